@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Program-wide run state shared by every subsystem.
+namespace core {
+
+struct RunState {
+  QString gCurrentProc;      // the procedure now running, shown in error reports
+  bool gInternalMode = false;  // developer mode, switched on by --internal
+  bool gMainShown = false;   // the main window has been shown at start-up
+  bool gTestMode = false;    // the marker file "FiskaroTest.TXT" exists
+};
+
+RunState& runState();
+void resetRunState();
+
+// Records the running procedure's name; returns it for convenience.
+inline void enterProc(const QString& name) { runState().gCurrentProc = name; }
+
+}  // namespace core

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+// Every message, question, progress display, file dialog and the end of the program go
+// through this interface, so that tests can script the answers and observe the end.
+namespace platform {
+
+// Thrown by an exit that must not end the process (the test double); carries the exit code.
+struct ProgramEnded {
+  int code = 0;
+};
+
+// The nine arguments of a notice shown from the TEXT folder or from a given text.
+struct RtfMessage {
+  QString fileName;
+  int style = 0;
+  QString caption;
+  bool ownWindow = false;
+  QString placeholder;
+  QWidget* owner = nullptr;
+  bool showCheckBox = false;
+  QString registryValueName;
+  QString text;
+};
+
+// The settings of a common file dialog.
+struct FileDialogRequest {
+  QString initDir;
+  QString fileName;
+  QString filter;  // "Caption (*.ext)|*.ext", as the program writes it
+  int filterIndex = 1;
+  QString defaultExt;
+  int flags = 0;
+};
+
+struct ProgressStart {
+  qint32 maximum = 0;
+  QString title;
+  QString line1;
+  QString line2;
+  int picture = 0;
+};
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  virtual int msgBoxVLM(const QString& text, int style, const QString& title) = 0;
+  virtual int showRtfMessage(const RtfMessage& message) = 0;
+  // The operating system's own message box with an OK button.
+  virtual void systemBox(const QString& text, const QString& title) = 0;
+
+  virtual void progressStart(const ProgressStart& start) = 0;
+  virtual void progressNext(const QString& text) = 0;
+  virtual void progressUnload() = 0;
+  // gBitteWartenShown: the progress window is showing.
+  virtual bool progressShown() const = 0;
+  virtual QRect progressGeometry() const = 0;
+
+  // The chosen path, or nothing when the user cancelled.
+  virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
+  virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
+
+  virtual void setBusy(bool busy) = 0;
+  virtual void beep() = 0;
+  // Ends the program with the code; never returns.
+  [[noreturn]] virtual void exitProgram(int code) = 0;
+};
+
+Dialogs& dialogs();
+// Installs the implementation in use; returns the previous one.
+std::unique_ptr<Dialogs> setDialogs(std::unique_ptr<Dialogs> dialogs);
+
+}  // namespace platform

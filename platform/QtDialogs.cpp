@@ -1,0 +1,143 @@
+#include "platform/QtDialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+// Result codes of the classic message-box constants.
+enum Answer { kOk = 1, kCancel = 2, kAbort = 3, kRetry = 4, kIgnore = 5, kYes = 6, kNo = 7 };
+
+QMessageBox::StandardButtons buttonsOf(int style) {
+  switch (style & 0x7) {
+    case 1: return QMessageBox::Ok | QMessageBox::Cancel;
+    case 2: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case 3: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case 4: return QMessageBox::Yes | QMessageBox::No;
+    case 5: return QMessageBox::Retry | QMessageBox::Cancel;
+    default: return QMessageBox::Ok;
+  }
+}
+
+QMessageBox::Icon iconOf(int style) {
+  switch (style & 0x70) {
+    case 16: return QMessageBox::Critical;
+    case 32: return QMessageBox::Question;
+    case 48: return QMessageBox::Warning;
+    case 64: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+int answerOf(QMessageBox::StandardButton button) {
+  switch (button) {
+    case QMessageBox::Ok: return kOk;
+    case QMessageBox::Abort: return kAbort;
+    case QMessageBox::Retry: return kRetry;
+    case QMessageBox::Ignore: return kIgnore;
+    case QMessageBox::Yes: return kYes;
+    case QMessageBox::No: return kNo;
+    default: return kCancel;
+  }
+}
+
+bool haveWidgets() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+void showOnConsole(const QString& title, const QString& text) {
+  std::fprintf(stderr, "%s: %s\n", qUtf8Printable(title), qUtf8Printable(text));
+}
+
+QFileDialog::Options optionsOf(int flags) {
+  QFileDialog::Options options;
+  if (flags & 0x100000) options |= QFileDialog::DontResolveSymlinks;  // do not resolve shortcuts
+  if (!(flags & 0x2)) options |= QFileDialog::DontConfirmOverwrite;   // no overwrite prompt
+  return options;
+}
+
+}  // namespace
+
+QString qtNameFilter(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    const QString caption = parts[i].section(QLatin1Char('('), 0, 0).trimmed();
+    const QString pattern = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+    filters << caption + QStringLiteral(" (") + pattern + QLatin1Char(')');
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+int QtDialogs::msgBoxVLM(const QString& text, int style, const QString& title) {
+  if (!haveWidgets()) {
+    showOnConsole(title, text);
+    return kOk;
+  }
+  QMessageBox box(iconOf(style), title, text, buttonsOf(style));
+  return answerOf(static_cast<QMessageBox::StandardButton>(box.exec()));
+}
+
+int QtDialogs::showRtfMessage(const RtfMessage& message) {
+  const QString text = message.text.isEmpty() ? message.fileName : message.text;
+  return msgBoxVLM(text, message.ownWindow ? 0 : message.style, message.caption);
+}
+
+void QtDialogs::systemBox(const QString& text, const QString& title) {
+  if (!haveWidgets()) {
+    showOnConsole(title, text);
+    return;
+  }
+  QMessageBox::information(nullptr, title, text);
+}
+
+void QtDialogs::progressStart(const ProgressStart&) {}
+void QtDialogs::progressNext(const QString&) {}
+void QtDialogs::progressUnload() {}
+
+std::optional<QString> QtDialogs::openFile(const FileDialogRequest& request) {
+  if (!haveWidgets()) return std::nullopt;
+  QFileDialog dialog(nullptr, QString(), request.initDir, qtNameFilter(request.filter));
+  dialog.setOptions(optionsOf(request.flags));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(request.defaultExt);
+  if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front();
+}
+
+std::optional<QString> QtDialogs::saveFile(const FileDialogRequest& request) {
+  if (!haveWidgets()) return std::nullopt;
+  QFileDialog dialog(nullptr, QString(), request.initDir, qtNameFilter(request.filter));
+  dialog.setOptions(optionsOf(request.flags));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(request.defaultExt);
+  if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front();
+}
+
+void QtDialogs::setBusy(bool busy) {
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+  if (busy)
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void QtDialogs::beep() {
+  if (haveWidgets()) QApplication::beep();
+}
+
+void QtDialogs::exitProgram(int code) {
+  std::fflush(stdout);
+  std::exit(code);
+}
+
+}  // namespace platform

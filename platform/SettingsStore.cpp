@@ -1,0 +1,25 @@
+#include "platform/SettingsStore.h"
+
+#include "platform/MemorySettingsStore.h"
+
+namespace platform {
+namespace {
+
+std::unique_ptr<SettingsStore>& current() {
+  static std::unique_ptr<SettingsStore> store;
+  return store;
+}
+
+}  // namespace
+
+SettingsStore& settings() {
+  if (!current()) current() = std::make_unique<MemorySettingsStore>();
+  return *current();
+}
+
+std::unique_ptr<SettingsStore> setSettings(std::unique_ptr<SettingsStore> store) {
+  std::swap(current(), store);
+  return store;
+}
+
+}  // namespace platform

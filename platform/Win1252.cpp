@@ -1,0 +1,69 @@
+#include "platform/Win1252.h"
+
+#include <array>
+#include <unordered_map>
+
+namespace platform::win1252 {
+namespace {
+
+// 0x80..0x9F; the undefined codes keep their own number.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+const std::unordered_map<char16_t, unsigned char>& reverseHigh() {
+  static const auto map = [] {
+    std::unordered_map<char16_t, unsigned char> m;
+    for (std::size_t i = 0; i < kHighControls.size(); ++i)
+      m.emplace(kHighControls[i], static_cast<unsigned char>(0x80 + i));
+    return m;
+  }();
+  return map;
+}
+
+}  // namespace
+
+QChar toUnicode(unsigned char byte) {
+  if (byte >= 0x80 && byte <= 0x9F) return QChar(kHighControls[byte - 0x80]);
+  return QChar(static_cast<char16_t>(byte));
+}
+
+QString decode(const QByteArray& bytes) {
+  QString out;
+  out.reserve(bytes.size());
+  for (char b : bytes) out.append(toUnicode(static_cast<unsigned char>(b)));
+  return out;
+}
+
+std::optional<unsigned char> fromUnicode(QChar ch) {
+  const char16_t u = ch.unicode();
+  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<unsigned char>(u);
+  const auto& high = reverseHigh();
+  if (auto it = high.find(u); it != high.end()) return it->second;
+  return std::nullopt;
+}
+
+std::optional<QByteArray> encode(const QString& text, QChar* unmappable) {
+  QByteArray out;
+  out.reserve(text.size());
+  for (QChar ch : text) {
+    const auto byte = fromUnicode(ch);
+    if (!byte) {
+      if (unmappable) *unmappable = ch;
+      return std::nullopt;
+    }
+    out.append(static_cast<char>(*byte));
+  }
+  return out;
+}
+
+bool canEncode(const QString& text) {
+  for (QChar ch : text)
+    if (!fromUnicode(ch)) return false;
+  return true;
+}
+
+}  // namespace platform::win1252

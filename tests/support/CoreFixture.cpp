@@ -1,0 +1,46 @@
+#include "tests/support/CoreFixture.h"
+
+#include "core/Globals.h"
+#include "core/Projekt.h"
+#include "core/ReadFromRegistry.h"
+#include "platform/Clock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace testing_support {
+
+void CoreFixture::SetUp() {
+  ASSERT_TRUE(temp_.isValid());
+  auto dialogs = std::make_unique<ScriptedDialogs>();
+  dialogs_ = dialogs.get();
+  previousDialogs_ = platform::setDialogs(std::move(dialogs));
+  auto store = std::make_unique<platform::MemorySettingsStore>();
+  store_ = store.get();
+  previousStore_ = platform::setSettings(std::move(store));
+  platform::clock::fix(QDateTime(QDate(2016, 3, 14), QTime(9, 26, 53)));
+  core::resetProjekt();
+  core::resetRegKeys();
+  core::resetRunState();
+}
+
+void CoreFixture::TearDown() {
+  core::resetProjekt();
+  core::resetRegKeys();
+  core::resetRunState();
+  platform::clock::release();
+  platform::setSettings(std::move(previousStore_));
+  platform::setDialogs(std::move(previousDialogs_));
+}
+
+QString CoreFixture::writeFile(const QString& relativePath, const QByteArray& content) const {
+  const QString path = dir() + relativePath;
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) ADD_FAILURE() << "cannot write " << path.toStdString();
+  file.write(content);
+  return path;
+}
+
+}  // namespace testing_support

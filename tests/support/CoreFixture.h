@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/MemorySettingsStore.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace testing_support {
+
+// Fresh program-wide state for every test: a new application object and key names, the
+// dialog double, settings in memory, a fixed clock and a private folder to work in.
+class CoreFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // The folder of this test, with a trailing "/".
+  QString dir() const { return temp_.path() + QLatin1Char('/'); }
+  // Writes a file below the test folder (folders made as needed); returns its path.
+  QString writeFile(const QString& relativePath, const QByteArray& content) const;
+
+  ScriptedDialogs& dialogs() { return *dialogs_; }
+  platform::MemorySettingsStore& store() { return *store_; }
+
+ private:
+  QTemporaryDir temp_;
+  ScriptedDialogs* dialogs_ = nullptr;
+  platform::MemorySettingsStore* store_ = nullptr;
+  std::unique_ptr<platform::Dialogs> previousDialogs_;
+  std::unique_ptr<platform::SettingsStore> previousStore_;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "platform/Dialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <optional>
+
+namespace testing_support {
+
+// The dialog double: answers come from scripts, one queue per kind of call; every call is
+// recorded. A call with no scripted answer fails the running test.
+class ScriptedDialogs final : public platform::Dialogs {
+ public:
+  struct MsgBoxCall {
+    QString text;
+    int style = 0;
+    QString title;
+  };
+  struct SystemBoxCall {
+    QString text;
+    QString title;
+  };
+
+  // Scripts.
+  std::deque<int> msgBoxAnswers;
+  std::deque<int> rtfAnswers;
+  std::deque<std::optional<QString>> openAnswers;  // nothing = cancelled
+  std::deque<std::optional<QString>> saveAnswers;
+
+  // Records.
+  std::vector<MsgBoxCall> msgBoxes;
+  std::vector<platform::RtfMessage> rtfMessages;
+  std::vector<SystemBoxCall> systemBoxes;
+  std::vector<platform::FileDialogRequest> openRequests;
+  std::vector<platform::FileDialogRequest> saveRequests;
+  std::vector<platform::ProgressStart> progressStarts;
+  QStringList progressSteps;
+  int progressUnloads = 0;
+  int beeps = 0;
+  std::vector<bool> busyChanges;
+  std::optional<int> exitCode;
+
+  int msgBoxVLM(const QString& text, int style, const QString& title) override;
+  int showRtfMessage(const platform::RtfMessage& message) override;
+  void systemBox(const QString& text, const QString& title) override;
+
+  void progressStart(const platform::ProgressStart& start) override;
+  void progressNext(const QString& text) override;
+  void progressUnload() override;
+  bool progressShown() const override { return shown_; }
+  QRect progressGeometry() const override { return shown_ ? QRect(100, 100, 400, 150) : QRect(); }
+
+  std::optional<QString> openFile(const platform::FileDialogRequest& request) override;
+  std::optional<QString> saveFile(const platform::FileDialogRequest& request) override;
+
+  void setBusy(bool busy) override { busyChanges.push_back(busy); }
+  void beep() override { ++beeps; }
+  [[noreturn]] void exitProgram(int code) override;
+
+ private:
+  bool shown_ = false;
+};
+
+}  // namespace testing_support
