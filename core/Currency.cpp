@@ -40,6 +40,7 @@ std::optional<Currency> Currency::parse(const QString& input) {
   if (i != text.size() || digits == 0) return std::nullopt;
   for (int k = fractionDigits; k < 4; ++k) fraction *= 10;
 
+  if (whole == kMax / kScale && fraction > kMax % kScale) return std::nullopt;
   std::int64_t raw = whole * kScale + fraction;
   if (roundDigit > 5 || (roundDigit == 5 && (stickyBeyond || (raw % 2) != 0))) {
     if (raw == kMax) return std::nullopt;
