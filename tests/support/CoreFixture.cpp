@@ -1,8 +1,13 @@
 #include "tests/support/CoreFixture.h"
 
+#include "core/Assistenten.h"
+#include "core/Felder.h"
 #include "core/Globals.h"
+#include "core/Gruppen.h"
+#include "core/LinkedFields.h"
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
+#include "core/TaxForms.h"
 #include "platform/Clock.h"
 
 #include <QDir>
@@ -10,6 +15,17 @@
 #include <QFileInfo>
 
 namespace testing_support {
+namespace {
+
+void resetObjectModel() {
+  core::resetTaxForms();
+  core::resetFelder();
+  core::resetLinkedFields();
+  core::resetAssistenten();
+  core::resetGruppen();
+}
+
+}  // namespace
 
 void CoreFixture::SetUp() {
   ASSERT_TRUE(temp_.isValid());
@@ -23,12 +39,14 @@ void CoreFixture::SetUp() {
   core::resetProjekt();
   core::resetRegKeys();
   core::resetRunState();
+  resetObjectModel();
 }
 
 void CoreFixture::TearDown() {
   core::resetProjekt();
   core::resetRegKeys();
   core::resetRunState();
+  resetObjectModel();
   platform::clock::release();
   platform::setSettings(std::move(previousStore_));
   platform::setDialogs(std::move(previousDialogs_));

@@ -11,8 +11,9 @@
 
 namespace testing_support {
 
-// Fresh program-wide state for every test: a new application object and key names, the
-// dialog double, settings in memory, a fixed clock and a private folder to work in.
+// Fresh program-wide state for every test: a new application object and key names, empty
+// page catalogues and value sets, the dialog double, settings in memory, a fixed clock and a
+// private folder to work in.
 class CoreFixture : public ::testing::Test {
  protected:
   void SetUp() override;
