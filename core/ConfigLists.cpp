@@ -22,7 +22,8 @@ constexpr std::array<const char*, 3> kGroupNames = {"elements_d", "elements_f", 
 // A field text read as a number: a decimal with optional minus sign between XML white space;
 // anything else is no number.
 std::optional<double> fieldNumber(const QString& text) {
-  static const QRegularExpression number(QStringLiteral("^[ \\t\\r\\n]*(-?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+))[ \\t\\r\\n]*$"));
+  static const QRegularExpression number(
+      QStringLiteral("^[ \\t\\r\\n]*(-?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+))[ \\t\\r\\n]*$"));
   const auto match = number.match(text);
   if (!match.hasMatch()) return std::nullopt;
   return match.captured(1).toDouble();
@@ -31,7 +32,8 @@ std::optional<double> fieldNumber(const QString& text) {
 ConfigList readList(const XmlDocument& doc, xmlNode* cbo) {
   ConfigList list;
   for (xmlNode* fields : doc.children(cbo, "fields"))
-    for (xmlNode* field : doc.children(fields, "field")) list.fields.push_back(fieldNumber(XmlDocument::text(field)));
+    for (xmlNode* field : doc.children(fields, "field"))
+      if (const auto number = fieldNumber(XmlDocument::text(field))) list.fields.push_back(*number);
   for (std::size_t g = 0; g < kGroupNames.size(); ++g)
     for (xmlNode* group : doc.children(cbo, kGroupNames[g]))
       for (xmlNode* element : doc.children(group, "element")) {
@@ -144,8 +146,8 @@ const ConfigList* ConfigListFile::uniqueFieldList(const QString& kind, const QSt
   const ConfigList* found = nullptr;
   int matches = 0;
   for (const ConfigList& list : lists(kind, canton, name))
-    for (const auto& field : list.fields)
-      if (field && *field == fieldIndex) {
+    for (const double field : list.fields)
+      if (field == fieldIndex) {
         found = &list;
         ++matches;
       }
@@ -155,8 +157,8 @@ const ConfigList* ConfigListFile::uniqueFieldList(const QString& kind, const QSt
 const ConfigList* ConfigListFile::firstFieldList(const QString& kind, const QString& canton, const QString& name,
                                                  std::int16_t fieldIndex) const {
   for (const ConfigList& list : lists(kind, canton, name))
-    for (const auto& field : list.fields)
-      if (field && *field == fieldIndex) return &list;
+    for (const double field : list.fields)
+      if (field == fieldIndex) return &list;
   return nullptr;
 }
 
@@ -187,7 +189,8 @@ QString GetListEntries(const QString& formCode, const QString& page, const QStri
                        std::int16_t language, const QString& canton) {
   const ListEntries* entries = fieldEntries(formCode, page, kind, fieldIndex, language, canton);
   if (!entries || !everyEntryDescribed(*entries)) return {};
-  QString out = gProjekt().Kanton() == QLatin1String("GE") ? QString(kSeparator) + QLatin1Char('|') : QStringLiteral("|");
+  QString out =
+      gProjekt().Kanton() == QLatin1String("GE") ? QString(kSeparator) + QLatin1Char('|') : QStringLiteral("|");
   for (const ListEntry& entry : *entries) {
     if (isBlank(entry.value) && entry.description->isEmpty()) continue;
     out += entry.value + kSeparator + *entry.description + QLatin1Char('|');

@@ -27,8 +27,8 @@ using ListEntries = std::vector<ListEntry>;
 
 // One `cbo` list.
 struct ConfigList {
-  std::vector<std::optional<double>> fields;  // the numeric value of each `field`; none for a non-number
-  std::array<ListEntries, 3> groups;          // entries of elements_d, elements_f, elements_i
+  std::vector<double> fields;         // the value of each `field` that is a number
+  std::array<ListEntries, 3> groups;  // entries of elements_d, elements_f, elements_i
 
   // The entries of a language (1 to 3); none for another number.
   const ListEntries& entries(std::int16_t language) const;

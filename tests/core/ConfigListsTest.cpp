@@ -157,7 +157,7 @@ TEST_F(ConfigListsTest, LanguageFallsBackToGermanFrenchItalian) {
     const char* expected;
   };
   const Case cases[] = {
-      {"T1", 5, 2, "FA"}, {"T1", 5, 3, "IA"}, {"T1", 5, 0, "A"}, {"T1", 5, 4, "A"},  // outside 1 to 3: German first
+      {"T1", 5, 2, "FA"}, {"T1", 5, 3, "IA"}, {"T1", 5, 0, "A"},  {"T1", 5, 4, "A"},  // outside 1 to 3: German first
       {"FB", 8, 2, "DA"}, {"FB", 8, 3, "IA"}, {"FC", 9, 2, "IA"}, {"FC", 9, 1, "IA"},
   };
   for (const auto& c : cases)
@@ -174,13 +174,13 @@ TEST_F(ConfigListsTest, ListIsFoundOnlyByExactlyOneField) {
     const char* entries;
   };
   const Case cases[] = {
-      {"DU", 10, "", ""},                          // the index in two lists of the name
-      {"DF", 11, "", ""},                          // the index twice in one list
+      {"DU", 10, "", ""},                           // the index in two lists of the name
+      {"DF", 11, "", ""},                           // the index twice in one list
       {"MF", 13, "zwei Felder", "|zwei Felderÿ|"},  // one list serving two fields
       {"MF", 14, "zwei Felder", "|zwei Felderÿ|"},
-      {"T1", 6, "", ""},                           // no such field
-      {"XX", 5, "", ""},                           // no such list
-      {"LE", 15, "", "|"},                         // a list without entries
+      {"T1", 6, "", ""},    // no such field
+      {"XX", 5, "", ""},    // no such list
+      {"LE", 15, "", "|"},  // a list without entries
   };
   for (const auto& c : cases) {
     EXPECT_EQ(first(c.form, c.field), QString::fromUtf8(c.first)) << c.form << " " << c.field;
@@ -193,7 +193,7 @@ TEST_F(ConfigListsTest, FieldTextIsReadAsANumber) {
     const char* field;
     bool found;
   };
-  const Case cases[] = {{"7", true},   {" 7\n", true}, {"7.0", true}, {"07", true}, {"7.5", false},
+  const Case cases[] = {{"7", true},   {" 7\n", true}, {"7.0", true}, {"07", true},  {"7.5", false},
                         {"7x", false}, {"x", false},   {"", false},   {"+7", false}, {"7e0", false}};
   for (const auto& c : cases) {
     core::resetConfigLists();
@@ -213,8 +213,10 @@ TEST_F(ConfigListsTest, EntryWithoutDescriptionGivesNothing) {
 
 TEST_F(ConfigListsTest, CantonComesFromTheArgumentOrTheBuildAndBFReadsBE) {
   writeLists(kListFile);
-  const std::pair<const char*, const char*> cases[] = {{"", "A"}, {"ZH", "A"}, {"BE", "Bern"}, {"BF", "Bern"}, {"GE", "Genf"}, {"TI", ""}};
-  for (const auto& [canton, expected] : cases) EXPECT_EQ(first("T1", 5, 1, canton), QString::fromUtf8(expected)) << canton;
+  const std::pair<const char*, const char*> cases[] = {{"", "A"},      {"ZH", "A"},    {"BE", "Bern"},
+                                                       {"BF", "Bern"}, {"GE", "Genf"}, {"TI", ""}};
+  for (const auto& [canton, expected] : cases)
+    EXPECT_EQ(first("T1", 5, 1, canton), QString::fromUtf8(expected)) << canton;
 
   build(QStringLiteral("N"), QStringLiteral("BF"));
   core::resetConfigLists();

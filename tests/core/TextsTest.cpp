@@ -58,13 +58,11 @@ struct LanguageCase {
 TEST_F(TextsTest, LanguageComesFromArgumentThenSprachwahlThenLanguage) {
   writeLanguageFile(kLanguageFile);
   const LanguageCase cases[] = {
-      {0, 0, 1, "Monsieur"},  // Language counts from 0
-      {0, 0, 0, "Herr"},
-      {0, 3, 1, "Signore"},   // Sprachwahl before Language
-      {2, 3, 0, "Monsieur"},  // the argument before both
-      {4, 2, 2, "Herr"},      // 4 reads as German
-      {5, 0, 0, ""},
-      {-1, 2, 0, ""},
+      {0, 0, 1, "Monsieur"},                        // Language counts from 0
+      {0, 0, 0, "Herr"},     {0, 3, 1, "Signore"},  // Sprachwahl before Language
+      {2, 3, 0, "Monsieur"},                        // the argument before both
+      {4, 2, 2, "Herr"},                            // 4 reads as German
+      {5, 0, 0, ""},         {-1, 2, 0, ""},
   };
   for (const auto& c : cases) {
     gProjekt().Sprachwahl = c.sprachwahl;
@@ -92,7 +90,7 @@ TEST_F(TextsTest, FirstMatchInDocumentOrderWins) {
 
 TEST_F(TextsTest, UnreadableFileGivesNothingUntilItIsThere) {
   const QByteArray broken[] = {
-      QByteArray(),                                                       // missing
+      QByteArray(),                                                         // missing
       R"(<fiskaro><elements name="Herr"><element sprache="1">Herr</elem)",  // cut short
       "no XML at all",
   };
