@@ -41,6 +41,10 @@ QString XmlDocument::attribute(const xmlNode* node, const char* name) {
   return out;
 }
 
+bool XmlDocument::hasAttribute(const xmlNode* node, const char* name) {
+  return xmlHasProp(node, reinterpret_cast<const xmlChar*>(name)) != nullptr;
+}
+
 QString XmlDocument::text(const xmlNode* node) {
   xmlChar* content = xmlNodeGetContent(node);
   const QString out = fromXml(content);

@@ -21,6 +21,7 @@ class XmlDocument {
   std::vector<xmlNode*> children(const xmlNode* parent, const char* name) const;
 
   static QString attribute(const xmlNode* node, const char* name);
+  static bool hasAttribute(const xmlNode* node, const char* name);
   // The node's text content.
   static QString text(const xmlNode* node);
 
