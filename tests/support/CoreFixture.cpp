@@ -1,6 +1,7 @@
 #include "tests/support/CoreFixture.h"
 
 #include "core/Assistenten.h"
+#include "core/ConfigLists.h"
 #include "core/Felder.h"
 #include "core/Globals.h"
 #include "core/Gruppen.h"
@@ -8,6 +9,7 @@
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
 #include "core/TaxForms.h"
+#include "core/Texts.h"
 #include "platform/Clock.h"
 
 #include <QDir>
@@ -17,7 +19,13 @@
 namespace testing_support {
 namespace {
 
-void resetObjectModel() {
+// Every piece of program-wide state a test may have changed.
+void resetProgramState() {
+  core::resetProjekt();
+  core::resetRegKeys();
+  core::resetRunState();
+  core::resetSprachTexts();
+  core::resetConfigLists();
   core::resetTaxForms();
   core::resetFelder();
   core::resetLinkedFields();
@@ -36,17 +44,11 @@ void CoreFixture::SetUp() {
   store_ = store.get();
   previousStore_ = platform::setSettings(std::move(store));
   platform::clock::fix(QDateTime(QDate(2016, 3, 14), QTime(9, 26, 53)));
-  core::resetProjekt();
-  core::resetRegKeys();
-  core::resetRunState();
-  resetObjectModel();
+  resetProgramState();
 }
 
 void CoreFixture::TearDown() {
-  core::resetProjekt();
-  core::resetRegKeys();
-  core::resetRunState();
-  resetObjectModel();
+  resetProgramState();
   platform::clock::release();
   platform::setSettings(std::move(previousStore_));
   platform::setDialogs(std::move(previousDialogs_));
