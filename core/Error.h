@@ -27,6 +27,7 @@ inline constexpr int kInvalidArgument = 5;
 inline constexpr int kOverflow = 6;
 inline constexpr int kSubscriptOutOfRange = 9;
 inline constexpr int kFileNotFound = 53;
+inline constexpr int kPathFileAccess = 75;
 inline constexpr int kPathNotFound = 76;
 inline constexpr int kDuplicateKey = 457;
 }  // namespace errc

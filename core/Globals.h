@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 // Program-wide run state shared by every subsystem.
 namespace core {
 
@@ -10,6 +12,9 @@ struct RunState {
   bool gInternalMode = false;  // developer mode, switched on by --internal
   bool gMainShown = false;   // the main window has been shown at start-up
   bool gTestMode = false;    // the marker file "FiskaroTest.TXT" exists
+  // The kind of document the letter and list editors work on: 0 single letter, 1 letter
+  // list, 3 receipt selection, 6 client list, 7 deadline list.
+  std::int16_t gEditorKind = 0;
 };
 
 RunState& runState();

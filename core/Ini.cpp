@@ -1,14 +1,15 @@
 #include "core/Ini.h"
 
+#include "core/Files.h"
 #include "core/Globals.h"
 #include "platform/Paths.h"
 #include "platform/Win1252.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <optional>
 
 namespace core {
@@ -83,9 +84,10 @@ QString IniRead(const QString& key, const QString& section, const QString& defau
 
 bool IniWrite(const QString& key, const QString& section, const QString& value, const QString& file) {
   enterProc(QStringLiteral("IniWrite"));
+  const auto cut = std::max(file.lastIndexOf(QLatin1Char('\\')), file.lastIndexOf(QLatin1Char('/')));
+  if (cut > 0 && !QFileInfo(platform::resolvePath(file.left(cut))).isFile()) CreateFolderTree(file.left(cut));
   const QString path = platform::resolvePath(file);
-  const QString folder = QFileInfo(path).absolutePath();
-  if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) return false;
+  if (!QFileInfo(QFileInfo(path).absolutePath()).isDir()) return false;
 
   std::vector<Line> lines = load(path).value_or(std::vector<Line>{});
   const QString entry = key + QLatin1Char('=') + value;
