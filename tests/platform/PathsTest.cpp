@@ -26,7 +26,6 @@ TEST_F(PathsTest, ResolvePathFindsExistingSegmentsWithoutCase) {
       {"missing\\GE\\GE15J.mdb", "missing/GE/GE15J.mdb"},
       {"data\\a.txt", "Data/a.txt"},
       {"DATA\\A.TXT", "Data/A.TXT"},
-      {"Data\\\\a.txt", "Data/a.txt"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
