@@ -15,6 +15,15 @@ QString withoutQuotes(QString text) {
   return text;
 }
 
+// Leading and trailing blanks only; tabs and line breaks at the ends are part of the value.
+QString withoutBlanks(const QString& text) {
+  qsizetype first = 0;
+  qsizetype last = text.size();
+  while (first < last && text[first] == QLatin1Char(' ')) ++first;
+  while (last > first && text[last - 1] == QLatin1Char(' ')) --last;
+  return text.sliced(first, last - first);
+}
+
 void buildOnce(QString& name, const QString& value) {
   if (name.isEmpty()) name = value;
 }
@@ -66,7 +75,7 @@ QString ReadRegValueOld(const QString& key, const QString& name, const QString& 
 }
 
 void WriteRegValue(Hive root, const QString& key, const QString& name, const QString& value) {
-  lastWriteOk() = platform::settings().setValue(root, key, name, value.trimmed());
+  lastWriteOk() = platform::settings().setValue(root, key, name, withoutBlanks(value));
 }
 
 bool RegKeyExists(Hive root, const QString& key) { return platform::settings().keyExists(root, key); }

@@ -1,6 +1,6 @@
 #include "platform/SettingsStore.h"
 
-#include "platform/MemorySettingsStore.h"
+#include "platform/IniSettingsStore.h"
 
 namespace platform {
 namespace {
@@ -13,7 +13,7 @@ std::unique_ptr<SettingsStore>& current() {
 }  // namespace
 
 SettingsStore& settings() {
-  if (!current()) current() = std::make_unique<MemorySettingsStore>();
+  if (!current()) current() = std::make_unique<IniSettingsStore>();
   return *current();
 }
 

@@ -1,0 +1,112 @@
+#include "platform/IniSettingsStore.h"
+
+#include "platform/SettingsIniFormat.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QSaveFile>
+
+namespace platform {
+namespace {
+
+constexpr auto kFileBelowConfig = "Velmont/Fiskaro.ini";
+// A write waits this long for another program's write to finish.
+constexpr int kLockWaitMs = 5000;
+
+// The file's bytes; empty when it is missing, nothing when it exists but cannot be read.
+std::optional<QByteArray> readFile(const QString& path) {
+  QFile file(path);
+  if (!file.exists()) return QByteArray();
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  QByteArray text = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  return text;
+}
+
+}  // namespace
+
+IniSettingsStore::IniSettingsStore() : IniSettingsStore(defaultUserFile(), defaultMachineFile()) {}
+
+IniSettingsStore::IniSettingsStore(const QString& userFile, const QString& machineFile)
+    : user_(userFile), machine_(machineFile) {}
+
+QString IniSettingsStore::defaultUserFile() {
+  QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.config");
+  return QDir(base).filePath(QLatin1String(kFileBelowConfig));
+}
+
+QString IniSettingsStore::defaultMachineFile() {
+  const QStringList dirs = qEnvironmentVariable("XDG_CONFIG_DIRS").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+  return QDir(dirs.isEmpty() ? QStringLiteral("/etc/xdg") : dirs.first()).filePath(QLatin1String(kFileBelowConfig));
+}
+
+// The file is small; comparing its bytes catches every change, where time stamps of a
+// quickly replaced file may not differ.
+const SettingsTree& IniSettingsStore::Scope::tree() const {
+  const std::optional<QByteArray> text = readFile(file_);
+  if (!text) {
+    text_.clear();
+    tree_ = SettingsTree();
+  } else if (*text != text_) {
+    tree_ = settingsIni::parse(*text);
+    text_ = *text;
+  }
+  return tree_;
+}
+
+bool IniSettingsStore::Scope::change(const std::function<bool(SettingsTree&)>& apply) {
+  if (!QDir().mkpath(QFileInfo(file_).absolutePath())) return false;
+  QLockFile lock(file_ + QStringLiteral(".lock"));
+  if (!lock.tryLock(kLockWaitMs)) return false;
+
+  // Another program may have written since the last read; a file that cannot be read is not
+  // overwritten, or its other values would be lost.
+  const std::optional<QByteArray> current = readFile(file_);
+  if (!current) return false;
+  SettingsTree changed = settingsIni::parse(*current);
+  if (!apply(changed)) return false;
+
+  const QByteArray text = settingsIni::serialise(changed);
+  if (text != *current) {
+    QSaveFile out(file_);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) return false;
+  }
+  text_ = text;
+  tree_ = std::move(changed);
+  return true;
+}
+
+std::optional<QString> IniSettingsStore::value(Hive hive, const QString& key, const QString& name) const {
+  return scope(hive).tree().value(key, name);
+}
+
+bool IniSettingsStore::keyExists(Hive hive, const QString& key) const { return scope(hive).tree().keyExists(key); }
+
+bool IniSettingsStore::hasSubkeys(Hive hive, const QString& key) const { return scope(hive).tree().hasSubkeys(key); }
+
+bool IniSettingsStore::setValue(Hive hive, const QString& key, const QString& name, const QString& value) {
+  return scope(hive).change([&](SettingsTree& tree) {
+    tree.setValue(key, name, value);
+    return true;
+  });
+}
+
+bool IniSettingsStore::createKey(Hive hive, const QString& key) {
+  return scope(hive).change([&](SettingsTree& tree) {
+    tree.createKey(key);
+    return true;
+  });
+}
+
+bool IniSettingsStore::deleteValue(Hive hive, const QString& key, const QString& name) {
+  return scope(hive).change([&](SettingsTree& tree) { return tree.deleteValue(key, name); });
+}
+
+bool IniSettingsStore::deleteKey(Hive hive, const QString& key) {
+  return scope(hive).change([&](SettingsTree& tree) { return tree.deleteKey(key); });
+}
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/SettingsStore.h"
+#include "platform/SettingsTree.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace platform {
+
+// The settings store of the running program: one INI file per scope (see SettingsIniFormat.h).
+// Several programs may share the files: every read picks up a file changed on disk, and every
+// write locks the file, re-reads it, applies the change and replaces the file through a
+// temporary one, so a reader never sees a half-written file. A scope that cannot be written
+// makes the write return false and nothing else.
+class IniSettingsStore final : public SettingsStore {
+ public:
+  // The files of the XDG environment.
+  IniSettingsStore();
+  IniSettingsStore(const QString& userFile, const QString& machineFile);
+
+  // $XDG_CONFIG_HOME/Velmont/Fiskaro.ini, with ~/.config when the variable is unset or empty.
+  static QString defaultUserFile();
+  // Velmont/Fiskaro.ini in the first folder of $XDG_CONFIG_DIRS, with /etc/xdg by default.
+  static QString defaultMachineFile();
+
+  std::optional<QString> value(Hive hive, const QString& key, const QString& name) const override;
+  bool keyExists(Hive hive, const QString& key) const override;
+  bool hasSubkeys(Hive hive, const QString& key) const override;
+  bool setValue(Hive hive, const QString& key, const QString& name, const QString& value) override;
+  bool createKey(Hive hive, const QString& key) override;
+  bool deleteValue(Hive hive, const QString& key, const QString& name) override;
+  bool deleteKey(Hive hive, const QString& key) override;
+
+ private:
+  // One scope's file and what was last read from it.
+  class Scope {
+   public:
+    explicit Scope(QString file) : file_(std::move(file)) {}
+    const SettingsTree& tree() const;
+    // Applies the change to the file's current content; false when the change refuses
+    // (returns false) or the file cannot be written.
+    bool change(const std::function<bool(SettingsTree&)>& apply);
+
+   private:
+    QString file_;
+    mutable QByteArray text_;
+    mutable SettingsTree tree_;
+  };
+
+  const Scope& scope(Hive hive) const { return hive == Hive::CurrentUser ? user_ : machine_; }
+  Scope& scope(Hive hive) { return hive == Hive::CurrentUser ? user_ : machine_; }
+
+  Scope user_;
+  Scope machine_;
+};
+
+}  // namespace platform
