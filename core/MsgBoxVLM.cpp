@@ -43,19 +43,6 @@ constexpr int kBelowProgress = 30;
 
 }  // namespace
 
-BackgroundPanel::BackgroundPanel(QWidget* parent) : QWidget(parent) {}
-
-void BackgroundPanel::setPicture(const QPixmap& picture) {
-  picture_ = picture;
-  update();
-}
-
-void BackgroundPanel::paintEvent(QPaintEvent*) {
-  if (picture_.isNull()) return;
-  QPainter p(this);
-  p.drawTiledPixmap(rect(), picture_);
-}
-
 frmMsgBoxVLM::frmMsgBoxVLM(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       background_(new BackgroundPanel(this)),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/BackgroundPanel.h"
+
 #include <QDialog>
 #include <QPixmap>
 #include <QString>
@@ -17,21 +19,6 @@ class QLabel;
 namespace core {
 
 class SkinnedButton;
-
-// The panel that carries the skin's background bitmap, tiled.
-class BackgroundPanel final : public QWidget {
-  Q_OBJECT
-
- public:
-  explicit BackgroundPanel(QWidget* parent = nullptr);
-  void setPicture(const QPixmap& picture);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QPixmap picture_;
-};
 
 class frmMsgBoxVLM final : public QDialog {
   Q_OBJECT
