@@ -5,7 +5,7 @@
 namespace platform {
 
 // The dialogs of the running program: plain Qt message and file dialogs.
-class QtDialogs final : public Dialogs {
+class QtDialogs : public Dialogs {
  public:
   int msgBoxVLM(const QString& text, int style, const QString& title) override;
   int showRtfMessage(const RtfMessage& message) override;

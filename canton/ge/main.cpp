@@ -1,3 +1,4 @@
+#include "core/AppDialogs.h"
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
 #include "platform/Dialogs.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  platform::setDialogs(std::make_unique<core::AppDialogs>());
   try {
     core::Projekt& p = core::gProjekt();
     // The identity of the Geneva build, in this order: the names derive from it.
