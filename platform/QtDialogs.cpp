@@ -60,6 +60,19 @@ QFileDialog::Options optionsOf(int flags) {
   return options;
 }
 
+std::optional<QString> runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode,
+                                     QFileDialog::FileMode fileMode) {
+  if (!haveWidgets()) return std::nullopt;
+  QFileDialog dialog(nullptr, QString(), request.initDir, qtNameFilter(request.filter));
+  dialog.setOptions(optionsOf(request.flags));
+  dialog.setAcceptMode(mode);
+  dialog.setFileMode(fileMode);
+  dialog.setDefaultSuffix(request.defaultExt);
+  if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().front();
+}
+
 }  // namespace
 
 QString qtNameFilter(const QString& filter) {
@@ -100,27 +113,11 @@ void QtDialogs::progressNext(const QString&) {}
 void QtDialogs::progressUnload() {}
 
 std::optional<QString> QtDialogs::openFile(const FileDialogRequest& request) {
-  if (!haveWidgets()) return std::nullopt;
-  QFileDialog dialog(nullptr, QString(), request.initDir, qtNameFilter(request.filter));
-  dialog.setOptions(optionsOf(request.flags));
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix(request.defaultExt);
-  if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().front();
+  return runFileDialog(request, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
 }
 
 std::optional<QString> QtDialogs::saveFile(const FileDialogRequest& request) {
-  if (!haveWidgets()) return std::nullopt;
-  QFileDialog dialog(nullptr, QString(), request.initDir, qtNameFilter(request.filter));
-  dialog.setOptions(optionsOf(request.flags));
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setDefaultSuffix(request.defaultExt);
-  if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().front();
+  return runFileDialog(request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
 }
 
 void QtDialogs::setBusy(bool busy) {

@@ -17,11 +17,7 @@ class ActionLogTest : public testing_support::CoreFixture {
  protected:
   void SetUp() override {
     CoreFixture::SetUp();
-    auto& p = core::gProjekt();
-    p.NatJur = QStringLiteral("J");
-    p.setKanton(QStringLiteral("GE"));
-    p.setYear(2015);
-    p.DbPfad = dir();
+    geneva(dir());
   }
 
   QString logFile() const { return dir() + QStringLiteral("FiskaroLog/GE2015J.txt"); }

@@ -16,11 +16,7 @@ class FileDialogsTest : public testing_support::CoreFixture {
  protected:
   void SetUp() override {
     CoreFixture::SetUp();
-    auto& p = core::gProjekt();
-    p.NatJur = QStringLiteral("J");
-    p.setKanton(QStringLiteral("GE"));
-    p.setYear(2015);
-    p.DbPfad = dir();
+    geneva(dir());
     core::BuildRegKeys();
   }
   void TearDown() override {

@@ -14,15 +14,7 @@ using core::Projekt;
 
 class ProjektTest : public testing_support::CoreFixture {
  protected:
-  // The Geneva identity in the order the start routine sets it.
-  static Projekt& geneva() {
-    Projekt& p = gProjekt();
-    p.NatJur = QStringLiteral("J");
-    p.setKanton(QStringLiteral("GE"));
-    p.setYear(2015);
-    p.Version = QStringLiteral("21.0.1");
-    return p;
-  }
+  Projekt& geneva() { return CoreFixture::geneva(dir()); }
 };
 
 TEST_F(ProjektTest, YearDerivesItsFormsAndTheNames) {

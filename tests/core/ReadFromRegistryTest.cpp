@@ -207,10 +207,7 @@ class ReadFromRegistryTest : public testing_support::CoreFixture, public ::testi
  protected:
   void SetUp() override {
     CoreFixture::SetUp();
-    core::Projekt& p = core::gProjekt();
-    p.NatJur = QStringLiteral("J");
-    p.setKanton(QStringLiteral("GE"));
-    p.setYear(2015);
+    geneva(dir());
   }
 };
 

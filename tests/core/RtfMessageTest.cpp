@@ -41,11 +41,7 @@ class RtfMessageTest : public testing_support::CoreFixture {
   void SetUp() override {
     CoreFixture::SetUp();
     core::resetSprachTexts();
-    core::Projekt& p = gProjekt();
-    p.NatJur = QStringLiteral("J");
-    p.setKanton(QStringLiteral("GE"));
-    p.setYear(2015);
-    p.Pfad = dir();
+    core::Projekt& p = geneva(dir());
     p.Caption = QStringLiteral("Fiskaro GE 2015");
     p.Sprachwahl = 1;
     core::BuildRegKeys();

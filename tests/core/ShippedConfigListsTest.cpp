@@ -16,10 +16,7 @@ class ShippedConfigListsTest : public testing_support::CoreFixture {
   void SetUp() override {
     CoreFixture::SetUp();
     core::resetConfigLists();
-    core::Projekt& p = gProjekt();
-    p.NatJur = QStringLiteral("J");
-    p.setKanton(QStringLiteral("GE"));
-    p.setYear(2015);
+    core::Projekt& p = geneva(dir());
     p.Pfad = QStringLiteral(FISKARO_SOURCE_DIR "/data/");
   }
   void TearDown() override {

@@ -1,4 +1,5 @@
 #include "platform/IniSettingsStore.h"
+#include "tests/support/ScopedEnv.h"
 
 #include "tests/support/CoreFixture.h"
 
@@ -21,30 +22,6 @@ QByteArray contents(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Sets or unsets an environment variable for the scope of a test.
-class EnvVar {
- public:
-  EnvVar(const char* name, std::optional<QByteArray> value) : name_(name) {
-    if (qEnvironmentVariableIsSet(name)) old_ = qgetenv(name);
-    if (value)
-      qputenv(name, *value);
-    else
-      qunsetenv(name);
-  }
-  ~EnvVar() {
-    if (old_)
-      qputenv(name_, *old_);
-    else
-      qunsetenv(name_);
-  }
-  EnvVar(const EnvVar&) = delete;
-  EnvVar& operator=(const EnvVar&) = delete;
-
- private:
-  const char* name_;
-  std::optional<QByteArray> old_;
-};
 
 // Makes every regular file the process writes end at `bytes`, as a full disk would.
 class FileSizeLimit {
@@ -269,16 +246,16 @@ TEST_F(IniSettingsStoreTest, FilesComeFromTheXdgEnvironment) {
       {"", "", home, etc},
   };
   for (const auto& c : cases) {
-    const EnvVar configHome("XDG_CONFIG_HOME", c.configHome);
-    const EnvVar configDirs("XDG_CONFIG_DIRS", c.configDirs);
+    const testing_support::ScopedEnv configHome("XDG_CONFIG_HOME", c.configHome);
+    const testing_support::ScopedEnv configDirs("XDG_CONFIG_DIRS", c.configDirs);
     EXPECT_EQ(IniSettingsStore::defaultUserFile(), c.userFile);
     EXPECT_EQ(IniSettingsStore::defaultMachineFile(), c.machineFile);
   }
 }
 
 TEST_F(IniSettingsStoreTest, ProgramSettingsAreTheIniFilesByDefault) {
-  const EnvVar configHome("XDG_CONFIG_HOME", (dir() + QStringLiteral("home")).toUtf8());
-  const EnvVar configDirs("XDG_CONFIG_DIRS", (dir() + QStringLiteral("etc")).toUtf8());
+  const testing_support::ScopedEnv configHome("XDG_CONFIG_HOME", (dir() + QStringLiteral("home")).toUtf8());
+  const testing_support::ScopedEnv configDirs("XDG_CONFIG_DIRS", (dir() + QStringLiteral("etc")).toUtf8());
   auto fixtureStore = platform::setSettings(nullptr);
   const bool written = platform::settings().setValue(Hive::LocalMachine, kKanton, QStringLiteral("Benutzer"),
                                                      QStringLiteral("Admin"));

@@ -54,6 +54,17 @@ void CoreFixture::TearDown() {
   platform::setDialogs(std::move(previousDialogs_));
 }
 
+core::Projekt& CoreFixture::geneva(const QString& folder) {
+  core::Projekt& p = core::gProjekt();
+  p.NatJur = QStringLiteral("J");
+  p.setKanton(QStringLiteral("GE"));
+  p.setYear(2015);
+  p.Version = QStringLiteral("21.0.1");
+  p.Pfad = folder;
+  p.DbPfad = folder;
+  return p;
+}
+
 QString CoreFixture::writeFile(const QString& relativePath, const QByteArray& content) const {
   const QString path = dir() + relativePath;
   QDir().mkpath(QFileInfo(path).absolutePath());

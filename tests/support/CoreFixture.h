@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Projekt.h"
 #include "platform/MemorySettingsStore.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -23,6 +24,10 @@ class CoreFixture : public ::testing::Test {
   QString dir() const { return temp_.path() + QLatin1Char('/'); }
   // Writes a file below the test folder (folders made as needed); returns its path.
   QString writeFile(const QString& relativePath, const QByteArray& content) const;
+
+  // Gives the application object the Geneva build's identity (J, GE, 2015) and the
+  // test folder as program and data folder.
+  static core::Projekt& geneva(const QString& folder);
 
   ScriptedDialogs& dialogs() { return *dialogs_; }
   platform::MemorySettingsStore& store() { return *store_; }
