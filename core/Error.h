@@ -24,7 +24,10 @@ class Error : public std::runtime_error {
 // The numbers the collections and the system routines report.
 namespace errc {
 inline constexpr int kInvalidArgument = 5;
+inline constexpr int kOverflow = 6;
 inline constexpr int kSubscriptOutOfRange = 9;
+inline constexpr int kDivisionByZero = 11;
+inline constexpr int kTypeMismatch = 13;
 inline constexpr int kFileNotFound = 53;
 inline constexpr int kPathNotFound = 76;
 inline constexpr int kDuplicateKey = 457;
