@@ -37,20 +37,27 @@ namespace {
 
 // The text as Windows-1252 bytes; a character the code page cannot carry becomes "?".
 QByteArray ansi(const QString& text) {
-  QByteArray bytes;
-  bytes.reserve(text.size());
+  QByteArray bytes(text.size(), Qt::Uninitialized);
+  char* out = bytes.data();
   qsizetype unmappable = 0;
   QChar first;
-  for (QChar ch : text) {
-    const auto byte = platform::win1252::fromUnicode(ch);
-    if (!byte && unmappable++ == 0) first = ch;
-    bytes.append(byte ? static_cast<char>(*byte) : '?');
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const auto byte = platform::win1252::fromUnicode(text[i]);
+    if (!byte && unmappable++ == 0) first = text[i];
+    out[i] = byte ? static_cast<char>(*byte) : '?';
   }
   if (unmappable > 0)
     qWarning().noquote() << QStringLiteral("fnEnDeCr: %1 character(s) outside Windows-1252 stored as \"?\", the first U+%2")
                                 .arg(unmappable)
                                 .arg(QString::number(first.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
   return bytes;
+}
+
+QString fromAnsi(const QByteArray& bytes) {
+  QString text(bytes.size(), Qt::Uninitialized);
+  QChar* out = text.data();
+  for (qsizetype i = 0; i < bytes.size(); ++i) out[i] = platform::win1252::toUnicode(static_cast<unsigned char>(bytes[i]));
+  return text;
 }
 
 }  // namespace
@@ -62,7 +69,7 @@ void EnDecrypt::setText(const QString& text) {
   QByteArray bytes = ansi(text);
   scrambler::Encrypt2(bytes, scrambler::kKeyWord1);
   scrambler::Encrypt2(bytes, scrambler::kKeyWord2);
-  output_ = platform::win1252::decode(bytes);
+  output_ = fromAnsi(bytes);
 }
 
 QString fnEnDeCr(const QVariant& value) {
