@@ -1,52 +1,111 @@
 #include "core/Currency.h"
 
+#include "core/Error.h"
+
+#include <charconv>
+#include <cmath>
 #include <limits>
+#include <string>
 
 namespace core {
+namespace {
+
+using Wide = __int128;
+using UWide = unsigned __int128;
+
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+
+[[noreturn]] void overflow() { throw Error(errc::kOverflow, QStringLiteral("Overflow")); }
+
+Currency checked(Wide raw) {
+  if (raw < kMin || raw > kMax) overflow();
+  return Currency::fromRaw(static_cast<std::int64_t>(raw));
+}
+
+// numerator / denominator rounded half to even.
+Wide divideHalfEven(Wide numerator, Wide denominator) {
+  Wide quotient = numerator / denominator;
+  const Wide remainder = numerator % denominator;
+  const Wide twice = (remainder < 0 ? -remainder : remainder) * 2;
+  const Wide magnitude = denominator < 0 ? -denominator : denominator;
+  if (twice > magnitude || (twice == magnitude && quotient % 2 != 0))
+    quotient += ((numerator < 0) != (denominator < 0)) ? -1 : 1;
+  return quotient;
+}
+
+}  // namespace
+
+Currency Currency::fromInt(std::int64_t whole) { return checked(Wide(whole) * kScale); }
+
+std::optional<Currency> Currency::fromDecimal(bool negative, std::string_view digits, std::int64_t exponent) {
+  while (!digits.empty() && digits.front() == '0') digits.remove_prefix(1);
+  if (digits.empty()) return fromRaw(0);
+  const UWide limit = negative ? UWide(kMax) + 1 : UWide(kMax);
+  // Position of the ten-thousandths digit: the digits before it form the raw count.
+  const std::int64_t kept = static_cast<std::int64_t>(digits.size()) + exponent + 4;
+  UWide raw = 0;
+  int roundDigit = 0;
+  bool sticky = false;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    const int d = digits[i] - '0';
+    if (static_cast<std::int64_t>(i) < kept) {
+      raw = raw * 10 + d;
+      if (raw > limit) return std::nullopt;
+    } else if (static_cast<std::int64_t>(i) == kept) {
+      roundDigit = d;
+    } else if (d != 0) {
+      sticky = true;
+    }
+  }
+  for (auto i = static_cast<std::int64_t>(digits.size()); i < kept; ++i) {
+    raw *= 10;
+    if (raw > limit) return std::nullopt;
+  }
+  if (roundDigit > 5 || (roundDigit == 5 && (sticky || raw % 2 != 0))) ++raw;
+  if (raw > limit) return std::nullopt;
+  const Wide value = negative ? -Wide(raw) : Wide(raw);
+  return fromRaw(static_cast<std::int64_t>(value));
+}
 
 std::optional<Currency> Currency::parse(const QString& input) {
   const QString text = input.trimmed();
-  int i = 0;
+  qsizetype i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
     negative = text[i] == QLatin1Char('-');
     ++i;
   }
-  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-  std::int64_t whole = 0;
-  int digits = 0;
-  for (; i < text.size() && text[i].isDigit(); ++i, ++digits) {
-    const int d = text[i].digitValue();
-    if (whole > (kMax / kScale - d) / 10) return std::nullopt;
-    whole = whole * 10 + d;
-  }
-  std::int64_t fraction = 0;
-  int fractionDigits = 0;
-  int roundDigit = -1;
-  bool stickyBeyond = false;
+  std::string digits;
+  int exponent = 0;
+  for (; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i)
+    digits += static_cast<char>(text[i].unicode());
   if (i < text.size() && text[i] == QLatin1Char('.')) {
-    for (++i; i < text.size() && text[i].isDigit(); ++i, ++digits) {
-      const int d = text[i].digitValue();
-      if (fractionDigits < 4) {
-        fraction = fraction * 10 + d;
-        ++fractionDigits;
-      } else if (roundDigit < 0) {
-        roundDigit = d;
-      } else if (d != 0) {
-        stickyBeyond = true;
-      }
+    for (++i; i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9'); ++i) {
+      digits += static_cast<char>(text[i].unicode());
+      --exponent;
     }
   }
-  if (i != text.size() || digits == 0) return std::nullopt;
-  for (int k = fractionDigits; k < 4; ++k) fraction *= 10;
+  if (i != text.size() || digits.empty()) return std::nullopt;
+  return fromDecimal(negative, digits, exponent);
+}
 
-  if (whole == kMax / kScale && fraction > kMax % kScale) return std::nullopt;
-  std::int64_t raw = whole * kScale + fraction;
-  if (roundDigit > 5 || (roundDigit == 5 && (stickyBeyond || (raw % 2) != 0))) {
-    if (raw == kMax) return std::nullopt;
-    ++raw;
-  }
-  return fromRaw(negative ? -raw : raw);
+Currency Currency::fromDouble(double value) {
+  if (!std::isfinite(value)) overflow();
+  // d.dddddddddddddde+XX: the 15 significant digits of the decimal text.
+  char buffer[40];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
+  const std::string_view text(buffer, result.ptr);
+  const auto e = text.find('e');
+  std::string digits;
+  for (char c : text.substr(0, e))
+    if (c != '.') digits += c;
+  int exponent = 0;
+  const auto exponentText = text.substr(e + 1);
+  std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0), exponentText.data() + exponentText.size(), exponent);
+  const auto amount = fromDecimal(value < 0, digits, exponent - 14);
+  if (!amount) overflow();
+  return *amount;
 }
 
 QString Currency::toString() const {
@@ -63,6 +122,26 @@ QString Currency::toString() const {
     out += QLatin1Char('.') + digits;
   }
   return out;
+}
+
+Currency Currency::floor() const {
+  Wide whole = raw_ / kScale;
+  if (raw_ % kScale < 0) --whole;
+  return checked(whole * kScale);
+}
+
+Currency Currency::operator+(Currency other) const { return checked(Wide(raw_) + other.raw_); }
+Currency Currency::operator-(Currency other) const { return checked(Wide(raw_) - other.raw_); }
+Currency Currency::operator-() const { return checked(-Wide(raw_)); }
+Currency Currency::operator*(std::int64_t factor) const { return checked(Wide(raw_) * factor); }
+
+Currency Currency::operator*(Currency other) const {
+  return checked(divideHalfEven(Wide(raw_) * other.raw_, kScale));
+}
+
+Currency Currency::operator/(Currency divisor) const {
+  if (divisor.raw_ == 0) throw Error(errc::kDivisionByZero, QStringLiteral("Division by zero"));
+  return checked(divideHalfEven(Wide(raw_) * kScale, divisor.raw_));
 }
 
 }  // namespace core

@@ -1,5 +1,10 @@
 #include "core/Currency.h"
 
+#include "core/Error.h"
+
+#include <functional>
+#include <limits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -41,6 +46,92 @@ TEST(Currency, RefusesWhatIsNoNumber) {
 TEST(Currency, SmallestValuePrints) {
   EXPECT_EQ(Currency::fromRaw(std::numeric_limits<std::int64_t>::min()).toString(),
             QStringLiteral("-922337203685477.5808"));
+}
+
+Currency amount(const char* text) { return *Currency::parse(QString::fromLatin1(text)); }
+
+int errorNumber(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const core::Error& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+TEST(Currency, FromDoubleGoesThroughFifteenDigits) {
+  const struct {
+    double value;
+    const char* expected;
+  } cases[] = {
+      {static_cast<double>(0.35f), "0.35"},  // 0.3499999940395355 reads 0.349999994039536
+      {0.1 + 0.2, "0.3"},
+      {2.00005, "2"},      // exact half: to even
+      {2.00015, "2.0002"},
+      {-2.00015, "-2.0002"},
+      {1e-5, "0"},         // "1E-05"
+      {6e-5, "0.0001"},
+      {1e14, "100000000000000"},
+      {-1234.5678, "-1234.5678"},
+      {922337203685477.0, "922337203685477"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Currency::fromDouble(c.value).toString(), QString::fromLatin1(c.expected)) << c.value;
+}
+
+TEST(Currency, ExactArithmetic) {
+  EXPECT_EQ((amount("0.1") + amount("0.2")).toString(), QStringLiteral("0.3"));
+  EXPECT_EQ((amount("1234.5678") * 3).toString(), QStringLiteral("3703.7034"));
+  EXPECT_EQ((amount("1234.56") * amount("0.35")).toString(), QStringLiteral("432.096"));
+  // Products and quotients are rounded half to even on the fifth decimal.
+  EXPECT_EQ((amount("0.0001") * amount("0.5")).toString(), QStringLiteral("0"));
+  EXPECT_EQ((amount("0.0003") * amount("0.5")).toString(), QStringLiteral("0.0002"));
+  EXPECT_EQ((amount("-0.0003") * amount("0.5")).toString(), QStringLiteral("-0.0002"));
+  EXPECT_EQ((amount("1") / amount("3")).toString(), QStringLiteral("0.3333"));
+  EXPECT_EQ((amount("2") / amount("3")).toString(), QStringLiteral("0.6667"));
+  EXPECT_EQ((amount("-0.0001") / amount("2")).toString(), QStringLiteral("0"));
+  EXPECT_EQ((amount("-0.0003") / amount("2")).toString(), QStringLiteral("-0.0002"));
+  // The intermediate product needs more than 64 bits.
+  EXPECT_EQ((amount("900000000000") * amount("1000") / amount("1000")).toString(), QStringLiteral("900000000000"));
+  EXPECT_EQ(amount("-2.5").floor().toString(), QStringLiteral("-3"));
+  EXPECT_EQ(amount("-2.5").trunc().toString(), QStringLiteral("-2"));
+  EXPECT_EQ(amount("2").floor().toString(), QStringLiteral("2"));
+}
+
+TEST(Currency, OverflowAndDivisionByZeroAreErrors) {
+  const Currency top = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
+  const Currency bottom = Currency::fromRaw(std::numeric_limits<std::int64_t>::min());
+  const Currency one = Currency::fromInt(1);
+  const struct {
+    const char* what;
+    std::function<void()> action;
+    int number;
+  } cases[] = {
+      {"sum", [&] { (void)(top + Currency::fromRaw(1)); }, core::errc::kOverflow},
+      {"difference", [&] { (void)(bottom - Currency::fromRaw(1)); }, core::errc::kOverflow},
+      {"negation", [&] { (void)(-bottom); }, core::errc::kOverflow},
+      {"whole factor", [&] { (void)(top * 2); }, core::errc::kOverflow},
+      {"product", [&] { (void)(top * Currency::fromInt(2)); }, core::errc::kOverflow},
+      {"quotient", [&] { (void)(top / amount("0.5")); }, core::errc::kOverflow},
+      {"floor", [&] { (void)bottom.floor(); }, core::errc::kOverflow},
+      {"from whole", [] { (void)Currency::fromInt(std::numeric_limits<std::int64_t>::max() / 1000); }, core::errc::kOverflow},
+      {"from double", [] { (void)Currency::fromDouble(1e15); }, core::errc::kOverflow},
+      {"from infinity", [] { (void)Currency::fromDouble(std::numeric_limits<double>::infinity()); }, core::errc::kOverflow},
+      {"division by zero", [&] { (void)(one / Currency()); }, core::errc::kDivisionByZero},
+  };
+  for (const auto& c : cases) EXPECT_EQ(errorNumber(c.action), c.number) << c.what;
+  EXPECT_EQ((top - one + one), top);
+}
+
+TEST(Currency, FromDecimalDigits) {
+  EXPECT_EQ(Currency::fromDecimal(false, "12345", -2)->toString(), QStringLiteral("123.45"));
+  EXPECT_EQ(Currency::fromDecimal(true, "15", -5)->toString(), QStringLiteral("-0.0002"));
+  EXPECT_EQ(Currency::fromDecimal(false, "25", -5)->toString(), QStringLiteral("0.0002"));
+  EXPECT_EQ(Currency::fromDecimal(false, "5", -5)->toString(), QStringLiteral("0"));
+  EXPECT_EQ(Currency::fromDecimal(false, "0001", 3)->toString(), QStringLiteral("1000"));
+  EXPECT_EQ(Currency::fromDecimal(false, "9", -100000)->toString(), QStringLiteral("0"));
+  EXPECT_FALSE(Currency::fromDecimal(false, "1", 15).has_value());
+  EXPECT_EQ(Currency::fromDecimal(true, "9223372036854775808", -4)->raw(), std::numeric_limits<std::int64_t>::min());
 }
 
 }  // namespace

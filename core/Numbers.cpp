@@ -1,0 +1,203 @@
+#include "core/Numbers.h"
+
+#include "core/DecimalText.h"
+#include "core/Error.h"
+#include "core/Globals.h"
+#include "core/NumberPattern.h"
+#include "core/NumericValue.h"
+#include "core/ValueText.h"
+#include "platform/Dialogs.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace core {
+namespace {
+
+const Currency kHalf = Currency::fromRaw(Currency::kScale / 2);
+
+double numericValueOf(const QVariant& value) {
+  const auto text = valueText(value);
+  if (!text) throw Error(errc::kTypeMismatch, QStringLiteral("Type mismatch"));
+  return numericValue(*text);
+}
+
+double denominator(const QString& text) {
+  const double value = numericValue(text);
+  if (value == 0) throw Error(errc::kDivisionByZero, QStringLiteral("Division by zero"));
+  return value;
+}
+
+void reportInInternalMode(const QString& text) {
+  if (runState().gInternalMode) platform::dialogs().msgBoxVLM(text, 0, QString());
+}
+
+}  // namespace
+
+double AufRunden(double value, bool up) {
+  enterProc(QStringLiteral("AufRunden"));
+  const QString text = decimalText(std::fabs(value));
+  double whole = 0;
+  int firstDecimal = 0;
+  const qsizetype exponent = text.indexOf(QLatin1Char('E'));
+  if (exponent >= 0) {
+    // From 10^15 every digit of the text is a whole digit.
+    if (text[exponent + 1] == QLatin1Char('+')) return value;
+  } else {
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0) return value;
+    whole = text.left(point).toDouble();
+    firstDecimal = text[point + 1].digitValue();
+  }
+  if (firstDecimal >= 5 || up) whole += 1;
+  if (whole == 0) return 0;
+  return value < 0 ? -whole : whole;
+}
+
+Currency AufRunden(Currency amount, bool up) {
+  enterProc(QStringLiteral("AufRunden"));
+  const Currency magnitude = amount < Currency() ? -amount : amount;
+  Currency whole = magnitude.trunc();
+  const std::int64_t fraction = magnitude.raw() - whole.raw();
+  if (fraction >= kHalf.raw() || (up && fraction != 0)) whole += Currency::fromInt(1);
+  return amount < Currency() ? -whole : whole;
+}
+
+QString RundEs(const QString& amount, float divisor, float multiplier, Currency step, bool whole) {
+  enterProc(QStringLiteral("RundEs$"));
+  const Currency value = amountOf(amount);
+  if (value == Currency()) return {};
+  const Currency magnitude = value < Currency() ? -value : value;
+  const Currency d = magnitude * Currency::fromDouble(multiplier) / Currency::fromDouble(divisor);
+  Currency rounded;
+  QStringView pattern = u"##########";
+  if (step == Currency()) {
+    rounded = (d + kHalf).trunc();
+  } else {
+    rounded = ((d * 10 / step + step).floor() * step) / Currency::fromInt(10);
+    if (!whole) pattern = u"#########0.00";
+  }
+  if (value < Currency()) rounded = -rounded;
+  return formatPattern(rounded, pattern).trimmed();
+}
+
+QString FNRUND(Currency amount) {
+  enterProc(QStringLiteral("FNRUND"));
+  const Currency rounded = (amount * 20 + kHalf).floor() / Currency::fromInt(20);
+  return formatPattern(rounded, u"0.00");
+}
+
+QString Trm(Currency amount) {
+  enterProc(QStringLiteral("Trm"));
+  const Currency whole = amount.floor();
+  return whole == Currency() ? QString() : whole.toString();
+}
+
+QString RmNull(const QVariant& value) {
+  enterProc(QStringLiteral("RmNull"));
+  if (!value.isValid() || value.isNull()) return {};
+  bool zero = false;
+  if (value.metaType() == QMetaType::fromType<Currency>()) {
+    zero = value.value<Currency>() == Currency();
+  } else if (isNumberValue(value)) {
+    zero = value.toDouble() == 0;
+  } else if (value.typeId() == QMetaType::QString && isNumeric(value.toString())) {
+    zero = numericValue(value.toString()) == 0;
+  } else {
+    return {};
+  }
+  return zero ? QString() : valueText(value).value_or(QString());
+}
+
+QString FnMult(const QString& amount, double factor) { return RmNull(numericValue(amount) * factor); }
+
+QString Fn_Fmt(const QString& number, std::int16_t& n, std::int16_t m) {
+  enterProc(QStringLiteral("Fn_Fmt$"));
+  if (n == 0) {
+    n = 1;
+    reportInInternalMode(QStringLiteral("Ungültige Eingabe ") + runState().gCurrentProc);
+  }
+  const QString pattern = m <= 0 ? QString(std::max<int>(n, 0), QLatin1Char('#'))
+                                 : QString(std::max(n - 1, 0), QLatin1Char('#')) + QStringLiteral("0.") + QString(m, QLatin1Char('0'));
+  try {
+    const Currency amount = amountOf(number);
+    if (amount == Currency()) return {};
+    return formatPattern(amount, pattern).trimmed();
+  } catch (const Error& e) {
+    reportInInternalMode(e.description() + QLatin1Char(' ') + QString::number(e.number()) + QLatin1Char(' ') +
+                         runState().gCurrentProc);
+    return {};
+  }
+}
+
+QString FN_Prozent(const QString& part, const QString& whole, std::int16_t n, std::int16_t m) {
+  enterProc(QStringLiteral("FN_Prozent$"));
+  const double wholeValue = numericValue(whole);
+  if (wholeValue == 0) return {};
+  return Fn_Fmt(decimalText(numericValue(part) * 100 / wholeValue), n, m);
+}
+
+QString FN_Prozent_Von(const QString& amount, const QString& rateText, std::int16_t n, std::int16_t m) {
+  enterProc(QStringLiteral("FN_Prozent_Von$"));
+  const qsizetype slash = rateText.indexOf(QLatin1Char('/'));
+  const qsizetype blank = rateText.indexOf(QLatin1Char(' '));
+  double rate = 0;
+  if (slash >= 0 && blank < 0) {
+    rate = numericValue(rateText.left(slash)) / denominator(rateText.mid(slash + 1)) * 100;
+  } else if (slash >= 0 && blank < slash) {
+    rate = numericValue(rateText.left(blank)) +
+           numericValue(rateText.mid(blank + 1, slash - blank - 1)) / denominator(rateText.mid(slash + 1));
+  } else {
+    rate = numericValue(rateText);
+  }
+  if (rate == 0) return {};
+  return Fn_Fmt(decimalText(numericValue(amount) * rate / 100), n, m);
+}
+
+double FnMax(const QVariant& first, const QVariant& second) {
+  enterProc(QStringLiteral("FnMax"));
+  const double a = numericValueOf(first);
+  const double b = numericValueOf(second);
+  return b < a ? a : b;
+}
+
+double FnMin(const QVariant& first, const QVariant& second) {
+  enterProc(QStringLiteral("FnMin"));
+  const double a = numericValueOf(first);
+  const double b = numericValueOf(second);
+  return b > a ? a : b;
+}
+
+QString Fn_Max(const QString& first, const QString& second) {
+  enterProc(QStringLiteral("Fn_Max"));
+  const Currency a = amountOf(first);
+  const Currency b = amountOf(second);
+  return Trm(b < a ? a : b);
+}
+
+QString Fn_Min(const QString& first, const QString& second) {
+  enterProc(QStringLiteral("Fn_Min"));
+  const Currency a = amountOf(first);
+  const Currency b = amountOf(second);
+  return Trm(b > a ? a : b);
+}
+
+QString FnAdd(const QStringList& values) {
+  enterProc(QStringLiteral("FnAdd"));
+  Currency sum;
+  for (const QString& value : values)
+    if (isNumeric(value)) sum += AufRunden(amountOf(value));
+  return Trm(sum);
+}
+
+QString FN_Diff(const QString& first, const QString& second) {
+  enterProc(QStringLiteral("FN_Diff$"));
+  return Trm(amountOf(first) - amountOf(second));
+}
+
+QString FNDiff(const QString& first, const QString& second) {
+  enterProc(QStringLiteral("FNDiff$"));
+  return Trm(AufRunden(amountOf(first)) - AufRunden(amountOf(second)));
+}
+
+}  // namespace core
