@@ -1,10 +1,12 @@
 #include "core/Scrambler.h"
 
+#include "core/ActionLog.h"
+#include "core/Error.h"
+
 #include "core/Globals.h"
 #include "core/ValueText.h"
 #include "platform/Win1252.h"
 
-#include <QDebug>
 
 #include <cstdint>
 
@@ -46,10 +48,17 @@ QByteArray ansi(const QString& text) {
     if (!byte && unmappable++ == 0) first = text[i];
     out[i] = byte ? static_cast<char>(*byte) : '?';
   }
-  if (unmappable > 0)
-    qWarning().noquote() << QStringLiteral("fnEnDeCr: %1 character(s) outside Windows-1252 stored as \"?\", the first U+%2")
-                                .arg(unmappable)
-                                .arg(QString::number(first.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+  if (unmappable > 0) {
+    const QString description =
+        QStringLiteral("%1 character(s) outside Windows-1252 stored as \"?\", the first U+%2")
+            .arg(unmappable)
+            .arg(QString::number(first.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    // The log is a record, not a precondition: a missing log folder must not stop a save.
+    try {
+      LogAction(QStringLiteral("fnEnDeCr"), QStringLiteral("0"), description);
+    } catch (const Error&) {
+    }
+  }
   return bytes;
 }
 

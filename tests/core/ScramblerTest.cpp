@@ -3,6 +3,11 @@
 
 #include <QtGlobal>
 
+#include "tests/support/CoreFixture.h"
+
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -90,20 +95,23 @@ TEST(Scrambler, NullAndEmptyGiveEmpty) {
   EXPECT_EQ(scrambler.OutputText(), fnEnDeCr(QStringLiteral("Wert")));
 }
 
-QStringList gWarnings;
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtWarningMsg) gWarnings << message;
+class ScramblerLogTest : public testing_support::CoreFixture {};
+
+TEST_F(ScramblerLogTest, CharacterOutsideTheCodePageBecomesQuestionMarkAndIsLogged) {
+  geneva(dir());
+  ASSERT_TRUE(QDir().mkpath(dir() + QStringLiteral("FiskaroLog")));
+  const QString scrambled = fnEnDeCr(QStringLiteral("a→b→"));
+  EXPECT_EQ(fnEnDeCr(scrambled), QStringLiteral("a?b?"));
+  QFile log(dir() + QStringLiteral("FiskaroLog/GE2015J.txt"));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  const QString line = QString::fromLatin1(log.readAll());
+  EXPECT_TRUE(line.startsWith(QStringLiteral("fnEnDeCr, 0, 2 character(s)"))) << line.toStdString();
+  EXPECT_TRUE(line.contains(QStringLiteral("U+2192"))) << line.toStdString();
 }
 
-TEST(Scrambler, CharacterOutsideTheCodePageBecomesQuestionMarkAndIsReported) {
-  gWarnings.clear();
-  const auto previous = qInstallMessageHandler(collectWarnings);
-  const QString scrambled = fnEnDeCr(QStringLiteral("a→b→"));
-  qInstallMessageHandler(previous);
-  EXPECT_EQ(fnEnDeCr(scrambled), QStringLiteral("a?b?"));
-  ASSERT_EQ(gWarnings.size(), 1);
-  EXPECT_TRUE(gWarnings[0].contains(QStringLiteral("U+2192"))) << gWarnings[0].toStdString();
-  EXPECT_TRUE(gWarnings[0].contains(QStringLiteral("2 character(s)"))) << gWarnings[0].toStdString();
+TEST_F(ScramblerLogTest, AMissingLogFolderDoesNotStopTheScrambling) {
+  geneva(dir() + QStringLiteral("nowhere/"));
+  EXPECT_EQ(fnEnDeCr(fnEnDeCr(QStringLiteral("x→"))), QStringLiteral("x?"));
 }
 
 }  // namespace
