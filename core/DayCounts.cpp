@@ -1,41 +1,23 @@
 #include "core/DayCounts.h"
 
-#include <QDate>
-#include <array>
-#include <cmath>
-#include <optional>
-
 #include "core/DateText.h"
+#include "core/Numbers.h"
 #include "core/Projekt.h"
 #include "core/YearFromDateText.h"
+
+#include <QDate>
+
+#include <array>
+#include <optional>
 
 namespace core {
 namespace {
 
-// Rounds to a whole number half away from zero, decided on the value's decimal text of 15
-// significant digits (so 2.4999999999999996 counts as 2.5), as the amount rounding does.
-double roundHalfAwayOnDecimalText(double value) {
-  const double magnitude = std::fabs(value);
-  const QString text = QString::number(magnitude, 'g', 15);
-  if (text.contains(QLatin1Char('e')))
-    return text.contains(QLatin1String("e-")) ? 0.0 : std::copysign(std::round(magnitude), value);
-  const qsizetype point = text.indexOf(QLatin1Char('.'));
-  if (point < 0) return value;
-  double whole = text.left(point).toDouble();
-  if (text[point + 1] >= QLatin1Char('5')) whole += 1;
-  return std::copysign(whole, value);
-}
-
 Currency wholeAmount(double value) { return Currency::fromInt(static_cast<std::int64_t>(value)); }
-
-// A number as an amount of four decimals, halves to even.
-Currency toAmount(double value) { return Currency::fromRaw(std::llrint(value * Currency::kScale)); }
-
-Currency times(Currency amount, std::int64_t factor) { return Currency::fromRaw(amount.raw() * factor); }
 
 double toDouble(Currency amount) { return static_cast<double>(amount.raw()) / Currency::kScale; }
 
-int roundedDays(Currency total) { return static_cast<int>(roundHalfAwayOnDecimalText(toDouble(total))); }
+int roundedDays(Currency total) { return static_cast<int>(AufRunden(toDouble(total))); }
 
 // The month lengths of the count: February has 29 days when the start's year has 366.
 struct Calendar {
@@ -68,22 +50,22 @@ int FnAnzahlTage(const QString& start, const QString& end, Currency yearLength) 
   const QString a = withYearBefore(start);
   const QString b = withYearBefore(end);
   const Calendar calendar = calendarOf(a);
-  const Currency month = toAmount(toDouble(yearLength) / 12);
+  const Currency month = Currency::fromDouble(toDouble(yearLength) / 12);
   const auto from = readDate(a);
   const auto to = readDate(b);
   if (!from || !to || *to < *from) return 0;
   if (*to == *from) return 1;
 
   const double perDay = toDouble(yearLength) / calendar.daysOfYear;
-  Currency total = times(yearLength, to->year() - from->year()) + times(month, to->month() - from->month());
+  Currency total = yearLength * (to->year() - from->year()) + month * (to->month() - from->month());
   if (calendar.isLastDay(*from))
     total -= month - Currency::fromInt(1);
   else
-    total -= wholeAmount(roundHalfAwayOnDecimalText(perDay * from->day() - 1));
+    total -= wholeAmount(AufRunden(perDay * from->day() - 1));
   if (calendar.isLastDay(*to))
     total += month;
   else
-    total += wholeAmount(roundHalfAwayOnDecimalText(perDay * to->day()));
+    total += wholeAmount(AufRunden(perDay * to->day()));
   return roundedDays(total);
 }
 
@@ -95,7 +77,7 @@ int FnAnzahlTageSchaltjahr(const QString& start, const QString& end, Currency ye
   if (*to == *from) return 1;
 
   const double factor = toDouble(yearLength) / calendar.daysOfYear;
-  const auto scaled = [&](int days) { return toAmount(factor * days); };
+  const auto scaled = [&](int days) { return Currency::fromDouble(factor * days); };
   const auto months = [&](int first, int last) {
     Currency sum;
     for (int m = first; m <= last; ++m) sum += scaled(calendar.length(m));
@@ -107,16 +89,16 @@ int FnAnzahlTageSchaltjahr(const QString& start, const QString& end, Currency ye
   } else {
     total = months(from->month(), 12) + months(1, to->month() - 1);
     // Whole years between the two are counted with the same months.
-    total += times(months(1, 12), to->year() - from->year() - 1);
+    total += months(1, 12) * (to->year() - from->year() - 1);
   }
   if (calendar.isLastDay(*from))
     total -= scaled(calendar.length(from->month()) - 1);
   else
-    total -= wholeAmount(roundHalfAwayOnDecimalText(factor * from->day() - 1));
+    total -= wholeAmount(AufRunden(factor * from->day() - 1));
   if (calendar.isLastDay(*to))
     total += scaled(calendar.length(to->month()));
   else
-    total += wholeAmount(roundHalfAwayOnDecimalText(factor * to->day()));
+    total += wholeAmount(AufRunden(factor * to->day()));
   return roundedDays(total);
 }
 

@@ -2,6 +2,10 @@
 
 #include "core/Assistenten.h"
 #include "core/ConfigLists.h"
+#include "core/FileDialogs.h"
+#include "core/Fristen.h"
+#include "core/HasSpouse.h"
+#include "core/ScheduleFileSuffix.h"
 #include "core/Felder.h"
 #include "core/Globals.h"
 #include "core/Gruppen.h"
@@ -11,6 +15,7 @@
 #include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "platform/Clock.h"
+#include "platform/RegionalFormats.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +31,12 @@ void resetProgramState() {
   core::resetRunState();
   core::resetSprachTexts();
   core::resetConfigLists();
+  core::setSubAnnualLookup({});
+  core::setMigrateBriefEinzelKeys({});
+  core::setJurPersTypLookup({});
+  core::setHasSpouse({});
+  core::setScheduleFileSuffix({});
+  platform::setRegionalFormats(nullptr);
   core::resetTaxForms();
   core::resetFelder();
   core::resetLinkedFields();
