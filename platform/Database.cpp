@@ -9,9 +9,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kTableExists = 3010;
-constexpr int kInvalidPath = 3044;
-
 DbError tableNotFound(const QString& table) {
   return dbError(DbErrorKind::NotFound, QStringLiteral("Die Tabelle '%1' wurde nicht gefunden.").arg(table));
 }
@@ -37,7 +34,7 @@ DbResult<Database> Database::create(const QString& path) {
   if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
     return dbError(DbErrorKind::Other,
                    QStringLiteral("Die Datenbank %1 kann nicht angelegt werden: %2").arg(path, file.errorString()),
-                   QFileInfo::exists(path) ? dberr::kDatabaseExists : kInvalidPath);
+                   QFileInfo::exists(path) ? dberr::kDatabaseExists : dberr::kInvalidPath);
   file.close();
   // An empty file is an empty SQLite database.
   auto opened = open(path);
@@ -140,7 +137,7 @@ DbResult<void> Database::createTable(const TableDef& table) {
   if (!stored.ok()) return stored.error();
   if (stored.value())
     return dbError(DbErrorKind::Other, QStringLiteral("Die Tabelle '%1' existiert bereits.").arg(*stored.value()),
-                   kTableExists);
+                   dberr::kTableExists);
   auto done = c.value()->execute(createTableSql(table), {}, SqlContext::Schema);
   if (!done.ok()) return done.error();
   return {};

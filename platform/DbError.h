@@ -22,6 +22,7 @@ enum class DbErrorKind {
 
 // The numbers the layer reports.
 namespace dberr {
+inline constexpr int kTableExists = 3010;
 inline constexpr int kNoCurrentRecord = 3021;
 inline constexpr int kUpdateWithoutEdit = 3020;
 inline constexpr int kDuplicateKey = 3022;
@@ -30,6 +31,7 @@ inline constexpr int kReadOnly = 3027;
 inline constexpr int kInUse = 3045;
 inline constexpr int kNoPermission = 3051;
 inline constexpr int kDiskError = 3043;
+inline constexpr int kInvalidPath = 3044;
 inline constexpr int kRecordDeleted = 3167;
 inline constexpr int kLocked = 3186;
 inline constexpr int kColumnExists = 3191;
