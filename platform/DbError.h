@@ -23,15 +23,16 @@ enum class DbErrorKind {
 // The numbers the layer reports.
 namespace dberr {
 inline constexpr int kTableExists = 3010;
-inline constexpr int kNoCurrentRecord = 3021;
 inline constexpr int kUpdateWithoutEdit = 3020;
+inline constexpr int kNoCurrentRecord = 3021;
 inline constexpr int kDuplicateKey = 3022;
 inline constexpr int kFileNotFound = 3024;
 inline constexpr int kReadOnly = 3027;
-inline constexpr int kInUse = 3045;
-inline constexpr int kNoPermission = 3051;
 inline constexpr int kDiskError = 3043;
 inline constexpr int kInvalidPath = 3044;
+inline constexpr int kInUse = 3045;
+inline constexpr int kNoPermission = 3051;
+inline constexpr int kEngineError = 3146;  // any other error SQLite reports
 inline constexpr int kRecordDeleted = 3167;
 inline constexpr int kLocked = 3186;
 inline constexpr int kColumnExists = 3191;
@@ -44,7 +45,6 @@ inline constexpr int kNumericOverflow = 3349;
 inline constexpr int kExclusiveByOther = 3356;
 inline constexpr int kObjectClosed = 3420;
 inline constexpr int kTypeConversion = 3421;
-inline constexpr int kEngineError = 3146;
 }  // namespace dberr
 
 struct DbError {

@@ -23,6 +23,14 @@ QString where(const QString& filterSql, const QString& extra) {
   return conditions.isEmpty() ? QString() : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
 }
 
+// Printable ASCII only, and not empty (an empty value also matches NULL).
+bool isPlainAscii(const QString& text) {
+  if (text.isEmpty()) return false;
+  for (const QChar c : text)
+    if (c.unicode() < 0x20 || c.unicode() > 0x7E) return false;
+  return true;
+}
+
 }  // namespace
 
 DbResult<RowSet> RowSet::open(Database& db, const QString& table, const std::vector<FilterTerm>& filter) {
@@ -97,14 +105,22 @@ DbResult<bool> RowSet::findFirst(const QString& column, const QVariant& value) {
   const QString table = quoteIdentifier(table_);
   DbResult<void> moved;
   if (isTextType(def.type)) {
-    // SQLite's NOCASE folds ASCII only; the comparison here folds every letter.
+    // SQLite's NOCASE folds ASCII only; the comparison here folds every letter. For a plain
+    // ASCII value the query leaves out the rows that can only differ: plain ASCII rows that
+    // differ without ASCII case.
     auto c = connection();
     if (!c.ok()) return c.error();
-    auto rows = c.value()->select(QStringLiteral("SELECT rowid, %1 FROM %2%3 ORDER BY rowid")
-                                      .arg(quoteIdentifier(def.name), table, where(filterSql_, {})),
-                                  filterParams_);
-    if (!rows.ok()) return rows.error();
     const QString wanted = value.toString();
+    const QString name = quoteIdentifier(def.name);
+    QString condition;
+    QVariantList params = filterParams_;
+    if (isPlainAscii(wanted)) {
+      condition = QStringLiteral("(%1 = ? COLLATE NOCASE OR %1 GLOB '*[^ -~]*')").arg(name);
+      params << wanted;
+    }
+    auto rows = c.value()->select(
+        QStringLiteral("SELECT rowid, %1 FROM %2%3 ORDER BY rowid").arg(name, table, where(filterSql_, condition)), params);
+    if (!rows.ok()) return rows.error();
     std::optional<qint64> found;
     for (const auto& row : rows->rows) {
       if (row.at(1).toString().compare(wanted, Qt::CaseInsensitive) == 0) {

@@ -30,7 +30,8 @@ class RowSetTest : public DatabaseFixture {
                              {"A1234", "GHA", "g2", "A GHA"},
                              {"A999", "GHS", "g3", "A999 GHS"},
                              {"A1234", "GHS", "g4", "A GHS"},
-                             {"A1234", "ÄBC", "g5", "A ÄBC"}};
+                             {"A1234", "ÄBC", "g5", "A ÄBC"},
+                             {"A1234", "\u212AGS", "g6", "A KGS (Kelvin sign)"}};
     for (const auto& row : rows)
       must(db().execute(QStringLiteral("INSERT INTO FORMULARE (Kunde_Nr, DBField, GUI, Wert) VALUES (?, ?, ?, ?)"),
                         {QString::fromUtf8(row[0]), QString::fromUtf8(row[1]), QString::fromUtf8(row[2]),
@@ -57,9 +58,11 @@ TEST_F(RowSetTest, FindFirstFindsTheGroupWithoutCaseWithinTheFilter) {
   EXPECT_EQ(text(rows, QStringLiteral("Kunde_Nr")), QStringLiteral("A1234"));
   EXPECT_EQ(text(rows, QStringLiteral("wert")), QStringLiteral("A GHS"));
 
-  // Letters beyond ASCII compare without case too.
+  // Letters beyond ASCII compare without case too, whichever side they are on.
   EXPECT_TRUE(must(rows.findFirst(QStringLiteral("DBField"), QStringLiteral("äbc"))));
   EXPECT_EQ(text(rows, QStringLiteral("GUI")), QStringLiteral("g5"));
+  EXPECT_TRUE(must(rows.findFirst(QStringLiteral("DBField"), QStringLiteral("kgs"))));
+  EXPECT_EQ(text(rows, QStringLiteral("GUI")), QStringLiteral("g6"));
 
   EXPECT_FALSE(must(rows.findFirst(QStringLiteral("DBField"), QStringLiteral("XYZ"))));
   EXPECT_TRUE(rows.eof());
@@ -106,7 +109,7 @@ TEST_F(RowSetTest, MoveNextWalksTheFilteredRowsInTableOrder) {
     seen << text(rows, QStringLiteral("GUI"));
     must(rows.moveNext());
   }
-  EXPECT_EQ(seen, (QStringList{QStringLiteral("g2"), QStringLiteral("g4"), QStringLiteral("g5")}));
+  EXPECT_EQ(seen, (QStringList{QStringLiteral("g2"), QStringLiteral("g4"), QStringLiteral("g5"), QStringLiteral("g6")}));
   EXPECT_EQ(rows.moveNext().error().number, dberr::kNoCurrentRecord);
   EXPECT_TRUE(page(QStringLiteral("C1")).eof());
 }

@@ -69,4 +69,15 @@ TEST_F(TransactionTest, AnotherConnectionsWriteTransactionLocksTheData) {
   EXPECT_EQ(count(db), 2);
 }
 
+TEST_F(TransactionTest, ALayoutChangeMeetingAnotherConnectionsWriteFindsTheTableInUse) {
+  auto db = makeDatabase(QStringLiteral("fiskaroJur.MDB"), {kJahr});
+  auto other = must(Database::open(db.path()));
+  auto writing = must(Transaction::begin(other));
+  insert(other, 2014);
+  const auto blocked = db.addColumn(QStringLiteral("Jahr"), {QStringLiteral("Bez"), ColumnType::Text, 50});
+  ASSERT_FALSE(blocked.ok());
+  EXPECT_EQ(blocked.error().kind, DbErrorKind::TableInUse);
+  EXPECT_EQ(blocked.error().number, dberr::kTableInUse);
+}
+
 }  // namespace
