@@ -62,17 +62,21 @@ DbResult<void> compactUnderLock(const QString& path, const QString& workingPath,
 }  // namespace
 
 DbResult<void> compactDatabase(const QString& path, const QString& workingPath) {
-  const QFileInfo database(path);
+  // The file itself is replaced, not a link that leads to it.
+  const QString database = QFileInfo(path).canonicalFilePath();
+  if (database.isEmpty())
+    return dbError(DbErrorKind::Other, QStringLiteral("Die Datei %1 wurde nicht gefunden.").arg(path),
+                   dberr::kFileNotFound);
   const QFileInfo working(workingPath);
-  if (working.exists() || working.absoluteFilePath() == database.absoluteFilePath())
+  if (working.exists())
     return dbError(DbErrorKind::Other,
                    QStringLiteral("Die Arbeitsdatei %1 existiert bereits.").arg(workingPath), dberr::kDatabaseExists);
-  if (QDir(working.absolutePath()).canonicalPath() != QDir(database.absolutePath()).canonicalPath())
+  if (QDir(working.absolutePath()).canonicalPath() != QFileInfo(database).absolutePath())
     return dbError(DbErrorKind::Other,
                    QStringLiteral("Die Arbeitsdatei %1 liegt nicht im Ordner der Datenbank.").arg(workingPath));
-  auto lock = PresenceLock::acquire(path, PresenceLock::Mode::Exclusive);
+  auto lock = PresenceLock::acquire(database, PresenceLock::Mode::Exclusive);
   if (!lock.ok()) return lock.error();
-  auto compacted = compactUnderLock(path, workingPath, lock.value());
+  auto compacted = compactUnderLock(database, workingPath, lock.value());
   if (!compacted.ok()) QFile::remove(workingPath);
   return compacted;
 }

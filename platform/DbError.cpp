@@ -39,7 +39,7 @@ int numberOf(DbErrorKind kind, int otherNumber) {
 
 QString DbError::description() const {
   if (sqliteCode == 0) return text;
-  return QStringLiteral("%1 (SQLite %2)").arg(text).arg(sqliteCode);
+  return QStringLiteral("%1 (SQLite %2)").arg(text, QString::number(sqliteCode));
 }
 
 DbError dbError(DbErrorKind kind, const QString& text, int otherNumber) {

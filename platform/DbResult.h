@@ -11,7 +11,8 @@ namespace platform {
 
 // The result of a database operation: a value or the error that prevented it (like
 // std::expected). There is deliberately no conversion to bool, so that a DbResult<bool>
-// cannot be mistaken for its value: ask ok() and then value().
+// cannot be mistaken for its value: ask ok() and then value(). The value of an error (and the
+// error of a value) is a programming fault: std::bad_variant_access.
 template <typename T>
 class [[nodiscard]] DbResult {
  public:

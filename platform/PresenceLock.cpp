@@ -30,7 +30,11 @@ QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(erro
 
 }  // namespace
 
-QString PresenceLock::lockFilePath(const QString& databasePath) { return databasePath + QStringLiteral(".lock"); }
+QString PresenceLock::lockFilePath(const QString& databasePath) {
+  // Every path to the same file names the same lock file.
+  const QString canonical = QFileInfo(databasePath).canonicalFilePath();
+  return (canonical.isEmpty() ? databasePath : canonical) + QStringLiteral(".lock");
+}
 
 DbResult<PresenceLock> PresenceLock::acquire(const QString& databasePath, Mode mode) {
   const QString key = QFileInfo(databasePath).canonicalFilePath();

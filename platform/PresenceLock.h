@@ -25,6 +25,7 @@ class PresenceLock {
   // exclusively: CannotBeExclusive; a lock file that cannot be made or opened: Other.
   static DbResult<PresenceLock> acquire(const QString& databasePath, Mode mode);
 
+  // "<database>.lock", beside the file that the path leads to.
   static QString lockFilePath(const QString& databasePath);
 
   bool held() const { return entry_ != nullptr; }

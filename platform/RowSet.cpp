@@ -50,7 +50,8 @@ DbResult<RowSet> RowSet::open(Database& db, const QString& table, const std::vec
     if (stored->isNull()) {
       conditions << quoteIdentifier(column.name) + QStringLiteral(" IS NULL");
     } else {
-      conditions << quoteIdentifier(column.name) + QStringLiteral(" = ?");
+      conditions << quoteIdentifier(column.name) +
+                        (isTextType(column.type) ? QStringLiteral(" = ? COLLATE NOCASE") : QStringLiteral(" = ?"));
       set.filterParams_ << stored.value();
     }
   }

@@ -37,7 +37,11 @@ TEST_F(Compaction, KeepsTheDataAndReplacesTheFile) {
     must(db.execute(QStringLiteral("DELETE FROM A_Frist WHERE FristID > 10")));
   }
   const qint64 sizeBefore = QFileInfo(file).size();
-  must(compactDatabase(file, work));
+  // Through a link the file itself is replaced and the link stays.
+  const QString link = path(QStringLiteral("Verknuepfung.MDB"));
+  ASSERT_TRUE(QFile::link(file, link));
+  must(compactDatabase(link, work));
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
 
   EXPECT_FALSE(QFile::exists(work));
   EXPECT_LT(QFileInfo(file).size(), sizeBefore);

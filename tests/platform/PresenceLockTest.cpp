@@ -64,6 +64,10 @@ TEST_F(PresenceLockTest, AnotherProgramHoldingTheFileMakesTheExclusiveProbeFail)
   EXPECT_EQ(probe.error().kind, DbErrorKind::ExclusiveByOther);
   EXPECT_EQ(probe.error().number, dberr::kExclusiveByOther);
   EXPECT_EQ(Database::open(file, {true, false}).error().kind, DbErrorKind::ExclusiveByOther);
+  // Another path to the same file finds the same lock.
+  const QString link = path(QStringLiteral("Verknuepfung.MDB"));
+  ASSERT_TRUE(QFile::link(file, link));
+  EXPECT_EQ(Database::open(link, {true, false}).error().kind, DbErrorKind::ExclusiveByOther);
   EXPECT_EQ(compactDatabase(file, path(QStringLiteral("work.mdb"))).error().kind, DbErrorKind::ExclusiveByOther);
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("work.mdb"))));
   must(Database::open(file));  // sharing is fine
