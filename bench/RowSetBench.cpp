@@ -37,7 +37,8 @@ struct PageTable {
 
 void RowSetFindFirstText(benchmark::State& state) {
   PageTable table;
-  auto rows = RowSet::open(*table.db, QStringLiteral("FORMULARE"), {{QStringLiteral("Kunde_Nr"), QStringLiteral("A1234")}});
+  auto rows =
+      RowSet::open(*table.db, QStringLiteral("FORMULARE"), {{QStringLiteral("Kunde_Nr"), QStringLiteral("A1234")}});
   const QString last = QStringLiteral("g%1").arg(999, 2, 36, QLatin1Char('0'));
   for (auto _ : state) benchmark::DoNotOptimize(rows.value().findFirst(QStringLiteral("DBField"), last).value());
 }
@@ -47,7 +48,8 @@ void RowSetOpen(benchmark::State& state) {
   PageTable table;
   for (auto _ : state)
     benchmark::DoNotOptimize(
-        RowSet::open(*table.db, QStringLiteral("FORMULARE"), {{QStringLiteral("Kunde_Nr"), QStringLiteral("A1234")}}).ok());
+        RowSet::open(*table.db, QStringLiteral("FORMULARE"), {{QStringLiteral("Kunde_Nr"), QStringLiteral("A1234")}})
+            .ok());
 }
 BENCHMARK(RowSetOpen);
 

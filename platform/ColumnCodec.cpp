@@ -199,7 +199,8 @@ DbResult<QVariant> toStored(ColumnType type, const QVariant& value) {
   if (isTextValue(value) && value.toString().trimmed().isEmpty()) return QVariant();
   switch (type) {
     case ColumnType::Boolean: return booleanValue(value);
-    case ColumnType::Integer: return wholeNumber(value, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
+    case ColumnType::Integer:
+      return wholeNumber(value, std::numeric_limits<qint16>::min(), std::numeric_limits<qint16>::max());
     case ColumnType::Long:
     case ColumnType::AutoNumber:
       return wholeNumber(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
@@ -245,8 +246,8 @@ std::optional<std::int64_t> parseCurrency(const QString& input) {
     negative = text[i] == QLatin1Char('-');
     ++i;
   }
-  const std::uint64_t limit =
-      negative ? std::uint64_t(std::numeric_limits<std::int64_t>::max()) + 1 : std::uint64_t(std::numeric_limits<std::int64_t>::max());
+  const std::uint64_t limit = negative ? std::uint64_t(std::numeric_limits<std::int64_t>::max()) + 1
+                                       : std::uint64_t(std::numeric_limits<std::int64_t>::max());
   auto append = [limit](std::uint64_t& raw, unsigned digit) {
     if (raw > (limit - digit) / 10) return false;
     raw = raw * 10 + digit;

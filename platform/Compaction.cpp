@@ -52,7 +52,8 @@ DbResult<void> compactUnderLock(const QString& path, const QString& workingPath,
   }
   if (auto checked = checkIntegrity(workingPath); !checked.ok()) return checked;
   QFile::setPermissions(workingPath, QFile::permissions(path));
-  if (!syncFile(workingPath)) return fileError(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(workingPath));
+  if (!syncFile(workingPath))
+    return fileError(QStringLiteral("Die Datei %1 kann nicht geschrieben werden.").arg(workingPath));
   if (std::rename(QFile::encodeName(workingPath).constData(), QFile::encodeName(path).constData()) != 0)
     return fileError(QStringLiteral("Die Datei %1 kann nicht ersetzt werden: %2")
                          .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
@@ -69,8 +70,8 @@ DbResult<void> compactDatabase(const QString& path, const QString& workingPath) 
                    dberr::kFileNotFound);
   const QFileInfo working(workingPath);
   if (working.exists())
-    return dbError(DbErrorKind::Other,
-                   QStringLiteral("Die Arbeitsdatei %1 existiert bereits.").arg(workingPath), dberr::kDatabaseExists);
+    return dbError(DbErrorKind::Other, QStringLiteral("Die Arbeitsdatei %1 existiert bereits.").arg(workingPath),
+                   dberr::kDatabaseExists);
   if (QDir(working.absolutePath()).canonicalPath() != QFileInfo(database).absolutePath())
     return dbError(DbErrorKind::Other,
                    QStringLiteral("Die Arbeitsdatei %1 liegt nicht im Ordner der Datenbank.").arg(workingPath));

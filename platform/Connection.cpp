@@ -30,7 +30,9 @@ DbError closedError() {
 }
 
 Connection::Connection(QString name, QString path, OpenOptions options)
-    : name_(std::move(name)), path_(std::move(path)), options_(options),
+    : name_(std::move(name)),
+      path_(std::move(path)),
+      options_(options),
       db_(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_)) {}
 
 Connection::~Connection() {
@@ -40,14 +42,14 @@ Connection::~Connection() {
 }
 
 DbResult<std::shared_ptr<Connection>> Connection::open(const QString& path, OpenOptions options,
-                                                        std::optional<PresenceLock> lock) {
+                                                       std::optional<PresenceLock> lock) {
   std::shared_ptr<Connection> connection(new Connection(uniqueConnectionName(), path, options));
   QSqlDatabase& db = connection->db_;
-  if (!db.isValid())
-    return dbError(DbErrorKind::Other, QStringLiteral("Der SQLite-Treiber von Qt fehlt."));
+  if (!db.isValid()) return dbError(DbErrorKind::Other, QStringLiteral("Der SQLite-Treiber von Qt fehlt."));
   db.setDatabaseName(openUri(path, options.readOnly));
-  db.setConnectOptions(options.readOnly ? QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=3000;QSQLITE_OPEN_READONLY")
-                                        : QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=3000"));
+  db.setConnectOptions(options.readOnly
+                           ? QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=3000;QSQLITE_OPEN_READONLY")
+                           : QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=3000"));
   if (!db.open()) {
     DbError error = fromSqlError(db.lastError());
     if (!QFileInfo::exists(path)) error.number = dberr::kFileNotFound;
@@ -57,8 +59,8 @@ DbResult<std::shared_ptr<Connection>> Connection::open(const QString& path, Open
   if (lock) {
     connection->lock_ = std::move(*lock);
   } else {
-    auto acquired = PresenceLock::acquire(
-        path, options.exclusive ? PresenceLock::Mode::Exclusive : PresenceLock::Mode::Shared);
+    auto acquired =
+        PresenceLock::acquire(path, options.exclusive ? PresenceLock::Mode::Exclusive : PresenceLock::Mode::Shared);
     if (acquired.ok()) {
       connection->lock_ = std::move(acquired).value();
     } else if (!(options.readOnly && acquired.error().kind == DbErrorKind::Other)) {

@@ -93,14 +93,14 @@ DbResult<TableDef> Database::tableDef(const QString& table) {
 
   auto sql = select(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = ?"), {def.name});
   if (!sql.ok()) return sql.error();
-  const bool autoIncrement =
-      !sql->rows.empty() && sql->rows.front().at(0).toString().contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
+  const bool autoIncrement = !sql->rows.empty() && sql->rows.front().at(0).toString().contains(
+                                                       QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
 
   auto columns = select(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid"), {def.name});
   if (!columns.ok()) return columns.error();
   for (const auto& row : columns->rows)
-    def.columns.push_back(columnFromDeclared(row.at(0).toString(), row.at(1).toString(),
-                                             autoIncrement && row.at(2).toInt() == 1));
+    def.columns.push_back(
+        columnFromDeclared(row.at(0).toString(), row.at(1).toString(), autoIncrement && row.at(2).toInt() == 1));
 
   auto keys = select(
       QStringLiteral("SELECT \"from\", \"table\", \"to\", on_delete FROM pragma_foreign_key_list(?) ORDER BY id, seq"),
@@ -150,8 +150,9 @@ DbResult<void> Database::addColumn(const QString& table, const ColumnDef& column
   if (!def.ok()) return def.error();
   for (const auto& stored : def->columns)
     if (stored.name.compare(column.name, Qt::CaseInsensitive) == 0)
-      return dbError(DbErrorKind::ColumnExists,
-                     QStringLiteral("Das Feld '%1' ist in der Tabelle '%2' bereits vorhanden.").arg(stored.name, def->name));
+      return dbError(
+          DbErrorKind::ColumnExists,
+          QStringLiteral("Das Feld '%1' ist in der Tabelle '%2' bereits vorhanden.").arg(stored.name, def->name));
   auto done = c.value()->execute(addColumnSql(def->name, column), {}, SqlContext::Schema);
   if (!done.ok()) return done.error();
   return {};

@@ -58,12 +58,12 @@ DbError fromSqlError(const QSqlError& error, SqlContext context) {
     case kSqliteCorrupt:
     case kSqliteNotADb: kind = DbErrorKind::Damaged; break;
     case kSqliteBusy:
-    case kSqliteLocked:
-      kind = context == SqlContext::Schema ? DbErrorKind::TableInUse : DbErrorKind::Locked;
-      break;
+    case kSqliteLocked: kind = context == SqlContext::Schema ? DbErrorKind::TableInUse : DbErrorKind::Locked; break;
     case kSqliteConstraint:
-      if (code == kConstraintUnique || code == kConstraintPrimaryKey) kind = DbErrorKind::DuplicateKey;
-      else if (code == kConstraintForeignKey) number = dberr::kRelatedRecordRequired;
+      if (code == kConstraintUnique || code == kConstraintPrimaryKey)
+        kind = DbErrorKind::DuplicateKey;
+      else if (code == kConstraintForeignKey)
+        number = dberr::kRelatedRecordRequired;
       break;
     case kSqliteCantOpen: number = dberr::kNoPermission; break;
     case kSqliteReadOnly: number = dberr::kReadOnly; break;

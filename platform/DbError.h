@@ -50,8 +50,8 @@ inline constexpr int kTypeConversion = 3421;
 struct DbError {
   DbErrorKind kind = DbErrorKind::Other;
   int number = dberr::kEngineError;
-  QString text;         // SQLite's text, or the layer's own
-  int sqliteCode = 0;   // SQLite's extended result code; 0 when SQLite reported nothing
+  QString text;        // SQLite's text, or the layer's own
+  int sqliteCode = 0;  // SQLite's extended result code; 0 when SQLite reported nothing
 
   // The text, followed by SQLite's code when SQLite reported the error.
   QString description() const;

@@ -120,7 +120,8 @@ DbResult<bool> RowSet::findFirst(const QString& column, const QVariant& value) {
       params << wanted;
     }
     auto rows = c.value()->select(
-        QStringLiteral("SELECT rowid, %1 FROM %2%3 ORDER BY rowid").arg(name, table, where(filterSql_, condition)), params);
+        QStringLiteral("SELECT rowid, %1 FROM %2%3 ORDER BY rowid").arg(name, table, where(filterSql_, condition)),
+        params);
     if (!rows.ok()) return rows.error();
     std::optional<qint64> found;
     for (const auto& row : rows->rows) {
@@ -222,7 +223,8 @@ DbResult<void> RowSet::update() {
       for (const auto& name : names) assignments << name + QStringLiteral(" = ?");
       params << rowid;
       auto changed = c.value()->execute(
-          QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, assignments.join(QStringLiteral(", "))), params);
+          QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, assignments.join(QStringLiteral(", "))),
+          params);
       if (!changed.ok()) return changed.error();
       if (changed.value() == 0)
         return dbError(DbErrorKind::Other, QStringLiteral("Der Datensatz ist gelöscht."), dberr::kRecordDeleted);

@@ -36,8 +36,8 @@ ColumnDef columnFromDeclared(const QString& name, const QString& declared, bool 
     ColumnType type;
   };
   static constexpr Named kTypes[] = {
-      {"LONGTEXT", ColumnType::Memo},   {"BOOLEAN", ColumnType::Boolean}, {"SMALLINT", ColumnType::Integer},
-      {"INTEGER", ColumnType::Long},    {"FLOAT", ColumnType::Single},    {"DOUBLE", ColumnType::Double},
+      {"LONGTEXT", ColumnType::Memo},     {"BOOLEAN", ColumnType::Boolean}, {"SMALLINT", ColumnType::Integer},
+      {"INTEGER", ColumnType::Long},      {"FLOAT", ColumnType::Single},    {"DOUBLE", ColumnType::Double},
       {"CURRENCY", ColumnType::Currency}, {"DATETIME", ColumnType::Date},
   };
   for (const auto& known : kTypes) {
@@ -54,9 +54,9 @@ QString createTableSql(const TableDef& table) {
   for (const auto& column : table.columns)
     parts << quoteIdentifier(column.name) + QLatin1Char(' ') + declaredType(column);
   for (const auto& key : table.foreignKeys) {
-    QString clause = QStringLiteral("FOREIGN KEY (%1) REFERENCES %2 (%3)")
-                         .arg(quoteIdentifier(key.column), quoteIdentifier(key.parentTable),
-                              quoteIdentifier(key.parentColumn));
+    QString clause =
+        QStringLiteral("FOREIGN KEY (%1) REFERENCES %2 (%3)")
+            .arg(quoteIdentifier(key.column), quoteIdentifier(key.parentTable), quoteIdentifier(key.parentColumn));
     if (key.cascadeDelete) clause += QStringLiteral(" ON DELETE CASCADE");
     parts << clause;
   }
@@ -67,8 +67,8 @@ QString createIndexSql(const QString& table, const IndexDef& index) {
   QStringList columns;
   for (const auto& column : index.columns) columns << quoteIdentifier(column);
   return QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
-      .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), quoteIdentifier(index.name),
-           quoteIdentifier(table), columns.join(QStringLiteral(", ")));
+      .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), quoteIdentifier(index.name), quoteIdentifier(table),
+           columns.join(QStringLiteral(", ")));
 }
 
 QString addColumnSql(const QString& table, const ColumnDef& column) {

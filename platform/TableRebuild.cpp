@@ -45,7 +45,8 @@ DbResult<void> rebuildTable(Database& db, const TableDef& layout) {
   const QString name = current->name;
 
   auto indexes = connection.select(
-      QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL"), {name});
+      QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = ? AND sql IS NOT NULL"),
+      {name});
   if (!indexes.ok()) return indexes.error();
   auto counter = counterOf(connection, name);
   if (!counter.ok()) return counter.error();

@@ -13,7 +13,8 @@ using testing_support::DatabaseFixture;
 using testing_support::must;
 
 QString show(const QVariant& v) {
-  return v.isNull() ? QStringLiteral("NULL") : QStringLiteral("%1:%2").arg(QString::fromLatin1(v.typeName()), v.toString());
+  return v.isNull() ? QStringLiteral("NULL")
+                    : QStringLiteral("%1:%2").arg(QString::fromLatin1(v.typeName()), v.toString());
 }
 
 TEST(ColumnCodec, ValuesAreStoredByTheColumnsType) {
@@ -121,7 +122,8 @@ TEST(ColumnCodec, CurrencyTextRoundTripsExactly) {
     ASSERT_TRUE(raw.has_value()) << text;
     EXPECT_EQ(codec::formatCurrency(*raw), QLatin1String(text));
   }
-  for (const char* bad : {"", "-", ".", "1.2.3", "1e3", "+-1", "12 50"}) EXPECT_FALSE(codec::parseCurrency(QLatin1String(bad))) << bad;
+  for (const char* bad : {"", "-", ".", "1.2.3", "1e3", "+-1", "12 50"})
+    EXPECT_FALSE(codec::parseCurrency(QLatin1String(bad))) << bad;
 }
 
 class ColumnCodecStorage : public DatabaseFixture {};
@@ -147,7 +149,8 @@ TEST_F(ColumnCodecStorage, ValuesGoThroughTheDatabaseAndBack) {
   must(rows.update());
 
   const auto stored =
-      must(db.select(QStringLiteral("SELECT Folge, Erledigt, Termin, Betrag, typeof(Betrag), Bemerkung FROM A_Frist"))).rows.front();
+      must(db.select(QStringLiteral("SELECT Folge, Erledigt, Termin, Betrag, typeof(Betrag), Bemerkung FROM A_Frist")))
+          .rows.front();
   EXPECT_TRUE(stored.at(0).isNull());
   EXPECT_EQ(stored.at(1).toInt(), -1);
   EXPECT_EQ(stored.at(2).toString(), QStringLiteral("2014-12-31"));
@@ -167,16 +170,17 @@ TEST_F(ColumnCodecStorage, ValuesGoThroughTheDatabaseAndBack) {
   EXPECT_FALSE(must(again.findFirst(QStringLiteral("Bemerkung"), QStringLiteral("O'Brien; 100x _x\" --"))));
   auto filtered = must(RowSet::open(db, QStringLiteral("A_Frist"), {{QStringLiteral("Bemerkung"), tricky}}));
   EXPECT_FALSE(filtered.eof());
-  auto byPercent = must(RowSet::open(db, QStringLiteral("A_Frist"), {{QStringLiteral("Bemerkung"), QStringLiteral("%")}}));
+  auto byPercent =
+      must(RowSet::open(db, QStringLiteral("A_Frist"), {{QStringLiteral("Bemerkung"), QStringLiteral("%")}}));
   EXPECT_TRUE(byPercent.eof());
 }
 
 TEST_F(ColumnCodecStorage, ADeletedLastIdIsNotReused) {
-  auto db = makeDatabase(QStringLiteral("fiskaroJur.MDB"),
-                         {{QStringLiteral("A_Sachbearbeiter"),
-                           {{QStringLiteral("SachbID"), ColumnType::AutoNumber, 0},
-                            {QStringLiteral("SachbName"), ColumnType::Text, 100}},
-                           {}}});
+  auto db = makeDatabase(
+      QStringLiteral("fiskaroJur.MDB"),
+      {{QStringLiteral("A_Sachbearbeiter"),
+        {{QStringLiteral("SachbID"), ColumnType::AutoNumber, 0}, {QStringLiteral("SachbName"), ColumnType::Text, 100}},
+        {}}});
   auto rows = must(RowSet::open(db, QStringLiteral("A_Sachbearbeiter")));
   for (const char* name : {"", "Muster", "Beispiel"}) {
     must(rows.addNew());

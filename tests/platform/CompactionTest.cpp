@@ -26,13 +26,15 @@ TEST_F(Compaction, KeepsTheDataAndReplacesTheFile) {
   const QString file = path(QStringLiteral("fiskaroJur.MDB"));
   const QString work = path(QStringLiteral("fiskarojur_0123456789abcdef0123456789abcdef.mdb"));
   {
-    auto db = makeDatabase(QStringLiteral("fiskaroJur.MDB"),
-                           {{QStringLiteral("A_Frist"),
-                             {{QStringLiteral("FristID"), ColumnType::AutoNumber, 0}, {QStringLiteral("Wert"), ColumnType::Memo, 0}},
-                             {}}});
+    auto db = makeDatabase(
+        QStringLiteral("fiskaroJur.MDB"),
+        {{QStringLiteral("A_Frist"),
+          {{QStringLiteral("FristID"), ColumnType::AutoNumber, 0}, {QStringLiteral("Wert"), ColumnType::Memo, 0}},
+          {}}});
     auto transaction = must(Transaction::begin(db));
     for (int i = 0; i < 200; ++i)
-      must(db.execute(QStringLiteral("INSERT INTO A_Frist (Wert) VALUES (?)"), {QString(1000, QLatin1Char('a' + i % 26))}));
+      must(db.execute(QStringLiteral("INSERT INTO A_Frist (Wert) VALUES (?)"),
+                      {QString(1000, QLatin1Char('a' + i % 26))}));
     must(transaction.commit());
     must(db.execute(QStringLiteral("DELETE FROM A_Frist WHERE FristID > 10")));
   }
@@ -47,7 +49,8 @@ TEST_F(Compaction, KeepsTheDataAndReplacesTheFile) {
   EXPECT_LT(QFileInfo(file).size(), sizeBefore);
   auto db = must(Database::open(file));
   EXPECT_EQ(scalar(db, QStringLiteral("SELECT count(*) FROM A_Frist")).toInt(), 10);
-  EXPECT_EQ(scalar(db, QStringLiteral("SELECT Wert FROM A_Frist WHERE FristID = 3")).toString(), QString(1000, QLatin1Char('c')));
+  EXPECT_EQ(scalar(db, QStringLiteral("SELECT Wert FROM A_Frist WHERE FristID = 3")).toString(),
+            QString(1000, QLatin1Char('c')));
   must(db.execute(QStringLiteral("INSERT INTO A_Frist (Wert) VALUES ('neu')")));
   EXPECT_EQ(scalar(db, QStringLiteral("SELECT max(FristID) FROM A_Frist")).toInt(), 201);
 }

@@ -24,14 +24,12 @@ class RowSetTest : public DatabaseFixture {
  protected:
   void SetUp() override {
     db_.emplace(makeDatabase(QStringLiteral("GE15J.MDB"), {kFormulare}));
-    must(db().createIndex(QStringLiteral("FORMULARE"),
-                          {QStringLiteral("FORMULARE_PK"), {QStringLiteral("Kunde_Nr"), QStringLiteral("DBField")}, true}));
-    const char* rows[][4] = {{"B1234", "GHS", "g1", "B GHS"},
-                             {"A1234", "GHA", "g2", "A GHA"},
-                             {"A999", "GHS", "g3", "A999 GHS"},
-                             {"A1234", "GHS", "g4", "A GHS"},
-                             {"A1234", "ÄBC", "g5", "A ÄBC"},
-                             {"A1234", "\u212AGS", "g6", "A KGS (Kelvin sign)"}};
+    must(db().createIndex(
+        QStringLiteral("FORMULARE"),
+        {QStringLiteral("FORMULARE_PK"), {QStringLiteral("Kunde_Nr"), QStringLiteral("DBField")}, true}));
+    const char* rows[][4] = {{"B1234", "GHS", "g1", "B GHS"},   {"A1234", "GHA", "g2", "A GHA"},
+                             {"A999", "GHS", "g3", "A999 GHS"}, {"A1234", "GHS", "g4", "A GHS"},
+                             {"A1234", "ÄBC", "g5", "A ÄBC"},   {"A1234", "\u212AGS", "g6", "A KGS (Kelvin sign)"}};
     for (const auto& row : rows)
       must(db().execute(QStringLiteral("INSERT INTO FORMULARE (Kunde_Nr, DBField, GUI, Wert) VALUES (?, ?, ?, ?)"),
                         {QString::fromUtf8(row[0]), QString::fromUtf8(row[1]), QString::fromUtf8(row[2]),
@@ -86,7 +84,8 @@ TEST_F(RowSetTest, EditAndAddNewWriteThroughUpdate) {
   must(rows.setValue(QStringLiteral("Wert"), QStringLiteral("neu")));
   EXPECT_EQ(text(rows, QStringLiteral("Wert")), QStringLiteral("neu"));  // the edited value
   must(rows.update());
-  EXPECT_EQ(scalar(db(), QStringLiteral("SELECT Wert FROM FORMULARE WHERE GUI = 'g4'")).toString(), QStringLiteral("neu"));
+  EXPECT_EQ(scalar(db(), QStringLiteral("SELECT Wert FROM FORMULARE WHERE GUI = 'g4'")).toString(),
+            QStringLiteral("neu"));
   EXPECT_EQ(scalar(db(), QStringLiteral("SELECT count(*) FROM FORMULARE WHERE Wert = 'neu'")).toInt(), 1);
 
   must(rows.addNew());
@@ -109,7 +108,8 @@ TEST_F(RowSetTest, MoveNextWalksTheFilteredRowsInTableOrder) {
     seen << text(rows, QStringLiteral("GUI"));
     must(rows.moveNext());
   }
-  EXPECT_EQ(seen, (QStringList{QStringLiteral("g2"), QStringLiteral("g4"), QStringLiteral("g5"), QStringLiteral("g6")}));
+  EXPECT_EQ(seen,
+            (QStringList{QStringLiteral("g2"), QStringLiteral("g4"), QStringLiteral("g5"), QStringLiteral("g6")}));
   EXPECT_EQ(rows.moveNext().error().number, dberr::kNoCurrentRecord);
   EXPECT_TRUE(page(QStringLiteral("C1")).eof());
 }
@@ -124,7 +124,8 @@ TEST_F(RowSetTest, NothingIsLockedBetweenCallsAndUpdateWritesOnlyTheChangedColum
   auto other = must(Database::open(db().path()));
   {
     auto transaction = must(Transaction::begin(other));
-    must(other.execute(QStringLiteral("UPDATE FORMULARE SET Wert = ? WHERE GUI = ?"), {QStringLiteral("anders"), QStringLiteral("g4")}));
+    must(other.execute(QStringLiteral("UPDATE FORMULARE SET Wert = ? WHERE GUI = ?"),
+                       {QStringLiteral("anders"), QStringLiteral("g4")}));
     must(transaction.commit());
   }
   must(rows.update());
@@ -138,7 +139,8 @@ TEST_F(RowSetTest, RefusedChangesAreReported) {
   EXPECT_EQ(rows.update().error().number, dberr::kUpdateWithoutEdit);
   EXPECT_EQ(rows.value(QStringLiteral("Feld")).error().kind, DbErrorKind::NotFound);
   EXPECT_EQ(RowSet::open(db(), QStringLiteral("ZUSTAND")).error().kind, DbErrorKind::NotFound);
-  EXPECT_EQ(RowSet::open(db(), QStringLiteral("FORMULARE"), {{QStringLiteral("Nr"), 1}}).error().kind, DbErrorKind::NotFound);
+  EXPECT_EQ(RowSet::open(db(), QStringLiteral("FORMULARE"), {{QStringLiteral("Nr"), 1}}).error().kind,
+            DbErrorKind::NotFound);
 
   // A duplicate key leaves the edit pending, to be mended and stored.
   must(rows.edit());

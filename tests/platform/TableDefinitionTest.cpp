@@ -31,7 +31,8 @@ TableDef everyType() {
 TEST_F(TableDefinition, EveryTypeReadsBackFromItsDeclaration) {
   auto db = makeDatabase(QStringLiteral("fiskaroJur.MDB"), {everyType()});
   EXPECT_EQ(must(db.tableDef(QStringLiteral("A_SteuerPflV"))), everyType());
-  EXPECT_EQ(scalar(db, QStringLiteral("SELECT type FROM pragma_table_info('A_SteuerPflV') WHERE name = 'KurzBez'")).toString(),
+  EXPECT_EQ(scalar(db, QStringLiteral("SELECT type FROM pragma_table_info('A_SteuerPflV') WHERE name = 'KurzBez'"))
+                .toString(),
             QStringLiteral("TEXT(100)"));
 }
 
@@ -53,10 +54,11 @@ TEST_F(TableDefinition, DeclaredTypesAreThoseSqliteReadsWithTheRightAffinity) {
   };
   for (const auto& c : cases) EXPECT_EQ(declaredType(c.column), QLatin1String(c.declared));
   // Text keeps leading zeros; a memo is text, not a number.
-  auto db = makeDatabase(QStringLiteral("a.mdb"),
-                         {{QStringLiteral("T"),
-                           {{QStringLiteral("Nr"), ColumnType::Text, 10}, {QStringLiteral("Memo"), ColumnType::Memo, 0}},
-                           {}}});
+  auto db =
+      makeDatabase(QStringLiteral("a.mdb"),
+                   {{QStringLiteral("T"),
+                     {{QStringLiteral("Nr"), ColumnType::Text, 10}, {QStringLiteral("Memo"), ColumnType::Memo, 0}},
+                     {}}});
   must(db.execute(QStringLiteral("INSERT INTO T VALUES (?, ?)"), {QStringLiteral("0012"), QStringLiteral("1e3")}));
   auto row = must(db.select(QStringLiteral("SELECT Nr, typeof(Memo), Memo FROM T"))).rows.front();
   EXPECT_EQ(row.at(0).toString(), QStringLiteral("0012"));
@@ -89,10 +91,11 @@ TEST_F(TableDefinition, TablesAndColumnsAreFoundWithoutCaseUnderTheirDeclaredNam
 }
 
 TEST_F(TableDefinition, ColumnsAreAddedOnlyWhenMissing) {
-  auto db = makeDatabase(QStringLiteral("FORMULAR.DTX"),
-                         {{QStringLiteral("FRAGEN"),
-                           {{QStringLiteral("KUNDE_NR"), ColumnType::Long, 0}, {QStringLiteral("Key"), ColumnType::Text, 50}},
-                           {}}});
+  auto db =
+      makeDatabase(QStringLiteral("FORMULAR.DTX"),
+                   {{QStringLiteral("FRAGEN"),
+                     {{QStringLiteral("KUNDE_NR"), ColumnType::Long, 0}, {QStringLiteral("Key"), ColumnType::Text, 50}},
+                     {}}});
   must(db.execute(QStringLiteral("INSERT INTO FRAGEN VALUES (?, ?)"), {7, QStringLiteral("F1")}));
   must(db.addColumn(QStringLiteral("fragen"), {QStringLiteral("Changed"), ColumnType::Boolean, 0}));
 
@@ -112,13 +115,14 @@ TEST_F(TableDefinition, ColumnsAreAddedOnlyWhenMissing) {
 }
 
 TEST_F(TableDefinition, HasNoIndexCountsSqlitesOwnIndexes) {
-  auto db = makeDatabase(QStringLiteral("FORMULAR.DTX"),
-                         {{QStringLiteral("FORMULARE"),
-                           {{QStringLiteral("Kunde_Nr"), ColumnType::Text, 50}, {QStringLiteral("DBField"), ColumnType::Text, 3}},
-                           {}},
-                          {QStringLiteral("ZUSTAND"),
-                           {{QStringLiteral("Kunde_Nr"), ColumnType::Text, 50}, {QStringLiteral("DBField"), ColumnType::Text, 3}},
-                           {}}});
+  auto db = makeDatabase(
+      QStringLiteral("FORMULAR.DTX"),
+      {{QStringLiteral("FORMULARE"),
+        {{QStringLiteral("Kunde_Nr"), ColumnType::Text, 50}, {QStringLiteral("DBField"), ColumnType::Text, 3}},
+        {}},
+       {QStringLiteral("ZUSTAND"),
+        {{QStringLiteral("Kunde_Nr"), ColumnType::Text, 50}, {QStringLiteral("DBField"), ColumnType::Text, 3}},
+        {}}});
   must(db.execute(QStringLiteral("CREATE TABLE Fremd (Code TEXT UNIQUE)")));
   EXPECT_FALSE(must(db.hasIndex(QStringLiteral("formulare"))));
   EXPECT_TRUE(must(db.hasIndex(QStringLiteral("Fremd"))));
@@ -128,7 +132,8 @@ TEST_F(TableDefinition, HasNoIndexCountsSqlitesOwnIndexes) {
   EXPECT_TRUE(must(db.hasIndex(QStringLiteral("FORMULARE"))));
   EXPECT_FALSE(must(db.hasIndex(QStringLiteral("ZUSTAND"))));
 
-  must(db.execute(QStringLiteral("INSERT INTO FORMULARE VALUES (?, ?)"), {QStringLiteral("A1"), QStringLiteral("GHS")}));
+  must(
+      db.execute(QStringLiteral("INSERT INTO FORMULARE VALUES (?, ?)"), {QStringLiteral("A1"), QStringLiteral("GHS")}));
   auto duplicate =
       db.execute(QStringLiteral("INSERT INTO FORMULARE VALUES (?, ?)"), {QStringLiteral("a1"), QStringLiteral("ghs")});
   ASSERT_FALSE(duplicate.ok());
@@ -139,11 +144,13 @@ TEST_F(TableDefinition, HasNoIndexCountsSqlitesOwnIndexes) {
 }
 
 TEST_F(TableDefinition, ForeignKeysReadBackAndCascade) {
-  const TableDef parent{QStringLiteral("A_SteuerPfl"), {{QStringLiteral("SteuerPflID"), ColumnType::AutoNumber, 0}}, {}};
-  const TableDef child{QStringLiteral("A_SteuerPflV"),
-                       {{QStringLiteral("SteuerPfVlID"), ColumnType::AutoNumber, 0},
-                        {QStringLiteral("SteuerPflID"), ColumnType::Long, 0}},
-                       {{QStringLiteral("SteuerPflID"), QStringLiteral("A_SteuerPfl"), QStringLiteral("SteuerPflID"), true}}};
+  const TableDef parent{
+      QStringLiteral("A_SteuerPfl"), {{QStringLiteral("SteuerPflID"), ColumnType::AutoNumber, 0}}, {}};
+  const TableDef child{
+      QStringLiteral("A_SteuerPflV"),
+      {{QStringLiteral("SteuerPfVlID"), ColumnType::AutoNumber, 0},
+       {QStringLiteral("SteuerPflID"), ColumnType::Long, 0}},
+      {{QStringLiteral("SteuerPflID"), QStringLiteral("A_SteuerPfl"), QStringLiteral("SteuerPflID"), true}}};
   auto db = makeDatabase(QStringLiteral("fiskaroJur.MDB"), {parent, child});
   EXPECT_EQ(must(db.tableDef(QStringLiteral("A_SteuerPflV"))), child);
 
@@ -157,7 +164,8 @@ TEST_F(TableDefinition, ForeignKeysReadBackAndCascade) {
 }
 
 TEST_F(TableDefinition, CreatingAnExistingTableIsRefused) {
-  auto db = makeDatabase(QStringLiteral("a.mdb"), {{QStringLiteral("Jahr"), {{QStringLiteral("JahrID"), ColumnType::Long, 0}}, {}}});
+  auto db = makeDatabase(QStringLiteral("a.mdb"),
+                         {{QStringLiteral("Jahr"), {{QStringLiteral("JahrID"), ColumnType::Long, 0}}, {}}});
   auto again = db.createTable({QStringLiteral("JAHR"), {{QStringLiteral("X"), ColumnType::Long, 0}}, {}});
   ASSERT_FALSE(again.ok());
   EXPECT_EQ(again.error().number, dberr::kTableExists);

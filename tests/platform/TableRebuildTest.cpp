@@ -18,18 +18,20 @@ const TableDef kSachbearbeiter{QStringLiteral("A_Sachbearbeiter"),
                                 {QStringLiteral("SachbOrt"), ColumnType::Text, 50},
                                 {QStringLiteral("Satz"), ColumnType::Currency, 0}},
                                {}};
-const TableDef kReturn{QStringLiteral("A_SteuerPflV"),
-                       {{QStringLiteral("SteuerPfVlID"), ColumnType::AutoNumber, 0},
-                        {QStringLiteral("SachbeID"), ColumnType::Long, 0}},
-                       {{QStringLiteral("SachbeID"), QStringLiteral("A_Sachbearbeiter"), QStringLiteral("SachbID"), true}}};
+const TableDef kReturn{
+    QStringLiteral("A_SteuerPflV"),
+    {{QStringLiteral("SteuerPfVlID"), ColumnType::AutoNumber, 0}, {QStringLiteral("SachbeID"), ColumnType::Long, 0}},
+    {{QStringLiteral("SachbeID"), QStringLiteral("A_Sachbearbeiter"), QStringLiteral("SachbID"), true}}};
 const TableDef kNotes{QStringLiteral("Notizen"), {{QStringLiteral("Text"), ColumnType::Text, 10}}, {}};
 
 class TableRebuild : public DatabaseFixture {
  protected:
   void SetUp() override {
     db_.emplace(makeDatabase(QStringLiteral("fiskaroJur.MDB"), {kSachbearbeiter, kReturn, kNotes}));
-    must(db().createIndex(QStringLiteral("A_Sachbearbeiter"), {QStringLiteral("Name_UK"), {QStringLiteral("SachbName")}, true}));
-    must(db().createIndex(QStringLiteral("A_Sachbearbeiter"), {QStringLiteral("Ort_IX"), {QStringLiteral("SachbOrt")}, false}));
+    must(db().createIndex(QStringLiteral("A_Sachbearbeiter"),
+                          {QStringLiteral("Name_UK"), {QStringLiteral("SachbName")}, true}));
+    must(db().createIndex(QStringLiteral("A_Sachbearbeiter"),
+                          {QStringLiteral("Ort_IX"), {QStringLiteral("SachbOrt")}, false}));
     for (const char* name : {"", "Muster", "Beispiel", "Weg"})
       must(db().execute(QStringLiteral("INSERT INTO A_Sachbearbeiter (SachbName, SachbOrt, Satz) VALUES (?, ?, ?)"),
                         {QLatin1String(name), QStringLiteral("Genève"), 1234567}));
@@ -44,8 +46,11 @@ class TableRebuild : public DatabaseFixture {
   Database& db() { return *db_; }
   QStringList indexes(const QString& table) {
     QStringList names;
-    for (const auto& row : must(db().select(
-             QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? ORDER BY name"), {table})).rows)
+    for (const auto& row :
+         must(db().select(
+                  QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = ? ORDER BY name"),
+                  {table}))
+             .rows)
       names << row.at(0).toString();
     return names;
   }
@@ -70,7 +75,8 @@ TEST_F(TableRebuild, AWidenedColumnKeepsOrderIndexesCounterRowsAndChildren) {
   must(rebuildTable(db(), wider));
 
   EXPECT_EQ(must(db().tableDef(QStringLiteral("A_Sachbearbeiter"))), wider);
-  EXPECT_EQ(indexes(QStringLiteral("A_Sachbearbeiter")), (QStringList{QStringLiteral("Name_UK"), QStringLiteral("Ort_IX")}));
+  EXPECT_EQ(indexes(QStringLiteral("A_Sachbearbeiter")),
+            (QStringList{QStringLiteral("Name_UK"), QStringLiteral("Ort_IX")}));
   EXPECT_EQ(contents(QStringLiteral("SELECT * FROM A_Sachbearbeiter ORDER BY SachbID")), rows);
   // Dropping the old table cascaded nowhere.
   EXPECT_EQ(scalar(db(), QStringLiteral("SELECT count(*) FROM A_SteuerPflV")).toInt(), 4);
@@ -81,7 +87,8 @@ TEST_F(TableRebuild, AWidenedColumnKeepsOrderIndexesCounterRowsAndChildren) {
   // The unique index still works, the counter still skips the deleted id 4, the relation holds.
   EXPECT_EQ(db().execute(QStringLiteral("INSERT INTO A_Sachbearbeiter (SachbName) VALUES ('MUSTER')")).error().kind,
             DbErrorKind::DuplicateKey);
-  must(db().execute(QStringLiteral("INSERT INTO A_Sachbearbeiter (SachbName) VALUES (?)"), {QString(200, QLatin1Char('x'))}));
+  must(db().execute(QStringLiteral("INSERT INTO A_Sachbearbeiter (SachbName) VALUES (?)"),
+                    {QString(200, QLatin1Char('x'))}));
   EXPECT_EQ(scalar(db(), QStringLiteral("SELECT max(SachbID) FROM A_Sachbearbeiter")).toInt(), 5);
   must(db().execute(QStringLiteral("DELETE FROM A_Sachbearbeiter WHERE SachbID = 2")));
   EXPECT_EQ(scalar(db(), QStringLiteral("SELECT count(*) FROM A_SteuerPflV")).toInt(), 2);

@@ -9,9 +9,10 @@ using namespace platform;
 using testing_support::DatabaseFixture;
 using testing_support::must;
 
-const TableDef kJahr{QStringLiteral("Jahr"),
-                     {{QStringLiteral("JahrID"), ColumnType::AutoNumber, 0}, {QStringLiteral("Steuerjahr"), ColumnType::Integer, 0}},
-                     {}};
+const TableDef kJahr{
+    QStringLiteral("Jahr"),
+    {{QStringLiteral("JahrID"), ColumnType::AutoNumber, 0}, {QStringLiteral("Steuerjahr"), ColumnType::Integer, 0}},
+    {}};
 
 class TransactionTest : public DatabaseFixture {
  protected:
@@ -62,7 +63,8 @@ TEST_F(TransactionTest, AnotherConnectionsWriteTransactionLocksTheData) {
   ASSERT_FALSE(blocked.ok());
   EXPECT_EQ(blocked.error().kind, DbErrorKind::Locked);
   EXPECT_EQ(blocked.error().number, dberr::kLocked);
-  EXPECT_TRUE(blocked.error().description().contains(QLatin1String("SQLite 5"))) << blocked.error().description().toStdString();
+  EXPECT_TRUE(blocked.error().description().contains(QLatin1String("SQLite 5")))
+      << blocked.error().description().toStdString();
 
   must(writing.commit());
   insert(db, 2015);
