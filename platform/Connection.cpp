@@ -1,0 +1,113 @@
+#include "platform/Connection.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrl>
+
+#include <atomic>
+
+namespace platform::detail {
+
+namespace {
+
+QString uniqueConnectionName() {
+  static std::atomic<quint64> counter{0};
+  return QStringLiteral("fiskaro-db-%1").arg(++counter);
+}
+
+// "file:///path?mode=rw": SQLite reads the name as a URI, so the mode forbids creating it.
+QString openUri(const QString& path, bool readOnly) {
+  return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded) +
+         (readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw"));
+}
+
+}  // namespace
+
+DbError closedError() {
+  return dbError(DbErrorKind::Other, QStringLiteral("Die Datenbank ist geschlossen."), dberr::kObjectClosed);
+}
+
+Connection::Connection(QString name, QString path, OpenOptions options)
+    : name_(std::move(name)),
+      path_(std::move(path)),
+      options_(options),
+      db_(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_)) {}
+
+Connection::~Connection() {
+  db_.close();
+  db_ = QSqlDatabase();
+  QSqlDatabase::removeDatabase(name_);
+}
+
+DbResult<std::shared_ptr<Connection>> Connection::open(const QString& path, OpenOptions options,
+                                                       std::optional<PresenceLock> lock) {
+  std::shared_ptr<Connection> connection(new Connection(uniqueConnectionName(), path, options));
+  QSqlDatabase& db = connection->db_;
+  if (!db.isValid()) return dbError(DbErrorKind::Other, QStringLiteral("Der SQLite-Treiber von Qt fehlt."));
+  db.setDatabaseName(openUri(path, options.readOnly));
+  db.setConnectOptions(options.readOnly
+                           ? QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=3000;QSQLITE_OPEN_READONLY")
+                           : QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=3000"));
+  if (!db.open()) {
+    DbError error = fromSqlError(db.lastError());
+    if (!QFileInfo::exists(path)) error.number = dberr::kFileNotFound;
+    return error;
+  }
+
+  if (lock) {
+    connection->lock_ = std::move(*lock);
+  } else {
+    auto acquired =
+        PresenceLock::acquire(path, options.exclusive ? PresenceLock::Mode::Exclusive : PresenceLock::Mode::Shared);
+    if (acquired.ok()) {
+      connection->lock_ = std::move(acquired).value();
+    } else if (!(options.readOnly && acquired.error().kind == DbErrorKind::Other)) {
+      return acquired.error();
+    }
+  }
+
+  // SQLite opens any file without complaint; reading the schema finds one that is no database.
+  if (auto schema = connection->select(QStringLiteral("SELECT count(*) FROM sqlite_master"), {}); !schema.ok())
+    return schema.error();
+  if (!options.readOnly) {
+    if (auto journal = connection->select(QStringLiteral("PRAGMA journal_mode=DELETE"), {}); !journal.ok())
+      return journal.error();
+  }
+  if (auto keys = connection->execute(QStringLiteral("PRAGMA foreign_keys=ON"), {}); !keys.ok()) return keys.error();
+  return connection;
+}
+
+DbResult<SqlRows> Connection::select(const QString& sql, const QVariantList& params, SqlContext context) {
+  QSqlQuery query(db_);
+  query.setForwardOnly(true);
+  if (!query.prepare(sql)) return fromSqlError(query.lastError(), context);
+  for (const auto& param : params) query.addBindValue(param);
+  if (!query.exec()) return fromSqlError(query.lastError(), context);
+  SqlRows result;
+  const QSqlRecord record = query.record();
+  for (int i = 0; i < record.count(); ++i) result.columns << record.fieldName(i);
+  while (query.next()) {
+    QVariantList values;
+    values.reserve(record.count());
+    for (int i = 0; i < record.count(); ++i) values << query.value(i);
+    result.rows.push_back(std::move(values));
+  }
+  if (query.lastError().isValid()) return fromSqlError(query.lastError(), context);
+  query.finish();
+  return result;
+}
+
+DbResult<qint64> Connection::execute(const QString& sql, const QVariantList& params, SqlContext context) {
+  QSqlQuery query(db_);
+  query.setForwardOnly(true);
+  if (!query.prepare(sql)) return fromSqlError(query.lastError(), context);
+  for (const auto& param : params) query.addBindValue(param);
+  if (!query.exec()) return fromSqlError(query.lastError(), context);
+  const qint64 changed = query.numRowsAffected();
+  query.finish();
+  return changed;
+}
+
+}  // namespace platform::detail

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/Database.h"
+#include "platform/PresenceLock.h"
+
+#include <QSqlDatabase>
+
+#include <memory>
+#include <optional>
+
+// One open SQLite connection with its own uniquely named Qt connection and its presence
+// lock; shared by a Database (the owner) and the row sets and transactions that watch it.
+namespace platform::detail {
+
+class Connection {
+ public:
+  // Opens an existing file. Without a lock the connection takes its own presence lock by
+  // the options; with one (possibly holding nothing) it keeps that lock.
+  static DbResult<std::shared_ptr<Connection>> open(const QString& path, OpenOptions options,
+                                                    std::optional<PresenceLock> lock = std::nullopt);
+
+  Connection(const Connection&) = delete;
+  Connection& operator=(const Connection&) = delete;
+  ~Connection();
+
+  const QString& path() const { return path_; }
+  OpenOptions options() const { return options_; }
+
+  // Every query is read to its end and finished, so no lock is held afterwards.
+  DbResult<SqlRows> select(const QString& sql, const QVariantList& params, SqlContext context = SqlContext::Data);
+  DbResult<qint64> execute(const QString& sql, const QVariantList& params, SqlContext context = SqlContext::Data);
+
+  bool inTransaction = false;
+
+ private:
+  Connection(QString name, QString path, OpenOptions options);
+
+  QString name_;
+  QString path_;
+  OpenOptions options_;
+  QSqlDatabase db_;
+  PresenceLock lock_;
+};
+
+// The error of a row set or transaction whose database is closed.
+DbError closedError();
+
+}  // namespace platform::detail

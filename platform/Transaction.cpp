@@ -1,0 +1,40 @@
+#include "platform/Transaction.h"
+
+#include "platform/Connection.h"
+
+namespace platform {
+
+DbResult<Transaction> Transaction::begin(Database& db) {
+  auto c = db.connection();
+  if (!c.ok()) return c.error();
+  if (c.value()->inTransaction)
+    return dbError(DbErrorKind::Other, QStringLiteral("Auf der Datenbank ist bereits eine Transaktion offen."));
+  auto started = c.value()->execute(QStringLiteral("BEGIN IMMEDIATE"), {});
+  if (!started.ok()) return started.error();
+  c.value()->inTransaction = true;
+  return Transaction(db.connection_);
+}
+
+Transaction::Transaction(Transaction&& other) noexcept
+    : connection_(std::move(other.connection_)), active_(std::exchange(other.active_, false)) {}
+
+Transaction::~Transaction() {
+  if (!active_) return;
+  if (const auto connection = connection_.lock()) {
+    (void)connection->execute(QStringLiteral("ROLLBACK"), {});
+    connection->inTransaction = false;
+  }
+}
+
+DbResult<void> Transaction::commit() {
+  if (!active_) return dbError(DbErrorKind::Other, QStringLiteral("Die Transaktion ist nicht mehr offen."));
+  const auto connection = connection_.lock();
+  if (!connection) return detail::closedError();
+  auto committed = connection->execute(QStringLiteral("COMMIT"), {});
+  if (!committed.ok()) return committed.error();
+  connection->inTransaction = false;
+  active_ = false;
+  return {};
+}
+
+}  // namespace platform
