@@ -15,6 +15,10 @@ struct RunState {
   // The kind of document the letter and list editors work on: 0 single letter, 1 letter
   // list, 3 receipt selection, 6 client list, 7 deadline list.
   std::int16_t gEditorKind = 0;
+  // The legal-entity kind of Projekt.STETyp (1: capital company), set with the return type.
+  std::int16_t gJurPersTyp = 0;
+  // The key of the main form page: "GHS GHA" until a menu entry marked as main form sets its own.
+  QString gMainFormKey = QStringLiteral("GHS GHA");
 };
 
 RunState& runState();

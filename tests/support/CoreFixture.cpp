@@ -12,6 +12,8 @@
 #include "core/LinkedFields.h"
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
+#include "core/ReturnTypes.h"
+#include "core/StartWebUpdate.h"
 #include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "platform/Clock.h"
@@ -36,6 +38,8 @@ void resetProgramState() {
   core::setJurPersTypLookup({});
   core::setHasSpouse({});
   core::setScheduleFileSuffix({});
+  core::setReturnTypeDb({});
+  core::setStartWebUpdate({});
   platform::setRegionalFormats(nullptr);
   core::resetTaxForms();
   core::resetFelder();
