@@ -1,5 +1,7 @@
 #include "core/Fristen.h"
 
+#include "core/ReturnTypes.h"
+
 #include <algorithm>
 
 #include "core/ConfigLists.h"
@@ -22,8 +24,8 @@ std::function<std::int16_t(std::int16_t)>& jurPersTypLookup() {
   return lookup;
 }
 
-std::int16_t GetJurPersTyp(std::int16_t steTypId) {
-  return jurPersTypLookup() ? jurPersTypLookup()(steTypId) : std::int16_t{0};
+std::int16_t jurPersTypOf(std::int16_t steTypId) {
+  return jurPersTypLookup() ? jurPersTypLookup()(steTypId) : core::GetJurPersTyp(steTypId);
 }
 
 // The end of the business year of the open client; empty while no client record is loaded.
@@ -103,7 +105,7 @@ QString GetFristRegel(bool selbstaendig, bool nebenDomizil, const QString& kanto
   if (art.isEmpty() && nebenDomizil) art = kSekundaer;
   const QString taxpayerKind = KindOfTaxpayer();
   if (taxpayerKind == QLatin1String("Juristische Personen") && canton == QLatin1String("FR") && art.isEmpty()) {
-    if (GetJurPersTyp(steTypId) == 2)
+    if (jurPersTypOf(steTypId) == 2)
       art = QStringLiteral("verein");
     else if (endeGJahr != QStringLiteral("31.12.") + QString::number(gProjekt().Year() - 1))
       art = QStringLiteral("uj");

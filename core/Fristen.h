@@ -20,8 +20,8 @@ QString GetFristRegel(bool selbstaendig, bool nebenDomizil, const QString& kanto
 // the others 31.
 std::int16_t MonatsTage(std::int16_t month);
 
-// The legal-entity kind of a return type (2: association), installed by the return-type
-// routines; without one every type is of kind 0.
+// Replaces the legal-entity kind of a return type (2: association) that the rules read from
+// the return types (tests); an empty function restores it.
 void setJurPersTypLookup(std::function<std::int16_t(std::int16_t)> lookup);
 
 }  // namespace core

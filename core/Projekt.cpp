@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Ini.h"
+#include "core/ReturnTypes.h"
 #include "platform/Dialogs.h"
 #include "platform/Monitors.h"
 #include "platform/Paths.h"
@@ -278,7 +279,7 @@ QString programVersion() { return QStringLiteral(FISKARO_VERSION); }
 bool IsUJReturn(std::int16_t steTypId) {
   const Projekt& p = gProjekt();
   if (p.NatJur == QLatin1String("J")) return false;
-  if (steTypId != 0 && subAnnualLookup()) return subAnnualLookup()(steTypId);
+  if (steTypId != 0) return subAnnualLookup() ? subAnnualLookup()(steTypId) : IsUJSteTyp(steTypId);
   return p.Unterj;
 }
 

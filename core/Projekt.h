@@ -208,7 +208,7 @@ QString programVersion();
 // True for a sub-annual return of a natural-person build: by the given return type, else by
 // Unterj; never in a legal-entity build.
 bool IsUJReturn(std::int16_t steTypId = 0);
-// Tells whether a return type is sub-annual; installed by the return-type routines.
+// Replaces the return types' own sub-annual test (tests); an empty function restores it.
 void setSubAnnualLookup(std::function<bool(std::int16_t)> lookup);
 
 }  // namespace core

@@ -242,9 +242,5 @@ bool HasFieldBGruppe(platform::Database& db) {
                      [](const platform::ColumnDef& column) { return column.name == QLatin1String("BGRuppe"); });
 }
 
-void installReturnTypeLookups() {
-  setSubAnnualLookup(IsUJSteTyp);
-  setJurPersTypLookup(GetJurPersTyp);
-}
 
 }  // namespace core

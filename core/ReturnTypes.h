@@ -60,8 +60,4 @@ bool HasReturnsTwoYearsBack(const QString& kanton);
 // True when the database's A_SteuerPflV has a column spelled exactly "BGRuppe".
 bool HasFieldBGruppe(platform::Database& db);
 
-// Installs the sub-annual and the legal-entity lookups of these routines where the
-// application object and the deadline rules ask for them.
-void installReturnTypeLookups();
-
 }  // namespace core

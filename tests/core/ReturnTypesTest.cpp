@@ -188,7 +188,6 @@ TEST_F(ReturnTypesTest, SubAnnualTypesAndTheInstalledLookups) {
   EXPECT_FALSE(core::IsUJSteTyp(10));
   EXPECT_FALSE(core::IsUJSteTyp(99));
 
-  core::installReturnTypeLookups();
   core::Projekt& p = gProjekt();
   p.NatJur = QStringLiteral("N");
   EXPECT_TRUE(core::IsUJReturn(16));
