@@ -2,9 +2,9 @@
 #include "platform/Database.h"
 #include "platform/PresenceLock.h"
 #include "tests/platform/DatabaseFixture.h"
+#include "tests/support/OtherProgram.h"
 
 #include <QFile>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -13,37 +13,7 @@ namespace {
 using namespace platform;
 using testing_support::DatabaseFixture;
 using testing_support::must;
-
-// Another program that holds a lock file: flock(1) takes the lock, reports, and keeps it
-// until its input ends.
-class OtherProgram {
- public:
-  OtherProgram(const QString& lockFile, bool exclusive) {
-    process_.start(QStringLiteral("flock"),
-                   {exclusive ? QStringLiteral("--exclusive") : QStringLiteral("--shared"), lockFile,
-                    QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("echo held; exec cat")});
-  }
-  OtherProgram(const OtherProgram&) = delete;
-  OtherProgram& operator=(const OtherProgram&) = delete;
-  ~OtherProgram() { release(); }
-
-  // True once the other program holds the lock.
-  bool holds() {
-    if (!process_.waitForStarted(5000)) return false;
-    while (!process_.canReadLine())
-      if (!process_.waitForReadyRead(5000)) return false;
-    return process_.readLine().trimmed() == "held";
-  }
-
-  void release() {
-    if (process_.state() == QProcess::NotRunning) return;
-    process_.closeWriteChannel();
-    process_.waitForFinished(5000);
-  }
-
- private:
-  QProcess process_;
-};
+using testing_support::OtherProgram;
 
 class PresenceLockTest : public DatabaseFixture {
  protected:

@@ -2,6 +2,7 @@
 
 #include "core/Assistenten.h"
 #include "core/ConfigLists.h"
+#include "core/DbState.h"
 #include "core/FileDialogs.h"
 #include "core/Fristen.h"
 #include "core/HasSpouse.h"
@@ -28,6 +29,7 @@ namespace {
 
 // Every piece of program-wide state a test may have changed.
 void resetProgramState() {
+  core::resetDbState();
   core::resetProjekt();
   core::resetRegKeys();
   core::resetRunState();
