@@ -1,5 +1,7 @@
 #include "core/ReturnTypes.h"
 
+#include "core/DbState.h"
+
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -103,7 +105,11 @@ std::int16_t legalEntityKind(std::int16_t id, bool knowsExempt) {
 
 }  // namespace
 
-platform::Database* returnTypeDb() { return dbProvider() ? dbProvider()() : nullptr; }
+platform::Database* returnTypeDb() {
+  if (dbProvider()) return dbProvider()();
+  auto& clients = gKundeDB();
+  return clients ? &*clients : nullptr;
+}
 
 void setReturnTypeDb(std::function<platform::Database*()> provider) { dbProvider() = std::move(provider); }
 

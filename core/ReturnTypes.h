@@ -15,9 +15,9 @@ class Database;
 // values; a failing query throws core::Error with the engine's number and text.
 namespace core {
 
-// The client database the lookups read; nothing while none is open.
+// The client database the lookups read (gKundeDB unless replaced); nothing while none is open.
 platform::Database* returnTypeDb();
-// Installs the provider of that database; an empty function means none is open.
+// Replaces where that database comes from (tests); an empty function restores gKundeDB.
 void setReturnTypeDb(std::function<platform::Database*()> provider);
 
 // The return type of the canton and tax year for legal entities. A kind letter other than
