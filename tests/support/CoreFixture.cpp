@@ -1,6 +1,7 @@
 #include "tests/support/CoreFixture.h"
 
 #include "core/Assistenten.h"
+#include "core/BuildEncolSHook.h"
 #include "core/ConfigLists.h"
 #include "core/FileDialogs.h"
 #include "core/Fristen.h"
@@ -36,6 +37,7 @@ void resetProgramState() {
   core::setJurPersTypLookup({});
   core::setHasSpouse({});
   core::setScheduleFileSuffix({});
+  core::setBuildEncolSHook({});
   platform::setRegionalFormats(nullptr);
   core::resetTaxForms();
   core::resetFelder();
