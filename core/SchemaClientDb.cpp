@@ -38,7 +38,9 @@ TableSchema A_Frist() {
 }
 
 TableSchema Versionsinfo() {
-  return {{QStringLiteral("Versionsinfo"), {autoNumber("Index"), text("Kanton", 3), integer("Jahr"), text("Version", 10)}, {}},
+  return {{QStringLiteral("Versionsinfo"),
+           {autoNumber("Index"), text("Kanton", 3), integer("Jahr"), text("Version", 10)},
+           {}},
           {{QStringLiteral("PrimaryKey"), {QStringLiteral("Index")}, true}}};
 }
 

@@ -23,8 +23,8 @@ TableSchema ZUSTAND() { return pageTable(QStringLiteral("ZUSTAND")); }
 
 TableSchema AUFSTELLUNG() {
   return {{QStringLiteral("AUFSTELLUNG"),
-           {longInt("KUNDE_NR"), text("Key", 50), text("GUI", 255), memo("Wert"), boolean("Changed"), text("Status", 50),
-            text("Zustand", 255)},
+           {longInt("KUNDE_NR"), text("Key", 50), text("GUI", 255), memo("Wert"), boolean("Changed"),
+            text("Status", 50), text("Zustand", 255)},
            {}},
           {primaryKey(QStringLiteral("AUFSTELLUNG"), QStringLiteral("Key"))}};
 }

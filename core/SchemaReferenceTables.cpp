@@ -27,7 +27,9 @@ std::vector<TableSchema> referenceTables() {
        {}},
       {{QStringLiteral("SGemeinde"), {longInt("SGmdID"), longInt("KantonID"), text("SGmdName", 255)}, {}}, {}},
       {{QStringLiteral("KGemeinde"), {longInt("KGmdID"), longInt("KantonID"), text("KGmdName", 255)}, {}}, {}},
-      {{QStringLiteral("CodeBez"), {longInt("CodeID"), longInt("STETypID"), text("Code", 255), text("CodeBez", 255)}, {}},
+      {{QStringLiteral("CodeBez"),
+        {longInt("CodeID"), longInt("STETypID"), text("Code", 255), text("CodeBez", 255)},
+        {}},
        {}},
       {{QStringLiteral("CodeWertschr"), {longInt("CodeID")}, {}}, {}},
   };

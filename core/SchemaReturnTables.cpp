@@ -245,9 +245,12 @@ TableSchema A_SteuerPflV() {
                text("KontaktTel", 255),
            },
            {
-               ForeignKeyDef{QStringLiteral("SteuerPflID"), QStringLiteral("A_SteuerPfl"), QStringLiteral("SteuerPflID"), true},
-               ForeignKeyDef{QStringLiteral("SachbeID"), QStringLiteral("A_Sachbearbeiter"), QStringLiteral("SachbID"), false},
-               ForeignKeyDef{QStringLiteral("MandatID"), QStringLiteral("A_Mandatsleiter"), QStringLiteral("SachbID"), false},
+               ForeignKeyDef{QStringLiteral("SteuerPflID"), QStringLiteral("A_SteuerPfl"),
+                             QStringLiteral("SteuerPflID"), true},
+               ForeignKeyDef{QStringLiteral("SachbeID"), QStringLiteral("A_Sachbearbeiter"), QStringLiteral("SachbID"),
+                             false},
+               ForeignKeyDef{QStringLiteral("MandatID"), QStringLiteral("A_Mandatsleiter"), QStringLiteral("SachbID"),
+                             false},
            }},
           {}};
 }

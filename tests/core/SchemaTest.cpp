@@ -81,11 +81,12 @@ TEST_F(Schema, TheShippedFormDataTemplateIsTheLayout) {
 
 TEST_F(Schema, ReturnColumnsKeepTheirPlaceSpellingAndType) {
   auto db = must(core::schema::createClientDb(path(QStringLiteral("fiskaroJur.MDB")), 2015));
-  const QStringList names = column(db, QStringLiteral("SELECT name FROM pragma_table_info('A_SteuerPflV') ORDER BY cid"));
+  const QStringList names =
+      column(db, QStringLiteral("SELECT name FROM pragma_table_info('A_SteuerPflV') ORDER BY cid"));
   ASSERT_EQ(names.size(), 209);
-  EXPECT_EQ(names.mid(0, 5), (QStringList{QStringLiteral("ActivIDEG"), QStringLiteral("ActivIDSt"),
-                                          QStringLiteral("SteuerPfVlID"), QStringLiteral("SteuerPflID"),
-                                          QStringLiteral("SteTypID")}));
+  EXPECT_EQ(names.mid(0, 5),
+            (QStringList{QStringLiteral("ActivIDEG"), QStringLiteral("ActivIDSt"), QStringLiteral("SteuerPfVlID"),
+                         QStringLiteral("SteuerPflID"), QStringLiteral("SteTypID")}));
   EXPECT_EQ(names.mid(19, 3), (QStringList{QStringLiteral("Adr1"), QStringLiteral("Adr2"), QStringLiteral("Adr3")}));
   EXPECT_EQ(names.last(), QStringLiteral("KontaktTel"));
   for (const char* spelled : {"SVEinagbe", "KontaktNotIndentical", "Zustandig", "Erwerbsunfähig", "BankkontoNr",
@@ -106,7 +107,9 @@ TEST_F(Schema, ReturnColumnsKeepTheirPlaceSpellingAndType) {
       {ColumnType::AutoNumber, 0, {"SteuerPfVlID"}},
       {ColumnType::Date, 0, {"Modified", "FormErhalten", "Termin", "Erledigt", "DefVeranlagt", "Importiert"}},
       {ColumnType::Boolean, 0, {"SelbstSt", "Erwerbsunfähig", "VStVorjahr", "Feuerwehr", "SVEinagbe", "RollstuhlEG"}},
-      {ColumnType::Long, 0, {"SteuerPflID", "ZivilstandID", "KonfStID", "TypGesellID", "AnzahlLiegID", "Zeit", "BGRuppe"}},
+      {ColumnType::Long,
+       0,
+       {"SteuerPflID", "ZivilstandID", "KonfStID", "TypGesellID", "AnzahlLiegID", "Zeit", "BGRuppe"}},
       {ColumnType::Integer, 0, {"LGmdID", "OldSteuerPfVlID", "GrossUpID"}},
       {ColumnType::Double, 0, {"S3aSt", "S3aEG", "GradSt", "GradEG"}},
       {ColumnType::Currency, 0, {"S3aWertSt", "S3aWertEG", "Akonto", "Schulden"}},
@@ -155,7 +158,11 @@ TEST_F(Schema, FormDataRowsAreUniquePerReturnAndGroupOrKey) {
       {"ZUSTAND", "(Kunde_Nr, DBField) VALUES (?, ?)", {"A1234", "BCA"}, {"A1234", "BCA"}, {"A1234", "GHS"}},
       {"AUFSTELLUNG", "(KUNDE_NR, Key) VALUES (?, ?)", {1234, "GH_A_A_1"}, {1234, "gh_a_a_1"}, {1235, "GH_A_A_1"}},
       {"FRAGEN", "(Kunde_Nr, key) VALUES (?, ?)", {1234, "F1"}, {1234, "F1"}, {1235, "F1"}},
-      {"ASSISTENT", "(Kunde_Nr, key) VALUES (?, ?)", {1234, "S|KUNDENSTAMM"}, {1234, "S|KUNDENSTAMM"}, {7, "S|KUNDENSTAMM"}},
+      {"ASSISTENT",
+       "(Kunde_Nr, key) VALUES (?, ?)",
+       {1234, "S|KUNDENSTAMM"},
+       {1234, "S|KUNDENSTAMM"},
+       {7, "S|KUNDENSTAMM"}},
   };
   for (const auto& c : cases) {
     const QString sql = QStringLiteral("INSERT INTO %1 %2").arg(QLatin1String(c.table), QLatin1String(c.insert));
@@ -173,7 +180,8 @@ TEST_F(Schema, TheUserDatabaseCarriesANewIdentifier) {
     auto db = must(core::schema::createUserDb(path(QLatin1String(file))));
     const QStringList rows = column(db, QStringLiteral("SELECT GUI FROM GUI"));
     ASSERT_EQ(rows.size(), 1);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{32}$")).match(rows.front()).hasMatch()) << rows.front().toStdString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{32}$")).match(rows.front()).hasMatch())
+        << rows.front().toStdString();
     identifiers << rows.front();
   }
   EXPECT_NE(identifiers.at(0), identifiers.at(1));
