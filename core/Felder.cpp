@@ -3,7 +3,17 @@
 namespace core {
 namespace {
 
-Felder& instance() {
+Felder& felderInstance() {
+  static Felder felder;
+  return felder;
+}
+
+Felder& snapshotInstance() {
+  static Felder felder;
+  return felder;
+}
+
+Felder& gemeindeInstance() {
   static Felder felder;
   return felder;
 }
@@ -22,7 +32,14 @@ Feld& Felder::Add(const QString& key, const Variant& value) {
   return items_.add(std::move(item), key);
 }
 
-Felder& gFelder() { return instance(); }
-void resetFelder() { instance() = Felder{}; }
+Felder& gFelder() { return felderInstance(); }
+Felder& gFelderSnapshot() { return snapshotInstance(); }
+Felder& gGemeindeFelder() { return gemeindeInstance(); }
+
+void resetFelder() {
+  felderInstance() = Felder{};
+  snapshotInstance() = Felder{};
+  gemeindeInstance() = Felder{};
+}
 
 }  // namespace core

@@ -41,6 +41,11 @@ class Felder : public ItemCollection<Feld> {
 
 // The columns of the open client and return.
 Felder& gFelder();
+// The same columns with their values as last loaded or saved; changes are found by comparing.
+Felder& gFelderSnapshot();
+// The columns of the open return's municipality, and GmdNrBE.
+Felder& gGemeindeFelder();
+// Empties all three sets.
 void resetFelder();
 
 }  // namespace core

@@ -102,9 +102,10 @@ DbResult<TableDef> Database::tableDef(const QString& table) {
     def.columns.push_back(
         columnFromDeclared(row.at(0).toString(), row.at(1).toString(), autoIncrement && row.at(2).toInt() == 1));
 
-  auto keys = select(
-      QStringLiteral("SELECT \"from\", \"table\", \"to\", on_delete FROM pragma_foreign_key_list(?) ORDER BY id, seq"),
-      {def.name});
+  // SQLite numbers the keys from the last declared one.
+  auto keys = select(QStringLiteral("SELECT \"from\", \"table\", \"to\", on_delete FROM pragma_foreign_key_list(?) "
+                                    "ORDER BY id DESC, seq"),
+                     {def.name});
   if (!keys.ok()) return keys.error();
   for (const auto& row : keys->rows)
     def.foreignKeys.push_back({row.at(0).toString(), row.at(1).toString(), row.at(2).toString(),

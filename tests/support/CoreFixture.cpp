@@ -1,6 +1,7 @@
 #include "tests/support/CoreFixture.h"
 
 #include "core/Assistenten.h"
+#include "core/BuildEncolSHook.h"
 #include "core/ConfigLists.h"
 #include "core/DbState.h"
 #include "core/FileDialogs.h"
@@ -42,6 +43,7 @@ void resetProgramState() {
   core::setScheduleFileSuffix({});
   core::setReturnTypeDb({});
   core::setStartWebUpdate({});
+  core::setBuildEncolSHook({});
   platform::setRegionalFormats(nullptr);
   core::resetTaxForms();
   core::resetFelder();

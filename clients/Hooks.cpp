@@ -1,0 +1,10 @@
+#include "clients/Hooks.h"
+
+#include "clients/clsEncolS.h"
+#include "core/BuildEncolSHook.h"
+
+namespace clients {
+
+void installHooks() { core::setBuildEncolSHook(BuildEncolS); }
+
+}  // namespace clients

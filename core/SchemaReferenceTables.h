@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/SchemaTypes.h"
+
+#include <vector>
+
+// The reference tables of the client database (years, languages, cantons, attributes,
+// return types, districts, municipalities and localities, security codes), which the
+// reference-data update fills.
+namespace core::schema {
+
+std::vector<TableSchema> referenceTables();
+
+}  // namespace core::schema
