@@ -1,8 +1,10 @@
 #include "tests/support/CoreFixture.h"
 
 #include "core/Assistenten.h"
+#include "core/CantonLayer.h"
 #include "core/ConfigLists.h"
 #include "core/FileDialogs.h"
+#include "core/FormRecordsets.h"
 #include "core/Fristen.h"
 #include "core/HasSpouse.h"
 #include "core/ScheduleFileSuffix.h"
@@ -12,8 +14,10 @@
 #include "core/LinkedFields.h"
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
+#include "core/ScheduleHooks.h"
 #include "core/TaxForms.h"
 #include "core/Texts.h"
+#include "core/ValueStore.h"
 #include "platform/Clock.h"
 #include "platform/RegionalFormats.h"
 
@@ -42,6 +46,10 @@ void resetProgramState() {
   core::resetLinkedFields();
   core::resetAssistenten();
   core::resetGruppen();
+  core::resetFormRecordsets();
+  core::resetValueStore();
+  core::setCantonLayer(nullptr);
+  core::setScheduleHooks(nullptr);
 }
 
 }  // namespace
