@@ -67,7 +67,8 @@ platform::DbResult<void> storeRow(platform::RowSet& rs, bool add, const QString&
                                   const QString& value) {
   if (auto started = add ? rs.addNew() : rs.edit(); !started.ok()) return started;
   if (add) {
-    for (const auto& [column, text] : {std::pair{kKundeNr, kunde}, std::pair{kDBField, group}, std::pair{kGUI, NewGUID()}})
+    for (const auto& [column, text] :
+         {std::pair{kKundeNr, kunde}, std::pair{kDBField, group}, std::pair{kGUI, NewGUID()}})
       if (auto set = rs.setValue(column, text); !set.ok()) return set;
   }
   if (auto set = rs.setValue(kWert, value); !set.ok()) return set;
@@ -107,9 +108,9 @@ std::optional<Error> SaveRecForm(const QString& pageLetter, const QString& table
       logAction(QStringLiteral("SaveRecForm  ") + group + QLatin1Char(' ') + table, QStringLiteral("0"), wrong);
       auto error = SaveRecForm_Alt(pageLetter, table, value, group, returnId);
       if (runState().gInternalMode)
-        platform::dialogs().msgBoxVLM(QStringLiteral("SaveRecForm ") + group + QLatin1Char(' ') + table +
-                                          QStringLiteral(" 0 ") + wrong,
-                                      0, QString());
+        platform::dialogs().msgBoxVLM(
+            QStringLiteral("SaveRecForm ") + group + QLatin1Char(' ') + table + QStringLiteral(" 0 ") + wrong, 0,
+            QString());
       return error;
     }
   }

@@ -17,8 +17,8 @@ namespace core {
 namespace {
 
 void report(int number, const QString& description) {
-  platform::dialogs().msgBoxVLM(description + QLatin1Char(' ') + QString::number(number) + QStringLiteral(" LesenDB"), 0,
-                                QString());
+  platform::dialogs().msgBoxVLM(description + QLatin1Char(' ') + QString::number(number) + QStringLiteral(" LesenDB"),
+                                0, QString());
 }
 
 // Runs a hook of the canton layer or the schedules; its failure is reported and the load

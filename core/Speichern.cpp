@@ -77,7 +77,7 @@ struct Form {
   QString group;
   QString pattern;
 
-  // The catalogue key of a page.
+  // The catalogue key of a page; the main form's pages are "GHS GHA" to "GHS GHD".
   QString key(QChar letter) const {
     return (code == QLatin1String("GH") ? QStringLiteral("GHS GH") : group + QLatin1Char(' ') + code) + letter;
   }
@@ -88,6 +88,7 @@ bool writePage(const Form& form, int index, bool noState) {
   ValueStore& store = valueStore();
   const QChar letter(u'A' + index);
   const QString key = form.key(letter);
+  // A page whose stored values could not be read holds nothing worth writing over them.
   if (store.notLoaded.contains(key.toUpper())) return false;
   TaxForm* entry = nullptr;
   if (!runStep([&] { entry = &catalogueEntry(key); })) return false;
@@ -121,9 +122,9 @@ bool writePages(const Form& form, bool noState) {
   std::optional<platform::Transaction> transaction;
   if (platform::Database* db = formDataDatabase()) {
     const bool begun = runDbStep([&]() -> platform::DbResult<void> {
-      auto begun = platform::Transaction::begin(*db);
-      if (!begun.ok()) return begun.error();
-      transaction.emplace(std::move(begun).value());
+      auto started = platform::Transaction::begin(*db);
+      if (!started.ok()) return started.error();
+      transaction.emplace(std::move(started).value());
       return {};
     });
     if (!begun) return false;

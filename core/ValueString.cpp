@@ -51,7 +51,8 @@ ValueCounts valueCounts(const TaxForm& page) { return {page.AnzVA, page.AnzVN, p
 QString MakeMemo(const QString& separator, bool mainForm, std::int16_t pageIndex, const ValueCounts& counts) {
   enterProc(QStringLiteral("MakeMemo"));
   const auto kinds = kindsOf(valueArrays(mainForm));
-  const std::array<std::int16_t, kKinds> count = {counts.AnzVA, counts.AnzVN, counts.AnzVR, counts.AnzVD, counts.AnzFPF};
+  const std::array<std::int16_t, kKinds> count = {counts.AnzVA, counts.AnzVN, counts.AnzVR, counts.AnzVD,
+                                                  counts.AnzFPF};
 
   QString text;
   for (const std::int16_t c : count) text += QString::number(c) + kHeaderSep;
@@ -79,7 +80,8 @@ void Parse(const QString& stored, const QString& separators, std::int16_t pageNu
   std::array<qint64, kKinds> count = {counts.AnzVA, counts.AnzVN, counts.AnzVR, counts.AnzVD, kAnzFPF};
   QStringView body(stored);
   if (!isBlank(Parse_Out(stored, 1, headerSep))) {
-    for (int k = 0; k < kKinds; ++k) count[k] = headerCount(Parse_Out(stored, static_cast<std::int16_t>(k + 1), headerSep));
+    for (int k = 0; k < kKinds; ++k)
+      count[k] = headerCount(Parse_Out(stored, static_cast<std::int16_t>(k + 1), headerSep));
     qsizetype fifth = -1;
     for (int k = 0; k < kKinds; ++k) {
       fifth = stored.indexOf(kHeaderSep, fifth + 1);

@@ -23,7 +23,8 @@ class FormRowsTest : public testing_support::ValueStoreFixture {
     return value.ok() ? value.value() : QString();
   }
   void renameFormulare(const char* from, const char* to) {
-    testing_support::must(db().execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(QLatin1String(from), QLatin1String(to))));
+    testing_support::must(
+        db().execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(QLatin1String(from), QLatin1String(to))));
   }
 };
 
@@ -33,7 +34,8 @@ TEST_F(FormRowsTest, SaveRecFormAddsARowOnceAndThenUpdatesIt) {
   EXPECT_EQ(id, 1234);
   const QStringList first = rawRow("FORMULARE", "B1234", "EBL");
   ASSERT_EQ(first.size(), 2);
-  EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{32}$")).match(first[1]).hasMatch()) << first[1].toStdString();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{32}$")).match(first[1]).hasMatch())
+      << first[1].toStdString();
   EXPECT_EQ(first[0], fnEnDeCr(QStringLiteral("eins")));
 
   EXPECT_FALSE(save("B", "formulare", "zwei", "EBL"));
@@ -76,7 +78,8 @@ TEST_F(FormRowsTest, ARowOfAnotherReturnIsLoggedAndTheValueWrittenDirectly) {
   EXPECT_EQ(rowCount("FORMULARE"), 2);
   const QStringList log = actionLog();
   ASSERT_EQ(log.size(), 2);
-  EXPECT_TRUE(log[0].startsWith(QStringLiteral("SaveRecForm  GHS FORMULARE, 0, Falsche Kundennummer, "))) << log[0].toStdString();
+  EXPECT_TRUE(log[0].startsWith(QStringLiteral("SaveRecForm  GHS FORMULARE, 0, Falsche Kundennummer, ")))
+      << log[0].toStdString();
 }
 
 TEST_F(FormRowsTest, SaveRecFormAltAddsOrEditsTheRowOfTheGivenReturn) {
@@ -99,7 +102,8 @@ TEST_F(FormRowsTest, DatabaseErrorsAreLoggedAndHandedBack) {
 
   const QStringList log = actionLog();
   ASSERT_EQ(log.size(), 1);
-  EXPECT_TRUE(log[0].startsWith(QStringLiteral("SaveRecForm GHS FORMULARE, %1, ").arg(error->number()))) << log[0].toStdString();
+  EXPECT_TRUE(log[0].startsWith(QStringLiteral("SaveRecForm GHS FORMULARE, %1, ").arg(error->number())))
+      << log[0].toStdString();
 
   core::formRecordsets().gZustandRs[2].reset();
   const auto notOpen = save("C", "ZUSTAND", "x", "GHS");

@@ -102,7 +102,8 @@ TEST_F(LesenDBTest, APageThatCannotBeReadIsReportedAndNotSavedOverItsStoredValue
   dialogs().msgBoxAnswers = {1, 1};
   core::LesenDB("EBL EB", "AB--");
   ASSERT_EQ(dialogs().msgBoxes.size(), 2u);
-  EXPECT_TRUE(dialogs().msgBoxes[0].text.endsWith(QStringLiteral(" 3146 LesenDB"))) << dialogs().msgBoxes[0].text.toStdString();
+  EXPECT_TRUE(dialogs().msgBoxes[0].text.endsWith(QStringLiteral(" 3146 LesenDB")))
+      << dialogs().msgBoxes[0].text.toStdString();
   EXPECT_EQ(core::VA()(0, 0), "");
   renameTable("FORMULARE_WEG", "FORMULARE");
 

@@ -52,10 +52,11 @@ TEST_F(SpeichernTest, SavesInTheFixedOrder) {
   bool changedDuringParentUpdate = false;
   onParentFormUpdate = [&] { changedDuringParentUpdate = core::valueStore().gPageChanged; };
   saveEB();
-  EXPECT_EQ(takeLog(), (std::vector<std::string>{"KantonKalk 0 0 1 ''", "SavePageSchedules EBL EBA 0 0 0",
-                                    "SavePageSchedules EBL EBB 0 0 0", "KantonWriteUebergabe EB", "FORMULARE A1234 EBL",
-                                    "UEBERGABE A1234 EBL", "ZUSTAND A1234 EBL", "FORMULARE B1234 EBL",
-                                    "UEBERGABE B1234 EBL", "ZUSTAND B1234 EBL", "ParentFormUpdate EB EBL"}));
+  EXPECT_EQ(takeLog(),
+            (std::vector<std::string>{
+                "KantonKalk 0 0 1 ''", "SavePageSchedules EBL EBA 0 0 0", "SavePageSchedules EBL EBB 0 0 0",
+                "KantonWriteUebergabe EB", "FORMULARE A1234 EBL", "UEBERGABE A1234 EBL", "ZUSTAND A1234 EBL",
+                "FORMULARE B1234 EBL", "UEBERGABE B1234 EBL", "ZUSTAND B1234 EBL", "ParentFormUpdate EB EBL"}));
   EXPECT_TRUE(changedDuringParentUpdate);
   EXPECT_FALSE(core::valueStore().gPageChanged);
   EXPECT_TRUE(core::valueStore().gMainFormChanged);
@@ -87,7 +88,8 @@ TEST_F(SpeichernTest, EachHookRunsOnlyUnderItsConditions) {
   const std::vector<Case> cases = {
       {"everything", [] {}, false, false, false, all},
       {"no calculation", [] {}, false, false, true, without({"KantonKalk"})},
-      {"open page of another group", [] { core::gTaxForm().DBField = "GHS"; }, false, false, false, without({"KantonKalk"})},
+      {"open page of another group", [] { core::gTaxForm().DBField = "GHS"; }, false, false, false,
+       without({"KantonKalk"})},
       {"no page window", [] { core::gProjekt().FB = false; }, false, false, false,
        without({"SavePageSchedules", "ParentFormUpdate"})},
       {"parent-form load running", [] { core::valueStore().gParentFormBusy = true; }, false, false, false,
@@ -155,7 +157,8 @@ TEST_F(SpeichernTest, AnotherFormWritesOnlyAHandOverThatIsNotEmpty) {
 TEST_F(SpeichernTest, TheMainFormWritesEveryPageFromTheMainFormArrays) {
   for (int page = 0; page < 4; ++page) core::GHVA()(page, 1) = QStringLiteral("haupt %1").arg(page);
   core::valueStore().gUebergabeGH = QStringLiteral(" gh ÿ  ");
-  core::valueStore().gUebergabePages = {QStringLiteral("nicht A"), QStringLiteral(" b "), QString(), QStringLiteral("d")};
+  core::valueStore().gUebergabePages = {QStringLiteral("nicht A"), QStringLiteral(" b "), QString(),
+                                        QStringLiteral("d")};
   saveGH();
   const QStringList handOvers = {" gh ÿ  ", "b", "", "d"};
   for (int page = 0; page < 4; ++page) {
@@ -230,8 +233,9 @@ TEST_F(SpeichernTest, AFailingHookIsRepeatedOnRetryAndSkippedOnCancel) {
 
 TEST_F(SpeichernTest, AFailingRowIsWrittenAgainOnRetryAndItsPageGivenUpOnCancel) {
   must(db().execute(QStringLiteral("CREATE TABLE GESPERRT (Kunde TEXT)")));
-  must(db().execute(QStringLiteral("CREATE TRIGGER sperre BEFORE INSERT ON FORMULARE WHEN NEW.Kunde_Nr IN "
-                                   "(SELECT Kunde FROM GESPERRT) BEGIN SELECT RAISE(ABORT, 'Zeile gesperrt'); END")));
+  must(
+      db().execute(QStringLiteral("CREATE TRIGGER sperre BEFORE INSERT ON FORMULARE WHEN NEW.Kunde_Nr IN "
+                                  "(SELECT Kunde FROM GESPERRT) BEGIN SELECT RAISE(ABORT, 'Zeile gesperrt'); END")));
   core::valueStore().gUebergabePages = {QStringLiteral("a"), QStringLiteral("b")};
 
   must(db().execute(QStringLiteral("INSERT INTO GESPERRT VALUES ('A1234')")));
@@ -239,13 +243,15 @@ TEST_F(SpeichernTest, AFailingRowIsWrittenAgainOnRetryAndItsPageGivenUpOnCancel)
   dialogs().onMsgBox = [&](const auto&) { must(db().execute(QStringLiteral("DELETE FROM GESPERRT"))); };
   saveEB();
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
-  EXPECT_TRUE(dialogs().msgBoxes[0].text.startsWith(QStringLiteral("Zeile gesperrt"))) << dialogs().msgBoxes[0].text.toStdString();
+  EXPECT_TRUE(dialogs().msgBoxes[0].text.startsWith(QStringLiteral("Zeile gesperrt")))
+      << dialogs().msgBoxes[0].text.toStdString();
   EXPECT_EQ(rowCount("FORMULARE") + rowCount("UEBERGABE") + rowCount("ZUSTAND"), 6);
   EXPECT_FALSE(core::valueStore().gPageChanged);
   ASSERT_EQ(actionLog().size(), 1);
   EXPECT_TRUE(actionLog()[0].startsWith(QStringLiteral("SaveRecForm EBL FORMULARE, ")));
 
-  for (const char* table : {"FORMULARE", "UEBERGABE", "ZUSTAND"}) must(db().execute(QStringLiteral("DELETE FROM %1").arg(table)));
+  for (const char* table : {"FORMULARE", "UEBERGABE", "ZUSTAND"})
+    must(db().execute(QStringLiteral("DELETE FROM %1").arg(table)));
   takeLog();
   dialogs().onMsgBox = {};
   must(db().execute(QStringLiteral("INSERT INTO GESPERRT VALUES ('A1234')")));
@@ -253,8 +259,9 @@ TEST_F(SpeichernTest, AFailingRowIsWrittenAgainOnRetryAndItsPageGivenUpOnCancel)
   core::valueStore().gPageChanged = true;
   saveEB();
   const std::vector<std::string> log = takeLog();
-  EXPECT_EQ(std::vector(log.begin() + 4, log.end()), (std::vector<std::string>{"FORMULARE B1234 EBL", "UEBERGABE B1234 EBL",
-                                                                               "ZUSTAND B1234 EBL", "ParentFormUpdate EB EBL"}));
+  EXPECT_EQ(std::vector(log.begin() + 4, log.end()),
+            (std::vector<std::string>{"FORMULARE B1234 EBL", "UEBERGABE B1234 EBL", "ZUSTAND B1234 EBL",
+                                      "ParentFormUpdate EB EBL"}));
   EXPECT_EQ(rowCount("FORMULARE") + rowCount("UEBERGABE") + rowCount("ZUSTAND"), 3);
   EXPECT_TRUE(core::valueStore().gPageChanged);
 }
@@ -262,8 +269,10 @@ TEST_F(SpeichernTest, AFailingRowIsWrittenAgainOnRetryAndItsPageGivenUpOnCancel)
 TEST_F(SpeichernTest, AFailedCommitIsOfferedAgainAndRolledBackOnCancel) {
   // A row of ZUSTAND adds a dangling reference that is checked only at the commit.
   must(db().execute(QStringLiteral("CREATE TABLE ELTERN (Nr INTEGER PRIMARY KEY)")));
-  must(db().execute(QStringLiteral("CREATE TABLE KIND (Nr INTEGER REFERENCES ELTERN(Nr) DEFERRABLE INITIALLY DEFERRED)")));
-  must(db().execute(QStringLiteral("CREATE TRIGGER verweis AFTER INSERT ON ZUSTAND BEGIN INSERT INTO KIND VALUES (99); END")));
+  must(db().execute(
+      QStringLiteral("CREATE TABLE KIND (Nr INTEGER REFERENCES ELTERN(Nr) DEFERRABLE INITIALLY DEFERRED)")));
+  must(db().execute(
+      QStringLiteral("CREATE TRIGGER verweis AFTER INSERT ON ZUSTAND BEGIN INSERT INTO KIND VALUES (99); END")));
 
   dialogs().msgBoxAnswers = {kCancel};
   saveEB();

@@ -41,9 +41,10 @@ class ValueStoreFixture : public CoreFixture {
 
     db_.emplace(must(platform::Database::create(dir() + QStringLiteral("GE15J.mdb"))));
     using platform::ColumnType;
-    must(db_->createTable({QStringLiteral("CALLLOG"),
-                           {{QStringLiteral("Nr"), ColumnType::AutoNumber, 0}, {QStringLiteral("Eintrag"), ColumnType::Text, 255}},
-                           {}}));
+    must(db_->createTable(
+        {QStringLiteral("CALLLOG"),
+         {{QStringLiteral("Nr"), ColumnType::AutoNumber, 0}, {QStringLiteral("Eintrag"), ColumnType::Text, 255}},
+         {}}));
     for (const QString& table : {QStringLiteral("FORMULARE"), QStringLiteral("UEBERGABE"), QStringLiteral("ZUSTAND")}) {
       must(db_->createTable({table,
                              {{QStringLiteral("Kunde_Nr"), ColumnType::Text, 20},
@@ -51,7 +52,8 @@ class ValueStoreFixture : public CoreFixture {
                               {QStringLiteral("GUI"), ColumnType::Text, 32},
                               {QStringLiteral("Wert"), ColumnType::Memo, 0}},
                              {}}));
-      must(db_->createIndex(table, {table + QStringLiteral("_PK"), {QStringLiteral("Kunde_Nr"), QStringLiteral("DBField")}, true}));
+      must(db_->createIndex(
+          table, {table + QStringLiteral("_PK"), {QStringLiteral("Kunde_Nr"), QStringLiteral("DBField")}, true}));
       for (const char* event : {"INSERT", "UPDATE"})
         must(db_->execute(QStringLiteral("CREATE TRIGGER log_%1_%2 AFTER %2 ON %1 BEGIN INSERT INTO CALLLOG(Eintrag) "
                                          "VALUES ('%1 ' || NEW.Kunde_Nr || ' ' || NEW.DBField); END")
@@ -63,8 +65,10 @@ class ValueStoreFixture : public CoreFixture {
     core::gFelder().Add(QStringLiteral("RollstuhlEG"), false);
     openReturn(1234);
 
-    for (const QChar letter : QStringLiteral("ABCD")) addPage(QStringLiteral("GHS"), QStringLiteral("GH"), letter, QStringLiteral("ABCD"), true);
-    for (const QChar letter : QStringLiteral("AB")) addPage(QStringLiteral("EBL"), QStringLiteral("EB"), letter, QStringLiteral("AB--"), false);
+    for (const QChar letter : QStringLiteral("ABCD"))
+      addPage(QStringLiteral("GHS"), QStringLiteral("GH"), letter, QStringLiteral("ABCD"), true);
+    for (const QChar letter : QStringLiteral("AB"))
+      addPage(QStringLiteral("EBL"), QStringLiteral("EB"), letter, QStringLiteral("AB--"), false);
 
     core::setCantonLayer(std::make_unique<RecordingCanton>(*this));
     core::setScheduleHooks(std::make_unique<RecordingSchedules>(*this));
@@ -101,16 +105,16 @@ class ValueStoreFixture : public CoreFixture {
 
   // The unscrambled Wert of a row; nothing when the row does not exist.
   std::optional<QString> stored(const QString& table, const QString& kundeNr, const QString& group) {
-    const auto rows = must(db_->select(QStringLiteral("SELECT Wert FROM %1 WHERE Kunde_Nr = ? AND DBField = ?").arg(table),
-                                       {kundeNr, group}));
+    const auto rows = must(db_->select(
+        QStringLiteral("SELECT Wert FROM %1 WHERE Kunde_Nr = ? AND DBField = ?").arg(table), {kundeNr, group}));
     if (rows.rows.empty()) return std::nullopt;
     return core::fnEnDeCr(rows.rows.front().at(0));
   }
 
   // Wert and GUI of a row as stored.
   QStringList rawRow(const QString& table, const QString& kundeNr, const QString& group) {
-    const auto rows = must(db_->select(QStringLiteral("SELECT Wert, GUI FROM %1 WHERE Kunde_Nr = ? AND DBField = ?").arg(table),
-                                       {kundeNr, group}));
+    const auto rows = must(db_->select(
+        QStringLiteral("SELECT Wert, GUI FROM %1 WHERE Kunde_Nr = ? AND DBField = ?").arg(table), {kundeNr, group}));
     if (rows.rows.empty()) return {};
     return {rows.rows.front().at(0).toString(), rows.rows.front().at(1).toString()};
   }
@@ -122,9 +126,7 @@ class ValueStoreFixture : public CoreFixture {
     must(db_->execute(QStringLiteral("DELETE FROM CALLLOG WHERE Nr = (SELECT MAX(Nr) FROM CALLLOG)")));
   }
 
-  int rowCount(const QString& table) {
-    return scalarOf(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt();
-  }
+  int rowCount(const QString& table) { return scalarOf(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(); }
 
   QVariant scalarOf(const QString& sql) {
     const auto rows = must(db_->select(sql));
@@ -168,7 +170,8 @@ class ValueStoreFixture : public CoreFixture {
    public:
     explicit RecordingCanton(ValueStoreFixture& f) : f_(f) {}
     void KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) override {
-      f_.record(QStringLiteral("KantonKalk %1 %2 %3 '%4'").arg(drawOnlyFields).arg(refresh).arg(noRedraw).arg(formCode));
+      f_.record(
+          QStringLiteral("KantonKalk %1 %2 %3 '%4'").arg(drawOnlyFields).arg(refresh).arg(noRedraw).arg(formCode));
     }
     void KantonWriteUebergabe(const QString& formCode) override {
       f_.record(QStringLiteral("KantonWriteUebergabe ") + formCode);

@@ -66,11 +66,16 @@ struct ParseCase {
 
 core::ValueArray& arrayOf(char kind) {
   switch (kind) {
-    case 'A': return core::VA();
-    case 'N': return core::VN();
-    case 'R': return core::VR();
-    case 'D': return core::VD();
-    default: return core::FPF();
+    case 'A':
+      return core::VA();
+    case 'N':
+      return core::VN();
+    case 'R':
+      return core::VR();
+    case 'D':
+      return core::VD();
+    default:
+      return core::FPF();
   }
 }
 
@@ -96,22 +101,13 @@ TEST_F(ValueStringTest, ParseReadsHeadersAndBodies) {
        QStringLiteral("0þ0þ-1þ0þ0þ1'234,50ÿ1'234,50ÿ1'234,50ÿ1'234,50ÿ"),
        {},
        {{'A', 0, "1'234,50"}, {'N', 0, "1234.50"}, {'D', 0, "1'234,50"}, {'F', 0, "1'234,50"}}},
-      {"nothing is trimmed",
-       QStringLiteral("0þ-1þ-1þ-1þ-1þ a ÿ"),
-       {},
-       {{'A', 0, " a "}}},
+      {"nothing is trimmed", QStringLiteral("0þ-1þ-1þ-1þ-1þ a ÿ"), {}, {{'A', 0, " a "}}},
       {"text after the last separator is no value",
        QStringLiteral("1þ-1þ-1þ-1þ-1þaÿtail"),
        {},
        {{'A', 0, "a"}, {'A', 1, ""}}},
-      {"fewer than five þ give an empty body",
-       QStringLiteral("1þ0þaÿbÿ"),
-       {},
-       {{'A', 0, ""}, {'A', 1, ""}}},
-      {"a count that is no number counts 0",
-       QStringLiteral("xþ0þ-1þ-1þ-1þaÿbÿ"),
-       {},
-       {{'A', 0, "a"}, {'N', 0, "b"}}},
+      {"fewer than five þ give an empty body", QStringLiteral("1þ0þaÿbÿ"), {}, {{'A', 0, ""}, {'A', 1, ""}}},
+      {"a count that is no number counts 0", QStringLiteral("xþ0þ-1þ-1þ-1þaÿbÿ"), {}, {{'A', 0, "a"}, {'N', 0, "b"}}},
   };
   for (const ParseCase& c : cases) {
     core::resetValueStore();
