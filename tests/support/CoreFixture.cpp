@@ -2,22 +2,26 @@
 
 #include "core/Assistenten.h"
 #include "core/BuildEncolSHook.h"
+#include "core/CantonLayer.h"
 #include "core/ConfigLists.h"
 #include "core/DbState.h"
-#include "core/FileDialogs.h"
-#include "core/Fristen.h"
-#include "core/HasSpouse.h"
-#include "core/ScheduleFileSuffix.h"
 #include "core/Felder.h"
+#include "core/FileDialogs.h"
+#include "core/FormRecordsets.h"
+#include "core/Fristen.h"
 #include "core/Globals.h"
 #include "core/Gruppen.h"
+#include "core/HasSpouse.h"
 #include "core/LinkedFields.h"
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
 #include "core/ReturnTypes.h"
+#include "core/ScheduleFileSuffix.h"
+#include "core/ScheduleHooks.h"
 #include "core/StartWebUpdate.h"
 #include "core/TaxForms.h"
 #include "core/Texts.h"
+#include "core/ValueStore.h"
 #include "platform/Clock.h"
 #include "platform/RegionalFormats.h"
 
@@ -30,6 +34,8 @@ namespace {
 
 // Every piece of program-wide state a test may have changed.
 void resetProgramState() {
+  // The recordsets go before the databases they read.
+  core::resetFormRecordsets();
   core::resetDbState();
   core::resetProjekt();
   core::resetRegKeys();
@@ -50,6 +56,9 @@ void resetProgramState() {
   core::resetLinkedFields();
   core::resetAssistenten();
   core::resetGruppen();
+  core::resetValueStore();
+  core::setCantonLayer(nullptr);
+  core::setScheduleHooks(nullptr);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ T take(std::deque<T>& answers, const char* kind, const QString& context, T fallb
 
 int ScriptedDialogs::msgBoxVLM(const QString& text, int style, const QString& title) {
   msgBoxes.push_back({text, style, title});
+  if (onMsgBox) onMsgBox(msgBoxes.back());
   return take(msgBoxAnswers, "message box", text, 2);
 }
 

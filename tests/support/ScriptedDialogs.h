@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace testing_support {
@@ -29,6 +30,8 @@ class ScriptedDialogs final : public platform::Dialogs {
   std::deque<int> rtfAnswers;
   std::deque<std::optional<QString>> openAnswers;  // nothing = cancelled
   std::deque<std::optional<QString>> saveAnswers;
+  // Runs when a message box is shown, before it is answered (to change the world meanwhile).
+  std::function<void(const MsgBoxCall&)> onMsgBox;
 
   // Records.
   std::vector<MsgBoxCall> msgBoxes;

@@ -1,0 +1,40 @@
+#include "core/CantonLayer.h"
+
+#include "core/ValueStore.h"
+
+namespace core {
+namespace {
+
+std::unique_ptr<CantonLayer>& installed() {
+  static auto layer = std::make_unique<CantonLayer>();
+  return layer;
+}
+
+// Sets gParentFormBusy for its lifetime, also when the hook throws.
+class ParentFormBusy {
+ public:
+  ParentFormBusy() { valueStore().gParentFormBusy = true; }
+  ~ParentFormBusy() { valueStore().gParentFormBusy = false; }
+  ParentFormBusy(const ParentFormBusy&) = delete;
+  ParentFormBusy& operator=(const ParentFormBusy&) = delete;
+};
+
+}  // namespace
+
+void CantonLayer::KantonKalk(bool, bool, bool&, const QString&) {}
+
+void CantonLayer::KantonWriteUebergabe(const QString&) {}
+
+void CantonLayer::ParentFormLoad(const QString&) { const ParentFormBusy busy; }
+
+void CantonLayer::ParentFormUpdate(const QString&, const QString&) {}
+
+CantonLayer& cantonLayer() { return *installed(); }
+
+std::unique_ptr<CantonLayer> setCantonLayer(std::unique_ptr<CantonLayer> layer) {
+  auto previous = std::move(installed());
+  installed() = layer ? std::move(layer) : std::make_unique<CantonLayer>();
+  return previous;
+}
+
+}  // namespace core

@@ -1,0 +1,292 @@
+#include "core/Globals.h"
+#include "core/Projekt.h"
+#include "core/Speichern.h"
+#include "core/ValueString.h"
+#include "tests/core/ValueStoreFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using testing_support::must;
+
+constexpr int kRetry = 4;
+constexpr int kCancel = 2;
+
+class SpeichernTest : public testing_support::ValueStoreFixture {
+ protected:
+  void SetUp() override {
+    ValueStoreFixture::SetUp();
+    // A page window is open on a page of the group "EBL" that belongs to another form code,
+    // so that the calculation and the parent-form update both run for "EB".
+    core::gProjekt().FB = true;
+    core::gTaxForm().DBField = QStringLiteral("EBL");
+    core::gTaxForm().Name = QStringLiteral("EA");
+    core::valueStore().gPageChanged = true;
+    core::valueStore().gMainFormChanged = true;
+    core::VA()(0, 0) = QStringLiteral("Wert A");
+    core::VA()(1, 2) = QStringLiteral("Wert B");
+  }
+
+  void saveEB(bool noState = false, const QString& pattern = QStringLiteral("AB--")) {
+    core::Speichern(false, "EB", "EBL", pattern, noState, false, false, false);
+  }
+  void saveGH() { core::Speichern(true, "GH", "GHS", "ABCD", false, false, false, false); }
+
+  // The first words of the log entries.
+  QStringList calls() {
+    QStringList names;
+    for (const std::string& entry : takeLog()) names << QString::fromStdString(entry).section(QLatin1Char(' '), 0, 0);
+    return names;
+  }
+
+  static QString memo(bool mainForm, std::int16_t page, const QString& key) {
+    return core::MakeMemo(QStringLiteral("ÿ"), mainForm, page, core::valueCounts(*core::gTaxForms().Item(key)));
+  }
+};
+
+TEST_F(SpeichernTest, SavesInTheFixedOrder) {
+  core::valueStore().gUebergabePages = {QStringLiteral(" 1ÿ2ÿ "), QStringLiteral("3ÿ")};
+  bool changedDuringParentUpdate = false;
+  onParentFormUpdate = [&] { changedDuringParentUpdate = core::valueStore().gPageChanged; };
+  saveEB();
+  EXPECT_EQ(takeLog(),
+            (std::vector<std::string>{
+                "KantonKalk 0 0 1 ''", "SavePageSchedules EBL EBA 0 0 0", "SavePageSchedules EBL EBB 0 0 0",
+                "KantonWriteUebergabe EB", "FORMULARE A1234 EBL", "UEBERGABE A1234 EBL", "ZUSTAND A1234 EBL",
+                "FORMULARE B1234 EBL", "UEBERGABE B1234 EBL", "ZUSTAND B1234 EBL", "ParentFormUpdate EB EBL"}));
+  EXPECT_TRUE(changedDuringParentUpdate);
+  EXPECT_FALSE(core::valueStore().gPageChanged);
+  EXPECT_TRUE(core::valueStore().gMainFormChanged);
+
+  EXPECT_EQ(stored("FORMULARE", "A1234", "EBL"), memo(false, 0, "EBL EBA"));
+  EXPECT_EQ(stored("FORMULARE", "B1234", "EBL"), memo(false, 1, "EBL EBB"));
+  EXPECT_TRUE(stored("FORMULARE", "B1234", "EBL")->startsWith(QStringLiteral("2þ1þ0þ0þ59þÿÿWert Bÿ")));
+  EXPECT_EQ(stored("UEBERGABE", "A1234", "EBL"), "1ÿ2ÿ");
+  EXPECT_EQ(core::gUebergabeForms().Item("EBL A")->Uebergabe, "1ÿ2ÿ");
+  EXPECT_EQ(stored("ZUSTAND", "A1234", "EBL"), "E 05.01.2015");
+  EXPECT_EQ(stored("ZUSTAND", "B1234", "EBL"), "E 05.01.2015");
+}
+
+TEST_F(SpeichernTest, EachHookRunsOnlyUnderItsConditions) {
+  struct Case {
+    const char* name;
+    std::function<void()> setUp;
+    bool noParentUpdate = false;
+    bool noHandOverWriter = false;
+    bool noCalculation = false;
+    std::set<QString> expected;
+  };
+  const std::set<QString> all = {"KantonKalk", "SavePageSchedules", "KantonWriteUebergabe", "ParentFormUpdate"};
+  auto without = [&](std::initializer_list<QString> left) {
+    std::set<QString> names = all;
+    for (const QString& name : left) names.erase(name);
+    return names;
+  };
+  const std::vector<Case> cases = {
+      {"everything", [] {}, false, false, false, all},
+      {"no calculation", [] {}, false, false, true, without({"KantonKalk"})},
+      {"open page of another group", [] { core::gTaxForm().DBField = "GHS"; }, false, false, false,
+       without({"KantonKalk"})},
+      {"no page window", [] { core::gProjekt().FB = false; }, false, false, false,
+       without({"SavePageSchedules", "ParentFormUpdate"})},
+      {"parent-form load running", [] { core::valueStore().gParentFormBusy = true; }, false, false, false,
+       without({"SavePageSchedules"})},
+      {"no hand-over writer", [] {}, false, true, false, without({"KantonWriteUebergabe"})},
+      {"open page of the same form", [] { core::gTaxForm().Name = "EB"; }, false, false, false,
+       without({"ParentFormUpdate"})},
+      {"no parent update", [] {}, true, false, false, without({"ParentFormUpdate"})},
+  };
+  for (const Case& c : cases) {
+    core::gProjekt().FB = true;
+    core::gTaxForm().DBField = "EBL";
+    core::gTaxForm().Name = "EA";
+    core::valueStore().gParentFormBusy = false;
+    c.setUp();
+    core::Speichern(false, "EB", "EBL", "AB--", false, c.noParentUpdate, c.noHandOverWriter, c.noCalculation);
+    std::set<QString> hooks;
+    int rows = 0;
+    for (const QString& name : calls()) {
+      if (all.count(name))
+        hooks.insert(name);
+      else
+        ++rows;
+    }
+    EXPECT_EQ(hooks, c.expected) << c.name;
+    EXPECT_EQ(rows, 4) << c.name;
+  }
+}
+
+TEST_F(SpeichernTest, TheStateRowFollowsNotErfasstAndTheNoStateFlag) {
+  struct Case {
+    bool notErfasst;
+    bool noState;
+    std::optional<QString> before;
+    std::optional<QString> after;
+  };
+  const std::vector<Case> cases = {
+      {false, false, std::nullopt, QStringLiteral("E 05.01.2015")},
+      {false, false, QStringLiteral("G 01.01.2015"), QStringLiteral("E 05.01.2015")},
+      {true, false, QStringLiteral("G 01.01.2015"), QString()},
+      {true, true, QStringLiteral("G 01.01.2015"), QString()},
+      {false, true, QStringLiteral("G 01.01.2015"), QStringLiteral("G 01.01.2015")},
+      {false, true, std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    must(db().execute(QStringLiteral("DELETE FROM ZUSTAND")));
+    if (c.before) putRow("ZUSTAND", "A1234", "EBL", *c.before);
+    page("EBL EBA").NotErfasst = c.notErfasst;
+    saveEB(c.noState, QStringLiteral("A---"));
+    EXPECT_EQ(stored("ZUSTAND", "A1234", "EBL"), c.after) << c.notErfasst << c.noState << c.before.has_value();
+    EXPECT_EQ(rowCount("ZUSTAND"), c.after ? 1 : 0);
+  }
+}
+
+TEST_F(SpeichernTest, AnotherFormWritesOnlyAHandOverThatIsNotEmpty) {
+  putRow("UEBERGABE", "A1234", "EBL", "alt");
+  core::valueStore().gUebergabePages = {QStringLiteral("   "), QString()};
+  saveEB();
+  EXPECT_EQ(stored("UEBERGABE", "A1234", "EBL"), "alt");
+  EXPECT_EQ(stored("UEBERGABE", "B1234", "EBL"), std::nullopt);
+  EXPECT_EQ(core::gUebergabeForms().Count(), 0);
+  EXPECT_FALSE(core::valueStore().gPageChanged);
+}
+
+TEST_F(SpeichernTest, TheMainFormWritesEveryPageFromTheMainFormArrays) {
+  for (int page = 0; page < 4; ++page) core::GHVA()(page, 1) = QStringLiteral("haupt %1").arg(page);
+  core::valueStore().gUebergabeGH = QStringLiteral(" gh ÿ  ");
+  core::valueStore().gUebergabePages = {QStringLiteral("nicht A"), QStringLiteral(" b "), QString(),
+                                        QStringLiteral("d")};
+  saveGH();
+  const QStringList handOvers = {" gh ÿ  ", "b", "", "d"};
+  for (int page = 0; page < 4; ++page) {
+    const QString letter(QChar(u'A' + page));
+    const QString kunde = letter + QStringLiteral("1234");
+    EXPECT_EQ(stored("FORMULARE", kunde, "GHS"), memo(true, static_cast<std::int16_t>(page), "GHS GH" + letter));
+    EXPECT_TRUE(stored("FORMULARE", kunde, "GHS")->contains(QStringLiteral("haupt %1").arg(page)));
+    EXPECT_EQ(stored("UEBERGABE", kunde, "GHS"), handOvers[page]);
+    EXPECT_EQ(core::gUebergabeForms().Item("GHS " + letter)->Uebergabe, handOvers[page]);
+    EXPECT_EQ(stored("ZUSTAND", kunde, "GHS"), "E 05.01.2015");
+  }
+  EXPECT_FALSE(core::valueStore().gPageChanged);
+  EXPECT_FALSE(core::valueStore().gMainFormChanged);
+}
+
+TEST_F(SpeichernTest, TheFormGsIsAMainFormToo) {
+  addPage("GSS", "GS", QChar(u'A'), "A---", true);
+  core::GHVA()(0, 0) = QStringLiteral("Hauptformular");
+  core::VA()(0, 0) = QStringLiteral("Seite");
+  core::Speichern(false, "GS", "GSS", "A---", false, false, false, false);
+  EXPECT_TRUE(stored("FORMULARE", "A1234", "GSS")->contains(QStringLiteral("Hauptformular")));
+  EXPECT_FALSE(stored("FORMULARE", "A1234", "GSS")->contains(QStringLiteral("Seite")));
+  EXPECT_EQ(stored("UEBERGABE", "A1234", "GSS"), "");
+  EXPECT_FALSE(core::valueStore().gMainFormChanged);
+}
+
+TEST_F(SpeichernTest, LucerneAndSolothurnStampTheStateOfBcaForTheMainForm) {
+  for (const auto& [kanton, mainForm, stamped] : {std::tuple{"LU", true, true}, std::tuple{"SO", true, true},
+                                                  std::tuple{"GE", true, false}, std::tuple{"LU", false, false}}) {
+    must(db().execute(QStringLiteral("DELETE FROM ZUSTAND")));
+    core::gProjekt().setKanton(QLatin1String(kanton));
+    if (mainForm)
+      saveGH();
+    else
+      saveEB();
+    for (const char* kunde : {"A1234", "B1234"})
+      EXPECT_EQ(stored("ZUSTAND", kunde, "BCA"), stamped ? std::optional(QStringLiteral("E 05.01.2015")) : std::nullopt)
+          << kanton << mainForm << kunde;
+  }
+}
+
+TEST_F(SpeichernTest, ALockedReturnIsNotSaved) {
+  core::gFelder().Item(QStringLiteral("RollstuhlEG")).Wert = true;
+  saveEB();
+  saveGH();
+  EXPECT_TRUE(takeLog().empty());
+  EXPECT_EQ(rowCount("FORMULARE") + rowCount("UEBERGABE") + rowCount("ZUSTAND"), 0);
+  EXPECT_TRUE(core::valueStore().gPageChanged);
+}
+
+TEST_F(SpeichernTest, AFailingHookIsRepeatedOnRetryAndSkippedOnCancel) {
+  const std::vector<std::pair<QString, int>> hooks = {
+      {"KantonKalk", 1}, {"SavePageSchedules", 2}, {"KantonWriteUebergabe", 1}, {"ParentFormUpdate", 1}};
+  for (const auto& [hook, calledNormally] : hooks) {
+    for (const int answer : {kRetry, kCancel}) {
+      must(db().execute(QStringLiteral("DELETE FROM FORMULARE")));
+      core::valueStore().gPageChanged = true;
+      dialogs().msgBoxes.clear();
+      dialogs().msgBoxAnswers = {answer};
+      failures[hook] = 1;
+      saveEB();
+      const QStringList names = calls();
+      EXPECT_EQ(names.count(hook), calledNormally + (answer == kRetry ? 1 : 0)) << hook.toStdString() << answer;
+      ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+      EXPECT_EQ(dialogs().msgBoxes[0].text, hook + " failed, Error Nr. : 5");
+      EXPECT_EQ(dialogs().msgBoxes[0].style, 21);
+      EXPECT_EQ(rowCount("FORMULARE"), 2) << hook.toStdString() << answer;
+      EXPECT_EQ(core::valueStore().gPageChanged, answer == kCancel) << hook.toStdString() << answer;
+    }
+  }
+}
+
+TEST_F(SpeichernTest, AFailingRowIsWrittenAgainOnRetryAndItsPageGivenUpOnCancel) {
+  must(db().execute(QStringLiteral("CREATE TABLE GESPERRT (Kunde TEXT)")));
+  must(
+      db().execute(QStringLiteral("CREATE TRIGGER sperre BEFORE INSERT ON FORMULARE WHEN NEW.Kunde_Nr IN "
+                                  "(SELECT Kunde FROM GESPERRT) BEGIN SELECT RAISE(ABORT, 'Zeile gesperrt'); END")));
+  core::valueStore().gUebergabePages = {QStringLiteral("a"), QStringLiteral("b")};
+
+  must(db().execute(QStringLiteral("INSERT INTO GESPERRT VALUES ('A1234')")));
+  dialogs().msgBoxAnswers = {kRetry};
+  dialogs().onMsgBox = [&](const auto&) { must(db().execute(QStringLiteral("DELETE FROM GESPERRT"))); };
+  saveEB();
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_TRUE(dialogs().msgBoxes[0].text.startsWith(QStringLiteral("Zeile gesperrt")))
+      << dialogs().msgBoxes[0].text.toStdString();
+  EXPECT_EQ(rowCount("FORMULARE") + rowCount("UEBERGABE") + rowCount("ZUSTAND"), 6);
+  EXPECT_FALSE(core::valueStore().gPageChanged);
+  ASSERT_EQ(actionLog().size(), 1);
+  EXPECT_TRUE(actionLog()[0].startsWith(QStringLiteral("SaveRecForm EBL FORMULARE, ")));
+
+  for (const char* table : {"FORMULARE", "UEBERGABE", "ZUSTAND"})
+    must(db().execute(QStringLiteral("DELETE FROM %1").arg(table)));
+  takeLog();
+  dialogs().onMsgBox = {};
+  must(db().execute(QStringLiteral("INSERT INTO GESPERRT VALUES ('A1234')")));
+  dialogs().msgBoxAnswers = {kCancel};
+  core::valueStore().gPageChanged = true;
+  saveEB();
+  const std::vector<std::string> log = takeLog();
+  EXPECT_EQ(std::vector(log.begin() + 4, log.end()),
+            (std::vector<std::string>{"FORMULARE B1234 EBL", "UEBERGABE B1234 EBL", "ZUSTAND B1234 EBL",
+                                      "ParentFormUpdate EB EBL"}));
+  EXPECT_EQ(rowCount("FORMULARE") + rowCount("UEBERGABE") + rowCount("ZUSTAND"), 3);
+  EXPECT_TRUE(core::valueStore().gPageChanged);
+}
+
+TEST_F(SpeichernTest, AFailedCommitIsOfferedAgainAndRolledBackOnCancel) {
+  // A row of ZUSTAND adds a dangling reference that is checked only at the commit.
+  must(db().execute(QStringLiteral("CREATE TABLE ELTERN (Nr INTEGER PRIMARY KEY)")));
+  must(db().execute(
+      QStringLiteral("CREATE TABLE KIND (Nr INTEGER REFERENCES ELTERN(Nr) DEFERRABLE INITIALLY DEFERRED)")));
+  must(db().execute(
+      QStringLiteral("CREATE TRIGGER verweis AFTER INSERT ON ZUSTAND BEGIN INSERT INTO KIND VALUES (99); END")));
+
+  dialogs().msgBoxAnswers = {kCancel};
+  saveEB();
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes[0].style, 21);
+  EXPECT_EQ(rowCount("FORMULARE") + rowCount("UEBERGABE") + rowCount("ZUSTAND"), 0);
+  EXPECT_TRUE(core::valueStore().gPageChanged);
+
+  dialogs().msgBoxAnswers = {kRetry};
+  dialogs().onMsgBox = [&](const auto&) { must(db().execute(QStringLiteral("DELETE FROM KIND"))); };
+  saveEB();
+  EXPECT_EQ(dialogs().msgBoxes.size(), 2u);
+  EXPECT_EQ(rowCount("FORMULARE") + rowCount("ZUSTAND"), 4);
+  EXPECT_FALSE(core::valueStore().gPageChanged);
+}
+
+}  // namespace
