@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "tests/platform/DatabaseFixture.h"
+#include "core/SchemaFormData.h"
 #include "tests/support/CoreFixture.h"
 
 #include <QDir>
@@ -39,21 +40,14 @@ class ValueStoreFixture : public CoreFixture {
     ASSERT_TRUE(QDir().mkpath(dir() + QStringLiteral("FiskaroLog")));
     platform::clock::fix(QDateTime(QDate(2015, 1, 5), QTime(10, 15)));
 
-    db_.emplace(must(platform::Database::create(dir() + QStringLiteral("GE15J.mdb"))));
+    // The shipped form-data layout, plus a table the triggers below log the writes into.
+    db_.emplace(must(core::schema::createFormDataDb(dir() + QStringLiteral("GE15J.mdb"))));
     using platform::ColumnType;
     must(db_->createTable(
         {QStringLiteral("CALLLOG"),
          {{QStringLiteral("Nr"), ColumnType::AutoNumber, 0}, {QStringLiteral("Eintrag"), ColumnType::Text, 255}},
          {}}));
     for (const QString& table : {QStringLiteral("FORMULARE"), QStringLiteral("UEBERGABE"), QStringLiteral("ZUSTAND")}) {
-      must(db_->createTable({table,
-                             {{QStringLiteral("Kunde_Nr"), ColumnType::Text, 20},
-                              {QStringLiteral("DBField"), ColumnType::Text, 10},
-                              {QStringLiteral("GUI"), ColumnType::Text, 32},
-                              {QStringLiteral("Wert"), ColumnType::Memo, 0}},
-                             {}}));
-      must(db_->createIndex(
-          table, {table + QStringLiteral("_PK"), {QStringLiteral("Kunde_Nr"), QStringLiteral("DBField")}, true}));
       for (const char* event : {"INSERT", "UPDATE"})
         must(db_->execute(QStringLiteral("CREATE TRIGGER log_%1_%2 AFTER %2 ON %1 BEGIN INSERT INTO CALLLOG(Eintrag) "
                                          "VALUES ('%1 ' || NEW.Kunde_Nr || ' ' || NEW.DBField); END")
