@@ -1,0 +1,280 @@
+#include "clients/GroupRows.h"
+#include "clients/StammStorage.h"
+#include "core/Felder.h"
+#include "core/ReturnTypes.h"
+#include "core/Scrambler.h"
+#include "platform/Database.h"
+#include "tests/platform/DatabaseFixture.h"
+#include "tests/support/CoreFixture.h"
+#include "tools/demodata/DemoClientDb.h"
+#include "tools/demodata/Seeds.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using testing_support::must;
+
+// A demo data folder made in the test folder, with its client database open.
+class DemoDataFolder : public testing_support::CoreFixture {
+ protected:
+  void SetUp() override {
+    CoreFixture::SetUp();
+    folder_ = dir() + QStringLiteral("demo-data");
+    const auto failure = demodata::makeDemoDataFolder(folder_);
+    ASSERT_FALSE(failure) << failure->toStdString();
+    madeEntries_ = QDir(folder_).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    db_.emplace(must(platform::Database::open(folder_ + QStringLiteral("/fiskaroJur.MDB"))));
+  }
+  void TearDown() override {
+    core::setReturnTypeDb({});
+    db_.reset();
+    CoreFixture::TearDown();
+  }
+
+  platform::Database& db() { return *db_; }
+  platform::SqlRows select(const QString& sql, const QVariantList& params = {}) {
+    return must(db().select(sql, params));
+  }
+  QVariantList column(const QString& sql, const QVariantList& params = {}) {
+    QVariantList values;
+    for (const auto& row : select(sql, params).rows) values << row.at(0);
+    return values;
+  }
+
+  QString folder_;
+  QStringList madeEntries_;
+
+ private:
+  std::optional<platform::Database> db_;
+};
+
+// The joins by which the browser lists a tax year's returns: every reference row a return
+// points to must exist, or the return is not listed.
+const QString kBrowserList = QStringLiteral(
+    "SELECT A_SteuerPflV.SteuerPfVlID, A_SteuerPfl.NameSt, Kanton.KantonBez, SteTyp.SteTypName, VGemeinde.GmdName, "
+    "A_Sachbearbeiter.SachbKurzBez, A_Mandatsleiter.SachbKurzBez, AttrBez.AttrBez "
+    "FROM A_SteuerPflV INNER JOIN A_SteuerPfl ON A_SteuerPflV.SteuerPflID = A_SteuerPfl.SteuerPflID "
+    "INNER JOIN SteTyp ON A_SteuerPflV.SteTypID = SteTyp.SteTypID "
+    "INNER JOIN Jahr ON SteTyp.JahrID = Jahr.JahrID "
+    "INNER JOIN Kanton ON SteTyp.KantonID = Kanton.KantonID "
+    "INNER JOIN Attribut ON Attribut.AttributID = SteTyp.StPflTypID "
+    "INNER JOIN AttrBez ON AttrBez.AttributID = Attribut.AttributID "
+    "INNER JOIN VGemeinde ON VGemeinde.VGmdID = A_SteuerPflV.VGmdID "
+    "INNER JOIN A_Sachbearbeiter ON A_Sachbearbeiter.SachbID = A_SteuerPflV.SachbeID "
+    "INNER JOIN A_Mandatsleiter ON A_Mandatsleiter.SachbID = A_SteuerPflV.MandatID "
+    "WHERE AttrBez.SpracheID = ? AND Jahr.Steuerjahr = ? AND A_SteuerPflV.BGRuppe IS NULL "
+    "ORDER BY A_SteuerPflV.SteuerPfVlID");
+
+// The joins by which a return is opened.
+const QString kOpenReturn = QStringLiteral(
+    "SELECT A_SteuerPflV.SteuerPfVlID, Kanton.KantonBez, Jahr.Steuerjahr, Attribut.AttributID, "
+    "A_Sachbearbeiter.SachbName, VGemeinde.GmdName "
+    "FROM A_SteuerPflV INNER JOIN A_SteuerPfl ON A_SteuerPflV.SteuerPflID = A_SteuerPfl.SteuerPflID "
+    "INNER JOIN SteTyp ON A_SteuerPflV.SteTypID = SteTyp.SteTypID "
+    "INNER JOIN Jahr ON SteTyp.JahrID = Jahr.JahrID "
+    "INNER JOIN Kanton ON SteTyp.KantonID = Kanton.KantonID "
+    "INNER JOIN Attribut ON Attribut.AttributID = SteTyp.StPflTypID "
+    "INNER JOIN AttrBez ON AttrBez.AttributID = Attribut.AttributID "
+    "INNER JOIN A_Sachbearbeiter ON A_Sachbearbeiter.SachbID = A_SteuerPflV.SachbeID "
+    "INNER JOIN VGemeinde ON VGemeinde.VGmdID = A_SteuerPflV.VGmdID "
+    "WHERE A_SteuerPflV.SteuerPfVlID = ? AND AttrBez.SpracheID = ?");
+
+// A master-data value as text, to compare with the seed it was stored from.
+QString valueText(const core::Variant& value) {
+  if (const auto* text = value.as<QString>()) return *text;
+  if (const auto* number = value.as<core::Currency>()) return number->toString();
+  if (const auto* flag = value.as<bool>()) return *flag ? QStringLiteral("True") : QStringLiteral("False");
+  return QStringLiteral("<other>");
+}
+
+TEST_F(DemoDataFolder, HoldsOnlyAnIntactClientDatabase) {
+  // No form-data database (the start-up copies it from the template) and no user database
+  // (it would switch user mode on).
+  EXPECT_EQ(madeEntries_, QStringList{QStringLiteral("fiskaroJur.MDB")});
+  EXPECT_EQ(column(QStringLiteral("PRAGMA integrity_check")), QVariantList{QStringLiteral("ok")});
+  EXPECT_TRUE(select(QStringLiteral("PRAGMA foreign_key_check")).rows.empty());
+}
+
+TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
+  for (int language : {1, 2, 3}) {
+    SCOPED_TRACE(language);
+    const auto listed = select(kBrowserList, {language, 2014});
+    ASSERT_EQ(listed.rows.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+      const auto& row = listed.rows.at(i);
+      EXPECT_EQ(row.at(0).toInt(), i + 1);
+      EXPECT_EQ(row.at(2).toString(), QStringLiteral("GE"));
+      EXPECT_FALSE(row.at(7).toString().isEmpty());
+      EXPECT_EQ(column(kOpenReturn, {i + 1, language}).size(), 1);
+    }
+  }
+  const auto names = column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl ORDER BY SteuerPflID"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(0)), QStringLiteral("Atelier Lumen SA"));
+  EXPECT_TRUE(select(kBrowserList, {2, 2013}).rows.empty());
+}
+
+TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
+  EXPECT_EQ(column(QStringLiteral("SELECT KantonBez FROM Kanton ORDER BY KantonID")).size(), 27);
+  QStringList cantons;
+  for (const auto& code : column(QStringLiteral("SELECT KantonBez FROM Kanton ORDER BY rowid")))
+    cantons << code.toString();
+  EXPECT_EQ(cantons.join(QLatin1Char(' ')),
+            QStringLiteral("AG AI AR BE BL BS FR GE GL GR JU LU NE NW OW SH SG SO SZ TG TI UR VD VS ZG ZH FL"));
+  EXPECT_EQ(column(QStringLiteral("SELECT KantonID FROM Kanton WHERE KantonBez = 'GE'")), QVariantList{8});
+  EXPECT_EQ(column(QStringLiteral("SELECT Steuerjahr FROM Jahr ORDER BY Steuerjahr")),
+            (QVariantList{2012, 2013, 2014, 2015}));
+  EXPECT_EQ(column(QStringLiteral("SELECT SpracheID FROM Sprache ORDER BY SpracheID")), (QVariantList{1, 2, 3}));
+  EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM VGemeinde WHERE VGmdID = 3008")), QVariantList{1});
+  for (const char* staff : {"A_Sachbearbeiter", "A_Mandatsleiter"})
+    EXPECT_EQ(column(QStringLiteral("SELECT SachbID FROM ") + QLatin1String(staff)), QVariantList{1}) << staff;
+  EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM CodeWertschr INNER JOIN CodeBez ON "
+                                  "CodeWertschr.CodeID = CodeBez.CodeID WHERE CodeBez.STETypID = 21")),
+            QVariantList{2});
+}
+
+TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
+  core::setReturnTypeDb([this] { return &db(); });
+  const auto found = core::FindSteTypID(2014, QStringLiteral("GE"), QStringLiteral("J"), 2, false, {}, false);
+  EXPECT_EQ(column(QStringLiteral("SELECT InterneBez FROM SteTyp WHERE SteTypID = ?"), {found}),
+            QVariantList{QStringLiteral("2014-GE---J-K")});
+  const auto previous = column(QStringLiteral("SELECT SteTypID FROM SteTyp WHERE InterneBez = '2013-GE---J-K'"));
+  ASSERT_EQ(previous.size(), 1);
+  EXPECT_EQ(core::FindRelatedSteTypID(static_cast<std::int16_t>(previous.at(0).toInt()), 2014, {}), found);
+
+  const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
+  ASSERT_EQ(ids.size(), 4);
+  for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
+}
+
+TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRules) {
+  const struct {
+    const char* table;
+    const char* key;
+    clients::StammTable stamm;
+  } tables[] = {{"A_SteuerPfl", "SteuerPflID", clients::StammTable::SteuerPfl},
+                {"A_SteuerPflV", "SteuerPfVlID", clients::StammTable::SteuerPflV}};
+  for (const auto& t : tables) {
+    const QString table = QLatin1String(t.table);
+    const auto layout = must(db().tableDef(table));
+    const auto seeds = demodata::seedRows(table);
+    ASSERT_EQ(seeds.size(), 3u);
+    for (const auto& seed : seeds) {
+      const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
+                                     QLatin1String(t.key) + QStringLiteral(" = ?"),
+                                 {seed.value(QLatin1String(t.key))});
+      ASSERT_EQ(stored.rows.size(), 1u);
+      for (auto it = seed.cbegin(); it != seed.cend(); ++it) {
+        SCOPED_TRACE((table + QLatin1Char('.') + it.key()).toStdString());
+        const auto index = stored.columns.indexOf(it.key());
+        ASSERT_GE(index, 0);
+        const auto& column = layout.columns.at(static_cast<std::size_t>(index));
+        const QVariant& value = stored.rows.front().at(index);
+        if (platform::isTextType(column.type)) {
+          EXPECT_EQ(value.toString(), core::fnEnDeCr(it.value()));
+        }
+        EXPECT_EQ(valueText(clients::stammFromStored(t.stamm, column, value)), it.value());
+      }
+    }
+  }
+  EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
+            QVariantList{QStringLiteral("Atelier Lumen SA")});
+  EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
+            (QVariantList{0, 0, -1}));
+}
+
+TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
+  const auto firm = select(QStringLiteral("SELECT * FROM A_Vertreter"));
+  ASSERT_EQ(firm.rows.size(), 1u);
+  const auto seed = demodata::seedRows(QStringLiteral("A_Vertreter")).at(0);
+  int scrambled = 0;
+  for (auto it = seed.cbegin(); it != seed.cend(); ++it) {
+    if (it.key() == QLatin1String("VertreterID")) continue;
+    const QVariant& value = firm.rows.front().at(firm.columns.indexOf(it.key()));
+    EXPECT_NE(value.toString(), it.value()) << it.key().toStdString();
+    EXPECT_EQ(core::fnEnDeCr(value), it.value()) << it.key().toStdString();
+    ++scrambled;
+  }
+  EXPECT_EQ(scrambled, 11);
+
+  for (int returnId : {1, 2, 3}) {
+    core::Felder set;
+    must(clients::LoadGroupRows(db(), returnId, set, QStringLiteral("A_Frist")));
+    const QString key = QStringLiteral("I%1").arg(returnId);
+    ASSERT_EQ(set.Item(QStringLiteral("FristID")).Gruppen().Count(), 1) << returnId;
+    const auto requests = demodata::seedRows(QStringLiteral("A_Frist"));
+    const auto& expected = requests.at(static_cast<std::size_t>(returnId - 1));
+    for (const char* date : {"Eingereicht", "AntragBis", "Bewilligt"})
+      EXPECT_EQ(set.Item(QLatin1String(date)).Gruppen().Item(key).Wert,
+                core::Variant(expected.value(QLatin1String(date))))
+          << date;
+  }
+}
+
+TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
+  const QRegularExpression guid(QStringLiteral("^[0-9A-F]{32}$"));
+  QSet<QString> seen;
+  for (const char* table :
+       {"A_Sachbearbeiter", "A_Mandatsleiter", "A_Vertreter", "A_SteuerPfl", "A_SteuerPflV", "A_Frist"}) {
+    for (const auto& gui : column(QStringLiteral("SELECT GUI FROM ") + QLatin1String(table))) {
+      EXPECT_TRUE(guid.match(gui.toString()).hasMatch()) << table << " " << gui.toString().toStdString();
+      seen.insert(gui.toString());
+    }
+  }
+  EXPECT_EQ(seen.size(), 2 + 1 + 3 + 3 + 3);
+}
+
+// An existing path is refused and left exactly as it was; nothing is left beside it.
+class DemoDataFolderRefusal : public testing_support::CoreFixture {
+ protected:
+  QStringList entries(const QString& folder) const {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
+  QByteArray bytes(const QString& path) const {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+};
+
+TEST_F(DemoDataFolderRefusal, ASecondRunChangesNothing) {
+  const QString folder = dir() + QStringLiteral("demo-data");
+  ASSERT_FALSE(demodata::makeDemoDataFolder(folder));
+  const QString database = folder + QStringLiteral("/fiskaroJur.MDB");
+  const QByteArray before = bytes(database);
+  const auto modified = QFileInfo(database).lastModified();
+
+  const auto failure = demodata::makeDemoDataFolder(folder);
+  ASSERT_TRUE(failure);
+  EXPECT_TRUE(failure->contains(QStringLiteral("exists already")));
+  EXPECT_EQ(bytes(database), before);
+  EXPECT_EQ(QFileInfo(database).lastModified(), modified);
+  EXPECT_EQ(entries(folder), QStringList{QStringLiteral("fiskaroJur.MDB")});
+  EXPECT_EQ(entries(dir()), QStringList{QStringLiteral("demo-data")});
+}
+
+TEST_F(DemoDataFolderRefusal, AnEmptyFolderOrAFileIsNotReplaced) {
+  ASSERT_TRUE(QDir().mkdir(dir() + QStringLiteral("empty")));
+  const QString file = writeFile(QStringLiteral("file"), "mine");
+  EXPECT_TRUE(demodata::makeDemoDataFolder(dir() + QStringLiteral("empty")));
+  EXPECT_TRUE(demodata::makeDemoDataFolder(file));
+  EXPECT_TRUE(entries(dir() + QStringLiteral("empty")).isEmpty());
+  EXPECT_EQ(bytes(file), QByteArray("mine"));
+  EXPECT_EQ(entries(dir()), (QStringList{QStringLiteral("empty"), QStringLiteral("file")}));
+}
+
+TEST_F(DemoDataFolderRefusal, MissingParentFoldersAreMade) {
+  const QString folder = dir() + QStringLiteral("build/deeper/demo-data");
+  ASSERT_FALSE(demodata::makeDemoDataFolder(folder));
+  EXPECT_EQ(entries(folder), QStringList{QStringLiteral("fiskaroJur.MDB")});
+  EXPECT_EQ(entries(dir() + QStringLiteral("build/deeper")), QStringList{QStringLiteral("demo-data")});
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "core/ReadFromRegistry.h"
+#include "platform/IniSettingsStore.h"
+#include "tests/support/CoreFixture.h"
+#include "tools/demodata/DemoSettings.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using platform::Hive;
+
+const QString kProductKey = QStringLiteral("SOFTWARE\\Velmont\\Fiskaro");
+
+class DemoSettings : public testing_support::CoreFixture {};
+
+TEST_F(DemoSettings, BothFoldersGoIntoTheUserScopeWithOneTrailingSeparator) {
+  ASSERT_TRUE(
+      demodata::writeDemoSettings(store(), dir() + QStringLiteral("demo-data"), dir() + QStringLiteral("program/")));
+  EXPECT_EQ(store().value(Hive::CurrentUser, kProductKey, QStringLiteral("DB_Pfad_J")),
+            dir() + QStringLiteral("demo-data/"));
+  EXPECT_EQ(store().value(Hive::CurrentUser, kProductKey, QStringLiteral("Pfad_J")),
+            dir() + QStringLiteral("program/"));
+  EXPECT_FALSE(store().keyExists(Hive::LocalMachine, kProductKey));
+}
+
+// The demo script on a build folder of its own, with the user's own settings in a home folder
+// of its own.
+class DemoScript : public testing_support::CoreFixture {
+ protected:
+  void SetUp() override {
+    CoreFixture::SetUp();
+    build_ = dir() + QStringLiteral("build");
+    ASSERT_TRUE(QDir().mkpath(build_ + QStringLiteral("/tools/demodata")));
+    ASSERT_TRUE(QFile::link(QStringLiteral(FISKARO_DEMODATA_TOOL),
+                            build_ + QStringLiteral("/tools/demodata/fiskaro-demodata")));
+    userFile_ = writeFile(QStringLiteral("home/.config/Velmont/Fiskaro.ini"),
+                          "[SOFTWARE\\Velmont\\Fiskaro]\nDB_Pfad_J=/srv/my-own-data/\n");
+  }
+
+  int runScript() {
+    QProcess script;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), dir() + QStringLiteral("home"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir() + QStringLiteral("home/.config"));
+    env.remove(QStringLiteral("XDG_CONFIG_DIRS"));
+    script.setProcessEnvironment(env);
+    script.setWorkingDirectory(dir());
+    script.setProcessChannelMode(QProcess::ForwardedChannels);
+    script.start(QStringLiteral(FISKARO_SOURCE_DIR "/scripts/demo-data"), {build_});
+    if (!script.waitForFinished(60000)) return -1;
+    return script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1;
+  }
+
+  // Every file below the folder.
+  static QStringList files(const QString& folder) {
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) found << QDir(folder).relativeFilePath(it.next());
+    found.sort();
+    return found;
+  }
+  static QByteArray bytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  QString userSettings() const { return QString::fromUtf8(bytes(userFile_)); }
+
+  QString build_;
+  QString userFile_;
+};
+
+TEST_F(DemoScript, MakesTheFolderOnceAndWritesOnlyTheDemoSettings) {
+  const QString before = userSettings();
+  ASSERT_EQ(runScript(), 0);
+
+  EXPECT_EQ(userSettings(), before);
+  EXPECT_EQ(files(dir() + QStringLiteral("home")), QStringList{QStringLiteral(".config/Velmont/Fiskaro.ini")});
+  EXPECT_EQ(files(build_ + QStringLiteral("/demo-data")), QStringList{QStringLiteral("fiskaroJur.MDB")});
+
+  // The program started in the demo's scope reads both folders.
+  platform::setSettings(std::make_unique<platform::IniSettingsStore>(
+      build_ + QStringLiteral("/demo-config/Velmont/Fiskaro.ini"),
+      build_ + QStringLiteral("/demo-config-machine/Velmont/Fiskaro.ini")));
+  core::BuildRegKeys();
+  const QString root = core::regKeys().gRegKeyRoot;
+  const QString build = QFileInfo(build_).canonicalFilePath();  // as the script resolves it
+  EXPECT_EQ(core::ReadRegValue(root, QStringLiteral("DB_Pfad_J"), {}), build + QStringLiteral("/demo-data/"));
+  EXPECT_EQ(core::ReadRegValue(root, QStringLiteral("Pfad_J"), {}), build + QStringLiteral("/program/"));
+  EXPECT_FALSE(QFile::exists(build_ + QStringLiteral("/demo-config-machine/Velmont/Fiskaro.ini")));
+
+  const QString database = build_ + QStringLiteral("/demo-data/fiskaroJur.MDB");
+  const QByteArray made = bytes(database);
+  ASSERT_EQ(runScript(), 0);
+  EXPECT_TRUE(bytes(database) == made);
+  EXPECT_EQ(userSettings(), before);
+}
+
+}  // namespace

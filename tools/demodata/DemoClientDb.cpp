@@ -1,0 +1,117 @@
+#include "tools/demodata/DemoClientDb.h"
+
+#include "core/Guid.h"
+#include "core/SchemaClientDb.h"
+#include "tools/demodata/DemoStorage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+
+namespace demodata {
+namespace {
+
+using platform::ColumnDef;
+
+const QString kGui = QStringLiteral("GUI");
+
+const ColumnDef* findColumn(const platform::TableDef& table, const QString& name) {
+  for (const auto& column : table.columns)
+    if (column.name.compare(name, Qt::CaseInsensitive) == 0) return &column;
+  return nullptr;
+}
+
+platform::DbResult<core::schema::SeedRow> insertStatement(const platform::TableDef& table, SeedValues values) {
+  if (findColumn(table, kGui) && !values.contains(kGui)) values.insert(kGui, core::NewGUID());
+  QStringList names;
+  QStringList marks;
+  QVariantList params;
+  for (auto it = values.cbegin(); it != values.cend(); ++it) {
+    const ColumnDef* column = findColumn(table, it.key());
+    if (!column)
+      return platform::dbError(platform::DbErrorKind::NotFound,
+                               QStringLiteral("%1 has no column %2").arg(table.name, it.key()));
+    auto stored = storedValue(table.name, *column, it.value());
+    if (!stored.ok()) return stored.error();
+    if (!stored->has_value()) continue;
+    names << platform::quoteIdentifier(column->name);
+    marks << QStringLiteral("?");
+    params << *stored.value();
+  }
+  return core::schema::SeedRow{QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(platform::quoteIdentifier(table.name), names.join(QStringLiteral(", ")),
+                                        marks.join(QStringLiteral(", "))),
+                               params};
+}
+
+// Moves the folder to a path that must not exist, atomically: an existing path is never
+// replaced, not even an empty folder (which a plain rename would).
+std::optional<QString> moveToNewPath(const QString& from, const QString& to) {
+  if (::renameat2(AT_FDCWD, QFile::encodeName(from).constData(), AT_FDCWD, QFile::encodeName(to).constData(),
+                  RENAME_NOREPLACE) == 0)
+    return std::nullopt;
+  return QStringLiteral("cannot make %1: %2").arg(to, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+}  // namespace
+
+platform::DbResult<std::vector<core::schema::SeedRow>> seedStatements(const std::vector<SeedTable>& seeds) {
+  const auto tables = core::schema::clientDbTables(kProgramYear);
+  std::vector<core::schema::SeedRow> statements;
+  for (const auto& seed : seeds) {
+    const auto* schema = core::schema::findTable(tables, seed.table);
+    if (!schema)
+      return platform::dbError(platform::DbErrorKind::NotFound,
+                               QStringLiteral("no table %1 in the client database").arg(seed.table));
+    for (const auto& row : seed.rows) {
+      auto statement = insertStatement(schema->table, row);
+      if (!statement.ok()) return statement.error();
+      statements.push_back(std::move(statement).value());
+    }
+  }
+  return statements;
+}
+
+platform::DbResult<platform::Database> createDemoClientDb(const QString& path) {
+  auto statements = seedStatements(loadSeeds());
+  if (!statements.ok()) return statements.error();
+  return core::schema::createDatabase(path, core::schema::clientDbTables(kProgramYear), statements.value());
+}
+
+std::optional<QString> makeDemoDataFolder(const QString& folder) {
+  const QFileInfo target(folder);
+  if (target.exists() || target.isSymLink())
+    return QStringLiteral("%1 exists already; delete it for a fresh one").arg(target.absoluteFilePath());
+  const QString parent = target.absolutePath();
+  if (!QDir().mkpath(parent)) return QStringLiteral("cannot make %1").arg(parent);
+
+  // The database is made in a private folder, so that its lock file stays behind there, and
+  // copied into a staging folder beside the target, which then takes the target's place.
+  QTemporaryDir work;
+  if (!work.isValid()) return QStringLiteral("no temporary folder");
+  const QString made = work.filePath(QString::fromLatin1(kClientDbName));
+  try {
+    if (auto db = createDemoClientDb(made); !db.ok()) return db.error().description();
+  } catch (const SeedError& error) {
+    return QString::fromStdString(error.what());
+  }
+
+  QTemporaryDir staging(parent + QLatin1Char('/') + target.fileName() + QStringLiteral(".new-XXXXXX"));
+  if (!staging.isValid()) return QStringLiteral("cannot make a folder in %1").arg(parent);
+  QFile::setPermissions(staging.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+  if (!QFile::copy(made, staging.filePath(QString::fromLatin1(kClientDbName))))
+    return QStringLiteral("cannot write into %1").arg(staging.path());
+  if (auto failure = moveToNewPath(staging.path(), target.absoluteFilePath())) return failure;
+  staging.setAutoRemove(false);
+  return std::nullopt;
+}
+
+}  // namespace demodata

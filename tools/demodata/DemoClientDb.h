@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/SchemaTypes.h"
+#include "platform/Database.h"
+#include "platform/DbResult.h"
+#include "tools/demodata/Seeds.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The demo's client database and the data folder that holds it.
+namespace demodata {
+
+inline constexpr char kClientDbName[] = "fiskaroJur.MDB";
+// The year of the program the demo data is made for.
+inline constexpr std::int16_t kProgramYear = 2015;
+
+// The statements that write the seed rows, each value as the program stores it (DemoStorage.h).
+// A row of a table with a GUI column that gives no GUI gets a new identifier. A column that
+// its table lacks: NotFound.
+platform::DbResult<std::vector<core::schema::SeedRow>> seedStatements(const std::vector<SeedTable>& seeds);
+
+// A new client database at the path with every table, filled with the seeds; either complete
+// or not made at all.
+platform::DbResult<platform::Database> createDemoClientDb(const QString& path);
+
+// Makes the data folder with the demo's client database and nothing else: the start-up copies
+// the form-data database from its template, and a user database would switch user mode on.
+// A path that exists already is refused and left untouched; the folder appears complete or
+// not at all. Nothing when it was made, else why not.
+std::optional<QString> makeDemoDataFolder(const QString& folder);
+
+}  // namespace demodata

@@ -1,0 +1,23 @@
+#include "tools/demodata/DemoSettings.h"
+
+#include <QDir>
+
+namespace demodata {
+namespace {
+
+// The product key, where the start-up reads the folders.
+const QString kProductKey = QStringLiteral("SOFTWARE\\Velmont\\Fiskaro");
+
+QString withTrailingSeparator(const QString& folder) { return QDir(folder).absolutePath() + QLatin1Char('/'); }
+
+}  // namespace
+
+bool writeDemoSettings(platform::SettingsStore& store, const QString& dataFolder, const QString& programFolder) {
+  const bool data = store.setValue(platform::Hive::CurrentUser, kProductKey, QStringLiteral("DB_Pfad_J"),
+                                   withTrailingSeparator(dataFolder));
+  const bool program = store.setValue(platform::Hive::CurrentUser, kProductKey, QStringLiteral("Pfad_J"),
+                                      withTrailingSeparator(programFolder));
+  return data && program;
+}
+
+}  // namespace demodata
