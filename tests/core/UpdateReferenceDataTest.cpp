@@ -166,6 +166,22 @@ TEST_F(UpdateReferenceDataTest, AnotherProgramHoldingTheClientDatabaseStopsTheUp
   EXPECT_TRUE(clientBackups().empty());
 }
 
+TEST_F(UpdateReferenceDataTest, FilesWithoutRowsAreRecordedWhileAnotherProgramHoldsTheClientDatabase) {
+  writeReference(QStringLiteral("Kanton"), QString());
+  OtherProgram other(platform::PresenceLock::lockFilePath(core::gProjekt().kunde_DB), false);
+  ASSERT_TRUE(other.holds());
+
+  UpdateReferenceData();
+
+  // The compaction gives up quietly and the client database is open again.
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  EXPECT_EQ(exclusiveOpenings(), 0);
+  EXPECT_TRUE(clientBackups().empty());
+  ASSERT_TRUE(core::gKundeDB().has_value());
+  EXPECT_FALSE(core::gKundeDB()->options().exclusive);
+  EXPECT_EQ(recorded(QStringLiteral("Kanton")), QStringLiteral("31.01.2015 10:22:33"));
+}
+
 TEST_F(UpdateReferenceDataTest, AMalformedOrFailingFileLeavesItsTableAndItsTimeAsTheyWere) {
   must(db().execute(QStringLiteral("INSERT INTO Land (LandID, LandCode) VALUES (1, 'CH')")));
   record(QStringLiteral("Land"), QStringLiteral("01.01.2015 00:00:00"));
