@@ -19,6 +19,10 @@ struct RunState {
   std::int16_t gJurPersTyp = 0;
   // The key of the main form page: "GHS GHA" until a menu entry marked as main form sets its own.
   QString gMainFormKey = QStringLiteral("GHS GHA");
+  // The reference-data update counts every present file as newer (the command DBAKT).
+  bool gForceRefUpdate = false;
+  // A reference file has been imported in this run: every update ends with the compaction.
+  bool gRefImported = false;
 };
 
 RunState& runState();
