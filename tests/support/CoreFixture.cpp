@@ -2,6 +2,7 @@
 
 #include "core/Assistenten.h"
 #include "core/BuildEncolSHook.h"
+#include "core/CheckVersionsinfo.h"
 #include "core/ConfigLists.h"
 #include "core/DbState.h"
 #include "core/FileDialogs.h"
@@ -44,6 +45,7 @@ void resetProgramState() {
   core::setReturnTypeDb({});
   core::setStartWebUpdate({});
   core::setBuildEncolSHook({});
+  core::resetVersionsinfoMemory();
   platform::setRegionalFormats(nullptr);
   core::resetTaxForms();
   core::resetFelder();
