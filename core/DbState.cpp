@@ -11,6 +11,7 @@ DbState& dbState() {
 
 void resetDbState() {
   DbState& state = dbState();
+  state.gFragenRs.reset();
   state.gKundeDB.reset();
   state.gProjDB.reset();
   state.opener = {};

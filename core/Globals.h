@@ -19,10 +19,12 @@ struct RunState {
   std::int16_t gJurPersTyp = 0;
   // The key of the main form page: "GHS GHA" until a menu entry marked as main form sets its own.
   QString gMainFormKey = QStringLiteral("GHS GHA");
-  // The reference-data update counts every present file as newer (the command DBAKT).
-  bool gForceRefUpdate = false;
-  // A reference file has been imported in this run: every update ends with the compaction.
-  bool gRefImported = false;
+  // Schema upgrade and reference-data update.
+  bool gDBUpgrade = false;       // an upgrade call is allowed now; set by its caller around the call
+  bool gVersionChanged = false;  // the recorded program version was missing or differed (or DBAKT)
+  bool gMenusBuilt = false;      // the forms menu has been built
+  bool gForceRefUpdate = false;  // the reference-data update counts every file as newer
+  bool gRefImported = false;     // a reference file was imported in this run: compact at the end
 };
 
 RunState& runState();

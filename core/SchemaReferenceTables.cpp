@@ -32,6 +32,15 @@ std::vector<TableSchema> referenceTables() {
         {}},
        {}},
       {{QStringLiteral("CodeWertschr"), {longInt("CodeID")}, {}}, {}},
+      {{QStringLiteral("WAEHRUNGNEU"),
+        {text("Whrg", 3), single("Kurs"), single("Vorjahreskurs"), integer("Pro"), longInt("Jahr")},
+        {}},
+       {}},
+      {{QStringLiteral("WAEHRUNG_Def"),
+        {longInt("ID"), text("Whrg", 3), single("Kurs"), single("Vorjahreskurs"), integer("Pro"), longInt("Jahr"),
+         text("Land", 255), text("Land1", 255), text("Land2", 255), single("Mittelkurs")},
+        {}},
+       {}},
   };
 }
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 // The reference tables of the client database (years, languages, cantons, attributes,
-// return types, districts, municipalities and localities, security codes), which the
-// reference-data update fills.
+// return types, districts, municipalities and localities, security codes, exchange rates),
+// which the reference-data update fills.
 namespace core::schema {
 
 std::vector<TableSchema> referenceTables();

@@ -3,6 +3,7 @@
 #include "core/Assistenten.h"
 #include "core/BuildEncolSHook.h"
 #include "core/CantonLayer.h"
+#include "core/CheckVersionsinfo.h"
 #include "core/ConfigLists.h"
 #include "core/DbState.h"
 #include "core/Felder.h"
@@ -50,6 +51,7 @@ void resetProgramState() {
   core::setReturnTypeDb({});
   core::setStartWebUpdate({});
   core::setBuildEncolSHook({});
+  core::resetVersionsinfoMemory();
   platform::setRegionalFormats(nullptr);
   core::resetTaxForms();
   core::resetFelder();
