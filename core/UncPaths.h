@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // Conversions between drive paths ("X:\d") and network paths ("\\srv\share\d") over the
-// computer's drive table, and the path form used as file specification in FDF files.
+// computer's drive table, and the path form that FDF files use to name a file.
 // DriveToUNCPath and UNCToDrivePath throw core::Error 5 when not tolerant and nothing maps
 // the path.
 namespace core {
