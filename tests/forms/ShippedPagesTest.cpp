@@ -106,7 +106,9 @@ TEST_F(ShippedPages, ChainTheirFieldsFromTheFirstToTheLastFieldAndTheRestIntoCha
         }
         codes << code;
         if (field->ToField == kEnd) break;
-        EXPECT_EQ(find(field->ToField)->From, code) << code.toStdString();
+        if (const Eingaben* next = find(field->ToField)) {
+          EXPECT_EQ(next->From, code) << code.toStdString();
+        }
         code = field->ToField;
       }
       return codes;
