@@ -1,0 +1,23 @@
+#include "forms/PageSchedules.h"
+
+namespace forms {
+namespace {
+
+std::unique_ptr<PageSchedules>& installed() {
+  static auto schedules = std::make_unique<PageSchedules>();
+  return schedules;
+}
+
+}  // namespace
+
+void PageSchedules::ScheduleFieldAttribute(const QString&) {}
+
+PageSchedules& pageSchedules() { return *installed(); }
+
+std::unique_ptr<PageSchedules> setPageSchedules(std::unique_ptr<PageSchedules> schedules) {
+  auto previous = std::move(installed());
+  installed() = schedules ? std::move(schedules) : std::make_unique<PageSchedules>();
+  return previous;
+}
+
+}  // namespace forms

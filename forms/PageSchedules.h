@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// The schedule routine that the page reader calls for each field. The schedules install their
+// implementation; until then, and in tests, the default applies.
+namespace forms {
+
+class PageSchedules {
+ public:
+  virtual ~PageSchedules() = default;
+
+  // Sets gFieldAttribute to "#OL" when a schedule is defined under the 11-character field key
+  // (group, form code, page letter, kind and index: "GHSGHAVA065"). Default: no schedule, so
+  // gFieldAttribute stays as it is.
+  virtual void ScheduleFieldAttribute(const QString& fieldKey);
+};
+
+PageSchedules& pageSchedules();
+// Installs the schedule routine (none: the default); returns the previous one.
+std::unique_ptr<PageSchedules> setPageSchedules(std::unique_ptr<PageSchedules> schedules);
+
+}  // namespace forms

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/Strings.h"
+#include "forms/Barcodes.h"
+#include "forms/PageCantonLayer.h"
+#include "forms/PageGlobals.h"
+#include "forms/PageSchedules.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+
+namespace forms_testing {
+
+// The canton layer of the tests: records the calls, gives the attributes it is told per field
+// code ("VA073") and a fixed barcode content.
+class RecordingCanton final : public forms::PageCantonLayer {
+ public:
+  QStringList optionChecks;  // "GHA VA 65"
+  QHash<QString, QString> attributes;
+  int barcodeCalls = 0;
+
+  void OptionCheck(const QString& pageCode, const QString& kind, std::int16_t index) override {
+    PageCantonLayer::OptionCheck(pageCode, kind, index);
+    optionChecks << pageCode + QLatin1Char(' ') + kind + QLatin1Char(' ') + QString::number(index);
+    forms::pageGlobals().gFieldAttribute = attributes.value(kind + core::FnKey(index));
+  }
+  QString BarcodeContent() override {
+    ++barcodeCalls;
+    return QStringLiteral("the return's content");
+  }
+};
+
+class RecordingSchedules final : public forms::PageSchedules {
+ public:
+  QStringList keys;
+  void ScheduleFieldAttribute(const QString& fieldKey) override { keys << fieldKey; }
+};
+
+// The barcode routines of the tests: record what is drawn, render it with the default
+// routines and give the linear contents they are told.
+class RecordingBarcodes final : public forms::BarcodeRoutines {
+ public:
+  QString code39;
+  QString code128;
+  QStringList drawn;  // "128:75612000000", "39:…", "aztec:…"
+
+  QString Code39Content(const QString& pictureName, std::int16_t flag) override {
+    BarcodeRoutines::Code39Content(pictureName, flag);
+    return code39;
+  }
+  QString Code128Content(const QString& pictureName, std::int16_t flag) override {
+    BarcodeRoutines::Code128Content(pictureName, flag);
+    return code128;
+  }
+  void DrawCode39(const QString& content, std::int16_t mode) override {
+    drawn << QStringLiteral("39:") + content;
+    BarcodeRoutines::DrawCode39(content, mode);
+  }
+  void DrawCode128(const QString& content, std::int16_t mode, std::int16_t flag, const QString& formKey) override {
+    drawn << QStringLiteral("128:") + content;
+    BarcodeRoutines::DrawCode128(content, mode, flag, formKey);
+  }
+  void DrawAztecSymbol(const QString& content, const QString& comment, const QString& name, const QString& filePath,
+                       bool flag) override {
+    drawn << QStringLiteral("aztec:") + content;
+    BarcodeRoutines::DrawAztecSymbol(content, comment, name, filePath, flag);
+  }
+};
+
+// Installs a recorder and keeps a pointer to it.
+template <typename T, typename Install>
+T& install(Install setter) {
+  auto recorder = std::make_unique<T>();
+  T& kept = *recorder;
+  setter(std::move(recorder));
+  return kept;
+}
+
+}  // namespace forms_testing
