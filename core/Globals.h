@@ -25,6 +25,7 @@ struct RunState {
   bool gMenusBuilt = false;      // the forms menu has been built
   bool gForceRefUpdate = false;  // the reference-data update counts every file as newer
   bool gRefImported = false;     // a reference file was imported in this run: compact at the end
+  bool gBitteWartenLoaded = false;  // the progress window exists (from its loading to its unloading)
 };
 
 RunState& runState();
