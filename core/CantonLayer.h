@@ -25,6 +25,20 @@ class CantonLayer {
   virtual void ParentFormLoad(const QString& group);
   // Reads, recalculates and saves the parent form of the form just saved. Default: nothing.
   virtual void ParentFormUpdate(const QString& formCode, const QString& group);
+
+  // The page window's entries; every default does nothing.
+  // Builds the link table of the page (form code and page letter, "GHA").
+  virtual void MakeLinkedFields(const QString& pageCode, bool isMainForm);
+  // Sets gFirstField and gLastField of the page.
+  virtual void ErsteLetzteFelder(const QString& pageCode);
+  // Reads the stored values of a form ("GHS GH") for its pages ("ABCD") into the arrays.
+  virtual void KantonLesen(const QString& formKey, const QString& pages);
+  // Reads the main form into the main-form arrays again.
+  virtual void LesenHauptformular();
+  // Builds the table regions of a table page.
+  virtual void MakeGrids();
+  // Runs the calculation of the main form.
+  virtual void KalkHauptformular();
 };
 
 CantonLayer& cantonLayer();

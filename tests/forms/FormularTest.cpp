@@ -1,0 +1,218 @@
+#include "core/CantonLayer.h"
+#include "core/Felder.h"
+#include "core/Projekt.h"
+#include "core/ReadFromRegistry.h"
+#include "core/ScheduleHooks.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+#include "forms/Formular.h"
+#include "forms/PageCurrentField.h"
+#include "forms/PageWindowState.h"
+#include "forms/ShellServices.h"
+#include "tests/forms/FormsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+namespace {
+
+QStringList& calls() {
+  static QStringList log;
+  return log;
+}
+
+class RecordingLayer final : public core::CantonLayer {
+ public:
+  void KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) override {
+    calls() << QStringLiteral("KantonKalk(%1,%2,%3,%4)").arg(drawOnlyFields).arg(refresh).arg(noRedraw).arg(formCode);
+  }
+  void ParentFormLoad(const QString& group) override { calls() << QStringLiteral("ParentFormLoad(%1)").arg(group); }
+  void MakeLinkedFields(const QString& code, bool isMain) override {
+    calls() << QStringLiteral("MakeLinkedFields(%1,%2)").arg(code).arg(isMain);
+  }
+  void ErsteLetzteFelder(const QString& code) override {
+    calls() << QStringLiteral("ErsteLetzteFelder(%1)").arg(code);
+    forms::pageWindowState().gFirstField = QStringLiteral("A001");
+  }
+  void KantonLesen(const QString& key, const QString& pages) override {
+    calls() << QStringLiteral("KantonLesen(%1,%2)").arg(key, pages);
+  }
+  void LesenHauptformular() override { calls() << QStringLiteral("LesenHauptformular"); }
+  void KalkHauptformular() override { calls() << QStringLiteral("KalkHauptformular"); }
+};
+
+class RecordingHooks final : public core::ScheduleHooks {
+ public:
+  void RecalcFormSchedules(core::TaxForm& page, bool force) override {
+    calls() << QStringLiteral("RecalcFormSchedules(%1,%2)").arg(page.key).arg(force);
+  }
+  void AddScheduleLinkedFields(const QString& code) override { calls() << QStringLiteral("AddScheduleLinkedFields(%1)").arg(code); }
+};
+
+class RecordingShell final : public forms::ShellServices {
+ public:
+  QString zoomText = QStringLiteral("100%");
+  QString standardToolTip;
+  QString zoomComboText() override { return zoomText; }
+  void setStandardZoomBox(bool, const QString& toolTip) override { standardToolTip = toolTip; }
+  void ReadPageErrFile(const QString& code) override { calls() << QStringLiteral("ReadPageErrFile(%1)").arg(code); }
+  void FormsQueryUnload() override { calls() << QStringLiteral("FormsQueryUnload"); }
+};
+
+}  // namespace
+
+class FormularWindow : public forms_testing::FormsFixture {
+ protected:
+  void SetUp() override {
+    FormsFixture::SetUp();
+    calls().clear();
+    forms::resetPageWindowState();
+    core::setCantonLayer(std::make_unique<RecordingLayer>());
+    core::setScheduleHooks(std::make_unique<RecordingHooks>());
+    auto shell = std::make_unique<RecordingShell>();
+    shell_ = shell.get();
+    forms::setShellServices(std::move(shell));
+    core::TaxForm& form = core::gTaxForm();
+    form.Pages = QStringLiteral("ABCD");
+    form.IsGH = true;
+    form.Magnification = core::Currency::fromInt(100);
+    form.LastFieldType = QStringLiteral("VN");
+    form.LastFieldIndex = 12;
+    for (const char* column : {"NameSt", "VornameSt", "NameEG", "VornameEG", "ZivilstandID", "FrauAnrede", "MitarbeitVoll", "PLZ", "Ort"})
+      core::gFelder().Add(QString::fromLatin1(column), QString());
+  }
+  void TearDown() override {
+    core::setCantonLayer(nullptr);
+    core::setScheduleHooks(nullptr);
+    forms::setShellServices(nullptr);
+    forms::resetPageWindowState();
+    forms::setCurrentField(nullptr);
+    FormsFixture::TearDown();
+  }
+  static void useShippedPages() { core::gProjekt().setMMFPfad(forms_testing::kProgramDir + QStringLiteral("GE/BMP15_jur/")); }
+  RecordingShell* shell_ = nullptr;
+};
+
+TEST_F(FormularWindow, OpeningThePageCallsTheCantonLayerInOrder) {
+  useShippedPages();
+  forms::Formular window;
+  window.resize(756, 567);
+  ASSERT_TRUE(window.Load());
+  EXPECT_EQ(calls(), (QStringList{"ReadPageErrFile()", "MakeLinkedFields(GHA,1)", "AddScheduleLinkedFields(GHA)",
+                                  "ErsteLetzteFelder(GHA)", "KantonLesen(GHS GH,ABCD)", "KantonKalk(0,1,0,)"}));
+  EXPECT_TRUE(forms::pageWindowState().gMainFormLoaded);
+  EXPECT_TRUE(core::gProjekt().FB);
+  EXPECT_EQ(window.drawState().iZoom, 80);
+  EXPECT_EQ(shell_->standardToolTip.count(QLatin1Char('(')), 1);
+
+  // The main form is read once, until gMainFormLoaded is cleared.
+  calls().clear();
+  forms::pageWindowState().gLoadedFormName = QStringLiteral("GH");
+  forms::Formular again;
+  ASSERT_TRUE(again.Load());
+  EXPECT_TRUE(calls().filter(QStringLiteral("KantonLesen")).isEmpty());
+}
+
+TEST_F(FormularWindow, AMainFormPageOverAnotherFormReloadsTheParentForm) {
+  useShippedPages();
+  forms::pageWindowState().gMainFormLoaded = true;
+  forms::pageWindowState().gLoadedFormName = QStringLiteral("B1");
+  for (const char* key : {"GHS GHA", "GHS GHB", "GHS GHC", "GHS GHD"}) core::gTaxForms().Add(QString::fromLatin1(key));
+  forms::Formular window;
+  ASSERT_TRUE(window.Load());
+  EXPECT_EQ(calls(), (QStringList{"ReadPageErrFile()", "MakeLinkedFields(GHA,1)", "AddScheduleLinkedFields(GHA)",
+                                  "ErsteLetzteFelder(GHA)", "ParentFormLoad(GHS)", "RecalcFormSchedules(GHS GHA,0)",
+                                  "RecalcFormSchedules(GHS GHB,0)", "RecalcFormSchedules(GHS GHC,0)",
+                                  "RecalcFormSchedules(GHS GHD,0)", "LesenHauptformular", "KantonKalk(0,1,0,)"}));
+}
+
+TEST_F(FormularWindow, AMissingDescriptionNamesTheFileAndIsNotSaved) {
+  dialogs().msgBoxAnswers.push_back(1);
+  forms::Formular window;
+  EXPECT_FALSE(window.Load());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(QStringLiteral("GHA"), Qt::CaseInsensitive)) << dialogs().msgBoxes[0].text.toStdString();
+  window.Unload();
+  EXPECT_FALSE(calls().contains(QStringLiteral("FormsQueryUnload")));
+  EXPECT_FALSE(calls().contains(QStringLiteral("KantonKalk(0,1,0,)")));
+  EXPECT_FALSE(core::gProjekt().FB);
+}
+
+TEST_F(FormularWindow, ClosingWritesTheZoomAndSaves) {
+  useShippedPages();
+  core::BuildRegKeys();
+  forms::Formular window;
+  ASSERT_TRUE(window.Load());
+  shell_->zoomText = QStringLiteral("150%");
+  window.QueryUnload();
+  window.Unload();
+  EXPECT_EQ(core::QueryRegValue(platform::Hive::CurrentUser, core::regKeys().gRegKeyKanton, QStringLiteral("GHA_Magnification"), QString()),
+            QStringLiteral("150"));
+  EXPECT_EQ(core::gTaxForm().Magnification, core::Currency::fromInt(150));
+  EXPECT_EQ(calls().back(), QStringLiteral("FormsQueryUnload"));
+  EXPECT_FALSE(core::gProjekt().FB);
+  EXPECT_EQ(forms::pageWindowState().gHelpContextId, 1000);
+  EXPECT_EQ(forms::pageWindowState().gPageWindow, nullptr);
+}
+
+TEST_F(FormularWindow, DrawsIntoItsBufferAndShowsBothBarsWhenThePageDoesNotFit) {
+  useShippedPages();
+  forms::Formular window;
+  window.resize(756, 567);
+  ASSERT_TRUE(window.Load());
+  window.show();
+  window.CheckForDraw();
+  EXPECT_EQ(window.drawState().iZoomDrawn, 100);
+  EXPECT_TRUE(window.hScroll()->isVisible());
+  EXPECT_TRUE(window.vScroll()->isVisible());
+  EXPECT_TRUE(window.gapLabel()->isVisible());
+  int painted = 0;
+  for (int y = 0; y < window.buffer().height(); y += 2)
+    for (int x = 0; x < window.buffer().width(); x += 2)
+      if (window.buffer().pixel(x, y) != qRgb(255, 255, 255)) ++painted;
+  EXPECT_GT(painted, 50);
+}
+
+TEST_F(FormularWindow, Screenshots) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names the folder for the pictures";
+  QDir().mkpath(folder);
+  core::gProjekt().setMMFPfad(forms_testing::kProgramDir + QStringLiteral("GE/BMP15_jur/"));
+  struct Shot {
+    const char* letter;
+    int width;
+    int zoom;
+  };
+  std::vector<Shot> shots;
+  for (const char* letter : {"A", "B"})
+    for (int zoom : {50, 100, 150, 200}) shots.push_back({letter, 210, zoom});
+  for (const Shot& shot : shots) {
+    setPage(QStringLiteral("GH"), QString::fromLatin1(shot.letter), shot.width);
+    core::gTaxForm().Pages = QStringLiteral("AB");
+    core::gTaxForm().Magnification = core::Currency::fromInt(shot.zoom);
+    core::gTaxForm().LastFieldType.clear();
+    forms::Formular window;
+    window.resize(1000, 750);
+    ASSERT_TRUE(window.Load()) << shot.letter;
+    window.show();
+    window.CheckForDraw();
+    window.grab().save(folder + QStringLiteral("/GH%1_%2.png").arg(QString::fromLatin1(shot.letter)).arg(shot.zoom));
+    window.Unload();
+  }
+  setPage(QStringLiteral("GH"), QStringLiteral("A"), 297);
+  core::gProjekt().setMMFPfad(dir() + QStringLiteral("mmf/"));
+  core::gTaxForm().Magnification = core::Currency::fromInt(100);
+  const QString target = dir() + QStringLiteral("mmf/GE15GHA.MMF");
+  QFile::remove(target);
+  ASSERT_TRUE(QFile::copy(forms_testing::kFixturePages + QStringLiteral("LANDSCAPE.MMF"), target));
+  forms::Formular window;
+  window.resize(1000, 750);
+  ASSERT_TRUE(window.Load());
+  window.show();
+  window.CheckForDraw();
+  window.grab().save(folder + QStringLiteral("/landscape_100.png"));
+}
