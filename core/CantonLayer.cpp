@@ -35,6 +35,7 @@ void CantonLayer::KantonLesen(const QString&, const QString&) {}
 void CantonLayer::LesenHauptformular() {}
 void CantonLayer::MakeGrids() {}
 void CantonLayer::KalkHauptformular() {}
+std::optional<std::array<std::int16_t, 3>> CantonLayer::AnzahlFelder(const QString&) { return std::nullopt; }
 
 CantonLayer& cantonLayer() { return *installed(); }
 

@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 // The entry points of the canton layer that the value store calls. The build's start
 // routine installs the canton's implementation; until then, and in tests, the defaults
@@ -39,6 +42,9 @@ class CantonLayer {
   virtual void MakeGrids();
   // Runs the calculation of the main form.
   virtual void KalkHauptformular();
+  // The counts of text, numeric and computed values of a page ("GHA") from the canton's
+  // table, or nothing for a page the table does not know.
+  virtual std::optional<std::array<std::int16_t, 3>> AnzahlFelder(const QString& pageCode);
 };
 
 CantonLayer& cantonLayer();

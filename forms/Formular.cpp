@@ -13,6 +13,7 @@
 #include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "core/ValueStore.h"
+#include "forms/FormHelpers.h"
 #include "forms/PageCurrentField.h"
 #include "forms/PageWindowState.h"
 #include "forms/ShellServices.h"
@@ -192,6 +193,7 @@ bool Formular::Load() {
   window.gEdited = false;
   p.FB = true;
   FeldClicken(StartField(form.LastFieldType, form.LastFieldIndex, window.gFirstField));
+  SetFormToolbar();
   state_.mblnLoading = false;
   return true;
 }

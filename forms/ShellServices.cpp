@@ -5,6 +5,11 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+
 namespace forms {
 namespace {
 
@@ -19,7 +24,17 @@ QString ShellServices::zoomComboText() { return QString::number(core::gProjekt()
 void ShellServices::setStandardZoomBox(bool, const QString&) {}
 void ShellServices::setPnlWVEnabled(bool) {}
 void ShellServices::ToolTipText() {}
-void ShellServices::TOOLBAR_ENABLE(const QString&, bool) {}
+void ShellServices::TOOLBAR_ENABLE(const QString&, bool, bool, std::int16_t, std::int32_t) {}
+void ShellServices::showTestButton() {}
+
+std::int16_t ShellServices::FNCalcPassend(std::int32_t pageWidth, bool) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const double pixels = screen ? screen->availableGeometry().width() : 800;
+  const double dpi = screen ? screen->logicalDotsPerInchX() : 96;
+  const double twips = pixels * 1440.0 / dpi;
+  const double factor = pageWidth > 220 ? 55.0 : 78.0;
+  return static_cast<std::int16_t>(std::floor(twips * factor / 9600.0 + 0.99));
+}
 void ShellServices::MenusTopEnable(std::int16_t) {}
 std::optional<MenuEntry> ShellServices::currentMenuEntry() { return std::nullopt; }
 

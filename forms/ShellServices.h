@@ -27,7 +27,12 @@ class ShellServices {
   virtual void setPnlWVEnabled(bool enabled);
   // Main toolbar tips and the toolbar buttons ("-1 00 …", one entry per button).
   virtual void ToolTipText();
-  virtual void TOOLBAR_ENABLE(const QString& states, bool secondToolbar);
+  virtual void TOOLBAR_ENABLE(const QString& states, bool historyAndZoom, bool secondToolbar, std::int16_t mode,
+                              std::int32_t formStyle);
+  virtual void showTestButton();
+  // The zoom at which a page of this width fills the available width. Stand-in: the primary
+  // screen's available width.
+  virtual std::int16_t FNCalcPassend(std::int32_t pageWidth, bool monitorOfWindow);
   virtual void MenusTopEnable(std::int16_t state);
   // The menu entry that opened the page, if any.
   virtual std::optional<MenuEntry> currentMenuEntry();
