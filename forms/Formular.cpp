@@ -20,6 +20,7 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -74,6 +75,30 @@ Formular::Formular(QWidget* parent)
   eingabe_->hide();
   contextButton_ = new QToolButton(this);
   contextButton_->hide();
+  for (std::size_t i = 0; i < movingText_.size(); ++i) {
+    auto* box = new QLineEdit(this);
+    box->setFrame(false);
+    box->setReadOnly(true);
+    box->setFont(QFont(QStringLiteral("Arial"), 10));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, QColor(0, 255, 0));
+    palette.setColor(QPalette::Text, QColor(0, 0, 128));
+    box->setPalette(palette);
+    box->hide();
+    box->installEventFilter(this);
+    const int index = static_cast<int>(i);
+    connect(box, &QLineEdit::textEdited, this, [this, index](const QString& text) {
+      core::ValueStore& store = core::valueStore();
+      store.gPageChanged = true;
+      bolDragText_ = false;
+      adaptFPF(index);
+      core::ValueArray& fpf = core::valueArrays(state_.bolIsGH).FPF;
+      if (fpf.contains(state_.iPage, 3 * index + 2)) fpf(state_.iPage, 3 * index + 2) = text;
+      if (state_.bolIsGH) store.gMainFormChanged = true;
+    });
+    connect(box, &QLineEdit::editingFinished, box, [box] { box->setReadOnly(true); });
+    movingText_[i] = box;
+  }
   auto scrolled = [this](int) {
     if (!bolNoScrollDraw_) CheckForDraw();
   };
@@ -114,6 +139,14 @@ bool Formular::Load() {
   p.Magnification = static_cast<std::int16_t>(form.Magnification.raw() / core::Currency::kScale);
   state_.iZoom = PreviewZoom(p.Magnification);
 
+  const QString freeTextTip =
+      core::GetSprachText(QStringLiteral("Frei platzierbares Textfeld (Ctrl-Taste gedrückt halten und Feld mit Maus bewegen)"));
+  for (QLineEdit* box : movingText_) {
+    box->setToolTip(freeTextTip);
+    QFont font = box->font();
+    font.setPointSize(10);
+    box->setFont(font);
+  }
   window.gPageWindow = this;
   state_.mblnLoading = true;
   shell.ToolTipText();
@@ -424,6 +457,74 @@ void Formular::placeContextButton(const QRectF& rect, const QString& iconFile) {
 }
 
 void Formular::resetPointer() { unsetCursor(); }
+
+void Formular::M_Text_Platz_Form() {
+  const core::ValueArray& fpf = core::valueArrays(state_.bolIsGH).FPF;
+  auto slot = [&](int index) { return fpf.contains(state_.iPage, index) ? fpf(state_.iPage, index) : QString(); };
+  auto number = [](const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    return ok ? value : 0.0;
+  };
+  const double s = state_.iZoom / 100.0;
+  for (int i = 0; i < static_cast<int>(movingText_.size()); ++i) {
+    QLineEdit* box = movingText(i);
+    const QString x = slot(3 * i);
+    const QString y = slot(3 * i + 1);
+    const QString text = slot(3 * i + 2);
+    box->setText(text);
+    if (!(x + y + text).trimmed().isEmpty()) {
+      const double f = pixelsPerMm();
+      box->move(static_cast<int>(std::lround((number(x) * s - state_.sngShiftX) * f)),
+                static_cast<int>(std::lround((number(y) * s - state_.sngShiftY) * f)));
+      box->show();
+    }
+    adaptFPF(i);
+  }
+  QLineEdit* last = movingText(19);
+  const QString hintKey = QStringLiteral("Frei platzierbare Textfelder");
+  const QString current = last->text().trimmed();
+  bool hint = current.isEmpty();
+  for (std::int16_t language = 1; language <= 3 && !hint; ++language) hint = current == core::GetSprachText(hintKey, language);
+  if (hint) last->setText(core::GetSprachText(hintKey));
+}
+
+void Formular::adaptFPF(int i) {
+  QLineEdit* box = movingText(i);
+  QFont font = box->font();
+  font.setPointSizeF(std::max(2.0, state_.iZoom * 10.0 / 100.0));
+  box->setFont(font);
+  const QFontMetricsF metrics(QFont(QStringLiteral("Arial"), 10), this);
+  const double f = pixelsPerMm();
+  const double widthMm = (metrics.horizontalAdvance(box->text().trimmed()) / f + 10) * state_.iZoom / 100.0;
+  const double heightMm = metrics.height() / f * state_.iZoom / 100.0;
+  box->resize(static_cast<int>(std::lround(widthMm * f)), static_cast<int>(std::lround(heightMm * f)));
+  hScroll_->raise();
+  vScroll_->raise();
+}
+
+bool Formular::eventFilter(QObject* watched, QEvent* event) {
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (box == nullptr || std::find(movingText_.begin(), movingText_.end(), box) == movingText_.end())
+    return QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::MouseButtonPress) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    bolDragText_ = false;
+    box->setReadOnly(false);
+    if (mouse->button() == Qt::LeftButton && mouse->modifiers() == Qt::ControlModifier) {
+      bolDragText_ = true;
+      grab_ = mouse->position();
+      mblnMovingText_ = true;
+    }
+  } else if (event->type() == QEvent::MouseButtonRelease) {
+    mblnMovingText_ = true;
+  } else if (event->type() == QEvent::FocusIn) {
+    box->selectAll();
+  } else if (event->type() == QEvent::FocusOut) {
+    box->setReadOnly(true);
+  }
+  return QWidget::eventFilter(watched, event);
+}
 
 void Formular::paintEvent(QPaintEvent*) {
   QPainter painter(this);

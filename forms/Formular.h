@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -38,6 +39,11 @@ class Formular final : public QWidget, public DrawSurface {
   void Draw_Form(const QString& strScreenPrinter = QString(), bool bolOnlyEingaben = false);
   void CheckForDraw();
   void AdaptScrolls() override;
+  // Sizes free-text box i for the current zoom.
+  void adaptFPF(int i);
+  QLineEdit* movingText(int i) const { return movingText_.at(static_cast<std::size_t>(i)); }
+  bool bolDragText() const { return bolDragText_; }
+  bool mblnMovingText() const { return mblnMovingText_; }
   // Until field input lands: makes an existing visible field current.
   void FeldClicken(const QString& code);
   void LinkedFieldsColorChange() {}
@@ -55,6 +61,7 @@ class Formular final : public QWidget, public DrawSurface {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
@@ -66,7 +73,7 @@ class Formular final : public QWidget, public DrawSurface {
   int hScrollValue() const override;
   int vScrollValue() const override;
   void RefreshAfterDraw() override;
-  void M_Text_Platz_Form() override {}
+  void M_Text_Platz_Form() override;
   void placePicture(int number, const QRectF& rect) override;
   void placeOption(int number, const QString& file, const QRectF& rect, const QString& tag) override;
   void placeContextButton(const QRectF& rect, const QString& iconFile) override;
@@ -91,6 +98,10 @@ class Formular final : public QWidget, public DrawSurface {
   QLabel* lblGap_ = nullptr;
   QLineEdit* eingabe_ = nullptr;
   QToolButton* contextButton_ = nullptr;
+  std::array<QLineEdit*, 20> movingText_{};
+  bool bolDragText_ = false;
+  bool mblnMovingText_ = false;
+  QPointF grab_;
   std::vector<QLabel*> pictureControls_;
   std::vector<QLabel*> optionControls_;
   std::int32_t lngAreaWidth_ = 0;

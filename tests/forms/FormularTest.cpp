@@ -4,6 +4,7 @@
 #include "core/ReadFromRegistry.h"
 #include "core/ScheduleHooks.h"
 #include "core/TaxForms.h"
+#include "core/Texts.h"
 #include "core/ValueStore.h"
 #include "forms/Formular.h"
 #include "forms/PageCurrentField.h"
@@ -13,10 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -215,4 +219,50 @@ TEST_F(FormularWindow, Screenshots) {
   window.show();
   window.CheckForDraw();
   window.grab().save(folder + QStringLiteral("/landscape_100.png"));
+}
+
+TEST_F(FormularWindow, FreeTextsSitAtTheirSlotsAndTypingStoresTheText) {
+  useShippedPages();
+  core::gProjekt().Sprachwahl = 1;
+  forms::Formular window;
+  window.resize(756, 567);
+  ASSERT_TRUE(window.Load());
+  window.show();
+  core::ValueArray& fpf = core::GHFPF();
+  fpf(0, 0) = QStringLiteral("50");
+  fpf(0, 1) = QStringLiteral("20");
+  fpf(0, 2) = QStringLiteral("Notiz");
+  fpf(0, 5) = QStringLiteral("Ohne Ort");
+  fpf(0, 59) = core::GetSprachText(QStringLiteral("Frei platzierbare Textfelder"), 2);
+  core::gProjekt().Magnification = 150;
+  window.CheckForDraw();
+  window.vScroll()->setValue(5);
+  window.hScroll()->setValue(10);
+  const double f = window.logicalDpiX() / 25.4;
+  const forms::ScreenDrawState& state = window.drawState();
+  EXPECT_EQ(state.sngShiftX, 10);
+  EXPECT_EQ(state.sngShiftY, 5);
+  EXPECT_NEAR(window.movingText(0)->x() / f, 65, 0.3);
+  EXPECT_NEAR(window.movingText(0)->y() / f, 25, 0.3);
+  EXPECT_EQ(window.movingText(0)->text(), QStringLiteral("Notiz"));
+  EXPECT_NEAR(window.movingText(1)->x() / f, -10, 0.3);
+  EXPECT_FALSE(window.movingText(2)->isVisible());
+  EXPECT_EQ(window.movingText(19)->text(), QStringLiteral("Frei platzierbare Textfelder"));
+
+  // Only Ctrl with the left button starts a drag.
+  QLineEdit* box = window.movingText(0);
+  QMouseEvent plain(QEvent::MouseButtonPress, QPointF(2, 2), box->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &plain);
+  EXPECT_FALSE(window.bolDragText());
+  EXPECT_FALSE(box->isReadOnly());
+  QMouseEvent ctrl(QEvent::MouseButtonPress, QPointF(2, 2), box->mapToGlobal(QPointF(2, 2)), Qt::LeftButton, Qt::LeftButton, Qt::ControlModifier);
+  QApplication::sendEvent(box, &ctrl);
+  EXPECT_TRUE(window.bolDragText());
+
+  core::valueStore().gPageChanged = false;
+  box->setFocus();
+  box->selectAll();
+  QTest::keyClicks(box, QStringLiteral("Neu"));
+  EXPECT_EQ(fpf(0, 2), QStringLiteral("Neu"));
+  EXPECT_TRUE(core::valueStore().gPageChanged);
 }
