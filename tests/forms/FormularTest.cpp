@@ -181,6 +181,30 @@ TEST_F(FormularWindow, DrawsIntoItsBufferAndShowsBothBarsWhenThePageDoesNotFit) 
   EXPECT_GT(painted, 50);
 }
 
+// A few values in the fields, and a ticked check box, so that the pictures show field text.
+void fillSampleValues(forms::Formular& window) {
+  int n = 0;
+  for (forms::Eingaben& field : window.content().colVA)
+    if (n++ < 4) field.setValue(QStringLiteral("Muster AG"));
+  n = 0;
+  for (forms::Eingaben& field : window.content().colVN)
+    if (n++ < 4) field.setValue(QStringLiteral("12345"));
+  if (window.content().colVA.count() > 5) {
+    forms::Eingaben& box = window.content().colVA.item(QStringLiteral("005"));
+    box.Defaults = QStringLiteral("#C1,C1");
+    box.setValue(QString(QChar(252)));
+  }
+}
+
+TEST_F(FormularWindow, ALockedReturnDisablesTheEditControl) {
+  useShippedPages();
+  core::gFelder().Add(QStringLiteral("RollstuhlEG"), core::Variant(true));
+  forms::Formular window;
+  ASSERT_TRUE(window.Load());
+  window.Activate();
+  EXPECT_FALSE(window.editControl()->isEnabled());
+}
+
 TEST_F(FormularWindow, Screenshots) {
   const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
   if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names the folder for the pictures";
@@ -203,6 +227,7 @@ TEST_F(FormularWindow, Screenshots) {
     window.resize(1000, 750);
     ASSERT_TRUE(window.Load()) << shot.letter;
     window.show();
+    fillSampleValues(window);
     window.CheckForDraw();
     window.grab().save(folder + QStringLiteral("/GH%1_%2.png").arg(QString::fromLatin1(shot.letter)).arg(shot.zoom));
     window.Unload();
