@@ -65,6 +65,7 @@ class RecordingShell final : public forms::ShellServices {
   void setStandardZoomBox(bool, const QString& toolTip) override { standardToolTip = toolTip; }
   void ReadPageErrFile(const QString& code) override { calls() << QStringLiteral("ReadPageErrFile(%1)").arg(code); }
   void FormsQueryUnload() override { calls() << QStringLiteral("FormsQueryUnload"); }
+  void TOOLBAR_ENABLE(const QString&, bool, bool, std::int16_t, std::int32_t) override { calls() << QStringLiteral("SetFormToolbar"); }
 };
 
 }  // namespace
@@ -107,8 +108,11 @@ TEST_F(FormularWindow, OpeningThePageCallsTheCantonLayerInOrder) {
   window.resize(756, 567);
   ASSERT_TRUE(window.Load());
   EXPECT_EQ(calls(), (QStringList{"ReadPageErrFile()", "MakeLinkedFields(GHA,1)", "AddScheduleLinkedFields(GHA)",
-                                  "ErsteLetzteFelder(GHA)", "KantonLesen(GHS GH,ABCD)", "KantonKalk(0,1,0,)"}));
+                                  "ErsteLetzteFelder(GHA)", "KantonLesen(GHS GH,ABCD)", "KantonKalk(0,1,0,)",
+                                  "SetFormToolbar"}));
   EXPECT_TRUE(forms::pageWindowState().gMainFormLoaded);
+  EXPECT_EQ(shell_->standardToolTip, core::GetSprachText(QStringLiteral("chkAlleForm")) + QStringLiteral(" (") +
+                                         core::GetSprachText(QStringLiteral("hochZoom")) + QStringLiteral(")"));
   EXPECT_TRUE(core::gProjekt().FB);
   EXPECT_EQ(window.drawState().iZoom, 80);
   EXPECT_EQ(shell_->standardToolTip.count(QLatin1Char('(')), 1);
@@ -131,7 +135,8 @@ TEST_F(FormularWindow, AMainFormPageOverAnotherFormReloadsTheParentForm) {
   EXPECT_EQ(calls(), (QStringList{"ReadPageErrFile()", "MakeLinkedFields(GHA,1)", "AddScheduleLinkedFields(GHA)",
                                   "ErsteLetzteFelder(GHA)", "ParentFormLoad(GHS)", "RecalcFormSchedules(GHS GHA,0)",
                                   "RecalcFormSchedules(GHS GHB,0)", "RecalcFormSchedules(GHS GHC,0)",
-                                  "RecalcFormSchedules(GHS GHD,0)", "LesenHauptformular", "KantonKalk(0,1,0,)"}));
+                                  "RecalcFormSchedules(GHS GHD,0)", "LesenHauptformular", "KantonKalk(0,1,0,)",
+                                  "SetFormToolbar"}));
 }
 
 TEST_F(FormularWindow, AMissingDescriptionNamesTheFileAndIsNotSaved) {
@@ -203,6 +208,8 @@ TEST_F(FormularWindow, ALockedReturnDisablesTheEditControl) {
   ASSERT_TRUE(window.Load());
   window.Activate();
   EXPECT_FALSE(window.editControl()->isEnabled());
+  EXPECT_TRUE(forms::pageWindowState().gMainFormVisited);
+  EXPECT_EQ(forms::pageWindowState().gMainFormPage, QStringLiteral("A"));
 }
 
 TEST_F(FormularWindow, Screenshots) {
