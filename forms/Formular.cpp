@@ -17,9 +17,12 @@
 #include "forms/PageCurrentField.h"
 #include "forms/PageWindowState.h"
 #include "forms/ShellServices.h"
+#include "forms/PrintRun.h"
 #include "platform/Dialogs.h"
+#include "platform/Paths.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,6 +141,12 @@ bool Formular::Load() {
                                                  core::GetSprachText(standard.toolTipKey) + QLatin1Char(')'));
   p.Magnification = static_cast<std::int16_t>(form.Magnification.raw() / core::Currency::kScale);
   state_.iZoom = PreviewZoom(p.Magnification);
+
+  const PrintRun& run = printRun();
+  const QString stem = run.gInnerSide180 && run.gInnerSide ? QStringLiteral("copyK") : QStringLiteral("copy");
+  const QString suffix = p.Sprachwahl == 2 ? QStringLiteral("1") : p.Sprachwahl == 3 ? QStringLiteral("2") : QString();
+  const QString copyMark = platform::resolvePath(p.BmpsPfad() + stem + suffix + QStringLiteral(".bmp"));
+  picCopy_ = QFileInfo::exists(copyMark) ? QImage(copyMark) : QImage();
 
   const QString freeTextTip =
       core::GetSprachText(QStringLiteral("Frei platzierbares Textfeld (Ctrl-Taste gedrückt halten und Feld mit Maus bewegen)"));
@@ -264,6 +273,10 @@ void Formular::loadValues() {
 
 void Formular::Activate() {
   const core::TaxForm& form = core::gTaxForm();
+  if (!core::runState().gInternalMode && !wheelWatched_) {
+    installEventFilter(this);
+    wheelWatched_ = true;
+  }
   PageWindowState& window = pageWindowState();
   QApplication::processEvents();
   if (core::runState().gMainFormKey.left(3) == form.DBField || state_.bolIsGH) {
@@ -504,6 +517,10 @@ void Formular::adaptFPF(int i) {
 }
 
 bool Formular::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == this && event->type() == QEvent::Wheel) {
+    Maus_After();
+    return true;
+  }
   auto* box = qobject_cast<QLineEdit*>(watched);
   if (box == nullptr || std::find(movingText_.begin(), movingText_.end(), box) == movingText_.end())
     return QWidget::eventFilter(watched, event);

@@ -47,6 +47,10 @@ class Formular final : public QWidget, public DrawSurface {
   // Until field input lands: makes an existing visible field current.
   void FeldClicken(const QString& code);
   void LinkedFieldsColorChange() {}
+  // The mouse wheel's handler; the mouse handling fills it.
+  void Maus_After() {}
+  // The copy mark printed on copies, when the program has one for the language.
+  const QImage& PicCOPY() const { return picCopy_; }
 
   PageContent& content() { return *content_; }
   const ScreenDrawState& drawState() const { return state_; }
@@ -99,6 +103,8 @@ class Formular final : public QWidget, public DrawSurface {
   QLineEdit* eingabe_ = nullptr;
   QToolButton* contextButton_ = nullptr;
   std::array<QLineEdit*, 20> movingText_{};
+  QImage picCopy_;
+  bool wheelWatched_ = false;
   bool bolDragText_ = false;
   bool mblnMovingText_ = false;
   QPointF grab_;

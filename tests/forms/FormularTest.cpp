@@ -10,6 +10,7 @@
 #include "forms/PageCurrentField.h"
 #include "forms/PageWindowState.h"
 #include "forms/ShellServices.h"
+#include "platform/Paths.h"
 #include "tests/forms/FormsFixture.h"
 
 #include <gtest/gtest.h>
@@ -297,4 +298,22 @@ TEST_F(FormularWindow, FreeTextsSitAtTheirSlotsAndTypingStoresTheText) {
   QTest::keyClicks(box, QStringLiteral("Neu"));
   EXPECT_EQ(fpf(0, 2), QStringLiteral("Neu"));
   EXPECT_TRUE(core::valueStore().gPageChanged);
+}
+
+TEST_F(FormularWindow, TheCopyMarkOfTheLanguageIsLoaded) {
+  useShippedPages();
+  core::gProjekt().Pfad = dir();
+  core::gProjekt().Sprachwahl = 2;
+  const QString folder = platform::resolvePath(core::gProjekt().BmpsPfad());
+  QDir().mkpath(folder);
+  QImage mark(8, 4, QImage::Format_RGB32);
+  mark.fill(Qt::gray);
+  ASSERT_TRUE(mark.save(folder + QStringLiteral("/copy1.bmp"), "BMP"));
+  forms::Formular window;
+  ASSERT_TRUE(window.Load());
+  EXPECT_EQ(window.PicCOPY().size(), QSize(8, 4));
+  core::gProjekt().Sprachwahl = 1;
+  forms::Formular german;
+  ASSERT_TRUE(german.Load());
+  EXPECT_TRUE(german.PicCOPY().isNull());
 }
