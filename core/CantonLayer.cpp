@@ -29,6 +29,14 @@ void CantonLayer::ParentFormLoad(const QString&) { const ParentFormBusy busy; }
 
 void CantonLayer::ParentFormUpdate(const QString&, const QString&) {}
 
+void CantonLayer::MakeLinkedFields(const QString&, bool) {}
+void CantonLayer::ErsteLetzteFelder(const QString&) {}
+void CantonLayer::KantonLesen(const QString&, const QString&) {}
+void CantonLayer::LesenHauptformular() {}
+void CantonLayer::MakeGrids() {}
+void CantonLayer::KalkHauptformular() {}
+std::optional<std::array<std::int16_t, 3>> CantonLayer::AnzahlFelder(const QString&) { return std::nullopt; }
+
 CantonLayer& cantonLayer() { return *installed(); }
 
 std::unique_ptr<CantonLayer> setCantonLayer(std::unique_ptr<CantonLayer> layer) {

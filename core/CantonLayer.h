@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 // The entry points of the canton layer that the value store calls. The build's start
 // routine installs the canton's implementation; until then, and in tests, the defaults
@@ -25,6 +28,23 @@ class CantonLayer {
   virtual void ParentFormLoad(const QString& group);
   // Reads, recalculates and saves the parent form of the form just saved. Default: nothing.
   virtual void ParentFormUpdate(const QString& formCode, const QString& group);
+
+  // The page window's entries; every default does nothing.
+  // Builds the link table of the page (form code and page letter, "GHA").
+  virtual void MakeLinkedFields(const QString& pageCode, bool isMainForm);
+  // Sets gFirstField and gLastField of the page.
+  virtual void ErsteLetzteFelder(const QString& pageCode);
+  // Reads the stored values of a form ("GHS GH") for its pages ("ABCD") into the arrays.
+  virtual void KantonLesen(const QString& formKey, const QString& pages);
+  // Reads the main form into the main-form arrays again.
+  virtual void LesenHauptformular();
+  // Builds the table regions of a table page.
+  virtual void MakeGrids();
+  // Runs the calculation of the main form.
+  virtual void KalkHauptformular();
+  // The counts of text, numeric and computed values of a page ("GHA") from the canton's
+  // table, or nothing for a page the table does not know.
+  virtual std::optional<std::array<std::int16_t, 3>> AnzahlFelder(const QString& pageCode);
 };
 
 CantonLayer& cantonLayer();

@@ -14,6 +14,8 @@ void ScheduleHooks::RecalcFormSchedules(TaxForm&, bool) {}
 
 void ScheduleHooks::SavePageSchedules(TaxForm&, std::int32_t, bool&, bool) {}
 
+void ScheduleHooks::AddScheduleLinkedFields(const QString&) {}
+
 ScheduleHooks& scheduleHooks() { return *installed(); }
 
 std::unique_ptr<ScheduleHooks> setScheduleHooks(std::unique_ptr<ScheduleHooks> hooks) {

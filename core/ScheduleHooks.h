@@ -16,6 +16,8 @@ class ScheduleHooks {
 
   // Writes the totals of the page's schedules, questions and inputs into its fields.
   virtual void RecalcFormSchedules(TaxForm& page, bool force);
+  // Adds the links of the page's schedules ("GHA") to the link table.
+  virtual void AddScheduleLinkedFields(const QString& pageCode);
   // Writes the page's entries back into its schedules and questions and saves them
   // (return id 0: the open return).
   virtual void SavePageSchedules(TaxForm& page, std::int32_t returnId, bool& unchanged, bool force);

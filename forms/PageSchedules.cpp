@@ -10,6 +10,8 @@ std::unique_ptr<PageSchedules>& installed() {
 
 }  // namespace
 
+std::optional<QString> PageSchedules::AufstellungTyp(const QString&) { return std::nullopt; }
+
 void PageSchedules::ScheduleFieldAttribute(const QString&) {}
 
 PageSchedules& pageSchedules() { return *installed(); }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // The schedule routine that the page reader calls for each field. The schedules install their
 // implementation; until then, and in tests, the default applies.
@@ -16,6 +17,10 @@ class PageSchedules {
   // (group, form code, page letter, kind and index: "GHSGHAVA065"). Default: no schedule, so
   // gFieldAttribute stays as it is.
   virtual void ScheduleFieldAttribute(const QString& fieldKey);
+
+  // The Typ of the schedule definition under a key (form table, form code, page letter, the
+  // field kind's letter and the field key: "GHSGHAAA065"), or nothing. Default: none.
+  virtual std::optional<QString> AufstellungTyp(const QString& key);
 };
 
 PageSchedules& pageSchedules();

@@ -14,4 +14,8 @@ PrintRun& printRun() { return instance(); }
 
 void resetPrintRun() { instance() = PrintRun(); }
 
+void KeepMaxCurrentY(double bottomMillimetres) {
+  if (bottomMillimetres > instance().gMaxCurrentY) instance().gMaxCurrentY = bottomMillimetres;
+}
+
 }  // namespace forms

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace forms {
+
+// One page as the catalogue builders register it.
+struct MakeFormArgs {
+  QString DBField;  // with its trailing blank ("GHS ")
+  QString formCode;
+  QString pageLetter;
+  QString pages;    // "ABCD", "--C-"
+  std::int16_t AnzVA = 0;
+  std::int16_t AnzVN = 0;
+  std::int16_t AnzVR = 0;
+  std::int16_t AnzVD = 0;
+  std::int16_t colored = 0;
+  QString caption;
+  QString caption2;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  QString dialogForm;
+  std::int32_t formStyle = 0;
+  std::int32_t menuIndex = 0;
+  std::int16_t takeover = 0;
+  QString takeoverCaption;
+  bool OnlyDruck = false;
+  bool OnlyOriginalDruck = false;
+  bool HiddenDruck = false;
+};
+
+// Registers the page in the catalogue under DBField + form code + page letter.
+void MakeForm(const MakeFormArgs& args);
+
+// The toolbar flags of the open page, three characters per button ("-1 " usable, "00 " not).
+QString FormToolbarFlags();
+// Whether the second toolbar row follows the securities input setting for the open form.
+bool SecondToolbarFlag();
+// Tells the main window which buttons serve the open page.
+void SetFormToolbar();
+
+// The table region of a page (its lines and the index runs of its columns).
+struct Grids {
+  std::int16_t NoOfLines = 0;
+  std::int16_t VAsFirst = -1;
+  std::int16_t VAsLast = -1;
+  std::int16_t VNsFirst = -1;
+  std::int16_t VNsLast = -1;
+  std::int16_t VDsFirst = -1;
+  std::int16_t VDsLast = -1;
+  std::int16_t ArtsFirst = -1;
+  std::int16_t ArtsLast = -1;
+};
+Grids& pageGrids();
+// The supplementary sheets "BBA" and "NOA": 600 text values in the program's number of lines.
+void InitHilfsFormGrid();
+
+}  // namespace forms

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "forms/PageContent.h"
+#include "forms/PageWindowRules.h"
+#include "forms/ScreenDrawing.h"
+#include "forms/ShellServices.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+class QToolButton;
+
+namespace forms {
+
+// The window of the open page, filling the main window's work area. It reads the page, loads
+// the form's values through the canton layer, draws into its back buffer and shows pictures,
+// option icons and the free texts as child controls.
+class Formular final : public QWidget, public DrawSurface {
+ public:
+  explicit Formular(QWidget* parent = nullptr);
+  ~Formular() override;
+
+  // Opens the current page (gTaxForm). False when the page cannot be built: the message
+  // names the file, and the window is to be closed without saving (Unload only).
+  bool Load();
+  void Activate();
+  // Leaving the page: stores its zoom and saves the form (QueryUnload), then releases it.
+  void QueryUnload();
+  void Unload();
+
+  void Draw_Form(const QString& strScreenPrinter = QString(), bool bolOnlyEingaben = false);
+  void CheckForDraw();
+  void AdaptScrolls() override;
+  // Sizes free-text box i for the current zoom.
+  void adaptFPF(int i);
+  QLineEdit* movingText(int i) const { return movingText_.at(static_cast<std::size_t>(i)); }
+  bool bolDragText() const { return bolDragText_; }
+  bool mblnMovingText() const { return mblnMovingText_; }
+  // Until field input lands: makes an existing visible field current.
+  void FeldClicken(const QString& code);
+  void LinkedFieldsColorChange() {}
+  // The mouse wheel's handler; the mouse handling fills it.
+  void Maus_After() {}
+  // The copy mark printed on copies, when the program has one for the language.
+  const QImage& PicCOPY() const { return picCopy_; }
+
+  PageContent& content() { return *content_; }
+  const ScreenDrawState& drawState() const { return state_; }
+  const QImage& buffer() const { return buffer_; }
+  QScrollBar* hScroll() const { return hScroll_; }
+  QScrollBar* vScroll() const { return vScroll_; }
+  QLabel* gapLabel() const { return lblGap_; }
+  QLineEdit* editControl() const { return eingabe_; }
+  const QString& baseCaption() const { return mstrBaseCaption_; }
+  // Element drawing; tests install a recording one.
+  void setElementPainter(std::unique_ptr<ElementPainter> painter);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // DrawSurface.
+  int logicalDpiY() const override;
+  QPainter* beginPaint(bool clear) override;
+  void endPaint() override;
+  void setScrollsEnabled(bool enabled) override;
+  int hScrollValue() const override;
+  int vScrollValue() const override;
+  void RefreshAfterDraw() override;
+  void M_Text_Platz_Form() override;
+  void placePicture(int number, const QRectF& rect) override;
+  void placeOption(int number, const QString& file, const QRectF& rect, const QString& tag) override;
+  void placeContextButton(const QRectF& rect, const QString& iconFile) override;
+  void resetPointer() override;
+
+  double pixelsPerMm() const;
+  QRect toPixels(const QRectF& mm) const;
+  void loadValues();
+  void EingabeMove();
+  void KillClasses();
+  void InitClasses();
+  void ClearAllVars();
+
+  std::unique_ptr<PageContent> content_;
+  std::unique_ptr<ElementPainter> painter_;
+  std::unique_ptr<PageDrawing> drawing_;
+  ScreenDrawState state_;
+  QImage buffer_;
+  std::unique_ptr<QPainter> bufferPainter_;
+  QScrollBar* hScroll_ = nullptr;
+  QScrollBar* vScroll_ = nullptr;
+  QLabel* lblGap_ = nullptr;
+  QLineEdit* eingabe_ = nullptr;
+  QToolButton* contextButton_ = nullptr;
+  std::array<QLineEdit*, 20> movingText_{};
+  QImage picCopy_;
+  bool wheelWatched_ = false;
+  bool bolDragText_ = false;
+  bool mblnMovingText_ = false;
+  QPointF grab_;
+  std::vector<QLabel*> pictureControls_;
+  std::vector<QLabel*> optionControls_;
+  std::int32_t lngAreaWidth_ = 0;
+  std::int32_t lngAreaHeight_ = 0;
+  double sngHScrollHeight_ = 0;
+  double lngVScrollWidth_ = 0;
+  bool bolNoScrollDraw_ = false;
+  std::optional<MenuEntry> menuEntry_;
+  QString mstrBaseCaption_;
+};
+
+}  // namespace forms

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+// What the page window asks of the main window and its menus. The shell installs its
+// implementation; until then, and in tests, the stand-ins apply.
+namespace forms {
+
+struct MenuEntry {
+  std::int32_t hMenu = 0;  // command identifier
+  std::int32_t group = 0;  // menu group
+};
+
+class ShellServices {
+ public:
+  virtual ~ShellServices() = default;
+
+  // The text of the main window's zoom combo ("100%"). Stand-in: the program's zoom.
+  virtual QString zoomComboText();
+  // The "Standard" zoom check box of the main window.
+  virtual void setStandardZoomBox(bool checked, const QString& toolTip);
+  // The main window's panel pnlWV.
+  virtual void setPnlWVEnabled(bool enabled);
+  // Main toolbar tips and the toolbar buttons ("-1 00 …", one entry per button).
+  virtual void ToolTipText();
+  virtual void TOOLBAR_ENABLE(const QString& states, bool historyAndZoom, bool secondToolbar, std::int16_t mode,
+                              std::int32_t formStyle);
+  virtual void showTestButton();
+  // The zoom at which a page of this width fills the available width. Stand-in: the primary
+  // screen's available width.
+  virtual std::int16_t FNCalcPassend(std::int32_t pageWidth, bool monitorOfWindow);
+  virtual void MenusTopEnable(std::int16_t state);
+  // The menu entry that opened the page, if any.
+  virtual std::optional<MenuEntry> currentMenuEntry();
+  // Leaving a page: stand-in saves the form when the page has unsaved input, then clears it.
+  virtual void FormsQueryUnload();
+  // The form's page message files (GE). Does nothing.
+  virtual void ReadPageErrFile(const QString& formCode);
+};
+
+ShellServices& shellServices();
+// Installs the shell's services (none: the stand-ins); returns the previous ones.
+std::unique_ptr<ShellServices> setShellServices(std::unique_ptr<ShellServices> services);
+
+}  // namespace forms

@@ -1,0 +1,282 @@
+#include "forms/ElementDrawing.h"
+
+#include "forms/Eingaben.h"
+#include "forms/Linie.h"
+#include "forms/Oval.h"
+#include "forms/PrintRun.h"
+#include "forms/Texte.h"
+#include "forms/WinColor.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+constexpr int kScreenDotsPerMeter = 3780;
+constexpr int kPrinterDotsPerMeter = 23622;
+
+QImage page(int widthPx, int heightPx, int dotsPerMeter) {
+  QImage image(widthPx, heightPx, QImage::Format_RGB32);
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+  image.fill(Qt::white);
+  return image;
+}
+
+forms::Eingaben field(const QString& name, std::int32_t backColor, const QString& value) {
+  forms::Eingaben f;
+  f.Name = name;
+  f.X = 10;
+  f.Y = 10;
+  f.X2 = 60;
+  f.Y2 = 15;
+  f.Visible = -1;
+  f.FontSize = 10;
+  f.BackColor = backColor;
+  f.Fontcolor = 0xFF0000;
+  f.HAlign = 0;
+  f.Text = value;
+  f.ClientX = 200;
+  f.ClientY = 200;
+  return f;
+}
+
+int countPixels(const QImage& image, const QRect& area, QRgb colour) {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (image.pixel(x, y) == colour) ++count;
+  return count;
+}
+
+// Text pixels of blue text, antialiased over any light background.
+int countBlue(const QImage& image, const QRect& area) {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QRgb p = image.pixel(x, y);
+      if (qBlue(p) > 200 && qRed(p) < 120 && qGreen(p) < 120) ++count;
+    }
+  return count;
+}
+
+int countNonWhite(const QImage& image) { return image.width() * image.height() - countPixels(image, image.rect(), qRgb(255, 255, 255)); }
+
+}  // namespace
+
+class ElementDrawing : public testing::Test {
+ protected:
+  void SetUp() override { forms::resetPrintRun(); }
+  void TearDown() override { forms::resetPrintRun(); }
+
+  forms::DrawDevice screen(QPainter& painter) {
+    forms::DrawDevice d;
+    d.painter = &painter;
+    d.dpiY = painter.device()->logicalDpiY();
+    return d;
+  }
+};
+
+TEST_F(ElementDrawing, FieldBandsOnScreenAreLightBlueOrGreyWithBlueText) {
+  struct Case {
+    const char* name;
+    std::int32_t back;
+    QRgb band;
+  };
+  for (const Case& c : {Case{"VA", forms::Eingaben::kInputBlue, qRgb(210, 233, 249)},
+                        Case{"VR", forms::Eingaben::kComputedGrey, qRgb(192, 192, 192)}}) {
+    QImage image = page(300, 100, kScreenDotsPerMeter);
+    QPainter painter(&image);
+    forms::Eingaben f = field(QString::fromLatin1(c.name), c.back, QStringLiteral("Muster"));
+    ASSERT_TRUE(forms::DrawEingaben(f, screen(painter), 0, QString()));
+    painter.end();
+    // The band starts at the field's top (10 mm = 37 px) and is one font cell high.
+    EXPECT_EQ(image.pixel(200, 39), c.band) << c.name;
+    EXPECT_GT(countBlue(image, image.rect()), 20) << c.name;
+    EXPECT_GT(countPixels(image, image.rect(), qRgb(0, 0, 255)), 0) << c.name;
+    // Outside the field nothing is painted.
+    EXPECT_EQ(image.pixel(20, 80), qRgb(255, 255, 255));
+  }
+}
+
+TEST_F(ElementDrawing, AnEmptyFieldBecomesABlankAndAHiddenOneIsNotDrawn) {
+  QImage image = page(300, 100, kScreenDotsPerMeter);
+  QPainter painter(&image);
+  forms::Eingaben hidden = field(QStringLiteral("VA"), forms::Eingaben::kInputBlue, QStringLiteral("X"));
+  hidden.Visible = 0;
+  EXPECT_TRUE(forms::DrawEingaben(hidden, screen(painter), 0, QString()));
+  forms::Eingaben empty = field(QStringLiteral("VA"), forms::Eingaben::kInputBlue, QString());
+  empty.FontSize = 0;
+  EXPECT_TRUE(forms::DrawEingaben(empty, screen(painter), 0, QString()));
+  painter.end();
+  EXPECT_EQ(empty.Text, QStringLiteral(" "));
+  EXPECT_EQ(empty.FontSize, 10);
+  EXPECT_EQ(countPixels(image, image.rect(), qRgb(0, 0, 255)), 0);
+}
+
+TEST_F(ElementDrawing, ACheckBoxTickShowsAsAGlyph) {
+  QImage image = page(300, 100, kScreenDotsPerMeter);
+  QPainter painter(&image);
+  forms::Eingaben box = field(QStringLiteral("VA"), -1, QString(QChar(252)));
+  box.FontName = QStringLiteral("Wingdings");
+  box.X2 = 15;
+  ASSERT_TRUE(forms::DrawEingaben(box, screen(painter), 0, QString()));
+  painter.end();
+  EXPECT_GT(countBlue(image, QRect(37, 37, 20, 20)), 5);
+  EXPECT_EQ(box.Text, QString(QChar(252)));
+}
+
+TEST_F(ElementDrawing, PrintedFieldsAreBlackOnTransparentAndRotationIsNotStored) {
+  QImage image = page(1600, 1600, kPrinterDotsPerMeter);
+  QPainter painter(&image);
+  forms::DrawDevice device = screen(painter);
+  device.onScreen = false;
+  forms::Eingaben f = field(QStringLiteral("VA"), forms::Eingaben::kInputBlue, QStringLiteral("Muster"));
+  f.FontSize = 12;
+  ASSERT_TRUE(forms::DrawEingaben(f, device, 0, QStringLiteral("PRINTER")));
+  painter.end();
+  EXPECT_EQ(countPixels(image, image.rect(), qRgb(210, 233, 249)), 0);
+  EXPECT_EQ(countPixels(image, image.rect(), qRgb(0, 0, 255)), 0);
+  EXPECT_GT(countPixels(image, image.rect(), qRgb(0, 0, 0)), 100);
+  // The element keeps its own size; printing uses 10 as a local.
+  EXPECT_EQ(f.FontSize, 12);
+
+  forms::printRun().PrintableWidth = 100;
+  forms::printRun().PrintableHeight = 277;
+  device.turn = forms::currentPageTurn();
+  device.bolRotate = true;
+  forms::Texte t;
+  t.X = 20;
+  t.Y = 20;
+  t.X2 = 80;
+  t.Y2 = 26;
+  t.FontName = QStringLiteral("Arial");
+  t.FontSize = 10;
+  t.Text = QStringLiteral("Gedreht");
+  t.Letterspacing = 1;
+  t.Fontcolor = 0x0000FF;
+  t.ClientX = 300;
+  t.ClientY = 300;
+  device.colorMode = 1;
+  QImage first = page(2000, 2000, kPrinterDotsPerMeter);
+  QImage second = page(2000, 2000, kPrinterDotsPerMeter);
+  for (QImage* target : {&first, &second}) {
+    QPainter p(target);
+    device.painter = &p;
+    ASSERT_TRUE(forms::DrawTexte(t, device));
+  }
+  EXPECT_EQ(t.Escapement, 0);
+  EXPECT_EQ(first, second);
+  EXPECT_GT(countNonWhite(first), 50);
+  // Red text prints in its grey in monochrome mode.
+  EXPECT_EQ(countPixels(first, first.rect(), qRgb(255, 0, 0)), 0);
+  EXPECT_GT(countPixels(first, first.rect(), qRgb(76, 76, 76)), 10);
+  // Turned counter-clockwise the text reads upwards inside its turned box (x 20..26 mm).
+  int first_x = first.width();
+  for (int y = 0; y < first.height(); ++y)
+    for (int x = 0; x < first.width(); ++x)
+      if (first.pixel(x, y) != qRgb(255, 255, 255)) first_x = std::min(first_x, x);
+  EXPECT_GE(first_x, 460);
+  EXPECT_LE(first_x, 26 * 24 + 50);
+}
+
+TEST_F(ElementDrawing, TextsOutsideTheAreaAndEmptyTextsDrawNothing) {
+  QImage image = page(300, 100, kScreenDotsPerMeter);
+  QPainter painter(&image);
+  forms::Texte t;
+  t.X = 10;
+  t.Y = 10;
+  t.X2 = 50;
+  t.Y2 = 15;
+  t.FontName = QStringLiteral("Arial");
+  t.FontSize = 10;
+  t.Letterspacing = 1;
+  t.ClientX = 5;
+  t.ClientY = 5;
+  t.Text = QStringLiteral("Weit weg");
+  EXPECT_TRUE(forms::DrawTexte(t, screen(painter)));
+  t.ClientX = 200;
+  t.ClientY = 200;
+  t.Text = QStringLiteral("   ");
+  EXPECT_TRUE(forms::DrawTexte(t, screen(painter)));
+  painter.end();
+  EXPECT_EQ(countNonWhite(image), 0);
+}
+
+TEST_F(ElementDrawing, TextsAlignInsideTheirBox) {
+  for (int halign : {0, 1, 2}) {
+    QImage image = page(400, 100, kScreenDotsPerMeter);
+    QPainter painter(&image);
+    forms::Texte t;
+    t.X = 10;
+    t.Y = 10;
+    t.X2 = 90;
+    t.Y2 = 16;
+    t.FontName = QStringLiteral("Arial");
+    t.FontSize = 10;
+    t.Letterspacing = 1;
+    t.HAlign = halign;
+    t.ClientX = 200;
+    t.ClientY = 200;
+    t.Text = QStringLiteral("Mitte");
+    ASSERT_TRUE(forms::DrawTexte(t, screen(painter)));
+    painter.end();
+    int first = image.width();
+    int last = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+          first = std::min(first, x);
+          last = std::max(last, x);
+        }
+    const int left = 38;   // 10 mm
+    const int right = 340; // 90 mm
+    const int centre = (first + last) / 2;
+    const int distance = halign == 0 ? first - left : halign == 1 ? std::abs(centre - (left + right) / 2) : std::abs(last - right);
+    EXPECT_LT(distance, 6) << halign << " " << first << ".." << last;
+  }
+}
+
+TEST_F(ElementDrawing, ThinLinesAreOnePixelAndBoxesAndOvalsFill) {
+  QImage image = page(400, 400, kScreenDotsPerMeter);
+  QPainter painter(&image);
+  forms::Linie line;
+  line.X = 10;
+  line.Y = 10;
+  line.X2 = 90;
+  line.Y2 = 10;
+  line.setWidth(20);
+  line.ClientX = 200;
+  line.ClientY = 200;
+  forms::DrawLinie(line, screen(painter), 1);
+  forms::Linie box;
+  box.shape = 1;
+  box.X = 10;
+  box.Y = 30;
+  box.X2 = 40;
+  box.Y2 = 50;
+  box.setWidth(100);
+  box.FillColor = forms::WinRGB(0, 200, 0);
+  box.ClientX = 200;
+  box.ClientY = 200;
+  forms::DrawLinie(box, screen(painter), 1);
+  forms::Oval oval;
+  oval.X = 70;
+  oval.Y = 70;
+  oval.Radius = 10;
+  oval.Ratio = 1;
+  oval.FillColor = forms::WinRGB(200, 0, 0);
+  oval.ClientX = 200;
+  oval.ClientY = 200;
+  forms::DrawOval(oval, screen(painter), 1);
+  forms::DrawOval(oval, screen(painter), 7);
+  painter.end();
+  int dark = 0;
+  for (int y = 30; y < 45; ++y)
+    if (image.pixel(150, y) == qRgb(0, 0, 0)) ++dark;
+  EXPECT_EQ(dark, 1);
+  EXPECT_EQ(image.pixel(95, 150), qRgb(0, 200, 0));
+  EXPECT_EQ(image.pixel(265, 265), qRgb(200, 0, 0));
+}
