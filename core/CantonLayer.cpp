@@ -29,6 +29,8 @@ void CantonLayer::ParentFormLoad(const QString&) { const ParentFormBusy busy; }
 
 void CantonLayer::ParentFormUpdate(const QString&, const QString&) {}
 
+void CantonLayer::MakeMenuFormulare() {}
+
 CantonLayer& cantonLayer() { return *installed(); }
 
 std::unique_ptr<CantonLayer> setCantonLayer(std::unique_ptr<CantonLayer> layer) {

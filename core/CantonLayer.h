@@ -4,7 +4,7 @@
 
 #include <memory>
 
-// The entry points of the canton layer that the value store calls. The build's start
+// The entry points of the canton layer that the value store and the start-up call. The build's start
 // routine installs the canton's implementation; until then, and in tests, the defaults
 // apply. An entry point reports a failure by throwing core::Error.
 namespace core {
@@ -25,6 +25,9 @@ class CantonLayer {
   virtual void ParentFormLoad(const QString& group);
   // Reads, recalculates and saves the parent form of the form just saved. Default: nothing.
   virtual void ParentFormUpdate(const QString& formCode, const QString& group);
+  // Builds the canton's forms menu, registers its pages in the page catalogue and builds the
+  // standard menus. Default: nothing.
+  virtual void MakeMenuFormulare();
 };
 
 CantonLayer& cantonLayer();
