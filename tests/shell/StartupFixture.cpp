@@ -117,7 +117,7 @@ std::optional<int> StartupFixture::start(const QStringList& arguments) {
   });
 }
 
-std::optional<int> StartupFixture::endsWith(const std::function<void()>& step) {
+std::optional<int> endsWith(const std::function<void()>& step) {
   try {
     step();
   } catch (const platform::ProgramEnded& ended) {
@@ -126,7 +126,7 @@ std::optional<int> StartupFixture::endsWith(const std::function<void()>& step) {
   return std::nullopt;
 }
 
-void StartupFixture::runEvents() {
+void runEvents() {
   for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
 }
 

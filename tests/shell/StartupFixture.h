@@ -21,6 +21,11 @@ inline QString cantonKey(const QString& kanton) { return kRootKey + QStringLiter
 // Copies a folder tree; false when anything could not be copied.
 bool copyTree(const QString& from, const QString& to);
 
+// Runs the step; the exit code when it ended the program.
+std::optional<int> endsWith(const std::function<void()>& step);
+// Lets the window events run (the main window's activation unloads the splash).
+void runEvents();
+
 // A start-up in a folder of its own: the program folder copied from the build, a data folder
 // made by the demo builder (only its client database), settings in two INI files of the test
 // folder pointing at that data folder, the user's home, documents and the shared data folders
@@ -53,10 +58,6 @@ class StartupFixture : public testing_support::CoreFixture {
   // configuration part, the intra-year flags, the continuation) with a clock that moves on;
   // the exit code when the start ended the program.
   std::optional<int> start(const QStringList& arguments = {});
-  // Runs the step; the exit code when it ended the program.
-  static std::optional<int> endsWith(const std::function<void()>& step);
-  // Lets the window events run (the main window's activation unloads the splash).
-  static void runEvents();
 
   // Adds a legal-entity return type of 2014 to the client database of the data folder.
   void addReturnType(const QString& folder, int id, const QString& kanton, int language) const;
