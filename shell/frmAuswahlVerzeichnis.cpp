@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 #include <QTreeView>
 
 namespace shell {
@@ -60,6 +61,18 @@ frmAuswahlVerzeichnis::frmAuswahlVerzeichnis(QWidget* parent)
   folders_->header()->hide();
   folders_->installEventFilter(this);
 
+  // The folders are read and sorted in the background: as they come in, the open folder is
+  // kept in view until the user moves in the list.
+  const auto keepInView = [this] {
+    if (!keepInView_) return;
+    QTimer::singleShot(0, this, [this] {
+      if (keepInView_) folders_->scrollTo(folders_->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
+  };
+  connect(&model_, &QFileSystemModel::directoryLoaded, this, keepInView);
+  connect(&model_, &QFileSystemModel::rowsInserted, this, keepInView);
+  connect(&model_, &QFileSystemModel::layoutChanged, this, keepInView);
+  folders_->viewport()->installEventFilter(this);
   connect(drives_, &QComboBox::currentIndexChanged, this, &frmAuswahlVerzeichnis::Drive1_Change);
   connect(folders_->selectionModel(), &QItemSelectionModel::currentChanged, this, &frmAuswahlVerzeichnis::Dir1_Change);
   connect(folders_, &QTreeView::clicked, this, &frmAuswahlVerzeichnis::Dir1_Change);
@@ -109,9 +122,15 @@ bool frmAuswahlVerzeichnis::showFolder(const QString& folder) {
 
 void frmAuswahlVerzeichnis::selectFolder(const QString& folder) {
   const QModelIndex index = model_.index(folder);
+  for (QModelIndex above = index.parent(); above.isValid(); above = above.parent()) folders_->expand(above);
   folders_->expand(index);
   folders_->setCurrentIndex(index);
   folders_->scrollTo(index);
+}
+
+void frmAuswahlVerzeichnis::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  folders_->scrollTo(folders_->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 void frmAuswahlVerzeichnis::Drive1_Change(int index) {
@@ -127,6 +146,8 @@ void frmAuswahlVerzeichnis::Drive1_Change(int index) {
 void frmAuswahlVerzeichnis::Dir1_Change() { text_->setText(selectedFolder()); }
 
 bool frmAuswahlVerzeichnis::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::Wheel || event->type() == QEvent::KeyPress)
+    keepInView_ = false;
   if (watched != folders_ || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
   const int key = static_cast<QKeyEvent*>(event)->key();
   if (key == Qt::Key_Left) {

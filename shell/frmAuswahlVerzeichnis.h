@@ -44,6 +44,7 @@ class frmAuswahlVerzeichnis final : public QDialog {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // Moves the list to the folder and selects it; false when it does not exist.
@@ -62,6 +63,7 @@ class frmAuswahlVerzeichnis final : public QDialog {
   QFileSystemModel model_;
   QString current_;
   QString result_;
+  bool keepInView_ = true;
 };
 
 // Shows the folder chooser modally; see frmAuswahlVerzeichnis::openAuswahlVerzeichnis.

@@ -13,6 +13,11 @@
 #include <optional>
 #include <vector>
 
+#include <ostream>
+
+// Readable texts in the test messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
 namespace shell_tests {
 
 inline const QString kRootKey = QStringLiteral("SOFTWARE\\Velmont\\Fiskaro");
