@@ -33,6 +33,12 @@ bool isOneOf(const QString& kanton, std::initializer_list<const char*> cantons) 
   return false;
 }
 
+// Shows the window and makes it the active one, also where no window manager does so.
+void showActive(QWidget& window) {
+  window.show();
+  window.activateWindow();
+}
+
 void subMainSteps() {
   core::Projekt& p = core::gProjekt();
   core::RunState& state = core::runState();
@@ -46,7 +52,7 @@ void subMainSteps() {
 
   state.gStartState = 1;
   trace(QStringLiteral("frmLogo"));
-  loadFrmLogo().show();
+  showActive(loadFrmLogo());
   QCoreApplication::processEvents();
 
   p.hwnd = loadedMenuMdi();
@@ -65,7 +71,7 @@ void subMainSteps() {
 
   ApplyWindowState(menuMdi());
   trace(QStringLiteral("Menu_Mdi.Show"));
-  menuMdi().show();
+  showActive(menuMdi());
   state.gMainShown = true;
 }
 

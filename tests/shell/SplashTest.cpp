@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QtTest/QTest>
 
 namespace shell_tests {
 namespace {
@@ -55,15 +56,17 @@ TEST_F(SplashTest, WaitsWithEventsRunningUntilTheClockShowsTheNextSecond) {
 
 TEST_F(SplashTest, ItsActivationPausesAndItsUnloadClearsIt) {
   const QDateTime start = platform::clock::now();
-  int ticks = 0;
+  int ticksWhileWaiting = 0;
   QTimer events;
   QObject::connect(&events, &QTimer::timeout, [&] {
-    if (++ticks == 5) platform::clock::fix(start.addSecs(1));
+    const shell::frmLogo* logo = shell::loadedFrmLogo();
+    if (logo && logo->waiting() && ++ticksWhileWaiting == 5) platform::clock::fix(start.addSecs(1));
   });
   events.start(2);
   shell::loadFrmLogo().show();
-  QCoreApplication::processEvents();
-  EXPECT_GE(ticks, 5);
+  shell::loadFrmLogo().activateWindow();
+  // The activation arrives from the window system, which may take a moment.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticksWhileWaiting >= 5; }, 2000));
   EXPECT_FALSE(shell::loadedFrmLogo()->waiting());
   shell::unloadFrmLogo();
   EXPECT_EQ(shell::loadedFrmLogo(), nullptr);

@@ -14,6 +14,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QWidget>
 
@@ -120,7 +122,7 @@ struct WindowStateCase {
   std::optional<QString> state;
   std::vector<std::pair<QString, QString>> place;
   Qt::WindowStates expectedState;
-  QRect expectedGeometry;  // empty: where the window was
+  QRect expectedGeometry;  // null: where the window was; negative size: the whole screen
 };
 
 void PrintTo(const WindowStateCase& c, std::ostream* out) { *out << c.name; }
@@ -136,7 +138,10 @@ TEST_P(WindowStateTest, FollowsTheStoredState) {
   window.setGeometry(33, 44, 200, 100);
   shell::ApplyWindowState(window);
   EXPECT_EQ(window.windowState(), c.expectedState);
-  EXPECT_EQ(window.geometry(), c.expectedGeometry.isEmpty() ? QRect(33, 44, 200, 100) : c.expectedGeometry);
+  QRect expected = c.expectedGeometry;
+  if (expected.width() < 0) expected = QRect(QPoint(0, 0), QGuiApplication::primaryScreen()->geometry().size());
+  if (expected.isNull()) expected = QRect(33, 44, 200, 100);
+  EXPECT_EQ(window.geometry(), expected);
 }
 
 const WindowStateCase kWindowStateCases[] = {
@@ -151,8 +156,7 @@ const WindowStateCase kWindowStateCases[] = {
       {QStringLiteral("MDI_Height"), QStringLiteral("4500")}},
      Qt::WindowNoState,
      QRect(100, 50, 400, 300)},
-    // The offscreen screen: 800 x 800 pixels.
-    {"normal on the whole screen", QStringLiteral("Normal"), {}, Qt::WindowNoState, QRect(0, 0, 800, 800)},
+    {"normal on the whole screen", QStringLiteral("Normal"), {}, Qt::WindowNoState, QRect(0, 0, -1, -1)},
     {"an unknown state changes nothing", QStringLiteral("normal"), {}, Qt::WindowNoState, {}},
 };
 
