@@ -17,7 +17,9 @@ QString comparable(const QString& folder) {
 
 QString withTrailingSeparator(const QString& folder) {
   if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'))) return folder;
-  return folder + QLatin1Char('/');
+  // A path written with backslashes only goes on with one.
+  const bool backslashes = folder.contains(QLatin1Char('\\')) && !folder.contains(QLatin1Char('/'));
+  return folder + (backslashes ? QLatin1Char('\\') : QLatin1Char('/'));
 }
 
 bool sameFolder(const QString& first, const QString& second) {

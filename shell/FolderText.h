@@ -5,7 +5,8 @@
 // Folder paths as the program keeps them: with a trailing separator, "\" or "/".
 namespace shell {
 
-// The folder with a trailing separator; an empty text stays empty.
+// The folder with a trailing separator ("\" for a path written with backslashes only, else
+// "/"); an empty text stays empty.
 QString withTrailingSeparator(const QString& folder);
 
 // True when both name the same folder: separators of either kind, a trailing separator and

@@ -13,7 +13,6 @@
 #include "core/ReturnTypes.h"
 #include "core/SchemaClientDb.h"
 #include "core/Texts.h"
-#include "core/UncPaths.h"
 #include "core/UpdateReferenceData.h"
 #include "core/WriteDBField.h"
 #include "platform/Dialogs.h"
@@ -21,6 +20,7 @@
 #include "shell/CopyDataFolder.h"
 #include "shell/CopyFristenBriefTemplates.h"
 #include "shell/CreateVorlageJur.h"
+#include "shell/DataFolderLayout.h"
 #include "shell/FolderText.h"
 #include "shell/Monitors.h"
 #include "shell/RegisterSmartDocument.h"
@@ -65,8 +65,6 @@ template <typename Result>
 void mustSucceed(const Result& result) {
   if (!result.ok()) throw core::Error(result.error().number, result.error().description());
 }
-
-QString mappedToDrive(const QString& path) { return core::IsUNCPath(path) ? core::UNCToDrivePath(path, true) : path; }
 
 void settleMonitor() {
   core::RunState& state = core::runState();
@@ -232,8 +230,8 @@ void readReg1Steps() {
   core::resetSprachTexts();
   readDisplayAndPrintOptions();
   readDataFolder();
-  p.Pfad = mappedToDrive(p.Pfad);
-  p.DbPfad = mappedToDrive(p.DbPfad);
+  p.Pfad = MappedFolder(p.Pfad);
+  p.DbPfad = MappedFolder(p.DbPfad);
 
   checkRegionalSettings();
   trace(QStringLiteral("RegisterSmartDocument"));

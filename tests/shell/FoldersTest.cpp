@@ -1,5 +1,7 @@
 // The program, data and server folders the start settles, and the marker files.
 #include "core/DbState.h"
+#include "core/ReadFromRegistry.h"
+#include "platform/Drives.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
 #include "core/SkinnedButton.h"
@@ -109,6 +111,39 @@ TEST_F(ServerFolderTest, TheLocalChoiceReadsTheDataFolderSettingAgain) {
   EXPECT_EQ(core::gProjekt().kunde_DB, other + QStringLiteral("/fiskaroJur.MDB"));
   EXPECT_EQ(core::gProjekt().Proj_DB, other + QStringLiteral("/GE/GE15J.MDB"));
   EXPECT_FALSE(QFileInfo::exists(server() + QStringLiteral("/GE/GE15J.MDB")));
+}
+
+class DataFolderChoiceTest : public StartupFixture {
+ protected:
+  void SetUp() override {
+    StartupFixture::SetUp();
+    core::Projekt& p = core::gProjekt();
+    p.Pfad = programFolder();
+    p.DbPfad = dataFolder();
+    core::BuildRegKeys();
+    core::runState().gProgDrive = programFolder();
+    shell::shellState().gAuswahlModus = 1;
+  }
+};
+
+TEST_F(DataFolderChoiceTest, AServerOnTheNetworkKeepsItsNetworkName) {
+  platform::setDrives({{QStringLiteral("S:"), QStringLiteral("\\\\srv\\share")}});
+  setUser(kRootKey, kServerSetting, QStringLiteral("\\\\srv\\share\\daten"));
+  const WhenShown<shell::frmAuswahlPfad> chooser([](shell::frmAuswahlPfad& d) {
+    d.Option1(1).setChecked(true);
+    d.cmdOK().click();
+  });
+  shell::ShowAuswahlPfad();
+  EXPECT_EQ(core::gProjekt().DbPfad, QStringLiteral("\\\\srv\\share\\daten\\"));
+  EXPECT_EQ(core::gProjekt().Proj_DB, QStringLiteral("\\\\srv\\share\\daten\\GE/GE15J.MDB"));
+}
+
+TEST_F(DataFolderChoiceTest, TheLocalChoiceInTheTestEnvironmentTakesItsDataFolder) {
+  core::gProjekt().TestVersion = true;
+  write(programFolder() + QStringLiteral("FiskaroTestumgebung.txt"), "/anderes/programm\r\n/test/daten\r\n");
+  const WhenShown<shell::frmAuswahlPfad> chooser([](shell::frmAuswahlPfad& d) { d.cmdOK().click(); });
+  shell::ShowAuswahlPfad();
+  EXPECT_EQ(core::gProjekt().DbPfad, QStringLiteral("/test/daten/"));
 }
 
 struct SharedCase {
