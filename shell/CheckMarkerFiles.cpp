@@ -19,9 +19,8 @@ const QString kInternalOption = QStringLiteral("--internal");
 QString ReadPfadSetting() {
   const core::Projekt& p = core::gProjekt();
   const QString current = p.Pfad.isEmpty() ? platform::programFolder() : p.Pfad;
-  return withTrailingSeparator(core::ReadRegValueOld(core::regKeys().gRegKeyRoot,
-                                                     QStringLiteral("Pfad_") + p.NatJur, current,
-                                                     QStringLiteral("Pfad")));
+  return withTrailingSeparator(core::ReadRegValueOld(core::regKeys().gRegKeyRoot, QStringLiteral("Pfad_") + p.NatJur,
+                                                     current, QStringLiteral("Pfad")));
 }
 
 void CheckMarkerFiles(const QStringList& arguments) {

@@ -36,7 +36,8 @@ void copyFieldPropertyFiles(const QString& source, const QString& target, const 
   MakeFolder(target + folder);
   const QDir from(platform::resolvePath(source + folder));
   for (const QString& name : from.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-    if (isFieldPropertyFile(name)) CopyMissing(source + folder + QLatin1Char('/'), target + folder + QLatin1Char('/'), name);
+    if (isFieldPropertyFile(name))
+      CopyMissing(source + folder + QLatin1Char('/'), target + folder + QLatin1Char('/'), name);
   }
 }
 
@@ -76,7 +77,8 @@ void CopyDataFolder(const QString& source, const QString& target) {
     for (const TemplateName& t : GeneralTemplates()) {
       const QString name = t.name + suffix + t.extension;
       CopyMissing(source + QStringLiteral("vorlage/"), target + QStringLiteral("vorlage/"), name);
-      if (legalEntities) CopyMissing(source + QStringLiteral("VorlageJur/"), target + QStringLiteral("VorlageJur/"), name);
+      if (legalEntities)
+        CopyMissing(source + QStringLiteral("VorlageJur/"), target + QStringLiteral("VorlageJur/"), name);
     }
   }
   platform::dialogs().setBusy(false);

@@ -13,7 +13,8 @@ namespace shell {
 namespace {
 
 // Each code is followed by the separator; the list is read three characters at a time.
-const QString kCantonList = QStringLiteral("AG¦AI¦AR¦BE¦BL¦BS¦FR¦GE¦GL¦GR¦JU¦LU¦NE¦NW¦OW¦SG¦SH¦SO¦SZ¦TG¦TI¦UR¦VD¦VS¦ZG¦ZH¦FL¦");
+const QString kCantonList =
+    QStringLiteral("AG¦AI¦AR¦BE¦BL¦BS¦FR¦GE¦GL¦GR¦JU¦LU¦NE¦NW¦OW¦SG¦SH¦SO¦SZ¦TG¦TI¦UR¦VD¦VS¦ZG¦ZH¦FL¦");
 
 bool isSeparator(QChar ch) { return ch == QLatin1Char('\\') || ch == QLatin1Char('/'); }
 

@@ -77,10 +77,10 @@ void settleMonitor() {
 void readDisplayAndPrintOptions() {
   core::Projekt& p = core::gProjekt();
   p.HilfsFormsNoOfLines = 150;
-  p.Username = core::ReadRegValueOld(core::regKeys().gRegKeyRoot, kindName("User Name"), QString(),
-                                     QStringLiteral("User Name"));
-  p.Magnification = wholeNumber(cantonValue(QStringLiteral("Magnification"),
-                                            QString::number(DefaultMagnification(ScreenSizeTwips().width()))));
+  p.Username =
+      core::ReadRegValueOld(core::regKeys().gRegKeyRoot, kindName("User Name"), QString(), QStringLiteral("User Name"));
+  p.Magnification = wholeNumber(
+      cantonValue(QStringLiteral("Magnification"), QString::number(DefaultMagnification(ScreenSizeTwips().width()))));
   p.VXAll = static_cast<float>(core::numericValue(cantonValue(QStringLiteral("VXAll"), QString())));
   p.VYAll = static_cast<float>(core::numericValue(cantonValue(QStringLiteral("VYAll"), QString())));
   p.sysdefPrinter = QPrinterInfo::defaultPrinterName();
@@ -95,8 +95,8 @@ void readDisplayAndPrintOptions() {
 
 void readDataFolder() {
   core::Projekt& p = core::gProjekt();
-  p.DbPfad = core::ReadRegValueOld(core::regKeys().gRegKeyRoot, kindName("DB_Pfad"), QString(),
-                                   QStringLiteral("DB_Pfad"));
+  p.DbPfad =
+      core::ReadRegValueOld(core::regKeys().gRegKeyRoot, kindName("DB_Pfad"), QString(), QStringLiteral("DB_Pfad"));
   if (p.DbPfad.trimmed().isEmpty()) p.DbPfad = UserDocumentsDataFolder();
   if (p.TestVersion) p.DbPfad = TestEnvironmentLine(2);
   p.DbPfad = withTrailingSeparator(p.DbPfad);
@@ -120,7 +120,8 @@ void moveSharedDataFolder() {
   core::Projekt& p = core::gProjekt();
   const QString shared = AllUsersDataFolder();
   if (shared.isEmpty()) return;
-  const QString allUsers = core::QueryRegValue(Hive::LocalMachine, core::regKeys().gRegKeyRoot, kindName("AllUsers"), QString());
+  const QString allUsers =
+      core::QueryRegValue(Hive::LocalMachine, core::regKeys().gRegKeyRoot, kindName("AllUsers"), QString());
   if (allUsers == QLatin1String("1") || !sameFolder(p.DbPfad, shared)) return;
   const QString own = UserDocumentsDataFolder();
   if (own.isEmpty()) return;
@@ -130,7 +131,8 @@ void moveSharedDataFolder() {
 }
 
 QString clientDbName() {
-  return core::gProjekt().NatJur == QLatin1String("J") ? QStringLiteral("fiskaroJur.MDB") : QStringLiteral("fiskaro.MDB");
+  return core::gProjekt().NatJur == QLatin1String("J") ? QStringLiteral("fiskaroJur.MDB")
+                                                       : QStringLiteral("fiskaro.MDB");
 }
 
 void prepareFormDataDb() {
@@ -238,7 +240,8 @@ void readReg1Steps() {
   RegisterSmartDocument();
   moveSharedDataFolder();
 
-  for (const char* folder : {"BackUp", "FiskaroPDF", "FiskaroLog"}) core::CreateFolderTree(p.DbPfad + QLatin1String(folder));
+  for (const char* folder : {"BackUp", "FiskaroPDF", "FiskaroLog"})
+    core::CreateFolderTree(p.DbPfad + QLatin1String(folder));
   p.kunde_DB = p.DbPfad + clientDbName();
   p.Proj_DB = p.DbPfad + p.Kanton() + QLatin1Char('/') + p.ProjektKey() + p.NatJur + QStringLiteral(".MDB");
   trace(QStringLiteral("FormDataDb"));

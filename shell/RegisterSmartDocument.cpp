@@ -30,7 +30,8 @@ struct Entry {
 
 void RegisterSmartDocument() {
   bool wordInstalled = false;
-  for (const QString& key : kWordInstallKeys) wordInstalled = wordInstalled || core::RegKeyExists(Hive::LocalMachine, key);
+  for (const QString& key : kWordInstallKeys)
+    wordInstalled = wordInstalled || core::RegKeyExists(Hive::LocalMachine, key);
   if (!wordInstalled) return;
   if (core::RegKeyExists(Hive::CurrentUser, kSchemaLibrary)) return;
 
@@ -39,8 +40,8 @@ void RegisterSmartDocument() {
   const QString solution = schema + QStringLiteral("\\Solutions\\") + kNamespace + QStringLiteral("\\0");
   const QString solutionKey = solution + QLatin1Char('\\') + kSolution;
   const std::vector<Entry> entries{
-      {QStringLiteral("Software\\Microsoft\\Office\\Common\\Smart Tag\\Actions\\") + kSolution, QStringLiteral("Solution"),
-       kSolution},
+      {QStringLiteral("Software\\Microsoft\\Office\\Common\\Smart Tag\\Actions\\") + kSolution,
+       QStringLiteral("Solution"), kSolution},
       {schema, QStringLiteral("AppDataRoot"), files},
       {schema, QStringLiteral("DownloadBehaviorType"), QStringLiteral("2")},
       {schema, QStringLiteral("Key"), QStringLiteral("Fiskaro")},
@@ -52,7 +53,8 @@ void RegisterSmartDocument() {
       {schema, QStringLiteral("updateFrequency"), kUpdateFrequency},
       {schema + QStringLiteral("\\Alias"), QStringLiteral("0"), QStringLiteral("Fiskaro")},
       {schema + QStringLiteral("\\Alias"), QStringLiteral("1033"), QStringLiteral("Fiskaro")},
-      {schema + QStringLiteral("\\Files\\Fiskaro.xsd"), QStringLiteral("Location"), files + QStringLiteral("\\Fiskaro.xsd")},
+      {schema + QStringLiteral("\\Files\\Fiskaro.xsd"), QStringLiteral("Location"),
+       files + QStringLiteral("\\Fiskaro.xsd")},
       {schema + QStringLiteral("\\Files\\Fiskaro.xsd"), QStringLiteral("Type"), QStringLiteral("4")},
       {schema + QStringLiteral("\\Files\\Fiskaro.xsd"), QStringLiteral("Version"), QStringLiteral("1.0")},
       {solution, QStringLiteral("Key"), kNamespace},
@@ -64,10 +66,12 @@ void RegisterSmartDocument() {
       {solutionKey, QStringLiteral("manifestVersion"), QStringLiteral("1.1")},
       {solutionKey, QStringLiteral("updateFrequency"), kUpdateFrequency},
       {solutionKey + QStringLiteral("\\Alias"), QStringLiteral("0"), QStringLiteral("Fiskaro Serienbrief")},
-      {solutionKey + QStringLiteral("\\Files\\fiskaro.dll"), QStringLiteral("Location"), files + QStringLiteral("\\fiskaro.dll")},
+      {solutionKey + QStringLiteral("\\Files\\fiskaro.dll"), QStringLiteral("Location"),
+       files + QStringLiteral("\\fiskaro.dll")},
       {solutionKey + QStringLiteral("\\Files\\fiskaro.dll"), QStringLiteral("Type"), QStringLiteral("8")},
       {solutionKey + QStringLiteral("\\Files\\fiskaro.dll"), QStringLiteral("Version"), QStringLiteral("1.0")},
-      {solutionKey + QStringLiteral("\\Files\\fiskaro.gif"), QStringLiteral("Location"), files + QStringLiteral("\\fiskaro.gif")},
+      {solutionKey + QStringLiteral("\\Files\\fiskaro.gif"), QStringLiteral("Location"),
+       files + QStringLiteral("\\fiskaro.gif")},
       {solutionKey + QStringLiteral("\\Files\\fiskaro.gif"), QStringLiteral("Type"), QString::number(0x0C)},
       {solutionKey + QStringLiteral("\\Files\\fiskaro.gif"), QStringLiteral("Version"), QStringLiteral("1.0")},
   };

@@ -28,8 +28,8 @@ class frmAuswahlVerzeichnis final : public QDialog {
   // the default when setDefault is set, else the empty text. A default folder that does not
   // exist is reported and the root of the program drive taken instead; when that fails too
   // the result is empty and the chooser is not shown.
-  QString openAuswahlVerzeichnis(const QString& strTitleForm, const QString& strTitleFrame, const QString& strDirDefault,
-                                 bool bolSetDefault);
+  QString openAuswahlVerzeichnis(const QString& strTitleForm, const QString& strTitleFrame,
+                                 const QString& strDirDefault, bool bolSetDefault);
 
   QGroupBox& Frame1() const { return *frame_; }
   QComboBox& Drive1() const { return *drives_; }

@@ -10,8 +10,8 @@
 #include "shell/DataFolderLayout.h"
 #include "shell/RegisterSmartDocument.h"
 #include "shell/frmAuswahlVerzeichnis.h"
-#include "tests/support/CoreFixture.h"
 #include "tests/shell/StartupFixture.h"
+#include "tests/support/CoreFixture.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -65,8 +65,8 @@ TEST_F(DataFolderSetupTest, CopyDataFolderFillsOnlyWhatTheTargetLacks) {
   EXPECT_EQ(filesBelow(target()),
             (QStringList{"GE/GE15J.MDB", "GE/vxs15_jur/GE15GHA.VAS", "GE/vxs15_jur/ge15gha.vrs",
                          "Serienbrief/Empfangsbestätigung.dot", "Serienbrief/Fiskaro.dot", "Vorlage/Faktura1.txt",
-                         "Vorlage/GE/VorlageFristen.grd", "ZH/ZH15J.mdb", "fiskarojur.mdb",
-                         "vorlagejur/Empfang2.rtf", "vorlagejur/ZH/VorlageFristen.grd", "vorlagejur/fristenbriefeinzel.rtf"}));
+                         "Vorlage/GE/VorlageFristen.grd", "ZH/ZH15J.mdb", "fiskarojur.mdb", "vorlagejur/Empfang2.rtf",
+                         "vorlagejur/ZH/VorlageFristen.grd", "vorlagejur/fristenbriefeinzel.rtf"}));
   EXPECT_EQ(contentOf(target() + QStringLiteral("fiskarojur.mdb")), "eigene");
   EXPECT_EQ(contentOf(target() + QStringLiteral("vorlagejur/fristenbriefeinzel.rtf")), "eigene");
   EXPECT_EQ(contentOf(target() + QStringLiteral("GE/vxs15_jur/GE15GHA.VAS")), "quelle");
@@ -85,8 +85,8 @@ TEST_F(DataFolderSetupTest, CopyDataFolderOfNaturalPersonsUsesTheirFolders) {
                            "GE/vxs15_uj/GE15GHA.vns", "GE/vxs15_jur/GE15GHA.vrs", "VorlageJur/Empfang.rtf"})
     writeFile(QStringLiteral("quelle/") + QLatin1String(file), "quelle");
   shell::CopyDataFolder(source(), target());
-  EXPECT_EQ(filesBelow(target()), (QStringList{"GE/GE15N.mdb", "GE/vxs15/GE15GHA.vas", "GE/vxs15_uj/GE15GHA.vns",
-                                                "fiskaro.mdb"}));
+  EXPECT_EQ(filesBelow(target()),
+            (QStringList{"GE/GE15N.mdb", "GE/vxs15/GE15GHA.vas", "GE/vxs15_uj/GE15GHA.vns", "fiskaro.mdb"}));
   EXPECT_FALSE(QFileInfo::exists(target() + QStringLiteral("VorlageJur")));
 }
 
@@ -149,12 +149,14 @@ TEST_F(DataFolderSetupTest, SmartDocumentRegistrationNeedsWordAndHappensOnce) {
   shell::RegisterSmartDocument();
   EXPECT_FALSE(store().keyExists(platform::Hive::CurrentUser, QStringLiteral("Software")));
 
-  store().createKey(platform::Hive::LocalMachine, QStringLiteral("SOFTWARE\\Microsoft\\Office\\12.0\\Word\\InstallRoot"));
+  store().createKey(platform::Hive::LocalMachine,
+                    QStringLiteral("SOFTWARE\\Microsoft\\Office\\12.0\\Word\\InstallRoot"));
   shell::RegisterSmartDocument();
   EXPECT_EQ(store().value(platform::Hive::CurrentUser, schemaLibrary + QStringLiteral("\\0"), QStringLiteral("Key")),
             QStringLiteral("Fiskaro"));
-  EXPECT_EQ(store().value(platform::Hive::CurrentUser, schemaLibrary + QStringLiteral("\\0"), QStringLiteral("lastUpdate")),
-            QString::number(0x011FF6DF));
+  EXPECT_EQ(
+      store().value(platform::Hive::CurrentUser, schemaLibrary + QStringLiteral("\\0"), QStringLiteral("lastUpdate")),
+      QString::number(0x011FF6DF));
   EXPECT_TRUE(store().keyExists(platform::Hive::CurrentUser,
                                 smartTag + QStringLiteral("\\Actions\\{B53C5325-140A-4334-9962-0AA5CF5E160F}")));
   // The word processor's check of solution manifests stays on.
@@ -194,7 +196,8 @@ TEST_F(FolderChooserTest, TakesTheTextOrGivesTheStartValue) {
     EXPECT_EQ(caption, QStringLiteral("Datensicherung"));
   }
   for (const bool setDefault : {true, false}) {
-    const WhenShown<shell::frmAuswahlVerzeichnis> cancel([](shell::frmAuswahlVerzeichnis& d) { d.cmdAbbrechen().click(); });
+    const WhenShown<shell::frmAuswahlVerzeichnis> cancel(
+        [](shell::frmAuswahlVerzeichnis& d) { d.cmdAbbrechen().click(); });
     EXPECT_EQ(open(data, setDefault), setDefault ? data : QString());
   }
   EXPECT_TRUE(dialogs().msgBoxes.empty());
@@ -224,7 +227,8 @@ TEST_F(FolderChooserTest, AMissingFolderFallsBackOnceToTheProgramDrive) {
   QDir(dir() + QStringLiteral("programm")).removeRecursively();
   dialogs().msgBoxes.clear();
   dialogs().msgBoxAnswers = {1, 1};
-  const WhenShown<shell::frmAuswahlVerzeichnis> never([](shell::frmAuswahlVerzeichnis& d) { d.cmdAbbrechen().click(); });
+  const WhenShown<shell::frmAuswahlVerzeichnis> never(
+      [](shell::frmAuswahlVerzeichnis& d) { d.cmdAbbrechen().click(); });
   EXPECT_EQ(open(missing, true), QString());
   EXPECT_EQ(never.shown(), 0);
   ASSERT_EQ(dialogs().msgBoxes.size(), 2u);

@@ -11,8 +11,8 @@
 #include "tests/platform/DatabaseFixture.h"
 #include "tests/shell/StartupFixture.h"
 
-#include <QDir>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTimer>
@@ -46,7 +46,8 @@ TEST_F(FreshStartTest, PreparesTheDataFolderAndShowsTheMainWindow) {
 
   for (const char* folder : {"BackUp", "FiskaroPDF", "FiskaroLog"})
     EXPECT_TRUE(QFileInfo(dataFolder() + QLatin1String(folder)).isDir()) << folder;
-  EXPECT_EQ(contentOf(dataFolder() + QStringLiteral("GE/GE15J.MDB")), contentOf(programFolder() + QStringLiteral("FORMULAR.DTX")));
+  EXPECT_EQ(contentOf(dataFolder() + QStringLiteral("GE/GE15J.MDB")),
+            contentOf(programFolder() + QStringLiteral("FORMULAR.DTX")));
 
   EXPECT_EQ(p.Sprachwahl, 2);
   EXPECT_EQ(state.gTageBasis, 360);

@@ -27,8 +27,9 @@ void PrintTo(const LanguageCase& c, std::ostream* out) {
 }
 
 const LanguageCase kLanguageCases[] = {
-    {"GE", std::nullopt, 2}, {"GE", QStringLiteral("1"), 1}, {"TI", std::nullopt, 3}, {"ZH", std::nullopt, 1},
-    {"NE", std::nullopt, 2}, {"TG", QStringLiteral("3"), 3}, {"BE", QStringLiteral("2"), 2}, {"VS", QStringLiteral("1"), 1},
+    {"GE", std::nullopt, 2},        {"GE", QStringLiteral("1"), 1}, {"TI", std::nullopt, 3},
+    {"ZH", std::nullopt, 1},        {"NE", std::nullopt, 2},        {"TG", QStringLiteral("3"), 3},
+    {"BE", QStringLiteral("2"), 2}, {"VS", QStringLiteral("1"), 1},
 };
 
 class LanguageTest : public StartupFixture, public ::testing::WithParamInterface<LanguageCase> {};
@@ -73,7 +74,8 @@ TEST_F(LanguageChoiceTest, BernAsksAndStoresTheChoice) {
   const core::Projekt& p = core::gProjekt();
   EXPECT_EQ(p.Sprachwahl, 2);
   EXPECT_EQ(userValue(cantonKey(QStringLiteral("BE")), QStringLiteral("SPRACHE")), QStringLiteral("2"));
-  EXPECT_EQ(core::ReadRegValue(cantonKey(QStringLiteral("BE")), QStringLiteral("Sprache"), QString()), QStringLiteral("2"));
+  EXPECT_EQ(core::ReadRegValue(cantonKey(QStringLiteral("BE")), QStringLiteral("Sprache"), QString()),
+            QStringLiteral("2"));
   EXPECT_EQ(core::runState().gTageBasis, 365);
   EXPECT_EQ(p.KtMMF(), QStringLiteral("BF"));
   // The forms key was named before the form prefix was known.

@@ -74,8 +74,8 @@ std::vector<Msg> regionalQuestion() {
 }
 
 std::vector<Msg> productNotReady() {
-  QString message =
-      QStringLiteral("* ") + text("msgProduktNichtFertig1") + QStringLiteral("\r\n\r\n") + text("msgProduktNichtFertig2");
+  QString message = QStringLiteral("* ") + text("msgProduktNichtFertig1") + QStringLiteral("\r\n\r\n") +
+                    text("msgProduktNichtFertig2");
   message.replace(QStringLiteral("%s"), text("GE"));
   return {{message, 36, QStringLiteral("Webupdate")}};
 }
@@ -113,14 +113,26 @@ const EndingCase kEndingCases[] = {
        EXPECT_FALSE(QFileInfo::exists(f.data + QStringLiteral("fiskaroJur.MDB")));
        EXPECT_FALSE(QFileInfo::exists(f.data + QStringLiteral("BKTO.fisk")));
      }},
-    {"no return type, web update declined", withoutReturnTypes, {kNo}, true, productNotReady,
+    {"no return type, web update declined",
+     withoutReturnTypes,
+     {kNo},
+     true,
+     productNotReady,
      [](const Folders&) {
        EXPECT_EQ(webUpdates(), 0);
        EXPECT_TRUE(core::runState().gForceRefUpdate);
      }},
-    {"no return type, web update accepted", withoutReturnTypes, {kYes}, true, productNotReady,
+    {"no return type, web update accepted",
+     withoutReturnTypes,
+     {kYes},
+     true,
+     productNotReady,
      [](const Folders&) { EXPECT_EQ(webUpdates(), 1); }},
-    {"login refused", makeUserDatabase, {}, true, [] { return std::vector<Msg>{}; },
+    {"login refused",
+     makeUserDatabase,
+     {},
+     true,
+     [] { return std::vector<Msg>{}; },
      [](const Folders&) { EXPECT_FALSE(shell::startupTrace().contains(QStringLiteral("GetGesperrt"))); }},
     {"program locked for a user",
      [](const Folders& f) {
@@ -130,7 +142,9 @@ const EndingCase kEndingCases[] = {
      },
      {kOk},
      true,
-     [] { return std::vector<Msg>{{text("msgGesperrt"), 0, QString()}}; },
+     [] {
+       return std::vector<Msg>{{text("msgGesperrt"), 0, QString()}};
+     },
      [](const Folders&) { EXPECT_TRUE(shell::startupTrace().contains(QStringLiteral("ClearLoginDatum"))); }},
     {"program locked for the administrator",
      [](const Folders& f) {
@@ -149,12 +163,16 @@ const EndingCase kEndingCases[] = {
      },
      {kOk},
      true,
-     [] { return std::vector<Msg>{{QStringLiteral("6: Overflow"), 16, QString()}}; }},
+     [] {
+       return std::vector<Msg>{{QStringLiteral("6: Overflow"), 16, QString()}};
+     }},
     {"error in the continuation",
      [](const Folders&) { core::setCantonLayer(std::make_unique<ThrowingForms>()); },
      {kOk},
      true,
-     [] { return std::vector<Msg>{{QStringLiteral("91: Object variable not set"), 16, QStringLiteral("Sub SubMain")}}; }},
+     [] {
+       return std::vector<Msg>{{QStringLiteral("91: Object variable not set"), 16, QStringLiteral("Sub SubMain")}};
+     }},
     {"error in the second configuration part",
      [](const Folders&) {
        shell::startupServices().CreateMenuOnline = [] {

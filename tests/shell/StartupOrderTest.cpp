@@ -21,15 +21,14 @@ struct OrderCase {
 
 void PrintTo(const OrderCase& c, std::ostream* out) { *out << c.name; }
 
-const QStringList kUntilClientDb{
-    "SpracheRegion",  "RegisterSmartDocument",     "FormDataDb", "Sprachwahl",
-    "CreateVorlageJur", "CopyFristenBriefTemplates", "DBOeffnen"};
+const QStringList kUntilClientDb{"SpracheRegion",    "RegisterSmartDocument",     "FormDataDb", "Sprachwahl",
+                                 "CreateVorlageJur", "CopyFristenBriefTemplates", "DBOeffnen"};
 const QStringList kLogin{"AddFieldBenutzer", "CheckPassword", "GetGesperrt", "IsAdminUser", "GetBenutzerGruppen"};
 const QStringList kUpdates{"CheckVersionsinfo", "WriteDBField", "UpdateReferenceData", "FindSteTypID",
                            "SetSteTypAndPaths"};
-const QStringList kSubMain{"IsNoFristenUser", "ReadReg2",         "CreateMenuOnline", "StatusBar",
-                           "frmLogo",         "MenuInitialize",   "MakeMenuFormulare", "AssistentLesen",
-                           "frmMenu",         "LoadVertreter",    "Menu_Mdi.Show",    "Menu_Mdi.Activate"};
+const QStringList kSubMain{"IsNoFristenUser", "ReadReg2",       "CreateMenuOnline",  "StatusBar",
+                           "frmLogo",         "MenuInitialize", "MakeMenuFormulare", "AssistentLesen",
+                           "frmMenu",         "LoadVertreter",  "Menu_Mdi.Show",     "Menu_Mdi.Activate"};
 
 QStringList without(QStringList list, const QString& name) {
   list.removeAll(name);
@@ -37,14 +36,26 @@ QStringList without(QStringList list, const QString& name) {
 }
 
 const OrderCase kOrderCases[] = {
-    {"plain", {}, false, false,
+    {"plain",
+     {},
+     false,
+     false,
      kUntilClientDb + QStringList{"EnumeratePrinters", "StartAdminTool"} + kUpdates + kSubMain},
-    {"internal mode skips the version check", {"--internal"}, false, false,
+    {"internal mode skips the version check",
+     {"--internal"},
+     false,
+     false,
      kUntilClientDb + QStringList{"EnumeratePrinters", "StartAdminTool"} + without(kUpdates, "CheckVersionsinfo") +
          kSubMain},
-    {"administrator logs in before the upgrade", {}, true, true,
+    {"administrator logs in before the upgrade",
+     {},
+     true,
+     true,
      kUntilClientDb + kLogin + QStringList{"EnumeratePrinters", "StartAdminTool"} + kUpdates + kSubMain},
-    {"user without the PDF printer check", {}, true, false,
+    {"user without the PDF printer check",
+     {},
+     true,
+     false,
      kUntilClientDb + kLogin + QStringList{"EnumeratePrinters"} + kUpdates + kSubMain},
 };
 
