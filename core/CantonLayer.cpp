@@ -36,6 +36,7 @@ void CantonLayer::LesenHauptformular() {}
 void CantonLayer::MakeGrids() {}
 void CantonLayer::KalkHauptformular() {}
 std::optional<std::array<std::int16_t, 3>> CantonLayer::AnzahlFelder(const QString&) { return std::nullopt; }
+void CantonLayer::MakeMenuFormulare() {}
 
 CantonLayer& cantonLayer() { return *installed(); }
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <optional>
 
-// The entry points of the canton layer that the value store calls. The build's start
+// The entry points of the canton layer that the value store and the start-up call. The build's start
 // routine installs the canton's implementation; until then, and in tests, the defaults
 // apply. An entry point reports a failure by throwing core::Error.
 namespace core {
@@ -45,6 +45,10 @@ class CantonLayer {
   // The counts of text, numeric and computed values of a page ("GHA") from the canton's
   // table, or nothing for a page the table does not know.
   virtual std::optional<std::array<std::int16_t, 3>> AnzahlFelder(const QString& pageCode);
+
+  // Builds the canton's forms menu, registers its pages in the page catalogue and builds the
+  // standard menus. Default: nothing.
+  virtual void MakeMenuFormulare();
 };
 
 CantonLayer& cantonLayer();

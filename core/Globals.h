@@ -11,7 +11,7 @@ struct RunState {
   QString gCurrentProc;      // the procedure now running, shown in error reports
   bool gInternalMode = false;  // developer mode, switched on by --internal
   bool gMainShown = false;   // the main window has been shown at start-up
-  bool gTestMode = false;    // the marker file "FiskaroTest.TXT" exists
+  bool gTestMarker = false;  // the marker file "FiskaroTest.TXT" exists
   // The kind of document the letter and list editors work on: 0 single letter, 1 letter
   // list, 3 receipt selection, 6 client list, 7 deadline list.
   std::int16_t gEditorKind = 0;
@@ -26,6 +26,18 @@ struct RunState {
   bool gForceRefUpdate = false;  // the reference-data update counts every file as newer
   bool gRefImported = false;     // a reference file was imported in this run: compact at the end
   bool gBitteWartenLoaded = false;  // the progress window exists (from its loading to its unloading)
+  // Start-up.
+  QString gProgDrive;            // the program folder, where the marker files are looked for
+  std::int32_t gHelpContext = 0;  // the help topic of the field help
+  QString gGuidanceDest;         // the bookmark of the guidance document
+  std::int32_t gMonitor = 0;     // the monitor windows are centred on (1 = first screen), 0 none
+  double gDrMultX = 0;           // horizontal and vertical print scale factors
+  double gDrMultY = 0;
+  std::int16_t gStartState = 0;  // 1 once the splash is shown; the main window's activations move it on
+  bool gMenuCountReset = false;  // the menu count of the standard menus starts again
+  std::int16_t gMaxBeiblatt = 0;  // highest continuation-sheet number of the federal forms AB and NA
+  std::int16_t gTageBasis = 0;   // days of the tax year for period factors
+  bool gStvTarife = false;       // tariffs of tariff years 8 and later are read from "Stv/DB"
 };
 
 RunState& runState();

@@ -39,6 +39,7 @@ class Projekt {
   const QString& YearFmt() const { return yearFmt_; }
   std::int16_t YearShort() const { return yearShort_; }
   bool Zwischen_Jahr = false;
+  bool HasZwischTax = false;
   // The short build key: canton and two-digit year, "GE15".
   const QString& ProjektKey() const { return projekt_; }
   const QString& ApplicationName() const { return applicationName_; }
@@ -142,6 +143,7 @@ class Projekt {
   bool eFiling = false;
   bool NurVerrechnungssteuer = false;
   bool unfinished = false;
+  bool HasOption = false;
 
   // Menu operations; each adding one returns the new entry's command identifier.
   void MenuInitialize();

@@ -1,5 +1,4 @@
 // The regional-settings check at start-up and the restart of Windows, over the Windows double.
-#include "shell/RegionalSettingsCheck.h"
 #include "shell/ShutdownWindows.h"
 #include "shell/SpracheRegion.h"
 
@@ -297,58 +296,12 @@ TEST_F(RegionalSettingsTest, ShutdownRequestsByKind) {
   }
 }
 
-TEST_F(RegionalSettingsTest, StartUpOffersTheRestartOnlyAfterAWinIniChange) {
-  const QString question = QStringLiteral(
-      "Die regionale Einstellungen wurden geändert.\r\n\r\nSie müssen den Computer neu starten\r\n\r\n"
-      "Soll der Neustart jetzt durchgeführt werden?");
-  const QString title = QStringLiteral("Regionale Einstellungen");
-
-  kind(3);
-  EXPECT_FALSE(shell::RegionalSettingsCheckAtStartUp());
-  kind(1);
-  writeWinIni();
-  EXPECT_FALSE(shell::RegionalSettingsCheckAtStartUp());
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
-
-  // No: the start-up goes on without a restart.
-  writeWinIni(3);
-  dialogs().msgBoxAnswers = {7};
-  EXPECT_TRUE(shell::RegionalSettingsCheckAtStartUp());
-  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
-  EXPECT_EQ(dialogs().msgBoxes[0].text, question);
-  EXPECT_EQ(dialogs().msgBoxes[0].style, 4 + 32);
-  EXPECT_EQ(dialogs().msgBoxes[0].title, title);
-  EXPECT_TRUE(windows_->exitRequests.empty());
-
-  // Yes, and Windows refuses: the failure is shown and the start-up goes on.
-  writeWinIni(3);
-  dialogs().msgBoxes.clear();
-  dialogs().msgBoxAnswers = {6, 1};
-  EXPECT_TRUE(shell::RegionalSettingsCheckAtStartUp());
-  EXPECT_EQ(windows_->exitRequests, std::vector<std::uint32_t>{platform::kExitReboot});
-  ASSERT_EQ(dialogs().msgBoxes.size(), 2u);
-  EXPECT_EQ(dialogs().msgBoxes[1].text, QStringLiteral("Neustart konnte nicht ausgeführt werden."));
-  EXPECT_EQ(dialogs().msgBoxes[1].style, 16);
-  EXPECT_EQ(dialogs().msgBoxes[1].title, title);
-  EXPECT_FALSE(dialogs().exitCode);
-
-  // Yes, and Windows restarts: the program ends.
-  writeWinIni(3);
-  dialogs().msgBoxes.clear();
-  dialogs().msgBoxAnswers = {6};
-  windows_->exitAccepted = true;
-  EXPECT_THROW(shell::RegionalSettingsCheckAtStartUp(), platform::ProgramEnded);
-  EXPECT_EQ(dialogs().exitCode, 0);
-  EXPECT_EQ(dialogs().msgBoxes.size(), 1u);
-}
-
 TEST_F(RegionalSettingsTest, OnThisPlatformNothingIsTouched) {
   platform::setWindowsSystem(nullptr);
   writeWinIni(0);
   const QByteArray winIni = readWinIni();
   EXPECT_EQ(shell::GetWindowsKind(), std::nullopt);
   EXPECT_FALSE(shell::SpracheRegion());
-  EXPECT_FALSE(shell::RegionalSettingsCheckAtStartUp());
   for (int how = 0; how <= 2; ++how) EXPECT_FALSE(shell::ShutdownWindows(how, true, true));
   EXPECT_TRUE(store_->writes.empty());
   EXPECT_EQ(readWinIni(), winIni);

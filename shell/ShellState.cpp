@@ -1,0 +1,23 @@
+#include "shell/ShellState.h"
+
+#include "shell/Menu_Mdi.h"
+#include "shell/StartupServices.h"
+#include "shell/StartupTrace.h"
+#include "shell/frmLogo.h"
+
+namespace shell {
+
+ShellState& shellState() {
+  static ShellState state;
+  return state;
+}
+
+void resetShell() {
+  unloadFrmLogo();
+  unloadMenuMdi();
+  shellState() = ShellState{};
+  resetStartupServices();
+  resetStartupTrace();
+}
+
+}  // namespace shell

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The services of other parts of the program that the start-up calls: the regional-settings
+// check, the login and rights, the printer list and PDF printer check, the online menu, the
+// question and schedule definitions, the start window and the representative firm. Each is
+// installed by the part that provides it; until then its stand-in applies: nothing happens,
+// every check answers no and the login fails, so that the start ends in user mode. Every call
+// is recorded in the start-up trace under the service's name.
+namespace shell {
+
+struct StartupServices {
+  std::function<bool()> SpracheRegion;
+  std::function<bool(int how, bool force, bool powerOff)> ShutdownWindows;
+  std::function<void()> AddFieldBenutzer;
+  std::function<bool(const QString& password, bool coded)> CheckPassword;
+  std::function<bool()> GetGesperrt;
+  std::function<bool()> IsAdminUser;
+  std::function<QString()> GetBenutzerGruppen;
+  std::function<void()> ClearLoginDatum;
+  std::function<bool()> IsNoFristenUser;
+  std::function<void()> EnumeratePrinters;
+  std::function<void(bool unload)> StartAdminTool;
+  std::function<void()> CreateMenuOnline;
+  std::function<void()> AssistentLesen;
+  std::function<void(const QString& picture)> ShowFrmMenu;
+  std::function<void()> LoadVertreter;
+};
+
+StartupServices& startupServices();
+// Back to the stand-ins.
+void resetStartupServices();
+
+// The regional-settings correction of the start-up (SpracheRegion, unless a service replaces it):
+// true when the settings were changed and the computer must restart.
+bool startupSpracheRegion();
+// The restart request of the start-up (ShutdownWindows, unless a service replaces it).
+bool startupShutdownWindows(int how, bool force, bool powerOff);
+// Brings the user database to its current layout.
+void AddFieldBenutzer();
+// Shows the login; true when the user logged in.
+bool CheckPassword(const QString& password, bool coded);
+bool GetGesperrt();
+bool IsAdminUser();
+QString GetBenutzerGruppen();
+void ClearLoginDatum();
+bool IsNoFristenUser();
+void EnumeratePrinters();
+void StartAdminTool(bool unload);
+void CreateMenuOnline();
+void AssistentLesen();
+// Shows the start window with the picture.
+void ShowFrmMenu(const QString& picture);
+void LoadVertreter();
+
+}  // namespace shell

@@ -1,0 +1,146 @@
+#include "tests/shell/StartupFixture.h"
+
+#include "clients/Hooks.h"
+#include "core/Projekt.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+#include "platform/Drives.h"
+#include "platform/IniSettingsStore.h"
+#include "platform/Paths.h"
+#include "shell/CheckMarkerFiles.h"
+#include "shell/ReadReg1.h"
+#include "shell/ShellState.h"
+#include "shell/SubMain.h"
+#include "tests/platform/DatabaseFixture.h"
+#include "tools/demodata/DemoClientDb.h"
+#include "tools/demodata/DemoSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace shell_tests {
+
+using testing_support::must;
+
+bool copyTree(const QString& from, const QString& to) {
+  bool ok = QDir().mkpath(to);
+  QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QFileInfo entry(it.next());
+    const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(entry.filePath());
+    ok = (entry.isDir() ? QDir().mkpath(target) : QFile::copy(entry.filePath(), target)) && ok;
+  }
+  return ok;
+}
+
+void StartupFixture::SetUp() {
+  CoreFixture::SetUp();
+  memoryStore_ = platform::setSettings(std::make_unique<platform::IniSettingsStore>(
+      dir() + QStringLiteral("config/user.ini"), dir() + QStringLiteral("config/machine.ini")));
+  const auto env = [this](const char* name, const std::optional<QString>& value) {
+    environment_.push_back(std::make_unique<testing_support::ScopedEnv>(
+        name, value ? std::optional<QByteArray>(value->toLocal8Bit()) : std::nullopt));
+  };
+  env("HOME", dir() + QStringLiteral("home"));
+  env("XDG_CONFIG_HOME", dir() + QStringLiteral("home/.config"));
+  env("XDG_DATA_HOME", std::nullopt);
+  env("XDG_DATA_DIRS", dir() + QStringLiteral("shared"));
+  env("USERNAME", QStringLiteral("tester"));
+  shell::resetShell();
+  clients::installHooks();
+
+  makeProgramFolder(programFolder());
+  platform::setProgramFolder(programFolder());
+  makeDataFolder(dataFolder());
+  setUser(kRootKey, QStringLiteral("DB_Pfad_J"), dataFolder());
+  identity(QStringLiteral("GE"));
+}
+
+void StartupFixture::TearDown() {
+  shell::resetShell();
+  platform::setDrives({});
+  platform::setProgramFolder(QString());
+  CoreFixture::TearDown();
+  environment_.clear();
+}
+
+void StartupFixture::makeProgramFolder(const QString& folder) const {
+  const QDir build(QStringLiteral(FISKARO_PGMS_DIR "/.."));
+  ASSERT_TRUE(QFileInfo::exists(build.filePath(QStringLiteral("FORMULAR.DTX"))));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  for (const QFileInfo& entry : build.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+    if (entry.fileName() == QLatin1String("PGMS")) continue;
+    const QString target = folder + entry.fileName();
+    ASSERT_TRUE(entry.isDir() ? copyTree(entry.filePath(), target) : QFile::copy(entry.filePath(), target));
+  }
+}
+
+void StartupFixture::makeDataFolder(const QString& folder) const {
+  QString path = folder;
+  if (path.endsWith(QLatin1Char('/'))) path.chop(1);
+  const auto failure = demodata::makeDemoDataFolder(path);
+  ASSERT_FALSE(failure) << failure->toStdString();
+}
+
+void StartupFixture::setUser(const QString& key, const QString& name, const QString& value) const {
+  ASSERT_TRUE(settings().setValue(platform::Hive::CurrentUser, key, name, value));
+}
+
+void StartupFixture::setMachine(const QString& key, const QString& name, const QString& value) const {
+  ASSERT_TRUE(settings().setValue(platform::Hive::LocalMachine, key, name, value));
+}
+
+std::optional<QString> StartupFixture::userValue(const QString& key, const QString& name) const {
+  return settings().value(platform::Hive::CurrentUser, key, name);
+}
+
+void StartupFixture::identity(const QString& kanton) {
+  core::resetProjekt();
+  core::Projekt& p = core::gProjekt();
+  p.NatJur = QStringLiteral("J");
+  p.setKanton(kanton);
+  p.setYear(2015);
+  p.Version = QStringLiteral("21.0.1");
+}
+
+std::optional<int> StartupFixture::start(const QStringList& arguments) {
+  const ClockTicker ticker;
+  return endsWith([&] {
+    shell::CheckMarkerFiles(arguments);
+    shell::ReadReg1();
+    core::gProjekt().Zwischen_Jahr = true;
+    core::gProjekt().HasZwischTax = false;
+    shell::SubMain();
+  });
+}
+
+std::optional<int> endsWith(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const platform::ProgramEnded& ended) {
+    return ended.code;
+  }
+  return std::nullopt;
+}
+
+void runEvents() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+void StartupFixture::addReturnType(const QString& folder, int id, const QString& kanton, int language) const {
+  auto db = must(platform::Database::open(folder + QStringLiteral("fiskaroJur.MDB")));
+  must(db.execute(QStringLiteral("INSERT INTO SteTyp (SteTypID, JahrID, KantonID, SpracheID, StPflTypID, SteTypName, "
+                                 "InterneBez) SELECT ?, 3, KantonID, ?, 14, ?, ? FROM Kanton WHERE KantonBez = ?"),
+                  {id, language, kanton + QStringLiteral(" 2014"),
+                   QStringLiteral("2014-") + kanton + QStringLiteral("---J-K"), kanton}));
+}
+
+ClockTicker::ClockTicker() {
+  QObject::connect(&timer_, &QTimer::timeout, [] { platform::clock::fix(platform::clock::now().addSecs(1)); });
+  timer_.start(5);
+}
+
+}  // namespace shell_tests
