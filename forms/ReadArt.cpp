@@ -24,7 +24,8 @@ ArtList ReadArt() {
   auto rows = db->select(kArtQuery, {static_cast<int>(p.STETyp)});
   if (!rows.ok()) return list;
   if (rows->rows.empty()) {
-    const std::int16_t previous = core::FindSteTypID(static_cast<std::int16_t>(p.Year() - 1), p.Kanton(), p.NatJur, p.Sprachwahl,
+    // The program's own returns are of tax year Year - 1; the year before is Year - 2.
+    const std::int16_t previous = core::FindSteTypID(static_cast<std::int16_t>(p.Year() - 2), p.Kanton(), p.NatJur, p.Sprachwahl,
                                                      p.Unterj, QString(), false);
     rows = db->select(kArtQuery, {static_cast<int>(previous)});
     if (!rows.ok()) return list;

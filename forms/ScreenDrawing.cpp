@@ -11,6 +11,7 @@
 #include "forms/PageContent.h"
 #include "core/Variant.h"
 #include "forms/PageCurrentField.h"
+#include "forms/PagePrinting.h"
 #include "forms/PageSchedules.h"
 #include "forms/PrintRun.h"
 #include "platform/Dialogs.h"
@@ -45,9 +46,11 @@ void PageDrawing::Draw_Form(const QString& strScreenPrinter, bool bolOnlyEingabe
     run.gRotationMode = 0;
   }
   state_.iZoom = core::gProjekt().Magnification;
-  // The printing of the page continues in its own module; on the window the screen drawing.
-  if (strScreenPrinter.toUpper() != QStringLiteral("PRINTER")) {
-    if (!drawScreen(bolOnlyEingaben)) failed(strScreenPrinter);
+  if (strScreenPrinter.toUpper() == QStringLiteral("PRINTER")) {
+    const PagePrinter& print = pagePrinter();
+    if (print && !print(content_, state_)) failed(strScreenPrinter);
+  } else if (!drawScreen(bolOnlyEingaben)) {
+    failed(strScreenPrinter);
   }
   surface_.resetPointer();
   surface_.setScrollsEnabled(true);

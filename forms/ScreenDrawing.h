@@ -65,8 +65,8 @@ struct ScreenDrawState {
   bool bolIsGH = false;
 };
 
-// Paints the page: "PRINTER" (any case) goes to the printing, which continues elsewhere;
-// anything else draws on the window.
+// Paints the page: "PRINTER" (any case) hands it to the installed page printer after the
+// common start; anything else draws on the window.
 class PageDrawing {
  public:
   PageDrawing(PageContent& content, ScreenDrawState& state, DrawSurface& surface, ElementPainter& painter)

@@ -116,6 +116,42 @@ TEST_F(ElementDrawing, AnEmptyFieldBecomesABlankAndAHiddenOneIsNotDrawn) {
   EXPECT_EQ(countPixels(image, image.rect(), qRgb(0, 0, 255)), 0);
 }
 
+TEST_F(ElementDrawing, ElementsOutsideTheVisibleAreaAreSkippedUnlessTurned) {
+  QImage image = page(300, 100, kScreenDotsPerMeter);
+  QPainter painter(&image);
+  // The visible area ends at 20 px; the elements start at 10 mm (37 px).
+  forms::Texte text;
+  text.X = 10;
+  text.X2 = 60;
+  text.Y = 10;
+  text.Y2 = 15;
+  text.FontName = QStringLiteral("Arial");
+  text.FontSize = 0;
+  text.Letterspacing = 1;
+  text.Fontcolor = 0xFF0000;
+  text.Text = QStringLiteral("Gewinn");
+  text.ClientX = 20;
+  text.ClientY = 20;
+  EXPECT_TRUE(forms::DrawTexte(text, screen(painter)));
+  EXPECT_EQ(text.FontSize, 0) << "no font is made for a text that is not seen";
+
+  forms::Eingaben f = field(QStringLiteral("VA"), forms::Eingaben::kInputBlue, QStringLiteral("Muster"));
+  f.FontSize = 0;
+  f.ClientX = 20;
+  f.ClientY = 20;
+  EXPECT_TRUE(forms::DrawEingaben(f, screen(painter), 0, QString()));
+  EXPECT_EQ(f.FontSize, 0);
+  painter.end();
+  EXPECT_EQ(countNonWhite(image), 0);
+
+  // A turned text may reach into the area, so its font is made.
+  text.Escapement = 900;
+  QPainter again(&image);
+  EXPECT_TRUE(forms::DrawTexte(text, screen(again)));
+  again.end();
+  EXPECT_EQ(text.FontSize, 10);
+}
+
 TEST_F(ElementDrawing, ACheckBoxTickShowsAsAGlyph) {
   QImage image = page(300, 100, kScreenDotsPerMeter);
   QPainter painter(&image);

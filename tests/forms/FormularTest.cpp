@@ -9,6 +9,7 @@
 #include "forms/Formular.h"
 #include "forms/PageCurrentField.h"
 #include "forms/PageWindowState.h"
+#include "forms/PrintFlags.h"
 #include "forms/ShellServices.h"
 #include "platform/Paths.h"
 #include "tests/forms/FormsFixture.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -30,6 +32,26 @@ QStringList& calls() {
   return log;
 }
 
+// What the page being opened holds so far: its input fields and its print-flag arrays.
+QStringList& pageStates() {
+  static QStringList log;
+  return log;
+}
+
+void notePageState(const char* step) {
+  const forms::Formular* window = forms::pageWindowState().gPageWindow;
+  if (!window) return;
+  forms::PageContent& content = const_cast<forms::Formular*>(window)->content();
+  const forms::PrintFlags& flags = forms::printFlags();
+  pageStates() << QStringLiteral("%1 fields %2 flags %3/%4/%5/%6")
+                      .arg(QString::fromLatin1(step))
+                      .arg(content.colVA.size() + content.colVN.size())
+                      .arg(flags.VAPrintable.size())
+                      .arg(flags.VANoPrint.size())
+                      .arg(flags.VNNullPrint.size())
+                      .arg(flags.VRNullPrint.size());
+}
+
 class RecordingLayer final : public core::CantonLayer {
  public:
   void KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) override {
@@ -38,9 +60,11 @@ class RecordingLayer final : public core::CantonLayer {
   void ParentFormLoad(const QString& group) override { calls() << QStringLiteral("ParentFormLoad(%1)").arg(group); }
   void MakeLinkedFields(const QString& code, bool isMain) override {
     calls() << QStringLiteral("MakeLinkedFields(%1,%2)").arg(code).arg(isMain);
+    notePageState("MakeLinkedFields");
   }
   void ErsteLetzteFelder(const QString& code) override {
     calls() << QStringLiteral("ErsteLetzteFelder(%1)").arg(code);
+    notePageState("ErsteLetzteFelder");
     forms::pageWindowState().gFirstField = QStringLiteral("A001");
   }
   void KantonLesen(const QString& key, const QString& pages) override {
@@ -55,7 +79,10 @@ class RecordingHooks final : public core::ScheduleHooks {
   void RecalcFormSchedules(core::TaxForm& page, bool force) override {
     calls() << QStringLiteral("RecalcFormSchedules(%1,%2)").arg(page.key).arg(force);
   }
-  void AddScheduleLinkedFields(const QString& code) override { calls() << QStringLiteral("AddScheduleLinkedFields(%1)").arg(code); }
+  void AddScheduleLinkedFields(const QString& code) override {
+    calls() << QStringLiteral("AddScheduleLinkedFields(%1)").arg(code);
+    notePageState("AddScheduleLinkedFields");
+  }
 };
 
 class RecordingShell final : public forms::ShellServices {
@@ -67,6 +94,8 @@ class RecordingShell final : public forms::ShellServices {
   void ReadPageErrFile(const QString& code) override { calls() << QStringLiteral("ReadPageErrFile(%1)").arg(code); }
   void FormsQueryUnload() override { calls() << QStringLiteral("FormsQueryUnload"); }
   void TOOLBAR_ENABLE(const QString&, bool, bool, std::int16_t, std::int32_t) override { calls() << QStringLiteral("SetFormToolbar"); }
+  std::optional<forms::MenuEntry> currentMenuEntry() override { return menuEntry; }
+  std::optional<forms::MenuEntry> menuEntry;
 };
 
 }  // namespace
@@ -76,6 +105,7 @@ class FormularWindow : public forms_testing::FormsFixture {
   void SetUp() override {
     FormsFixture::SetUp();
     calls().clear();
+    pageStates().clear();
     forms::resetPageWindowState();
     core::setCantonLayer(std::make_unique<RecordingLayer>());
     core::setScheduleHooks(std::make_unique<RecordingHooks>());
@@ -126,6 +156,21 @@ TEST_F(FormularWindow, OpeningThePageCallsTheCantonLayerInOrder) {
   EXPECT_TRUE(calls().filter(QStringLiteral("KantonLesen")).isEmpty());
 }
 
+TEST_F(FormularWindow, ThePageAndItsFlagFilesAreReadAfterTheScheduleLinksAndBeforeTheFirstAndLastFields) {
+  useShippedPages();
+  core::TaxForm& form = core::gTaxForm();
+  forms::Formular window;
+  ASSERT_TRUE(window.Load());
+  const int fields = static_cast<int>(window.content().colVA.size() + window.content().colVN.size());
+  ASSERT_GT(fields, 0);
+  const QString va = QString::number(form.AnzVA + 1);
+  const QString vn = QString::number(form.AnzVN + 1);
+  const QString vr = QString::number(std::max<int>(0, form.AnzVR + 1));
+  EXPECT_EQ(pageStates(), (QStringList{QStringLiteral("MakeLinkedFields fields 0 flags 0/0/0/0"),
+                                       QStringLiteral("AddScheduleLinkedFields fields 0 flags 0/0/0/0"),
+                                       QStringLiteral("ErsteLetzteFelder fields %1 flags %2/%2/%3/%4").arg(fields).arg(va, vn, vr)}));
+}
+
 TEST_F(FormularWindow, AMainFormPageOverAnotherFormReloadsTheParentForm) {
   useShippedPages();
   forms::pageWindowState().gMainFormLoaded = true;
@@ -167,6 +212,32 @@ TEST_F(FormularWindow, ClosingWritesTheZoomAndSaves) {
   EXPECT_FALSE(core::gProjekt().FB);
   EXPECT_EQ(forms::pageWindowState().gHelpContextId, 1000);
   EXPECT_EQ(forms::pageWindowState().gPageWindow, nullptr);
+}
+
+TEST_F(FormularWindow, TheCurrentFormsMenuEntryIsDisabledWhileItsPageIsOpen) {
+  useShippedPages();
+  QMainWindow main;
+  core::Projekt& p = core::gProjekt();
+  p.hwnd = &main;
+  p.MenuInitialize();
+  p.MenuAddTop(QStringLiteral("Formulare"));
+  const std::int32_t entry = p.MenuAddSMenuWithoutS(QStringLiteral("Hauptformular"));
+  shell_->menuEntry = forms::MenuEntry{entry, 3};
+  {
+    forms::Formular window;
+    ASSERT_TRUE(window.Load());
+    EXPECT_FALSE(p.menuAction(entry)->isEnabled());
+    window.QueryUnload();
+    window.Unload();
+    EXPECT_TRUE(p.menuAction(entry)->isEnabled());
+  }
+  // An entry of another group stays enabled while the page is open.
+  shell_->menuEntry = forms::MenuEntry{entry, 1};
+  forms::Formular window;
+  ASSERT_TRUE(window.Load());
+  EXPECT_TRUE(p.menuAction(entry)->isEnabled());
+  window.Unload();
+  p.hwnd = nullptr;
 }
 
 TEST_F(FormularWindow, DrawsIntoItsBufferAndShowsBothBarsWhenThePageDoesNotFit) {

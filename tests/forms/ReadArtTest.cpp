@@ -2,6 +2,7 @@
 #include "core/Projekt.h"
 #include "forms/ReadArt.h"
 #include "platform/Database.h"
+#include "tests/core/ReturnTypeDb.h"
 #include "tests/support/CoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -45,4 +46,19 @@ TEST_F(ReadArtTest, ADatabaseErrorGivesAnEmptyList) {
   EXPECT_EQ(forms::ReadArt().visibleRows, 1);
   run(QStringLiteral("DROP TABLE CodeWertschr"));
   EXPECT_TRUE(forms::ReadArt().rows.isEmpty());
+}
+
+TEST_F(ReadArtTest, WithoutRowsForTheReturnTypeTheTypeOfThePreviousTaxYearIsRead) {
+  testing_support::ReturnTypeDb types(dir());
+  types.addType(10, 2014, QStringLiteral("GE"), 2, QStringLiteral("2014-GE---J-K"));
+  types.addType(40, 2013, QStringLiteral("GE"), 2, QStringLiteral("2013-GE---J-K"));
+  core::Projekt& p = core::gProjekt();
+  p.NatJur = QStringLiteral("J");
+  p.STETyp = 10;
+  addCode(1, 40, QStringLiteral("B"), QStringLiteral("Obligationen"));
+  addCode(2, 40, QStringLiteral("A"), QStringLiteral("Aktien"));
+  addCode(3, 77, QStringLiteral("Z"), QStringLiteral("fremd"));
+  const forms::ArtList list = forms::ReadArt();
+  EXPECT_EQ(list.rows, (QStringList{"A\tAktien", "B\tObligationen"}));
+  EXPECT_EQ(list.visibleRows, 2);
 }

@@ -5,7 +5,9 @@
 #include "core/ValueStore.h"
 #include "forms/PageContent.h"
 #include "forms/PageCurrentField.h"
+#include "forms/PagePrinting.h"
 #include "forms/PageSchedules.h"
+#include "forms/PrintRun.h"
 #include "forms/ScreenDrawing.h"
 #include "tests/forms/DrawingRecorders.h"
 #include "tests/support/CoreFixture.h"
@@ -76,6 +78,7 @@ class ScreenDrawing : public testing_support::CoreFixture {
   void TearDown() override {
     forms::setCurrentField(nullptr);
     forms::setPageSchedules(nullptr);
+    forms::setPagePrinter(nullptr);
     CoreFixture::TearDown();
   }
 
@@ -135,6 +138,33 @@ TEST_F(ScreenDrawing, APrintRunPaintsNothingAndNegativeScrollsCountAsZero) {
   state.mblnLoading = true;
   drawing.Draw_Form();
   EXPECT_TRUE(surface.log.isEmpty());
+}
+
+TEST_F(ScreenDrawing, ThePrinterTargetGoesToThePagePrinterAfterTheCommonStart) {
+  forms::printRun().gRotationAngle = 900;
+  forms::printRun().gRotationMode = 3;
+  core::gProjekt().Magnification = 150;
+  drawing.Draw_Form(QStringLiteral("printer"));
+  EXPECT_TRUE(painter.drawn.isEmpty());
+  EXPECT_EQ(surface.log, (QStringList{"scrolls off", "pointer", "scrolls on"}));
+  EXPECT_EQ(forms::printRun().gRotationAngle, 0);
+  EXPECT_EQ(state.iZoom, 150);
+
+  int printed = 0;
+  forms::setPagePrinter([&](forms::PageContent& page, forms::ScreenDrawState& drawState) {
+    EXPECT_EQ(&page, &content);
+    EXPECT_EQ(&drawState, &state);
+    return ++printed == 1;
+  });
+  drawing.Draw_Form(QStringLiteral("PRINTER"));
+  EXPECT_EQ(printed, 1);
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  EXPECT_TRUE(painter.drawn.isEmpty());
+
+  dialogs().msgBoxAnswers.push_back(1);
+  drawing.Draw_Form(QStringLiteral("PRINTER"));
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes[0].text, QStringLiteral("Fehler in Treiber, PRINTER nicht erfolgreich"));
 }
 
 TEST_F(ScreenDrawing, AFailingElementStopsTheDrawingWithTheDriverMessage) {
