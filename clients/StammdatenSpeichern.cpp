@@ -121,7 +121,9 @@ void writeColumns(Database& db, StammTable kind, const QString& table, const QSt
     if (!stored->written) continue;
     feld->Wert = stored->value;
     assignments << platform::quoteIdentifier(column.name) + QStringLiteral(" = ?");
-    params << stored->stored;
+    // An empty value is stored as NULL.
+    const bool emptyText = stored->stored.typeId() == QMetaType::QString && stored->stored.toString().isEmpty();
+    params << (emptyText ? QVariant() : stored->stored);
   }
   if (assignments.isEmpty()) return;
   params << key;

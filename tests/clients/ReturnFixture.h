@@ -40,8 +40,6 @@ class ReturnFixture : public CoreFixture {
 
   void SetUp() override {
     CoreFixture::SetUp();
-    clients::resetReturnContext();
-    clients::resetReturnHooks();
     core::Projekt& p = geneva(dir());
     p.Sprachwahl = 2;
     p.setYear(2015);
@@ -51,11 +49,6 @@ class ReturnFixture : public CoreFixture {
     writeFile(QStringLiteral("GE/CodeLand.txt"), "8100;Suisse\n8207; Allemagne \n8208;\n");
     buildClientDb();
     buildFormData();
-  }
-  void TearDown() override {
-    clients::resetReturnContext();
-    clients::resetReturnHooks();
-    CoreFixture::TearDown();
   }
 
   platform::Database& kundeDb() { return *core::gKundeDB(); }
