@@ -20,8 +20,10 @@ void PageWindow::LinkedFieldsAdaptVD(bool isGH, std::int16_t selVD, std::int16_t
   core::ValueArray& hidden = core::valueArrays(isGH).VD;
   if (!hidden.contains(pageIndex, selVD)) return;
   QString& value = hidden(pageIndex, selVD);
+  if (value.trimmed().isEmpty()) return;
+  // The link state stored there ("1" linked) decides the bit; the flag forces it on.
   const int number = value.trimmed().toInt();
-  value = QString::number(flag ? (number | bit) : (number & ~bit));
+  value = QString::number(flag || number == 1 ? (number | bit) : (number & ~bit));
 }
 
 ReturnHooks& returnHooks() {

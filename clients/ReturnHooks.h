@@ -39,7 +39,8 @@ class RecordingBrowser final : public Browser {
 class PageWindow {
  public:
   virtual ~PageWindow() = default;
-  // Sets (flag true) or clears bit 1 of the hidden value of the page.
+  // Sets or clears the link bit of the field's hidden value of the page: set while the value
+  // holds the link state "1" (or the flag is true), else cleared; an empty value stays empty.
   virtual void LinkedFieldsAdaptVD(bool isGH, std::int16_t selVD, std::int16_t bit, std::int16_t pageIndex,
                                    bool flag);
   // Recolours the linked fields and redraws the page.
