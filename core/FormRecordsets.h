@@ -24,6 +24,10 @@ struct FormRecordsets {
   PageRecordsets gFormulareRs;
   PageRecordsets gZustandRs;
   PageRecordsets gUebergabeRs;
+  // The return's rows of AUFSTELLUNG and ASSISTENT (KUNDE_NR = the id as a number); those of
+  // FRAGEN are gFragenRs (DbState.h).
+  std::optional<platform::RowSet> gAufstellungRs;
+  std::optional<platform::RowSet> gAssistentRs;
 };
 
 FormRecordsets& formRecordsets();
@@ -31,6 +35,10 @@ FormRecordsets& formRecordsets();
 // Opens the recordsets of a return: for each page letter A to D those of FORMULARE, ZUSTAND
 // and UEBERGABE, in this order. On a failure none is left open.
 platform::DbResult<void> OpenFormRecordsets(platform::Database& db, std::int32_t returnId);
+// Opens the recordsets of the return's schedules, questions and guided-input steps:
+// gAufstellungRs, gFragenRs and gAssistentRs. On a failure none of them is left open.
+platform::DbResult<void> OpenReturnRecordsets(platform::Database& db, std::int32_t returnId);
+// Closes every recordset of the open return, gFragenRs included.
 void CloseFormRecordsets();
 
 // The Kunde_Nr of a page of a return: page letter and the id in decimal, "A1234".

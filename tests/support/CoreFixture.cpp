@@ -1,5 +1,7 @@
 #include "tests/support/CoreFixture.h"
 
+#include "clients/Kunde.h"
+#include "clients/ReturnHooks.h"
 #include "core/Assistenten.h"
 #include "core/BuildEncolSHook.h"
 #include "core/CantonLayer.h"
@@ -61,6 +63,8 @@ void resetProgramState() {
   core::resetValueStore();
   core::setCantonLayer(nullptr);
   core::setScheduleHooks(nullptr);
+  clients::resetReturnContext();
+  clients::resetReturnHooks();
 }
 
 }  // namespace
