@@ -514,6 +514,8 @@ bool Formular::cmboEingabe_KeyDown(int key, int shift) {
 }
 
 bool Formular::inputKeyPress(QObject* watched, QKeyEvent& event) {
+  // A key the input did not take reaches the window again; it was handled there.
+  if (watched == this && QApplication::focusWidget() != this) return false;
   const int key = virtualKeyOf(event);
   const int shift = shiftStateOf(event.modifiers());
   const bool freeText = std::find(movingText_.begin(), movingText_.end(), watched) != movingText_.end();
@@ -540,9 +542,8 @@ bool Formular::inputKeyPress(QObject* watched, QKeyEvent& event) {
       if (!storable(ch)) return true;
       continue;
     }
-    const int code = ch == kSeparator ? 0 : ch.unicode();
-    if (code < 32 && code != 8) continue;
-    if (Eing_Keypress(code) == 0) return true;
+    if (ch.unicode() < 32 && ch.unicode() != 8) continue;
+    if (Eing_Keypress(ch == kSeparator ? 0 : ch.unicode()) == 0) return true;
   }
   if (!freeText && watched == eingabe_ && maxLength_ > 0 && text.at(0).isPrint() &&
       eingabe_->text().size() - eingabe_->selectedText().size() >= maxLength_)
