@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace forms_testing {
 
 // One log of the calls of every stand-in of the input tests.
@@ -60,8 +62,10 @@ class InputShell final : public forms::ShellServices {
 class InputLinkParts final : public forms::PageLinkParts {
  public:
   bool stay = false;
+  std::function<void()> duringCheck;
   bool LinkCheckStays(const forms::Eingaben&) override {
     inputCalls() << QStringLiteral("LinkCheck");
+    if (duringCheck) duringCheck();
     return stay;
   }
   void LinkedFieldsAdapt(bool isMain, std::int16_t page) override {
