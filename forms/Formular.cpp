@@ -469,6 +469,9 @@ void Formular::placeContextButton(const QRectF& rect, const QString& iconFile) {
   contextButton_->setProperty("file", iconFile);
   contextButton_->show();
   contextButton_->raise();
+  // The input stays above the button where a narrow field's widened input reaches it.
+  eingabe_->raise();
+  cmboEingabe_->raise();
 }
 
 void Formular::resetPointer() { unsetCursor(); }
@@ -526,6 +529,7 @@ bool Formular::eventFilter(QObject* watched, QEvent* event) {
   if (isInputChild(watched)) {
     if (event->type() == QEvent::KeyPress) return inputKeyPress(watched, *static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::InputMethod) return inputMethod(watched, event);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) inputFocus(watched, event);
     if (inputMouse(watched, event)) return true;
   }
   auto* box = qobject_cast<QLineEdit*>(watched);

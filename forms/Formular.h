@@ -127,6 +127,8 @@ class Formular final : public QWidget, public DrawSurface {
   bool inputKeyPress(QObject* watched, QKeyEvent& event);
   bool inputMethod(QObject* watched, QEvent* event);
   bool inputMouse(QObject* watched, QEvent* event);
+  // The input getting or losing the focus other than by the placing.
+  void inputFocus(QObject* watched, QEvent* event);
   bool isInputChild(QObject* watched) const;
   QLineEdit* activeLine() const;
   void pasteClipboard(QLineEdit* line);

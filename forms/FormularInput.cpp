@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -565,6 +566,22 @@ bool Formular::inputMethod(QObject* watched, QEvent* event) {
   if (auto* line = qobject_cast<QLineEdit*>(watched)) line->insert(kept);
   else if (watched == cmboEingabe_) cmboEingabe_->lineEdit()->insert(kept);
   return true;
+}
+
+void Formular::inputFocus(QObject* watched, QEvent* event) {
+  const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+  // Switching windows and opening the combo's list leave the field where it is.
+  if (focusByMove_ || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return;
+  if (watched == eingabe_) {
+    if (event->type() == QEvent::FocusIn) {
+      Eingabe_GotFocus();
+    } else {
+      blnKeypressed_ = false;
+      maxLength_ = 0;
+    }
+  } else if (watched == cmboEingabe_ && event->type() == QEvent::FocusIn && bolComboIsVisible_) {
+    cmboEingabe_GotFocus();
+  }
 }
 
 bool Formular::inputMouse(QObject* watched, QEvent* event) {

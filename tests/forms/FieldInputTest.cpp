@@ -1,4 +1,6 @@
+#include "core/DbState.h"
 #include "core/Globals.h"
+#include "core/SchemaClientDb.h"
 #include "core/Texts.h"
 #include "forms/FieldInputRules.h"
 #include "forms/PrintFlags.h"
@@ -7,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QClipboard>
+#include <QDir>
+#include <QPainter>
 #include <QFont>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -346,4 +351,111 @@ TEST_F(FieldInput, CtrlRefreshCopiesTheArraysAndKeepsTheCurrentField) {
   vn()(0, 11) = QStringLiteral("2200");
   w.Ctrl_Refresh(true);
   EXPECT_EQ(field("N011").Value(), QStringLiteral("1100"));
+}
+
+namespace {
+
+const char kListConfig[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><fiskaro><software version=\"Juristische Personen\"><canton canton=\"GE\">"
+    "<cbo name=\"EA_A_A\"><fields><field>7</field></fields><elements_d>"
+    "<element description=\"Genève\">6621</element><element description=\"Carouge (GE)\">6608</element>"
+    "<element description=\"Lancy\">6628</element><element description=\"Meyrin\">6630</element>"
+    "<element description=\"Onex\">6631</element><element description=\"Vernier\">6643</element>"
+    "<element description=\"Thônex\">6640</element><element description=\"Versoix\">6644</element>"
+    "<element description=\"Bernex\">6607</element><element description=\"Plan-les-Ouates\">6628</element>"
+    "<element description=\"Veyrier\">6645</element><element description=\"Collonge-Bellerive\">6612</element>"
+    "</elements_d></cbo></canton></software></fiskaro>";
+
+}  // namespace
+
+class FieldInputCombo : public forms_testing::InputWindow {
+ protected:
+  void SetUp() override {
+    InputWindow::SetUp();
+    writeFile(QStringLiteral("fiskaro2015.xml"), kListConfig);
+    core::gProjekt().Pfad = dir();
+    QFile::copy(forms_testing::kSourceDir + QStringLiteral("data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml"));
+    core::gProjekt().Sprachwahl = 1;
+  }
+};
+
+TEST_F(FieldInputCombo, OpeningThePageInGenevaResetsTheCombo) {
+  forms::Formular& w = open();
+  go("A007");
+  ASSERT_TRUE(w.comboControl()->popupShown());
+  ASSERT_EQ(w.comboControl()->count(), 13);
+  ASSERT_TRUE(w.Load());
+  EXPECT_FALSE(w.comboControl()->popupShown());
+  EXPECT_EQ(w.comboControl()->count(), 0);
+}
+
+TEST_F(FieldInputCombo, SecuritiesCodesComeFromTheReturnType) {
+  auto created = core::schema::createClientDb(dir() + QStringLiteral("kunde.mdb"), 2015);
+  ASSERT_TRUE(created.ok());
+  core::gKundeDB().emplace(std::move(created).value());
+  core::gProjekt().STETyp = 7;
+  core::gProjekt().WHEingabe = true;
+  for (int i = 1; i <= 3; ++i) {
+    ASSERT_TRUE(core::gKundeDB()
+                    ->execute(QStringLiteral("INSERT INTO CodeBez (CodeID, STETypID, Code, CodeBez) VALUES (?, 7, ?, ?)"),
+                              {i, QStringLiteral("C%1").arg(i), QStringLiteral("Art %1").arg(i)})
+                    .ok());
+    ASSERT_TRUE(core::gKundeDB()->execute(QStringLiteral("INSERT INTO CodeWertschr (CodeID) VALUES (?)"), {i}).ok());
+  }
+  forms::Formular& w = open();
+  field("A009").Defaults = QStringLiteral("#or#a");
+  go("A009");
+  ASSERT_TRUE(w.bolComboIsVisible());
+  EXPECT_EQ(w.comboControl()->rows(), (QStringList{"C1\tArt 1", "C2\tArt 2", "C3\tArt 3"}));
+  EXPECT_EQ(w.comboControl()->maxVisibleItems(), 3);
+  EXPECT_FALSE(w.contextButton()->isVisible());
+  core::gKundeDB().reset();
+}
+
+TEST_F(FieldInputCombo, Screenshots) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names the folder for the pictures";
+  QDir().mkpath(folder);
+  for (int zoom : {100, 150, 200}) {
+    forms::Formular& w = open(zoom);
+    for (auto [code, text] : {std::pair{"A002", "Muster AG"}, {"N003", "12345.50"}, {"A009", "Genève"}, {"A001", "X"}}) {
+      go(code);
+      w.editControl()->insert(QString::fromUtf8(text));
+    }
+    for (const char* code : {"A001", "A002", "N003"}) {
+      go(code);
+      w.grab().save(folder + QStringLiteral("/input_%1_%2.png").arg(QString::fromLatin1(code)).arg(zoom));
+    }
+    if (zoom == 150) {
+      go("A007");
+      QApplication::processEvents();
+      QPixmap shot = w.grab();
+      // The open list is a window of its own: paint it where it shows over the page.
+      QWidget* popup = w.comboControl()->view()->window();
+      if (popup->isVisible()) {
+        QPainter painter(&shot);
+        painter.drawPixmap(w.mapFromGlobal(popup->pos()), popup->grab());
+      }
+      shot.save(folder + QStringLiteral("/list_150.png"));
+      w.comboControl()->hidePopup();
+      go("A002");
+      key(Qt::Key_Tab);
+      w.grab().save(folder + QStringLiteral("/after_tab_150.png"));
+    }
+    w.Unload();
+  }
+}
+
+TEST_F(FieldInput, FocusComingBackTakesTheEntryValueAgain) {
+  forms::Formular& w = open();
+  go("A002");
+  type(QStringLiteral("abc"));
+  EXPECT_EQ(w.mstrEntryValue(), QString());
+  w.movingText(0)->show();
+  w.movingText(0)->setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+  EXPECT_FALSE(w.blnKeypressed());
+  w.editControl()->setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(w.mstrEntryValue(), QStringLiteral("abc"));
 }
