@@ -288,12 +288,14 @@ void Formular::EingabeChange() {
   Eingaben* f = currentField();
   if (f == nullptr) return;
   try {
+    // Runs inside the input's own key and change handling: other events may run, further
+    // typing waits until this character is committed.
     QString text = bolComboIsVisible_ ? cmboEingabe_->currentText() : eingabe_->text();
-    QApplication::processEvents();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     f = currentField();
     if (f == nullptr) return;
     f->setValue(leftTrimmed(text));
-    QApplication::processEvents();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     f = currentField();
     if (f == nullptr) return;
     const bool changed = mstrEntryValue_ != f->Value().trimmed();
