@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -82,7 +83,12 @@ double DataCombo::columnWidth(int column) const {
   return table_->columnWidth(column) / pixelsPerMm_;
 }
 
-DataCombo::Pick DataCombo::takePick() { return std::exchange(pick_, Pick::None); }
+DataCombo::Pick DataCombo::takePick() {
+  // A row chosen in the open list without the mouse was chosen with the keyboard.
+  if (pick_ == Pick::None && closedForPick_) pick_ = Pick::Enter;
+  closedForPick_ = false;
+  return std::exchange(pick_, Pick::None);
+}
 
 void DataCombo::showPopup() {
   popupShown_ = true;
@@ -90,8 +96,21 @@ void DataCombo::showPopup() {
 }
 
 void DataCombo::hidePopup() {
+  // A row activated right after the list closes was chosen in it; keys and the wheel on the
+  // closed combo choose rows of their own.
+  if (popupShown_) closedForPick_ = true;
   popupShown_ = false;
   QComboBox::hidePopup();
+}
+
+void DataCombo::keyPressEvent(QKeyEvent* event) {
+  closedForPick_ = false;
+  QComboBox::keyPressEvent(event);
+}
+
+void DataCombo::wheelEvent(QWheelEvent* event) {
+  closedForPick_ = false;
+  QComboBox::wheelEvent(event);
 }
 
 bool DataCombo::eventFilter(QObject* watched, QEvent* event) {

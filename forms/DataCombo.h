@@ -34,11 +34,14 @@ class DataCombo final : public QComboBox {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   QTableView* table_ = nullptr;
   double pixelsPerMm_ = 1;
   bool popupShown_ = false;
+  bool closedForPick_ = false;
   Pick pick_ = Pick::None;
 };
 

@@ -459,3 +459,15 @@ TEST_F(FieldInput, FocusComingBackTakesTheEntryValueAgain) {
   QApplication::processEvents();
   EXPECT_EQ(w.mstrEntryValue(), QStringLiteral("abc"));
 }
+
+TEST_F(FieldInputCombo, ChoosingARowWithEnterInTheOpenListMovesOn) {
+  forms::Formular& w = open();
+  go("A007");
+  forms::DataCombo* combo = w.comboControl();
+  ASSERT_TRUE(combo->popupShown());
+  combo->table()->setCurrentIndex(combo->model()->index(3, 0));
+  QTest::keyClick(combo->table(), Qt::Key_Return);
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  EXPECT_EQ(va()(0, 7), QStringLiteral("6628"));
+  EXPECT_EQ(current(), QStringLiteral("A009"));
+}
