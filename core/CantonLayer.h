@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DropDownRows.h"
+
 #include <QString>
 
 #include <array>
@@ -49,6 +51,19 @@ class CantonLayer {
   // Builds the canton's forms menu, registers its pages in the page catalogue and builds the
   // standard menus. Default: nothing.
   virtual void MakeMenuFormulare();
+
+  // The drop-down entries of the page window.
+  // The rates of the capital-tax field (GE): a blank row, then the rates of the client's
+  // business year; column 0 at least as wide as the field (millimetres at the zoom).
+  virtual void FormatKantonListe(DropDownRows& list, double fieldWidth);
+  // A blank row, then the first column of the schedule of the first part and, with
+  // `secondPart`, of the second (GE). Default: the blank row.
+  virtual void FillTeilListe(DropDownRows& list, bool secondPart);
+  // The canton's number ("9001" ZH to "9026" JU in the federal order) for a canton code or the
+  // canton's French name; "" for anything else.
+  virtual QString KantonCodeNummer(const QString& canton);
+  // The input length of a text field (SO and ZG builds), 0 for no limit. Default: 0.
+  virtual std::int16_t FeldMaxLaenge(const QString& pageCode, const QString& name, std::int16_t index);
 };
 
 CantonLayer& cantonLayer();

@@ -13,7 +13,9 @@
 #include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "core/ValueStore.h"
+#include "forms/DataCombo.h"
 #include "forms/FormHelpers.h"
+#include "forms/PageLinkParts.h"
 #include "forms/PageCurrentField.h"
 #include "forms/PageWindowState.h"
 #include "forms/ShellServices.h"
@@ -23,6 +25,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +79,23 @@ Formular::Formular(QWidget* parent)
   lblGap_->setAutoFillBackground(true);
   eingabe_ = new QLineEdit(this);
   eingabe_->hide();
+  eingabe_->setContextMenuPolicy(Qt::NoContextMenu);
+  {
+    QPalette palette = eingabe_->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, QColor(0, 0, 0xC0));
+    eingabe_->setPalette(palette);
+  }
+  eingabe_->setFont(QFont(QStringLiteral("Arial"), 8));
+  eingabe_->installEventFilter(this);
+  connect(eingabe_, &QLineEdit::textChanged, this, [this] { Eingabe_Change(); });
+  cmboEingabe_ = new DataCombo(this);
+  cmboEingabe_->hide();
+  cmboEingabe_->installEventFilter(this);
+  cmboEingabe_->lineEdit()->installEventFilter(this);
+  connect(cmboEingabe_, &QComboBox::editTextChanged, this, [this] { cmboEingabe_Change(); });
+  connect(cmboEingabe_, &QComboBox::activated, this, [this] { cmboEingabe_Activated(); });
+  installEventFilter(this);
   contextButton_ = new QToolButton(this);
   contextButton_->hide();
   for (std::size_t i = 0; i < movingText_.size(); ++i) {
@@ -132,7 +152,10 @@ bool Formular::Load() {
   PageWindowState& window = pageWindowState();
   ShellServices& shell = shellServices();
   core::CantonLayer& canton = core::cantonLayer();
-  if (p.Kanton() == QStringLiteral("GE")) shell.ReadPageErrFile(QString());
+  if (p.Kanton() == QStringLiteral("GE")) {
+    cmboEingabe_->reset();
+    shell.ReadPageErrFile(QString());
+  }
 
   const StandardZoom standard = StandardZoomFor(form.Width, static_cast<std::int32_t>(form.Magnification.raw() / core::Currency::kScale),
                                                 p.IsStZoomA4Q, p.StZoomA4Q, p.IsStZoomA4H, p.StZoomA4H);
@@ -273,10 +296,7 @@ void Formular::loadValues() {
 
 void Formular::Activate() {
   const core::TaxForm& form = core::gTaxForm();
-  if (!core::runState().gInternalMode && !wheelWatched_) {
-    installEventFilter(this);
-    wheelWatched_ = true;
-  }
+  if (!core::runState().gInternalMode) wheelWatched_ = true;
   PageWindowState& window = pageWindowState();
   QApplication::processEvents();
   if (core::runState().gMainFormKey.left(3) == form.DBField || state_.bolIsGH) {
@@ -286,6 +306,7 @@ void Formular::Activate() {
   resetPointer();
   const bool locked = masterDataFlag(QStringLiteral("RollstuhlEG"));
   eingabe_->setEnabled(!locked);
+  cmboEingabe_->setEnabled(!locked);
   shellServices().setPnlWVEnabled(!locked);
 }
 
@@ -332,38 +353,19 @@ void Formular::ClearAllVars() {
   state_.sngClientY = 0;
 }
 
-void Formular::FeldClicken(const QString& code) {
-  if (code.size() < 2) return;
-  core::KeyedCollection<Eingaben>* fields = nullptr;
-  const QChar kind = code.at(0).toUpper();
-  if (kind == QLatin1Char('A')) fields = &content_->colVA;
-  else if (kind == QLatin1Char('N')) fields = &content_->colVN;
-  else if (kind == QLatin1Char('R')) fields = &content_->colVR;
-  const QString key = code.mid(1);
-  if (fields == nullptr || !fields->contains(key)) return;
-  Eingaben& field = fields->item(key);
-  if (field.Visible == 0) return;
-  setCurrentField(&field);
-  EingabeMove();
-}
-
-void Formular::EingabeMove() {
-  const Eingaben* field = currentField();
-  if (field == nullptr) {
-    eingabe_->hide();
-    return;
-  }
-  const double s = state_.iZoom / 100.0;
-  eingabe_->setGeometry(toPixels(QRectF(field->X * s - state_.sngShiftX, field->Y * s - state_.sngShiftY,
-                                        (field->X2 - field->X) * s, (field->Y2 - field->Y) * s)));
-  eingabe_->setText(field->Text.trimmed());
-  eingabe_->show();
-  eingabe_->raise();
-}
-
 void Formular::Draw_Form(const QString& strScreenPrinter, bool bolOnlyEingaben) {
   drawing_->Draw_Form(strScreenPrinter, bolOnlyEingaben);
+  // The combo takes the focus once the drawing has placed every control.
+  if (comboFocusPending_) {
+    comboFocusPending_ = false;
+    if (bolComboIsVisible_ && cmboEingabe_->isVisible()) {
+      cmboEingabe_GotFocus();
+      cmboEingabe_->showPopup();
+    }
+  }
 }
+
+void Formular::LinkedFieldsColorChange() { pageLinkParts().LinkedFieldsColorChange(); }
 
 void Formular::CheckForDraw() {
   state_.sngClientX = static_cast<float>(width() / pixelsPerMm());
@@ -467,6 +469,9 @@ void Formular::placeContextButton(const QRectF& rect, const QString& iconFile) {
   contextButton_->setProperty("file", iconFile);
   contextButton_->show();
   contextButton_->raise();
+  // The input stays above the button where a narrow field's widened input reaches it.
+  eingabe_->raise();
+  cmboEingabe_->raise();
 }
 
 void Formular::resetPointer() { unsetCursor(); }
@@ -517,9 +522,15 @@ void Formular::adaptFPF(int i) {
 }
 
 bool Formular::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == this && event->type() == QEvent::Wheel) {
+  if (watched == this && event->type() == QEvent::Wheel && wheelWatched_) {
     Maus_After();
     return true;
+  }
+  if (isInputChild(watched)) {
+    if (event->type() == QEvent::KeyPress) return inputKeyPress(watched, *static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::InputMethod) return inputMethod(watched, event);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) inputFocus(watched, event);
+    if (inputMouse(watched, event)) return true;
   }
   auto* box = qobject_cast<QLineEdit*>(watched);
   if (box == nullptr || std::find(movingText_.begin(), movingText_.end(), box) == movingText_.end())

@@ -13,12 +13,15 @@
 #include <optional>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
 class QToolButton;
 
 namespace forms {
+
+class DataCombo;
 
 // The window of the open page, filling the main window's work area. It reads the page, loads
 // the form's values through the canton layer, draws into its back buffer and shows pictures,
@@ -44,9 +47,23 @@ class Formular final : public QWidget, public DrawSurface {
   QLineEdit* movingText(int i) const { return movingText_.at(static_cast<std::size_t>(i)); }
   bool bolDragText() const { return bolDragText_; }
   bool mblnMovingText() const { return mblnMovingText_; }
-  // Until field input lands: makes an existing visible field current.
-  void FeldClicken(const QString& code);
-  void LinkedFieldsColorChange() {}
+  // Copies the page's value arrays into the fields; unless `DoNotbolSetBack`, the current
+  // field keeps the value and text it had.
+  void Ctrl_Refresh(bool DoNotbolSetBack);
+  // Moves the input to the field of the code ("A065"); "ONE" only commits the current field.
+  void FeldClicken(const QString& strWo);
+  // The keys the window's key handling hands on: the result is the key to pass to the input,
+  // 0 when consumed.
+  int HandleNavigationKey(int keyCode, int shift);
+  // Commits the input's text into the current field and the value arrays.
+  void EingabeChange();
+  // The character to keep, 0 to discard it.
+  int Eing_Keypress(int keyAscii);
+  // Writes the zoom into the main window's zoom combo.
+  void UpdateCombo();
+  // Fills the data combo with the securities kinds of the return.
+  void ReadArt();
+  void LinkedFieldsColorChange();
   // The mouse wheel's handler; the mouse handling fills it.
   void Maus_After() {}
   // The copy mark printed on copies, when the program has one for the language.
@@ -59,6 +76,14 @@ class Formular final : public QWidget, public DrawSurface {
   QScrollBar* vScroll() const { return vScroll_; }
   QLabel* gapLabel() const { return lblGap_; }
   QLineEdit* editControl() const { return eingabe_; }
+  DataCombo* comboControl() const { return cmboEingabe_; }
+  QToolButton* contextButton() const { return contextButton_; }
+  bool bolIsDrawing() const { return bolIsDrawing_; }
+  bool bolComboIsVisible() const { return bolComboIsVisible_; }
+  bool blnKeypressed() const { return blnKeypressed_; }
+  bool mblnFieldChanged() const { return mblnFieldChanged_; }
+  void setFieldChanged(bool changed) { mblnFieldChanged_ = changed; }
+  const QString& mstrEntryValue() const { return mstrEntryValue_; }
   const QString& baseCaption() const { return mstrBaseCaption_; }
   // Element drawing; tests install a recording one.
   void setElementPainter(std::unique_ptr<ElementPainter> painter);
@@ -87,6 +112,37 @@ class Formular final : public QWidget, public DrawSurface {
   QRect toPixels(const QRectF& mm) const;
   void loadValues();
   void EingabeMove();
+  void placeCombo(const Eingaben& field, double z);
+  QFont inputFont(const Eingaben& field, double z) const;
+  void Eingabe_GotFocus();
+  void cmboEingabe_GotFocus();
+  void Eingabe_Change();
+  void cmboEingabe_Change();
+  void cmboEingabe_Activated();
+  // The window's key-down handling: the key to hand on, 0 when consumed.
+  int Form_KeyDown(int keyCode, int shift);
+  // The edit control's clipboard keys; true when the key was handled.
+  bool Eingabe_KeyDown(int keyCode, int shift);
+  bool cmboEingabe_KeyDown(int keyCode, int shift);
+  bool inputKeyPress(QObject* watched, QKeyEvent& event);
+  bool inputMethod(QObject* watched, QEvent* event);
+  bool inputMouse(QObject* watched, QEvent* event);
+  // The input getting or losing the focus other than by the placing.
+  void inputFocus(QObject* watched, QEvent* event);
+  bool isInputChild(QObject* watched) const;
+  QLineEdit* activeLine() const;
+  void pasteClipboard(QLineEdit* line);
+  int maxInputLength(const Eingaben& field) const;
+  // Navigation.
+  int tabWalk(int shift);
+  int sideWalk(bool left, int caret, const QString& selected);
+  int columnWalk(bool up);
+  void pageForward(bool setEntryField);
+  void pageBack();
+  void pageBackToBottom();
+  bool linkSkip(const QString& code) const;
+  Eingaben* fieldOf(const QString& code) const;
+  bool scrollIntoView(const Eingaben& field);
   void KillClasses();
   void InitClasses();
   void ClearAllVars();
@@ -101,7 +157,23 @@ class Formular final : public QWidget, public DrawSurface {
   QScrollBar* vScroll_ = nullptr;
   QLabel* lblGap_ = nullptr;
   QLineEdit* eingabe_ = nullptr;
+  DataCombo* cmboEingabe_ = nullptr;
   QToolButton* contextButton_ = nullptr;
+  bool blnKeypressed_ = false;
+  bool bolComboIsVisible_ = false;
+  bool bolIsDrawing_ = false;
+  bool mblnFieldChanged_ = false;
+  QString mstrEntryValue_;
+  bool mblnListPicked_ = false;
+  // The control's text is set by the placing, not typed.
+  bool placingInput_ = false;
+  // The focus is given by the placing, which runs the focus handling itself.
+  bool focusByMove_ = false;
+  // The combo's focus handling runs after the drawing that placed it.
+  bool comboFocusPending_ = false;
+  // The typing limit of the current field, 0 for none.
+  int maxLength_ = 0;
+  std::int32_t helpContext_ = -1;
   std::array<QLineEdit*, 20> movingText_{};
   QImage picCopy_;
   bool wheelWatched_ = false;

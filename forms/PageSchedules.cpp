@@ -13,6 +13,9 @@ std::unique_ptr<PageSchedules>& installed() {
 std::optional<QString> PageSchedules::AufstellungTyp(const QString&) { return std::nullopt; }
 
 void PageSchedules::ScheduleFieldAttribute(const QString&) {}
+void PageSchedules::OpenSchedule(const QString&, bool&, bool&, bool&) {}
+void PageSchedules::GotoAssistantStep(const QString&, bool, bool) {}
+QString PageSchedules::guidedInputKeys() { return {}; }
 
 PageSchedules& pageSchedules() { return *installed(); }
 

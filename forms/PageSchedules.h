@@ -21,6 +21,14 @@ class PageSchedules {
   // The Typ of the schedule definition under a key (form table, form code, page letter, the
   // field kind's letter and the field key: "GHSGHAAA065"), or nothing. Default: none.
   virtual std::optional<QString> AufstellungTyp(const QString& key);
+
+  // Opens the window of a schedule. Default: nothing.
+  virtual void OpenSchedule(const QString& key, bool& first, bool& second, bool& third);
+  // Opens a step of the guided input ("A|" and a schedule key). Default: nothing.
+  virtual void GotoAssistantStep(const QString& key, bool first, bool second);
+  // "A|" followed by the key of every schedule that is a step of the guided input. Nothing
+  // fills it in these builds: empty.
+  virtual QString guidedInputKeys();
 };
 
 PageSchedules& pageSchedules();

@@ -47,6 +47,12 @@ void ShellServices::FormsQueryUnload() {
 }
 
 void ShellServices::ReadPageErrFile(const QString&) {}
+void ShellServices::setZoomComboText(const QString&) {}
+void ShellServices::JumpToPDFbookmark(bool&) {}
+void ShellServices::OpenForm(const QString&) {}
+void ShellServices::RunOtherMenus(const QString&) {}
+void ShellServices::Tool_Click(std::int16_t) {}
+void ShellServices::LoadToobarForms(const QString&) {}
 
 ShellServices& shellServices() { return *instance(); }
 

@@ -40,6 +40,20 @@ class ShellServices {
   virtual void FormsQueryUnload();
   // The form's page message files (GE). Does nothing.
   virtual void ReadPageErrFile(const QString& formCode);
+
+  // The page window's keys. Each stand-in does nothing.
+  // Writes the text of the main window's zoom combo ("150%").
+  virtual void setZoomComboText(const QString& text);
+  // Opens the guidance (false) or the tax tips (true) at the current field's bookmark.
+  virtual void JumpToPDFbookmark(bool& taxTips);
+  // Opens the first step of the guided input.
+  virtual void OpenForm(const QString& text);
+  // Runs a command of the dispatcher by its upper-case key.
+  virtual void RunOtherMenus(const QString& key);
+  // A button of the main toolbar (1 print-mode menu, 2 save the page).
+  virtual void Tool_Click(std::int16_t index);
+  // Opens a page by its key ("GHS GHB"), closing (and saving) the open one.
+  virtual void LoadToobarForms(const QString& key);
 };
 
 ShellServices& shellServices();

@@ -5,6 +5,7 @@
 #include "forms/Barcodes.h"
 #include "forms/PageCantonLayer.h"
 #include "forms/PageGlobals.h"
+#include "forms/PageLinkParts.h"
 #include "forms/PageSchedules.h"
 #include "forms/PrintFlags.h"
 #include "forms/PrintRun.h"
@@ -26,6 +27,7 @@ inline void resetFormsState() {
   forms::setPageCantonLayer(nullptr);
   forms::setPageSchedules(nullptr);
   forms::setBarcodeRoutines(nullptr);
+  forms::setPageLinkParts(nullptr);
 }
 
 // The Geneva build with the language file of the sources, page descriptions read from the

@@ -1,0 +1,29 @@
+#include "forms/PageLinkParts.h"
+
+namespace forms {
+namespace {
+
+std::unique_ptr<PageLinkParts>& installed() {
+  static auto parts = std::make_unique<PageLinkParts>();
+  return parts;
+}
+
+}  // namespace
+
+bool PageLinkParts::LinkCheckStays(const Eingaben&) { return false; }
+void PageLinkParts::LinkedFieldsAdapt(bool, std::int16_t) {}
+void PageLinkParts::LinkedFieldsColorChange() {}
+void PageLinkParts::Eing_Checks() {}
+void PageLinkParts::LinkedFormsLoad() {}
+void PageLinkParts::LinkedFieldsRemoteLoad(const QString&) {}
+void PageLinkParts::VRPropRemoteLoad(const QString&, std::int16_t) {}
+
+PageLinkParts& pageLinkParts() { return *installed(); }
+
+std::unique_ptr<PageLinkParts> setPageLinkParts(std::unique_ptr<PageLinkParts> parts) {
+  auto previous = std::move(installed());
+  installed() = parts ? std::move(parts) : std::make_unique<PageLinkParts>();
+  return previous;
+}
+
+}  // namespace forms

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "core/CantonLayer.h"
+#include "forms/Formular.h"
+#include "forms/PageLinkParts.h"
+#include "forms/PageSchedules.h"
+#include "forms/PageWindowState.h"
+#include "forms/ShellServices.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace forms_testing {
+
+// One log of the calls of every stand-in of the input tests.
+inline QStringList& inputCalls() {
+  static QStringList log;
+  return log;
+}
+
+// The canton layer: records its calls; KantonKalk refreshes and redraws the open page while
+// its form style is below 2, unless told not to redraw; ErsteLetzteFelder sets the first and
+// last field it is told.
+class InputCanton final : public core::CantonLayer {
+ public:
+  QString firstField = QStringLiteral("A001");
+  QString lastField = QStringLiteral("N008");
+  void KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) override {
+    inputCalls() << QStringLiteral("KantonKalk(%1,%2,%3,%4)").arg(drawOnlyFields).arg(refresh).arg(noRedraw).arg(formCode);
+    forms::Formular* window = forms::pageWindowState().gPageWindow;
+    if (noRedraw || window == nullptr || core::gTaxForm().FormStyle >= 2) return;
+    window->Ctrl_Refresh(refresh);
+    window->Draw_Form(QString(), drawOnlyFields);
+  }
+  void ErsteLetzteFelder(const QString& pageCode) override {
+    inputCalls() << QStringLiteral("ErsteLetzteFelder(%1)").arg(pageCode);
+    forms::pageWindowState().gFirstField = firstField;
+    forms::pageWindowState().gLastField = lastField;
+  }
+};
+
+class InputShell final : public forms::ShellServices {
+ public:
+  QString zoomText;
+  std::int16_t fit = 87;
+  void setZoomComboText(const QString& text) override { zoomText = text; }
+  QString zoomComboText() override { return zoomText; }
+  std::int16_t FNCalcPassend(std::int32_t width, bool) override {
+    inputCalls() << QStringLiteral("FNCalcPassend(%1)").arg(width);
+    return fit;
+  }
+  void JumpToPDFbookmark(bool& tips) override { inputCalls() << QStringLiteral("JumpToPDFbookmark(%1)").arg(tips); }
+  void OpenForm(const QString& text) override { inputCalls() << QStringLiteral("OpenForm(%1)").arg(text); }
+  void RunOtherMenus(const QString& key) override { inputCalls() << QStringLiteral("RunOtherMenus(%1)").arg(key); }
+  void Tool_Click(std::int16_t index) override { inputCalls() << QStringLiteral("Tool_Click(%1)").arg(index); }
+  void LoadToobarForms(const QString& key) override { inputCalls() << QStringLiteral("LoadToobarForms(%1)").arg(key); }
+  void FormsQueryUnload() override {}
+};
+
+class InputLinkParts final : public forms::PageLinkParts {
+ public:
+  bool stay = false;
+  std::function<void()> duringCheck;
+  bool LinkCheckStays(const forms::Eingaben&) override {
+    inputCalls() << QStringLiteral("LinkCheck");
+    if (duringCheck) duringCheck();
+    return stay;
+  }
+  void LinkedFieldsAdapt(bool isMain, std::int16_t page) override {
+    inputCalls() << QStringLiteral("LinkedFieldsAdapt(%1,%2)").arg(isMain).arg(page);
+  }
+  void Eing_Checks() override { inputCalls() << QStringLiteral("Eing_Checks"); }
+  void LinkedFormsLoad() override { inputCalls() << QStringLiteral("LinkedFormsLoad"); }
+  void LinkedFieldsRemoteLoad(const QString& caption) override { inputCalls() << QStringLiteral("RemoteLoad(%1)").arg(caption); }
+  void VRPropRemoteLoad(const QString& kind, std::int16_t index) override {
+    inputCalls() << QStringLiteral("VRProp(%1,%2)").arg(kind).arg(index);
+  }
+};
+
+class InputSchedules final : public forms::PageSchedules {
+ public:
+  void OpenSchedule(const QString& key, bool& a, bool& b, bool& c) override {
+    inputCalls() << QStringLiteral("OpenSchedule(%1,%2,%3,%4)").arg(key).arg(a).arg(b).arg(c);
+  }
+  void GotoAssistantStep(const QString& key, bool a, bool b) override {
+    inputCalls() << QStringLiteral("GotoAssistantStep(%1,%2,%3)").arg(key).arg(a).arg(b);
+  }
+};
+
+}  // namespace forms_testing
