@@ -485,16 +485,14 @@ QString UebergabeLesen(const QString& pageLetter, const QString& group) {
   if (returnContext().gOpenReturnId.isEmpty() || pageLetter.size() != 1) return {};
   const int page = pageLetter[0].unicode() - u'A';
   if (page < 0 || page >= core::kPageRows) return {};
-  auto& rs = core::formRecordsets().gUebergabeRs[static_cast<std::size_t>(page)];
-  if (!rs) return {};
-  const auto found = rs->findFirst(QStringLiteral("DBField"), group);
-  if (!found.ok()) {
-    platform::dialogs().msgBoxVLM(errorText(found.error(), QStringLiteral(" UebergabeLesen")), 0, QString());
+  const auto& cache = core::formRecordsets().gUebergabeRs[static_cast<std::size_t>(page)];
+  if (!cache) return {};
+  const auto value = cache->value(group, QStringLiteral("Wert"));
+  if (!value.ok()) {
+    platform::dialogs().msgBoxVLM(errorText(value.error(), QStringLiteral(" UebergabeLesen")), 0, QString());
     return {};
   }
-  if (!found.value()) return {};
-  const auto value = rs->value(QStringLiteral("Wert"));
-  return value.ok() ? value.value().toString() : QString();
+  return value.value() ? value.value()->toString() : QString();
 }
 
 void LoadUebergabeCache() {

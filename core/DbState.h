@@ -2,7 +2,7 @@
 
 #include "platform/Database.h"
 #include "platform/DbResult.h"
-#include "platform/RowSet.h"
+#include "core/RecordCache.h"
 
 #include <QString>
 
@@ -19,7 +19,7 @@ struct DbState {
   std::optional<platform::Database> gKundeDB;  // the client database
   std::optional<platform::Database> gProjDB;   // the form-data database of the canton and year
   DbOpener opener;                             // empty: platform::Database::open
-  std::optional<platform::RowSet> gFragenRs;   // the question rows of the open return, while one is open
+  std::optional<RecordCache> gFragenRs;        // the question rows of the open return, while one is open
 };
 
 DbState& dbState();
@@ -28,7 +28,7 @@ void resetDbState();
 
 inline std::optional<platform::Database>& gKundeDB() { return dbState().gKundeDB; }
 inline std::optional<platform::Database>& gProjDB() { return dbState().gProjDB; }
-inline std::optional<platform::RowSet>& gFragenRs() { return dbState().gFragenRs; }
+inline std::optional<RecordCache>& gFragenRs() { return dbState().gFragenRs; }
 
 // Opens the file through the opener in use; the path is found without regard to case.
 platform::DbResult<platform::Database> openDatabase(const QString& path, platform::OpenOptions options);

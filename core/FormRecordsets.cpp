@@ -15,6 +15,9 @@ State& state() {
   return instance;
 }
 
+const QString kDBField = QStringLiteral("DBField");
+const QString kKey = QStringLiteral("Key");
+
 }  // namespace
 
 FormRecordsets& formRecordsets() { return state().recordsets; }
@@ -26,13 +29,13 @@ platform::DbResult<void> OpenFormRecordsets(platform::Database& db, std::int32_t
   for (PageRecordsets* sets : {&open.gFormulareRs, &open.gZustandRs, &open.gUebergabeRs}) *sets = PageRecordsets{};
   FormRecordsets opened;
   for (int i = 0; i < kPageRows; ++i) {
-    const std::vector<platform::FilterTerm> filter = {{QStringLiteral("Kunde_Nr"), kundeNr(QChar(u'A' + i), returnId)}};
+    const QString kunde = kundeNr(QChar(u'A' + i), returnId);
     for (auto [table, slot] : {std::pair{QStringLiteral("FORMULARE"), &opened.gFormulareRs},
                                std::pair{QStringLiteral("ZUSTAND"), &opened.gZustandRs},
                                std::pair{QStringLiteral("UEBERGABE"), &opened.gUebergabeRs}}) {
-      auto rs = platform::RowSet::open(db, table, filter);
-      if (!rs.ok()) return rs.error();
-      (*slot)[static_cast<std::size_t>(i)].emplace(std::move(rs).value());
+      auto cache = RecordCache::load(db, table, kDBField, QStringLiteral("Kunde_Nr"), kunde);
+      if (!cache.ok()) return cache.error();
+      (*slot)[static_cast<std::size_t>(i)].emplace(std::move(cache).value());
     }
   }
   open.gFormulareRs = std::move(opened.gFormulareRs);
@@ -42,13 +45,13 @@ platform::DbResult<void> OpenFormRecordsets(platform::Database& db, std::int32_t
 }
 
 platform::DbResult<void> OpenReturnRecordsets(platform::Database& db, std::int32_t returnId) {
-  std::array<std::optional<platform::RowSet>, 3> opened;
+  std::array<std::optional<RecordCache>, 3> opened;
   const std::array<QString, 3> tables = {QStringLiteral("AUFSTELLUNG"), QStringLiteral("FRAGEN"),
                                          QStringLiteral("ASSISTENT")};
   for (std::size_t i = 0; i < tables.size(); ++i) {
-    auto rs = platform::RowSet::open(db, tables[i], {{QStringLiteral("KUNDE_NR"), returnId}});
-    if (!rs.ok()) return rs.error();
-    opened[i].emplace(std::move(rs).value());
+    auto cache = RecordCache::load(db, tables[i], kKey, QStringLiteral("KUNDE_NR"), returnId);
+    if (!cache.ok()) return cache.error();
+    opened[i].emplace(std::move(cache).value());
   }
   formRecordsets().gAufstellungRs = std::move(opened[0]);
   gFragenRs() = std::move(opened[1]);
@@ -59,6 +62,35 @@ platform::DbResult<void> OpenReturnRecordsets(platform::Database& db, std::int32
 void CloseFormRecordsets() {
   formRecordsets() = FormRecordsets{};
   gFragenRs().reset();
+}
+
+platform::DbResult<FormDataTransaction> FormDataTransaction::begin(platform::Database& db) {
+  auto transaction = platform::Transaction::begin(db);
+  if (!transaction.ok()) return transaction.error();
+  return FormDataTransaction(std::move(transaction).value(), formRecordsets(), gFragenRs());
+}
+
+FormDataTransaction::FormDataTransaction(platform::Transaction transaction, FormRecordsets caches,
+                                         std::optional<RecordCache> fragen)
+    : transaction_(std::move(transaction)), caches_(std::move(caches)), fragen_(std::move(fragen)) {}
+
+FormDataTransaction::FormDataTransaction(FormDataTransaction&& other) noexcept
+    : transaction_(std::exchange(other.transaction_, std::nullopt)),
+      caches_(std::move(other.caches_)),
+      fragen_(std::move(other.fragen_)) {}
+
+FormDataTransaction::~FormDataTransaction() {
+  if (!transaction_) return;
+  transaction_.reset();
+  formRecordsets() = std::move(caches_);
+  gFragenRs() = std::move(fragen_);
+}
+
+platform::DbResult<void> FormDataTransaction::commit() {
+  if (!transaction_) return platform::dbError(platform::DbErrorKind::Other, QStringLiteral("Die Transaktion ist nicht mehr offen."));
+  if (auto committed = transaction_->commit(); !committed.ok()) return committed;
+  transaction_.reset();
+  return {};
 }
 
 platform::Database* formDataDatabase() {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/RecordCache.h"
 #include "core/ValueArrays.h"
 #include "platform/Database.h"
 #include "platform/DbResult.h"
-#include "platform/RowSet.h"
+#include "platform/Transaction.h"
 
 #include <QString>
 
@@ -12,34 +13,57 @@
 #include <functional>
 #include <optional>
 
-// The open return's rows of the form-data tables FORMULARE, ZUSTAND and UEBERGABE: one
-// recordset per table and page letter, index 0 for "A" to 3 for "D", over the rows whose
-// Kunde_Nr is the page letter followed by the return id ("A1234"). The value store finds
-// and writes a page's row in them by DBField.
+// The open return's rows of the form-data tables, loaded once when the return opens: of
+// FORMULARE, ZUSTAND and UEBERGABE one cache per table and page letter, index 0 for "A" to 3
+// for "D", over the rows whose Kunde_Nr is the page letter followed by the return id ("A1234"),
+// found by DBField. The value store reads a page's row from them and writes through them.
 namespace core {
 
-using PageRecordsets = std::array<std::optional<platform::RowSet>, kPageRows>;
+using PageRecordsets = std::array<std::optional<RecordCache>, kPageRows>;
 
 struct FormRecordsets {
   PageRecordsets gFormulareRs;
   PageRecordsets gZustandRs;
   PageRecordsets gUebergabeRs;
-  // The return's rows of AUFSTELLUNG and ASSISTENT (KUNDE_NR = the id as a number); those of
-  // FRAGEN are gFragenRs (DbState.h).
-  std::optional<platform::RowSet> gAufstellungRs;
-  std::optional<platform::RowSet> gAssistentRs;
+  // The return's rows of AUFSTELLUNG and ASSISTENT (KUNDE_NR = the id as a number), found by
+  // Key; those of FRAGEN are gFragenRs (DbState.h).
+  std::optional<RecordCache> gAufstellungRs;
+  std::optional<RecordCache> gAssistentRs;
 };
 
 FormRecordsets& formRecordsets();
 
-// Opens the recordsets of a return: for each page letter A to D those of FORMULARE, ZUSTAND
-// and UEBERGABE, in this order. On a failure none is left open.
+// Loads the caches of a return's pages: for each page letter A to D those of FORMULARE,
+// ZUSTAND and UEBERGABE, in this order. On a failure none is left open.
 platform::DbResult<void> OpenFormRecordsets(platform::Database& db, std::int32_t returnId);
-// Opens the recordsets of the return's schedules, questions and guided-input steps:
+// Loads the caches of the return's schedules, questions and guided-input steps:
 // gAufstellungRs, gFragenRs and gAssistentRs. On a failure none of them is left open.
 platform::DbResult<void> OpenReturnRecordsets(platform::Database& db, std::int32_t returnId);
-// Closes every recordset of the open return, gFragenRs included.
+// Closes every cache of the open return, gFragenRs included.
 void CloseFormRecordsets();
+
+// A transaction on the form-data database that keeps the caches in step with it: when it
+// ends without a commit, the database rolls back and the caches hold again what they held
+// when it began.
+class FormDataTransaction {
+ public:
+  // A transaction already open on the database is refused.
+  static platform::DbResult<FormDataTransaction> begin(platform::Database& db);
+
+  FormDataTransaction(FormDataTransaction&& other) noexcept;
+  FormDataTransaction& operator=(FormDataTransaction&&) = delete;
+  ~FormDataTransaction();
+
+  // A failed commit leaves the transaction open; it rolls back when it ends.
+  platform::DbResult<void> commit();
+
+ private:
+  FormDataTransaction(platform::Transaction transaction, FormRecordsets caches, std::optional<RecordCache> fragen);
+
+  std::optional<platform::Transaction> transaction_;
+  FormRecordsets caches_;
+  std::optional<RecordCache> fragen_;
+};
 
 // The Kunde_Nr of a page of a return: page letter and the id in decimal, "A1234".
 QString kundeNr(QChar pageLetter, std::int32_t returnId);
@@ -49,7 +73,7 @@ platform::Database* formDataDatabase();
 // Replaces where that database comes from (tests); an empty function restores gProjDB.
 void setFormDataDatabase(std::function<platform::Database*()> accessor);
 
-// Closed recordsets and no form-data database (closing a return, and between tests).
+// Closed caches and no form-data database (closing a return, and between tests).
 void resetFormRecordsets();
 
 }  // namespace core

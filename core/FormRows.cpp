@@ -53,6 +53,11 @@ std::optional<std::int32_t> openReturnId() {
 
 Error errorOf(const platform::DbError& error) { return Error(error.number, error.description()); }
 
+platform::DbError noDatabase() {
+  return platform::dbError(platform::DbErrorKind::Other,
+                           QStringLiteral("Object variable or With block variable not set"), kObjectNotSet);
+}
+
 // The action log is a record, not a precondition: a log that cannot be written must not
 // stop a save.
 void logAction(const QString& text, const QString& number, const QString& description) {
@@ -62,17 +67,32 @@ void logAction(const QString& text, const QString& number, const QString& descri
   }
 }
 
-// Sets the columns of a row being edited or added and stores it; the first failure.
-platform::DbResult<void> storeRow(platform::RowSet& rs, bool add, const QString& kunde, const QString& group,
-                                  const QString& value) {
-  if (auto started = add ? rs.addNew() : rs.edit(); !started.ok()) return started;
-  if (add) {
-    for (const auto& [column, text] :
-         {std::pair{kKundeNr, kunde}, std::pair{kDBField, group}, std::pair{kGUI, NewGUID()}})
-      if (auto set = rs.setValue(column, text); !set.ok()) return set;
-  }
-  if (auto set = rs.setValue(kWert, value); !set.ok()) return set;
-  return rs.update();
+// The cache of a table's page, when it is open.
+RecordCache* cacheOf(const QString& table, const QString& letter) {
+  PageRecordsets* sets = recordsetsOf(table);
+  const auto page = pageOf(letter);
+  if (!sets || !page) return nullptr;
+  std::optional<RecordCache>& cache = (*sets)[static_cast<std::size_t>(*page)];
+  return cache ? &*cache : nullptr;
+}
+
+bool holdsKunde(const RecordCache& cache, const QString& kunde) {
+  return cache.filterValue().toString().compare(kunde, Qt::CaseInsensitive) == 0;
+}
+
+// Writes Wert of the group's row through the cache; a missing row is added with a new GUI.
+platform::DbResult<void> storeRow(RecordCache& cache, const QString& group, const QString& value) {
+  platform::Database* db = formDataDatabase();
+  if (!db) return noDatabase();
+  if (cache.contains(group)) return cache.write(*db, group, {{kWert, value}});
+  return cache.write(*db, group, {{kWert, value}}, {{kGUI, NewGUID()}});
+}
+
+// The stored (scrambled) Wert of the group's row; "" when there is none.
+platform::DbResult<QString> storedWert(const RecordCache& cache, const QString& group) {
+  auto stored = cache.value(group, kWert);
+  if (!stored.ok()) return stored.error();
+  return stored.value() ? stored.value()->toString() : QString();
 }
 
 }  // namespace
@@ -94,28 +114,25 @@ std::optional<Error> SaveRecForm(const QString& pageLetter, const QString& table
   };
   const auto page = pageOf(pageLetter);
   if (!page) return failed(Error(errc::kSubscriptOutOfRange, QStringLiteral("Subscript out of range")));
-  std::optional<platform::RowSet>& rs = (*sets)[static_cast<std::size_t>(*page)];
-  if (!rs) return failed(Error(kObjectNotSet, QStringLiteral("Object variable or With block variable not set")));
+  std::optional<RecordCache>& cache = (*sets)[static_cast<std::size_t>(*page)];
+  if (!cache) return failed(Error(kObjectNotSet, QStringLiteral("Object variable or With block variable not set")));
 
   const QString kunde = kundeNr(pageLetter[0], returnId);
-  const auto found = rs->findFirst(kDBField, group);
-  if (!found.ok()) return failed(errorOf(found.error()));
-  if (found.value()) {
-    const auto stored = rs->value(kKundeNr);
-    if (!stored.ok()) return failed(errorOf(stored.error()));
-    if (stored.value().toString().compare(kunde, Qt::CaseInsensitive) != 0) {
-      const QString wrong = QStringLiteral("Falsche Kundennummer");
-      logAction(QStringLiteral("SaveRecForm  ") + group + QLatin1Char(' ') + table, QStringLiteral("0"), wrong);
-      auto error = SaveRecForm_Alt(pageLetter, table, value, group, returnId);
-      if (runState().gInternalMode)
-        platform::dialogs().msgBoxVLM(
-            QStringLiteral("SaveRecForm ") + group + QLatin1Char(' ') + table + QStringLiteral(" 0 ") + wrong, 0,
-            QString());
-      return error;
-    }
+  const auto stored = cache->value(group, kKundeNr);
+  if (!stored.ok()) return failed(errorOf(stored.error()));
+  if (stored.value() && stored.value()->toString().compare(kunde, Qt::CaseInsensitive) != 0) {
+    const QString wrong = QStringLiteral("Falsche Kundennummer");
+    logAction(QStringLiteral("SaveRecForm  ") + group + QLatin1Char(' ') + table, QStringLiteral("0"), wrong);
+    auto error = SaveRecForm_Alt(pageLetter, table, value, group, returnId);
+    if (runState().gInternalMode)
+      platform::dialogs().msgBoxVLM(
+          QStringLiteral("SaveRecForm ") + group + QLatin1Char(' ') + table + QStringLiteral(" 0 ") + wrong, 0,
+          QString());
+    return error;
   }
-  if (auto stored = storeRow(*rs, !found.value(), kunde, group, value); !stored.ok())
-    return failed(errorOf(stored.error()));
+  // A new row of another return than the cached one belongs in the table, not in this cache.
+  if (!holdsKunde(*cache, kunde)) return SaveRecForm_Alt(pageLetter, table, value, group, returnId);
+  if (auto written = storeRow(*cache, group, value); !written.ok()) return failed(errorOf(written.error()));
   return std::nullopt;
 }
 
@@ -127,41 +144,36 @@ std::optional<Error> SaveRecForm_Alt(const QString& pageLetter, const QString& t
     return std::optional(error);
   };
   platform::Database* db = formDataDatabase();
-  if (!db) return failed(Error(kObjectNotSet, QStringLiteral("Object variable or With block variable not set")));
+  if (!db) return failed(errorOf(noDatabase()));
   const QString kunde = pageLetter + QString::number(returnId);
-  auto rs = platform::RowSet::open(*db, table.toUpper(), {{kKundeNr, kunde}, {kDBField, group}});
-  if (!rs.ok()) return failed(errorOf(rs.error()));
-  if (auto stored = storeRow(rs.value(), rs->eof(), kunde, group, value); !stored.ok())
-    return failed(errorOf(stored.error()));
+  // The open return's own rows are written through its cache, which then stays in step.
+  if (RecordCache* cache = cacheOf(table, pageLetter); cache && holdsKunde(*cache, kunde)) {
+    if (auto written = storeRow(*cache, group, value); !written.ok()) return failed(errorOf(written.error()));
+    return std::nullopt;
+  }
+  auto rows = RecordCache::load(*db, table.toUpper(), kDBField, kKundeNr, kunde);
+  if (!rows.ok()) return failed(errorOf(rows.error()));
+  if (auto written = storeRow(rows.value(), group, value); !written.ok()) return failed(errorOf(written.error()));
   return std::nullopt;
 }
 
 platform::DbResult<QString> ReadRecForm(const QString& pageLetter, const QString& group, const QString& table) {
-  PageRecordsets* sets = recordsetsOf(table);
-  const auto page = pageOf(pageLetter);
-  if (!openReturnId() || !sets || !page) return QString();
-  std::optional<platform::RowSet>& rs = (*sets)[static_cast<std::size_t>(*page)];
-  if (!rs) return QString();
-  const auto found = rs->findFirst(kDBField, group);
-  if (!found.ok()) return found.error();
-  if (!found.value()) return QString();
-  const auto stored = rs->value(kWert);
+  if (!openReturnId()) return QString();
+  const RecordCache* cache = cacheOf(table, pageLetter);
+  if (!cache) return QString();
+  auto stored = storedWert(*cache, group);
   if (!stored.ok()) return stored.error();
   return fnEnDeCr(stored.value());
 }
 
 platform::DbResult<void> ClearRecForm(const QString& pageLetter, const QString& table, const QString& group) {
-  PageRecordsets* sets = recordsetsOf(table);
-  const auto page = pageOf(pageLetter);
-  if (!openReturnId() || !sets || !page) return {};
-  std::optional<platform::RowSet>& rs = (*sets)[static_cast<std::size_t>(*page)];
-  if (!rs) return {};
-  const auto found = rs->findFirst(kDBField, group);
-  if (!found.ok()) return found.error();
-  if (found.value()) {
-    if (auto edited = rs->edit(); !edited.ok()) return edited;
-    if (auto set = rs->setValue(kWert, QString()); !set.ok()) return set;
-    if (auto updated = rs->update(); !updated.ok()) return updated;
+  if (!openReturnId()) return {};
+  RecordCache* cache = cacheOf(table, pageLetter);
+  if (!cache) return {};
+  if (cache->contains(group)) {
+    platform::Database* db = formDataDatabase();
+    if (!db) return noDatabase();
+    if (auto written = cache->write(*db, group, {{kWert, QString()}}); !written.ok()) return written;
   }
   if (isUebergabe(table)) setCachedUebergabe(group, pageLetter, QString());
   return {};
@@ -169,29 +181,14 @@ platform::DbResult<void> ClearRecForm(const QString& pageLetter, const QString& 
 
 platform::DbResult<void> CopyRecForm(const QString& targetLetter, const QString& table, const QString& targetGroup,
                                      const QString& sourceGroup, const QString& sourceLetter) {
-  const QString fromLetter = sourceLetter.isEmpty() ? targetLetter : sourceLetter;
-  PageRecordsets* sets = recordsetsOf(table);
-  const auto id = openReturnId();
-  const auto target = pageOf(targetLetter);
-  const auto source = pageOf(fromLetter);
-  if (!id || !sets || !target || !source) return {};
-  std::optional<platform::RowSet>& from = (*sets)[static_cast<std::size_t>(*source)];
-  std::optional<platform::RowSet>& to = (*sets)[static_cast<std::size_t>(*target)];
+  if (!openReturnId()) return {};
+  const RecordCache* from = cacheOf(table, sourceLetter.isEmpty() ? targetLetter : sourceLetter);
+  RecordCache* to = cacheOf(table, targetLetter);
   if (!from || !to) return {};
-
-  QString raw;
-  const auto found = from->findFirst(kDBField, sourceGroup);
-  if (!found.ok()) return found.error();
-  if (found.value()) {
-    const auto stored = from->value(kWert);
-    if (!stored.ok()) return stored.error();
-    raw = stored.value().toString();
-  }
-  const auto existing = to->findFirst(kDBField, targetGroup);
-  if (!existing.ok()) return existing.error();
-  if (auto stored = storeRow(*to, !existing.value(), kundeNr(targetLetter[0], *id), targetGroup, raw); !stored.ok())
-    return stored;
-  if (isUebergabe(table)) setCachedUebergabe(targetGroup, targetLetter, fnEnDeCr(raw));
+  const auto raw = storedWert(*from, sourceGroup);
+  if (!raw.ok()) return raw.error();
+  if (auto written = storeRow(*to, targetGroup, raw.value()); !written.ok()) return written;
+  if (isUebergabe(table)) setCachedUebergabe(targetGroup, targetLetter, fnEnDeCr(raw.value()));
   return {};
 }
 

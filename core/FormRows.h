@@ -12,24 +12,26 @@
 // group (DBField), with the scrambled value in Wert. Table names are "FORMULARE", "UEBERGABE"
 // and "ZUSTAND", compared in upper case; any other name makes these routines do nothing, as
 // does a blank SteuerPfVlID (no return open). The page letter "A" to "D" selects the
-// recordset of the page.
+// page's cache (FormRecordsets.h): reads come from it, writes go through it to the database.
 namespace core {
 
 // Writes the scrambled value into the group's row of the page: the found row is updated,
 // a missing one added with Kunde_Nr, DBField and a new GUI. A return id of 0 means the open
 // return, whose id is handed back. A row found under another return's Kunde_Nr is logged
-// ("Falsche Kundennummer") and the value written through SaveRecForm_Alt. A failure is
-// logged and handed back; nothing when the value was written or there was nothing to do.
+// ("Falsche Kundennummer") and the value written through SaveRecForm_Alt; a new row of
+// another return than the cached one is written there as well, without the log. A failure
+// is logged and handed back; nothing when the value was written or there was nothing to do.
 std::optional<Error> SaveRecForm(const QString& pageLetter, const QString& table, const QString& value,
                                  const QString& group, std::int32_t& returnId);
 
 // Writes the value directly into the form-data database: the row of page letter + id and
-// the group, added with a new GUI when missing. A failure is logged and handed back.
+// the group, added with a new GUI when missing; a row of the open return goes through its
+// cache. A failure is logged and handed back.
 std::optional<Error> SaveRecForm_Alt(const QString& pageLetter, const QString& table, const QString& value,
                                      const QString& group, std::int32_t returnId);
 
 // The unscrambled value of the group's row of the page; "" when no return is open, the
-// recordset is not open or there is no such row. A database error is handed back.
+// cache is not open or there is no such row. A column missing from the table is handed back.
 platform::DbResult<QString> ReadRecForm(const QString& pageLetter, const QString& group, const QString& table);
 
 // Empties Wert of the group's row of the page, and for UEBERGABE the cached hand-over record.

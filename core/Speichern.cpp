@@ -16,7 +16,6 @@
 #include "core/ValueStore.h"
 #include "core/ValueString.h"
 #include "platform/Clock.h"
-#include "platform/Transaction.h"
 
 #include <functional>
 #include <optional>
@@ -117,12 +116,12 @@ bool writePage(const Form& form, int index, bool noState) {
 }
 
 // Writes the rows of every page of the pattern in one transaction; false when any row
-// stays unwritten.
+// stays unwritten. A transaction that is not committed leaves database and caches as before.
 bool writePages(const Form& form, bool noState) {
-  std::optional<platform::Transaction> transaction;
+  std::optional<FormDataTransaction> transaction;
   if (platform::Database* db = formDataDatabase()) {
     const bool begun = runDbStep([&]() -> platform::DbResult<void> {
-      auto started = platform::Transaction::begin(*db);
+      auto started = FormDataTransaction::begin(*db);
       if (!started.ok()) return started.error();
       transaction.emplace(std::move(started).value());
       return {};

@@ -42,14 +42,19 @@ TEST_F(KundeInitTest, OpensTheReturnWithItsContextValuesAndPages) {
   for (const char* letter : {"A", "B", "C", "D"})
     EXPECT_EQ(testing_support::must(core::ReadRecForm(QString::fromLatin1(letter), "GHS", "FORMULARE")),
               QStringLiteral("werte ") + QLatin1String(letter) + QStringLiteral("12"));
+  // Page A of return 12 holds the rows of "A12" only, not those of "A112" or "E12".
   auto& a = core::formRecordsets().gFormulareRs[0];
   ASSERT_TRUE(a);
-  EXPECT_TRUE(testing_support::must(a->findFirst(QStringLiteral("DBField"), QStringLiteral("GHS"))));
-  EXPECT_EQ(testing_support::must(a->value(QStringLiteral("Kunde_Nr"))).toString(), "A12");
+  EXPECT_EQ(a->size(), 2u);
+  EXPECT_EQ(testing_support::must(a->value(QStringLiteral("GHS"), QStringLiteral("Kunde_Nr"))), QVariant("A12"));
   ASSERT_TRUE(core::formRecordsets().gAssistentRs);
-  EXPECT_EQ(testing_support::must(core::formRecordsets().gAssistentRs->value(QStringLiteral("GUI"))).toString(), "G3");
+  EXPECT_EQ(core::formRecordsets().gAssistentRs->size(), 1u);
+  EXPECT_EQ(testing_support::must(core::formRecordsets().gAssistentRs->value(QStringLiteral("s1"), QStringLiteral("GUI"))),
+            QVariant("G3"));
   ASSERT_TRUE(core::gFragenRs());
-  EXPECT_FALSE(core::gFragenRs()->eof());
+  EXPECT_EQ(testing_support::must(core::gFragenRs()->value(QStringLiteral("Q1"), QStringLiteral("Value"))), QVariant(true));
+  ASSERT_TRUE(core::formRecordsets().gAufstellungRs);
+  EXPECT_TRUE(core::formRecordsets().gAufstellungRs->contains(QStringLiteral("WS")));
   EXPECT_EQ(core::gProjDB()->path().section(QLatin1Char('/'), -1), "GE15J.MDB");
 }
 

@@ -146,6 +146,14 @@ TEST_F(StammChecksTest, MunicipalityDistrictAndCountryLookups) {
   EXPECT_EQ(clients::FindVGmdIDByPLZ(1204, "ZH"), 3008);
   EXPECT_EQ(clients::FindGmdName(QString::fromUtf8("Genève")), QString::fromUtf8("Genève*"));
   EXPECT_EQ(clients::FindGmdName("  "), "");
+  EXPECT_EQ(clients::FindGmdName(QString::fromUtf8("Genève*")), QString::fromUtf8("Genève*"));  // by GmdName
+  EXPECT_EQ(clients::FindGmdName("Meyrin"), "Meyrin");
+  core::gProjekt().setKanton(QStringLiteral("ZH"));
+  EXPECT_EQ(clients::FindGmdName("Meyrin"), "");
+  core::gProjekt().setKanton(QStringLiteral("GE"));
+  EXPECT_EQ(clients::GetGmdNameByID(709), "Meyrin");
+  EXPECT_EQ(clients::GetGmdNameByID(3101), QString::fromUtf8("Genève*"));
+  EXPECT_EQ(clients::GetGmdNameByID(1), "");
   EXPECT_EQ(clients::GetGmdNameByBFSNr("6630 Meyrin"), "Meyrin");
 
   EXPECT_EQ(clients::GetBezirkOfReturn(kAssociation), 200);
@@ -155,6 +163,12 @@ TEST_F(StammChecksTest, MunicipalityDistrictAndCountryLookups) {
   EXPECT_EQ(clients::GetMandatKurzbez(2), "CR");
   EXPECT_EQ(clients::GetMandatKurzbez(7), "");
   EXPECT_TRUE(clients::HasOnlyOneReturn(1));
+  EXPECT_TRUE(clients::HasOnlyOneReturn(99));
+  testing_support::must(kundeDb().execute(
+      QStringLiteral("INSERT INTO A_SteuerPflV (SteuerPfVlID, SteuerPflID, SteTypID, VGmdID, SachbeID, MandatID) "
+                     "VALUES (30, 1, 21, 3101, 1, 1)")));
+  EXPECT_FALSE(clients::HasOnlyOneReturn(1));
+  EXPECT_TRUE(clients::HasOnlyOneReturn(2));
 
   EXPECT_EQ(clients::GetLandName("8100"), "Suisse");
   EXPECT_EQ(clients::GetLandName(" 8207 "), "Allemagne");
@@ -184,6 +198,41 @@ TEST_F(StammChecksTest, ImportLinesAndTheLiabilityFactor) {
   EXPECT_EQ(clients::returnContext().gTageSteuerpflicht, 180);
   EXPECT_DOUBLE_EQ(clients::returnContext().gFaktorSteuerpflicht, 0.5);
   EXPECT_EQ(clients::GetVorlagePfad(), dir() + QStringLiteral("VorlageJur/"));
+}
+
+TEST_F(StammChecksTest, TheLiabilityFactorOfTheCantonsWithTheirOwnRules) {
+  core::gFelder().Add(QStringLiteral("SteuerpflVonSt"), QString());
+  core::gFelder().Add(QStringLiteral("SteuerpflBisSt"), QString());
+  struct Case {
+    const char* kanton;
+    bool zwischenJahr;
+    std::int32_t basis;
+    const char* begin;
+    const char* end;
+    std::int32_t tage;
+    double faktor;
+  };
+  const std::vector<Case> cases = {
+      // Schwyz counts from the start of the tax year unless the liability began in it.
+      {"SZ", false, 360, "01.07.2013", "30.06.2014", 180, 0.5},
+      {"SZ", false, 360, "", "30.06.2014", 180, 0.5},
+      {"SZ", false, 360, "01.04.2014", "30.06.2014", 90, 0.25},
+      {"SZ", true, 360, "01.10.2013", "30.06.2014", 270, 0.75},
+      // Zug, like Geneva, takes the dates as they are and a missing one as a full year.
+      {"ZG", false, 360, "01.07.2013", "30.06.2014", 360, 1.0},
+      {"ZG", false, 360, "", "30.06.2014", 360, 1.0},
+      {"GE", false, 360, "", "30.06.2014", 360, 1.0},
+      // Bern counts real days against the days of the year.
+      {"BE", false, 365, "01.01.2014", "30.06.2014", 181, 181.0 / 365.0},
+  };
+  for (const Case& c : cases) {
+    core::gProjekt().setKanton(QLatin1String(c.kanton));
+    core::gProjekt().Zwischen_Jahr = c.zwischenJahr;
+    core::runState().gTageBasis = c.basis;
+    clients::CalcSteuerpflichtFaktor(QLatin1String(c.begin), QLatin1String(c.end), "");
+    EXPECT_EQ(clients::returnContext().gTageSteuerpflicht, c.tage) << c.kanton << ' ' << c.begin;
+    EXPECT_DOUBLE_EQ(clients::returnContext().gFaktorSteuerpflicht, c.faktor) << c.kanton << ' ' << c.begin;
+  }
 }
 
 }  // namespace

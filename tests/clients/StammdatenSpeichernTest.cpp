@@ -2,6 +2,8 @@
 #include "clients/StammFelder.h"
 #include "clients/StammdatenSpeichern.h"
 #include "core/FeldValues.h"
+#include "core/FormRows.h"
+#include "core/Globals.h"
 #include "core/Projekt.h"
 #include "platform/Transaction.h"
 #include "tests/clients/ReturnFixture.h"
@@ -118,6 +120,10 @@ TEST_F(StammdatenSpeichernTest, NewMakesAClientAndAReturnAndOpensIt) {
   EXPECT_EQ(recorded().rows[0][7], "Neu SA");
   EXPECT_EQ(core::feldText(QStringLiteral("NameSt")), "Neu SA");
   EXPECT_EQ(returnContext().gStammdatenModus, "");
+  // The reopened return is the reference of the change detection, value by value.
+  for (const core::Feld& feld : core::gFelder())
+    EXPECT_EQ(core::gFelderSnapshot().Item(feld.key).Wert, feld.Wert) << feld.key.toStdString();
+  EXPECT_EQ(core::gFelderSnapshot().Count(), core::gFelder().Count());
 }
 
 TEST_F(StammdatenSpeichernTest, CopyWithinTheCantonTakesTheFormsAlong) {
@@ -175,6 +181,63 @@ TEST_F(StammdatenSpeichernTest, OnlyKeepsTheClientAndEmptiesTheDeadline) {
   EXPECT_EQ(count(forms, QStringLiteral("SELECT COUNT(*) FROM FORMULARE WHERE substr(Kunde_Nr, 2) = ?"), {QString::number(id)}), 6);
 }
 
+TEST_F(StammdatenSpeichernTest, AFailedFormCopyIsRolledBackReportedOnceAndLeavesEmptyForms) {
+  for (const char* mode : {"Copy", "Only"}) {
+    open(kCompany);
+    returnContext().gSourceKanton = QStringLiteral("GE");
+    {
+      auto forms = openFormData();
+      must(forms.execute(QStringLiteral("DROP TRIGGER IF EXISTS kopie")));
+      // The last copy step fails, after the page rows were copied.
+      must(forms.execute(QStringLiteral(
+          "CREATE TRIGGER kopie BEFORE INSERT ON ASSISTENT BEGIN SELECT RAISE(ABORT, 'Kopie verweigert'); END")));
+    }
+    const qint64 returnsBefore = returns();
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = {1};
+    StammdatenSpeichern(QString::fromLatin1(mode));
+    ASSERT_EQ(dialogs().msgBoxes.size(), 1u) << mode;
+    EXPECT_TRUE(dialogs().msgBoxes[0].text.startsWith(QStringLiteral("Kopie verweigert")))
+        << dialogs().msgBoxes[0].text.toStdString();
+    EXPECT_TRUE(dialogs().msgBoxes[0].text.endsWith(QStringLiteral(" StammdatenSpeichern")));
+
+    // The new return exists and is open, with empty forms; the source keeps its own.
+    EXPECT_EQ(returns(), returnsBefore + 1) << mode;
+    const std::int32_t id = returnContext().gOpenReturnId.toInt();
+    ASSERT_GT(id, 18) << mode;
+    auto forms = openFormData();
+    for (const char* table : {"FORMULARE", "UEBERGABE", "ZUSTAND"})
+      EXPECT_EQ(count(forms, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE substr(Kunde_Nr, 2) = ?").arg(QLatin1String(table)),
+                      {QString::number(id)}),
+                0)
+          << mode << table;
+    for (const char* table : {"AUFSTELLUNG", "FRAGEN"})
+      EXPECT_EQ(count(forms, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE Kunde_Nr = ?").arg(QLatin1String(table)), {id}), 0)
+          << mode << table;
+    EXPECT_EQ(count(forms, QStringLiteral("SELECT COUNT(*) FROM FORMULARE WHERE Kunde_Nr = 'A12'")), 2);
+    EXPECT_EQ(must(core::ReadRecForm("A", "GHS", "FORMULARE")), "");
+  }
+}
+
+TEST_F(StammdatenSpeichernTest, AValueItsColumnCannotTakeLeavesTheColumnAndIsShownInInternalModeOnly) {
+  for (const bool internal : {false, true}) {
+    open(kCompany);
+    core::runState().gInternalMode = internal;
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = {1};
+    set("MandatID", QStringLiteral("kein Leiter"));
+    set("Strasse", internal ? QStringLiteral("Quai 3") : QStringLiteral("Quai 2"));
+    StammdatenSpeichern(QString());
+    EXPECT_EQ(returnValue("MandatID", kCompany).toInt(), 1) << internal;
+    EXPECT_EQ(core::fnEnDeCr(returnValue("Strasse", kCompany)), internal ? "Quai 3" : "Quai 2");
+    ASSERT_EQ(dialogs().msgBoxes.size(), internal ? 1u : 0u);
+    if (internal) {
+      EXPECT_TRUE(dialogs().msgBoxes[0].text.startsWith(QStringLiteral("3421 "))) << dialogs().msgBoxes[0].text.toStdString();
+      EXPECT_TRUE(dialogs().msgBoxes[0].text.endsWith(QStringLiteral(" StammdatenSpeichern")));
+    }
+  }
+}
+
 TEST_F(StammdatenSpeichernTest, ALockedReturnIsNeverSaved) {
   dialogs().msgBoxAnswers = {1};
   open(kLocked);
@@ -187,6 +250,8 @@ TEST_F(StammdatenSpeichernTest, ALockedReturnIsNeverSaved) {
 
 TEST_F(StammdatenSpeichernTest, ALockHeldElsewhereAsksRetryOrCancel) {
   open(kCompany);
+  // The lock is met after a short wait rather than the connection's usual three seconds.
+  must(kundeDb().execute(QStringLiteral("PRAGMA busy_timeout = 50")));
   int pauses = 0;
   clients::returnHooks().pause = [&] { ++pauses; };
   std::optional<platform::Database> other(must(platform::Database::open(dir() + QStringLiteral("fiskaroJur.MDB"))));

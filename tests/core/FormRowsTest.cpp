@@ -10,6 +10,7 @@
 namespace {
 
 using core::fnEnDeCr;
+using testing_support::must;
 
 class FormRowsTest : public testing_support::ValueStoreFixture {
  protected:
@@ -92,18 +93,27 @@ TEST_F(FormRowsTest, SaveRecFormAltAddsOrEditsTheRowOfTheGivenReturn) {
   EXPECT_EQ(rowCount("UEBERGABE"), 1);
 }
 
-TEST_F(FormRowsTest, DatabaseErrorsAreLoggedAndHandedBack) {
+TEST_F(FormRowsTest, AFailedWriteIsLoggedHandedBackAndLeavesTheCacheAsTheDatabaseIs) {
+  putRow("FORMULARE", "A1234", "GHS", "alt");
   renameFormulare("FORMULARE", "FORMULARE_WEG");
-  const auto error = save("A", "FORMULARE", "x", "GHS");
-  ASSERT_TRUE(error);
-  const auto read = core::ReadRecForm("A", "GHS", "FORMULARE");
-  ASSERT_FALSE(read.ok());
-  EXPECT_EQ(read.error().number, error->number());
-
+  const auto edited = save("A", "FORMULARE", "neu", "GHS");
+  ASSERT_TRUE(edited);
+  const auto added = save("B", "FORMULARE", "neu", "GHS");
+  ASSERT_TRUE(added);
+  EXPECT_EQ(read("A", "GHS", "FORMULARE"), "alt");
+  EXPECT_EQ(read("B", "GHS", "FORMULARE"), "");
   const QStringList log = actionLog();
-  ASSERT_EQ(log.size(), 1);
-  EXPECT_TRUE(log[0].startsWith(QStringLiteral("SaveRecForm GHS FORMULARE, %1, ").arg(error->number())))
+  ASSERT_EQ(log.size(), 2);
+  EXPECT_TRUE(log[0].startsWith(QStringLiteral("SaveRecForm GHS FORMULARE, %1, ").arg(edited->number())))
       << log[0].toStdString();
+
+  // Nothing of the failed writes lingers: the next ones edit and add as the table needs.
+  renameFormulare("FORMULARE_WEG", "FORMULARE");
+  EXPECT_FALSE(save("A", "FORMULARE", "neu", "GHS"));
+  EXPECT_FALSE(save("B", "FORMULARE", "neu", "GHS"));
+  EXPECT_EQ(stored("FORMULARE", "A1234", "GHS"), "neu");
+  EXPECT_EQ(stored("FORMULARE", "B1234", "GHS"), "neu");
+  EXPECT_EQ(rowCount("FORMULARE"), 2);
 
   core::formRecordsets().gZustandRs[2].reset();
   const auto notOpen = save("C", "ZUSTAND", "x", "GHS");
@@ -112,7 +122,60 @@ TEST_F(FormRowsTest, DatabaseErrorsAreLoggedAndHandedBack) {
   const auto badLetter = save("E", "ZUSTAND", "x", "GHS");
   ASSERT_TRUE(badLetter);
   EXPECT_EQ(badLetter->number(), core::errc::kSubscriptOutOfRange);
-  EXPECT_EQ(actionLog().size(), 3);
+  EXPECT_EQ(actionLog().size(), 4);
+}
+
+TEST_F(FormRowsTest, AStoredValueThatCannotBeReadIsHandedBack) {
+  putRow("FORMULARE", "A1234", "GHS", "alt");
+  renameColumn("FORMULARE", "Wert", "Inhalt");
+  const auto read = core::ReadRecForm("A", "GHS", "FORMULARE");
+  ASSERT_FALSE(read.ok());
+  EXPECT_EQ(read.error().number, platform::dberr::kItemNotFound);
+}
+
+TEST_F(FormRowsTest, ThePagesHoldExactlyTheRowsOfTheirLetterAndReturn) {
+  for (const char* kunde : {"A11234", "A123", "E1234", "B1234", "a1234"})
+    putRow("FORMULARE", QString::fromLatin1(kunde), "GHS", QString::fromLatin1(kunde));
+  EXPECT_EQ(read("A", "GHS", "FORMULARE"), "a1234");
+  EXPECT_EQ(read("B", "GHS", "FORMULARE"), "B1234");
+  EXPECT_EQ(core::formRecordsets().gFormulareRs[0]->size(), 1u);
+  EXPECT_EQ(core::formRecordsets().gFormulareRs[1]->size(), 1u);
+  EXPECT_TRUE(core::formRecordsets().gFormulareRs[2]->empty());
+
+  EXPECT_FALSE(save("A", "FORMULARE", "neu", "ghs"));
+  EXPECT_EQ(stored("FORMULARE", "a1234", "GHS"), "neu");
+  EXPECT_EQ(stored("FORMULARE", "A11234", "GHS"), "A11234");
+  EXPECT_EQ(rowCount("FORMULARE"), 5);
+}
+
+TEST_F(FormRowsTest, AnotherConnectionsRowIsSeenOnlyAfterTheReturnOpensAgain) {
+  auto other = must(platform::Database::open(db().path()));
+  must(other.execute(QStringLiteral("INSERT INTO FORMULARE (Kunde_Nr, DBField, GUI, Wert) VALUES ('C1234', 'EBL', 'G', ?)"),
+                     {fnEnDeCr(QStringLiteral("anderswo"))}));
+  EXPECT_EQ(read("C", "EBL", "FORMULARE"), "");
+  openReturn(1234);
+  EXPECT_EQ(read("C", "EBL", "FORMULARE"), "anderswo");
+}
+
+TEST_F(FormRowsTest, AnUncommittedTransactionTakesItsWritesOutOfTheCachesToo) {
+  putRow("ZUSTAND", "A1234", "GHS", "E 01.01.2015");
+  {
+    auto transaction = must(core::FormDataTransaction::begin(db()));
+    EXPECT_FALSE(save("A", "ZUSTAND", "G 05.01.2015", "GHS"));
+    EXPECT_FALSE(save("B", "ZUSTAND", "G 05.01.2015", "GHS"));
+    EXPECT_EQ(read("B", "GHS", "ZUSTAND"), "G 05.01.2015");
+  }
+  EXPECT_EQ(read("A", "GHS", "ZUSTAND"), "E 01.01.2015");
+  EXPECT_EQ(read("B", "GHS", "ZUSTAND"), "");
+  EXPECT_EQ(rowCount("ZUSTAND"), 1);
+
+  {
+    auto transaction = must(core::FormDataTransaction::begin(db()));
+    EXPECT_FALSE(save("B", "ZUSTAND", "G 05.01.2015", "GHS"));
+    EXPECT_TRUE(transaction.commit().ok());
+  }
+  EXPECT_EQ(read("B", "GHS", "ZUSTAND"), "G 05.01.2015");
+  EXPECT_EQ(stored("ZUSTAND", "B1234", "GHS"), "G 05.01.2015");
 }
 
 TEST_F(FormRowsTest, ClearRecFormEmptiesTheRowAndTheCachedHandOver) {
@@ -176,7 +239,9 @@ TEST_F(FormRowsTest, UebReadTakesTheCacheThenTheTable) {
 TEST_F(FormRowsTest, UebReadReportsErrors) {
   dialogs().msgBoxAnswers = {1, 1, 1};
   EXPECT_EQ(core::Ueb_Read(4, "GHS"), "");
-  renameFormulare("UEBERGABE", "UEBERGABE_WEG");
+  renameColumn("UEBERGABE", "Wert", "Inhalt");
+  EXPECT_EQ(core::Ueb_Read(0, "EBL"), "");  // a missing column is reported in internal mode only
+  core::runState().gInternalMode = true;
   EXPECT_EQ(core::Ueb_Read(0, "EBL"), "");
   EXPECT_EQ(core::Ueb_Read_FromForm(-1, "EBL"), "");
   ASSERT_EQ(dialogs().msgBoxes.size(), 3u);

@@ -13,10 +13,6 @@ using testing_support::must;
 class LesenDBTest : public testing_support::ValueStoreFixture {
  protected:
   void saveEB() { core::Speichern(false, "EB", "EBL", "AB--", false, false, false, false); }
-
-  void renameTable(const QString& from, const QString& to) {
-    must(db().execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(from, to)));
-  }
 };
 
 TEST_F(LesenDBTest, RestoresWhatSpeichernWrote) {
@@ -98,14 +94,14 @@ TEST_F(LesenDBTest, TheParentFormLoadOfEveryBuildOnlyMarksItselfBusy) {
 TEST_F(LesenDBTest, APageThatCannotBeReadIsReportedAndNotSavedOverItsStoredValues) {
   putRow("FORMULARE", "A1234", "EBL", "0þ-1þ-1þ-1þ-1þgespeichertÿ");
   putRow("ZUSTAND", "A1234", "EBL", "G 01.01.2015");
-  renameTable("FORMULARE", "FORMULARE_WEG");
+  renameColumn("FORMULARE", "Wert", "Inhalt");
   dialogs().msgBoxAnswers = {1, 1};
   core::LesenDB("EBL EB", "AB--");
   ASSERT_EQ(dialogs().msgBoxes.size(), 2u);
-  EXPECT_TRUE(dialogs().msgBoxes[0].text.endsWith(QStringLiteral(" 3146 LesenDB")))
+  EXPECT_TRUE(dialogs().msgBoxes[0].text.endsWith(QStringLiteral(" 3265 LesenDB")))
       << dialogs().msgBoxes[0].text.toStdString();
   EXPECT_EQ(core::VA()(0, 0), "");
-  renameTable("FORMULARE_WEG", "FORMULARE");
+  renameColumn("FORMULARE", "Inhalt", "Wert");
 
   core::valueStore().gPageChanged = true;
   saveEB();

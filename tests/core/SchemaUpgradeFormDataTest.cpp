@@ -1,3 +1,4 @@
+#include "core/RecordCache.h"
 #include "platform/RowSet.h"
 #include "tests/core/SchemaUpgradeFixture.h"
 
@@ -87,13 +88,13 @@ TEST_F(SchemaUpgradeFormData, FragenGetsChangedOnlyWhileNoReturnsQuestionsAreOpe
   {
     auto open = must(Database::open(gProjekt().Proj_DB));
     core::gProjDB() = std::move(open);
-    core::gFragenRs() =
-        must(platform::RowSet::open(proj(), QStringLiteral("FRAGEN"), {{QStringLiteral("KUNDE_NR"), 1}}));
+    core::gFragenRs() = must(core::RecordCache::load(proj(), QStringLiteral("FRAGEN"), QStringLiteral("Key"),
+                                                     QStringLiteral("KUNDE_NR"), 1));
   }
   menuBuild();
   EXPECT_FALSE(column(proj(), QStringLiteral("FRAGEN"), QStringLiteral("Changed")).has_value());
   // The open database and its recordset are kept.
-  EXPECT_EQ(must(core::gFragenRs()->value(QStringLiteral("Key"))).toString(), QStringLiteral("Q1"));
+  EXPECT_TRUE(core::gFragenRs()->contains(QStringLiteral("Q1")));
 
   core::gFragenRs().reset();
   menuBuild();

@@ -135,7 +135,7 @@ TEST_F(SpeichernTest, TheStateRowFollowsNotErfasstAndTheNoStateFlag) {
       {false, true, std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
-    must(db().execute(QStringLiteral("DELETE FROM ZUSTAND")));
+    emptyTable("ZUSTAND");
     if (c.before) putRow("ZUSTAND", "A1234", "EBL", *c.before);
     page("EBL EBA").NotErfasst = c.notErfasst;
     saveEB(c.noState, QStringLiteral("A---"));
@@ -188,7 +188,7 @@ TEST_F(SpeichernTest, TheFormGsIsAMainFormToo) {
 TEST_F(SpeichernTest, LucerneAndSolothurnStampTheStateOfBcaForTheMainForm) {
   for (const auto& [kanton, mainForm, stamped] : {std::tuple{"LU", true, true}, std::tuple{"SO", true, true},
                                                   std::tuple{"GE", true, false}, std::tuple{"LU", false, false}}) {
-    must(db().execute(QStringLiteral("DELETE FROM ZUSTAND")));
+    emptyTable("ZUSTAND");
     core::gProjekt().setKanton(QLatin1String(kanton));
     if (mainForm)
       saveGH();
@@ -214,7 +214,7 @@ TEST_F(SpeichernTest, AFailingHookIsRepeatedOnRetryAndSkippedOnCancel) {
       {"KantonKalk", 1}, {"SavePageSchedules", 2}, {"KantonWriteUebergabe", 1}, {"ParentFormUpdate", 1}};
   for (const auto& [hook, calledNormally] : hooks) {
     for (const int answer : {kRetry, kCancel}) {
-      must(db().execute(QStringLiteral("DELETE FROM FORMULARE")));
+      emptyTable("FORMULARE");
       core::valueStore().gPageChanged = true;
       dialogs().msgBoxes.clear();
       dialogs().msgBoxAnswers = {answer};
@@ -251,7 +251,7 @@ TEST_F(SpeichernTest, AFailingRowIsWrittenAgainOnRetryAndItsPageGivenUpOnCancel)
   EXPECT_TRUE(actionLog()[0].startsWith(QStringLiteral("SaveRecForm EBL FORMULARE, ")));
 
   for (const char* table : {"FORMULARE", "UEBERGABE", "ZUSTAND"})
-    must(db().execute(QStringLiteral("DELETE FROM %1").arg(table)));
+    emptyTable(QLatin1String(table));
   takeLog();
   dialogs().onMsgBox = {};
   must(db().execute(QStringLiteral("INSERT INTO GESPERRT VALUES ('A1234')")));

@@ -76,7 +76,10 @@ class ValueStoreFixture : public CoreFixture {
 
   platform::Database& db() { return *db_; }
 
-  void openReturn(std::int32_t id) { must(core::OpenFormRecordsets(*db_, id)); }
+  void openReturn(std::int32_t id) {
+    must(core::OpenFormRecordsets(*db_, id));
+    openId_ = id;
+  }
 
   // A catalogue page with small counts: 3 text, 2 numeric, 1 computed, 1 hidden value and
   // the 60 free-placed texts.
@@ -113,11 +116,26 @@ class ValueStoreFixture : public CoreFixture {
     return {rows.rows.front().at(0).toString(), rows.rows.front().at(1).toString()};
   }
 
-  // Writes a row directly, its value scrambled; it does not appear in the log.
+  // Writes a row directly, its value scrambled, and opens the return again, as a row stored
+  // before the return opened; it does not appear in the log.
   void putRow(const QString& table, const QString& kundeNr, const QString& group, const QString& plain) {
     must(db_->execute(QStringLiteral("INSERT INTO %1 (Kunde_Nr, DBField, GUI, Wert) VALUES (?, ?, ?, ?)").arg(table),
                       {kundeNr, group, QStringLiteral("0123456789ABCDEF0123456789ABCDEF"), core::fnEnDeCr(plain)}));
     must(db_->execute(QStringLiteral("DELETE FROM CALLLOG WHERE Nr = (SELECT MAX(Nr) FROM CALLLOG)")));
+    openReturn(openId_);
+  }
+
+  // Deletes every row of the table and opens the return again.
+  void emptyTable(const QString& table) {
+    must(db_->execute(QStringLiteral("DELETE FROM %1").arg(table)));
+    openReturn(openId_);
+  }
+
+  // Renames a column of the table and opens the return again: caches without Wert stand for
+  // stored values that cannot be read.
+  void renameColumn(const QString& table, const QString& from, const QString& to) {
+    must(db_->execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(table, from, to)));
+    openReturn(openId_);
   }
 
   int rowCount(const QString& table) { return scalarOf(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)).toInt(); }
@@ -200,6 +218,7 @@ class ValueStoreFixture : public CoreFixture {
   };
 
   std::optional<platform::Database> db_;
+  std::int32_t openId_ = 0;
 };
 
 }  // namespace testing_support
