@@ -119,7 +119,7 @@ TEST_F(ElementDrawing, AnEmptyFieldBecomesABlankAndAHiddenOneIsNotDrawn) {
 TEST_F(ElementDrawing, ElementsOutsideTheVisibleAreaAreSkippedUnlessTurned) {
   QImage image = page(300, 100, kScreenDotsPerMeter);
   QPainter painter(&image);
-  // The visible area ends at 20 px; the elements start at 10 mm (37 px).
+  // The visible area ends at 5 mm; the elements start at 10 mm.
   forms::Texte text;
   text.X = 10;
   text.X2 = 60;
@@ -130,15 +130,15 @@ TEST_F(ElementDrawing, ElementsOutsideTheVisibleAreaAreSkippedUnlessTurned) {
   text.Letterspacing = 1;
   text.Fontcolor = 0xFF0000;
   text.Text = QStringLiteral("Gewinn");
-  text.ClientX = 20;
-  text.ClientY = 20;
+  text.ClientX = 5;
+  text.ClientY = 5;
   EXPECT_TRUE(forms::DrawTexte(text, screen(painter)));
   EXPECT_EQ(text.FontSize, 0) << "no font is made for a text that is not seen";
 
   forms::Eingaben f = field(QStringLiteral("VA"), forms::Eingaben::kInputBlue, QStringLiteral("Muster"));
   f.FontSize = 0;
-  f.ClientX = 20;
-  f.ClientY = 20;
+  f.ClientX = 5;
+  f.ClientY = 5;
   EXPECT_TRUE(forms::DrawEingaben(f, screen(painter), 0, QString()));
   EXPECT_EQ(f.FontSize, 0);
   painter.end();
