@@ -49,6 +49,11 @@ class CantonLayer {
   // Builds the canton's forms menu, registers its pages in the page catalogue and builds the
   // standard menus. Default: nothing.
   virtual void MakeMenuFormulare();
+  // Registers the pages of the form named by the menu key's first letters in the page
+  // catalogue (through MakeForm). Default: nothing.
+  virtual void MakeTaxForms(const QString& menuKey, const QString& caption, std::int32_t menuIndex);
+  // The canton's hook after the state of the return was cleared. Every build does nothing.
+  virtual void ClearAllKanton();
 };
 
 CantonLayer& cantonLayer();
