@@ -1,5 +1,6 @@
 #include "tests/mainwindow/MainWindowFixture.h"
 
+#include "core/Felder.h"
 #include "core/Globals.h"
 #include "core/ReadFromRegistry.h"
 #include "core/TaxForms.h"
@@ -108,6 +109,12 @@ void RecordingParts::UpdateFormMACaptions(std::int16_t mode, std::int16_t pageSe
 
 bool RecordingReturns::KundeInit(std::int32_t returnId, bool flag) {
   calls() << QStringLiteral("KundeInit(%1,%2)").arg(returnId).arg(flag);
+  core::Felder& felder = core::gFelder();
+  if (felder.Count() == 0) {
+    for (const char* column : {"NameSt", "VornameSt", "NameEG", "VornameEG", "ZivilstandID", "FrauAnrede", "MitarbeitVoll",
+                               "PLZ", "Ort", "LastModus"})
+      felder.Add(QString::fromLatin1(column), QString());
+  }
   return ReturnServices::KundeInit(returnId, flag);
 }
 void RecordingReturns::SaveCurrentStammdaten() { calls() << QStringLiteral("SaveCurrentStammdaten"); }
