@@ -264,6 +264,12 @@ void Menu_Mdi::setToolShown(int index, bool shown) {
   toolAction(index)->setVisible(visible);
 }
 
+// The toolbar keeps a button's state in step with its action.
+void Menu_Mdi::setToolEnabled(int index, bool enabled) {
+  toolAction(index)->setEnabled(enabled);
+  Tool(index).setEnabled(enabled);
+}
+
 bool Menu_Mdi::historyShown() const { return historyAction_->isVisible(); }
 bool Menu_Mdi::zoomShown() const { return enlargeAction_->isVisible(); }
 bool Menu_Mdi::secondBarShown() const { return !pnlWV_->isHidden(); }
@@ -285,8 +291,8 @@ void Menu_Mdi::refreshHistory() {
   for (const PageHistory::Row& row : history_.rows()) cmboHistory_->addItem(row.caption, row.key);
   cmboHistory_->setCurrentIndex(history_.currentIndex());
   cmboHistory_->setEnabled(history_.listEnabled());
-  Tool(12).setEnabled(history_.backEnabled());
-  Tool(14).setEnabled(history_.forwardEnabled());
+  setToolEnabled(12, history_.backEnabled());
+  setToolEnabled(14, history_.forwardEnabled());
 }
 
 void Menu_Mdi::menuPicture(bool show) {
@@ -314,20 +320,19 @@ void Menu_Mdi::TOOLBAR_ENABLE(const QString& pattern, bool lists, std::int16_t s
   for (int i = 0; i <= 19; ++i) {
     if (i >= 8 && i <= 11) continue;
     const bool on = patternOn(pattern, i);
-    QToolButton& button = Tool(i);
     if (i == 2) setToolShown(2, false);
     if (i >= 4 && i <= 7) {
       if (p.FB) {
-        button.setEnabled(on);
+        setToolEnabled(i, on);
         const int position = i - 4;
         setToolShown(i, position < form.Pages.size() && form.Pages.at(position) != QLatin1Char('-'));
       } else {
         setToolShown(i, false);
       }
     }
-    if (i == 12) button.setEnabled(history_.backEnabled());
-    if (i == 14) button.setEnabled(history_.forwardEnabled());
-    if (i == 13 || i == 18 || i == 19) button.setEnabled(on);
+    if (i == 12) setToolEnabled(12, history_.backEnabled());
+    if (i == 14) setToolEnabled(14, history_.forwardEnabled());
+    if (i == 13 || i == 18 || i == 19) setToolEnabled(i, on);
     if (on) setToolShown(i, true);
     else if (i >= 12 && i != 13) setToolShown(i, false);
   }

@@ -109,6 +109,7 @@ class Menu_Mdi final : public QMainWindow {
   void buildToolbar();
   void buildSecondBar();
   void setToolShown(int index, bool shown);
+  void setToolEnabled(int index, bool enabled);
   void loadPictures();
   void readZoomSettings();
   void saveWindowState();

@@ -93,7 +93,9 @@ void RecordingParts::showBrowser(bool) {
   if (browserOpens != 0) shell::returnServices().KundeInit(browserOpens, false);
 }
 
-void RecordingParts::runCommand(const QString& key) { calls() << QStringLiteral("runCommand(%1)").arg(key); }
+void RecordingParts::runCommand(const QString& key) {
+  calls() << QStringLiteral("runCommand(%1)").arg(key) + (shell::shellState().gAutoTakeover ? QStringLiteral(" auto") : QString());
+}
 void RecordingParts::frmWebDlg() { calls() << QStringLiteral("frmWebDlg"); }
 void RecordingParts::printMode(const QString& command) { calls() << QStringLiteral("printMode(%1)").arg(command); }
 void RecordingParts::Beiblaetter(const QString& key) { calls() << QStringLiteral("Beiblaetter(%1)").arg(key); }
