@@ -258,18 +258,20 @@ TEST_F(MenusTest, SkippedEntriesSeparatorsAndTheSchemaUpgrade) {
 TEST_F(MenusTest, AMenuCommandGoesToItsDispatcherUnlessAPageLoads) {
   shell::Menu_Mdi& main = loadMainWindow();
   core::Projekt& p = core::gProjekt();
-  p.menuAction(FindMenu(QStringLiteral("SUPPORT"), true))->trigger();
-  EXPECT_EQ(calls(), QStringList{"runCommand(SUPPORT)"});
+  QAction* optionen = p.menuAction(FindMenu(QStringLiteral("Optionen"), true));
+  ASSERT_NE(optionen, nullptr);
+  optionen->trigger();
+  EXPECT_EQ(calls(), QStringList{"runCommand(OPTIONEN)"});
   ASSERT_TRUE(shell::menuState().current);
-  EXPECT_EQ(shell::menuState().current->key, QStringLiteral("SUPPORT"));
+  EXPECT_EQ(shell::menuState().current->key, QStringLiteral("Optionen"));
 
   calls().clear();
   main.menuCommand(999999);
   EXPECT_TRUE(calls().isEmpty()) << "an unknown identifier does nothing, the last command does not run again";
-  EXPECT_EQ(shell::menuState().current->key, QStringLiteral("SUPPORT"));
+  EXPECT_EQ(shell::menuState().current->key, QStringLiteral("Optionen"));
 
   p.IsLoadingForm = true;
-  p.menuAction(FindMenu(QStringLiteral("DBREP"), true))->trigger();
+  p.menuAction(FindMenu(QStringLiteral("BackUP"), true))->trigger();
   EXPECT_TRUE(calls().isEmpty());
   p.IsLoadingForm = false;
 
