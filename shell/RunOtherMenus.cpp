@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/Projekt.h"
 #include "shell/Menu_Mdi.h"
+#include "shell/frmAbout.h"
 #include "shell/OtherParts.h"
 #include "shell/PageLifecycle.h"
 
@@ -12,6 +13,10 @@ namespace shell {
 void RunOtherMenus(const QString& key) {
   core::enterProc(QStringLiteral("RunOtherMenus"));
   const QString command = key.toUpper();
+  if (command == QLatin1String("INFO")) {
+    ShowAbout();
+    return;
+  }
   if (command != QLatin1String("EXIT")) {
     otherParts().runCommand(command);
     return;
