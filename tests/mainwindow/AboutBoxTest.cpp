@@ -5,6 +5,7 @@
 #include "shell/frmMenu.h"
 #include "tests/mainwindow/MainWindowFixture.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -68,6 +69,30 @@ TEST_F(AboutBoxTest, TheStartWindowPaintsItsLabelsGrey) {
   EXPECT_EQ(colour(start.labels().back()), QColor(Qt::red));
   start.LblColor(-1);
   for (const QLabel* label : start.labels()) EXPECT_EQ(colour(label), QColor(0x80, 0x80, 0x80));
+}
+
+}  // namespace
+}  // namespace mainwindow_tests
+
+namespace mainwindow_tests {
+namespace {
+
+TEST(ShippedPicturesTest, EveryPictureOfTheMainWindowLoads) {
+  const QString folder = kProgramDir + QStringLiteral("Fisk_Bmps15/");
+  QStringList files{"GE.ICO", "checkbox1.ico", "liegenschaft.ico", "Pflichtfeld.ICO"};
+  for (int i = 0; i < 20; ++i) {
+    files << QStringLiteral("TOOL%1.ICO").arg(i, 2, 10, QLatin1Char('0'));
+    files << QStringLiteral("TOOL%1D.ICO").arg(i, 2, 10, QLatin1Char('0'));
+  }
+  for (const QString& file : files) {
+    const QImage image(folder + file);
+    EXPECT_FALSE(image.isNull()) << file.toStdString();
+  }
+  const QImage start(folder + QStringLiteral("MenuMdi.gif"));
+  ASSERT_EQ(start.size(), QSize(640, 400));
+  EXPECT_EQ(start.pixelColor(295, 135), QColor(0, 0, 128)) << "the F of the title";
+  EXPECT_EQ(start.pixelColor(0, 0), QColor(235, 242, 255));
+  EXPECT_EQ(QImage(folder + QStringLiteral("FrmBkgrd.gif")).size(), QSize(64, 64));
 }
 
 }  // namespace
