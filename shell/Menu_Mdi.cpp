@@ -114,8 +114,8 @@ Menu_Mdi::Menu_Mdi() : panel1_(new QLabel(this)) {
   });
   connect(menuBar(), &QMenuBar::triggered, this, [this](QAction* action) { menuCommand(action->data().toInt()); });
 
-  label1_->setVisible(core::runState().gInternalMode);
-  label2_->setVisible(core::runState().gInternalMode);
+  label1Action_->setVisible(core::runState().gInternalMode);
+  label2Action_->setVisible(core::runState().gInternalMode);
   liste10_->setToolTip(core::GetSprachText(QStringLiteral("Eidgenössische Kursliste mit Kursbewertungen")));
   liste11_->setToolTip(core::GetSprachText(QStringLiteral("Erfassungshilfe für Aktien, Obligationen etc.")));
   neubewertung_->setText(core::PullAmpersand(core::GetSprachText(QStringLiteral("cmdNeubewertung"))));
@@ -185,8 +185,8 @@ void Menu_Mdi::buildToolbar() {
   label1_->setStyleSheet(QStringLiteral("background: yellow"));
   label2_ = new QLabel(this);
   label2_->setStyleSheet(QStringLiteral("background: pink"));
-  pnlToolBar_->addWidget(label1_);
-  pnlToolBar_->addWidget(label2_);
+  label1Action_ = pnlToolBar_->addWidget(label1_);
+  label2Action_ = pnlToolBar_->addWidget(label2_);
   cmdGrossUp_ = new QPushButton(QStringLiteral("Gross-up"), this);
   cmdGrossUp_->setObjectName(QStringLiteral("cmdGrossUp"));
   grossUpAction_ = pnlToolBar_->addWidget(cmdGrossUp_);

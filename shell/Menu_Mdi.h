@@ -138,6 +138,8 @@ class Menu_Mdi final : public QMainWindow {
   QPushButton* test_ = nullptr;
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;
+  QAction* label1Action_ = nullptr;
+  QAction* label2Action_ = nullptr;
   QPushButton* liste10_ = nullptr;
   QPushButton* liste11_ = nullptr;
   QPushButton* kosten_ = nullptr;

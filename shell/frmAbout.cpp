@@ -51,13 +51,14 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   imgIcon_->setScaledContents(true);
   imgIcon_->setPixmap(QPixmap(icon));
   lblTitle_ = new QLabel(TitleText(), panel_);
-  lblTitle_->setGeometry(t.toPixelsX(1050), t.toPixelsY(240), t.toPixelsX(6500), t.toPixelsY(1100));
-  lblTitle_->setStyleSheet(QStringLiteral("color: #000080; background: transparent; font-size: 11pt; font-weight: bold"));
+  lblTitle_->setGeometry(t.toPixelsX(1050), t.toPixelsY(240), t.toPixelsX(6500), t.toPixelsY(1200));
+  lblTitle_->setStyleSheet(QStringLiteral("color: #000080; background: transparent; font-size: 10pt; font-weight: bold"));
+  lblTitle_->setWordWrap(true);
   lblTitle_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   lblDescription_ = new QLabel(panel_);
   lblDescription_->setGeometry(t.toPixelsX(1050), t.toPixelsY(1500), t.toPixelsX(6500), t.toPixelsY(1300));
   lblDescription_->setStyleSheet(QStringLiteral("background: transparent"));
-  lblDescription_->setText(QStringLiteral("Fiskaro\nSteuererklärungen für juristische Personen"));
+  lblDescription_->setText(QStringLiteral("Fiskaro ") + QString::number(p.Year()));
   auto* line = new QFrame(panel_);
   line->setFrameShape(QFrame::HLine);
   line->setGeometry(t.toPixelsX(240), t.toPixelsY(2900), t.toPixelsX(7300), 2);
@@ -65,7 +66,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
   lblCopyright_->setGeometry(t.toPixelsX(240), t.toPixelsY(3000), t.toPixelsX(7300), t.toPixelsY(700));
   lblCopyright_->setStyleSheet(QStringLiteral("background: transparent"));
   lblCopyright_->setWordWrap(true);
-  lblCopyright_->setText(QStringLiteral("Dieses Programm ist urheberrechtlich geschützt."));
+  lblCopyright_->setText(QStringLiteral("© Fiskaro"));
 
   close_ = new core::SkinnedButton(panel_);
   close_->setText(core::GetSprachText(QStringLiteral("btnAbbrechen")));

@@ -83,6 +83,8 @@ TEST_F(MainWindowTest, WithAPageTheToolbarFollowsThePage) {
   openReturn();
   shell::LoadToobarForms(QStringLiteral("GHS GHA"));
   ASSERT_TRUE(core::gProjekt().FB);
+  EXPECT_TRUE(main.windowTitle().startsWith(QStringLiteral("Fiskaro 2015 Genf - [")));
+  EXPECT_TRUE(main.windowTitle().contains(core::gTaxForm().Caption));
   EXPECT_TRUE(main.Test().isEnabled());
   EXPECT_TRUE(main.historyShown());
   EXPECT_TRUE(main.zoomShown());
