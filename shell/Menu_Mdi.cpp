@@ -3,6 +3,7 @@
 #include "core/Assistenten.h"
 #include "core/CantonLayer.h"
 #include "core/DbState.h"
+#include "core/Error.h"
 #include "core/Felder.h"
 #include "core/Globals.h"
 #include "core/LinkedFields.h"
@@ -18,6 +19,7 @@
 #include "forms/PageCurrentField.h"
 #include "forms/PageGlobals.h"
 #include "forms/PageWindowState.h"
+#include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "shell/AttributGruppen.h"
 #include "shell/MenuModel.h"
@@ -82,6 +84,20 @@ QString flagText(bool flag) { return flag ? QStringLiteral("-1") : QStringLitera
 
 // Entry i of a toolbar pattern: three characters each, the first two a number.
 bool patternOn(const QString& pattern, int i) { return pattern.mid(3 * i, 2).trimmed().toInt() != 0; }
+
+// A handler's error trap: in internal mode the error is shown with the handler's text;
+// otherwise the handler ends silently.
+template <typename Body>
+void trapped(const char* handler, Body body) {
+  try {
+    body();
+  } catch (const core::Error& error) {
+    if (!core::runState().gInternalMode) return;
+    platform::dialogs().msgBoxVLM(error.description() + QLatin1Char(' ') + QString::number(error.number()) +
+                                      QLatin1String(handler) + QStringLiteral(" - nur im Entwicklungsmodus"),
+                                  0, QString());
+  }
+}
 
 }  // namespace
 
@@ -236,6 +252,7 @@ void Menu_Mdi::loadPictures() {
   }
   setWindowIcon(QIcon(file(core::gProjekt().Kanton() + QStringLiteral(".ICO"))));
   test_->setIcon(QIcon(file(QStringLiteral("checkbox1.ico"))));
+  imgPflichtfeld_ = QPixmap(file(QStringLiteral("Pflichtfeld.ICO")));
   const QPixmap background(file(QStringLiteral("FrmBkgrd.gif")));
   if (!background.isNull()) {
     QPalette palette = area_->palette();
@@ -556,12 +573,15 @@ void Menu_Mdi::menuCommand(std::int32_t commandId) {
   if (!entry) return;
   menuState().current = *entry;
   const QString key = entry->key;
-  if (entry->Group == kGroupForms) {
-    RunFormMenus(key);
-    QApplication::processEvents();
-  } else {
-    RunOtherMenus(key);
-  }
+  const std::int16_t group = entry->Group;
+  trapped(" Menu_Mdi SubClass1_WndMessage", [&] {
+    if (group == kGroupForms) {
+      RunFormMenus(key);
+      QApplication::processEvents();
+    } else {
+      RunOtherMenus(key);
+    }
+  });
 }
 
 void Menu_Mdi::Activate() {
@@ -588,7 +608,7 @@ void Menu_Mdi::Activate() {
   } else if (run.gStartState == 1) {
     run.gStartState = 2;
     unloadFrmLogo();
-    RunStartWork();
+    trapped(" MDIForm_Activate", [] { RunStartWork(); });
   }
 }
 
@@ -682,13 +702,12 @@ void Menu_Mdi::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if ((reason == 2 || reason == 3) && p.FB) {
-    RunOtherMenus(QStringLiteral("Exit"));
-  } else {
-    saveWindowState();
-  }
+  trapped(" MDIForm_QueryUnload", [&] {
+    if ((reason == 2 || reason == 3) && p.FB) RunOtherMenus(QStringLiteral("Exit"));
+    else saveWindowState();
+  });
   event->accept();
-  unloadWindow();
+  trapped(" MDIForm_Unload", [this] { unloadWindow(); });
 }
 
 Menu_Mdi& menuMdi() {

@@ -3,6 +3,7 @@
 #include "shell/PageHistory.h"
 
 #include <QMainWindow>
+#include <QPixmap>
 
 #include <array>
 #include <cstdint>
@@ -54,6 +55,8 @@ class Menu_Mdi final : public QMainWindow {
   QLabel& Label1() const { return *label1_; }
   QLabel& Label2() const { return *label2_; }
   frmMenu& startWindow() const { return *frmMenu_; }
+  // The mandatory-field marker picture, for the form engine.
+  const QPixmap& imgPflichtfeld() const { return imgPflichtfeld_; }
   bool historyShown() const;
   bool zoomShown() const;
   bool secondBarShown() const;
@@ -146,6 +149,7 @@ class Menu_Mdi final : public QMainWindow {
   QPushButton* neubewertung_ = nullptr;
   QCheckBox* chkOhneVSt_ = nullptr;
   QAction* ohneVStAction_ = nullptr;
+  QPixmap imgPflichtfeld_;
   PageHistory history_;
   bool loaded_ = false;
   bool ohneVStCaption_ = false;
