@@ -141,7 +141,6 @@ Menu_Mdi::Menu_Mdi() : panel1_(new QLabel(this)) {
   setWindowTitle(p.Caption);
   TOOLBAR_ENABLE(kMainPattern, false, 0, 1, 0);
   setToolShown(21, false);
-  loaded_ = true;
   ohneVStCaption_ = isOneOf(p.Kanton(), {"AG", "BE", "GE", "NE", "SO", "BL", "GR", "TI", "VD"});
   loadPictures();
   ShowWegleitungButton();
@@ -633,9 +632,7 @@ bool Menu_Mdi::event(QEvent* event) {
 
 void Menu_Mdi::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  if (!loaded_ || !core::gProjekt().FB) {
-    if (!core::gProjekt().FB) menuPicture(true);
-  }
+  if (!core::gProjekt().FB) menuPicture(true);
   const std::int32_t monitor = gMonitors().getMonitorKey(this);
   if (!core::regKeys().gRegKeyRoot.isEmpty())
     core::WriteRegValue(platform::Hive::CurrentUser, core::regKeys().gRegKeyRoot, QStringLiteral("Monitor"),

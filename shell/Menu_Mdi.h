@@ -151,7 +151,6 @@ class Menu_Mdi final : public QMainWindow {
   QAction* ohneVStAction_ = nullptr;
   QPixmap imgPflichtfeld_;
   PageHistory history_;
-  bool loaded_ = false;
   bool ohneVStCaption_ = false;
   bool mailSession_ = false;
   bool closing_ = false;
