@@ -42,6 +42,8 @@ void CantonLayer::MakeGrids() {}
 void CantonLayer::KalkHauptformular() {}
 std::optional<std::array<std::int16_t, 3>> CantonLayer::AnzahlFelder(const QString&) { return std::nullopt; }
 void CantonLayer::MakeMenuFormulare() {}
+void CantonLayer::MakeTaxForms(const QString&, const QString&, std::int32_t) {}
+void CantonLayer::ClearAllKanton() {}
 
 void CantonLayer::FormatKantonListe(DropDownRows& list, double fieldWidth) {
   QString end;

@@ -64,6 +64,11 @@ class CantonLayer {
   virtual QString KantonCodeNummer(const QString& canton);
   // The input length of a text field (SO and ZG builds), 0 for no limit. Default: 0.
   virtual std::int16_t FeldMaxLaenge(const QString& pageCode, const QString& name, std::int16_t index);
+  // Registers the pages of the form named by the menu key's first letters in the page
+  // catalogue (through MakeForm). Default: nothing.
+  virtual void MakeTaxForms(const QString& menuKey, const QString& caption, std::int32_t menuIndex);
+  // The canton's hook after the state of the return was cleared. Every build does nothing.
+  virtual void ClearAllKanton();
 };
 
 CantonLayer& cantonLayer();

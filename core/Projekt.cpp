@@ -177,7 +177,10 @@ std::int32_t Projekt::MenuAddSMenuWithS(const QString& caption) {
   return id;
 }
 
-std::int32_t Projekt::MenuAddBottom(const QString& caption) { return appendItem(secondMenu_, caption, true); }
+// A sub-menu entry becomes a separator only for the caption "-" itself.
+std::int32_t Projekt::MenuAddBottom(const QString& caption) {
+  return appendItem(secondMenu_, caption, caption == QLatin1String("-"));
+}
 
 std::int32_t Projekt::MenuBottomWSM(const QString& caption) {
   QMenu* current = nullptr;
@@ -186,7 +189,9 @@ std::int32_t Projekt::MenuBottomWSM(const QString& caption) {
   return id;
 }
 
-std::int32_t Projekt::MenuAddThird(const QString& caption) { return appendItem(thirdMenu_, caption, true); }
+std::int32_t Projekt::MenuAddThird(const QString& caption) {
+  return appendItem(thirdMenu_, caption, caption == QLatin1String("-"));
+}
 
 QAction* Projekt::menuAction(std::int32_t commandId) const { return actions_.value(commandId).data(); }
 

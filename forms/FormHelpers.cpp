@@ -87,6 +87,7 @@ void MakeForm(const MakeFormArgs& args) {
   form.Magnification = core::Currency::fromInt(zoom);
   form.DatenUebernahme = args.takeover;
   form.MenuIndex = args.menuIndex;
+  form.Invisible = core::runState().gMenuEntryHidden != 0;
   form.IsGH = args.formCode == QStringLiteral("GH") || args.formCode == QStringLiteral("GS");
 }
 

@@ -1,6 +1,13 @@
 #include "shell/ShellState.h"
 
+#include "forms/ShellServices.h"
+#include "shell/AttributGruppen.h"
 #include "shell/Menu_Mdi.h"
+#include "shell/MenuModel.h"
+#include "shell/OtherParts.h"
+#include "shell/PageLifecycle.h"
+#include "shell/ResizeForms.h"
+#include "shell/ReturnServices.h"
 #include "shell/StartupServices.h"
 #include "shell/StartupTrace.h"
 #include "shell/frmLogo.h"
@@ -14,7 +21,14 @@ ShellState& shellState() {
 
 void resetShell() {
   unloadFrmLogo();
+  resetPageState();
   unloadMenuMdi();
+  resetMenuState();
+  resetResizeForms();
+  resetAttributGruppen();
+  setOtherParts(nullptr);
+  setReturnServices(nullptr);
+  forms::setShellServices(nullptr);
   shellState() = ShellState{};
   resetStartupServices();
   resetStartupTrace();

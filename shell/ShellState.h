@@ -10,6 +10,7 @@ namespace shell {
 struct ShellState {
   std::int16_t gAuswahlModus = 0;  // mode of frmAuswahlPfad: 1 data folder, 2 language
   QString gCommandLine;            // the arguments without the known options, joined by one blank
+  bool gAutoTakeover = false;      // the previous-year takeover runs by itself for every client
 };
 
 ShellState& shellState();

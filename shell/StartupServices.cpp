@@ -1,8 +1,10 @@
 #include "shell/StartupServices.h"
 
+#include "shell/Menu_Mdi.h"
 #include "shell/ShutdownWindows.h"
 #include "shell/SpracheRegion.h"
 #include "shell/StartupTrace.h"
+#include "shell/frmMenu.h"
 
 namespace shell {
 namespace {
@@ -61,7 +63,14 @@ void CreateMenuOnline() { call("CreateMenuOnline", startupServices().CreateMenuO
 void AssistentLesen() { call("AssistentLesen", startupServices().AssistentLesen); }
 
 void ShowFrmMenu(const QString& picture) {
-  call<void, const QString&>("frmMenu", startupServices().ShowFrmMenu, picture);
+  trace(QStringLiteral("frmMenu"));
+  if (const auto& service = startupServices().ShowFrmMenu) {
+    service(picture);
+    return;
+  }
+  Menu_Mdi& main = menuMdi();
+  main.startWindow().setPicture(picture);
+  main.menuPicture(true);
 }
 
 void LoadVertreter() { call("LoadVertreter", startupServices().LoadVertreter); }

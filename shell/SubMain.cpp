@@ -11,6 +11,7 @@
 #include "shell/Menu_Mdi.h"
 #include "shell/Monitors.h"
 #include "shell/ReadReg2.h"
+#include "shell/ShellServicesImpl.h"
 #include "shell/StartupNumbers.h"
 #include "shell/StartupServices.h"
 #include "shell/StartupTrace.h"
@@ -43,6 +44,7 @@ void subMainSteps() {
   core::Projekt& p = core::gProjekt();
   core::RunState& state = core::runState();
   core::enterProc(QStringLiteral("SubMain"));
+  installShellServices();
   state.gMaxBeiblatt = p.Kanton() == QLatin1String("TG") ? 1 : 9;
   state.gStvTarife = true;
   p.GrossUpUser = GrossUpUserFor(p.Kanton(), state.gInternalMode, p.User);

@@ -1,0 +1,40 @@
+#include "shell/OtherParts.h"
+
+namespace shell {
+namespace {
+
+std::unique_ptr<OtherParts>& installed() {
+  static auto parts = std::make_unique<OtherParts>();
+  return parts;
+}
+
+}  // namespace
+
+bool OtherParts::SwitchProgram(const QString&) { return true; }
+bool OtherParts::MayChangePassword() { return true; }
+bool OtherParts::mayOpenReturn(std::int32_t) { return true; }
+void OtherParts::showBrowser(bool) {}
+BrowserState OtherParts::browserState() { return {}; }
+void OtherParts::runCommand(const QString&) {}
+void OtherParts::MakeMenuOnline(std::int16_t, std::int16_t) {}
+void OtherParts::frmWebDlg() {}
+void OtherParts::JumpToPDFbookmark(bool) {}
+bool OtherParts::CheckKursliste() { return false; }
+void OtherParts::printMode(const QString&) {}
+void OtherParts::CheckBarcode(bool) {}
+void OtherParts::Beiblaetter(const QString&) {}
+void OtherParts::CopyLine(std::int16_t) {}
+void OtherParts::Rechner() {}
+void OtherParts::GotoAssistantStep(const QString&, bool, bool) {}
+void OtherParts::UpdateSalaryCertificateCaptions(std::int16_t) {}
+void OtherParts::UpdateFormMACaptions(std::int16_t, std::int16_t) {}
+
+OtherParts& otherParts() { return *installed(); }
+
+std::unique_ptr<OtherParts> setOtherParts(std::unique_ptr<OtherParts> parts) {
+  auto previous = std::move(installed());
+  installed() = parts ? std::move(parts) : std::make_unique<OtherParts>();
+  return previous;
+}
+
+}  // namespace shell

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+// What the main window, the menus and the page commands need of parts of the program that
+// are built elsewhere: the program switch and the login rights, the client browser, the
+// command dispatcher, the online menu and web dialog, the guidance documents, printing,
+// barcodes, the supplementary sheets, the table lines, the calculator, the guided input and
+// the federal form captions. Each default is the part's stand-in until it is installed.
+namespace shell {
+
+// The state of the client browser that the program keeps at its end.
+struct BrowserState {
+  QString Kd_Nr;
+  QString NR;
+  QString Filter;
+  QString Kd_Suchwort;
+};
+
+class OtherParts {
+ public:
+  virtual ~OtherParts() = default;
+
+  // Whether the open return belongs to this build; otherwise the switch hands it over.
+  // Stand-in: it belongs.
+  virtual bool SwitchProgram(const QString& key);
+  // Whether the logged-in user may change his password. Stand-in: yes.
+  virtual bool MayChangePassword();
+  // Whether the user may open that return (group rights, the return's own password), the
+  // check the browser applies. Stand-in: yes.
+  virtual bool mayOpenReturn(std::int32_t returnId);
+  // Shows the client browser modally; the browser opens the chosen return. Stand-in: nothing.
+  virtual void showBrowser(bool flag);
+  // The browser's state values. Stand-in: all blank.
+  virtual BrowserState browserState();
+  // A command key the shell does not run itself. Stand-in: nothing.
+  virtual void runCommand(const QString& key);
+  // Adds the online menu. Stand-in: nothing.
+  virtual void MakeMenuOnline(std::int16_t group, std::int16_t stage);
+  // The web-update dialog, shown modally. Stand-in: nothing.
+  virtual void frmWebDlg();
+  // Opens the guidance document (false) or the tax tips (true). Stand-in: nothing.
+  virtual void JumpToPDFbookmark(bool tips);
+  // Whether the securities price list can be used. Stand-in: no.
+  virtual bool CheckKursliste();
+  // A command of the print-mode menu. Stand-in: nothing.
+  virtual void printMode(const QString& command);
+  // The barcode check of the open return. Stand-in: nothing.
+  virtual void CheckBarcode(bool flag);
+  // Loads the supplementary-sheet window for "BBA BBA" and "NOA NOA". Stand-in: nothing.
+  virtual void Beiblaetter(const QString& key);
+  // The table-line operation 8 to 11 on the open table page. Stand-in: nothing.
+  virtual void CopyLine(std::int16_t index);
+  // The calculator window. Stand-in: nothing.
+  virtual void Rechner();
+  // Opens a guided-input step. Stand-in: nothing.
+  virtual void GotoAssistantStep(const QString& key, bool first, bool second);
+  // The captions of the salary-certificate and partnership forms. Stand-ins: nothing.
+  virtual void UpdateSalaryCertificateCaptions(std::int16_t mode);
+  virtual void UpdateFormMACaptions(std::int16_t mode, std::int16_t pageSet);
+};
+
+OtherParts& otherParts();
+// Installs the parts (none: the stand-ins); returns the previous ones.
+std::unique_ptr<OtherParts> setOtherParts(std::unique_ptr<OtherParts> parts);
+
+}  // namespace shell

@@ -1,0 +1,459 @@
+#include "shell/PageLifecycle.h"
+
+#include "core/Assistenten.h"
+#include "core/CantonLayer.h"
+#include "core/Error.h"
+#include "core/Felder.h"
+#include "core/FormPaths.h"
+#include "core/Globals.h"
+#include "core/HandOver.h"
+#include "core/LinkedFields.h"
+#include "core/Projekt.h"
+#include "core/ReturnTypes.h"
+#include "core/Speichern.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+#include "core/VisibleFormKey.h"
+#include "forms/Eingaben.h"
+#include "forms/Formular.h"
+#include "forms/PageCurrentField.h"
+#include "forms/PageGlobals.h"
+#include "forms/PageWindowState.h"
+#include "platform/Dialogs.h"
+#include "shell/Menu_Mdi.h"
+#include "shell/MenuModel.h"
+#include "shell/OtherParts.h"
+#include "shell/ReturnServices.h"
+#include "shell/StartupServices.h"
+#include "shell/clsMonitors.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+#include <cmath>
+#include <memory>
+
+namespace shell {
+namespace {
+
+constexpr int kCritical = 16;
+constexpr std::int32_t kWindowCannotUnload = 365;
+const QString kMainFormGroup = QStringLiteral("GHS");
+const QString kMainFormCode = QStringLiteral("GH");
+
+std::unique_ptr<forms::Formular>& openWindow() {
+  static std::unique_ptr<forms::Formular> window;
+  return window;
+}
+
+// Clears the flag when it goes out of scope, on every way out.
+class ClearOnExit {
+ public:
+  explicit ClearOnExit(bool& flag) : flag_(flag) {}
+  ~ClearOnExit() { flag_ = false; }
+  ClearOnExit(const ClearOnExit&) = delete;
+  ClearOnExit& operator=(const ClearOnExit&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+QString pagesOf(const QString& key) {
+  const core::TaxForm* form = core::gTaxForms().Item(key);
+  return form ? form->Pages : QString();
+}
+
+void saveMainForm() {
+  core::Speichern(true, kMainFormCode, kMainFormGroup, pagesOf(QStringLiteral("GHS GHA")), false, false, false, false);
+}
+
+// The current record goes back to its catalogue entry: the zoom and the field left.
+void writeBackCurrentPage() {
+  const core::TaxForm& current = core::gTaxForm();
+  if (current.key.isEmpty()) return;
+  if (core::TaxForm* entry = core::gTaxForms().Item(current.key)) {
+    entry->Magnification = current.Magnification;
+    entry->LastFieldType = current.LastFieldType;
+    entry->LastFieldIndex = current.LastFieldIndex;
+  }
+}
+
+void unloadPageWindow() {
+  std::unique_ptr<forms::Formular>& window = openWindow();
+  if (!window) return;
+  window->QueryUnload();
+  writeBackCurrentPage();
+  window->Unload();
+  window.reset();
+  if (Menu_Mdi* main = loadedMenuMdi()) main->pageWindowClosed();
+}
+
+// Loads the page window of gTaxForm; a page that cannot be built is closed without saving.
+void loadPageWindow() {
+  Menu_Mdi* main = loadedMenuMdi();
+  auto window = std::make_unique<forms::Formular>(main ? main->pageArea() : nullptr);
+  forms::Formular& page = *window;
+  openWindow() = std::move(window);
+  if (main) main->pageWindowOpened(page);
+  if (!page.Load()) {
+    page.Unload();
+    openWindow().reset();
+    if (main) main->pageWindowClosed();
+    return;
+  }
+  page.Activate();
+}
+
+bool isLzaRefused(const QString& key) {
+  const QString kanton = core::gProjekt().Kanton();
+  if (key == QLatin1String("LZA LZA") && kanton != QLatin1String("NW") && kanton != QLatin1String("BS")) return true;
+  return kanton == QLatin1String("NE") && key.endsWith(QLatin1String("LZA"));
+}
+
+void setLastModus() {
+  core::Felder& felder = core::gFelder();
+  for (int i = 1; i <= felder.Count(); ++i) {
+    core::Feld& feld = felder.Item(i);
+    if (feld.key.compare(QStringLiteral("LastModus"), Qt::CaseInsensitive) == 0) feld.Wert = QStringLiteral("Formular");
+  }
+}
+
+QString historyCaption(const core::TaxForm& form) {
+  return (form.Caption.trimmed() + QLatin1Char(' ') + form.Caption2.trimmed()).trimmed();
+}
+
+// Steps 5 to 10 of opening a page: the page window of the visible page loads and the page
+// is recorded in the history.
+void openPage(const QString& key) {
+  core::Projekt& p = core::gProjekt();
+  unloadPageWindow();
+  core::gTaxForm() = core::TaxForm{};
+  const QString visible = core::GetVisibleFormKey(key);
+  if (const core::TaxForm* entry = core::gTaxForms().Item(visible)) core::gTaxForm() = *entry;
+  p.IsLoadingForm = true;
+  setLastModus();
+
+  if (key == QLatin1String("BBA BBA") || key == QLatin1String("NOA NOA")) {
+    otherParts().Beiblaetter(key);
+  } else if (!isSpecialPageKey(key)) {
+    const forms::PageWindowState& window = forms::pageWindowState();
+    const core::TaxForm& form = core::gTaxForm();
+    if (window.gMainFormVisited && form.Name != kMainFormCode) {
+      core::valueStore().gMainFormChanged = true;
+      FN_Save(true);
+      saveMainForm();
+    }
+    loadPageWindow();
+    // The page window's load clears the change mark: a page of another form is saved
+    // when it is left.
+    if (openWindow() && !core::gTaxForm().IsGH) core::valueStore().gPageChanged = true;
+  }
+  QApplication::processEvents();
+
+  if (!pageState().gFromHistory && !key.isEmpty()) {
+    if (Menu_Mdi* main = loadedMenuMdi()) {
+      main->history().open(key, historyCaption(core::gTaxForm()));
+      main->refreshHistory();
+    }
+  }
+}
+
+}  // namespace
+
+PageState& pageState() {
+  static PageState state;
+  return state;
+}
+
+void resetPageState() {
+  if (openWindow()) {
+    openWindow()->Unload();
+    openWindow().reset();
+  }
+  pageState() = PageState{};
+}
+
+forms::Formular* pageWindow() { return openWindow().get(); }
+
+bool isSpecialPageKey(const QString& key) {
+  static const QStringList keys{"UJA UJA", "UJA UJB", "VCA VCA", "VWA VWA", "VWA VWB", "PVA PVA", "IAS IAA",
+                                "IAS IAB", "IAS IAC", "ICS ICA", "ICS ICB", "BBA BBA", "NOA NOA"};
+  return keys.contains(key);
+}
+
+void RunFormMenus(const QString& key) {
+  core::enterProc(QStringLiteral("RunFormMenus"));
+  core::Projekt& p = core::gProjekt();
+  const ClearOnExit loading(p.IsLoadingForm);
+  try {
+    if (p.FB) {
+      if (!isSpecialPageKey(key)) {
+        if (const forms::Eingaben* field = forms::currentField()) {
+          core::gTaxForm().LastFieldType = field->Name;
+          core::gTaxForm().LastFieldIndex = field->Index;
+        }
+      }
+      if (isLzaRefused(key)) return;
+      p.IsLoadingForm = true;
+      unloadPageWindow();
+    } else if (!p.FD) {
+      if (!hasOpenReturn() && !FNBlaettern(false)) {
+        ClearAll(false);
+        return;
+      }
+      if (isLzaRefused(key)) return;
+      if (Menu_Mdi* main = loadedMenuMdi()) main->hideStatusBar();
+    }
+    if (!otherParts().SwitchProgram(key)) {
+      returnServices().forgetOpenReturn();
+      return;
+    }
+    openPage(key);
+  } catch (const core::Error& error) {
+    if (error.number() == kWindowCannotUnload) return;
+    platform::dialogs().msgBoxVLM(QString::number(error.number()) + QStringLiteral(": ") + error.description(), kCritical,
+                                  QStringLiteral("Sub RunFormMenus"));
+  }
+}
+
+void LoadToobarForms(const QString& key) {
+  core::Projekt& p = core::gProjekt();
+  const QString visible = core::GetVisibleFormKey(key);
+  const core::TaxForm* form = core::gTaxForms().Item(visible);
+  if (form && form->OnlyOriginalDruck && form->Invisible && !p.FD) return;
+  if (const std::int32_t id = FindMenu(visible, false)) setCurrentMenu(id);
+  RunFormMenus(key);
+  if (hasOpenReturn() && menuState().current) p.MenuEnable(menuState().current->hMenu, false);
+}
+
+bool FN_Save(bool mainForm) {
+  core::enterProc(QStringLiteral("FN_Save"));
+  core::ValueStore& store = core::valueStore();
+  bool save = store.gPageChanged || (mainForm && store.gMainFormChanged);
+  const core::TaxForm& form = core::gTaxForm();
+  if (!save && !pageState().gPageClosing && form.Name == form.curName && form.DBField == form.curDBField &&
+      !form.Name.isEmpty()) {
+    core::cantonLayer().KantonWriteUebergabe(form.Name);
+    if (form.Name == kMainFormCode) {
+      save = core::Ueb_Read(0, kMainFormGroup).trimmed() != store.gUebergabeGH.trimmed();
+    } else {
+      const QChar sep(0xFF);
+      for (std::int16_t i = 0; i < core::kPageRows && !save; ++i) {
+        if (i >= form.Pages.size() || form.Pages.at(i) == QLatin1Char('-')) continue;
+        QString stored = core::Ueb_Read(i, form.DBField);
+        QString built = store.gUebergabePages.at(static_cast<std::size_t>(i));
+        save = stored.remove(sep).trimmed() != built.remove(sep).trimmed();
+      }
+    }
+  }
+  store.gPageChanged = false;
+  return save;
+}
+
+void FormsQueryUnload() {
+  core::enterProc(QStringLiteral("FormsQueryUnload"));
+  const core::TaxForm& form = core::gTaxForm();
+  if (!FN_Save(form.IsGH)) return;
+  platform::dialogs().setBusy(true);
+  core::Speichern(form.IsGH, form.Name, form.DBField, form.Pages, false, false, false, false);
+  core::cantonLayer().ParentFormUpdate(form.Name.left(2), form.DBField);
+  core::valueStore().gPageChanged = false;
+  platform::dialogs().setBusy(false);
+}
+
+void CloseMainForm(bool) {
+  core::enterProc(QStringLiteral("CloseMainForm"));
+  core::Projekt& p = core::gProjekt();
+  Menu_Mdi* main = loadedMenuMdi();
+  if (main) main->hideSteuerschuld();
+  ReturnServices& returns = returnServices();
+  returns.SaveCurrentStammdaten();
+  FormsQueryUnload();
+  forms::PageWindowState& window = forms::pageWindowState();
+  if (window.gMainFormVisited) {
+    if (FN_Save(true)) saveMainForm();
+    window.gMainFormVisited = false;
+    core::valueStore().gMainFormChanged = false;
+  }
+  returns.SaveCurrentStammdaten();
+  if (p.FB) {
+    core::TaxForms& forms = core::gTaxForms();
+    for (int i = forms.Count(); i >= 1; --i) {
+      core::TaxForm& entry = forms.Item(i);
+      entry.LastFieldType.clear();
+      entry.NotErfasst = false;
+      entry.LastFieldIndex = 0;
+    }
+    core::gTaxForm().LastFieldType.clear();
+    core::gTaxForm().LastFieldIndex = 0;
+  }
+  pageState().gPageClosing = true;
+  unloadPageWindow();
+  pageState().gPageClosing = false;
+  if (main) {
+    main->hideSecondBar();
+    main->TOOLBAR_ENABLE(Menu_Mdi::kMainPattern, false, 0, p.FB ? 1 : -1, 0);
+  }
+  MenusTopEnable(0);
+  QApplication::processEvents();
+}
+
+void ClearAll(bool keepMenu) {
+  core::enterProc(QStringLiteral("ClearAll"));
+  core::Projekt& p = core::gProjekt();
+  if (p.FB) return;
+  p.IsLoadingForm = false;
+  p.DruckOrt.clear();
+  core::TaxForms& printForms = core::gPrintForms();
+  while (printForms.Count() > 0) printForms.Remove(1);
+  p.ShowDRInit = 0;
+  p.UnterDR = 0;
+  forms::setCurrentField(nullptr);
+  if (!keepMenu) menuState().current.reset();
+  core::resetLinkedFields();
+  returnServices().releaseReturn(keepMenu);
+  core::ValueStore& store = core::valueStore();
+  store.gUebergabeGH.clear();
+  for (QString& page : store.gUebergabePages) page.clear();
+  forms::PageWindowState& window = forms::pageWindowState();
+  window.gMainFormVisited = false;
+  window.gMainFormPage.clear();
+  window.gMainFormLoaded = false;
+  forms::pageGlobals().gBarcodeContent.clear();
+  if (Menu_Mdi* main = loadedMenuMdi()) {
+    main->ToolTipText();
+    main->history().clear();
+    main->refreshHistory();
+    if (core::runState().gInternalMode) main->clearDeveloperLabels();
+  }
+}
+
+void RebuildMenusAndForms() {
+  core::enterProc(QStringLiteral("RebuildMenusAndForms"));
+  core::Projekt& p = core::gProjekt();
+  Menu_Mdi* main = loadedMenuMdi();
+  platform::dialogs().setBusy(true);
+  if (main) main->setUpdatesEnabled(false);
+  struct Resume {
+    Menu_Mdi* main;
+    ~Resume() {
+      if (main) {
+        main->setWindowTitle(core::gProjekt().Caption);
+        main->setUpdatesEnabled(true);
+      }
+      platform::dialogs().setBusy(false);
+    }
+  } resume{main};
+  try {
+    if (main) main->showGrossUp(p.GrossUp);
+    QString reopen;
+    if (p.FB) {
+      const core::TaxForm& form = core::gTaxForm();
+      reopen = form.DBField + QLatin1Char(' ') + form.Name + form.page;
+      CloseMainForm(true);
+    }
+    p.menus().Clear();
+    menuState().current.reset();
+    core::TaxForms& forms = core::gTaxForms();
+    while (forms.Count() > 0) forms.Remove(1);
+    if (QMenuBar* bar = p.hMenu())
+      while (!bar->actions().isEmpty() && !p.FD) p.MenuDelete(0);
+    core::SetSteTypAndPaths(false);
+    core::runState().gMenuCountReset = true;
+    CreateMenuOnline();
+    core::cantonLayer().MakeMenuFormulare();
+    AssistentLesen();
+    MenusTopEnable(0);
+    if (hasOpenReturn()) returnServices().LoadUebergabeCache();
+    if (!reopen.isEmpty()) {
+      const ClearOnExit loading(p.IsLoadingForm);
+      openPage(reopen);
+      const core::TaxForm& form = core::gTaxForm();
+      core::cantonLayer().KantonLesen(form.DBField + QLatin1Char(' ') + form.Name, form.Pages);
+      if (forms::Formular* window = pageWindow()) window->LinkedFieldsColorChange();
+      bool noRedraw = false;
+      core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
+    }
+  } catch (const core::Error& error) {
+    if (core::runState().gInternalMode)
+      platform::dialogs().msgBoxVLM(error.description() + QLatin1Char(' ') + QString::number(error.number()) +
+                                        QStringLiteral(" RebuildMenusAndForms - nur im Entwicklungsmodus"),
+                                    0, QString());
+  }
+}
+
+void OpenForm(const QString&) {
+  core::enterProc(QStringLiteral("OpenForm"));
+  core::Assistenten& steps = core::gAssistenten();
+  if (steps.Count() == 0) return;
+  otherParts().GotoAssistantStep(steps.Item(1).key, false, false);
+}
+
+bool FNBlaettern(bool flag) {
+  core::enterProc(QStringLiteral("FNBlaettern"));
+  otherParts().showBrowser(flag);
+  return hasOpenReturn();
+}
+
+void RunForm(const std::function<void()>& showModal, bool keepPage) {
+  core::enterProc(QStringLiteral("RunForm"));
+  core::Projekt& p = core::gProjekt();
+  if (!p.FB) {
+    showModal();
+    return;
+  }
+  if (keepPage) {
+    const core::TaxForm& form = core::gTaxForm();
+    core::Speichern(form.IsGH, form.Name, form.DBField, form.Pages, false, true, false, false);
+    returnServices().StammdatenSpeichern(QString());
+    showModal();
+    return;
+  }
+  CloseMainForm(false);
+  ClearAll(false);
+  core::cantonLayer().ClearAllKanton();
+  showModal();
+  ClearAll(false);
+  core::cantonLayer().ClearAllKanton();
+}
+
+void SteuerberechnungOeffnen() {
+  core::enterProc(QStringLiteral("SteuerberechnungOeffnen"));
+  core::Projekt& p = core::gProjekt();
+  std::int16_t steTypId = p.STETyp;
+  core::Felder& felder = core::gFelder();
+  for (int i = 1; i <= felder.Count(); ++i) {
+    const core::Feld& feld = felder.Item(i);
+    if (feld.key.compare(QStringLiteral("SteTypID"), Qt::CaseInsensitive) != 0) continue;
+    if (const auto* number = feld.Wert.as<core::Currency>()) steTypId = static_cast<std::int16_t>(number->raw() / core::Currency::kScale);
+    else if (const auto* text = feld.Wert.as<QString>()) steTypId = static_cast<std::int16_t>(text->trimmed().toInt());
+  }
+  const std::int16_t kind = core::SetJurPersTyp(steTypId);
+  if (kind == 2) RunFormMenus(QStringLiteral("IBS IVA"));
+  else if (kind < 3 || kind > 5) RunFormMenus(QStringLiteral("IBS IBA"));
+  core::SetJurPersTyp(p.STETyp);
+}
+
+std::int16_t FNCalcPassendFor(std::int32_t pageWidth, double availableTwips) {
+  const double factor = pageWidth > 220 ? 55.0 : 78.0;
+  return static_cast<std::int16_t>(std::floor(availableTwips * factor / 9600.0 + 0.99));
+}
+
+std::int16_t FNCalcPassend(std::int32_t pageWidth, bool useMonitor) {
+  core::enterProc(QStringLiteral("FNCalcPassend"));
+  double available = 0;
+  if (useMonitor) {
+    const QWidget* reference = pageWindow() ? static_cast<const QWidget*>(pageWindow()) : loadedMenuMdi();
+    clsMonitors& monitors = gMonitors();
+    monitors.Refresh();
+    available = monitors.getMonitorWidth(reference);
+  } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const double dpi = screen->logicalDotsPerInchX() > 0 ? screen->logicalDotsPerInchX() : 96.0;
+    available = screen->geometry().width() * 1440.0 / dpi;
+  }
+  return FNCalcPassendFor(pageWidth, available);
+}
+
+}  // namespace shell

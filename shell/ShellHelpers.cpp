@@ -1,0 +1,81 @@
+#include "shell/ShellHelpers.h"
+
+#include "core/Globals.h"
+#include "core/Projekt.h"
+#include "core/TaxForms.h"
+#include "shell/OtherParts.h"
+
+#include <QPrinter>
+
+#include <array>
+
+namespace shell {
+namespace {
+
+constexpr std::array<const char*, 28> kCantons{"CH", "AG", "AI", "AR", "BE", "BL", "BS", "FR", "GE", "GL",
+                                               "GR", "JU", "LU", "NE", "NW", "OW", "SG", "SH", "SO", "SZ",
+                                               "TG", "TI", "UR", "VD", "VS", "ZG", "ZH", "FL"};
+
+constexpr std::int32_t kHorizontalResolution = 88;
+constexpr std::int32_t kVerticalResolution = 90;
+
+// The printing layer's printer: a high-resolution one, whose resolution is the same both ways.
+int printerResolution(std::int32_t capability) {
+  if (capability != kHorizontalResolution && capability != kVerticalResolution) return 0;
+  QPrinter printer(QPrinter::HighResolution);
+  return printer.resolution();
+}
+
+std::function<int(std::int32_t)>& capabilityQuery() {
+  static std::function<int(std::int32_t)> query;
+  return query;
+}
+
+bool isOneOf(const QString& kanton, std::initializer_list<const char*> cantons) {
+  for (const char* code : cantons)
+    if (kanton == QLatin1String(code)) return true;
+  return false;
+}
+
+}  // namespace
+
+QString KantonCode(std::int16_t index) {
+  if (index < 0 || index >= static_cast<std::int16_t>(kCantons.size())) return QString();
+  return QString::fromLatin1(kCantons[static_cast<std::size_t>(index)]);
+}
+
+std::optional<double> TwipsPerPixel(std::int32_t capability) {
+  core::enterProc(QStringLiteral("TwipsPerPixel"));
+  const int answer = capabilityQuery() ? capabilityQuery()(capability) : printerResolution(capability);
+  if (answer <= 0) return std::nullopt;
+  return 1440.0 / answer;
+}
+
+void setPrinterCapability(std::function<int(std::int32_t)> query) { capabilityQuery() = std::move(query); }
+
+void SetNotErfasst(const QString& text, const QString& pageLetter) {
+  const core::TaxForm& current = core::gTaxForm();
+  if (current.key.isEmpty() && current.Name.isEmpty()) return;
+  core::TaxForm* page = core::gTaxForms().Item(current.curDBField + QLatin1Char(' ') + current.curName + pageLetter);
+  if (page) page->NotErfasst = text.trimmed().isEmpty();
+}
+
+bool IsNotGeVdNatPers() {
+  const core::Projekt& p = core::gProjekt();
+  return !((p.Kanton() == QLatin1String("GE") || p.Kanton() == QLatin1String("VD")) && p.NatJur != QLatin1String("J"));
+}
+
+bool IsPdfPrinterInstalled() { return true; }
+
+void AddFederalForms(std::int16_t mode) {
+  const QString kanton = core::gProjekt().Kanton();
+  OtherParts& parts = otherParts();
+  if (!isOneOf(kanton, {"GR", "SH"})) parts.UpdateSalaryCertificateCaptions(mode);
+  if (kanton == QLatin1String("TI")) parts.UpdateSalaryCertificateCaptions(mode);
+  if (!isOneOf(kanton, {"BE", "BL", "BS", "GE", "JU", "NE", "VD", "VS", "ZG", "ZH"}))
+    parts.UpdateFormMACaptions(mode, kanton == QLatin1String("GR") ? 9 : 0);
+}
+
+void ResetHelpContext(const QString&, const QString&, std::int16_t) { core::runState().gHelpContext = -1; }
+
+}  // namespace shell

@@ -1,0 +1,61 @@
+#include "shell/ShellServicesImpl.h"
+
+#include "core/Projekt.h"
+#include "shell/Menu_Mdi.h"
+#include "shell/MenuModel.h"
+#include "shell/PageLifecycle.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace shell {
+
+QString ShellServicesImpl::zoomComboText() {
+  if (Menu_Mdi* main = loadedMenuMdi()) return main->cmboEnlarge().currentText();
+  return ShellServices::zoomComboText();
+}
+
+void ShellServicesImpl::setStandardZoomBox(bool checked, const QString& toolTip) {
+  if (Menu_Mdi* main = loadedMenuMdi()) {
+    main->chkAlleForm().setChecked(checked);
+    main->chkAlleForm().setToolTip(toolTip);
+  }
+}
+
+void ShellServicesImpl::setPnlWVEnabled(bool enabled) {
+  if (Menu_Mdi* main = loadedMenuMdi()) main->pnlWV().setEnabled(enabled);
+}
+
+void ShellServicesImpl::ToolTipText() {
+  if (Menu_Mdi* main = loadedMenuMdi()) main->ToolTipText();
+}
+
+void ShellServicesImpl::TOOLBAR_ENABLE(const QString& states, bool historyAndZoom, bool secondToolbar, std::int16_t mode,
+                                       std::int32_t formStyle) {
+  if (Menu_Mdi* main = loadedMenuMdi())
+    main->TOOLBAR_ENABLE(states, historyAndZoom, secondToolbar ? std::int16_t{-1} : std::int16_t{0}, mode, formStyle);
+}
+
+void ShellServicesImpl::showTestButton() {
+  if (Menu_Mdi* main = loadedMenuMdi()) main->Test().show();
+}
+
+std::int16_t ShellServicesImpl::FNCalcPassend(std::int32_t pageWidth, bool monitorOfWindow) {
+  return shell::FNCalcPassend(pageWidth, monitorOfWindow);
+}
+
+void ShellServicesImpl::MenusTopEnable(std::int16_t state) { shell::MenusTopEnable(state); }
+
+std::optional<forms::MenuEntry> ShellServicesImpl::currentMenuEntry() {
+  const std::optional<core::Menu>& current = menuState().current;
+  if (!current) return std::nullopt;
+  return forms::MenuEntry{current->hMenu, current->Group};
+}
+
+void ShellServicesImpl::FormsQueryUnload() { shell::FormsQueryUnload(); }
+
+void installShellServices() { forms::setShellServices(std::make_unique<ShellServicesImpl>()); }
+
+}  // namespace shell

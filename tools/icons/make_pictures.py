@@ -1,0 +1,368 @@
+#!/usr/bin/env python3
+"""Draws the program's small pictures (toolbar icons, canton icon, start picture) and writes
+them into data/Fisk_Bmps15. Plain Python, no image library: ICO files with 32-bit images,
+GIF files with their LZW stream. Run it again after changing a drawing."""
+import os
+import struct
+import sys
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'data', 'Fisk_Bmps15')
+
+FONT = {  # 5 x 7 glyphs
+    '0': ['01110', '10001', '10011', '10101', '11001', '10001', '01110'],
+    '1': ['00100', '01100', '00100', '00100', '00100', '00100', '01110'],
+    '2': ['01110', '10001', '00001', '00010', '00100', '01000', '11111'],
+    '3': ['11110', '00001', '00001', '01110', '00001', '00001', '11110'],
+    '4': ['00010', '00110', '01010', '10010', '11111', '00010', '00010'],
+    '5': ['11111', '10000', '11110', '00001', '00001', '10001', '01110'],
+    'F': ['11111', '10000', '10000', '11110', '10000', '10000', '10000'],
+    'I': ['01110', '00100', '00100', '00100', '00100', '00100', '01110'],
+    'S': ['01111', '10000', '10000', '01110', '00001', '00001', '11110'],
+    'K': ['10001', '10010', '10100', '11000', '10100', '10010', '10001'],
+    'A': ['01110', '10001', '10001', '11111', '10001', '10001', '10001'],
+    'R': ['11110', '10001', '10001', '11110', '10100', '10010', '10001'],
+    'O': ['01110', '10001', '10001', '10001', '10001', '10001', '01110'],
+    '?': ['01110', '10001', '00001', '00110', '00100', '00000', '00100'],
+    ' ': ['00000'] * 7,
+}
+
+
+class Canvas:
+    def __init__(self, w, h, fill=(0, 0, 0, 0)):
+        self.w, self.h = w, h
+        self.px = [[fill for _ in range(w)] for _ in range(h)]
+
+    def set(self, x, y, c):
+        if 0 <= x < self.w and 0 <= y < self.h:
+            self.px[y][x] = c
+
+    def rect(self, x0, y0, x1, y1, c):
+        for y in range(y0, y1 + 1):
+            for x in range(x0, x1 + 1):
+                self.set(x, y, c)
+
+    def frame(self, x0, y0, x1, y1, c):
+        for x in range(x0, x1 + 1):
+            self.set(x, y0, c)
+            self.set(x, y1, c)
+        for y in range(y0, y1 + 1):
+            self.set(x0, y, c)
+            self.set(x1, y, c)
+
+    def disc(self, cx, cy, r, c, inner=-1.0):
+        for y in range(self.h):
+            for x in range(self.w):
+                d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+                if inner < d <= r:
+                    self.set(x, y, c)
+
+    def line(self, x0, y0, x1, y1, c, width=1):
+        steps = max(abs(x1 - x0), abs(y1 - y0), 1)
+        for i in range(steps + 1):
+            x = round(x0 + (x1 - x0) * i / steps)
+            y = round(y0 + (y1 - y0) * i / steps)
+            self.rect(x - width // 2, y - width // 2, x + (width - 1) // 2, y + (width - 1) // 2, c)
+
+    def poly(self, points, c):
+        xs = [p[0] for p in points]
+        ys = [p[1] for p in points]
+        for y in range(min(ys), max(ys) + 1):
+            for x in range(min(xs), max(xs) + 1):
+                inside = False
+                j = len(points) - 1
+                for i in range(len(points)):
+                    (xi, yi), (xj, yj) = points[i], points[j]
+                    if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                        inside = not inside
+                    j = i
+                if inside:
+                    self.set(x, y, c)
+
+    def text(self, x, y, s, c, scale=1):
+        for ch in s:
+            for row, bits in enumerate(FONT[ch]):
+                for col, bit in enumerate(bits):
+                    if bit == '1':
+                        self.rect(x + col * scale, y + row * scale, x + col * scale + scale - 1, y + row * scale + scale - 1, c)
+            x += 6 * scale
+
+
+BLACK = (40, 40, 40, 255)
+WHITE = (255, 255, 255, 255)
+GREY = (150, 150, 150, 255)
+LIGHT = (215, 215, 215, 255)
+BLUE = (30, 80, 170, 255)
+NAVY = (0, 0, 128, 255)
+GREEN = (30, 150, 60, 255)
+RED = (200, 30, 30, 255)
+YELLOW = (240, 200, 40, 255)
+BROWN = (150, 90, 40, 255)
+SKIN = (235, 190, 150, 255)
+
+
+def page(c, x0=8, y0=3, x1=23, y1=28):
+    c.rect(x0, y0, x1, y1, WHITE)
+    c.frame(x0, y0, x1, y1, BLACK)
+
+
+def table_row(c):
+    c.rect(4, 11, 27, 19, WHITE)
+    c.frame(4, 11, 27, 19, BLACK)
+    c.line(12, 11, 12, 19, GREY)
+    c.line(20, 11, 20, 19, GREY)
+
+
+def arrow(c, right):
+    pts = [(4, 16), (15, 6), (15, 12), (27, 12), (27, 20), (15, 20), (15, 26)]
+    if right:
+        pts = [(31 - x, y) for x, y in pts]
+    c.poly(pts, GREEN)
+
+
+def tool(i):
+    c = Canvas(32, 32)
+    if i == 0:
+        c.disc(16, 17, 12, RED, 8.5)
+        c.rect(14, 2, 17, 16, WHITE)
+        c.rect(15, 3, 16, 15, RED)
+    elif i == 1:
+        c.rect(9, 3, 22, 12, WHITE)
+        c.frame(9, 3, 22, 12, BLACK)
+        c.rect(3, 12, 28, 23, GREY)
+        c.frame(3, 12, 28, 23, BLACK)
+        c.rect(9, 20, 22, 29, WHITE)
+        c.frame(9, 20, 22, 29, BLACK)
+        c.rect(23, 15, 25, 16, GREEN)
+    elif i == 2:
+        c.rect(4, 4, 27, 27, BLUE)
+        c.rect(9, 4, 22, 12, WHITE)
+        c.rect(18, 6, 20, 10, BLUE)
+        c.rect(8, 17, 23, 27, LIGHT)
+    elif i == 3:
+        c.rect(6, 2, 25, 29, GREY)
+        c.frame(6, 2, 25, 29, BLACK)
+        c.rect(9, 5, 22, 10, (200, 230, 200, 255))
+        for r in range(4):
+            for k in range(3):
+                c.rect(9 + k * 5, 13 + r * 4, 11 + k * 5, 15 + r * 4, WHITE)
+    elif 4 <= i <= 7:
+        page(c)
+        c.text(11, 9, str(i - 3), NAVY, 2)
+    elif 8 <= i <= 11:
+        table_row(c)
+        if i == 8:
+            c.rect(7, 4, 30, 10, LIGHT)
+            c.frame(7, 4, 30, 10, GREY)
+        elif i == 9:
+            c.poly([(16, 31), (10, 24), (22, 24)], GREEN)
+        elif i == 10:
+            c.line(8, 6, 24, 24, RED, 3)
+            c.line(24, 6, 8, 24, RED, 3)
+        else:
+            c.rect(21, 21, 31, 24, GREEN)
+            c.rect(24, 18, 27, 28, GREEN)
+    elif i == 12:
+        arrow(c, False)
+    elif i == 13:
+        c.poly([(3, 15), (16, 3), (29, 15)], RED)
+        c.rect(7, 15, 25, 28, YELLOW)
+        c.frame(7, 15, 25, 28, BLACK)
+        c.rect(14, 20, 18, 28, BROWN)
+    elif i == 14:
+        arrow(c, True)
+    elif i == 15:
+        c.rect(5, 4, 26, 28, BLUE)
+        c.rect(8, 4, 9, 28, NAVY)
+        c.text(12, 9, '?', WHITE, 2)
+    elif i == 16:
+        c.disc(16, 10, 6, SKIN)
+        c.poly([(5, 30), (8, 19), (24, 19), (27, 30)], BLUE)
+    elif i == 17:
+        c.disc(16, 16, 13, BLUE)
+        c.line(3, 16, 29, 16, WHITE)
+        c.line(16, 3, 16, 29, WHITE)
+        c.disc(16, 16, 7, WHITE, 6.2)
+        c.poly([(20, 22), (30, 22), (25, 30)], GREEN)
+    elif i == 18:
+        page(c)
+        c.rect(15, 9, 17, 21, GREEN)
+        c.rect(10, 14, 22, 16, GREEN)
+    elif i == 19:
+        c.poly([(3, 9), (12, 9), (14, 12), (27, 12), (27, 27), (3, 27)], YELLOW)
+        c.poly([(3, 27), (8, 16), (31, 16), (27, 27)], (250, 225, 100, 255))
+        c.frame(3, 12, 27, 27, BROWN)
+    return c
+
+
+def greyed(c):
+    g = Canvas(c.w, c.h)
+    for y in range(c.h):
+        for x in range(c.w):
+            r, gg, b, a = c.px[y][x]
+            v = int(0.3 * r + 0.59 * gg + 0.11 * b)
+            v = 150 + (v * 90) // 255
+            g.px[y][x] = (v, v, v, a)
+    return g
+
+
+def write_ico(path, c):
+    rows = b''
+    for y in range(c.h - 1, -1, -1):
+        for x in range(c.w):
+            r, g, b, a = c.px[y][x]
+            rows += bytes((b, g, r, a))
+    mask_row = ((c.w + 31) // 32) * 4
+    mask = bytes(mask_row * c.h)
+    header = struct.pack('<IiiHHIIiiII', 40, c.w, c.h * 2, 1, 32, 0, len(rows) + len(mask), 0, 0, 0, 0)
+    image = header + rows + mask
+    data = struct.pack('<HHH', 0, 1, 1) + struct.pack('<BBBBHHII', c.w % 256, c.h % 256, 0, 0, 1, 32, len(image), 22) + image
+    with open(path, 'wb') as f:
+        f.write(data)
+
+
+def write_gif(path, c):
+    palette = []
+    index = {}
+    pixels = []
+    for y in range(c.h):
+        for x in range(c.w):
+            r, g, b, _ = c.px[y][x]
+            key = (r, g, b)
+            if key not in index:
+                if len(palette) == 256:
+                    raise SystemExit('too many colours in ' + path)
+                index[key] = len(palette)
+                palette.append(key)
+            pixels.append(index[key])
+    while len(palette) < 256:
+        palette.append((0, 0, 0))
+    out = bytearray(b'GIF89a' + struct.pack('<HHBBB', c.w, c.h, 0xF7, 0, 0))
+    for r, g, b in palette:
+        out += bytes((r, g, b))
+    out += b',' + struct.pack('<HHHHB', 0, 0, c.w, c.h, 0)
+    stream = bytearray()
+    acc = bits = 0
+
+    def emit(code, width):
+        nonlocal acc, bits
+        acc |= code << bits
+        bits += width
+        while bits >= 8:
+            stream.append(acc & 0xFF)
+            acc >>= 8
+            bits -= 8
+
+    # LZW with the GIF rules: 8-bit root codes, clear 256, end 257, codes up to 12 bits.
+    width, next_code, table = 9, 258, {}
+    emit(256, width)
+    prefix = pixels[0]
+    for p in pixels[1:]:
+        key = (prefix, p)
+        if key in table:
+            prefix = table[key]
+            continue
+        emit(prefix, width)
+        if next_code < 4096:
+            table[key] = next_code
+            next_code += 1
+            if next_code > (1 << width) and width < 12:
+                width += 1
+        else:
+            emit(256, width)
+            width, next_code, table = 9, 258, {}
+        prefix = p
+    emit(prefix, width)
+    emit(257, width)
+    if bits:
+        stream.append(acc & 0xFF)
+    out.append(8)
+    for i in range(0, len(stream), 255):
+        block = stream[i:i + 255]
+        out.append(len(block))
+        out += block
+    out += b'\x00;'
+    with open(path, 'wb') as f:
+        f.write(out)
+
+
+def canton_icon():
+    c = Canvas(32, 32)
+    shield = [(4, 3), (28, 3), (28, 17), (16, 30), (4, 17)]
+    c.poly(shield, YELLOW)
+    c.poly([(16, 3), (28, 3), (28, 17), (16, 30)], RED)
+    c.line(4, 3, 28, 3, BLACK)
+    c.text(6, 8, 'K', BLACK, 1)
+    c.rect(20, 9, 22, 19, YELLOW)
+    return c
+
+
+def checkbox():
+    c = Canvas(32, 32)
+    c.rect(5, 5, 26, 26, WHITE)
+    c.frame(5, 5, 26, 26, BLACK)
+    c.line(9, 16, 14, 22, GREEN, 3)
+    c.line(14, 22, 24, 9, GREEN, 3)
+    return c
+
+
+def house():
+    c = Canvas(32, 32)
+    c.poly([(2, 16), (16, 3), (30, 16)], BROWN)
+    c.rect(6, 16, 26, 29, (230, 210, 170, 255))
+    c.frame(6, 16, 26, 29, BROWN)
+    c.rect(10, 19, 14, 23, BLUE)
+    c.rect(18, 21, 22, 29, BROWN)
+    return c
+
+
+def mandatory():
+    c = Canvas(16, 16)
+    c.line(8, 2, 8, 14, RED, 2)
+    c.line(3, 5, 13, 11, RED, 2)
+    c.line(13, 5, 3, 11, RED, 2)
+    return c
+
+
+def background():
+    c = Canvas(64, 64, (236, 240, 246, 255))
+    for k in range(0, 64, 8):
+        c.line(k, 0, k, 63, (228, 233, 241, 255))
+        c.line(0, k, 63, k, (228, 233, 241, 255))
+    return c
+
+
+def start_picture():
+    w, h = 640, 400
+    c = Canvas(w, h, WHITE)
+    for y in range(h):
+        t = y / h
+        col = (int(235 - 40 * t), int(242 - 30 * t), 255, 255)
+        c.rect(0, y, w - 1, y, col)
+    for k, (x, y) in enumerate([(60, 120), (110, 100), (160, 130)]):
+        c.rect(x, y, x + 90, y + 120, WHITE)
+        c.frame(x, y, x + 90, y + 120, NAVY)
+        for r in range(6):
+            c.line(x + 10, y + 20 + r * 15, x + 80, y + 20 + r * 15, GREY)
+        c.rect(x + 55, y + 95, x + 80, y + 105, (RED, GREEN, BLUE)[k])
+    c.text(290, 130, 'FISKARO', NAVY, 7)
+    c.text(360, 210, '2015', RED, 7)
+    c.rect(290, 280, 600, 284, NAVY)
+    return c
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for i in range(20):
+        icon = tool(i)
+        write_ico(os.path.join(OUT, 'TOOL%02d.ICO' % i), icon)
+        write_ico(os.path.join(OUT, 'TOOL%02dD.ICO' % i), greyed(icon))
+    write_ico(os.path.join(OUT, 'GE.ICO'), canton_icon())
+    write_ico(os.path.join(OUT, 'checkbox1.ico'), checkbox())
+    write_ico(os.path.join(OUT, 'liegenschaft.ico'), house())
+    write_ico(os.path.join(OUT, 'Pflichtfeld.ICO'), mandatory())
+    write_gif(os.path.join(OUT, 'FrmBkgrd.gif'), background())
+    write_gif(os.path.join(OUT, 'MenuMdi.gif'), start_picture())
+
+
+if __name__ == '__main__':
+    sys.exit(main())
