@@ -45,7 +45,7 @@ void notePageState(const char* step) {
   const forms::PrintFlags& flags = forms::printFlags();
   pageStates() << QStringLiteral("%1 fields %2 flags %3/%4/%5/%6")
                       .arg(QString::fromLatin1(step))
-                      .arg(content.colVA.size() + content.colVN.size())
+                      .arg(content.colVA.count() + content.colVN.count())
                       .arg(flags.VAPrintable.size())
                       .arg(flags.VANoPrint.size())
                       .arg(flags.VNNullPrint.size())
@@ -161,7 +161,7 @@ TEST_F(FormularWindow, ThePageAndItsFlagFilesAreReadAfterTheScheduleLinksAndBefo
   core::TaxForm& form = core::gTaxForm();
   forms::Formular window;
   ASSERT_TRUE(window.Load());
-  const int fields = static_cast<int>(window.content().colVA.size() + window.content().colVN.size());
+  const int fields = static_cast<int>(window.content().colVA.count() + window.content().colVN.count());
   ASSERT_GT(fields, 0);
   const QString va = QString::number(form.AnzVA + 1);
   const QString vn = QString::number(form.AnzVN + 1);
