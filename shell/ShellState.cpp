@@ -1,8 +1,11 @@
 #include "shell/ShellState.h"
 
+#include "shell/Anmeldung.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/StartupServices.h"
 #include "shell/StartupTrace.h"
+#include "shell/SwitchProgram.h"
+#include "shell/SwitchServices.h"
 #include "shell/frmLogo.h"
 
 namespace shell {
@@ -18,6 +21,9 @@ void resetShell() {
   shellState() = ShellState{};
   resetStartupServices();
   resetStartupTrace();
+  resetLoginFailures();
+  resetProgramStarter();
+  setSwitchServices(nullptr);
 }
 
 }  // namespace shell
