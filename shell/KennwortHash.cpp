@@ -83,7 +83,8 @@ KennwortCheck VerifyKennwort(const QString& typed, const QString& stored) {
   if (value.isEmpty()) return {password.isEmpty(), false};
   if (value.size() <= kMaskedMaxLength) {
     if (password.isEmpty() || !platform::win1252::canEncode(password)) return {};
-    return {MaskKennwort(password) == value, true};
+    const bool match = MaskKennwort(password) == value;
+    return {match, match};
   }
   const auto parsed = parseHash(value);
   if (!parsed) return {};
