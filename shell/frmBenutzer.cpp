@@ -26,20 +26,23 @@
 namespace shell {
 namespace {
 
-// Measures in twips.
+// Measures in twips: the fields at the left, the flags at the right, the memberships below.
 constexpr int kWidth = 8772;
 constexpr int kHeight = 5580;
 constexpr int kMargin = 240;
-constexpr int kLabelWidth = 1700;
-constexpr int kBoxWidth = 2400;
+constexpr int kLabelWidth = 1950;
+constexpr int kBoxWidth = 2000;
 constexpr int kRowHeight = 315;
-constexpr int kRowPitch = 420;
-constexpr int kGridLeft = kMargin + kLabelWidth + kBoxWidth + 240;
-constexpr int kGridWidth = kWidth - kGridLeft - kMargin;
-constexpr int kCheckTop = kMargin + 6 * kRowPitch + 60;
+constexpr int kRowPitch = 400;
+constexpr int kCheckLeft = kMargin + kLabelWidth + kBoxWidth + 240;
+constexpr int kCheckWidth = kWidth - kCheckLeft - kMargin;
+constexpr int kGridCaptionTop = kMargin + 6 * kRowPitch;
+constexpr int kGridTop = kGridCaptionTop + kRowHeight;
+constexpr int kGridWidth = kWidth - 2 * kMargin;
 constexpr int kButtonWidth = 1305;
 constexpr int kButtonHeight = 375;
-constexpr int kButtonTop = kHeight - kMargin - kButtonHeight - 300;
+constexpr int kButtonTop = kHeight - kMargin - kButtonHeight - 60;
+constexpr int kGridHeight = kButtonTop - kGridTop - 120;
 constexpr int kMinPasswordLength = 6;
 constexpr int kOkOnly = 0;
 
@@ -85,13 +88,13 @@ frmBenutzer::frmBenutzer(QWidget* parent)
   };
   for (int i = 0; i < 4; ++i) {
     checks_[static_cast<std::size_t>(i)] = new QCheckBox(checkTexts[i], this);
-    checks_[static_cast<std::size_t>(i)]->setGeometry(twips.toPixels(
-        QRect(kMargin, kCheckTop + i * (kRowHeight + 30), kLabelWidth + kBoxWidth, kRowHeight)));
+    checks_[static_cast<std::size_t>(i)]->setGeometry(
+        twips.toPixels(QRect(kCheckLeft, kMargin + i * kRowPitch, kCheckWidth, kRowHeight)));
   }
 
   auto* caption = new QLabel(core::GetSprachText(QStringLiteral("Mitglied von folgenden Gruppen")), this);
-  caption->setGeometry(twips.toPixels(QRect(kGridLeft, kMargin, kGridWidth, kRowHeight)));
-  grid_->setGeometry(twips.toPixels(QRect(kGridLeft, kMargin + kRowPitch, kGridWidth, kButtonTop - kMargin - kRowPitch - 240)));
+  caption->setGeometry(twips.toPixels(QRect(kMargin, kGridCaptionTop, kGridWidth, kRowHeight)));
+  grid_->setGeometry(twips.toPixels(QRect(kMargin, kGridTop, kGridWidth, kGridHeight)));
   grid_->setColumnCount(4);
   grid_->setHorizontalHeaderLabels({QString(), QString(), core::GetSprachText(QStringLiteral("Name")),
                                     core::GetSprachText(QStringLiteral("Beschreibung"))});
@@ -100,6 +103,7 @@ frmBenutzer::frmBenutzer(QWidget* parent)
   grid_->setColumnWidth(2, twips.toPixelsX(3000));
   grid_->horizontalHeader()->setStretchLastSection(true);
   grid_->verticalHeader()->hide();
+  grid_->verticalHeader()->setDefaultSectionSize(twips.toPixelsY(kRowHeight));
   grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
 

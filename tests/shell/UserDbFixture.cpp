@@ -9,6 +9,8 @@
 #include "shell/ShellState.h"
 #include "tests/platform/DatabaseFixture.h"
 
+#include <QFile>
+
 namespace shell_tests {
 
 using testing_support::must;
@@ -72,6 +74,8 @@ void UserDbFixture::SetUp() {
   CoreFixture::SetUp();
   shell::resetShell();
   geneva(dir());
+  ASSERT_TRUE(
+      QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml")));
   core::BuildRegKeys();
   core::gProjekt().User = true;
   makeFixtureUserDb(userDbPath());

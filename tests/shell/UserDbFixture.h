@@ -45,7 +45,7 @@ void makeFixtureUserDb(const QString& path);
 // The fixture's returns in a client database.
 void addFixtureReturns(platform::Database& clients);
 
-// A user database BKTO.fisk and a client database in the test folder, the Geneva build's
+// A user database BKTO.fisk, a client database and the language file in the test folder, the Geneva build's
 // identity with the test folder as program and data folder, and the shell reset.
 //
 // Accounts: 1 "Administrator" (group 1), "user3" (main group 3, memberships 3 and 5),
