@@ -24,11 +24,14 @@ enum class Next { Continue, EndQuietly, EndWithMessage };
 Next after(const platform::DbError& error) {
   switch (error.kind) {
     case DbErrorKind::ColumnExists:
-    case DbErrorKind::NotFound: return Next::Continue;
+    case DbErrorKind::NotFound:
+      return Next::Continue;
     case DbErrorKind::Locked:
     case DbErrorKind::TableInUse:
-    case DbErrorKind::ExclusiveByOther: return Next::EndQuietly;
-    default: return Next::EndWithMessage;
+    case DbErrorKind::ExclusiveByOther:
+      return Next::EndQuietly;
+    default:
+      return Next::EndWithMessage;
   }
 }
 
@@ -51,8 +54,7 @@ DbResult<void> widenKennwort(platform::Database& db) {
   const auto kennwort = std::find_if(columns.begin(), columns.end(), [](const platform::ColumnDef& column) {
     return column.name.compare(QLatin1String("Kennwort"), Qt::CaseInsensitive) == 0;
   });
-  if (kennwort == columns.end())
-    return platform::dbError(DbErrorKind::NotFound, QStringLiteral("Kennwort"));
+  if (kennwort == columns.end()) return platform::dbError(DbErrorKind::NotFound, QStringLiteral("Kennwort"));
   if (kennwort->type != platform::ColumnType::Text || kennwort->size >= kHashWidth) return {};
   kennwort->size = kHashWidth;
   return platform::rebuildTable(db, layout.value());
@@ -78,8 +80,10 @@ void AddFieldBenutzer() {
     const DbResult<void> done = step();
     if (done.ok()) continue;
     switch (after(done.error())) {
-      case Next::Continue: continue;
-      case Next::EndQuietly: return;
+      case Next::Continue:
+        continue;
+      case Next::EndQuietly:
+        return;
       case Next::EndWithMessage:
         platform::dialogs().msgBoxVLM(
             QString::number(done.error().number) + QStringLiteral(": ") + done.error().description(), kCritical,

@@ -123,7 +123,8 @@ void Anmeldung::showEvent(QShowEvent* event) {
   }
   if (intChange == 1 || intChange == 2) {
     name_->setEnabled(false);
-    passwordLabel_->setText((intChange == 1 ? core::GetSprachText(QStringLiteral("Altes Passwort")) : core::GetSprachText(QStringLiteral("Neues Passwort"))));
+    passwordLabel_->setText((intChange == 1 ? core::GetSprachText(QStringLiteral("Altes Passwort"))
+                                            : core::GetSprachText(QStringLiteral("Neues Passwort"))));
   }
   if (!name_->text().trimmed().isEmpty()) password_->setFocus();
 }
@@ -156,13 +157,16 @@ Anmeldung::Reading Anmeldung::readAccount(bool messages) {
     return {};
   }
   if (!found.value()) {
-    if (messages) message(core::GetSprachText(QStringLiteral("Es gibt keinen Benutzer mit dem Namen")) + QLatin1Char(' ') + typed);
+    if (messages)
+      message(core::GetSprachText(QStringLiteral("Es gibt keinen Benutzer mit dem Namen")) + QLatin1Char(' ') + typed);
     return {};
   }
   const Konto& konto = *found.value();
   p.Benutzer = typed;
   if (konto.Check3 || konto.Check4) {
-    if (messages) message((konto.Check3 ? core::GetSprachText(QStringLiteral("Das Benutzerkonto wurde deaktiviert.")) : core::GetSprachText(QStringLiteral("Das Benutzerkonto wurde gesperrt."))));
+    if (messages)
+      message((konto.Check3 ? core::GetSprachText(QStringLiteral("Das Benutzerkonto wurde deaktiviert."))
+                            : core::GetSprachText(QStringLiteral("Das Benutzerkonto wurde gesperrt."))));
     return {0, konto.Id};
   }
   p.Kennwort = konto.Kennwort.trimmed();
@@ -205,8 +209,8 @@ void Anmeldung::ok(bool automatic) {
       p.Kennwort = MakeKennwortHash(typed);
       auto db = openBenutzerDb();
       if (db.ok()) {
-        auto stored = db->execute(QStringLiteral("UPDATE U_BENUTZER SET Kennwort = ? WHERE Id = ?"),
-                                  {p.Kennwort, *reading.id});
+        auto stored =
+            db->execute(QStringLiteral("UPDATE U_BENUTZER SET Kennwort = ? WHERE Id = ?"), {p.Kennwort, *reading.id});
         if (!stored.ok()) ReportInternalError(stored.error(), QStringLiteral("Anmeldung"));
       }
     }
@@ -278,7 +282,8 @@ void Anmeldung::wrongPassword(int id) {
     return;
   }
   message(core::GetSprachText(QStringLiteral("Sie haben nicht das richtige Password eingegeben!")) + QLatin1Char(' ') +
-          core::GetSprachText(QStringLiteral("Anzahl der verbleibenden Versuche:")) + QLatin1Char(' ') + QString::number(kMaxFailures - count));
+          core::GetSprachText(QStringLiteral("Anzahl der verbleibenden Versuche:")) + QLatin1Char(' ') +
+          QString::number(kMaxFailures - count));
   password_->clear();
   password_->setFocus();
 }

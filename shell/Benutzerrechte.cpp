@@ -91,8 +91,8 @@ QString GetBenutzerGruppen() {
         auto stamped =
             db.execute(QStringLiteral("UPDATE U_BENUTZER SET LoginDatum = ? WHERE Id = ?"), {now.value(), konto.Id});
         if (!stamped.ok()) return stamped.error();
-        auto rows = db.select(QStringLiteral("SELECT Gruppe FROM U_ZUGRIFF WHERE Benutzer = ? ORDER BY rowid"),
-                              {konto.Id});
+        auto rows =
+            db.select(QStringLiteral("SELECT Gruppe FROM U_ZUGRIFF WHERE Benutzer = ? ORDER BY rowid"), {konto.Id});
         if (!rows.ok()) return rows.error();
         for (const QVariantList& row : rows->rows) {
           const int gruppe = row[0].toInt();

@@ -25,10 +25,10 @@ constexpr int kMaxIterations = 10000000;
 QByteArray digestOf(const QString& password, const QByteArray& salt, int iterations) {
   QByteArray plain = password.trimmed().toUtf8();
   QByteArray digest(kDigestBytes, '\0');
-  const int ok = PKCS5_PBKDF2_HMAC(plain.constData(), static_cast<int>(plain.size()),
-                                   reinterpret_cast<const unsigned char*>(salt.constData()),
-                                   static_cast<int>(salt.size()), iterations, EVP_sha256(), kDigestBytes,
-                                   reinterpret_cast<unsigned char*>(digest.data()));
+  const int ok =
+      PKCS5_PBKDF2_HMAC(plain.constData(), static_cast<int>(plain.size()),
+                        reinterpret_cast<const unsigned char*>(salt.constData()), static_cast<int>(salt.size()),
+                        iterations, EVP_sha256(), kDigestBytes, reinterpret_cast<unsigned char*>(digest.data()));
   OPENSSL_cleanse(plain.data(), static_cast<std::size_t>(plain.size()));
   if (ok != 1) throw std::runtime_error("PKCS5_PBKDF2_HMAC failed");
   return digest;

@@ -57,8 +57,7 @@ Password::Password(QWidget* parent)
   label_->setGeometry(twips.toPixels(QRect(kMargin, kRowTop, kLabelWidth, kRowHeight)));
   box_->setGeometry(twips.toPixels(QRect(kMargin + kLabelWidth, kRowTop, kBoxWidth, kRowHeight)));
   ok_->setText(core::GetSprachText(QStringLiteral("OK")));
-  ok_->setGeometry(
-      twips.toPixels(QRect(kWidth - 2 * kMargin - kButtonWidth, kRowTop, kButtonWidth, kRowHeight)));
+  ok_->setGeometry(twips.toPixels(QRect(kWidth - 2 * kMargin - kButtonWidth, kRowTop, kButtonWidth, kRowHeight)));
   ok_->setAutoDefault(false);
   box_->installEventFilter(this);
   ok_->installEventFilter(this);

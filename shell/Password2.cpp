@@ -33,7 +33,6 @@ constexpr int kButtonHeight = 375;
 
 constexpr int kOkOnly = 0;
 
-
 }  // namespace
 
 Password2::Password2(QWidget* parent)
@@ -57,7 +56,8 @@ Password2::Password2(QWidget* parent)
   abbrechen_->setText(core::GetSprachText(QStringLiteral("btnAbbrechen")));
   ok_->setGeometry(
       twips.toPixels(QRect(kWidth - 2 * kMargin - 2 * kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight)));
-  abbrechen_->setGeometry(twips.toPixels(QRect(kWidth - kMargin - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight)));
+  abbrechen_->setGeometry(
+      twips.toPixels(QRect(kWidth - kMargin - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight)));
   ok_->setAutoDefault(false);
   abbrechen_->setAutoDefault(false);
   setTabOrder(box_, ok_);
@@ -75,13 +75,21 @@ Password2::Password2(QWidget* parent)
 void Password2::Form_Load() {
   core::enterProc(QStringLiteral("Password2"));
   const bool neu = intBenutzer == 3;
-  setWindowTitle((neu ? core::GetSprachText(QStringLiteral("Neues Passwort")) : core::GetSprachText(QStringLiteral("Passwort bestätigen"))));
-  prompt_->setText((neu ? core::GetSprachText(QStringLiteral("Neues Passwort")) : core::GetSprachText(QStringLiteral("Passwort erneut eingeben"))));
+  setWindowTitle((neu ? core::GetSprachText(QStringLiteral("Neues Passwort"))
+                      : core::GetSprachText(QStringLiteral("Passwort bestätigen"))));
+  prompt_->setText((neu ? core::GetSprachText(QStringLiteral("Neues Passwort"))
+                        : core::GetSprachText(QStringLiteral("Passwort erneut eingeben"))));
   switch (intBenutzer) {
     case 0:
-    case 2: confirmAgainst_ = callerBox ? callerBox->text().trimmed() : QString(); break;
-    case 1: confirmAgainst_ = core::gProjekt().Kennwort; break;
-    default: confirmAgainst_.clear(); break;
+    case 2:
+      confirmAgainst_ = callerBox ? callerBox->text().trimmed() : QString();
+      break;
+    case 1:
+      confirmAgainst_ = core::gProjekt().Kennwort;
+      break;
+    default:
+      confirmAgainst_.clear();
+      break;
   }
   core::gProjekt().CentreForm(*this);
 }
@@ -141,7 +149,8 @@ void Password2::Abbrechen_Click() {
     case 2:
       if (callerBox) callerBox->setText(restoreText);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

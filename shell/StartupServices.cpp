@@ -64,9 +64,7 @@ QString startupGetBenutzerGruppen() {
 
 void startupClearLoginDatum() { callOr("ClearLoginDatum", startupServices().ClearLoginDatum, &ClearLoginDatum); }
 
-bool startupIsNoFristenUser() {
-  return callOr("IsNoFristenUser", startupServices().IsNoFristenUser, &IsNoFristenUser);
-}
+bool startupIsNoFristenUser() { return callOr("IsNoFristenUser", startupServices().IsNoFristenUser, &IsNoFristenUser); }
 
 void EnumeratePrinters() { call("EnumeratePrinters", startupServices().EnumeratePrinters); }
 

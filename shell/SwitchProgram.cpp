@@ -109,14 +109,13 @@ QString chosenProgram(const Target& target, bool anyCanton, int yy) {
 
 }  // namespace
 
-QStringList Kantone() {
-  return QString::fromUtf16(kKantonListe).split(QChar(u'¦'), Qt::SkipEmptyParts);
-}
+QStringList Kantone() { return QString::fromUtf16(kKantonListe).split(QChar(u'¦'), Qt::SkipEmptyParts); }
 
 QString ProgramFile(const QString& kanton, int yy) {
   if (!Kantone().contains(kanton)) return QString();
   const core::Projekt& p = core::gProjekt();
-  QString file = p.Pfad + QStringLiteral("PGMS/FISK") + p.NatJur + kanton + QStringLiteral("%1").arg(yy % 100, 2, 10, QLatin1Char('0'));
+  QString file = p.Pfad + QStringLiteral("PGMS/FISK") + p.NatJur + kanton +
+                 QStringLiteral("%1").arg(yy % 100, 2, 10, QLatin1Char('0'));
 #ifdef Q_OS_WIN
   file += QStringLiteral(".exe");
 #endif
@@ -172,7 +171,8 @@ bool SwitchProgram(bool anyCanton, bool noSave, QString& key, bool fromChooser) 
     notInstalled();
     return false;
   }
-  if (platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("Programmwechsel")), kYesNo, QString()) != kYes) {
+  if (platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("Programmwechsel")), kYesNo, QString()) !=
+      kYes) {
     services.forgetOpenReturn();
     return false;
   }

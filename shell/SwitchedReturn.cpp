@@ -44,8 +44,8 @@ bool MayOpenSwitchedReturn(std::int32_t id) {
   QString checked = stored;
   Password prompt(core::gProjekt().hwnd.data());
   if (!prompt.CheckPassword(checked, true)) {
-    platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("Sie haben nicht das richtige Password eingegeben!")),
-                                  kOkOnly, QString());
+    platform::dialogs().msgBoxVLM(
+        core::GetSprachText(QStringLiteral("Sie haben nicht das richtige Password eingegeben!")), kOkOnly, QString());
     return false;
   }
   if (checked != stored) {

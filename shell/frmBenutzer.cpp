@@ -254,12 +254,14 @@ bool frmBenutzer::apply() {
                  storedBool(checks_[1]->isChecked()), storedBool(checks_[2]->isChecked()),
                  storedBool(checks_[3]->isChecked()), gruppe, intUserId});
   if (ok && !password.isEmpty())
-    ok = run(QStringLiteral("UPDATE U_BENUTZER SET Kennwort = ? WHERE Id = ?"), {MakeKennwortHash(password), intUserId});
+    ok =
+        run(QStringLiteral("UPDATE U_BENUTZER SET Kennwort = ? WHERE Id = ?"), {MakeKennwortHash(password), intUserId});
   WipeKennwort(password);
   for (int r = 0; ok && r < grid_->rowCount(); ++r) {
     const int g = grid_->item(r, 0)->text().toInt();
     if (grid_->item(r, 1)->checkState() == Qt::Checked) {
-      auto present = db->select(QStringLiteral("SELECT 1 FROM U_ZUGRIFF WHERE Benutzer = ? AND Gruppe = ?"), {intUserId, g});
+      auto present =
+          db->select(QStringLiteral("SELECT 1 FROM U_ZUGRIFF WHERE Benutzer = ? AND Gruppe = ?"), {intUserId, g});
       ok = present.ok();
       if (ok && present->rows.empty())
         ok = run(QStringLiteral("INSERT INTO U_ZUGRIFF (Benutzer, Gruppe) VALUES (?, ?)"), {intUserId, g});

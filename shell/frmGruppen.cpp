@@ -72,18 +72,18 @@ void frmGruppen::Form_Load() {
   core::enterProc(QStringLiteral("frmGruppen"));
   const bool accounts = intTyp == 1;
   const core::Twips twips(*this);
-  setWindowTitle(core::PullAmpersand(
-      accounts ? core::GetSprachText(QStringLiteral("mnuBenutzer"))
-               : core::GetSprachText(QStringLiteral("mnuBenutzergruppen"))));
+  setWindowTitle(core::PullAmpersand(accounts ? core::GetSprachText(QStringLiteral("mnuBenutzer"))
+                                              : core::GetSprachText(QStringLiteral("mnuBenutzergruppen"))));
   neu_->setText(core::GetSprachText(QStringLiteral("btnNeu")));
   loeschen_->setText(core::GetSprachText(QStringLiteral("btnLoeschen")));
   bearbeiten_->setText(accounts ? core::GetSprachText(QStringLiteral("btnBearbeiten"))
-                                  : core::GetSprachText(QStringLiteral("btnSpeichern")));
+                                : core::GetSprachText(QStringLiteral("btnSpeichern")));
   schliessen_->setText(core::GetSprachText(QStringLiteral("btnSchliessen")));
 
   const int gridWidth = accounts ? kAccountsWidth : kGroupsWidth;
   int width = gridWidth + 300;
-  if (const QMainWindow* main = core::gProjekt().hwnd) width = std::min(width, twips.fromPixelsX(main->width()) * 95 / 100);
+  if (const QMainWindow* main = core::gProjekt().hwnd)
+    width = std::min(width, twips.fromPixelsX(main->width()) * 95 / 100);
   const int buttonTop = kMargin + kGridHeight + kMargin;
   setFixedSize(twips.toPixelsX(width), twips.toPixelsY(buttonTop + kButtonHeight + 2 * kMargin));
   grid_->setGeometry(twips.toPixels(QRect(kMargin, kMargin, width - 2 * kMargin, kGridHeight)));
@@ -103,12 +103,16 @@ void frmGruppen::Form_Load() {
 void frmGruppen::buildGrid() {
   const core::Twips twips(*this);
   const bool accounts = intTyp == 1;
-  const QStringList keys = accounts ? QStringList{QString(), QStringLiteral("Login"), QStringLiteral("Name"),
-                                                  QStringLiteral("Beschreibung"), QStringLiteral("Gruppe"),
+  const QStringList keys = accounts ? QStringList{QString(),
+                                                  QStringLiteral("Login"),
+                                                  QStringLiteral("Name"),
+                                                  QStringLiteral("Beschreibung"),
+                                                  QStringLiteral("Gruppe"),
                                                   QStringLiteral("EinlogDatum")}
                                     : QStringList{QString(), QStringLiteral("Name"), QStringLiteral("Beschreibung")};
-  const QList<int> widths = accounts ? QList<int>{0, 2000, 2800, kAccountsWidth - 2000 - 2800 - 2000 - 2000 - 900, 2000, 2000}
-                                     : QList<int>{0, 3000, kGroupsWidth - 3000 - 300};
+  const QList<int> widths =
+      accounts ? QList<int>{0, 2000, 2800, kAccountsWidth - 2000 - 2800 - 2000 - 2000 - 900, 2000, 2000}
+               : QList<int>{0, 3000, kGroupsWidth - 3000 - 300};
   grid_->clear();
   grid_->setRowCount(0);
   grid_->setColumnCount(static_cast<int>(keys.size()));
@@ -174,7 +178,8 @@ void frmGruppen::Neu_Click() {
   auto added = db->execute(accounts ? QStringLiteral("INSERT INTO U_BENUTZER (Name) VALUES ('')")
                                     : QStringLiteral("INSERT INTO U_GRUPPE (Name) VALUES ('')"));
   auto id = db->select(QStringLiteral("SELECT last_insert_rowid()"));
-  if (!added.ok() || !id.ok()) return ReportInternalError(added.ok() ? id.error() : added.error(), QStringLiteral("frmGruppen"));
+  if (!added.ok() || !id.ok())
+    return ReportInternalError(added.ok() ? id.error() : added.error(), QStringLiteral("frmGruppen"));
   const int newId = id->rows.front()[0].toInt();
   if (accounts) {
     editAccount(newId);
@@ -194,7 +199,8 @@ void frmGruppen::Loeschen_Click() {
   const int row = grid_->currentRow();
   const int id = rowId(row);
   if (id == 0 || !grid_->selectionModel()->isRowSelected(row, {})) return;
-  if (intTyp == 1 && id == kAdminKonto) return message(core::GetSprachText(QStringLiteral("Der Administrator kann nicht gelöscht werden")));
+  if (intTyp == 1 && id == kAdminKonto)
+    return message(core::GetSprachText(QStringLiteral("Der Administrator kann nicht gelöscht werden")));
   if (!(intTyp == 1 ? deleteAccount(id) : deleteGroup(id))) return;
   grid_->removeRow(row);
   selectRow(std::min(row, grid_->rowCount() - 1));
@@ -228,8 +234,9 @@ bool frmGruppen::deleteGroup(int id) {
     auto returns = kunden->select(QStringLiteral("SELECT 1 FROM A_SteuerPflV WHERE BGRuppe = ? LIMIT 1"), {id});
     if (!returns.ok()) return false;
     if (!returns->rows.empty()) {
-      message(core::GetSprachText(QStringLiteral(
-          "Die Gruppe kann nicht gelöscht werden, da noch Benutzer existieren, die dieser Steuererklärungen zugeordnet sind.")));
+      message(
+          core::GetSprachText(QStringLiteral("Die Gruppe kann nicht gelöscht werden, da noch Benutzer existieren, die "
+                                             "dieser Steuererklärungen zugeordnet sind.")));
       return false;
     }
   }

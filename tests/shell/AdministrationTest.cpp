@@ -198,7 +198,8 @@ TEST_F(AdministrationTest, AGroupInUseIsNotDeleted) {
   const QString mainGroup =
       text("Die Gruppe kann nicht gelöscht werden, da noch Benutzer existieren, die dieser Gruppe zugeordnet sind.");
   const QString returns = text(
-      "Die Gruppe kann nicht gelöscht werden, da noch Benutzer existieren, die dieser Steuererklärungen zugeordnet sind.");
+      "Die Gruppe kann nicht gelöscht werden, da noch Benutzer existieren, die dieser Steuererklärungen zugeordnet "
+      "sind.");
   const struct {
     const char* name;
     int gruppe;

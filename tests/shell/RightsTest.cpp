@@ -50,7 +50,8 @@ TEST_F(RightsTest, TheDeadlineRightFollowsTheGroupOfThatName) {
   for (const auto& c : cases) {
     if (c.renameGroup7) {
       auto db = users();
-      must(db.execute(QStringLiteral("UPDATE U_GRUPPE SET Name = ? WHERE Id = 7"), {QString::fromUtf8(c.renameGroup7)}));
+      must(
+          db.execute(QStringLiteral("UPDATE U_GRUPPE SET Name = ? WHERE Id = 7"), {QString::fromUtf8(c.renameGroup7)}));
     }
     as(c.name);
     core::gProjekt().BGruppen = shell::GetBenutzerGruppen();

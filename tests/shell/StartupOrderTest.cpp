@@ -6,7 +6,6 @@
 #include "shell/StartupTrace.h"
 #include "tests/shell/StartupFixture.h"
 
-
 #include <ostream>
 
 namespace shell_tests {

@@ -18,6 +18,7 @@
 #include "shell/SwitchServices.h"
 #include "shell/SwitchedReturn.h"
 #include "shell/frmAuswahlVerzeichnis.h"
+#include "shell/frmGruppen.h"
 #include "tests/platform/DatabaseFixture.h"
 #include "tests/shell/ModalScript.h"
 #include "tests/shell/StartupFixture.h"
@@ -83,8 +84,9 @@ class SwitchProgramTest : public UserDbFixture {
     QDir().mkpath(dir() + QStringLiteral("PGMS"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\nout=\"$0.out\"\necho \"$#\" > \"$out.tmp\"\nfor a in \"$@\"; do echo \"$a\" >> \"$out.tmp\"; done\n"
-               "mv \"$out.tmp\" \"$out\"\n");
+    file.write(
+        "#!/bin/sh\nout=\"$0.out\"\necho \"$#\" > \"$out.tmp\"\nfor a in \"$@\"; do echo \"$a\" >> \"$out.tmp\"; done\n"
+        "mv \"$out.tmp\" \"$out\"\n");
     file.close();
     if (executable) file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
   }
@@ -208,7 +210,8 @@ TEST_F(SwitchProgramTest, AFailedStartReopensTheDatabases) {
   EXPECT_EQ(run(false, QStringLiteral("GHS GHA")), false);
   EXPECT_FALSE(exited);
   EXPECT_EQ(started, QStringList{QStringLiteral("FISKJZH15")});
-  EXPECT_EQ(messages(), (QStringList{text("Programmwechsel"), text("Der von Ihnen ausgewählte Kanton ist noch nicht installiert.")}));
+  EXPECT_EQ(messages(), (QStringList{text("Programmwechsel"),
+                                     text("Der von Ihnen ausgewählte Kanton ist noch nicht installiert.")}));
   ASSERT_TRUE(core::gKundeDB() && core::gProjDB());
   EXPECT_EQ(core::gProjDB()->path(), core::gProjekt().Proj_DB);
   EXPECT_TRUE(must(core::gKundeDB()->select(QStringLiteral("SELECT 1 FROM A_SteuerPflV"))).rows.size() > 0);
@@ -239,6 +242,21 @@ TEST_F(SwitchProgramTest, AnyCantonStaysForTheOwnYear) {
   EXPECT_TRUE(calls.isEmpty());
 }
 
+TEST_F(SwitchProgramTest, WithoutAReturnTheChoiceAndTheBrowserYearDecide) {
+  EXPECT_EQ(run(false), true);
+  EXPECT_TRUE(calls.isEmpty());
+  EXPECT_TRUE(started.isEmpty());
+}
+
+TEST_F(SwitchProgramTest, LockingSwitchesTheLockAndRebuildsTheMenus) {
+  shell::SwitchSperre();
+  EXPECT_TRUE(core::gProjekt().Gesperrt);
+  EXPECT_TRUE(shell::GetGesperrt());
+  shell::SwitchSperre();
+  EXPECT_FALSE(shell::GetGesperrt());
+  EXPECT_EQ(calls, (QStringList{QStringLiteral("rebuild"), QStringLiteral("rebuild")}));
+}
+
 TEST_F(SwitchProgramTest, TheCommandLineReadsBack) {
   const QString line = shell::SwitchCommandLine(4711, QStringLiteral("NEUKUNDEN"));
   EXPECT_EQ(line, QStringLiteral("<0000004711><NEUKUNDEN>"));
@@ -251,14 +269,10 @@ TEST_F(SwitchProgramTest, TheCommandLineReadsBack) {
     std::optional<int> id;
     const char* key;
   } cases[] = {
-      {"", std::nullopt, ""},
-      {"<", std::nullopt, ""},
-      {"<00000047", std::nullopt, ""},
-      {"<abcdefghij><X>", std::nullopt, ""},
-      {"<0000004711>", 4711, ""},
-      {"<0000004711><", 4711, ""},
-      {"<0000004711><>", 4711, ""},
-      {"<0000004711><GHS GHA>", 4711, "GHS GHA"},
+      {"", std::nullopt, ""},           {"<", std::nullopt, ""},
+      {"<00000047", std::nullopt, ""},  {"<abcdefghij><X>", std::nullopt, ""},
+      {"<0000004711>", 4711, ""},       {"<0000004711><", 4711, ""},
+      {"<0000004711><>", 4711, ""},     {"<0000004711><GHS GHA>", 4711, "GHS GHA"},
       {"<0000004711><A>B>", 4711, "A"},
   };
   for (const auto& c : cases) {
@@ -315,8 +329,8 @@ TEST_F(SwitchProgramTest, TheStartedBuildAsksForTheReturnsPassword) {
 class ServerFolderRestartTest : public SwitchProgramTest {
  protected:
   static QString server() {
-    return core::QueryRegValue(core::Hive::LocalMachine, core::regKeys().gRegKeyRoot, QStringLiteral("SERVER_DB_Pfad_J"),
-                               {});
+    return core::QueryRegValue(core::Hive::LocalMachine, core::regKeys().gRegKeyRoot,
+                               QStringLiteral("SERVER_DB_Pfad_J"), {});
   }
   static void setServer(const QString& folder) {
     core::WriteRegValue(core::Hive::LocalMachine, core::regKeys().gRegKeyRoot, QStringLiteral("SERVER_DB_Pfad_J"),
@@ -335,8 +349,12 @@ TEST_F(ServerFolderRestartTest, RemovingTheServerFolderAsksAndEndsWhenItIsInUse)
   } cases[] = {
       {"No", QStringLiteral("/srv/fisk/"), kNo, QStringLiteral("/srv/fisk/"), {}, false},
       {"Yes", QStringLiteral("/srv/fisk/"), kYes, QString(), {}, false},
-      {"Yes, folder in use", QString(), kYes, QString(),
-       {QStringLiteral("closeMainForm"), QStringLiteral("save"), QStringLiteral("clearAll")}, true},
+      {"Yes, folder in use",
+       QString(),
+       kYes,
+       QString(),
+       {QStringLiteral("closeMainForm"), QStringLiteral("save"), QStringLiteral("clearAll")},
+       true},
   };
   for (const auto& c : cases) {
     calls.clear();

@@ -108,7 +108,8 @@ void UserDbFixture::lockProgram() const {
 }
 
 QString UserDbFixture::returnPassword(int id) const {
-  const auto rows = must(core::gKundeDB()->select(QStringLiteral("SELECT Password FROM A_SteuerPflV WHERE SteuerPfVlID = ?"), {id}));
+  const auto rows =
+      must(core::gKundeDB()->select(QStringLiteral("SELECT Password FROM A_SteuerPflV WHERE SteuerPfVlID = ?"), {id}));
   return core::fnEnDeCr(rows.rows.front().front());
 }
 
