@@ -234,9 +234,10 @@ bool frmGruppen::deleteGroup(int id) {
     auto returns = kunden->select(QStringLiteral("SELECT 1 FROM A_SteuerPflV WHERE BGRuppe = ? LIMIT 1"), {id});
     if (!returns.ok()) return false;
     if (!returns->rows.empty()) {
-      message(
-          core::GetSprachText(QStringLiteral("Die Gruppe kann nicht gelöscht werden, da noch Benutzer existieren, die "
-                                             "dieser Steuererklärungen zugeordnet sind.")));
+      // clang-format off
+      message(core::GetSprachText(QStringLiteral(
+          "Die Gruppe kann nicht gelöscht werden, da noch Benutzer existieren, die dieser Steuererklärungen zugeordnet sind.")));
+      // clang-format on
       return false;
     }
   }
