@@ -183,14 +183,14 @@ void logIn() {
     return;
   }
   platform::dialogs().setBusy(false);
-  AddFieldBenutzer();
+  startupAddFieldBenutzer();
   p.Benutzer = rootValue(QStringLiteral("Benutzer"), QString());
-  if (!CheckPassword(QString(), true)) platform::dialogs().exitProgram(0);
-  p.Gesperrt = GetGesperrt();
-  p.Admin = IsAdminUser();
-  p.BGruppen = GetBenutzerGruppen();
+  if (!startupCheckPassword(QString(), true)) platform::dialogs().exitProgram(0);
+  p.Gesperrt = startupGetGesperrt();
+  p.Admin = startupIsAdminUser();
+  p.BGruppen = startupGetBenutzerGruppen();
   if (p.Gesperrt && !p.Admin) {
-    ClearLoginDatum();
+    startupClearLoginDatum();
     platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("msgGesperrt")), kOkOnly, QString());
     platform::dialogs().exitProgram(0);
   }

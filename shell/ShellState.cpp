@@ -1,6 +1,7 @@
 #include "shell/ShellState.h"
 
 #include "forms/ShellServices.h"
+#include "shell/Anmeldung.h"
 #include "shell/AttributGruppen.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/MenuModel.h"
@@ -10,6 +11,8 @@
 #include "shell/ReturnServices.h"
 #include "shell/StartupServices.h"
 #include "shell/StartupTrace.h"
+#include "shell/SwitchProgram.h"
+#include "shell/SwitchServices.h"
 #include "shell/frmLogo.h"
 
 namespace shell {
@@ -32,6 +35,9 @@ void resetShell() {
   shellState() = ShellState{};
   resetStartupServices();
   resetStartupTrace();
+  resetLoginFailures();
+  resetProgramStarter();
+  setSwitchServices(nullptr);
 }
 
 }  // namespace shell

@@ -16,7 +16,8 @@ struct ShellState {
 ShellState& shellState();
 
 // Everything the shell keeps between calls, back to the state before the start: the state
-// above, the start-up trace and services, and the loaded windows (tests).
+// above, the start-up trace and services, the login's failure counts, the program starter,
+// the switch services and the loaded windows (tests).
 void resetShell();
 
 }  // namespace shell

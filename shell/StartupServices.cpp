@@ -1,5 +1,8 @@
 #include "shell/StartupServices.h"
 
+#include "shell/AddFieldBenutzer.h"
+#include "shell/Anmeldung.h"
+#include "shell/Benutzerrechte.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/ShutdownWindows.h"
 #include "shell/SpracheRegion.h"
@@ -15,6 +18,14 @@ Result call(const char* name, const std::function<Result(Args...)>& service, Arg
   trace(QLatin1String(name));
   if (!service) return Result();
   return service(args...);
+}
+
+// Records the call and runs the installed service, else the routine itself.
+template <typename Result, typename... Args>
+Result callOr(const char* name, const std::function<Result(Args...)>& service, Result (*routine)(Args...),
+              Args... args) {
+  trace(QLatin1String(name));
+  return service ? service(args...) : routine(args...);
 }
 
 }  // namespace
@@ -38,21 +49,24 @@ bool startupShutdownWindows(int how, bool force, bool powerOff) {
   return service ? service(how, force, powerOff) : ShutdownWindows(how, force, powerOff);
 }
 
-void AddFieldBenutzer() { call("AddFieldBenutzer", startupServices().AddFieldBenutzer); }
+void startupAddFieldBenutzer() { callOr("AddFieldBenutzer", startupServices().AddFieldBenutzer, &AddFieldBenutzer); }
 
-bool CheckPassword(const QString& password, bool coded) {
-  return call<bool, const QString&, bool>("CheckPassword", startupServices().CheckPassword, password, coded);
+bool startupCheckPassword(const QString& password, bool coded) {
+  return callOr<bool, const QString&, bool>("CheckPassword", startupServices().CheckPassword, &CheckLogin, password,
+                                            coded);
 }
 
-bool GetGesperrt() { return call("GetGesperrt", startupServices().GetGesperrt); }
+bool startupGetGesperrt() { return callOr("GetGesperrt", startupServices().GetGesperrt, &GetGesperrt); }
 
-bool IsAdminUser() { return call("IsAdminUser", startupServices().IsAdminUser); }
+bool startupIsAdminUser() { return callOr("IsAdminUser", startupServices().IsAdminUser, &IsAdminUser); }
 
-QString GetBenutzerGruppen() { return call("GetBenutzerGruppen", startupServices().GetBenutzerGruppen); }
+QString startupGetBenutzerGruppen() {
+  return callOr("GetBenutzerGruppen", startupServices().GetBenutzerGruppen, &GetBenutzerGruppen);
+}
 
-void ClearLoginDatum() { call("ClearLoginDatum", startupServices().ClearLoginDatum); }
+void startupClearLoginDatum() { callOr("ClearLoginDatum", startupServices().ClearLoginDatum, &ClearLoginDatum); }
 
-bool IsNoFristenUser() { return call("IsNoFristenUser", startupServices().IsNoFristenUser); }
+bool startupIsNoFristenUser() { return callOr("IsNoFristenUser", startupServices().IsNoFristenUser, &IsNoFristenUser); }
 
 void EnumeratePrinters() { call("EnumeratePrinters", startupServices().EnumeratePrinters); }
 

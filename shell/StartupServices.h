@@ -8,8 +8,9 @@
 // check, the login and rights, the printer list and PDF printer check, the online menu, the
 // question and schedule definitions, the start window and the representative firm. Each is
 // installed by the part that provides it; until then its stand-in applies: nothing happens,
-// every check answers no and the login fails, so that the start ends in user mode. Every call
-// is recorded in the start-up trace under the service's name.
+// every check answers no. The login and the rights run the user management's own routines
+// unless a test installs a service in their place. Every call is recorded in the start-up
+// trace under the service's name.
 namespace shell {
 
 struct StartupServices {
@@ -39,15 +40,16 @@ void resetStartupServices();
 bool startupSpracheRegion();
 // The restart request of the start-up (ShutdownWindows, unless a service replaces it).
 bool startupShutdownWindows(int how, bool force, bool powerOff);
-// Brings the user database to its current layout.
-void AddFieldBenutzer();
+// The login and rights of the start-up (the user management's routines, unless a service
+// replaces them).
+void startupAddFieldBenutzer();
 // Shows the login; true when the user logged in.
-bool CheckPassword(const QString& password, bool coded);
-bool GetGesperrt();
-bool IsAdminUser();
-QString GetBenutzerGruppen();
-void ClearLoginDatum();
-bool IsNoFristenUser();
+bool startupCheckPassword(const QString& password, bool coded);
+bool startupGetGesperrt();
+bool startupIsAdminUser();
+QString startupGetBenutzerGruppen();
+void startupClearLoginDatum();
+bool startupIsNoFristenUser();
 void EnumeratePrinters();
 void StartAdminTool(bool unload);
 void CreateMenuOnline();

@@ -48,7 +48,7 @@ void subMainSteps() {
   state.gMaxBeiblatt = p.Kanton() == QLatin1String("TG") ? 1 : 9;
   state.gStvTarife = true;
   p.GrossUpUser = GrossUpUserFor(p.Kanton(), state.gInternalMode, p.User);
-  p.NoFristenUser = IsNoFristenUser();
+  p.NoFristenUser = startupIsNoFristenUser();
   trace(QStringLiteral("ReadReg2"));
   ReadReg2();
 

@@ -2,6 +2,7 @@
 #include "core/CantonLayer.h"
 #include "core/Error.h"
 #include "core/Globals.h"
+#include "core/SchemaUserDb.h"
 #include "core/Projekt.h"
 #include "core/StartWebUpdate.h"
 #include "core/Texts.h"
@@ -49,10 +50,7 @@ void PrintTo(const EndingCase& c, std::ostream* out) { *out << c.name; }
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
 
-void makeUserDatabase(const Folders& f) {
-  QFile users(f.data + QStringLiteral("BKTO.fisk"));
-  users.open(QIODevice::WriteOnly);
-}
+void makeUserDatabase(const Folders& f) { must(core::schema::createUserDb(f.data + QStringLiteral("BKTO.fisk"))); }
 
 class ThrowingForms final : public core::CantonLayer {
  public:
@@ -129,7 +127,10 @@ const EndingCase kEndingCases[] = {
      productNotReady,
      [](const Folders&) { EXPECT_EQ(webUpdates(), 1); }},
     {"login refused",
-     makeUserDatabase,
+     [](const Folders& f) {
+       makeUserDatabase(f);
+       shell::startupServices().CheckPassword = [](const QString&, bool) { return false; };
+     },
      {},
      true,
      [] { return std::vector<Msg>{}; },

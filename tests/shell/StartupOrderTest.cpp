@@ -1,10 +1,10 @@
 // The order in which the start-up runs its steps and calls the other parts of the program.
 #include "core/Globals.h"
+#include "core/SchemaUserDb.h"
+#include "tests/platform/DatabaseFixture.h"
 #include "shell/StartupServices.h"
 #include "shell/StartupTrace.h"
 #include "tests/shell/StartupFixture.h"
-
-#include <QFile>
 
 #include <ostream>
 
@@ -64,8 +64,7 @@ class StartupOrderTest : public StartupFixture, public ::testing::WithParamInter
 TEST_P(StartupOrderTest, RunsTheStepsInOrder) {
   const OrderCase& c = GetParam();
   if (c.userDatabase) {
-    QFile users(dataFolder() + QStringLiteral("BKTO.fisk"));
-    ASSERT_TRUE(users.open(QIODevice::WriteOnly));
+    testing_support::must(core::schema::createUserDb(dataFolder() + QStringLiteral("BKTO.fisk")));
   }
   shell::StartupServices& services = shell::startupServices();
   services.CheckPassword = [](const QString&, bool) { return true; };
