@@ -667,7 +667,7 @@ void Menu_Mdi::saveWindowState() {
 void Menu_Mdi::unloadWindow() {
   core::enterProc(QStringLiteral("MDIForm_Unload"));
   const core::Projekt& p = core::gProjekt();
-  if (p.User) ClearLoginDatum();
+  if (p.User) startupClearLoginDatum();
   const QString build = core::regKeys().gRegKeyKanton;
   const BrowserState browser = otherParts().browserState();
   const std::pair<const char*, QString> values[] = {
