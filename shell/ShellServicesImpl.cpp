@@ -3,7 +3,9 @@
 #include "core/Projekt.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/MenuModel.h"
+#include "shell/OtherParts.h"
 #include "shell/PageLifecycle.h"
+#include "shell/RunOtherMenus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -55,6 +57,22 @@ std::optional<forms::MenuEntry> ShellServicesImpl::currentMenuEntry() {
 }
 
 void ShellServicesImpl::FormsQueryUnload() { shell::FormsQueryUnload(); }
+
+void ShellServicesImpl::setZoomComboText(const QString& text) {
+  if (Menu_Mdi* main = loadedMenuMdi()) main->cmboEnlarge().setEditText(text);
+}
+
+void ShellServicesImpl::JumpToPDFbookmark(bool& taxTips) { otherParts().JumpToPDFbookmark(taxTips); }
+
+void ShellServicesImpl::OpenForm(const QString& text) { shell::OpenForm(text); }
+
+void ShellServicesImpl::RunOtherMenus(const QString& key) { shell::RunOtherMenus(key); }
+
+void ShellServicesImpl::Tool_Click(std::int16_t index) {
+  if (Menu_Mdi* main = loadedMenuMdi()) main->Tool_Click(index);
+}
+
+void ShellServicesImpl::LoadToobarForms(const QString& key) { shell::LoadToobarForms(key); }
 
 void installShellServices() { forms::setShellServices(std::make_unique<ShellServicesImpl>()); }
 

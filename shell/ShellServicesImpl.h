@@ -18,6 +18,12 @@ class ShellServicesImpl final : public forms::ShellServices {
   void MenusTopEnable(std::int16_t state) override;
   std::optional<forms::MenuEntry> currentMenuEntry() override;
   void FormsQueryUnload() override;
+  void setZoomComboText(const QString& text) override;
+  void JumpToPDFbookmark(bool& taxTips) override;
+  void OpenForm(const QString& text) override;
+  void RunOtherMenus(const QString& key) override;
+  void Tool_Click(std::int16_t index) override;
+  void LoadToobarForms(const QString& key) override;
 };
 
 // Installs them for the page window.

@@ -11,6 +11,7 @@
 #include "shell/Menu_Mdi.h"
 #include "shell/Monitors.h"
 #include "shell/ReadReg2.h"
+#include "shell/ProgramServices.h"
 #include "shell/ShellServicesImpl.h"
 #include "shell/StartupNumbers.h"
 #include "shell/StartupServices.h"
@@ -45,6 +46,7 @@ void subMainSteps() {
   core::RunState& state = core::runState();
   core::enterProc(QStringLiteral("SubMain"));
   installShellServices();
+  installProgramServices();
   state.gMaxBeiblatt = p.Kanton() == QLatin1String("TG") ? 1 : 9;
   state.gStvTarife = true;
   p.GrossUpUser = GrossUpUserFor(p.Kanton(), state.gInternalMode, p.User);

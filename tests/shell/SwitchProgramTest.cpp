@@ -14,6 +14,7 @@
 #include "shell/Password.h"
 #include "shell/PasswordBox.h"
 #include "shell/ServerFolder.h"
+#include "shell/StartWork.h"
 #include "shell/SwitchCommandLine.h"
 #include "shell/SwitchServices.h"
 #include "shell/SwitchedReturn.h"
@@ -260,9 +261,9 @@ TEST_F(SwitchProgramTest, LockingSwitchesTheLockAndRebuildsTheMenus) {
 TEST_F(SwitchProgramTest, TheCommandLineReadsBack) {
   const QString line = shell::SwitchCommandLine(4711, QStringLiteral("NEUKUNDEN"));
   EXPECT_EQ(line, QStringLiteral("<0000004711><NEUKUNDEN>"));
-  const auto read = shell::ReadSwitchCommandLine(line);
+  const auto read = shell::ParseCommandLine(line);
   ASSERT_TRUE(read);
-  EXPECT_EQ(read->id, 4711);
+  EXPECT_EQ(read->returnId, 4711);
   EXPECT_EQ(read->key, QStringLiteral("NEUKUNDEN"));
   const struct {
     const char* text;
@@ -271,15 +272,15 @@ TEST_F(SwitchProgramTest, TheCommandLineReadsBack) {
   } cases[] = {
       {"", std::nullopt, ""},           {"<", std::nullopt, ""},
       {"<00000047", std::nullopt, ""},  {"<abcdefghij><X>", std::nullopt, ""},
-      {"<0000004711>", 4711, ""},       {"<0000004711><", 4711, ""},
+      {"<0000004711>", std::nullopt, ""}, {"<0000004711><", std::nullopt, ""},
       {"<0000004711><>", 4711, ""},     {"<0000004711><GHS GHA>", 4711, "GHS GHA"},
       {"<0000004711><A>B>", 4711, "A"},
   };
   for (const auto& c : cases) {
-    const auto got = shell::ReadSwitchCommandLine(QString::fromLatin1(c.text));
+    const auto got = shell::ParseCommandLine(QString::fromLatin1(c.text));
     EXPECT_EQ(got.has_value(), c.id.has_value()) << c.text;
     if (got && c.id) {
-      EXPECT_EQ(got->id, *c.id) << c.text;
+      EXPECT_EQ(got->returnId, *c.id) << c.text;
       EXPECT_EQ(got->key, QString::fromLatin1(c.key)) << c.text;
     }
   }
