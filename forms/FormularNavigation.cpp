@@ -3,6 +3,7 @@
 #include "forms/Formular.h"
 
 #include "core/CantonLayer.h"
+#include "forms/PageGlobals.h"
 #include "core/Felder.h"
 #include "core/LinkedFields.h"
 #include "core/Projekt.h"
@@ -11,7 +12,6 @@
 #include "core/Texts.h"
 #include "forms/DataCombo.h"
 #include "forms/KeyCodes.h"
-#include "forms/PageCantonLayer.h"
 #include "forms/PageCurrentField.h"
 #include "forms/PageLinkParts.h"
 #include "forms/PageSchedules.h"
@@ -151,7 +151,9 @@ void Formular::FeldClicken(const QString& strWo) {
   }
   const core::TaxForm& form = core::gTaxForm();
   try {
-    pageCantonLayer().OptionCheck(form.Name + form.page, target->Name, target->Index);
+    pageGlobals().gFieldAttribute.clear();
+    pageGlobals().gScheduleLink.clear();
+    core::cantonLayer().OptionCheck(form.Name + form.page, target->Name, target->Index);
   } catch (const std::exception&) {
   }
   try {
