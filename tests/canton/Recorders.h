@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/CantonServices.h"
+#include "core/Error.h"
+#include "core/FederalForms.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace canton_testing {
+
+// Every call of the federal forms and of the services, in order, with its arguments.
+class RecordingFederalForms final : public core::FederalForms {
+ public:
+  QStringList calls;
+  std::int16_t status = 0;         // what ErsteLetzte reports
+  QString scheduleData;            // what FederalScheduleData answers
+  bool calculationFails = false;   // CalcFederalForm raises an error
+
+  void BuildFederalFormsMenu(const QString& code, std::int16_t& group, std::int16_t, std::int16_t) override {
+    calls << QStringLiteral("BuildFederalFormsMenu(%1,%2)").arg(code).arg(group);
+  }
+  void DefineFederalPages(const QString& key, const QString& caption, std::int32_t index, std::int16_t takeover) override {
+    calls << QStringLiteral("DefineFederalPages(%1,%2,%3,%4)").arg(key, caption).arg(index).arg(takeover);
+  }
+  void ErsteLetzte(const QString& page, std::int16_t& result) override {
+    calls << QStringLiteral("ErsteLetzte(%1)").arg(page);
+    result = status;
+  }
+  void SetFederalGridRegions(const QString& page) override { calls << QStringLiteral("SetFederalGridRegions(%1)").arg(page); }
+  void FederalFieldAttribute(const QString& page, const QString& kind, std::int16_t index) override {
+    calls << QStringLiteral("FederalFieldAttribute(%1,%2,%3)").arg(page, kind).arg(index);
+  }
+  void OpenDialogSchedule(const QString& name) override { calls << QStringLiteral("OpenDialogSchedule(%1)").arg(name); }
+  void ReadFederalForm(const QString& code) override { calls << QStringLiteral("ReadFederalForm(%1)").arg(code); }
+  void CalcFederalForm(const QString& code) override {
+    calls << QStringLiteral("CalcFederalForm(%1)").arg(code);
+    if (calculationFails) throw core::Error(5, QStringLiteral("Division par zéro"));
+  }
+  void WriteFederalForm(const QString& code) override { calls << QStringLiteral("WriteFederalForm(%1)").arg(code); }
+  void DefineFederalLinkedFields(const QString& page, bool main) override {
+    calls << QStringLiteral("DefineFederalLinkedFields(%1,%2)").arg(page).arg(main);
+  }
+  QString FederalScheduleData(const QString& key) override {
+    calls << QStringLiteral("FederalScheduleData(%1)").arg(key);
+    return scheduleData;
+  }
+  void FormatFederalGridAmounts(const QString& key, QWidget*) override {
+    calls << QStringLiteral("FormatFederalGridAmounts(%1)").arg(key);
+  }
+};
+
+class RecordingServices final : public core::CantonServices {
+ public:
+  QStringList calls;
+  void MakeMenuStd(std::int16_t& group, std::int16_t stage) override {
+    calls << QStringLiteral("MakeMenuStd(%1)").arg(stage);
+    group = stage == 1 ? 8 : 7;
+  }
+  void NewGrids() override { calls << QStringLiteral("NewGrids"); }
+  void ClearFieldAttributes() override { calls << QStringLiteral("ClearFieldAttributes"); }
+  void RefreshOpenPage(bool keepEditor, bool onlyInputs) override {
+    calls << QStringLiteral("RefreshOpenPage(%1,%2)").arg(keepEditor).arg(onlyInputs);
+  }
+  void ShowFrmOverwrite() override { calls << QStringLiteral("ShowFrmOverwrite"); }
+  void CarryOverSelectedForms(std::int32_t oldId, std::int32_t newId, bool income) override {
+    calls << QStringLiteral("CarryOverSelectedForms(%1,%2,%3)").arg(oldId).arg(newId).arg(income);
+  }
+};
+
+// Installs a recorder and keeps a pointer to it.
+template <typename T, typename Install>
+T& install(Install setter) {
+  auto recorder = std::make_unique<T>();
+  T& kept = *recorder;
+  setter(std::move(recorder));
+  return kept;
+}
+
+}  // namespace canton_testing
