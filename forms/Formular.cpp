@@ -260,6 +260,8 @@ bool Formular::Load() {
   FeldClicken(StartField(form.LastFieldType, form.LastFieldIndex, window.gFirstField));
   SetFormToolbar();
   state_.mblnLoading = false;
+  // A window that already has its size gets no resize that would draw it.
+  if (!p.FD && isVisible()) CheckForDraw();
   return true;
 }
 
