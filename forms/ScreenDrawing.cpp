@@ -1,5 +1,6 @@
 #include "forms/ScreenDrawing.h"
 
+#include "core/CantonLayer.h"
 #include "core/DelimitedFields.h"
 #include "core/Felder.h"
 #include "core/Globals.h"
@@ -47,6 +48,7 @@ void PageDrawing::Draw_Form(const QString& strScreenPrinter, bool bolOnlyEingabe
   }
   state_.iZoom = core::gProjekt().Magnification;
   if (strScreenPrinter.toUpper() == QStringLiteral("PRINTER")) {
+    core::cantonLayer().DrawFormExtras();
     const PagePrinter& print = pagePrinter();
     if (print && !print(content_, state_)) failed(strScreenPrinter);
   } else if (!drawScreen(bolOnlyEingaben)) {

@@ -1,3 +1,4 @@
+#include "core/Drucker.h"
 #include "core/Felder.h"
 #include "core/LinkedFields.h"
 #include "core/Projekt.h"
@@ -144,7 +145,10 @@ TEST_F(ScreenDrawing, ThePrinterTargetGoesToThePagePrinterAfterTheCommonStart) {
   forms::printRun().gRotationAngle = 900;
   forms::printRun().gRotationMode = 3;
   core::gProjekt().Magnification = 150;
+  core::gDrucker().OhneAdrVAs = QStringLiteral("000 ");
   drawing.Draw_Form(QStringLiteral("printer"));
+  // The canton layer prepared the print job's address fields (by default none).
+  EXPECT_TRUE(core::gDrucker().OhneAdrVAs.isEmpty());
   EXPECT_TRUE(painter.drawn.isEmpty());
   EXPECT_EQ(surface.log, (QStringList{"scrolls off", "pointer", "scrolls on"}));
   EXPECT_EQ(forms::printRun().gRotationAngle, 0);
