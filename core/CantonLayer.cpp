@@ -1,9 +1,13 @@
 #include "core/CantonLayer.h"
 
+#include "core/CantonServices.h"
+#include "core/Drucker.h"
 #include "core/Error.h"
-#include "core/FeldValues.h"
-#include "core/Projekt.h"
+#include "core/FederalForms.h"
+#include "core/LesenDB.h"
+#include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "platform/Dialogs.h"
 
 #include <array>
 
@@ -26,46 +30,114 @@ class ParentFormBusy {
 
 }  // namespace
 
-void CantonLayer::KantonKalk(bool, bool, bool&, const QString&) {}
+void CantonLayer::KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) {
+  const QString code = formCode.isEmpty() ? gTaxForm().Name : formCode;
+  if (noRedraw) {
+    KalkForm(code);
+    return;
+  }
+  try {
+    KalkForm(code);
+  } catch (const Error& error) {
+    platform::dialogs().systemBox(error.description(), QString());
+  }
+  if (gTaxForm().FormStyle < 2) cantonServices().RefreshOpenPage(refresh, drawOnlyFields);
+}
 
-void CantonLayer::KantonWriteUebergabe(const QString&) {}
+void CantonLayer::KalkForm(const QString& formCode) { federalForms().CalcFederalForm(formCode); }
+
+void CantonLayer::KantonWriteUebergabe(const QString& formCode) { federalForms().WriteFederalForm(formCode); }
 
 void CantonLayer::ParentFormLoad(const QString&) { const ParentFormBusy busy; }
 
 void CantonLayer::ParentFormUpdate(const QString&, const QString&) {}
+void CantonLayer::ParentFormLinked(std::int32_t) {}
 
-void CantonLayer::MakeLinkedFields(const QString&, bool) {}
-void CantonLayer::ErsteLetzteFelder(const QString&) {}
-void CantonLayer::KantonLesen(const QString&, const QString&) {}
+void CantonLayer::MakeLinkedFields(const QString& pageCode, bool isMainForm) {
+  federalForms().DefineFederalLinkedFields(pageCode, isMainForm);
+}
+
+std::int16_t CantonLayer::ErsteLetzteFelder(const QString& pageCode) {
+  std::int16_t status = 0;
+  federalForms().ErsteLetzte(pageCode, status);
+  return status;
+}
+
+void CantonLayer::KantonLesen(const QString& formKey, const QString& pages) {
+  LesenDB(formKey, pages);
+  federalForms().ReadFederalForm(formKey.mid(4, 2));
+}
+
 void CantonLayer::LesenHauptformular() {}
-void CantonLayer::MakeGrids() {}
+
+void CantonLayer::MakeGrids(const QString&) {
+  cantonServices().NewGrids();
+  const TaxForm& open = gTaxForm();
+  federalForms().SetFederalGridRegions(open.Name + open.page);
+}
+
 void CantonLayer::KalkHauptformular() {}
 std::optional<std::array<std::int16_t, 3>> CantonLayer::AnzahlFelder(const QString&) { return std::nullopt; }
-void CantonLayer::MakeMenuFormulare() {}
-void CantonLayer::MakeTaxForms(const QString&, const QString&, std::int32_t) {}
+bool CantonLayer::NoOriginalForm(const QString&) { return false; }
+
+void CantonLayer::OptionCheck(const QString& pageCode, const QString& kind, std::int16_t index) {
+  cantonServices().ClearFieldAttributes();
+  federalForms().FederalFieldAttribute(pageCode, kind, index);
+}
+
+void CantonLayer::ShowFieldDialog(const QString& dialogName) { federalForms().OpenDialogSchedule(dialogName.toUpper()); }
+
+void CantonLayer::DrawFormExtras() {
+  Drucker& job = gDrucker();
+  job.OhneAdrVAs.clear();
+  job.OhneAdrVNs.clear();
+}
+
 void CantonLayer::ClearAllKanton() {}
 
-void CantonLayer::FormatKantonListe(DropDownRows& list, double fieldWidth) {
-  QString end;
-  try {
-    end = feldText(QStringLiteral("EndeGJahr")).trimmed();
-  } catch (const Error&) {
-  }
-  list.clear();
-  list.minWidth0 = fieldWidth;
-  list.addRow(QString());
-  const bool previousYearEnd = end == QStringLiteral("31.12.") + QString::number(gProjekt().Year() - 1);
-  const QStringList rates = previousYearEnd ? QStringList{"5.17", "6.50", "3.30", "4.10", "5.26"}
-                                            : QStringList{"5.07", "5.47", "6.50", "3.19", "4.37", "5.19"};
-  for (const QString& rate : rates) list.addRow(rate);
+void CantonLayer::MakeMenuFormulare() {
+  std::int16_t group = 0;
+  cantonServices().MakeMenuStd(group, 1);
+  cantonServices().MakeMenuStd(group, 2);
 }
+
+void CantonLayer::MakeTaxForms(const QString& menuKey, const QString& caption, std::int32_t) {
+  federalForms().DefineFederalPages(menuKey, caption, 0, 0);
+}
+
+std::optional<QString> CantonLayer::SteuerberechnungFormKey(std::int16_t) { return std::nullopt; }
+
+QString CantonLayer::AufstellungFeldZiel(const QString& key) { return federalForms().FederalScheduleData(key); }
+QString CantonLayer::AufstellungKalkCode(const QString&) { return {}; }
+void CantonLayer::AufstellungUebertrag(const QString& key, QWidget* window) {
+  federalForms().FormatFederalGridAmounts(key, window);
+}
+void CantonLayer::AufstellungSeitenZustand(const QString&, const QString&, std::int32_t) {}
+void CantonLayer::AufstellungenAnlegen() {}
+void CantonLayer::ZifferGridFormat(const QString&) {}
+void CantonLayer::LiegenschaftKopieren(const QString&, const QString&) {}
+void CantonLayer::LiegenschaftLoeschen(const QString&) {}
+void CantonLayer::AufstellungKopfzeile(QString&) {}
+void CantonLayer::AufstellungFusszeile(QString&) {}
+
+QString CantonLayer::WriteBarcodeXml(bool) { return {}; }
+void CantonLayer::WriteXmlTabelle(const QString&) {}
+QString CantonLayer::CheckBarcodeData() { return {}; }
+
+void CantonLayer::KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) {
+  cantonServices().CarryOverSelectedForms(oldReturnId, newReturnId, income);
+}
+
+void CantonLayer::FormatKantonListe(DropDownRows&, double) {}
 
 void CantonLayer::FillTeilListe(DropDownRows& list, bool) {
   list.clear();
   list.addRow(QStringLiteral(" "));
 }
 
-QString CantonLayer::KantonCodeNummer(const QString& canton) {
+QString CantonLayer::KantonCodeNummer(const QString&) { return {}; }
+
+QString KantonNummerFederal(const QString& canton) {
   struct Entry {
     const char* code;
     const char* name;

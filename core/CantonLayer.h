@@ -9,20 +9,29 @@
 #include <memory>
 #include <optional>
 
-// The entry points of the canton layer that the value store and the start-up call. The build's start
+class QWidget;
+
+// The entry points through which the shared code reaches the canton layer. The build's start
 // routine installs the canton's implementation; until then, and in tests, the defaults
-// apply. An entry point reports a failure by throwing core::Error.
+// apply. A default hands the form or page code to the federal routine of the same role
+// (FederalForms) where there is one; defaults that need the page window or the menus reach
+// them through CantonServices. An entry point reports a failure by throwing core::Error.
 namespace core {
 
 class CantonLayer {
  public:
   virtual ~CantonLayer() = default;
 
-  // Runs the calculation of the form (empty code: the current page's form). Unless
-  // `noRedraw` is set it shows its own errors and redraws the open page. Default: nothing.
+  // Runs the calculation of the form (empty code: the current page's form) through KalkForm.
+  // Unless `noRedraw` is set it then shows an error the routine raised and, for a page of
+  // form style below 2, refreshes the open page (`refresh`: keep the edit control's text) and
+  // redraws it (only its input fields with `drawOnlyFields`); with `noRedraw` an error
+  // reaches the caller.
   virtual void KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode);
+  // The calculation routine of the two-letter form code. Default: the federal calculation.
+  virtual void KalkForm(const QString& formCode);
   // Fills gUebergabeGH or gUebergabePages from the value arrays for the two-letter form
-  // code. Default: nothing.
+  // code. Default: the federal hand-over writer.
   virtual void KantonWriteUebergabe(const QString& formCode);
   // Called when page A of a form is loaded; gParentFormBusy is set while it runs, so that
   // a load or save started from inside skips this hook and the schedules. Every build does
@@ -30,20 +39,40 @@ class CantonLayer {
   virtual void ParentFormLoad(const QString& group);
   // Reads, recalculates and saves the parent form of the form just saved. Default: nothing.
   virtual void ParentFormUpdate(const QString& formCode, const QString& group);
+  // After the link bit of a field of the column was switched. Default: nothing.
+  virtual void ParentFormLinked(std::int32_t fieldColumn);
 
-  // The page window's entries; every default does nothing.
-  // Builds the link table of the page (form code and page letter, "GHA").
+  // The page window's entries.
+  // Builds the link table of the page (form code and page letter, "GHA"). Default: the
+  // federal link table.
   virtual void MakeLinkedFields(const QString& pageCode, bool isMainForm);
-  // Sets gFirstField and gLastField of the page.
-  virtual void ErsteLetzteFelder(const QString& pageCode);
+  // Sets gFirstField and gLastField of the page and returns -1; for a page the canton does
+  // not know, the federal routine's status. Default: the federal routine.
+  virtual std::int16_t ErsteLetzteFelder(const QString& pageCode);
   // Reads the stored values of a form ("GHS GH") for its pages ("ABCD") into the arrays.
+  // Default: LesenDB, then the federal read step of the form code.
   virtual void KantonLesen(const QString& formKey, const QString& pages);
-  // Reads the main form into the main-form arrays again.
+  // Reads the main form into the main-form arrays again. Default: nothing.
   virtual void LesenHauptformular();
-  // Builds the table regions of a table page.
-  virtual void MakeGrids();
-  // Runs the calculation of the main form.
+  // Makes a new table region for the active field of the page ("" the open page). Default:
+  // the federal regions of the open page.
+  virtual void MakeGrids(const QString& pageCode = QString());
+  // Runs the calculation of the main form. Default: nothing.
   virtual void KalkHauptformular();
+  // Whether the page has no pre-printed official form. Default: false.
+  virtual bool NoOriginalForm(const QString& pageCode);
+  // Clears gFieldAttribute, its savings-tip twin and gScheduleLink, then may set
+  // gFieldAttribute for the field of the page code, kind ("VA", "VN") and index. Default:
+  // the federal attributes.
+  virtual void OptionCheck(const QString& pageCode, const QString& kind, std::int16_t index);
+  // Opens the helper dialog of a field's options icon ("DLGGHVA006_0"). Default: the federal
+  // dialogs, by the name in upper case.
+  virtual void ShowFieldDialog(const QString& dialogName);
+  // Prepares the page of TaxForm for the printer: the address fields of the print job.
+  // Default: none.
+  virtual void DrawFormExtras();
+  // The hook after the state of the return was cleared. Default: nothing.
+  virtual void ClearAllKanton();
   // The counts of text, numeric and computed values of a page ("GHA") from the canton's
   // table, or nothing for a page the table does not know.
   virtual std::optional<std::array<std::int16_t, 3>> AnzahlFelder(const QString& pageCode);
@@ -53,23 +82,60 @@ class CantonLayer {
   virtual void MakeMenuFormulare();
 
   // The drop-down entries of the page window.
-  // The rates of the capital-tax field (GE): a blank row, then the rates of the client's
-  // business year; column 0 at least as wide as the field (millimetres at the zoom).
+  // Lays out and fills a canton's own choice list ("TauxCapGE"); `fieldWidth` is the field's
+  // width at the zoom in millimetres. Default: nothing.
   virtual void FormatKantonListe(DropDownRows& list, double fieldWidth);
   // A blank row, then the first column of the schedule of the first part and, with
   // `secondPart`, of the second (GE). Default: the blank row.
   virtual void FillTeilListe(DropDownRows& list, bool secondPart);
-  // The canton's number ("9001" ZH to "9026" JU in the federal order) for a canton code or the
-  // canton's French name; "" for anything else.
+  // The canton's number for a canton code or name; "" for anything else. Default: "".
   virtual QString KantonCodeNummer(const QString& canton);
   // The input length of a text field (SO and ZG builds), 0 for no limit. Default: 0.
   virtual std::int16_t FeldMaxLaenge(const QString& pageCode, const QString& name, std::int16_t index);
   // Registers the pages of the form named by the menu key's first letters in the page
-  // catalogue (through MakeForm). Default: nothing.
+  // catalogue (through MakeForm). Default: the federal pages.
   virtual void MakeTaxForms(const QString& menuKey, const QString& caption, std::int32_t menuIndex);
-  // The canton's hook after the state of the return was cleared. Every build does nothing.
-  virtual void ClearAllKanton();
+  // The page key that the tax-computation command opens for the return kind of
+  // SetJurPersTyp ("" nothing); none: the shared computation window. Default: none.
+  virtual std::optional<QString> SteuerberechnungFormKey(std::int16_t kind);
+
+  // The schedules' entries.
+  // The target spec of a schedule. Default: the federal one.
+  virtual QString AufstellungFeldZiel(const QString& key);
+  // The calculation code of a schedule. Default: "".
+  virtual QString AufstellungKalkCode(const QString& key);
+  // Computes the columns of a schedule window after edits. Default: the federal formatting.
+  virtual void AufstellungUebertrag(const QString& key, QWidget* window);
+  // Stores the state text of the pages a schedule fills (return id 0: the open return).
+  // Default: nothing.
+  virtual void AufstellungSeitenZustand(const QString& key, const QString& state, std::int32_t returnId);
+  // Adds the canton's schedule definitions after the loader read them. Default: nothing.
+  virtual void AufstellungenAnlegen();
+  // Formats the grid of the figure sheet of the definition key. Default: nothing.
+  virtual void ZifferGridFormat(const QString& key);
+  // Copies or deletes the figure sheet and schedules of a property. Default: nothing.
+  virtual void LiegenschaftKopieren(const QString& from, const QString& to);
+  virtual void LiegenschaftLoeschen(const QString& what);
+  // Appends the canton's header or footer lines to a schedule's printed report text
+  // ("{\par }" starts a line, "|" separates the parts). Default: nothing.
+  virtual void AufstellungKopfzeile(QString& header);
+  virtual void AufstellungFusszeile(QString& footer);
+
+  // Barcodes, XML and the takeover.
+  // The return's barcode document (`write` set: also written out); "" when the build has none.
+  virtual QString WriteBarcodeXml(bool write);
+  // Appends the XML entry of one form entry of the barcode map. Default: nothing.
+  virtual void WriteXmlTabelle(const QString& formEntry);
+  // The texts of the failed checks before the barcode is printed; "" none.
+  virtual QString CheckBarcodeData();
+  // Carries the forms of the old return over into the new one (`income`: also the incomes of
+  // the properties). Default: the takeover window's routine for every form selected there.
+  virtual void KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income);
 };
+
+// The number of a canton in the federal order ("9001" ZH to "9026" JU) for a canton code or
+// the canton's French name; "" for anything else.
+QString KantonNummerFederal(const QString& canton);
 
 CantonLayer& cantonLayer();
 // Installs the canton layer (none: the defaults); returns the previous one.

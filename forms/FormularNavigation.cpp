@@ -13,8 +13,8 @@
 #include "core/Texts.h"
 #include "forms/DataCombo.h"
 #include "forms/KeyCodes.h"
-#include "forms/PageCantonLayer.h"
 #include "forms/PageCurrentField.h"
+#include "forms/PageGlobals.h"
 #include "forms/PageLinkParts.h"
 #include "forms/PageSchedules.h"
 #include "forms/PageWindowState.h"
@@ -129,7 +129,9 @@ void Formular::FeldClicken(const QString& strWo) {
   }
   const core::TaxForm& form = core::gTaxForm();
   try {
-    pageCantonLayer().OptionCheck(form.Name + form.page, target->Name, target->Index);
+    pageGlobals().gFieldAttribute.clear();
+    pageGlobals().gScheduleLink.clear();
+    core::cantonLayer().OptionCheck(form.Name + form.page, target->Name, target->Index);
   } catch (const std::exception&) {
   }
   try {

@@ -5,7 +5,7 @@
 #include "core/Strings.h"
 #include "core/TaxForms.h"
 #include "core/Texts.h"
-#include "forms/PageCantonLayer.h"
+#include "core/CantonLayer.h"
 #include "forms/PageGlobals.h"
 #include "forms/PageReading.h"
 #include "forms/PageSchedules.h"
@@ -142,7 +142,9 @@ void readField(PageContent& page, std::int16_t type, const QString& columns, con
   Eingaben& field = fields.add(std::move(created), key);
   highest = static_cast<std::int16_t>(core::FnMax(highest, field.Index));
 
-  pageCantonLayer().OptionCheck(state.pageCode, kind, field.Index);
+  pageGlobals().gFieldAttribute.clear();
+  pageGlobals().gScheduleLink.clear();
+  core::cantonLayer().OptionCheck(state.pageCode, kind, field.Index);
   if (kind != kVR) findLink(kind, field.Index, state.pageCode);
   pageSchedules().ScheduleFieldAttribute(core::gTaxForm().DBField + state.pageCode + kind + core::FnKey(field.Index));
   if (kind == kVA) {

@@ -3,7 +3,7 @@
 #include "core/Texts.h"
 #include "forms/Barcodes.h"
 #include "forms/ClientValues.h"
-#include "forms/PageCantonLayer.h"
+#include "core/CantonLayer.h"
 #include "forms/PageGlobals.h"
 #include "forms/PageReading.h"
 #include "forms/PrintRun.h"
@@ -97,7 +97,7 @@ void readPicture(PageContent& page, const QString& columns, ReadingState& state)
     if (core::gProjekt().PDF417) slot.stretched = false;
     if (!state.barcodeSeen) {
       state.barcodeSeen = true;
-      if (pageGlobals().gBarcodeContent.isEmpty()) pageGlobals().gBarcodeContent = pageCantonLayer().BarcodeContent();
+      if (pageGlobals().gBarcodeContent.isEmpty()) pageGlobals().gBarcodeContent = core::cantonLayer().WriteBarcodeXml(false);
     }
   } else {
     const QString file = pictureFile(picture.Picture);

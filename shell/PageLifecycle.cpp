@@ -420,8 +420,10 @@ void SteuerberechnungOeffnen() {
     else if (const auto* text = feld.Wert.as<QString>()) steTypId = static_cast<std::int16_t>(text->trimmed().toInt());
   }
   const std::int16_t kind = core::SetJurPersTyp(steTypId);
-  if (kind == 2) RunFormMenus(QStringLiteral("IBS IVA"));
-  else if (kind < 3 || kind > 5) RunFormMenus(QStringLiteral("IBS IBA"));
+  // The canton layer names the page to open; the builds that open a computation window
+  // instead get it with that window.
+  const std::optional<QString> page = core::cantonLayer().SteuerberechnungFormKey(kind);
+  if (page && !page->isEmpty()) RunFormMenus(*page);
   core::SetJurPersTyp(p.STETyp);
 }
 

@@ -3,7 +3,6 @@
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "forms/Barcodes.h"
-#include "forms/PageCantonLayer.h"
 #include "forms/PageGlobals.h"
 #include "forms/PageLinkParts.h"
 #include "forms/PageSchedules.h"
@@ -24,7 +23,6 @@ inline void resetFormsState() {
   forms::resetPrintRun();
   forms::resetPageGlobals();
   forms::resetPrintFlags();
-  forms::setPageCantonLayer(nullptr);
   forms::setPageSchedules(nullptr);
   forms::setBarcodeRoutines(nullptr);
   forms::setPageLinkParts(nullptr);

@@ -62,10 +62,11 @@ class RecordingLayer final : public core::CantonLayer {
     calls() << QStringLiteral("MakeLinkedFields(%1,%2)").arg(code).arg(isMain);
     notePageState("MakeLinkedFields");
   }
-  void ErsteLetzteFelder(const QString& code) override {
+  std::int16_t ErsteLetzteFelder(const QString& code) override {
     calls() << QStringLiteral("ErsteLetzteFelder(%1)").arg(code);
     notePageState("ErsteLetzteFelder");
     forms::pageWindowState().gFirstField = QStringLiteral("A001");
+    return -1;
   }
   void KantonLesen(const QString& key, const QString& pages) override {
     calls() << QStringLiteral("KantonLesen(%1,%2)").arg(key, pages);

@@ -34,10 +34,11 @@ class InputCanton final : public core::CantonLayer {
     window->Ctrl_Refresh(refresh);
     window->Draw_Form(QString(), drawOnlyFields);
   }
-  void ErsteLetzteFelder(const QString& pageCode) override {
+  std::int16_t ErsteLetzteFelder(const QString& pageCode) override {
     inputCalls() << QStringLiteral("ErsteLetzteFelder(%1)").arg(pageCode);
     forms::pageWindowState().gFirstField = firstField;
     forms::pageWindowState().gLastField = lastField;
+    return -1;
   }
 };
 

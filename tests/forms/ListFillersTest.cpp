@@ -188,7 +188,14 @@ TEST_F(ListFillers, MunicipalitiesWithTheirFederalNumbers) {
                                     "6621\tGenève - Petit-Saconnex", "6621\tGenève - Plainpalais", "6628\tLancy"}));
 }
 
+// The Geneva numbering of the cantons.
+class NumberedCantons final : public core::CantonLayer {
+ public:
+  QString KantonCodeNummer(const QString& canton) override { return core::KantonNummerFederal(canton); }
+};
+
 TEST_F(ListFillers, CantonsAndCountriesWithTheirNumbers) {
+  core::setCantonLayer(std::make_unique<NumberedCantons>());
   rows.addRow(QStringLiteral("kept"));
   forms::fillers::FillKantonLandList(rows, false);
   EXPECT_EQ(rows.rows, QStringList{"kept"});

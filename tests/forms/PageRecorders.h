@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/CantonLayer.h"
 #include "core/Strings.h"
 #include "forms/Barcodes.h"
-#include "forms/PageCantonLayer.h"
 #include "forms/PageGlobals.h"
 #include "forms/PageSchedules.h"
 
@@ -17,18 +17,18 @@ namespace forms_testing {
 
 // The canton layer of the tests: records the calls, gives the attributes it is told per field
 // code ("VA073") and a fixed barcode content.
-class RecordingCanton final : public forms::PageCantonLayer {
+class RecordingCanton final : public core::CantonLayer {
  public:
   QStringList optionChecks;  // "GHA VA 65"
   QHash<QString, QString> attributes;
   int barcodeCalls = 0;
 
   void OptionCheck(const QString& pageCode, const QString& kind, std::int16_t index) override {
-    PageCantonLayer::OptionCheck(pageCode, kind, index);
+    CantonLayer::OptionCheck(pageCode, kind, index);
     optionChecks << pageCode + QLatin1Char(' ') + kind + QLatin1Char(' ') + QString::number(index);
     forms::pageGlobals().gFieldAttribute = attributes.value(kind + core::FnKey(index));
   }
-  QString BarcodeContent() override {
+  QString WriteBarcodeXml(bool) override {
     ++barcodeCalls;
     return QStringLiteral("the return's content");
   }

@@ -33,7 +33,7 @@ class ReadFullPage : public forms_testing::FormsFixture {
  protected:
   void SetUp() override {
     FormsFixture::SetUp();
-    canton = &install<RecordingCanton>(forms::setPageCantonLayer);
+    canton = &install<RecordingCanton>(core::setCantonLayer);
     schedules = &install<RecordingSchedules>(forms::setPageSchedules);
     barcodes = &install<RecordingBarcodes>(forms::setBarcodeRoutines);
     canton->attributes = {{QStringLiteral("VA073"), QStringLiteral("#OL")}, {QStringLiteral("VN012"), QStringLiteral("#OL")}};

@@ -83,6 +83,12 @@ void StandInCanton::ParentFormUpdate(const QString& formCode, const QString& gro
 
 void StandInCanton::ClearAllKanton() { calls() << QStringLiteral("ClearAllKanton"); }
 
+std::optional<QString> StandInCanton::SteuerberechnungFormKey(std::int16_t kind) {
+  if (kind == 2) return QStringLiteral("IBS IVA");
+  if (kind >= 3 && kind <= 5) return QString();
+  return QStringLiteral("IBS IBA");
+}
+
 bool RecordingParts::SwitchProgram(const QString& key) {
   calls() << QStringLiteral("SwitchProgram(%1)").arg(key);
   return switchAnswer;

@@ -34,6 +34,8 @@ class StandInCanton final : public core::CantonLayer {
   void KantonWriteUebergabe(const QString& formCode) override;
   void ParentFormUpdate(const QString& formCode, const QString& group) override;
   void ClearAllKanton() override;
+  // The Geneva pages: "IBS IVA" for associations, none for kinds 3 to 5, else "IBS IBA".
+  std::optional<QString> SteuerberechnungFormKey(std::int16_t kind) override;
   // The hand-over value the writer builds for the main form and for each page.
   QString builtMainHandOver;
   QString builtPageHandOver;

@@ -5,6 +5,9 @@
 #include "core/Assistenten.h"
 #include "core/BuildEncolSHook.h"
 #include "core/CantonLayer.h"
+#include "core/CantonServices.h"
+#include "core/Drucker.h"
+#include "core/FederalForms.h"
 #include "core/CheckVersionsinfo.h"
 #include "core/ConfigLists.h"
 #include "core/DbState.h"
@@ -62,6 +65,9 @@ void resetProgramState() {
   core::resetGruppen();
   core::resetValueStore();
   core::setCantonLayer(nullptr);
+  core::setCantonServices(nullptr);
+  core::setFederalForms(nullptr);
+  core::resetDrucker();
   core::setScheduleHooks(nullptr);
   clients::resetReturnContext();
   clients::resetReturnHooks();

@@ -1,0 +1,62 @@
+#include "canton/common/StartBuild.h"
+
+#include "canton/common/CantonServicesImpl.h"
+#include "clients/Hooks.h"
+#include "core/AppDialogs.h"
+#include "core/Projekt.h"
+#include "core/TaxForms.h"
+#include "platform/Dialogs.h"
+#include "shell/CheckMarkerFiles.h"
+#include "shell/Menu_Mdi.h"
+#include "shell/ReadReg1.h"
+#include "shell/SubMain.h"
+
+#include <QApplication>
+
+namespace canton {
+
+StartSteps shellStartSteps(const QStringList& arguments) {
+  return {[arguments] { shell::CheckMarkerFiles(arguments); }, [] { shell::ReadReg1(); }, [] { shell::SubMain(); }};
+}
+
+void Main(const BuildIdentity& identity, const StartSteps& steps) {
+  core::resetProjekt();
+  core::resetTaxForms();
+  core::Projekt& p = core::gProjekt();
+  p.NatJur = identity.NatJur;
+  p.setKanton(identity.Kanton);
+  p.WHEingabe = identity.WHEingabe;
+  p.NoAssistent = identity.NoAssistent;
+  if (identity.Language) p.Language = *identity.Language;
+  p.PDF417 = identity.PDF417;
+  p.BarcodeVer = identity.BarcodeVer;
+  p.setYear(identity.Year);
+  p.NoOfVideos = identity.NoOfVideos;
+  p.Version = core::programVersion();
+
+  if (identity.CheckMarkerFilesFirst) steps.CheckMarkerFiles();
+  steps.ReadReg1();
+  p.Zwischen_Jahr = identity.Zwischen_Jahr;
+  p.HasZwischTax = identity.HasZwischTax;
+  steps.SubMain();
+}
+
+int RunBuild(int argc, char* argv[], const BuildIdentity& identity, std::unique_ptr<core::CantonLayer> layer) {
+  QApplication app(argc, argv);
+  platform::setDialogs(std::make_unique<core::AppDialogs>());
+  clients::installHooks();
+  installCantonServices();
+  core::setCantonLayer(std::move(layer));
+  try {
+    Main(identity, shellStartSteps(QCoreApplication::arguments().mid(1)));
+    // The main window runs the program until it is closed.
+    const shell::Menu_Mdi* main = shell::loadedMenuMdi();
+    const int code = main && main->isVisible() ? QApplication::exec() : 0;
+    platform::dialogs().exitProgram(code);
+  } catch (const platform::ProgramEnded& ended) {
+    return ended.code;
+  }
+  return 0;
+}
+
+}  // namespace canton

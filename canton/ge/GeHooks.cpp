@@ -1,0 +1,92 @@
+#include "canton/ge/GeCantonLayer.h"
+
+#include "core/Drucker.h"
+#include "core/Error.h"
+#include "core/FeldValues.h"
+#include "core/MsgBoxVLM.h"
+#include "core/Projekt.h"
+#include "core/TaxForms.h"
+#include "forms/Eingaben.h"
+#include "forms/PageCurrentField.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+
+namespace canton::ge {
+namespace {
+
+// Three-digit indices, each followed by a blank.
+QString indexList(std::initializer_list<int> indices) {
+  QString text;
+  for (int index : indices) text += QStringLiteral("%1 ").arg(index, 3, 10, QLatin1Char('0'));
+  return text;
+}
+
+// The width of the text in millimetres in the font at the size in points.
+double textWidthMm(const QString& text, const QString& fontName, double pointSize) {
+  if (pointSize <= 0) return 0;
+  // An image of 100 dots per millimetre measures independently of the screen.
+  QImage device(1, 1, QImage::Format_Mono);
+  device.setDotsPerMeterX(100000);
+  device.setDotsPerMeterY(100000);
+  QFont font(fontName);
+  font.setPointSizeF(pointSize);
+  return QFontMetricsF(font, &device).horizontalAdvance(text) / 100.0;
+}
+
+}  // namespace
+
+void GeCantonLayer::DrawFormExtras() {
+  const core::TaxForm& form = core::gTaxForm();
+  const QString page = form.Name + form.page;
+  core::Drucker& job = core::gDrucker();
+  if (page == QLatin1String("VSA")) {
+    job.OhneAdrVAs = indexList({0, 1, 2, 3, 4, 5, 6, 7, 8, 15, 16, 18, 19, 21, 22, 24, 25});
+    job.OhneAdrVNs = indexList({0, 2, 4, 6});
+  } else if (page == QLatin1String("GHA")) {
+    job.OhneAdrVAs = indexList({0, 1, 2, 3, 4, 5, 36});
+    job.OhneAdrVNs.clear();
+  } else {
+    job.OhneAdrVAs.clear();
+    job.OhneAdrVNs.clear();
+  }
+}
+
+void GeCantonLayer::FormatKantonListe(core::DropDownRows& list, double fieldWidth) {
+  try {
+    list.clear();
+    const core::Projekt& p = core::gProjekt();
+    const double zoom = p.Magnification / 100.0;
+    const forms::Eingaben* field = forms::currentField();
+    const QString fontName = field ? field->FontName : QStringLiteral("Arial");
+    const double fontSize = (field ? field->FontSize : 11.0) * zoom;
+    double width = std::max(textWidthMm(QStringLiteral("6.05"), fontName, fontSize), fieldWidth);
+    if (width <= 0) width = 0;
+    list.addRow(QString());
+    QString end;
+    try {
+      end = core::feldText(QStringLiteral("EndeGJahr")).trimmed();
+    } catch (const core::Error&) {
+      // No master data: not a calendar business year.
+    }
+    const bool calendarYear = end == QStringLiteral("31.12.") + QString::number(p.Year() - 1);
+    const QStringList rates = calendarYear ? QStringList{"5.17", "6.50", "3.30", "4.10", "5.26"}
+                                           : QStringList{"5.07", "5.47", "6.50", "3.19", "4.37", "5.19"};
+    for (const QString& rate : rates) list.addRow(rate);
+    list.minWidth0 = width;
+  } catch (const core::Error& error) {
+    core::MsgBoxVLM(error.description() + QLatin1Char(' ') + QString::number(error.number()), 16, core::gProjekt().Caption);
+  }
+}
+
+QString GeCantonLayer::KantonCodeNummer(const QString& canton) { return core::KantonNummerFederal(canton); }
+
+std::optional<QString> GeCantonLayer::SteuerberechnungFormKey(std::int16_t kind) {
+  // Associations and foundations get their computation pages; kinds 3 to 5 nothing.
+  if (kind == 2) return QStringLiteral("IBS IVA");
+  if (kind >= 3 && kind <= 5) return QString();
+  return QStringLiteral("IBS IBA");
+}
+
+}  // namespace canton::ge

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QWidget;
+
+// The routines of the federal and intercantonal forms that the canton layer hands the codes it
+// does not know to. Until the federal forms install theirs, the stand-in knows no form: it
+// registers no page, sets no field and computes, reads and writes nothing.
+namespace core {
+
+class FederalForms {
+ public:
+  virtual ~FederalForms() = default;
+
+  // Adds the menu entries of the federal form ("RVA", "VL", "DA2" …) to the menu group.
+  virtual void BuildFederalFormsMenu(const QString& formCode, std::int16_t& menuGroup, std::int16_t unused1,
+                                     std::int16_t unused2);
+  // Registers the pages of the federal form named by the menu key's group.
+  virtual void DefineFederalPages(const QString& menuKey, const QString& caption, std::int32_t menuIndex,
+                                  std::int16_t takeover);
+  // Sets the first and last field of a federal page and the status -1; for a page it does not
+  // know the status 0, both fields as they were, and in internal mode "Not Found (ErsteLetzte)".
+  virtual void ErsteLetzte(const QString& pageCode, std::int16_t& status);
+  // Fills the current table region for the federal table pages.
+  virtual void SetFederalGridRegions(const QString& pageCode);
+  // Sets the field attribute of a field of a federal page.
+  virtual void FederalFieldAttribute(const QString& pageCode, const QString& kind, std::int16_t index);
+  // Opens the schedule behind a federal dialog name (upper case); any other name shows the
+  // field-link confirmation window.
+  virtual void OpenDialogSchedule(const QString& dialogName);
+  virtual void ReadFederalForm(const QString& formCode);
+  virtual void CalcFederalForm(const QString& formCode);
+  // The hand-over writer of the federal and intercantonal forms.
+  virtual void WriteFederalForm(const QString& formCode);
+  // Replaces the link table by a new one with the rows of a federal page.
+  virtual void DefineFederalLinkedFields(const QString& pageCode, bool isMainForm);
+  // The target spec of a federal schedule ("DA2D2AVN065"), "" for a key it does not know.
+  virtual QString FederalScheduleData(const QString& key);
+  // Formats the grid of the federal schedule windows.
+  virtual void FormatFederalGridAmounts(const QString& key, QWidget* window);
+};
+
+FederalForms& federalForms();
+// Installs the federal forms (none: the stand-in); returns the previous ones.
+std::unique_ptr<FederalForms> setFederalForms(std::unique_ptr<FederalForms> forms);
+
+}  // namespace core

@@ -1,0 +1,104 @@
+#include "PlainLayout.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace gelayouts {
+namespace {
+
+constexpr double kMargin = 10;
+constexpr double kFieldsTop = 28;
+constexpr double kBottomMargin = 8;
+constexpr double kBoxHeight = 4.5;  // the field font is 11 pt
+constexpr double kPitch = 4.8;
+constexpr double kLabelWidth = 8;
+constexpr double kGap = 1.5;
+constexpr double kMinFieldWidth = 10;
+
+QString mm(double value) {
+  QString text = QString::number(value, 'f', 2);
+  while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+  if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  return text;
+}
+
+QString code(QChar kind, int index) { return kind + QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0')); }
+
+// A text record: box, font, size, alignment (0 left, 1 centre), text and weight.
+QString text(double x, double y, double x2, double y2, int size, int alignment, const QString& content, int weight) {
+  return QStringLiteral("00|%1|%2|%3|%4|0|Arial|%5|2|%6|%7|%8|0|0|0|0||0|0|0")
+      .arg(mm(x), mm(y), mm(x2), mm(y2))
+      .arg(size)
+      .arg(alignment)
+      .arg(content)
+      .arg(weight);
+}
+
+struct Field {
+  QChar kind;  // 'A', 'N', 'R'
+  int index;
+};
+
+}  // namespace
+
+LayoutResult plainLayout(const PageOutline& page) {
+  std::vector<Field> fields;
+  for (int i = 0; i <= page.anzVA; ++i) fields.push_back({QLatin1Char('A'), i});
+  for (int i = 0; i <= page.anzVN; ++i) fields.push_back({QLatin1Char('N'), i});
+  for (int i = 0; i <= page.anzVR; ++i) fields.push_back({QLatin1Char('R'), i});
+
+  const double bottom = page.height - kBottomMargin;
+  const int rows = static_cast<int>(std::floor((bottom - kFieldsTop - kBoxHeight) / kPitch)) + 1;
+  const int columns = fields.empty() ? 1 : static_cast<int>((fields.size() + rows - 1) / rows);
+  const double columnWidth = (page.width - 2 * kMargin) / columns;
+  const double fieldWidth = columnWidth - kLabelWidth - kGap;
+  if (rows < 1 || fieldWidth < kMinFieldWidth)
+    return {{}, QStringLiteral("%1: %2 fields do not fit a page of %3 x %4 mm")
+                    .arg(page.pageCode)
+                    .arg(fields.size())
+                    .arg(page.width)
+                    .arg(page.height)};
+
+  QStringList lines;
+  lines << QStringLiteral("10|5|5|%1|%2|1|1|0|16777215|1|0").arg(page.width - 5).arg(page.height - 5);
+  lines << text(kMargin, 9, page.width - kMargin, 16, 12, 1, page.caption, 700);
+  if (!page.caption2.trimmed().isEmpty()) lines << text(kMargin, 17, page.width - kMargin, 22, 9, 1, page.caption2, 400);
+  lines << QStringLiteral("10|%1|24|%2|24|2|0|0|16777215|1|0").arg(mm(kMargin), mm(page.width - kMargin));
+
+  // The chain runs through the VA and VN fields; VR fields stand outside it.
+  std::vector<int> chain;
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (fields[i].kind != QLatin1Char('R')) chain.push_back(static_cast<int>(i));
+  const QString none = QStringLiteral("one ");
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const Field& field = fields[i];
+    const int column = static_cast<int>(i) / rows;
+    const int row = static_cast<int>(i) % rows;
+    const double x = kMargin + column * columnWidth;
+    const double y = kFieldsTop + row * kPitch;
+    const QString label = code(field.kind, field.index);
+    lines << text(x, y, x + kLabelWidth, y + kBoxHeight, 7, 0, label, 400);
+    QString from = none;
+    QString to = none;
+    const auto at = std::find(chain.begin(), chain.end(), static_cast<int>(i));
+    if (at != chain.end()) {
+      if (at != chain.begin()) from = code(fields[*(at - 1)].kind, fields[*(at - 1)].index);
+      if (at + 1 != chain.end()) to = code(fields[*(at + 1)].kind, fields[*(at + 1)].index);
+    }
+    const bool isText = field.kind == QLatin1Char('A');
+    const int type = isText ? 80 : field.kind == QLatin1Char('N') ? 81 : 82;
+    lines << QStringLiteral("%1|V%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|0|1|||0")
+                 .arg(type)
+                 .arg(field.kind)
+                 .arg(field.index, 3, 10, QLatin1Char('0'))
+                 .arg(mm(x + kLabelWidth + 0.5), mm(y), mm(x + kLabelWidth + 0.5 + fieldWidth), mm(y + kBoxHeight))
+                 .arg(isText ? 0 : 2)
+                 .arg(from, to, isText ? QStringLiteral("0") : QStringLiteral("12.2"));
+  }
+  return {(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), {}};
+}
+
+}  // namespace gelayouts

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// The plain layout of a page: its title and one labelled input field per value index.
+namespace gelayouts {
+
+struct PageOutline {
+  QString pageCode;  // "GHA"
+  QString caption;
+  QString caption2;
+  std::int32_t width = 0;  // millimetres
+  std::int32_t height = 0;
+  std::int16_t anzVA = -1;  // highest index of each kind, -1 none
+  std::int16_t anzVN = -1;
+  std::int16_t anzVR = -1;
+};
+
+struct LayoutResult {
+  QByteArray source;  // the readable page source
+  QString error;      // why the fields do not fit; source is empty then
+};
+
+// Title lines at the top, then the fields column by column: every VA, then every VN, then
+// every VR, each with its code as label; VA and VN fields are chained in that order.
+LayoutResult plainLayout(const PageOutline& page);
+
+}  // namespace gelayouts
