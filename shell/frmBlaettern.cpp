@@ -12,7 +12,6 @@
 #include "core/Globals.h"
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
-#include "core/RtfMessage.h"
 #include "core/Scrambler.h"
 #include "core/SkinnedButton.h"
 #include "core/Strings.h"
@@ -586,7 +585,7 @@ void frmBlaettern::DeleteReturn(bool forClient, bool onlyReturn) {
   confirm.style = kYesNoExclamation;
   confirm.caption = core::gProjekt().Caption;
   confirm.owner = this;
-  if (core::ShowRtfMessage(confirm) != kYes) return;
+  if (platform::dialogs().showRtfMessage(confirm) != kYes) return;
   platform::dialogs().setBusy(true);
   const bool deleted = clients::DeleteReturnData(onlyReturn || forClient, clientId, returnId);
   platform::dialogs().setBusy(false);

@@ -6,7 +6,6 @@
 #include "core/Globals.h"
 #include "core/Guid.h"
 #include "core/Projekt.h"
-#include "core/RtfMessage.h"
 #include "core/SkinnedButton.h"
 #include "core/Texts.h"
 #include "core/Twips.h"
@@ -169,7 +168,7 @@ void frmSach::cmdOKEnd_Click(int index) {
       confirm.style = 4 + 48;
       confirm.caption = core::gProjekt().Caption;
       confirm.owner = this;
-      if (core::ShowRtfMessage(confirm) != kYes) return;
+      if (platform::dialogs().showRtfMessage(confirm) != kYes) return;
       const std::int32_t id = list_->item(row, 0)->text().toInt();
       try {
         if (clients::StaffInUse(blnSach, id)) {

@@ -18,7 +18,6 @@
 #include "core/Felder.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
-#include "core/RtfMessage.h"
 #include "core/SkinnedButton.h"
 #include "core/TaxForms.h"
 #include "core/Texts.h"
@@ -1097,7 +1096,7 @@ void frmStammdatenJur::Loeschen() {
   confirm.style = kYesNoExclamation;
   confirm.caption = core::gProjekt().Caption;
   confirm.owner = this;
-  if (core::ShowRtfMessage(confirm) == kYes) {
+  if (platform::dialogs().showRtfMessage(confirm) == kYes) {
     QList<int> marked;
     for (const QModelIndex& index : fristGrid_->selectionModel()->selectedRows()) marked << index.row();
     if (marked.isEmpty() && fristGrid_->currentRow() >= 0) marked << fristGrid_->currentRow();
