@@ -39,6 +39,9 @@ struct ReturnContext {
   QString gSourceKanton;  // canton and type of the source of a "Copy" or "Only"
   std::int32_t gSourceSteTypID = 0;
   QString gDialogAktion;  // the exit code of a master-data window
+  bool gCopyRequested = false;  // the browser's copy button started the new-return dialog
+  QString gLastSearchWord;      // the browser's search text
+  QString gLastFilterText;      // the browser's remembered filter text
   std::int32_t gTageSteuerpflicht = 0;
   double gFaktorSteuerpflicht = 0;
 };

@@ -12,6 +12,17 @@ QString feldText(const QString& column) {
   return {};
 }
 
+QString feldTextIn(const Felder& felder, const QString& column) {
+  for (int i = 1; i <= felder.Count(); ++i) {
+    const Feld& feld = felder.Item(i);
+    if (feld.key.compare(column, Qt::CaseInsensitive) != 0) continue;
+    if (const auto* text = feld.Wert.as<QString>()) return *text;
+    if (const auto* number = feld.Wert.as<Currency>()) return number->toString();
+    return {};
+  }
+  return {};
+}
+
 std::optional<Currency> feldNumber(const QString& column) {
   const Variant& value = gFelder().Item(column).Wert;
   if (const auto* number = value.as<Currency>()) return *number;

@@ -10,9 +10,14 @@
 // routines use them. A column that gFelder does not hold is an error (core::Error).
 namespace core {
 
+class Felder;
+
 // The value as text: a text as stored, a number in its decimal text; "" for Null and for
 // the kinds that no text column holds.
 QString feldText(const QString& column);
+// The value of a column of any set as text, the column found without regard to case; "" when
+// the set lacks the column.
+QString feldTextIn(const Felder& felder, const QString& column);
 // The value as a number: a number, or a text holding one (blanks around it allowed);
 // nothing for anything else.
 std::optional<Currency> feldNumber(const QString& column);

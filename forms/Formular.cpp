@@ -1,6 +1,7 @@
 #include "forms/Formular.h"
 
 #include "core/CantonLayer.h"
+#include "core/FeldValues.h"
 #include "core/Felder.h"
 #include "core/FNVerh.h"
 #include "core/Globals.h"
@@ -37,18 +38,6 @@
 
 namespace forms {
 namespace {
-
-QString felderText(const QString& key) {
-  core::Felder& felder = core::gFelder();
-  for (int i = 1; i <= felder.Count(); ++i) {
-    const core::Feld& feld = felder.Item(i);
-    if (feld.key.compare(key, Qt::CaseInsensitive) != 0) continue;
-    if (const auto* text = feld.Wert.as<QString>()) return *text;
-    if (const auto* number = feld.Wert.as<core::Currency>()) return number->toString();
-    return QString();
-  }
-  return QString();
-}
 
 // A master-data flag: True, or a number other than 0.
 bool masterDataFlag(const QString& key) {
@@ -227,8 +216,8 @@ bool Formular::Load() {
     parts.couple = core::FNVerh() != 0;
     parts.vornameFrau = core::Vorname_Frau();
     parts.nameFrau = core::NameFrau();
-    parts.plz = felderText(QStringLiteral("PLZ"));
-    parts.ort = felderText(QStringLiteral("Ort"));
+    parts.plz = core::feldTextIn(core::gFelder(), QStringLiteral("PLZ"));
+    parts.ort = core::feldTextIn(core::gFelder(), QStringLiteral("Ort"));
   }
   mstrBaseCaption_ = PageCaption(parts);
   setWindowTitle(mstrBaseCaption_);

@@ -3,8 +3,9 @@
 #include "forms/Formular.h"
 
 #include "core/CantonLayer.h"
-#include "forms/PageGlobals.h"
+#include "core/ClearOnExit.h"
 #include "core/Felder.h"
+#include "core/FeldValues.h"
 #include "core/LinkedFields.h"
 #include "core/Projekt.h"
 #include "core/Strings.h"
@@ -13,6 +14,7 @@
 #include "forms/DataCombo.h"
 #include "forms/KeyCodes.h"
 #include "forms/PageCurrentField.h"
+#include "forms/PageGlobals.h"
 #include "forms/PageLinkParts.h"
 #include "forms/PageSchedules.h"
 #include "forms/PageWindowState.h"
@@ -31,30 +33,6 @@ namespace forms {
 namespace {
 
 const QString kEndMarker = QStringLiteral("one ");
-
-// Clears a flag when the scope ends, on every way out.
-class ClearOnExit {
- public:
-  explicit ClearOnExit(bool& flag) : flag_(flag) {}
-  ~ClearOnExit() { flag_ = false; }
-  ClearOnExit(const ClearOnExit&) = delete;
-  ClearOnExit& operator=(const ClearOnExit&) = delete;
-
- private:
-  bool& flag_;
-};
-
-QString masterText(const QString& key) {
-  core::Felder& felder = core::gFelder();
-  for (int i = 1; i <= felder.Count(); ++i) {
-    const core::Feld& feld = felder.Item(i);
-    if (feld.key.compare(key, Qt::CaseInsensitive) != 0) continue;
-    if (const auto* text = feld.Wert.as<QString>()) return *text;
-    if (const auto* number = feld.Wert.as<core::Currency>()) return number->toString();
-    return {};
-  }
-  return {};
-}
 
 // The position (from 1) of the open page in the catalogue, scanning from the first or the last
 // entry; nothing when the catalogue does not hold it.
@@ -127,7 +105,7 @@ bool Formular::scrollIntoView(const Eingaben& field) {
 void Formular::FeldClicken(const QString& strWo) {
   if (bolIsDrawing_) return;
   bolIsDrawing_ = true;
-  const ClearOnExit clear(bolIsDrawing_);
+  const core::ClearOnExit clear(bolIsDrawing_);
   if (!state_.mblnLoading) EingabeChange();
   if (const Eingaben* leaving = currentField(); leaving != nullptr && leaving->Name != QStringLiteral("VR")) {
     try {
@@ -211,10 +189,10 @@ int Formular::HandleNavigationKey(int keyCode, int shift) {
       return columnWalk(keyCode == vk::kUp);
     case vk::kF12: {
       const QString crlf = QStringLiteral("\r\n");
-      platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("KundenNr")) + QStringLiteral(": ") + masterText(QStringLiteral("STPflNummer")) +
-                                        crlf + masterText(QStringLiteral("Adr1")) + crlf + masterText(QStringLiteral("NameSt")) + crlf +
-                                        masterText(QStringLiteral("VornameSt")) + crlf + masterText(QStringLiteral("PLZ")) +
-                                        QLatin1Char(' ') + masterText(QStringLiteral("Ort")),
+      platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("KundenNr")) + QStringLiteral(": ") + core::feldTextIn(core::gFelder(), QStringLiteral("STPflNummer")) +
+                                        crlf + core::feldTextIn(core::gFelder(), QStringLiteral("Adr1")) + crlf + core::feldTextIn(core::gFelder(), QStringLiteral("NameSt")) + crlf +
+                                        core::feldTextIn(core::gFelder(), QStringLiteral("VornameSt")) + crlf + core::feldTextIn(core::gFelder(), QStringLiteral("PLZ")) +
+                                        QLatin1Char(' ') + core::feldTextIn(core::gFelder(), QStringLiteral("Ort")),
                                     0, QString());
       return keyCode;
     }

@@ -3,6 +3,7 @@
 #include "core/CantonLayer.h"
 #include "core/DbState.h"
 #include "core/Error.h"
+#include "core/FeldValues.h"
 #include "core/Felder.h"
 #include "core/NumericValue.h"
 #include "core/Projekt.h"
@@ -49,20 +50,7 @@ QString column(const platform::SqlRows& rows, const QVariantList& row, const QSt
   return {};
 }
 
-// A master-data value of the client's record (gFelder) or municipality (gGemeindeFelder) as
-// text; "" when the set lacks the column.
-QString masterValue(const core::Felder& felder, const QString& key) {
-  for (int i = 1; i <= felder.Count(); ++i) {
-    const core::Feld& feld = felder.Item(i);
-    if (feld.key.compare(key, Qt::CaseInsensitive) != 0) continue;
-    if (const auto* text = feld.Wert.as<QString>()) return *text;
-    if (const auto* number = feld.Wert.as<core::Currency>()) return number->toString();
-    return {};
-  }
-  return {};
-}
-
-QString gemeindeValue(const QString& key) { return masterValue(core::gGemeindeFelder(), key).trimmed(); }
+QString gemeindeValue(const QString& key) { return core::feldTextIn(core::gGemeindeFelder(), key).trimmed(); }
 
 // The text value of the current page at an index; "" outside the array.
 QString pageText(const FillContext& context, int index) {
@@ -252,8 +240,8 @@ void FillGemeindeList(core::DropDownRows& list, const QString& requested) {
   QString first;
   if (canton == kanton) {
     if (isGE()) {
-      first = masterValue(core::gFelder(), QStringLiteral("Ort")).trimmed();
-      if (!first.isEmpty()) list.addRow(first + kTab + masterValue(core::gFelder(), QStringLiteral("PLZ")).trimmed());
+      first = core::feldTextIn(core::gFelder(), QStringLiteral("Ort")).trimmed();
+      if (!first.isEmpty()) list.addRow(first + kTab + core::feldTextIn(core::gFelder(), QStringLiteral("PLZ")).trimmed());
     } else {
       first = gemeindeValue(QStringLiteral("GmdName"));
       if (!first.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "core/Assistenten.h"
 #include "core/CantonLayer.h"
+#include "core/ClearOnExit.h"
 #include "core/Error.h"
 #include "core/Felder.h"
 #include "core/FormPaths.h"
@@ -47,18 +48,6 @@ std::unique_ptr<forms::Formular>& openWindow() {
   static std::unique_ptr<forms::Formular> window;
   return window;
 }
-
-// Clears the flag when it goes out of scope, on every way out.
-class ClearOnExit {
- public:
-  explicit ClearOnExit(bool& flag) : flag_(flag) {}
-  ~ClearOnExit() { flag_ = false; }
-  ClearOnExit(const ClearOnExit&) = delete;
-  ClearOnExit& operator=(const ClearOnExit&) = delete;
-
- private:
-  bool& flag_;
-};
 
 QString pagesOf(const QString& key) {
   const core::TaxForm* form = core::gTaxForms().Item(key);
@@ -186,7 +175,7 @@ bool isSpecialPageKey(const QString& key) {
 void RunFormMenus(const QString& key) {
   core::enterProc(QStringLiteral("RunFormMenus"));
   core::Projekt& p = core::gProjekt();
-  const ClearOnExit loading(p.IsLoadingForm);
+  const core::ClearOnExit loading(p.IsLoadingForm);
   try {
     if (p.FB) {
       if (!isSpecialPageKey(key)) {
@@ -368,7 +357,7 @@ void RebuildMenusAndForms() {
     MenusTopEnable(0);
     if (hasOpenReturn()) returnServices().LoadUebergabeCache();
     if (!reopen.isEmpty()) {
-      const ClearOnExit loading(p.IsLoadingForm);
+      const core::ClearOnExit loading(p.IsLoadingForm);
       openPage(reopen);
       const core::TaxForm& form = core::gTaxForm();
       core::cantonLayer().KantonLesen(form.DBField + QLatin1Char(' ') + form.Name, form.Pages);

@@ -17,8 +17,14 @@
 #include "shell/ShellHelpers.h"
 #include "shell/SwitchProgram.h"
 #include "shell/SwitchServices.h"
+#include "shell/StartupServices.h"
 #include "shell/SwitchedReturn.h"
+#include "shell/GuidedInput.h"
+#include "shell/Stamm.h"
+#include "shell/frmAuswahlKanton.h"
+#include "shell/frmBlaettern.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 #include <memory>
@@ -69,6 +75,17 @@ class ProgramSwitch final : public SwitchServices {
   }
   void closeMainForm() override { CloseMainForm(false); }
   void clearAll() override { ClearAll(false); }
+  // The new-return dialog's choice while it is open.
+  ChooserChoice chooserChoice() const override {
+    if (const frmAuswahlKanton* chooser = frmAuswahlKanton::loaded())
+      return {chooser->chosenKanton(), static_cast<std::int16_t>(chooser->chosenSteTypID())};
+    return SwitchServices::chooserChoice();
+  }
+  std::int16_t browserYear() const override {
+    if (const frmBlaettern* browser = frmBlaettern::loaded())
+      return static_cast<std::int16_t>(browser->cmboJahr().currentText().trimmed().toInt());
+    return SwitchServices::browserYear();
+  }
 };
 
 class ProgramParts final : public OtherParts {
@@ -81,6 +98,14 @@ class ProgramParts final : public OtherParts {
   }
   bool MayChangePassword() override { return shell::MayChangePassword(); }
   bool mayOpenReturn(std::int32_t returnId) override { return MayOpenSwitchedReturn(returnId); }
+  void showBrowser(bool) override { ShowBlaettern(clients::returnContext().gStammdatenModus); }
+  BrowserState browserState() override {
+    const clients::ReturnContext& context = clients::returnContext();
+    return {context.gLastClientId, context.gLastReturnId, context.gLastFilterText, context.gLastSearchWord};
+  }
+  void GotoAssistantStep(const QString& key, bool first, bool second) override {
+    shell::GotoAssistantStep(key, first, second);
+  }
 };
 
 }  // namespace
@@ -90,6 +115,7 @@ void installProgramServices() {
   setReturnServices(std::make_unique<ClientReturns>());
   setSwitchServices(std::make_unique<ProgramSwitch>());
   setOtherParts(std::make_unique<ProgramParts>());
+  if (!startupServices().LoadVertreter) startupServices().LoadVertreter = [] { LoadVertreterAtStartup(); };
   clients::ReturnHooks& hooks = clients::returnHooks();
   hooks.ClearAll = [](bool keepMenu) { ClearAll(keepMenu); };
   hooks.AddFederalForms = [](std::int16_t mode) { AddFederalForms(mode); };

@@ -8,6 +8,7 @@
 #include "shell/OtherParts.h"
 #include "shell/PageLifecycle.h"
 #include "shell/ResizeForms.h"
+#include "shell/Stamm.h"
 #include "shell/ReturnServices.h"
 #include "shell/StartupServices.h"
 #include "shell/StartupTrace.h"
@@ -38,6 +39,7 @@ void resetShell() {
   resetLoginFailures();
   resetProgramStarter();
   setSwitchServices(nullptr);
+  setReturnChooser(nullptr);
 }
 
 }  // namespace shell

@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QScreen>
 #include <QStringList>
 #include <QWidget>
 
@@ -115,6 +116,9 @@ void ApplyWindowState(QWidget& window) {
     window.resize(twips.toPixelsX(setting("MDI_Width", screen.width())),
                   twips.toPixelsY(setting("MDI_Height", screen.height())));
   } else if (state == QLatin1String("Maximized")) {
+    // Without a window manager a maximised state changes nothing: the window also takes the
+    // screen's available area, which a window manager's maximising then keeps.
+    if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
     window.setWindowState(Qt::WindowMaximized);
   } else if (state == QLatin1String("Minimized")) {
     window.setWindowState(Qt::WindowNoState);

@@ -1,5 +1,7 @@
 #include "tests/shell/StartupFixture.h"
 
+#include "shell/StartupServices.h"
+
 #include "clients/Hooks.h"
 #include "core/Projekt.h"
 #include "platform/Clock.h"
@@ -51,6 +53,8 @@ void StartupFixture::SetUp() {
   env("USERNAME", QStringLiteral("tester"));
   shell::resetShell();
   clients::installHooks();
+  // The representative firm has its own tests; here the start-up only calls it.
+  shell::startupServices().LoadVertreter = [] {};
 
   makeProgramFolder(programFolder());
   platform::setProgramFolder(programFolder());

@@ -122,7 +122,7 @@ struct WindowStateCase {
   std::optional<QString> state;
   std::vector<std::pair<QString, QString>> place;
   Qt::WindowStates expectedState;
-  QRect expectedGeometry;  // null: where the window was; negative size: the whole screen
+  QRect expectedGeometry;  // null: where the window was; negative size: the whole screen (offscreen, all available)
 };
 
 void PrintTo(const WindowStateCase& c, std::ostream* out) { *out << c.name; }
@@ -145,8 +145,8 @@ TEST_P(WindowStateTest, FollowsTheStoredState) {
 }
 
 const WindowStateCase kWindowStateCases[] = {
-    {"maximised by default", std::nullopt, {}, Qt::WindowMaximized, {}},
-    {"maximised", QStringLiteral("Maximized"), {}, Qt::WindowMaximized, {}},
+    {"maximised by default", std::nullopt, {}, Qt::WindowMaximized, QRect(0, 0, -1, -1)},
+    {"maximised", QStringLiteral("Maximized"), {}, Qt::WindowMaximized, QRect(0, 0, -1, -1)},
     {"minimised starts normal in place", QStringLiteral("Minimized"), {}, Qt::WindowNoState, {}},
     {"normal at the stored place",
      QStringLiteral("Normal"),

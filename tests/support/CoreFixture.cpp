@@ -2,6 +2,7 @@
 
 #include "clients/Kunde.h"
 #include "clients/ReturnHooks.h"
+#include "clients/Vertreter.h"
 #include "core/Assistenten.h"
 #include "core/BuildEncolSHook.h"
 #include "core/CantonLayer.h"
@@ -71,6 +72,7 @@ void resetProgramState() {
   core::setScheduleHooks(nullptr);
   clients::resetReturnContext();
   clients::resetReturnHooks();
+  clients::resetVertreter();
 }
 
 }  // namespace

@@ -1,0 +1,152 @@
+#include "shell/BrowserHeader.h"
+
+#include "clients/BrowserGrid.h"
+#include "clients/BrowserList.h"
+#include "core/Twips.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+namespace shell {
+
+BrowserHeader::BrowserHeader(clients::BrowserGrid& grid, QWidget* parent)
+    : QHeaderView(Qt::Horizontal, parent), grid_(grid) {
+  setSectionsClickable(true);
+  setHighlightSections(false);
+  setSectionResizeMode(QHeaderView::Interactive);
+  setMinimumSectionSize(0);
+  setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void BrowserHeader::setGroupTitles(const QString& clients, const QString& returns) {
+  clientsTitle_ = clients;
+  returnsTitle_ = returns;
+  viewport()->update();
+}
+
+void BrowserHeader::setArrows(const QPixmap& blue, const QPixmap& red) {
+  blue_ = blue;
+  red_ = red;
+  viewport()->update();
+}
+
+int BrowserHeader::arrowWidth() const { return core::Twips(*this).toPixelsX(250); }
+
+QSize BrowserHeader::sizeHint() const {
+  QSize size = QHeaderView::sizeHint();
+  const int line = fontMetrics().height() + 8;
+  size.setHeight(2 * line);
+  return size;
+}
+
+QRect BrowserHeader::groupRect(int first, int last) const {
+  int left = -1;
+  int right = -1;
+  for (int c = first; c <= last; ++c) {
+    if (isSectionHidden(c)) continue;
+    const int x = sectionViewportPosition(c);
+    if (left < 0) left = x;
+    right = x + sectionSize(c);
+  }
+  if (left < 0) return {};
+  return QRect(left, 0, right - left, height() / 2);
+}
+
+void BrowserHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+  painter->save();
+  const int half = rect.height() / 2;
+  const QRect top(rect.left(), rect.top(), rect.width(), half);
+  const QRect bottom(rect.left(), rect.top() + half, rect.width(), rect.height() - half);
+  const QColor face = palette().color(QPalette::Button);
+  const QColor line = palette().color(QPalette::Mid);
+  painter->fillRect(rect, face);
+
+  // Row 0: the merged group heading, painted section by section within the group's rectangle.
+  QString title;
+  QRect group;
+  if (logicalIndex >= 3 && logicalIndex <= 10) {
+    title = clientsTitle_;
+    group = groupRect(3, 10);
+  } else if (logicalIndex >= 11) {
+    title = returnsTitle_;
+    group = groupRect(11, clients::kBrowserColumns - 1);
+  }
+  painter->setPen(line);
+  painter->drawLine(top.bottomLeft(), top.bottomRight());
+  painter->drawLine(bottom.bottomLeft(), bottom.bottomRight());
+  painter->drawLine(bottom.topRight(), bottom.bottomRight());
+  if (!group.isNull()) {
+    if (rect.right() >= group.right() - 1) painter->drawLine(top.topRight(), top.bottomRight());
+    painter->setClipRect(top);
+    QFont bold = font();
+    bold.setBold(true);
+    painter->setFont(bold);
+    painter->setPen(palette().color(QPalette::ButtonText));
+    painter->drawText(group.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter->setClipping(false);
+  }
+
+  // Row 1: the caption, bold for the search column, with the arrow at the right.
+  QFont captionFont = font();
+  captionFont.setBold(logicalIndex == grid_.searchColumn());
+  painter->setFont(captionFont);
+  painter->setPen(palette().color(QPalette::ButtonText));
+  int textRight = bottom.right() - 3;
+  if (logicalIndex >= 3) {
+    const bool filtered = !clients::IsAllEntry(grid_.filter(logicalIndex).trimmed());
+    const QPixmap& arrow = filtered ? red_ : blue_;
+    const int size = std::min(bottom.height() - 4, 16);
+    const QRect box(bottom.right() - size - 2, bottom.top() + (bottom.height() - size) / 2, size, size);
+    if (!arrow.isNull()) {
+      painter->drawPixmap(box, arrow);
+    } else {
+      // Without the picture a small triangle in the picture's colour stands in.
+      painter->setBrush(filtered ? QColor(200, 0, 0) : QColor(0, 0, 160));
+      painter->setPen(Qt::NoPen);
+      const QPolygon triangle({QPoint(box.left() + 2, box.top() + 4), QPoint(box.right() - 2, box.top() + 4),
+                               QPoint(box.center().x(), box.bottom() - 3)});
+      painter->drawPolygon(triangle);
+      painter->setPen(palette().color(QPalette::ButtonText));
+    }
+    textRight = box.left() - 2;
+  }
+  painter->drawText(QRect(bottom.left() + 3, bottom.top(), std::max(0, textRight - bottom.left() - 3), bottom.height()),
+                    Qt::AlignLeft | Qt::AlignVCenter, grid_.caption(logicalIndex));
+  painter->restore();
+}
+
+void BrowserHeader::mousePressEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  const int column = logicalIndexAt(pos);
+  // Dragging a section border resizes the column as usual.
+  const int edge = column < 0 ? 0 : sectionViewportPosition(column) + sectionSize(column);
+  if (column < 0 || std::abs(pos.x() - edge) <= 3 || event->button() != Qt::LeftButton) {
+    QHeaderView::mousePressEvent(event);
+    return;
+  }
+  if (pos.y() < height() / 2) return;
+  if (column >= 3 && pos.x() >= edge - arrowWidth()) {
+    emit filterRequested(column);
+    return;
+  }
+  emit captionClicked(column);
+}
+
+void BrowserHeader::mouseReleaseEvent(QMouseEvent* event) { QHeaderView::mouseReleaseEvent(event); }
+
+void BrowserHeader::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+bool BrowserHeader::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int column = logicalIndexAt(help->pos());
+    if (column >= 0 && help->pos().y() >= height() / 2) QToolTip::showText(help->globalPos(), grid_.caption(column), this);
+    else QToolTip::hideText();
+    return true;
+  }
+  return QHeaderView::event(event);
+}
+
+}  // namespace shell
