@@ -24,6 +24,8 @@
 #include "core/Twips.h"
 #include "platform/Dialogs.h"
 #include "shell/DialogSkin.h"
+#include "shell/FolderText.h"
+#include "platform/Paths.h"
 #include "shell/KennwortHash.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/Password2.h"
@@ -189,11 +191,15 @@ frmStammdatenJur::frmStammdatenJur(QWidget* parent)
   for (int i = 0; i < 4; ++i) {
     auto* b = new QPushButton(this);
     const QString icon = p.BmpsPfad() + QLatin1String(icons[i]);
-    b->setIcon(QIcon(icon));
+    if (fileExists(icon)) b->setIcon(QIcon(platform::resolvePath(icon)));
     b->setFixedSize(t.toPixelsX(420), t.toPixelsY(360));
     if (i < 2) b->setToolTip(text(tips[i]));
     else b->setEnabled(false);
-    if (b->icon().isNull()) b->setText(i == 0 ? QStringLiteral(">") : i == 1 ? QStringLiteral("<") : QString());
+    // Without its picture a navigation button shows an arrow; the two greyed ones are left out.
+    if (b->icon().isNull()) {
+      if (i < 2) b->setText(i == 0 ? QStringLiteral(">") : QStringLiteral("<"));
+      else b->hide();
+    }
     strip->addWidget(b);
     buttons_.insert(QStringLiteral("Command1_%1").arg(i), b);
   }
@@ -201,7 +207,9 @@ frmStammdatenJur::frmStammdatenJur(QWidget* parent)
   connect(buttons_.value(QStringLiteral("Command1_1")), &QPushButton::clicked, this, [this] { Vorheriger_Click(); });
   auto* position = new QLabel(QStringLiteral("Position:"), this);
   strip->addWidget(position);
-  strip->addWidget(dialoge_, 1);
+  dialoge_->setMinimumWidth(t.toPixelsX(3000));
+  strip->addWidget(dialoge_);
+  strip->addStretch(1);
   auto* command2 = new QPushButton(text("zur Steuererklärung"), this);
   command2->setStyleSheet(QStringLiteral("QPushButton { color: white; background: rgb(41, 64, 188); padding: 3px 12px; }"));
   connect(command2, &QPushButton::clicked, this, [this] { ZurSteuererklaerung_Click(); });
@@ -503,6 +511,7 @@ void frmStammdatenJur::buildTab3(QWidget* page) {
   const int widths[5] = {300, 1500, 0, 1500, 1500};
   for (int c = 0; c < 5; ++c) fristGrid_->setColumnWidth(c, t.toPixelsX(widths[c]));
   fristGrid_->setColumnHidden(2, true);
+  for (int c : {1, 3, 4}) fristGrid_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
   rq->addWidget(fristGrid_, 0, 0, 1, 4);
   connect(fristGrid_, &QTableWidget::cellClicked, this, [this](int r, int) { showFrist(r); });
   const char* const fristKeys[3] = {"Eingereicht am", "Beantragt bis", "Bewiligt bis"};
