@@ -1256,6 +1256,12 @@ void frmStammdatenJur::closeEvent(QCloseEvent* event) {
   }
 }
 
+void frmStammdatenJur::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Over an open page no field is selected at first.
+  if (core::gProjekt().FB) focusSink_->setFocus();
+}
+
 void frmStammdatenJur::done(int result) {
   if (runClose()) QDialog::done(result);
 }

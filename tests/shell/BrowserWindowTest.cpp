@@ -5,6 +5,7 @@
 #include "core/SkinnedButton.h"
 #include "shell/BrowserHeader.h"
 #include "shell/KennwortHash.h"
+#include "shell/OtherParts.h"
 #include "shell/Password.h"
 #include "shell/PasswordBox.h"
 #include "shell/frmAuswahlKanton.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
@@ -246,6 +248,63 @@ TEST_F(BrowserWindowTest, TheNewRowOfASaveIsAppendedAndCounted) {
   browser.reject();
   // Closed, the browser no longer receives rows.
   clients::browser().appendCurrentRow({"", "9", "98"});
+}
+
+}  // namespace
+}  // namespace shell_tests
+
+namespace shell_tests {
+namespace {
+
+class RecordingParts final : public shell::OtherParts {
+ public:
+  QStringList* calls;
+  explicit RecordingParts(QStringList& log) : calls(&log) {}
+  void printMode(const QString& command) override { *calls << QStringLiteral("print ") + command; }
+  void GotoAssistantStep(const QString& key, bool, bool) override { *calls << QStringLiteral("step ") + key; }
+};
+
+TEST_F(BrowserWindowTest, PrintOpensTheReturnAndItsMenuHandsTheCommandOnAndCloses) {
+  QStringList calls;
+  shell::setOtherParts(std::make_unique<RecordingParts>(calls));
+  frmBlaettern browser;
+  browser.show();
+  select(browser, kAssociation);
+  browser.cmdOKEnd_Click(frmBlaettern::btnDrucken);
+  EXPECT_EQ(clients::returnContext().gOpenReturnId, "13");
+  auto* menu = browser.findChild<QMenu*>(QStringLiteral("Druckmodus"));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_GE(menu->pos().y(), browser.button(frmBlaettern::btnDrucken).mapToGlobal(QPoint(0, 0)).y());
+  menu->actions().at(3)->trigger();
+  EXPECT_EQ(calls, QStringList{"print PDF"});
+  EXPECT_FALSE(browser.isVisible());
+  // A print run keeps the return open for the print service.
+  EXPECT_EQ(clients::returnContext().gOpenReturnId, "13");
+  shell::setOtherParts(nullptr);
+}
+
+TEST_F(BrowserWindowTest, AddressOpensTheMasterDataStepAndRefreshesTheRow) {
+  QStringList calls;
+  shell::setOtherParts(std::make_unique<RecordingParts>(calls));
+  frmBlaettern browser;
+  select(browser, kAssociation);
+  browser.cmdOKEnd_Click(frmBlaettern::btnAdresse);
+  EXPECT_EQ(calls, QStringList{"step S|KUNDENSTAMM"});
+  EXPECT_EQ(browser.grid().cell(browser.currentRow(), 14), "Meyrin");
+  shell::setOtherParts(nullptr);
+}
+
+// The browser over the demo data folder's client database.
+TEST_F(BrowserWindowTest, TheDemoDataListsItsGenevaReturns) {
+  core::gKundeDB().reset();
+  core::gKundeDB() = must(demodata::createDemoClientDb(dir() + QStringLiteral("demo.MDB")));
+  frmBlaettern browser;
+  EXPECT_GT(browser.AnzahlSt, 0);
+  EXPECT_EQ(browser.grid().filter(12), "GE");
+  browser.resize(1250, 700);
+  screenshot(browser, QStringLiteral("browser-demo"));
+  browser.reject();
 }
 
 }  // namespace
