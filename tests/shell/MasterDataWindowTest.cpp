@@ -11,7 +11,10 @@
 #include "shell/KennwortHash.h"
 #include "shell/Password2.h"
 #include "shell/PasswordBox.h"
+#include "shell/ProgramServices.h"
+#include "shell/ShellState.h"
 #include "shell/Stamm.h"
+#include "shell/StartupServices.h"
 #include "shell/frmSach.h"
 #include "shell/frmStammdatenJur.h"
 #include "tests/shell/ClientWindowsFixture.h"
@@ -388,6 +391,25 @@ TEST_F(FirmWindowsTest, AtMostOneFirmIsTickedAndTakingWithoutTickUsesTheFirst) {
               "Mme Favre");
   }
   screenshot(*std::make_unique<shell::Stamm>(), QStringLiteral("representatives"));
+}
+
+TEST_F(FirmWindowsTest, TheStartUpAsksForTheFirmWhenSeveralExist) {
+  addFirm("Fidu SA");
+  const std::int32_t second = addFirm("Conseil SA");
+  shell::resetShell();
+  shell::installProgramServices();
+  ModalScript script;
+  script.then<shell::Stamm>([](shell::Stamm& w) {
+    w.grid().item(1, 1)->setCheckState(Qt::Checked);
+    w.grid().setCurrentCell(1, 2);
+    w.cmdOKEnd_Click(shell::Stamm::btnUebernehmen);
+  });
+  shell::LoadVertreter();
+  EXPECT_EQ(clients::gVertreterID(), second);
+  EXPECT_EQ(*clients::gVertreterFelder().Item(QStringLiteral("VName")).Wert.as<QString>(), "Conseil SA");
+  EXPECT_EQ(core::ReadRegValue(core::regKeys().gRegKeyRoot, QStringLiteral("FirmaID"), QString()),
+            QString::number(second));
+  shell::resetShell();
 }
 
 TEST_F(FirmWindowsTest, TheStaffListHidesNobodyAndKeepsStaffThatReturnsName) {
