@@ -18,6 +18,7 @@
 #include "shell/BenutzerDb.h"
 #include "shell/DialogSkin.h"
 #include "shell/GuidedInput.h"
+#include "shell/Menu_Mdi.h"
 #include "shell/OtherParts.h"
 #include "shell/Password.h"
 #include "shell/SwitchProgram.h"
@@ -120,6 +121,7 @@ frmAuswahlKanton::frmAuswahlKanton(QWidget* parent)
   gruppe_->setVisible(p.User);
   if (p.User) FillUserGroups();
   layoutControls();
+  if (QWidget* main = loadedMenuMdi(); main && main->isVisible()) p.CentreForm(*this);
 }
 
 frmAuswahlKanton::~frmAuswahlKanton() {

@@ -34,6 +34,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -130,6 +131,33 @@ class FristCells final : public clients::GridCells {
 
  private:
   const QTableWidget& grid_;
+};
+
+// The request grid, whose rows the user drags into another order (whole rows move).
+class RowMoveGrid final : public QTableWidget {
+ public:
+  RowMoveGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setDropIndicatorShown(true);
+  }
+
+ protected:
+  void dropEvent(QDropEvent* event) override {
+    const int from = currentRow();
+    int to = rowAt(event->position().toPoint().y());
+    if (to < 0) to = rowCount() - 1;
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+    if (from < 0 || from == to) return;
+    QList<QTableWidgetItem*> items;
+    for (int c = 0; c < columnCount(); ++c) items << takeItem(from, c);
+    removeRow(from);
+    insertRow(to);
+    for (int c = 0; c < columnCount(); ++c) setItem(to, c, items.at(c));
+    setCurrentCell(to, 1);
+  }
 };
 
 class ComboDialogList final : public clients::DialogList {
@@ -496,12 +524,11 @@ void frmStammdatenJur::buildTab3(QWidget* page) {
   auto* right = new QVBoxLayout;
   auto* requests = new QGroupBox(text("Antrag auf Fristverlängerung"), page);
   auto* rq = new QGridLayout(requests);
-  fristGrid_ = new QTableWidget(0, 5, requests);
+  fristGrid_ = new RowMoveGrid(0, 5, requests);
   fristGrid_->verticalHeader()->hide();
   fristGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   fristGrid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   fristGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  fristGrid_->setDragDropMode(QAbstractItemView::InternalMove);
   fristGrid_->setHorizontalHeaderLabels(
       {QString(), text("Eingereicht am"), QString(), text("Beantragt bis"), text("Bewiligt bis")});
   QFont bold = fristGrid_->horizontalHeader()->font();
@@ -514,6 +541,20 @@ void frmStammdatenJur::buildTab3(QWidget* page) {
   for (int c : {1, 3, 4}) fristGrid_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
   rq->addWidget(fristGrid_, 0, 0, 1, 4);
   connect(fristGrid_, &QTableWidget::cellClicked, this, [this](int r, int) { showFrist(r); });
+  // A click on the heading of columns 0, 2 and 3 sorts by it, ascending and descending in turn.
+  connect(fristGrid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+    if (column != 0 && column != 2 && column != 3) return;
+    const QString key = fristKey_;
+    const Qt::SortOrder order = fristGrid_->property("sortColumn").toInt() == column &&
+                                        fristGrid_->property("sortOrder").toInt() == Qt::AscendingOrder
+                                    ? Qt::DescendingOrder
+                                    : Qt::AscendingOrder;
+    fristGrid_->setProperty("sortColumn", column);
+    fristGrid_->setProperty("sortOrder", static_cast<int>(order));
+    fristGrid_->sortItems(column, order);
+    for (int r = 0; r < fristGrid_->rowCount(); ++r)
+      if (QLatin1Char('I') + fristGrid_->item(r, 2)->text() == key) fristGrid_->setCurrentCell(r, 1);
+  });
   const char* const fristKeys[3] = {"Eingereicht am", "Beantragt bis", "Bewiligt bis"};
   for (int i = 0; i < 3; ++i) {
     rq->addWidget(new QLabel(text(fristKeys[i]), requests), 1 + i, 0);
