@@ -58,7 +58,7 @@ VertreterRow rowFrom(const QVariantList& values) {
 // Two stored values joined: unscrambled, joined with one blank, scrambled again.
 QString joined(const QString& a, const QString& b) {
   const QString text = core::fnEnDeCr(a) + QLatin1Char(' ') + core::fnEnDeCr(b);
-  return core::fnEnDeCr(text);
+  return text.trimmed().isEmpty() ? QString() : core::fnEnDeCr(text);
 }
 
 }  // namespace

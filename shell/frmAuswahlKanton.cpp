@@ -18,6 +18,7 @@
 #include "shell/BenutzerDb.h"
 #include "shell/DialogSkin.h"
 #include "shell/GuidedInput.h"
+#include "shell/Menu_Mdi.h"
 #include "shell/OtherParts.h"
 #include "shell/Password.h"
 #include "shell/SwitchProgram.h"
@@ -120,6 +121,7 @@ frmAuswahlKanton::frmAuswahlKanton(QWidget* parent)
   gruppe_->setVisible(p.User);
   if (p.User) FillUserGroups();
   layoutControls();
+  if (QWidget* main = loadedMenuMdi(); main && main->isVisible()) p.CentreForm(*this);
 }
 
 frmAuswahlKanton::~frmAuswahlKanton() {
@@ -252,7 +254,13 @@ void frmAuswahlKanton::layoutControls() {
   const core::Twips t(*this);
   const int margin = t.toPixelsX(200);
   const int line = std::max(t.toPixelsY(315), fontMetrics().height() + 8);
-  const int labelWidth = t.toPixelsX(1700);
+  int labelWidth = t.toPixelsX(1700);
+  for (QLabel* label : {kantonLabel_, typLabel_, gruppeLabel_})
+    labelWidth = std::max(labelWidth, label->sizeHint().width() + t.toPixelsX(100));
+  int wanted = t.toPixelsX(6600);
+  for (QRadioButton* option : options_)
+    if (!option->isHidden()) wanted = std::max(wanted, option->sizeHint().width() + 2 * margin);
+  if (width() < wanted) resize(wanted, height());
   const int fieldWidth = width() - 2 * margin - labelWidth;
   int y = margin;
   prompt_->setGeometry(margin, y, width() - 2 * margin, 2 * line);

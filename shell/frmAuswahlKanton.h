@@ -47,6 +47,9 @@ class frmAuswahlKanton final : public QDialog {
   // Prepares the new return from the choices and opens the master data.
   void NeuerKunde();
 
+  // Chooses the canton (as a choice in its list does) and lists its return types.
+  void chooseKanton(const QString& kanton);
+
   static frmAuswahlKanton* loaded();
 
  protected:
@@ -56,7 +59,6 @@ class frmAuswahlKanton final : public QDialog {
   void FillKantonList();
   void FillReturnTypes();
   void FillUserGroups();
-  void chooseKanton(const QString& kanton);
   void chooseType(std::int32_t steTypId);
   void layoutControls();
 

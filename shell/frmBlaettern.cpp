@@ -462,10 +462,9 @@ void frmBlaettern::cmdOKEnd_Click(int index) {
     case btnDrucken: {
       if (!fnGetStrKunde(false, true)) return;
       QMenu& menu = printModeMenu(this);
-      connect(&menu, &QMenu::triggered, this, [this] {
-        closedByCode_ = true;
-        accept();
-      }, Qt::UniqueConnection);
+      // Each print command hands its work on, then the browser closes.
+      for (QAction* action : menu.actions())
+        connect(action, &QAction::triggered, this, &frmBlaettern::closeByCode, Qt::UniqueConnection);
       const QWidget& button = *buttons_[btnDrucken];
       menu.popup(button.mapToGlobal(QPoint(0, button.height())));
       return;

@@ -24,6 +24,8 @@
 #include "core/Twips.h"
 #include "platform/Dialogs.h"
 #include "shell/DialogSkin.h"
+#include "shell/FolderText.h"
+#include "platform/Paths.h"
 #include "shell/KennwortHash.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/Password2.h"
@@ -32,6 +34,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -130,6 +133,33 @@ class FristCells final : public clients::GridCells {
   const QTableWidget& grid_;
 };
 
+// The request grid, whose rows the user drags into another order (whole rows move).
+class RowMoveGrid final : public QTableWidget {
+ public:
+  RowMoveGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setDropIndicatorShown(true);
+  }
+
+ protected:
+  void dropEvent(QDropEvent* event) override {
+    const int from = currentRow();
+    int to = rowAt(event->position().toPoint().y());
+    if (to < 0) to = rowCount() - 1;
+    event->setDropAction(Qt::IgnoreAction);
+    event->accept();
+    if (from < 0 || from == to) return;
+    QList<QTableWidgetItem*> items;
+    for (int c = 0; c < columnCount(); ++c) items << takeItem(from, c);
+    removeRow(from);
+    insertRow(to);
+    for (int c = 0; c < columnCount(); ++c) setItem(to, c, items.at(c));
+    setCurrentCell(to, 1);
+  }
+};
+
 class ComboDialogList final : public clients::DialogList {
  public:
   explicit ComboDialogList(QComboBox& combo) : combo_(combo) {}
@@ -189,11 +219,15 @@ frmStammdatenJur::frmStammdatenJur(QWidget* parent)
   for (int i = 0; i < 4; ++i) {
     auto* b = new QPushButton(this);
     const QString icon = p.BmpsPfad() + QLatin1String(icons[i]);
-    b->setIcon(QIcon(icon));
+    if (fileExists(icon)) b->setIcon(QIcon(platform::resolvePath(icon)));
     b->setFixedSize(t.toPixelsX(420), t.toPixelsY(360));
     if (i < 2) b->setToolTip(text(tips[i]));
     else b->setEnabled(false);
-    if (b->icon().isNull()) b->setText(i == 0 ? QStringLiteral(">") : i == 1 ? QStringLiteral("<") : QString());
+    // Without its picture a navigation button shows an arrow; the two greyed ones are left out.
+    if (b->icon().isNull()) {
+      if (i < 2) b->setText(i == 0 ? QStringLiteral(">") : QStringLiteral("<"));
+      else b->hide();
+    }
     strip->addWidget(b);
     buttons_.insert(QStringLiteral("Command1_%1").arg(i), b);
   }
@@ -201,7 +235,9 @@ frmStammdatenJur::frmStammdatenJur(QWidget* parent)
   connect(buttons_.value(QStringLiteral("Command1_1")), &QPushButton::clicked, this, [this] { Vorheriger_Click(); });
   auto* position = new QLabel(QStringLiteral("Position:"), this);
   strip->addWidget(position);
-  strip->addWidget(dialoge_, 1);
+  dialoge_->setMinimumWidth(t.toPixelsX(3000));
+  strip->addWidget(dialoge_);
+  strip->addStretch(1);
   auto* command2 = new QPushButton(text("zur Steuererklärung"), this);
   command2->setStyleSheet(QStringLiteral("QPushButton { color: white; background: rgb(41, 64, 188); padding: 3px 12px; }"));
   connect(command2, &QPushButton::clicked, this, [this] { ZurSteuererklaerung_Click(); });
@@ -488,12 +524,11 @@ void frmStammdatenJur::buildTab3(QWidget* page) {
   auto* right = new QVBoxLayout;
   auto* requests = new QGroupBox(text("Antrag auf Fristverlängerung"), page);
   auto* rq = new QGridLayout(requests);
-  fristGrid_ = new QTableWidget(0, 5, requests);
+  fristGrid_ = new RowMoveGrid(0, 5, requests);
   fristGrid_->verticalHeader()->hide();
   fristGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   fristGrid_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   fristGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  fristGrid_->setDragDropMode(QAbstractItemView::InternalMove);
   fristGrid_->setHorizontalHeaderLabels(
       {QString(), text("Eingereicht am"), QString(), text("Beantragt bis"), text("Bewiligt bis")});
   QFont bold = fristGrid_->horizontalHeader()->font();
@@ -503,8 +538,23 @@ void frmStammdatenJur::buildTab3(QWidget* page) {
   const int widths[5] = {300, 1500, 0, 1500, 1500};
   for (int c = 0; c < 5; ++c) fristGrid_->setColumnWidth(c, t.toPixelsX(widths[c]));
   fristGrid_->setColumnHidden(2, true);
+  for (int c : {1, 3, 4}) fristGrid_->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
   rq->addWidget(fristGrid_, 0, 0, 1, 4);
   connect(fristGrid_, &QTableWidget::cellClicked, this, [this](int r, int) { showFrist(r); });
+  // A click on the heading of columns 0, 2 and 3 sorts by it, ascending and descending in turn.
+  connect(fristGrid_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+    if (column != 0 && column != 2 && column != 3) return;
+    const QString key = fristKey_;
+    const Qt::SortOrder order = fristGrid_->property("sortColumn").toInt() == column &&
+                                        fristGrid_->property("sortOrder").toInt() == Qt::AscendingOrder
+                                    ? Qt::DescendingOrder
+                                    : Qt::AscendingOrder;
+    fristGrid_->setProperty("sortColumn", column);
+    fristGrid_->setProperty("sortOrder", static_cast<int>(order));
+    fristGrid_->sortItems(column, order);
+    for (int r = 0; r < fristGrid_->rowCount(); ++r)
+      if (QLatin1Char('I') + fristGrid_->item(r, 2)->text() == key) fristGrid_->setCurrentCell(r, 1);
+  });
   const char* const fristKeys[3] = {"Eingereicht am", "Beantragt bis", "Bewiligt bis"};
   for (int i = 0; i < 3; ++i) {
     rq->addWidget(new QLabel(text(fristKeys[i]), requests), 1 + i, 0);
@@ -1245,6 +1295,12 @@ void frmStammdatenJur::closeEvent(QCloseEvent* event) {
   } else {
     event->ignore();
   }
+}
+
+void frmStammdatenJur::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // Over an open page no field is selected at first.
+  if (core::gProjekt().FB) focusSink_->setFocus();
 }
 
 void frmStammdatenJur::done(int result) {

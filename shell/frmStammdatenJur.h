@@ -75,6 +75,7 @@ class frmStammdatenJur final : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void done(int result) override;
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   struct FieldInfo;
