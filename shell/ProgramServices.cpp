@@ -8,6 +8,7 @@
 #include "core/Currency.h"
 #include "core/FeldValues.h"
 #include "core/Projekt.h"
+#include "core/StartWebUpdate.h"
 #include "shell/Benutzerrechte.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/MenuModel.h"
@@ -18,6 +19,7 @@
 #include "shell/SwitchProgram.h"
 #include "shell/SwitchServices.h"
 #include "shell/SwitchedReturn.h"
+#include "shell/WebUpdate.h"
 
 #include <QLabel>
 
@@ -40,6 +42,8 @@ class ClientReturns final : public ReturnServices {
   void releaseReturn(bool keepMenu) override { clients::ClearReturn(keepMenu); }
   QString openReturnId() override { return clients::returnContext().gOpenReturnId; }
   void forgetOpenReturn() override { clients::returnContext().gOpenReturnId.clear(); }
+  void LoadStammdaten(std::int32_t returnId) override { clients::LoadStammdaten(returnId); }
+  void ResetLastFieldTypes() override { clients::ResetLastFieldTypes(); }
 };
 
 class ProgramSwitch final : public SwitchServices {
@@ -87,6 +91,7 @@ class ProgramParts final : public OtherParts {
 
 void installProgramServices() {
   clients::installHooks();
+  core::setStartWebUpdate(&StartWebUpdate);
   setReturnServices(std::make_unique<ClientReturns>());
   setSwitchServices(std::make_unique<ProgramSwitch>());
   setOtherParts(std::make_unique<ProgramParts>());

@@ -2,6 +2,9 @@
 
 #include "forms/ShellServices.h"
 #include "shell/Anmeldung.h"
+#include "shell/CommandTargets.h"
+#include "shell/HelpDocuments.h"
+#include "shell/OnlineMenu.h"
 #include "shell/AttributGruppen.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/MenuModel.h"
@@ -38,6 +41,9 @@ void resetShell() {
   resetLoginFailures();
   resetProgramStarter();
   setSwitchServices(nullptr);
+  resetCommandTargets();
+  resetOnlineLinks();
+  pauseIdle() = nullptr;
 }
 
 }  // namespace shell
