@@ -88,6 +88,8 @@ void step(const std::function<void()>& action) {
     reportFailure(error.description(), error.number);
   } catch (const std::exception& error) {
     reportFailure(QString::fromLocal8Bit(error.what()), 0);
+  } catch (...) {
+    reportFailure(QString(), 0);
   }
 }
 
@@ -98,13 +100,13 @@ bool mayRun(CommandRight right) {
     case CommandRight::None:
       return true;
     case CommandRight::Administrator:
-      return p.User && IsAdminUser();
+      return p.User && startupIsAdminUser();
     case CommandRight::ChangePassword:
       return p.User && otherParts().MayChangePassword();
     case CommandRight::NotRestricted:
-      return !p.User || IsAdminUser();
+      return !p.User || startupIsAdminUser();
     case CommandRight::Deadlines:
-      return !p.User || !IsNoFristenUser();
+      return !p.User || !startupIsNoFristenUser();
     case CommandRight::Internal:
       return run.gInternalMode;
     case CommandRight::InternalTest:
@@ -345,8 +347,10 @@ void dbAkt() {
 }
 
 void druckPdf() {
-  commandState().gPdfPrintMode = true;
-  printTargets().ShowPrintDialog(QStringLiteral("DruckMitForm"));
+  CommandState& state = commandState();
+  state.gPdfPrintMode = true;
+  step([] { printTargets().ShowPrintDialog(QStringLiteral("DruckMitForm")); });
+  state.gPdfPrintMode = false;
 }
 
 void exitCommand() {
@@ -597,15 +601,15 @@ bool run(const CommandEntry& entry, const QString& key, const QString& givenKey)
       if (!p.FB) batchMode(entry.value, entry.rule);
       return true;
     case A::AktualVorjahr:
-      if (!(core::runState().gJurPersTyp == 1 && !core::IsUJReturn() && !bothGrossUp())) typeSwitch(false, false, true);
+      if (!(core::runState().gJurPersTyp == 1 && !core::IsUJReturn() && !bothGrossUp())) step([] { typeSwitch(false, false, true); });
       batchMode(entry.value, entry.rule);
       return true;
     case A::AktualVorjahr2:
-      if (core::IsUJReturn()) typeSwitch(false, true, false);
+      if (core::IsUJReturn()) step([] { typeSwitch(false, true, false); });
       batchMode(entry.value, entry.rule);
       return true;
     case A::AktualVorjahrUJ:
-      if (!(core::runState().gJurPersTyp == 1 && core::IsUJReturn() && !bothGrossUp())) typeSwitch(true, false, true);
+      if (!(core::runState().gJurPersTyp == 1 && core::IsUJReturn() && !bothGrossUp())) step([] { typeSwitch(true, false, true); });
       batchMode(entry.value, entry.rule);
       return true;
     case A::WasNeu:
