@@ -56,6 +56,7 @@ frmWebDlg::frmWebDlg(QWidget* parent)
   image_->setPixmap(QPixmap(platform::resolvePath(p.BmpsPfad() + QStringLiteral("webupdate.jpg"))));
 
   label_->setWordWrap(true);
+  label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label_->setStyleSheet(QStringLiteral("color: #000080"));
   label_->setText(core::GetSprachText(QStringLiteral("lblWebDlg")));
   label_->setGeometry(twips.toPixels(QRect(kTextLeft, kMargin, kWidth - kTextLeft - kMargin, kCheckTop - 2 * kMargin)));
