@@ -399,6 +399,34 @@ TEST_F(DispatcherTest, SupportWithAnInternalMailbox) {
   EXPECT_EQ(targets(), QStringList{"frmFehlerBericht"});
 }
 
+TEST_F(DispatcherTest, EmpfangselAndTheRemoteSupportClient) {
+  openPage();
+  shell::RunOtherMenus(QStringLiteral("EmpfangSel"));
+  EXPECT_EQ(targets(), QStringList{"PrintEmpfangsBriefe(1)"});
+  EXPECT_TRUE(core::gProjekt().FB);
+  shell::CloseMainForm(false);
+  shell::ClearAll(false);
+
+  core::Projekt& p = core::gProjekt();
+  p.Pfad = dir();
+  p.Sprachwahl = 2;
+  const QString names = QStringLiteral("Support_AAAA_LDE.exe") + QChar(0xFF) + QStringLiteral("Support_AAAA_LFR.exe") +
+                        QChar(0xFF) + QStringLiteral("../Support_AAAA_LIT.exe");
+  store().setValue(platform::Hive::LocalMachine, core::regKeys().gRegKeyRoot, QStringLiteral("RemoteSupportClient"), names);
+  shell::RunOtherMenus(QStringLiteral("NETVIEWER"));
+  EXPECT_TRUE(launcher->starts.empty()) << "the client is not installed";
+  const QString client = writeFile(QStringLiteral("pgms/Support_AAAA_LFR.exe"), "x");
+  writeFile(QStringLiteral("Support_AAAA_LIT.exe"), "x");
+  shell::RunOtherMenus(QStringLiteral("NETVIEWER"));
+  ASSERT_EQ(launcher->starts.size(), 1u);
+  EXPECT_EQ(launcher->starts.front().program, client);
+  EXPECT_EQ(launcher->starts.front().arguments, QStringList{"_vadm"});
+  EXPECT_TRUE(launcher->waited.isEmpty()) << "no waiting";
+  p.Sprachwahl = 3;
+  shell::RunOtherMenus(QStringLiteral("NETVIEWER"));
+  EXPECT_EQ(launcher->starts.size(), 1u) << "a name outside the programs folder is refused";
+}
+
 TEST_F(DispatcherTest, HandbuchOpensACopyInThePrivateTemporaryFolder) {
   core::Projekt& p = core::gProjekt();
   p.Pfad = dir();
