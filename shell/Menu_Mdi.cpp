@@ -27,6 +27,8 @@
 #include "shell/PageLifecycle.h"
 #include "shell/PrintModeMenu.h"
 #include "shell/RunOtherMenus.h"
+#include "shell/HelpDocuments.h"
+#include "shell/WebUpdate.h"
 #include "shell/StandardMenus.h"
 #include "shell/StartWork.h"
 #include "shell/StartupServices.h"
@@ -230,7 +232,7 @@ void Menu_Mdi::buildSecondBar() {
       if (const forms::Eingaben* field = forms::currentField(); field && field->fieldcolS != 0 && !core::gProjekt().NoAssistent) {
         if (forms::Formular* page = pageWindow()) page->LinkedFieldsColorChange();
       }
-      if (button == liste10_ && !otherParts().CheckKursliste()) return;
+      if (button == liste10_ && !CheckKursliste()) return;
       GiveFormsFocus();
     });
   }
@@ -503,7 +505,7 @@ void Menu_Mdi::Tool_Click(int index) {
       break;
     }
     case 15:
-      otherParts().JumpToPDFbookmark(false);
+      JumpToPDFbookmark(false);
       break;
     case 16:
       if (core::gAssistenten().Count() > 0) RunOtherMenus(core::gAssistenten().Item(1).key);

@@ -15,11 +15,6 @@ bool OtherParts::MayChangePassword() { return true; }
 bool OtherParts::mayOpenReturn(std::int32_t) { return true; }
 void OtherParts::showBrowser(bool) {}
 BrowserState OtherParts::browserState() { return {}; }
-void OtherParts::runCommand(const QString&) {}
-void OtherParts::MakeMenuOnline(std::int16_t, std::int16_t) {}
-void OtherParts::frmWebDlg() {}
-void OtherParts::JumpToPDFbookmark(bool) {}
-bool OtherParts::CheckKursliste() { return false; }
 void OtherParts::printMode(const QString&) {}
 void OtherParts::CheckBarcode(bool) {}
 void OtherParts::Beiblaetter(const QString&) {}

@@ -6,8 +6,7 @@
 #include <memory>
 
 // What the main window, the menus and the page commands need of parts of the program that
-// are built elsewhere: the program switch and the login rights, the client browser, the
-// command dispatcher, the online menu and web dialog, the guidance documents, printing,
+// are built elsewhere: the program switch and the login rights, the client browser, printing,
 // barcodes, the supplementary sheets, the table lines, the calculator, the guided input and
 // the federal form captions. Each default is the part's stand-in until it is installed.
 namespace shell {
@@ -36,16 +35,6 @@ class OtherParts {
   virtual void showBrowser(bool flag);
   // The browser's state values. Stand-in: all blank.
   virtual BrowserState browserState();
-  // A command key the shell does not run itself. Stand-in: nothing.
-  virtual void runCommand(const QString& key);
-  // Adds the online menu. Stand-in: nothing.
-  virtual void MakeMenuOnline(std::int16_t group, std::int16_t stage);
-  // The web-update dialog, shown modally. Stand-in: nothing.
-  virtual void frmWebDlg();
-  // Opens the guidance document (false) or the tax tips (true). Stand-in: nothing.
-  virtual void JumpToPDFbookmark(bool tips);
-  // Whether the securities price list can be used. Stand-in: no.
-  virtual bool CheckKursliste();
   // A command of the print-mode menu. Stand-in: nothing.
   virtual void printMode(const QString& command);
   // The barcode check of the open return. Stand-in: nothing.

@@ -351,7 +351,7 @@ void RebuildMenusAndForms() {
       while (!bar->actions().isEmpty() && !p.FD) p.MenuDelete(0);
     core::SetSteTypAndPaths(false);
     core::runState().gMenuCountReset = true;
-    CreateMenuOnline();
+    startupCreateMenuOnline();
     core::cantonLayer().MakeMenuFormulare();
     AssistentLesen();
     MenusTopEnable(0);

@@ -8,21 +8,25 @@
 #include "core/Currency.h"
 #include "core/FeldValues.h"
 #include "core/Projekt.h"
+#include "core/StartWebUpdate.h"
 #include "shell/Benutzerrechte.h"
+#include "shell/CommandTargets.h"
+#include "shell/frmAuswahlKanton.h"
+#include "shell/frmBlaettern.h"
+#include "shell/frmSach.h"
+#include "shell/GuidedInput.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/MenuModel.h"
 #include "shell/OtherParts.h"
 #include "shell/PageLifecycle.h"
 #include "shell/ReturnServices.h"
 #include "shell/ShellHelpers.h"
-#include "shell/SwitchProgram.h"
-#include "shell/SwitchServices.h"
+#include "shell/Stamm.h"
 #include "shell/StartupServices.h"
 #include "shell/SwitchedReturn.h"
-#include "shell/GuidedInput.h"
-#include "shell/Stamm.h"
-#include "shell/frmAuswahlKanton.h"
-#include "shell/frmBlaettern.h"
+#include "shell/SwitchProgram.h"
+#include "shell/SwitchServices.h"
+#include "shell/WebUpdate.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -46,6 +50,8 @@ class ClientReturns final : public ReturnServices {
   void releaseReturn(bool keepMenu) override { clients::ClearReturn(keepMenu); }
   QString openReturnId() override { return clients::returnContext().gOpenReturnId; }
   void forgetOpenReturn() override { clients::returnContext().gOpenReturnId.clear(); }
+  void LoadStammdaten(std::int32_t returnId) override { clients::LoadStammdaten(returnId); }
+  void ResetLastFieldTypes() override { clients::ResetLastFieldTypes(); }
 };
 
 class ProgramSwitch final : public SwitchServices {
@@ -108,13 +114,21 @@ class ProgramParts final : public OtherParts {
   }
 };
 
+class ProgramClientWindows final : public ClientWindows {
+ public:
+  void Stamm() override { ShowStamm(); }
+  void frmSach(bool blnSach) override { ShowSach(blnSach); }
+};
+
 }  // namespace
 
 void installProgramServices() {
   clients::installHooks();
+  core::setStartWebUpdate(&StartWebUpdate);
   setReturnServices(std::make_unique<ClientReturns>());
   setSwitchServices(std::make_unique<ProgramSwitch>());
   setOtherParts(std::make_unique<ProgramParts>());
+  setClientWindows(std::make_unique<ProgramClientWindows>());
   if (!startupServices().LoadVertreter) startupServices().LoadVertreter = [] { LoadVertreterAtStartup(); };
   clients::ReturnHooks& hooks = clients::returnHooks();
   hooks.ClearAll = [](bool keepMenu) { ClearAll(keepMenu); };

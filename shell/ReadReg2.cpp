@@ -61,7 +61,7 @@ double printScale(const QString& name) {
 void readReg2Steps() {
   core::Projekt& p = core::gProjekt();
   core::enterProc(QStringLiteral("ReadReg2"));
-  CreateMenuOnline();
+  startupCreateMenuOnline();
   if (p.eFiling) makeEFilingFolders();
   p.PDFSteuertipp.clear();
   findGuidance();

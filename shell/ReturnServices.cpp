@@ -42,6 +42,8 @@ void ReturnServices::releaseReturn(bool) {
 QString ReturnServices::openReturnId() { return openId_; }
 
 void ReturnServices::forgetOpenReturn() { openId_.clear(); }
+void ReturnServices::LoadStammdaten(std::int32_t) {}
+void ReturnServices::ResetLastFieldTypes() {}
 
 ReturnServices& returnServices() { return *installed(); }
 

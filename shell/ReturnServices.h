@@ -29,6 +29,10 @@ class ReturnServices {
   virtual QString openReturnId();
   // Forgets the open return without releasing anything else (the switch refused it).
   virtual void forgetOpenReturn();
+  // Loads the master data of the return again. Default: nothing.
+  virtual void LoadStammdaten(std::int32_t returnId);
+  // Clears the last-field memory of every page. Default: nothing.
+  virtual void ResetLastFieldTypes();
 
  protected:
   QString openId_;

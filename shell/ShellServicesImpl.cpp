@@ -5,6 +5,7 @@
 #include "shell/MenuModel.h"
 #include "shell/OtherParts.h"
 #include "shell/PageLifecycle.h"
+#include "shell/HelpDocuments.h"
 #include "shell/RunOtherMenus.h"
 
 #include <QCheckBox>
@@ -62,7 +63,7 @@ void ShellServicesImpl::setZoomComboText(const QString& text) {
   if (Menu_Mdi* main = loadedMenuMdi()) main->cmboEnlarge().setEditText(text);
 }
 
-void ShellServicesImpl::JumpToPDFbookmark(bool& taxTips) { otherParts().JumpToPDFbookmark(taxTips); }
+void ShellServicesImpl::JumpToPDFbookmark(bool& taxTips) { shell::JumpToPDFbookmark(taxTips); }
 
 void ShellServicesImpl::OpenForm(const QString& text) { shell::OpenForm(text); }
 

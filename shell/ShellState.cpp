@@ -2,6 +2,9 @@
 
 #include "forms/ShellServices.h"
 #include "shell/Anmeldung.h"
+#include "shell/CommandTargets.h"
+#include "shell/HelpDocuments.h"
+#include "shell/OnlineMenu.h"
 #include "shell/AttributGruppen.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/MenuModel.h"
@@ -40,6 +43,9 @@ void resetShell() {
   resetProgramStarter();
   setSwitchServices(nullptr);
   setReturnChooser(nullptr);
+  resetCommandTargets();
+  resetOnlineLinks();
+  pauseIdle() = nullptr;
 }
 
 }  // namespace shell

@@ -8,6 +8,7 @@
 #include "core/WriteDBField.h"
 #include "platform/Paths.h"
 #include "shell/MenuModel.h"
+#include "shell/OnlineMenu.h"
 #include "shell/FolderText.h"
 #include "shell/OtherParts.h"
 #include "shell/ShellHelpers.h"
@@ -334,7 +335,7 @@ void MakeMenuStd(std::int16_t& group, std::int16_t stage) {
   group = kGroupExtras;
   extrasMenu();
   group = kGroupOnline;
-  otherParts().MakeMenuOnline(group, stage);
+  MakeMenuOnline(group, stage);
   group = kGroupHelp;
   helpMenu();
   core::WriteDBField(QString(), -1);

@@ -14,6 +14,7 @@
 #include "shell/PageLifecycle.h"
 #include "shell/ReturnServices.h"
 #include "shell/RunOtherMenus.h"
+#include "shell/frmWebDlg.h"
 #include "shell/ShellState.h"
 #include "shell/StandardMenus.h"
 
@@ -73,7 +74,7 @@ void webUpdatePrompt() {
   const core::Projekt& p = core::gProjekt();
   if (p.User && !p.Admin) return;
   const QString shown = core::ReadRegValue(core::regKeys().gRegKeyKind, QStringLiteral("Wd_Shw"), QStringLiteral("0"));
-  if (shown.trimmed().toInt() == 0) otherParts().frmWebDlg();
+  if (shown.trimmed().toInt() == 0) ShowWebDlg();
 }
 
 void commandLine() {

@@ -4,6 +4,7 @@
 #include "shell/Anmeldung.h"
 #include "shell/Benutzerrechte.h"
 #include "shell/Menu_Mdi.h"
+#include "shell/OnlineMenu.h"
 #include "shell/ShutdownWindows.h"
 #include "shell/SpracheRegion.h"
 #include "shell/StartupTrace.h"
@@ -72,7 +73,7 @@ void EnumeratePrinters() { call("EnumeratePrinters", startupServices().Enumerate
 
 void StartAdminTool(bool unload) { call("StartAdminTool", startupServices().StartAdminTool, unload); }
 
-void CreateMenuOnline() { call("CreateMenuOnline", startupServices().CreateMenuOnline); }
+void startupCreateMenuOnline() { callOr("CreateMenuOnline", startupServices().CreateMenuOnline, &CreateMenuOnline); }
 
 void AssistentLesen() { call("AssistentLesen", startupServices().AssistentLesen); }
 

@@ -52,7 +52,8 @@ void startupClearLoginDatum();
 bool startupIsNoFristenUser();
 void EnumeratePrinters();
 void StartAdminTool(bool unload);
-void CreateMenuOnline();
+// Loads the online links (CreateMenuOnline, unless a service replaces it).
+void startupCreateMenuOnline();
 void AssistentLesen();
 // Shows the start window with the picture.
 void ShowFrmMenu(const QString& picture);

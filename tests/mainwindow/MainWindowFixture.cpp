@@ -82,6 +82,51 @@ void StandInCanton::ParentFormUpdate(const QString& formCode, const QString& gro
 }
 
 void StandInCanton::ClearAllKanton() { calls() << QStringLiteral("ClearAllKanton"); }
+void StandInCanton::KalkHauptformular() { calls() << QStringLiteral("KalkHauptformular"); }
+
+namespace {
+
+void record(const QString& call) { calls() << call; }
+QString open() { return core::gProjekt().FB ? QStringLiteral(" page") : QString(); }
+
+}  // namespace
+
+void RecordingPrint::ShowPrintDialog(const QString& dialog) {
+  record(QStringLiteral("ShowPrintDialog(%1%2)").arg(dialog, shell::commandState().gPdfPrintMode ? QStringLiteral(",pdf") : QString()));
+}
+void RecordingPrint::frmDrucken() { record(QStringLiteral("frmDrucken")); }
+QString RecordingPrint::StandardPrinterName() { return QStringLiteral("Standard"); }
+void RecordingPrint::SelectPrinter(const QString& name) { record(QStringLiteral("SelectPrinter(%1)").arg(name)); }
+void RecordingPrint::DruckSchacht() { record(QStringLiteral("DruckSchacht")); }
+void RecordingTransfer::frmBackDatsImpExpBlaettern() {
+  record(QStringLiteral("batch(%1)").arg(shell::commandState().mbyteAktuellerTyp) + open() +
+         (shell::shellState().gAutoTakeover ? QStringLiteral(" auto") : QString()));
+}
+void RecordingTransfer::frmBackDatsImpExp() { record(QStringLiteral("impExp(%1)").arg(shell::commandState().mbyteFormtyp) + open()); }
+void RecordingTransfer::Backup() { record(QStringLiteral("Backup") + open()); }
+void RecordingOffice::FAKTURA() { record(QStringLiteral("FAKTURA") + open()); }
+void RecordingOffice::Fakt_Def() { record(QStringLiteral("Fakt_Def") + open()); }
+void RecordingOffice::frmRtfEditor() { record(QStringLiteral("frmRtfEditor(%1)").arg(shell::commandState().gTemplateKind) + open()); }
+void RecordingOffice::frmVorlageListe() { record(QStringLiteral("frmVorlageListe(%1)").arg(shell::commandState().gTemplateKind) + open()); }
+void RecordingOffice::frmFehlerBericht() { record(QStringLiteral("frmFehlerBericht") + open()); }
+void RecordingOffice::TroubleDate() { record(QStringLiteral("TroubleDate")); }
+void RecordingOffice::Erf_Grd_RemoteLoad(const QString& action, bool modal) {
+  record(QStringLiteral("Erf_Grd(%1,%2)").arg(action).arg(modal));
+}
+void RecordingOffice::Kund_Exp() { record(QStringLiteral("Kund_Exp") + open()); }
+void RecordingOffice::Kund_Exp_Kopieren() { record(QStringLiteral("Kund_Exp.Kopieren")); }
+void RecordingOffice::frmBlaetternFristen() { record(QStringLiteral("frmBlaetternFristen") + open()); }
+void RecordingOffice::frmFristenBehoerden() { record(QStringLiteral("frmFristenBehoerden")); }
+void RecordingOffice::frmAuswahlFristen() { record(QStringLiteral("frmAuswahlFristen") + open()); }
+void RecordingOffice::FEHL_UNT() { record(QStringLiteral("FEHL_UNT") + open()); }
+void RecordingOffice::PrintEmpfangsBriefe(bool openReturn) { record(QStringLiteral("PrintEmpfangsBriefe(%1)").arg(openReturn)); }
+void RecordingTools::frmImportBarcode() { record(QStringLiteral("frmImportBarcode")); }
+void RecordingTools::frmOptionen() { record(QStringLiteral("frmOptionen")); }
+void RecordingTools::TestTool(const QString& tool, bool random) { record(QStringLiteral("TestTool(%1,%2)").arg(tool).arg(random)); }
+void RecordingTools::ImportMandateCsv() { record(QStringLiteral("ImportMandateCsv")); }
+void RecordingTools::frmSteuerfuss() { record(QStringLiteral("frmSteuerfuss")); }
+void RecordingClientWindows::Stamm() { record(QStringLiteral("Stamm")); }
+void RecordingClientWindows::frmSach(bool blnSach) { record(QStringLiteral("frmSach(%1)").arg(blnSach)); }
 
 std::optional<QString> StandInCanton::SteuerberechnungFormKey(std::int16_t kind) {
   if (kind == 2) return QStringLiteral("IBS IVA");
@@ -99,10 +144,7 @@ void RecordingParts::showBrowser(bool) {
   if (browserOpens != 0) shell::returnServices().KundeInit(browserOpens, false);
 }
 
-void RecordingParts::runCommand(const QString& key) {
-  calls() << QStringLiteral("runCommand(%1)").arg(key) + (shell::shellState().gAutoTakeover ? QStringLiteral(" auto") : QString());
-}
-void RecordingParts::frmWebDlg() { calls() << QStringLiteral("frmWebDlg"); }
+void RecordingParts::Rechner() { calls() << QStringLiteral("Rechner"); }
 void RecordingParts::printMode(const QString& command) { calls() << QStringLiteral("printMode(%1)").arg(command); }
 void RecordingParts::Beiblaetter(const QString& key) { calls() << QStringLiteral("Beiblaetter(%1)").arg(key); }
 void RecordingParts::GotoAssistantStep(const QString& key, bool first, bool second) {
@@ -129,6 +171,8 @@ void RecordingReturns::SaveCurrentStammdaten() { calls() << QStringLiteral("Save
 void RecordingReturns::StammdatenSpeichern(const QString& mode) {
   calls() << QStringLiteral("StammdatenSpeichern(%1)").arg(mode);
 }
+void RecordingReturns::LoadStammdaten(std::int32_t returnId) { calls() << QStringLiteral("LoadStammdaten(%1)").arg(returnId); }
+void RecordingReturns::ResetLastFieldTypes() { calls() << QStringLiteral("ResetLastFieldTypes"); }
 void RecordingReturns::LoadUebergabeCache() { calls() << QStringLiteral("LoadUebergabeCache"); }
 void RecordingReturns::releaseReturn(bool keepMenu) {
   calls() << QStringLiteral("releaseReturn(%1)").arg(keepMenu);
@@ -177,6 +221,11 @@ void MainWindowFixture::installDoubles() {
   auto rs = std::make_unique<RecordingReturns>();
   returns = rs.get();
   shell::setReturnServices(std::move(rs));
+  shell::setPrintTargets(std::make_unique<RecordingPrint>());
+  shell::setTransferTargets(std::make_unique<RecordingTransfer>());
+  shell::setOfficeTargets(std::make_unique<RecordingOffice>());
+  shell::setToolTargets(std::make_unique<RecordingTools>());
+  shell::setClientWindows(std::make_unique<RecordingClientWindows>());
   shell::installShellServices();
 }
 

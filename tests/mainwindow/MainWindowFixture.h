@@ -2,6 +2,7 @@
 
 #include "core/CantonLayer.h"
 #include "core/Projekt.h"
+#include "shell/CommandTargets.h"
 #include "shell/OtherParts.h"
 #include "shell/ReturnServices.h"
 #include "tests/support/CoreFixture.h"
@@ -36,6 +37,7 @@ class StandInCanton final : public core::CantonLayer {
   void ClearAllKanton() override;
   // The Geneva pages: "IBS IVA" for associations, none for kinds 3 to 5, else "IBS IBA".
   std::optional<QString> SteuerberechnungFormKey(std::int16_t kind) override;
+  void KalkHauptformular() override;
   // The hand-over value the writer builds for the main form and for each page.
   QString builtMainHandOver;
   QString builtPageHandOver;
@@ -54,13 +56,58 @@ class RecordingParts final : public shell::OtherParts {
   bool MayChangePassword() override { return mayChangePassword; }
   void showBrowser(bool flag) override;
   shell::BrowserState browserState() override { return browser; }
-  void runCommand(const QString& key) override;
-  void frmWebDlg() override;
+  void Rechner() override;
   void printMode(const QString& command) override;
   void Beiblaetter(const QString& key) override;
   void GotoAssistantStep(const QString& key, bool first, bool second) override;
   void UpdateSalaryCertificateCaptions(std::int16_t mode) override;
   void UpdateFormMACaptions(std::int16_t mode, std::int16_t pageSet) override;
+};
+
+// The targets of the commands: each call is recorded with the mode the dispatcher set for it.
+class RecordingPrint final : public shell::PrintTargets {
+ public:
+  void ShowPrintDialog(const QString& dialog) override;
+  void frmDrucken() override;
+  QString StandardPrinterName() override;
+  void SelectPrinter(const QString& name) override;
+  void DruckSchacht() override;
+};
+class RecordingTransfer final : public shell::TransferTargets {
+ public:
+  void frmBackDatsImpExpBlaettern() override;
+  void frmBackDatsImpExp() override;
+  void Backup() override;
+};
+class RecordingOffice final : public shell::OfficeTargets {
+ public:
+  void FAKTURA() override;
+  void Fakt_Def() override;
+  void frmRtfEditor() override;
+  void frmVorlageListe() override;
+  void frmFehlerBericht() override;
+  void TroubleDate() override;
+  void Erf_Grd_RemoteLoad(const QString& action, bool modal) override;
+  void Kund_Exp() override;
+  void Kund_Exp_Kopieren() override;
+  void frmBlaetternFristen() override;
+  void frmFristenBehoerden() override;
+  void frmAuswahlFristen() override;
+  void FEHL_UNT() override;
+  void PrintEmpfangsBriefe(bool openReturn) override;
+};
+class RecordingTools final : public shell::ToolTargets {
+ public:
+  void frmImportBarcode() override;
+  void frmOptionen() override;
+  void TestTool(const QString& tool, bool random) override;
+  void ImportMandateCsv() override;
+  void frmSteuerfuss() override;
+};
+class RecordingClientWindows final : public shell::ClientWindows {
+ public:
+  void Stamm() override;
+  void frmSach(bool blnSach) override;
 };
 
 // The return routines: recorded, and otherwise the default's.
@@ -71,6 +118,8 @@ class RecordingReturns final : public shell::ReturnServices {
   void StammdatenSpeichern(const QString& mode) override;
   void LoadUebergabeCache() override;
   void releaseReturn(bool keepMenu) override;
+  void LoadStammdaten(std::int32_t returnId) override;
+  void ResetLastFieldTypes() override;
 };
 
 // The Geneva build with the stand-ins installed, its pages in the test folder and the main

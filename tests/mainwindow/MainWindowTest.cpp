@@ -4,6 +4,7 @@
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
 #include "core/Scrambler.h"
+#include "core/SkinnedButton.h"
 #include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "forms/PageWindowState.h"
@@ -16,8 +17,10 @@
 #include "shell/ShellState.h"
 #include "shell/StartWork.h"
 #include "shell/ZoomList.h"
+#include "shell/frmWebDlg.h"
 #include "tests/core/ReturnTypeDb.h"
 #include "tests/mainwindow/MainWindowFixture.h"
+#include "tests/shell/ModalScript.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -120,7 +123,7 @@ TEST_F(MainWindowTest, WithAPageTheToolbarFollowsThePage) {
   EXPECT_TRUE(main.startWindowShown());
   calls().clear();
   main.Tool_Click(2);
-  EXPECT_EQ(calls(), QStringList{"runCommand(BACKUP)"});
+  EXPECT_EQ(calls(), (QStringList{"Backup", "UpdateSalaryCertificateCaptions(-1)"}));
 
   core::gProjekt().IsLoadingForm = true;
   calls().clear();
@@ -268,7 +271,7 @@ TEST_F(MainWindowTest, TheFirstActivationRunsTheStartWorkOnce) {
       {"no command line", "", nullptr, false, {"frmWebDlg"}, false},
       {"web prompt turned off", "", "1", false, {}, false},
       {"user who is no administrator", "", nullptr, true, {}, false},
-      {"return and command", "<0000000042><NEUKUNDEN>", "1", false, {"KundeInit(42,1)", "runCommand(NEUKUNDEN)"}, false},
+      {"return and command", "<0000000042><NEUKUNDEN>", "1", false, {"KundeInit(42,1)", "showBrowser", "UpdateSalaryCertificateCaptions(-1)"}, false},
       {"return and page", "<0000000042><GHS GHA>", "1", false, {"KundeInit(42,1)", "SwitchProgram(GHS GHA)"}, true},
       {"return and unknown key", "<0000000042><XYZ>", "1", false, {"KundeInit(42,1)"}, false},
       {"not all digits", "<00000x0042><GHS GHA>", "1", false, {}, false},
@@ -283,7 +286,15 @@ TEST_F(MainWindowTest, TheFirstActivationRunsTheStartWorkOnce) {
     else store().deleteValue(Hive::CurrentUser, core::regKeys().gRegKeyKind, QStringLiteral("Wd_Shw"));
     shell::shellState().gCommandLine = QLatin1String(c.commandLine);
     core::runState().gStartState = 1;
-    main.Activate();
+    const bool prompt = c.expected.contains(QStringLiteral("frmWebDlg"));
+    {
+      shell_tests::ModalScript script;
+      if (prompt) script.then<shell::frmWebDlg>([](shell::frmWebDlg& dialog) {
+        calls() << QStringLiteral("frmWebDlg");
+        dialog.cmdOKEnd(0).click();
+      });
+      main.Activate();
+    }
     QStringList relevant;
     for (const QString& call : calls())
       if (!call.startsWith(QLatin1String("Kanton")) && !call.startsWith(QLatin1String("Parent"))) relevant << call;
@@ -353,12 +364,12 @@ TEST_F(PreviousYearTest, TheTakeoverRunsOnceWhenItsDatabaseExistsAndNoDateIsReco
   shell::PreviousYearTakeover();
   EXPECT_EQ(core::fnEnDeCr(stored(1)), QStringLiteral("12.345"));
   EXPECT_EQ(core::fnEnDeCr(stored(2)), QStringLiteral("678"));
-  EXPECT_FALSE(calls().contains(QStringLiteral("runCommand(AKTUALVORJAHR)"))) << "no returns of 2013";
+  EXPECT_FALSE(calls().join(QLatin1Char(' ')).contains(QStringLiteral("batch(6)"))) << "no returns of 2013";
 
   db_->addType(5, 2013, QStringLiteral("GE"), 2, QStringLiteral("GE-2013-J"));
   db_->addReturn(5, 1);
   shell::PreviousYearTakeover();
-  EXPECT_TRUE(calls().contains(QStringLiteral("runCommand(AKTUALVORJAHR) auto")));
+  EXPECT_TRUE(calls().contains(QStringLiteral("batch(6) auto")));
   EXPECT_FALSE(shell::shellState().gAutoTakeover);
 }
 

@@ -39,7 +39,7 @@ class MenusTest : public MainWindowFixture {
 
 TEST_F(MenusTest, TheLegalEntityBuildWithoutUsersHasTheStandardMenusAroundTheForms) {
   loadMainWindow();
-  EXPECT_EQ(topMenus(), (QStringList{"Datei", "Stamm", "Formulare", "Extras", "Hilfe"}));
+  EXPECT_EQ(topMenus(), (QStringList{"Datei", "Stamm", "Formulare", "Extras", "Online", "Hilfe"}));
   EXPECT_EQ(keysUnder(shell::kGroupFile, QString()),
             (QStringList{"Neukunden", "Kundendaten", "Trenner", "PrSetUP", "Trenner", "Original", "Trenner",
                          "DRUCKMITFORM", "Trenner", "DRUCKPDF", "Trenner", "List", "Trenner", "ImportExport",
@@ -215,8 +215,8 @@ TEST_F(MenusTest, TheEntryTableKeysEntriesByIdentifierAndFindsThemByKey) {
   std::vector<std::int32_t> old;
   for (const core::Menu& entry : p.menus()) old.push_back(entry.hMenu);
   shell::RebuildMenusAndForms();
-  EXPECT_EQ(topMenus(), (QStringList{"Datei", "Stamm", "Formulare", "Extras", "Hilfe"}));
-  EXPECT_EQ(p.hMenu()->actions().size(), 5);
+  EXPECT_EQ(topMenus(), (QStringList{"Datei", "Stamm", "Formulare", "Extras", "Online", "Hilfe"}));
+  EXPECT_EQ(p.hMenu()->actions().size(), 6);
   for (const std::int32_t id : old) EXPECT_EQ(shell::menuEntry(id), nullptr);
   EXPECT_EQ(p.menus().Item(1).key, QStringLiteral("Datei"));
   EXPECT_EQ(p.StartPoints(shell::kGroupFile), 1);
@@ -261,7 +261,7 @@ TEST_F(MenusTest, AMenuCommandGoesToItsDispatcherUnlessAPageLoads) {
   QAction* optionen = p.menuAction(FindMenu(QStringLiteral("Optionen"), true));
   ASSERT_NE(optionen, nullptr);
   optionen->trigger();
-  EXPECT_EQ(calls(), QStringList{"runCommand(OPTIONEN)"});
+  EXPECT_EQ(calls(), (QStringList{"frmOptionen", "UpdateSalaryCertificateCaptions(-1)"}));
   ASSERT_TRUE(shell::menuState().current);
   EXPECT_EQ(shell::menuState().current->key, QStringLiteral("Optionen"));
 

@@ -61,6 +61,8 @@ void StartupFixture::SetUp() {
   makeDataFolder(dataFolder());
   setUser(kRootKey, QStringLiteral("DB_Pfad_J"), dataFolder());
   identity(QStringLiteral("GE"));
+  // The web-update prompt of the first activation stays away unless a test asks for it.
+  setUser(kRootKey + QStringLiteral("\\2015\\J"), QStringLiteral("Wd_Shw"), QStringLiteral("1"));
 }
 
 void StartupFixture::TearDown() {

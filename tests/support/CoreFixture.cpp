@@ -29,6 +29,7 @@
 #include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "core/ValueStore.h"
+#include "platform/Launcher.h"
 #include "platform/Clock.h"
 #include "platform/RegionalFormats.h"
 
@@ -59,6 +60,7 @@ void resetProgramState() {
   core::setBuildEncolSHook({});
   core::resetVersionsinfoMemory();
   platform::setRegionalFormats(nullptr);
+  platform::setLauncher(nullptr);
   core::resetTaxForms();
   core::resetFelder();
   core::resetLinkedFields();

@@ -1,0 +1,135 @@
+#include "shell/CommandTable.h"
+
+#include <array>
+
+namespace shell {
+namespace {
+
+using A = CommandAction;
+using C = CallRule;
+using R = CommandRight;
+
+constexpr std::array kTable{
+    CommandEntry{"ORSAEXPORT1", A::BatchMode, 21, C::CloseReturn, true, R::None},
+    CommandEntry{"ORSAEXPORTTOTAL", A::BatchMode, 22, C::CloseReturn, true, R::None},
+    CommandEntry{"ORSAIMPORT", A::Nothing, 0, C::Plain, true, R::None},
+    CommandEntry{"XMLIMPORT", A::Nothing, 0, C::Plain, true, R::None},
+    CommandEntry{"IMPORTBARCODE", A::ImportBarcode, 0, C::Plain, true, R::None},
+    CommandEntry{"SPERREN", A::Sperren, 0, C::Plain, true, R::Administrator},
+    CommandEntry{"ZHAKTUALISIEREN", A::BatchMode, 14, C::CloseReturn, true, R::None},
+    CommandEntry{"MODIFYGROSSUP", A::BatchMode, 16, C::CloseReturn, true, R::None},
+    CommandEntry{"MODIFYSACH", A::BatchMode, 23, C::CloseReturn, true, R::None},
+    CommandEntry{"MODIFYMANDAT", A::BatchMode, 24, C::CloseReturn, true, R::None},
+    CommandEntry{"DBAKT", A::DbAkt, 0, C::Plain, true, R::NotRestricted},
+    CommandEntry{"PASSWORT", A::Passwort, 0, C::Plain, true, R::ChangePassword},
+    CommandEntry{"BENUTZER", A::Benutzer, 0, C::Plain, true, R::Administrator},
+    CommandEntry{"BENUTZERGRUPPEN", A::BenutzerGruppen, 0, C::Plain, true, R::Administrator},
+    CommandEntry{"ENTSPERREN", A::BatchMode, 10, C::CloseReturn, true, R::None},
+    CommandEntry{"STEZUORDNEN", A::BatchMode, 12, C::CloseReturn, true, R::Administrator},
+    CommandEntry{"DBPFADDEL", A::DbPfadDel, 0, C::Plain, true, R::NotRestricted},
+    CommandEntry{"DBPFAD", A::DbPfad, 0, C::Plain, true, R::NotRestricted},
+    CommandEntry{"INTERNENOTIZ", A::LetterEditor, 4, C::BrowserFirst, true, R::None},
+    CommandEntry{"WINIMPOT", A::Nothing, 0, C::Plain, true, R::None},
+    CommandEntry{"WINIMPOTFISKARO", A::Nothing, 0, C::Plain, true, R::None},
+    CommandEntry{"IMPORTKELVO", A::Nothing, 0, C::Plain, true, R::None},
+    CommandEntry{"IMPORTVERTEC", A::ImpExpDialog, 5, C::CloseReturn, true, R::None},
+    CommandEntry{"ORSAEXPORT", A::BatchMode, 21, C::CloseReturn, true, R::None},
+    CommandEntry{"ADREXP", A::AdrExp, 0, C::KeepPage, true, R::None},
+    CommandEntry{"WORDSERIENBRIEF", A::WordSerienbrief, 15, C::CloseReturn, true, R::None},
+    CommandEntry{"FAKTURA", A::Faktura, 0, C::BrowserFirst, true, R::None},
+    CommandEntry{"VORLFAKT", A::LetterEditor, 10, C::KeepPage, true, R::None},
+    CommandEntry{"VORGFAKT", A::VorgFakt, 0, C::KeepPage, true, R::None},
+    CommandEntry{"DRUCKMITFORM", A::DruckMitForm, 0, C::Plain, true, R::None},
+    CommandEntry{"DRUCKPDF", A::DruckPdf, 0, C::Plain, true, R::None},
+    CommandEntry{"INSTALLPDF", A::InstallPdf, 0, C::Plain, true, R::NotRestricted},
+    CommandEntry{"ENVOI", A::Nothing, 0, C::Plain, true, R::None},
+    CommandEntry{"DRUCKAUFFORM", A::DruckAufForm, 0, C::Plain, true, R::None},
+    CommandEntry{"EPSONDRUCK", A::EpsonDruck, 0, C::Plain, true, R::None},
+    CommandEntry{"SCHACHT", A::Schacht, 0, C::Plain, true, R::None},
+    CommandEntry{"GMDS", A::ErfGrd, 0, C::Plain, true, R::None},
+    CommandEntry{"RUECK", A::ErfGrd, 0, C::Plain, true, R::None},
+    CommandEntry{"WHRG", A::ErfGrd, 0, C::Plain, true, R::None},
+    CommandEntry{"KOBL", A::ErfGrd, 0, C::Plain, true, R::None},
+    CommandEntry{"OPTIONEN", A::Optionen, 0, C::Plain, true, R::None},
+    CommandEntry{"JUSTIERUNG", A::Optionen, 0, C::Plain, true, R::None},
+    CommandEntry{"BACKUP", A::Backup, 0, C::CloseReturn, true, R::None},
+    CommandEntry{"TIPS", A::Tips, 0, C::Plain, true, R::None},
+    CommandEntry{"WEGLEITUNG", A::Wegleitung, 0, C::Plain, true, R::None},
+    CommandEntry{"WEGLEITUNGUJ", A::WegleitungUJ, 0, C::Plain, true, R::None},
+    CommandEntry{"TRBL", A::Trbl, 0, C::Plain, true, R::NotRestricted},
+    CommandEntry{"SUPPORT", A::Support, 0, C::KeepPage, true, R::None},
+    CommandEntry{"DBREP", A::DbRep, 0, C::Plain, true, R::NotRestricted},
+    CommandEntry{"DATENSICH", A::ImpExpDialog, 1, C::CloseReturn, true, R::NotRestricted},
+    CommandEntry{"MANDEXP", A::BatchMode, 4, C::CloseReturn, true, R::None},
+    CommandEntry{"MANDIMP", A::ImpExpDialog, 3, C::CloseReturn, true, R::None},
+    CommandEntry{"ADRIMPCSV", A::AdrImpCsv, 0, C::Plain, true, R::Internal},
+    CommandEntry{"RECHNER", A::Rechner, 0, C::Plain, true, R::None},
+    CommandEntry{"INFO", A::Info, 0, C::Plain, true, R::None},
+    CommandEntry{"HANDBUCH", A::Handbuch, 0, C::Plain, true, R::None},
+    CommandEntry{"MERKBLATTPC", A::MerkblattPC, 0, C::Plain, true, R::None},
+    CommandEntry{"MERKBLATTFRISTEN", A::MerkblattFristen, 0, C::Plain, true, R::None},
+    CommandEntry{"WEBUPDATE", A::WebUpdate, 0, C::Plain, false, R::NotRestricted},
+    CommandEntry{"NETVIEWER", A::NetViewer, 0, C::Plain, true, R::None},
+    CommandEntry{"ONL", A::Online, 0, C::Plain, true, R::None},
+    CommandEntry{"PRSETUP", A::PrSetup, 0, C::Plain, true, R::None},
+    CommandEntry{"NEUKUNDEN", A::Neukunden, 0, C::Plain, true, R::None},
+    CommandEntry{"KUNDENDATEN", A::Kundendaten, 0, C::Plain, true, R::None},
+    CommandEntry{"FIRMA", A::Firma, 0, C::Plain, true, R::None},
+    CommandEntry{"SACH", A::Sach, 0, C::Plain, true, R::None},
+    CommandEntry{"MANDAT", A::Mandat, 0, C::Plain, true, R::None},
+    CommandEntry{"STEUERFUSS", A::Steuerfuss, 0, C::Plain, true, R::None},
+    CommandEntry{"FRISTENANSCHRIFT", A::FristenAnschrift, 0, C::Plain, true, R::None},
+    CommandEntry{"BERECHNUNG", A::Berechnung, 0, C::Plain, true, R::None},
+    CommandEntry{"BESTIMMTERKUNDE", A::DeadlineBrowser, 0, C::KeepPage, true, R::Deadlines},
+    CommandEntry{"SELEKTIONBEHOERDE", A::SelektionBehoerde, 0, C::KeepPage, true, R::None},
+    CommandEntry{"VORGMD", A::LetterEditor, 0, C::KeepPage, true, R::Deadlines},
+    CommandEntry{"VORBEHOERDE", A::LetterEditor, 1, C::KeepPage, true, R::Deadlines},
+    CommandEntry{"VORFAELLIG", A::ListWindow, 7, C::KeepPage, true, R::Deadlines},
+    CommandEntry{"VORLISTE", A::ListWindow, 5, C::KeepPage, true, R::Deadlines},
+    CommandEntry{"BEWILL", A::DeadlineBrowserReload, 0, C::KeepPage, true, R::Deadlines},
+    CommandEntry{"FAELLIG", A::DeadlineBrowserReload, 0, C::KeepPage, true, R::Deadlines},
+    CommandEntry{"FRISTENLOESCHEN", A::DeadlineBrowser, 0, C::KeepPage, true, R::Deadlines},
+    CommandEntry{"KORREKTUR_DATUM", A::DeadlineBrowser, 0, C::KeepPage, true, R::Deadlines},
+    CommandEntry{"FEHL_UNT", A::FehlUnt, 0, C::BrowserFirst, true, R::None},
+    CommandEntry{"VORFEHLUNT", A::LetterEditor, 2, C::KeepPage, true, R::None},
+    CommandEntry{"VORFEHLUNTEMAIL", A::LetterEditor, 11, C::KeepPage, true, R::None},
+    CommandEntry{"EMPFANGSEL", A::EmpfangSel, 0, C::Plain, true, R::None},
+    CommandEntry{"EMPFANGVOR", A::LetterEditor, 3, C::KeepPage, true, R::None},
+    CommandEntry{"NEUBEWERTUNG", A::Neubewertung, 7, C::CloseReturn, true, R::None},
+    CommandEntry{"KUNDENLISTE", A::ListWindow, 6, C::KeepPage, true, R::None},
+    CommandEntry{"KUNDENLISTEDRUCK", A::DeadlineBrowser, 0, C::KeepPage, true, R::None},
+    CommandEntry{"KUNDENLISTESPEICHERN", A::DeadlineBrowser, 0, C::KeepPage, true, R::None},
+    CommandEntry{"AKTUALVORJAHR", A::AktualVorjahr, 6, C::CloseReturn, true, R::None},
+    CommandEntry{"BSJUR2", A::AktualVorjahr2, 11, C::CloseReturn, true, R::None},
+    CommandEntry{"AKTUALVORJAHR2", A::AktualVorjahr2, 11, C::CloseReturn, true, R::None},
+    CommandEntry{"AKTUALVORJAHRUJ", A::AktualVorjahrUJ, 9, C::CloseReturn, true, R::None},
+    CommandEntry{"AKTUALNEBEN", A::BatchMode, 8, C::CloseReturn, true, R::None},
+    // Natural-person keys: no legal-entity build switches to those types.
+    CommandEntry{"BENAT", A::Nothing, 0, C::Plain, true, R::None},
+    CommandEntry{"BENATUJ", A::Nothing, 0, C::Plain, true, R::None},
+    CommandEntry{"BEPERS", A::Nothing, 0, C::Plain, true, R::None},
+    CommandEntry{"BEPERSUJ", A::Nothing, 0, C::Plain, true, R::None},
+    CommandEntry{"WASNEU", A::WasNeu, 0, C::Plain, true, R::None},
+    CommandEntry{"EXIT", A::Exit, 0, C::Plain, true, R::None},
+    CommandEntry{"FORMDELETE", A::FormDelete, 0, C::Plain, true, R::None},
+    CommandEntry{"TESTDATEN_STAMM", A::TestTool, 0, C::Plain, true, R::Internal},
+    CommandEntry{"TESTDATEN", A::TestTool, 0, C::Plain, true, R::Internal},
+    CommandEntry{"TESTDATEN_RANDOM", A::TestTool, 1, C::Plain, true, R::Internal},
+    CommandEntry{"KENNZAHLVERGLEICH", A::TestTool, 0, C::Plain, true, R::InternalTest},
+    CommandEntry{"GESAMTVERGLEICH", A::TestTool, 0, C::Plain, true, R::InternalTest},
+    CommandEntry{"KENNZAHLSPEICHERN", A::TestTool, 0, C::Plain, true, R::InternalTest},
+    CommandEntry{"DATENUEBERTRAG", A::BatchMode, 19, C::CloseReturn, true, R::InternalTest},
+    CommandEntry{"DATENUEBERTRAGUJ", A::BatchMode, 20, C::CloseReturn, true, R::InternalTest},
+};
+
+}  // namespace
+
+std::span<const CommandEntry> CommandTable() { return kTable; }
+
+const CommandEntry* FindCommand(const QString& upperKey) {
+  for (const CommandEntry& entry : kTable)
+    if (upperKey == QLatin1String(entry.key)) return &entry;
+  return nullptr;
+}
+
+}  // namespace shell

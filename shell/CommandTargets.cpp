@@ -1,0 +1,81 @@
+#include "shell/CommandTargets.h"
+
+namespace shell {
+namespace {
+
+template <typename T>
+std::unique_ptr<T>& slot() {
+  static auto instance = std::make_unique<T>();
+  return instance;
+}
+
+template <typename T>
+std::unique_ptr<T> install(std::unique_ptr<T> next) {
+  auto previous = std::move(slot<T>());
+  slot<T>() = next ? std::move(next) : std::make_unique<T>();
+  return previous;
+}
+
+}  // namespace
+
+CommandState& commandState() {
+  static CommandState state;
+  return state;
+}
+
+void PrintTargets::ShowPrintDialog(const QString&) {}
+void PrintTargets::frmDrucken() {}
+QString PrintTargets::StandardPrinterName() { return {}; }
+void PrintTargets::SelectPrinter(const QString&) {}
+void PrintTargets::DruckSchacht() {}
+
+void TransferTargets::frmBackDatsImpExpBlaettern() {}
+void TransferTargets::frmBackDatsImpExp() {}
+void TransferTargets::Backup() {}
+
+void OfficeTargets::FAKTURA() {}
+void OfficeTargets::Fakt_Def() {}
+void OfficeTargets::frmRtfEditor() {}
+void OfficeTargets::frmVorlageListe() {}
+void OfficeTargets::frmFehlerBericht() {}
+void OfficeTargets::TroubleDate() {}
+void OfficeTargets::Erf_Grd_RemoteLoad(const QString&, bool) {}
+void OfficeTargets::Kund_Exp() {}
+void OfficeTargets::Kund_Exp_Kopieren() {}
+void OfficeTargets::frmBlaetternFristen() {}
+void OfficeTargets::frmFristenBehoerden() {}
+void OfficeTargets::frmAuswahlFristen() {}
+void OfficeTargets::FEHL_UNT() {}
+void OfficeTargets::PrintEmpfangsBriefe(bool) {}
+
+void ToolTargets::frmImportBarcode() {}
+void ToolTargets::frmOptionen() {}
+void ToolTargets::TestTool(const QString&, bool) {}
+void ToolTargets::ImportMandateCsv() {}
+void ToolTargets::frmSteuerfuss() {}
+
+void ClientWindows::Stamm() {}
+void ClientWindows::frmSach(bool) {}
+
+PrintTargets& printTargets() { return *slot<PrintTargets>(); }
+TransferTargets& transferTargets() { return *slot<TransferTargets>(); }
+OfficeTargets& officeTargets() { return *slot<OfficeTargets>(); }
+ToolTargets& toolTargets() { return *slot<ToolTargets>(); }
+ClientWindows& clientWindows() { return *slot<ClientWindows>(); }
+
+std::unique_ptr<PrintTargets> setPrintTargets(std::unique_ptr<PrintTargets> t) { return install(std::move(t)); }
+std::unique_ptr<TransferTargets> setTransferTargets(std::unique_ptr<TransferTargets> t) { return install(std::move(t)); }
+std::unique_ptr<OfficeTargets> setOfficeTargets(std::unique_ptr<OfficeTargets> t) { return install(std::move(t)); }
+std::unique_ptr<ToolTargets> setToolTargets(std::unique_ptr<ToolTargets> t) { return install(std::move(t)); }
+std::unique_ptr<ClientWindows> setClientWindows(std::unique_ptr<ClientWindows> w) { return install(std::move(w)); }
+
+void resetCommandTargets() {
+  setPrintTargets(nullptr);
+  setTransferTargets(nullptr);
+  setOfficeTargets(nullptr);
+  setToolTargets(nullptr);
+  setClientWindows(nullptr);
+  commandState() = CommandState{};
+}
+
+}  // namespace shell

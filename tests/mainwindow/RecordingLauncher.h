@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/Launcher.h"
+
+#include <QMap>
+#include <QStringList>
+
+#include <vector>
+
+namespace mainwindow_tests {
+
+// The desktop double: programs, documents and addresses are recorded, nothing starts.
+class RecordingLauncher final : public platform::Launcher {
+ public:
+  struct Start {
+    QString program;
+    QStringList arguments;
+    QString folder;
+  };
+  std::vector<Start> starts;
+  QStringList opened;  // the URLs handed to the desktop
+  QList<std::int64_t> waited;
+  bool programsStart = true;
+  bool urlsOpen = true;
+  QMap<QString, QString> applications;  // MIME type -> desktop file
+
+  std::optional<std::int64_t> startProgram(const QString& program, const QStringList& arguments,
+                                           const QString& folder) override {
+    starts.push_back({program, arguments, folder});
+    if (!programsStart) return std::nullopt;
+    return static_cast<std::int64_t>(4000 + starts.size());
+  }
+  void waitForProcess(std::int64_t processId) override { waited << processId; }
+  bool openUrl(const QUrl& url) override {
+    opened << url.toString();
+    return urlsOpen;
+  }
+  QString defaultApplication(const QString& mimeType) override { return applications.value(mimeType); }
+};
+
+}  // namespace mainwindow_tests
