@@ -1,5 +1,6 @@
 #include "clients/BrowserList.h"
 
+#include "clients/DbAccess.h"
 #include "clients/KundeInit.h"
 #include "core/DbState.h"
 #include "core/DelimitedFields.h"
@@ -20,22 +21,6 @@ namespace clients {
 namespace {
 
 const QChar kSep(0xFF);
-
-platform::Database& kundeDb() {
-  auto& db = core::gKundeDB();
-  if (!db) throw core::Error(3420, QStringLiteral("Objekt ungültig oder nicht mehr festgelegt."));
-  return *db;
-}
-
-template <typename T>
-T take(platform::DbResult<T> result) {
-  if (!result.ok()) throw core::Error(result.error().number, result.error().description());
-  return std::move(result).value();
-}
-
-void check(const platform::DbResult<void>& result) {
-  if (!result.ok()) throw core::Error(result.error().number, result.error().description());
-}
 
 // The joins of the list: a return drops out when one of its rows is missing.
 const QString kJoins = QStringLiteral(

@@ -1,5 +1,6 @@
 #include "clients/NeuerKunde.h"
 
+#include "clients/DbAccess.h"
 #include "clients/Kunde.h"
 #include "clients/ReturnHooks.h"
 #include "clients/StammFelder.h"
@@ -19,12 +20,6 @@ constexpr std::int16_t kFrench = 2;
 constexpr std::int16_t kItalian = 3;
 constexpr std::int32_t kJuristischePerson = 14;
 constexpr std::int32_t kNatuerlichePerson = 13;
-
-platform::Database& kundeDb() {
-  auto& db = core::gKundeDB();
-  if (!db) throw core::Error(3420, QStringLiteral("Objekt ungültig oder nicht mehr festgelegt."));
-  return *db;
-}
 
 platform::SqlRows select(const QString& sql, const QVariantList& params = {}) {
   auto rows = kundeDb().select(sql, params);

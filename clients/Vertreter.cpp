@@ -1,5 +1,6 @@
 #include "clients/Vertreter.h"
 
+#include "clients/DbAccess.h"
 #include "clients/clsEncolX.h"
 #include "core/DbState.h"
 #include "core/Error.h"
@@ -23,18 +24,6 @@ struct VertreterState {
 VertreterState& state() {
   static VertreterState s;
   return s;
-}
-
-platform::Database& kundeDb() {
-  auto& db = core::gKundeDB();
-  if (!db) throw core::Error(3420, QStringLiteral("Objekt ungültig oder nicht mehr festgelegt."));
-  return *db;
-}
-
-template <typename T>
-T take(platform::DbResult<T> result) {
-  if (!result.ok()) throw core::Error(result.error().number, result.error().description());
-  return std::move(result).value();
 }
 
 QString plain(const QVariant& stored) { return stored.isNull() ? QString() : core::fnEnDeCr(stored); }

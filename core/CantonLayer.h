@@ -100,7 +100,7 @@ class CantonLayer {
   virtual std::optional<QString> SteuerberechnungFormKey(std::int16_t kind);
 
   // The schedules' entries.
-  // The target spec of a schedule. Default: the federal one.
+  // Where a schedule's values go (its target fields). Default: the federal one.
   virtual QString AufstellungFeldZiel(const QString& key);
   // The calculation code of a schedule. Default: "".
   virtual QString AufstellungKalkCode(const QString& key);

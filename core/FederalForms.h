@@ -38,7 +38,7 @@ class FederalForms {
   virtual void WriteFederalForm(const QString& formCode);
   // Replaces the link table by a new one with the rows of a federal page.
   virtual void DefineFederalLinkedFields(const QString& pageCode, bool isMainForm);
-  // The target spec of a federal schedule ("DA2D2AVN065"), "" for a key it does not know.
+  // Where a federal schedule's values go ("DA2D2AVN065"), "" for a key it does not know.
   virtual QString FederalScheduleData(const QString& key);
   // Formats the grid of the federal schedule windows.
   virtual void FormatFederalGridAmounts(const QString& key, QWidget* window);

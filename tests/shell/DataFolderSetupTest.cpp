@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <QTreeView>
 
 namespace shell_tests {
@@ -245,8 +246,7 @@ TEST_F(FolderChooserTest, TheArrowKeysMoveThroughTheFolders) {
       seen << d.currentFolder() + QStringLiteral(" | ") + d.selectedFolder() + QStringLiteral(" | ") + d.Text1().text();
     };
     // The folder list shows its folders once the model has read them.
-    for (int i = 0; i < 50 && d.Dir1().model()->rowCount(d.Dir1().currentIndex()) == 0; ++i)
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.Dir1().model()->rowCount(d.Dir1().currentIndex()) > 0; }, 10000));
     const QModelIndex open = d.Dir1().currentIndex();
     const auto selectFirstSubfolder = [&] {
       d.Dir1().setCurrentIndex(d.Dir1().model()->index(0, 0, open));
