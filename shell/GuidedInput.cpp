@@ -18,6 +18,12 @@ QString FirstAssistantStepKey() {
   return steps.Count() > 0 ? steps.Item(1).key : QStringLiteral("S|KUNDENSTAMM");
 }
 
+void ReadGuidedInputSteps() {
+  core::Assistenten& steps = core::gAssistenten();
+  if (steps.Count() == 0)
+    steps.Add(QStringLiteral("S|KUNDENSTAMM"), QStringLiteral("Kundenstamm"), QString(), QString(), QString(), QString());
+}
+
 void GotoAssistantStep(const QString& key, bool, bool) {
   core::enterProc(QStringLiteral("GotoAssistantStep"));
   if (!key.startsWith(QLatin1String("S|"), Qt::CaseInsensitive)) return;

@@ -8,6 +8,9 @@
 namespace shell {
 
 QString FirstAssistantStepKey();
+// Reads the steps of the guided input: until the engine exists, the single master-data step
+// "S|KUNDENSTAMM".
+void ReadGuidedInputSteps();
 // A step of kind "S": the open page is stored, the company master data shown modally, an
 // open page read again and recalculated; then the exit code decides: "C" saves the master
 // data in the pending mode, "F" does the same and opens the step's form when no page is
