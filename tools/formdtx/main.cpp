@@ -3,16 +3,13 @@
 // never holds a half-made file and no lock file is left beside it.
 
 #include "core/SchemaFormData.h"
+#include "platform/ReplaceFile.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -34,12 +31,6 @@ int main(int argc, char* argv[]) {
   const QString made = work.filePath(QString::fromLatin1(core::schema::kFormDataTemplate));
   if (auto db = core::schema::createFormDataDb(made); !db.ok()) return fail(db.error().description());
 
-  if (!QDir().mkpath(target.absolutePath())) return fail(QStringLiteral("cannot make ") + target.absolutePath());
-  const QString staged = target.absoluteFilePath() + QStringLiteral(".new");
-  QFile::remove(staged);
-  if (!QFile::copy(made, staged)) return fail(QStringLiteral("cannot write ") + staged);
-  std::error_code error;
-  std::filesystem::rename(staged.toStdString(), target.absoluteFilePath().toStdString(), error);
-  if (error) return fail(QStringLiteral("cannot replace ") + target.absoluteFilePath());
+  if (const auto failed = platform::replaceFile(made, target.absoluteFilePath())) return fail(*failed);
   return 0;
 }

@@ -3,18 +3,16 @@
 // there. The database is made in a private folder and moved into place complete.
 
 #include "platform/Database.h"
+#include "platform/ReplaceFile.h"
 #include "platform/TableDef.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <filesystem>
 #include <optional>
-#include <system_error>
 
 namespace {
 
@@ -59,12 +57,6 @@ int main(int argc, char* argv[]) {
     if (!inserted.ok()) return fail(inserted.error().description());
   }
 
-  if (!QDir().mkpath(target.absolutePath())) return fail(QStringLiteral("cannot make ") + target.absolutePath());
-  const QString staged = target.absoluteFilePath() + QStringLiteral(".new");
-  QFile::remove(staged);
-  if (!QFile::copy(made, staged)) return fail(QStringLiteral("cannot write ") + staged);
-  std::error_code error;
-  std::filesystem::rename(staged.toStdString(), target.absoluteFilePath().toStdString(), error);
-  if (error) return fail(QStringLiteral("cannot replace ") + target.absoluteFilePath());
+  if (const auto failed = platform::replaceFile(made, target.absoluteFilePath())) return fail(*failed);
   return 0;
 }

@@ -1,0 +1,24 @@
+#include "platform/ReplaceFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+
+std::optional<QString> replaceFile(const QString& source, const QString& target) {
+  const QFileInfo info(target);
+  if (!QDir().mkpath(info.absolutePath())) return QStringLiteral("cannot make ") + info.absolutePath();
+  const QString staged = info.absoluteFilePath() + QStringLiteral(".new");
+  QFile::remove(staged);
+  if (!QFile::copy(source, staged)) return QStringLiteral("cannot write ") + staged;
+  std::error_code error;
+  std::filesystem::rename(staged.toStdString(), info.absoluteFilePath().toStdString(), error);
+  if (error) return QStringLiteral("cannot replace ") + info.absoluteFilePath();
+  return std::nullopt;
+}
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+
+// Copies `source` beside `target` and renames the copy over it, making the target's folder
+// when it is missing: the target is either the whole new file or left as it was. Nothing on
+// success, else what failed.
+std::optional<QString> replaceFile(const QString& source, const QString& target);
+
+}  // namespace platform
