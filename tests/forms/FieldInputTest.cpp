@@ -293,11 +293,12 @@ TEST_F(FieldInput, TypingIntoALinkOpensItsDialogOrSchedule) {
   go("A002");
   type(QStringLiteral("a"));
   go("N003");
+  onModal();
   type(QStringLiteral("1"));
   go("N004");
   type(QStringLiteral("1"));
-  EXPECT_EQ(inputCalls().filter(QRegularExpression("Open|Remote")),
-            (QStringList{"OpenForm(KUNDENSTAMM)", "RemoteLoad(EINS|ZWEI)", "OpenSchedule(EALEAAVN004,1,0,1)"}));
+  EXPECT_EQ(inputCalls().filter(QRegularExpression("Open|Find")),
+            (QStringList{"OpenForm(KUNDENSTAMM)", "FindMenu(EINS,1)", "FindMenu(ZWEI,1)", "OpenSchedule(EALEAAVN004,1,0,1)"}));
 }
 
 TEST_F(FieldInput, MouseOnTheEditControl) {
@@ -308,8 +309,10 @@ TEST_F(FieldInput, MouseOnTheEditControl) {
   QTest::mouseClick(w.editControl(), Qt::RightButton);
   EXPECT_TRUE(inputCalls().contains(QStringLiteral("VRProp(VN,3)")));
   EXPECT_TRUE(field("N003").ShowNull());
+  link("N003", "GHS GHB", false);
+  core::gTaxForms().Add(QStringLiteral("GHS GHB"));
   QTest::mouseDClick(w.editControl(), Qt::LeftButton);
-  EXPECT_TRUE(inputCalls().contains(QStringLiteral("LinkedFormsLoad")));
+  EXPECT_TRUE(inputCalls().contains(QStringLiteral("LoadToobarForms(GHS GHB)")));
 }
 
 TEST_F(FieldInput, PickingARowWithTheMouseCommitsItAndMovesOn) {

@@ -18,6 +18,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <memory>
 
@@ -105,6 +108,20 @@ class InputWindow : public FormsFixture {
   void type(const QString& text) {
     QTest::keyClicks(input(), text);
     QApplication::processEvents();
+  }
+  // Acts on the next modal window once it shows (by default it is closed), so that a test can
+  // go on past its exec.
+  static void onModal(std::function<void(QWidget&)> act = {}) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr) return;
+      timer->stop();
+      timer->deleteLater();
+      if (act) act(*modal);
+      else modal->close();
+    });
+    timer->start(5);
   }
   static core::ValueArray& va() { return core::valueStore().pages.VA; }
   static core::ValueArray& vn() { return core::valueStore().pages.VN; }
