@@ -14,6 +14,7 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "forms/CheckBoxGroups.h"
+#include "forms/HitTest.h"
 #include "forms/KeyCodes.h"
 #include "forms/PageCurrentField.h"
 #include "forms/PageLinkParts.h"
@@ -29,8 +30,6 @@ namespace forms {
 namespace {
 
 constexpr std::int32_t kWheelMessage = 522;
-
-double zoomOf(std::int16_t zoom) { return std::nearbyint(zoom / 100.0 * 10000.0) / 10000.0; }
 
 // Millimetres as decimal text with "." and at most four decimals.
 QString decimalText(double mm) {
@@ -53,19 +52,7 @@ void setPointerFrom(QWidget& window, const QString& file) {
 }  // namespace
 
 QString Formular::FindVAVN(const core::KeyedCollection<Eingaben>& colDummy, double x, double y) const {
-  const double z = zoomOf(state_.iZoom);
-  const double sx = state_.sngShiftX;
-  const double sy = state_.sngShiftY;
-  const double px = std::nearbyint(x);
-  const double py = std::nearbyint(y);
-  for (const Eingaben& field : colDummy) {
-    const double left = std::nearbyint(field.X * z - sx);
-    const double top = std::nearbyint(field.Y * z - sy);
-    const double right = std::nearbyint(field.X2 * z - sx);
-    const double bottom = std::nearbyint(field.Y2 * z - sy);
-    if (left <= px && px < right && top <= py && py < bottom && field.Visible != 0) return core::FnKey(field.Index);
-  }
-  return {};
+  return forms::FindVAVN(colDummy, x, y, PageView{state_.iZoom, state_.sngShiftX, state_.sngShiftY});
 }
 
 void Formular::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CantonLayer.h"
+#include "core/LinkedFields.h"
 #include "forms/Formular.h"
 #include "forms/PageLinkParts.h"
 #include "forms/PageSchedules.h"
@@ -36,6 +37,12 @@ class InputCanton final : public core::CantonLayer {
     if (noRedraw || window == nullptr || core::gTaxForm().FormStyle >= 2) return;
     window->Ctrl_Refresh(refresh);
     window->Draw_Form(QString(), drawOnlyFields);
+  }
+  // Adds the page's links when it opens.
+  std::function<void()> links;
+  void MakeLinkedFields(const QString&, bool) override {
+    core::resetLinkedFields();
+    if (links) links();
   }
   // Runs inside each move, once the target field is current.
   std::function<void()> duringMove;
