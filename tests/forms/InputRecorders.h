@@ -38,6 +38,7 @@ class InputCanton final : public core::CantonLayer {
     window->Ctrl_Refresh(refresh);
     window->Draw_Form(QString(), drawOnlyFields);
   }
+  void ShowFieldDialog(const QString& name) override { inputCalls() << QStringLiteral("ShowFieldDialog(%1)").arg(name); }
   // Adds the page's links when it opens.
   std::function<void()> links;
   void MakeLinkedFields(const QString&, bool) override {
