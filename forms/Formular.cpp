@@ -448,7 +448,13 @@ void Formular::placeOption(int number, const QString& file, const QRectF& rect, 
     optionControls_.push_back(label);
   }
   QLabel* label = optionControls_[static_cast<std::size_t>(number - 1)];
-  if (!file.isEmpty()) label->setPixmap(QPixmap(core::gProjekt().BmpsPfad() + file));
+  if (!file.isEmpty()) {
+    const QPixmap picture(platform::resolvePath(core::gProjekt().BmpsPfad() + file));
+    // A missing picture is named once for the page.
+    if (picture.isNull() && missingPictures_.insert(file).second)
+      platform::dialogs().msgBoxVLM(QStringLiteral("Invalid picture 481  Formular_Draw_Form  ") + file, 0, QString());
+    label->setPixmap(picture);
+  }
   label->setProperty("tag", tag);
   label->setProperty("file", file);
   label->setGeometry(toPixels(rect));
@@ -461,7 +467,7 @@ void Formular::placeContextButton(const QRectF& rect, const QString& iconFile) {
     return;
   }
   contextButton_->setGeometry(toPixels(rect));
-  contextButton_->setIcon(QIcon(core::gProjekt().BmpsPfad() + iconFile));
+  contextButton_->setIcon(QIcon(platform::resolvePath(core::gProjekt().BmpsPfad() + iconFile)));
   contextButton_->setProperty("file", iconFile);
   contextButton_->show();
   contextButton_->raise();

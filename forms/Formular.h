@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class QKeyEvent;
@@ -233,6 +234,7 @@ class Formular final : public QWidget, public DrawSurface {
   QPointF panStart_;
   std::vector<QLabel*> pictureControls_;
   std::vector<QLabel*> optionControls_;
+  std::set<QString> missingPictures_;
   std::int32_t lngAreaWidth_ = 0;
   std::int32_t lngAreaHeight_ = 0;
   double sngHScrollHeight_ = 0;

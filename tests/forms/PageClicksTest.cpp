@@ -214,6 +214,14 @@ TEST_F(PageClicks, ADragOnAnEmptyPlacePansThePage) {
     EXPECT_EQ(v->value(), c.v) << c.dy;
     EXPECT_EQ(calcs(), QStringList{"KantonKalk(0,0,0,)"});
   }
+  // The pan shows the move cursor of the program's bitmap folder until the mouse moves.
+  QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, at(190, 140));
+  EXPECT_EQ(w.cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(w.cursor().hotSpot(), QPoint(16, 16));
+  QTest::mouseMove(&w, at(185, 135));
+  EXPECT_EQ(w.cursor().shape(), Qt::ArrowCursor);
+  QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, at(185, 135));
+
   // A release without a pan does nothing.
   inputCalls().clear();
   QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, at(100, 100));

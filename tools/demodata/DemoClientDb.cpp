@@ -2,6 +2,7 @@
 
 #include "core/Guid.h"
 #include "core/SchemaClientDb.h"
+#include "tools/demodata/DemoReturnPages.h"
 #include "tools/demodata/DemoStorage.h"
 
 #include <QDir>
@@ -85,7 +86,7 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path) {
   return core::schema::createDatabase(path, core::schema::clientDbTables(kProgramYear), statements.value());
 }
 
-std::optional<QString> makeDemoDataFolder(const QString& folder) {
+std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPages) {
   const QFileInfo target(folder);
   if (target.exists() || target.isSymLink())
     return QStringLiteral("%1 exists already; delete it for a fresh one").arg(target.absoluteFilePath());
@@ -109,6 +110,13 @@ std::optional<QString> makeDemoDataFolder(const QString& folder) {
                                             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
   if (!QFile::copy(made, staging.filePath(QString::fromLatin1(kClientDbName))))
     return QStringLiteral("cannot write into %1").arg(staging.path());
+  if (returnPages) {
+    // The form-data database, too, is made in the private folder, which keeps its lock file.
+    if (auto failure = writeDemoReturnPages(work.path())) return failure;
+    const QString formData = QStringLiteral("GE/GE15J.MDB");
+    if (!QDir(staging.path()).mkpath(QStringLiteral("GE")) || !QFile::copy(work.filePath(formData), staging.filePath(formData)))
+      return QStringLiteral("cannot write into %1").arg(staging.path());
+  }
   if (auto failure = moveToNewPath(staging.path(), target.absoluteFilePath())) return failure;
   staging.setAutoRemove(false);
   return std::nullopt;
