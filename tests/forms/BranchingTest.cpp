@@ -245,3 +245,17 @@ TEST_F(Branching, TheFieldMenuShowsTwentyFormsAtMost) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Branching, AMissingOptionPictureIsNamedOnce) {
+  core::gProjekt().Pfad = dir();
+  dialogs().msgBoxAnswers = {1, 1, 1, 1};
+  forms::Formular& w = open();
+  w.CheckForDraw();
+  w.CheckForDraw();
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_TRUE(dialogs().msgBoxes[0].text.endsWith(QStringLiteral("option0.bmp"))) << dialogs().msgBoxes[0].text.toStdString();
+}
+
+}  // namespace

@@ -112,8 +112,7 @@ TEST_F(FieldInput, ListFieldsGetTheComboAndButtonsFollowTheDirectives) {
             "<cbo name=\"EA_A_A\"><fields><field>7</field></fields><elements_d>"
             "<element description=\"Hauptsitz\">1</element><element description=\"Betriebsst\xC3\xA4tte\">2</element>"
             "</elements_d></cbo></canton></software></fiskaro>");
-  core::gProjekt().Pfad = dir();
-  QFile::copy(forms_testing::kSourceDir + QStringLiteral("data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml"));
+  programFolderHere();
   core::gProjekt().Sprachwahl = 1;
   forms::Formular& w = open(150);
   go("A002");
@@ -321,8 +320,7 @@ TEST_F(FieldInput, PickingARowWithTheMouseCommitsItAndMovesOn) {
             "<cbo name=\"EA_A_A\"><fields><field>7</field></fields><elements_d>"
             "<element description=\"Hauptsitz\">1</element><element description=\"Zweitsitz\">2</element>"
             "</elements_d></cbo></canton></software></fiskaro>");
-  core::gProjekt().Pfad = dir();
-  QFile::copy(forms_testing::kSourceDir + QStringLiteral("data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml"));
+  programFolderHere();
   core::gProjekt().Sprachwahl = 1;
   forms::Formular& w = open();
   go("A007");
@@ -376,8 +374,7 @@ class FieldInputCombo : public forms_testing::InputWindow {
   void SetUp() override {
     InputWindow::SetUp();
     writeFile(QStringLiteral("fiskaro2015.xml"), kListConfig);
-    core::gProjekt().Pfad = dir();
-    QFile::copy(forms_testing::kSourceDir + QStringLiteral("data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml"));
+    programFolderHere();
     core::gProjekt().Sprachwahl = 1;
   }
 };

@@ -82,6 +82,15 @@ class InputWindow : public FormsFixture {
     return window;
   }
   forms::Formular& window() { return *window_; }
+  // The test folder as the program folder, with the shipped language file and the pictures
+  // the page window shows beside its fields.
+  void programFolderHere() const {
+    core::gProjekt().Pfad = dir();
+    QFile::copy(kSourceDir + QStringLiteral("data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml"));
+    QDir().mkpath(dir() + QStringLiteral("Fisk_Bmps15"));
+    for (const char* file : {"option0.bmp", "option1.bmp", "aufstellung.bmp", "bttncontext.ico"})
+      QFile::copy(kSourceDir + QStringLiteral("data/Fisk_Bmps15/") + QLatin1String(file), dir() + QStringLiteral("Fisk_Bmps15/") + QLatin1String(file));
+  }
   double mm(int pixels) const { return pixels / (window_->logicalDpiX() / 25.4); }
   forms::Eingaben& field(const char* code) {
     const QString c = QString::fromLatin1(code);
