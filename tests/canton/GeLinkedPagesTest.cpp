@@ -88,6 +88,16 @@ TEST_F(GeLinkedPages, TheLinkTableHoldsTheRowsOfTheMainFormsFirstPages) {
   EXPECT_TRUE(n030.Overwrite);
 }
 
+TEST_F(GeLinkedPages, OnGHATickingBox24ClearsBox23) {
+  forms::Formular& w = openPage("GHS GHA");
+  core::ValueArray& texts = core::valueStore().mainForm.VA;
+  texts(0, 23) = QString(QChar(252));
+  w.FeldClicken(QStringLiteral("A024"));
+  w.Eing_Checks();
+  EXPECT_EQ(texts(0, 24), QString(QChar(252)));
+  EXPECT_EQ(texts(0, 23), QString());
+}
+
 TEST_F(GeLinkedPages, GHBShowsItsLinkedFieldsInTheirColours) {
   forms::Formular& w = openPage("GHS GHB");
   struct Case {

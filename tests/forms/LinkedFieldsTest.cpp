@@ -64,8 +64,7 @@ TEST_F(LinkedFields, TheColoursFollowTheKindAndTheStateOfTheLink) {
     bitLink("A007", "GHS GHC", 1, 8);
     bitLink("N099", "", 1, 9);
   };
-  forms::Formular& w = openWith({{2, "1"}, {3, "0"}, {4, "1"}, {5, "0"}, {6, "1"}, {7, "1"}, {8, "0"}});
-  (void)w;
+  openWith({{2, "1"}, {3, "0"}, {4, "1"}, {5, "0"}, {6, "1"}, {7, "1"}, {8, "0"}});
   struct Case {
     const char* code;
     std::int32_t back, font;
@@ -122,7 +121,7 @@ TEST_F(LinkedFields, OnOtherPagesAMasterDataColumnDecidesTheState) {
 
 TEST_F(LinkedFields, TypingOverABitLinkSwitchesItOffAtOnce) {
   canton_->links = [] { bitLink("N003", "GHS GHC", 4, 5); };
-  forms::Formular& w = openWith({{5, "6"}});
+  openWith({{5, "6"}});
   core::LinkedField& link = core::gLinkedFields().Item(QStringLiteral("N003"));
   ASSERT_TRUE(link.Linked);
   EXPECT_EQ(field("N003").Fontcolor, forms::kLinkOnFont);
@@ -142,7 +141,6 @@ TEST_F(LinkedFields, TypingOverABitLinkSwitchesItOffAtOnce) {
   go("N003");
   go("N004");
   EXPECT_EQ(vd()(0, 5), QStringLiteral("6"));
-  (void)w;
 }
 
 TEST_F(LinkedFields, AFlagLinkAsksBeforeItIsTypedOver) {
