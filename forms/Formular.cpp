@@ -443,7 +443,7 @@ void Formular::placeOption(int number, const QString& file, const QRectF& rect, 
     optionControls_.push_back(label);
   }
   QLabel* label = optionControls_[static_cast<std::size_t>(number - 1)];
-  if (!file.isEmpty()) label->setPixmap(QPixmap(core::gProjekt().BmpsPfad() + file));
+  if (!file.isEmpty()) label->setPixmap(QPixmap(platform::resolvePath(core::gProjekt().BmpsPfad() + file)));
   label->setProperty("tag", tag);
   label->setProperty("file", file);
   label->setGeometry(toPixels(rect));

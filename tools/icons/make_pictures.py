@@ -23,6 +23,13 @@ FONT = {  # 5 x 7 glyphs
     'R': ['11110', '10001', '10001', '11110', '10100', '10010', '10001'],
     'O': ['01110', '10001', '10001', '10001', '10001', '10001', '01110'],
     '?': ['01110', '10001', '00001', '00110', '00100', '00000', '00100'],
+    'B': ['11110', '10001', '10001', '11110', '10001', '10001', '11110'],
+    'E': ['11111', '10000', '10000', '11110', '10000', '10000', '11111'],
+    'G': ['01110', '10001', '10000', '10111', '10001', '10001', '01111'],
+    'L': ['10000', '10000', '10000', '10000', '10000', '10000', '11111'],
+    'N': ['10001', '11001', '10101', '10011', '10001', '10001', '10001'],
+    'T': ['11111', '00100', '00100', '00100', '00100', '00100', '00100'],
+    'X': ['10001', '10001', '01010', '00100', '01010', '10001', '10001'],
     ' ': ['00000'] * 7,
 }
 
@@ -220,6 +227,23 @@ def write_ico(path, c):
         f.write(data)
 
 
+def write_bmp(path, c):
+    # 24-bit rows, bottom-up, each padded to four bytes; transparent pixels become white.
+    pad = (4 - (c.w * 3) % 4) % 4
+    rows = b''
+    for y in range(c.h - 1, -1, -1):
+        for x in range(c.w):
+            r, g, b, a = c.px[y][x]
+            if a == 0:
+                r, g, b = 255, 255, 255
+            rows += bytes((b, g, r))
+        rows += bytes(pad)
+    header = struct.pack('<IiiHHIIiiII', 40, c.w, c.h, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
+    data = b'BM' + struct.pack('<IHHI', 14 + len(header) + len(rows), 0, 0, 14 + len(header)) + header + rows
+    with open(path, 'wb') as f:
+        f.write(data)
+
+
 def write_gif(path, c):
     palette = []
     index = {}
@@ -323,6 +347,19 @@ def mandatory():
     return c
 
 
+def sheet_button(label):
+    # The wide button of a schedule that goes on to a supplementary sheet: a sheet and the word.
+    c = Canvas(64, 16, LIGHT)
+    c.frame(0, 0, 63, 15, GREY)
+    c.line(1, 14, 62, 14, GREY)
+    c.rect(3, 2, 10, 13, WHITE)
+    c.frame(3, 2, 10, 13, BLACK)
+    for y in (5, 8, 11):
+        c.line(5, y, 8, y, BLUE)
+    c.text(14, 4, label, NAVY)
+    return c
+
+
 def background():
     c = Canvas(64, 64, (236, 240, 246, 255))
     for k in range(0, 64, 8):
@@ -360,6 +397,8 @@ def main():
     write_ico(os.path.join(OUT, 'checkbox1.ico'), checkbox())
     write_ico(os.path.join(OUT, 'liegenschaft.ico'), house())
     write_ico(os.path.join(OUT, 'Pflichtfeld.ICO'), mandatory())
+    for name, label in (('Beiblatt.bmp', 'BEIBL'), ('Beiblatt1.bmp', 'ANNEXE'), ('Beiblatt2.bmp', 'ALLEG')):
+        write_bmp(os.path.join(OUT, name), sheet_button(label))
     write_gif(os.path.join(OUT, 'FrmBkgrd.gif'), background())
     write_gif(os.path.join(OUT, 'MenuMdi.gif'), start_picture())
 
