@@ -89,12 +89,7 @@ void commit(Aufstellungen& collection, Aufstellung value, const QStringList& pag
 }
 
 void commit(core::Fragen& collection, core::Frage value, const QStringList& pageKeys) {
-  try {
-    collection.Item(value.key);
-    throw duplicateKey();
-  } catch (const core::Error&) {
-    // Not defined yet.
-  }
+  if (collection.Contains(value.key)) throw duplicateKey();
   const std::vector<core::TaxForm*> pages = cataloguePages(pageKeys);
   const QString key = value.key;
   collection.Add(key) = std::move(value);

@@ -17,8 +17,6 @@ class Aufstellungen : public core::ItemCollection<Aufstellung> {
   // The definition under `key`, or nothing; a missing key sets gAufstellungNotFound, which
   // this never clears.
   Aufstellung* Item(const QString& key) const;
-  // Without touching gAufstellungNotFound.
-  bool Contains(const QString& key) const { return items_.contains(key); }
 };
 
 }  // namespace schedules
