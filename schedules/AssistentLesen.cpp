@@ -35,20 +35,21 @@ struct Fault {
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
 
-// The children of one definition, read by position.
+// The children of one definition, read by position; messages count them from 1, as the
+// element paths do.
 class Children {
  public:
   explicit Children(const xmlNode* node) : nodes_(elementChildren(node)) {}
 
   int count() const { return static_cast<int>(nodes_.size()); }
   QString raw(int i) const {
-    if (i >= count()) throw Fault{kObjectNotSet, text("Element %1 fehlt").arg(i)};
+    if (i >= count()) throw Fault{kObjectNotSet, text("Element %1 fehlt").arg(i + 1)};
     return nodeText(nodes_[static_cast<std::size_t>(i)]);
   }
   QString trimmed(int i) const { return raw(i).trimmed(); }
   bool boolean(int i) const {
     const Converted<bool> read = readBoolean(raw(i));
-    if (!read.value) throw Fault{read.fault.number, text("Element %1 ist kein Wahrheitswert: \"%2\"").arg(i).arg(read.fault.text)};
+    if (!read.value) throw Fault{read.fault.number, text("Element %1 ist kein Wahrheitswert: \"%2\"").arg(i + 1).arg(read.fault.text)};
     return *read.value;
   }
   std::int16_t number(int i) const {
@@ -56,7 +57,7 @@ class Children {
     if (!read.value) {
       const char* message = read.fault.number == core::errc::kOverflow ? "Element %1 liegt ausserhalb des Zahlenbereichs: \"%2\""
                                                                         : "Element %1 ist keine ganze Zahl: \"%2\"";
-      throw Fault{read.fault.number, text(message).arg(i).arg(read.fault.text)};
+      throw Fault{read.fault.number, text(message).arg(i + 1).arg(read.fault.text)};
     }
     return *read.value;
   }
@@ -242,7 +243,7 @@ void Loader::readGrouped(const xmlNode* parent, const QString& prefix, Grouped s
     const QString where = prefix + name + QStringLiteral("[%1]").arg(g + 1);
     const std::vector<const xmlNode*> children = elementChildren(groups[g]);
     if (children.empty()) {
-      fault(where + QStringLiteral(", ") + lineText(groups[g]), {}, {kObjectNotSet, text("Element %1 fehlt").arg(0)});
+      fault(where + QStringLiteral(", ") + lineText(groups[g]), {}, {kObjectNotSet, text("Element %1 fehlt").arg(1)});
       continue;
     }
     if (section == Grouped::Aufstellungen && !federal_) {
@@ -433,7 +434,14 @@ QString federalDefinitionFile() {
 }
 
 void AssistentLesen() {
-  resetScheduleState();
+  ScheduleState& state = scheduleState();
+  state.gAufstellungen = Aufstellungen{};
+  state.gEingabeDefs = Aufstellungen{};
+  state.gCaptionDefs = Aufstellungen{};
+  state.gZifferDefs = Aufstellungen{};
+  state.gFragen = core::Fragen{};
+  state.gAufFragen = core::Fragen{};
+  state.gZifferFragen = core::Fragen{};
   Loader loader;
   loader.readCantonFile();
   loader.runHook();

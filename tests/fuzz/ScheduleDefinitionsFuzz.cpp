@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <cstdlib>
@@ -67,9 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   check(boolean.value.has_value() != (boolean.fault.number != 0));
   const auto number = schedules::readInt16(text);
   check(number.value.has_value() != (number.fault.number != 0));
-  bool parsed = false;
-  schedules::leadingNumber(text).toDouble(&parsed);
-  check(parsed);
+  static const QRegularExpression plainNumber(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
+  check(plainNumber.match(schedules::leadingNumber(text)).hasMatch());
   (void)schedules::groupHeaderType(text);
   for (const QString& part : schedules::splitPrintTitles(text)) check(!part.contains(QChar(0xFF)));
   (void)schedules::BuildInputLayout(text);
