@@ -96,7 +96,7 @@ class ScheduleFixture : public testing_support::CoreFixture {
   void writeFederal(const QString& body, const QString& name = QStringLiteral("EG15J1.xml")) const { writeCanton(body, name); }
 
   // The texts of the message boxes shown.
-  QStringList messages() { 
+  QStringList messages() {
     QStringList texts;
     for (const auto& box : dialogs().msgBoxes) texts << box.title + QStringLiteral(" | ") + box.text;
     return texts;
