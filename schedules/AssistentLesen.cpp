@@ -89,13 +89,12 @@ void commit(Aufstellungen& collection, Aufstellung value, const QStringList& pag
   for (core::TaxForm* page : pages) page->*list += key;
 }
 
-void commit(core::Fragen& collection, core::Frage value, const QStringList& pageKeys) {
+void commit(core::Fragen& collection, core::Frage value, const QStringList& pageKeys,
+            QString core::TaxForm::*list = nullptr) {
   if (collection.Contains(value.key)) throw duplicateKey();
   const std::vector<core::TaxForm*> pages = cataloguePages(pageKeys);
   const QString key = value.key;
   collection.Add(key) = std::move(value);
-  QString core::TaxForm::*list =
-      &collection == &scheduleState().gZifferFragen ? &core::TaxForm::ZifferFragen : &core::TaxForm::AufFragen;
   for (core::TaxForm* page : pages) page->*list += key + QStringLiteral("¦");
 }
 
@@ -170,14 +169,14 @@ const DefinitionDocument* Loader::document(const QString& path, const QString& s
     } else if (const auto* malformed = std::get_if<DefinitionDocument::Malformed>(&found->second)) {
       report_.add(federal_, {QDir::toNativeSeparators(path), text("Zeile") + QLatin1Char(' ') + QString::number(malformed->line), {},
                              text("Definitionsdatei nicht wohlgeformt") + QStringLiteral(": ") + malformed->message, 0});
+    } else if (nodeName(std::get<DefinitionDocument>(found->second).root()) != QLatin1String("dataroot")) {
+      // A file of another kind holds no definitions.
+      report_.add(federal_, {QDir::toNativeSeparators(path), QStringLiteral("/"), {},
+                             text("Element %1 fehlt").arg(QStringLiteral("dataroot")), kObjectNotSet});
+      found->second = DefinitionDocument::Missing{};
     }
   }
-  const DefinitionDocument* doc = std::get_if<DefinitionDocument>(&found->second);
-  if (doc && nodeName(doc->root()) != QLatin1String("dataroot")) {
-    fault(QStringLiteral("/"), {}, {kObjectNotSet, text("Element %1 fehlt").arg(QStringLiteral("dataroot"))});
-    return nullptr;
-  }
-  return doc;
+  return std::get_if<DefinitionDocument>(&found->second);
 }
 
 void Loader::readCantonFile() {
@@ -379,7 +378,7 @@ void Loader::question(const Children& c, const QString& key, Questions section) 
       return commit(state.gFragen, std::move(f), {});
     case Questions::AufFragen:
       if (federal_ || key.size() == 11 || key.size() == 16) pages << definitionPageKey(key);
-      return commit(state.gAufFragen, std::move(f), pages);
+      return commit(state.gAufFragen, std::move(f), pages, &core::TaxForm::AufFragen);
     case Questions::ZifferFragen:
       f.RelatedVD = c.raw(7);
       f.ShowAlways = c.boolean(8);
@@ -390,7 +389,7 @@ void Loader::question(const Children& c, const QString& key, Questions section) 
       } else if (f.MenuKey.size() == 11 && !f.MenuKey.trimmed().isEmpty()) {
         pages << definitionPageKey(f.MenuKey);
       }
-      return commit(state.gZifferFragen, std::move(f), pages);
+      return commit(state.gZifferFragen, std::move(f), pages, &core::TaxForm::ZifferFragen);
   }
 }
 

@@ -220,6 +220,15 @@ TEST_F(AssistentLesenTest, ANotWellFormedFileIsNamedWithTheParsersLine) {
   EXPECT_TRUE(text.contains(QStringLiteral("Fichier de définitions mal formé")));
   EXPECT_TRUE(text.contains(QStringLiteral("ligne 5"))) << text.toStdString();
   EXPECT_EQ(canton->hookCalls, 1);
+
+  // A well-formed file of another kind holds no definitions.
+  dialogs().msgBoxes.clear();
+  writeFile(QStringLiteral("GE/GE15J1.xml"), "<other><Aufstellungen><Kopf>0</Kopf></Aufstellungen></other>");
+  AssistentLesen();
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1U);
+  EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(QStringLiteral("L'élément dataroot manque (91)")))
+      << dialogs().msgBoxes[0].text.toStdString();
+  EXPECT_EQ(canton->hookCalls, 2);
 }
 
 TEST_F(AssistentLesenTest, AHookErrorIsShownAndManyFaultsAreCounted) {

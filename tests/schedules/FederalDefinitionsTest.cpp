@@ -107,6 +107,8 @@ TEST_F(FederalDefinitions, FaultsOfTheSetsAreShownApartAndTheHookStillRuns) {
     ASSERT_EQ(dialogs().msgBoxes.size(), 1U) << messages().join('\n').toStdString();
     EXPECT_EQ(dialogs().msgBoxes[0].title, QString());
     EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(c.expected)) << dialogs().msgBoxes[0].text.toStdString();
+    // The file both sets need is named once.
+    EXPECT_EQ(dialogs().msgBoxes[0].text.count(QStringLiteral("EG15J1.xml")), 1);
     EXPECT_EQ(federal->registered, (QStringList{"FD", "LA"}));
     EXPECT_EQ(state().gAufstellungen.Item(QStringLiteral("TSATSAVN001"))->IndexOfVD, 0);
     EXPECT_EQ(state().gAufstellungen.Item(QStringLiteral("FDAFDAVN001")) != nullptr, c.writeFile);
