@@ -137,8 +137,9 @@ TEST_F(GeScheduleDefinitions, TheShippedFederalSetsLoadAgainstTheirPages) {
   EXPECT_EQ(core::gTaxForms().Item(QStringLiteral("L00 LAA"))->Aufstellungen.size(), 11 * 11);
 }
 
-// The debts page shows a schedule button left of the first field of each of its four tables.
-TEST_F(GeScheduleDefinitions, TheDebtsPageMarksItsScheduleFields) {
+// Each field that owns a schedule is marked and gets a button at its left: the first fields
+// of the four debt tables, the securities lists and the item fields of the allocation sheets.
+TEST_F(GeScheduleDefinitions, TheFieldsThatOwnAScheduleAreMarked) {
   buildCatalogue(Kind::Kapital);
   core::setCantonLayer(std::make_unique<WithoutDatabase>());
   schedules::AssistentLesen();
@@ -146,30 +147,43 @@ TEST_F(GeScheduleDefinitions, TheDebtsPageMarksItsScheduleFields) {
   core::gProjekt().setMMFPfad(canton_testing::kProgramDir + QStringLiteral("GE/BMP15_jur/"));
   for (const char* column : {"NameSt", "VornameSt", "NameEG", "VornameEG", "ZivilstandID", "FrauAnrede", "MitarbeitVoll", "PLZ", "Ort"})
     core::gFelder().Add(QString::fromLatin1(column), QString());
-  core::gTaxForm() = *core::gTaxForms().Item(QStringLiteral("SJV SJA"));
-  core::gTaxForm().Magnification = core::Currency::fromInt(100);
-  forms::Formular window;
-  window.resize(1100, 900);
-  ASSERT_TRUE(window.Load());
-  window.show();
-  QApplication::processEvents();
-  QStringList marked;
-  for (const forms::Eingaben& field : window.content().colVA)
-    if (field.Defaults.startsWith(QLatin1String("#OL"))) marked << QStringLiteral("A") + core::FnKey(field.Index);
-  for (const forms::Eingaben& field : window.content().colVN)
-    if (field.Defaults.startsWith(QLatin1String("#OL"))) marked << QStringLiteral("N") + core::FnKey(field.Index);
-  // A000 carries the canton's own dialog button.
-  EXPECT_EQ(marked, (QStringList{"A000", "A002", "A032", "A062", "A092"}));
-  QStringList buttons;
-  for (const forms::Options& icon : window.content().colOptions) buttons << icon.FeldType + QString::number(icon.FeldIndex);
-  EXPECT_EQ(buttons, (QStringList{"VA0", "VA2", "VA32", "VA62", "VA92"}));
-  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
-  if (!folder.isEmpty()) {
-    QDir().mkpath(folder);
-    window.CheckForDraw();
-    window.grab().save(folder + QStringLiteral("/SJA-schedules_100.png"));
+  // The canton's own dialog buttons come first in each list (SJA A000, EAA A000 …).
+  const struct {
+    const char* page;
+    QStringList marked;
+  } cases[] = {{"SJV SJA", {"A000", "A002", "A032", "A062", "A092"}},
+               {"WJV WJA", {"A002", "A017", "A026", "N065", "N105", "N145"}},
+               {"EAL EAA", {"A000", "A012", "A027", "A047", "A068", "A074"}},
+               {"EB2 EBA", {"A000", "A012", "A027", "A047", "A063", "A065"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(c.page));
+    core::gTaxForm().Magnification = core::Currency::fromInt(100);
+    forms::Formular window;
+    window.resize(1100, 900);
+    ASSERT_TRUE(window.Load());
+    window.show();
+    QApplication::processEvents();
+    QStringList marked;
+    for (const forms::Eingaben& field : window.content().colVA)
+      if (field.Defaults.startsWith(QLatin1String("#OL"))) marked << QStringLiteral("A") + core::FnKey(field.Index);
+    for (const forms::Eingaben& field : window.content().colVN)
+      if (field.Defaults.startsWith(QLatin1String("#OL"))) marked << QStringLiteral("N") + core::FnKey(field.Index);
+    marked.sort();
+    EXPECT_EQ(marked, c.marked);
+    QStringList buttons;
+    for (const forms::Options& icon : window.content().colOptions)
+      buttons << icon.FeldType.left(2).right(1) + core::FnKey(static_cast<std::int16_t>(icon.FeldIndex));
+    buttons.sort();
+    EXPECT_EQ(buttons, c.marked);
+    const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+    if (!folder.isEmpty() && QLatin1String(c.page) == QLatin1String("SJV SJA")) {
+      QDir().mkpath(folder);
+      window.CheckForDraw();
+      window.grab().save(folder + QStringLiteral("/SJA-schedules_100.png"));
+    }
+    window.Unload();
   }
-  window.Unload();
 }
 
 }  // namespace
