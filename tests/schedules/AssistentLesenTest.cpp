@@ -1,5 +1,6 @@
 #include "ScheduleFixture.h"
 
+#include "core/ScheduleFileSuffix.h"
 #include "schedules/AssistentLesen.h"
 
 #include <gtest/gtest.h>
@@ -282,6 +283,19 @@ TEST_F(AssistentLesenTest, TheGrossUpCaseSkipsAndRedirectsByCanton) {
     EXPECT_EQ(state().gAufstellungen.Item(QStringLiteral("ADLADBVA002"))->RelatedForm,
               c.grossUp ? QStringLiteral("TDF TDA") : QStringLiteral("v12"));
   }
+}
+
+TEST_F(AssistentLesenTest, AnIntraYearReturnOfANaturalPersonBuildReadsItsOwnFile) {
+  core::setScheduleFileSuffix(&schedules::scheduleFileSuffixRule);
+  core::Projekt& p = core::gProjekt();
+  for (const auto& [natJur, unterj, file] : {std::tuple{"N", true, "GE15N1_uj.xml"}, std::tuple{"N", false, "GE15N1.xml"},
+                                             std::tuple{"J", true, "GE15J1.xml"}}) {
+    SCOPED_TRACE(file);
+    p.NatJur = QLatin1String(natJur);
+    p.Unterj = unterj;
+    EXPECT_EQ(QFileInfo(schedules::cantonDefinitionFile().tried.first()).fileName(), QLatin1String(file));
+  }
+  core::setScheduleFileSuffix({});
 }
 
 TEST_F(AssistentLesenTest, ALoadReplacesTheCollectionsWhole) {
