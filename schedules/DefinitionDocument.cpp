@@ -44,11 +44,24 @@ std::vector<const xmlNode*> elementChildren(const xmlNode* node, const QString& 
 
 QString nodeName(const xmlNode* node) { return QString::fromUtf8(reinterpret_cast<const char*>(node->name)); }
 
+namespace {
+
+// The text and CDATA below the node in document order; entity references stay unexpanded.
+void appendText(const xmlNode* node, QByteArray& out) {
+  for (const xmlNode* child = node->children; child; child = child->next) {
+    if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE)
+      out += reinterpret_cast<const char*>(child->content);
+    else if (child->type == XML_ELEMENT_NODE)
+      appendText(child, out);
+  }
+}
+
+}  // namespace
+
 QString nodeText(const xmlNode* node) {
-  xmlChar* content = xmlNodeGetContent(node);
-  const QString text = content ? QString::fromUtf8(reinterpret_cast<const char*>(content)) : QString();
-  xmlFree(content);
-  return text;
+  QByteArray text;
+  appendText(node, text);
+  return QString::fromUtf8(text);
 }
 
 }  // namespace schedules

@@ -39,6 +39,8 @@ std::vector<const xmlNode*> elementChildren(const xmlNode* node);
 // The element children of the node with that name.
 std::vector<const xmlNode*> elementChildren(const xmlNode* node, const QString& name);
 QString nodeName(const xmlNode* node);
+// The text content of the node: its text and CDATA in document order, entity references
+// left unexpanded.
 QString nodeText(const xmlNode* node);
 
 }  // namespace schedules

@@ -298,6 +298,19 @@ TEST_F(AssistentLesenTest, AnIntraYearReturnOfANaturalPersonBuildReadsItsOwnFile
   core::setScheduleFileSuffix({});
 }
 
+TEST_F(AssistentLesenTest, EntitiesOfTheFileAreNotExpanded) {
+  QString definition = schedule(QStringLiteral("TSATSAVN001"), {{1, "TITLE"}});
+  definition.replace(QStringLiteral("TITLE"), QStringLiteral("&#166;&b;&#166;"));
+  writeFile(QStringLiteral("GE/GE15J1.xml"),
+            (QStringLiteral("<!DOCTYPE dataroot [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>\n<dataroot>") +
+             group(QStringLiteral("Aufstellungen"), QStringLiteral("0"), {definition}) + QStringLiteral("</dataroot>\n"))
+                .toUtf8());
+  AssistentLesen();
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << messages().join('\n').toStdString();
+  ASSERT_NE(state().gAufstellungen.Item(QStringLiteral("TSATSAVN001")), nullptr);
+  EXPECT_EQ(state().gAufstellungen.Item(QStringLiteral("TSATSAVN001"))->Titel, QStringLiteral("¦¦"));
+}
+
 TEST_F(AssistentLesenTest, ALoadReplacesTheCollectionsWhole) {
   writeCanton(scheduleGroup(QStringLiteral("0"), {"TSATSAVN001", "TSATSAVN002"}));
   AssistentLesen();
