@@ -32,7 +32,6 @@ class OptionenTest : public shell_tests::ClientWindowsFixture {
     const QDir shipped(QStringLiteral(FISKARO_SOURCE_DIR "/data/Fisk_Bmps15"));
     for (const QString& name : shipped.entryList({QStringLiteral("b*.bmp")}))
       QFile::copy(shipped.filePath(name), pictures + name);
-    QFile::remove(pictures + QStringLiteral("bgrd5.bmp"));
     p.setSkin(QStringLiteral("1"));
     for (const auto& [id, name] : {std::pair{1, "Deutsch"}, {2, "Français"}, {3, "Italiano"}})
       must(kundeDb().execute(QStringLiteral("UPDATE Sprache SET SpracheBez = ? WHERE SpracheID = ?"),
@@ -95,6 +94,7 @@ TEST_F(OptionenTest, ShowsTheOptionsOfTheApplicationObject) {
   p.Kommentar = false;
   core::WriteRegValue(platform::Hive::CurrentUser, core::regKeys().gRegKeyRoot, QStringLiteral("SpracheRegion"),
                       QStringLiteral("1"));
+  QFile::remove(QString(p.BmpsPfad()).replace(QLatin1Char('\\'), QLatin1Char('/')) + QStringLiteral("bgrd5.bmp"));
   frmOptionen dialog;
   EXPECT_EQ(dialog.windowTitle(), "Optionen und Einstellungen");
   EXPECT_EQ(dialog.txtVXAll().text(), "-1.5");
