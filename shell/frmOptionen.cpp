@@ -166,6 +166,7 @@ frmOptionen::frmOptionen(QWidget* parent)
   view->setRootIsDecorated(false);
   view->header()->hide();
   view->setMinimumWidth(twips.toPixelsX(2400));
+  view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   sprache_->setModel(languages);
   sprache_->setView(view);
   sprache_->setModelColumn(kLetter);
@@ -177,10 +178,10 @@ frmOptionen::frmOptionen(QWidget* parent)
   place(vxLabel_, 1020, 1110, 3000, kLine);
   place(vy_, 240, 1470, 700, kLine);
   place(vyLabel_, 1020, 1470, 3000, kLine);
-  place(druckerFrame_, 240, 1860, 3840, 1500);
+  place(druckerFrame_, 240, 1860, 3840, 1580);
   for (std::size_t i = 0; i < methode_.size(); ++i) {
     methode_[i] = new QRadioButton(this);
-    place(methode_[i], 360, 2130 + static_cast<int>(i) * 300, 3600, kLine);
+    place(methode_[i], 300, 2080, 3760, kLine);
   }
   place(minusFrame_, kMargin, 3540, kLeftWidth, 760);
   place(minus_, 240, 3800, 3840, 420);
@@ -239,6 +240,11 @@ void frmOptionen::buildCaptions() {
   spracheLabel_->setText(text("Sprache"));
   ausdruck_->setTitle(text("Ausdruck"));
   verschiebung_->setText(text("Verschiebung aller Formulare beim Ausdruck"));
+  // A long caption takes a smaller font rather than losing its end.
+  QFont caption = font();
+  while (caption.pointSize() > 6 && QFontMetrics(caption).horizontalAdvance(verschiebung_->text()) > verschiebung_->width())
+    caption.setPointSize(caption.pointSize() - 1);
+  verschiebung_->setFont(caption);
   vxLabel_->setText(text("mm Horizontal (+/-)"));
   vyLabel_->setText(text("mm Vertikal (+/-)"));
   minusFrame_->setTitle(text("Negative Werte"));
@@ -246,7 +252,13 @@ void frmOptionen::buildCaptions() {
   druckerFrame_->setTitle(text("Drucker Umstellung (Hoch/Quer)"));
   const char* methods[] = {"Automatisch (Methode 1)", "Automatisch (Methode 2)",
                            "Automatisch (Methode 2 mit Legal-Format)", "Manuell"};
-  for (std::size_t i = 0; i < methode_.size(); ++i) setWrapped(*methode_[i], text(methods[i]));
+  // The options one under the other, a wrapped one taking the room of its lines.
+  int top = methode_[0]->y();
+  for (std::size_t i = 0; i < methode_.size(); ++i) {
+    setWrapped(*methode_[i], text(methods[i]));
+    methode_[i]->setGeometry(methode_[i]->x(), top, methode_[i]->width(), methode_[i]->sizeHint().height());
+    top += methode_[i]->height();
+  }
   aktuellFrame_->setTitle(text("Aktuelle Grafik"));
   auswahlFrame_->setTitle(text("Grafikauswahl"));
   kopfFrame_->setTitle(text("Kopfzeile"));
