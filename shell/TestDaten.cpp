@@ -12,9 +12,9 @@
 #include "core/ValueStore.h"
 #include "forms/Formular.h"
 #include "forms/PageContent.h"
+#include "platform/Clock.h"
 #include "shell/PageLifecycle.h"
 
-#include <QDateTime>
 #include <QRandomGenerator>
 
 namespace shell {
@@ -150,7 +150,7 @@ void TestTool(const QString& tool, bool random) {
     forms::Formular* window = pageWindow();
     if (!window) return;
     run(actions.makeGrids);
-    QRandomGenerator generator(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()));
+    QRandomGenerator generator(static_cast<quint32>(platform::clock::now().toMSecsSinceEpoch()));
     FillTestDaten(openPage(*window), random ? &generator : nullptr);
   } else if (tool == QLatin1String("TESTDATEN_STAMM")) {
     core::Felder& felder = core::gFelder();

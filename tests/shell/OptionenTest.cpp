@@ -185,6 +185,27 @@ TEST_F(OptionenTest, SavingWritesEveryOptionForTheUser) {
             QString());
 }
 
+TEST_F(OptionenTest, TheBilingualCantonsTakeTheGuidanceOfTheLanguage) {
+  core::Projekt& p = core::gProjekt();
+  const struct {
+    const char* kanton;
+    int language;
+    const char* guidance;
+  } cases[] = {{"FR", 2, "FR/ZIF/WEGFR15J1.pdf"}, {"VS", 1, "VS/ZIF/WEGVS15J.pdf"}, {"BE", 3, "vorher"},
+               {"GE", 2, "vorher"}};
+  for (const auto& c : cases) {
+    p.setKanton(QString::fromLatin1(c.kanton));
+    p.PDFWegleitung = QStringLiteral("vorher");
+    frmOptionen dialog;
+    chooseLanguage(dialog, c.language);
+    dialog.btnSpeichern_Click();
+    EXPECT_EQ(p.PDFWegleitung, QString::fromLatin1(c.guidance) == QLatin1String("vorher")
+                                   ? QStringLiteral("vorher")
+                                   : p.Pfad + QLatin1String(c.guidance))
+        << c.kanton;
+  }
+}
+
 TEST_F(OptionenTest, TheShortestSinglePrecisionText) {
   const struct {
     float value;
