@@ -5,6 +5,7 @@
 #include "tools/demodata/DemoStorage.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -109,6 +110,14 @@ std::optional<QString> makeDemoDataFolder(const QString& folder) {
                                             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
   if (!QFile::copy(made, staging.filePath(QString::fromLatin1(kClientDbName))))
     return QStringLiteral("cannot write into %1").arg(staging.path());
+  const QString files = QStringLiteral(":/demodata/files/");
+  for (QDirIterator it(files, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    const QString source = it.next();
+    const QString copy = staging.filePath(source.mid(files.size()));
+    if (!QDir().mkpath(QFileInfo(copy).absolutePath()) || !QFile::copy(source, copy) ||
+        !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther))
+      return QStringLiteral("cannot write %1").arg(copy);
+  }
   if (auto failure = moveToNewPath(staging.path(), target.absoluteFilePath())) return failure;
   staging.setAutoRemove(false);
   return std::nullopt;

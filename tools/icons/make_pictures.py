@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the program's small pictures (toolbar icons, canton icon, start picture) and writes
-them into data/Fisk_Bmps15. Plain Python, no image library: ICO files with 32-bit images,
-GIF files with their LZW stream. Run it again after changing a drawing."""
+"""Draws the program's small pictures (toolbar icons, canton icon, start picture, the dialog
+skins 2 to 6) and writes them into data/Fisk_Bmps15. Plain Python, no image library: ICO files
+with 32-bit images, GIF files with their LZW stream, 24-bit BMP files. Run it again after
+changing a drawing."""
 import os
 import struct
 import sys
@@ -387,6 +388,58 @@ def start_picture():
     return c
 
 
+def write_bmp(path, c):
+    row = (c.w * 3 + 3) & ~3
+    pixels = bytearray()
+    for y in range(c.h - 1, -1, -1):
+        line = bytearray()
+        for x in range(c.w):
+            r, g, b, _ = c.px[y][x]
+            line += bytes((b, g, r))
+        pixels += line + bytes(row - len(line))
+    header = struct.pack('<2sIHHI', b'BM', 54 + len(pixels), 0, 0, 54)
+    info = struct.pack('<IiiHHIIiiII', 40, c.w, c.h, 1, 24, 0, len(pixels), 3780, 3780, 0, 0)
+    with open(path, 'wb') as f:
+        f.write(header + info + pixels)
+
+
+# Skins 2 to 6: a light and a strong colour each.
+SKINS = {
+    2: ((226, 240, 226), (46, 125, 50)),
+    3: ((246, 236, 214), (176, 104, 32)),
+    4: ((232, 234, 238), (84, 96, 112)),
+    5: ((238, 230, 244), (112, 72, 150)),
+    6: ((222, 242, 242), (0, 121, 121)),
+}
+
+
+def mix(a, b, t):
+    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3)) + (255,)
+
+
+def skin_background(n):
+    light, strong = SKINS[n]
+    c = Canvas(32, 32, light + (255,))
+    for k in range(0, 32, 8):
+        c.line(k, 0, k, 31, mix(light, strong, 0.12))
+        c.line(0, k, 31, k, mix(light, strong, 0.12))
+    c.disc(16, 16, 2, mix(light, strong, 0.25))
+    return c
+
+
+def skin_button(n, state):
+    light, strong = SKINS[n]
+    w, h = 87, 22
+    top, bottom = {'up': (0.05, 0.35), 'dn': (0.45, 0.15), 'ov': (0.0, 0.2)}[state]
+    c = Canvas(w, h)
+    for y in range(h):
+        c.rect(0, y, w - 1, y, mix(light, strong, top + (bottom - top) * y / (h - 1)))
+    c.frame(0, 0, w - 1, h - 1, mix(light, strong, 0.9))
+    if state == 'ov':
+        c.frame(1, 1, w - 2, h - 2, (255, 255, 255, 255))
+    return c
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for i in range(20):
@@ -401,6 +454,10 @@ def main():
         write_bmp(os.path.join(OUT, name), sheet_button(label))
     write_gif(os.path.join(OUT, 'FrmBkgrd.gif'), background())
     write_gif(os.path.join(OUT, 'MenuMdi.gif'), start_picture())
+    for n in SKINS:
+        write_bmp(os.path.join(OUT, 'bgrd%d.bmp' % n), skin_background(n))
+        for state in ('up', 'dn', 'ov'):
+            write_bmp(os.path.join(OUT, 'bttn%s%d.bmp' % (state, n)), skin_button(n, state))
 
 
 if __name__ == '__main__':
