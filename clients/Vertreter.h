@@ -56,12 +56,13 @@ void WriteVertreterToReturn(const QString& VName, const QString& VVorname, const
                             const QString& VEmail, std::int32_t steuerPfVlId, const QString& MandNr,
                             const QString& FAXNr);
 
-// The backup browser's rows as the representative update sees them: mark in column 0, return
-// id in column 2, client number in column 3.
+// The backup browser's rows as its jobs see them: mark in column 0, return id in column 2,
+// client number in column 3.
 class MarkedRows {
  public:
   virtual ~MarkedRows() = default;
   virtual int rowCount() const = 0;
+  virtual int columnCount() const = 0;
   virtual QString cell(int row, int column) const = 0;
   virtual void setCell(int row, int column, const QString& text) = 0;
   virtual bool isHidden(int row) const = 0;

@@ -45,6 +45,8 @@ void FederalForms::DefineFederalLinkedFields(const QString&, bool) { resetLinked
 
 QString FederalForms::FederalScheduleData(const QString&) { return {}; }
 
+void FederalForms::RegisterFormLAKeys(const QString&) {}
+
 void FederalForms::FormatFederalGridAmounts(const QString&, QWidget*) {}
 
 FederalForms& federalForms() { return *installed(); }

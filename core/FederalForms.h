@@ -40,6 +40,9 @@ class FederalForms {
   virtual void DefineFederalLinkedFields(const QString& pageCode, bool isMainForm);
   // Where a federal schedule's values go ("DA2D2AVN065"), "" for a key it does not know.
   virtual QString FederalScheduleData(const QString& key);
+  // Adds the schedules that the federal definition set needs beyond its file (the
+  // salary-certificate sheets of "LA"), after the set was read.
+  virtual void RegisterFormLAKeys(const QString& set);
   // Formats the grid of the federal schedule windows.
   virtual void FormatFederalGridAmounts(const QString& key, QWidget* window);
 };

@@ -36,6 +36,14 @@ SkinnedButton::SkinnedButton(QWidget* parent)
   setPalette(navyText);
 }
 
+void SkinnedButton::setImages(const QPixmap& up, const QPixmap& down, const QPixmap& over) {
+  up_ = up;
+  down_ = down;
+  over_ = over;
+  shown_ = up_;
+  update();
+}
+
 void SkinnedButton::paintEvent(QPaintEvent* event) {
   if (shown_.isNull()) {
     QPushButton::paintEvent(event);

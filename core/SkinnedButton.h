@@ -15,6 +15,10 @@ class SkinnedButton : public QPushButton {
 
  public:
   explicit SkinnedButton(QWidget* parent = nullptr);
+  // The pictures at rest, pressed or focused, and under the pointer (a dialog's preview of
+  // another skin).
+  void setImages(const QPixmap& up, const QPixmap& down, const QPixmap& over);
+  const QPixmap& imageUp() const { return up_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

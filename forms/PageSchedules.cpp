@@ -11,6 +11,7 @@ std::unique_ptr<PageSchedules>& installed() {
 }  // namespace
 
 std::optional<QString> PageSchedules::AufstellungTyp(const QString&) { return std::nullopt; }
+std::optional<QString> PageSchedules::Data(const QString&) { return std::nullopt; }
 
 void PageSchedules::ScheduleFieldAttribute(const QString&) {}
 void PageSchedules::OpenSchedule(const QString&, bool&, bool&, bool&) {}

@@ -21,6 +21,9 @@ class PageSchedules {
   // The Typ of the schedule definition under a key (form table, form code, page letter, the
   // field kind's letter and the field key: "GHSGHAAA065"), or nothing. Default: none.
   virtual std::optional<QString> AufstellungTyp(const QString& key);
+  // The field layout (Data) of the schedule definition under the key, or nothing. Default:
+  // none.
+  virtual std::optional<QString> Data(const QString& key);
 
   // Opens the window of a schedule. Default: nothing.
   virtual void OpenSchedule(const QString& key, bool& first, bool& second, bool& third);

@@ -64,6 +64,7 @@ std::optional<QString> runFileDialog(const FileDialogRequest& request, QFileDial
                                      QFileDialog::FileMode fileMode) {
   if (!haveWidgets()) return std::nullopt;
   QFileDialog dialog(nullptr, QString(), request.initDir, qtNameFilter(request.filter));
+  if (!request.title.isEmpty()) dialog.setWindowTitle(request.title);
   dialog.setOptions(optionsOf(request.flags));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(fileMode);

@@ -129,7 +129,6 @@ void installProgramServices() {
   setSwitchServices(std::make_unique<ProgramSwitch>());
   setOtherParts(std::make_unique<ProgramParts>());
   setClientWindows(std::make_unique<ProgramClientWindows>());
-  if (!startupServices().AssistentLesen) startupServices().AssistentLesen = [] { ReadGuidedInputSteps(); };
   if (!startupServices().LoadVertreter) startupServices().LoadVertreter = [] { LoadVertreterAtStartup(); };
   clients::ReturnHooks& hooks = clients::returnHooks();
   hooks.ClearAll = [](bool keepMenu) { ClearAll(keepMenu); };

@@ -6,6 +6,7 @@
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "platform/Dialogs.h"
+#include "schedules/DefinitionPageSchedules.h"
 #include "shell/CheckMarkerFiles.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/ReadReg1.h"
@@ -46,6 +47,7 @@ int RunBuild(int argc, char* argv[], const BuildIdentity& identity, std::unique_
   platform::setDialogs(std::make_unique<core::AppDialogs>());
   clients::installHooks();
   installCantonServices();
+  schedules::installSchedules();
   core::setCantonLayer(std::move(layer));
   try {
     Main(identity, shellStartSteps(QCoreApplication::arguments().mid(1)));

@@ -22,6 +22,9 @@ class GeCantonLayer : public core::CantonLayer {
   void FormatKantonListe(core::DropDownRows& list, double fieldWidth) override;
   QString KantonCodeNummer(const QString& canton) override;
   std::optional<QString> SteuerberechnungFormKey(std::int16_t kind) override;
+
+  // The field layout of a Geneva schedule key; other keys through the default.
+  QString AufstellungFeldZiel(const QString& key) override;
 };
 
 // The identity of the build FISKJGE15.

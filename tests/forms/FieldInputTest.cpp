@@ -273,6 +273,8 @@ TEST_F(FieldInput, ShortcutsOfTheWindow) {
   key(Qt::Key_S, Qt::ControlModifier);
   key(Qt::Key_P, Qt::ControlModifier);
   key(Qt::Key_F1);
+  // The test-data keys reach nothing outside internal mode.
+  for (Qt::Key k : {Qt::Key_D, Qt::Key_T, Qt::Key_R}) key(k, Qt::ControlModifier);
   EXPECT_EQ(inputCalls(), (QStringList{"Tool_Click(2)", "Tool_Click(1)", "JumpToPDFbookmark(0)"}));
 
   inputCalls().clear();

@@ -299,6 +299,18 @@ TEST_F(DispatcherTest, ImportBarcodeOnlyInInternalMode) {
   EXPECT_TRUE(tailRan());
 }
 
+// The menu entries, the page window's keys and a command line all come through the
+// dispatcher: outside internal mode it refuses the test tools and the mandate import.
+TEST_F(DispatcherTest, TestToolsAndMandateImportOnlyInInternalMode) {
+  core::gProjekt().TestVersion = true;
+  openPage();
+  for (const char* key : {"TESTDATEN", "TESTDATEN_RANDOM", "TESTDATEN_STAMM", "ADRIMPCSV", "KENNZAHLVERGLEICH",
+                          "GESAMTVERGLEICH", "KENNZAHLSPEICHERN"}) {
+    shell::RunOtherMenus(QString::fromLatin1(key));
+    EXPECT_TRUE(targets().isEmpty()) << key << ": " << targets().join(' ').toStdString();
+  }
+}
+
 TEST_F(DispatcherTest, BerechnungWithAnotherPageOpen) {
   forms::MakeFormArgs args;
   args.DBField = QStringLiteral("WJV ");

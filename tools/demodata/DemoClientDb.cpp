@@ -6,6 +6,7 @@
 #include "tools/demodata/DemoStorage.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -110,6 +111,14 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
                                             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
   if (!QFile::copy(made, staging.filePath(QString::fromLatin1(kClientDbName))))
     return QStringLiteral("cannot write into %1").arg(staging.path());
+  const QString files = QStringLiteral(":/demodata/files/");
+  for (QDirIterator it(files, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    const QString source = it.next();
+    const QString copy = staging.filePath(source.mid(files.size()));
+    if (!QDir().mkpath(QFileInfo(copy).absolutePath()) || !QFile::copy(source, copy) ||
+        !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther))
+      return QStringLiteral("cannot write %1").arg(copy);
+  }
   if (returnPages) {
     // The form-data database, too, is made in the private folder, which keeps its lock file.
     if (auto failure = writeDemoReturnPages(work.path())) return failure;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the program's small pictures (toolbar icons, canton icon, start picture) and writes
-them into data/Fisk_Bmps15. Plain Python, no image library: ICO files with 32-bit images,
-GIF files with their LZW stream. Run it again after changing a drawing."""
+"""Draws the program's small pictures (toolbar icons, canton icon, start picture, the dialog
+skins 2 to 6) and writes them into data/Fisk_Bmps15. Plain Python, no image library: ICO files
+with 32-bit images, GIF files with their LZW stream, 24-bit BMP files. Run it again after
+changing a drawing."""
 import os
 import struct
 import sys
@@ -23,6 +24,13 @@ FONT = {  # 5 x 7 glyphs
     'R': ['11110', '10001', '10001', '11110', '10100', '10010', '10001'],
     'O': ['01110', '10001', '10001', '10001', '10001', '10001', '01110'],
     '?': ['01110', '10001', '00001', '00110', '00100', '00000', '00100'],
+    'B': ['11110', '10001', '10001', '11110', '10001', '10001', '11110'],
+    'E': ['11111', '10000', '10000', '11110', '10000', '10000', '11111'],
+    'G': ['01110', '10001', '10000', '10111', '10001', '10001', '01111'],
+    'L': ['10000', '10000', '10000', '10000', '10000', '10000', '11111'],
+    'N': ['10001', '11001', '10101', '10011', '10001', '10001', '10001'],
+    'T': ['11111', '00100', '00100', '00100', '00100', '00100', '00100'],
+    'X': ['10001', '10001', '01010', '00100', '01010', '10001', '10001'],
     ' ': ['00000'] * 7,
 }
 
@@ -221,41 +229,18 @@ def write_ico(path, c):
 
 
 def write_bmp(path, c):
-    """A 24-bit BMP; transparent pixels become white."""
-    stride = (c.w * 3 + 3) // 4 * 4
+    # 24-bit rows, bottom-up, each padded to four bytes; transparent pixels become white.
+    pad = (4 - (c.w * 3) % 4) % 4
     rows = b''
     for y in range(c.h - 1, -1, -1):
-        row = b''
         for x in range(c.w):
             r, g, b, a = c.px[y][x]
             if a == 0:
                 r, g, b = 255, 255, 255
-            row += bytes((b, g, r))
-        rows += row + bytes(stride - len(row))
-    header = struct.pack('<2sIHHI', b'BM', 54 + len(rows), 0, 0, 54)
-    info = struct.pack('<IiiHHIIiiII', 40, c.w, c.h, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
-    with open(path, 'wb') as f:
-        f.write(header + info + rows)
-
-
-def write_cur(path, c, hot_x, hot_y):
-    """A cursor file: an ICO of type 2 whose entry holds the hot spot."""
-    rows = b''
-    for y in range(c.h - 1, -1, -1):
-        for x in range(c.w):
-            r, g, b, a = c.px[y][x]
-            rows += bytes((b, g, r, a))
-    mask_row = ((c.w + 31) // 32) * 4
-    mask = b''
-    for y in range(c.h - 1, -1, -1):
-        row = bytearray(mask_row)
-        for x in range(c.w):
-            if c.px[y][x][3] == 0:
-                row[x // 8] |= 0x80 >> (x % 8)
-        mask += bytes(row)
-    header = struct.pack('<IiiHHIIiiII', 40, c.w, c.h * 2, 1, 32, 0, len(rows) + len(mask), 0, 0, 0, 0)
-    image = header + rows + mask
-    data = struct.pack('<HHH', 0, 2, 1) + struct.pack('<BBBBHHII', c.w % 256, c.h % 256, 0, 0, hot_x, hot_y, len(image), 22) + image
+            rows += bytes((b, g, r))
+        rows += bytes(pad)
+    header = struct.pack('<IiiHHIIiiII', 40, c.w, c.h, 1, 24, 0, len(rows), 2835, 2835, 0, 0)
+    data = b'BM' + struct.pack('<IHHI', 14 + len(header) + len(rows), 0, 0, 14 + len(header)) + header + rows
     with open(path, 'wb') as f:
         f.write(data)
 
@@ -363,6 +348,19 @@ def mandatory():
     return c
 
 
+def sheet_button(label):
+    # The wide button of a schedule that goes on to a supplementary sheet: a sheet and the word.
+    c = Canvas(64, 16, LIGHT)
+    c.frame(0, 0, 63, 15, GREY)
+    c.line(1, 14, 62, 14, GREY)
+    c.rect(3, 2, 10, 13, WHITE)
+    c.frame(3, 2, 10, 13, BLACK)
+    for y in (5, 8, 11):
+        c.line(5, y, 8, y, BLUE)
+    c.text(14, 4, label, NAVY)
+    return c
+
+
 def background():
     c = Canvas(64, 64, (236, 240, 246, 255))
     for k in range(0, 64, 8):
@@ -388,6 +386,80 @@ def start_picture():
     c.text(360, 210, '2015', RED, 7)
     c.rect(290, 280, 600, 284, NAVY)
     return c
+
+
+def write_bmp(path, c):
+    row = (c.w * 3 + 3) & ~3
+    pixels = bytearray()
+    for y in range(c.h - 1, -1, -1):
+        line = bytearray()
+        for x in range(c.w):
+            r, g, b, _ = c.px[y][x]
+            line += bytes((b, g, r))
+        pixels += line + bytes(row - len(line))
+    header = struct.pack('<2sIHHI', b'BM', 54 + len(pixels), 0, 0, 54)
+    info = struct.pack('<IiiHHIIiiII', 40, c.w, c.h, 1, 24, 0, len(pixels), 3780, 3780, 0, 0)
+    with open(path, 'wb') as f:
+        f.write(header + info + pixels)
+
+
+# Skins 2 to 6: a light and a strong colour each.
+SKINS = {
+    2: ((226, 240, 226), (46, 125, 50)),
+    3: ((246, 236, 214), (176, 104, 32)),
+    4: ((232, 234, 238), (84, 96, 112)),
+    5: ((238, 230, 244), (112, 72, 150)),
+    6: ((222, 242, 242), (0, 121, 121)),
+}
+
+
+def mix(a, b, t):
+    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3)) + (255,)
+
+
+def skin_background(n):
+    light, strong = SKINS[n]
+    c = Canvas(32, 32, light + (255,))
+    for k in range(0, 32, 8):
+        c.line(k, 0, k, 31, mix(light, strong, 0.12))
+        c.line(0, k, 31, k, mix(light, strong, 0.12))
+    c.disc(16, 16, 2, mix(light, strong, 0.25))
+    return c
+
+
+def skin_button(n, state):
+    light, strong = SKINS[n]
+    w, h = 87, 22
+    top, bottom = {'up': (0.05, 0.35), 'dn': (0.45, 0.15), 'ov': (0.0, 0.2)}[state]
+    c = Canvas(w, h)
+    for y in range(h):
+        c.rect(0, y, w - 1, y, mix(light, strong, top + (bottom - top) * y / (h - 1)))
+    c.frame(0, 0, w - 1, h - 1, mix(light, strong, 0.9))
+    if state == 'ov':
+        c.frame(1, 1, w - 2, h - 2, (255, 255, 255, 255))
+    return c
+
+
+def write_cur(path, c, hot_x, hot_y):
+    """A cursor file: an ICO of type 2 whose entry holds the hot spot."""
+    rows = b''
+    for y in range(c.h - 1, -1, -1):
+        for x in range(c.w):
+            r, g, b, a = c.px[y][x]
+            rows += bytes((b, g, r, a))
+    mask_row = ((c.w + 31) // 32) * 4
+    mask = b''
+    for y in range(c.h - 1, -1, -1):
+        row = bytearray(mask_row)
+        for x in range(c.w):
+            if c.px[y][x][3] == 0:
+                row[x // 8] |= 0x80 >> (x % 8)
+        mask += bytes(row)
+    header = struct.pack('<IiiHHIIiiII', 40, c.w, c.h * 2, 1, 32, 0, len(rows) + len(mask), 0, 0, 0, 0)
+    image = header + rows + mask
+    data = struct.pack('<HHH', 0, 2, 1) + struct.pack('<BBBBHHII', c.w % 256, c.h % 256, 0, 0, hot_x, hot_y, len(image), 22) + image
+    with open(path, 'wb') as f:
+        f.write(data)
 
 
 def option_image(linked):
@@ -460,6 +532,8 @@ def main():
     write_ico(os.path.join(OUT, 'checkbox1.ico'), checkbox())
     write_ico(os.path.join(OUT, 'liegenschaft.ico'), house())
     write_ico(os.path.join(OUT, 'Pflichtfeld.ICO'), mandatory())
+    for name, label in (('Beiblatt.bmp', 'BEIBL'), ('Beiblatt1.bmp', 'ANNEXE'), ('Beiblatt2.bmp', 'ALLEG')):
+        write_bmp(os.path.join(OUT, name), sheet_button(label))
     write_bmp(os.path.join(OUT, 'option0.bmp'), option_image(True))
     write_bmp(os.path.join(OUT, 'option1.bmp'), option_image(False))
     write_bmp(os.path.join(OUT, 'aufstellung.bmp'), schedule_image())
@@ -469,6 +543,10 @@ def main():
     write_cur(os.path.join(OUT, 'H_point.Cur'), hand_cursor(), 11, 1)
     write_gif(os.path.join(OUT, 'FrmBkgrd.gif'), background())
     write_gif(os.path.join(OUT, 'MenuMdi.gif'), start_picture())
+    for n in SKINS:
+        write_bmp(os.path.join(OUT, 'bgrd%d.bmp' % n), skin_background(n))
+        for state in ('up', 'dn', 'ov'):
+            write_bmp(os.path.join(OUT, 'bttn%s%d.bmp' % (state, n)), skin_button(n, state))
 
 
 if __name__ == '__main__':

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "forms/PageSchedules.h"
+
+namespace schedules {
+
+// What the page window asks of the loaded definitions: whether a field owns a schedule, and
+// a schedule's kind and layout.
+class DefinitionPageSchedules : public forms::PageSchedules {
+ public:
+  // Clears gAufstellungNotFound and sets the pending field attribute to "#OL" when a schedule
+  // is defined under the field key.
+  void ScheduleFieldAttribute(const QString& fieldKey) override;
+  std::optional<QString> AufstellungTyp(const QString& key) override;
+  std::optional<QString> Data(const QString& key) override;
+};
+
+// Installs the loader as the start-up's definition service (followed by the guided-input
+// steps), the file-name suffix rule and the page window's schedule questions.
+void installSchedules();
+
+}  // namespace schedules

@@ -1,0 +1,189 @@
+#include "GenevaFixture.h"
+
+#include "core/DelimitedFields.h"
+#include "core/Felder.h"
+#include "core/Strings.h"
+#include "forms/Formular.h"
+#include "schedules/AssistentLesen.h"
+#include "schedules/DefinitionPageSchedules.h"
+#include "schedules/ScheduleState.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+using canton_testing::Kind;
+
+// The Geneva layer without the database: the page opens empty.
+class WithoutDatabase final : public canton::ge::GeCantonLayer {
+ public:
+  void KantonLesen(const QString&, const QString&) override {}
+};
+
+// The number of items of a "¦"-list.
+int itemCount(const QString& list) { return static_cast<int>(list.count(QStringLiteral("¦"))); }
+
+class GeScheduleDefinitions : public canton_testing::GenevaFixture {
+ protected:
+  void SetUp() override {
+    GenevaFixture::SetUp();
+    schedules::resetScheduleState();
+  }
+  void TearDown() override {
+    schedules::resetScheduleState();
+    forms::setPageSchedules(nullptr);
+    GenevaFixture::TearDown();
+  }
+};
+
+// The column count of each Geneva schedule, as the canton's table lays them out.
+const std::map<QString, int>& columnCounts() {
+  static const std::map<QString, int> counts = [] {
+    std::map<QString, int> c;
+    for (const char* key : {"TRLTRAVX000", "TRLTRAVX001", "QEAQEAVX000"}) c[QLatin1String(key)] = 10;
+    for (const char* group : {"EBL", "EB1", "EB2", "EB3", "VBL", "VB1", "VB2", "VB3"}) {
+      const QString form = QString::fromLatin1(group).left(2);
+      c[QLatin1String(group) + form + QStringLiteral("AVA065")] = 24;
+      c[QLatin1String(group) + form + QStringLiteral("AVA063")] = 24;
+    }
+    for (const char* group : {"EAL", "EA1", "EA2", "EA3", "VAL", "VA1", "VA2", "VA3"}) {
+      const QString form = QString::fromLatin1(group).left(2);
+      c[QLatin1String(group) + form + QStringLiteral("AVA074")] = 24;
+      c[QLatin1String(group) + form + QStringLiteral("AVA068")] = 24;
+    }
+    c[QStringLiteral("B3LB3AVX001")] = 16;
+    for (const char* group : {"B3L", "B31", "B32", "B33", "B34", "B35", "B36", "B37"}) c[QLatin1String(group) + QStringLiteral("B3AVX000")] = 16;
+    for (const char* key : {"AALAAAVX000", "AALAAAVX001", "AALAAAVX002"}) c[QLatin1String(key)] = 7;
+    for (const char* sheet : {"H00HHAVX", "V00VHAVX"}) {
+      const int real[] = {12, 12, 8, 11, 11};
+      for (int i = 0; i < 5; ++i) {
+        c[QLatin1String(sheet) + QStringLiteral("00%1").arg(i)] = real[i];
+        c[QLatin1String(sheet) + QStringLiteral("01%1").arg(i)] = real[i];
+      }
+    }
+    c[QStringLiteral("VPLVPAVX000")] = 9;
+    c[QStringLiteral("BLLBLAVX000")] = 13;
+    for (const char* key : {"SJVSJAVA002", "SJVSJAVA032", "SJVSJAVA062"}) c[QLatin1String(key)] = 9;
+    c[QStringLiteral("SJVSJAVA092")] = 3;
+    for (const char* key : {"WJVWJAVA002", "WJVWJAVA017", "WJVWJAVA026"}) c[QLatin1String(key)] = 8;
+    c[QStringLiteral("WJVWJAVN065")] = 28;
+    c[QStringLiteral("WJVWJAVN105")] = 10;
+    c[QStringLiteral("WJVWJAVN145")] = 10;
+    for (int sheet = 0; sheet < 6; ++sheet) c[QStringLiteral("B0%1B2AVX000").arg(sheet)] = 28;
+    return c;
+  }();
+  return counts;
+}
+
+TEST_F(GeScheduleDefinitions, TheShippedFileLoadsForEveryKindOfReturn) {
+  ASSERT_EQ(columnCounts().size(), 85U);
+  for (const Kind kind : {Kind::Kapital, Kind::Verein, Kind::Steuerbefreit}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    buildCatalogue(kind);
+    schedules::AssistentLesen();
+    EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+    const schedules::ScheduleState& state = schedules::scheduleState();
+    ASSERT_EQ(state.gAufstellungen.Count(), 85);
+    for (const auto& [key, columns] : columnCounts()) {
+      const schedules::Aufstellung* schedule = state.gAufstellungen.Item(key);
+      ASSERT_NE(schedule, nullptr) << key.toStdString();
+      for (const QString* list : {&schedule->Breite, &schedule->Datentyp, &schedule->FixedAlign})
+        EXPECT_EQ(itemCount(*list), columns) << key.toStdString();
+      EXPECT_EQ(itemCount(schedule->Caption), columns + 1) << key.toStdString();
+    }
+    EXPECT_EQ(state.gAufstellungen.Item(QStringLiteral("TRLTRAVX000"))->Data,
+              QStringLiteral("4¦10¦¦A002¦N050¦N051¦N053¦N054¦N055¦N056¦N057¦N058¦N059¦A003¦N060¦N061¦N063¦N064¦N065¦N066¦N067¦N068¦"
+                             "N069¦A004¦N070¦N071¦N073¦N074¦N075¦N076¦N077¦N078¦N079¦A005¦N080¦N081¦N083¦N084¦N085¦N086¦N087¦N088¦N089¦"));
+    EXPECT_EQ(core::gTaxForms().Item(QStringLiteral("SJV SJA"))->Aufstellungen,
+              QStringLiteral("SJVSJAVA002SJVSJAVA032SJVSJAVA062SJVSJAVA092"));
+    EXPECT_EQ(core::gTaxForms().Item(QStringLiteral("TRL TRA"))->AufFragen, QStringLiteral("TRLTRAVD022VD023¦"));
+    // The calculations read these columns and flags.
+    EXPECT_EQ(state.gAufstellungen.Item(QStringLiteral("WJVWJAVN065"))->IndexOfVD, 4);
+    EXPECT_EQ(state.gAufstellungen.Item(QStringLiteral("SJVSJAVA062"))->IndexOfVD, 3);
+    EXPECT_EQ(core::POD166(state.gAufstellungen.Item(QStringLiteral("WJVWJAVN065"))->Typ, 3), QStringLiteral("1"));
+    EXPECT_EQ(core::POD166(state.gAufstellungen.Item(QStringLiteral("H00HHAVX002"))->Typ, 5), QStringLiteral("5"));
+    EXPECT_EQ(state.gAufstellungen.Item(QStringLiteral("EA2EAAVA068"))->LinkedTo, QStringLiteral("EALEAAVA068"));
+  }
+}
+
+// The federal sets of the Geneva menu and the salary certificates, against their pages.
+TEST_F(GeScheduleDefinitions, TheShippedFederalSetsLoadAgainstTheirPages) {
+  const QString folder = dir() + QStringLiteral("program/");
+  QDir().mkpath(folder + QStringLiteral("GE"));
+  ASSERT_TRUE(QFile::copy(canton_testing::kSourceDir + QStringLiteral("data/EG15J1.xml"), folder + QStringLiteral("EG15J1.xml")));
+  ASSERT_TRUE(QFile::copy(canton_testing::kSourceDir + QStringLiteral("data/SprachWahl.xml"), folder + QStringLiteral("SprachWahl.xml")));
+  QFile canton(folder + QStringLiteral("GE/GE15J1.xml"));
+  ASSERT_TRUE(canton.open(QIODevice::WriteOnly));
+  canton.write("<dataroot><EG><n>D2</n></EG><EG><n>D3</n></EG><EG><n>RV</n></EG><EG><n>ZI</n></EG><EG><n>PG</n></EG>"
+               "<EG><n>VS</n></EG><EG><n>G2</n></EG><EG><n>LA</n></EG></dataroot>");
+  canton.close();
+  core::gProjekt().Pfad = folder;
+  core::gProjekt().Sprachwahl = 1;
+  for (const char* page : {"DA2 D2A", "D3L D3A", "D31 D6A", "D3M D3A", "D3E D3A", "RVA RVA", "ZIA ZIA", "PGA PGA", "PGA PGB", "VSA VSA",
+                           "VSA VSB", "G2A G2B", "L00 LAA"})
+    core::gTaxForms().Add(QLatin1String(page));
+  schedules::AssistentLesen();
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+  const schedules::ScheduleState& state = schedules::scheduleState();
+  EXPECT_EQ(state.gAufstellungen.Count(), 23);
+  EXPECT_EQ(itemCount(state.gAufstellungen.Item(QStringLiteral("DA2D2AVN065"))->Datentyp), 11);
+  EXPECT_EQ(itemCount(state.gAufstellungen.Item(QStringLiteral("L00LAAVN002"))->Datentyp), 5);
+  EXPECT_EQ(core::gTaxForms().Item(QStringLiteral("L00 LAA"))->Aufstellungen.size(), 11 * 11);
+}
+
+// Each field that owns a schedule is marked and gets a button at its left: the first fields
+// of the four debt tables, the securities lists and the item fields of the allocation sheets.
+TEST_F(GeScheduleDefinitions, TheFieldsThatOwnAScheduleAreMarked) {
+  buildCatalogue(Kind::Kapital);
+  core::setCantonLayer(std::make_unique<WithoutDatabase>());
+  schedules::AssistentLesen();
+  forms::setPageSchedules(std::make_unique<schedules::DefinitionPageSchedules>());
+  core::gProjekt().setMMFPfad(canton_testing::kProgramDir + QStringLiteral("GE/BMP15_jur/"));
+  for (const char* column : {"NameSt", "VornameSt", "NameEG", "VornameEG", "ZivilstandID", "FrauAnrede", "MitarbeitVoll", "PLZ", "Ort"})
+    core::gFelder().Add(QString::fromLatin1(column), QString());
+  // The canton's own dialog buttons come first in each list (SJA A000, EAA A000 …).
+  const struct {
+    const char* page;
+    QStringList marked;
+  } cases[] = {{"SJV SJA", {"A000", "A002", "A032", "A062", "A092"}},
+               {"WJV WJA", {"A002", "A017", "A026", "N065", "N105", "N145"}},
+               {"EAL EAA", {"A000", "A012", "A027", "A047", "A068", "A074"}},
+               {"EB2 EBA", {"A000", "A012", "A027", "A047", "A063", "A065"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(c.page));
+    core::gTaxForm().Magnification = core::Currency::fromInt(100);
+    forms::Formular window;
+    window.resize(1100, 900);
+    ASSERT_TRUE(window.Load());
+    window.show();
+    QApplication::processEvents();
+    QStringList marked;
+    for (const forms::Eingaben& field : window.content().colVA)
+      if (field.Defaults.startsWith(QLatin1String("#OL"))) marked << QStringLiteral("A") + core::FnKey(field.Index);
+    for (const forms::Eingaben& field : window.content().colVN)
+      if (field.Defaults.startsWith(QLatin1String("#OL"))) marked << QStringLiteral("N") + core::FnKey(field.Index);
+    marked.sort();
+    EXPECT_EQ(marked, c.marked);
+    QStringList buttons;
+    for (const forms::Options& icon : window.content().colOptions)
+      buttons << icon.FeldType.left(2).right(1) + core::FnKey(static_cast<std::int16_t>(icon.FeldIndex));
+    buttons.sort();
+    EXPECT_EQ(buttons, c.marked);
+    const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+    if (!folder.isEmpty() && QLatin1String(c.page) == QLatin1String("SJV SJA")) {
+      QDir().mkpath(folder);
+      window.CheckForDraw();
+      window.grab().save(folder + QStringLiteral("/SJA-schedules_100.png"));
+    }
+    window.Unload();
+  }
+}
+
+}  // namespace
