@@ -6,7 +6,7 @@
 
 namespace core {
 class LinkedField;
-class TaxForm;
+struct TaxForm;
 }  // namespace core
 
 // The rules behind the link states of a page's fields: the number a hidden-value cell holds,
