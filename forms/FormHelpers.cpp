@@ -120,11 +120,6 @@ void SetFormToolbar() {
   shell.showTestButton();
 }
 
-Grids& pageGrids() {
-  static Grids grids;
-  return grids;
-}
-
 void InitHilfsFormGrid() {
   const core::TaxForm& form = core::gTaxForm();
   const QString code = form.Name + form.page;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/Grids.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -41,19 +43,6 @@ bool SecondToolbarFlag();
 // Tells the main window which buttons serve the open page.
 void SetFormToolbar();
 
-// The table region of a page (its lines and the index runs of its columns).
-struct Grids {
-  std::int16_t NoOfLines = 0;
-  std::int16_t VAsFirst = -1;
-  std::int16_t VAsLast = -1;
-  std::int16_t VNsFirst = -1;
-  std::int16_t VNsLast = -1;
-  std::int16_t VDsFirst = -1;
-  std::int16_t VDsLast = -1;
-  std::int16_t ArtsFirst = -1;
-  std::int16_t ArtsLast = -1;
-};
-Grids& pageGrids();
 // The supplementary sheets "BBA" and "NOA": 600 text values in the program's number of lines.
 void InitHilfsFormGrid();
 

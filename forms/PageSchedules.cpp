@@ -14,6 +14,8 @@ std::optional<QString> PageSchedules::AufstellungTyp(const QString&) { return st
 std::optional<QString> PageSchedules::Data(const QString&) { return std::nullopt; }
 
 void PageSchedules::ScheduleFieldAttribute(const QString&) {}
+void PageSchedules::DeleteScheduleEntry(const QString&, std::int32_t) {}
+void PageSchedules::InsertScheduleEntry(const QString&, std::int32_t) {}
 void PageSchedules::OpenSchedule(const QString&, bool&, bool&, bool&) {}
 void PageSchedules::GotoAssistantStep(const QString&, bool, bool) {}
 QString PageSchedules::guidedInputKeys() { return {}; }

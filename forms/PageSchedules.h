@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -24,6 +25,13 @@ class PageSchedules {
   // The field layout (Data) of the schedule definition under the key, or nothing. Default:
   // none.
   virtual std::optional<QString> Data(const QString& key);
+
+  // Removes entry number (from 1) of the schedule under the key and reloads the page from the
+  // schedules. Default: nothing.
+  virtual void DeleteScheduleEntry(const QString& key, std::int32_t entry);
+  // Inserts an empty entry after entry number (0: at the start) of the schedule under the key
+  // and reloads the page from the schedules. Default: nothing.
+  virtual void InsertScheduleEntry(const QString& key, std::int32_t after);
 
   // Opens the window of a schedule. Default: nothing.
   virtual void OpenSchedule(const QString& key, bool& first, bool& second, bool& third);

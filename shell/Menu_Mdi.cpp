@@ -16,8 +16,10 @@
 #include "core/Twips.h"
 #include "forms/Eingaben.h"
 #include "forms/Formular.h"
+#include "forms/Grids.h"
 #include "forms/PageCurrentField.h"
 #include "forms/PageGlobals.h"
+#include "forms/PageWindow.h"
 #include "forms/PageWindowState.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
@@ -481,11 +483,15 @@ void Menu_Mdi::Tool_Click(int index) {
     case 9:
     case 10:
     case 11:
-      core::cantonLayer().MakeGrids();
       if (const forms::Eingaben* field = forms::currentField(); field && field->fieldcolS != 0 && !p.NoAssistent) {
+        if (field->fieldcolS <= core::gFelder().Count()) core::gFelder().Item(field->fieldcolS).Wert = core::Variant(true);
         if (forms::Formular* page = pageWindow()) page->LinkedFieldsColorChange();
       }
-      otherParts().CopyLine(static_cast<std::int16_t>(index));
+      core::cantonLayer().MakeGrids();
+      forms::pageGrids().CopyLine(static_cast<std::int16_t>(index));
+      if (form.FormStyle == 2) {
+        if (forms::PageWindow* window = forms::currentPageWindow()) window->RefreshGrid();
+      }
       break;
     case 12:
     case 14: {

@@ -18,7 +18,6 @@ BrowserState OtherParts::browserState() { return {}; }
 void OtherParts::printMode(const QString&) {}
 void OtherParts::CheckBarcode(bool) {}
 void OtherParts::Beiblaetter(const QString&) {}
-void OtherParts::CopyLine(std::int16_t) {}
 void OtherParts::Rechner() {}
 void OtherParts::GotoAssistantStep(const QString&, bool, bool) {}
 void OtherParts::UpdateSalaryCertificateCaptions(std::int16_t) {}

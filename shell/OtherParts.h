@@ -41,8 +41,6 @@ class OtherParts {
   virtual void CheckBarcode(bool flag);
   // Loads the supplementary-sheet window for "BBA BBA" and "NOA NOA". Stand-in: nothing.
   virtual void Beiblaetter(const QString& key);
-  // The table-line operation 8 to 11 on the open table page. Stand-in: nothing.
-  virtual void CopyLine(std::int16_t index);
   // The calculator window. Stand-in: nothing.
   virtual void Rechner();
   // Opens a guided-input step. Stand-in: nothing.
