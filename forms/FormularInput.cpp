@@ -20,7 +20,7 @@
 #include "forms/KeyCodes.h"
 #include "forms/ListFillers.h"
 #include "forms/PageCurrentField.h"
-#include "forms/PageLinkParts.h"
+#include "forms/VRProp.h"
 #include "forms/PageSchedules.h"
 #include "forms/PageWindowState.h"
 #include "forms/PrintFlags.h"
@@ -600,7 +600,7 @@ bool Formular::inputMouse(QObject* watched, QEvent* event) {
       if (mouse->button() != Qt::RightButton || f == nullptr || f->Visible == 0) return false;
       const QString kind = f->Name;
       const std::int16_t index = f->Index;
-      pageLinkParts().VRPropRemoteLoad(kind, index);
+      VRPropRemoteLoad(kind, index);
       f = currentField();
       const PrintFlags& flags = printFlags();
       const std::vector<bool>* list = kind == QStringLiteral("VN") ? &flags.VNNullPrint

@@ -17,7 +17,7 @@
 #include "forms/HitTest.h"
 #include "forms/KeyCodes.h"
 #include "forms/PageCurrentField.h"
-#include "forms/PageLinkParts.h"
+#include "forms/VRProp.h"
 #include "forms/PrintFlags.h"
 
 #include <QLineEdit>
@@ -119,7 +119,7 @@ void Formular::rightButtonDown(QPointF mm) {
     const QString index = FindVAVN(kind.fields, mm.x(), mm.y());
     if (index.isEmpty()) continue;
     const auto number = static_cast<std::int16_t>(index.toInt());
-    pageLinkParts().VRPropRemoteLoad(QString::fromLatin1(kind.kind), number);
+    VRPropRemoteLoad(QString::fromLatin1(kind.kind), number);
     core::KeyedCollection<Eingaben>& fields = kind.fields;
     if (kind.nullPrint != nullptr && fields.contains(index) && number >= 0 && static_cast<std::size_t>(number) < kind.nullPrint->size())
       fields.item(index).setShowNull((*kind.nullPrint)[static_cast<std::size_t>(number)]);

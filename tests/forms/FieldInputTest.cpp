@@ -307,6 +307,7 @@ TEST_F(FieldInput, MouseOnTheEditControl) {
   go("N003");
   forms::printFlags().VNNullPrint.assign(20, false);
   forms::printFlags().VNNullPrint[3] = true;
+  forms_testing::recordFieldProperties();
   QTest::mouseClick(w.editControl(), Qt::RightButton);
   EXPECT_TRUE(inputCalls().contains(QStringLiteral("VRProp(VN,3)")));
   EXPECT_TRUE(field("N003").ShowNull());

@@ -4,7 +4,6 @@
 #include "core/TaxForms.h"
 #include "forms/Barcodes.h"
 #include "forms/PageGlobals.h"
-#include "forms/PageLinkParts.h"
 #include "forms/PageSchedules.h"
 #include "forms/PrintFlags.h"
 #include "forms/PrintRun.h"
@@ -25,7 +24,6 @@ inline void resetFormsState() {
   forms::resetPrintFlags();
   forms::setPageSchedules(nullptr);
   forms::setBarcodeRoutines(nullptr);
-  forms::setPageLinkParts(nullptr);
 }
 
 // The Geneva build with the language file of the sources, page descriptions read from the

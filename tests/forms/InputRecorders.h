@@ -3,13 +3,15 @@
 #include "core/CantonLayer.h"
 #include "core/LinkedFields.h"
 #include "forms/Formular.h"
-#include "forms/PageLinkParts.h"
+#include "forms/VRProp.h"
 #include "forms/PageSchedules.h"
 #include "forms/PageWindowState.h"
 #include "forms/ShellServices.h"
 
+#include <QApplication>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <map>
@@ -85,12 +87,15 @@ class InputShell final : public forms::ShellServices {
   void setCurrentMenu(std::int32_t id) override { inputCalls() << QStringLiteral("setCurrentMenu(%1)").arg(id); }
 };
 
-class InputLinkParts final : public forms::PageLinkParts {
- public:
-  void VRPropRemoteLoad(const QString& kind, std::int16_t index) override {
-    inputCalls() << QStringLiteral("VRProp(%1,%2)").arg(kind).arg(index);
-  }
-};
+// Closes the field-properties dialog the next right click opens, recording its kind and index.
+inline void recordFieldProperties() {
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<forms::VRProp*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    inputCalls() << QStringLiteral("VRProp(%1,%2)").arg(dialog->kind()).arg(forms::selectedFieldIndex(dialog->kind()));
+    dialog->reject();
+  });
+}
 
 class InputSchedules final : public forms::PageSchedules {
  public:

@@ -38,7 +38,6 @@ class InputWindow : public FormsFixture {
     forms::resetPageWindowState();
     canton_ = &install<InputCanton>([](auto layer) { core::setCantonLayer(std::move(layer)); });
     shell_ = &install<InputShell>([](auto shell) { forms::setShellServices(std::move(shell)); });
-    links_ = &install<InputLinkParts>([](auto parts) { forms::setPageLinkParts(std::move(parts)); });
     install<InputSchedules>([](auto schedules) { forms::setPageSchedules(std::move(schedules)); });
     core::TaxForm& form = core::gTaxForm();
     setPage(QStringLiteral("EA"), QStringLiteral("A"));
@@ -141,7 +140,6 @@ class InputWindow : public FormsFixture {
 
   InputCanton* canton_ = nullptr;
   InputShell* shell_ = nullptr;
-  InputLinkParts* links_ = nullptr;
   std::unique_ptr<forms::Formular> window_;
 };
 

@@ -257,10 +257,12 @@ TEST_F(PageClicks, TheRightButtonShowsTheFieldProperties) {
   open();
   forms::printFlags().VNNullPrint.assign(20, false);
   forms::printFlags().VNNullPrint[4] = true;
+  forms_testing::recordFieldProperties();
   QTest::mouseClick(window_.get(), Qt::RightButton, Qt::NoModifier, at(120, 52));
   EXPECT_TRUE(inputCalls().contains(QStringLiteral("VRProp(VN,4)")));
   EXPECT_TRUE(field("N004").ShowNull());
   inputCalls().clear();
+  forms_testing::recordFieldProperties();
   QTest::mouseClick(window_.get(), Qt::RightButton, Qt::NoModifier, at(50, 42));
   EXPECT_EQ(inputCalls().filter(QStringLiteral("VRProp")), QStringList{"VRProp(VA,2)"});
   inputCalls().clear();
