@@ -37,20 +37,6 @@ const core::LinkedField* firstLinkOf(const QString& code) {
 
 bool blank(const QString& text) { return text.trimmed().isEmpty(); }
 
-// A schedule link: its guided-input step when it is one, else its window.
-void openScheduleLink(const QString& caption) {
-  PageSchedules& schedules = pageSchedules();
-  const QString step = QStringLiteral("A|") + caption;
-  if (schedules.guidedInputKeys().contains(step)) {
-    schedules.GotoAssistantStep(step, true, true);
-    return;
-  }
-  bool first = true;
-  bool second = false;
-  bool third = true;
-  schedules.OpenSchedule(caption, first, second, third);
-}
-
 // A page key of a link that the catalogue lacks opens nothing; the internal mode names it.
 bool knownPage(const QString& key) {
   if (core::gTaxForms().Item(key) != nullptr) return true;
@@ -147,7 +133,7 @@ void Formular::imgOptions_Click(int number) {
     }
     const QString related = link->RelatedForms;
     if (related.startsWith(QStringLiteral("AUFSTELLUNG"))) {
-      openScheduleLink(link->Caption);
+      OpenScheduleLink(link->Caption);
     } else if (related == QStringLiteral("ZIFFER")) {
       // The schedule options of a figure sheet: no build has any.
     } else if (related.trimmed() != QStringLiteral("DIALOG") && link->Caption.trimmed() != QStringLiteral("KUNDENSTAMM")) {
@@ -198,6 +184,7 @@ void Formular::SSCommand1_Click() {
   if (f == nullptr) return;
   const core::TaxForm& form = core::gTaxForm();
   frmContext context;
+  context.Form_Load();
   context.mnuOptionen().setVisible(f->DialogName.left(3).toUpper() == QStringLiteral("DLG"));
   context.mnuHauptformular().setVisible(!form.IsGH);
 
@@ -248,7 +235,8 @@ void Formular::SSCommand1_Click() {
       }
     }
   }
-  context.mnuKontext().exec(contextButton_->mapToGlobal(QPoint(0, contextButton_->height())));
+  const QPoint at = contextButton_->mapToGlobal(QPoint(0, contextButton_->height()));
+  if (QAction* chosen = context.mnuKontext().exec(at)) context.mnuKontext_Click(*chosen, at);
 }
 
 }  // namespace forms

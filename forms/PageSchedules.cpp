@@ -22,6 +22,19 @@ QString PageSchedules::guidedInputKeys() { return {}; }
 
 PageSchedules& pageSchedules() { return *installed(); }
 
+void OpenScheduleLink(const QString& caption) {
+  PageSchedules& schedules = pageSchedules();
+  const QString step = QStringLiteral("A|") + caption;
+  if (schedules.guidedInputKeys().contains(step)) {
+    schedules.GotoAssistantStep(step, true, true);
+    return;
+  }
+  bool first = true;
+  bool second = false;
+  bool third = true;
+  schedules.OpenSchedule(caption, first, second, third);
+}
+
 std::unique_ptr<PageSchedules> setPageSchedules(std::unique_ptr<PageSchedules> schedules) {
   auto previous = std::move(installed());
   installed() = schedules ? std::move(schedules) : std::make_unique<PageSchedules>();

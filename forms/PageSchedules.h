@@ -46,4 +46,7 @@ PageSchedules& pageSchedules();
 // Installs the schedule routine (none: the default); returns the previous one.
 std::unique_ptr<PageSchedules> setPageSchedules(std::unique_ptr<PageSchedules> schedules);
 
+// A schedule link: its guided-input step when it is one, else the schedule's window.
+void OpenScheduleLink(const QString& caption);
+
 }  // namespace forms

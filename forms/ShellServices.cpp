@@ -53,6 +53,7 @@ void ShellServices::OpenForm(const QString&) {}
 void ShellServices::RunOtherMenus(const QString&) {}
 void ShellServices::Tool_Click(std::int16_t) {}
 void ShellServices::LoadToobarForms(const QString&) {}
+void ShellServices::RunFormMenus(const QString&) {}
 std::optional<MenuEntry> ShellServices::FindMenu(const QString&, bool) { return std::nullopt; }
 void ShellServices::setCurrentMenu(std::int32_t) {}
 QMenu* ShellServices::formsMenu() { return nullptr; }

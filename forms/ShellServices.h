@@ -57,6 +57,8 @@ class ShellServices {
   virtual void Tool_Click(std::int16_t index);
   // Opens a page by its key ("GHS GHB"), closing (and saving) the open one.
   virtual void LoadToobarForms(const QString& key);
+  // Opens the page of a forms-menu key, saving and closing the open one.
+  virtual void RunFormMenus(const QString& key);
 
   // The menus. Stand-ins: no entries and no menus.
   // The entry of a menu key (any case) in all menus or only in the forms menu.

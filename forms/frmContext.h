@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+#include <QPoint>
+
 class QAction;
 class QMenu;
 
@@ -20,6 +22,14 @@ class frmContext final : public QWidget {
   static constexpr int kLinkForms = 20;
 
   explicit frmContext(QWidget* parent = nullptr);
+
+  // Shows the overwrite entry for an overwritable current field, hides "Assistent" without
+  // guided input and sets the captions in the user's language.
+  void Form_Load();
+  // Runs the chosen entry; `at` is where the menu appeared (the forms and guided-input menus
+  // pop up there). Entries that open a page do so once control is back in the event loop,
+  // since opening a page closes the page window that shows this menu.
+  void mnuKontext_Click(QAction& entry, QPoint at);
 
   QMenu& mnuKontext() const { return *kontext_; }
   QAction& mnuFieldoverwrite() const { return *fieldoverwrite_; }
@@ -38,6 +48,9 @@ class frmContext final : public QWidget {
   QAction& addLinkPage(int k, int index, const QString& caption, const QString& key);
 
  private:
+  void fieldOverwrite();
+  void options();
+
   QMenu* kontext_ = nullptr;
   QAction* fieldoverwrite_ = nullptr;
   QAction* optionen_ = nullptr;

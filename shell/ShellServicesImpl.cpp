@@ -76,6 +76,7 @@ void ShellServicesImpl::Tool_Click(std::int16_t index) {
 }
 
 void ShellServicesImpl::LoadToobarForms(const QString& key) { shell::LoadToobarForms(key); }
+void ShellServicesImpl::RunFormMenus(const QString& key) { shell::RunFormMenus(key); }
 
 std::optional<forms::MenuEntry> ShellServicesImpl::FindMenu(const QString& key, bool allMenus) {
   const core::Menu* entry = menuEntry(shell::FindMenu(key, allMenus));

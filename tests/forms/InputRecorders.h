@@ -75,6 +75,7 @@ class InputShell final : public forms::ShellServices {
   void RunOtherMenus(const QString& key) override { inputCalls() << QStringLiteral("RunOtherMenus(%1)").arg(key); }
   void Tool_Click(std::int16_t index) override { inputCalls() << QStringLiteral("Tool_Click(%1)").arg(index); }
   void LoadToobarForms(const QString& key) override { inputCalls() << QStringLiteral("LoadToobarForms(%1)").arg(key); }
+  void RunFormMenus(const QString& key) override { inputCalls() << QStringLiteral("RunFormMenus(%1)").arg(key); }
   void FormsQueryUnload() override {}
   // Menu entries by key: the chooser and the field menu look them up.
   std::map<QString, forms::MenuEntry> menus;
