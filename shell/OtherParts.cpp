@@ -17,7 +17,6 @@ void OtherParts::showBrowser(bool) {}
 BrowserState OtherParts::browserState() { return {}; }
 void OtherParts::printMode(const QString&) {}
 void OtherParts::CheckBarcode(bool) {}
-void OtherParts::Beiblaetter(const QString&) {}
 void OtherParts::Rechner() {}
 void OtherParts::GotoAssistantStep(const QString&, bool, bool) {}
 void OtherParts::UpdateSalaryCertificateCaptions(std::int16_t) {}

@@ -39,8 +39,6 @@ class OtherParts {
   virtual void printMode(const QString& command);
   // The barcode check of the open return. Stand-in: nothing.
   virtual void CheckBarcode(bool flag);
-  // Loads the supplementary-sheet window for "BBA BBA" and "NOA NOA". Stand-in: nothing.
-  virtual void Beiblaetter(const QString& key);
   // The calculator window. Stand-in: nothing.
   virtual void Rechner();
   // Opens a guided-input step. Stand-in: nothing.

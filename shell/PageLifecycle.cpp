@@ -1,5 +1,7 @@
 #include "shell/PageLifecycle.h"
 
+#include "shell/Beiblaetter.h"
+
 #include "core/Assistenten.h"
 #include "core/CantonLayer.h"
 #include "core/ClearOnExit.h"
@@ -70,6 +72,7 @@ void writeBackCurrentPage() {
 }
 
 void unloadPageWindow() {
+  UnloadBeiblaetter();
   std::unique_ptr<forms::Formular>& window = openWindow();
   if (!window) return;
   window->QueryUnload();
@@ -125,7 +128,7 @@ void openPage(const QString& key) {
   setLastModus();
 
   if (key == QLatin1String("BBA BBA") || key == QLatin1String("NOA NOA")) {
-    otherParts().Beiblaetter(key);
+    LoadBeiblaetter();
   } else if (!isSpecialPageKey(key)) {
     const forms::PageWindowState& window = forms::pageWindowState();
     const core::TaxForm& form = core::gTaxForm();

@@ -146,7 +146,6 @@ void RecordingParts::showBrowser(bool) {
 
 void RecordingParts::Rechner() { calls() << QStringLiteral("Rechner"); }
 void RecordingParts::printMode(const QString& command) { calls() << QStringLiteral("printMode(%1)").arg(command); }
-void RecordingParts::Beiblaetter(const QString& key) { calls() << QStringLiteral("Beiblaetter(%1)").arg(key); }
 void RecordingParts::GotoAssistantStep(const QString& key, bool first, bool second) {
   calls() << QStringLiteral("GotoAssistantStep(%1,%2,%3)").arg(key).arg(first).arg(second);
 }

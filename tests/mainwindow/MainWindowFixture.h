@@ -58,7 +58,6 @@ class RecordingParts final : public shell::OtherParts {
   shell::BrowserState browserState() override { return browser; }
   void Rechner() override;
   void printMode(const QString& command) override;
-  void Beiblaetter(const QString& key) override;
   void GotoAssistantStep(const QString& key, bool first, bool second) override;
   void UpdateSalaryCertificateCaptions(std::int16_t mode) override;
   void UpdateFormMACaptions(std::int16_t mode, std::int16_t pageSet) override;

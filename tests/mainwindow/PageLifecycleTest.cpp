@@ -1,5 +1,7 @@
 // Opening, leaving and closing pages, clearing the return and the fitted zoom.
 #include "core/Globals.h"
+#include "forms/PageWindow.h"
+#include "shell/Beiblaetter.h"
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
 #include "core/TaxForms.h"
@@ -87,7 +89,11 @@ TEST_F(PageLifecycleTest, TheKeysThatOpenNothingOrNoPageWindow) {
   openReturn();
   calls().clear();
   RunFormMenus(QStringLiteral("BBA BBA"));
-  EXPECT_TRUE(calls().contains(QStringLiteral("Beiblaetter(BBA BBA)")));
+  ASSERT_NE(shell::beiblaetterWindow(), nullptr);
+  EXPECT_EQ(forms::currentPageWindow(), shell::beiblaetterWindow());
+  EXPECT_TRUE(core::gProjekt().FB);
+  shell::CloseMainForm(false);
+  EXPECT_EQ(shell::beiblaetterWindow(), nullptr);
   EXPECT_FALSE(core::gProjekt().FB);
 }
 

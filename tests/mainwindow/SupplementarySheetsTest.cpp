@@ -1,0 +1,211 @@
+#include "core/CantonLayer.h"
+#include "core/Felder.h"
+#include "core/Projekt.h"
+#include "core/TaxForms.h"
+#include "core/Texts.h"
+#include "core/ValueStore.h"
+#include "forms/PageWindow.h"
+#include "forms/PageWindowState.h"
+#include "shell/Beiblaetter.h"
+#include "shell/ReportDocument.h"
+#include "tests/support/CoreFixture.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SheetCanton final : public core::CantonLayer {
+ public:
+  QStringList calls;
+  void KantonLesen(const QString& key, const QString& pages) override { calls << key + QLatin1Char('/') + pages; }
+  void MakeGrids(const QString&) override { calls << QStringLiteral("MakeGrids"); }
+};
+
+// The report window double: records each document and answers the set-up dialog from a script.
+class RecordingReport final : public shell::ReportWindow {
+ public:
+  std::vector<shell::ReportDocument> printed;
+  std::vector<bool> previews;
+  std::deque<int> setupAnswers;
+  int setups = 0;
+  bool paperOk = true;
+  std::optional<QString> failure;
+  bool setPaper(bool) override { return paperOk; }
+  std::optional<QString> print(const shell::ReportDocument& document, bool preview) override {
+    printed.push_back(document);
+    previews.push_back(preview);
+    return failure;
+  }
+  int frmSeiteEinrichten(const QString&) override {
+    ++setups;
+    if (setupAnswers.empty()) return 0;
+    const int answer = setupAnswers.front();
+    setupAnswers.pop_front();
+    return answer;
+  }
+};
+
+}  // namespace
+
+class SupplementarySheets : public testing_support::CoreFixture {
+ protected:
+  void SetUp() override {
+    CoreFixture::SetUp();
+    geneva(dir()).HilfsFormsNoOfLines = 150;
+    auto layer = std::make_unique<SheetCanton>();
+    canton = layer.get();
+    previousLayer = core::setCantonLayer(std::move(layer));
+    auto report = std::make_unique<RecordingReport>();
+    reports = report.get();
+    previousReport = shell::setReportWindow(std::move(report));
+    core::resetValueStore();
+    forms::resetPageWindowState();
+    core::resetFelder();
+    core::gFelder().Add(QStringLiteral("NameSt"), core::Variant(QStringLiteral("Lumen SA")));
+    core::gFelder().Add(QStringLiteral("Strasse"), core::Variant(QStringLiteral("Rue du Rhône 1")));
+    core::gFelder().Add(QStringLiteral("RegisterNr"), core::Variant(QStringLiteral("123.45.678.901")));
+    core::gGemeindeFelder().Add(QStringLiteral("GmdName"), core::Variant(QStringLiteral("Genève")));
+    core::TaxForm& form = core::gTaxForm();
+    form = core::TaxForm{};
+    form.DBField = QStringLiteral("BBA");
+    form.Name = QStringLiteral("BBA");
+    form.page = QStringLiteral("A");
+    form.Pages = QStringLiteral("A---");
+    form.FormStyle = 2;
+    form.Caption = QStringLiteral("Beilagen");
+  }
+  void TearDown() override {
+    window.reset();
+    shell::setReportWindow(std::move(previousReport));
+    core::setCantonLayer(std::move(previousLayer));
+    core::resetFelder();
+    core::gProjekt().FB = false;
+    CoreFixture::TearDown();
+  }
+  shell::Beiblaetter& open() {
+    window = std::make_unique<shell::Beiblaetter>();
+    window->Form_Load();
+    window->resize(800, 600);
+    window->show();
+    window->Form_Activate();
+    return *window;
+  }
+  void type(int row, int column, const QString& text) {
+    window->model().setData(window->model().index(row, column), text, Qt::EditRole);
+  }
+
+  SheetCanton* canton = nullptr;
+  RecordingReport* reports = nullptr;
+  std::unique_ptr<shell::Beiblaetter> window;
+  std::unique_ptr<core::CantonLayer> previousLayer;
+  std::unique_ptr<shell::ReportWindow> previousReport;
+};
+
+TEST_F(SupplementarySheets, ANewReturnOpensWithTheHeaderFromTheMasterData) {
+  shell::Beiblaetter& w = open();
+  EXPECT_EQ(canton->calls, (QStringList{"GHS GH/ABCD", "BBA BBA/A---", "MakeGrids"}));
+  EXPECT_EQ(core::VA()(0, 601), QStringLiteral("Lumen SA, Rue du Rhône 1"));
+  EXPECT_EQ(core::VA()(0, 602), QStringLiteral("123.45.678.901"));
+  EXPECT_EQ(core::VA()(0, 603), QStringLiteral("Genève"));
+  EXPECT_EQ(w.header(1).text(), QStringLiteral("Lumen SA, Rue du Rhône 1"));
+  EXPECT_EQ(w.header(2).text(), QStringLiteral("123.45.678.901"));
+  EXPECT_EQ(forms::currentPageWindow(), &w);
+  EXPECT_TRUE(core::gProjekt().FB);
+  EXPECT_FALSE(core::valueStore().gPageChanged);
+  EXPECT_EQ(w.model().rowCount(), 150);
+  EXPECT_EQ(w.model().columnCount(), 4);
+}
+
+TEST_F(SupplementarySheets, AmountsFollowTheChosenFormat) {
+  struct Case {
+    const char* typed;
+    shell::SheetFormat format;
+    const char* shown;
+  };
+  using F = shell::SheetFormat;
+  for (const Case c : {Case{"1234.5", F::TwoDecimals, "1234.50"}, Case{"1234.6", F::Whole, "1235"}, Case{"1234.5", F::AsTyped, "1234.5"},
+                       Case{"2.005", F::TwoDecimals, "2.01"}, Case{"-2.5", F::Whole, "-3"}, Case{"-0.004", F::TwoDecimals, "0.00"},
+                       Case{"abc", F::TwoDecimals, "abc"}, Case{"", F::Whole, ""}}) {
+    EXPECT_EQ(shell::SheetAmount(QString::fromLatin1(c.typed), c.format), QLatin1String(c.shown)) << c.typed;
+  }
+  shell::Beiblaetter& w = open();
+  type(0, 2, QStringLiteral("1234.5"));
+  EXPECT_EQ(core::VA()(0, 2), QStringLiteral("1234.5")) << "no option: as typed";
+  w.formatOption(0).setChecked(true);
+  type(0, 2, QStringLiteral("1234.5"));
+  type(0, 0, QStringLiteral("1234.5"));
+  EXPECT_EQ(core::VA()(0, 2), QStringLiteral("1234.50"));
+  EXPECT_EQ(core::VA()(0, 0), QStringLiteral("1234.5")) << "remark columns are never formatted";
+  w.formatOption(1).setChecked(true);
+  type(1, 3, QStringLiteral("1234.6"));
+  EXPECT_EQ(core::VA()(0, 7), QStringLiteral("1235"));
+  EXPECT_TRUE(core::valueStore().gPageChanged);
+}
+
+TEST_F(SupplementarySheets, MovingInTheGridSetsTheFieldIndexAndRefreshKeepsTheCell) {
+  shell::Beiblaetter& w = open();
+  w.grid().setCurrentIndex(w.model().index(5, 3));
+  EXPECT_EQ(w.grid().currentIndex().row(), 5);
+  core::VA()(0, 23) = QStringLiteral("from a line command");
+  w.RefreshGrid();
+  EXPECT_EQ(w.grid().currentIndex().row(), 5);
+  EXPECT_EQ(w.grid().currentIndex().column(), 3);
+  EXPECT_EQ(w.model().data(w.model().index(5, 3), Qt::DisplayRole).toString(), QStringLiteral("from a line command"));
+}
+
+TEST_F(SupplementarySheets, PrintingListsTheRowsUpToTheLastValue) {
+  open();
+  core::VA()(0, 600) = QStringLiteral("Beilagen 2015");
+  core::VA()(0, 9) = QStringLiteral("line 2");
+  reports->setupAnswers = {2, 1};
+  window->Draw_Form(forms::DrawFormArgs{QStringLiteral("printer")});
+  ASSERT_EQ(reports->printed.size(), 2u) << "a preview brings the set-up back";
+  EXPECT_EQ(reports->previews, (std::vector<bool>{true, false}));
+  const shell::ReportDocument& doc = reports->printed.back();
+  EXPECT_EQ(doc.rows.size(), 3);
+  EXPECT_EQ(doc.rows[2], (QStringList{"", "line 2", "", ""}));
+  ASSERT_EQ(doc.header.size(), 6);
+  EXPECT_EQ(doc.header[0], core::GetSprachText(QStringLiteral("Hilfsblätter")).remove(QLatin1Char('&')));
+  EXPECT_EQ(doc.header[1], QString());
+  EXPECT_EQ(doc.header[2], QStringLiteral("Beilagen 2015"));
+  EXPECT_TRUE(doc.header[4].endsWith(QStringLiteral(": 123.45.678.901")));
+  EXPECT_EQ(doc.header[5], QStringLiteral("Gemeinde: Genève"));
+  EXPECT_EQ(doc.footerPrefix, core::GetSprachText(QStringLiteral("Seite")) + QLatin1Char(' '));
+
+  // Another target prints nothing; a cancelled set-up prints nothing; an empty list only the header.
+  reports->printed.clear();
+  window->Draw_Form(forms::DrawFormArgs{QStringLiteral("SCREEN")});
+  reports->setupAnswers = {3};
+  window->Draw_Form(forms::DrawFormArgs{QStringLiteral("PRINTER")});
+  EXPECT_TRUE(reports->printed.empty());
+  core::VA()(0, 9).clear();
+  EXPECT_TRUE(shell::Beiblaetter::SheetDocument(false).rows.isEmpty());
+}
+
+TEST_F(SupplementarySheets, PrintFailuresAreReportedWithTheirOwnText) {
+  open();
+  reports->paperOk = false;
+  dialogs().msgBoxAnswers = {1, 1};
+  window->Draw_Form(forms::DrawFormArgs{QStringLiteral("PRINTER"), false, false, false, false, true});
+  reports->paperOk = true;
+  reports->setupAnswers = {1};
+  reports->failure = QStringLiteral("No printer is available.");
+  window->Draw_Form(forms::DrawFormArgs{QStringLiteral("PRINTER")});
+  ASSERT_EQ(dialogs().msgBoxes.size(), 2u);
+  EXPECT_EQ(dialogs().msgBoxes[0].text, QStringLiteral("Ausdruck mit Format A3 nicht möglich"));
+  EXPECT_EQ(dialogs().msgBoxes[1].text, QStringLiteral("No printer is available."));
+}
+
+TEST_F(SupplementarySheets, ALockedReturnIsReadOnly) {
+  core::gFelder().Add(QStringLiteral("RollstuhlEG"), core::Variant(true));
+  shell::Beiblaetter& w = open();
+  EXPECT_FALSE(w.grid().isEnabled());
+  EXPECT_FALSE(w.formatFrame().isEnabled());
+  EXPECT_FALSE(w.headerFrame().isEnabled());
+}
