@@ -1,6 +1,7 @@
 #include "canton/common/StartBuild.h"
 
 #include "canton/common/CantonServicesImpl.h"
+#include "canton/common/SheetFederalForms.h"
 #include "clients/Hooks.h"
 #include "core/AppDialogs.h"
 #include "core/Projekt.h"
@@ -48,6 +49,7 @@ int RunBuild(int argc, char* argv[], const BuildIdentity& identity, std::unique_
   clients::installHooks();
   installCantonServices();
   schedules::installSchedules();
+  core::setFederalForms(std::make_unique<SheetFederalForms>());
   core::setCantonLayer(std::move(layer));
   try {
     Main(identity, shellStartSteps(QCoreApplication::arguments().mid(1)));
