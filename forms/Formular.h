@@ -112,6 +112,7 @@ class Formular final : public QWidget, public DrawSurface {
   bool bolIsDrawing() const { return bolIsDrawing_; }
   bool bolComboIsVisible() const { return bolComboIsVisible_; }
   bool blnKeypressed() const { return blnKeypressed_; }
+  void setKeyPressed(bool pressed) { blnKeypressed_ = pressed; }
   bool mblnFieldChanged() const { return mblnFieldChanged_; }
   void setFieldChanged(bool changed) { mblnFieldChanged_ = changed; }
   const QString& mstrEntryValue() const { return mstrEntryValue_; }

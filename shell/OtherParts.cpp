@@ -1,5 +1,8 @@
 #include "shell/OtherParts.h"
 
+#include "shell/Menu_Mdi.h"
+#include "shell/Rechner.h"
+
 namespace shell {
 namespace {
 
@@ -17,7 +20,11 @@ void OtherParts::showBrowser(bool) {}
 BrowserState OtherParts::browserState() { return {}; }
 void OtherParts::printMode(const QString&) {}
 void OtherParts::CheckBarcode(bool) {}
-void OtherParts::Rechner() {}
+void OtherParts::Rechner() {
+  shell::Rechner window(loadedMenuMdi());
+  window.Form_Load();
+  window.exec();
+}
 void OtherParts::GotoAssistantStep(const QString&, bool, bool) {}
 void OtherParts::UpdateSalaryCertificateCaptions(std::int16_t) {}
 void OtherParts::UpdateFormMACaptions(std::int16_t, std::int16_t) {}

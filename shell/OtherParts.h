@@ -39,7 +39,7 @@ class OtherParts {
   virtual void printMode(const QString& command);
   // The barcode check of the open return. Stand-in: nothing.
   virtual void CheckBarcode(bool flag);
-  // The calculator window. Stand-in: nothing.
+  // Shows the calculator window modally.
   virtual void Rechner();
   // Opens a guided-input step. Stand-in: nothing.
   virtual void GotoAssistantStep(const QString& key, bool first, bool second);
