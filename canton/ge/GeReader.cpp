@@ -212,6 +212,4 @@ void GeCantonLayer::LesenHauptformular() {
   presetBlank(vd, kD, 1, 9);
 }
 
-QString GeCantonLayer::AufstellungKalkCode(const QString&) { return {}; }
-
 }  // namespace canton::ge
