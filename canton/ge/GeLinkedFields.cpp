@@ -12,6 +12,10 @@
 
 #include <QStringList>
 
+#include <iterator>
+#include <utility>
+#include <vector>
+
 namespace canton::ge {
 namespace {
 
@@ -255,20 +259,17 @@ bool applies(When when, const QString& group) {
 // The key of kind and index ("N043").
 QString fieldKey(QChar kind, int index) { return kind + QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0')); }
 
-void addRow(const LinkLine& line, const QString& target, const QString& key, int cell) {
-  const bool dialog = target == QLatin1String("DIALOG");
-  const QString caption = dialog || line.masterCaption ? QStringLiteral("KUNDENSTAMM") : QString();
-  try {
-    core::gLinkedFields().Add(key, target, caption, static_cast<std::int16_t>(cell), 1, true, 0, line.tab,
-                              line.overwrite, 0);
-  } catch (const core::Error&) {
-    // A row that cannot be added is left out; the other rows still come.
-  }
-}
+// A line with its runs spelt out: the target, the caption and every key with its link cell.
+struct ExpandedLine {
+  QString target;
+  QString caption;
+  std::vector<std::pair<QString, std::int16_t>> keys;
+};
 
-// Adds the rows of one line: every key of every run with its link cell.
-void addLine(const LinkLine& line) {
-  const QString target = QString::fromLatin1(line.target).replace(QLatin1Char('|'), QChar(0xA6));
+ExpandedLine expand(const LinkLine& line) {
+  ExpandedLine expanded;
+  expanded.target = QString::fromLatin1(line.target).replace(QLatin1Char('|'), QChar(0xA6));
+  if (expanded.target == QLatin1String("DIALOG") || line.masterCaption) expanded.caption = QStringLiteral("KUNDENSTAMM");
   for (const QString& run : QString::fromLatin1(line.keys).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
     const qsizetype open = run.indexOf(QLatin1Char('('));
     const QString keys = open < 0 ? run : run.left(open);
@@ -283,7 +284,30 @@ void addLine(const LinkLine& line) {
       paired = cells.size() == 2;
     }
     for (int index = first; index <= last; ++index)
-      addRow(line, target, fieldKey(kind, index), paired ? firstCell + index - first : firstCell);
+      expanded.keys.emplace_back(fieldKey(kind, index),
+                                 static_cast<std::int16_t>(paired ? firstCell + index - first : firstCell));
+  }
+  return expanded;
+}
+
+// The lines of the table spelt out once, in the table's order.
+const std::vector<ExpandedLine>& expandedLines() {
+  static const std::vector<ExpandedLine> lines = [] {
+    std::vector<ExpandedLine> all;
+    for (const LinkLine& line : kLines) all.push_back(expand(line));
+    return all;
+  }();
+  return lines;
+}
+
+// Adds the rows of one line; a row that cannot be added is left out and the others still come.
+void addLine(const LinkLine& line, const ExpandedLine& expanded) {
+  core::LinkedFields& links = core::gLinkedFields();
+  for (const auto& [key, cell] : expanded.keys) {
+    try {
+      links.Add(key, expanded.target, expanded.caption, cell, 1, true, 0, line.tab, line.overwrite, 0);
+    } catch (const core::Error&) {
+    }
   }
 }
 
@@ -293,11 +317,12 @@ void GeCantonLayer::MakeLinkedFields(const QString& pageCode, bool isMainForm) {
   core::resetLinkedFields();
   bool listed = false;
   QString group;
-  for (const LinkLine& line : kLines) {
+  for (std::size_t i = 0; i < std::size(kLines); ++i) {
+    const LinkLine& line = kLines[i];
     if (!holdsPage(line, pageCode)) continue;
     if (!listed) group = core::gTaxForm().DBField;
     listed = true;
-    if (applies(line.when, group)) addLine(line);
+    if (applies(line.when, group)) addLine(line, expandedLines()[i]);
   }
   if (!listed) core::federalForms().DefineFederalLinkedFields(pageCode, isMainForm);
 }

@@ -149,7 +149,8 @@ const QHash<QString, QString>& specs() {
 QString GeCantonLayer::AufstellungFeldZiel(const QString& key) {
   if (key.size() >= 11) {
     const auto& table = specs();
-    if (const auto found = table.constFind(key.left(11)); found != table.constEnd()) return *found;
+    const auto found = key.size() == 11 ? table.constFind(key) : table.constFind(key.left(11));
+    if (found != table.constEnd()) return *found;
   }
   return core::federalForms().FederalScheduleData(key);
 }
