@@ -155,7 +155,7 @@ bool Formular::Load() {
   state_.iZoom = PreviewZoom(p.Magnification);
 
   const PrintRun& run = printRun();
-  const QString stem = run.gInnerSide180 && run.gInnerSide ? QStringLiteral("copyK") : QStringLiteral("copy");
+  const QString stem = run.gTurn180 && run.gPageTurned180 ? QStringLiteral("copyK") : QStringLiteral("copy");
   const QString suffix = p.Sprachwahl == 2 ? QStringLiteral("1") : p.Sprachwahl == 3 ? QStringLiteral("2") : QString();
   const QString copyMark = platform::resolvePath(p.BmpsPfad() + stem + suffix + QStringLiteral(".bmp"));
   picCopy_ = QFileInfo::exists(copyMark) ? QImage(copyMark) : QImage();

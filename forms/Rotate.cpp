@@ -45,7 +45,7 @@ PageTurn currentPageTurn() {
   const PrintRun& run = printRun();
   PageTurn turn;
   turn.H = std::min(run.PrintableHeight, run.PrintableWidth);
-  turn.turn180 = run.gInnerSide180 && run.gInnerSide;
+  turn.turn180 = run.gTurn180 && run.gPageTurned180;
   turn.W = run.gSheetWidth;
   turn.V = run.gSheetHeight;
   return turn;

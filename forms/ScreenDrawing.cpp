@@ -42,9 +42,9 @@ void PageDrawing::Draw_Form(const QString& strScreenPrinter, bool bolOnlyEingabe
   if (state_.mblnLoading) return;
   surface_.setScrollsEnabled(false);
   PrintRun& run = printRun();
-  if (!run.gRotationPreset) {
-    run.gRotationAngle = 0;
-    run.gRotationMode = 0;
+  if (!run.gRotationSet) {
+    run.gEscapement = 0;
+    run.gRotationCase = 0;
   }
   state_.iZoom = core::gProjekt().Magnification;
   if (strScreenPrinter.toUpper() == QStringLiteral("PRINTER")) {

@@ -32,6 +32,7 @@ struct RtfMessage {
 
 // The settings of a common file dialog.
 struct FileDialogRequest {
+  QString title;
   QString initDir;
   QString fileName;
   QString filter;  // "Caption (*.ext)|*.ext", as the program writes it

@@ -66,10 +66,10 @@ TEST(Rotate, ThePrintRunGivesTheShorterPrintableSideAndTheTurnOnlyOnInnerSides) 
   forms::resetPrintRun();
   forms::printRun().PrintableWidth = 190;
   forms::printRun().PrintableHeight = 280;
-  forms::printRun().gInnerSide180 = true;
+  forms::printRun().gTurn180 = true;
   EXPECT_DOUBLE_EQ(forms::currentPageTurn().H, 190);
   EXPECT_FALSE(forms::currentPageTurn().turn180);
-  forms::printRun().gInnerSide = true;
+  forms::printRun().gPageTurned180 = true;
   EXPECT_TRUE(forms::currentPageTurn().turn180);
   forms::resetPrintRun();
 }

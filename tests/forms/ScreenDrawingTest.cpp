@@ -12,6 +12,7 @@
 #include "forms/ScreenDrawing.h"
 #include "tests/forms/DrawingRecorders.h"
 #include "tests/support/CoreFixture.h"
+#include "tests/support/DruckerStub.h"
 
 #include <gtest/gtest.h>
 
@@ -142,16 +143,17 @@ TEST_F(ScreenDrawing, APrintRunPaintsNothingAndNegativeScrollsCountAsZero) {
 }
 
 TEST_F(ScreenDrawing, ThePrinterTargetGoesToThePagePrinterAfterTheCommonStart) {
-  forms::printRun().gRotationAngle = 900;
-  forms::printRun().gRotationMode = 3;
+  forms::printRun().gEscapement = 900;
+  forms::printRun().gRotationCase = 3;
   core::gProjekt().Magnification = 150;
-  core::gDrucker().OhneAdrVAs = QStringLiteral("000 ");
+  testing_support::installDruckerStub().OhneAdrVAs = QStringLiteral("000 ");
   drawing.Draw_Form(QStringLiteral("printer"));
   // The canton layer prepared the print job's address fields (by default none).
-  EXPECT_TRUE(core::gDrucker().OhneAdrVAs.isEmpty());
+  EXPECT_TRUE(core::gDrucker()->OhneAdrVAs.isEmpty());
+  core::resetDrucker();
   EXPECT_TRUE(painter.drawn.isEmpty());
   EXPECT_EQ(surface.log, (QStringList{"scrolls off", "pointer", "scrolls on"}));
-  EXPECT_EQ(forms::printRun().gRotationAngle, 0);
+  EXPECT_EQ(forms::printRun().gEscapement, 0);
   EXPECT_EQ(state.iZoom, 150);
 
   int printed = 0;

@@ -1,0 +1,22 @@
+#include "printing/InstallPrinting.h"
+
+#include "core/Projekt.h"
+#include "platform/CupsPrinter.h"
+#include "platform/Printer.h"
+#include "printing/PrintTargetsImpl.h"
+#include "printing/Printers.h"
+#include "shell/CommandTargets.h"
+#include "shell/StartupServices.h"
+
+namespace printing {
+
+void installPrinting() {
+  platform::setPrinters(platform::systemPrinters());
+  shell::startupServices().EnumeratePrinters = [] {
+    EnumeratePrinters();
+    SelectStartupPrinter(core::gProjekt().sysdefPrinter);
+  };
+  shell::setPrintTargets(std::make_unique<PrintTargetsImpl>());
+}
+
+}  // namespace printing
