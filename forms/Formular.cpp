@@ -344,8 +344,9 @@ void Formular::ClearAllVars() {
   state_.sngClientY = 0;
 }
 
-void Formular::Draw_Form(const QString& strScreenPrinter, bool bolOnlyEingaben) {
-  drawing_->Draw_Form(strScreenPrinter, bolOnlyEingaben);
+void Formular::Draw_Form(const QString& strScreenPrinter, bool bolOnlyEingaben, bool bolNoEndDoc, bool* bolRotate, bool* bolClockWise,
+                         bool* bolA3DruckEin, bool bolNoDialog, bool blnFromForm) {
+  drawing_->Draw_Form(strScreenPrinter, bolOnlyEingaben, bolNoEndDoc, bolRotate, bolClockWise, bolA3DruckEin, bolNoDialog, blnFromForm);
   // The combo takes the focus once the drawing has placed every control.
   if (comboFocusPending_) {
     comboFocusPending_ = false;

@@ -25,8 +25,12 @@ class RecordingEngine final : public QPaintEngine {
     RecordedDraw draw;
     draw.kind = RecordedDraw::Text;
     draw.text = item.text();
-    const QPointF at = transform_.map(p);
-    draw.rect = QRectF(mm(at.x()), mm(at.y()), 0, 0);
+    // The glyph outlines give where the text's ink lies.
+    inText_ = true;
+    glyphs_ = QRectF();
+    QPaintEngine::drawTextItem(p, item);
+    inText_ = false;
+    draw.rect = glyphs_.isValid() ? glyphs_ : mmRect(QRectF(transform_.map(p), QSizeF()));
     draw.family = item.font().family();
     draw.pixelSize = item.font().pixelSize() > 0 ? item.font().pixelSize() : item.font().pointSizeF() * dpi_ / 72.0;
     draw.bold = item.font().bold();
@@ -41,6 +45,10 @@ class RecordingEngine final : public QPaintEngine {
   }
   void drawEllipse(const QRectF& r) override { add({RecordedDraw::Ellipse, QString(), mmRect(transform_.mapRect(r)), {}, 0, false, 0}); }
   void drawPath(const QPainterPath& path) override {
+    if (inText_) {
+      glyphs_ = glyphs_.united(mmRect(transform_.map(path).boundingRect()));
+      return;
+    }
     add({RecordedDraw::Path, QString(), mmRect(transform_.map(path).boundingRect()), {}, 0, false, 0});
   }
   void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
@@ -66,6 +74,8 @@ class RecordingEngine final : public QPaintEngine {
   RecordingPrinter& printer_;
   double dpi_;
   QTransform transform_;
+  bool inText_ = false;
+  QRectF glyphs_;
 };
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace platform {
 struct RecordedDraw {
   enum Kind { Text, Line, Ellipse, Path, Picture } kind = Text;
   QString text;
-  QRectF rect;  // text: its baseline start in x/y; lines: from top-left to bottom-right
+  QRectF rect;  // texts: where their ink lies; lines: from the first point to the second
   QString family;
   double pixelSize = 0;
   bool bold = false;

@@ -3,6 +3,7 @@
 #include "core/Projekt.h"
 #include "platform/CupsPrinter.h"
 #include "platform/Printer.h"
+#include "printing/PagePrintServices.h"
 #include "printing/PrintTargetsImpl.h"
 #include "printing/Printers.h"
 #include "shell/CommandTargets.h"
@@ -17,6 +18,7 @@ void installPrinting() {
     SelectStartupPrinter(core::gProjekt().sysdefPrinter);
   };
   shell::setPrintTargets(std::make_unique<PrintTargetsImpl>());
+  forms::setPrintServices(std::make_unique<PagePrintServices>());
 }
 
 }  // namespace printing

@@ -1,7 +1,7 @@
 #pragma once
 
-// Installs the printers of the system, the printer commands of the menus and the printer
-// queries of the start-up.
+// Installs the printers of the system, the printer commands of the menus, the printer
+// queries of the start-up and the printing services of the page print.
 namespace printing {
 
 void installPrinting();
