@@ -248,5 +248,132 @@ TEST_F(PagePrintingTest, TheCopyMarkSitsTopRightAtItsReducedSize) {
   EXPECT_NEAR(mark->rect.height(), 96 * 25.4 / 96 / 2.56, 0.1);
 }
 
+// The printing services as the page print calls them.
+class RecordingServices final : public forms::PrintServices {
+ public:
+  bool DrInitShow(bool& headFlag, bool) override {
+    heads.push_back(headFlag);
+    extrasBefore = core::gDrucker()->OhneAdrVAs.isEmpty();
+    paperAtInit = platform::currentPrinter().PaperSize();
+    return answer;
+  }
+  void PrintOnForm(forms::PageContent&, forms::ScreenDrawState&, double x, double y) override { onForm.push_back({x, y}); }
+  void BarcodePDF417() override { ++barcodes; }
+  QString StandardPrinterName() override { return QStringLiteral("STD"); }
+  void SelectPrinter(const QString&) override {}
+  void frmDrucken() override {}
+  bool answer = true;
+  std::vector<bool> heads;
+  bool extrasBefore = false;
+  std::int16_t paperAtInit = 0;
+  std::vector<std::pair<double, double>> onForm;
+  int barcodes = 0;
+};
+
+class PageCases : public PagePrintingTest {
+ protected:
+  void SetUp() override {
+    PagePrintingTest::SetUp();
+    auto recording = std::make_unique<RecordingServices>();
+    services = recording.get();
+    forms::setPrintServices(std::move(recording));
+    core::gDrucker()->OhneAdrVAs = QStringLiteral("000 ");
+  }
+  bool printTurned(bool& rotate, bool& clockWise) {
+    forms::PrintArguments args;
+    args.bolRotate = &rotate;
+    args.bolClockWise = &clockWise;
+    return forms::PrintPage(content, state, surface, painter, args);
+  }
+  RecordingServices* services = nullptr;
+};
+
+TEST_F(PageCases, ALandscapePageOnAPortraitPrinterInADuplexDrawingRunTurnsCounterClockwise) {
+  forms::printRun().gA3SheetMode = true;
+  forms::printRun().gOrientation = 2;
+  bool rotate = false;
+  bool clockWise = true;
+  ASSERT_TRUE(printTurned(rotate, clockWise));
+  EXPECT_TRUE(rotate);
+  EXPECT_FALSE(clockWise);
+  EXPECT_EQ(services->heads, std::vector<bool>{true});
+  EXPECT_TRUE(services->extrasBefore);
+  EXPECT_EQ(forms::printRun().gPictureVariant, QStringLiteral("G"));
+  // A duplex job stays open for the next page of the sheet.
+  ASSERT_EQ(recorder().documents.size(), 1u);
+  EXPECT_FALSE(recorder().documents[0].ended);
+}
+
+TEST_F(PageCases, MethodTwoPrintsDataOnLegalAndRestoresThePaper) {
+  core::gProjekt().DR_Methode = 2;
+  core::gDrucker()->WhereToPrint = 1;
+  ASSERT_TRUE(print());
+  EXPECT_EQ(services->paperAtInit, platform::PaperLegal);
+  EXPECT_EQ(services->onForm.size(), 1u);
+  EXPECT_EQ(recorder().PaperSize(), platform::PaperA4);
+  core::gDrucker()->WhereToPrint = 2;
+  recorder().setPaperSize(platform::PaperLetter);
+  ASSERT_TRUE(print());
+  EXPECT_EQ(services->paperAtInit, platform::PaperA4);
+  EXPECT_EQ(recorder().PaperSize(), platform::PaperLetter);
+}
+
+TEST_F(PageCases, LaterPagesOfADuplexSheetKeepThePaperAndStartANewPage) {
+  forms::PrintRun& run = forms::printRun();
+  run.gA3SheetMode = true;
+  run.gDuplexPaper = 2;
+  ASSERT_TRUE(print());
+  recorder().setPaperSize(platform::PaperLetter);
+  run.gA3SheetPos = 1;
+  ASSERT_TRUE(print());
+  EXPECT_EQ(recorder().PaperSize(), platform::PaperLetter);
+  ASSERT_EQ(recorder().documents.size(), 1u);
+  EXPECT_EQ(recorder().documents[0].pages.size(), 2u);
+  // On A3 only the third position starts a new page.
+  run.gDuplexPaper = 1;
+  ASSERT_TRUE(print());
+  EXPECT_EQ(recorder().documents[0].pages.size(), 2u);
+  run.gA3SheetPos = 2;
+  ASSERT_TRUE(print());
+  EXPECT_EQ(recorder().documents[0].pages.size(), 3u);
+}
+
+TEST_F(PageCases, TheSheetFollowsPaperAndOrientation) {
+  core::gDrucker()->WhereToPrint = 1;  // data only: the sheet is not scaled
+  const std::tuple<std::int16_t, std::int16_t, double, double> cases[] = {
+      {platform::PaperA3, 2, 420, 297}, {platform::PaperA3, 1, 297, 420}, {platform::PaperA4, 1, 297, 210}, {platform::PaperA4, 2, 297, 210}};
+  for (const auto& [paper, orientation, width, height] : cases) {
+    recorder().setOrientation(orientation);
+    forms::PrintArguments args;
+    bool a3 = paper == platform::PaperA3;
+    args.bolA3DruckEin = &a3;
+    args.bolNoEndDoc = a3;
+    ASSERT_TRUE(forms::PrintPage(content, state, surface, painter, args));
+    EXPECT_DOUBLE_EQ(forms::printRun().gSheetWidth, width) << paper << orientation;
+    EXPECT_DOUBLE_EQ(forms::printRun().gSheetHeight, height) << paper << orientation;
+  }
+}
+
+TEST_F(PageCases, ACancelledCalibrationDrawsNothingAndDiscardsTheJob) {
+  services->answer = false;
+  core::gDrucker()->WhereToPrint = 0;
+  ASSERT_TRUE(print());
+  EXPECT_TRUE(recorder().texts().empty());
+  EXPECT_FALSE(recorder().documentOpen());
+}
+
+class FailingPainter final : public forms::ElementPainter {
+ public:
+  bool printField(forms::Eingaben&, const forms::DrawDevice&, const char*, float, const QString&) override { return false; }
+};
+
+TEST_F(PageCases, AFailingElementStopsThePageWithoutItsEnd) {
+  FailingPainter failing;
+  forms::PrintArguments args;
+  EXPECT_FALSE(forms::PrintPage(content, state, surface, failing, args));
+  ASSERT_EQ(recorder().documents.size(), 1u);
+  EXPECT_FALSE(recorder().documents[0].ended);
+}
+
 }  // namespace
 }  // namespace printing_tests
