@@ -9,6 +9,11 @@
 #include "forms/Texte.h"
 #include "forms/WinColor.h"
 
+#include <QGlyphRun>
+#include <QHash>
+#include <QPaintEngine>
+#include <QRawFont>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -59,6 +64,15 @@ QRect normalized(int left, int top, int right, int bottom) {
   return QRect(QPoint(std::min(left, right), std::min(top, bottom)), QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
 }
 
+// The raw font of a drawn font, kept for the fonts of a page (a page uses a handful).
+QRawFont rawFontOf(const QFont& font) {
+  static QHash<QString, QRawFont> cache;
+  const QString key = font.key();
+  if (auto found = cache.constFind(key); found != cache.constEnd()) return *found;
+  if (cache.size() > 64) cache.clear();
+  return *cache.insert(key, QRawFont::fromFont(font));
+}
+
 // Writes the characters from the reference point (the top left of the first cell) along the
 // escapement, one by one at the given advances, clipped to `clip`; an opaque background fills
 // the cells of the drawn characters, one font cell high.
@@ -72,11 +86,34 @@ void writeGlyphs(QPainter& painter, const ElementFont& font, const QString& text
   painter.rotate(-escapement / 10.0);
   painter.setFont(font.font());
   painter.setPen(colour);
+  auto advanceOf = [&](qsizetype i) { return i < static_cast<qsizetype>(advances.size()) ? advances[static_cast<std::size_t>(i)] : 0; };
+  // Into a PDF the characters go as one run of glyphs at their positions: the same places,
+  // one text object instead of one per character.
+  if (!background && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf) {
+    const QRawFont raw = rawFontOf(font.font());
+    const QList<quint32> glyphs = raw.isValid() ? raw.glyphIndexesForString(characters) : QList<quint32>();
+    if (!glyphs.isEmpty() && glyphs.size() == characters.size() && !glyphs.contains(0u)) {
+      QList<QPointF> positions;
+      double x = 0;
+      for (qsizetype i = 0; i < characters.size(); ++i) {
+        positions.append(QPointF(x, font.ascent()));
+        x += advanceOf(i);
+      }
+      QGlyphRun run;
+      run.setRawFont(raw);
+      run.setGlyphIndexes(glyphs);
+      run.setPositions(positions);
+      painter.drawGlyphRun(QPointF(), run);
+      painter.restore();
+      return;
+    }
+  }
   double x = 0;
   for (qsizetype i = 0; i < characters.size(); ++i) {
-    const double advance = i < static_cast<qsizetype>(advances.size()) ? advances[static_cast<std::size_t>(i)] : 0;
+    const double advance = advanceOf(i);
     if (background) painter.fillRect(QRectF(x, 0, advance, font.cellHeight()), *background);
-    painter.drawText(QPointF(x, font.ascent()), QString(characters[i]));
+    // A blank leaves no ink; only its advance counts.
+    if (characters[i] != QLatin1Char(' ')) painter.drawText(QPointF(x, font.ascent()), QString(characters[i]));
     x += advance;
   }
   painter.restore();
