@@ -21,8 +21,8 @@ QString& pending() {
   return file;
 }
 
-QString& startFolder() {
-  static QString folder;
+std::function<QString()>& startFolder() {
+  static std::function<QString()> folder;
   return folder;
 }
 
@@ -50,7 +50,7 @@ bool complete(const QString& path) {
 
 void setPendingPdfFile(const QString& path) { pending() = path; }
 QString pendingPdfFile() { return pending(); }
-void setPdfStartFolder(const QString& folder) { startFolder() = folder; }
+void setPdfStartFolder(std::function<QString()> folder) { startFolder() = std::move(folder); }
 
 QPaintDevice* QPrinterDevice::beginDocument(const JobSettings& job, const PageGeometry& page) {
   drawn_ = openOutput(job);
@@ -92,7 +92,7 @@ QString PdfPrinter::openOutput(const JobSettings&) {
     FileDialogRequest request;
     request.title = kPdfPrinterName;
     request.filter = QStringLiteral("Pdf (*.pdf)|*.pdf");
-    request.initDir = startFolder();
+    request.initDir = startFolder() ? startFolder()() : QString();
     request.defaultExt = QStringLiteral("pdf");
     const std::optional<QString> chosen = dialogs().saveFile(request);
     if (!chosen || chosen->isEmpty()) return {};

@@ -4,6 +4,7 @@
 
 #include <QPrinter>
 
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -13,8 +14,8 @@ inline const QString kPdfPrinterName = QStringLiteral("Fiskaro PDF 4.0");
 // The file the PDF printer writes its next document to; taken when the document begins.
 void setPendingPdfFile(const QString& path);
 QString pendingPdfFile();
-// The folder the save dialog starts in when no file is pending.
-void setPdfStartFolder(const QString& folder);
+// The folder the save dialog starts in when no file is pending, asked for at each dialog.
+void setPdfStartFolder(std::function<QString()> folder);
 
 // A printer that draws through QPrinter in PDF mode. Subclasses say where a finished document
 // goes; the drawing keeps each paper's border exactly as the geometry gives it.

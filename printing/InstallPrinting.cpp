@@ -1,7 +1,9 @@
 #include "printing/InstallPrinting.h"
 
 #include "core/Projekt.h"
+#include "core/ReadFromRegistry.h"
 #include "platform/CupsPrinter.h"
+#include "platform/PdfPrinter.h"
 #include "platform/Printer.h"
 #include "printing/PagePrintServices.h"
 #include "printing/PrintTargetsImpl.h"
@@ -17,6 +19,9 @@ void installPrinting() {
     EnumeratePrinters();
     SelectStartupPrinter(core::gProjekt().sysdefPrinter);
   };
+  platform::setPdfStartFolder([] {
+    return core::ReadRegValue(core::regKeys().gRegKeyKanton, QStringLiteral("PDF"), core::gProjekt().DbPfad + QStringLiteral("FiskaroPDF/"));
+  });
   shell::setPrintTargets(std::make_unique<PrintTargetsImpl>());
   forms::setPrintServices(std::make_unique<PagePrintServices>());
 }

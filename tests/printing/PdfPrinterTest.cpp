@@ -1,6 +1,8 @@
 #include "tests/printing/PrintingFixture.h"
 
+#include "platform/CupsPrinter.h"
 #include "platform/PdfPrinter.h"
+#include "platform/TempDir.h"
 #include "platform/PrinterFonts.h"
 
 #include <QDir>
@@ -81,7 +83,7 @@ TEST_F(PdfPrinterTest, ACancelledOrFailedDocumentLeavesTheOlderFileAndNoPart) {
 }
 
 TEST_F(PdfPrinterTest, WithoutAPendingFileTheSaveDialogAsksAndCancelDiscards) {
-  platform::setPdfStartFolder(dir());
+  platform::setPdfStartFolder([this] { return dir(); });
   dialogs().saveAnswers.push_back(std::nullopt);
   pdf.Print(QStringLiteral("x"));
   EXPECT_FALSE(pdf.documentOpen());
@@ -95,6 +97,19 @@ TEST_F(PdfPrinterTest, WithoutAPendingFileTheSaveDialogAsksAndCancelDiscards) {
   pdf.Print(QStringLiteral("x"));
   EXPECT_TRUE(pdf.EndDoc());
   EXPECT_EQ(folderEntries(dir()), QStringList{"chosen.pdf"});
+  platform::setPdfStartFolder({});
+}
+
+TEST_F(PdfPrinterTest, ARefusingQueueIsNamedWithCupsReasonAndLeavesNoSpoolFile) {
+  platform::CupsPrinter queue(QStringLiteral("Fiskaro-Test-Gone"));
+  const QStringList before = folderEntries(platform::tempDir());
+  queue.Print(QStringLiteral("x"));
+  dialogs().msgBoxAnswers.push_back(1);
+  EXPECT_FALSE(queue.EndDoc());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_TRUE(dialogs().msgBoxes[0].text.startsWith(QStringLiteral("Fiskaro-Test-Gone: "))) << dialogs().msgBoxes[0].text.toStdString();
+  EXPECT_GT(dialogs().msgBoxes[0].text.size(), 20);
+  EXPECT_EQ(folderEntries(platform::tempDir()), before);
 }
 
 TEST(PrinterFonts, TheFacesOfThePagesResolveToInstalledFamilies) {
