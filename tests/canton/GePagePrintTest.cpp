@@ -81,6 +81,10 @@ class GePagePrint : public canton_testing::GenevaFixture {
 };
 
 TEST_F(GePagePrint, APortraitAndALandscapePageBecomeCheckedPdfFilesWithRealText) {
+  // A copy, in French: the mark "COPIE" top right.
+  core::gProjekt().Pfad = canton_testing::kProgramDir;
+  core::gProjekt().Sprachwahl = 2;
+  core::gProjekt().WatermarkCOPY = true;
   const QString portrait = out.path() + QStringLiteral("/gha.pdf");
   printPage("GHS GHA", 1, portrait, QStringLiteral("Lumen SA"));
   ASSERT_TRUE(QFileInfo::exists(portrait));
@@ -94,6 +98,8 @@ TEST_F(GePagePrint, APortraitAndALandscapePageBecomeCheckedPdfFilesWithRealText)
   EXPECT_TRUE(text.contains(QStringLiteral("LumenSA"))) << text.toStdString();
   EXPECT_GT(text.size(), 100);
   EXPECT_TRUE(run(QStringLiteral("pdffonts"), {portrait}).contains(QStringLiteral("LiberationSans")));
+  EXPECT_EQ(run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), portrait}).count(QStringLiteral("image ")), 1);
+  core::gProjekt().WatermarkCOPY = false;
 
   const QString landscape = out.path() + QStringLiteral("/tra.pdf");
   printPage("TRL TRA", 2, landscape, QStringLiteral("Lumen SA"));

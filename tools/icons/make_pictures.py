@@ -30,6 +30,8 @@ FONT = {  # 5 x 7 glyphs
     'N': ['10001', '11001', '10101', '10011', '10001', '10001', '10001'],
     'T': ['11111', '00100', '00100', '00100', '00100', '00100', '00100'],
     'X': ['10001', '10001', '01010', '00100', '01010', '10001', '10001'],
+    'P': ['11110', '10001', '10001', '11110', '10000', '10000', '10000'],
+    'C': ['01110', '10001', '10000', '10000', '10000', '10001', '01110'],
     ' ': ['00000'] * 7,
 }
 
@@ -387,6 +389,18 @@ def start_picture():
     return c
 
 
+def copy_mark(word, turned):
+    # The mark printed on copies: the word in red inside a red frame; turned by 180 degrees
+    # for the inner sides of a sheet that are printed upside down.
+    c = Canvas(280, 100, WHITE)
+    for k in range(4):
+        c.frame(k, k, 279 - k, 99 - k, RED)
+    c.text((280 - (6 * len(word) - 1) * 7) // 2, 26, word, RED, 7)
+    if turned:
+        c.px = [list(reversed(row)) for row in reversed(c.px)]
+    return c
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for i in range(20):
@@ -399,6 +413,9 @@ def main():
     write_ico(os.path.join(OUT, 'Pflichtfeld.ICO'), mandatory())
     for name, label in (('Beiblatt.bmp', 'BEIBL'), ('Beiblatt1.bmp', 'ANNEXE'), ('Beiblatt2.bmp', 'ALLEG')):
         write_bmp(os.path.join(OUT, name), sheet_button(label))
+    for suffix, word in (('', 'KOPIE'), ('1', 'COPIE'), ('2', 'COPIA')):
+        write_bmp(os.path.join(OUT, 'copy%s.bmp' % suffix), copy_mark(word, False))
+        write_bmp(os.path.join(OUT, 'copyK%s.bmp' % suffix), copy_mark(word, True))
     write_gif(os.path.join(OUT, 'FrmBkgrd.gif'), background())
     write_gif(os.path.join(OUT, 'MenuMdi.gif'), start_picture())
 
