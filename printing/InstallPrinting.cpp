@@ -2,7 +2,9 @@
 
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
+#include "core/Texts.h"
 #include "platform/CupsPrinter.h"
+#include "platform/Dialogs.h"
 #include "platform/PdfPrinter.h"
 #include "platform/Printer.h"
 #include "printing/PagePrintServices.h"
@@ -19,6 +21,9 @@ void installPrinting() {
     EnumeratePrinters();
     SelectStartupPrinter(core::gProjekt().sysdefPrinter);
   };
+  platform::setMissingBinNotice([](const QString& printer, std::int16_t bin) {
+    platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("Papierschacht fehlt")).arg(printer).arg(bin), 48, QString());
+  });
   platform::setPdfStartFolder([] {
     return core::ReadRegValue(core::regKeys().gRegKeyKanton, QStringLiteral("PDF"), core::gProjekt().DbPfad + QStringLiteral("FiskaroPDF/"));
   });

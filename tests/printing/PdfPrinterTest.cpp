@@ -1,5 +1,6 @@
 #include "tests/printing/PrintingFixture.h"
 
+#include "forms/PrintRun.h"
 #include "platform/CupsPrinter.h"
 #include "platform/PdfPrinter.h"
 #include "platform/TempDir.h"
@@ -110,6 +111,25 @@ TEST_F(PdfPrinterTest, ARefusingQueueIsNamedWithCupsReasonAndLeavesNoSpoolFile) 
   EXPECT_TRUE(dialogs().msgBoxes[0].text.startsWith(QStringLiteral("Fiskaro-Test-Gone: "))) << dialogs().msgBoxes[0].text.toStdString();
   EXPECT_GT(dialogs().msgBoxes[0].text.size(), 20);
   EXPECT_EQ(folderEntries(platform::tempDir()), before);
+}
+
+TEST_F(PdfPrinterTest, AMissingBinIsToldOncePerRun) {
+  std::vector<std::pair<QString, std::int16_t>> told;
+  platform::setMissingBinNotice([&](const QString& printer, std::int16_t bin) { told.emplace_back(printer, bin); });
+  platform::CupsPrinter queue(QStringLiteral("Fiskaro-Test-Gone"));
+  queue.setPaperBin(3);
+  for (int document = 0; document < 2; ++document) {
+    queue.Print(QStringLiteral("x"));
+    dialogs().msgBoxAnswers.push_back(1);
+    queue.EndDoc();
+  }
+  EXPECT_EQ(told, (std::vector<std::pair<QString, std::int16_t>>{{QStringLiteral("Fiskaro-Test-Gone"), 3}}));
+  forms::resetPrintRun();
+  queue.Print(QStringLiteral("x"));
+  dialogs().msgBoxAnswers.push_back(1);
+  queue.EndDoc();
+  EXPECT_EQ(told.size(), 2u);
+  platform::setMissingBinNotice([](const QString&, std::int16_t) {});
 }
 
 TEST(PrinterFonts, TheFacesOfThePagesResolveToInstalledFamilies) {
