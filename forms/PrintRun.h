@@ -35,9 +35,6 @@ struct PrintRun {
   std::int16_t gSupplementNumber = 0;
   bool gNoPrintProgress = false;
   std::int16_t gFootMark = 0;      // read by the foot line
-  // Printable area of the printer (mm).
-  double PrintableWidth = 0;
-  double PrintableHeight = 0;
   // The lowest bottom (mm) drawn on the current sheet.
   double gMaxCurrentY = 0;
 };

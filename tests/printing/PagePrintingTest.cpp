@@ -214,6 +214,70 @@ TEST_F(PagePrintingTest, FieldRulesOfTheFullDrawing) {
   EXPECT_TRUE(all.contains(QStringLiteral("815"))) << all.toStdString();
 }
 
+TEST_F(PagePrintingTest, NumbersLoseOrChangeTheirApostrophesByCanton) {
+  const std::pair<const char*, const char*> cases[] = {{"LU", "1234567"}, {"BS", "1 234 567"}, {"SZ", "1 234 567"}, {"GE", "1'234'567"}};
+  for (const auto& [kanton, shown] : cases) {
+    core::gProjekt().setKanton(QLatin1String(kanton));
+    content.colVN = core::KeyedCollection<forms::Eingaben>();
+    addField(content.colVN, 7, QStringLiteral("1234567"), "VN");
+    content.colVN.item(QStringLiteral("007")).Text = QStringLiteral("1'234'567");
+    platform::setCurrentPrinter(std::make_unique<platform::RecordingPrinter>(QStringLiteral("STD")));
+    ASSERT_TRUE(print());
+    EXPECT_EQ(content.colVN.item(QStringLiteral("007")).Text, QLatin1String(shown)) << kanton;
+  }
+}
+
+TEST_F(PagePrintingTest, TheOcrFaceAndTheBoldRightFieldOfTheValuationPage) {
+  forms::Texte ocr = content.colTexte.front();
+  ocr.FontName = QStringLiteral("OCR A Std");
+  ocr.Text = QStringLiteral("1234");
+  content.colTexte2.push_back(ocr);
+  core::gTaxForm().Name = QStringLiteral("VS");
+  addField(content.colVA, 8, QStringLiteral("Wert"));
+  ASSERT_TRUE(print());
+  EXPECT_EQ(content.colTexte2.front().FontName, QStringLiteral("OCR-B-10 BT"));
+  bool ocrDrawn = false;
+  for (const platform::RecordedDraw& draw : recorder().texts()) ocrDrawn = ocrDrawn || draw.family == QStringLiteral("OCR B");
+  EXPECT_TRUE(ocrDrawn);
+  const forms::Eingaben& field = content.colVA.item(QStringLiteral("008"));
+  EXPECT_NE(field.FontBold, 0);
+  EXPECT_EQ(field.HAlign, 2);
+}
+
+TEST_F(PagePrintingTest, PicturesTakeTheTurnedVariantAndABarcodeKeepsItsSize) {
+  core::gProjekt().setMMFPfad(dir());
+  QImage turned(40, 20, QImage::Format_RGB32);
+  turned.fill(Qt::black);
+  ASSERT_TRUE(turned.save(dir() + QStringLiteral("logoU.bmp")));
+  forms::Bilder logo;
+  logo.X = 10;
+  logo.Y = 10;
+  logo.Width = 50;
+  logo.Height = 20;
+  logo.Picture = QStringLiteral("logo.bmp");
+  forms::Bilder barcode = logo;
+  barcode.Y = 100;
+  barcode.Picture = QStringLiteral("BARCODE1");
+  content.colBilder = {logo, barcode};
+  QImage plain(10, 10, QImage::Format_RGB32);
+  plain.fill(Qt::white);
+  plain.setDotsPerMeterX(23622);  // 600 dpi
+  plain.setDotsPerMeterY(23622);
+  content.imgBilder.load().image = plain;
+  content.imgBilder.load().image = plain;
+  core::gProjekt().PDF417 = true;
+  forms::printRun().gPictureVariant = QStringLiteral("U");
+  ASSERT_TRUE(print());
+  EXPECT_TRUE(content.imgBilder(1).file.endsWith(QStringLiteral("logoU.bmp")));
+  std::vector<QRectF> pictures;
+  for (const platform::RecordedDraw& draw : recorder().documents[0].pages[0].draws)
+    if (draw.kind == platform::RecordedDraw::Picture) pictures.push_back(draw.rect);
+  ASSERT_EQ(pictures.size(), 2u);
+  EXPECT_NEAR(pictures[0].width(), 50 * 0.9429, 0.01);
+  EXPECT_NEAR(pictures[1].width(), 10 * 25.4 / 600, 0.01);  // its own size
+  EXPECT_FALSE(content.imgBilder(2).stretched);
+}
+
 TEST_F(PagePrintingTest, AFreeTextOutsideThePrintableAreaIsNamedOnce) {
   core::gProjekt().Sprachwahl = 1;
   core::ValueArray& fpf = core::valueArrays(false).FPF;

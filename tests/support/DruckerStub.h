@@ -26,8 +26,8 @@ class DruckerStub final : public core::Drucker {
   void setFontBold(bool) override {}
   bool FontItalic() const override { return false; }
   void setFontItalic(bool) override {}
-  float PrintableWidth() override { return 200; }
-  float PrintableHeight() override { return 287; }
+  float PrintableWidth() override { return printableWidth; }
+  float PrintableHeight() override { return printableHeight; }
   float LeftMargin() override { return 5; }
   float TopMargin() override { return 5; }
   std::int32_t Width() override { return 210; }
@@ -38,12 +38,17 @@ class DruckerStub final : public core::Drucker {
   void Headline() override {}
   void Footline() override {}
   void EndDoc() override {}
+
+  float printableWidth = 200;
+  float printableHeight = 287;
 };
 
 // Installs a stub as the page's printer object and gives it.
-inline core::Drucker& installDruckerStub() {
-  core::setDrucker(std::make_unique<DruckerStub>());
-  return *core::gDrucker();
+inline DruckerStub& installDruckerStub() {
+  auto stub = std::make_unique<DruckerStub>();
+  DruckerStub& installed = *stub;
+  core::setDrucker(std::move(stub));
+  return installed;
 }
 
 }  // namespace testing_support
