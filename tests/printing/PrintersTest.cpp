@@ -102,6 +102,20 @@ TEST_F(PrintersTest, CopiesAndColour) {
   EXPECT_TRUE(printing::GetPrinterColor());
 }
 
+TEST_F(PrintersTest, AtStartTheSystemDefaultElseTheFirstQueueElseThePdfPrinterIsCurrent) {
+  const std::tuple<std::vector<QString>, const char*, const char*> cases[] = {
+      {{QStringLiteral("STD"), QStringLiteral("ORIG")}, "ORIG", "ORIG"},
+      {{QStringLiteral("STD"), QStringLiteral("ORIG")}, "GONE", "STD"},
+      {{QStringLiteral("STD")}, "", "STD"},
+      {{}, "GONE", "Fiskaro PDF 4.0"},
+  };
+  for (const auto& [queues, systemDefault, current] : cases) {
+    collection->queues = queues;
+    printing::SelectStartupPrinter(QLatin1String(systemDefault));
+    EXPECT_EQ(platform::currentPrinter().DeviceName(), QLatin1String(current)) << systemDefault;
+  }
+}
+
 TEST(CupsOptions, AJobCarriesPaperSidesSlotColourAndCopies) {
   const std::vector<platform::CupsSlot> feeds =
       platform::cupsSlots({{"auto", QStringLiteral("Automatisch")}, {"tray-1", QStringLiteral("Fach 1 mit einem sehr langen Namen")}});
