@@ -6,6 +6,7 @@
 #include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "core/ValueStore.h"
+#include "forms/DecimalValue.h"
 #include "forms/Eingaben.h"
 #include "forms/Linie.h"
 #include "forms/Oval.h"
@@ -234,13 +235,6 @@ class ContentPrint {
       }
       outsideMessage(e.Text, p.Sprachwahl);
     }
-  }
-
-  static double DecimalValue(const QString& text) {
-    const QString t = text.trimmed();
-    int end = 0;
-    while (end < t.size() && (t[end].isDigit() || t[end] == QLatin1Char('.') || (end == 0 && t[end] == QLatin1Char('-')))) ++end;
-    return t.left(end).toDouble();
   }
 
   static void outsideMessage(const QString& text, std::int16_t language) {

@@ -1,6 +1,7 @@
 #include "printing/Drucker.h"
 
 #include "core/ReadFromRegistry.h"
+#include "forms/DecimalValue.h"
 #include "forms/PrintRun.h"
 #include "platform/Printer.h"
 #include "printing/Printers.h"
@@ -8,22 +9,6 @@
 #include <cmath>
 
 namespace printing {
-
-double DecimalValue(const QString& text) {
-  int i = 0;
-  const int n = static_cast<int>(text.size());
-  while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
-  const int start = i;
-  if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) ++i;
-  while (i < n && text[i].isDigit() && text[i].unicode() < 128) ++i;
-  if (i < n && text[i] == QLatin1Char('.')) {
-    ++i;
-    while (i < n && text[i].isDigit() && text[i].unicode() < 128) ++i;
-  }
-  bool ok = false;
-  const double value = text.mid(start, i - start).toDouble(&ok);
-  return ok ? value : 0.0;
-}
 
 namespace {
 
@@ -131,7 +116,7 @@ void Drucker::Initialize() {
 void Drucker::ReadIniInfos(QString& page, float& defaultX, float& defaultY, bool&) {
   const core::RegKeys& keys = core::regKeys();
   auto number = [&](const QString& name, float fallback) {
-    return static_cast<float>(DecimalValue(core::ReadRegValue(keys.gRegKeyForms, page + name, QString::number(fallback))));
+    return static_cast<float>(forms::DecimalValue(core::ReadRegValue(keys.gRegKeyForms, page + name, QString::number(fallback))));
   };
   VerschX = number(QStringLiteral("_X"), defaultX);
   VerschY = number(QStringLiteral("_Y"), defaultY);
@@ -139,12 +124,12 @@ void Drucker::ReadIniInfos(QString& page, float& defaultX, float& defaultY, bool
   VerschY2_ = number(QStringLiteral("_Y1"), VerschY);
   // The flag is kept in the member only: the run's colour choice stays with the printer.
   const QString colored = core::ReadRegValue(keys.gRegKeyKanton, QStringLiteral("Colored"), QString());
-  colored_ = !colored.isEmpty() && DecimalValue(colored) != 0;
+  colored_ = !colored.isEmpty() && forms::DecimalValue(colored) != 0;
   fontName_ = core::ReadRegValue(keys.gRegKeyKanton, QStringLiteral("Font_Name"), QStringLiteral("Arial"));
   fontSize_ = static_cast<std::int16_t>(
-      std::nearbyint(DecimalValue(core::ReadRegValue(keys.gRegKeyKanton, QStringLiteral("Font_Size"), QStringLiteral("10")))));
-  fontBold_ = DecimalValue(core::ReadRegValue(keys.gRegKeyKanton, QStringLiteral("Font_Bold"), QString())) != 0;
-  fontItalic_ = DecimalValue(core::ReadRegValue(keys.gRegKeyKanton, QStringLiteral("Font_Italic"), QString())) != 0;
+      std::nearbyint(forms::DecimalValue(core::ReadRegValue(keys.gRegKeyKanton, QStringLiteral("Font_Size"), QStringLiteral("10")))));
+  fontBold_ = forms::DecimalValue(core::ReadRegValue(keys.gRegKeyKanton, QStringLiteral("Font_Bold"), QString())) != 0;
+  fontItalic_ = forms::DecimalValue(core::ReadRegValue(keys.gRegKeyKanton, QStringLiteral("Font_Italic"), QString())) != 0;
 }
 
 void Drucker::CalcRand(float& shiftX, float& shiftY) {

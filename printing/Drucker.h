@@ -8,10 +8,6 @@ class Printer;
 
 namespace printing {
 
-// Reads a number the way a decimal literal is read: leading blanks skipped, "." as decimal
-// point, up to the first character that does not fit; empty text gives 0.
-double DecimalValue(const QString& text);
-
 // The printer object of one printed page, on the current platform printer.
 class Drucker final : public core::Drucker {
  public:

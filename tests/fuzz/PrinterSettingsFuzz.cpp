@@ -1,12 +1,12 @@
 // The printer settings read from outside: calibration numbers from the settings and the
 // paper feeds a print server lists.
+#include "forms/DecimalValue.h"
 #include "platform/CupsPrinter.h"
-#include "printing/Drucker.h"
 #include "tests/fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QString text = fuzz::text(data, size);
-  (void)printing::DecimalValue(text);
+  (void)forms::DecimalValue(text);
   std::vector<std::pair<std::string, QString>> feeds;
   for (const QString& line : text.split(QLatin1Char('\n'))) {
     const qsizetype tab = line.indexOf(QLatin1Char('\t'));

@@ -1,6 +1,7 @@
 #include "tests/printing/PrintingFixture.h"
 
 #include "core/ReadFromRegistry.h"
+#include "forms/DecimalValue.h"
 #include "forms/PrintRun.h"
 #include "printing/Drucker.h"
 #include "printing/Printers.h"
@@ -91,7 +92,7 @@ TEST_F(DruckerTest, ReadIniInfosTakesTheFirstOffsetsAsSecondAndKeepsThePrintersC
 TEST_F(DruckerTest, NumbersAreReadAsDecimalLiterals) {
   const std::pair<const char*, double> cases[] = {
       {" 2.5", 2.5}, {"4,5", 4}, {"", 0}, {"abc", 0}, {"-1.25mm", -1.25}, {"  .5", 0.5}, {"7.", 7}, {"1e3", 1}};
-  for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(printing::DecimalValue(QLatin1String(text)), value) << text;
+  for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(forms::DecimalValue(QLatin1String(text)), value) << text;
 }
 
 TEST_F(DruckerTest, CalcRandPlacesTheFormInThePrintableArea) {
