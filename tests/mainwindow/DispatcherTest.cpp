@@ -1,6 +1,7 @@
 // The command dispatcher: every key of its table, the calling rules around the open page,
 // the rights, the common tail and the commands with steps of their own.
 #include "clients/Kunde.h"
+#include "core/Assistenten.h"
 #include "core/Felder.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
@@ -230,6 +231,23 @@ TEST_F(DispatcherTest, AGuidedInputStepKey) {
   shell::RunOtherMenus(QStringLiteral("EINGABEBEGINN"));
   EXPECT_TRUE(targets().isEmpty());
   EXPECT_TRUE(core::gProjekt().FB);
+}
+
+TEST_F(DispatcherTest, TheEntryGreyedWhileAGuidedStepOpensIsEnabledAgainAfterAnError) {
+  core::gAssistenten().Add(QStringLiteral("GHS GHA"), QStringLiteral("Erster Schritt"), QString(), QString(),
+                           QStringLiteral("GHS GHA"), QString());
+  const std::int32_t id = shell::FindMenu(QStringLiteral("GHS GHA"), true);
+  ASSERT_NE(id, 0);
+  QAction* entry = core::gProjekt().menuAction(id);
+  ASSERT_TRUE(entry);
+  for (const bool fails : {false, true}) {
+    parts->stepFails = fails;
+    clients::returnContext().gStammdatenModus = QStringLiteral("Weiter");
+    calls().clear();
+    shell::RunOtherMenus(QStringLiteral("KUNDENDATEN"));
+    EXPECT_TRUE(calls().contains(QStringLiteral("GotoAssistantStep(GHS GHA,0,0)"))) << fails;
+    EXPECT_TRUE(entry->isEnabled()) << fails;
+  }
 }
 
 TEST_F(DispatcherTest, ExitClosesTheReturnFirstAndThenEndsTheProgram) {
