@@ -346,7 +346,6 @@ void dbAkt() {
   step([] { core::WriteDBField(QString(), 1); });
   step([] { core::WriteDBField(QString(), -1); });
   run.gDBUpgrade = false;
-  run.gVersionChanged = false;
   step(core::UpdateReferenceData);
   run.gForceRefUpdate = false;
 }
