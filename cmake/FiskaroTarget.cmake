@@ -2,7 +2,7 @@
 function(fiskaro_target_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror
     # GCC 12 reports std::optional members falsely as maybe uninitialised.
-    -Wno-maybe-uninitialized)
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endfunction()
 
 # A library target of one subsystem folder; sources are given relative to the folder.

@@ -16,6 +16,11 @@ namespace core {
 // `find` is the lookup that may miss.
 template <typename T>
 class KeyedCollection {
+  struct Entry {
+    QString key;
+    std::unique_ptr<T> item;
+  };
+
  public:
   KeyedCollection() = default;
   KeyedCollection(const KeyedCollection&) = delete;
@@ -68,7 +73,7 @@ class KeyedCollection {
 
   class iterator {
    public:
-    using Inner = typename std::vector<typename KeyedCollection::Entry>::const_iterator;
+    using Inner = typename std::vector<Entry>::const_iterator;
     explicit iterator(Inner it) : it_(it) {}
     T& operator*() const { return *it_->item; }
     T* operator->() const { return it_->item.get(); }
@@ -86,11 +91,6 @@ class KeyedCollection {
   iterator end() const { return iterator(entries_.cend()); }
 
  private:
-  struct Entry {
-    QString key;
-    std::unique_ptr<T> item;
-  };
-
   static QString fold(const QString& key) { return key.toCaseFolded(); }
 
   void checkPosition(int position) const {

@@ -23,7 +23,6 @@ namespace shell {
 namespace {
 
 constexpr int kYes = 6;
-const char* const kColumns[5] = {"SachbKurzBez", "SachbName", "SachbVorname", "SachbTel", "SachbEmail"};
 const char* const kLabels[5] = {"Kurzbezeichnung", "Name", "Vorname", "Tel", "Email"};
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }

@@ -24,10 +24,12 @@ TEST_F(ValueArraysTest, EachArrayHasFourPageRowsAndItsOwnIndexRange) {
       {"GHVD", core::GHVD, 160}, {"GHFPF", core::GHFPF, 59},
   };
   for (const auto& [name, array, last] : arrays) {
-    EXPECT_EQ(errorNumber([&] { array()(3, last) = QStringLiteral("x"); }), 0) << name;
+    EXPECT_EQ(errorNumber([&array = array, last = last] { array()(3, last) = QStringLiteral("x"); }), 0) << name;
     EXPECT_EQ(array().row(3).size(), static_cast<std::size_t>(last + 1)) << name;
     for (const auto& [page, index] : {std::pair{0, last + 1}, std::pair{4, 0}, std::pair{-1, 0}, std::pair{0, -1}})
-      EXPECT_EQ(errorNumber([&] { (void)array()(page, index); }), core::errc::kSubscriptOutOfRange) << name;
+      EXPECT_EQ(errorNumber([&array = array, page = page, index = index] { (void)array()(page, index); }),
+                core::errc::kSubscriptOutOfRange)
+          << name;
   }
   EXPECT_EQ(core::VA()(3, 650), "x");
   EXPECT_EQ(core::GHVA()(3, 120), "x");
