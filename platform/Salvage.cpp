@@ -163,6 +163,7 @@ class TableCopy {
       auto more = read(forward_, {*next, upTo});
       if (!more.ok()) return more.error();
       if (!more->damaged) break;
+      // A row that is reached but cannot be read is skipped.
       base = more->last.value_or(*next);
     }
     return lostRows();
@@ -200,26 +201,34 @@ class TableCopy {
     return result;
   }
 
-  // True when the first rowid from `from` on can be read (or there is none).
-  bool readableFrom(qint64 from, qint64 upTo) {
+  // What a seek to the first rowid from `from` on gives: damage, no row, or the row's rowid.
+  struct Probe {
+    bool damaged = true;
+    std::optional<qint64> rowid;
+  };
+  Probe probe(qint64 from, qint64 upTo) {
     QSqlQuery query(source_);
     query.setForwardOnly(true);
-    if (!query.prepare(probe_)) return false;
+    if (!query.prepare(probe_)) return {};
     query.addBindValue(from);
     query.addBindValue(upTo);
-    if (!query.exec()) return false;
-    return query.next() || !query.lastError().isValid();
+    if (!query.exec()) return {};
+    if (query.next()) return {false, query.value(0).toLongLong()};
+    return {query.lastError().isValid(), std::nullopt};
   }
 
-  // The smallest rowid after `base` up to `upTo` from which the table can be read again:
-  // steps that double until a read succeeds, then halving back towards the damage.
+  // The first rowid after `base` up to `upTo` that a seek reaches again, found by steps that
+  // double until a seek succeeds, then halve back towards the damage; nothing when no row
+  // can be reached.
   std::optional<qint64> nextReadable(qint64 base, qint64 upTo) {
     const quint64 span = quint64(upTo) - quint64(base);
     const auto at = [base](quint64 offset) { return qint64(quint64(base) + offset); };
     quint64 failing = 0;
     std::optional<quint64> readable;
+    Probe found;
     for (quint64 step = 1; step <= span; step = step > span / 2 ? span : step * 2) {
-      if (readableFrom(at(step), upTo)) {
+      found = probe(at(step), upTo);
+      if (!found.damaged) {
         readable = step;
         break;
       }
@@ -229,12 +238,14 @@ class TableCopy {
     if (!readable) return std::nullopt;
     while (*readable - failing > 1) {
       const quint64 mid = failing + (*readable - failing) / 2;
-      if (readableFrom(at(mid), upTo))
+      if (Probe p = probe(at(mid), upTo); !p.damaged) {
         readable = mid;
-      else
+        found = p;
+      } else {
         failing = mid;
+      }
     }
-    return at(*readable);
+    return found.rowid;
   }
 
   qint64 lostRows() {
