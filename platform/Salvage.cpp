@@ -123,6 +123,18 @@ struct SchemaRow {
 
 bool isInternal(const QString& name) { return name.startsWith(QStringLiteral("sqlite_"), Qt::CaseInsensitive); }
 
+// The schema text of a row is run in the new file only when it is the statement its type
+// names: a damaged schema must not run anything else there.
+bool createsItsType(const SchemaRow& row) {
+  const QString sql = row.sql.simplified().toUpper();
+  if (row.type == QLatin1String("table")) return sql.startsWith(QStringLiteral("CREATE TABLE "));
+  if (row.type == QLatin1String("index"))
+    return sql.startsWith(QStringLiteral("CREATE INDEX ")) || sql.startsWith(QStringLiteral("CREATE UNIQUE INDEX "));
+  if (row.type == QLatin1String("trigger")) return sql.startsWith(QStringLiteral("CREATE TRIGGER "));
+  if (row.type == QLatin1String("view")) return sql.startsWith(QStringLiteral("CREATE VIEW "));
+  return false;
+}
+
 // Copies one table's rows in rowid order. A read that stops on damage goes on after the
 // damaged range: the rest is read from the end backwards, and what lies between is probed
 // for the next rowid that can be read again.
@@ -332,6 +344,8 @@ DbResult<SalvageReport> rebuild(const QString& source, const QString& workingPat
                          QStringLiteral("?mode=ro&immutable=1"),
                      QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY"));
   if (!from.open()) return from.error();
+  // Schema rows that do not parse are passed over instead of making the whole schema unreadable.
+  run(from.db(), QStringLiteral("PRAGMA writable_schema=ON"));
   std::vector<SchemaRow> schema;
   {
     QSqlQuery query(from.db());
@@ -350,12 +364,14 @@ DbResult<SalvageReport> rebuild(const QString& source, const QString& workingPat
   QSqlDatabase& target = to.db();
   if (!target.transaction()) return fromSqlError(target.lastError());
 
-  QStringList made;
+  // A table whose schema row cannot be made again is left to the program's layout, and its
+  // rows count as lost.
+  QStringList fromSchema;
   for (const SchemaRow& row : schema) {
-    if (row.type != QLatin1String("table") || row.sql.isEmpty() || isInternal(row.name)) continue;
-    if (auto e = run(target, row.sql)) return *e;
-    made << row.name;
+    if (row.type != QLatin1String("table") || isInternal(row.name)) continue;
+    if (createsItsType(row) && !run(target, row.sql)) fromSchema << row.name;
   }
+  QStringList made = fromSchema;
   for (const KnownTable& table : known) {
     if (made.contains(table.name, Qt::CaseInsensitive)) continue;
     for (const QString& sql : table.statements)
@@ -365,9 +381,9 @@ DbResult<SalvageReport> rebuild(const QString& source, const QString& workingPat
 
   SalvageReport report;
   for (const SchemaRow& row : schema) {
-    if (row.type != QLatin1String("table") || row.sql.isEmpty() || isInternal(row.name)) continue;
+    if (row.type != QLatin1String("table") || isInternal(row.name)) continue;
     const std::optional<QStringList> columns = columnsOf(from.db(), row.name);
-    if (!columns) {
+    if (!columns || !fromSchema.contains(row.name)) {
       report.lost.push_back({row.name, -1});
       continue;
     }
@@ -377,9 +393,10 @@ DbResult<SalvageReport> rebuild(const QString& source, const QString& workingPat
     if (lost.value() != 0) report.lost.push_back({row.name, lost.value()});
   }
   if (auto e = carryCounters(from.db(), target)) return *e;
+  // Indexes, triggers and views that cannot be made again (their table lost) are left out.
   for (const SchemaRow& row : schema) {
-    if (row.type == QLatin1String("table") || row.sql.isEmpty() || isInternal(row.name)) continue;
-    if (auto e = run(target, row.sql)) return *e;
+    if (row.type == QLatin1String("table") || isInternal(row.name) || !createsItsType(row)) continue;
+    run(target, row.sql);
   }
   if (!target.commit()) return fromSqlError(target.lastError());
   return report;

@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +163,35 @@ TEST_F(Salvage, MakesTheKnownTablesThatTheSchemaLacks) {
             QStringList({QStringLiteral("A_Frist"), QStringLiteral("Notiz"), QStringLiteral("Versionsinfo")}));
   EXPECT_TRUE(must(db.hasIndex(QStringLiteral("Versionsinfo"))));
   EXPECT_EQ(scalar(db, QStringLiteral("SELECT count(*) FROM A_Frist")).toInt(), 250);
+}
+
+TEST_F(Salvage, ATableWhoseSchemaRowIsDamagedComesFromTheKnownLayout) {
+  const QString file = makeClientDb();
+  {
+    // The schema row of Notiz no longer parses; the other rows of the schema still do.
+    QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("salvage-test-raw"));
+    raw.setDatabaseName(file);
+    ASSERT_TRUE(raw.open());
+    QSqlQuery query(raw);
+    ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA writable_schema=ON")));
+    ASSERT_TRUE(query.exec(QStringLiteral("UPDATE sqlite_master SET sql = 'CREATE TABLE Notiz (' WHERE name = 'Notiz'")));
+    query.finish();
+    raw.close();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("salvage-test-raw"));
+  EXPECT_FALSE(Database::open(file).ok());
+  const QString backup = backupOf(file);
+  const std::vector<KnownTable> known{{QStringLiteral("Notiz"), {QStringLiteral("CREATE TABLE Notiz (Text TEXT(20))")}}};
+
+  const auto report = must(salvageDatabase(file, backup, work(), known));
+
+  ASSERT_EQ(report.lost.size(), 1u);
+  EXPECT_EQ(report.lost[0].table, QStringLiteral("Notiz"));
+  EXPECT_EQ(report.lost[0].rows, -1);
+  auto db = must(Database::open(file));
+  EXPECT_EQ(integrity(db), QStringLiteral("ok"));
+  EXPECT_EQ(scalar(db, QStringLiteral("SELECT count(*) FROM A_Frist")).toInt(), 250);
+  EXPECT_EQ(scalar(db, QStringLiteral("SELECT count(*) FROM Notiz")).toInt(), 0);
 }
 
 TEST_F(Salvage, NeverWritesOntoAnExistingFileOrAnOpenDatabase) {
