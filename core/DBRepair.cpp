@@ -6,7 +6,6 @@
 #include "core/Projekt.h"
 #include "core/SchemaClientDb.h"
 #include "core/SchemaFormData.h"
-#include "core/SchemaUserDb.h"
 #include "platform/DbResult.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
@@ -74,8 +73,6 @@ std::vector<platform::KnownTable> layoutOf(const QString& file) {
     tables = schema::clientDbTables(p.Year());
   else if (same(p.Proj_DB))
     tables = schema::formDataTables();
-  else if (QFileInfo(file).fileName().compare(QStringLiteral("BKTO.fisk"), Qt::CaseInsensitive) == 0)
-    tables = schema::userDbTables();
   std::vector<platform::KnownTable> known;
   for (const schema::TableSchema& table : tables) {
     platform::KnownTable entry{table.table.name, {platform::createTableSql(table.table)}};
