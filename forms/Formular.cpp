@@ -436,7 +436,8 @@ void Formular::placePicture(int number, const QRectF& rect) {
   label->show();
 }
 
-void Formular::placeOption(int number, const QString& file, const QRectF& rect, const QString& tag) {
+void Formular::placeOption(int number, const QString& file, const QRectF& rect, const QString& tag,
+                           const QString& toolTip) {
   while (static_cast<int>(optionControls_.size()) < number) {
     auto* label = new QLabel(this);
     label->setScaledContents(true);
@@ -445,6 +446,7 @@ void Formular::placeOption(int number, const QString& file, const QRectF& rect, 
   QLabel* label = optionControls_[static_cast<std::size_t>(number - 1)];
   if (!file.isEmpty()) label->setPixmap(QPixmap(platform::resolvePath(core::gProjekt().BmpsPfad() + file)));
   label->setProperty("tag", tag);
+  label->setToolTip(toolTip);
   label->setProperty("file", file);
   label->setGeometry(toPixels(rect));
   label->show();

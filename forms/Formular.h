@@ -104,7 +104,8 @@ class Formular final : public QWidget, public DrawSurface {
   void RefreshAfterDraw() override;
   void M_Text_Platz_Form() override;
   void placePicture(int number, const QRectF& rect) override;
-  void placeOption(int number, const QString& file, const QRectF& rect, const QString& tag) override;
+  void placeOption(int number, const QString& file, const QRectF& rect, const QString& tag,
+                   const QString& toolTip) override;
   void placeContextButton(const QRectF& rect, const QString& iconFile) override;
   void resetPointer() override;
 
@@ -112,6 +113,7 @@ class Formular final : public QWidget, public DrawSurface {
   QRect toPixels(const QRectF& mm) const;
   void loadValues();
   void EingabeMove();
+  void placeInput();
   void placeCombo(const Eingaben& field, double z);
   QFont inputFont(const Eingaben& field, double z) const;
   void Eingabe_GotFocus();

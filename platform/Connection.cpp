@@ -51,7 +51,7 @@ DbResult<std::shared_ptr<Connection>> Connection::open(const QString& path, Open
                            ? QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=3000;QSQLITE_OPEN_READONLY")
                            : QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=3000"));
   if (!db.open()) {
-    DbError error = fromSqlError(db.lastError());
+    DbError error = connection->fileError(db.lastError(), SqlContext::Data);
     if (!QFileInfo::exists(path)) error.number = dberr::kFileNotFound;
     return error;
   }
@@ -64,7 +64,9 @@ DbResult<std::shared_ptr<Connection>> Connection::open(const QString& path, Open
     if (acquired.ok()) {
       connection->lock_ = std::move(acquired).value();
     } else if (!(options.readOnly && acquired.error().kind == DbErrorKind::Other)) {
-      return acquired.error();
+      DbError error = acquired.error();
+      error.file = path;
+      return error;
     }
   }
 
@@ -76,15 +78,23 @@ DbResult<std::shared_ptr<Connection>> Connection::open(const QString& path, Open
       return journal.error();
   }
   if (auto keys = connection->execute(QStringLiteral("PRAGMA foreign_keys=ON"), {}); !keys.ok()) return keys.error();
+  connection->opened_ = true;
   return connection;
+}
+
+DbError Connection::fileError(const QSqlError& error, SqlContext context) const {
+  DbError result = fromSqlError(error, context);
+  result.file = path_;
+  if (opened_ && result.kind == DbErrorKind::Damaged) result.number = dberr::kDamaged;
+  return result;
 }
 
 DbResult<SqlRows> Connection::select(const QString& sql, const QVariantList& params, SqlContext context) {
   QSqlQuery query(db_);
   query.setForwardOnly(true);
-  if (!query.prepare(sql)) return fromSqlError(query.lastError(), context);
+  if (!query.prepare(sql)) return fileError(query.lastError(), context);
   for (const auto& param : params) query.addBindValue(param);
-  if (!query.exec()) return fromSqlError(query.lastError(), context);
+  if (!query.exec()) return fileError(query.lastError(), context);
   SqlRows result;
   const QSqlRecord record = query.record();
   for (int i = 0; i < record.count(); ++i) result.columns << record.fieldName(i);
@@ -94,7 +104,7 @@ DbResult<SqlRows> Connection::select(const QString& sql, const QVariantList& par
     for (int i = 0; i < record.count(); ++i) values << query.value(i);
     result.rows.push_back(std::move(values));
   }
-  if (query.lastError().isValid()) return fromSqlError(query.lastError(), context);
+  if (query.lastError().isValid()) return fileError(query.lastError(), context);
   query.finish();
   return result;
 }
@@ -102,9 +112,9 @@ DbResult<SqlRows> Connection::select(const QString& sql, const QVariantList& par
 DbResult<qint64> Connection::execute(const QString& sql, const QVariantList& params, SqlContext context) {
   QSqlQuery query(db_);
   query.setForwardOnly(true);
-  if (!query.prepare(sql)) return fromSqlError(query.lastError(), context);
+  if (!query.prepare(sql)) return fileError(query.lastError(), context);
   for (const auto& param : params) query.addBindValue(param);
-  if (!query.exec()) return fromSqlError(query.lastError(), context);
+  if (!query.exec()) return fileError(query.lastError(), context);
   const qint64 changed = query.numRowsAffected();
   query.finish();
   return changed;

@@ -34,12 +34,15 @@ class Connection {
 
  private:
   Connection(QString name, QString path, OpenOptions options);
+  // An error of this file; damage met after the opening is numbered as such (3049).
+  DbError fileError(const QSqlError& error, SqlContext context) const;
 
   QString name_;
   QString path_;
   OpenOptions options_;
   QSqlDatabase db_;
   PresenceLock lock_;
+  bool opened_ = false;
 };
 
 // The error of a row set or transaction whose database is closed.

@@ -25,6 +25,7 @@
 #include "core/ReturnTypes.h"
 #include "core/ScheduleFileSuffix.h"
 #include "core/ScheduleHooks.h"
+#include "core/EndInOrder.h"
 #include "core/StartWebUpdate.h"
 #include "core/TaxForms.h"
 #include "core/Texts.h"
@@ -57,6 +58,7 @@ void resetProgramState() {
   core::setScheduleFileSuffix({});
   core::setReturnTypeDb({});
   core::setStartWebUpdate({});
+  core::setEndInOrder({});
   core::setBuildEncolSHook({});
   core::resetVersionsinfoMemory();
   platform::setRegionalFormats(nullptr);
