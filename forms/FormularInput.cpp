@@ -64,8 +64,6 @@ bool returnLocked() {
   return false;
 }
 
-QString fieldCode(const Eingaben& field) { return field.Name.right(1) + core::FnKey(field.Index); }
-
 QString leftTrimmed(const QString& text) {
   qsizetype i = 0;
   while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
@@ -363,7 +361,7 @@ int Formular::Eing_Keypress(int keyAscii) {
   }
   if (f->Name == QStringLiteral("VA") && f->Defaults.startsWith(QStringLiteral("#C"))) {
     const core::ValueArray& va = core::valueArrays(state_.bolIsGH).VA;
-    if (va.contains(state_.iPage, f->Index) && va(state_.iPage, f->Index).trimmed().isEmpty()) pageLinkParts().Eing_Checks();
+    if (va.contains(state_.iPage, f->Index) && va(state_.iPage, f->Index).trimmed().isEmpty()) Eing_Checks();
     return 0;
   }
   return keyAscii;
@@ -467,7 +465,7 @@ int Formular::Form_KeyDown(int key, int shift) {
       const core::LinkedField& lf = core::gLinkedFields().Item(i);
       if (lf.key != code || lf.Overwrite) continue;
       if (lf.RelatedForms.trimmed() == QStringLiteral("DIALOG")) {
-        if (lf.Caption.contains(QLatin1Char('|'))) pageLinkParts().LinkedFieldsRemoteLoad(lf.Caption);
+        if (lf.Caption.contains(QLatin1Char('|'))) LinkedFieldsRemoteLoad(lf.Caption);
         else shell.OpenForm(lf.Caption);
       } else if (lf.Linked && lf.RelatedForms.startsWith(QStringLiteral("AUFSTELLUNG"))) {
         PageSchedules& schedules = pageSchedules();
@@ -623,9 +621,14 @@ bool Formular::inputMouse(QObject* watched, QEvent* event) {
   Eingaben* f = currentField();
   switch (event->type()) {
     case QEvent::MouseMove: eingabe_->unsetCursor(); return false;
-    case QEvent::MouseButtonDblClick: pageLinkParts().LinkedFormsLoad(); return true;
+    case QEvent::MouseButtonDblClick: LinkedFormsLoad(); return true;
     case QEvent::MouseButtonPress: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
+      // A single check box is toggled by the left button.
+      if (mouse->button() == Qt::LeftButton && f != nullptr && f->Defaults.startsWith(QStringLiteral("#C1"))) {
+        toggleSingleBox(*f);
+        return false;
+      }
       if (mouse->button() != Qt::RightButton || f == nullptr || f->Visible == 0) return false;
       const QString kind = f->Name;
       const std::int16_t index = f->Index;

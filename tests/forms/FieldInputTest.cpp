@@ -140,8 +140,7 @@ TEST_F(FieldInput, ListFieldsGetTheComboAndButtonsFollowTheDirectives) {
             "<cbo name=\"EA_A_A\"><fields><field>7</field></fields><elements_d>"
             "<element description=\"Hauptsitz\">1</element><element description=\"Betriebsst\xC3\xA4tte\">2</element>"
             "</elements_d></cbo></canton></software></fiskaro>");
-  core::gProjekt().Pfad = dir();
-  QFile::copy(forms_testing::kSourceDir + QStringLiteral("data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml"));
+  programFolderHere();
   core::gProjekt().Sprachwahl = 1;
   forms::Formular& w = open(150);
   go("A002");
@@ -333,11 +332,12 @@ TEST_F(FieldInput, TypingIntoALinkOpensItsDialogOrSchedule) {
   go("A002");
   type(QStringLiteral("a"));
   go("N003");
+  onModal();
   type(QStringLiteral("1"));
   go("N004");
   type(QStringLiteral("1"));
-  EXPECT_EQ(inputCalls().filter(QRegularExpression("Open|Remote")),
-            (QStringList{"OpenForm(KUNDENSTAMM)", "RemoteLoad(EINS|ZWEI)", "OpenSchedule(EALEAAVN004,1,0,1)"}));
+  EXPECT_EQ(inputCalls().filter(QRegularExpression("Open|Find")),
+            (QStringList{"OpenForm(KUNDENSTAMM)", "FindMenu(EINS,1)", "FindMenu(ZWEI,1)", "OpenSchedule(EALEAAVN004,1,0,1)"}));
 }
 
 TEST_F(FieldInput, ADialogThatClosesThePageEndsTheKeyThere) {
@@ -360,8 +360,10 @@ TEST_F(FieldInput, MouseOnTheEditControl) {
   QTest::mouseClick(w.editControl(), Qt::RightButton);
   EXPECT_TRUE(inputCalls().contains(QStringLiteral("VRProp(VN,3)")));
   EXPECT_TRUE(field("N003").ShowNull());
+  link("N003", "GHS GHB", false);
+  core::gTaxForms().Add(QStringLiteral("GHS GHB"));
   QTest::mouseDClick(w.editControl(), Qt::LeftButton);
-  EXPECT_TRUE(inputCalls().contains(QStringLiteral("LinkedFormsLoad")));
+  EXPECT_TRUE(inputCalls().contains(QStringLiteral("LoadToobarForms(GHS GHB)")));
 }
 
 TEST_F(FieldInput, PickingARowWithTheMouseCommitsItAndMovesOn) {
@@ -370,8 +372,7 @@ TEST_F(FieldInput, PickingARowWithTheMouseCommitsItAndMovesOn) {
             "<cbo name=\"EA_A_A\"><fields><field>7</field></fields><elements_d>"
             "<element description=\"Hauptsitz\">1</element><element description=\"Zweitsitz\">2</element>"
             "</elements_d></cbo></canton></software></fiskaro>");
-  core::gProjekt().Pfad = dir();
-  QFile::copy(forms_testing::kSourceDir + QStringLiteral("data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml"));
+  programFolderHere();
   core::gProjekt().Sprachwahl = 1;
   forms::Formular& w = open();
   go("A007");
@@ -425,8 +426,7 @@ class FieldInputCombo : public forms_testing::InputWindow {
   void SetUp() override {
     InputWindow::SetUp();
     writeFile(QStringLiteral("fiskaro2015.xml"), kListConfig);
-    core::gProjekt().Pfad = dir();
-    QFile::copy(forms_testing::kSourceDir + QStringLiteral("data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml"));
+    programFolderHere();
     core::gProjekt().Sprachwahl = 1;
   }
 };

@@ -238,7 +238,7 @@ TEST_F(FormularWindow, TheCurrentFormsMenuEntryIsDisabledWhileItsPageIsOpen) {
   p.MenuInitialize();
   p.MenuAddTop(QStringLiteral("Formulare"));
   const std::int32_t entry = p.MenuAddSMenuWithoutS(QStringLiteral("Hauptformular"));
-  shell_->menuEntry = forms::MenuEntry{entry, 3};
+  shell_->menuEntry = forms::MenuEntry{entry, 3, QString()};
   {
     forms::Formular window;
     ASSERT_TRUE(window.Load());
@@ -248,7 +248,7 @@ TEST_F(FormularWindow, TheCurrentFormsMenuEntryIsDisabledWhileItsPageIsOpen) {
     EXPECT_TRUE(p.menuAction(entry)->isEnabled());
   }
   // An entry of another group stays enabled while the page is open.
-  shell_->menuEntry = forms::MenuEntry{entry, 1};
+  shell_->menuEntry = forms::MenuEntry{entry, 1, QString()};
   forms::Formular window;
   ASSERT_TRUE(window.Load());
   EXPECT_TRUE(p.menuAction(entry)->isEnabled());

@@ -1,8 +1,12 @@
+#include "canton/ge/GeCantonLayer.h"
 #include "clients/GroupRows.h"
 #include "clients/MandateImport.h"
 #include "clients/StammStorage.h"
 #include "core/DbState.h"
 #include "core/Felder.h"
+#include "core/FormRecordsets.h"
+#include "core/LesenDB.h"
+#include "core/ValueStore.h"
 #include "core/ReturnTypes.h"
 #include "core/Scrambler.h"
 #include "platform/Database.h"
@@ -299,6 +303,32 @@ TEST_F(DemoDataFolderRefusal, AnEmptyFolderOrAFileIsNotReplaced) {
   EXPECT_TRUE(entries(dir() + QStringLiteral("empty")).isEmpty());
   EXPECT_EQ(bytes(file), QByteArray("mine"));
   EXPECT_EQ(entries(dir()), (QStringList{QStringLiteral("empty"), QStringLiteral("file")}));
+}
+
+TEST_F(DemoDataFolderRefusal, TheReturnPagesAreStoredWithTheirLinksOn) {
+  const QString folder = dir() + QStringLiteral("demo-data");
+  ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
+  EXPECT_TRUE(entries(folder).contains(QStringLiteral("GE")));
+  EXPECT_EQ(entries(folder + QStringLiteral("/GE")), QStringList{QStringLiteral("GE15J.MDB")}) << "no lock file is left";
+  EXPECT_EQ(core::gFelder().Count(), 0) << "the writing leaves no state behind";
+
+  // Read back as the program reads them.
+  auto db = must(platform::Database::open(folder + QStringLiteral("/GE/GE15J.MDB")));
+  core::setFormDataDatabase([&db] { return &db; });
+  core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(1));
+  must(core::OpenFormRecordsets(db, 1));
+  core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
+  core::cantonLayer().MakeTaxForms(QStringLiteral("GHS GHA"), QStringLiteral("Déclaration d'impôt"), 0);
+  core::LesenDB(QStringLiteral("GHS GH"), QStringLiteral("AB"));
+  const core::ValueArrays& main = core::valueStore().mainForm;
+  for (int cell : {0, 1}) EXPECT_EQ(main.VD(0, cell), QStringLiteral("1")) << cell;
+  for (int cell : {2, 7, 9, 21, 23, 33, 34}) EXPECT_EQ(main.VD(1, cell), QStringLiteral("1")) << cell;
+  EXPECT_EQ(main.VD(1, 8), QString());
+  EXPECT_EQ(main.VN(1, 30), QStringLiteral("36400.00"));
+  EXPECT_EQ(main.VA(0, 6), QStringLiteral("Atelier Lumen SA"));
+  core::resetFormRecordsets();
+  core::setFormDataDatabase({});
+  core::setCantonLayer(nullptr);
 }
 
 TEST_F(DemoDataFolderRefusal, MissingParentFoldersAreMade) {

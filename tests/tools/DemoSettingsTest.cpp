@@ -84,7 +84,7 @@ TEST_F(DemoScript, MakesTheFolderOnceAndWritesOnlyTheDemoSettings) {
   EXPECT_EQ(userSettings(), before);
   EXPECT_EQ(files(dir() + QStringLiteral("home")), QStringList{QStringLiteral(".config/Velmont/Fiskaro.ini")});
   EXPECT_EQ(files(build_ + QStringLiteral("/demo-data")),
-            (QStringList{QStringLiteral("Serienbrief/Mandatsliste.csv"),
+            (QStringList{QStringLiteral("GE/GE15J.MDB"), QStringLiteral("Serienbrief/Mandatsliste.csv"),
                          QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv"), QStringLiteral("fiskaroJur.MDB")}));
 
   // The program started in the demo's scope reads both folders.
