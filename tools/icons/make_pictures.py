@@ -388,21 +388,6 @@ def start_picture():
     return c
 
 
-def write_bmp(path, c):
-    row = (c.w * 3 + 3) & ~3
-    pixels = bytearray()
-    for y in range(c.h - 1, -1, -1):
-        line = bytearray()
-        for x in range(c.w):
-            r, g, b, _ = c.px[y][x]
-            line += bytes((b, g, r))
-        pixels += line + bytes(row - len(line))
-    header = struct.pack('<2sIHHI', b'BM', 54 + len(pixels), 0, 0, 54)
-    info = struct.pack('<IiiHHIIiiII', 40, c.w, c.h, 1, 24, 0, len(pixels), 3780, 3780, 0, 0)
-    with open(path, 'wb') as f:
-        f.write(header + info + pixels)
-
-
 # Skins 2 to 6: a light and a strong colour each.
 SKINS = {
     2: ((226, 240, 226), (46, 125, 50)),
