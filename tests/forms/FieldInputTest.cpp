@@ -112,7 +112,7 @@ TEST_F(FieldInput, AFailurePlacingTheInputIsShownAndTheWindowStaysUsable) {
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><fiskaro><software version=\"Juristische Personen\"><canton canton=\"GE\">"
             "<cbo name=\"EA_A_A\"><fields><field>7</field></fields><elements_d>"
             "<element description=\"Teil I\">PartI</element></elements_d></cbo></canton></software></fiskaro>");
-  core::gProjekt().Pfad = dir();
+  programFolderHere();
   core::gProjekt().Sprachwahl = 1;
   canton_->onFillTeilListe = [] {
     throw platform::dbError(platform::DbErrorKind::Other, QStringLiteral("Die Liste ist nicht lesbar."), 3078);

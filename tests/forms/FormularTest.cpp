@@ -161,6 +161,7 @@ TEST_F(FormularWindow, TheOptionIconsShowTheToolTipsThePageReaderStored) {
   setPage(QStringLiteral("GH"), QStringLiteral("A"), 297);
   usePage(QStringLiteral("LANDSCAPE"));
   core::gProjekt().PDFSteuertipp = QStringLiteral("Spartipps.pdf");
+  dialogs().msgBoxAnswers = {1};  // the tip's picture is not in the test folder and is named once
   forms::Formular window;
   window.resize(756, 567);
   ASSERT_TRUE(window.Load());

@@ -111,7 +111,7 @@ TEST_F(DemoScript, UsersPutsTheDeliveredUserDatabaseIntoTheFolderOnce) {
   const QString users = build_ + QStringLiteral("/demo-data/BKTO.fisk");
   EXPECT_EQ(bytes(users), QByteArray("delivered"));
   EXPECT_EQ(files(build_ + QStringLiteral("/demo-data")),
-            (QStringList{QStringLiteral("BKTO.fisk"), QStringLiteral("Serienbrief/Mandatsliste.csv"),
+            (QStringList{QStringLiteral("BKTO.fisk"), QStringLiteral("GE/GE15J.MDB"), QStringLiteral("Serienbrief/Mandatsliste.csv"),
                          QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv"), QStringLiteral("fiskaroJur.MDB")}));
 
   // Accounts changed in the demo are kept.
