@@ -36,6 +36,7 @@ Connection::Connection(QString name, QString path, OpenOptions options)
       db_(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_)) {}
 
 Connection::~Connection() {
+  statements_.clear();
   db_.close();
   db_ = QSqlDatabase();
   QSqlDatabase::removeDatabase(name_);
@@ -79,35 +80,66 @@ DbResult<std::shared_ptr<Connection>> Connection::open(const QString& path, Open
   return connection;
 }
 
-DbResult<SqlRows> Connection::select(const QString& sql, const QVariantList& params, SqlContext context) {
+QSqlQuery* Connection::prepared(const QString& sql, QSqlQuery& failed) {
+  constexpr qsizetype kMaxStatements = 64;
+  if (const auto found = statements_.find(sql); found != statements_.end()) return &found.value();
   QSqlQuery query(db_);
   query.setForwardOnly(true);
-  if (!query.prepare(sql)) return fromSqlError(query.lastError(), context);
-  for (const auto& param : params) query.addBindValue(param);
-  if (!query.exec()) return fromSqlError(query.lastError(), context);
+  if (!query.prepare(sql)) {
+    failed = std::move(query);
+    return nullptr;
+  }
+  if (statements_.size() >= kMaxStatements) statements_.clear();
+  return &statements_.insert(sql, std::move(query)).value();
+}
+
+namespace {
+
+// Binds the values in order, runs the statement and finishes it when the caller is done.
+class Run {
+ public:
+  Run(QSqlQuery& query, const QVariantList& params) : query_(query) {
+    for (qsizetype i = 0; i < params.size(); ++i) query_.bindValue(static_cast<int>(i), params[i]);
+    ok_ = query_.exec();
+  }
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+  ~Run() { query_.finish(); }
+  bool ok() const { return ok_; }
+
+ private:
+  QSqlQuery& query_;
+  bool ok_ = false;
+};
+
+}  // namespace
+
+DbResult<SqlRows> Connection::select(const QString& sql, const QVariantList& params, SqlContext context) {
+  QSqlQuery failed;
+  QSqlQuery* query = prepared(sql, failed);
+  if (!query) return fromSqlError(failed.lastError(), context);
+  const Run run(*query, params);
+  if (!run.ok()) return fromSqlError(query->lastError(), context);
   SqlRows result;
-  const QSqlRecord record = query.record();
+  const QSqlRecord record = query->record();
   for (int i = 0; i < record.count(); ++i) result.columns << record.fieldName(i);
-  while (query.next()) {
+  while (query->next()) {
     QVariantList values;
     values.reserve(record.count());
-    for (int i = 0; i < record.count(); ++i) values << query.value(i);
+    for (int i = 0; i < record.count(); ++i) values << query->value(i);
     result.rows.push_back(std::move(values));
   }
-  if (query.lastError().isValid()) return fromSqlError(query.lastError(), context);
-  query.finish();
+  if (query->lastError().isValid()) return fromSqlError(query->lastError(), context);
   return result;
 }
 
 DbResult<qint64> Connection::execute(const QString& sql, const QVariantList& params, SqlContext context) {
-  QSqlQuery query(db_);
-  query.setForwardOnly(true);
-  if (!query.prepare(sql)) return fromSqlError(query.lastError(), context);
-  for (const auto& param : params) query.addBindValue(param);
-  if (!query.exec()) return fromSqlError(query.lastError(), context);
-  const qint64 changed = query.numRowsAffected();
-  query.finish();
-  return changed;
+  QSqlQuery failed;
+  QSqlQuery* query = prepared(sql, failed);
+  if (!query) return fromSqlError(failed.lastError(), context);
+  const Run run(*query, params);
+  if (!run.ok()) return fromSqlError(query->lastError(), context);
+  return query->numRowsAffected();
 }
 
 }  // namespace platform::detail

@@ -3,7 +3,9 @@
 #include "platform/Database.h"
 #include "platform/PresenceLock.h"
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <memory>
 #include <optional>
@@ -34,11 +36,17 @@ class Connection {
 
  private:
   Connection(QString name, QString path, OpenOptions options);
+  // The statement of the SQL text, prepared once and reused with new values; nothing when it
+  // does not prepare (the query holds the error).
+  QSqlQuery* prepared(const QString& sql, QSqlQuery& failed);
 
   QString name_;
   QString path_;
   OpenOptions options_;
   QSqlDatabase db_;
+  // By SQL text; emptied when it grows beyond a few dozen statements. Every statement is
+  // finished after use, so none holds a lock or keeps the schema from changing.
+  QHash<QString, QSqlQuery> statements_;
   PresenceLock lock_;
 };
 
