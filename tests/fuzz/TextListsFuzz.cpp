@@ -6,10 +6,10 @@
 #include "forms/ListFillers.h"
 #include "tests/fuzz/FuzzFolder.h"
 #include "tests/fuzz/FuzzInput.h"
-#include "tests/fuzz/QuietDialogs.h"
+#include "tests/support/QuietDialogs.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  platform::setDialogs(std::make_unique<fuzz::QuietDialogs>());
+  platform::setDialogs(std::make_unique<testing_support::QuietDialogs>());
   core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
   return 0;
 }

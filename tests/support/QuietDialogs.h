@@ -2,9 +2,10 @@
 
 #include "platform/Dialogs.h"
 
-// The dialogs of a fuzz run: every message is answered OK (1) and shown nowhere, every file
-// dialog is cancelled, and the end of the program is thrown as platform::ProgramEnded.
-namespace fuzz {
+// The dialogs of a run without a user (fuzz targets, benchmarks): every message is answered
+// OK (1) and shown nowhere, every file dialog is cancelled, and the end of the program is
+// thrown as platform::ProgramEnded.
+namespace testing_support {
 
 class QuietDialogs final : public platform::Dialogs {
  public:
@@ -23,4 +24,4 @@ class QuietDialogs final : public platform::Dialogs {
   [[noreturn]] void exitProgram(int code) override { throw platform::ProgramEnded{code}; }
 };
 
-}  // namespace fuzz
+}  // namespace testing_support
