@@ -38,9 +38,7 @@
 #include <QFileInfo>
 
 namespace testing_support {
-namespace {
 
-// Every piece of program-wide state a test may have changed.
 void resetProgramState() {
   // The recordsets go before the databases they read.
   core::resetFormRecordsets();
@@ -76,8 +74,6 @@ void resetProgramState() {
   clients::resetReturnHooks();
   clients::resetVertreter();
 }
-
-}  // namespace
 
 void CoreFixture::SetUp() {
   ASSERT_TRUE(temp_.isValid());
