@@ -99,7 +99,10 @@ struct StartFolders {
 // second, which a timer moves on at every turn of the loop.
 bool startBuild() {
   QTimer ticker;
-  QObject::connect(&ticker, &QTimer::timeout, [] { platform::clock::fix(platform::clock::now().addSecs(1)); });
+  QObject::connect(&ticker, &QTimer::timeout, [moment = QDateTime::currentDateTimeUtc()]() mutable {
+    moment = moment.addSecs(1);
+    platform::clock::fix(moment);
+  });
   ticker.start(0);
   clients::installHooks();
   canton::installCantonServices();
