@@ -48,7 +48,7 @@ TEST(PairTable, RatiosAreMarkedAboveTheirTargetAndSizesGrowInNumericOrder) {
       {"OpenReturn", "", true, 0.0030},      {"OpenReturn", "", false, 0.0020},
       {"FindRow", "100000", true, 0.0012},   {"FindRow", "100000", false, 0.0010},
       {"FindRow", "1000", true, 0.00011},    {"FindRow", "1000", false, 0.00010},
-      {"FindRow", "10000", true, 0.00060},   {"FindRow", "10000", false, 0.00040},
+      {"FindRow", "10000", true, 0.00066},   {"FindRow", "10000", false, 0.00040},
       {"Lonely", "", true, 1.5},
   };
   const std::string table =
@@ -57,13 +57,15 @@ TEST(PairTable, RatiosAreMarkedAboveTheirTargetAndSizesGrowInNumericOrder) {
   EXPECT_NE(table.find("3.00 ms"), std::string::npos);
   EXPECT_NE(table.find("2.00 ms"), std::string::npos);
   EXPECT_NE(table.find(" 1.50    1.50"), std::string::npos) << table;  // at its target: no mark
-  EXPECT_NE(table.find(" 1.50*   1.50"), std::string::npos) << table;  // FindRow/10000 above it
+  EXPECT_NE(table.find(" 1.65*    1.50"), std::string::npos) << table;  // FindRow/10000 above it
   EXPECT_NE(table.find("* above its target"), std::string::npos);
-  EXPECT_NE(table.find("FindRow growth: 1000 1.10 10000 1.50 100000 1.20"), std::string::npos) << table;
+  EXPECT_NE(table.find("FindRow growth: 1000 1.10 10000 1.65 100000 1.20"), std::string::npos) << table;
   EXPECT_EQ(table.find("OpenReturn growth"), std::string::npos);
   // A pair without its baseline and without a target shows dashes, not a ratio.
-  EXPECT_NE(table.find("Lonely                           1.50 s            -       -       -"), std::string::npos)
-      << table;
+  const auto lonely = table.find("Lonely");
+  ASSERT_NE(lonely, std::string::npos);
+  EXPECT_EQ(table.substr(lonely, table.find('\n', lonely) - lonely),
+            "Lonely                             1.50 s            -       -       -");
   EXPECT_EQ(table.find("Unmeasured"), std::string::npos);
 }
 
