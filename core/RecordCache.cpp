@@ -74,20 +74,29 @@ DbResult<void> RecordCache::write(platform::Database& db, const QString& key, co
 DbResult<void> RecordCache::update(platform::Database& db, std::size_t row, const ColumnValues& values) {
   QStringList assignments;
   QVariantList params;
+  // A text written into a text column reads back as written; the other columns are read back
+  // from the database.
+  std::vector<std::optional<QVariant>> written(columns_.size());
   for (const auto& [name, value] : values) {
     auto index = columnIndex(name);
     if (!index.ok()) return index.error();
     if (index.value() == keyColumn_ || index.value() == filterColumn_) continue;
-    const platform::ColumnDef& column = columns_[static_cast<std::size_t>(index.value())];
+    const auto i = static_cast<std::size_t>(index.value());
+    const platform::ColumnDef& column = columns_[i];
     auto stored = platform::codec::toStored(column.type, value);
     if (!stored.ok()) return stored.error();
     assignments << platform::quoteIdentifier(column.name) + QStringLiteral(" = ?");
     params << stored.value();
+    if (platform::isTextType(column.type) && stored->typeId() == QMetaType::QString) written[i] = stored.value();
+    else written[i].reset();
   }
   if (assignments.isEmpty()) return {};
+  QStringList returned{QStringLiteral("rowid")};
+  for (std::size_t i = 0; i < columns_.size(); ++i)
+    if (!written[i]) returned << platform::quoteIdentifier(columns_[i].name);
   params << rows_.at(static_cast<qsizetype>(row)).rowid;
   auto changed = db.select(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ? RETURNING %3")
-                               .arg(platform::quoteIdentifier(table_), joined(assignments), returningList()),
+                               .arg(platform::quoteIdentifier(table_), joined(assignments), joined(returned)),
                            params);
   if (!changed.ok()) return changed.error();
   if (changed->rows.empty()) {
@@ -96,8 +105,11 @@ DbResult<void> RecordCache::update(platform::Database& db, std::size_t row, cons
     return platform::dbError(platform::DbErrorKind::Other, QStringLiteral("Der Datensatz ist gelöscht."),
                              platform::dberr::kRecordDeleted);
   }
-  QVariantList stored = std::move(changed->rows.front());
-  stored.removeFirst();
+  const QVariantList& read = changed->rows.front();
+  QVariantList stored;
+  stored.reserve(static_cast<qsizetype>(columns_.size()));
+  qsizetype next = 1;
+  for (std::size_t i = 0; i < columns_.size(); ++i) stored << (written[i] ? *written[i] : read.at(next++));
   rows_[static_cast<qsizetype>(row)].stored = std::move(stored);
   return {};
 }
