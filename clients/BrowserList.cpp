@@ -103,11 +103,9 @@ std::vector<QStringList> LoadBrowserList(std::int32_t year, const QString& kanto
   }
   sql += QStringLiteral(
       " ORDER BY k.\"KantonBez\", g.\"GmdName\", v.\"PLZ\", p.\"NameSt\", p.\"VornameSt\", p.\"SteuerPflID\"");
-  const platform::SqlRows rows = take(kundeDb().select(sql, params));
   const YesNo yesNo;
   std::vector<QStringList> list;
-  list.reserve(rows.rows.size());
-  for (const QVariantList& row : rows.rows) {
+  check(kundeDb().selectEach(sql, params, [&](const QVariantList& row) {
     QStringList cells;
     cells.reserve(kBrowserColumns);
     for (int c = 0; c < kBrowserColumns; ++c) {
@@ -127,7 +125,7 @@ std::vector<QStringList> LoadBrowserList(std::int32_t year, const QString& kanto
       }
     }
     list.push_back(std::move(cells));
-  }
+  }));
   return list;
 }
 

@@ -133,6 +133,23 @@ DbResult<SqlRows> Connection::select(const QString& sql, const QVariantList& par
   return result;
 }
 
+DbResult<void> Connection::selectEach(const QString& sql, const QVariantList& params,
+                                      const std::function<void(const QVariantList& row)>& each) {
+  QSqlQuery failed;
+  QSqlQuery* query = prepared(sql, failed);
+  if (!query) return fromSqlError(failed.lastError());
+  const Run run(*query, params);
+  if (!run.ok()) return fromSqlError(query->lastError());
+  const int columns = query->record().count();
+  QVariantList values(columns);
+  while (query->next()) {
+    for (int i = 0; i < columns; ++i) values[i] = query->value(i);
+    each(values);
+  }
+  if (query->lastError().isValid()) return fromSqlError(query->lastError());
+  return {};
+}
+
 DbResult<qint64> Connection::execute(const QString& sql, const QVariantList& params, SqlContext context) {
   QSqlQuery failed;
   QSqlQuery* query = prepared(sql, failed);

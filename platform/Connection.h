@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,6 +32,8 @@ class Connection {
   // Every query is read to its end and finished, so no lock is held afterwards.
   DbResult<SqlRows> select(const QString& sql, const QVariantList& params, SqlContext context = SqlContext::Data);
   DbResult<qint64> execute(const QString& sql, const QVariantList& params, SqlContext context = SqlContext::Data);
+  DbResult<void> selectEach(const QString& sql, const QVariantList& params,
+                            const std::function<void(const QVariantList& row)>& each);
 
   bool inTransaction = false;
 
