@@ -80,17 +80,23 @@ DbResult<std::shared_ptr<Connection>> Connection::open(const QString& path, Open
   return connection;
 }
 
-QSqlQuery* Connection::prepared(const QString& sql, QSqlQuery& failed) {
+QSqlQuery* Connection::prepared(const QString& sql, qsizetype values, QSqlQuery& own) {
   constexpr qsizetype kMaxStatements = 64;
-  if (const auto found = statements_.find(sql); found != statements_.end()) return &found.value();
-  QSqlQuery query(db_);
-  query.setForwardOnly(true);
-  if (!query.prepare(sql)) {
-    failed = std::move(query);
-    return nullptr;
+  // A statement keeps the values of its last run; it is reused only for as many values, which
+  // all replace those, so that too few values fail as they would on a new statement. One
+  // whose columns follow the table ("*") is never kept: Qt keeps the count of its columns,
+  // which a changed table would make wrong.
+  const bool keep = !sql.contains(QLatin1Char('*'));
+  if (const auto found = statements_.find(sql); found != statements_.end()) {
+    if (found->boundValues().size() == values) return &found.value();
+    statements_.erase(found);
   }
+  own = QSqlQuery(db_);
+  own.setForwardOnly(true);
+  if (!own.prepare(sql)) return nullptr;
+  if (!keep) return &own;
   if (statements_.size() >= kMaxStatements) statements_.clear();
-  return &statements_.insert(sql, std::move(query)).value();
+  return &statements_.insert(sql, std::move(own)).value();
 }
 
 namespace {
@@ -115,9 +121,9 @@ class Run {
 }  // namespace
 
 DbResult<SqlRows> Connection::select(const QString& sql, const QVariantList& params, SqlContext context) {
-  QSqlQuery failed;
-  QSqlQuery* query = prepared(sql, failed);
-  if (!query) return fromSqlError(failed.lastError(), context);
+  QSqlQuery own;
+  QSqlQuery* query = prepared(sql, params.size(), own);
+  if (!query) return fromSqlError(own.lastError(), context);
   const Run run(*query, params);
   if (!run.ok()) return fromSqlError(query->lastError(), context);
   SqlRows result;
@@ -135,25 +141,26 @@ DbResult<SqlRows> Connection::select(const QString& sql, const QVariantList& par
 
 DbResult<void> Connection::selectEach(const QString& sql, const QVariantList& params,
                                       const std::function<void(const QVariantList& row)>& each) {
-  QSqlQuery failed;
-  QSqlQuery* query = prepared(sql, failed);
-  if (!query) return fromSqlError(failed.lastError());
-  const Run run(*query, params);
-  if (!run.ok()) return fromSqlError(query->lastError());
-  const int columns = query->record().count();
+  // A statement of its own, not a shared one: the caller may query the database meanwhile.
+  QSqlQuery query(db_);
+  query.setForwardOnly(true);
+  if (!query.prepare(sql)) return fromSqlError(query.lastError());
+  const Run run(query, params);
+  if (!run.ok()) return fromSqlError(query.lastError());
+  const int columns = query.record().count();
   QVariantList values(columns);
-  while (query->next()) {
-    for (int i = 0; i < columns; ++i) values[i] = query->value(i);
+  while (query.next()) {
+    for (int i = 0; i < columns; ++i) values[i] = query.value(i);
     each(values);
   }
-  if (query->lastError().isValid()) return fromSqlError(query->lastError());
+  if (query.lastError().isValid()) return fromSqlError(query.lastError());
   return {};
 }
 
 DbResult<qint64> Connection::execute(const QString& sql, const QVariantList& params, SqlContext context) {
-  QSqlQuery failed;
-  QSqlQuery* query = prepared(sql, failed);
-  if (!query) return fromSqlError(failed.lastError(), context);
+  QSqlQuery own;
+  QSqlQuery* query = prepared(sql, params.size(), own);
+  if (!query) return fromSqlError(own.lastError(), context);
   const Run run(*query, params);
   if (!run.ok()) return fromSqlError(query->lastError(), context);
   return query->numRowsAffected();

@@ -39,9 +39,10 @@ class Connection {
 
  private:
   Connection(QString name, QString path, OpenOptions options);
-  // The statement of the SQL text, prepared once and reused with new values; nothing when it
-  // does not prepare (the query holds the error).
-  QSqlQuery* prepared(const QString& sql, QSqlQuery& failed);
+  // The statement of the SQL text for that many values, prepared once and reused with new
+  // values, or prepared into `own` when it is not kept; nothing when it does not prepare
+  // (`own` holds the error).
+  QSqlQuery* prepared(const QString& sql, qsizetype values, QSqlQuery& own);
 
   QString name_;
   QString path_;

@@ -55,7 +55,7 @@ class Database {
 
   DbResult<SqlRows> select(const QString& sql, const QVariantList& params = {});
   // The same query handed over row by row, for a caller that turns many rows into its own
-  // form; the row's values are valid during the call.
+  // form; the row's values are valid during the call, which may use the database too.
   DbResult<void> selectEach(const QString& sql, const QVariantList& params,
                             const std::function<void(const QVariantList& row)>& each);
   // Runs a statement; the number of rows it changed.
