@@ -9,6 +9,9 @@
 #include "forms/Texte.h"
 #include "forms/WinColor.h"
 
+#include <QGlyphRun>
+#include <QRawFont>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -72,12 +75,32 @@ void writeGlyphs(QPainter& painter, const ElementFont& font, const QString& text
   painter.rotate(-escapement / 10.0);
   painter.setFont(font.font());
   painter.setPen(colour);
+  // The characters go out as one glyph run with each glyph at its own advance: the places of
+  // drawing them one by one, without laying out every character on its own. A character the
+  // font has no glyph for is drawn on its own, so that a fallback font can show it.
+  const QFont& qfont = font.font();
+  const QRawFont raw = QRawFont::fromFont(qfont);
+  const QList<quint32> glyphs = raw.isValid() ? raw.glyphIndexesForString(characters) : QList<quint32>();
+  const bool asRun = glyphs.size() == characters.size() && !glyphs.contains(0u);
+  QList<QPointF> positions;
+  positions.reserve(characters.size());
   double x = 0;
   for (qsizetype i = 0; i < characters.size(); ++i) {
     const double advance = i < static_cast<qsizetype>(advances.size()) ? advances[static_cast<std::size_t>(i)] : 0;
     if (background) painter.fillRect(QRectF(x, 0, advance, font.cellHeight()), *background);
-    painter.drawText(QPointF(x, font.ascent()), QString(characters[i]));
+    if (asRun) positions << QPointF(x, font.ascent());
+    else painter.drawText(QPointF(x, font.ascent()), QString(characters[i]));
     x += advance;
+  }
+  if (asRun && !glyphs.isEmpty()) {
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    run.setUnderline(qfont.underline());
+    run.setStrikeOut(qfont.strikeOut());
+    run.setOverline(qfont.overline());
+    painter.drawGlyphRun(QPointF(0, 0), run);
   }
   painter.restore();
 }

@@ -39,9 +39,7 @@
 #include <QFileInfo>
 
 namespace testing_support {
-namespace {
 
-// Every piece of program-wide state a test may have changed.
 void resetProgramState() {
   // The recordsets go before the databases they read.
   core::resetFormRecordsets();
@@ -78,8 +76,6 @@ void resetProgramState() {
   clients::resetReturnHooks();
   clients::resetVertreter();
 }
-
-}  // namespace
 
 void CoreFixture::SetUp() {
   ASSERT_TRUE(temp_.isValid());
