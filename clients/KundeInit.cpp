@@ -9,6 +9,7 @@
 #include "clients/StammLookups.h"
 #include "clients/StammStorage.h"
 #include "clients/StammdatenSpeichern.h"
+#include "clients/VertecSync.h"
 #include "core/DBOeffnen.h"
 #include "core/DbState.h"
 #include "core/Error.h"
@@ -137,9 +138,8 @@ void LoadStammdaten(std::int32_t steuerPfVlId) {
           QStringLiteral("SteuerPflID"));
   core::Variant& ort = core::gFelder().Item(QStringLiteral("Ort")).Wert;
   if (const auto* text = ort.as<QString>(); text && text->endsWith(QLatin1Char('*'))) ort = text->left(text->size() - 1);
-  if (returnHooks().OfferVertecUpdate)
-    returnHooks().OfferVertecUpdate(core::feldText(QStringLiteral("VertecImportValue")),
-                                    core::feldText(QStringLiteral("VertecImportDate")));
+  OfferVertecUpdate(core::feldText(QStringLiteral("VertecImportValue")),
+                    core::feldText(QStringLiteral("VertecImportDate")));
   DeriveStammdaten();
   LoadGemeindeFelder();
   LoadCodeGruppen(core::feldText(QStringLiteral("SteTypID")).toInt());

@@ -53,8 +53,6 @@ struct ReturnHooks {
   std::function<void(bool keepMenu)> ClearAll;
   // Refreshes the captions of the repeatable federal forms. Default: nothing.
   std::function<void(std::int16_t mode)> AddFederalForms;
-  // Offers the Vertec address update for the client's imported values. Default: nothing.
-  std::function<void(const QString& importValue, const QString& importDate)> OfferVertecUpdate;
   // Sets the main window's tax-debt label: its caption and its value.
   std::function<void(const QString& caption, const QString& value)> setSteuerschuld;
   // Waits one second before a retry (Pau_se). Default: one second of the clock.

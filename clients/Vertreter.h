@@ -56,16 +56,26 @@ void WriteVertreterToReturn(const QString& VName, const QString& VVorname, const
                             const QString& VEmail, std::int32_t steuerPfVlId, const QString& MandNr,
                             const QString& FAXNr);
 
-// The backup browser's rows as the representative update sees them: mark in column 0, return
-// id in column 2, client number in column 3.
+// The backup browser's rows as its jobs see them: mark in column 0, return id in column 2,
+// client number in column 3.
 class MarkedRows {
  public:
   virtual ~MarkedRows() = default;
   virtual int rowCount() const = 0;
+  virtual int columnCount() const = 0;
   virtual QString cell(int row, int column) const = 0;
   virtual void setCell(int row, int column, const QString& text) = 0;
   virtual bool isHidden(int row) const = 0;
 };
+
+// Whether a row is marked (a mark whose absolute value is 1) and visible; an empty mark cell
+// becomes "0" on the way.
+bool IsMarkedRow(MarkedRows& rows, int row);
+// The marked, visible rows counted; with none the message "Es wurden Keine Steuererklärungen
+// ausgewählt!" and false, else the progress window is started over them and true.
+bool StartMarkedRun(MarkedRows& rows);
+// The progress window's line for a row done.
+void MarkedRowDone(const MarkedRows& rows, int row);
 
 // What the update needs of the open return: saving it before, reading it again after.
 struct OpenReturnRefresh {

@@ -36,6 +36,14 @@ SkinnedButton::SkinnedButton(QWidget* parent)
   setPalette(navyText);
 }
 
+void SkinnedButton::setImages(const QPixmap& up, const QPixmap& down, const QPixmap& over) {
+  up_ = up;
+  down_ = down;
+  over_ = over;
+  shown_ = up_;
+  update();
+}
+
 void SkinnedButton::paintEvent(QPaintEvent* event) {
   if (shown_.isNull()) {
     QPushButton::paintEvent(event);
@@ -87,13 +95,17 @@ void SkinnedButton::showImage(const QPixmap& image, bool handCursor) {
   update();
 }
 
-QCursor SkinHandCursor() {
-  const QString path = platform::resolvePath(gProjekt().BmpsPfad() + QStringLiteral("H_point.Cur"));
-  QImageReader reader(path, "cur");
+std::optional<QCursor> LoadCursorFile(const QString& path) {
+  const QString file = platform::resolvePath(path);
+  QImageReader reader(file, "cur");
   const QImage image = reader.read();
-  if (image.isNull()) return QCursor(Qt::PointingHandCursor);
-  const QPoint hotSpot = cursorHotSpot(path);
+  if (image.isNull()) return std::nullopt;
+  const QPoint hotSpot = cursorHotSpot(file);
   return QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y());
+}
+
+QCursor SkinHandCursor() {
+  return LoadCursorFile(gProjekt().BmpsPfad() + QStringLiteral("H_point.Cur")).value_or(QCursor(Qt::PointingHandCursor));
 }
 
 QPixmap LoadSkinBitmap(const QString& path) {

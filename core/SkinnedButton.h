@@ -4,6 +4,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <optional>
+
 // The program's skinned command button: navy text over the skin bitmap of its state, stretched
 // to the button. Without a bitmap the button is drawn plainly.
 namespace core {
@@ -13,6 +15,10 @@ class SkinnedButton : public QPushButton {
 
  public:
   explicit SkinnedButton(QWidget* parent = nullptr);
+  // The pictures at rest, pressed or focused, and under the pointer (a dialog's preview of
+  // another skin).
+  void setImages(const QPixmap& up, const QPixmap& down, const QPixmap& over);
+  const QPixmap& imageUp() const { return up_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -31,6 +37,9 @@ class SkinnedButton : public QPushButton {
   QPixmap over_;
   QPixmap shown_;
 };
+
+// The cursor of a cursor file ("Move.Cur") with its hot spot; none when it cannot be read.
+std::optional<QCursor> LoadCursorFile(const QString& path);
 
 // The hand cursor of the skin: H_point.Cur of the bitmap folder when it can be read, else the
 // system's pointing hand.

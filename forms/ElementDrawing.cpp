@@ -11,7 +11,6 @@
 
 #include <QGlyphRun>
 #include <QHash>
-#include <QPaintEngine>
 #include <QRawFont>
 
 #include <algorithm>
@@ -86,35 +85,32 @@ void writeGlyphs(QPainter& painter, const ElementFont& font, const QString& text
   painter.rotate(-escapement / 10.0);
   painter.setFont(font.font());
   painter.setPen(colour);
-  auto advanceOf = [&](qsizetype i) { return i < static_cast<qsizetype>(advances.size()) ? advances[static_cast<std::size_t>(i)] : 0; };
-  // Into a PDF the characters go as one run of glyphs at their positions: the same places,
-  // one text object instead of one per character.
-  if (!background && painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf) {
-    const QRawFont raw = rawFontOf(font.font());
-    const QList<quint32> glyphs = raw.isValid() ? raw.glyphIndexesForString(characters) : QList<quint32>();
-    if (!glyphs.isEmpty() && glyphs.size() == characters.size() && !glyphs.contains(0u)) {
-      QList<QPointF> positions;
-      double x = 0;
-      for (qsizetype i = 0; i < characters.size(); ++i) {
-        positions.append(QPointF(x, font.ascent()));
-        x += advanceOf(i);
-      }
-      QGlyphRun run;
-      run.setRawFont(raw);
-      run.setGlyphIndexes(glyphs);
-      run.setPositions(positions);
-      painter.drawGlyphRun(QPointF(), run);
-      painter.restore();
-      return;
-    }
-  }
+  // The characters go out as one glyph run with each glyph at its own advance: the places of
+  // drawing them one by one, without laying out every character on its own. A character the
+  // font has no glyph for is drawn on its own, so that a fallback font can show it.
+  const QFont& qfont = font.font();
+  const QRawFont raw = rawFontOf(qfont);
+  const QList<quint32> glyphs = raw.isValid() ? raw.glyphIndexesForString(characters) : QList<quint32>();
+  const bool asRun = glyphs.size() == characters.size() && !glyphs.contains(0u);
+  QList<QPointF> positions;
+  positions.reserve(characters.size());
   double x = 0;
   for (qsizetype i = 0; i < characters.size(); ++i) {
     const double advance = advanceOf(i);
     if (background) painter.fillRect(QRectF(x, 0, advance, font.cellHeight()), *background);
-    // A blank leaves no ink; only its advance counts.
-    if (characters[i] != QLatin1Char(' ')) painter.drawText(QPointF(x, font.ascent()), QString(characters[i]));
+    if (asRun) positions << QPointF(x, font.ascent());
+    else painter.drawText(QPointF(x, font.ascent()), QString(characters[i]));
     x += advance;
+  }
+  if (asRun && !glyphs.isEmpty()) {
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    run.setUnderline(qfont.underline());
+    run.setStrikeOut(qfont.strikeOut());
+    run.setOverline(qfont.overline());
+    painter.drawGlyphRun(QPointF(0, 0), run);
   }
   painter.restore();
 }

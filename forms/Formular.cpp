@@ -16,7 +16,6 @@
 #include "core/ValueStore.h"
 #include "forms/DataCombo.h"
 #include "forms/FormHelpers.h"
-#include "forms/PageLinkParts.h"
 #include "forms/PageCurrentField.h"
 #include "forms/PageWindowState.h"
 #include "forms/ShellServices.h"
@@ -33,6 +32,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -87,6 +87,9 @@ Formular::Formular(QWidget* parent)
   installEventFilter(this);
   contextButton_ = new QToolButton(this);
   contextButton_->hide();
+  connect(contextButton_, &QToolButton::clicked, this, [this] { SSCommand1_Click(); });
+  // Every mouse move over the page sets the pointer back.
+  setMouseTracking(true);
   for (std::size_t i = 0; i < movingText_.size(); ++i) {
     auto* box = new QLineEdit(this);
     box->setFrame(false);
@@ -342,6 +345,8 @@ void Formular::ClearAllVars() {
   state_.sngShiftY = 0;
   state_.sngClientX = 0;
   state_.sngClientY = 0;
+  mblnPanning_ = false;
+  mblnPanVertical_ = false;
 }
 
 void Formular::Draw_Form(const QString& strScreenPrinter, bool bolOnlyEingaben, bool bolNoEndDoc, bool* bolRotate, bool* bolClockWise,
@@ -356,8 +361,6 @@ void Formular::Draw_Form(const QString& strScreenPrinter, bool bolOnlyEingaben, 
     }
   }
 }
-
-void Formular::LinkedFieldsColorChange() { pageLinkParts().LinkedFieldsColorChange(); }
 
 void Formular::CheckForDraw() {
   state_.sngClientX = static_cast<float>(width() / pixelsPerMm());
@@ -437,15 +440,25 @@ void Formular::placePicture(int number, const QRectF& rect) {
   label->show();
 }
 
-void Formular::placeOption(int number, const QString& file, const QRectF& rect, const QString& tag) {
+void Formular::placeOption(int number, const QString& file, const QRectF& rect, const QString& tag,
+                           const QString& toolTip) {
   while (static_cast<int>(optionControls_.size()) < number) {
     auto* label = new QLabel(this);
     label->setScaledContents(true);
+    label->setMouseTracking(true);
+    label->installEventFilter(this);
     optionControls_.push_back(label);
   }
   QLabel* label = optionControls_[static_cast<std::size_t>(number - 1)];
-  if (!file.isEmpty()) label->setPixmap(QPixmap(platform::resolvePath(core::gProjekt().BmpsPfad() + file)));
+  if (!file.isEmpty()) {
+    const QPixmap picture(platform::resolvePath(core::gProjekt().BmpsPfad() + file));
+    // A missing picture is named once for the page.
+    if (picture.isNull() && missingPictures_.insert(file).second)
+      platform::dialogs().msgBoxVLM(QStringLiteral("Invalid picture 481  Formular_Draw_Form  ") + file, 0, QString());
+    label->setPixmap(picture);
+  }
   label->setProperty("tag", tag);
+  label->setToolTip(toolTip);
   label->setProperty("file", file);
   label->setGeometry(toPixels(rect));
   label->show();
@@ -457,7 +470,7 @@ void Formular::placeContextButton(const QRectF& rect, const QString& iconFile) {
     return;
   }
   contextButton_->setGeometry(toPixels(rect));
-  contextButton_->setIcon(QIcon(core::gProjekt().BmpsPfad() + iconFile));
+  contextButton_->setIcon(QIcon(platform::resolvePath(core::gProjekt().BmpsPfad() + iconFile)));
   contextButton_->setProperty("file", iconFile);
   contextButton_->show();
   contextButton_->raise();
@@ -515,9 +528,15 @@ void Formular::adaptFPF(int i) {
 
 bool Formular::eventFilter(QObject* watched, QEvent* event) {
   if (watched == this && event->type() == QEvent::Wheel && wheelWatched_) {
-    Maus_After();
+    // The vertical wheel only, as one wheel message with its delta in the high word.
+    const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+    if (delta != 0) {
+      const auto word = static_cast<std::uint16_t>(static_cast<std::int16_t>(std::clamp(delta, -32768, 32767)));
+      Maus_After(522, static_cast<std::int64_t>(word) << 16, 0);
+    }
     return true;
   }
+  if (const int option = optionNumber(watched); option > 0 && optionEvent(option, event)) return true;
   if (isInputChild(watched)) {
     if (event->type() == QEvent::KeyPress) return inputKeyPress(watched, *static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::InputMethod) return inputMethod(watched, event);
@@ -536,8 +555,14 @@ bool Formular::eventFilter(QObject* watched, QEvent* event) {
       grab_ = mouse->position();
       mblnMovingText_ = true;
     }
+  } else if (event->type() == QEvent::MouseMove && bolDragText_) {
+    if ((static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton) != 0) dragFreeText(*box, static_cast<QMouseEvent*>(event)->position());
   } else if (event->type() == QEvent::MouseButtonRelease) {
     mblnMovingText_ = true;
+    if (bolDragText_) {
+      const auto index = static_cast<int>(std::find(movingText_.begin(), movingText_.end(), box) - movingText_.begin());
+      DragDrop(index, box->mapToParent(static_cast<QMouseEvent*>(event)->position()) / pixelsPerMm());
+    }
   } else if (event->type() == QEvent::FocusIn) {
     box->selectAll();
   } else if (event->type() == QEvent::FocusOut) {

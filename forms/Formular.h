@@ -11,13 +11,19 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class QKeyEvent;
+class QMouseEvent;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
 class QToolButton;
+
+namespace core {
+class LinkedField;
+}  // namespace core
 
 namespace forms {
 
@@ -65,9 +71,34 @@ class Formular final : public QWidget, public DrawSurface {
   void UpdateCombo();
   // Fills the data combo with the securities kinds of the return.
   void ReadArt();
+  // Linked fields: recolours them from their link states and redraws the page.
   void LinkedFieldsColorChange();
-  // The mouse wheel's handler; the mouse handling fills it.
-  void Maus_After() {}
+  // Adapts the stored link states of the current field's links (hidden-value column, bit,
+  // page row, clearing when the user typed over the value), then LinkedFieldsAdapt.
+  void LinkedFieldsAdaptVD(bool isMainForm, std::int16_t column, std::int16_t bit, std::int16_t page, bool clearing);
+  // Keeps the remembered value of every linked numeric field equal to the field.
+  void LinkedFieldsAdapt(bool isMainForm, std::int16_t page);
+  // The question before a link is switched off by typing: true for Yes.
+  bool LinkedFieldsMsg(const core::LinkedField& link);
+  // The link check of the field being left: true keeps the input on it.
+  bool LinkCheckStays(const Eingaben& field);
+  // Ticks the current check box and clears the other boxes of its group.
+  void Eing_Checks();
+  // Follows the link of the current field (its double click).
+  void LinkedFormsLoad();
+  // The chooser "Verzweigen zu" for a list of page keys or of menu keys joined by "|".
+  void LinkedFieldsRemoteLoad(const QString& list);
+  // The options images (numbered from 1).
+  void imgOptions_Click(int number);
+  void imgOptions_DblClick(int number);
+  void imgOptions_MouseMove(int number);
+  // The field menu button beside the current field.
+  void SSCommand1_Click();
+  // The index ("000") of the visible field of the collection under the point (mm of the
+  // window), or "".
+  QString FindVAVN(const core::KeyedCollection<Eingaben>& colDummy, double x, double y) const;
+  // The mouse wheel's handler: the message and its parameters.
+  void Maus_After(std::int32_t uMaus, std::int64_t wParam, std::int64_t lParam);
   // The copy mark printed on copies, when the program has one for the language.
   const QImage& PicCOPY() const { return picCopy_; }
 
@@ -94,6 +125,10 @@ class Formular final : public QWidget, public DrawSurface {
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   // DrawSurface.
@@ -107,7 +142,8 @@ class Formular final : public QWidget, public DrawSurface {
   void M_Text_Platz_Form() override;
   void placePicture(int number, const QRectF& rect) override;
   QImage copyMarkPicture() const override { return picCopy_; }
-  void placeOption(int number, const QString& file, const QRectF& rect, const QString& tag) override;
+  void placeOption(int number, const QString& file, const QRectF& rect, const QString& tag,
+                   const QString& toolTip) override;
   void placeContextButton(const QRectF& rect, const QString& iconFile) override;
   void resetPointer() override;
 
@@ -115,6 +151,7 @@ class Formular final : public QWidget, public DrawSurface {
   QRect toPixels(const QRectF& mm) const;
   void loadValues();
   void EingabeMove();
+  void placeInput();
   void placeCombo(const Eingaben& field, double z);
   QFont inputFont(const Eingaben& field, double z) const;
   void Eingabe_GotFocus();
@@ -146,6 +183,20 @@ class Formular final : public QWidget, public DrawSurface {
   bool linkSkip(const QString& code) const;
   Eingaben* fieldOf(const QString& code) const;
   bool scrollIntoView(const Eingaben& field);
+  // Linked fields, check boxes, the mouse and the branching.
+  std::int16_t linkRow(const core::LinkedField& link) const;
+  void switchLinkOff(core::LinkedField& link, std::int16_t row, bool textField);
+  void toggleSingleBox(Eingaben& field);
+  void leftButtonDown(QPointF mm, int shift);
+  void rightButtonDown(QPointF mm);
+  void panEnd(QPointF mm);
+  void testFill();
+  void dragFreeText(QLineEdit& box, QPointF position);
+  void DragDrop(int index, QPointF mm);
+  bool optionEvent(int number, QEvent* event);
+  int optionNumber(const QObject* watched) const;
+  // The link gate: false when the link stays switched off after the confirmation.
+  bool linkGate(bool overwrite, std::int16_t row, std::int16_t column);
   void KillClasses();
   void InitClasses();
   void ClearAllVars();
@@ -183,8 +234,12 @@ class Formular final : public QWidget, public DrawSurface {
   bool bolDragText_ = false;
   bool mblnMovingText_ = false;
   QPointF grab_;
+  bool mblnPanning_ = false;
+  bool mblnPanVertical_ = false;
+  QPointF panStart_;
   std::vector<QLabel*> pictureControls_;
   std::vector<QLabel*> optionControls_;
+  std::set<QString> missingPictures_;
   std::int32_t lngAreaWidth_ = 0;
   std::int32_t lngAreaHeight_ = 0;
   double sngHScrollHeight_ = 0;

@@ -26,12 +26,14 @@
 #include "forms/PrintFlags.h"
 #include "forms/ReadArt.h"
 #include "forms/ShellServices.h"
+#include "platform/DbError.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QPointer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -61,8 +63,6 @@ bool returnLocked() {
   }
   return false;
 }
-
-QString fieldCode(const Eingaben& field) { return field.Name.right(1) + core::FnKey(field.Index); }
 
 QString leftTrimmed(const QString& text) {
   qsizetype i = 0;
@@ -94,6 +94,24 @@ void Formular::placeCombo(const Eingaben& f, double z) {
 }
 
 void Formular::EingabeMove() {
+  // A failure is shown and the window stays usable.
+  const auto show = [](const QString& description, int number) {
+    platform::dialogs().msgBoxVLM(description + QStringLiteral(" Nr.:") + QString::number(number) +
+                                      QStringLiteral(" EingabeMove"),
+                                  0, QString());
+  };
+  try {
+    placeInput();
+  } catch (const core::Error& error) {
+    show(error.description(), error.number());
+  } catch (const platform::DbError& error) {
+    show(error.description(), error.number);
+  } catch (const std::exception& error) {
+    show(QString::fromLocal8Bit(error.what()), 0);
+  }
+}
+
+void Formular::placeInput() {
   Eingaben* f = currentField();
   if (f == nullptr) {
     eingabe_->hide();
@@ -343,7 +361,7 @@ int Formular::Eing_Keypress(int keyAscii) {
   }
   if (f->Name == QStringLiteral("VA") && f->Defaults.startsWith(QStringLiteral("#C"))) {
     const core::ValueArray& va = core::valueArrays(state_.bolIsGH).VA;
-    if (va.contains(state_.iPage, f->Index) && va(state_.iPage, f->Index).trimmed().isEmpty()) pageLinkParts().Eing_Checks();
+    if (va.contains(state_.iPage, f->Index) && va(state_.iPage, f->Index).trimmed().isEmpty()) Eing_Checks();
     return 0;
   }
   return keyAscii;
@@ -440,12 +458,14 @@ int Formular::Form_KeyDown(int key, int shift) {
     return 0;
   }
   if (!mblnMovingText_ && isInputKey(key) && f != nullptr) {
+    // Opening the dialog or the schedule may close this page, or delete its window.
+    const QPointer<Formular> self(this);
     const QString code = fieldCode(*f);
     for (int i = 1; i <= core::gLinkedFields().Count(); ++i) {
       const core::LinkedField& lf = core::gLinkedFields().Item(i);
       if (lf.key != code || lf.Overwrite) continue;
       if (lf.RelatedForms.trimmed() == QStringLiteral("DIALOG")) {
-        if (lf.Caption.contains(QLatin1Char('|'))) pageLinkParts().LinkedFieldsRemoteLoad(lf.Caption);
+        if (lf.Caption.contains(QLatin1Char('|'))) LinkedFieldsRemoteLoad(lf.Caption);
         else shell.OpenForm(lf.Caption);
       } else if (lf.Linked && lf.RelatedForms.startsWith(QStringLiteral("AUFSTELLUNG"))) {
         PageSchedules& schedules = pageSchedules();
@@ -460,6 +480,7 @@ int Formular::Form_KeyDown(int key, int shift) {
       }
       break;
     }
+    if (!self || pageWindowState().gPageWindow != self) return 0;
   }
   return HandleNavigationKey(key, shift);
 }
@@ -479,8 +500,11 @@ bool Formular::Eingabe_KeyDown(int key, int shift) {
   switch (key) {
     case 'V': pasteClipboard(line); return true;
     case 'X':
-      clipboard->setText(line->selectedText());
-      line->del();
+      // Without a selection there is nothing to cut (del() would remove the next character).
+      if (line->hasSelectedText()) {
+        clipboard->setText(line->selectedText());
+        line->del();
+      }
       return true;
     case 'C': clipboard->setText(line->selectedText()); return true;
     case 'A':
@@ -532,9 +556,15 @@ bool Formular::inputKeyPress(QObject* watched, QKeyEvent& event) {
       pasteClipboard(line);
       return true;
     }
-    if (event.matches(QKeySequence::Copy) || event.matches(QKeySequence::Cut)) {
+    if (event.matches(QKeySequence::Cut)) {
+      if (line->hasSelectedText()) {
+        QApplication::clipboard()->setText(line->selectedText());
+        line->del();
+      }
+      return true;
+    }
+    if (event.matches(QKeySequence::Copy)) {
       QApplication::clipboard()->setText(line->selectedText());
-      if (event.matches(QKeySequence::Cut)) line->del();
       return true;
     }
   }
@@ -591,9 +621,14 @@ bool Formular::inputMouse(QObject* watched, QEvent* event) {
   Eingaben* f = currentField();
   switch (event->type()) {
     case QEvent::MouseMove: eingabe_->unsetCursor(); return false;
-    case QEvent::MouseButtonDblClick: pageLinkParts().LinkedFormsLoad(); return true;
+    case QEvent::MouseButtonDblClick: LinkedFormsLoad(); return true;
     case QEvent::MouseButtonPress: {
       const auto* mouse = static_cast<QMouseEvent*>(event);
+      // A single check box is toggled by the left button.
+      if (mouse->button() == Qt::LeftButton && f != nullptr && f->Defaults.startsWith(QStringLiteral("#C1"))) {
+        toggleSingleBox(*f);
+        return false;
+      }
       if (mouse->button() != Qt::RightButton || f == nullptr || f->Visible == 0) return false;
       const QString kind = f->Name;
       const std::int16_t index = f->Index;

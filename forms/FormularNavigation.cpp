@@ -15,7 +15,6 @@
 #include "forms/KeyCodes.h"
 #include "forms/PageCurrentField.h"
 #include "forms/PageGlobals.h"
-#include "forms/PageLinkParts.h"
 #include "forms/PageSchedules.h"
 #include "forms/PageWindowState.h"
 #include "forms/ShellServices.h"
@@ -109,7 +108,7 @@ void Formular::FeldClicken(const QString& strWo) {
   if (!state_.mblnLoading) EingabeChange();
   if (const Eingaben* leaving = currentField(); leaving != nullptr && leaving->Name != QStringLiteral("VR")) {
     try {
-      if (pageLinkParts().LinkCheckStays(*leaving)) return;
+      if (LinkCheckStays(*leaving)) return;
     } catch (const std::exception&) {
     }
   }
@@ -144,7 +143,7 @@ void Formular::FeldClicken(const QString& strWo) {
     if (mblnFieldChanged_) {
       bool noRedraw = false;
       core::cantonLayer().KantonKalk(!scrolled, true, noRedraw, QString());
-      pageLinkParts().LinkedFieldsAdapt(state_.bolIsGH, state_.iPage);
+      LinkedFieldsAdapt(state_.bolIsGH, state_.iPage);
     } else if (form.FormStyle < 2) {
       Ctrl_Refresh(true);
       Draw_Form();

@@ -1,5 +1,8 @@
 #include "forms/PageCurrentField.h"
 
+#include "core/Strings.h"
+#include "forms/Eingaben.h"
+
 namespace forms {
 namespace {
 
@@ -12,5 +15,7 @@ Eingaben*& instance() {
 
 Eingaben* currentField() { return instance(); }
 void setCurrentField(Eingaben* field) { instance() = field; }
+
+QString fieldCode(const Eingaben& field) { return field.Name.right(1) + core::FnKey(field.Index); }
 
 }  // namespace forms

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace forms {
 
 class Eingaben;
@@ -8,5 +10,8 @@ class Eingaben;
 // window's collections, or none. The window sets it and clears it when it unloads.
 Eingaben* currentField();
 void setCurrentField(Eingaben* field);
+
+// The code of a field: its kind letter and its index as three digits ("A065", "N012").
+QString fieldCode(const Eingaben& field);
 
 }  // namespace forms

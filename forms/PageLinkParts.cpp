@@ -10,12 +10,6 @@ std::unique_ptr<PageLinkParts>& installed() {
 
 }  // namespace
 
-bool PageLinkParts::LinkCheckStays(const Eingaben&) { return false; }
-void PageLinkParts::LinkedFieldsAdapt(bool, std::int16_t) {}
-void PageLinkParts::LinkedFieldsColorChange() {}
-void PageLinkParts::Eing_Checks() {}
-void PageLinkParts::LinkedFormsLoad() {}
-void PageLinkParts::LinkedFieldsRemoteLoad(const QString&) {}
 void PageLinkParts::VRPropRemoteLoad(const QString&, std::int16_t) {}
 
 PageLinkParts& pageLinkParts() { return *installed(); }

@@ -221,7 +221,8 @@ void PageDrawing::placeControls() {
     if (o.Visible) picture = optionPicture(o);
     QRectF rect(o.X * s - sx, o.Y * s - sy, o.Width * s, o.Height * s);
     if (picture.wide) rect = QRectF(o.X * s - sx - 3 * o.Width * s, o.Y * s - sy, 4 * o.Width * s, o.Height * s);
-    surface_.placeOption(n, picture.file, rect, o.DialogName);
+    const QString toolTip = n <= content_.imgOptions.count() ? content_.imgOptions(n).toolTip : QString();
+    surface_.placeOption(n, picture.file, rect, o.DialogName, toolTip);
   }
   const Eingaben* f = currentField();
   if (f == nullptr) return;

@@ -35,8 +35,10 @@ class DrawSurface {
   virtual void RefreshAfterDraw() = 0;
   virtual void M_Text_Platz_Form() = 0;
   virtual void placePicture(int number, const QRectF& rect) = 0;
-  // An empty file leaves the icon's picture as it is.
-  virtual void placeOption(int number, const QString& file, const QRectF& rect, const QString& tag) = 0;
+  // An empty file leaves the icon's picture as it is; the tool tip is the one the page reader
+  // stored for the icon.
+  virtual void placeOption(int number, const QString& file, const QRectF& rect, const QString& tag,
+                           const QString& toolTip) = 0;
   // An empty icon clears the button's image.
   virtual void placeContextButton(const QRectF& rect, const QString& iconFile) = 0;
   virtual void resetPointer() = 0;

@@ -53,6 +53,10 @@ void ShellServices::OpenForm(const QString&) {}
 void ShellServices::RunOtherMenus(const QString&) {}
 void ShellServices::Tool_Click(std::int16_t) {}
 void ShellServices::LoadToobarForms(const QString&) {}
+std::optional<MenuEntry> ShellServices::FindMenu(const QString&, bool) { return std::nullopt; }
+void ShellServices::setCurrentMenu(std::int32_t) {}
+QMenu* ShellServices::formsMenu() { return nullptr; }
+QMenu* ShellServices::guidedInputMenu() { return nullptr; }
 
 ShellServices& shellServices() { return *instance(); }
 

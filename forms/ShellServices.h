@@ -6,6 +6,8 @@
 #include <memory>
 #include <optional>
 
+class QMenu;
+
 // What the page window asks of the main window and its menus. The shell installs its
 // implementation; until then, and in tests, the stand-ins apply.
 namespace forms {
@@ -13,6 +15,7 @@ namespace forms {
 struct MenuEntry {
   std::int32_t hMenu = 0;  // command identifier
   std::int32_t group = 0;  // menu group
+  QString caption;
 };
 
 class ShellServices {
@@ -54,6 +57,15 @@ class ShellServices {
   virtual void Tool_Click(std::int16_t index);
   // Opens a page by its key ("GHS GHB"), closing (and saving) the open one.
   virtual void LoadToobarForms(const QString& key);
+
+  // The menus. Stand-ins: no entries and no menus.
+  // The entry of a menu key (any case) in all menus or only in the forms menu.
+  virtual std::optional<MenuEntry> FindMenu(const QString& key, bool allMenus);
+  // Makes the entry of the command identifier the current one.
+  virtual void setCurrentMenu(std::int32_t hMenu);
+  // The main window's forms menu and its guided-input menu.
+  virtual QMenu* formsMenu();
+  virtual QMenu* guidedInputMenu();
 };
 
 ShellServices& shellServices();

@@ -32,7 +32,7 @@ struct RtfMessage {
 
 // The settings of a common file dialog.
 struct FileDialogRequest {
-  QString title;
+  QString title;    // empty: the dialog's own
   QString initDir;
   QString fileName;
   QString filter;  // "Caption (*.ext)|*.ext", as the program writes it

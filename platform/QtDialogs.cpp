@@ -63,7 +63,8 @@ QFileDialog::Options optionsOf(int flags) {
 std::optional<QString> runFileDialog(const FileDialogRequest& request, QFileDialog::AcceptMode mode,
                                      QFileDialog::FileMode fileMode) {
   if (!haveWidgets()) return std::nullopt;
-  QFileDialog dialog(nullptr, request.title, request.initDir, qtNameFilter(request.filter));
+  QFileDialog dialog(nullptr, QString(), request.initDir, qtNameFilter(request.filter));
+  if (!request.title.isEmpty()) dialog.setWindowTitle(request.title);
   dialog.setOptions(optionsOf(request.flags));
   dialog.setAcceptMode(mode);
   dialog.setFileMode(fileMode);

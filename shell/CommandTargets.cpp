@@ -1,5 +1,9 @@
 #include "shell/CommandTargets.h"
 
+#include "clients/MandateImport.h"
+#include "shell/TestDaten.h"
+#include "shell/frmOptionen.h"
+
 namespace shell {
 namespace {
 
@@ -49,9 +53,9 @@ void OfficeTargets::FEHL_UNT() {}
 void OfficeTargets::PrintEmpfangsBriefe(bool) {}
 
 void ToolTargets::frmImportBarcode() {}
-void ToolTargets::frmOptionen() {}
-void ToolTargets::TestTool(const QString&, bool) {}
-void ToolTargets::ImportMandateCsv() {}
+void ToolTargets::frmOptionen() { ShowOptionen(); }
+void ToolTargets::TestTool(const QString& tool, bool random) { shell::TestTool(tool, random); }
+void ToolTargets::ImportMandateCsv() { clients::ImportMandateCsv(); }
 void ToolTargets::frmSteuerfuss() {}
 
 void ClientWindows::Stamm() {}

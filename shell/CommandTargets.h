@@ -71,7 +71,8 @@ class OfficeTargets {
 };
 
 // The remaining tools: barcode import, options, internal test tools, mandate import and the
-// tax-multiplier window.
+// tax-multiplier window. The options, the test tools and the mandate import are the shell's
+// and the client layer's own: their defaults open them.
 class ToolTargets {
  public:
   virtual ~ToolTargets() = default;

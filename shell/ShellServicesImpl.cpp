@@ -10,6 +10,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
 
@@ -54,7 +56,7 @@ void ShellServicesImpl::MenusTopEnable(std::int16_t state) { shell::MenusTopEnab
 std::optional<forms::MenuEntry> ShellServicesImpl::currentMenuEntry() {
   const std::optional<core::Menu>& current = menuState().current;
   if (!current) return std::nullopt;
-  return forms::MenuEntry{current->hMenu, current->Group};
+  return forms::MenuEntry{current->hMenu, current->Group, current->Caption};
 }
 
 void ShellServicesImpl::FormsQueryUnload() { shell::FormsQueryUnload(); }
@@ -74,6 +76,31 @@ void ShellServicesImpl::Tool_Click(std::int16_t index) {
 }
 
 void ShellServicesImpl::LoadToobarForms(const QString& key) { shell::LoadToobarForms(key); }
+
+std::optional<forms::MenuEntry> ShellServicesImpl::FindMenu(const QString& key, bool allMenus) {
+  const core::Menu* entry = menuEntry(shell::FindMenu(key, allMenus));
+  if (entry == nullptr) return std::nullopt;
+  return forms::MenuEntry{entry->hMenu, entry->Group, entry->Caption};
+}
+
+void ShellServicesImpl::setCurrentMenu(std::int32_t hMenu) { shell::setCurrentMenu(hMenu); }
+
+namespace {
+
+// The menu at a position of the main window's menu bar (0 for the first).
+QMenu* menuBarMenu(int position) {
+  const QMenuBar* bar = core::gProjekt().hMenu();
+  if (bar == nullptr || position < 0 || position >= bar->actions().size()) return nullptr;
+  return bar->actions().at(position)->menu();
+}
+
+}  // namespace
+
+// The forms menu is the fourth of the menu bar, after the guided-input menu; without guided
+// input it is the third.
+QMenu* ShellServicesImpl::formsMenu() { return menuBarMenu(core::gProjekt().NoAssistent ? 2 : 3); }
+
+QMenu* ShellServicesImpl::guidedInputMenu() { return core::gProjekt().NoAssistent ? nullptr : menuBarMenu(2); }
 
 void installShellServices() { forms::setShellServices(std::make_unique<ShellServicesImpl>()); }
 

@@ -24,6 +24,10 @@ class ShellServicesImpl final : public forms::ShellServices {
   void RunOtherMenus(const QString& key) override;
   void Tool_Click(std::int16_t index) override;
   void LoadToobarForms(const QString& key) override;
+  std::optional<forms::MenuEntry> FindMenu(const QString& key, bool allMenus) override;
+  void setCurrentMenu(std::int32_t hMenu) override;
+  QMenu* formsMenu() override;
+  QMenu* guidedInputMenu() override;
 };
 
 // Installs them for the page window.

@@ -1,5 +1,6 @@
 #include "canton/common/CantonServicesImpl.h"
 
+#include "clients/ReturnHooks.h"
 #include "clients/frmDeleteForm.h"
 #include "forms/FormHelpers.h"
 #include "forms/Formular.h"
@@ -39,6 +40,24 @@ void CantonServicesImpl::ShowFrmOverwrite() {
   window.exec();
 }
 
-void installCantonServices() { core::setCantonServices(std::make_unique<CantonServicesImpl>()); }
+namespace {
+
+// The overwrite confirmation's page window: the open one.
+class OpenPageWindow final : public clients::PageWindow {
+ public:
+  void LinkedFieldsAdaptVD(bool isGH, std::int16_t selVD, std::int16_t bit, std::int16_t pageIndex, bool flag) override {
+    if (forms::Formular* window = forms::pageWindowState().gPageWindow) window->LinkedFieldsAdaptVD(isGH, selVD, bit, pageIndex, flag);
+  }
+  void LinkedFieldsColorChange() override {
+    if (forms::Formular* window = forms::pageWindowState().gPageWindow) window->LinkedFieldsColorChange();
+  }
+};
+
+}  // namespace
+
+void installCantonServices() {
+  core::setCantonServices(std::make_unique<CantonServicesImpl>());
+  clients::returnHooks().pageWindow = std::make_shared<OpenPageWindow>();
+}
 
 }  // namespace canton

@@ -16,6 +16,7 @@ class GeCantonLayer : public core::CantonLayer {
   void MakeGrids(const QString& pageCode = QString()) override;
   bool NoOriginalForm(const QString& pageCode) override;
   void OptionCheck(const QString& pageCode, const QString& kind, std::int16_t index) override;
+  void MakeLinkedFields(const QString& pageCode, bool isMainForm) override;
 
   void DrawFormExtras() override;
   void FormatKantonListe(core::DropDownRows& list, double fieldWidth) override;

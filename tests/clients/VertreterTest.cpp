@@ -111,6 +111,7 @@ class FakeRows final : public clients::MarkedRows {
   };
   std::vector<Row> rows;
   int rowCount() const override { return static_cast<int>(rows.size()); }
+  int columnCount() const override { return 4; }
   QString cell(int r, int c) const override {
     return c == 0 ? rows[r].mark : c == 2 ? rows[r].id : c == 3 ? rows[r].number : QString();
   }

@@ -5,6 +5,7 @@
 #include "forms/FieldInputRules.h"
 #include "forms/PrintFlags.h"
 #include "platform/Win1252.h"
+#include "platform/DbError.h"
 #include "tests/forms/InputWindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -106,14 +107,40 @@ TEST_F(FieldInput, TheEditControlFloatsOverTheFieldAtEveryZoom) {
   }
 }
 
+TEST_F(FieldInput, AFailurePlacingTheInputIsShownAndTheWindowStaysUsable) {
+  writeFile(QStringLiteral("fiskaro2015.xml"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><fiskaro><software version=\"Juristische Personen\"><canton canton=\"GE\">"
+            "<cbo name=\"EA_A_A\"><fields><field>7</field></fields><elements_d>"
+            "<element description=\"Teil I\">PartI</element></elements_d></cbo></canton></software></fiskaro>");
+  programFolderHere();
+  core::gProjekt().Sprachwahl = 1;
+  canton_->onFillTeilListe = [] {
+    throw platform::dbError(platform::DbErrorKind::Other, QStringLiteral("Die Liste ist nicht lesbar."), 3078);
+  };
+  forms::Formular& w = open(100);
+  dialogs().msgBoxAnswers = {1, 1, 1, 1};
+  go("A007");
+  // Shown at each placing of the input over the field (the page may be drawn more than once).
+  const std::size_t shown = dialogs().msgBoxes.size();
+  ASSERT_GE(shown, 1u);
+  for (const auto& box : dialogs().msgBoxes) {
+    EXPECT_EQ(box.text, QStringLiteral("Die Liste ist nicht lesbar. Nr.:3078 EingabeMove"));
+    EXPECT_EQ(box.style, 0);
+    EXPECT_EQ(box.title, QString());
+  }
+  go("A002");
+  EXPECT_TRUE(w.editControl()->isVisible());
+  EXPECT_EQ(dialogs().msgBoxes.size(), shown);
+  w.Unload();
+}
+
 TEST_F(FieldInput, ListFieldsGetTheComboAndButtonsFollowTheDirectives) {
   writeFile(QStringLiteral("fiskaro2015.xml"),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><fiskaro><software version=\"Juristische Personen\"><canton canton=\"GE\">"
             "<cbo name=\"EA_A_A\"><fields><field>7</field></fields><elements_d>"
             "<element description=\"Hauptsitz\">1</element><element description=\"Betriebsst\xC3\xA4tte\">2</element>"
             "</elements_d></cbo></canton></software></fiskaro>");
-  core::gProjekt().Pfad = dir();
-  QFile::copy(forms_testing::kSourceDir + QStringLiteral("data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml"));
+  programFolderHere();
   core::gProjekt().Sprachwahl = 1;
   forms::Formular& w = open(150);
   go("A002");
@@ -183,6 +210,16 @@ TEST_F(FieldInput, TheStoredFormOfTypedAndPastedValues) {
   w.editControl()->setSelection(1, 2);
   key(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(va()(0, 2), QStringLiteral("Og"));
+  // Ctrl+X cuts the selection; without one it does nothing.
+  w.editControl()->setSelection(0, 1);
+  key(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("O"));
+  EXPECT_EQ(va()(0, 2), QStringLiteral("g"));
+  w.editControl()->setCursorPosition(0);
+  key(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(w.editControl()->text(), QStringLiteral("g"));
+  EXPECT_EQ(va()(0, 2), QStringLiteral("g"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("O"));
 }
 
 TEST_F(FieldInput, WhatDoesNotStore) {
@@ -274,6 +311,8 @@ TEST_F(FieldInput, ShortcutsOfTheWindow) {
   key(Qt::Key_S, Qt::ControlModifier);
   key(Qt::Key_P, Qt::ControlModifier);
   key(Qt::Key_F1);
+  // The test-data keys reach nothing outside internal mode.
+  for (Qt::Key k : {Qt::Key_D, Qt::Key_T, Qt::Key_R}) key(k, Qt::ControlModifier);
   EXPECT_EQ(inputCalls(), (QStringList{"Tool_Click(2)", "Tool_Click(1)", "JumpToPDFbookmark(0)"}));
 
   inputCalls().clear();
@@ -293,11 +332,24 @@ TEST_F(FieldInput, TypingIntoALinkOpensItsDialogOrSchedule) {
   go("A002");
   type(QStringLiteral("a"));
   go("N003");
+  onModal();
   type(QStringLiteral("1"));
   go("N004");
   type(QStringLiteral("1"));
-  EXPECT_EQ(inputCalls().filter(QRegularExpression("Open|Remote")),
-            (QStringList{"OpenForm(KUNDENSTAMM)", "RemoteLoad(EINS|ZWEI)", "OpenSchedule(EALEAAVN004,1,0,1)"}));
+  EXPECT_EQ(inputCalls().filter(QRegularExpression("Open|Find")),
+            (QStringList{"OpenForm(KUNDENSTAMM)", "FindMenu(EINS,1)", "FindMenu(ZWEI,1)", "OpenSchedule(EALEAAVN004,1,0,1)"}));
+}
+
+TEST_F(FieldInput, ADialogThatClosesThePageEndsTheKeyThere) {
+  forms::Formular& w = open();
+  link("A002", "DIALOG", false, "KUNDENSTAMM");
+  go("A002");
+  const QString before = w.editControl()->text();
+  shell_->onOpenForm = [&w] { w.Unload(); };
+  type(QStringLiteral("a"));
+  EXPECT_EQ(inputCalls().filter(QStringLiteral("OpenForm")), QStringList{"OpenForm(KUNDENSTAMM)"});
+  EXPECT_EQ(w.editControl()->text(), before) << "the key went no further than the dialog";
+  EXPECT_EQ(va()(0, 2), QString());
 }
 
 TEST_F(FieldInput, MouseOnTheEditControl) {
@@ -308,8 +360,10 @@ TEST_F(FieldInput, MouseOnTheEditControl) {
   QTest::mouseClick(w.editControl(), Qt::RightButton);
   EXPECT_TRUE(inputCalls().contains(QStringLiteral("VRProp(VN,3)")));
   EXPECT_TRUE(field("N003").ShowNull());
+  link("N003", "GHS GHB", false);
+  core::gTaxForms().Add(QStringLiteral("GHS GHB"));
   QTest::mouseDClick(w.editControl(), Qt::LeftButton);
-  EXPECT_TRUE(inputCalls().contains(QStringLiteral("LinkedFormsLoad")));
+  EXPECT_TRUE(inputCalls().contains(QStringLiteral("LoadToobarForms(GHS GHB)")));
 }
 
 TEST_F(FieldInput, PickingARowWithTheMouseCommitsItAndMovesOn) {
@@ -318,8 +372,7 @@ TEST_F(FieldInput, PickingARowWithTheMouseCommitsItAndMovesOn) {
             "<cbo name=\"EA_A_A\"><fields><field>7</field></fields><elements_d>"
             "<element description=\"Hauptsitz\">1</element><element description=\"Zweitsitz\">2</element>"
             "</elements_d></cbo></canton></software></fiskaro>");
-  core::gProjekt().Pfad = dir();
-  QFile::copy(forms_testing::kSourceDir + QStringLiteral("data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml"));
+  programFolderHere();
   core::gProjekt().Sprachwahl = 1;
   forms::Formular& w = open();
   go("A007");
@@ -373,8 +426,7 @@ class FieldInputCombo : public forms_testing::InputWindow {
   void SetUp() override {
     InputWindow::SetUp();
     writeFile(QStringLiteral("fiskaro2015.xml"), kListConfig);
-    core::gProjekt().Pfad = dir();
-    QFile::copy(forms_testing::kSourceDir + QStringLiteral("data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml"));
+    programFolderHere();
     core::gProjekt().Sprachwahl = 1;
   }
 };

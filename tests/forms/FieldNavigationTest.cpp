@@ -218,12 +218,14 @@ TEST_F(FieldNavigation, TheMoveScrollsTheFieldIntoViewAndRedrawsWhatChanged) {
   ASSERT_NEAR(w.drawState().sngClientX, 200, 0.5);
   ASSERT_NEAR(w.drawState().sngClientY, 150, 0.5);
   inputCalls().clear();
+  core::LinkedField& carried = link("N011", "GHS GHC", false);
+  vn()(0, 11) = QStringLiteral("7.5");
   w.setFieldChanged(true);
   w.FeldClicken(QStringLiteral("N008"));
   EXPECT_EQ(w.hScroll()->value(), 135);
   EXPECT_EQ(w.vScroll()->value(), 315);
   EXPECT_EQ(inputCalls().filter(QStringLiteral("KantonKalk")), QStringList{"KantonKalk(0,1,0,)"}) << "scrolled: the whole page";
-  EXPECT_TRUE(inputCalls().contains(QStringLiteral("LinkedFieldsAdapt(0,0)")));
+  EXPECT_EQ(carried.Value, core::Currency::parse(QStringLiteral("7.5"))) << "the calculation's value is remembered";
   EXPECT_FALSE(w.mblnFieldChanged());
 
   // A change without scrolling redraws the fields only; no change redraws the whole page.
@@ -262,12 +264,12 @@ TEST_F(FieldNavigation, TheMoveItself) {
   forms::Formular& w = open();
   go("A002");
   // A move started while one runs does nothing.
-  links_->duringCheck = [&w] {
+  canton_->duringMove = [&w] {
     EXPECT_TRUE(w.bolIsDrawing());
     w.FeldClicken(QStringLiteral("A009"));
   };
   w.FeldClicken(QStringLiteral("N003"));
-  links_->duringCheck = nullptr;
+  canton_->duringMove = nullptr;
   EXPECT_EQ(current(), QStringLiteral("N003"));
   EXPECT_FALSE(w.bolIsDrawing());
   // "ONE" commits and stays; a hidden field is refused; the link check may keep the input.
@@ -278,7 +280,9 @@ TEST_F(FieldNavigation, TheMoveItself) {
   EXPECT_EQ(current(), QStringLiteral("N003"));
   w.FeldClicken(QStringLiteral("A005"));
   EXPECT_EQ(current(), QStringLiteral("N003"));
-  links_->stay = true;
+  // A transferred value typed over and kept by the answer No.
+  link("N003", "GHS GHC", false);
+  dialogs().msgBoxAnswers.push_back(7);
   w.FeldClicken(QStringLiteral("A009"));
   EXPECT_EQ(current(), QStringLiteral("N003"));
   EXPECT_FALSE(w.bolIsDrawing());

@@ -157,6 +157,22 @@ TEST_F(FormularWindow, OpeningThePageCallsTheCantonLayerInOrder) {
   EXPECT_TRUE(calls().filter(QStringLiteral("KantonLesen")).isEmpty());
 }
 
+TEST_F(FormularWindow, TheOptionIconsShowTheToolTipsThePageReaderStored) {
+  setPage(QStringLiteral("GH"), QStringLiteral("A"), 297);
+  usePage(QStringLiteral("LANDSCAPE"));
+  core::gProjekt().PDFSteuertipp = QStringLiteral("Spartipps.pdf");
+  dialogs().msgBoxAnswers = {1};  // the tip's picture is not in the test folder and is named once
+  forms::Formular window;
+  window.resize(756, 567);
+  ASSERT_TRUE(window.Load());
+  window.show();
+  QApplication::processEvents();
+  QStringList tips;
+  for (const QLabel* icon : window.findChildren<QLabel*>())
+    if (icon->property("tag").toString() == QLatin1String("TIPX")) tips << icon->toolTip();
+  EXPECT_EQ(tips, QStringList{core::GetSprachText(QStringLiteral("Fiskaro Spartipps"))});
+}
+
 TEST_F(FormularWindow, ThePageAndItsFlagFilesAreReadAfterTheScheduleLinksAndBeforeTheFirstAndLastFields) {
   useShippedPages();
   core::TaxForm& form = core::gTaxForm();
@@ -223,7 +239,7 @@ TEST_F(FormularWindow, TheCurrentFormsMenuEntryIsDisabledWhileItsPageIsOpen) {
   p.MenuInitialize();
   p.MenuAddTop(QStringLiteral("Formulare"));
   const std::int32_t entry = p.MenuAddSMenuWithoutS(QStringLiteral("Hauptformular"));
-  shell_->menuEntry = forms::MenuEntry{entry, 3};
+  shell_->menuEntry = forms::MenuEntry{entry, 3, QString()};
   {
     forms::Formular window;
     ASSERT_TRUE(window.Load());
@@ -233,7 +249,7 @@ TEST_F(FormularWindow, TheCurrentFormsMenuEntryIsDisabledWhileItsPageIsOpen) {
     EXPECT_TRUE(p.menuAction(entry)->isEnabled());
   }
   // An entry of another group stays enabled while the page is open.
-  shell_->menuEntry = forms::MenuEntry{entry, 1};
+  shell_->menuEntry = forms::MenuEntry{entry, 1, QString()};
   forms::Formular window;
   ASSERT_TRUE(window.Load());
   EXPECT_TRUE(p.menuAction(entry)->isEnabled());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CantonLayer.h"
+#include "core/LinkedFields.h"
 #include "forms/Formular.h"
 #include "forms/PageLinkParts.h"
 #include "forms/PageSchedules.h"
@@ -11,6 +12,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
+#include <optional>
+
 
 namespace forms_testing {
 
@@ -34,11 +38,29 @@ class InputCanton final : public core::CantonLayer {
     window->Ctrl_Refresh(refresh);
     window->Draw_Form(QString(), drawOnlyFields);
   }
+  void ShowFieldDialog(const QString& name) override { inputCalls() << QStringLiteral("ShowFieldDialog(%1)").arg(name); }
+  // Adds the page's links when it opens.
+  std::function<void()> links;
+  void MakeLinkedFields(const QString&, bool) override {
+    core::resetLinkedFields();
+    if (links) links();
+  }
+  // Runs inside each move, once the target field is current.
+  std::function<void()> duringMove;
+  void OptionCheck(const QString&, const QString&, std::int16_t) override {
+    if (duringMove) duringMove();
+  }
   std::int16_t ErsteLetzteFelder(const QString& pageCode) override {
     inputCalls() << QStringLiteral("ErsteLetzteFelder(%1)").arg(pageCode);
     forms::pageWindowState().gFirstField = firstField;
     forms::pageWindowState().gLastField = lastField;
     return -1;
+  }
+  // Set: the list of the parts fails as a database read can.
+  std::function<void()> onFillTeilListe;
+  void FillTeilListe(core::DropDownRows& list, bool secondPart) override {
+    if (onFillTeilListe) onFillTeilListe();
+    core::CantonLayer::FillTeilListe(list, secondPart);
   }
 };
 
@@ -53,28 +75,29 @@ class InputShell final : public forms::ShellServices {
     return fit;
   }
   void JumpToPDFbookmark(bool& tips) override { inputCalls() << QStringLiteral("JumpToPDFbookmark(%1)").arg(tips); }
-  void OpenForm(const QString& text) override { inputCalls() << QStringLiteral("OpenForm(%1)").arg(text); }
+  // Set: runs when a page or dialog is opened (which may close the page).
+  std::function<void()> onOpenForm;
+  void OpenForm(const QString& text) override {
+    inputCalls() << QStringLiteral("OpenForm(%1)").arg(text);
+    if (onOpenForm) onOpenForm();
+  }
   void RunOtherMenus(const QString& key) override { inputCalls() << QStringLiteral("RunOtherMenus(%1)").arg(key); }
   void Tool_Click(std::int16_t index) override { inputCalls() << QStringLiteral("Tool_Click(%1)").arg(index); }
   void LoadToobarForms(const QString& key) override { inputCalls() << QStringLiteral("LoadToobarForms(%1)").arg(key); }
   void FormsQueryUnload() override {}
+  // Menu entries by key: the chooser and the field menu look them up.
+  std::map<QString, forms::MenuEntry> menus;
+  std::optional<forms::MenuEntry> FindMenu(const QString& key, bool all) override {
+    inputCalls() << QStringLiteral("FindMenu(%1,%2)").arg(key).arg(all);
+    const auto found = menus.find(key);
+    if (found == menus.end()) return std::nullopt;
+    return found->second;
+  }
+  void setCurrentMenu(std::int32_t id) override { inputCalls() << QStringLiteral("setCurrentMenu(%1)").arg(id); }
 };
 
 class InputLinkParts final : public forms::PageLinkParts {
  public:
-  bool stay = false;
-  std::function<void()> duringCheck;
-  bool LinkCheckStays(const forms::Eingaben&) override {
-    inputCalls() << QStringLiteral("LinkCheck");
-    if (duringCheck) duringCheck();
-    return stay;
-  }
-  void LinkedFieldsAdapt(bool isMain, std::int16_t page) override {
-    inputCalls() << QStringLiteral("LinkedFieldsAdapt(%1,%2)").arg(isMain).arg(page);
-  }
-  void Eing_Checks() override { inputCalls() << QStringLiteral("Eing_Checks"); }
-  void LinkedFormsLoad() override { inputCalls() << QStringLiteral("LinkedFormsLoad"); }
-  void LinkedFieldsRemoteLoad(const QString& caption) override { inputCalls() << QStringLiteral("RemoteLoad(%1)").arg(caption); }
   void VRPropRemoteLoad(const QString& kind, std::int16_t index) override {
     inputCalls() << QStringLiteral("VRProp(%1,%2)").arg(kind).arg(index);
   }

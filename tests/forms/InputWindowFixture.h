@@ -18,6 +18,9 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <memory>
 
@@ -79,6 +82,15 @@ class InputWindow : public FormsFixture {
     return window;
   }
   forms::Formular& window() { return *window_; }
+  // The test folder as the program folder, with the shipped language file and the pictures
+  // the page window shows beside its fields.
+  void programFolderHere() const {
+    core::gProjekt().Pfad = dir();
+    QFile::copy(kSourceDir + QStringLiteral("data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml"));
+    QDir().mkpath(dir() + QStringLiteral("Fisk_Bmps15"));
+    for (const char* file : {"option0.bmp", "option1.bmp", "aufstellung.bmp", "bttncontext.ico"})
+      QFile::copy(kSourceDir + QStringLiteral("data/Fisk_Bmps15/") + QLatin1String(file), dir() + QStringLiteral("Fisk_Bmps15/") + QLatin1String(file));
+  }
   double mm(int pixels) const { return pixels / (window_->logicalDpiX() / 25.4); }
   forms::Eingaben& field(const char* code) {
     const QString c = QString::fromLatin1(code);
@@ -105,6 +117,20 @@ class InputWindow : public FormsFixture {
   void type(const QString& text) {
     QTest::keyClicks(input(), text);
     QApplication::processEvents();
+  }
+  // Acts on the next modal window once it shows (by default it is closed), so that a test can
+  // go on past its exec.
+  static void onModal(std::function<void(QWidget&)> act = {}) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr) return;
+      timer->stop();
+      timer->deleteLater();
+      if (act) act(*modal);
+      else modal->close();
+    });
+    timer->start(5);
   }
   static core::ValueArray& va() { return core::valueStore().pages.VA; }
   static core::ValueArray& vn() { return core::valueStore().pages.VN; }

@@ -215,11 +215,13 @@ TEST_F(ScreenDrawing, ASupplementarySheetScheduleGetsTheWideSheetIcon) {
   option.Height = 4;
   option.Visible = true;
   content.colOptions.push_back(option);
+  content.imgOptions.load().toolTip = QStringLiteral("Beiblätter");
   drawing.Draw_Form();
   ASSERT_EQ(surface.options.size(), 1u);
   EXPECT_EQ(surface.options[0].file, QStringLiteral("Beiblatt1.bmp"));
   EXPECT_EQ(surface.options[0].rect, QRectF(88, 20, 16, 4));
   EXPECT_EQ(surface.options[0].tag, QStringLiteral("DLGTest"));
+  EXPECT_EQ(surface.options[0].toolTip, QStringLiteral("Beiblätter"));
   EXPECT_EQ(typ.askedKey, QStringLiteral("GHSGHAVA001"));
 }
 

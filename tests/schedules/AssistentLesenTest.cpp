@@ -200,7 +200,7 @@ TEST_F(AssistentLesenTest, AFaultyDefinitionIsLeftOutAndNamed) {
     EXPECT_EQ(dialogs().msgBoxes[0].title, QStringLiteral("AssistentLesen"));
     EXPECT_TRUE(text.contains(QStringLiteral("GE15J1.xml"))) << text.toStdString();
     EXPECT_TRUE(text.contains(c.expected)) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("ligne"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Ligne"))) << text.toStdString();
     EXPECT_NE(state().gAufstellungen.Item(QStringLiteral("TSATSAVN001")), nullptr);
     const schedules::Aufstellung* second = state().gAufstellungen.Item(QStringLiteral("TSATSAVN002"));
     EXPECT_EQ(state().gAufstellungen.Item(QStringLiteral("TSBTSAVN002")), nullptr);
@@ -219,7 +219,7 @@ TEST_F(AssistentLesenTest, ANotWellFormedFileIsNamedWithTheParsersLine) {
   const QString text = dialogs().msgBoxes[0].text;
   EXPECT_TRUE(text.contains(QStringLiteral("GE15J1.xml")));
   EXPECT_TRUE(text.contains(QStringLiteral("Fichier de définitions mal formé")));
-  EXPECT_TRUE(text.contains(QStringLiteral("ligne 5"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Ligne 5"))) << text.toStdString();
   EXPECT_EQ(canton->hookCalls, 1);
 
   // A well-formed file of another kind holds no definitions.

@@ -50,6 +50,8 @@ TEST_F(StartupFixture, TheSkinNumberNeedsItsButtonBitmap) {
       {QStringLiteral("3"), false, QStringLiteral("1")},
       {std::nullopt, true, QStringLiteral("1")},
   };
+  // Skin 3 without its own pressed-button bitmap: that one falls back alone.
+  QFile::remove(programFolder() + QStringLiteral("Fisk_Bmps15/bttndn3.bmp"));
   for (const auto& c : cases) {
     const QString bitmap = programFolder() + QStringLiteral("Fisk_Bmps15/bttnup3.bmp");
     QFile::remove(bitmap);

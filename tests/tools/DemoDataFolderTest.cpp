@@ -1,6 +1,12 @@
+#include "canton/ge/GeCantonLayer.h"
 #include "clients/GroupRows.h"
+#include "clients/MandateImport.h"
 #include "clients/StammStorage.h"
+#include "core/DbState.h"
 #include "core/Felder.h"
+#include "core/FormRecordsets.h"
+#include "core/LesenDB.h"
+#include "core/ValueStore.h"
 #include "core/ReturnTypes.h"
 #include "core/Scrambler.h"
 #include "platform/Database.h"
@@ -99,9 +105,38 @@ QString valueText(const core::Variant& value) {
 TEST_F(DemoDataFolder, HoldsOnlyAnIntactClientDatabase) {
   // No form-data database (the start-up copies it from the template) and no user database
   // (it would switch user mode on).
-  EXPECT_EQ(madeEntries_, QStringList{QStringLiteral("fiskaroJur.MDB")});
+  EXPECT_EQ(QSet<QString>(madeEntries_.begin(), madeEntries_.end()),
+            (QSet<QString>{QStringLiteral("fiskaroJur.MDB"), QStringLiteral("Serienbrief")}));
   EXPECT_EQ(column(QStringLiteral("PRAGMA integrity_check")), QVariantList{QStringLiteral("ok")});
   EXPECT_TRUE(select(QStringLiteral("PRAGMA foreign_key_check")).rows.empty());
+}
+
+// The two mandate lists of the default import folder: one imports its three companies, the
+// other nothing because of its one faulty line.
+TEST_F(DemoDataFolder, TheMandateListsImportAsTheDemoShows) {
+  geneva(dir());
+  core::gKundeDB() = must(platform::Database::open(folder_ + QStringLiteral("/fiskaroJur.MDB")));
+  auto read = [&](const char* name) {
+    QFile file(folder_ + QStringLiteral("/Serienbrief/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    return file.readAll();
+  };
+  const qint64 before = column(QStringLiteral("SELECT count(*) FROM A_SteuerPfl")).front().toLongLong();
+  const auto faulty = clients::ImportMandateList(read("Mandatsliste_fehlerhaft.csv"));
+  ASSERT_EQ(faulty.list.errors.size(), 1u);
+  EXPECT_EQ(faulty.list.errors[0].lineNumber, 3);
+  EXPECT_EQ(faulty.list.errors[0].fault, clients::MandateFault::UnknownKanton);
+  const auto good = clients::ImportMandateList(read("Mandatsliste.csv"));
+  ASSERT_FALSE(good.dbError);
+  EXPECT_TRUE(good.list.errors.empty());
+  EXPECT_EQ(good.clients, 3);
+  EXPECT_EQ(column(QStringLiteral("SELECT count(*) FROM A_SteuerPfl")).front().toLongLong(), before + 3);
+  EXPECT_EQ(column(QStringLiteral("SELECT r.VGmdID FROM A_SteuerPflV r JOIN A_SteuerPfl c ON c.SteuerPflID ="
+                                  " r.SteuerPflID WHERE c.STPflNummer IN (?, ?, ?) ORDER BY c.SteuerPflID"),
+                   {core::fnEnDeCr(QStringLiteral("2001")), core::fnEnDeCr(QStringLiteral("2002")),
+                    core::fnEnDeCr(QStringLiteral("2003"))}),
+            (QVariantList{3101, 3102, 3008}));
+  core::gKundeDB().reset();
 }
 
 TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
@@ -256,7 +291,7 @@ TEST_F(DemoDataFolderRefusal, ASecondRunChangesNothing) {
   EXPECT_TRUE(failure->contains(QStringLiteral("exists already")));
   EXPECT_EQ(bytes(database), before);
   EXPECT_EQ(QFileInfo(database).lastModified(), modified);
-  EXPECT_EQ(entries(folder), QStringList{QStringLiteral("fiskaroJur.MDB")});
+  EXPECT_EQ(entries(folder), (QStringList{QStringLiteral("fiskaroJur.MDB"), QStringLiteral("Serienbrief")}));
   EXPECT_EQ(entries(dir()), QStringList{QStringLiteral("demo-data")});
 }
 
@@ -270,10 +305,36 @@ TEST_F(DemoDataFolderRefusal, AnEmptyFolderOrAFileIsNotReplaced) {
   EXPECT_EQ(entries(dir()), (QStringList{QStringLiteral("empty"), QStringLiteral("file")}));
 }
 
+TEST_F(DemoDataFolderRefusal, TheReturnPagesAreStoredWithTheirLinksOn) {
+  const QString folder = dir() + QStringLiteral("demo-data");
+  ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
+  EXPECT_TRUE(entries(folder).contains(QStringLiteral("GE")));
+  EXPECT_EQ(entries(folder + QStringLiteral("/GE")), QStringList{QStringLiteral("GE15J.MDB")}) << "no lock file is left";
+  EXPECT_EQ(core::gFelder().Count(), 0) << "the writing leaves no state behind";
+
+  // Read back as the program reads them.
+  auto db = must(platform::Database::open(folder + QStringLiteral("/GE/GE15J.MDB")));
+  core::setFormDataDatabase([&db] { return &db; });
+  core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(1));
+  must(core::OpenFormRecordsets(db, 1));
+  core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
+  core::cantonLayer().MakeTaxForms(QStringLiteral("GHS GHA"), QStringLiteral("Déclaration d'impôt"), 0);
+  core::LesenDB(QStringLiteral("GHS GH"), QStringLiteral("AB"));
+  const core::ValueArrays& main = core::valueStore().mainForm;
+  for (int cell : {0, 1}) EXPECT_EQ(main.VD(0, cell), QStringLiteral("1")) << cell;
+  for (int cell : {2, 7, 9, 21, 23, 33, 34}) EXPECT_EQ(main.VD(1, cell), QStringLiteral("1")) << cell;
+  EXPECT_EQ(main.VD(1, 8), QString());
+  EXPECT_EQ(main.VN(1, 30), QStringLiteral("36400.00"));
+  EXPECT_EQ(main.VA(0, 6), QStringLiteral("Atelier Lumen SA"));
+  core::resetFormRecordsets();
+  core::setFormDataDatabase({});
+  core::setCantonLayer(nullptr);
+}
+
 TEST_F(DemoDataFolderRefusal, MissingParentFoldersAreMade) {
   const QString folder = dir() + QStringLiteral("build/deeper/demo-data");
   ASSERT_FALSE(demodata::makeDemoDataFolder(folder));
-  EXPECT_EQ(entries(folder), QStringList{QStringLiteral("fiskaroJur.MDB")});
+  EXPECT_EQ(entries(folder), (QStringList{QStringLiteral("fiskaroJur.MDB"), QStringLiteral("Serienbrief")}));
   EXPECT_EQ(entries(dir() + QStringLiteral("build/deeper")), QStringList{QStringLiteral("demo-data")});
 }
 

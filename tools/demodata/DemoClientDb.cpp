@@ -2,9 +2,11 @@
 
 #include "core/Guid.h"
 #include "core/SchemaClientDb.h"
+#include "tools/demodata/DemoReturnPages.h"
 #include "tools/demodata/DemoStorage.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -85,7 +87,7 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path) {
   return core::schema::createDatabase(path, core::schema::clientDbTables(kProgramYear), statements.value());
 }
 
-std::optional<QString> makeDemoDataFolder(const QString& folder) {
+std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPages) {
   const QFileInfo target(folder);
   if (target.exists() || target.isSymLink())
     return QStringLiteral("%1 exists already; delete it for a fresh one").arg(target.absoluteFilePath());
@@ -109,6 +111,21 @@ std::optional<QString> makeDemoDataFolder(const QString& folder) {
                                             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
   if (!QFile::copy(made, staging.filePath(QString::fromLatin1(kClientDbName))))
     return QStringLiteral("cannot write into %1").arg(staging.path());
+  const QString files = QStringLiteral(":/demodata/files/");
+  for (QDirIterator it(files, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+    const QString source = it.next();
+    const QString copy = staging.filePath(source.mid(files.size()));
+    if (!QDir().mkpath(QFileInfo(copy).absolutePath()) || !QFile::copy(source, copy) ||
+        !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther))
+      return QStringLiteral("cannot write %1").arg(copy);
+  }
+  if (returnPages) {
+    // The form-data database, too, is made in the private folder, which keeps its lock file.
+    if (auto failure = writeDemoReturnPages(work.path())) return failure;
+    const QString formData = QStringLiteral("GE/GE15J.MDB");
+    if (!QDir(staging.path()).mkpath(QStringLiteral("GE")) || !QFile::copy(work.filePath(formData), staging.filePath(formData)))
+      return QStringLiteral("cannot write into %1").arg(staging.path());
+  }
   if (auto failure = moveToNewPath(staging.path(), target.absoluteFilePath())) return failure;
   staging.setAutoRemove(false);
   return std::nullopt;

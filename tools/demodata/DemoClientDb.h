@@ -27,10 +27,11 @@ platform::DbResult<std::vector<core::schema::SeedRow>> seedStatements(const std:
 // or not made at all.
 platform::DbResult<platform::Database> createDemoClientDb(const QString& path);
 
-// Makes the data folder with the demo's client database and nothing else: the start-up copies
-// the form-data database from its template, and a user database would switch user mode on.
-// A path that exists already is refused and left untouched; the folder appears complete or
-// not at all. Nothing when it was made, else why not.
-std::optional<QString> makeDemoDataFolder(const QString& folder);
+// Makes the data folder with the demo's client database and, with `returnPages`, the Geneva
+// form-data database holding the demo company's main-form pages; without it the start-up
+// copies the form-data database from its template. No user database: it would switch user
+// mode on. A path that exists already is refused and left untouched; the folder appears
+// complete or not at all. Nothing when it was made, else why not.
+std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPages = false);
 
 }  // namespace demodata

@@ -1,5 +1,6 @@
 // fiskaro-demodata <data folder>
-//   makes the demo data folder; an existing path is refused and left as it is.
+//   makes the demo data folder with the demo company's stored main-form pages; an existing
+//   path is refused and left as it is.
 // fiskaro-demodata --settings <data folder> <program folder>
 //   writes both folders into the user scope of the settings of $XDG_CONFIG_HOME, which must
 //   be set: the demo keeps settings of its own and never writes the user's default ones.
@@ -41,6 +42,6 @@ int main(int argc, char* argv[]) {
   const QStringList args = QCoreApplication::arguments();
   if (args.size() == 4 && args.at(1) == QLatin1String("--settings")) return writeSettings(args.at(2), args.at(3));
   if (args.size() != 2 || args.at(1).startsWith(QLatin1Char('-'))) return usage();
-  if (const auto failure = demodata::makeDemoDataFolder(args.at(1))) return fail(*failure);
+  if (const auto failure = demodata::makeDemoDataFolder(args.at(1), true)) return fail(*failure);
   return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the program's small pictures (toolbar icons, canton icon, start picture) and writes
-them into data/Fisk_Bmps15. Plain Python, no image library: ICO files with 32-bit images,
-GIF files with their LZW stream. Run it again after changing a drawing."""
+"""Draws the program's small pictures (toolbar icons, canton icon, start picture, the dialog
+skins 2 to 6) and writes them into data/Fisk_Bmps15. Plain Python, no image library: ICO files
+with 32-bit images, GIF files with their LZW stream, 24-bit BMP files. Run it again after
+changing a drawing."""
 import os
 import struct
 import sys
@@ -401,6 +402,125 @@ def copy_mark(word, turned):
     return c
 
 
+# Skins 2 to 6: a light and a strong colour each.
+SKINS = {
+    2: ((226, 240, 226), (46, 125, 50)),
+    3: ((246, 236, 214), (176, 104, 32)),
+    4: ((232, 234, 238), (84, 96, 112)),
+    5: ((238, 230, 244), (112, 72, 150)),
+    6: ((222, 242, 242), (0, 121, 121)),
+}
+
+
+def mix(a, b, t):
+    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3)) + (255,)
+
+
+def skin_background(n):
+    light, strong = SKINS[n]
+    c = Canvas(32, 32, light + (255,))
+    for k in range(0, 32, 8):
+        c.line(k, 0, k, 31, mix(light, strong, 0.12))
+        c.line(0, k, 31, k, mix(light, strong, 0.12))
+    c.disc(16, 16, 2, mix(light, strong, 0.25))
+    return c
+
+
+def skin_button(n, state):
+    light, strong = SKINS[n]
+    w, h = 87, 22
+    top, bottom = {'up': (0.05, 0.35), 'dn': (0.45, 0.15), 'ov': (0.0, 0.2)}[state]
+    c = Canvas(w, h)
+    for y in range(h):
+        c.rect(0, y, w - 1, y, mix(light, strong, top + (bottom - top) * y / (h - 1)))
+    c.frame(0, 0, w - 1, h - 1, mix(light, strong, 0.9))
+    if state == 'ov':
+        c.frame(1, 1, w - 2, h - 2, (255, 255, 255, 255))
+    return c
+
+
+def write_cur(path, c, hot_x, hot_y):
+    """A cursor file: an ICO of type 2 whose entry holds the hot spot."""
+    rows = b''
+    for y in range(c.h - 1, -1, -1):
+        for x in range(c.w):
+            r, g, b, a = c.px[y][x]
+            rows += bytes((b, g, r, a))
+    mask_row = ((c.w + 31) // 32) * 4
+    mask = b''
+    for y in range(c.h - 1, -1, -1):
+        row = bytearray(mask_row)
+        for x in range(c.w):
+            if c.px[y][x][3] == 0:
+                row[x // 8] |= 0x80 >> (x % 8)
+        mask += bytes(row)
+    header = struct.pack('<IiiHHIIiiII', 40, c.w, c.h * 2, 1, 32, 0, len(rows) + len(mask), 0, 0, 0, 0)
+    image = header + rows + mask
+    data = struct.pack('<HHH', 0, 2, 1) + struct.pack('<BBBBHHII', c.w % 256, c.h % 256, 0, 0, hot_x, hot_y, len(image), 22) + image
+    with open(path, 'wb') as f:
+        f.write(data)
+
+
+def option_image(linked):
+    """The options image beside a linked field: a chain while the link is on, broken when off."""
+    c = Canvas(16, 16, (245, 245, 245, 255))
+    c.frame(0, 0, 15, 15, GREY)
+    colour = BLUE if linked else RED
+    c.frame(2, 5, 7, 10, colour)
+    c.frame(8, 5, 13, 10, colour)
+    if linked:
+        c.line(5, 7, 10, 7, colour)
+        c.line(5, 8, 10, 8, colour)
+    else:
+        c.rect(7, 5, 8, 10, (245, 245, 245, 255))
+        c.line(6, 2, 9, 13, colour)
+    return c
+
+
+def schedule_image():
+    c = Canvas(16, 16, (245, 245, 245, 255))
+    c.frame(0, 0, 15, 15, GREY)
+    c.rect(3, 2, 12, 13, WHITE)
+    c.frame(3, 2, 12, 13, NAVY)
+    for y in (5, 8, 11):
+        c.line(5, y, 10, y, BLUE)
+    return c
+
+
+def context_button():
+    c = Canvas(16, 16)
+    c.rect(1, 1, 14, 14, LIGHT)
+    c.frame(1, 1, 14, 14, GREY)
+    c.poly([(4, 6), (12, 6), (8, 11)], NAVY)
+    return c
+
+
+def arrow_cursor(horizontal):
+    c = Canvas(32, 32)
+    outline, fill = WHITE, BLACK
+    for colour, grow in ((outline, 1), (fill, 0)):
+        c.rect(15 - grow, 5, 16 + grow, 26, colour)
+        c.poly([(16, 1 - grow), (10 - grow, 8 + grow), (22 + grow, 8 + grow)], colour)
+        c.poly([(16, 30 + grow), (10 - grow, 23 - grow), (22 + grow, 23 - grow)], colour)
+        if horizontal:
+            c.rect(5, 15 - grow, 26, 16 + grow, colour)
+            c.poly([(1 - grow, 16), (8 + grow, 10 - grow), (8 + grow, 22 + grow)], colour)
+            c.poly([(30 + grow, 16), (23 - grow, 10 - grow), (23 - grow, 22 + grow)], colour)
+    return c
+
+
+def hand_cursor():
+    c = Canvas(32, 32)
+    for colour, grow in ((BLACK, 1), (WHITE, 0)):
+        c.rect(10 - grow, 1 - grow, 13 + grow, 16, colour)
+        c.rect(14 - grow, 9 - grow, 17 + grow, 16, colour)
+        c.rect(18 - grow, 10 - grow, 21 + grow, 16, colour)
+        c.rect(22 - grow, 11 - grow, 25 + grow, 16, colour)
+        c.rect(6 - grow, 12 - grow, 9 + grow, 18, colour)
+        c.rect(8 - grow, 16, 25 + grow, 25 + grow, colour)
+    return c
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for i in range(20):
@@ -416,8 +536,19 @@ def main():
     for suffix, word in (('', 'KOPIE'), ('1', 'COPIE'), ('2', 'COPIA')):
         write_bmp(os.path.join(OUT, 'copy%s.bmp' % suffix), copy_mark(word, False))
         write_bmp(os.path.join(OUT, 'copyK%s.bmp' % suffix), copy_mark(word, True))
+    write_bmp(os.path.join(OUT, 'option0.bmp'), option_image(True))
+    write_bmp(os.path.join(OUT, 'option1.bmp'), option_image(False))
+    write_bmp(os.path.join(OUT, 'aufstellung.bmp'), schedule_image())
+    write_ico(os.path.join(OUT, 'bttncontext.ico'), context_button())
+    write_cur(os.path.join(OUT, 'Move.Cur'), arrow_cursor(True), 16, 16)
+    write_cur(os.path.join(OUT, 'MoveNS.Cur'), arrow_cursor(False), 16, 16)
+    write_cur(os.path.join(OUT, 'H_point.Cur'), hand_cursor(), 11, 1)
     write_gif(os.path.join(OUT, 'FrmBkgrd.gif'), background())
     write_gif(os.path.join(OUT, 'MenuMdi.gif'), start_picture())
+    for n in SKINS:
+        write_bmp(os.path.join(OUT, 'bgrd%d.bmp' % n), skin_background(n))
+        for state in ('up', 'dn', 'ov'):
+            write_bmp(os.path.join(OUT, 'bttn%s%d.bmp' % (state, n)), skin_button(n, state))
 
 
 if __name__ == '__main__':
