@@ -11,6 +11,7 @@
 
 #include <QGlyphRun>
 #include <QHash>
+#include <QPaintEngine>
 #include <QRawFont>
 
 #include <algorithm>
@@ -88,18 +89,23 @@ void writeGlyphs(QPainter& painter, const ElementFont& font, const QString& text
   // The characters go out as one glyph run with each glyph at its own advance: the places of
   // drawing them one by one, without laying out every character on its own. A character the
   // font has no glyph for is drawn on its own, so that a fallback font can show it.
+  // Only the screen's and the PDF's engines take glyph runs as they are; any other engine gets
+  // the characters one by one.
   const QFont& qfont = font.font();
-  const QRawFont raw = rawFontOf(qfont);
+  const QPaintEngine* engine = painter.paintEngine();
+  const bool runEngine = engine && (engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::Pdf);
+  const QRawFont raw = runEngine ? rawFontOf(qfont) : QRawFont();
   const QList<quint32> glyphs = raw.isValid() ? raw.glyphIndexesForString(characters) : QList<quint32>();
-  const bool asRun = glyphs.size() == characters.size() && !glyphs.contains(0u);
+  const bool asRun = runEngine && glyphs.size() == characters.size() && !glyphs.contains(0u);
   QList<QPointF> positions;
   positions.reserve(characters.size());
   double x = 0;
   for (qsizetype i = 0; i < characters.size(); ++i) {
-    const double advance = advanceOf(i);
+    const double advance = i < static_cast<qsizetype>(advances.size()) ? advances[static_cast<std::size_t>(i)] : 0;
     if (background) painter.fillRect(QRectF(x, 0, advance, font.cellHeight()), *background);
     if (asRun) positions << QPointF(x, font.ascent());
-    else painter.drawText(QPointF(x, font.ascent()), QString(characters[i]));
+    // A blank leaves no ink; only its advance counts.
+    else if (characters[i] != QLatin1Char(' ')) painter.drawText(QPointF(x, font.ascent()), QString(characters[i]));
     x += advance;
   }
   if (asRun && !glyphs.isEmpty()) {

@@ -91,7 +91,7 @@ class NullSurface final : public forms::DrawSurface {
   void RefreshAfterDraw() override {}
   void M_Text_Platz_Form() override {}
   void placePicture(int, const QRectF&) override {}
-  void placeOption(int, const QString&, const QRectF&, const QString&) override {}
+  void placeOption(int, const QString&, const QRectF&, const QString&, const QString&) override {}
   void placeContextButton(const QRectF&, const QString&) override {}
   void resetPointer() override {}
   QImage copyMarkPicture() const override { return copyMark; }
