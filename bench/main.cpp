@@ -4,7 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <iostream>
+
+#include <unistd.h>
 
 namespace {
 
@@ -12,6 +15,8 @@ namespace {
 // run where a benchmark is run once).
 class PairReporter : public benchmark::ConsoleReporter {
  public:
+  PairReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_Defaults : OO_Tabular) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {

@@ -35,9 +35,15 @@ const QString kJoins = QStringLiteral(
     " INNER JOIN \"A_Sachbearbeiter\" s ON s.\"SachbID\" = v.\"SachbeID\""
     " INNER JOIN \"A_Mandatsleiter\" m ON m.\"SachbID\" = v.\"MandatID\"");
 
-QString boolText(const QVariant& stored) {
+// The texts of "Ja" and "Nein", looked up once per list.
+struct YesNo {
+  QString yes = core::GetSprachText(QStringLiteral("Ja"));
+  QString no = core::GetSprachText(QStringLiteral("Nein"));
+};
+
+QString boolText(const QVariant& stored, const YesNo& texts) {
   const bool set = stored.isValid() && !stored.isNull() && stored.toInt() != 0;
-  return core::GetSprachText(set ? QStringLiteral("Ja") : QStringLiteral("Nein"));
+  return set ? texts.yes : texts.no;
 }
 
 QString dateText(const QVariant& stored) {
@@ -97,10 +103,9 @@ std::vector<QStringList> LoadBrowserList(std::int32_t year, const QString& kanto
   }
   sql += QStringLiteral(
       " ORDER BY k.\"KantonBez\", g.\"GmdName\", v.\"PLZ\", p.\"NameSt\", p.\"VornameSt\", p.\"SteuerPflID\"");
-  const platform::SqlRows rows = take(kundeDb().select(sql, params));
+  const YesNo yesNo;
   std::vector<QStringList> list;
-  list.reserve(rows.rows.size());
-  for (const QVariantList& row : rows.rows) {
+  check(kundeDb().selectEach(sql, params, [&](const QVariantList& row) {
     QStringList cells;
     cells.reserve(kBrowserColumns);
     for (int c = 0; c < kBrowserColumns; ++c) {
@@ -114,13 +119,13 @@ std::vector<QStringList> LoadBrowserList(std::int32_t year, const QString& kanto
       } else if (c == 17 || c == 18) {
         cells << dateText(v);
       } else if (c == 19 || c == 21 || c == 23) {
-        cells << boolText(v);
+        cells << boolText(v, yesNo);
       } else {
         cells << (v.isNull() ? QString() : v.toString());
       }
     }
     list.push_back(std::move(cells));
-  }
+  }));
   return list;
 }
 

@@ -12,21 +12,11 @@
 
 #include <QStringList>
 
-#include <cstdlib>
-
 namespace clients {
 namespace {
 
 const QStringList kPhoneColumns = {QStringLiteral("TelPrivat"), QStringLiteral("TelGSt"), QStringLiteral("TelGEG"),
                                    QStringLiteral("VerTel")};
-
-// A mark whose absolute value is 1; an empty mark cell becomes "0" on the way.
-bool isMarked(MarkedRows& rows, int row) {
-  if (rows.cell(row, 0).trimmed().isEmpty()) rows.setCell(row, 0, QStringLiteral("0"));
-  bool number = false;
-  const int mark = rows.cell(row, 0).trimmed().toInt(&number);
-  return number && std::abs(mark) == 1 && !rows.isHidden(row);
-}
 
 }  // namespace
 
@@ -55,28 +45,15 @@ void UpdatePhoneAreaCodes(MarkedRows& rows, const OpenReturnRefresh& open) {
   core::enterProc(QStringLiteral("UpdatePhoneAreaCodes"));
   platform::Dialogs& dialogs = platform::dialogs();
   const core::Projekt& p = core::gProjekt();
-  int count = 0;
-  for (int r = 0; r < rows.rowCount(); ++r)
-    if (isMarked(rows, r)) ++count;
-  if (count == 0) {
-    dialogs.msgBoxVLM(core::GetSprachText(QStringLiteral("Es wurden Keine Steuererklärungen ausgewählt!")), 0, p.Caption);
-    return;
-  }
-  platform::ProgressStart start;
-  start.maximum = count;
-  start.title = core::GetSprachText(QStringLiteral("Bitte Warten"));
-  start.line1 = core::GetSprachText(QStringLiteral("Aktualisierung wird vorgenommen"));
-  start.line2 = core::GetSprachText(QStringLiteral("Dieser Vorgang kann einige Minuten dauern."));
-  dialogs.progressStart(start);
+  if (!StartMarkedRun(rows)) return;
   const bool pageOpen = p.FB;
   try {
     if (pageOpen && open.saveOpenPage) open.saveOpenPage();
     auto transaction = take(platform::Transaction::begin(kundeDb()));
     for (int r = 0; r < rows.rowCount(); ++r) {
-      if (!isMarked(rows, r)) continue;
+      if (!IsMarkedRow(rows, r)) continue;
       ReplaceAreaCode01(rows.cell(r, 2).trimmed().toInt());
-      dialogs.progressNext(core::GetSprachText(QStringLiteral("KundenNr")) + QLatin1Char(' ') + rows.cell(r, 3) +
-                           QLatin1Char(' ') + core::GetSprachText(QStringLiteral("wurde bearbeitet.")));
+      MarkedRowDone(rows, r);
     }
     check(transaction.commit());
   } catch (const core::Error& error) {
@@ -96,7 +73,7 @@ QString& gMarkedIds() {
 void CollectMarkedIds(MarkedRows& rows) {
   QString ids = QStringLiteral("#");
   for (int r = 0; r < rows.rowCount(); ++r)
-    if (isMarked(rows, r)) ids += rows.cell(r, 2).trimmed() + QLatin1Char('#');
+    if (IsMarkedRow(rows, r)) ids += rows.cell(r, 2).trimmed() + QLatin1Char('#');
   gMarkedIds() = ids;
 }
 

@@ -13,6 +13,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Transaction.h"
 
+#include <cstdlib>
+
 namespace clients {
 namespace {
 
@@ -230,27 +232,22 @@ void WriteVertreterToReturn(const QString& VName, const QString& VVorname, const
                   params));
 }
 
-void ApplyVertreterToMarked(std::int32_t vertreterId, MarkedRows& rows, const OpenReturnRefresh& open) {
-  core::enterProc(QStringLiteral("ApplyVertreterToMarked"));
-  const auto firm = take(kundeDb().select(QStringLiteral("SELECT \"VName\", \"VVorname\", \"VAdresse\", \"VHausNr\","
-                                                         " \"VPLZ\", \"VOrt\", \"VTel\", \"VEmail\", \"MandNr\","
-                                                         " \"FAXNr\" FROM \"A_Vertreter\" WHERE \"VertreterID\" = ?"),
-                                          {vertreterId}));
-  if (firm.rows.empty()) return;
-  const auto marked = [&](int r) {
-    const QString mark = rows.cell(r, 0).trimmed();
-    return !rows.isHidden(r) && (mark == QLatin1String("1") || mark == QLatin1String("-1"));
-  };
+bool IsMarkedRow(MarkedRows& rows, int row) {
+  if (rows.cell(row, 0).trimmed().isEmpty()) rows.setCell(row, 0, QStringLiteral("0"));
+  bool number = false;
+  const int mark = rows.cell(row, 0).trimmed().toInt(&number);
+  return number && std::abs(mark) == 1 && !rows.isHidden(row);
+}
+
+bool StartMarkedRun(MarkedRows& rows) {
   int count = 0;
-  for (int r = 0; r < rows.rowCount(); ++r) {
-    if (rows.cell(r, 0).trimmed().isEmpty()) rows.setCell(r, 0, QStringLiteral("0"));
-    if (marked(r)) ++count;
-  }
+  for (int r = 0; r < rows.rowCount(); ++r)
+    if (IsMarkedRow(rows, r)) ++count;
   platform::Dialogs& dialogs = platform::dialogs();
   if (count == 0) {
     dialogs.msgBoxVLM(core::GetSprachText(QStringLiteral("Es wurden Keine Steuererklärungen ausgewählt!")), 0,
                       core::gProjekt().Caption);
-    return;
+    return false;
   }
   platform::ProgressStart start;
   start.maximum = count;
@@ -258,16 +255,33 @@ void ApplyVertreterToMarked(std::int32_t vertreterId, MarkedRows& rows, const Op
   start.line1 = core::GetSprachText(QStringLiteral("Aktualisierung wird vorgenommen"));
   start.line2 = core::GetSprachText(QStringLiteral("Dieser Vorgang kann einige Minuten dauern."));
   dialogs.progressStart(start);
+  return true;
+}
+
+void MarkedRowDone(const MarkedRows& rows, int row) {
+  platform::dialogs().progressNext(core::GetSprachText(QStringLiteral("KundenNr")) + QLatin1Char(' ') +
+                                   rows.cell(row, 3) + QLatin1Char(' ') +
+                                   core::GetSprachText(QStringLiteral("wurde bearbeitet.")));
+}
+
+void ApplyVertreterToMarked(std::int32_t vertreterId, MarkedRows& rows, const OpenReturnRefresh& open) {
+  core::enterProc(QStringLiteral("ApplyVertreterToMarked"));
+  const auto firm = take(kundeDb().select(QStringLiteral("SELECT \"VName\", \"VVorname\", \"VAdresse\", \"VHausNr\","
+                                                         " \"VPLZ\", \"VOrt\", \"VTel\", \"VEmail\", \"MandNr\","
+                                                         " \"FAXNr\" FROM \"A_Vertreter\" WHERE \"VertreterID\" = ?"),
+                                          {vertreterId}));
+  if (firm.rows.empty()) return;
+  if (!StartMarkedRun(rows)) return;
+  platform::Dialogs& dialogs = platform::dialogs();
   const bool pageOpen = core::gProjekt().FB;
   if (pageOpen && open.saveOpenPage) open.saveOpenPage();
   const QVariantList& v = firm.rows.front();
   const auto s = [&](int i) { return v.at(i).isNull() ? QString() : v.at(i).toString(); };
   for (int r = 0; r < rows.rowCount(); ++r) {
-    if (!marked(r)) continue;
+    if (!IsMarkedRow(rows, r)) continue;
     WriteVertreterToReturn(s(0), s(1), s(2), s(3), s(4), s(5), s(6), s(7), rows.cell(r, 2).trimmed().toInt(), s(8),
                            s(9));
-    dialogs.progressNext(core::GetSprachText(QStringLiteral("KundenNr")) + QLatin1Char(' ') + rows.cell(r, 3) +
-                         QLatin1Char(' ') + core::GetSprachText(QStringLiteral("wurde bearbeitet.")));
+    MarkedRowDone(rows, r);
   }
   dialogs.progressUnload();
   if (pageOpen && open.reloadOpenPage) open.reloadOpenPage();

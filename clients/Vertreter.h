@@ -68,6 +68,15 @@ class MarkedRows {
   virtual bool isHidden(int row) const = 0;
 };
 
+// Whether a row is marked (a mark whose absolute value is 1) and visible; an empty mark cell
+// becomes "0" on the way.
+bool IsMarkedRow(MarkedRows& rows, int row);
+// The marked, visible rows counted; with none the message "Es wurden Keine Steuererklärungen
+// ausgewählt!" and false, else the progress window is started over them and true.
+bool StartMarkedRun(MarkedRows& rows);
+// The progress window's line for a row done.
+void MarkedRowDone(const MarkedRows& rows, int row);
+
 // What the update needs of the open return: saving it before, reading it again after.
 struct OpenReturnRefresh {
   std::function<void()> saveOpenPage;

@@ -88,9 +88,10 @@ void CantonLayer::OptionCheck(const QString& pageCode, const QString& kind, std:
 void CantonLayer::ShowFieldDialog(const QString& dialogName) { federalForms().OpenDialogSchedule(dialogName.toUpper()); }
 
 void CantonLayer::DrawFormExtras() {
-  Drucker& job = gDrucker();
-  job.OhneAdrVAs.clear();
-  job.OhneAdrVNs.clear();
+  Drucker* job = gDrucker();
+  if (!job) return;
+  job->OhneAdrVAs.clear();
+  job->OhneAdrVNs.clear();
 }
 
 void CantonLayer::ClearAllKanton() {}

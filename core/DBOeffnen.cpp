@@ -2,6 +2,7 @@
 
 #include "core/DBRepair.h"
 #include "core/DbState.h"
+#include "core/EndInOrder.h"
 #include "core/Error.h"
 #include "core/Files.h"
 #include "core/Globals.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <cstdlib>
 
 namespace core {
 namespace {
@@ -22,11 +22,10 @@ namespace {
 constexpr auto kWritable =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
 
-// The message of a failed opening, then the end of the program.
+// The message of a failed opening, then "EXIT" and the orderly end of the program.
 [[noreturn]] void endProgram(const QString& text, const QString& routine) {
   platform::dialogs().msgBoxVLM(text, 0, routine);
-  platform::dialogs().exitProgram(0);
-  std::abort();  // the exit never returns; the compiler cannot see that through the interface
+  EndInOrder(true);
 }
 
 [[noreturn]] void endAfterError(const platform::DbError& error, const QString& routine, const QString& path) {

@@ -1,8 +1,22 @@
 #include "core/DbState.h"
 
+#include "core/Globals.h"
+#include "core/Projekt.h"
 #include "platform/Paths.h"
 
 namespace core {
+namespace {
+
+// The database layer words its messages in the user's language, with SQLite's text in
+// internal mode.
+[[maybe_unused]] const bool kMessageContextSet = [] {
+  platform::setDbMessageContext([] {
+    return platform::DbMessageContext{gProjekt().Sprachwahl, runState().gInternalMode};
+  });
+  return true;
+}();
+
+}  // namespace
 
 DbState& dbState() {
   static DbState state;

@@ -1,12 +1,19 @@
 #include "core/Drucker.h"
 
-namespace core {
+#include <utility>
 
-Drucker& gDrucker() {
-  static Drucker drucker;
+namespace core {
+namespace {
+
+std::unique_ptr<Drucker>& page() {
+  static std::unique_ptr<Drucker> drucker;
   return drucker;
 }
 
-void resetDrucker() { gDrucker() = Drucker{}; }
+}  // namespace
+
+Drucker* gDrucker() { return page().get(); }
+void setDrucker(std::unique_ptr<Drucker> drucker) { page() = std::move(drucker); }
+void resetDrucker() { page().reset(); }
 
 }  // namespace core

@@ -1,6 +1,9 @@
 #include "core/FormRecordsets.h"
 
 #include "core/DbState.h"
+#include "core/TaxForms.h"
+
+#include <algorithm>
 
 namespace core {
 namespace {
@@ -67,23 +70,42 @@ void CloseFormRecordsets() {
 platform::DbResult<FormDataTransaction> FormDataTransaction::begin(platform::Database& db) {
   auto transaction = platform::Transaction::begin(db);
   if (!transaction.ok()) return transaction.error();
-  return FormDataTransaction(std::move(transaction).value(), formRecordsets(), gFragenRs());
+  FormDataTransaction::HandOver handOver;
+  const TaxForms& forms = gUebergabeForms();
+  for (int i = 1; i <= forms.Count(); ++i) handOver.emplace_back(forms.Item(i).key, forms.Item(i).Uebergabe);
+  return FormDataTransaction(std::move(transaction).value(), formRecordsets(), gFragenRs(), std::move(handOver));
 }
 
 FormDataTransaction::FormDataTransaction(platform::Transaction transaction, FormRecordsets caches,
-                                         std::optional<RecordCache> fragen)
-    : transaction_(std::move(transaction)), caches_(std::move(caches)), fragen_(std::move(fragen)) {}
+                                         std::optional<RecordCache> fragen, HandOver handOver)
+    : transaction_(std::move(transaction)),
+      caches_(std::move(caches)),
+      fragen_(std::move(fragen)),
+      handOver_(std::move(handOver)) {}
 
 FormDataTransaction::FormDataTransaction(FormDataTransaction&& other) noexcept
     : transaction_(std::exchange(other.transaction_, std::nullopt)),
       caches_(std::move(other.caches_)),
-      fragen_(std::move(other.fragen_)) {}
+      fragen_(std::move(other.fragen_)),
+      handOver_(std::move(other.handOver_)) {}
 
 FormDataTransaction::~FormDataTransaction() {
   if (!transaction_) return;
   transaction_.reset();
   formRecordsets() = std::move(caches_);
   gFragenRs() = std::move(fragen_);
+  TaxForms& forms = gUebergabeForms();
+  const auto kept = [this](const QString& key) {
+    return std::any_of(handOver_.begin(), handOver_.end(),
+                       [&key](const auto& entry) { return entry.first.compare(key, Qt::CaseInsensitive) == 0; });
+  };
+  for (int i = forms.Count(); i >= 1; --i)
+    if (!kept(forms.Item(i).key)) forms.Remove(i);
+  for (const auto& [key, record] : handOver_) {
+    TaxForm* entry = forms.Item(key);
+    if (!entry) entry = &forms.Add(key);
+    entry->Uebergabe = record;
+  }
 }
 
 platform::DbResult<void> FormDataTransaction::commit() {

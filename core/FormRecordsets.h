@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // The open return's rows of the form-data tables, loaded once when the return opens: of
 // FORMULARE, ZUSTAND and UEBERGABE one cache per table and page letter, index 0 for "A" to 3
@@ -44,7 +46,7 @@ void CloseFormRecordsets();
 
 // A transaction on the form-data database that keeps the caches in step with it: when it
 // ends without a commit, the database rolls back and the caches hold again what they held
-// when it began.
+// when it began, the hand-over cache gUebergabeForms included.
 class FormDataTransaction {
  public:
   // A transaction already open on the database is refused.
@@ -58,11 +60,15 @@ class FormDataTransaction {
   platform::DbResult<void> commit();
 
  private:
-  FormDataTransaction(platform::Transaction transaction, FormRecordsets caches, std::optional<RecordCache> fragen);
+  // The hand-over cache: each entry's key and record.
+  using HandOver = std::vector<std::pair<QString, QString>>;
+  FormDataTransaction(platform::Transaction transaction, FormRecordsets caches, std::optional<RecordCache> fragen,
+                      HandOver handOver);
 
   std::optional<platform::Transaction> transaction_;
   FormRecordsets caches_;
   std::optional<RecordCache> fragen_;
+  HandOver handOver_;
 };
 
 // The Kunde_Nr of a page of a return: page letter and the id in decimal, "A1234".

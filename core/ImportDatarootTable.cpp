@@ -1,7 +1,6 @@
 #include "core/ImportDatarootTable.h"
 
 #include "core/DbState.h"
-#include "core/Globals.h"
 #include "core/ReferenceFiles.h"
 #include "core/ReferenceUpdateLog.h"
 #include "platform/DbError.h"
@@ -177,7 +176,6 @@ platform::DbResult<void> ImportDatarootTable(const QString& listName, const QStr
   const QString path = ReferenceXmlFile(listName);
   if (!QFileInfo(path).isFile())
     return fileError(QStringLiteral("Die Datei %1 fehlt.").arg(path), platform::dberr::kFileNotFound);
-  runState().gRefImported = true;
   const auto doc = LoadReferenceXml(path);
   if (!doc)
     return fileError(QStringLiteral("Die Datei %1 ist kein gültiges XML.").arg(path),

@@ -35,9 +35,8 @@ std::vector<ReferenceRow> DatarootRows(const XmlDocument& doc, const QString& ta
 platform::DbResult<void> ImportReferenceRows(platform::Database& db, const QString& listName, const QString& table,
                                              const std::vector<ReferenceRow>& rows);
 
-// Imports the reference file of the list name into the table of gKundeDB and sets
-// gRefImported. A file that is missing or no longer loads is an error, so that it is not
-// recorded as imported.
+// Imports the reference file of the list name into the table of gKundeDB. A file that is
+// missing or no longer loads is an error, so that it is not recorded as imported.
 platform::DbResult<void> ImportDatarootTable(const QString& listName, const QString& table);
 
 }  // namespace core

@@ -44,7 +44,7 @@ DbResult<RecordCache> RecordCache::load(platform::Database& db, const QString& t
                             .arg(cache.returningList(), platform::quoteIdentifier(cache.table_), condition),
                         params);
   if (!rows.ok()) return rows.error();
-  cache.rows_.reserve(rows->rows.size());
+  cache.rows_.reserve(static_cast<qsizetype>(rows->rows.size()));
   for (QVariantList& values : rows->rows) {
     const qint64 rowid = values.takeFirst().toLongLong();
     cache.rows_.push_back({rowid, std::move(values)});
@@ -61,7 +61,7 @@ DbResult<std::optional<QVariant>> RecordCache::value(const QString& key, const Q
   const auto found = index_.constFind(folded(key));
   if (found == index_.cend()) return std::optional<QVariant>();
   const platform::ColumnType type = columns_[static_cast<std::size_t>(index.value())].type;
-  return std::optional(platform::codec::fromStored(type, rows_[found.value()].stored.at(index.value())));
+  return std::optional(platform::codec::fromStored(type, rows_.at(static_cast<qsizetype>(found.value())).stored.at(index.value())));
 }
 
 DbResult<void> RecordCache::write(platform::Database& db, const QString& key, const ColumnValues& values,
@@ -74,31 +74,43 @@ DbResult<void> RecordCache::write(platform::Database& db, const QString& key, co
 DbResult<void> RecordCache::update(platform::Database& db, std::size_t row, const ColumnValues& values) {
   QStringList assignments;
   QVariantList params;
+  // A text written into a text column reads back as written; the other columns are read back
+  // from the database.
+  std::vector<std::optional<QVariant>> written(columns_.size());
   for (const auto& [name, value] : values) {
     auto index = columnIndex(name);
     if (!index.ok()) return index.error();
     if (index.value() == keyColumn_ || index.value() == filterColumn_) continue;
-    const platform::ColumnDef& column = columns_[static_cast<std::size_t>(index.value())];
+    const auto i = static_cast<std::size_t>(index.value());
+    const platform::ColumnDef& column = columns_[i];
     auto stored = platform::codec::toStored(column.type, value);
     if (!stored.ok()) return stored.error();
     assignments << platform::quoteIdentifier(column.name) + QStringLiteral(" = ?");
     params << stored.value();
+    if (platform::isTextType(column.type) && stored->typeId() == QMetaType::QString) written[i] = stored.value();
+    else written[i].reset();
   }
   if (assignments.isEmpty()) return {};
-  params << rows_[row].rowid;
+  QStringList returned{QStringLiteral("rowid")};
+  for (std::size_t i = 0; i < columns_.size(); ++i)
+    if (!written[i]) returned << platform::quoteIdentifier(columns_[i].name);
+  params << rows_.at(static_cast<qsizetype>(row)).rowid;
   auto changed = db.select(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ? RETURNING %3")
-                               .arg(platform::quoteIdentifier(table_), joined(assignments), returningList()),
+                               .arg(platform::quoteIdentifier(table_), joined(assignments), joined(returned)),
                            params);
   if (!changed.ok()) return changed.error();
   if (changed->rows.empty()) {
-    rows_.erase(rows_.begin() + static_cast<std::ptrdiff_t>(row));
+    rows_.removeAt(static_cast<qsizetype>(row));
     rebuildIndex();
     return platform::dbError(platform::DbErrorKind::Other, QStringLiteral("Der Datensatz ist gelöscht."),
                              platform::dberr::kRecordDeleted);
   }
-  QVariantList stored = std::move(changed->rows.front());
-  stored.removeFirst();
-  rows_[row].stored = std::move(stored);
+  const QVariantList& read = changed->rows.front();
+  QVariantList stored;
+  stored.reserve(static_cast<qsizetype>(columns_.size()));
+  qsizetype next = 1;
+  for (std::size_t i = 0; i < columns_.size(); ++i) stored << (written[i] ? *written[i] : read.at(next++));
+  rows_[static_cast<qsizetype>(row)].stored = std::move(stored);
   return {};
 }
 
@@ -133,7 +145,7 @@ DbResult<void> RecordCache::insert(platform::Database& db, const QString& key, c
   QVariantList stored = std::move(inserted->rows.front());
   const qint64 rowid = stored.takeFirst().toLongLong();
   rows_.push_back({rowid, std::move(stored)});
-  index(rows_.size() - 1);
+  index(size() - 1);
   return {};
 }
 
@@ -153,13 +165,13 @@ QString RecordCache::returningList() const {
 QString RecordCache::folded(const QVariant& storedKey) { return storedKey.toString().toCaseFolded(); }
 
 void RecordCache::index(std::size_t row) {
-  const QString key = folded(rows_[row].stored.at(keyColumn_));
+  const QString key = folded(rows_.at(static_cast<qsizetype>(row)).stored.at(keyColumn_));
   if (!index_.contains(key)) index_.insert(key, row);
 }
 
 void RecordCache::rebuildIndex() {
   index_.clear();
-  for (std::size_t i = 0; i < rows_.size(); ++i) index(i);
+  for (std::size_t i = 0; i < size(); ++i) index(i);
 }
 
 }  // namespace core

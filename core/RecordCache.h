@@ -5,6 +5,7 @@
 #include "platform/TableDef.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -33,7 +34,7 @@ class RecordCache {
   const QString& table() const { return table_; }
   // The value the rows were selected by, as given to load().
   const QVariant& filterValue() const { return filterValue_; }
-  std::size_t size() const { return rows_.size(); }
+  std::size_t size() const { return static_cast<std::size_t>(rows_.size()); }
   bool empty() const { return rows_.empty(); }
 
   // Whether a row has the key. Keys compare without regard to case (every letter, not only
@@ -73,7 +74,9 @@ class RecordCache {
   int keyColumn_ = 0;
   int filterColumn_ = 0;
   QVariant filterValue_;
-  std::vector<Row> rows_;
+  // Shared between copies until one of them writes: a transaction keeps a copy of every
+  // cache to restore, and a save writes to a few of them.
+  QList<Row> rows_;
   QHash<QString, std::size_t> index_;  // folded key: the first row that has it
 };
 

@@ -30,4 +30,17 @@ platform::DbResult<platform::Database> createUserDb(const QString& path) {
                         {{QStringLiteral("INSERT INTO \"GUI\" (\"GUI\") VALUES (?)"), {NewGUID()}}});
 }
 
+platform::DbResult<platform::Database> createDeliveredUserDb(const QString& path) {
+  return createDatabase(
+      path, userDbTables(),
+      {{QStringLiteral("INSERT INTO \"GUI\" (\"GUI\") VALUES (?)"), {NewGUID()}},
+       {QStringLiteral("INSERT INTO U_GRUPPE (Id, Name, Beschreibung) VALUES (?, ?, ?)"),
+        {1, QStringLiteral("ADMINISTRATOREN"), QStringLiteral("Administratoren")}},
+       {QStringLiteral("INSERT INTO U_GRUPPE (Id, Name, Beschreibung) VALUES (?, ?, ?)"),
+        {2, QStringLiteral("DEADLINE-EXTENSION"), QStringLiteral("Fristerstreckungen")}},
+       {QStringLiteral("INSERT INTO U_BENUTZER (Id, Name, VollName, Beschreibung, Kennwort, Check1, Check2, Check3, "
+                       "Check4, Gruppe) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {1, QStringLiteral("ADMINISTRATOR"), QStringLiteral("Administrator"), QString(), QString(), -1, 0, 0, 0, 1}}});
+}
+
 }  // namespace core::schema

@@ -78,7 +78,11 @@ platform::DbResult<void> importFile(const NewerFile& file) {
   if (!transaction.ok()) return transaction.error();
   if (auto imported = ImportDatarootTable(file.listName, file.table); !imported.ok()) return imported;
   if (auto recorded = recordImport(file); !recorded.ok()) return recorded;
-  return transaction->commit();
+  if (auto committed = transaction->commit(); !committed.ok()) return committed;
+  // Only a file that was imported makes the update end with the compaction, so that a file
+  // that keeps failing does not compact both databases at every start.
+  runState().gRefImported = true;
+  return {};
 }
 
 // DBRebuild closes both databases, compacts them and opens the client database again; when

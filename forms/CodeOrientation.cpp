@@ -33,9 +33,9 @@ const std::vector<Rule>& rules() {
 
 bool holds(When when, const PrintRun& run) {
   switch (when) {
-    case When::Duplex: return run.gDuplex;
-    case When::NoDuplex: return !run.gDuplex;
-    case When::A3WithoutDuplex: return run.gA3Option && !run.gDuplex;
+    case When::Duplex: return run.gA3SheetMode;
+    case When::NoDuplex: return !run.gA3SheetMode;
+    case When::A3WithoutDuplex: return run.gA3Paper && !run.gA3SheetMode;
     case When::Always: return true;
   }
   return false;
@@ -44,7 +44,7 @@ bool holds(When when, const PrintRun& run) {
 }  // namespace
 
 std::int16_t CodeOrientation(const QString& kanton, const QString& pageCode, const PrintRun& run) {
-  if (run.gInnerSide180 && run.gInnerSide) {
+  if (run.gTurn180 && run.gPageTurned180) {
     std::int16_t value = 2;
     if (kanton != QLatin1String("TG")) {
       if (pageCode == QLatin1String("WHB") || pageCode == QLatin1String("WMA")) value = 1;

@@ -9,6 +9,11 @@
 #include "forms/Texte.h"
 #include "forms/WinColor.h"
 
+#include <QGlyphRun>
+#include <QHash>
+#include <QPaintEngine>
+#include <QRawFont>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -59,6 +64,15 @@ QRect normalized(int left, int top, int right, int bottom) {
   return QRect(QPoint(std::min(left, right), std::min(top, bottom)), QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
 }
 
+// The raw font of a drawn font, kept for the fonts of a page (a page uses a handful).
+QRawFont rawFontOf(const QFont& font) {
+  static QHash<QString, QRawFont> cache;
+  const QString key = font.key();
+  if (auto found = cache.constFind(key); found != cache.constEnd()) return *found;
+  if (cache.size() > 64) cache.clear();
+  return *cache.insert(key, QRawFont::fromFont(font));
+}
+
 // Writes the characters from the reference point (the top left of the first cell) along the
 // escapement, one by one at the given advances, clipped to `clip`; an opaque background fills
 // the cells of the drawn characters, one font cell high.
@@ -72,12 +86,37 @@ void writeGlyphs(QPainter& painter, const ElementFont& font, const QString& text
   painter.rotate(-escapement / 10.0);
   painter.setFont(font.font());
   painter.setPen(colour);
+  // The characters go out as one glyph run with each glyph at its own advance: the places of
+  // drawing them one by one, without laying out every character on its own. A character the
+  // font has no glyph for is drawn on its own, so that a fallback font can show it.
+  // Only the screen's and the PDF's engines take glyph runs as they are; any other engine gets
+  // the characters one by one.
+  const QFont& qfont = font.font();
+  const QPaintEngine* engine = painter.paintEngine();
+  const bool runEngine = engine && (engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::Pdf);
+  const QRawFont raw = runEngine ? rawFontOf(qfont) : QRawFont();
+  const QList<quint32> glyphs = raw.isValid() ? raw.glyphIndexesForString(characters) : QList<quint32>();
+  const bool asRun = runEngine && glyphs.size() == characters.size() && !glyphs.contains(0u);
+  QList<QPointF> positions;
+  positions.reserve(characters.size());
   double x = 0;
   for (qsizetype i = 0; i < characters.size(); ++i) {
     const double advance = i < static_cast<qsizetype>(advances.size()) ? advances[static_cast<std::size_t>(i)] : 0;
     if (background) painter.fillRect(QRectF(x, 0, advance, font.cellHeight()), *background);
-    painter.drawText(QPointF(x, font.ascent()), QString(characters[i]));
+    if (asRun) positions << QPointF(x, font.ascent());
+    // A blank leaves no ink; only its advance counts.
+    else if (characters[i] != QLatin1Char(' ')) painter.drawText(QPointF(x, font.ascent()), QString(characters[i]));
     x += advance;
+  }
+  if (asRun && !glyphs.isEmpty()) {
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    run.setUnderline(qfont.underline());
+    run.setStrikeOut(qfont.strikeOut());
+    run.setOverline(qfont.overline());
+    painter.drawGlyphRun(QPointF(0, 0), run);
   }
   painter.restore();
 }

@@ -1,5 +1,7 @@
 #include "forms/ElementFont.h"
 
+#include "platform/PrinterFonts.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,7 +14,7 @@ constexpr char16_t kCheckMark = 0x2713;
 bool isSymbolFace(const QString& face) { return face.compare(QStringLiteral("Wingdings"), Qt::CaseInsensitive) == 0; }
 
 QFont baseFont(const LogFont& logFont) {
-  QFont font(isSymbolFace(logFont.faceName) ? QStringLiteral("DejaVu Sans") : logFont.faceName.left(31));
+  QFont font(platform::printerFontFamily(logFont.faceName.left(31)));
   font.setKerning(false);
   font.setWeight(static_cast<QFont::Weight>(std::clamp(logFont.lfWeight, 100, 900)));
   font.setItalic(logFont.italic);

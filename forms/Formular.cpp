@@ -158,7 +158,7 @@ bool Formular::Load() {
   state_.iZoom = PreviewZoom(p.Magnification);
 
   const PrintRun& run = printRun();
-  const QString stem = run.gInnerSide180 && run.gInnerSide ? QStringLiteral("copyK") : QStringLiteral("copy");
+  const QString stem = run.gTurn180 && run.gPageTurned180 ? QStringLiteral("copyK") : QStringLiteral("copy");
   const QString suffix = p.Sprachwahl == 2 ? QStringLiteral("1") : p.Sprachwahl == 3 ? QStringLiteral("2") : QString();
   const QString copyMark = platform::resolvePath(p.BmpsPfad() + stem + suffix + QStringLiteral(".bmp"));
   picCopy_ = QFileInfo::exists(copyMark) ? QImage(copyMark) : QImage();
@@ -349,8 +349,9 @@ void Formular::ClearAllVars() {
   mblnPanVertical_ = false;
 }
 
-void Formular::Draw_Form(const QString& strScreenPrinter, bool bolOnlyEingaben) {
-  drawing_->Draw_Form(strScreenPrinter, bolOnlyEingaben);
+void Formular::Draw_Form(const QString& strScreenPrinter, bool bolOnlyEingaben, bool bolNoEndDoc, bool* bolRotate, bool* bolClockWise,
+                         bool* bolA3DruckEin, bool bolNoDialog, bool blnFromForm) {
+  drawing_->Draw_Form(strScreenPrinter, bolOnlyEingaben, bolNoEndDoc, bolRotate, bolClockWise, bolA3DruckEin, bolNoDialog, blnFromForm);
   // The combo takes the focus once the drawing has placed every control.
   if (comboFocusPending_) {
     comboFocusPending_ = false;
@@ -439,7 +440,8 @@ void Formular::placePicture(int number, const QRectF& rect) {
   label->show();
 }
 
-void Formular::placeOption(int number, const QString& file, const QRectF& rect, const QString& tag) {
+void Formular::placeOption(int number, const QString& file, const QRectF& rect, const QString& tag,
+                           const QString& toolTip) {
   while (static_cast<int>(optionControls_.size()) < number) {
     auto* label = new QLabel(this);
     label->setScaledContents(true);
@@ -456,6 +458,7 @@ void Formular::placeOption(int number, const QString& file, const QRectF& rect, 
     label->setPixmap(picture);
   }
   label->setProperty("tag", tag);
+  label->setToolTip(toolTip);
   label->setProperty("file", file);
   label->setGeometry(toPixels(rect));
   label->show();

@@ -45,7 +45,9 @@ class Formular final : public QWidget, public DrawSurface {
   void QueryUnload();
   void Unload();
 
-  void Draw_Form(const QString& strScreenPrinter = QString(), bool bolOnlyEingaben = false);
+  void Draw_Form(const QString& strScreenPrinter = QString(), bool bolOnlyEingaben = false, bool bolNoEndDoc = false,
+                 bool* bolRotate = nullptr, bool* bolClockWise = nullptr, bool* bolA3DruckEin = nullptr, bool bolNoDialog = false,
+                 bool blnFromForm = false);
   void CheckForDraw();
   void AdaptScrolls() override;
   // Sizes free-text box i for the current zoom.
@@ -140,7 +142,9 @@ class Formular final : public QWidget, public DrawSurface {
   void RefreshAfterDraw() override;
   void M_Text_Platz_Form() override;
   void placePicture(int number, const QRectF& rect) override;
-  void placeOption(int number, const QString& file, const QRectF& rect, const QString& tag) override;
+  QImage copyMarkPicture() const override { return picCopy_; }
+  void placeOption(int number, const QString& file, const QRectF& rect, const QString& tag,
+                   const QString& toolTip) override;
   void placeContextButton(const QRectF& rect, const QString& iconFile) override;
   void resetPointer() override;
 
@@ -148,6 +152,7 @@ class Formular final : public QWidget, public DrawSurface {
   QRect toPixels(const QRectF& mm) const;
   void loadValues();
   void EingabeMove();
+  void placeInput();
   void placeCombo(const Eingaben& field, double z);
   QFont inputFont(const Eingaben& field, double z) const;
   void Eingabe_GotFocus();

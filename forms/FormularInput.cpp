@@ -26,12 +26,14 @@
 #include "forms/PrintFlags.h"
 #include "forms/ReadArt.h"
 #include "forms/ShellServices.h"
+#include "platform/DbError.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
+#include <QPointer>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -92,6 +94,24 @@ void Formular::placeCombo(const Eingaben& f, double z) {
 }
 
 void Formular::EingabeMove() {
+  // A failure is shown and the window stays usable.
+  const auto show = [](const QString& description, int number) {
+    platform::dialogs().msgBoxVLM(description + QStringLiteral(" Nr.:") + QString::number(number) +
+                                      QStringLiteral(" EingabeMove"),
+                                  0, QString());
+  };
+  try {
+    placeInput();
+  } catch (const core::Error& error) {
+    show(error.description(), error.number());
+  } catch (const platform::DbError& error) {
+    show(error.description(), error.number);
+  } catch (const std::exception& error) {
+    show(QString::fromLocal8Bit(error.what()), 0);
+  }
+}
+
+void Formular::placeInput() {
   Eingaben* f = currentField();
   if (f == nullptr) {
     eingabe_->hide();
@@ -438,6 +458,8 @@ int Formular::Form_KeyDown(int key, int shift) {
     return 0;
   }
   if (!mblnMovingText_ && isInputKey(key) && f != nullptr) {
+    // Opening the dialog or the schedule may close this page, or delete its window.
+    const QPointer<Formular> self(this);
     const QString code = fieldCode(*f);
     for (int i = 1; i <= core::gLinkedFields().Count(); ++i) {
       const core::LinkedField& lf = core::gLinkedFields().Item(i);
@@ -458,6 +480,7 @@ int Formular::Form_KeyDown(int key, int shift) {
       }
       break;
     }
+    if (!self || pageWindowState().gPageWindow != self) return 0;
   }
   return HandleNavigationKey(key, shift);
 }
@@ -477,8 +500,11 @@ bool Formular::Eingabe_KeyDown(int key, int shift) {
   switch (key) {
     case 'V': pasteClipboard(line); return true;
     case 'X':
-      clipboard->setText(line->selectedText());
-      line->del();
+      // Without a selection there is nothing to cut (del() would remove the next character).
+      if (line->hasSelectedText()) {
+        clipboard->setText(line->selectedText());
+        line->del();
+      }
       return true;
     case 'C': clipboard->setText(line->selectedText()); return true;
     case 'A':
@@ -530,9 +556,15 @@ bool Formular::inputKeyPress(QObject* watched, QKeyEvent& event) {
       pasteClipboard(line);
       return true;
     }
-    if (event.matches(QKeySequence::Copy) || event.matches(QKeySequence::Cut)) {
+    if (event.matches(QKeySequence::Cut)) {
+      if (line->hasSelectedText()) {
+        QApplication::clipboard()->setText(line->selectedText());
+        line->del();
+      }
+      return true;
+    }
+    if (event.matches(QKeySequence::Copy)) {
       QApplication::clipboard()->setText(line->selectedText());
-      if (event.matches(QKeySequence::Cut)) line->del();
       return true;
     }
   }

@@ -1,5 +1,7 @@
 #include "forms/PrintRun.h"
 
+#include "platform/CupsPrinter.h"
+
 namespace forms {
 namespace {
 
@@ -12,7 +14,11 @@ PrintRun& instance() {
 
 PrintRun& printRun() { return instance(); }
 
-void resetPrintRun() { instance() = PrintRun(); }
+void resetPrintRun() {
+  instance() = PrintRun();
+  // A new run tells again of a paper bin a printer lacks.
+  platform::resetMissingBinNotices();
+}
 
 void KeepMaxCurrentY(double bottomMillimetres) {
   if (bottomMillimetres > instance().gMaxCurrentY) instance().gMaxCurrentY = bottomMillimetres;

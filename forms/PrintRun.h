@@ -6,28 +6,35 @@
 
 namespace forms {
 
-// The state of the running print job that the page reader and the page drawing read; the
-// print dialogs fill it. Outside a print run everything is off.
+// The state of the running print job that the print dialogs, the printer object, the page
+// drawing and the head and foot lines share; the dialogs set it at the start of a run and
+// clear it when they close. Outside a print run everything is off.
 struct PrintRun {
-  bool gDuplex = false;         // duplex chosen
-  bool gA3Option = false;       // printing on A3 chosen
-  bool gInnerSide180 = false;   // turn inner A3 sides by 180 degrees chosen
-  bool gInnerSide = false;      // the page being printed is such an inner side
-  bool gSilentMessages = false; // no message boxes while printing
+  bool gPdfRun = false;           // the run prints to the PDF printer
+  bool gA3SheetMode = false;      // the run uses the printer's duplex unit
+  std::int16_t gA3SheetPos = 0;   // position 0 to 3 of the page on its sheet
+  bool gA3Paper = false;          // printing on A3 chosen
+  bool gTurn180 = false;          // turn inner A3 sides by 180 degrees chosen
+  bool gPageTurned180 = false;    // the page being printed is such an inner side
+  bool gSilentMessages = false;   // no message boxes while printing
   // Letter inserted into picture file names for turned pages ("logo.bmp" becomes "logoG.bmp").
-  QString gOrientLetter;
-  // Turning of the page on the sheet, set per page by the print dialogs.
-  bool gRotationPreset = false;
-  std::int32_t gRotationAngle = 0;   // tenths of a degree
-  std::int16_t gRotationMode = 0;    // 1 to 8
+  QString gPictureVariant;
+  // Turning of the page on the sheet, set per page by the print path.
+  bool gRotationSet = false;
+  std::int32_t gEscapement = 0;    // tenths of a degree
+  std::int16_t gRotationCase = 0;  // 1 to 8
+  std::int16_t gDuplexPaper = 0;   // paper of the duplex job of the sheet: 1 A3, 2 A4
+  std::int16_t gOrientation = 0;   // last given through the printer object: 1 portrait, 2 landscape
   // Size of the sheet (mm) for the 180 degree turn of inner sides.
   double gSheetWidth = 0;
   double gSheetHeight = 0;
   // 1 monochrome, 2 colour.
   std::int16_t gColorMode = 2;
-  // Printable area of the printer (mm).
-  double PrintableWidth = 0;
-  double PrintableHeight = 0;
+  bool gPrintInColor = false;      // the colour wish of the run
+  std::int32_t gPagesPrinted = 0;
+  std::int16_t gSupplementNumber = 0;
+  bool gNoPrintProgress = false;
+  std::int16_t gFootMark = 0;      // read by the foot line
   // The lowest bottom (mm) drawn on the current sheet.
   double gMaxCurrentY = 0;
 };

@@ -66,8 +66,8 @@ ReadMMFResult PageContent::ReadMMF() {
   diff_X_VD = 0;
   diff_Y_VD = 0;
   PrintRun& run = printRun();
-  if (p.FB && p.Kanton() == QLatin1String("GE") && state.pageCode == QLatin1String("HCB") && run.gDuplex)
-    run.gOrientLetter = QStringLiteral("G");
+  if (p.FB && p.Kanton() == QLatin1String("GE") && state.pageCode == QLatin1String("HCB") && run.gA3SheetMode)
+    run.gPictureVariant = QStringLiteral("G");
   pageGlobals().gCodeOrientation = CodeOrientation(p.Kanton(), state.pageCode, run);
 
   const BusyPointer busy;

@@ -40,12 +40,12 @@ QString registerContent() {
   return number;
 }
 
-// The file of an ordinary picture: the variant with gOrientLetter before the extension when it
+// The file of an ordinary picture: the variant with gPictureVariant before the extension when it
 // exists in the page-description folder, else the picture itself.
 QString pictureFile(const QString& name) {
   const QString folder = core::gProjekt().MMFPfad();
   const qsizetype stem = std::max<qsizetype>(0, name.size() - 4);
-  const QString variant = platform::resolvePath(folder + name.left(stem) + printRun().gOrientLetter + name.mid(stem));
+  const QString variant = platform::resolvePath(folder + name.left(stem) + printRun().gPictureVariant + name.mid(stem));
   if (QFileInfo(variant).isFile()) return variant;
   return platform::resolvePath(folder + name);
 }

@@ -1,5 +1,6 @@
 #include "forms/Rotate.h"
 
+#include "core/Drucker.h"
 #include "forms/PrintRun.h"
 
 #include <algorithm>
@@ -44,8 +45,8 @@ DeviceRect rounded(const Corners& c) {
 PageTurn currentPageTurn() {
   const PrintRun& run = printRun();
   PageTurn turn;
-  turn.H = std::min(run.PrintableHeight, run.PrintableWidth);
-  turn.turn180 = run.gInnerSide180 && run.gInnerSide;
+  if (core::Drucker* drucker = core::gDrucker()) turn.H = std::min(drucker->PrintableHeight(), drucker->PrintableWidth());
+  turn.turn180 = run.gTurn180 && run.gPageTurned180;
   turn.W = run.gSheetWidth;
   turn.V = run.gSheetHeight;
   return turn;

@@ -14,8 +14,8 @@ struct PageTurn {
   double V = 0;
 };
 
-// The turn of the current print run: the printable area's shorter side, and the 180 degree
-// turn when both the turn option and the inner-side flag are set.
+// The turn of the current print run: the shorter side of the page printer's printable area,
+// and the 180 degree turn when both the turn option and the inner-side flag are set.
 PageTurn currentPageTurn();
 
 // An element's rectangle in millimetres with the drawing's magnification m, the shifts

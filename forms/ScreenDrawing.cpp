@@ -37,20 +37,29 @@ bool ElementPainter::eingaben(Eingaben& field, const DrawDevice& device, const c
 }
 void ElementPainter::linie(const Linie& line, const DrawDevice& device, const char*) { DrawLinie(line, device, 1); }
 void ElementPainter::oval(const Oval& oval, const DrawDevice& device, const char*) { DrawOval(oval, device, 1); }
+bool ElementPainter::printField(Eingaben& field, const DrawDevice& device, const char*, float size, const QString& target) {
+  return DrawEingaben(field, device, size, target);
+}
+void ElementPainter::printLinie(const Linie& line, const DrawDevice& device, const char*) {
+  DrawLinie(line, device, static_cast<int>(DrawTarget::Printer));
+}
+void ElementPainter::printOval(const Oval& oval, const DrawDevice& device, const char*) {
+  DrawOval(oval, device, static_cast<int>(DrawTarget::Printer));
+}
 
-void PageDrawing::Draw_Form(const QString& strScreenPrinter, bool bolOnlyEingaben) {
+void PageDrawing::Draw_Form(const QString& strScreenPrinter, bool bolOnlyEingaben, bool bolNoEndDoc, bool* bolRotate, bool* bolClockWise,
+                            bool* bolA3DruckEin, bool bolNoDialog, bool blnFromForm) {
   if (state_.mblnLoading) return;
   surface_.setScrollsEnabled(false);
   PrintRun& run = printRun();
-  if (!run.gRotationPreset) {
-    run.gRotationAngle = 0;
-    run.gRotationMode = 0;
+  if (!run.gRotationSet) {
+    run.gEscapement = 0;
+    run.gRotationCase = 0;
   }
   state_.iZoom = core::gProjekt().Magnification;
   if (strScreenPrinter.toUpper() == QStringLiteral("PRINTER")) {
-    core::cantonLayer().DrawFormExtras();
-    const PagePrinter& print = pagePrinter();
-    if (print && !print(content_, state_)) failed(strScreenPrinter);
+    const PrintArguments args{bolNoEndDoc, bolRotate, bolClockWise, bolA3DruckEin, bolNoDialog, blnFromForm};
+    if (!PrintPage(content_, state_, surface_, painter_, args)) failed(strScreenPrinter);
   } else if (!drawScreen(bolOnlyEingaben)) {
     failed(strScreenPrinter);
   }
@@ -212,7 +221,8 @@ void PageDrawing::placeControls() {
     if (o.Visible) picture = optionPicture(o);
     QRectF rect(o.X * s - sx, o.Y * s - sy, o.Width * s, o.Height * s);
     if (picture.wide) rect = QRectF(o.X * s - sx - 3 * o.Width * s, o.Y * s - sy, 4 * o.Width * s, o.Height * s);
-    surface_.placeOption(n, picture.file, rect, o.DialogName);
+    const QString toolTip = n <= content_.imgOptions.count() ? content_.imgOptions(n).toolTip : QString();
+    surface_.placeOption(n, picture.file, rect, o.DialogName, toolTip);
   }
   const Eingaben* f = currentField();
   if (f == nullptr) return;

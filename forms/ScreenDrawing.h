@@ -2,6 +2,7 @@
 
 #include "forms/ElementDrawing.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
@@ -34,11 +35,15 @@ class DrawSurface {
   virtual void RefreshAfterDraw() = 0;
   virtual void M_Text_Platz_Form() = 0;
   virtual void placePicture(int number, const QRectF& rect) = 0;
-  // An empty file leaves the icon's picture as it is.
-  virtual void placeOption(int number, const QString& file, const QRectF& rect, const QString& tag) = 0;
+  // An empty file leaves the icon's picture as it is; the tool tip is the one the page reader
+  // stored for the icon.
+  virtual void placeOption(int number, const QString& file, const QRectF& rect, const QString& tag,
+                           const QString& toolTip) = 0;
   // An empty icon clears the button's image.
   virtual void placeContextButton(const QRectF& rect, const QString& iconFile) = 0;
   virtual void resetPointer() = 0;
+  // The copy mark printed on copies; none by default.
+  virtual QImage copyMarkPicture() const { return {}; }
 };
 
 // Draws one element; tests put a recording painter here.
@@ -49,6 +54,10 @@ class ElementPainter {
   virtual bool eingaben(Eingaben& field, const DrawDevice& device, const char* collection);
   virtual void linie(const Linie& line, const DrawDevice& device, const char* collection);
   virtual void oval(const Oval& oval, const DrawDevice& device, const char* collection);
+  // On the printer: fields with a size (0 the field's own) and target, lines and ovals.
+  virtual bool printField(Eingaben& field, const DrawDevice& device, const char* collection, float size, const QString& target);
+  virtual void printLinie(const Linie& line, const DrawDevice& device, const char* collection);
+  virtual void printOval(const Oval& oval, const DrawDevice& device, const char* collection);
 };
 
 // The window's drawing state.
@@ -65,14 +74,16 @@ struct ScreenDrawState {
   bool bolIsGH = false;
 };
 
-// Paints the page: "PRINTER" (any case) hands it to the installed page printer after the
-// common start; anything else draws on the window.
+// Paints the page: "PRINTER" (any case) prints it after the common start; anything else draws
+// on the window. The turning flags and the A3 flag are the caller's, set by the printing.
 class PageDrawing {
  public:
   PageDrawing(PageContent& content, ScreenDrawState& state, DrawSurface& surface, ElementPainter& painter)
       : content_(content), state_(state), surface_(surface), painter_(painter) {}
 
-  void Draw_Form(const QString& strScreenPrinter = QString(), bool bolOnlyEingaben = false);
+  void Draw_Form(const QString& strScreenPrinter = QString(), bool bolOnlyEingaben = false, bool bolNoEndDoc = false,
+                 bool* bolRotate = nullptr, bool* bolClockWise = nullptr, bool* bolA3DruckEin = nullptr, bool bolNoDialog = false,
+                 bool blnFromForm = false);
 
   // The icon file an option shows, by the link rules; empty leaves the icon unchanged. Wide:
   // the supplementary-sheet icon, four widths wide.

@@ -3,8 +3,11 @@
 #include "platform/Database.h"
 #include "platform/PresenceLock.h"
 
+#include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,17 +32,29 @@ class Connection {
   // Every query is read to its end and finished, so no lock is held afterwards.
   DbResult<SqlRows> select(const QString& sql, const QVariantList& params, SqlContext context = SqlContext::Data);
   DbResult<qint64> execute(const QString& sql, const QVariantList& params, SqlContext context = SqlContext::Data);
+  DbResult<void> selectEach(const QString& sql, const QVariantList& params,
+                            const std::function<void(const QVariantList& row)>& each);
 
   bool inTransaction = false;
 
  private:
   Connection(QString name, QString path, OpenOptions options);
+  // An error of this file; damage met after the opening is numbered as such (3049).
+  DbError fileError(const QSqlError& error, SqlContext context) const;
+  // The statement of the SQL text for that many values, prepared once and reused with new
+  // values, or prepared into `own` when it is not kept; nothing when it does not prepare
+  // (`own` holds the error).
+  QSqlQuery* prepared(const QString& sql, qsizetype values, QSqlQuery& own);
 
   QString name_;
   QString path_;
   OpenOptions options_;
   QSqlDatabase db_;
+  // By SQL text; emptied when it grows beyond a few dozen statements. Every statement is
+  // finished after use, so none holds a lock or keeps the schema from changing.
+  QHash<QString, QSqlQuery> statements_;
   PresenceLock lock_;
+  bool opened_ = false;
 };
 
 // The error of a row set or transaction whose database is closed.

@@ -62,6 +62,13 @@ DbResult<SqlRows> Database::select(const QString& sql, const QVariantList& param
   return c.value()->select(sql, params);
 }
 
+DbResult<void> Database::selectEach(const QString& sql, const QVariantList& params,
+                                    const std::function<void(const QVariantList& row)>& each) {
+  auto c = connection();
+  if (!c.ok()) return c.error();
+  return c.value()->selectEach(sql, params, each);
+}
+
 DbResult<qint64> Database::execute(const QString& sql, const QVariantList& params) {
   auto c = connection();
   if (!c.ok()) return c.error();

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -53,6 +54,10 @@ class Database {
   bool inTransaction() const;
 
   DbResult<SqlRows> select(const QString& sql, const QVariantList& params = {});
+  // The same query handed over row by row, for a caller that turns many rows into its own
+  // form; the row's values are valid during the call, which may use the database too.
+  DbResult<void> selectEach(const QString& sql, const QVariantList& params,
+                            const std::function<void(const QVariantList& row)>& each);
   // Runs a statement; the number of rows it changed.
   DbResult<qint64> execute(const QString& sql, const QVariantList& params = {});
 

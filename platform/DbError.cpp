@@ -12,6 +12,7 @@ constexpr int kSqliteLocked = 6;
 constexpr int kSqliteReadOnly = 8;
 constexpr int kSqliteIoErr = 10;
 constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteFull = 13;
 constexpr int kSqliteCantOpen = 14;
 constexpr int kSqliteConstraint = 19;
 constexpr int kSqliteNotADb = 26;
@@ -35,15 +36,74 @@ int numberOf(DbErrorKind kind, int otherNumber) {
   return otherNumber;
 }
 
+DbMessageContextSource& contextSource() {
+  static DbMessageContextSource source = nullptr;
+  return source;
+}
+
+struct PlainText {
+  const char* german;
+  const char* french;
+  const char* italian;
+};
+
+// The texts of the numbers a user can act on; %1 is the file.
+const PlainText* plainText(int number) {
+  static const PlainText notFound{"Die Datei %1 wurde nicht gefunden.", "Le fichier %1 est introuvable.",
+                                  "Il file %1 non è stato trovato."};
+  static const PlainText inUse{"Die Datei %1 wird von einem anderen Programm verwendet.",
+                               "Le fichier %1 est utilisé par un autre programme.",
+                               "Il file %1 è utilizzato da un altro programma."};
+  static const PlainText damagedAtOpening{"Die Datei %1 ist beschädigt oder keine Datenbank.",
+                                          "Le fichier %1 est endommagé ou n'est pas une base de données.",
+                                          "Il file %1 è danneggiato o non è una banca dati."};
+  static const PlainText damaged{
+      "Die Datenbank %1 ist beschädigt. Bitte reparieren Sie sie mit dem Befehl \"Datenbank reparieren\" (DBREP) "
+      "im Menü der Fehlerbehebung.",
+      "La base de données %1 est endommagée. Veuillez la réparer avec la commande \"Réparer la base de données\" "
+      "(DBREP) du menu Dépannage.",
+      "La banca dati %1 è danneggiata. Riparatela con il comando \"Ripara la banca dati\" (DBREP) del menu "
+      "Risoluzione dei problemi."};
+  static const PlainText readOnly{"Die Datei %1 ist schreibgeschützt oder darf nicht geöffnet werden.",
+                                  "Le fichier %1 est protégé en écriture ou ne peut pas être ouvert.",
+                                  "Il file %1 è protetto da scrittura o non può essere aperto."};
+  static const PlainText diskFull{"Auf dem Datenträger der Datei %1 ist kein Platz mehr frei.",
+                                  "Le disque du fichier %1 est plein.", "Il disco del file %1 è pieno."};
+  static const PlainText locked{"Die Daten in der Datei %1 sind von einem anderen Programm gesperrt.",
+                                "Les données du fichier %1 sont verrouillées par un autre programme.",
+                                "I dati del file %1 sono bloccati da un altro programma."};
+  switch (number) {
+    case dberr::kFileNotFound: return &notFound;
+    case dberr::kInUse:
+    case dberr::kExclusiveByOther: return &inUse;
+    case dberr::kUnrecognizedFormat: return &damagedAtOpening;
+    case dberr::kDamaged: return &damaged;
+    case dberr::kReadOnly:
+    case dberr::kNoPermission: return &readOnly;
+    case dberr::kDiskFull: return &diskFull;
+    case dberr::kLocked: return &locked;
+    default: return nullptr;
+  }
+}
+
 }  // namespace
 
+void setDbMessageContext(DbMessageContextSource source) { contextSource() = source; }
+
 QString DbError::description() const {
-  if (sqliteCode == 0) return text;
-  return QStringLiteral("%1 (SQLite %2)").arg(text, QString::number(sqliteCode));
+  const QString engine =
+      sqliteCode == 0 ? text : QStringLiteral("%1 (SQLite %2)").arg(text, QString::number(sqliteCode));
+  const PlainText* plain = file.isEmpty() ? nullptr : plainText(number);
+  if (!plain) return engine;
+  const DbMessageContextSource source = contextSource();
+  const DbMessageContext context = source ? source() : DbMessageContext{};
+  const char* chosen = context.language == 2 ? plain->french : context.language == 3 ? plain->italian : plain->german;
+  const QString message = QString::fromUtf8(chosen).arg(file);
+  return context.internal ? message + QStringLiteral(" [") + engine + QLatin1Char(']') : message;
 }
 
 DbError dbError(DbErrorKind kind, const QString& text, int otherNumber) {
-  return DbError{kind, numberOf(kind, otherNumber), text, 0};
+  return DbError{kind, numberOf(kind, otherNumber), text, 0, QString()};
 }
 
 DbError fromSqlError(const QSqlError& error, SqlContext context) {
@@ -68,6 +128,7 @@ DbError fromSqlError(const QSqlError& error, SqlContext context) {
     case kSqliteCantOpen: number = dberr::kNoPermission; break;
     case kSqliteReadOnly: number = dberr::kReadOnly; break;
     case kSqliteIoErr: number = dberr::kDiskError; break;
+    case kSqliteFull: number = dberr::kDiskFull; break;
     default: break;
   }
   result.kind = kind;

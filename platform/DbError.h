@@ -27,10 +27,12 @@ inline constexpr int kUpdateWithoutEdit = 3020;
 inline constexpr int kNoCurrentRecord = 3021;
 inline constexpr int kDuplicateKey = 3022;
 inline constexpr int kFileNotFound = 3024;
+inline constexpr int kDiskFull = 3026;
 inline constexpr int kReadOnly = 3027;
 inline constexpr int kDiskError = 3043;
 inline constexpr int kInvalidPath = 3044;
 inline constexpr int kInUse = 3045;
+inline constexpr int kDamaged = 3049;  // damage met by a statement after the opening
 inline constexpr int kNoPermission = 3051;
 inline constexpr int kEngineError = 3146;  // any other error SQLite reports
 inline constexpr int kRecordDeleted = 3167;
@@ -52,10 +54,24 @@ struct DbError {
   int number = dberr::kEngineError;
   QString text;        // SQLite's text, or the layer's own
   int sqliteCode = 0;  // SQLite's extended result code; 0 when SQLite reported nothing
+  QString file;        // the database file, when the error arose on one
 
-  // The text, followed by SQLite's code when SQLite reported the error.
+  // For an error on a file whose number is one the user can act on (not found, in use,
+  // damaged, read-only, disk full, locked): a plain text naming the file in the user's
+  // language, with SQLite's text after it only in internal mode. Else the text, followed by
+  // SQLite's code when SQLite reported the error.
   QString description() const;
 };
+
+// What the descriptions depend on: the user's language (1 German, 2 French, 3 Italian) and
+// whether the program runs in internal mode.
+struct DbMessageContext {
+  int language = 1;
+  bool internal = false;
+};
+using DbMessageContextSource = DbMessageContext (*)();
+// The program tells the layer where to find its context; without it: German, not internal.
+void setDbMessageContext(DbMessageContextSource source);
 
 // An error of the layer itself, numbered by its kind (Other: the given number).
 DbError dbError(DbErrorKind kind, const QString& text, int otherNumber = dberr::kEngineError);

@@ -35,6 +35,13 @@ QString resolvePath(const QString& path) {
   const QStringList segments = unified.split(QLatin1Char('/'), Qt::SkipEmptyParts);
 
   QString current = absolute ? QStringLiteral("/") : QString();
+  // A path that exists as spelled needs no search: one look at the file instead of one per
+  // folder on the way.
+  if (QFileInfo::exists(unified)) {
+    current += segments.join(QLatin1Char('/'));
+    if (trailing && !current.endsWith(QLatin1Char('/'))) current += QLatin1Char('/');
+    return current;
+  }
   bool exists = true;
   for (const QString& segment : segments) {
     QString name = segment;

@@ -31,6 +31,23 @@ bool isPlainAscii(const QString& text) {
   return true;
 }
 
+// Whether a character other than printable ASCII can fold to one of the text's letters
+// without regard to case (the Kelvin sign to "k", the long s to "s"). The characters that do
+// are found once over all of Unicode.
+bool reachedByOtherFolds(const QString& text) {
+  static const QString targets = [] {
+    QString found;
+    for (char32_t u = 0x80; u <= 0x10FFFF; ++u) {
+      const char32_t folded = QChar::toCaseFolded(u);
+      if (folded >= 0x20 && folded <= 0x7E && !found.contains(QChar(folded))) found += QChar(folded);
+    }
+    return found;
+  }();
+  for (const QChar c : text)
+    if (targets.contains(c.toCaseFolded())) return true;
+  return false;
+}
+
 }  // namespace
 
 DbResult<RowSet> RowSet::open(Database& db, const QString& table, const std::vector<FilterTerm>& filter) {
@@ -108,27 +125,38 @@ DbResult<bool> RowSet::findFirst(const QString& column, const QVariant& value) {
   if (isTextType(def.type)) {
     // SQLite's NOCASE folds ASCII only; the comparison here folds every letter. For a plain
     // ASCII value the query leaves out the rows that can only differ: plain ASCII rows that
-    // differ without ASCII case.
+    // differ without ASCII case, and every row beyond ASCII when no other character folds to
+    // the value's letters. That narrow query finds the rows through an index on the column
+    // and reads them whole; a wider one reads the column alone and then the row found.
     auto c = connection();
     if (!c.ok()) return c.error();
     const QString wanted = value.toString();
     const QString name = quoteIdentifier(def.name);
     QString condition;
     QVariantList params = filterParams_;
+    const bool narrow = isPlainAscii(wanted) && !reachedByOtherFolds(wanted);
     if (isPlainAscii(wanted)) {
-      condition = QStringLiteral("(%1 = ? COLLATE NOCASE OR %1 GLOB '*[^ -~]*')").arg(name);
+      condition = narrow ? QStringLiteral("%1 = ? COLLATE NOCASE").arg(name)
+                         : QStringLiteral("(%1 = ? COLLATE NOCASE OR %1 GLOB '*[^ -~]*')").arg(name);
       params << wanted;
     }
-    auto rows = c.value()->select(
-        QStringLiteral("SELECT rowid, %1 FROM %2%3 ORDER BY rowid").arg(name, table, where(filterSql_, condition)),
-        params);
+    auto rows = c.value()->select(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY rowid")
+                                      .arg(narrow ? selectList() : QStringLiteral("rowid, ") + name, table,
+                                           where(filterSql_, condition)),
+                                  params);
     if (!rows.ok()) return rows.error();
+    const qsizetype at = narrow ? index.value() + 1 : 1;
     std::optional<qint64> found;
-    for (const auto& row : rows->rows) {
-      if (row.at(1).toString().compare(wanted, Qt::CaseInsensitive) == 0) {
-        found = row.at(0).toLongLong();
-        break;
+    for (QVariantList& row : rows->rows) {
+      if (row.at(at).toString().compare(wanted, Qt::CaseInsensitive) != 0) continue;
+      found = row.takeFirst().toLongLong();
+      if (narrow) {
+        mode_ = Mode::Browse;
+        rowid_ = found;
+        row_ = std::move(row);
+        return true;
       }
+      break;
     }
     if (!found) {
       mode_ = Mode::Browse;

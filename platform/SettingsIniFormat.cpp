@@ -1,5 +1,7 @@
 #include "platform/SettingsIniFormat.h"
 
+#include <QStringDecoder>
+
 #include <optional>
 
 namespace platform::settingsIni {
@@ -57,7 +59,9 @@ QString decode(QByteArrayView raw) {
       out += raw[i];
     }
   }
-  return QString::fromUtf8(out);
+  // A leading U+FEFF is text here, not a byte-order mark.
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+  return utf8(out);
 }
 
 // Blanks and tabs around a line or field; a hand-edited "name = value" reads as meant.

@@ -3,6 +3,7 @@
 #include "core/DBOeffnen.h"
 #include "core/Projekt.h"
 #include "platform/ColumnCodec.h"
+#include "platform/Paths.h"
 
 #include <QFileInfo>
 
@@ -37,7 +38,8 @@ QString benutzerDbPath() {
   QString folder = core::gProjekt().DbPfad;
   if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
     folder += QLatin1Char('/');
-  return folder + QStringLiteral("BKTO.fisk");
+  // Found like every other file: either separator, the name in any case.
+  return platform::resolvePath(folder + QStringLiteral("BKTO.fisk"));
 }
 
 bool benutzerDbExists() { return QFileInfo(benutzerDbPath()).isFile(); }

@@ -694,6 +694,11 @@ void Menu_Mdi::unloadWindow() {
   QCoreApplication::exit(0);
 }
 
+void Menu_Mdi::unload() {
+  setProperty("closeReason", 1);
+  close();
+}
+
 void Menu_Mdi::closeEvent(QCloseEvent* event) {
   core::enterProc(QStringLiteral("MDIForm_QueryUnload"));
   const core::Projekt& p = core::gProjekt();

@@ -39,6 +39,10 @@ class Menu_Mdi final : public QMainWindow {
   Menu_Mdi();
   ~Menu_Mdi() override;
 
+  // Unloads the window from code: it keeps its state and ends the program's event loop,
+  // without running "Exit" first.
+  void unload();
+
   // The first panel of the status bar.
   QLabel& StatusBar1Panel1() const { return *panel1_; }
 

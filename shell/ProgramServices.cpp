@@ -6,6 +6,7 @@
 #include "clients/ReturnHooks.h"
 #include "clients/StammdatenSpeichern.h"
 #include "core/Currency.h"
+#include "core/EndInOrder.h"
 #include "core/FeldValues.h"
 #include "core/Projekt.h"
 #include "core/StartWebUpdate.h"
@@ -16,6 +17,7 @@
 #include "shell/frmSach.h"
 #include "shell/GuidedInput.h"
 #include "shell/Menu_Mdi.h"
+#include "shell/ProgramEnd.h"
 #include "shell/MenuModel.h"
 #include "shell/OtherParts.h"
 #include "shell/PageLifecycle.h"
@@ -125,6 +127,7 @@ class ProgramClientWindows final : public ClientWindows {
 void installProgramServices() {
   clients::installHooks();
   core::setStartWebUpdate(&StartWebUpdate);
+  core::setEndInOrder(&EndThroughUnload);
   setReturnServices(std::make_unique<ClientReturns>());
   setSwitchServices(std::make_unique<ProgramSwitch>());
   setOtherParts(std::make_unique<ProgramParts>());

@@ -179,8 +179,13 @@ bool withEntry(const QString& key, const std::function<void()>& action) {
   setCurrentMenu(id);
   core::Projekt& p = core::gProjekt();
   p.MenuEnable(id, false);
+  // Enabled again however the action ends, an error included.
+  struct Reenable {
+    core::Projekt& p;
+    std::int32_t id;
+    ~Reenable() { p.MenuEnable(id, true); }
+  } reenable{p, id};
   action();
-  p.MenuEnable(id, true);
   return true;
 }
 
@@ -341,7 +346,6 @@ void dbAkt() {
   step([] { core::WriteDBField(QString(), 1); });
   step([] { core::WriteDBField(QString(), -1); });
   run.gDBUpgrade = false;
-  run.gVersionChanged = false;
   step(core::UpdateReferenceData);
   run.gForceRefUpdate = false;
 }

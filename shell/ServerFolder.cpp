@@ -1,5 +1,6 @@
 #include "shell/ServerFolder.h"
 
+#include "core/EndInOrder.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
@@ -42,7 +43,7 @@ void DBPfadDel() {
   core::WriteRegValue(core::Hive::LocalMachine, core::regKeys().gRegKeyRoot, valueName(), QString());
   if (!sameFolder(old, core::gProjekt().DbPfad)) return;
   switchServices().closeReturnForExit();
-  platform::dialogs().exitProgram(0);
+  core::EndInOrder(false);
 }
 
 void DBPfad() {
@@ -57,7 +58,7 @@ void DBPfad() {
   core::WriteRegValue(core::Hive::LocalMachine, core::regKeys().gRegKeyRoot, valueName(), folder);
   if (folder.trimmed().isEmpty() || serverFolder() != folder) return;
   const ClosedDatabases closed = CloseDatabases();
-  if (StartProgram(ProgramFile(p.Kanton(), p.YearShort()), {})) platform::dialogs().exitProgram(0);
+  if (StartProgram(ProgramFile(p.Kanton(), p.YearShort()), {})) core::EndInOrder(false);
   ReopenDatabases(closed);
 }
 

@@ -4,8 +4,9 @@
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "shell/OtherParts.h"
+#include "platform/PdfPrinter.h"
 
-#include <QPrinter>
+#include <algorithm>
 
 #include <array>
 
@@ -16,14 +17,11 @@ constexpr std::array<const char*, 28> kCantons{"CH", "AG", "AI", "AR", "BE", "BL
                                                "GR", "JU", "LU", "NE", "NW", "OW", "SG", "SH", "SO", "SZ",
                                                "TG", "TI", "UR", "VD", "VS", "ZG", "ZH", "FL"};
 
-constexpr std::int32_t kHorizontalResolution = 88;
-constexpr std::int32_t kVerticalResolution = 90;
-
-// The printing layer's printer: a high-resolution one, whose resolution is the same both ways.
+// The horizontal and vertical resolution of the current printer, as device capabilities 88 and 90.
 int printerResolution(std::int32_t capability) {
-  if (capability != kHorizontalResolution && capability != kVerticalResolution) return 0;
-  QPrinter printer(QPrinter::HighResolution);
-  return printer.resolution();
+  if (capability == 88) return platform::currentPrinter().capability(platform::DeviceCap::LogPixelsX);
+  if (capability == 90) return platform::currentPrinter().capability(platform::DeviceCap::LogPixelsY);
+  return 0;
 }
 
 std::function<int(std::int32_t)>& capabilityQuery() {
@@ -65,7 +63,10 @@ bool IsNotGeVdNatPers() {
   return !((p.Kanton() == QLatin1String("GE") || p.Kanton() == QLatin1String("VD")) && p.NatJur != QLatin1String("J"));
 }
 
-bool IsPdfPrinterInstalled() { return true; }
+bool IsPdfPrinterInstalled() {
+  const std::vector<QString> names = platform::printers().names();
+  return std::find(names.begin(), names.end(), platform::kPdfPrinterName) != names.end();
+}
 
 void AddFederalForms(std::int16_t mode) {
   const QString kanton = core::gProjekt().Kanton();

@@ -2,6 +2,7 @@
 
 #include "core/DBOeffnen.h"
 #include "core/DbState.h"
+#include "core/EndInOrder.h"
 #include "core/Error.h"
 #include "core/FormPaths.h"
 #include "core/Globals.h"
@@ -182,9 +183,8 @@ bool SwitchProgram(bool anyCanton, bool noSave, QString& key, bool fromChooser) 
   core::WriteRegValue(core::Hive::CurrentUser, root, QStringLiteral("Kanton"), target.kanton);
   core::WriteRegValue(core::Hive::CurrentUser, root, QStringLiteral("Jahr"), QString::number(target.year));
   const ClosedDatabases closed = CloseDatabases();
-  if (StartProgram(program, {SwitchCommandLine(open ? open->SteuerPfVlID : 0, key)})) {
-    platform::dialogs().exitProgram(0);
-  }
+  // Started: the main window unloads, which ends this program.
+  if (StartProgram(program, {SwitchCommandLine(open ? open->SteuerPfVlID : 0, key)})) core::EndInOrder(false);
   ReopenDatabases(closed);
   notInstalled();
   return false;

@@ -40,6 +40,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTableView>
+#include <QEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -171,6 +172,7 @@ frmBlaettern::frmBlaettern(QWidget* parent)
   connect(cmboJahr_, &QComboBox::activated, this, [this] { reload(); });
   connect(cmboKanton_, &QComboBox::activated, this, [this] { reload(); });
   connect(search_, &QLineEdit::textEdited, this, [this](const QString& t) { search(t); });
+  search_->installEventFilter(this);
   Form_Load();
 }
 
@@ -681,13 +683,31 @@ void frmBlaettern::showEvent(QShowEvent* event) {
   QTimer::singleShot(0, this, [this] { activate(); });
 }
 
+void frmBlaettern::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  // Every later activation, back from a window opened from here, runs the activation again.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && firstActivationRun_)
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible() && isActiveWindow()) activate();
+    });
+}
+
+bool frmBlaettern::eventFilter(QObject* watched, QEvent* event) {
+  // The search box selects its whole text when it takes the focus, by a click too.
+  if (watched == search_ && event->type() == QEvent::FocusIn)
+    QMetaObject::invokeMethod(search_, &QLineEdit::selectAll, Qt::QueuedConnection);
+  return QDialog::eventFilter(watched, event);
+}
+
 void frmBlaettern::activate() {
+  firstActivationRun_ = true;
   focusFlag_ = true;
   if (clients::returnContext().gStammdatenModus == QLatin1String("Create")) cmdOKEnd_Click(btnNeu);
   if (closedByCode_) return;
   clients::ResetSteuerschuldAnzeige();
   refreshCaption();
   SelectRememberedRow();
+  search_->setFocus();
 }
 
 void frmBlaettern::done(int result) {

@@ -74,6 +74,8 @@ class frmBlaettern final : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void done(int result) override;
   void resizeEvent(QResizeEvent* event) override;
 
@@ -121,6 +123,7 @@ class frmBlaettern final : public QDialog {
   bool searchColumnChanged_ = false;
   bool closedByCode_ = false;
   bool activated_ = false;
+  bool firstActivationRun_ = false;
 };
 
 // Shows the browser modally over the main window; the mode goes into gStammdatenModus first

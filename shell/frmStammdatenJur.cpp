@@ -1041,8 +1041,9 @@ bool frmStammdatenJur::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmStammdatenJur::FristenAnzeigen() {
+  // Made anew in every mode, so that a new client shows no requests of the return chosen before.
+  clients::gFristFelder() = core::Felder{};
   if (mode() != QLatin1String("New")) {
-    clients::gFristFelder() = core::Felder{};
     if (auto& db = core::gKundeDB())
       (void)clients::LoadGroupRows(*db, numberOf(QStringLiteral("SteuerPfVlID")), clients::gFristFelder(),
                                    QStringLiteral("A_Frist"));
@@ -1074,10 +1075,21 @@ void frmStammdatenJur::FristenAnzeigen() {
 
 void frmStammdatenJur::FristFelderFreigeben() {
   const bool any = fristGrid_->rowCount() > 0;
+  // Until a duplicate is saved its list shows the requests of the source return, which are
+  // copied with it: they are shown read-only, and a further return's may be edited for the
+  // copy but not deleted.
+  const bool copy = mode() == QLatin1String("Copy");
   for (QLineEdit* edit : fristFields_) {
-    edit->setEnabled(any);
+    edit->setEnabled(any && !copy);
     edit->setStyleSheet(QStringLiteral("QLineEdit { background: white; }"));
   }
+  if (QPushButton* add = buttons_.value(QStringLiteral("btnNeuerEintrag"))) add->setEnabled(!copy);
+  if (QPushButton* remove = buttons_.value(QStringLiteral("btnEintragLoeschen")))
+    remove->setEnabled(!showsSourceRequests());
+}
+
+bool frmStammdatenJur::showsSourceRequests() const {
+  return mode() == QLatin1String("Copy") || mode() == QLatin1String("Only");
 }
 
 void frmStammdatenJur::showFrist(int row) {
@@ -1098,9 +1110,13 @@ void frmStammdatenJur::fristEdited(int index, const QString& typed) {
 }
 
 void frmStammdatenJur::NeueFrist() {
+  if (mode() == QLatin1String("Copy")) return;
   clients::ReturnContext& context = clients::returnContext();
-  if (mode() == QLatin1String("Only") || numberOf(QStringLiteral("SteuerPfVlID")) == 0)
+  if (mode() == QLatin1String("Only") || numberOf(QStringLiteral("SteuerPfVlID")) == 0) {
     clients::StammdatenSpeichern(context.gStammdatenModus);
+    // The list shows the saved return's own requests from now on.
+    FristenAnzeigen();
+  }
   const std::int32_t returnId = numberOf(QStringLiteral("SteuerPfVlID"));
   auto& db = core::gKundeDB();
   if (!db || returnId == 0) return;
@@ -1141,6 +1157,7 @@ void frmStammdatenJur::NeueFrist() {
 }
 
 void frmStammdatenJur::Loeschen() {
+  if (showsSourceRequests()) return;
   platform::RtfMessage confirm;
   confirm.fileName = QStringLiteral("Sicher.rtf");
   confirm.style = kYesNoExclamation;
@@ -1152,10 +1169,13 @@ void frmStammdatenJur::Loeschen() {
     if (marked.isEmpty() && fristGrid_->currentRow() >= 0) marked << fristGrid_->currentRow();
     std::sort(marked.begin(), marked.end(), std::greater<>());
     core::Felder& set = clients::gFristFelder();
+    const std::int32_t returnId = numberOf(QStringLiteral("SteuerPfVlID"));
     for (int row : marked) {
       const QString id = fristGrid_->item(row, 2)->text();
+      // Only a request of this return.
       if (auto& db = core::gKundeDB())
-        (void)db->execute(QStringLiteral("DELETE FROM \"A_Frist\" WHERE \"FristID\" = ?"), {id.toInt()});
+        (void)db->execute(QStringLiteral("DELETE FROM \"A_Frist\" WHERE \"FristID\" = ? AND \"SteuerPflVID\" = ?"),
+                          {id.toInt(), returnId});
       const QString key = QLatin1Char('I') + id;
       for (int i = 1; i <= set.Count(); ++i) {
         core::Gruppen& groups = set.Item(i).Gruppen();

@@ -99,6 +99,8 @@ class frmStammdatenJur final : public QDialog {
   void addressPlzEdited(const QString& text);
   void passwordLeft();
   void FristFelderFreigeben();
+  // The mode shows the requests of the return a duplicate or further return is made from.
+  bool showsSourceRequests() const;
   void showFrist(int row);
   void fristEdited(int index, const QString& text);
   bool runClose();

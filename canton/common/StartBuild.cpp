@@ -7,6 +7,7 @@
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "platform/Dialogs.h"
+#include "printing/InstallPrinting.h"
 #include "schedules/DefinitionPageSchedules.h"
 #include "shell/CheckMarkerFiles.h"
 #include "shell/Menu_Mdi.h"
@@ -49,6 +50,7 @@ int RunBuild(int argc, char* argv[], const BuildIdentity& identity, std::unique_
   clients::installHooks();
   installCantonServices();
   schedules::installSchedules();
+  printing::installPrinting();
   core::setFederalForms(std::make_unique<SheetFederalForms>());
   core::setCantonLayer(std::move(layer));
   try {

@@ -17,6 +17,8 @@ class GeCantonLayer : public core::CantonLayer {
   bool NoOriginalForm(const QString& pageCode) override;
   void OptionCheck(const QString& pageCode, const QString& kind, std::int16_t index) override;
   void MakeLinkedFields(const QString& pageCode, bool isMainForm) override;
+  void KantonLesen(const QString& formKey, const QString& pages) override;
+  void LesenHauptformular() override;
 
   void DrawFormExtras() override;
   void FormatKantonListe(core::DropDownRows& list, double fieldWidth) override;
@@ -25,6 +27,8 @@ class GeCantonLayer : public core::CantonLayer {
 
   // The field layout of a Geneva schedule key; other keys through the default.
   QString AufstellungFeldZiel(const QString& key) override;
+  // No Geneva figure sheet moves cells by spec: "" for every key.
+  QString AufstellungKalkCode(const QString& key) override;
 };
 
 // The identity of the build FISKJGE15.

@@ -40,7 +40,9 @@ double textWidthMm(const QString& text, const QString& fontName, double pointSiz
 void GeCantonLayer::DrawFormExtras() {
   const core::TaxForm& form = core::gTaxForm();
   const QString page = form.Name + form.page;
-  core::Drucker& job = core::gDrucker();
+  core::Drucker* printer = core::gDrucker();
+  if (!printer) return;
+  core::Drucker& job = *printer;
   if (page == QLatin1String("VSA")) {
     job.OhneAdrVAs = indexList({0, 1, 2, 3, 4, 5, 6, 7, 8, 15, 16, 18, 19, 21, 22, 24, 25});
     job.OhneAdrVNs = indexList({0, 2, 4, 6});

@@ -7,6 +7,7 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "tests/support/CoreFixture.h"
+#include "tests/support/DruckerStub.h"
 
 #include <gtest/gtest.h>
 
@@ -104,11 +105,14 @@ TEST_F(CantonLayerDefaults, AnswersOfTheLookups) {
   layer.FillTeilListe(rows, true);
   EXPECT_EQ(rows.rows, QStringList{" "});
 
-  core::gDrucker().OhneAdrVAs = QStringLiteral("000 ");
-  core::gDrucker().OhneAdrVNs = QStringLiteral("002 ");
+  layer.DrawFormExtras();  // between pages there is no printer object to prepare
+  core::Drucker& job = testing_support::installDruckerStub();
+  job.OhneAdrVAs = QStringLiteral("000 ");
+  job.OhneAdrVNs = QStringLiteral("002 ");
   layer.DrawFormExtras();
-  EXPECT_TRUE(core::gDrucker().OhneAdrVAs.isEmpty());
-  EXPECT_TRUE(core::gDrucker().OhneAdrVNs.isEmpty());
+  EXPECT_TRUE(job.OhneAdrVAs.isEmpty());
+  EXPECT_TRUE(job.OhneAdrVNs.isEmpty());
+  core::resetDrucker();
 }
 
 TEST_F(CantonLayerDefaults, TheParentFormLoadOnlyMarksItselfBusy) {

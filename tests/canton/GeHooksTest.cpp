@@ -5,6 +5,7 @@
 #include "core/Felder.h"
 #include "forms/Eingaben.h"
 #include "forms/PageCurrentField.h"
+#include "tests/support/DruckerStub.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +27,7 @@ class GeHooks : public canton_testing::GenevaFixture {
 };
 
 TEST_F(GeHooks, AddressFieldsOfThePrintedPage) {
-  core::Drucker& job = core::gDrucker();
+  core::Drucker& job = testing_support::installDruckerStub();
   open(QStringLiteral("GHS GHA"));
   core::cantonLayer().DrawFormExtras();
   EXPECT_EQ(job.OhneAdrVAs, QStringLiteral("000 001 002 003 004 005 036 "));
@@ -41,6 +42,7 @@ TEST_F(GeHooks, AddressFieldsOfThePrintedPage) {
   core::cantonLayer().DrawFormExtras();
   EXPECT_EQ(job.OhneAdrVAs, QString());
   EXPECT_EQ(job.OhneAdrVNs, QString());
+  core::resetDrucker();
 }
 
 TEST_F(GeHooks, TheCapitalTaxRatesByTheEndOfTheBusinessYear) {

@@ -1,6 +1,7 @@
 #include "GenevaFixture.h"
 
 #include "core/CantonLayer.h"
+#include "core/LinkedFields.h"
 #include "forms/Eingaben.h"
 #include "forms/PageContent.h"
 
@@ -66,6 +67,42 @@ TEST_F(GeLayouts, FirstAndLastFieldsOfEveryGenevaPageExistOnIt) {
       }
     }
   }
+}
+
+// The options icons and link buttons of the generated pages cover no label and no field.
+TEST_F(GeLayouts, NoIconOfAGeneratedPageCoversALabelOrAField) {
+  core::gProjekt().setMMFPfad(canton_testing::kProgramDir + QStringLiteral("GE/BMP15_jur/"));
+  int icons = 0;
+  for (Kind kind : {Kind::Kapital, Kind::Verein}) {
+    buildCatalogue(kind);
+    const core::TaxForms& forms = core::gTaxForms();
+    for (int i = 1; i <= forms.Count(); ++i) {
+      const core::TaxForm form = forms.Item(i);
+      const QString code = form.Name + form.page;
+      if (code == QLatin1String("GHA") || code == QLatin1String("GHB")) continue;  // drawn by hand
+      SCOPED_TRACE((form.DBField + QLatin1Char(' ') + code).toStdString());
+      core::gTaxForm() = form;
+      core::cantonLayer().MakeLinkedFields(code, form.IsGH);
+      forms::PageContent page;
+      ASSERT_FALSE(page.ReadMMF().error);
+      const auto overlaps = [](const forms::Options& icon, double x, double y, double x2, double y2) {
+        constexpr double kTouch = 0.05;
+        return icon.X < x2 - kTouch && icon.X + icon.Width > x + kTouch && icon.Y < y2 - kTouch &&
+               icon.Y + icon.Height > y + kTouch;
+      };
+      for (const forms::Options& icon : page.colOptions) {
+        ++icons;
+        for (const forms::Texte& label : page.colTexte)
+          EXPECT_FALSE(overlaps(icon, label.X, label.Y, label.X2, label.Y2)) << icon.key.toStdString() << " on "
+                                                                             << label.Text.toStdString();
+        for (const auto* fields : {&page.colVA, &page.colVN, &page.colVR})
+          for (const forms::Eingaben& field : *fields)
+            EXPECT_FALSE(overlaps(icon, field.X, field.Y, field.X2, field.Y2)) << icon.key.toStdString() << " on "
+                                                                               << field.Index;
+      }
+    }
+  }
+  EXPECT_GT(icons, 0);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(GeLinkedPages, TheLinkTableHoldsTheRowsOfTheMainFormsFirstPages) {
   struct Case {
     const char* page;
     int rows;
-  } const cases[] = {{"GHA", 7}, {"VEA", 7}, {"GHB", 33}, {"GHC", 0}};
+  } const cases[] = {{"GHA", 7}, {"VEA", 7}, {"GHB", 33}, {"GHC", 24}};
   for (const Case& c : cases) {
     core::cantonLayer().MakeLinkedFields(QLatin1String(c.page), true);
     EXPECT_EQ(core::gLinkedFields().Count(), c.rows) << c.page;

@@ -96,6 +96,8 @@ TEST_F(GeScheduleDefinitions, TheShippedFileLoadsForEveryKindOfReturn) {
       for (const QString* list : {&schedule->Breite, &schedule->Datentyp, &schedule->FixedAlign})
         EXPECT_EQ(itemCount(*list), columns) << key.toStdString();
       EXPECT_EQ(itemCount(schedule->Caption), columns + 1) << key.toStdString();
+      EXPECT_EQ(schedule->Data, core::cantonLayer().AufstellungFeldZiel(key)) << key.toStdString();
+      EXPECT_EQ(core::POD166(schedule->Data, 2).toInt(), columns) << key.toStdString();
     }
     EXPECT_EQ(state.gAufstellungen.Item(QStringLiteral("TRLTRAVX000"))->Data,
               QStringLiteral("4¦10¦¦A002¦N050¦N051¦N053¦N054¦N055¦N056¦N057¦N058¦N059¦A003¦N060¦N061¦N063¦N064¦N065¦N066¦N067¦N068¦"

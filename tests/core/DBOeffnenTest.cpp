@@ -34,9 +34,15 @@ TEST_F(DBOeffnenTest, ADamagedFileThatCannotBeRepairedIsBackedUpReportedAndEndsT
 
   EXPECT_EQ(dialogs().exitCode, 0);
   ASSERT_EQ(dialogs().msgBoxes.size(), 2u);
-  // The repair reports the compaction's error itself ...
-  EXPECT_TRUE(dialogs().msgBoxes[0].text.endsWith(QStringLiteral(" 3343 DBRepair :") + path))
-      << dialogs().msgBoxes[0].text.toStdString();
+  // The repair reports its own error and where the copy is ...
+  const QString backupFolder = dir() + QStringLiteral("BackUp/GE");
+  const QStringList backups = matching(backupFolder, QStringLiteral("GE15J_[0-9A-F]{32}\\.MDB"));
+  ASSERT_EQ(backups.size(), 1u);
+  const QString backup = backupFolder + QLatin1Char('/') + backups.front();
+  EXPECT_EQ(dialogs().msgBoxes[0].text,
+            QStringLiteral("Die Datei %1 ist beschädigt oder keine Datenbank. 3343 DBRepair :%1\r\n"
+                           "Die Datei ist unverändert; eine Kopie liegt in %2.")
+                .arg(path, backup));
   EXPECT_EQ(dialogs().msgBoxes[0].title, QString());
   // ... then the opening gives up.
   ASSERT_FALSE(text(QStringLiteral("msgReperatur")).isEmpty());
@@ -45,10 +51,7 @@ TEST_F(DBOeffnenTest, ADamagedFileThatCannotBeRepairedIsBackedUpReportedAndEndsT
   EXPECT_EQ(dialogs().msgBoxes[1].title, QStringLiteral("DBOeffnen"));
 
   EXPECT_EQ(bytes(path), garbage());
-  const QString backupFolder = dir() + QStringLiteral("BackUp/GE");
-  const QStringList backups = matching(backupFolder, QStringLiteral("GE15J_[0-9A-F]{32}\\.MDB"));
-  ASSERT_EQ(backups.size(), 1u);
-  EXPECT_EQ(bytes(backupFolder + QLatin1Char('/') + backups.front()), garbage());
+  EXPECT_EQ(bytes(backup), garbage());
   EXPECT_TRUE(matching(dir() + QStringLiteral("GE"), QStringLiteral("GE15J_.*")).isEmpty());
 }
 

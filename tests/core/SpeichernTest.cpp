@@ -1,4 +1,5 @@
 #include "core/Globals.h"
+#include "core/HandOver.h"
 #include "core/Projekt.h"
 #include "core/Speichern.h"
 #include "core/ValueString.h"
@@ -274,12 +275,17 @@ TEST_F(SpeichernTest, AFailedCommitIsOfferedAgainAndRolledBackOnCancel) {
   must(db().execute(
       QStringLiteral("CREATE TRIGGER verweis AFTER INSERT ON ZUSTAND BEGIN INSERT INTO KIND VALUES (99); END")));
 
+  core::setCachedUebergabe(QStringLiteral("EBL"), QStringLiteral("A"), QStringLiteral("gespeichert"));
+  core::valueStore().gUebergabePages = {QStringLiteral("neu Aÿ"), QStringLiteral("neu Bÿ")};
   dialogs().msgBoxAnswers = {kCancel};
   saveEB();
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_EQ(dialogs().msgBoxes[0].style, 21);
   EXPECT_EQ(rowCount("FORMULARE") + rowCount("UEBERGABE") + rowCount("ZUSTAND"), 0);
   EXPECT_TRUE(core::valueStore().gPageChanged);
+  // The hand-over cache holds again what is stored, like the row caches.
+  EXPECT_EQ(core::gUebergabeForms().Count(), 1);
+  EXPECT_EQ(core::gUebergabeForms().Item("EBL A")->Uebergabe, "gespeichert");
 
   dialogs().msgBoxAnswers = {kRetry};
   dialogs().onMsgBox = [&](const auto&) { must(db().execute(QStringLiteral("DELETE FROM KIND"))); };

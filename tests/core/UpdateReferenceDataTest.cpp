@@ -214,6 +214,17 @@ TEST_F(UpdateReferenceDataTest, AMalformedOrFailingFileLeavesItsTableAndItsTimeA
   EXPECT_EQ(core::ReferenceXmlLoads(), loads + 5);
 }
 
+TEST_F(UpdateReferenceDataTest, AFileThatKeepsFailingCompactsNothing) {
+  // No such table in the client database: the file fails at every start.
+  writeReference(QStringLiteral("Formular"), QStringLiteral("<Formular><FormularID>1</FormularID></Formular>"));
+  for (int start = 0; start < 2; ++start) {
+    UpdateReferenceData();
+    EXPECT_TRUE(logged(QStringLiteral("UpdateReferenceData: Formular, 3265"))) << start;
+    EXPECT_FALSE(runState().gRefImported) << start;
+    EXPECT_TRUE(clientBackups().empty()) << start;
+  }
+}
+
 TEST_F(UpdateReferenceDataTest, AMissingTableOfRecordsIsReportedAndStopsTheUpdate) {
   must(db().execute(QStringLiteral("DROP TABLE DB_Update2015")));
   writeReference(QStringLiteral("Kanton"), kKanton);

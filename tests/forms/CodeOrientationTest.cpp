@@ -12,10 +12,10 @@ using forms::PrintRun;
 
 PrintRun run(bool duplex, bool a3 = false, bool innerSide180 = false, bool innerSide = false) {
   PrintRun r;
-  r.gDuplex = duplex;
-  r.gA3Option = a3;
-  r.gInnerSide180 = innerSide180;
-  r.gInnerSide = innerSide;
+  r.gA3SheetMode = duplex;
+  r.gA3Paper = a3;
+  r.gTurn180 = innerSide180;
+  r.gPageTurned180 = innerSide;
   return r;
 }
 
@@ -56,22 +56,22 @@ class ReaderOrientation : public forms_testing::FormsFixture {};
 TEST_F(ReaderOrientation, GenevasPageHCBInADuplexRunIsTurned) {
   setPage(QStringLiteral("HC"), QStringLiteral("B"));
   usePage(QStringLiteral("LANDSCAPE"));
-  forms::printRun().gDuplex = true;
+  forms::printRun().gA3SheetMode = true;
   forms::PageContent closed;
   ASSERT_FALSE(closed.ReadMMF().error);
   EXPECT_EQ(forms::pageGlobals().gCodeOrientation, -1);
-  EXPECT_TRUE(forms::printRun().gOrientLetter.isEmpty());  // no page open
+  EXPECT_TRUE(forms::printRun().gPictureVariant.isEmpty());  // no page open
 
   core::gProjekt().FB = true;
   forms::PageContent open;
   ASSERT_FALSE(open.ReadMMF().error);
-  EXPECT_EQ(forms::printRun().gOrientLetter, "G");
+  EXPECT_EQ(forms::printRun().gPictureVariant, "G");
 
   forms::resetPrintRun();
   forms::PageContent simplex;
   ASSERT_FALSE(simplex.ReadMMF().error);
   EXPECT_EQ(forms::pageGlobals().gCodeOrientation, 0);
-  EXPECT_TRUE(forms::printRun().gOrientLetter.isEmpty());
+  EXPECT_TRUE(forms::printRun().gPictureVariant.isEmpty());
 }
 
 }  // namespace

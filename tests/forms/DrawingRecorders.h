@@ -24,6 +24,7 @@ class RecordingSurface final : public forms::DrawSurface {
     QString file;
     QRectF rect;
     QString tag;
+    QString toolTip;
   };
   std::vector<Option> options;
   std::vector<QRectF> pictures;
@@ -61,9 +62,10 @@ class RecordingSurface final : public forms::DrawSurface {
     log << QStringLiteral("picture %1").arg(number);
     pictures.push_back(rect);
   }
-  void placeOption(int number, const QString& file, const QRectF& rect, const QString& tag) override {
+  void placeOption(int number, const QString& file, const QRectF& rect, const QString& tag,
+                   const QString& toolTip) override {
     log << QStringLiteral("option %1").arg(number);
-    options.push_back({file, rect, tag});
+    options.push_back({file, rect, tag, toolTip});
   }
   void placeContextButton(const QRectF& rect, const QString& iconFile) override {
     log << QStringLiteral("context button");

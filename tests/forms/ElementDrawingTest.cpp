@@ -6,6 +6,7 @@
 #include "forms/PrintRun.h"
 #include "forms/Texte.h"
 #include "forms/WinColor.h"
+#include "tests/support/DruckerStub.h"
 
 #include <gtest/gtest.h>
 
@@ -179,9 +180,11 @@ TEST_F(ElementDrawing, PrintedFieldsAreBlackOnTransparentAndRotationIsNotStored)
   // The element keeps its own size; printing uses 10 as a local.
   EXPECT_EQ(f.FontSize, 12);
 
-  forms::printRun().PrintableWidth = 100;
-  forms::printRun().PrintableHeight = 277;
+  testing_support::DruckerStub& printer = testing_support::installDruckerStub();
+  printer.printableWidth = 100;
+  printer.printableHeight = 277;
   device.turn = forms::currentPageTurn();
+  core::resetDrucker();
   device.bolRotate = true;
   forms::Texte t;
   t.X = 20;

@@ -2,6 +2,7 @@
 #include "forms/PrintRun.h"
 #include "forms/Rotate.h"
 #include "forms/WinColor.h"
+#include "tests/support/DruckerStub.h"
 
 #include <gtest/gtest.h>
 
@@ -64,13 +65,16 @@ TEST(Rotate, TurnsByNinetyDegreesEitherWayAndBy180) {
 
 TEST(Rotate, ThePrintRunGivesTheShorterPrintableSideAndTheTurnOnlyOnInnerSides) {
   forms::resetPrintRun();
-  forms::printRun().PrintableWidth = 190;
-  forms::printRun().PrintableHeight = 280;
-  forms::printRun().gInnerSide180 = true;
+  EXPECT_DOUBLE_EQ(forms::currentPageTurn().H, 0);  // no page printer
+  testing_support::DruckerStub& printer = testing_support::installDruckerStub();
+  printer.printableWidth = 190;
+  printer.printableHeight = 280;
+  forms::printRun().gTurn180 = true;
   EXPECT_DOUBLE_EQ(forms::currentPageTurn().H, 190);
   EXPECT_FALSE(forms::currentPageTurn().turn180);
-  forms::printRun().gInnerSide = true;
+  forms::printRun().gPageTurned180 = true;
   EXPECT_TRUE(forms::currentPageTurn().turn180);
+  core::resetDrucker();
   forms::resetPrintRun();
 }
 

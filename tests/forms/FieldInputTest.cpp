@@ -5,6 +5,7 @@
 #include "forms/FieldInputRules.h"
 #include "forms/PrintFlags.h"
 #include "platform/Win1252.h"
+#include "platform/DbError.h"
 #include "tests/forms/InputWindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +107,33 @@ TEST_F(FieldInput, TheEditControlFloatsOverTheFieldAtEveryZoom) {
   }
 }
 
+TEST_F(FieldInput, AFailurePlacingTheInputIsShownAndTheWindowStaysUsable) {
+  writeFile(QStringLiteral("fiskaro2015.xml"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><fiskaro><software version=\"Juristische Personen\"><canton canton=\"GE\">"
+            "<cbo name=\"EA_A_A\"><fields><field>7</field></fields><elements_d>"
+            "<element description=\"Teil I\">PartI</element></elements_d></cbo></canton></software></fiskaro>");
+  programFolderHere();
+  core::gProjekt().Sprachwahl = 1;
+  canton_->onFillTeilListe = [] {
+    throw platform::dbError(platform::DbErrorKind::Other, QStringLiteral("Die Liste ist nicht lesbar."), 3078);
+  };
+  forms::Formular& w = open(100);
+  dialogs().msgBoxAnswers = {1, 1, 1, 1};
+  go("A007");
+  // Shown at each placing of the input over the field (the page may be drawn more than once).
+  const std::size_t shown = dialogs().msgBoxes.size();
+  ASSERT_GE(shown, 1u);
+  for (const auto& box : dialogs().msgBoxes) {
+    EXPECT_EQ(box.text, QStringLiteral("Die Liste ist nicht lesbar. Nr.:3078 EingabeMove"));
+    EXPECT_EQ(box.style, 0);
+    EXPECT_EQ(box.title, QString());
+  }
+  go("A002");
+  EXPECT_TRUE(w.editControl()->isVisible());
+  EXPECT_EQ(dialogs().msgBoxes.size(), shown);
+  w.Unload();
+}
+
 TEST_F(FieldInput, ListFieldsGetTheComboAndButtonsFollowTheDirectives) {
   writeFile(QStringLiteral("fiskaro2015.xml"),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><fiskaro><software version=\"Juristische Personen\"><canton canton=\"GE\">"
@@ -182,6 +210,16 @@ TEST_F(FieldInput, TheStoredFormOfTypedAndPastedValues) {
   w.editControl()->setSelection(1, 2);
   key(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(va()(0, 2), QStringLiteral("Og"));
+  // Ctrl+X cuts the selection; without one it does nothing.
+  w.editControl()->setSelection(0, 1);
+  key(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("O"));
+  EXPECT_EQ(va()(0, 2), QStringLiteral("g"));
+  w.editControl()->setCursorPosition(0);
+  key(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(w.editControl()->text(), QStringLiteral("g"));
+  EXPECT_EQ(va()(0, 2), QStringLiteral("g"));
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("O"));
 }
 
 TEST_F(FieldInput, WhatDoesNotStore) {
@@ -300,6 +338,18 @@ TEST_F(FieldInput, TypingIntoALinkOpensItsDialogOrSchedule) {
   type(QStringLiteral("1"));
   EXPECT_EQ(inputCalls().filter(QRegularExpression("Open|Find")),
             (QStringList{"OpenForm(KUNDENSTAMM)", "FindMenu(EINS,1)", "FindMenu(ZWEI,1)", "OpenSchedule(EALEAAVN004,1,0,1)"}));
+}
+
+TEST_F(FieldInput, ADialogThatClosesThePageEndsTheKeyThere) {
+  forms::Formular& w = open();
+  link("A002", "DIALOG", false, "KUNDENSTAMM");
+  go("A002");
+  const QString before = w.editControl()->text();
+  shell_->onOpenForm = [&w] { w.Unload(); };
+  type(QStringLiteral("a"));
+  EXPECT_EQ(inputCalls().filter(QStringLiteral("OpenForm")), QStringList{"OpenForm(KUNDENSTAMM)"});
+  EXPECT_EQ(w.editControl()->text(), before) << "the key went no further than the dialog";
+  EXPECT_EQ(va()(0, 2), QString());
 }
 
 TEST_F(FieldInput, MouseOnTheEditControl) {

@@ -157,6 +157,22 @@ TEST_F(FormularWindow, OpeningThePageCallsTheCantonLayerInOrder) {
   EXPECT_TRUE(calls().filter(QStringLiteral("KantonLesen")).isEmpty());
 }
 
+TEST_F(FormularWindow, TheOptionIconsShowTheToolTipsThePageReaderStored) {
+  setPage(QStringLiteral("GH"), QStringLiteral("A"), 297);
+  usePage(QStringLiteral("LANDSCAPE"));
+  core::gProjekt().PDFSteuertipp = QStringLiteral("Spartipps.pdf");
+  dialogs().msgBoxAnswers = {1};  // the tip's picture is not in the test folder and is named once
+  forms::Formular window;
+  window.resize(756, 567);
+  ASSERT_TRUE(window.Load());
+  window.show();
+  QApplication::processEvents();
+  QStringList tips;
+  for (const QLabel* icon : window.findChildren<QLabel*>())
+    if (icon->property("tag").toString() == QLatin1String("TIPX")) tips << icon->toolTip();
+  EXPECT_EQ(tips, QStringList{core::GetSprachText(QStringLiteral("Fiskaro Spartipps"))});
+}
+
 TEST_F(FormularWindow, ThePageAndItsFlagFilesAreReadAfterTheScheduleLinksAndBeforeTheFirstAndLastFields) {
   useShippedPages();
   core::TaxForm& form = core::gTaxForm();

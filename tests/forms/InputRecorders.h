@@ -58,6 +58,12 @@ class InputCanton final : public core::CantonLayer {
     forms::pageWindowState().gLastField = lastField;
     return -1;
   }
+  // Set: the list of the parts fails as a database read can.
+  std::function<void()> onFillTeilListe;
+  void FillTeilListe(core::DropDownRows& list, bool secondPart) override {
+    if (onFillTeilListe) onFillTeilListe();
+    core::CantonLayer::FillTeilListe(list, secondPart);
+  }
 };
 
 class InputShell final : public forms::ShellServices {
@@ -71,7 +77,12 @@ class InputShell final : public forms::ShellServices {
     return fit;
   }
   void JumpToPDFbookmark(bool& tips) override { inputCalls() << QStringLiteral("JumpToPDFbookmark(%1)").arg(tips); }
-  void OpenForm(const QString& text) override { inputCalls() << QStringLiteral("OpenForm(%1)").arg(text); }
+  // Set: runs when a page or dialog is opened (which may close the page).
+  std::function<void()> onOpenForm;
+  void OpenForm(const QString& text) override {
+    inputCalls() << QStringLiteral("OpenForm(%1)").arg(text);
+    if (onOpenForm) onOpenForm();
+  }
   void RunOtherMenus(const QString& key) override { inputCalls() << QStringLiteral("RunOtherMenus(%1)").arg(key); }
   void Tool_Click(std::int16_t index) override { inputCalls() << QStringLiteral("Tool_Click(%1)").arg(index); }
   void LoadToobarForms(const QString& key) override { inputCalls() << QStringLiteral("LoadToobarForms(%1)").arg(key); }

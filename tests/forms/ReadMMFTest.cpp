@@ -335,7 +335,7 @@ TEST_F(ReadFullPage, APictureTakesItsTurnedVariantWhenItExists) {
   EXPECT_FALSE(page.imgBilder(1).visible);
   EXPECT_EQ(page.imgBilder(1).image.pixelColor(0, 0), QColor(Qt::red));
 
-  forms::printRun().gOrientLetter = QStringLiteral("G");
+  forms::printRun().gPictureVariant = QStringLiteral("G");
   PageContent plain;
   ASSERT_FALSE(plain.ReadMMF().error);
   EXPECT_TRUE(plain.imgBilder(1).file.endsWith(QLatin1String("/logo.bmp")));

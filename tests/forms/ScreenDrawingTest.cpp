@@ -79,7 +79,6 @@ class ScreenDrawing : public testing_support::CoreFixture {
   void TearDown() override {
     forms::setCurrentField(nullptr);
     forms::setPageSchedules(nullptr);
-    forms::setPagePrinter(nullptr);
     CoreFixture::TearDown();
   }
 
@@ -141,34 +140,17 @@ TEST_F(ScreenDrawing, APrintRunPaintsNothingAndNegativeScrollsCountAsZero) {
   EXPECT_TRUE(surface.log.isEmpty());
 }
 
-TEST_F(ScreenDrawing, ThePrinterTargetGoesToThePagePrinterAfterTheCommonStart) {
-  forms::printRun().gRotationAngle = 900;
-  forms::printRun().gRotationMode = 3;
+TEST_F(ScreenDrawing, ThePrinterTargetRunsTheCommonStartAndDrawsNothingOnTheWindow) {
+  forms::printRun().gEscapement = 900;
+  forms::printRun().gRotationCase = 3;
   core::gProjekt().Magnification = 150;
-  core::gDrucker().OhneAdrVAs = QStringLiteral("000 ");
+  // Without a printer object nothing is printed.
   drawing.Draw_Form(QStringLiteral("printer"));
-  // The canton layer prepared the print job's address fields (by default none).
-  EXPECT_TRUE(core::gDrucker().OhneAdrVAs.isEmpty());
   EXPECT_TRUE(painter.drawn.isEmpty());
-  EXPECT_EQ(surface.log, (QStringList{"scrolls off", "pointer", "scrolls on"}));
-  EXPECT_EQ(forms::printRun().gRotationAngle, 0);
-  EXPECT_EQ(state.iZoom, 150);
-
-  int printed = 0;
-  forms::setPagePrinter([&](forms::PageContent& page, forms::ScreenDrawState& drawState) {
-    EXPECT_EQ(&page, &content);
-    EXPECT_EQ(&drawState, &state);
-    return ++printed == 1;
-  });
-  drawing.Draw_Form(QStringLiteral("PRINTER"));
-  EXPECT_EQ(printed, 1);
   EXPECT_TRUE(dialogs().msgBoxes.empty());
-  EXPECT_TRUE(painter.drawn.isEmpty());
-
-  dialogs().msgBoxAnswers.push_back(1);
-  drawing.Draw_Form(QStringLiteral("PRINTER"));
-  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
-  EXPECT_EQ(dialogs().msgBoxes[0].text, QStringLiteral("Fehler in Treiber, PRINTER nicht erfolgreich"));
+  EXPECT_EQ(surface.log, (QStringList{"scrolls off", "pointer", "scrolls on"}));
+  EXPECT_EQ(forms::printRun().gEscapement, 0);
+  EXPECT_EQ(state.iZoom, 150);
 }
 
 TEST_F(ScreenDrawing, AFailingElementStopsTheDrawingWithTheDriverMessage) {
@@ -233,11 +215,13 @@ TEST_F(ScreenDrawing, ASupplementarySheetScheduleGetsTheWideSheetIcon) {
   option.Height = 4;
   option.Visible = true;
   content.colOptions.push_back(option);
+  content.imgOptions.load().toolTip = QStringLiteral("Beiblätter");
   drawing.Draw_Form();
   ASSERT_EQ(surface.options.size(), 1u);
   EXPECT_EQ(surface.options[0].file, QStringLiteral("Beiblatt1.bmp"));
   EXPECT_EQ(surface.options[0].rect, QRectF(88, 20, 16, 4));
   EXPECT_EQ(surface.options[0].tag, QStringLiteral("DLGTest"));
+  EXPECT_EQ(surface.options[0].toolTip, QStringLiteral("Beiblätter"));
   EXPECT_EQ(typ.askedKey, QStringLiteral("GHSGHAVA001"));
 }
 

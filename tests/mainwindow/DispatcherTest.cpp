@@ -1,10 +1,14 @@
 // The command dispatcher: every key of its table, the calling rules around the open page,
 // the rights, the common tail and the commands with steps of their own.
 #include "clients/Kunde.h"
+#include "core/Assistenten.h"
+#include "core/DbState.h"
 #include "core/Felder.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
+#include "core/SchemaClientDb.h"
+#include "core/SchemaFormData.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "forms/FormHelpers.h"
@@ -230,6 +234,42 @@ TEST_F(DispatcherTest, AGuidedInputStepKey) {
   shell::RunOtherMenus(QStringLiteral("EINGABEBEGINN"));
   EXPECT_TRUE(targets().isEmpty());
   EXPECT_TRUE(core::gProjekt().FB);
+}
+
+TEST_F(DispatcherTest, TheEntryGreyedWhileAGuidedStepOpensIsEnabledAgainAfterAnError) {
+  core::gAssistenten().Add(QStringLiteral("GHS GHA"), QStringLiteral("Erster Schritt"), QString(), QString(),
+                           QStringLiteral("GHS GHA"), QString());
+  const std::int32_t id = shell::FindMenu(QStringLiteral("GHS GHA"), true);
+  ASSERT_NE(id, 0);
+  QAction* entry = core::gProjekt().menuAction(id);
+  ASSERT_TRUE(entry);
+  for (const bool fails : {false, true}) {
+    parts->stepFails = fails;
+    clients::returnContext().gStammdatenModus = QStringLiteral("Weiter");
+    calls().clear();
+    shell::RunOtherMenus(QStringLiteral("KUNDENDATEN"));
+    EXPECT_TRUE(calls().contains(QStringLiteral("GotoAssistantStep(GHS GHA,0,0)"))) << fails;
+    EXPECT_TRUE(entry->isEnabled()) << fails;
+  }
+}
+
+TEST_F(DispatcherTest, TheForcedDatabaseUpdateClearsItsOwnFlagsOnly) {
+  core::Projekt& p = core::gProjekt();
+  p.kunde_DB = dir() + QStringLiteral("fiskaroJur.MDB");
+  p.Proj_DB = dir() + QStringLiteral("GE15J.MDB");
+  auto clients = core::schema::createClientDb(p.kunde_DB, p.Year());
+  auto forms = core::schema::createFormDataDb(p.Proj_DB);
+  ASSERT_TRUE(clients.ok() && forms.ok());
+  core::gKundeDB() = std::move(clients).value();
+  core::gProjDB() = std::move(forms).value();
+  core::RunState& run = core::runState();
+  run.gVersionChanged = false;
+  run.gMenusBuilt = true;
+  shell::RunOtherMenus(QStringLiteral("DBAKT"));
+  EXPECT_TRUE(run.gVersionChanged) << "set as after a version change and left so";
+  EXPECT_FALSE(run.gDBUpgrade);
+  EXPECT_FALSE(run.gForceRefUpdate);
+  EXPECT_FALSE(run.gMenusBuilt);
 }
 
 TEST_F(DispatcherTest, ExitClosesTheReturnFirstAndThenEndsTheProgram) {

@@ -1,5 +1,6 @@
 #include "tests/mainwindow/MainWindowFixture.h"
 
+#include "core/Error.h"
 #include "core/Felder.h"
 #include "core/Globals.h"
 #include "core/ReadFromRegistry.h"
@@ -148,6 +149,7 @@ void RecordingParts::Rechner() { calls() << QStringLiteral("Rechner"); }
 void RecordingParts::printMode(const QString& command) { calls() << QStringLiteral("printMode(%1)").arg(command); }
 void RecordingParts::GotoAssistantStep(const QString& key, bool first, bool second) {
   calls() << QStringLiteral("GotoAssistantStep(%1,%2,%3)").arg(key).arg(first).arg(second);
+  if (stepFails) throw core::Error(5, QStringLiteral("Schritt fehlgeschlagen"));
 }
 void RecordingParts::UpdateSalaryCertificateCaptions(std::int16_t mode) {
   calls() << QStringLiteral("UpdateSalaryCertificateCaptions(%1)").arg(mode);

@@ -48,6 +48,8 @@ class RecordingParts final : public shell::OtherParts {
  public:
   bool switchAnswer = true;
   bool mayChangePassword = true;
+  // The guided-input step fails with an error.
+  bool stepFails = false;
   // The return the browser opens, or none (0).
   std::int32_t browserOpens = 0;
   shell::BrowserState browser;

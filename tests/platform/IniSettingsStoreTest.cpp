@@ -73,6 +73,8 @@ TEST_F(IniSettingsStoreTest, AwkwardTextsRoundTripThroughTheFile) {
       {kKanton, QStringLiteral("Tab\t"), QStringLiteral("\tcontrol \x01 ") + nul},
       {kKanton, QStringLiteral("Empty"), QString()},
       {kKanton, QStringLiteral("Blanks"), QStringLiteral("   ")},
+      {kKanton, QStringLiteral("\uFEFFBom"), QStringLiteral("\uFEFF\uFEFFleading byte-order marks")},
+      {QStringLiteral("\uFEFF\uFEFF"), QStringLiteral("x"), QStringLiteral("1")},
       {QStringLiteral("SOFTWARE\\[Odd] key\\ Spaced %20"), QStringLiteral("x"), QStringLiteral("1")},
       {QStringLiteral("VB and VBA Program Settings\\Fiskaro\\GE2015"), QStringLiteral("Kennung"), QStringLiteral("a;b#c")},
   };

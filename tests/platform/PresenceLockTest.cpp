@@ -1,4 +1,4 @@
-#include "platform/Compaction.h"
+#include "platform/Salvage.h"
 #include "platform/Database.h"
 #include "platform/PresenceLock.h"
 #include "tests/platform/DatabaseFixture.h"
@@ -38,7 +38,7 @@ TEST_F(PresenceLockTest, AnotherProgramHoldingTheFileMakesTheExclusiveProbeFail)
   const QString link = path(QStringLiteral("Verknuepfung.MDB"));
   ASSERT_TRUE(QFile::link(file, link));
   EXPECT_EQ(Database::open(link, {true, false}).error().kind, DbErrorKind::ExclusiveByOther);
-  EXPECT_EQ(compactDatabase(file, path(QStringLiteral("work.mdb"))).error().kind, DbErrorKind::ExclusiveByOther);
+  EXPECT_EQ(salvageDatabase(file, file, path(QStringLiteral("work.mdb"))).error().kind, DbErrorKind::ExclusiveByOther);
   EXPECT_FALSE(QFile::exists(path(QStringLiteral("work.mdb"))));
   must(Database::open(file));  // sharing is fine
 

@@ -29,7 +29,8 @@ class RowSetTest : public DatabaseFixture {
         {QStringLiteral("FORMULARE_PK"), {QStringLiteral("Kunde_Nr"), QStringLiteral("DBField")}, true}));
     const char* rows[][4] = {{"B1234", "GHS", "g1", "B GHS"},   {"A1234", "GHA", "g2", "A GHA"},
                              {"A999", "GHS", "g3", "A999 GHS"}, {"A1234", "GHS", "g4", "A GHS"},
-                             {"A1234", "ÄBC", "g5", "A ÄBC"},   {"A1234", "\u212AGS", "g6", "A KGS (Kelvin sign)"}};
+                             {"A1234", "ÄBC", "g5", "A ÄBC"},   {"A1234", "\u212AGS", "g6", "A KGS (Kelvin sign)"},
+                             {"A1234", "\u017FHB", "g7", "A SHB (long s)"}};
     for (const auto& row : rows)
       must(db().execute(QStringLiteral("INSERT INTO FORMULARE (Kunde_Nr, DBField, GUI, Wert) VALUES (?, ?, ?, ?)"),
                         {QString::fromUtf8(row[0]), QString::fromUtf8(row[1]), QString::fromUtf8(row[2]),
@@ -61,6 +62,10 @@ TEST_F(RowSetTest, FindFirstFindsTheGroupWithoutCaseWithinTheFilter) {
   EXPECT_EQ(text(rows, QStringLiteral("GUI")), QStringLiteral("g5"));
   EXPECT_TRUE(must(rows.findFirst(QStringLiteral("DBField"), QStringLiteral("kgs"))));
   EXPECT_EQ(text(rows, QStringLiteral("GUI")), QStringLiteral("g6"));
+  EXPECT_TRUE(must(rows.findFirst(QStringLiteral("DBField"), QStringLiteral("SHB"))));
+  EXPECT_EQ(text(rows, QStringLiteral("GUI")), QStringLiteral("g7"));
+  EXPECT_TRUE(must(rows.findFirst(QStringLiteral("DBField"), QStringLiteral("gha"))));
+  EXPECT_EQ(text(rows, QStringLiteral("GUI")), QStringLiteral("g2"));
 
   EXPECT_FALSE(must(rows.findFirst(QStringLiteral("DBField"), QStringLiteral("XYZ"))));
   EXPECT_TRUE(rows.eof());
@@ -109,7 +114,8 @@ TEST_F(RowSetTest, MoveNextWalksTheFilteredRowsInTableOrder) {
     must(rows.moveNext());
   }
   EXPECT_EQ(seen,
-            (QStringList{QStringLiteral("g2"), QStringLiteral("g4"), QStringLiteral("g5"), QStringLiteral("g6")}));
+            (QStringList{QStringLiteral("g2"), QStringLiteral("g4"), QStringLiteral("g5"), QStringLiteral("g6"),
+                         QStringLiteral("g7")}));
   EXPECT_EQ(rows.moveNext().error().number, dberr::kNoCurrentRecord);
   EXPECT_TRUE(page(QStringLiteral("C1")).eof());
 }

@@ -63,8 +63,7 @@ TEST_F(TransactionTest, AnotherConnectionsWriteTransactionLocksTheData) {
   ASSERT_FALSE(blocked.ok());
   EXPECT_EQ(blocked.error().kind, DbErrorKind::Locked);
   EXPECT_EQ(blocked.error().number, dberr::kLocked);
-  EXPECT_TRUE(blocked.error().description().contains(QLatin1String("SQLite 5")))
-      << blocked.error().description().toStdString();
+  EXPECT_EQ(blocked.error().sqliteCode & 0xFF, 5);
 
   must(writing.commit());
   insert(db, 2015);

@@ -194,6 +194,32 @@ TEST_F(BrowserWindowTest, NeukundenOpensTheNewClientDialogAtActivation) {
   EXPECT_TRUE(opened);
 }
 
+TEST_F(BrowserWindowTest, EveryActivationFocusesTheSearchBoxWhichSelectsItsTextWhenClicked) {
+  frmBlaettern browser;
+  browser.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&browser));
+  QApplication::processEvents();
+  EXPECT_TRUE(browser.txtSuche().hasFocus());
+
+  browser.Grid1().setFocus();
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  browser.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&browser));
+  QApplication::processEvents();
+  EXPECT_TRUE(browser.txtSuche().hasFocus()) << "the second activation too";
+
+  browser.Grid1().setFocus();
+  browser.txtSuche().setText(QStringLiteral("Muster"));
+  QTest::mouseClick(&browser.txtSuche(), Qt::LeftButton, {}, QPoint(5, 5));
+  QApplication::processEvents();
+  EXPECT_TRUE(browser.txtSuche().hasFocus());
+  EXPECT_EQ(browser.txtSuche().selectedText(), QStringLiteral("Muster"));
+  browser.reject();
+}
+
 TEST_F(BrowserWindowTest, DeletingAsksAndTakesOnlyWhatTheAnswersAllow) {
   must(kundeDb().execute(QStringLiteral("UPDATE A_SteuerPflV SET Password = ? WHERE SteuerPfVlID = 12"),
                          {core::fnEnDeCr(shell::MakeKennwortHashWith(QStringLiteral("geheim"), 1000))}));

@@ -13,6 +13,7 @@
 #include "tests/shell/StartupFixture.h"
 #include "tests/shell/UserDbFixture.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -179,6 +180,41 @@ TEST_F(LoginTest, AForcedChangeRefusesTheCurrentPassword) {
   EXPECT_EQ(messages(), QStringList{text("Sie müssen Ihr Kennwort ändern")});
   EXPECT_TRUE(check(1, konto::mustchange));
   EXPECT_TRUE(shell::VerifyKennwort(kMustchangePasswort, kennwort(konto::mustchange)).match);
+}
+
+TEST_F(LoginTest, TheDeliveredAdministratorHasToSetAPasswordAtItsFirstLogin) {
+  ASSERT_TRUE(QFile::remove(userDbPath()));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(FISKARO_PGMS_DIR "/../BKTO.fisk"), userDbPath()));
+  {
+    // The empty password leads straight to the new one; without it the login goes no further.
+    answerOk(2);
+    ModalScript script;
+    script.then<Anmeldung>(typeAndOk(QStringLiteral("ADMINISTRATOR"), QString()))
+        .then<Password2>([](Password2& d) {
+          EXPECT_EQ(d.windowTitle(), text("Neues Passwort"));
+          d.btnAbbrechen().click();
+        })
+        .then<Anmeldung>([](Anmeldung& d) { d.btnOK().click(); })
+        .then<Password2>(enter(QStringLiteral("geheim1")))
+        .then<Password2>([](Password2& d) { d.btnAbbrechen().click(); })
+        .then<Anmeldung>([](Anmeldung& d) {
+          EXPECT_TRUE(d.isVisible());
+          d.btnAbbrechen().click();
+        });
+    EXPECT_EQ(login().result, false);
+    EXPECT_EQ(messages(), (QStringList{text("Es sind nur Kennwörter mit mindestens 6 Zeichen zugelassen"),
+                                       text("Sie müssen Ihr Kennwort ändern")}));
+    EXPECT_EQ(kennwort(1), QString());
+    EXPECT_TRUE(check(1, 1));
+  }
+  ModalScript script;
+  script.then<Anmeldung>(typeAndOk(QStringLiteral("administrator"), QString()))
+      .then<Password2>(enter(QStringLiteral("geheim1")))
+      .then<Password2>(enter(QStringLiteral("geheim1")));
+  EXPECT_EQ(login().result, true);
+  EXPECT_TRUE(shell::VerifyKennwort(QStringLiteral("geheim1"), kennwort(1)).match);
+  EXPECT_FALSE(check(1, 1));
+  EXPECT_EQ(value(QStringLiteral("SELECT Gruppe FROM U_BENUTZER WHERE Id = 1")).toInt(), 1);
 }
 
 TEST_F(LoginTest, EveryCloseStoresTheNameAndATrailingBlankIsIgnored) {

@@ -281,6 +281,85 @@ TEST_F(MasterDataWindowTest, ExtensionRequestsOfANewClientAndTheirOrder) {
   }
 }
 
+// Each request stays on its own return: a new client shows none of the return chosen before,
+// a further return lists its own after the save that a new request makes, and a duplicate's
+// list is read-only until it is saved.
+TEST_F(MasterDataWindowTest, ExtensionRequestsStayOnTheirOwnReturn) {
+  const auto requestsOf = [this](std::int32_t id) {
+    return rows(QStringLiteral("SELECT COUNT(*) FROM A_Frist WHERE SteuerPflVID = ?"), {id});
+  };
+  const auto gridIds = [](frmStammdatenJur& window) {
+    QStringList ids;
+    for (int r = 0; r < window.fristGrid().rowCount(); ++r) ids << window.fristGrid().item(r, 2)->text();
+    return ids;
+  };
+  const auto idsOf = [this](std::int32_t id) {
+    QStringList ids;
+    for (const auto& row : must(kundeDb().select(
+             QStringLiteral("SELECT FristID FROM A_Frist WHERE SteuerPflVID = ? ORDER BY FristID"), {id})).rows)
+      ids << row.at(0).toString();
+    return ids;
+  };
+  ASSERT_EQ(requestsOf(kCompany), 2);
+  {
+    SCOPED_TRACE("a new client after a return with requests");
+    open(kCompany);
+    clients::NewReturnChoice choice;
+    choice.mode = QStringLiteral("New");
+    choice.SteTypID = 21;
+    ASSERT_TRUE(clients::NeuerKunde(choice, {}));
+    core::gFelder().Item(QStringLiteral("NameSt")).Wert = QStringLiteral("Neu SA");
+    core::gFelder().Item(QStringLiteral("VGmdID")).Wert = QStringLiteral("3101");
+    core::gFelder().Item(QStringLiteral("SachbeID")).Wert = QStringLiteral("1");
+    core::gFelder().Item(QStringLiteral("MandatID")).Wert = QStringLiteral("1");
+    clients::returnContext().gStammdatenModus = QStringLiteral("New");
+    frmStammdatenJur window;
+    EXPECT_EQ(window.fristGrid().rowCount(), 0);
+    dialogs().rtfAnswers.push_back(6);
+    window.Loeschen();
+    EXPECT_EQ(requestsOf(kCompany), 2);
+    window.button(QStringLiteral("btnNeuerEintrag")).click();
+    const std::int32_t id = feld("SteuerPfVlID").toInt();
+    EXPECT_EQ(gridIds(window), idsOf(id));
+    EXPECT_EQ(requestsOf(id), 1);
+    EXPECT_EQ(requestsOf(kCompany), 2);
+  }
+  {
+    SCOPED_TRACE("a further return of the client");
+    open(kCompany, "Only");
+    frmStammdatenJur window;
+    EXPECT_EQ(gridIds(window), idsOf(kCompany));
+    EXPECT_FALSE(window.button(QStringLiteral("btnEintragLoeschen")).isEnabled());
+    window.button(QStringLiteral("btnNeuerEintrag")).click();
+    const std::int32_t id = feld("SteuerPfVlID").toInt();
+    ASSERT_NE(id, kCompany);
+    EXPECT_EQ(requestsOf(id), 3) << "the two copied and the new one";
+    EXPECT_EQ(gridIds(window), idsOf(id));
+    EXPECT_TRUE(window.button(QStringLiteral("btnEintragLoeschen")).isEnabled());
+    dialogs().rtfAnswers.push_back(6);
+    window.fristGrid().selectRow(0);
+    window.Loeschen();
+    EXPECT_EQ(requestsOf(id), 2);
+    EXPECT_EQ(idsOf(kCompany), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+  }
+  {
+    SCOPED_TRACE("a duplicate");
+    open(kCompany, "Copy");
+    frmStammdatenJur window;
+    EXPECT_EQ(gridIds(window), idsOf(kCompany));
+    EXPECT_FALSE(window.button(QStringLiteral("btnNeuerEintrag")).isEnabled());
+    EXPECT_FALSE(window.button(QStringLiteral("btnEintragLoeschen")).isEnabled());
+    EXPECT_FALSE(window.fristField(0).isEnabled());
+    window.NeueFrist();
+    EXPECT_EQ(requestsOf(kCompany), 2);
+    window.reject();
+    const std::int32_t id = feld("SteuerPfVlID").toInt();
+    ASSERT_NE(id, kCompany);
+    EXPECT_EQ(requestsOf(id), 2);
+    EXPECT_EQ(idsOf(kCompany), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+  }
+}
+
 TEST_F(MasterDataWindowTest, ANameChangeAsksForTheAddressAndStillSaves) {
   open(kCompany);
   frmStammdatenJur window;

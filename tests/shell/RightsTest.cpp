@@ -62,6 +62,17 @@ TEST_F(RightsTest, TheDeadlineRightFollowsTheGroupOfThatName) {
   EXPECT_FALSE(shell::IsNoFristenUser());
 }
 
+TEST_F(RightsTest, TheDeadlineRightFindsTheUserDatabaseWhateverTheSeparatorAndTheCase) {
+  ASSERT_TRUE(QFile::rename(userDbPath(), dir() + QStringLiteral("bkto.FISK")));
+  QString folder = dir();
+  folder.chop(1);
+  core::gProjekt().DbPfad = folder + QLatin1Char('\\');
+  as("user3");
+  core::gProjekt().BGruppen = shell::GetBenutzerGruppen();
+  EXPECT_FALSE(core::gProjekt().BGruppen.isEmpty());
+  EXPECT_TRUE(shell::IsNoFristenUser());
+}
+
 TEST_F(RightsTest, AdministratorAndPasswordChangeByAccount) {
   {
     auto db = users();

@@ -272,5 +272,23 @@ TEST_P(StartupEndingsTest, EndsOrGoesOnWithItsMessages) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, StartupEndingsTest, ::testing::ValuesIn(kEndingCases));
 
+class FirstStartTest : public StartupFixture {};
+
+// The start settles the language (French here) before it opens the client database.
+TEST_F(FirstStartTest, WithoutAClientDatabaseTheMessageNamesTheMissingFileInPlainWords) {
+  const QString missing = dataFolder() + QStringLiteral("fiskaroJur.MDB");
+  QFile::remove(missing);
+  dialogs().msgBoxAnswers = {kOk};
+  dialogs().rtfAnswers = {kOk};
+
+  ASSERT_TRUE(start().has_value());
+
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  const QString shown = QFileInfo(missing).absoluteFilePath();
+  EXPECT_EQ(dialogs().msgBoxes[0].text,
+            QStringLiteral("Le fichier %1 est introuvable. 3024 DBOeffnen :").arg(shown) + missing)
+      << dialogs().msgBoxes[0].text.toStdString();
+}
+
 }  // namespace
 }  // namespace shell_tests

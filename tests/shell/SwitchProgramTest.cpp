@@ -4,6 +4,7 @@
 #include "shell/SwitchProgram.h"
 
 #include "core/DbState.h"
+#include "core/EndInOrder.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
@@ -72,6 +73,8 @@ class SwitchProgramTest : public UserDbFixture {
     services->calls = &calls;
     services_ = services.get();
     shell::setSwitchServices(std::move(services));
+    // The end goes through the main window's unload, without "EXIT" first.
+    core::setEndInOrder([this](bool runExit) { calls << (runExit ? QStringLiteral("end after EXIT") : QStringLiteral("unload")); });
     shell::programStarter() = [this](const QString& program, const QStringList& arguments) {
       started << QFileInfo(program).fileName();
       closedAtStart = !core::gKundeDB() && !core::gProjDB();
@@ -174,7 +177,7 @@ TEST_F(SwitchProgramTest, AReturnOfAnotherCantonGoesToItsBuild) {
   EXPECT_TRUE(exited);
   EXPECT_EQ(lastKey, QStringLiteral("GHS GHA"));
   EXPECT_EQ(messages(), QStringList{text("Programmwechsel")});
-  EXPECT_EQ(calls, QStringList{QStringLiteral("save")});
+  EXPECT_EQ(calls, (QStringList{QStringLiteral("save"), QStringLiteral("unload")}));
   EXPECT_EQ(rootValue("Kanton"), QStringLiteral("ZH"));
   EXPECT_EQ(rootValue("Jahr"), QStringLiteral("2014"));
   EXPECT_EQ(started, QStringList{QStringLiteral("FISKJZH15")});
@@ -354,7 +357,7 @@ TEST_F(ServerFolderRestartTest, RemovingTheServerFolderAsksAndEndsWhenItIsInUse)
        QString(),
        kYes,
        QString(),
-       {QStringLiteral("closeMainForm"), QStringLiteral("save"), QStringLiteral("clearAll")},
+       {QStringLiteral("closeMainForm"), QStringLiteral("save"), QStringLiteral("clearAll"), QStringLiteral("unload")},
        true},
   };
   for (const auto& c : cases) {
@@ -388,7 +391,7 @@ TEST_F(ServerFolderRestartTest, ChoosingTheServerFolderRestartsTheOwnBuild) {
   });
   EXPECT_TRUE(endsWith([] { shell::DBPfad(); }).has_value());
   EXPECT_EQ(server(), chosen + QLatin1Char('\\'));
-  EXPECT_EQ(calls, QStringList{QStringLiteral("closeMainForm")});
+  EXPECT_EQ(calls, (QStringList{QStringLiteral("closeMainForm"), QStringLiteral("unload")}));
   EXPECT_EQ(started, QStringList{QStringLiteral("FISKJGE15")});
   EXPECT_TRUE(closedAtStart);
   EXPECT_EQ(received("FISKJGE15"), QStringList{QStringLiteral("0")});

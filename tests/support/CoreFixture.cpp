@@ -25,6 +25,7 @@
 #include "core/ReturnTypes.h"
 #include "core/ScheduleFileSuffix.h"
 #include "core/ScheduleHooks.h"
+#include "core/EndInOrder.h"
 #include "core/StartWebUpdate.h"
 #include "core/TaxForms.h"
 #include "core/Texts.h"
@@ -38,9 +39,7 @@
 #include <QFileInfo>
 
 namespace testing_support {
-namespace {
 
-// Every piece of program-wide state a test may have changed.
 void resetProgramState() {
   // The recordsets go before the databases they read.
   core::resetFormRecordsets();
@@ -57,6 +56,7 @@ void resetProgramState() {
   core::setScheduleFileSuffix({});
   core::setReturnTypeDb({});
   core::setStartWebUpdate({});
+  core::setEndInOrder({});
   core::setBuildEncolSHook({});
   core::resetVersionsinfoMemory();
   platform::setRegionalFormats(nullptr);
@@ -76,8 +76,6 @@ void resetProgramState() {
   clients::resetReturnHooks();
   clients::resetVertreter();
 }
-
-}  // namespace
 
 void CoreFixture::SetUp() {
   ASSERT_TRUE(temp_.isValid());

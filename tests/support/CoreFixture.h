@@ -12,6 +12,9 @@
 
 namespace testing_support {
 
+// Every piece of program-wide state a test (or a benchmark) may have changed, back to its start.
+void resetProgramState();
+
 // Fresh program-wide state for every test: a new application object and key names, empty
 // page catalogues and value sets, the dialog double, settings in memory, a fixed clock and a
 // private folder to work in.

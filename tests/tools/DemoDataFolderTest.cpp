@@ -326,6 +326,16 @@ TEST_F(DemoDataFolderRefusal, TheReturnPagesAreStoredWithTheirLinksOn) {
   EXPECT_EQ(main.VD(1, 8), QString());
   EXPECT_EQ(main.VN(1, 30), QStringLiteral("36400.00"));
   EXPECT_EQ(main.VA(0, 6), QStringLiteral("Atelier Lumen SA"));
+
+  // The commitments page ticks its rows from the stored codes when the reader loads it.
+  core::cantonLayer().MakeTaxForms(QStringLiteral("QEA QEA"), QStringLiteral("Engagements hors bilan"), 0);
+  core::cantonLayer().KantonLesen(QStringLiteral("QEA QE"), QStringLiteral("A---"));
+  const QString tick(QChar(252));
+  const core::ValueArray& texts = core::valueStore().pages.VA;
+  EXPECT_EQ(QStringList({texts(0, 2), texts(0, 3), texts(0, 4)}), QStringList({tick, "", ""}));
+  EXPECT_EQ(QStringList({texts(0, 7), texts(0, 8), texts(0, 9)}), QStringList({"", "", tick}));
+  EXPECT_EQ(QStringList({texts(0, 12), texts(0, 13), texts(0, 14)}), QStringList({"", "", ""}));
+  EXPECT_EQ(core::valueStore().pages.VD(0, 3), "Z");
   core::resetFormRecordsets();
   core::setFormDataDatabase({});
   core::setCantonLayer(nullptr);

@@ -45,7 +45,7 @@ class DemoScript : public testing_support::CoreFixture {
                           "[SOFTWARE\\Velmont\\Fiskaro]\nDB_Pfad_J=/srv/my-own-data/\n");
   }
 
-  int runScript() {
+  int runScript(const QStringList& flags = {}) {
     QProcess script;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), dir() + QStringLiteral("home"));
@@ -54,7 +54,7 @@ class DemoScript : public testing_support::CoreFixture {
     script.setProcessEnvironment(env);
     script.setWorkingDirectory(dir());
     script.setProcessChannelMode(QProcess::ForwardedChannels);
-    script.start(QStringLiteral(FISKARO_SOURCE_DIR "/scripts/demo-data"), {build_});
+    script.start(QStringLiteral(FISKARO_SOURCE_DIR "/scripts/demo-data"), flags + QStringList{build_});
     if (!script.waitForFinished(60000)) return -1;
     return script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1;
   }
@@ -103,6 +103,23 @@ TEST_F(DemoScript, MakesTheFolderOnceAndWritesOnlyTheDemoSettings) {
   ASSERT_EQ(runScript(), 0);
   EXPECT_TRUE(bytes(database) == made);
   EXPECT_EQ(userSettings(), before);
+}
+
+TEST_F(DemoScript, UsersPutsTheDeliveredUserDatabaseIntoTheFolderOnce) {
+  const QString delivered = writeFile(QStringLiteral("build/program/BKTO.fisk"), "delivered");
+  ASSERT_EQ(runScript({QStringLiteral("--users")}), 0);
+  const QString users = build_ + QStringLiteral("/demo-data/BKTO.fisk");
+  EXPECT_EQ(bytes(users), QByteArray("delivered"));
+  EXPECT_EQ(files(build_ + QStringLiteral("/demo-data")),
+            (QStringList{QStringLiteral("BKTO.fisk"), QStringLiteral("GE/GE15J.MDB"), QStringLiteral("Serienbrief/Mandatsliste.csv"),
+                         QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv"), QStringLiteral("fiskaroJur.MDB")}));
+
+  // Accounts changed in the demo are kept.
+  QFile::remove(users);
+  writeFile(QStringLiteral("build/demo-data/BKTO.fisk"), "changed");
+  ASSERT_EQ(runScript({QStringLiteral("--users")}), 0);
+  EXPECT_EQ(bytes(users), QByteArray("changed"));
+  EXPECT_EQ(bytes(delivered), QByteArray("delivered"));
 }
 
 }  // namespace

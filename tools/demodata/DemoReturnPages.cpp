@@ -32,6 +32,13 @@ void setAmounts(core::ValueArrays& main) {
     main.VN(1, index) = QString::fromLatin1(amount);
 }
 
+// The row codes of the off-balance-sheet commitments: the reader ticks a box of the rows
+// "C" and "G" and leaves the row of the unknown code empty.
+void setCommitmentCodes(core::ValueArrays& pages) {
+  pages.VA(0, 0) = QStringLiteral("Atelier Lumen SA");
+  for (const auto& [row, code] : {std::pair{1, "C"}, {2, "G"}, {3, "Z"}}) pages.VD(0, row) = QString::fromLatin1(code);
+}
+
 }  // namespace
 
 std::optional<QString> writeDemoReturnPages(const QString& dataFolder) {
@@ -50,12 +57,16 @@ std::optional<QString> writeDemoReturnPages(const QString& dataFolder) {
     // The catalogue takes the pages' value counts from the Geneva layer.
     auto previous = core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
     core::cantonLayer().MakeTaxForms(QStringLiteral("GHS GHA"), QStringLiteral("Déclaration d'impôt"), 0);
+    core::cantonLayer().MakeTaxForms(QStringLiteral("QEA QEA"), QStringLiteral("Engagements hors bilan"), 0);
     core::setCantonLayer(std::move(previous));
     core::ValueArrays& main = core::valueStore().mainForm;
     setLinkCells(main.VD);
     setAmounts(main);
     core::Speichern(true, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("AB"), false, true, true, true);
     if (core::valueStore().gMainFormChanged) failure = QStringLiteral("cannot write the demo return's pages");
+    setCommitmentCodes(core::valueStore().pages);
+    core::Speichern(false, QStringLiteral("QE"), QStringLiteral("QEA"), QStringLiteral("A---"), false, true, true, true);
+    if (core::valueStore().gPageChanged) failure = QStringLiteral("cannot write the demo return's page QEA");
   }
   core::resetFormRecordsets();
   core::setFormDataDatabase({});

@@ -17,6 +17,8 @@ constexpr double kPitch = 4.8;
 constexpr double kLabelWidth = 8;
 constexpr double kGap = 1.5;
 constexpr double kMinFieldWidth = 10;
+// The room an icon beside a field takes: its width (the field's height) and a tenth more.
+constexpr double kIconRoom = 1.1 * kBoxHeight;
 
 QString mm(double value) {
   QString text = QString::number(value, 'f', 2);
@@ -55,7 +57,8 @@ LayoutResult plainLayout(const PageOutline& page) {
   const int columns = fields.empty() ? 1 : static_cast<int>((fields.size() + rows - 1) / rows);
   const double columnWidth = (page.width - 2 * kMargin) / columns;
   const double fieldWidth = columnWidth - kLabelWidth - kGap;
-  if (rows < 1 || fieldWidth < kMinFieldWidth)
+  const double iconRoom = (page.iconLeft.empty() ? 0 : kIconRoom) + (page.iconRight.empty() ? 0 : kIconRoom);
+  if (rows < 1 || fieldWidth - iconRoom < kMinFieldWidth)
     return {{}, QStringLiteral("%1: %2 fields do not fit a page of %3 x %4 mm")
                     .arg(page.pageCode)
                     .arg(fields.size())
@@ -89,12 +92,14 @@ LayoutResult plainLayout(const PageOutline& page) {
       if (at + 1 != chain.end()) to = code(fields[*(at + 1)].kind, fields[*(at + 1)].index);
     }
     const bool isText = field.kind == QLatin1Char('A');
+    const double left = x + kLabelWidth + 0.5 + (page.iconLeft.count(label) ? kIconRoom : 0);
+    const double right = x + kLabelWidth + 0.5 + fieldWidth - (page.iconRight.count(label) ? kIconRoom : 0);
     const int type = isText ? 80 : field.kind == QLatin1Char('N') ? 81 : 82;
     lines << QStringLiteral("%1|V%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|0|1|||0")
                  .arg(type)
                  .arg(field.kind)
                  .arg(field.index, 3, 10, QLatin1Char('0'))
-                 .arg(mm(x + kLabelWidth + 0.5), mm(y), mm(x + kLabelWidth + 0.5 + fieldWidth), mm(y + kBoxHeight))
+                 .arg(mm(left), mm(y), mm(right), mm(y + kBoxHeight))
                  .arg(isText ? 0 : 2)
                  .arg(from, to, isText ? QStringLiteral("0") : QStringLiteral("12.2"));
   }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 
 // The plain layout of a page: its title and one labelled input field per value index.
 namespace gelayouts {
@@ -18,6 +19,10 @@ struct PageOutline {
   std::int16_t anzVA = -1;  // highest index of each kind, -1 none
   std::int16_t anzVN = -1;
   std::int16_t anzVR = -1;
+  // Fields ("A006", "N049") beside which the page window draws an icon: an options icon at the
+  // left, a link button at the right.
+  std::set<QString> iconLeft;
+  std::set<QString> iconRight;
 };
 
 struct LayoutResult {
@@ -26,7 +31,9 @@ struct LayoutResult {
 };
 
 // Title lines at the top, then the fields column by column: every VA, then every VN, then
-// every VR, each with its code as label; VA and VN fields are chained in that order.
+// every VR, each with its code as label; VA and VN fields are chained in that order. A field
+// with an icon is narrowed on that side so that the icon covers neither its label nor a
+// neighbour.
 LayoutResult plainLayout(const PageOutline& page);
 
 }  // namespace gelayouts

@@ -5,10 +5,12 @@
 
 #include "PlainLayout.h"
 #include "canton/ge/GeCantonLayer.h"
+#include "core/LinkedFields.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/SettingsStore.h"
+#include "forms/PageGlobals.h"
 #include "shell/MenuModel.h"
 
 #include <QDir>
@@ -26,6 +28,30 @@ int fail(const QString& message) {
   return 1;
 }
 
+QString fieldCode(QChar kind, int index) { return kind + QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0')); }
+
+// Marks the fields of the page that get an icon: an options icon from the field's attribute,
+// a link button from a link to another page or a schedule, under the page's group.
+void markIcons(const core::TaxForm& form, gelayouts::PageOutline& outline) {
+  const QString code = form.Name + form.page;
+  core::gTaxForm().DBField = form.DBField;
+  core::cantonLayer().MakeLinkedFields(code, form.IsGH);
+  for (const auto& [kind, count] : {std::pair{QLatin1Char('A'), form.AnzVA}, {QLatin1Char('N'), form.AnzVN}}) {
+    for (std::int16_t i = 0; i <= count; ++i) {
+      const QString key = fieldCode(kind, i);
+      core::cantonLayer().OptionCheck(code, QStringLiteral("V") + kind, i);
+      // The icon's side as the page window reads it: "#OL…", or behind a check-box group ("#C1,C1#OL").
+      const QString attribute = forms::pageGlobals().gFieldAttribute.toUpper();
+      const QString side = attribute.startsWith(QLatin1String("#O")) ? attribute.left(3) : attribute.mid(6, 3);
+      if (attribute.contains(QLatin1String("#O")) && side == QLatin1String("#OL")) outline.iconLeft.insert(key);
+      if (attribute.contains(QLatin1String("#O")) && side == QLatin1String("#OR")) outline.iconRight.insert(key);
+      if (!forms::pageGlobals().gScheduleLink.isEmpty()) outline.iconRight.insert(key);
+      if (core::gLinkedFields().Contains(key) && core::gLinkedFields().Item(key).RelatedForms.mid(3, 1) == QLatin1String(" "))
+        outline.iconRight.insert(key);
+    }
+  }
+}
+
 // Builds the catalogue with the return kind's flags and adds its pages to the outlines.
 void registerPages(bool capitalCompany, std::map<QString, gelayouts::PageOutline>& outlines) {
   core::Projekt& p = core::gProjekt();
@@ -39,8 +65,9 @@ void registerPages(bool capitalCompany, std::map<QString, gelayouts::PageOutline
   for (int i = 1; i <= forms.Count(); ++i) {
     const core::TaxForm& form = forms.Item(i);
     const QString code = form.Name + form.page;
-    if (outlines.count(code)) continue;
-    outlines[code] = {code, form.Caption, form.Caption2, form.Width, form.Height, form.AnzVA, form.AnzVN, form.AnzVR};
+    if (!outlines.count(code))
+      outlines[code] = {code, form.Caption, form.Caption2, form.Width, form.Height, form.AnzVA, form.AnzVN, form.AnzVR, {}, {}};
+    markIcons(form, outlines[code]);
   }
 }
 

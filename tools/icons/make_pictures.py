@@ -31,6 +31,8 @@ FONT = {  # 5 x 7 glyphs
     'N': ['10001', '11001', '10101', '10011', '10001', '10001', '10001'],
     'T': ['11111', '00100', '00100', '00100', '00100', '00100', '00100'],
     'X': ['10001', '10001', '01010', '00100', '01010', '10001', '10001'],
+    'P': ['11110', '10001', '10001', '11110', '10000', '10000', '10000'],
+    'C': ['01110', '10001', '10000', '10000', '10000', '10001', '01110'],
     ' ': ['00000'] * 7,
 }
 
@@ -388,19 +390,16 @@ def start_picture():
     return c
 
 
-def write_bmp(path, c):
-    row = (c.w * 3 + 3) & ~3
-    pixels = bytearray()
-    for y in range(c.h - 1, -1, -1):
-        line = bytearray()
-        for x in range(c.w):
-            r, g, b, _ = c.px[y][x]
-            line += bytes((b, g, r))
-        pixels += line + bytes(row - len(line))
-    header = struct.pack('<2sIHHI', b'BM', 54 + len(pixels), 0, 0, 54)
-    info = struct.pack('<IiiHHIIiiII', 40, c.w, c.h, 1, 24, 0, len(pixels), 3780, 3780, 0, 0)
-    with open(path, 'wb') as f:
-        f.write(header + info + pixels)
+def copy_mark(word, turned):
+    # The mark printed on copies: the word in red inside a red frame; turned by 180 degrees
+    # for the inner sides of a sheet that are printed upside down.
+    c = Canvas(280, 100, WHITE)
+    for k in range(4):
+        c.frame(k, k, 279 - k, 99 - k, RED)
+    c.text((280 - (6 * len(word) - 1) * 7) // 2, 26, word, RED, 7)
+    if turned:
+        c.px = [list(reversed(row)) for row in reversed(c.px)]
+    return c
 
 
 # Skins 2 to 6: a light and a strong colour each.
@@ -534,6 +533,9 @@ def main():
     write_ico(os.path.join(OUT, 'Pflichtfeld.ICO'), mandatory())
     for name, label in (('Beiblatt.bmp', 'BEIBL'), ('Beiblatt1.bmp', 'ANNEXE'), ('Beiblatt2.bmp', 'ALLEG')):
         write_bmp(os.path.join(OUT, name), sheet_button(label))
+    for suffix, word in (('', 'KOPIE'), ('1', 'COPIE'), ('2', 'COPIA')):
+        write_bmp(os.path.join(OUT, 'copy%s.bmp' % suffix), copy_mark(word, False))
+        write_bmp(os.path.join(OUT, 'copyK%s.bmp' % suffix), copy_mark(word, True))
     write_bmp(os.path.join(OUT, 'option0.bmp'), option_image(True))
     write_bmp(os.path.join(OUT, 'option1.bmp'), option_image(False))
     write_bmp(os.path.join(OUT, 'aufstellung.bmp'), schedule_image())

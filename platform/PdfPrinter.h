@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/Printer.h"
+
+#include <QPrinter>
+
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+inline const QString kPdfPrinterName = QStringLiteral("Fiskaro PDF 4.0");
+
+// The file the PDF printer writes its next document to; taken when the document begins.
+void setPendingPdfFile(const QString& path);
+QString pendingPdfFile();
+// The folder the save dialog starts in when no file is pending, asked for at each dialog.
+void setPdfStartFolder(std::function<QString()> folder);
+
+// A printer that draws through QPrinter in PDF mode. Subclasses say where a finished document
+// goes; the drawing keeps each paper's border exactly as the geometry gives it.
+class QPrinterDevice : public Printer {
+ public:
+  using Printer::Printer;
+
+ protected:
+  QPaintDevice* beginDocument(const JobSettings& job, const PageGeometry& page) override;
+  void beginPage(const PageGeometry& page) override;
+  bool finishDocument() override;
+  void abortDocument() override;
+  // The file the document is drawn into; empty cancels it.
+  virtual QString openOutput(const JobSettings& job) = 0;
+  // Hands the drawn file on; false when that failed.
+  virtual bool deliver(const QString& drawn, const JobSettings& job) = 0;
+  // Removes what openOutput made.
+  virtual void discard(const QString& drawn) = 0;
+
+ private:
+  std::unique_ptr<QPrinter> printer_;
+  QString drawn_;
+  JobSettings job_;
+};
+
+// The program's own PDF printer: every paper, a 5 mm border, duplex accepted without effect.
+// A document goes to the pending file, or to the file the save dialog gives, through a
+// temporary file beside it that replaces the target only when the document is complete.
+class PdfPrinter final : public QPrinterDevice {
+ public:
+  PdfPrinter() : QPrinterDevice(kPdfPrinterName) {}
+
+ protected:
+  QString openOutput(const JobSettings& job) override;
+  bool deliver(const QString& drawn, const JobSettings& job) override;
+  void discard(const QString& drawn) override;
+
+ private:
+  QString target_;
+};
+
+std::unique_ptr<Printer> openPdfPrinter();
+
+}  // namespace platform

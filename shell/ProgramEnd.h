@@ -1,0 +1,12 @@
+#pragma once
+
+// The shell's part of the program's orderly end (core/EndInOrder.h).
+namespace shell {
+
+// Runs the dispatcher's "EXIT" when asked for (an open page is closed and saved with the
+// master data; without one "EXIT" ends the program itself), then unloads the main window,
+// which keeps the window state, the magnification and the login stamp and removes the
+// temporary FDF files.
+void EndThroughUnload(bool runExit);
+
+}  // namespace shell

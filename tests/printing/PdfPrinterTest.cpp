@@ -1,0 +1,146 @@
+#include "tests/printing/PrintingFixture.h"
+
+#include "forms/PrintRun.h"
+#include "platform/CupsPrinter.h"
+#include "platform/PdfPrinter.h"
+#include "platform/TempDir.h"
+#include "platform/PrinterFonts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace printing_tests {
+namespace {
+
+class PdfPrinterTest : public PrintingFixture {
+ protected:
+  QStringList folderEntries(const QString& folder) const {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+  }
+  static QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+  }
+  platform::PdfPrinter pdf;
+};
+
+TEST_F(PdfPrinterTest, ADocumentGoesToThePendingFileWithAFiveMillimetreBorder) {
+  EXPECT_EQ(pdf.capability(platform::DeviceCap::HorzSize), 200);
+  EXPECT_EQ(pdf.capability(platform::DeviceCap::VertSize), 287);
+  const QString target = dir() + QStringLiteral("out/page.pdf");
+  platform::setPendingPdfFile(target);
+  pdf.CurrentX = 20;
+  pdf.CurrentY = 30;
+  pdf.Print(QStringLiteral("Erste Zeile"));
+  pdf.setOrientation(2);
+  pdf.NewPage();
+  pdf.Print(QStringLiteral("Quer"));
+  EXPECT_TRUE(platform::pendingPdfFile().isEmpty());
+  ASSERT_TRUE(pdf.EndDoc());
+  EXPECT_EQ(folderEntries(dir() + QStringLiteral("out")), QStringList{"page.pdf"});
+  const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("2"), target});
+  EXPECT_TRUE(info.contains(QStringLiteral("Pages:           2"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QStringLiteral("Page    1 size:  595 x 842 pts (A4)"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QStringLiteral("Page    2 size:  842 x 595 pts (A4)"))) << info.toStdString();
+  // The text is real text, its top-left 5 + 20 mm from the sheet's left edge.
+  const QString box = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                        QStringLiteral("1"), target, QStringLiteral("-")});
+  const int at = box.indexOf(QStringLiteral(">Erste<"));
+  ASSERT_GE(at, 0) << box.toStdString();
+  const int xMin = box.lastIndexOf(QStringLiteral("xMin=\""), at);
+  const double x = box.mid(xMin + 6, box.indexOf(QLatin1Char('"'), xMin + 6) - xMin - 6).toDouble();
+  EXPECT_NEAR(x * 25.4 / 72.0, 25.0, 0.5);
+  EXPECT_TRUE(run(QStringLiteral("pdffonts"), {target}).contains(QStringLiteral("LiberationSans")));
+}
+
+TEST_F(PdfPrinterTest, ACancelledOrFailedDocumentLeavesTheOlderFileAndNoPart) {
+  const QString target = dir() + QStringLiteral("keep.pdf");
+  writeFile(QStringLiteral("keep.pdf"), "older");
+  platform::setPendingPdfFile(target);
+  pdf.Print(QStringLiteral("x"));
+  pdf.KillDoc();
+  EXPECT_EQ(folderEntries(dir()), QStringList{"keep.pdf"});
+  QFile older(target);
+  ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+  EXPECT_EQ(older.readAll(), QByteArray("older"));
+
+  // A folder that cannot be made (a file stands in its place): the file and the reason are
+  // named, nothing is printed.
+  const QString locked = dir() + QStringLiteral("keep.pdf");
+  platform::setPendingPdfFile(locked + QStringLiteral("/new.pdf"));
+  dialogs().msgBoxAnswers.push_back(1);
+  pdf.Print(QStringLiteral("x"));
+  EXPECT_FALSE(pdf.documentOpen());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_TRUE(dialogs().msgBoxes[0].text.startsWith(locked + QStringLiteral("/new.pdf: "))) << dialogs().msgBoxes[0].text.toStdString();
+  EXPECT_EQ(folderEntries(dir()), QStringList{"keep.pdf"});
+}
+
+TEST_F(PdfPrinterTest, WithoutAPendingFileTheSaveDialogAsksAndCancelDiscards) {
+  platform::setPdfStartFolder([this] { return dir(); });
+  dialogs().saveAnswers.push_back(std::nullopt);
+  pdf.Print(QStringLiteral("x"));
+  EXPECT_FALSE(pdf.documentOpen());
+  ASSERT_EQ(dialogs().saveRequests.size(), 1u);
+  EXPECT_EQ(dialogs().saveRequests[0].title, QStringLiteral("Fiskaro PDF 4.0"));
+  EXPECT_EQ(dialogs().saveRequests[0].filter, QStringLiteral("Pdf (*.pdf)|*.pdf"));
+  EXPECT_EQ(dialogs().saveRequests[0].initDir, dir());
+  EXPECT_TRUE(folderEntries(dir()).isEmpty());
+
+  dialogs().saveAnswers.push_back(dir() + QStringLiteral("chosen.pdf"));
+  pdf.Print(QStringLiteral("x"));
+  EXPECT_TRUE(pdf.EndDoc());
+  EXPECT_EQ(folderEntries(dir()), QStringList{"chosen.pdf"});
+  platform::setPdfStartFolder({});
+}
+
+TEST_F(PdfPrinterTest, ARefusingQueueIsNamedWithCupsReasonAndLeavesNoSpoolFile) {
+  platform::CupsPrinter queue(QStringLiteral("Fiskaro-Test-Gone"));
+  const QStringList before = folderEntries(platform::tempDir());
+  queue.Print(QStringLiteral("x"));
+  dialogs().msgBoxAnswers.push_back(1);
+  EXPECT_FALSE(queue.EndDoc());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_TRUE(dialogs().msgBoxes[0].text.startsWith(QStringLiteral("Fiskaro-Test-Gone: "))) << dialogs().msgBoxes[0].text.toStdString();
+  EXPECT_GT(dialogs().msgBoxes[0].text.size(), 20);
+  EXPECT_EQ(folderEntries(platform::tempDir()), before);
+}
+
+TEST_F(PdfPrinterTest, AMissingBinIsToldOncePerRun) {
+  std::vector<std::pair<QString, std::int16_t>> told;
+  platform::setMissingBinNotice([&](const QString& printer, std::int16_t bin) { told.emplace_back(printer, bin); });
+  platform::CupsPrinter queue(QStringLiteral("Fiskaro-Test-Gone"));
+  queue.setPaperBin(3);
+  for (int document = 0; document < 2; ++document) {
+    queue.Print(QStringLiteral("x"));
+    dialogs().msgBoxAnswers.push_back(1);
+    queue.EndDoc();
+  }
+  EXPECT_EQ(told, (std::vector<std::pair<QString, std::int16_t>>{{QStringLiteral("Fiskaro-Test-Gone"), 3}}));
+  forms::resetPrintRun();
+  queue.Print(QStringLiteral("x"));
+  dialogs().msgBoxAnswers.push_back(1);
+  queue.EndDoc();
+  EXPECT_EQ(told.size(), 2u);
+  platform::setMissingBinNotice([](const QString&, std::int16_t) {});
+}
+
+TEST(PrinterFonts, TheFacesOfThePagesResolveToInstalledFamilies) {
+  const std::pair<const char*, const char*> cases[] = {{"Arial", "Liberation Sans"},      {"Times New Roman", "Liberation Serif"},
+                                                       {"Courier New", "Liberation Mono"}, {"Wingdings", "DejaVu Sans"},
+                                                       {"OCR-B-10 BT", "OCR B"},           {"OCR A Std", "OCR B"}};
+  for (const auto& [face, family] : cases) {
+    const QFont font(platform::printerFontFamily(QLatin1String(face)));
+    EXPECT_EQ(QFontInfo(font).family(), QLatin1String(family)) << face;
+  }
+}
+
+}  // namespace
+}  // namespace printing_tests
