@@ -11,9 +11,21 @@
 #include "printing/PrintTargetsImpl.h"
 #include "printing/Printers.h"
 #include "shell/CommandTargets.h"
+#include "shell/ReportDocument.h"
 #include "shell/StartupServices.h"
 
 namespace printing {
+namespace {
+
+// Lists printed through the report window take their copies and paper bin from the print
+// settings.
+class SettingsReportWindow final : public shell::ReportWindow {
+ public:
+  std::int16_t GetCopies() override { return printing::GetCopies(); }
+  QString GetPaperBin0() override { return QString::number(printing::GetPaperBin0()); }
+};
+
+}  // namespace
 
 void installPrinting() {
   platform::setPrinters(platform::systemPrinters());
@@ -29,6 +41,7 @@ void installPrinting() {
   });
   shell::setPrintTargets(std::make_unique<PrintTargetsImpl>());
   forms::setPrintServices(std::make_unique<PagePrintServices>());
+  shell::setReportWindow(std::make_unique<SettingsReportWindow>());
 }
 
 }  // namespace printing

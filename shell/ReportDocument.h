@@ -33,8 +33,8 @@ class ReportWindow {
   virtual std::optional<QString> print(const ReportDocument& document, bool preview);
   // The page set-up dialog for the list type: 1 print, 2 preview, 0 or 3 cancel. Stand-in: 1.
   virtual int frmSeiteEinrichten(const QString& type);
-  // The number of copies and the paper bin of the print settings. Stand-ins: 1 and the
-  // printer's default.
+  // The number of copies and the paper bin of the print settings (the printing installs
+  // them; without it 1 and the printer's default).
   virtual std::int16_t GetCopies();
   virtual QString GetPaperBin0();
 };

@@ -4,7 +4,9 @@
 #include "forms/PrintRun.h"
 #include "platform/CupsPrinter.h"
 #include "platform/PdfPrinter.h"
+#include "printing/InstallPrinting.h"
 #include "printing/Printers.h"
+#include "shell/ReportDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,16 @@ TEST_F(PrintersTest, CopiesAndColour) {
   printing::SetPrinterColor(true);
   EXPECT_EQ(recorder().ColorMode(), 1);
   EXPECT_TRUE(printing::GetPrinterColor());
+}
+
+TEST_F(PrintersTest, ListsThroughTheReportWindowTakeCopiesAndBinFromThePrintSettings) {
+  EXPECT_EQ(shell::reportWindow().GetCopies(), 1);
+  EXPECT_EQ(shell::reportWindow().GetPaperBin0(), QString());
+  printing::installPrinting();
+  printing::SetCopies(3);
+  EXPECT_EQ(shell::reportWindow().GetCopies(), 3);
+  EXPECT_EQ(shell::reportWindow().GetPaperBin0(), QString::number(printing::GetPaperBin0()));
+  shell::setReportWindow(nullptr);
 }
 
 TEST_F(PrintersTest, AtStartTheSystemDefaultElseTheFirstQueueElseThePdfPrinterIsCurrent) {
