@@ -27,7 +27,7 @@ class GeCantonLayer : public core::CantonLayer {
 
   // The field layout of a Geneva schedule key; other keys through the default.
   QString AufstellungFeldZiel(const QString& key) override;
-  // No Geneva figure sheet moves cells by spec: "" for every key.
+  // No Geneva figure sheet moves cells by a layout: "" for every key.
   QString AufstellungKalkCode(const QString& key) override;
 };
 

@@ -15,7 +15,7 @@ namespace {
 // in the first row with the step of its index from row to row ("N050+10"); "-" is a column
 // without target, "8x-" eight of them, "G" the target "G". Without columns no cell has a
 // target. A row range (counted from 1) gives the targets only to its rows, counting the steps
-// from its first row; the spec then ends after its last row.
+// from its first row; the layout then ends after its last row.
 struct TargetLine {
   const char* keys;
   int rows;
@@ -119,25 +119,25 @@ QString target(const Column& column, int rowOffset) {
   return column.kind + QStringLiteral("%1").arg(column.first + column.step * rowOffset, 3, 10, QLatin1Char('0'));
 }
 
-QString specOf(const TargetLine& line) {
-  QString spec = QString::number(line.rows) + kSep + QString::number(line.columns) + kSep + kSep;
+QString layoutOf(const TargetLine& line) {
+  QString layout = QString::number(line.rows) + kSep + QString::number(line.columns) + kSep + kSep;
   const std::vector<Column> columns = columnsOf(line.targets);
-  if (columns.empty()) return spec;
+  if (columns.empty()) return layout;
   const int first = line.firstRow > 0 ? line.firstRow : 1;
   const int last = line.lastRow > 0 ? line.lastRow : line.rows;
   for (int row = 1; row < first; ++row)
-    for (int c = 0; c < line.columns; ++c) spec += kSep;
+    for (int c = 0; c < line.columns; ++c) layout += kSep;
   for (int row = first; row <= last; ++row)
-    for (const Column& column : columns) spec += target(column, row - first) + kSep;
-  return spec;
+    for (const Column& column : columns) layout += target(column, row - first) + kSep;
+  return layout;
 }
 
 const QHash<QString, QString>& specs() {
   static const QHash<QString, QString> table = [] {
     QHash<QString, QString> built;
     for (const TargetLine& line : kLines) {
-      const QString spec = specOf(line);
-      for (const QString& key : QString::fromLatin1(line.keys).split(QLatin1Char(' '))) built.insert(key, spec);
+      const QString layout = layoutOf(line);
+      for (const QString& key : QString::fromLatin1(line.keys).split(QLatin1Char(' '))) built.insert(key, layout);
     }
     return built;
   }();

@@ -15,9 +15,9 @@ namespace {
 
 const QChar kSep(0xA6);
 
-QString spec(const char* key) { return core::cantonLayer().AufstellungFeldZiel(QLatin1String(key)); }
+QString layout(const char* key) { return core::cantonLayer().AufstellungFeldZiel(QLatin1String(key)); }
 
-// The targets of a spec, after its three header fields.
+// The targets of a layout, after its three header fields.
 QStringList targetsOf(const QString& data) {
   QStringList fields = data.split(kSep);
   return fields.mid(3, fields.size() - 4);
@@ -47,22 +47,22 @@ const char* const kKeys[] = {
 class GeScheduleTargets : public canton_testing::GenevaFixture {};
 
 TEST_F(GeScheduleTargets, TheWrittenOutSpecsMatchCharacterForCharacter) {
-  EXPECT_EQ(spec("TRLTRAVX000"),
+  EXPECT_EQ(layout("TRLTRAVX000"),
             QStringLiteral("4¦10¦¦A002¦N050¦N051¦N053¦N054¦N055¦N056¦N057¦N058¦N059¦A003¦N060¦N061¦N063¦N064¦N065¦N066¦"
                            "N067¦N068¦N069¦A004¦N070¦N071¦N073¦N074¦N075¦N076¦N077¦N078¦N079¦A005¦N080¦N081¦N083¦N084¦"
                            "N085¦N086¦N087¦N088¦N089¦"));
-  EXPECT_EQ(spec("SJVSJAVA092"),
+  EXPECT_EQ(layout("SJVSJAVA092"),
             QStringLiteral("5¦3¦¦A092¦N048¦N049¦A093¦N050¦N051¦A094¦N052¦N053¦A095¦N054¦N055¦A096¦N056¦N057¦"));
-  EXPECT_EQ(spec("B3LB3AVX001"), QStringLiteral("40¦16¦¦"));
-  EXPECT_TRUE(spec("QEAQEAVX000")
+  EXPECT_EQ(layout("B3LB3AVX001"), QStringLiteral("40¦16¦¦"));
+  EXPECT_TRUE(layout("QEAQEAVX000")
                   .startsWith(QStringLiteral("10¦10¦¦D001¦A002¦A003¦A004¦A005¦A006¦N000¦N001¦N002¦N003¦D002¦A007¦")));
-  EXPECT_EQ(rowOf(spec("WJVWJAVN065"), 2).mid(0, 11),
+  EXPECT_EQ(rowOf(layout("WJVWJAVN065"), 2).mid(0, 11),
             QString("N073¦A039¦N074¦N075¦N076¦N077¦G¦N079¦N080¦D008¦D118").split(kSep));
-  EXPECT_EQ(rowOf(spec("EB2EBAVA065"), 1),
+  EXPECT_EQ(rowOf(layout("EB2EBAVA065"), 1),
             QString("D008¦A065¦A057¦N065¦¦¦¦¦¦¦¦¦¦¦N000¦N001¦N002¦N003¦N004¦¦¦¦¦").split(kSep));
 
-  const QString b00 = spec("B00B2AVX000");
-  const QString b01 = spec("B01B2AVX000");
+  const QString b00 = layout("B00B2AVX000");
+  const QString b01 = layout("B01B2AVX000");
   ASSERT_TRUE(b01.startsWith(QStringLiteral("30¦28¦¦")));
   const QStringList targets = targetsOf(b01);
   ASSERT_EQ(targets.size(), 10 * 28);
@@ -76,15 +76,15 @@ TEST_F(GeScheduleTargets, OnlyTheFirstElevenCharactersCountAndOtherKeysGoToTheFe
   canton_testing::RecordingFederalForms& calls = *federal;
   federal->scheduleData = QStringLiteral("federal");
   core::setFederalForms(std::move(federal));
-  EXPECT_EQ(spec("WJVWJAVN065XYZ"), spec("WJVWJAVN065"));
+  EXPECT_EQ(layout("WJVWJAVN065XYZ"), layout("WJVWJAVN065"));
   EXPECT_EQ(calls.calls, QStringList());
-  EXPECT_EQ(spec("H01HHAVX000"), "federal");
-  EXPECT_EQ(spec("WJVWJAVN06"), "federal");
-  EXPECT_EQ(spec("wjvwjavn065"), "federal");
+  EXPECT_EQ(layout("H01HHAVX000"), "federal");
+  EXPECT_EQ(layout("WJVWJAVN06"), "federal");
+  EXPECT_EQ(layout("wjvwjavn065"), "federal");
   EXPECT_EQ(calls.calls, (QStringList{"FederalScheduleData(H01HHAVX000)", "FederalScheduleData(WJVWJAVN06)",
                                       "FederalScheduleData(wjvwjavn065)"}));
   core::setFederalForms(nullptr);
-  EXPECT_EQ(spec("H01HHAVX000"), "");
+  EXPECT_EQ(layout("H01HHAVX000"), "");
   for (const char* key : {"TRLTRAVX000", "B3LB3AVX001", "ZZZ"})
     EXPECT_EQ(core::cantonLayer().AufstellungKalkCode(QLatin1String(key)), "") << key;
 }
@@ -107,7 +107,7 @@ TEST_F(GeScheduleTargets, EverySpecIsWellFormedAndNamesFieldsOfItsPage) {
   EXPECT_EQ(distinct.size(), 85U);
   for (const char* key : kKeys) {
     SCOPED_TRACE(key);
-    const QString data = spec(key);
+    const QString data = layout(key);
     const QStringList head = data.split(kSep).mid(0, 3);
     ASSERT_EQ(head.size(), 3);
     const int rows = head[0].toInt();
