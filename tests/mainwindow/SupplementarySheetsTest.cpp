@@ -16,6 +16,8 @@
 #include "tools/demodata/DemoClientDb.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProcess>
@@ -264,4 +266,24 @@ TEST_F(SupplementarySheets, TheDemoSheetsPrintAsAPdfList) {
        {"Hilfsblätter", "Beilagen zur Steuererklärung 2015", "Atelier Lumen SA, Chemin des Lunettes 4", ": 660.12.345.678",
         ": Valmont-sur-Rhône", "Revisionsbericht 2015", "Darlehensvertrag Optique Rhône SA", "80000.00", "per 31.12.2015"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+}
+
+// A picture of the maximised sheets with a header and a few rows, for looking at:
+// FISKARO_SCREENSHOTS names the folder.
+TEST_F(SupplementarySheets, Screenshot) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names the folder for the pictures";
+  ASSERT_TRUE(QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml")));
+  open();
+  window->resize(1400, 900);
+  type(0, 0, QStringLiteral("Revisionsbericht 2015"));
+  type(0, 2, QStringLiteral("12500"));
+  type(1, 0, QStringLiteral("Darlehensvertrag"));
+  type(1, 1, QStringLiteral("Zins 2 %"));
+  type(1, 2, QStringLiteral("80000"));
+  type(1, 3, QStringLiteral("1600"));
+  window->RefreshGrid();
+  QDir().mkpath(folder);
+  QApplication::processEvents();
+  window->grab().save(folder + QStringLiteral("/supplementary-sheets.png"));
 }
