@@ -125,13 +125,15 @@ void VRProp::Form_Load(const QString& kind) {
     frame_->setTitle(text("Textfeld"));
     chkNull_->setVisible(false);
     chkDruck_->setChecked(flagAt(flags.VANoPrint, index));
-    return;
+  } else {
+    frame_->setTitle(text("Nummerisches Feld"));
+    chkNull_->setVisible(true);
+    const bool numeric = kind == QStringLiteral("VN");
+    chkDruck_->setChecked(flagAt(numeric ? flags.VNNoPrint : flags.VRNoPrint, index));
+    chkNull_->setChecked(flagAt(numeric ? flags.VNNullPrint : flags.VRNullPrint, index));
   }
-  frame_->setTitle(text("Nummerisches Feld"));
-  chkNull_->setVisible(true);
-  const bool numeric = kind == QStringLiteral("VN");
-  chkDruck_->setChecked(flagAt(numeric ? flags.VNNoPrint : flags.VRNoPrint, index));
-  chkNull_->setChecked(flagAt(numeric ? flags.VNNullPrint : flags.VRNullPrint, index));
+  // Wider than the stored size where the captions in the user's language need it.
+  setFixedSize(QSize(293, 172).expandedTo(sizeHint()));
 }
 
 void VRProp::cmdOkEnd_Click(int index) {

@@ -7,16 +7,17 @@
 #include <QTextDocument>
 
 namespace shell {
+
+QPrinter& reportPrinter() {
+  static QPrinter printer(QPrinter::HighResolution);
+  return printer;
+}
+
 namespace {
 
 std::unique_ptr<ReportWindow>& installed() {
   static auto window = std::make_unique<ReportWindow>();
   return window;
-}
-
-QPrinter& printer() {
-  static QPrinter printer(QPrinter::HighResolution);
-  return printer;
 }
 
 // Lays the document out page by page with the page number at the bottom right.
@@ -42,11 +43,11 @@ void paint(const ReportDocument& document, QPrinter& target) {
 }  // namespace
 
 bool ReportWindow::setPaper(bool a3) {
-  return printer().setPageSize(QPageSize(a3 ? QPageSize::A3 : QPageSize::A4));
+  return reportPrinter().setPageSize(QPageSize(a3 ? QPageSize::A3 : QPageSize::A4));
 }
 
 std::optional<QString> ReportWindow::print(const ReportDocument& document, bool preview) {
-  QPrinter& target = printer();
+  QPrinter& target = reportPrinter();
   target.setCopyCount(document.copies);
   if (preview) {
     QPrintPreviewDialog dialog(&target);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPrinter>
 #include <QString>
 #include <QStringList>
 
@@ -40,6 +41,8 @@ class ReportWindow {
 };
 
 ReportWindow& reportWindow();
+// The printer the stand-in prints on (output to a PDF file, for instance).
+QPrinter& reportPrinter();
 // Installs the report window (none: the stand-in); returns the previous one.
 std::unique_ptr<ReportWindow> setReportWindow(std::unique_ptr<ReportWindow> window);
 

@@ -1,5 +1,6 @@
 #include "core/Felder.h"
 #include "core/Globals.h"
+#include "core/Projekt.h"
 #include "core/LinkedFields.h"
 #include "core/Texts.h"
 #include "forms/frmContext.h"
@@ -7,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDir>
 #include <QMenu>
+#include <QPainter>
 
 using forms_testing::inputCalls;
 
@@ -165,3 +169,40 @@ TEST_F(ContextMenu, WithoutGuidedInputTheAssistantEntryIsHidden) {
 }
 
 }  // namespace
+
+// A picture of the menu of a numeric linked field, for looking at: FISKARO_SCREENSHOTS names
+// the folder.
+TEST_F(ContextMenu, Screenshot) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names the folder for the pictures";
+  for (const char* key : {"FAL FAA", "FBL FBA"}) {
+    core::TaxForm& page = core::gTaxForms().Add(QLatin1String(key));
+    page.key = QLatin1String(key);
+    page.Caption = QStringLiteral("Formular ") + QLatin1String(key).left(2);
+  }
+  canton_->links = [] {
+    core::gLinkedFields().Add(QStringLiteral("N003"), QStringLiteral("FAL FAA¦FBL FBA¦"), QString(), 7, 1, true, 0, 0, true, 1);
+  };
+  forms::Formular& w = open();
+  go("N003");
+  vd()(field("N003").PageOfVD, 7) = QStringLiteral("1");
+  core::gProjekt().NoAssistent = true;
+  QDir().mkpath(folder);
+  onPopup([folder](QMenu& menu) {
+    QAction* linked = entry(menu, "mnuLinkForm");
+    ASSERT_NE(linked, nullptr);
+    menu.setActiveAction(linked);
+    linked->menu()->popup(menu.mapToGlobal(menu.actionGeometry(linked).topRight()));
+    QApplication::processEvents();
+    QPixmap picture(menu.width() + linked->menu()->width(), std::max(menu.height(), menu.actionGeometry(linked).top() + linked->menu()->height()));
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, menu.grab());
+    painter.drawPixmap(menu.width(), menu.actionGeometry(linked).top(), linked->menu()->grab());
+    painter.end();
+    picture.save(folder + QStringLiteral("/context-menu.png"));
+    linked->menu()->close();
+  });
+  w.SSCommand1_Click();
+  QApplication::processEvents();
+}

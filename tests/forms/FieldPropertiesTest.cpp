@@ -5,7 +5,9 @@
 #include "forms/VRProp.h"
 #include "tests/support/CoreFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 
@@ -123,4 +125,19 @@ TEST_F(FieldProperties, ARewriteReplacesTheOldFileWhole) {
   writeFile(QStringLiteral("VXS/GE15GHA.VAS"), "-1\r\n-1\r\n-1\r\n-1\r\n-1\r\n-1\r\n-1\r\n-1\r\n-1\r\n");
   edit(QStringLiteral("VA"), 0, [](forms::VRProp& d) { d.chkDruck().setChecked(true); }, 0);
   EXPECT_EQ(content(".VAS"), lines(5, {0}));
+}
+
+// A picture of the dialog for a numeric field, for looking at: FISKARO_SCREENSHOTS names the folder.
+TEST_F(FieldProperties, Screenshot) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names the folder for the pictures";
+  ASSERT_TRUE(QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml")));
+  forms::selectedFieldIndex(QStringLiteral("VN")) = 4;
+  forms::printFlags().VNNullPrint[4] = true;
+  forms::VRProp dialog;
+  dialog.Form_Load(QStringLiteral("VN"));
+  dialog.show();
+  QApplication::processEvents();
+  QDir().mkpath(folder);
+  dialog.grab().save(folder + QStringLiteral("/field-properties.png"));
 }

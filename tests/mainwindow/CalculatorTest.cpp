@@ -8,8 +8,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -161,4 +165,30 @@ TEST_F(Calculator, KeysReachTheWindowWhicheverControlHasTheFocus) {
   EXPECT_EQ(window.ReadOut().text(), QStringLiteral("42"));
   QTest::keyClick(&window.equalsButton(), Qt::Key_Delete);
   EXPECT_EQ(window.ReadOut().text(), QStringLiteral("0."));
+}
+
+// A picture of the calculator with the rate frame, the currency list open and a converted
+// amount, for looking at: FISKARO_SCREENSHOTS names the folder.
+TEST_F(Calculator, Screenshot) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names the folder for the pictures";
+  ASSERT_TRUE(QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml")));
+  rates({{"USD", 0.9, 0.95, 1, 2014}, {"EUR", 1.2024, 1.2146, 1, 2014}, {"JPY", 75, 78, 100, 2014}});
+  core::WriteRegValue(platform::Hive::CurrentUser, core::regKeys().gRegKeyRoot, QStringLiteral("Währung"), QStringLiteral("USD"));
+  shell::Rechner window;
+  window.Form_Load();
+  window.show();
+  for (const char* key : {"1", "0", "0"}) window.press(QString::fromLatin1(key));
+  QDir().mkpath(folder);
+  QApplication::processEvents();
+  window.grab().save(folder + QStringLiteral("/calculator.png"));
+  window.cmbo().showPopup();
+  QApplication::processEvents();
+  QPixmap list = window.grab();
+  if (QWidget* popup = window.cmbo().view()->window()) {
+    QPainter painter(&list);
+    painter.drawPixmap(window.mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
+  }
+  list.save(folder + QStringLiteral("/calculator-currencies.png"));
+  window.cmbo().hidePopup();
 }

@@ -1,18 +1,26 @@
+#include "canton/common/SheetFederalForms.h"
 #include "core/CantonLayer.h"
+#include "core/FederalForms.h"
 #include "core/Felder.h"
+#include "core/FormRecordsets.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "core/ValueStore.h"
 #include "forms/PageWindow.h"
 #include "forms/PageWindowState.h"
+#include "platform/Database.h"
 #include "shell/Beiblaetter.h"
 #include "shell/ReportDocument.h"
 #include "tests/support/CoreFixture.h"
+#include "tools/demodata/DemoClientDb.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QTableView>
 
@@ -208,4 +216,74 @@ TEST_F(SupplementarySheets, ALockedReturnIsReadOnly) {
   EXPECT_FALSE(w.grid().isEnabled());
   EXPECT_FALSE(w.formatFrame().isEnabled());
   EXPECT_FALSE(w.headerFrame().isEnabled());
+}
+
+// The demo company's stored sheets, printed through the stand-in into a PDF file.
+class DemoSheetsCanton final : public core::CantonLayer {
+ public:
+  void MakeGrids(const QString&) override {}
+};
+
+TEST_F(SupplementarySheets, TheDemoSheetsPrintAsAPdfList) {
+  const QString folder = dir() + QStringLiteral("demo-data");
+  ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
+  auto db = platform::Database::open(folder + QStringLiteral("/GE/GE15J.MDB"));
+  ASSERT_TRUE(db.ok());
+  platform::Database& database = db.value();
+  core::setFormDataDatabase([&database] { return &database; });
+  core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(1));
+  ASSERT_TRUE(core::OpenFormRecordsets(database, 1).ok());
+  auto layer = core::setCantonLayer(std::make_unique<DemoSheetsCanton>());
+  auto federal = core::setFederalForms(std::make_unique<canton::SheetFederalForms>());
+  core::cantonLayer().MakeTaxForms(QStringLiteral("BBA BBA"), QStringLiteral("Beilagen"), 0);
+  // The demo tool leaves no catalogue behind: the sheet page is made current again.
+  core::TaxForm& form = core::gTaxForm();
+  form = *core::gTaxForms().Item(QStringLiteral("BBA BBA"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml")));
+  forms::pageWindowState().gMainFormLoaded = true;
+  auto report = shell::setReportWindow(nullptr);
+  QPrinter& printer = shell::reportPrinter();
+  const QString pdf = dir() + QStringLiteral("sheets.pdf");
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(pdf);
+
+  open();
+  window->Draw_Form(forms::DrawFormArgs{QStringLiteral("PRINTER")});
+  window.reset();
+  printer.setOutputFileName(QString());
+  shell::setReportWindow(std::move(report));
+  core::setFederalForms(std::move(federal));
+  core::setCantonLayer(std::move(layer));
+  core::resetFormRecordsets();
+  core::setFormDataDatabase({});
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  ASSERT_TRUE(pdftotext.waitForFinished()) << "pdftotext runs";
+  const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+  for (const char* expected :
+       {"Hilfsblätter", "Beilagen zur Steuererklärung 2015", "Atelier Lumen SA, Chemin des Lunettes 4", ": 660.12.345.678",
+        ": Valmont-sur-Rhône", "Revisionsbericht 2015", "Darlehensvertrag Optique Rhône SA", "80000.00", "per 31.12.2015"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+}
+
+// A picture of the maximised sheets with a header and a few rows, for looking at:
+// FISKARO_SCREENSHOTS names the folder.
+TEST_F(SupplementarySheets, Screenshot) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names the folder for the pictures";
+  ASSERT_TRUE(QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml")));
+  open();
+  window->resize(1400, 900);
+  type(0, 0, QStringLiteral("Revisionsbericht 2015"));
+  type(0, 2, QStringLiteral("12500"));
+  type(1, 0, QStringLiteral("Darlehensvertrag"));
+  type(1, 1, QStringLiteral("Zins 2 %"));
+  type(1, 2, QStringLiteral("80000"));
+  type(1, 3, QStringLiteral("1600"));
+  window->RefreshGrid();
+  QDir().mkpath(folder);
+  QApplication::processEvents();
+  window->grab().save(folder + QStringLiteral("/supplementary-sheets.png"));
 }

@@ -1,8 +1,10 @@
+#include "canton/common/SheetFederalForms.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "clients/GroupRows.h"
 #include "clients/MandateImport.h"
 #include "clients/StammStorage.h"
 #include "core/DbState.h"
+#include "core/FederalForms.h"
 #include "core/Felder.h"
 #include "core/FormRecordsets.h"
 #include "core/LesenDB.h"
@@ -336,6 +338,19 @@ TEST_F(DemoDataFolderRefusal, TheReturnPagesAreStoredWithTheirLinksOn) {
   EXPECT_EQ(QStringList({texts(0, 7), texts(0, 8), texts(0, 9)}), QStringList({"", "", tick}));
   EXPECT_EQ(QStringList({texts(0, 12), texts(0, 13), texts(0, 14)}), QStringList({"", "", ""}));
   EXPECT_EQ(core::valueStore().pages.VD(0, 3), "Z");
+
+  // The participations table holds three lines; the supplementary sheets a header and rows.
+  core::cantonLayer().MakeTaxForms(QStringLiteral("B3L B3A"), QStringLiteral("Réductions pour participations"), 0);
+  core::LesenDB(QStringLiteral("B3L B3"), QStringLiteral("A---"));
+  EXPECT_EQ(texts(0, 12), QStringLiteral("Montures Salève SA"));
+  EXPECT_EQ(core::valueStore().pages.VN(0, 28), QStringLiteral("150000.00"));
+  EXPECT_EQ(texts(0, 17), QString()) << "the fourth line is empty";
+  auto previousFederal = core::setFederalForms(std::make_unique<canton::SheetFederalForms>());
+  core::cantonLayer().MakeTaxForms(QStringLiteral("BBA BBA"), QStringLiteral("Beilagen"), 0);
+  core::setFederalForms(std::move(previousFederal));
+  core::LesenDB(QStringLiteral("BBA BB"), QStringLiteral("A---"));
+  EXPECT_EQ(texts(0, 602), QStringLiteral("660.12.345.678"));
+  EXPECT_EQ(QStringList({texts(0, 4), texts(0, 7)}), QStringList({"Darlehensvertrag Optique Rhône SA", "1600.00"}));
   core::resetFormRecordsets();
   core::setFormDataDatabase({});
   core::setCantonLayer(nullptr);

@@ -1,7 +1,9 @@
 #include "tools/demodata/DemoReturnPages.h"
 
+#include "canton/common/SheetFederalForms.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "core/Currency.h"
+#include "core/FederalForms.h"
 #include "core/Felder.h"
 #include "core/FormRecordsets.h"
 #include "core/SchemaFormData.h"
@@ -39,6 +41,48 @@ void setCommitmentCodes(core::ValueArrays& pages) {
   for (const auto& [row, code] : {std::pair{1, "C"}, {2, "G"}, {3, "Z"}}) pages.VD(0, row) = QString::fromLatin1(code);
 }
 
+// Three lines of the participations table (five text and fourteen amount values a line).
+void setParticipationLines(core::ValueArrays& pages) {
+  struct Line {
+    const char* name;
+    const char* seat;
+    const char* capital;
+    const char* share;
+  };
+  const Line lines[] = {{"Optique Rhône SA", "Genève", "250000.00", "60.00"},
+                        {"Verres du Léman Sàrl", "Nyon", "80000.00", "100.00"},
+                        {"Montures Salève SA", "Carouge", "150000.00", "35.00"}};
+  for (int line = 0; line < 3; ++line) {
+    pages.VA(0, 2 + 5 * line) = QString::fromUtf8(lines[line].name);
+    pages.VA(0, 3 + 5 * line) = QString::fromUtf8(lines[line].seat);
+    pages.VN(0, 14 * line) = QString::fromLatin1(lines[line].capital);
+    pages.VN(0, 1 + 14 * line) = QString::fromLatin1(lines[line].share);
+  }
+}
+
+// The header and a few rows of the supplementary sheets: two remarks and two amounts a row
+// from value 0 on, the header from value 600 on.
+void setSupplementarySheets(core::ValueArrays& pages) {
+  pages.VA(0, 600) = QStringLiteral("Beilagen zur Steuererklärung 2015");
+  pages.VA(0, 601) = QStringLiteral("Atelier Lumen SA, Chemin des Lunettes 4");
+  pages.VA(0, 602) = QStringLiteral("660.12.345.678");
+  pages.VA(0, 603) = QStringLiteral("Valmont-sur-Rhône");
+  const char* rows[][4] = {{"Revisionsbericht 2015", "KPMG Genève", "12500.00", "12500.00"},
+                           {"Darlehensvertrag Optique Rhône SA", "Zins 2 %", "80000.00", "1600.00"},
+                           {"Inventar der Werkstatt", "per 31.12.2015", "36400.00", "36400.00"}};
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 4; ++column) pages.VA(0, 4 * row + column) = QString::fromUtf8(rows[row][column]);
+}
+
+// Writes page A of one form (its catalogue entry `key`) from an empty value set.
+void writePage(const QString& key, const QString& formCode, const QString& group, void (*fill)(core::ValueArrays&),
+               std::optional<QString>& failure) {
+  core::valueStore().pages.clear();
+  fill(core::valueStore().pages);
+  core::Speichern(false, formCode, group, QStringLiteral("A---"), false, true, true, true);
+  if (core::valueStore().gPageChanged) failure = QStringLiteral("cannot write the demo return's page %1").arg(key);
+}
+
 }  // namespace
 
 std::optional<QString> writeDemoReturnPages(const QString& dataFolder) {
@@ -58,6 +102,10 @@ std::optional<QString> writeDemoReturnPages(const QString& dataFolder) {
     auto previous = core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
     core::cantonLayer().MakeTaxForms(QStringLiteral("GHS GHA"), QStringLiteral("Déclaration d'impôt"), 0);
     core::cantonLayer().MakeTaxForms(QStringLiteral("QEA QEA"), QStringLiteral("Engagements hors bilan"), 0);
+    core::cantonLayer().MakeTaxForms(QStringLiteral("B3L B3A"), QStringLiteral("Réductions pour participations"), 0);
+    auto previousFederal = core::setFederalForms(std::make_unique<canton::SheetFederalForms>());
+    core::cantonLayer().MakeTaxForms(QStringLiteral("BBA BBA"), QStringLiteral("Beilagen"), 0);
+    core::setFederalForms(std::move(previousFederal));
     core::setCantonLayer(std::move(previous));
     core::ValueArrays& main = core::valueStore().mainForm;
     setLinkCells(main.VD);
@@ -67,6 +115,8 @@ std::optional<QString> writeDemoReturnPages(const QString& dataFolder) {
     setCommitmentCodes(core::valueStore().pages);
     core::Speichern(false, QStringLiteral("QE"), QStringLiteral("QEA"), QStringLiteral("A---"), false, true, true, true);
     if (core::valueStore().gPageChanged) failure = QStringLiteral("cannot write the demo return's page QEA");
+    writePage(QStringLiteral("B3L B3A"), QStringLiteral("B3"), QStringLiteral("B3L"), setParticipationLines, failure);
+    writePage(QStringLiteral("BBA BBA"), QStringLiteral("BB"), QStringLiteral("BBA"), setSupplementarySheets, failure);
   }
   core::resetFormRecordsets();
   core::setFormDataDatabase({});
