@@ -11,6 +11,7 @@
 #include "platform/PdfPrinter.h"
 #include "printing/Drucker.h"
 #include "printing/PagePrintServices.h"
+#include "tests/support/NullSurface.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -78,29 +79,13 @@ struct GenevaPage {
   }
 };
 
-class NoSurface final : public forms::DrawSurface {
- public:
-  int logicalDpiY() const override { return 96; }
-  QPainter* beginPaint(bool) override { return nullptr; }
-  void endPaint() override {}
-  void setScrollsEnabled(bool) override {}
-  int hScrollValue() const override { return 0; }
-  int vScrollValue() const override { return 0; }
-  void AdaptScrolls() override {}
-  void RefreshAfterDraw() override {}
-  void M_Text_Platz_Form() override {}
-  void placePicture(int, const QRectF&) override {}
-  void placeOption(int, const QString&, const QRectF&, const QString&, const QString&) override {}
-  void placeContextButton(const QRectF&, const QString&) override {}
-  void resetPointer() override {}
-};
 
 // Forty pages through the page print into one PDF document, as a duplex run keeps it open.
 void Pair_PagePrint_Ours(benchmark::State& state) {
   QTemporaryDir dir;
   GenevaPage page;
   forms::ScreenDrawState drawState;
-  NoSurface surface;
+  testing_support::NullSurface surface;
   forms::ElementPainter painter;
   core::gProjekt().setKanton(QStringLiteral("GE"));
   core::TaxForm& form = core::gTaxForm();

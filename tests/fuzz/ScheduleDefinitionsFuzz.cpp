@@ -2,12 +2,12 @@
 // loader over any file in place of the canton's definition file.
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
-#include "platform/Dialogs.h"
 #include "schedules/AssistentLesen.h"
 #include "schedules/DefinitionKeys.h"
 #include "schedules/DefinitionValues.h"
 #include "schedules/ScheduleState.h"
 #include "tests/fuzz/FuzzInput.h"
+#include "tests/support/QuietDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,29 +18,11 @@
 
 namespace {
 
-// Every message is answered OK and shown nowhere.
-class SilentDialogs final : public platform::Dialogs {
- public:
-  int msgBoxVLM(const QString&, int, const QString&) override { return 1; }
-  int showRtfMessage(const platform::RtfMessage&) override { return 1; }
-  void systemBox(const QString&, const QString&) override {}
-  void progressStart(const platform::ProgressStart&) override {}
-  void progressNext(const QString&) override {}
-  void progressUnload() override {}
-  bool progressShown() const override { return false; }
-  QRect progressGeometry() const override { return {}; }
-  std::optional<QString> openFile(const platform::FileDialogRequest&) override { return std::nullopt; }
-  std::optional<QString> saveFile(const platform::FileDialogRequest&) override { return std::nullopt; }
-  void setBusy(bool) override {}
-  void beep() override {}
-  [[noreturn]] void exitProgram(int code) override { throw platform::ProgramEnded{code}; }
-};
-
 // The program folder of the run with the canton's folder, the identity and the pages.
 const QString& programFolder() {
   static QTemporaryDir dir;
   static const QString folder = [] {
-    platform::setDialogs(std::make_unique<SilentDialogs>());
+    platform::setDialogs(std::make_unique<testing_support::QuietDialogs>());
     const QString path = dir.path() + QLatin1Char('/');
     QDir().mkpath(path + QStringLiteral("GE"));
     core::Projekt& p = core::gProjekt();

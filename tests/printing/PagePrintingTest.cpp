@@ -11,6 +11,7 @@
 #include "forms/ScreenDrawing.h"
 #include "printing/Drucker.h"
 #include "printing/PagePrintServices.h"
+#include "tests/support/NullSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -79,24 +80,6 @@ TEST(PrintScale, TheDuplexTurnKeepsTheRulesFactor) {
   EXPECT_DOUBLE_EQ(forms::PrintScale(in, {}).s, 0.9);
 }
 
-class NullSurface final : public forms::DrawSurface {
- public:
-  int logicalDpiY() const override { return 96; }
-  QPainter* beginPaint(bool) override { return nullptr; }
-  void endPaint() override {}
-  void setScrollsEnabled(bool) override {}
-  int hScrollValue() const override { return 0; }
-  int vScrollValue() const override { return 0; }
-  void AdaptScrolls() override {}
-  void RefreshAfterDraw() override {}
-  void M_Text_Platz_Form() override {}
-  void placePicture(int, const QRectF&) override {}
-  void placeOption(int, const QString&, const QRectF&, const QString&, const QString&) override {}
-  void placeContextButton(const QRectF&, const QString&) override {}
-  void resetPointer() override {}
-  QImage copyMarkPicture() const override { return copyMark; }
-  QImage copyMark;
-};
 
 class PagePrintingTest : public PrintingFixture {
  protected:
@@ -155,7 +138,7 @@ class PagePrintingTest : public PrintingFixture {
   }
   forms::PageContent content;
   forms::ScreenDrawState state;
-  NullSurface surface;
+  testing_support::NullSurface surface;
   forms::ElementPainter painter;
 };
 
