@@ -9,6 +9,7 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "schedules/ScheduleState.h"
+#include "shell/PageLifecycle.h"
 #include "tests/core/ValueStoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -431,6 +432,31 @@ TEST_F(GeHandOver, SavingWritesTheRowsOfTheRecords) {
     ASSERT_TRUE(row.has_value()) << letter;
     EXPECT_EQ(*row, QLatin1String(letter) == QLatin1String("A") ? rec({"1", "2"}) : QString()) << letter;
   }
+}
+
+TEST_F(GeHandOver, LeavingAnUnchangedSheetSavesItWhenItsListMoved) {
+  addPage(QStringLiteral("WJV"), QStringLiteral("WJ"), QLatin1Char('A'), QStringLiteral("A---"), false);
+  core::TaxForm& open = core::gTaxForm();
+  open = *core::gTaxForms().Item(QStringLiteral("WJV WJA"));
+  open.curName = open.Name;
+  open.curDBField = open.DBField;
+  core::valueStore().pages.VD(0, 4) = QStringLiteral("1");
+  const QString tab(QLatin1Char('\t'));
+  auto content = [&tab](const char* value) {
+    return QStringLiteral("1") + QChar(0xA6) + QChar(0xA6) + QStringLiteral("Titre") + tab + tab + tab +
+           QLatin1String(value) + QChar(0xA6);
+  };
+  schedule("WJVWJAVN065", content("5000"));
+  schedule("WJVWJAVN105", QString());
+  schedule("WJVWJAVN145", QString());
+  core::cantonLayer().KantonWriteUebergabe(QStringLiteral("WJ"));
+  core::setCachedUebergabe(QStringLiteral("WJV"), QStringLiteral("A"), record(0));
+
+  core::valueStore().gPageChanged = false;
+  EXPECT_FALSE(shell::FN_Save(false));
+  schedules::scheduleState().gAufstellungen.Item("WJVWJAVN065")->Inhalt = content("7000");
+  EXPECT_TRUE(shell::FN_Save(false));
+  EXPECT_EQ(item(0, 5), "7000");
 }
 
 }  // namespace
