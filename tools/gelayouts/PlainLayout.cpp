@@ -81,6 +81,8 @@ LayoutResult plainLayout(const PageOutline& page) {
     const double x = i == 0 ? kMargin : right - picture.width;
     if (i > 0) right = x - kPictureGap;
     const double y = kFieldsTop - 1;
+    // A frame shows the place while the picture is still empty.
+    lines << QStringLiteral("10|%1|%2|%3|%4|1|1|0|16777215|1|0").arg(mm(x), mm(y), mm(x + picture.width), mm(y + picture.height));
     lines << QStringLiteral("36|%1|%2|%3|%4|1|%5|1")
                  .arg(mm(x), mm(y), mm(x + picture.width), mm(y + picture.height), picture.file);
   }
