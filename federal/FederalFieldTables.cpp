@@ -37,18 +37,28 @@ std::vector<std::int16_t> operator+(std::vector<std::int16_t> a, const std::vect
   return a;
 }
 
-using AttributeTable = QHash<QString, std::vector<AttributeRule>>;
+// The rules of one page, for its text and its numeric values.
+struct PageAttributes {
+  std::vector<AttributeRule> va;
+  std::vector<AttributeRule> vn;
+};
+
+using AttributeTable = QHash<QString, PageAttributes>;
 
 const QString OL = QStringLiteral("#OL");
 const QString C11 = QStringLiteral("#C1,C1");
 const QString C21 = QStringLiteral("#C2,C1");
 const QString C22 = QStringLiteral("#C2,C2");
 
-// Keyed by page code, a blank and the kind ("SSA VA").
+// Keyed by page code; each row names the page code and the kind ("SSA VA").
 AttributeTable attributeTable() {
   AttributeTable t;
-  const auto row = [&t](std::initializer_list<const char*> pagesAndKinds, std::vector<AttributeRule> rules) {
-    for (const char* key : pagesAndKinds) t.insert(QLatin1String(key), rules);
+  const auto row = [&t](std::initializer_list<const char*> pagesAndKinds, const std::vector<AttributeRule>& rules) {
+    for (const char* key : pagesAndKinds) {
+      const QString pageAndKind = QLatin1String(key);
+      PageAttributes& page = t[pageAndKind.left(3)];
+      (pageAndKind.endsWith(QLatin1String("VA")) ? page.va : page.vn) = rules;
+    }
   };
   row({"SSA VA"}, {{{0, 11, 12, 13, 14}, OL}, {{19}, OL, When::SheetSS0}, {{21}, C11}});
   row({"SSA VN"}, {{span(28, 31) + span(68, 71) + span(92, 95), OL}, {{114, 116}, OL, When::SheetSS0}});
@@ -196,9 +206,11 @@ const QHash<QString, Region>& regions() {
 }  // namespace
 
 void FederalCatalogue::FederalFieldAttribute(const QString& pageCode, const QString& kind, std::int16_t index) {
-  const auto found = attributes().constFind(pageCode + QLatin1Char(' ') + kind);
+  const auto found = attributes().constFind(pageCode);
   if (found == attributes().constEnd()) return;
-  for (const AttributeRule& rule : *found) {
+  const bool text = kind == QLatin1String("VA");
+  if (!text && kind != QLatin1String("VN")) return;
+  for (const AttributeRule& rule : text ? found->va : found->vn) {
     if (std::find(rule.indices.begin(), rule.indices.end(), index) == rule.indices.end()) continue;
     if (rule.when != When::Always && !SheetContext::open(pageCode.left(2)).holds(rule.when)) continue;
     forms::pageGlobals().gFieldAttribute = rule.attribute;
