@@ -99,7 +99,10 @@ Table linkTable() {
   }
   row(t, {"M8A"}, Links().add({"N004"}, none, none, 1, false, true).done());
   row(t, {"D3A", "D6A"},
-      Links().add(QStringList{"A076", "A077"} + range('A', 80, 84), K, KS, 1, true, false).add(range('A', 72, 75), K, none, 1, true, false).done());
+      Links()
+          .add(QStringList{"A076", "A077"} + range('A', 80, 84), K, KS, 1, true, false)
+          .add(range('A', 72, 75), K, none, 1, true, false)
+          .done());
   row(t, {"D3B", "D6B"}, Links().add({"A007", "A009", "A010", "A011"}, D, KS, 1, true, true, When::Always, 2).done());
   row(t, {"MAA"}, Links().add(range('A', 0, 6) + QStringList{"A012", "A013"}, K, KS, 0, false, false).done());
   row(t, {"ABA", "A2A"}, Links().add(range('A', 0, 6), D, KS, 0, false, false).done());
@@ -119,7 +122,8 @@ Table linkTable() {
   row(t, {"AWA"}, Links().add(range('A', 0, 6), K, KS, 0, true, false).done());
   row(t, {"BEA"},
       Links()
-          .add({"A000", "A001", "N002", "N009", "N016", "N023", "N030", "N037", "N044", "N051", "N060"}, K, none, 100, false, false)
+          .add({"A000", "A001", "N002", "N009", "N016", "N023", "N030", "N037", "N044", "N051", "N060"}, K, none, 100, false,
+               false)
           .add({"N062"}, "GHS GHB", none, 62, false, false)
           .done());
   row(t, {"BSA"}, Links().add({"A000", "A001"}, D, KS, 3, false, true).add({"N007"}, none, none, 2, true, true).done());

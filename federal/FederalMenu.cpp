@@ -70,9 +70,8 @@ std::vector<MenuRow> menuRows() {
   };
   // A list of four sheets "XX0 XXA" … "XX3 XXA".
   const auto fourSheets = [&](const QString& title, const QString& code) {
-    return std::vector<MenuEntry>{{title, {}, code, kSub},
-                                  {blatt, QStringLiteral(" &{n1}"), code + QStringLiteral("{n} ") + code + QLatin1Char('A'), kItem,
-                                   true, 0, 3}};
+    const QString sheetKey = code + QStringLiteral("{n} ") + code + QLatin1Char('A');
+    return std::vector<MenuEntry>{{title, {}, code, kSub}, {blatt, QStringLiteral(" &{n1}"), sheetKey, kItem, true, 0, 3}};
   };
   // A form of `pages` pages "Seite &1" …
   const auto pagesOf = [&](const QString& title, const QString& tail, const QString& sub, const QString& group, int pages,

@@ -62,7 +62,8 @@ struct PageRow {
 
 QStringList groups(const QString& prefix, int first, int last, bool twoDigits = false) {
   QStringList list;
-  for (int n = first; n <= last; ++n) list << prefix + (twoDigits ? QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) : QString::number(n));
+  for (int n = first; n <= last; ++n)
+    list << prefix + (twoDigits ? QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) : QString::number(n));
   return list;
 }
 

@@ -33,7 +33,8 @@ class FederalLayouts : public federal_testing::FederalFixture {
     core::gProjekt().Sprachwahl = 2;
     core::setCantonLayer(std::make_unique<WithoutDatabase>());
     core::gProjekt().setMMFPfad(kProgramDir + QStringLiteral("GE/BMP15_jur/"));
-    for (const char* column : {"NameSt", "VornameSt", "NameEG", "VornameEG", "ZivilstandID", "FrauAnrede", "MitarbeitVoll", "PLZ", "Ort"})
+    for (const char* column :
+         {"NameSt", "VornameSt", "NameEG", "VornameEG", "ZivilstandID", "FrauAnrede", "MitarbeitVoll", "PLZ", "Ort"})
       core::gFelder().Add(QString::fromLatin1(column), QString());
   }
   // Every page of the Geneva catalogue of both return kinds by page code; with `federalOnly`
@@ -123,8 +124,8 @@ TEST_F(FederalLayouts, ThePicturePlacesStandClearOfTheTitleAndTheFields) {
       }
     }
     const bool logo = QLatin1String(code) == QLatin1String("VSA") || QLatin1String(code) == QLatin1String("PGA");
-    const std::set<QString> expected =
-        logo ? std::set<QString>{QStringLiteral("CODE1281.WMF"), QStringLiteral("ESTV.wmf")} : std::set<QString>{QStringLiteral("CODE1281.WMF")};
+    std::set<QString> expected{QStringLiteral("CODE1281.WMF")};
+    if (logo) expected.insert(QStringLiteral("ESTV.wmf"));
     EXPECT_EQ(pictures, expected);
     EXPECT_TRUE(read.warnings.isEmpty()) << read.warnings.join(QLatin1Char('\n')).toStdString();
   }
@@ -160,7 +161,8 @@ TEST_F(FederalLayouts, AMissingDescriptionClosesOnlyItsPage) {
     if (loaded) window.Unload();
   }
   ASSERT_FALSE(dialogs().msgBoxes.empty());
-  EXPECT_TRUE(dialogs().msgBoxes.front().text.contains(QStringLiteral("GE15D2A.MMF"))) << dialogs().msgBoxes.front().text.toStdString();
+  const QString message = dialogs().msgBoxes.front().text;
+  EXPECT_TRUE(message.contains(QStringLiteral("GE15D2A.MMF"))) << message.toStdString();
   EXPECT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_NE(core::gTaxForms().Item(QStringLiteral("DA2 D2B")), nullptr);
 }

@@ -29,8 +29,8 @@ TEST_F(FederalMenu, TheGenevaCodesGiveTheirEntriesInOrder) {
       {"VSA VSB", 2, seite + " &2"},  {"VSA VSC", 2, seite + " &3"},  {"VTA", 1, formular + " 10&6"},
       {"VTA VTA", 2, blatt + " 0&1"},
   };
-  for (int n = 1; n <= 9; ++n)
-    expected.push_back({QStringLiteral("Y%1 VTA").arg(n, 2, 10, QLatin1Char('0')), 2, blatt + QStringLiteral(" &%1").arg(n + 1, 2, 10, QLatin1Char('0'))});
+  const auto twoDigits = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+  for (int n = 1; n <= 9; ++n) expected.push_back({"Y" + twoDigits(n) + " VTA", 2, blatt + " &" + twoDigits(n + 1)});
   for (const Entry& e : std::vector<Entry>{{"PGA", 1, formular + " 11&0"},
                                            {"PGA PGA", 2, seite + " &1"},
                                            {"PGA PGB", 2, seite + " &2"},
@@ -38,8 +38,7 @@ TEST_F(FederalMenu, TheGenevaCodesGiveTheirEntriesInOrder) {
                                            {"M8A", 1, formular + " 10&8"},
                                            {"M8A M8A", 2, blatt + " 0&1"}})
     expected.push_back(e);
-  for (int n = 1; n <= 9; ++n)
-    expected.push_back({QStringLiteral("M%1 M8A").arg(n, 2, 10, QLatin1Char('0')), 2, blatt + QStringLiteral(" &%1").arg(n + 1, 2, 10, QLatin1Char('0'))});
+  for (int n = 1; n <= 9; ++n) expected.push_back({"M" + twoDigits(n) + " M8A", 2, blatt + " &" + twoDigits(n + 1)});
   for (const Entry& e : std::vector<Entry>{{"EP", 1, formular + " &7"},
                                            {"EPA EPA", 2, seite + " &1"},
                                            {"EPA EPB", 2, seite + " &2"},

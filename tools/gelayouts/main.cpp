@@ -1,7 +1,8 @@
 // gelayouts PROGRAM_DATA OUT_DIR: registers the Geneva catalogue with the federal forms for a
-// capital company and for an association and writes a plain page source (GE15<page code>.mmf.txt) into OUT_DIR for
-// every page code registered in either, unless PROGRAM_DATA/GE/BMP15_jur holds a
-// hand-authored one. Fails when the fields of a page do not fit it.
+// capital company and for an association and writes a plain page source
+// (GE15<page code>.mmf.txt) into OUT_DIR for every page code registered in either, unless
+// PROGRAM_DATA/GE/BMP15_jur holds a hand-authored one. Fails when the fields of a page do not
+// fit it.
 
 #include "PlainLayout.h"
 #include "canton/ge/GeCantonLayer.h"
@@ -85,8 +86,8 @@ void registerPages(bool capitalCompany, std::map<QString, gelayouts::PageOutline
     const QString code = form.Name + form.page;
     if (listPage(code)) continue;
     if (!outlines.count(code)) {
-      gelayouts::PageOutline outline{code, form.Caption, form.Caption2, form.Width, form.Height, form.AnzVA, form.AnzVN, form.AnzVR,
-                                     {}, {}, federalPictures(code)};
+      gelayouts::PageOutline outline{code,       form.Caption, form.Caption2, form.Width, form.Height, form.AnzVA,
+                                     form.AnzVN, form.AnzVR,   {},            {},         federalPictures(code)};
       if (sharedBySheets(code)) outline.caption2.clear();
       outlines[code] = std::move(outline);
     }
