@@ -2,7 +2,7 @@
 
 #include "tools/demodata/DemoHandOverPages.h"
 
-#include "canton/common/SheetFederalForms.h"
+#include "federal/FederalCatalogue.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "core/Currency.h"
 #include "core/FederalForms.h"
@@ -105,7 +105,7 @@ std::optional<QString> writeDemoReturnPages(const QString& dataFolder) {
     core::cantonLayer().MakeTaxForms(QStringLiteral("GHS GHA"), QStringLiteral("Déclaration d'impôt"), 0);
     core::cantonLayer().MakeTaxForms(QStringLiteral("QEA QEA"), QStringLiteral("Engagements hors bilan"), 0);
     core::cantonLayer().MakeTaxForms(QStringLiteral("B3L B3A"), QStringLiteral("Réductions pour participations"), 0);
-    auto previousFederal = core::setFederalForms(std::make_unique<canton::SheetFederalForms>());
+    auto previousFederal = core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
     core::cantonLayer().MakeTaxForms(QStringLiteral("BBA BBA"), QStringLiteral("Beilagen"), 0);
     core::setFederalForms(std::move(previousFederal));
     core::setCantonLayer(std::move(previous));
