@@ -252,7 +252,7 @@ void load(Aufstellung& schedule, bool raw) {
   if (!wert) return;
   const QString content = core::fnEnDeCr(*wert);
   if (!content.isEmpty()) {
-    if (!isContentString(content)) {
+    if (!raw && !isContentString(content)) {
       logLine(QStringLiteral("LoadScheduleContent ") + schedule.key, QString::number(openReturnId()),
               QStringLiteral("Kein gültiger Inhalt"));
       return;
