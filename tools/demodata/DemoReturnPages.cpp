@@ -1,5 +1,7 @@
 #include "tools/demodata/DemoReturnPages.h"
 
+#include "tools/demodata/DemoSchedules.h"
+
 #include "canton/common/SheetFederalForms.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "core/Currency.h"
@@ -117,6 +119,7 @@ std::optional<QString> writeDemoReturnPages(const QString& dataFolder) {
     if (core::valueStore().gPageChanged) failure = QStringLiteral("cannot write the demo return's page QEA");
     writePage(QStringLiteral("B3L B3A"), QStringLiteral("B3"), QStringLiteral("B3L"), setParticipationLines, failure);
     writePage(QStringLiteral("BBA BBA"), QStringLiteral("BB"), QStringLiteral("BBA"), setSupplementarySheets, failure);
+    if (auto written = writeDemoSchedules(kLumenReturn)) failure = written;
   }
   core::resetFormRecordsets();
   core::setFormDataDatabase({});
