@@ -138,11 +138,15 @@ int contentLineCount(const QString& content) {
 
 core::Currency cellAmount(const QString& cell, bool wholeColumn) {
   if (cell.isEmpty()) return {};
-  if (wholeColumn && cell.contains(QLatin1Char('.'))) {
-    const QString nearest = core::RundEs(cell, 1, 1, core::Currency::fromRaw(5000), false);
-    return core::AufRunden(core::amountOf(nearest));
-  }
-  return core::amountOf(cell);
+  const core::Currency amount = core::amountOf(cell);
+  if (!wholeColumn || !cell.contains(QLatin1Char('.'))) return amount;
+  // RundEs with the step 0.5: the magnitude to the nearest 0.05 (halves up), then AufRunden.
+  const std::int64_t magnitude = amount.raw() < 0 ? -amount.raw() : amount.raw();
+  constexpr std::int64_t kTwentieth = core::Currency::kScale / 20;
+  const std::int64_t twentieths = (magnitude + kTwentieth / 2) / kTwentieth;
+  const core::Currency nearest = core::Currency::fromRaw(twentieths * kTwentieth);
+  const core::Currency whole = core::AufRunden(nearest);
+  return amount.raw() < 0 ? -whole : whole;
 }
 
 }  // namespace schedules

@@ -19,6 +19,8 @@
 #include "core/ValueStore.h"
 #include "platform/Clock.h"
 
+#include <QHash>
+
 #include <vector>
 
 namespace schedules {
@@ -213,10 +215,28 @@ void writeDirect(platform::Database& db, std::int32_t returnId, const QString& k
        what);
 }
 
-bool contentUnchanged(const QString& inhalt, const QString& storedWert) {
+// The plain text of each stored Wert of the open return that was read or written, so that
+// an unchanged content is recognised without scrambling it again.
+struct KnownContent {
+  QString wert;
+  QString plain;
+};
+
+QHash<QString, KnownContent>& knownContents() {
+  static QHash<QString, KnownContent> known;
+  return known;
+}
+
+void remember(const QString& key, const QString& wert, const QString& plain) {
+  knownContents().insert(key.toUpper(), {wert, plain});
+}
+
+bool contentUnchanged(const QString& key, const QString& inhalt, const QString& storedWert) {
+  if (inhalt == QStringLiteral("0¦¦") && storedWert.isEmpty()) return true;
+  const auto known = knownContents().constFind(key.toUpper());
+  if (known != knownContents().constEnd() && known->wert == storedWert) return inhalt == known->plain;
   try {
-    const QString scrambled = core::fnEnDeCr(inhalt);
-    return scrambled == storedWert || (inhalt == QStringLiteral("0¦¦") && storedWert.isEmpty());
+    return core::fnEnDeCr(inhalt) == storedWert;
   } catch (const core::Error&) {
     return true;
   }
@@ -251,6 +271,7 @@ void load(Aufstellung& schedule, bool raw) {
   const auto wert = cached(*cache, schedule.key, QStringLiteral("Wert"));
   if (!wert) return;
   const QString content = core::fnEnDeCr(*wert);
+  remember(schedule.key, wert->toString(), content);
   if (!content.isEmpty()) {
     if (!raw && !isContentString(content)) {
       logLine(QStringLiteral("LoadScheduleContent ") + schedule.key, QString::number(openReturnId()),
@@ -301,6 +322,7 @@ void runInTransaction(const std::function<void()>& save) {
     check(transaction.commit(), QStringLiteral("FormDataTransaction"));
   } catch (const core::Error&) {
     before.restore();
+    knownContents().clear();
     throw;
   }
 }
@@ -325,14 +347,28 @@ void AufstellungSpeichern(Aufstellung& schedule, std::int32_t returnId, bool& un
     QString storedWert;
     if (exists)
       if (const auto stored = cached(*cache, schedule.key, QStringLiteral("Wert"))) storedWert = stored->toString();
-    if (contentUnchanged(schedule.Inhalt, storedWert)) unchanged = true;
+    const bool same = contentUnchanged(schedule.key, schedule.Inhalt, storedWert);
+    if (same) unchanged = true;
     core::ColumnValues values;
-    if (!keepContent) values.emplace_back(QStringLiteral("Wert"), wertOf(schedule.Inhalt));
-    values.emplace_back(QStringLiteral("Changed"), storedBool(schedule.Changed));
-    values.emplace_back(QStringLiteral("Status"), schedule.Status);
-    values.emplace_back(QStringLiteral("Zustand"), core::fnEnDeCr(schedule.Zustand));
-    const core::ColumnValues added = exists ? core::ColumnValues{} : core::ColumnValues{{QStringLiteral("GUI"), core::NewGUID()}};
-    check(cache->write(database(), schedule.key, values, added), what);
+    QString wert;
+    if (!keepContent && !same) {
+      const QVariant stored = wertOf(schedule.Inhalt);
+      wert = stored.toString();
+      values.emplace_back(QStringLiteral("Wert"), stored);
+    }
+    const QString zustand = core::fnEnDeCr(schedule.Zustand);
+    auto differs = [&](const QString& column, const QVariant& value) {
+      const auto stored = exists ? cached(*cache, schedule.key, column) : std::nullopt;
+      return !stored || *stored != value;
+    };
+    if (differs(QStringLiteral("Changed"), schedule.Changed)) values.emplace_back(QStringLiteral("Changed"), storedBool(schedule.Changed));
+    if (differs(QStringLiteral("Status"), schedule.Status)) values.emplace_back(QStringLiteral("Status"), schedule.Status);
+    if (differs(QStringLiteral("Zustand"), zustand)) values.emplace_back(QStringLiteral("Zustand"), zustand);
+    if (!exists || !values.empty()) {
+      const core::ColumnValues added = exists ? core::ColumnValues{} : core::ColumnValues{{QStringLiteral("GUI"), core::NewGUID()}};
+      check(cache->write(database(), schedule.key, values, added), what);
+      if (!keepContent && !same) remember(schedule.key, wert, schedule.Inhalt);
+    }
     writeStates(schedule, returnId, unchanged);
   });
 }
@@ -350,7 +386,7 @@ void AufstellungSpeichern_DS(Aufstellung& schedule, std::int32_t returnId, bool&
   runInTransaction([&] {
     platform::Database& db = database();
     const DirectRow row = directRow(db, returnId, schedule.key, what);
-    if (contentUnchanged(schedule.Inhalt, row.wert)) unchanged = true;
+    if (contentUnchanged(QString(), schedule.Inhalt, row.wert)) unchanged = true;
     writeDirect(db, returnId, schedule.key, row.exists,
                 {{QStringLiteral("Wert"), wertOf(schedule.Inhalt)},
                  {QStringLiteral("Changed"), storedBool(schedule.Changed)},
@@ -433,6 +469,7 @@ void UpdateSheetStates(const Aufstellung& schedule, const QString& state, std::i
 }
 
 void ResetReturnContents() {
+  knownContents().clear();
   ScheduleState& s = scheduleState();
   for (Aufstellungen* collection : {&s.gAufstellungen, &s.gEingabeDefs, &s.gZifferDefs})
     for (Aufstellung& a : *collection) {
