@@ -192,7 +192,7 @@ void RecalcScheduleTotals(const QString& key, bool pageRead, bool force) {
     if (flag) *flag = QStringLiteral("1");
     writeRows(layout.firstReserved - 1);
     int last = std::max(itemNumber(holder.Data, 1), lines);
-    if (zh) last = std::max(last, layout.rows);
+    if (zh) last = std::max(last, core::cantonLayer().AufstellungDatenZahl(key, schedule.Data));
     std::vector<core::Currency> totals(static_cast<std::size_t>(columns));
     std::vector<bool> whole(static_cast<std::size_t>(columns));
     for (int c = 1; c <= columns; ++c)

@@ -90,7 +90,8 @@ TEST_F(GeDemoSchedules, TheResultSourcesShowTheirNoteAndTotals) {
   const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
   if (!folder.isEmpty()) {
     QDir().mkpath(folder);
-    window_->CheckForDraw();
+    window_->Ctrl_Refresh(false);
+    window_->Draw_Form();
     QApplication::processEvents();
     window_->grab().save(folder + QStringLiteral("/TRA-schedule-note_100.png"));
   }
