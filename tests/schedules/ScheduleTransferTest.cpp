@@ -112,6 +112,28 @@ TEST_F(Transfer, MainReturnSchedulesMarkTheMainFormAndGenevaMarksTheHolder) {
   EXPECT_TRUE(trl->Changed);
 }
 
+// The Zurich layer's hooks: one form row for the sources schedule.
+class ZurichCanton final : public core::CantonLayer {
+ public:
+  int AufstellungDatenZahl(const QString& key, const QString& data) override {
+    return key == QLatin1String("TRLTRAVX000") ? 1 : CantonLayer::AufstellungDatenZahl(key, data);
+  }
+};
+
+TEST_F(Transfer, ZurichTakesTheRowCountOfForcedRunsFromItsLayer) {
+  core::gProjekt().setKanton(QStringLiteral("ZH"));
+  core::setCantonLayer(std::make_unique<ZurichCanton>());
+  store(trl->key, content({QStringLiteral("Ventes\t1000"), QStringLiteral("Loyers\t2000")}), true);
+  schedules::RecalcScheduleTotals(trl->key, false, false);
+  EXPECT_EQ(va(2), QStringLiteral("Ventes"));
+  EXPECT_EQ(flag(), QStringLiteral("0"));
+  schedules::RecalcScheduleTotals(trl->key, true, true);
+  EXPECT_EQ(flag(), QStringLiteral("1"));
+  EXPECT_EQ(va(2), QStringLiteral("voir état annexé"));
+  EXPECT_EQ(vn(50), QStringLiteral("3000"));
+  EXPECT_EQ(vn(60), QStringLiteral("2000"));  // beyond the one row the layer names: as the first run left it
+}
+
 class TypeFlag : public Transfer {
  protected:
   void SetUp() override {
