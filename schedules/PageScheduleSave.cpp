@@ -168,23 +168,23 @@ void saveQuestions(const core::TaxForm& page, std::int32_t returnId) {
   }
 }
 
-// The parts of a source spec: item g, value h and the key suffix.
-struct SourceSpec {
+// The parts of a source reference: item g, value h and the key suffix.
+struct FigureSource {
   int item = 0;
   int value = 0;
   QString suffix;
 };
 
-SourceSpec sourceSpec(const QString& spec) {
-  const QStringList parts = spec.split(kSub);
+FigureSource figureSource(const QString& reference) {
+  const QStringList parts = reference.split(kSub);
   auto number = [&](int i) { return i < parts.size() ? static_cast<int>(core::numericValue(parts.at(i).left(9))) : 0; };
   return {number(0), number(1), parts.size() > 2 ? parts.at(2).trimmed() : QString()};
 }
 
-// The value a spec names in the figure definitions: an input's value or a schedule column's
+// The value a reference names in the figure definitions: an input's value or a schedule column's
 // rounded sum.
-QString figureValue(const Aufstellung& figure, const QString& spec) {
-  const SourceSpec source = sourceSpec(spec);
+QString figureValue(const Aufstellung& figure, const QString& reference) {
+  const FigureSource source = figureSource(reference);
   const Aufstellung* definition = &figure;
   if (!source.suffix.isEmpty()) definition = scheduleState().gZifferDefs.Item(figure.key.left(3) + source.suffix);
   if (!definition) return {};
@@ -240,9 +240,9 @@ void RebuildScheduleFromFigures(Aufstellung& schedule, const QString& group, std
         cells = QStringList(columns, QString());
       } else if (figure->key.startsWith(group)) {
         for (int i = 1; i <= columns; ++i) {
-          const QString spec =
+          const QString reference =
               core::POD166(schedule.ZifferFormat, static_cast<std::int16_t>(i + columns * line + 1)).mid(2).trimmed();
-          cells << (spec.isEmpty() ? old.cell(row, i) : figureValue(*figure, spec));
+          cells << (reference.isEmpty() ? old.cell(row, i) : figureValue(*figure, reference));
         }
       } else {
         const QString kept = old.line(row);
@@ -280,14 +280,14 @@ void ScheduleRowToFigureSheet(const QString& figureKey, int line, Aufstellung& s
   const ScheduleContent content = ScheduleContent::parse(schedule.Inhalt);
   for (int n = 0; n < block; ++n)
     for (int j = 1; j <= columns; ++j) {
-      const QString spec = core::POD166(schedule.ZifferFormat, static_cast<std::int16_t>(j + columns * n + 1)).mid(2).trimmed();
-      if (!spec.isEmpty()) FigureCellToSource(spec, *figure, content.cell(line + n - block + 1, j), returnId, unchanged);
+      const QString reference = core::POD166(schedule.ZifferFormat, static_cast<std::int16_t>(j + columns * n + 1)).mid(2).trimmed();
+      if (!reference.isEmpty()) FigureCellToSource(reference, *figure, content.cell(line + n - block + 1, j), returnId, unchanged);
     }
 }
 
-void FigureCellToSource(const QString& spec, const Aufstellung& figure, const QString& value, std::int32_t returnId,
+void FigureCellToSource(const QString& reference, const Aufstellung& figure, const QString& value, std::int32_t returnId,
                         bool& unchanged) {
-  const SourceSpec source = sourceSpec(spec);
+  const FigureSource source = figureSource(reference);
   if (!source.suffix.isEmpty() && figure.key != figure.key.left(3) + source.suffix) return;
   const QString target = core::POD166(figure.Data, static_cast<std::int16_t>(2 * source.item + 4));
   if (target.isEmpty() || source.value < 1) return;

@@ -27,7 +27,7 @@ void ScheduleRowToFigureSheet(const QString& figureKey, int line, Aufstellung& s
                               bool& unchanged);
 // Writes one value into an input or into the single line of a schedule; saves and marks it
 // when it changed. A missing definition leaves the source as it is.
-void FigureCellToSource(const QString& spec, const Aufstellung& figure, const QString& value, std::int32_t returnId,
+void FigureCellToSource(const QString& reference, const Aufstellung& figure, const QString& value, std::int32_t returnId,
                         bool& unchanged);
 
 }  // namespace schedules

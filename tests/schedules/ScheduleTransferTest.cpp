@@ -112,6 +112,15 @@ TEST_F(Transfer, MainReturnSchedulesMarkTheMainFormAndGenevaMarksTheHolder) {
   EXPECT_TRUE(trl->Changed);
 }
 
+TEST_F(Transfer, ACellOutsideThePageArraysIsSkippedAndTheRestMoves) {
+  Aufstellung& wide = define(QStringLiteral("TRLTRAVX007"), QStringLiteral("1¦3¦¦A120¦N999¦N121_7¦"), {}, {}, {}, 21);
+  store(wide.key, content({QStringLiteral("Nom\t12\t13")}), true);
+  schedules::RecalcScheduleTotals(wide.key, false, false);
+  EXPECT_EQ(va(120), QStringLiteral("Nom"));
+  EXPECT_EQ(core::VD()(0, 21), QStringLiteral("0"));
+  EXPECT_FALSE(row(wide.key)->Changed.toBool());
+}
+
 // The Zurich layer's hooks: one form row for the sources schedule.
 class ZurichCanton final : public core::CantonLayer {
  public:
