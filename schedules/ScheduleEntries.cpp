@@ -7,6 +7,7 @@
 #include "core/CantonLayer.h"
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
+#include "core/ValueStore.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -42,6 +43,8 @@ void moveEntries(Aufstellung& schedule, std::int32_t entry, const std::function<
   const QString name = page.Name;
   const QString pages = page.Pages;
   core::Speichern(page.IsGH, name, group, pages, false, false, false, false);
+  // A page that could not be saved keeps what was typed: reading it again would lose it.
+  if (core::valueStore().gPageChanged) return;
   const int block = std::max(1, itemNumber(schedule.Data, 3));
   const ScheduleContent content = ScheduleContent::parse(schedule.Inhalt);
   const int entries = (content.count + block - 1) / block;

@@ -85,6 +85,17 @@ TEST_F(Entries, AnEntryPastTheEndChangesNothingButThePageIsSaved) {
   EXPECT_GT(count(QStringLiteral("FORMULARE")), 0);
 }
 
+TEST_F(Entries, APageThatCannotBeSavedKeepsWhatWasTypedAndMovesNothing) {
+  Aufstellung& a = shown({QStringLiteral("A"), QStringLiteral("B")});
+  must(db().execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON AUFSTELLUNG BEGIN SELECT RAISE(ABORT, 'disk full'); END")));
+  core::VA()(0, 3) = QStringLiteral("typed");
+  schedules::DeleteScheduleEntry(a, 1);
+  EXPECT_EQ(core::VA()(0, 3), QStringLiteral("typed"));
+  EXPECT_TRUE(core::valueStore().gPageChanged);
+  EXPECT_EQ(schedules::ScheduleContent::parse(a.Inhalt).text(), content({QStringLiteral("A"), QStringLiteral("B")}));
+  EXPECT_EQ(recorder->calls.filter(QStringLiteral("KantonLesen")), QStringList());
+}
+
 TEST_F(Entries, ALockedReturnMovesNothing) {
   Aufstellung& a = shown({QStringLiteral("A"), QStringLiteral("B")});
   core::gFelder().Item(QStringLiteral("RollstuhlEG")).Wert = true;
