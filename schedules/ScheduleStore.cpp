@@ -7,7 +7,6 @@
 #include "core/ActionLog.h"
 #include "core/CantonLayer.h"
 #include "core/DbState.h"
-#include "core/DelimitedFields.h"
 #include "core/Error.h"
 #include "core/FeldValues.h"
 #include "core/FormRecordsets.h"
@@ -232,7 +231,7 @@ void remember(const QString& key, const QString& wert, const QString& plain) {
 }
 
 bool contentUnchanged(const QString& key, const QString& inhalt, const QString& storedWert) {
-  if (inhalt == QStringLiteral("0¦¦") && storedWert.isEmpty()) return true;
+  if (storedWert.isEmpty()) return inhalt.isEmpty() || inhalt == QStringLiteral("0¦¦");
   const auto known = knownContents().constFind(key.toUpper());
   if (known != knownContents().constEnd() && known->wert == storedWert) return inhalt == known->plain;
   try {

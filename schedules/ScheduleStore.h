@@ -12,7 +12,8 @@
 // supplementary sheets that depend on it. Rows of the open return go through its cache;
 // rows of another return are found by (KUNDE_NR, Key). Each save runs in one transaction; a
 // failure is logged, rolls back, puts the definitions' contents back and is thrown as
-// core::Error. Nothing is written for a locked return (RollstuhlEG).
+// core::Error. Nothing is written for a locked return (RollstuhlEG). An empty schedule ("" or
+// "0¦¦") is stored as Null; a column that already holds the value is not written again.
 namespace schedules {
 
 // The open return's identifier (SteuerPfVlID), 0 when none is open.

@@ -18,7 +18,6 @@
 #include "core/Speichern.h"
 
 #include <algorithm>
-#include <numeric>
 #include <vector>
 
 namespace schedules {

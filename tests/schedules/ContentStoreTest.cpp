@@ -91,6 +91,21 @@ TEST_F(ContentStore, AnEmptyScheduleWithoutARowStaysNullAndUnchanged) {
   EXPECT_TRUE(recorder->calls.isEmpty());
 }
 
+TEST_F(ContentStore, EmptyingAScheduleStoresNullAndAnEmptyContentAfterwardsIsUnchanged) {
+  Aufstellung& a = define(QStringLiteral("SJVSJAVA092"), QStringLiteral("5¦3¦¦"));
+  store(a.key, content({QStringLiteral("x")}));
+  schedules::LoadScheduleContent(a);
+  a.Inhalt = QStringLiteral("0¦¦");
+  save(a);
+  EXPECT_FALSE(lastUnchanged);
+  EXPECT_TRUE(row(a.key)->Wert.isNull());
+  for (const QString& empty : {QString(), QStringLiteral("0¦¦")}) {
+    a.Inhalt = empty;
+    save(a);
+    EXPECT_TRUE(lastUnchanged);
+  }
+}
+
 TEST_F(ContentStore, TheSameContentAgainIsUnchangedButItsFlagsAreWritten) {
   Aufstellung& a = define(QStringLiteral("SJVSJAVA092"), QStringLiteral("5¦3¦¦"));
   store(a.key, QStringLiteral("1¦¦Dette\t10\t20¦"));
