@@ -109,6 +109,12 @@ class CantonLayer {
   // Stores the state text of the pages a schedule fills (return id 0: the open return).
   // Default: nothing.
   virtual void AufstellungSeitenZustand(const QString& key, const QString& state, std::int32_t returnId);
+  // The form rows, the table kind and the calculation codes of a schedule as the totals
+  // read them, given the schedule's own layout (Data), kind list (Typ) and codes (Kalk).
+  // Default: Data item 1, Typ item 3 as a number, and Kalk.
+  virtual int AufstellungDatenZahl(const QString& key, const QString& data);
+  virtual int AufstellungTypZahl(const QString& key, const QString& typ);
+  virtual QString AufstellungKalkText(const QString& key, const QString& kalk);
   // Adds the canton's schedule definitions after the loader read them. Default: nothing.
   virtual void AufstellungenAnlegen();
   // Formats the grid of the figure sheet of the definition key. Default: nothing.

@@ -1,6 +1,7 @@
 #include "tools/demodata/DemoReturnPages.h"
 
 #include "tools/demodata/DemoHandOverPages.h"
+#include "tools/demodata/DemoSchedules.h"
 
 #include "federal/FederalCatalogue.h"
 #include "canton/ge/GeCantonLayer.h"
@@ -119,6 +120,7 @@ std::optional<QString> writeDemoReturnPages(const QString& dataFolder) {
     if (core::valueStore().gPageChanged) failure = QStringLiteral("cannot write the demo return's page QEA");
     writePage(QStringLiteral("B3L B3A"), QStringLiteral("B3"), QStringLiteral("B3L"), setParticipationLines, failure);
     writePage(QStringLiteral("BBA BBA"), QStringLiteral("BB"), QStringLiteral("BBA"), setSupplementarySheets, failure);
+    if (auto written = writeDemoSchedules(kLumenReturn)) failure = written;
     if (auto sheets = writeDemoSheets()) failure = sheets;
     if (auto records = writeDemoHandOver()) failure = records;
   }
