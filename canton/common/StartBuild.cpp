@@ -6,6 +6,7 @@
 #include "core/AppDialogs.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
+#include "exchange/InstallExchange.h"
 #include "platform/Dialogs.h"
 #include "printing/InstallPrinting.h"
 #include "schedules/DefinitionPageSchedules.h"
@@ -51,6 +52,7 @@ int RunBuild(int argc, char* argv[], const BuildIdentity& identity, std::unique_
   installCantonServices();
   schedules::installSchedules();
   printing::installPrinting();
+  exchange::installExchange();
   core::setFederalForms(std::make_unique<SheetFederalForms>());
   core::setCantonLayer(std::move(layer));
   try {

@@ -246,17 +246,17 @@ TEST_F(ReadFullPage, LinkedFieldsAtOneSpotShareOneIconAndTheSameTargetIsDropped)
 TEST_F(ReadFullPage, TheBarcodeContentIsFetchedOnceAndOnlyWhenEmpty) {
   read();
   EXPECT_EQ(canton->barcodeCalls, 1);
-  EXPECT_EQ(forms::pageGlobals().gBarcodeContent, "the return's content");
+  EXPECT_EQ(forms::pageGlobals().gBarcodeFile, "the return's content");
   EXPECT_TRUE(page.imgBilder(6).stretched);
   EXPECT_TRUE(page.imgBilder(6).file.isEmpty());
   EXPECT_EQ(page.imgBilder(6).tag, "BARCODE1");
 
-  forms::pageGlobals().gBarcodeContent = QStringLiteral("kept");
+  forms::pageGlobals().gBarcodeFile = QStringLiteral("kept");
   core::gProjekt().PDF417 = true;
   PageContent again;
   ASSERT_FALSE(again.ReadMMF().error);
   EXPECT_EQ(canton->barcodeCalls, 1);
-  EXPECT_EQ(forms::pageGlobals().gBarcodeContent, "kept");
+  EXPECT_EQ(forms::pageGlobals().gBarcodeFile, "kept");
   EXPECT_FALSE(again.imgBilder(6).stretched);
   EXPECT_FALSE(again.imgBilder(7).stretched);
   EXPECT_TRUE(again.imgBilder(7).border);
