@@ -8,11 +8,17 @@
 namespace exchange {
 
 QByteArray ansiBytes(const QString& text) {
-  QByteArray bytes;
-  bytes.reserve(text.size());
+  QByteArray bytes(text.size(), Qt::Uninitialized);
+  char* out = bytes.data();
   for (QChar c : text) {
-    const auto byte = platform::win1252::fromUnicode(c);
-    bytes.append(byte ? static_cast<char>(*byte) : '?');
+    const char16_t u = c.unicode();
+    // Below 0x80 and from 0xA0 to 0xFF the code page is Latin-1; the table knows the rest.
+    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+      *out++ = static_cast<char>(u);
+    } else {
+      const auto byte = platform::win1252::fromUnicode(c);
+      *out++ = byte ? static_cast<char>(*byte) : '?';
+    }
   }
   return bytes;
 }

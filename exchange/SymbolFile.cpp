@@ -38,7 +38,8 @@ SymbolError renderSymbolFile(Symbology symbology, const QByteArray& data, int ro
   auto fail = [](int code) { return SymbolError{code, symbolErrorText(code)}; };
   if (QFile::exists(path) && !QFile::remove(path)) return fail(17);
   ZintSymbol symbol(symbology == Symbology::Code39 ? BARCODE_CODE39 : symbology == Symbology::Code128 ? BARCODE_CODE128 : BARCODE_AZTEC);
-  symbol->scale = 2;
+  symbol->scale = 5;
+  symbol->output_options |= BARCODE_QUIET_ZONES;
   const int status = symbol.encodeRaster(data, rotation);
   if (status >= ZINT_ERROR) {
     if (status == ZINT_ERROR_TOO_LONG) return fail(14);
@@ -46,8 +47,10 @@ SymbolError renderSymbolFile(Symbology symbology, const QByteArray& data, int ro
     if (status == ZINT_ERROR_FILE_ACCESS || status == ZINT_ERROR_FILE_WRITE) return fail(17);
     return fail(99);
   }
-  QImage image(symbol->bitmap, symbol->bitmap_width, symbol->bitmap_height, symbol->bitmap_width * 3, QImage::Format_RGB888);
-  // 4 pixels per module at 600 dpi: the symbol keeps a sensible size where it is shown unstretched.
+  // One bit per pixel, so that a PDF keeps the bars sharp (no lossy image compression), at
+  // 600 dpi where the symbol is shown in its own size.
+  QImage image = QImage(symbol->bitmap, symbol->bitmap_width, symbol->bitmap_height, symbol->bitmap_width * 3, QImage::Format_RGB888)
+                     .convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
   image.setDotsPerMeterX(23622);
   image.setDotsPerMeterY(23622);
   if (!comment.isEmpty()) image.setText(QStringLiteral("Comment"), comment);

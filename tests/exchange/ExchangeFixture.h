@@ -55,6 +55,14 @@ inline std::vector<ZXing::Result> readSymbols(const QImage& picture, ZXing::Barc
   return ZXing::ReadBarcodes(view, hints);
 }
 
+// The one symbol of a picture that holds only it.
+inline ZXing::Result readSymbol(const QImage& picture) {
+  const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+  const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
+                              static_cast<int>(grey.bytesPerLine()));
+  return ZXing::ReadBarcode(view);
+}
+
 inline QByteArray bytesOf(const ZXing::Result& result) {
   const auto& bytes = result.bytes();
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));

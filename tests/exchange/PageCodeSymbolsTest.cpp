@@ -14,8 +14,8 @@ namespace {
 QString decodedText(const QString& path) {
   const QImage picture(path);
   if (picture.isNull()) return QStringLiteral("<no picture>");
-  const auto results = exchange_testing::readSymbols(picture);
-  return results.empty() ? QStringLiteral("<nothing read>") : QString::fromStdString(results.front().text());
+  const ZXing::Result result = exchange_testing::readSymbol(picture);
+  return result.isValid() ? QString::fromStdString(result.text()) : QStringLiteral("<nothing read>");
 }
 
 class PageCodeSymbols : public exchange_testing::ExchangeFixture {};
