@@ -13,7 +13,6 @@ namespace exchange {
 
 QString BarcodeRoutinesImpl::Code39Content(const QString& pictureName, std::int16_t pageNumber) {
   QString& content = forms::pageGlobals().gCode39Content;
-  content.clear();
   content = code39Content(pictureName, pageNumber);
   return content;
 }
@@ -21,7 +20,6 @@ QString BarcodeRoutinesImpl::Code39Content(const QString& pictureName, std::int1
 QString BarcodeRoutinesImpl::Code128Content(const QString& pictureName, std::int16_t pageNumber, const QString& text,
                                             const QString& pageKey) {
   QString& content = forms::pageGlobals().gCode128Content;
-  content.clear();
   content = code128Content(pictureName, pageNumber, text, pageKey);
   return content;
 }

@@ -34,6 +34,8 @@ class RecordingCanton final : public core::CantonLayer {
     ++barcodeCalls;
     return QStringLiteral("the return's content");
   }
+  QHash<int, QString> aztecData;
+  QString BarcodeAztecData(std::int16_t n) override { return aztecData.value(n); }
 };
 
 class RecordingSchedules final : public forms::PageSchedules {
