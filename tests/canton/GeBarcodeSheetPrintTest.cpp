@@ -8,12 +8,14 @@
 #include "core/TaxForms.h"
 #include "exchange/BarcodeChunks.h"
 #include "exchange/InstallExchange.h"
+#include "exchange/PrintedSheetPages.h"
 #include "forms/Barcodes.h"
 #include "forms/Formular.h"
 #include "forms/MmfSource.h"
 #include "forms/PageGlobals.h"
 #include "forms/PagePrinting.h"
 #include "forms/PageSchedules.h"
+#include "forms/PageWindowState.h"
 #include "forms/PrintRun.h"
 #include "platform/PdfPrinter.h"
 #include "printing/Drucker.h"
@@ -209,6 +211,34 @@ TEST_F(GeBarcodeSheetPrint, TheBarcodeSheetPrintsThreeRecordsOnTwoSheetsWithThei
   EXPECT_EQ(forms::pageGlobals().gBarcodePage, 0);
   EXPECT_FALSE(forms::pageGlobals().gBarcodeFile.isEmpty()) << "the writer's result is kept";
   EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+TEST_F(GeBarcodeSheetPrint, AContinuationFormOfAnotherPageIsDrawnInAWindowOfItsOwn) {
+  core::gTaxForm() = *core::gTaxForms().Item(QStringLiteral("B1A B1A"));
+  forms::Formular window;
+  window.resize(1000, 760);
+  ASSERT_TRUE(window.Load());
+  const int pictures = window.content().imgBilder.count();
+  auto drucker = std::make_unique<printing::Drucker>();
+  drucker->WhereToPrint = 2;
+  drucker->setScaleMode(6);
+  drucker->setOrientation(1);
+  core::setDrucker(std::move(drucker));
+  const QString pdf = out_.path() + QStringLiteral("/bca.pdf");
+  platform::setPendingPdfFile(pdf);
+
+  exchange::PrintedSheetPages pages;
+  pages.open(QStringLiteral("BCA BCA"));
+  EXPECT_EQ(core::gTaxForm().key, "BCA BCA");
+  EXPECT_NE(forms::pageWindowState().gPageWindow, &window);
+  pages.draw();
+  EXPECT_EQ(core::gTaxForm().key, "B1A B1A") << "the page being printed is current again";
+  EXPECT_EQ(forms::pageWindowState().gPageWindow, &window);
+  EXPECT_EQ(window.content().imgBilder.count(), pictures);
+  platform::currentPrinter().EndDoc();
+  EXPECT_TRUE(QFileInfo::exists(pdf));
+  core::resetDrucker();
+  window.Unload();
 }
 
 }  // namespace
