@@ -135,6 +135,20 @@ TEST_F(BarcodeSheet, NoSymbolsPrintNothing) {
   EXPECT_EQ(forms::pageGlobals().gBarcodePage, 0);
 }
 
+TEST_F(BarcodeSheet, ASymbolTheEncoderRefusesEndsTheGenevaRun) {
+  geneva(1);
+  forms::pageGlobals().gBarcodeSymbolCount = 3;  // more than the data holds: chunk 2 is empty
+  dialogs().msgBoxAnswers.push_back(1);
+  exchange::EncodeStart(QString());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_TRUE(dialogs().msgBoxes.front().text.startsWith(QLatin1String("Fehler in Verabeitung, Code: ")))
+      << dialogs().msgBoxes.front().text.toStdString();
+  const auto corners = symbolCorners();
+  ASSERT_EQ(corners.size(), 1u);
+  EXPECT_EQ(corners[0].size(), 1u) << "the first symbol stays, no further one is tried";
+  EXPECT_EQ(forms::pageGlobals().gBarcodePage, 0);
+}
+
 TEST_F(BarcodeSheet, TheOffsetMovesTheFirstSymbolDown) {
   geneva(2);
   forms::pageGlobals().gSymbolOffset = 1;
