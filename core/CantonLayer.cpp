@@ -135,6 +135,10 @@ QString CantonLayer::WriteBarcodeXml(bool) { return {}; }
 void CantonLayer::WriteXmlTabelle(const QString&) {}
 QString CantonLayer::CheckBarcodeData() { return {}; }
 
+QString CantonLayer::BarcodeFormNummer(const QString&, std::int16_t, const QString&) { return {}; }
+
+QString CantonLayer::BarcodeAztecData(std::int16_t) { return {}; }
+
 void CantonLayer::KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) {
   cantonServices().CarryOverSelectedForms(oldReturnId, newReturnId, income);
 }

@@ -134,6 +134,11 @@ class CantonLayer {
   virtual void WriteXmlTabelle(const QString& formEntry);
   // The texts of the failed checks before the barcode is printed; "" none.
   virtual QString CheckBarcodeData();
+  // The Code 128 page-code text of the current page for a placeholder name, page number and
+  // text, in the builds whose page codes the canton numbers. Default: "" (no page code).
+  virtual QString BarcodeFormNummer(const QString& pictureName, std::int16_t pageNumber, const QString& text);
+  // The n-th Aztec data string of a build without PDF417 symbols. Default: "" (no symbol).
+  virtual QString BarcodeAztecData(std::int16_t n);
   // Carries the forms of the old return over into the new one (`income`: also the incomes of
   // the properties). Default: the takeover window's routine for every form selected there.
   virtual void KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income);

@@ -5,6 +5,7 @@
 #include "core/AppDialogs.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
+#include "exchange/InstallExchange.h"
 #include "federal/FederalCatalogue.h"
 #include "platform/Dialogs.h"
 #include "printing/InstallPrinting.h"
@@ -52,6 +53,7 @@ int RunBuild(int argc, char* argv[], const BuildIdentity& identity, std::unique_
   schedules::installSchedules();
   printing::installPrinting();
   core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
+  exchange::installExchange();
   core::setCantonLayer(std::move(layer));
   try {
     Main(identity, shellStartSteps(QCoreApplication::arguments().mid(1)));
