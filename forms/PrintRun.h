@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -37,6 +38,8 @@ struct PrintRun {
   std::int16_t gFootMark = 0;      // read by the foot line
   // The lowest bottom (mm) drawn on the current sheet.
   double gMaxCurrentY = 0;
+  // Pictures the page print has named as missing in this run.
+  QStringList namedMissingPictures;
 };
 
 // Keeps the lowest bottom drawn so far.
