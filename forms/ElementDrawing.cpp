@@ -73,6 +73,19 @@ QRawFont rawFontOf(const QFont& font) {
   return *cache.insert(key, QRawFont::fromFont(font));
 }
 
+// Whether the glyphs, unturned at their advances from the origin, leave no ink outside the clip.
+bool inkInside(const QRawFont& raw, const QList<quint32>& glyphs, const std::vector<std::int32_t>& advances, double ascent,
+               QPoint origin, const QRect& clip) {
+  const QRectF area(clip);
+  double x = origin.x();
+  for (qsizetype i = 0; i < glyphs.size(); ++i) {
+    const QRectF ink = raw.boundingRect(glyphs[i]).translated(x, origin.y() + ascent);
+    if (!ink.isEmpty() && !area.contains(ink)) return false;
+    x += i < static_cast<qsizetype>(advances.size()) ? advances[static_cast<std::size_t>(i)] : 0;
+  }
+  return true;
+}
+
 // Writes the characters from the reference point (the top left of the first cell) along the
 // escapement, one by one at the given advances, clipped to `clip`; an opaque background fills
 // the cells of the drawn characters, one font cell high.
@@ -80,12 +93,6 @@ void writeGlyphs(QPainter& painter, const ElementFont& font, const QString& text
                  QPoint origin, std::int32_t escapement, const std::optional<QRect>& clip, const QColor& colour,
                  const std::optional<QColor>& background) {
   const QString characters = font.shown(text);
-  painter.save();
-  if (clip) painter.setClipRect(*clip);
-  painter.translate(origin);
-  painter.rotate(-escapement / 10.0);
-  painter.setFont(font.font());
-  painter.setPen(colour);
   // The characters go out as one glyph run with each glyph at its own advance: the places of
   // drawing them one by one, without laying out every character on its own. A character the
   // font has no glyph for is drawn on its own, so that a fallback font can show it.
@@ -97,6 +104,14 @@ void writeGlyphs(QPainter& painter, const ElementFont& font, const QString& text
   const QRawFont raw = runEngine ? rawFontOf(qfont) : QRawFont();
   const QList<quint32> glyphs = raw.isValid() ? raw.glyphIndexesForString(characters) : QList<quint32>();
   const bool asRun = runEngine && glyphs.size() == characters.size() && !glyphs.contains(0u);
+  painter.save();
+  // A clip that cuts nothing is left out: every clip costs the PDF a graphics state.
+  if (clip && !(asRun && !background && escapement == 0 && inkInside(raw, glyphs, advances, font.ascent(), origin, *clip)))
+    painter.setClipRect(*clip);
+  painter.translate(origin);
+  painter.rotate(-escapement / 10.0);
+  painter.setFont(font.font());
+  painter.setPen(colour);
   QList<QPointF> positions;
   positions.reserve(characters.size());
   double x = 0;
