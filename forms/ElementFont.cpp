@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace forms {
 
@@ -17,6 +18,7 @@ struct ElementFont::Data {
   std::int32_t cellHeight = 0;
   std::int32_t averageWidth = 0;
   double ascent = 0;
+  std::optional<QRawFont> raw;  // made when first asked for
   // Advances measured so far: Latin-1 in the table (-1 not yet), the rest in the hash.
   std::array<std::int32_t, 256> latin;
   QHash<char16_t, std::int32_t> others;
@@ -55,7 +57,7 @@ std::shared_ptr<ElementFont::Data> measured(const LogFont& logFont, QPaintDevice
     if (natural > 0) font.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * logFont.lfWidth / natural)), 1, 4000));
     metrics = QFontMetricsF(font, device);
   }
-  auto data = std::make_shared<ElementFont::Data>(ElementFont::Data{font, metrics, isSymbolFace(logFont.faceName), 0, 0, 0, {}, {}});
+  auto data = std::make_shared<ElementFont::Data>(ElementFont::Data{font, metrics, isSymbolFace(logFont.faceName), 0, 0, 0, std::nullopt, {}, {}});
   data->cellHeight = static_cast<std::int32_t>(std::ceil(metrics.ascent() + metrics.descent()));
   data->averageWidth = static_cast<std::int32_t>(std::lround(metrics.averageCharWidth()));
   data->ascent = metrics.ascent();
@@ -93,6 +95,11 @@ const QFont& ElementFont::font() const { return data_->font; }
 std::int32_t ElementFont::cellHeight() const { return data_->cellHeight; }
 std::int32_t ElementFont::averageWidth() const { return data_->averageWidth; }
 double ElementFont::ascent() const { return data_->ascent; }
+
+const QRawFont& ElementFont::rawFont() const {
+  if (!data_->raw) data_->raw = QRawFont::fromFont(data_->font);
+  return *data_->raw;
+}
 
 QString ElementFont::shown(const QString& text) const {
   if (!data_->symbol) return text;

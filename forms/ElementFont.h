@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QRawFont>
 #include <QString>
 
 #include <cstdint>
@@ -35,6 +36,8 @@ class ElementFont {
   std::int32_t cellHeight() const;
   std::int32_t averageWidth() const;
   double ascent() const;
+  // The font's glyphs, for writing glyph runs.
+  const QRawFont& rawFont() const;
   // The characters as this font shows them: a Wingdings tick (code 252) is the check mark.
   QString shown(const QString& text) const;
   // Per-character advances (kerning off) and their sum (Get_TextExtent).
