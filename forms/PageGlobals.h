@@ -16,6 +16,8 @@ struct PageGlobals {
   QString gScheduleLink;
   // The return's 2-D barcode content.
   QString gBarcodeContent;
+  // The content the barcode page's PDF417 symbols were built from.
+  QString gBarcodeData;
   // The contents of the page's linear barcodes.
   QString gCode39Content;
   QString gCode128Content;

@@ -40,9 +40,11 @@ struct PrintRun {
   double gMaxCurrentY = 0;
   // Pictures the page print has named as missing in this run.
   QStringList namedMissingPictures;
+  // A page state that could not be written has been reported in this run.
+  bool stateFailureShown = false;
 };
 
-// Keeps the lowest bottom drawn so far.
+// Keeps the lowest bottom drawn so far; 0 takes the printer's current vertical position.
 void KeepMaxCurrentY(double bottomMillimetres);
 
 PrintRun& printRun();

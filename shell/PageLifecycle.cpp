@@ -314,6 +314,7 @@ void ClearAll(bool keepMenu) {
   window.gMainFormPage.clear();
   window.gMainFormLoaded = false;
   forms::pageGlobals().gBarcodeContent.clear();
+  forms::pageGlobals().gBarcodeData.clear();
   if (Menu_Mdi* main = loadedMenuMdi()) {
     main->ToolTipText();
     main->history().clear();

@@ -103,6 +103,8 @@ class PagePrintingTest : public PrintingFixture {
     content.colTexte.push_back(text);
     addField(content.colVA, 1, QStringLiteral("Lumen SA"));
     forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
+    // The calibration step without its dialog, as the print dialogs ask for it.
+    core::gProjekt().ShowDRInit = 1;
     auto drucker = std::make_unique<printing::Drucker>();
     drucker->WhereToPrint = 2;
     drucker->setScaleMode(6);
@@ -167,7 +169,11 @@ TEST_F(PagePrintingTest, AFullDrawingPrintsTheScaledPageAndEndsTheDocument) {
 TEST_F(PagePrintingTest, NothingToPrintDiscardsAndAnOpenJobStaysOpen) {
   core::gDrucker()->WhereToPrint = 0;
   ASSERT_TRUE(print());
-  EXPECT_TRUE(recorder().documents.empty());
+  // The calibration step begins the data-only document; nothing to print discards it.
+  ASSERT_LE(recorder().documents.size(), 1u);
+  for (const platform::RecordedDocument& document : recorder().documents) EXPECT_TRUE(document.cancelled && !document.ended);
+  EXPECT_FALSE(recorder().documentOpen());
+  recorder().documents.clear();
 
   core::gDrucker()->WhereToPrint = 2;
   ASSERT_TRUE(print(true));
