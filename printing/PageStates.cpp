@@ -47,7 +47,12 @@ struct Target {
 };
 
 platform::DbResult<Target> target(std::int32_t returnId) {
-  const QString path = clients::GetProjDBPfad(returnId);
+  // Without the client database the return's file is not known: the open one is taken.
+  QString path;
+  try {
+    path = clients::GetProjDBPfad(returnId);
+  } catch (const core::Error&) {
+  }
   const core::Projekt& p = core::gProjekt();
   platform::Database* openDb = core::formDataDatabase();
   if (openDb && (path.trimmed().isEmpty() || resolved(path) == resolved(p.Proj_DB))) return Target{openDb, true};
@@ -163,8 +168,8 @@ bool WriteFormState(const QString& dbField, const QString& pageLetter, const QSt
       name = core::trimBlanks(core::feldText(QStringLiteral("NameSt")));
     } catch (const core::Error&) {
     }
-    platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("Druckstatus nicht gespeichert"))
-                                      .arg(name, dbField, letter, failure->description()),
+    platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("Druckstatus nicht gespeichert")) + QStringLiteral("\n\n") + name +
+                                      QStringLiteral(" – ") + dbField + QLatin1Char(' ') + letter + QStringLiteral("\n") + failure->description(),
                                   48, QString());
   }
   return false;
