@@ -6,10 +6,13 @@
 #include "core/FederalForms.h"
 #include "core/Felder.h"
 #include "core/FormRecordsets.h"
+#include "core/FormRows.h"
 #include "core/SchemaFormData.h"
+#include "core/Scrambler.h"
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "platform/Clock.h"
 
 #include <QDir>
 
@@ -83,6 +86,23 @@ void writePage(const QString& key, const QString& formCode, const QString& group
   if (core::valueStore().gPageChanged) failure = QStringLiteral("cannot write the demo return's page %1").arg(key);
 }
 
+// The states the pages' list in the print dialogs shows: entered, printed, uploaded, written
+// as the value store and the print write them.
+void writeStates(std::optional<QString>& failure) {
+  const QString today = platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
+  const struct {
+    const char* group;
+    const char* letters;
+    const char* state;
+  } states[] = {{"GHS", "ABCD", "E "}, {"TRL", "AB", "E "}, {"VSA", "A", "E "}, {"WJV", "A", "G "}, {"SJV", "A", "U "}};
+  for (const auto& entry : states)
+    for (const QChar letter : QString::fromLatin1(entry.letters)) {
+      std::int32_t id = kLumenReturn;
+      if (core::SaveRecForm(letter, QStringLiteral("ZUSTAND"), core::fnEnDeCr(QLatin1String(entry.state) + today), QLatin1String(entry.group), id))
+        failure = QStringLiteral("cannot write the state of the demo return's page %1 %2").arg(QLatin1String(entry.group), letter);
+    }
+}
+
 }  // namespace
 
 std::optional<QString> writeDemoReturnPages(const QString& dataFolder) {
@@ -117,6 +137,7 @@ std::optional<QString> writeDemoReturnPages(const QString& dataFolder) {
     if (core::valueStore().gPageChanged) failure = QStringLiteral("cannot write the demo return's page QEA");
     writePage(QStringLiteral("B3L B3A"), QStringLiteral("B3"), QStringLiteral("B3L"), setParticipationLines, failure);
     writePage(QStringLiteral("BBA BBA"), QStringLiteral("BB"), QStringLiteral("BBA"), setSupplementarySheets, failure);
+    writeStates(failure);
   }
   core::resetFormRecordsets();
   core::setFormDataDatabase({});
