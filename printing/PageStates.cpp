@@ -127,23 +127,31 @@ std::optional<std::int32_t> OpenReturnId() {
   return ok ? std::optional(id) : std::nullopt;
 }
 
-QString ReadFormState(const QString& dbField, const QString& pageLetter) {
-  const std::optional<std::int32_t> id = OpenReturnId();
-  if (!id) return {};
-  const QString kunde = pageLetter.trimmed() + QString::number(*id);
-  auto where = target(*id);
+FormStates::FormStates() : id_(OpenReturnId()) {
+  if (!id_) return;
+  auto where = target(*id_);
   if (!where.ok()) throw core::Error(where.error().number, where.error().description());
-  if (where->open) {
-    if (core::RecordCache* cache = cacheOf(pageLetter.trimmed(), kunde)) {
+  db_ = where->db;
+  open_ = where->open;
+}
+
+QString FormStates::read(const QString& dbField, const QString& pageLetter) const {
+  if (!id_ || !db_) return {};
+  const QString letter = pageLetter.trimmed();
+  const QString kunde = letter + QString::number(*id_);
+  if (open_) {
+    if (core::RecordCache* cache = cacheOf(letter, kunde)) {
       auto value = cache->value(dbField, kWert);
       if (!value.ok()) throw core::Error(value.error().number, value.error().description());
       return value.value() ? core::fnEnDeCr(*value.value()) : QString();
     }
   }
-  auto rows = where->db->select(QStringLiteral("SELECT Wert FROM ZUSTAND WHERE Kunde_Nr = ? AND DBField = ?"), {kunde, dbField});
+  auto rows = db_->select(QStringLiteral("SELECT Wert FROM ZUSTAND WHERE Kunde_Nr = ? AND DBField = ?"), {kunde, dbField});
   if (!rows.ok()) throw core::Error(rows.error().number, rows.error().description());
   return rows->rows.empty() ? QString() : core::fnEnDeCr(rows->rows.front().at(0));
 }
+
+QString ReadFormState(const QString& dbField, const QString& pageLetter) { return FormStates().read(dbField, pageLetter); }
 
 bool WriteFormState(const QString& dbField, const QString& pageLetter, const QString& stateText) {
   const std::optional<std::int32_t> id = OpenReturnId();

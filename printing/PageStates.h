@@ -16,6 +16,20 @@ namespace printing {
 // The open return's id from the master data; none while no return is open.
 std::optional<std::int32_t> OpenReturnId();
 
+// The states of the open return where they are kept, found once for many reads. A database
+// that cannot be opened throws core::Error.
+class FormStates {
+ public:
+  FormStates();
+  // The state text of the page of a form group ("" without a row or without an open return).
+  QString read(const QString& dbField, const QString& pageLetter) const;
+
+ private:
+  std::optional<std::int32_t> id_;
+  platform::Database* db_ = nullptr;
+  bool open_ = false;
+};
+
 // The state text of the page of a form group ("" without a row).
 QString ReadFormState(const QString& dbField, const QString& pageLetter);
 

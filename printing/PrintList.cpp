@@ -54,13 +54,14 @@ core::TaxForm& addRow(const QString& key) {
 // The state of a supplementary sheet: its own row of ZUSTAND, else the sheet's before.
 std::int32_t supplementRows(const core::TaxForm& entry, const QString& state, QChar letter, const QString& code, std::int16_t count,
                             const QString& caption) {
+  const FormStates states;
   QString previous = state;
   std::int32_t rows = 0;
   for (std::int16_t i = 1; i <= count; ++i) {
     const QString key = letter + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')) + QLatin1Char(' ') + code;
     core::TaxForm& row = addRow(key);
     row.DBField = key.left(3);
-    const QString own = ReadFormState(row.DBField, QStringLiteral("A"));
+    const QString own = states.read(row.DBField, QStringLiteral("A"));
     row.Zustand = own.isEmpty() ? previous : own;
     previous = row.Zustand;
     row.Pages = entry.Pages;
@@ -109,9 +110,10 @@ std::int32_t BuildPrintList(bool& dataOnly) {
   core::gPrintForms() = core::TaxForms();
   gHasBarcodePage() = false;
   core::TaxForms& catalogue = core::gTaxForms();
+  const FormStates states;
   for (int i = 1; i <= catalogue.Count(); ++i) {
     core::TaxForm& entry = catalogue.Item(i);
-    entry.Zustand = ReadFormState(entry.DBField, entry.page);
+    entry.Zustand = states.read(entry.DBField, entry.page);
   }
 
   std::int32_t rows = 0;
