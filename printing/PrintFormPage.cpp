@@ -30,7 +30,11 @@ class ShellPageWindow final : public PrintPageWindow {
     return shell::pageWindow() && core::gTaxForms().Item(key);
   }
   void drawToPrinter(bool noEndDoc, bool& rotate, bool& clockWise, bool& a3) override {
-    if (forms::Formular* window = shell::pageWindow()) window->Draw_Form(QStringLiteral("PRINTER"), false, noEndDoc, &rotate, &clockWise, &a3);
+    forms::Formular* window = shell::pageWindow();
+    if (!window) return;
+    // The fields show the page's values, which an opened window takes only when its input moves.
+    window->Ctrl_Refresh(true);
+    window->Draw_Form(QStringLiteral("PRINTER"), false, noEndDoc, &rotate, &clockWise, &a3);
   }
   void unload() override {
     if (shell::pageWindow()) shell::CloseMainForm(false);
