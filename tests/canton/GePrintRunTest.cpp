@@ -5,10 +5,12 @@
 #include "clients/FormAdministration.h"
 #include "clients/KundeInit.h"
 #include "core/Projekt.h"
+#include "core/Scrambler.h"
 #include "core/TaxForms.h"
 #include "forms/PageSchedules.h"
 #include "forms/PrintRun.h"
 #include "platform/Clock.h"
+#include "platform/Paths.h"
 #include "platform/PdfPrinter.h"
 #include "platform/RecordingPrinter.h"
 #include "printing/PagePrintServices.h"
@@ -21,6 +23,7 @@
 #include "tools/demodata/DemoReturnPages.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -144,6 +147,33 @@ TEST_F(GePrintRun, TwoPagesOfTheMainReturnShareOneA3Side) {
     QDir().mkpath(folder);
     run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), file, folder + QStringLiteral("/print-a3-side")});
   }
+}
+
+TEST_F(GePrintRun, AStateOfAReturnKeptInAnotherFileIsWrittenThere) {
+  // The open form-data database is another file than the return's own: the state goes into
+  // the return's file, opened for it and kept.
+  const QString own = dataFolder() + QStringLiteral("GE/GE15J.mdb");
+  core::gProjekt().Proj_DB = dataFolder() + QStringLiteral("GE/other.mdb");
+  ASSERT_TRUE(printing::WriteFormState(QStringLiteral("TRL"), QStringLiteral("A"), QStringLiteral("G 31.03.2015")));
+  platform::Database* other = printing::otherStateDatabase();
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(printing::ReadFormState(QStringLiteral("TRL"), QStringLiteral("A")), QStringLiteral("G 31.03.2015"));
+  EXPECT_EQ(printing::otherStateDatabase(), other);
+  printing::resetStateDatabase();
+  auto db = platform::Database::open(platform::resolvePath(own));
+  ASSERT_TRUE(db.ok());
+  auto rows = db.value().select(QStringLiteral("SELECT Wert FROM ZUSTAND WHERE Kunde_Nr = 'A1' AND DBField = 'TRL'"));
+  ASSERT_TRUE(rows.ok());
+  ASSERT_EQ(rows->rows.size(), 1u);
+  EXPECT_EQ(core::fnEnDeCr(rows->rows[0].at(0)), QStringLiteral("G 31.03.2015"));
+
+  // A return whose file is missing: nothing is made, the failure is logged and named once.
+  core::gProjekt().DbPfad = dir() + QStringLiteral("nowhere/");
+  dialogs().msgBoxAnswers = {1};
+  EXPECT_FALSE(printing::WriteFormState(QStringLiteral("TRL"), QStringLiteral("B"), QStringLiteral("G 31.03.2015")));
+  EXPECT_FALSE(printing::WriteFormState(QStringLiteral("TRL"), QStringLiteral("A"), QStringLiteral("G 31.03.2015")));
+  EXPECT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_FALSE(QFileInfo::exists(dir() + QStringLiteral("nowhere/GE/GE15J.mdb")));
 }
 
 }  // namespace
