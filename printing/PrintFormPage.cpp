@@ -147,7 +147,7 @@ PrintStandIns& printStandIns() {
     PrintStandIns s;
     s.DRInit = calibrationStandIn;
     s.EncodeStart = [](const QString&) {};
-    s.PdfPrinterInit = [] {};
+    s.PdfPrinterInit = [] { ++printStandIns().pdfPartFiles; };
     return s;
   }();
   return standIns;
@@ -157,7 +157,8 @@ void resetPrintStandIns() {
   PrintStandIns& s = printStandIns();
   s.DRInit = calibrationStandIn;
   s.EncodeStart = [](const QString&) {};
-  s.PdfPrinterInit = [] {};
+  s.PdfPrinterInit = [] { ++printStandIns().pdfPartFiles; };
+  s.pdfPartFiles = 0;
 }
 
 void AdjustDataOnlyOrientation(bool a3) {

@@ -31,7 +31,8 @@ std::unique_ptr<PrintPageWindow> setPrintPageWindow(std::unique_ptr<PrintPageWin
 struct PrintStandIns {
   std::function<void()> DRInit;
   std::function<void(const QString& content)> EncodeStart;
-  std::function<void()> PdfPrinterInit;
+  std::function<void()> PdfPrinterInit;  // counts its calls in pdfPartFiles
+  int pdfPartFiles = 0;
 };
 PrintStandIns& printStandIns();
 void resetPrintStandIns();

@@ -244,8 +244,7 @@ TEST_F(PrintFormPageTest, FailuresEndOrSkipThePage) {
 }
 
 TEST_F(PrintFormPageTest, APdfRunCountsOpensPartFilesAndStepsTheProgress) {
-  int partFiles = 0;
-  printing::printStandIns().PdfPrinterInit = [&] { ++partFiles; };
+  const int& partFiles = printing::printStandIns().pdfPartFiles;
   run().gPdfRun = true;
   ASSERT_TRUE(printPage(QStringLiteral("GHS GHA")));
   noProgress = true;
