@@ -9,10 +9,13 @@
 #include "core/FederalForms.h"
 #include "core/Felder.h"
 #include "core/FormRecordsets.h"
+#include "core/FormRows.h"
 #include "core/SchemaFormData.h"
+#include "core/Scrambler.h"
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "platform/Clock.h"
 
 #include <QDir>
 
@@ -86,6 +89,23 @@ void writePage(const QString& key, const QString& formCode, const QString& group
   if (core::valueStore().gPageChanged) failure = QStringLiteral("cannot write the demo return's page %1").arg(key);
 }
 
+// The states the pages' list in the print dialogs shows: entered, printed, uploaded, written
+// as the value store and the print write them.
+void writeStates(std::optional<QString>& failure) {
+  const QString today = platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
+  const struct {
+    const char* group;
+    const char* letters;
+    const char* state;
+  } states[] = {{"GHS", "ABCD", "E "}, {"TRL", "AB", "E "}, {"VSA", "A", "E "}, {"WJV", "A", "G "}, {"SJV", "A", "U "}};
+  for (const auto& entry : states)
+    for (const QChar letter : QString::fromLatin1(entry.letters)) {
+      std::int32_t id = kLumenReturn;
+      if (core::SaveRecForm(letter, QStringLiteral("ZUSTAND"), core::fnEnDeCr(QLatin1String(entry.state) + today), QLatin1String(entry.group), id))
+        failure = QStringLiteral("cannot write the state of the demo return's page %1 %2").arg(QLatin1String(entry.group), letter);
+    }
+}
+
 }  // namespace
 
 std::optional<QString> writeDemoReturnPages(const QString& dataFolder) {
@@ -123,6 +143,7 @@ std::optional<QString> writeDemoReturnPages(const QString& dataFolder) {
     if (auto written = writeDemoSchedules(kLumenReturn)) failure = written;
     if (auto sheets = writeDemoSheets()) failure = sheets;
     if (auto records = writeDemoHandOver()) failure = records;
+    writeStates(failure);
   }
   core::resetFormRecordsets();
   core::setFormDataDatabase({});
