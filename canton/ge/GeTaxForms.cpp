@@ -290,11 +290,10 @@ TaxFormResult KalkIBOn(core::ValueArrays& pages, core::ValueArrays& mainForm, co
                        const GeTaxSteps& steps) {
   FormFields(pages, in.kapital ? QStringLiteral("IBSIB") : QStringLiteral("IBSIV")).checkAmounts();
   FormFields(mainForm, QStringLiteral("GHSGH")).checkAmounts();
+  // The main return is only read.
   core::ValueArrays work = pages;
-  core::ValueArrays mainWork = mainForm;
-  const TaxFormResult result = TaxForm(work, mainWork, in, steps).run();
+  const TaxFormResult result = TaxForm(work, mainForm, in, steps).run();
   pages = std::move(work);
-  mainForm = std::move(mainWork);
   return result;
 }
 
