@@ -2,6 +2,8 @@
 
 #include "canton/common/BuildIdentity.h"
 #include "core/CantonLayer.h"
+#include "core/Currency.h"
+#include "core/ValueArrays.h"
 
 // The canton layer of the Geneva build.
 namespace canton::ge {
@@ -81,6 +83,20 @@ class GeCantonLayer : public core::CantonLayer {
   virtual void CheckFormBL();
   virtual void CheckFormVP();
   virtual void CheckFormQE();
+
+  // Steps of the tax computation that the main-return and tax-form calculations call at their
+  // places, on the arrays those calculations work on (GeTaxComputationStandIns.cpp).
+  virtual void AztecInhaltGH(core::ValueArrays& mainForm);
+  virtual void KalkIBC(core::ValueArrays& pages, core::ValueArrays& mainForm);
+  virtual void RepartitionImpots(core::ValueArrays& pages, core::ValueArrays& mainForm);
+  // The association scales: the tax on the profit (capital) at the rate of the rate-determining
+  // profit (capital).
+  virtual core::Currency GewinnsteuerStaffel(core::Currency profit, core::Currency rateProfit);
+  virtual core::Currency KapitalsteuerStaffel(core::Currency capital, core::Currency rateCapital);
+
+  // The intercommunal allocation is chosen for the tax form being computed; cleared and set by
+  // KalkIB.
+  bool gRepartition = false;
 
  private:
   // The hand-over writers of the form groups (GeHandOver*.cpp).

@@ -4,10 +4,8 @@
 
 namespace canton::ge {
 
-void GeCantonLayer::KalkHauptformular() {}
 void GeCantonLayer::KalkWJ() {}
 void GeCantonLayer::KalkSJ() {}
-void GeCantonLayer::KalkHJ() {}
 void GeCantonLayer::KalkEA() {}
 void GeCantonLayer::KalkEB() {}
 void GeCantonLayer::KalkVE() {}
@@ -22,7 +20,6 @@ void GeCantonLayer::KalkB2() {}
 void GeCantonLayer::KalkB3() {}
 void GeCantonLayer::KalkSM() {}
 void GeCantonLayer::KalkED() {}
-void GeCantonLayer::KalkIB() {}
 void GeCantonLayer::KalkIR() {}
 void GeCantonLayer::KalkIF() {}
 void GeCantonLayer::KalkBC() {}

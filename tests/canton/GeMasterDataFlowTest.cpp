@@ -73,8 +73,9 @@ TEST_F(GeMasterDataFlow, ARegisterNumberTypedOnTheMainReturnBecomesMasterData) {
   EXPECT_EQ(storedReturnValue("RegisterNr", kLumen), typed);
   openReturn(kLumen);
   EXPECT_EQ(core::feldText(QStringLiteral("RegisterNr")), typed);
-  // The other numbers the page shows from the master data go back as they were.
-  EXPECT_EQ(core::feldText(QStringLiteral("LaufNr")), "20150042");
+  // The other numbers the page shows from the master data go back as they were, the
+  // declaration code as the main return's calculation writes it.
+  EXPECT_EQ(core::feldText(QStringLiteral("LaufNr")), "20-150-042");
   EXPECT_EQ(core::feldText(QStringLiteral("BeginnGJahr")), "01.01.2014");
   openPage("GHS GHA");
   EXPECT_EQ(core::valueStore().mainForm.VA(0, 15), typed);
@@ -94,14 +95,14 @@ TEST_F(GeMasterDataFlow, ARegisterNumberTypedOnTheMainReturnBecomesMasterData) {
 TEST_F(GeMasterDataFlow, AnIbanTypedOnTheAssociationsPageBecomesMasterData) {
   openReturn(kCercle);
   openPage("VES VEA");
-  core::valueStore().pages.VA(0, 39) = QStringLiteral("56 0900 0000 1234 5678 9");
+  core::valueStore().pages.VA(0, 39) = QStringLiteral("93 0076 2011 6238 5295 7");
   shell::CloseMainForm(false);
 
-  EXPECT_EQ(storedReturnValue("IBANNr", kCercle), "CH56 0900 0000 1234 5678 9");
+  EXPECT_EQ(storedReturnValue("IBANNr", kCercle), "CH93 0076 2011 6238 5295 7");
   openReturn(kCercle);
-  EXPECT_EQ(core::feldText(QStringLiteral("IBANNr")), "CH56 0900 0000 1234 5678 9");
+  EXPECT_EQ(core::feldText(QStringLiteral("IBANNr")), "CH93 0076 2011 6238 5295 7");
   openPage("VES VEA");
-  EXPECT_EQ(core::valueStore().pages.VA(0, 39), "56 0900 0000 1234 5678 9");
+  EXPECT_EQ(core::valueStore().pages.VA(0, 39), "93 0076 2011 6238 5295 7");
 }
 
 }  // namespace

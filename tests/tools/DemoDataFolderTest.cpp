@@ -325,9 +325,11 @@ TEST_F(DemoDataFolderRefusal, TheReturnPagesAreStoredWithTheirLinksOn) {
   const core::ValueArrays& main = core::valueStore().mainForm;
   for (int cell : {0, 1}) EXPECT_EQ(main.VD(0, cell), QStringLiteral("1")) << cell;
   for (int cell : {2, 7, 9, 21, 23, 33, 34}) EXPECT_EQ(main.VD(1, cell), QStringLiteral("1")) << cell;
-  EXPECT_EQ(main.VD(1, 8), QString());
-  EXPECT_EQ(main.VN(1, 30), QStringLiteral("36400.00"));
-  EXPECT_EQ(main.VA(0, 6), QStringLiteral("Atelier Lumen SA"));
+  // Stored as the reader and the calculation leave them: every link on, the typed profit and
+  // the taxable profit computed from it.
+  EXPECT_EQ(main.VD(1, 8), QStringLiteral("1"));
+  EXPECT_EQ(main.VN(1, 0), QStringLiteral("500000"));
+  EXPECT_FALSE(main.VR(1, 11).isEmpty());
 
   // The commitments page ticks its rows from the stored codes when the reader loads it.
   core::cantonLayer().MakeTaxForms(QStringLiteral("QEA QEA"), QStringLiteral("Engagements hors bilan"), 0);

@@ -69,10 +69,16 @@ TEST_F(DemoHandOver, TheStoredRecordsAreTheWritersOwn) {
   }
 
   QStringList written;
+  core::LesenDB(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
   for (const demodata::SeededForm& form : demodata::seededForms()) {
     const QString group = QLatin1String(form.group);
     const QString code = QLatin1String(form.code);
-    core::LesenDB(group + QLatin1Char(' ') + code, QLatin1String(form.pages));
+    if (demodata::isComputed(code)) {
+      core::cantonLayer().KantonLesen(group + QLatin1Char(' ') + code, QLatin1String(form.pages));
+      core::cantonLayer().KalkForm(code);
+    } else {
+      core::LesenDB(group + QLatin1Char(' ') + code, QLatin1String(form.pages));
+    }
     core::cantonLayer().KantonWriteUebergabe(code);
     for (int page = 0; page < 4; ++page) {
       const QString letter(QChar(u'A' + page));
@@ -90,7 +96,12 @@ TEST_F(DemoHandOver, TheStoredRecordsAreTheWritersOwn) {
       written << group + letter;
     }
   }
-  EXPECT_EQ(written, (QStringList{"GHSA", "GHSB", "B3LA", "SJVA", "EA2A", "EA2B", "EALA", "EALB", "H00A"}));
+  EXPECT_EQ(written, (QStringList{"B3LA", "SJVA", "EA2A", "EA2B", "EALA", "EALB", "H00A", "HJAA", "GHSA", "GHSB", "GHSC",
+                                  "GHSD"}));
+  // The main return's record holds its computed profit and capital, after the annexes'.
+  const QStringList main = stored("A", "GHS")->split(kSep);
+  EXPECT_FALSE(main.value(3).isEmpty());
+  EXPECT_FALSE(main.value(4).isEmpty());
 
   // A few items as the seeds give them: the secured mortgage and the provision, the list
   // sheet with its further sheet, the upkeep of the building.

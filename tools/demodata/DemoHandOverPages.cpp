@@ -49,6 +49,15 @@ void fillProperty(core::ValueArrays& pages) {
   pages.VN(0, 91) = QStringLiteral("20");
 }
 
+// Annex G: the cash, the receivables, a participation and the debt towards the shareholder at
+// the beginning of the year.
+void fillHiddenEquity(core::ValueArrays& pages) {
+  pages.VN(0, 0) = QStringLiteral("100000");
+  pages.VN(0, 14) = QStringLiteral("200000");
+  pages.VN(0, 98) = QStringLiteral("400000");
+  pages.VN(0, 123) = QStringLiteral("500000");
+}
+
 struct Sheet {
   const char* menuKey;
   const char* caption;
@@ -61,14 +70,17 @@ const Sheet kSheets[] = {
     {"EAL EAA", "J Répartition intercantonale", "AB--", fillAllocationList},
     {"EA2 EAA", "J Répartition intercantonale", "AB--", fillAllocationSheet},
     {"H00 HHA", "F Immeubles", "A---", fillProperty},
+    {"HJA HJA", "G Capital propre dissimulé", "ABCD", fillHiddenEquity},
 };
 
 }  // namespace
 
+bool isComputed(const QString& formCode) { return formCode == QLatin1String("HJ") || formCode == QLatin1String("GH"); }
+
 const std::vector<SeededForm>& seededForms() {
   static const std::vector<SeededForm> forms = {
-      {"GHS", "GH", "AB"},   {"QEA", "QE", "A---"}, {"B3L", "B3", "A---"}, {"SJV", "SJ", "A---"},
-      {"EA2", "EA", "AB--"}, {"EAL", "EA", "AB--"}, {"H00", "HH", "A---"},
+      {"QEA", "QE", "A---"}, {"B3L", "B3", "A---"}, {"SJV", "SJ", "A---"}, {"EA2", "EA", "AB--"},
+      {"EAL", "EA", "AB--"}, {"H00", "HH", "A---"}, {"HJA", "HJ", "ABCD"}, {"GHS", "GH", "ABCD"},
   };
   return forms;
 }
@@ -95,10 +107,18 @@ std::optional<QString> writeDemoHandOver() {
   const bool kapital = p.Kapital;
   p.Kapital = true;
   std::optional<QString> failure;
+  // The annexes read the main return's figures.
+  core::LesenDB(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
   for (const SeededForm& form : seededForms()) {
     const QString group = QLatin1String(form.group);
     const QString code = QLatin1String(form.code);
-    core::LesenDB(group + QLatin1Char(' ') + code, QLatin1String(form.pages));
+    // A computed form is read and calculated as the program does before it saves.
+    if (isComputed(code)) {
+      core::cantonLayer().KantonLesen(group + QLatin1Char(' ') + code, QLatin1String(form.pages));
+      core::cantonLayer().KalkForm(code);
+    } else {
+      core::LesenDB(group + QLatin1Char(' ') + code, QLatin1String(form.pages));
+    }
     const bool main = code == QLatin1String("GH");
     core::Speichern(main, code, group, QLatin1String(form.pages), false, true, false, true);
     if (core::valueStore().gPageChanged || (main && core::valueStore().gMainFormChanged))

@@ -26,4 +26,8 @@ struct SeededForm {
 };
 const std::vector<SeededForm>& seededForms();
 
+// The seeded forms whose calculation runs before their records are written, main return last
+// so that it takes the annexes' records.
+bool isComputed(const QString& formCode);
+
 }  // namespace demodata

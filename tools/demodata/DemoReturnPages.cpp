@@ -31,13 +31,20 @@ void setLinkCells(core::ValueArray& hidden) {
   for (int cell : {2, 3, 4, 5, 6, 7, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 33, 34}) hidden(1, cell) = QStringLiteral("1");
 }
 
+// The company's typed figures: the profit of the year and two corrections, the share of the
+// profit taxed in Geneva, the paid-up capital and reserves, a capital loss and a deduction.
 void setAmounts(core::ValueArrays& main) {
   main.VA(0, 6) = QStringLiteral("Atelier Lumen SA");
   main.VA(0, 7) = QStringLiteral("Chemin des Lunettes 4");
   main.VA(0, 8) = QStringLiteral("1299 Valmont-sur-Rhône");
-  for (const auto& [index, amount] : {std::pair{1, "412500.00"}, {3, "18000.00"}, {5, "2400.00"}, {7, "12500.00"}, {30, "36400.00"},
-                                      {32, "0.00"}})
+  main.VA(0, 31) = QStringLiteral("01.01.2014");
+  main.VA(0, 32) = QStringLiteral("31.12.2014");
+  main.VA(0, 46) = QStringLiteral("Co");
+  for (const auto& [index, amount] : {std::pair{0, "500000"}, {2, "20000"}, {28, "30000"}, {52, "60"}})
     main.VN(1, index) = QString::fromLatin1(amount);
+  for (const auto& [index, amount] : {std::pair{0, "100000"}, {2, "50000"}, {42, "30"}})
+    main.VN(2, index) = QString::fromLatin1(amount);
+  main.VN(3, 0) = QStringLiteral("10000");
 }
 
 // The row codes of the off-balance-sheet commitments: the reader ticks a box of the rows
@@ -133,7 +140,7 @@ std::optional<QString> writeDemoReturnPages(const QString& dataFolder) {
     core::ValueArrays& main = core::valueStore().mainForm;
     setLinkCells(main.VD);
     setAmounts(main);
-    core::Speichern(true, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("AB"), false, true, true, true);
+    core::Speichern(true, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), false, true, true, true);
     if (core::valueStore().gMainFormChanged) failure = QStringLiteral("cannot write the demo return's pages");
     setCommitmentCodes(core::valueStore().pages);
     core::Speichern(false, QStringLiteral("QE"), QStringLiteral("QEA"), QStringLiteral("A---"), false, true, true, true);
