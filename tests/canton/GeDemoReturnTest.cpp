@@ -1,6 +1,7 @@
 // The demo company's return opened after the Geneva start-up: the main return's pages show the
 // master data, the program-filled and linked fields of GHB, and a value typed over a computed
 // field survives closing and reopening the return.
+#include "canton/common/CantonServicesImpl.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "clients/KundeInit.h"
 #include "core/LinkedFields.h"
@@ -8,10 +9,12 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "forms/Formular.h"
+#include "forms/LinkStates.h"
 #include "forms/PageSchedules.h"
 #include "schedules/DefinitionPageSchedules.h"
 #include "schedules/ScheduleState.h"
 #include "tests/shell/StartupFixture.h"
+#include "tools/demodata/DemoClientDb.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,7 +27,13 @@ class GeDemoReturn : public shell_tests::StartupFixture {
  protected:
   void SetUp() override {
     StartupFixture::SetUp();
+    // The data folder scripts/run prepares: with the demo return's stored pages.
+    ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
+    const auto failure = demodata::makeDemoDataFolder(dataFolder().chopped(1), true);
+    ASSERT_FALSE(failure) << failure->toStdString();
     core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
+    // As the build's start routine wires them: the calculation refreshes the open page.
+    canton::installCantonServices();
     schedules::installSchedules();
     ASSERT_EQ(start(), std::nullopt);
     shell_tests::runEvents();
@@ -56,8 +65,38 @@ class GeDemoReturn : public shell_tests::StartupFixture {
       if (icon.key == key) return &icon;
     return nullptr;
   }
+  // The field of the open page by its key ("A015", "N030").
+  const forms::Eingaben& field(const char* key) const {
+    const QString code = QString::fromLatin1(key);
+    const auto& fields = code.startsWith(QLatin1Char('A')) ? window_->content().colVA : window_->content().colVN;
+    return fields.item(code.mid(1));
+  }
   std::unique_ptr<forms::Formular> window_;
 };
+
+// The fields show the stored and read values as soon as the page is open, before any
+// calculation has run; the program-filled fields and the page-list links without overwrite
+// are grey, the computed fields that may be typed over pale yellow.
+TEST_F(GeDemoReturn, StoredValuesShowInTheFieldsAtOpening) {
+  openPage("GHS GHA");
+  EXPECT_EQ(field("A015").Text, "CH-660-0000001-1");
+  EXPECT_EQ(field("A051").Text, "20150042");
+  EXPECT_EQ(field("A031").Text, "01.01.2014");
+  EXPECT_EQ(field("A006").Text, "Atelier Lumen SA");
+
+  openPage("GHS GHB");
+  EXPECT_EQ(field("N001").Text, "412'500");
+  EXPECT_EQ(field("N030").Text, "36'400");
+  EXPECT_EQ(field("N001").BackColor, forms::kLinkGrey);
+  EXPECT_EQ(field("N030").BackColor, forms::kLinkYellow);
+  for (const char* key : {"N046", "N049", "N050"}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(field(key).BackColor, forms::kLinkGrey);
+    const forms::Options* button = iconOf(QLatin1String(key));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->LinkedForm.isEmpty());
+  }
+}
 
 TEST_F(GeDemoReturn, TheMainReturnShowsTheMasterDataAndItsLinks) {
   openPage("GHS GHA");
