@@ -1,14 +1,18 @@
 #pragma once
 
+#include "tools/demodata/FormSeeds.h"
+
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace demodata {
 
 // The Geneva form-data database of the demo data folder ("GE/GE15J.MDB" in the folder): the
-// pages GHA and GHB of the demo company's return, written through the value store with their
-// link cells set (the links on) and a few amounts. The failure, if any.
-std::optional<QString> writeDemoReturnPages(const QString& dataFolder);
+// seeded pages of the demo company's return, written through the value store as the program
+// saves them. The seeds are checked first (checkFormSeeds); the failure, if any, after which
+// the database is unfinished and must not be used.
+std::optional<QString> writeDemoReturnPages(const QString& dataFolder, const std::vector<FormSeed>& seeds);
 
 }  // namespace demodata
