@@ -11,6 +11,7 @@
 #include "core/MergeNameVorname.h"
 #include "core/Projekt.h"
 #include "core/SchemaFormData.h"
+#include "core/SchemaReferenceTables.h"
 #include "core/SchemaTypes.h"
 #include "core/SchemaUpgradeColumns.h"
 #include "core/SchemaUpgradeSteps.h"
@@ -156,6 +157,18 @@ void Upgrade::clientDb() {
     return {};
   });
   if (!going) return;
+
+  // The municipal multipliers came with a later version: the table is made when missing,
+  // and the reference update then fills it.
+  const bool multipliers = step([&]() -> DbResult<void> {
+    const std::vector<schema::TableSchema> reference = schema::referenceTables();
+    const schema::TableSchema* fuss = schema::findTable(reference, QStringLiteral("Fuss_VGmd"));
+    auto found = db.findTable(fuss->table.name);
+    if (!found.ok()) return found.error();
+    if (found.value()) return {};
+    return schema::createLayout(db, {*fuss});
+  });
+  if (!multipliers) return;
 
   auto tables = db.tableNames();
   if (!tables.ok() && !fail(tables.error())) return;

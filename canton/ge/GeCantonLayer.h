@@ -29,6 +29,79 @@ class GeCantonLayer : public core::CantonLayer {
   QString AufstellungFeldZiel(const QString& key) override;
   // No Geneva figure sheet moves cells by a layout: "" for every key.
   QString AufstellungKalkCode(const QString& key) override;
+
+  // The form routine of the two-letter code (GeCalculation.cpp); any code the table does not
+  // hold goes to the federal calculation.
+  void KalkForm(const QString& formCode) override;
+  // The hand-over records of the form group of the code (GeHandOver.cpp); any other code goes
+  // to the federal writer.
+  void KantonWriteUebergabe(const QString& formCode) override;
+
+  // The form routines. Each works on the current form's value arrays, the main form's, the
+  // master data and the hand-over records of other pages.
+  void KalkHauptformular() override;
+  virtual void KalkWJ();
+  virtual void KalkSJ();
+  virtual void KalkHJ();
+  virtual void KalkEA();
+  virtual void KalkEB();
+  virtual void KalkVE();
+  virtual void KalkQE();
+  virtual void KalkBL();
+  virtual void KalkVP();
+  virtual void KalkCA();
+  virtual void KalkTR();
+  virtual void KalkAA();
+  virtual void KalkHH();
+  virtual void KalkB2();
+  virtual void KalkB3();
+  virtual void KalkSM();
+  virtual void KalkED();
+  virtual void KalkIB();
+  virtual void KalkIR();
+  virtual void KalkIF();
+  virtual void KalkBC();
+  virtual void KalkB1();
+
+  // The checks of the open form that the hand-over writers run; they write their
+  // observations into the form's hidden values.
+  virtual void CheckFormHJ();
+  virtual void CheckFormHH();
+  virtual void CheckFormWJ();
+  virtual void CheckFormSJ();
+  virtual void CheckFormSM();
+  virtual void CheckFormB2();
+  virtual void CheckFormB3();
+  virtual void CheckFormAA();
+  virtual void CheckFormEA();
+  virtual void CheckFormEB();
+  virtual void CheckFormGH();
+  virtual void CheckFormTR();
+  virtual void CheckFormVE();
+  virtual void CheckFormBL();
+  virtual void CheckFormVP();
+  virtual void CheckFormQE();
+
+ private:
+  // The hand-over writers of the form groups (GeHandOver*.cpp).
+  void UebergabeFormHJ();
+  void UebergabeFormHH();
+  void UebergabeFormWJ();
+  void UebergabeFormSJ();
+  void UebergabeFormSM();
+  void UebergabeFormB2();
+  void UebergabeFormB3();
+  void UebergabeFormAA();
+  void UebergabeFormEA(const QString& formCode);
+  void UebergabeFormEB();
+  void UebergabeFormGH();
+  void UebergabeFormTR();
+  void UebergabeFormVE();
+  void UebergabeFormIB();
+  void UebergabeFormIF();
+  void UebergabeFormBL();
+  void UebergabeFormVP();
+  void UebergabeFormQE();
 };
 
 // The identity of the build FISKJGE15.

@@ -46,7 +46,6 @@ class ReferenceUpdateFixture : public DatabaseOpeningFixture {
                         schema::boolean("Aktiv"), schema::date("Gueltig")},
                        {}},
                       {}});
-    tables.push_back({{QStringLiteral("Fuss_VGmd"), {schema::longInt("VGmdID"), schema::dbl("Steuerfuss")}, {}}, {}});
     // The test's own small currency table stands in for the shipped one.
     std::erase_if(tables, [](const schema::TableSchema& t) { return t.table.name == QLatin1String("WAEHRUNG_Def"); });
     tables.push_back({{QStringLiteral("WAEHRUNG_Def"),

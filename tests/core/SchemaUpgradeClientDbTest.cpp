@@ -130,7 +130,8 @@ TEST_F(SchemaUpgradeClientDb, EveryOtherTableGetsTheColumnsOfTheCurrentLayout) {
   std::vector<core::schema::TableSchema> current = core::schema::referenceTables();
   for (auto table : {core::schema::A_SteuerPfl(), core::schema::A_Vertreter(), core::schema::A_Frist()})
     current.push_back(std::move(table));
-  for (const char* name : {"WAEHRUNGNEU", "WAEHRUNG_Def", "A_SteuerPfl", "A_Vertreter", "A_Frist", "VGemeinde"}) {
+  for (const char* name :
+       {"WAEHRUNGNEU", "WAEHRUNG_Def", "A_SteuerPfl", "A_Vertreter", "A_Frist", "VGemeinde", "Fuss_VGmd"}) {
     SCOPED_TRACE(name);
     const auto* layout = core::schema::findTable(current, QString::fromUtf8(name));
     ASSERT_NE(layout, nullptr);

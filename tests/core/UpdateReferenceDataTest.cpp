@@ -105,7 +105,8 @@ TEST_F(UpdateReferenceDataTest, RowsAreImportedAfterTheProbeWithTheProgressWindo
   writeReference(QStringLiteral("Kanton"),
                  kKanton + QStringLiteral("<Kanton><KantonID>26</KantonID><KantonBez>Zürich</KantonBez></Kanton>"));
   writeReference(QStringLiteral("Fuss_VGmd_GE14"),
-                 QStringLiteral("<Fuss_VGmd><VGmdID>6621</VGmdID><Steuerfuss>45.5</Steuerfuss></Fuss_VGmd>"));
+                 QStringLiteral("<Fuss_VGmd><FussVGmdID>1</FussVGmdID><VGmdID>6621</VGmdID><JahrID>14</JahrID>"
+                                "<FussTypID>19</FussTypID><Steuerfuss>45.5</Steuerfuss></Fuss_VGmd>"));
   writeReference(QStringLiteral("WAEHRUNG_Def14"), QStringLiteral("<WAEHRUNG_Def><DefID>1</DefID><Code>CHF</Code>"
                                                                   "<Bez>Franken</Bez></WAEHRUNG_Def>"));
   writeReference(QStringLiteral("Sprache"), QString());

@@ -80,7 +80,7 @@ std::vector<Msg> productNotReady() {
 
 void withoutReturnTypes(const Folders& f) {
   auto db = must(platform::Database::open(f.data + QStringLiteral("fiskaroJur.MDB")));
-  must(db.execute(QStringLiteral("UPDATE SteTyp SET JahrID = 1 WHERE JahrID = 3")));
+  must(db.execute(QStringLiteral("UPDATE SteTyp SET JahrID = 12 WHERE JahrID = 14")));
 }
 
 int& webUpdates() {

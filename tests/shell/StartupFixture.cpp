@@ -139,7 +139,7 @@ void runEvents() {
 void StartupFixture::addReturnType(const QString& folder, int id, const QString& kanton, int language) const {
   auto db = must(platform::Database::open(folder + QStringLiteral("fiskaroJur.MDB")));
   must(db.execute(QStringLiteral("INSERT INTO SteTyp (SteTypID, JahrID, KantonID, SpracheID, StPflTypID, SteTypName, "
-                                 "InterneBez) SELECT ?, 3, KantonID, ?, 14, ?, ? FROM Kanton WHERE KantonBez = ?"),
+                                 "InterneBez) SELECT ?, 14, KantonID, ?, 14, ?, ? FROM Kanton WHERE KantonBez = ?"),
                   {id, language, kanton + QStringLiteral(" 2014"),
                    QStringLiteral("2014-") + kanton + QStringLiteral("---J-K"), kanton}));
 }

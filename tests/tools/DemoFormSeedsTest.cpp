@@ -57,7 +57,9 @@ TEST_F(DemoFormSeeds, AFaultySeedNamesFilePageAndFieldAndMakesNoFolder) {
       {"text beyond the counts", seed("QEA QE", "QEA", R"("A500": "x")"), {"page QEA", "field A500", "texts (0 to"}},
       {"cell beyond the counts", seed("GHS GH", "GHA", R"("D150": "1")"), {"page GHA", "field D150", "hidden values (0 to"}},
       {"no field key", seed("GHS GH", "GHB", R"("N30": "1.00")"), {"field N30", "no field key"}},
-      {"unknown kind", seed("GHS GH", "GHB", R"("R001": "1.00")"), {"field R001", "no field key"}},
+      {"unknown kind", seed("GHS GH", "GHB", R"("F001": "x")"), {"field F001", "no field key"}},
+      {"computed value beyond the counts", seed("GHS GH", "GHB", R"("R099": "1.00")"), {"field R099", "computed values (0 to"}},
+      {"computed value no number", seed("GHS GH", "GHB", R"("R001": "1.0.0")"), {"field R001", "no amount"}},
       {"amount with separators", seed("GHS GH", "GHB", R"("N030": "36'400")"), {"field N030", "\"36'400\" is no amount"}},
       {"amount with a comma", seed("GHS GH", "GHB", R"("N030": "12,50")"), {"field N030", "no amount"}},
       {"text beyond Windows-1252", seed("GHS GH", "GHA", R"("A006": "Lumen ☃")"), {"field A006", "cannot carry"}},
@@ -84,7 +86,7 @@ TEST_F(DemoFormSeeds, AFaultySeedNamesFilePageAndFieldAndMakesNoFolder) {
 // A seed's fields land in the page's arrays as given, amounts, texts and link cells alike.
 TEST_F(DemoFormSeeds, TheSeededFieldsAreStoredAsGiven) {
   const QString seeds = seedFolder(
-      {{"GH.json", seed("GHS GH", "GHB", R"("N000": "-12.5", "N055": "", "A003": "Genève", "D033": "0")")}});
+      {{"GH.json", seed("GHS GH", "GHB", R"("N000": "-12.5", "N055": "", "A003": "Genève", "R011": "7.25", "D033": "0")")}});
   const QString folder = dir() + QStringLiteral("demo-data");
   ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true, seeds));
 
@@ -99,6 +101,7 @@ TEST_F(DemoFormSeeds, TheSeededFieldsAreStoredAsGiven) {
   EXPECT_EQ(main.VN(1, 0), QStringLiteral("-12.5"));
   EXPECT_EQ(main.VN(1, 55), QString());
   EXPECT_EQ(main.VA(1, 3), QStringLiteral("Genève"));
+  EXPECT_EQ(main.VR(1, 11), QStringLiteral("7.25"));
   EXPECT_EQ(main.VD(1, 33), QStringLiteral("0"));
   EXPECT_EQ(main.VD(1, 34), QString());
   core::resetFormRecordsets();

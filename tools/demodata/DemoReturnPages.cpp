@@ -1,5 +1,7 @@
 #include "tools/demodata/DemoReturnPages.h"
 
+#include "tools/demodata/DemoHandOverPages.h"
+
 #include "canton/common/SheetFederalForms.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "core/Currency.h"
@@ -46,7 +48,11 @@ bool writeForm(const FormSeed& seed) {
     for (const auto& [key, value] : page.values) {
       const int index = key.mid(1).toInt();
       const QChar kind = key.at(0);
-      (kind == QLatin1Char('A') ? arrays.VA : kind == QLatin1Char('N') ? arrays.VN : arrays.VD)(row, index) = value;
+      core::ValueArray& array = kind == QLatin1Char('A')   ? arrays.VA
+                                : kind == QLatin1Char('N') ? arrays.VN
+                                : kind == QLatin1Char('R') ? arrays.VR
+                                                           : arrays.VD;
+      array(row, index) = value;
     }
   }
   core::Speichern(mainForm, code, seed.form.left(4).trimmed(), pattern, false, true, true, true);
@@ -76,6 +82,7 @@ std::optional<QString> writeDemoReturnPages(const QString& dataFolder, const std
     failure = checkFormSeeds(seeds);
     for (auto seed = seeds.begin(); !failure && seed != seeds.end(); ++seed)
       if (!writeForm(*seed)) failure = QStringLiteral("%1: cannot write the demo return's pages").arg(seed->file);
+    if (!failure) failure = writeDemoHandOver(seeds);
     core::setFederalForms(std::move(previousFederal));
     core::setCantonLayer(std::move(previous));
   }

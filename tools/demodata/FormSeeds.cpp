@@ -67,18 +67,19 @@ PageEntry pageEntry(const QString& form, const QString& page) {
 // Why the value cannot be stored in the field, or nothing.
 std::optional<QString> valueFault(const core::TaxForm& entry, bool mainForm, int row, const QString& key,
                                   const QString& value) {
-  static const QRegularExpression fieldKey(QStringLiteral("^([AND])(\\d{3})$"));
+  static const QRegularExpression fieldKey(QStringLiteral("^([ANRD])(\\d{3})$"));
   const QRegularExpressionMatch match = fieldKey.match(key);
-  if (!match.hasMatch()) return QStringLiteral("is no field key (A, N or D and three digits)");
+  if (!match.hasMatch()) return QStringLiteral("is no field key (A, N, R or D and three digits)");
   const QChar kind = match.captured(1).at(0);
   const int index = match.captured(2).toInt();
   const core::ValueArrays& arrays = core::valueArrays(mainForm);
   const auto [count, array, what] = kind == QLatin1Char('A')   ? std::tuple{entry.AnzVA, &arrays.VA, "texts"}
                                     : kind == QLatin1Char('N') ? std::tuple{entry.AnzVN, &arrays.VN, "amounts"}
+                                    : kind == QLatin1Char('R') ? std::tuple{entry.AnzVR, &arrays.VR, "computed values"}
                                                                : std::tuple{entry.AnzVD, &arrays.VD, "hidden values"};
   if (index > count || !array->contains(row, index))
     return QStringLiteral("lies beyond the page's %1 (0 to %2)").arg(QLatin1String(what)).arg(count);
-  if (kind == QLatin1Char('N')) {
+  if (kind == QLatin1Char('N') || kind == QLatin1Char('R')) {
     if (!value.isEmpty() && !core::Currency::parse(value))
       return QStringLiteral("\"%1\" is no amount (digits, \".\" as decimal point)").arg(value);
     return std::nullopt;

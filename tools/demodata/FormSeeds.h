@@ -11,8 +11,9 @@
 // The seeds of the demo return's stored pages: one readable file per form (pages/<name>.json,
 // built into the library), an object with the form's key as the reader takes it ("form":
 // "GHS GH") and its pages by page code ("pages": {"GHB": {...}}), each mapping field keys
-// ("A006", "N030", "D033") to values as the value store keeps them: texts as they are shown,
-// amounts with "." and no thousands separators ("36400.00"), link cells and codes as text.
+// ("A006", "N030", "R019", "D033") to values as the value store keeps them: texts as they are
+// shown, amounts and computed values with "." and no thousands separators ("36400.00"), link
+// cells and codes as text.
 namespace demodata {
 
 inline const QString kFormSeedFolder = QStringLiteral(":/demodata/pages/");
@@ -33,9 +34,9 @@ struct FormSeed {
 std::vector<FormSeed> loadFormSeeds(const QString& folder = kFormSeedFolder);
 
 // Checks the seeds against the catalogue of the open return's pages (gTaxForms()): every page
-// must be a page of its form in the catalogue, every field key a kind A, N or D with three
-// digits and an index within the page's counts, every amount a number, every text one the
-// stored pages can carry. The first fault, naming file, page and field; nothing when all hold.
+// must be a page of its form in the catalogue, every field key a kind A, N, R or D with three
+// digits and an index within the page's counts, every amount and computed value a number,
+// every text one the stored pages can carry. The first fault, naming file, page and field; nothing when all hold.
 std::optional<QString> checkFormSeeds(const std::vector<FormSeed>& seeds);
 
 }  // namespace demodata

@@ -1,0 +1,107 @@
+// A register number typed on the main return and an IBAN typed on the association's first page
+// reach the client's master data when the page is left and the return closed: reopened, the
+// master data and the pages filled from them show the new values. The same start-up,
+// opening, saving and closing as in the program.
+#include "canton/ge/GeCantonLayer.h"
+#include "clients/KundeInit.h"
+#include "core/DbState.h"
+#include "core/FeldValues.h"
+#include "core/Scrambler.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+#include "forms/PageSchedules.h"
+#include "schedules/DefinitionPageSchedules.h"
+#include "schedules/ScheduleState.h"
+#include "shell/PageLifecycle.h"
+#include "shell/frmStammdatenJur.h"
+#include "tests/shell/StartupFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::int32_t kLumen = 1;
+constexpr std::int32_t kCercle = 2;
+
+class GeMasterDataFlow : public shell_tests::StartupFixture {
+ protected:
+  void SetUp() override {
+    StartupFixture::SetUp();
+    core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
+    schedules::installSchedules();
+    ASSERT_EQ(start(), std::nullopt);
+    shell_tests::runEvents();
+  }
+  void TearDown() override {
+    shell::resetPageState();
+    forms::setPageSchedules(nullptr);
+    schedules::resetScheduleState();
+    core::setCantonLayer(nullptr);
+    StartupFixture::TearDown();
+  }
+  static void openReturn(std::int32_t id) {
+    ASSERT_TRUE(clients::KundeInit(id, true));
+    shell_tests::runEvents();
+  }
+  static void openPage(const char* key) {
+    shell::RunFormMenus(QLatin1String(key));
+    QApplication::processEvents();
+    ASSERT_NE(shell::pageWindow(), nullptr) << key;
+  }
+  // The return's stored value of a text column, unscrambled.
+  static QString storedReturnValue(const char* column, std::int32_t id) {
+    const auto rows = core::gKundeDB()->select(
+        QStringLiteral("SELECT \"%1\" FROM \"A_SteuerPflV\" WHERE \"SteuerPfVlID\" = ?").arg(QLatin1String(column)), {id});
+    if (!rows.ok() || rows->rows.empty()) return QStringLiteral("<no row>");
+    return core::fnEnDeCr(rows->rows.front().at(0));
+  }
+};
+
+TEST_F(GeMasterDataFlow, ARegisterNumberTypedOnTheMainReturnBecomesMasterData) {
+  const QString typed = QStringLiteral("CH-660-0000009-9");
+  openReturn(kLumen);
+  openPage("GHS GHA");
+  core::valueStore().mainForm.VA(0, 15) = typed;
+  core::valueStore().gMainFormChanged = true;
+  shell::CloseMainForm(false);
+
+  EXPECT_EQ(storedReturnValue("RegisterNr", kLumen), typed);
+  openReturn(kLumen);
+  EXPECT_EQ(core::feldText(QStringLiteral("RegisterNr")), typed);
+  // The other numbers the page shows from the master data go back as they were.
+  EXPECT_EQ(core::feldText(QStringLiteral("LaufNr")), "20150042");
+  EXPECT_EQ(core::feldText(QStringLiteral("BeginnGJahr")), "01.01.2014");
+  openPage("GHS GHA");
+  EXPECT_EQ(core::valueStore().mainForm.VA(0, 15), typed);
+
+  shell::frmStammdatenJur window;
+  EXPECT_EQ(window.field(QStringLiteral("RegisterNr"))->text(), typed);
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  window.resize(1100, 620);
+  window.tabs().setCurrentIndex(0);
+  window.show();
+  QApplication::processEvents();
+  window.grab().save(folder + QStringLiteral("/masterdata-register-from-GHA.png"));
+}
+
+TEST_F(GeMasterDataFlow, AnIbanTypedOnTheAssociationsPageBecomesMasterData) {
+  openReturn(kCercle);
+  openPage("VES VEA");
+  core::valueStore().pages.VA(0, 39) = QStringLiteral("56 0900 0000 1234 5678 9");
+  shell::CloseMainForm(false);
+
+  EXPECT_EQ(storedReturnValue("IBANNr", kCercle), "CH56 0900 0000 1234 5678 9");
+  openReturn(kCercle);
+  EXPECT_EQ(core::feldText(QStringLiteral("IBANNr")), "CH56 0900 0000 1234 5678 9");
+  openPage("VES VEA");
+  EXPECT_EQ(core::valueStore().pages.VA(0, 39), "56 0900 0000 1234 5678 9");
+}
+
+}  // namespace

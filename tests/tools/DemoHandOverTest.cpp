@@ -1,0 +1,111 @@
+// The demo data folder's hand-over records are what the Geneva writer gives for its seeded
+// pages, and its municipalities have the multipliers the calculations look up.
+#include "canton/ge/GeCantonLayer.h"
+#include "canton/ge/GeMultiplier.h"
+#include "core/Blanks.h"
+#include "core/DbState.h"
+#include "core/Felder.h"
+#include "core/FormRecordsets.h"
+#include "core/LesenDB.h"
+#include "core/Projekt.h"
+#include "core/Scrambler.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+#include "platform/Database.h"
+#include "tests/platform/DatabaseFixture.h"
+#include "tests/support/CoreFixture.h"
+#include "tools/demodata/DemoClientDb.h"
+#include "tools/demodata/DemoHandOverPages.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::must;
+
+const QString kSep(QChar(0xFF));
+
+class DemoHandOver : public testing_support::CoreFixture {
+ protected:
+  void SetUp() override {
+    CoreFixture::SetUp();
+    geneva(dir());
+    folder_ = dir() + QStringLiteral("demo-data");
+    const auto failure = demodata::makeDemoDataFolder(folder_, true);
+    ASSERT_FALSE(failure) << failure->toStdString();
+    folder_ += QLatin1Char('/');
+  }
+  void TearDown() override {
+    core::resetFormRecordsets();
+    core::setFormDataDatabase({});
+    core::setCantonLayer(nullptr);
+    formData_.reset();
+    CoreFixture::TearDown();
+  }
+  // The stored record of a page, unscrambled; nothing when there is no row.
+  std::optional<QString> stored(const QString& letter, const QString& group) {
+    const auto rows = must(formData_->select(
+        QStringLiteral("SELECT Wert FROM UEBERGABE WHERE Kunde_Nr = ? AND DBField = ?"), {letter + "1", group}));
+    if (rows.rows.empty()) return std::nullopt;
+    return core::fnEnDeCr(rows.rows.front().at(0));
+  }
+
+  QString folder_;
+  std::optional<platform::Database> formData_;
+};
+
+TEST_F(DemoHandOver, TheStoredRecordsAreTheWritersOwn) {
+  formData_.emplace(must(platform::Database::open(folder_ + QStringLiteral("GE/GE15J.MDB"))));
+  core::setFormDataDatabase([this] { return &*formData_; });
+  core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(1));
+  must(core::OpenFormRecordsets(*formData_, 1));
+  core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
+  core::gProjekt().Kapital = true;  // the demo company's return type
+  for (const demodata::SeededForm& form : demodata::seededForms()) {
+    const QString group = QLatin1String(form.group);
+    const QString code = QLatin1String(form.code);
+    const QString menuKey = group + QLatin1Char(' ') + code + QLatin1Char('A');
+    if (!core::gTaxForms().Item(menuKey)) core::cantonLayer().MakeTaxForms(menuKey, QStringLiteral("Page"), 0);
+  }
+
+  QStringList written;
+  for (const demodata::SeededForm& form : demodata::seededForms()) {
+    const QString group = QLatin1String(form.group);
+    const QString code = QLatin1String(form.code);
+    core::LesenDB(group + QLatin1Char(' ') + code, QLatin1String(form.pages));
+    core::cantonLayer().KantonWriteUebergabe(code);
+    for (int page = 0; page < 4; ++page) {
+      const QString letter(QChar(u'A' + page));
+      if (!QLatin1String(form.pages).contains(letter)) continue;
+      const QString built = code == QLatin1String("GH") && page == 0
+                                ? core::valueStore().gUebergabeGH
+                                : core::trimBlanks(core::valueStore().gUebergabePages.at(static_cast<std::size_t>(page)));
+      const auto row = stored(letter, group);
+      if (built.isEmpty() && code != QLatin1String("GH")) {
+        EXPECT_FALSE(row.has_value()) << group.toStdString() << ' ' << page;
+        continue;
+      }
+      ASSERT_TRUE(row.has_value()) << group.toStdString() << ' ' << page;
+      EXPECT_EQ(*row, built) << group.toStdString() << ' ' << page;
+      written << group + letter;
+    }
+  }
+  EXPECT_EQ(written, (QStringList{"GHSA", "GHSB", "B3LA", "SJVA", "EA2A", "EA2B", "EALA", "EALB", "H00A"}));
+
+  // A few items as the seeds give them: the secured mortgage and the provision, the list
+  // sheet with its further sheet, the upkeep of the building.
+  EXPECT_EQ(stored("A", "SJV")->split(kSep).value(0), "128000");
+  EXPECT_EQ(stored("A", "EAL")->split(kSep).value(0), "20000");
+  EXPECT_EQ(stored("B", "EAL")->split(kSep).value(0), "62000");
+  EXPECT_EQ(stored("A", "H00")->split(kSep).value(3), "-14.40");
+}
+
+TEST_F(DemoHandOver, TheMunicipalitiesHaveTheirMultipliers) {
+  core::gKundeDB().emplace(must(platform::Database::open(folder_ + QStringLiteral("fiskaroJur.MDB"))));
+  EXPECT_EQ(canton::ge::GemeindeSteuerfuss(QString(), 19, QStringLiteral("Valmont-sur-Rhône")), "44.73");
+  EXPECT_EQ(canton::ge::GemeindeSteuerfuss(QStringLiteral("6692"), 19, QString()), "41.5");
+  EXPECT_EQ(canton::ge::GemeindeSteuerfuss(QString(), 19, QStringLiteral("chêne-vert")), "0");
+  EXPECT_EQ(canton::ge::GemeindeSteuerfuss(QString(), 18, QStringLiteral("Valmont-sur-Rhône")), "");
+}
+
+}  // namespace

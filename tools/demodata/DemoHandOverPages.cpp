@@ -1,0 +1,45 @@
+#include "tools/demodata/DemoHandOverPages.h"
+
+#include "canton/ge/GeCantonLayer.h"
+#include "core/LesenDB.h"
+#include "core/Projekt.h"
+#include "core/Speichern.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+
+#include <algorithm>
+
+namespace demodata {
+
+const std::vector<SeededForm>& seededForms() {
+  static const std::vector<SeededForm> forms = {
+      {"GHS", "GH", "AB"},   {"QEA", "QE", "A---"}, {"B3L", "B3", "A---"}, {"SJV", "SJ", "A---"},
+      {"EA2", "EA", "AB--"}, {"EAL", "EA", "AB--"}, {"H00", "HH", "A---"},
+  };
+  return forms;
+}
+
+std::optional<QString> writeDemoHandOver(const std::vector<FormSeed>& seeds) {
+  auto previous = core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
+  // The demo company is a capital company, as its return type says when the program opens it.
+  core::Projekt& p = core::gProjekt();
+  const bool kapital = p.Kapital;
+  p.Kapital = true;
+  std::optional<QString> failure;
+  for (const SeededForm& form : seededForms()) {
+    const QString group = QLatin1String(form.group);
+    const QString code = QLatin1String(form.code);
+    const QString key = group.leftJustified(4) + code;
+    if (std::none_of(seeds.begin(), seeds.end(), [&](const FormSeed& seed) { return seed.form == key; })) continue;
+    core::LesenDB(group + QLatin1Char(' ') + code, QLatin1String(form.pages));
+    const bool main = code == QLatin1String("GH");
+    core::Speichern(main, code, group, QLatin1String(form.pages), false, true, false, true);
+    if (core::valueStore().gPageChanged || (main && core::valueStore().gMainFormChanged))
+      failure = QStringLiteral("cannot write the hand-over records of %1").arg(group);
+  }
+  p.Kapital = kapital;
+  core::setCantonLayer(std::move(previous));
+  return failure;
+}
+
+}  // namespace demodata
