@@ -1,23 +1,29 @@
-// The demo company's return opened after the Geneva start-up: the main return's pages show the
-// master data, the program-filled and linked fields of GHB, and a value typed over a computed
-// field survives closing and reopening the return.
+// The demo company's return on the data folder scripts/run prepares, opened after the Geneva
+// start-up: leaving the master data "to the return" opens the first page; the main return's
+// pages show their stored values, the master data, the program-filled and linked fields of
+// GHB at once; a value typed over a computed field survives closing and reopening the return.
 #include "canton/common/CantonServicesImpl.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "clients/KundeInit.h"
 #include "core/LinkedFields.h"
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
+#include "core/Texts.h"
 #include "core/ValueStore.h"
 #include "forms/Formular.h"
 #include "forms/LinkStates.h"
 #include "forms/PageSchedules.h"
 #include "schedules/DefinitionPageSchedules.h"
 #include "schedules/ScheduleState.h"
+#include "shell/GuidedInput.h"
+#include "shell/PageLifecycle.h"
+#include "shell/frmStammdatenJur.h"
 #include "tests/shell/StartupFixture.h"
 #include "tools/demodata/DemoClientDb.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +48,7 @@ class GeDemoReturn : public shell_tests::StartupFixture {
   void TearDown() override {
     if (window_) window_->Unload();
     window_.reset();
+    shell::resetPageState();
     forms::setPageSchedules(nullptr);
     schedules::resetScheduleState();
     core::setCantonLayer(nullptr);
@@ -123,6 +130,22 @@ TEST_F(GeDemoReturn, TheMainReturnShowsTheMasterDataAndItsLinks) {
   const forms::Options* n049 = iconOf(QStringLiteral("N049"));
   ASSERT_NE(n049, nullptr);
   EXPECT_EQ(n049->LinkedForm, "B3L B3A");
+}
+
+// "To the return" in the master data of a return with no page open opens the main return's
+// first page, with the master data in its fields.
+TEST_F(GeDemoReturn, ToTheReturnFromTheMasterDataOpensTheFirstPage) {
+  const QString caption = core::GetSprachText(QStringLiteral("zur Steuererklärung"));
+  shell_tests::WhenShown<shell::frmStammdatenJur> masterData([&](shell::frmStammdatenJur& window) {
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+      if (button->text() == caption) return button->click();
+    window.reject();
+  });
+  shell::GotoAssistantStep(shell::FirstAssistantStepKey(), false, false);
+  EXPECT_EQ(masterData.shown(), 1);
+  ASSERT_NE(shell::pageWindow(), nullptr) << "no page opened";
+  EXPECT_EQ(core::gTaxForm().key, "GHS GHA");
+  EXPECT_EQ(core::valueStore().mainForm.VA(0, 51), "20150042");
 }
 
 TEST_F(GeDemoReturn, AValueTypedOverAComputedFieldSurvivesReopeningTheReturn) {
