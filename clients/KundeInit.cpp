@@ -19,6 +19,7 @@
 #include "core/Globals.h"
 #include "core/Gruppen.h"
 #include "core/Projekt.h"
+#include "core/ScheduleHooks.h"
 #include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "platform/Dialogs.h"
@@ -94,6 +95,7 @@ void openFormData(std::int32_t id) {
   }
   check(core::OpenReturnRecordsets(*proj, id));
   check(core::OpenFormRecordsets(*proj, id));
+  core::scheduleHooks().ResetReturnContents();
   if (gKunde().Kanton == core::gProjekt().Kanton()) {
     LoadUebergabeCache();
     AddFederalForms(0);

@@ -3,6 +3,7 @@
 #include "clients/Kunde.h"
 #include "core/DbState.h"
 #include "core/FormRecordsets.h"
+#include "core/ScheduleHooks.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 
@@ -43,6 +44,7 @@ void ClearReturn(bool) {
   context.gOpenReturnId.clear();
   core::resetValueStore();
   core::gUebergabeForms() = core::TaxForms{};
+  core::scheduleHooks().ResetReturnContents();
 }
 
 void ClearAll(bool keepMenu) {

@@ -1,14 +1,17 @@
 #include "core/CantonLayer.h"
 
 #include "core/CantonServices.h"
+#include "core/DelimitedFields.h"
 #include "core/Drucker.h"
 #include "core/Error.h"
 #include "core/FederalForms.h"
 #include "core/LesenDB.h"
+#include "core/NumericValue.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "platform/Dialogs.h"
 
+#include <algorithm>
 #include <array>
 
 namespace core {
@@ -114,6 +117,13 @@ void CantonLayer::AufstellungUebertrag(const QString& key, QWidget* window) {
   federalForms().FormatFederalGridAmounts(key, window);
 }
 void CantonLayer::AufstellungSeitenZustand(const QString&, const QString&, std::int32_t) {}
+int CantonLayer::AufstellungDatenZahl(const QString&, const QString& data) {
+  return static_cast<int>(std::clamp(numericValue(POD166(data, 1)), -1e9, 1e9));
+}
+int CantonLayer::AufstellungTypZahl(const QString&, const QString& typ) {
+  return static_cast<int>(std::clamp(numericValue(POD166(typ, 3)), -1e9, 1e9));
+}
+QString CantonLayer::AufstellungKalkText(const QString&, const QString& kalk) { return kalk; }
 void CantonLayer::AufstellungenAnlegen() {}
 void CantonLayer::ZifferGridFormat(const QString&) {}
 void CantonLayer::LiegenschaftKopieren(const QString&, const QString&) {}
@@ -124,6 +134,10 @@ void CantonLayer::AufstellungFusszeile(QString&) {}
 QString CantonLayer::WriteBarcodeXml(bool) { return {}; }
 void CantonLayer::WriteXmlTabelle(const QString&) {}
 QString CantonLayer::CheckBarcodeData() { return {}; }
+
+QString CantonLayer::BarcodeFormNummer(const QString&, std::int16_t, const QString&) { return {}; }
+
+QString CantonLayer::BarcodeAztecData(std::int16_t) { return {}; }
 
 void CantonLayer::KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) {
   cantonServices().CarryOverSelectedForms(oldReturnId, newReturnId, income);

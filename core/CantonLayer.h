@@ -109,6 +109,12 @@ class CantonLayer {
   // Stores the state text of the pages a schedule fills (return id 0: the open return).
   // Default: nothing.
   virtual void AufstellungSeitenZustand(const QString& key, const QString& state, std::int32_t returnId);
+  // The form rows, the table kind and the calculation codes of a schedule as the totals
+  // read them, given the schedule's own layout (Data), kind list (Typ) and codes (Kalk).
+  // Default: Data item 1, Typ item 3 as a number, and Kalk.
+  virtual int AufstellungDatenZahl(const QString& key, const QString& data);
+  virtual int AufstellungTypZahl(const QString& key, const QString& typ);
+  virtual QString AufstellungKalkText(const QString& key, const QString& kalk);
   // Adds the canton's schedule definitions after the loader read them. Default: nothing.
   virtual void AufstellungenAnlegen();
   // Formats the grid of the figure sheet of the definition key. Default: nothing.
@@ -128,6 +134,11 @@ class CantonLayer {
   virtual void WriteXmlTabelle(const QString& formEntry);
   // The texts of the failed checks before the barcode is printed; "" none.
   virtual QString CheckBarcodeData();
+  // The Code 128 page-code text of the current page for a placeholder name, page number and
+  // text, in the builds whose page codes the canton numbers. Default: "" (no page code).
+  virtual QString BarcodeFormNummer(const QString& pictureName, std::int16_t pageNumber, const QString& text);
+  // The n-th Aztec data string of a build without PDF417 symbols. Default: "" (no symbol).
+  virtual QString BarcodeAztecData(std::int16_t n);
   // Carries the forms of the old return over into the new one (`income`: also the incomes of
   // the properties). Default: the takeover window's routine for every form selected there.
   virtual void KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income);

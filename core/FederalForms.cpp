@@ -49,6 +49,10 @@ void FederalForms::RegisterFormLAKeys(const QString&) {}
 
 void FederalForms::FormatFederalGridAmounts(const QString&, QWidget*) {}
 
+void FederalForms::UpdateSalaryCertificateCaptions(std::int16_t) {}
+
+void FederalForms::UpdateFormMACaptions(std::int16_t, std::int16_t&) {}
+
 FederalForms& federalForms() { return *installed(); }
 
 std::unique_ptr<FederalForms> setFederalForms(std::unique_ptr<FederalForms> forms) {

@@ -16,9 +16,11 @@ class FederalForms {
  public:
   virtual ~FederalForms() = default;
 
-  // Adds the menu entries of the federal form ("RVA", "VL", "DA2" …) to the menu group.
-  virtual void BuildFederalFormsMenu(const QString& formCode, std::int16_t& menuGroup, std::int16_t unused1,
-                                     std::int16_t unused2);
+  // Adds the menu entries of the federal form ("RVA", "VL", "DA2" …) to the menu group; a hide
+  // flag of -1 registers the pages without visible entries, a start flag makes the flagged
+  // entries the key of the return's main form.
+  virtual void BuildFederalFormsMenu(const QString& formCode, std::int16_t& menuGroup, std::int16_t hideFlag,
+                                     std::int16_t startFlag);
   // Registers the pages of the federal form named by the menu key's group.
   virtual void DefineFederalPages(const QString& menuKey, const QString& caption, std::int32_t menuIndex,
                                   std::int16_t takeover);
@@ -45,6 +47,11 @@ class FederalForms {
   virtual void RegisterFormLAKeys(const QString& set);
   // Formats the grid of the federal schedule windows.
   virtual void FormatFederalGridAmounts(const QString& key, QWidget* window);
+  // Renames the menu entries and page titles of the salary-certificate sheets after their
+  // employees; a non-zero all flag gives every sheet its first caption back.
+  virtual void UpdateSalaryCertificateCaptions(std::int16_t allFlag);
+  // The same for the partnership sheets MA0 up to the highest sheet (0 becomes 4).
+  virtual void UpdateFormMACaptions(std::int16_t allFlag, std::int16_t& highestSheet);
 };
 
 FederalForms& federalForms();

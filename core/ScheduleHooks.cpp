@@ -16,6 +16,8 @@ void ScheduleHooks::SavePageSchedules(TaxForm&, std::int32_t, bool&, bool) {}
 
 void ScheduleHooks::AddScheduleLinkedFields(const QString&) {}
 
+void ScheduleHooks::ResetReturnContents() {}
+
 ScheduleHooks& scheduleHooks() { return *installed(); }
 
 std::unique_ptr<ScheduleHooks> setScheduleHooks(std::unique_ptr<ScheduleHooks> hooks) {

@@ -21,6 +21,9 @@ class ScheduleHooks {
   // Writes the page's entries back into its schedules and questions and saves them
   // (return id 0: the open return).
   virtual void SavePageSchedules(TaxForm& page, std::int32_t returnId, bool& unchanged, bool force);
+  // Forgets the schedule contents and answers held for a return and takes the answers of the
+  // return now open (a return was opened, after its recordsets were loaded, or closed).
+  virtual void ResetReturnContents();
 };
 
 ScheduleHooks& scheduleHooks();

@@ -5,27 +5,38 @@
 #include <cstdint>
 #include <memory>
 
-// The barcode routines that the page reader calls for the barcode placeholders of a page. The
-// defaults stand in until the real contents and symbols are built: the contents are empty and
-// the symbols are rendered with zint into PNG files in the temporary folder.
+// The barcode routines that the page reader calls for the barcode placeholders of a page and
+// the print path for the 2-D symbols of the barcode sheet. The barcode library installs them
+// at start-up; until then no page gets a page code or symbol.
 namespace forms {
 
 class BarcodeRoutines {
  public:
   virtual ~BarcodeRoutines() = default;
 
-  // The content of the page's Code 39 (Code 128) barcode for a placeholder name, also kept in
-  // gCode39Content (gCode128Content). Default: empty, as for a canton or page without one.
-  virtual QString Code39Content(const QString& pictureName, std::int16_t flag);
-  virtual QString Code128Content(const QString& pictureName, std::int16_t flag);
-  // Render the content into the file of Code39WmfPath(content) (Code128WmfPath(content)). A
-  // failure of the barcode library is shown with its text and the title "Error #" and its code.
-  virtual void DrawCode39(const QString& content, std::int16_t mode);
-  virtual void DrawCode128(const QString& content, std::int16_t mode, std::int16_t flag, const QString& formKey);
-  // Renders the content as a 2-D symbol into the file (empty: "barcode" + comment + ".png" in
-  // the temporary folder).
-  virtual void DrawAztecSymbol(const QString& content, const QString& comment, const QString& name,
-                               const QString& filePath, bool flag);
+  // The content of the page's Code 39 (Code 128) page code for a placeholder name on the page
+  // number (1 on screen, the barcode sheet's number on its continuation sheets), also kept in
+  // gCode39Content (gCode128Content); empty when the page has none. The Code 128 content may
+  // use the canton's text and a page key other than the current page.
+  virtual QString Code39Content(const QString& pictureName, std::int16_t pageNumber);
+  virtual QString Code128Content(const QString& pictureName, std::int16_t pageNumber, const QString& text = {},
+                                 const QString& pageKey = {});
+  // Render the current content into the file of Code39WmfPath(name) (Code128WmfPath(name)).
+  // `option` is the library's option bit of the social-security mark.
+  virtual void DrawCode39(const QString& name, bool keepPictureBox);
+  virtual void DrawCode128(const QString& name, bool keepPictureBox, bool option, const QString& pageKey);
+  // Renders an Aztec symbol into the output file (empty: "barcode" + symbol name in the
+  // temporary folder). The comment is the product text unless `noComment`.
+  virtual void DrawAztecSymbol(const QString& content, const QString& symbolName, const QString& comment,
+                               const QString& outputPath, bool noComment);
+
+  // The barcode sheet: encodes the return's barcode data (the content writer's file) and
+  // paints its symbols onto the printed sheet, with continuation sheets as needed.
+  virtual void EncodeStart(const QString& fileName);
+  // The number of symbols of the open return's barcode data.
+  virtual std::int16_t AnzahlBarcodes();
+  // Symbols per barcode sheet of the build.
+  virtual std::int16_t BarcodesPerPage();
 };
 
 BarcodeRoutines& barcodeRoutines();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -14,8 +15,16 @@ struct PageGlobals {
   QString gFieldAttribute;
   // "#AUF" and the schedule or linked page of the field being read, or empty.
   QString gScheduleLink;
-  // The return's 2-D barcode content.
-  QString gBarcodeContent;
+  // The return's barcode data as the canton's content writer left it, the number of symbols
+  // it planned, and the writer's result (its file), kept until the print dialog opens or
+  // closes, the return is closed or the main toolbar is used.
+  QByteArray gBarcodeData;
+  std::int16_t gBarcodeSymbolCount = 0;
+  QString gBarcodeFile;
+  // Added to every symbol index before it is placed; 0 at the start of each encoding run.
+  std::int16_t gSymbolOffset = 0;
+  // The barcode sheet (from 1) of the last placed symbol; 0 between runs.
+  std::int16_t gBarcodePage = 0;
   // The contents of the page's linear barcodes.
   QString gCode39Content;
   QString gCode128Content;

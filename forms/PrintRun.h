@@ -32,6 +32,10 @@ struct PrintRun {
   std::int16_t gColorMode = 2;
   bool gPrintInColor = false;      // the colour wish of the run
   std::int32_t gPagesPrinted = 0;
+  // The number of the current sheet of the job; a barcode continuation sheet adds one.
+  std::int16_t gSheetNo = 0;
+  // The job's barcode sheet total, which picks the continuation form of later barcode sheets.
+  std::int16_t gBarcodeSheetTotal = 0;
   std::int16_t gSupplementNumber = 0;
   bool gNoPrintProgress = false;
   std::int16_t gFootMark = 0;      // read by the foot line

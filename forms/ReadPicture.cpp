@@ -1,5 +1,6 @@
 #include "core/Blanks.h"
 #include "core/Projekt.h"
+#include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "forms/Barcodes.h"
 #include "forms/ClientValues.h"
@@ -59,6 +60,22 @@ bool loadInto(ImageSlot& slot, const QString& file) {
   return true;
 }
 
+// A "BARCODE<n>" placeholder of a build without PDF417: the canton's n-th Aztec data string
+// (on pages after A the (n + 9)-th) as an Aztec symbol "barcode<n>".
+void aztecData(ImageSlot& slot, const QString& upper) {
+  const int digits = static_cast<int>(std::find_if(upper.cbegin() + 7, upper.cend(), [](QChar c) { return !c.isDigit(); }) -
+                                      (upper.cbegin() + 7));
+  bool ok = false;
+  const int n = upper.mid(7, digits).toInt(&ok);
+  if (!ok) return;
+  const int index = core::gTaxForm().page == QLatin1String("A") ? n : n + 9;
+  const QString data = core::cantonLayer().BarcodeAztecData(static_cast<std::int16_t>(index));
+  if (data.isEmpty()) return;
+  const QString symbol = QString::number(n);
+  barcodeRoutines().DrawAztecSymbol(data, symbol, QString(), QString(), false);
+  loadInto(slot, platform::tempDir() + QStringLiteral("/barcode") + symbol + QStringLiteral(".png"));
+}
+
 }  // namespace
 
 void readPicture(PageContent& page, const QString& columns, ReadingState& state) {
@@ -74,30 +91,35 @@ void readPicture(PageContent& page, const QString& columns, ReadingState& state)
   const QString kind = upper.left(7);
   if (kind == QLatin1String("CODEAHV")) {
     const QString content = ahvContent();
-    routines.DrawCode128(content, 0, -1, QString());
+    pageGlobals().gCode128Content = content;
+    routines.DrawCode128(content, false, true, QString());
     loadInto(slot, Code128WmfPath(content));
   } else if (kind == QLatin1String("CODE39.") || kind == QLatin1String("CODE391") || kind == QLatin1String("CODE392")) {
     const QString content = routines.Code39Content(core::trimBlanks(upper), 1);
     if (!core::isBlank(content)) {
-      routines.DrawCode39(content, 0);
+      routines.DrawCode39(content, false);
       loadInto(slot, Code39WmfPath(content));
     }
   } else if (kind == QLatin1String("CODE128")) {
     const QString content = routines.Code128Content(core::trimBlanks(upper), 1);
     if (!core::isBlank(content)) {
-      routines.DrawCode128(content, 0, 0, state.pageCode);
+      routines.DrawCode128(content, false, false, state.pageCode);
       loadInto(slot, Code128WmfPath(content));
     }
   } else if (kind == QLatin1String("NDC.WMF")) {
     const QString path = platform::tempDir() + QStringLiteral("/NDC.png");
-    routines.DrawAztecSymbol(registerContent(), QString(), QStringLiteral("NDC"), path, false);
+    routines.DrawAztecSymbol(registerContent(), QStringLiteral("NDC"), QStringLiteral("NDC"), path, false);
     loadInto(slot, path);
   } else if (kind == QLatin1String("BARCODE")) {
-    // The page drawing draws the 2-D symbol itself.
-    if (core::gProjekt().PDF417) slot.stretched = false;
+    if (core::gProjekt().PDF417) {
+      // The page drawing draws the 2-D symbols itself.
+      slot.stretched = false;
+    } else {
+      aztecData(slot, upper);
+    }
     if (!state.barcodeSeen) {
       state.barcodeSeen = true;
-      if (pageGlobals().gBarcodeContent.isEmpty()) pageGlobals().gBarcodeContent = core::cantonLayer().WriteBarcodeXml(false);
+      if (pageGlobals().gBarcodeFile.isEmpty()) pageGlobals().gBarcodeFile = core::cantonLayer().WriteBarcodeXml(false);
     }
   } else {
     const QString file = pictureFile(picture.Picture);

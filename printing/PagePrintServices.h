@@ -5,8 +5,9 @@
 namespace printing {
 
 // The printing services of the page print. The calibration step only reads the page's
-// offsets and computes the margins; the data-only print and the barcode page print nothing
-// yet, and the printer dialog closes at once.
+// offsets and computes the margins; the data-only print prints nothing yet, and the printer
+// dialog closes at once. The barcode page encodes the return's barcode data through the
+// barcode routines and reads the page's values again.
 class PagePrintServices final : public forms::PrintServices {
  public:
   bool DrInitShow(bool& headFlag, bool fromForm) override;

@@ -1,12 +1,19 @@
 #include "schedules/DefinitionPageSchedules.h"
 
 #include "schedules/AssistentLesen.h"
+#include "schedules/ScheduleEntries.h"
+#include "schedules/ScheduleRoutines.h"
 #include "schedules/ScheduleState.h"
 
+#include "core/Error.h"
 #include "core/ScheduleFileSuffix.h"
+#include "core/ScheduleHooks.h"
 #include "forms/PageGlobals.h"
 #include "shell/GuidedInput.h"
+#include "platform/Dialogs.h"
 #include "shell/StartupServices.h"
+
+#include <functional>
 
 namespace schedules {
 
@@ -26,6 +33,30 @@ std::optional<QString> DefinitionPageSchedules::Data(const QString& key) {
   return std::nullopt;
 }
 
+namespace {
+
+// Runs an entry move of the schedule under the key; its failure is shown and the form keeps
+// what was stored before.
+void moveEntry(const QString& key, const std::function<void(Aufstellung&)>& move) {
+  Aufstellung* schedule = scheduleState().gAufstellungen.Item(key);
+  if (!schedule) return;
+  try {
+    move(*schedule);
+  } catch (const core::Error& error) {
+    platform::dialogs().msgBoxVLM(QString::number(error.number()) + QLatin1Char(' ') + error.description(), 48, QString());
+  }
+}
+
+}  // namespace
+
+void DefinitionPageSchedules::DeleteScheduleEntry(const QString& key, std::int32_t entry) {
+  moveEntry(key, [entry](Aufstellung& schedule) { schedules::DeleteScheduleEntry(schedule, entry); });
+}
+
+void DefinitionPageSchedules::InsertScheduleEntry(const QString& key, std::int32_t after) {
+  moveEntry(key, [after](Aufstellung& schedule) { schedules::InsertScheduleEntry(schedule, after); });
+}
+
 void installSchedules() {
   shell::startupServices().AssistentLesen = [] {
     AssistentLesen();
@@ -34,6 +65,7 @@ void installSchedules() {
   };
   core::setScheduleFileSuffix(&scheduleFileSuffixRule);
   forms::setPageSchedules(std::make_unique<DefinitionPageSchedules>());
+  core::setScheduleHooks(std::make_unique<ScheduleRoutines>());
 }
 
 }  // namespace schedules

@@ -13,10 +13,13 @@ class DefinitionPageSchedules : public forms::PageSchedules {
   void ScheduleFieldAttribute(const QString& fieldKey) override;
   std::optional<QString> AufstellungTyp(const QString& key) override;
   std::optional<QString> Data(const QString& key) override;
+  void DeleteScheduleEntry(const QString& key, std::int32_t entry) override;
+  void InsertScheduleEntry(const QString& key, std::int32_t after) override;
 };
 
 // Installs the loader as the start-up's definition service (followed by the guided-input
-// steps), the file-name suffix rule and the page window's schedule questions.
+// steps), the file-name suffix rule, the page window's schedule questions and the schedule
+// routines of loading and saving a form.
 void installSchedules();
 
 }  // namespace schedules

@@ -449,7 +449,7 @@ void Menu_Mdi::Tool_Click(int index) {
       RunOtherMenus(QStringLiteral("EXIT"));
       return;
     case 1: {
-      forms::pageGlobals().gBarcodeContent.clear();
+      forms::pageGlobals().gBarcodeFile.clear();
       QMenu& menu = printModeMenu(this);
       menu.popup(Tool(1).mapToGlobal(QPoint(0, Tool(1).height())));
       break;

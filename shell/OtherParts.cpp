@@ -26,8 +26,6 @@ void OtherParts::Rechner() {
   window.exec();
 }
 void OtherParts::GotoAssistantStep(const QString&, bool, bool) {}
-void OtherParts::UpdateSalaryCertificateCaptions(std::int16_t) {}
-void OtherParts::UpdateFormMACaptions(std::int16_t, std::int16_t) {}
 
 OtherParts& otherParts() { return *installed(); }
 

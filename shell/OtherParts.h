@@ -7,8 +7,8 @@
 
 // What the main window, the menus and the page commands need of parts of the program that
 // are built elsewhere: the program switch and the login rights, the client browser, printing,
-// barcodes, the supplementary sheets, the table lines, the calculator, the guided input and
-// the federal form captions. Each default is the part's stand-in until it is installed.
+// barcodes, the supplementary sheets, the table lines, the calculator and the guided input.
+// Each default is the part's stand-in until it is installed.
 namespace shell {
 
 // The state of the client browser that the program keeps at its end.
@@ -43,9 +43,6 @@ class OtherParts {
   virtual void Rechner();
   // Opens a guided-input step. Stand-in: nothing.
   virtual void GotoAssistantStep(const QString& key, bool first, bool second);
-  // The captions of the salary-certificate and partnership forms. Stand-ins: nothing.
-  virtual void UpdateSalaryCertificateCaptions(std::int16_t mode);
-  virtual void UpdateFormMACaptions(std::int16_t mode, std::int16_t pageSet);
 };
 
 OtherParts& otherParts();

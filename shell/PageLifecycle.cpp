@@ -313,7 +313,10 @@ void ClearAll(bool keepMenu) {
   window.gMainFormVisited = false;
   window.gMainFormPage.clear();
   window.gMainFormLoaded = false;
-  forms::pageGlobals().gBarcodeContent.clear();
+  forms::PageGlobals& globals = forms::pageGlobals();
+  globals.gBarcodeData.clear();
+  globals.gBarcodeSymbolCount = 0;
+  globals.gBarcodeFile.clear();
   if (Menu_Mdi* main = loadedMenuMdi()) {
     main->ToolTipText();
     main->history().clear();

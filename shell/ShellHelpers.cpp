@@ -1,9 +1,9 @@
 #include "shell/ShellHelpers.h"
 
+#include "core/FederalForms.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
-#include "shell/OtherParts.h"
 #include "platform/PdfPrinter.h"
 
 #include <algorithm>
@@ -70,11 +70,13 @@ bool IsPdfPrinterInstalled() {
 
 void AddFederalForms(std::int16_t mode) {
   const QString kanton = core::gProjekt().Kanton();
-  OtherParts& parts = otherParts();
-  if (!isOneOf(kanton, {"GR", "SH"})) parts.UpdateSalaryCertificateCaptions(mode);
-  if (kanton == QLatin1String("TI")) parts.UpdateSalaryCertificateCaptions(mode);
-  if (!isOneOf(kanton, {"BE", "BL", "BS", "GE", "JU", "NE", "VD", "VS", "ZG", "ZH"}))
-    parts.UpdateFormMACaptions(mode, kanton == QLatin1String("GR") ? 9 : 0);
+  core::FederalForms& federal = core::federalForms();
+  if (!isOneOf(kanton, {"GR", "SH"})) federal.UpdateSalaryCertificateCaptions(mode);
+  if (kanton == QLatin1String("TI")) federal.UpdateSalaryCertificateCaptions(mode);
+  if (!isOneOf(kanton, {"BE", "BL", "BS", "GE", "JU", "NE", "VD", "VS", "ZG", "ZH"})) {
+    std::int16_t highestSheet = kanton == QLatin1String("GR") ? 9 : 0;
+    federal.UpdateFormMACaptions(mode, highestSheet);
+  }
 }
 
 void ResetHelpContext(const QString&, const QString&, std::int16_t) { core::runState().gHelpContext = -1; }

@@ -1,11 +1,12 @@
 #include "canton/common/StartBuild.h"
 
 #include "canton/common/CantonServicesImpl.h"
-#include "canton/common/SheetFederalForms.h"
 #include "clients/Hooks.h"
 #include "core/AppDialogs.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
+#include "exchange/InstallExchange.h"
+#include "federal/FederalCatalogue.h"
 #include "platform/Dialogs.h"
 #include "printing/InstallPrinting.h"
 #include "schedules/DefinitionPageSchedules.h"
@@ -51,7 +52,8 @@ int RunBuild(int argc, char* argv[], const BuildIdentity& identity, std::unique_
   installCantonServices();
   schedules::installSchedules();
   printing::installPrinting();
-  core::setFederalForms(std::make_unique<SheetFederalForms>());
+  core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
+  exchange::installExchange();
   core::setCantonLayer(std::move(layer));
   try {
     Main(identity, shellStartSteps(QCoreApplication::arguments().mid(1)));

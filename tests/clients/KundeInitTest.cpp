@@ -8,6 +8,8 @@
 #include "core/FormRecordsets.h"
 #include "core/FormRows.h"
 #include "core/Gruppen.h"
+#include "core/ScheduleHooks.h"
+#include "clients/ReturnHooks.h"
 #include "core/TaxForms.h"
 #include "tests/clients/ReturnFixture.h"
 
@@ -56,6 +58,32 @@ TEST_F(KundeInitTest, OpensTheReturnWithItsContextValuesAndPages) {
   ASSERT_TRUE(core::formRecordsets().gAufstellungRs);
   EXPECT_TRUE(core::formRecordsets().gAufstellungRs->contains(QStringLiteral("WS")));
   EXPECT_EQ(core::gProjDB()->path().section(QLatin1Char('/'), -1), "GE15J.MDB");
+}
+
+// Records when the schedules are told to forget the contents held for a return, and whether
+// the return's question rows were loaded by then.
+class ResetRecorder final : public core::ScheduleHooks {
+ public:
+  explicit ResetRecorder(QStringList& calls) : calls_(calls) {}
+  void ResetReturnContents() override {
+    calls_ << (core::gFragenRs() && core::formRecordsets().gAufstellungRs ? QStringLiteral("reset, rows loaded")
+                                                                          : QStringLiteral("reset, none open"));
+  }
+
+ private:
+  QStringList& calls_;
+};
+
+TEST_F(KundeInitTest, OpeningAndClosingAReturnResetsTheSchedulesContents) {
+  QStringList calls;
+  core::setScheduleHooks(std::make_unique<ResetRecorder>(calls));
+  ASSERT_TRUE(clients::KundeInit(kCompany, true));
+  ASSERT_FALSE(calls.isEmpty());
+  EXPECT_EQ(calls.last(), QStringLiteral("reset, rows loaded"));
+  calls.clear();
+  clients::ClearReturn(false);
+  EXPECT_EQ(calls, QStringList{QStringLiteral("reset, none open")});
+  core::setScheduleHooks(nullptr);
 }
 
 TEST_F(KundeInitTest, FormDataPathByCantonYearAndKind) {

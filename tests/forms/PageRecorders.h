@@ -5,8 +5,10 @@
 #include "forms/Barcodes.h"
 #include "forms/PageGlobals.h"
 #include "forms/PageSchedules.h"
+#include "platform/TempDir.h"
 
 #include <QHash>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -32,6 +34,8 @@ class RecordingCanton final : public core::CantonLayer {
     ++barcodeCalls;
     return QStringLiteral("the return's content");
   }
+  QHash<int, QString> aztecData;
+  QString BarcodeAztecData(std::int16_t n) override { return aztecData.value(n); }
 };
 
 class RecordingSchedules final : public forms::PageSchedules {
@@ -40,34 +44,42 @@ class RecordingSchedules final : public forms::PageSchedules {
   void ScheduleFieldAttribute(const QString& fieldKey) override { keys << fieldKey; }
 };
 
-// The barcode routines of the tests: record what is drawn, render it with the default
-// routines and give the linear contents they are told.
+// The barcode routines of the tests: record what is drawn, write a small picture into the
+// symbol's file and give the linear contents they are told.
 class RecordingBarcodes final : public forms::BarcodeRoutines {
  public:
   QString code39;
   QString code128;
   QStringList drawn;  // "128:75612000000", "39:…", "aztec:…"
 
-  QString Code39Content(const QString& pictureName, std::int16_t flag) override {
-    BarcodeRoutines::Code39Content(pictureName, flag);
+  QString Code39Content(const QString& pictureName, std::int16_t pageNumber) override {
+    BarcodeRoutines::Code39Content(pictureName, pageNumber);
+    forms::pageGlobals().gCode39Content = code39;
     return code39;
   }
-  QString Code128Content(const QString& pictureName, std::int16_t flag) override {
-    BarcodeRoutines::Code128Content(pictureName, flag);
+  QString Code128Content(const QString& pictureName, std::int16_t pageNumber, const QString& text, const QString& pageKey) override {
+    BarcodeRoutines::Code128Content(pictureName, pageNumber, text, pageKey);
+    forms::pageGlobals().gCode128Content = code128;
     return code128;
   }
-  void DrawCode39(const QString& content, std::int16_t mode) override {
-    drawn << QStringLiteral("39:") + content;
-    BarcodeRoutines::DrawCode39(content, mode);
+  void DrawCode39(const QString& name, bool) override {
+    drawn << QStringLiteral("39:") + name;
+    write(forms::Code39WmfPath(name));
   }
-  void DrawCode128(const QString& content, std::int16_t mode, std::int16_t flag, const QString& formKey) override {
-    drawn << QStringLiteral("128:") + content;
-    BarcodeRoutines::DrawCode128(content, mode, flag, formKey);
+  void DrawCode128(const QString& name, bool, bool, const QString&) override {
+    drawn << QStringLiteral("128:") + name;
+    write(forms::Code128WmfPath(name));
   }
-  void DrawAztecSymbol(const QString& content, const QString& comment, const QString& name, const QString& filePath,
-                       bool flag) override {
+  void DrawAztecSymbol(const QString& content, const QString& symbolName, const QString&, const QString& outputPath, bool) override {
     drawn << QStringLiteral("aztec:") + content;
-    BarcodeRoutines::DrawAztecSymbol(content, comment, name, filePath, flag);
+    write(outputPath.isEmpty() ? platform::tempDir() + QStringLiteral("/barcode") + symbolName + QStringLiteral(".png") : outputPath);
+  }
+
+ private:
+  static void write(const QString& path) {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    image.save(path, "PNG");
   }
 };
 

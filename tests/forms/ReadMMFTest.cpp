@@ -246,21 +246,40 @@ TEST_F(ReadFullPage, LinkedFieldsAtOneSpotShareOneIconAndTheSameTargetIsDropped)
 TEST_F(ReadFullPage, TheBarcodeContentIsFetchedOnceAndOnlyWhenEmpty) {
   read();
   EXPECT_EQ(canton->barcodeCalls, 1);
-  EXPECT_EQ(forms::pageGlobals().gBarcodeContent, "the return's content");
+  EXPECT_EQ(forms::pageGlobals().gBarcodeFile, "the return's content");
   EXPECT_TRUE(page.imgBilder(6).stretched);
   EXPECT_TRUE(page.imgBilder(6).file.isEmpty());
   EXPECT_EQ(page.imgBilder(6).tag, "BARCODE1");
 
-  forms::pageGlobals().gBarcodeContent = QStringLiteral("kept");
+  forms::pageGlobals().gBarcodeFile = QStringLiteral("kept");
   core::gProjekt().PDF417 = true;
   PageContent again;
   ASSERT_FALSE(again.ReadMMF().error);
   EXPECT_EQ(canton->barcodeCalls, 1);
-  EXPECT_EQ(forms::pageGlobals().gBarcodeContent, "kept");
+  EXPECT_EQ(forms::pageGlobals().gBarcodeFile, "kept");
   EXPECT_FALSE(again.imgBilder(6).stretched);
   EXPECT_FALSE(again.imgBilder(7).stretched);
   EXPECT_TRUE(again.imgBilder(7).border);
   EXPECT_TRUE(again.imgBilder(1).stretched);
+}
+
+TEST_F(ReadFullPage, WithoutPdf417TheBarcodePlaceholdersShowTheCantonsAztecData) {
+  core::gProjekt().PDF417 = false;
+  canton->aztecData = {{1, QStringLiteral("<r>1</r>")}, {11, QStringLiteral("<r>11</r>")}};
+  read();
+  EXPECT_TRUE(barcodes->drawn.contains(QStringLiteral("aztec:<r>1</r>")));
+  EXPECT_TRUE(page.imgBilder(6).file.endsWith(QLatin1String("/barcode1.png")));
+  EXPECT_TRUE(page.imgBilder(7).file.isEmpty()) << "no second data string";
+
+  // On a page after A the placeholders take the strings from the tenth on.
+  barcodes->drawn.clear();
+  core::gTaxForm().page = QStringLiteral("B");
+  usePage(QStringLiteral("FULL"));
+  PageContent later;
+  ASSERT_FALSE(later.ReadMMF().error);
+  EXPECT_TRUE(barcodes->drawn.contains(QStringLiteral("aztec:<r>11</r>")));
+  EXPECT_FALSE(barcodes->drawn.contains(QStringLiteral("aztec:<r>1</r>")));
+  EXPECT_TRUE(later.imgBilder(7).file.endsWith(QLatin1String("/barcode2.png")));
 }
 
 TEST_F(ReadFullPage, TheSocialSecurityNumberIsRenderedWithoutPointsAndPaddedTo11Digits) {

@@ -24,8 +24,10 @@ struct ShippedPage {
 };
 
 const ShippedPage kPages[] = {
+    {"GE15B1A", 1, -1, -1, "A000", "A001"},
     {"GE15GHA", 53, 1, -1, "A013", "N001"},
     {"GE15GHB", 3, 55, 11, "N000", "N055"},
+    {"GE15V1A", 1, -1, -1, "A000", "A001"},
 };
 
 const QString kEnd = QStringLiteral("one ");
@@ -57,7 +59,7 @@ TEST_F(ShippedPages, EveryShippedSourceIsAPageOfThisTable) {
 TEST_F(ShippedPages, ReadWithoutErrorAndHoldExactlyTheIndicesOfTheirCounts) {
   for (const ShippedPage& shipped : kPages) {
     SCOPED_TRACE(shipped.name);
-    setPage(QStringLiteral("GH"), QString::fromLatin1(shipped.name).right(1));
+    setPage(QString::fromLatin1(shipped.name).mid(4, 2), QString::fromLatin1(shipped.name).right(1));
     forms::PageContent page;
     const auto result = page.ReadMMF();
     ASSERT_FALSE(result.error) << result.error->toStdString();
@@ -86,7 +88,7 @@ TEST_F(ShippedPages, ReadWithoutErrorAndHoldExactlyTheIndicesOfTheirCounts) {
 TEST_F(ShippedPages, ChainTheirFieldsFromTheFirstToTheLastFieldAndTheRestIntoChainsOfTheirOwn) {
   for (const ShippedPage& shipped : kPages) {
     SCOPED_TRACE(shipped.name);
-    setPage(QStringLiteral("GH"), QString::fromLatin1(shipped.name).right(1));
+    setPage(QString::fromLatin1(shipped.name).mid(4, 2), QString::fromLatin1(shipped.name).right(1));
     forms::PageContent page;
     ASSERT_FALSE(page.ReadMMF().error);
     auto find = [&](const QString& code) -> const Eingaben* {

@@ -151,11 +151,11 @@ void RecordingParts::GotoAssistantStep(const QString& key, bool first, bool seco
   calls() << QStringLiteral("GotoAssistantStep(%1,%2,%3)").arg(key).arg(first).arg(second);
   if (stepFails) throw core::Error(5, QStringLiteral("Schritt fehlgeschlagen"));
 }
-void RecordingParts::UpdateSalaryCertificateCaptions(std::int16_t mode) {
+void RecordingFederalCaptions::UpdateSalaryCertificateCaptions(std::int16_t mode) {
   calls() << QStringLiteral("UpdateSalaryCertificateCaptions(%1)").arg(mode);
 }
-void RecordingParts::UpdateFormMACaptions(std::int16_t mode, std::int16_t pageSet) {
-  calls() << QStringLiteral("UpdateFormMACaptions(%1,%2)").arg(mode).arg(pageSet);
+void RecordingFederalCaptions::UpdateFormMACaptions(std::int16_t mode, std::int16_t& highestSheet) {
+  calls() << QStringLiteral("UpdateFormMACaptions(%1,%2)").arg(mode).arg(highestSheet);
 }
 
 bool RecordingReturns::KundeInit(std::int32_t returnId, bool flag) {
@@ -219,6 +219,7 @@ void MainWindowFixture::installDoubles() {
   auto other = std::make_unique<RecordingParts>();
   parts = other.get();
   shell::setOtherParts(std::move(other));
+  core::setFederalForms(std::make_unique<RecordingFederalCaptions>());
   auto rs = std::make_unique<RecordingReturns>();
   returns = rs.get();
   shell::setReturnServices(std::move(rs));

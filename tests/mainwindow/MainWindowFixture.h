@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CantonLayer.h"
+#include "core/FederalForms.h"
 #include "core/Projekt.h"
 #include "shell/CommandTargets.h"
 #include "shell/OtherParts.h"
@@ -61,8 +62,13 @@ class RecordingParts final : public shell::OtherParts {
   void Rechner() override;
   void printMode(const QString& command) override;
   void GotoAssistantStep(const QString& key, bool first, bool second) override;
+};
+
+// The federal forms' sheet captions, recorded.
+class RecordingFederalCaptions final : public core::FederalForms {
+ public:
   void UpdateSalaryCertificateCaptions(std::int16_t mode) override;
-  void UpdateFormMACaptions(std::int16_t mode, std::int16_t pageSet) override;
+  void UpdateFormMACaptions(std::int16_t mode, std::int16_t& highestSheet) override;
 };
 
 // The targets of the commands: each call is recorded with the mode the dispatcher set for it.

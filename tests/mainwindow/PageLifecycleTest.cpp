@@ -162,7 +162,8 @@ TEST_F(PageLifecycleTest, TheHistoryRecordsEveryPageOnce) {
 
 TEST_F(PageLifecycleTest, ClearAllAndRunForm) {
   openPage(QStringLiteral("GHS GHA"));
-  forms::pageGlobals().gBarcodeContent = QStringLiteral("code");
+  forms::pageGlobals().gBarcodeFile = QStringLiteral("barcode.fisk");
+  forms::pageGlobals().gBarcodeData = QByteArrayLiteral("data");
   shell::ClearAll(false);
   EXPECT_TRUE(calls().isEmpty()) << "nothing happens while a page is open";
   EXPECT_TRUE(shell::hasOpenReturn());
@@ -180,7 +181,8 @@ TEST_F(PageLifecycleTest, ClearAllAndRunForm) {
   EXPECT_FALSE(core::gProjekt().FB);
   EXPECT_FALSE(shell::hasOpenReturn());
   EXPECT_EQ(calls().count(QStringLiteral("ClearAllKanton")), 2);
-  EXPECT_TRUE(forms::pageGlobals().gBarcodeContent.isEmpty());
+  EXPECT_TRUE(forms::pageGlobals().gBarcodeFile.isEmpty());
+  EXPECT_TRUE(forms::pageGlobals().gBarcodeData.isEmpty());
   EXPECT_FALSE(forms::pageWindowState().gMainFormLoaded);
   EXPECT_FALSE(forms::pageWindowState().gMainFormVisited);
   EXPECT_FALSE(shell::menuState().current);

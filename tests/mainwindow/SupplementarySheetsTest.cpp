@@ -1,4 +1,4 @@
-#include "canton/common/SheetFederalForms.h"
+#include "federal/FederalCatalogue.h"
 #include "core/CantonLayer.h"
 #include "core/FederalForms.h"
 #include "core/Felder.h"
@@ -234,7 +234,7 @@ TEST_F(SupplementarySheets, TheDemoSheetsPrintAsAPdfList) {
   core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(1));
   ASSERT_TRUE(core::OpenFormRecordsets(database, 1).ok());
   auto layer = core::setCantonLayer(std::make_unique<DemoSheetsCanton>());
-  auto federal = core::setFederalForms(std::make_unique<canton::SheetFederalForms>());
+  auto federal = core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
   core::cantonLayer().MakeTaxForms(QStringLiteral("BBA BBA"), QStringLiteral("Beilagen"), 0);
   // The demo tool leaves no catalogue behind: the sheet page is made current again.
   core::TaxForm& form = core::gTaxForm();

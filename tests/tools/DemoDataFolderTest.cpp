@@ -1,4 +1,4 @@
-#include "canton/common/SheetFederalForms.h"
+#include "federal/FederalCatalogue.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "clients/GroupRows.h"
 #include "clients/MandateImport.h"
@@ -345,7 +345,7 @@ TEST_F(DemoDataFolderRefusal, TheReturnPagesAreStoredWithTheirLinksOn) {
   EXPECT_EQ(texts(0, 12), QStringLiteral("Montures Salève SA"));
   EXPECT_EQ(core::valueStore().pages.VN(0, 28), QStringLiteral("150000.00"));
   EXPECT_EQ(texts(0, 17), QString()) << "the fourth line is empty";
-  auto previousFederal = core::setFederalForms(std::make_unique<canton::SheetFederalForms>());
+  auto previousFederal = core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
   core::cantonLayer().MakeTaxForms(QStringLiteral("BBA BBA"), QStringLiteral("Beilagen"), 0);
   core::setFederalForms(std::move(previousFederal));
   core::LesenDB(QStringLiteral("BBA BB"), QStringLiteral("A---"));

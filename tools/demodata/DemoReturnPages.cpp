@@ -1,8 +1,8 @@
 #include "tools/demodata/DemoReturnPages.h"
 
 #include "tools/demodata/DemoHandOverPages.h"
+#include "tools/demodata/DemoSchedules.h"
 
-#include "canton/common/SheetFederalForms.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "core/Currency.h"
 #include "core/FederalForms.h"
@@ -12,6 +12,7 @@
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "federal/FederalCatalogue.h"
 
 #include <QDir>
 #include <QSet>
@@ -23,7 +24,7 @@ namespace {
 constexpr std::int32_t kLumenReturn = 1;
 
 // The catalogue entries of every seeded form; the Geneva layer gives them their value
-// counts, the supplementary sheets come from the federal forms.
+// counts, the supplementary sheets and other federal pages come from the federal forms.
 void makeCatalogue(const std::vector<FormSeed>& seeds) {
   QSet<QString> made;
   for (const FormSeed& seed : seeds) {
@@ -76,12 +77,13 @@ std::optional<QString> writeDemoReturnPages(const QString& dataFolder, const std
     failure = opened.error().description();
   } else {
     auto previous = core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
-    auto previousFederal = core::setFederalForms(std::make_unique<canton::SheetFederalForms>());
+    auto previousFederal = core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
     makeCatalogue(seeds);
     // Every seed is checked before the first page is written.
     failure = checkFormSeeds(seeds);
     for (auto seed = seeds.begin(); !failure && seed != seeds.end(); ++seed)
       if (!writeForm(*seed)) failure = QStringLiteral("%1: cannot write the demo return's pages").arg(seed->file);
+    if (!failure) failure = writeDemoSchedules(kLumenReturn);
     if (!failure) failure = writeDemoHandOver(seeds);
     core::setFederalForms(std::move(previousFederal));
     core::setCantonLayer(std::move(previous));
@@ -92,6 +94,14 @@ std::optional<QString> writeDemoReturnPages(const QString& dataFolder, const std
   core::resetTaxForms();
   core::resetFelder();
   return failure;
+}
+
+std::optional<QString> writeDemoReturnPages(const QString& dataFolder) {
+  try {
+    return writeDemoReturnPages(dataFolder, loadFormSeeds());
+  } catch (const SeedError& error) {
+    return QString::fromStdString(error.what());
+  }
 }
 
 }  // namespace demodata

@@ -11,9 +11,12 @@ namespace demodata {
 
 // The Geneva form-data database of the demo data folder ("GE/GE15J.MDB" in the folder): the
 // seeded pages of the demo company's return, written through the value store as the program
-// saves them, and the hand-over records of the seeded forms. The seeds are checked first
+// saves them, its stored schedules (DemoSchedules.h) and the hand-over records of the seeded
+// forms. The seeds are checked first
 // (checkFormSeeds); the failure, if any, after which the database is unfinished and must not
 // be used.
 std::optional<QString> writeDemoReturnPages(const QString& dataFolder, const std::vector<FormSeed>& seeds);
+// The same with the shipped seeds; a seed file that cannot be read is the failure.
+std::optional<QString> writeDemoReturnPages(const QString& dataFolder);
 
 }  // namespace demodata

@@ -19,6 +19,8 @@ constexpr double kGap = 1.5;
 constexpr double kMinFieldWidth = 10;
 // The room an icon beside a field takes: its width (the field's height) and a tenth more.
 constexpr double kIconRoom = 1.1 * kBoxHeight;
+// The room between the pictures, and between them and the first field row.
+constexpr double kPictureGap = 3;
 
 QString mm(double value) {
   QString text = QString::number(value, 'f', 2);
@@ -52,8 +54,11 @@ LayoutResult plainLayout(const PageOutline& page) {
   for (int i = 0; i <= page.anzVN; ++i) fields.push_back({QLatin1Char('N'), i});
   for (int i = 0; i <= page.anzVR; ++i) fields.push_back({QLatin1Char('R'), i});
 
+  double band = 0;
+  for (const Placeholder& picture : page.pictures) band = std::max(band, picture.height + kPictureGap);
+  const double fieldsTop = kFieldsTop + band;
   const double bottom = page.height - kBottomMargin;
-  const int rows = static_cast<int>(std::floor((bottom - kFieldsTop - kBoxHeight) / kPitch)) + 1;
+  const int rows = static_cast<int>(std::floor((bottom - fieldsTop - kBoxHeight) / kPitch)) + 1;
   const int columns = fields.empty() ? 1 : static_cast<int>((fields.size() + rows - 1) / rows);
   const double columnWidth = (page.width - 2 * kMargin) / columns;
   const double fieldWidth = columnWidth - kLabelWidth - kGap;
@@ -70,6 +75,17 @@ LayoutResult plainLayout(const PageOutline& page) {
   lines << text(kMargin, 9, page.width - kMargin, 16, 12, 1, page.caption, 700);
   if (!page.caption2.trimmed().isEmpty()) lines << text(kMargin, 17, page.width - kMargin, 22, 9, 1, page.caption2, 400);
   lines << QStringLiteral("10|%1|24|%2|24|2|0|0|16777215|1|0").arg(mm(kMargin), mm(page.width - kMargin));
+  double right = page.width - kMargin;
+  for (std::size_t i = 0; i < page.pictures.size(); ++i) {
+    const Placeholder& picture = page.pictures[i];
+    const double x = i == 0 ? kMargin : right - picture.width;
+    if (i > 0) right = x - kPictureGap;
+    const double y = kFieldsTop - 1;
+    // A frame shows the place while the picture is still empty.
+    lines << QStringLiteral("10|%1|%2|%3|%4|1|1|0|16777215|1|0").arg(mm(x), mm(y), mm(x + picture.width), mm(y + picture.height));
+    lines << QStringLiteral("36|%1|%2|%3|%4|1|%5|1")
+                 .arg(mm(x), mm(y), mm(x + picture.width), mm(y + picture.height), picture.file);
+  }
 
   // The chain runs through the VA and VN fields; VR fields stand outside it.
   std::vector<int> chain;
@@ -81,7 +97,7 @@ LayoutResult plainLayout(const PageOutline& page) {
     const int column = static_cast<int>(i) / rows;
     const int row = static_cast<int>(i) % rows;
     const double x = kMargin + column * columnWidth;
-    const double y = kFieldsTop + row * kPitch;
+    const double y = fieldsTop + row * kPitch;
     const QString label = code(field.kind, field.index);
     lines << text(x, y, x + kLabelWidth, y + kBoxHeight, 7, 0, label, 400);
     QString from = none;

@@ -6,9 +6,17 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <vector>
 
 // The plain layout of a page: its title and one labelled input field per value index.
 namespace gelayouts {
+
+// A picture that the page's calculation fills: its file name and size in millimetres.
+struct Placeholder {
+  QString file;
+  double width = 0;
+  double height = 0;
+};
 
 struct PageOutline {
   QString pageCode;  // "GHA"
@@ -23,6 +31,8 @@ struct PageOutline {
   // left, a link button at the right.
   std::set<QString> iconLeft;
   std::set<QString> iconRight;
+  // Pictures in a band below the title, the first at the left margin, the others from the right.
+  std::vector<Placeholder> pictures;
 };
 
 struct LayoutResult {
@@ -30,7 +40,7 @@ struct LayoutResult {
   QString error;      // why the fields do not fit; source is empty then
 };
 
-// Title lines at the top, then the fields column by column: every VA, then every VN, then
+// Title lines at the top, the band of the pictures, then the fields column by column: every VA, then every VN, then
 // every VR, each with its code as label; VA and VN fields are chained in that order. A field
 // with an icon is narrowed on that side so that the icon covers neither its label nor a
 // neighbour.

@@ -1,13 +1,15 @@
-// gelayouts PROGRAM_DATA OUT_DIR: registers the Geneva catalogue for a capital company and for
-// an association and writes a plain page source (GE15<page code>.mmf.txt) into OUT_DIR for
-// every page code registered in either, unless PROGRAM_DATA/GE/BMP15_jur holds a
-// hand-authored one. Fails when the fields of a page do not fit it.
+// gelayouts PROGRAM_DATA OUT_DIR: registers the Geneva catalogue with the federal forms for a
+// capital company and for an association and writes a plain page source
+// (GE15<page code>.mmf.txt) into OUT_DIR for every page code registered in either, unless
+// PROGRAM_DATA/GE/BMP15_jur holds a hand-authored one. Fails when the fields of a page do not
+// fit it.
 
 #include "PlainLayout.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "core/LinkedFields.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
+#include "federal/FederalCatalogue.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/SettingsStore.h"
 #include "forms/PageGlobals.h"
@@ -35,6 +37,7 @@ QString fieldCode(QChar kind, int index) { return kind + QStringLiteral("%1").ar
 void markIcons(const core::TaxForm& form, gelayouts::PageOutline& outline) {
   const QString code = form.Name + form.page;
   core::gTaxForm().DBField = form.DBField;
+  core::gTaxForm().curDBField = form.DBField;
   core::cantonLayer().MakeLinkedFields(code, form.IsGH);
   for (const auto& [kind, count] : {std::pair{QLatin1Char('A'), form.AnzVA}, {QLatin1Char('N'), form.AnzVN}}) {
     for (std::int16_t i = 0; i <= count; ++i) {
@@ -52,6 +55,22 @@ void markIcons(const core::TaxForm& form, gelayouts::PageOutline& outline) {
   }
 }
 
+// The pages that open in the supplementary-sheet window, never in the page window.
+bool listPage(const QString& code) { return code == QLatin1String("BBA") || code == QLatin1String("NOA"); }
+
+// A page code that a series of sheets shares: the sheet's title is the window caption.
+bool sharedBySheets(const QString& code) { return code == QLatin1String("VTA") || code == QLatin1String("M8A"); }
+
+// The pictures that the federal calculations fill: the page code as Code 128 and the
+// authority's logo.
+std::vector<gelayouts::Placeholder> federalPictures(const QString& code) {
+  std::vector<gelayouts::Placeholder> pictures;
+  static const QStringList coded{"G2A", "VSA", "PGA", "VTA", "M8A", "EPA"};
+  if (coded.contains(code)) pictures.push_back({QStringLiteral("CODE1281.WMF"), 50, 12});
+  if (code == QLatin1String("VSA") || code == QLatin1String("PGA")) pictures.push_back({QStringLiteral("ESTV.wmf"), 25, 25});
+  return pictures;
+}
+
 // Builds the catalogue with the return kind's flags and adds its pages to the outlines.
 void registerPages(bool capitalCompany, std::map<QString, gelayouts::PageOutline>& outlines) {
   core::Projekt& p = core::gProjekt();
@@ -65,8 +84,13 @@ void registerPages(bool capitalCompany, std::map<QString, gelayouts::PageOutline
   for (int i = 1; i <= forms.Count(); ++i) {
     const core::TaxForm& form = forms.Item(i);
     const QString code = form.Name + form.page;
-    if (!outlines.count(code))
-      outlines[code] = {code, form.Caption, form.Caption2, form.Width, form.Height, form.AnzVA, form.AnzVN, form.AnzVR, {}, {}};
+    if (listPage(code)) continue;
+    if (!outlines.count(code)) {
+      gelayouts::PageOutline outline{code,       form.Caption, form.Caption2, form.Width, form.Height, form.AnzVA,
+                                     form.AnzVN, form.AnzVR,   {},            {},         federalPictures(code)};
+      if (sharedBySheets(code)) outline.caption2.clear();
+      outlines[code] = std::move(outline);
+    }
     markIcons(form, outlines[code]);
   }
 }
@@ -90,6 +114,7 @@ int main(int argc, char* argv[]) {
   p.Sprachwahl = 2;
   p.Pfad = data;
   core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
+  core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
 
   std::map<QString, gelayouts::PageOutline> outlines;
   registerPages(true, outlines);

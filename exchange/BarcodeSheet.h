@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+// The PDF417 symbols of the barcode sheet: encoding the return's barcode data and placing each
+// symbol on the printed sheet, with the canton's continuation sheets.
+namespace exchange {
+
+class Pdf417Symbol;
+
+// What a barcode sheet does around its symbols on the print run's printer object: head and
+// foot lines, the next sheet and the continuation form. The print path's own by default.
+class SheetPages {
+ public:
+  virtual ~SheetPages() = default;
+  virtual void Footline() = 0;
+  virtual void Headline() = 0;
+  // The job's sheet counter + 1 and a new printer page.
+  virtual void nextSheet() = 0;
+  // The batch print's progress window, when one is showing, moves on.
+  virtual void advanceProgress() = 0;
+  // The continuation form: its values read (page key of six characters, page mask), its page
+  // opened (a full page key), a rendered page code put into a picture slot, and drawn.
+  virtual void load(const QString& formKey, const QString& pages) = 0;
+  virtual void open(const QString& pageKey) = 0;
+  virtual void setPicture(int slot, const QString& file) = 0;
+  virtual void draw() = 0;
+  // The room of the printed sheet in millimetres.
+  virtual double printableWidth() = 0;
+  virtual double printableHeight() = 0;
+  // The encoding run is over: the page being printed gets back the pictures changed for its
+  // continuation sheets.
+  virtual void endRun() = 0;
+};
+
+SheetPages& sheetPages();
+// Installs the sheet's pages (none: the print path's); returns the previous ones.
+std::unique_ptr<SheetPages> setSheetPages(std::unique_ptr<SheetPages> pages);
+
+// Encodes gBarcodeData and prints its symbols. Geneva: one symbol per 800-byte chunk, error
+// correction level 6, 20 data columns, no macro; a failing symbol shows "Fehler in
+// Verabeitung, Code: " and ends the run. Elsewhere the content writer's file (the data and
+// CR LF) as a macro PDF417 series at level 5; a failing symbol shows "error" and ends it.
+// gBarcodePage is 0 afterwards.
+void EncodeStart(const QString& fileName);
+
+// Places the symbol of index `index` (plus gSymbolOffset) on the sheet, first starting the next
+// sheet with its continuation form when the symbol begins one.
+void PrintEncodeResults1(const Pdf417Symbol& symbol, std::int16_t index);
+
+// The number of symbols of the open return (runs the content writer once, keeping its result).
+std::int16_t AnzahlBarcodes();
+
+// The data columns that let a full symbol of the macro series fit its place in the canton's
+// layout; 0 when no count does (the encoder chooses).
+int macroColumns(const QByteArray& fullSegment, const QByteArray& fileId);
+
+}  // namespace exchange

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/TaxForms.h"
+
+#include <QString>
+
+// Schedules, inputs and question answers into the fields of their pages: while a schedule's
+// lines fit, its table shows them as free input fields; otherwise the table shows a note and
+// the column totals and its fields are linked to the schedule.
+namespace schedules {
+
+// The page's figure questions, schedule questions, schedules and inputs into its fields; the
+// page's AssistentGelesen becomes true. A key missing from its collection is skipped.
+void RecalcFormSchedules(core::TaxForm& page, bool force);
+// One schedule into its form table, then saved without page state.
+void RecalcScheduleTotals(const QString& key, bool pageRead, bool force);
+// A changed input's values into its fields, then saved without page state.
+void InputToForm(const QString& key, bool pageRead);
+// A changed figure question's answer into its field.
+void FigureQuestionToForm(const QString& key);
+// A changed schedule question's two answers into their fields.
+void ScheduleQuestionToForm(const QString& key);
+// The links of the schedule cells of the page being loaded ("TRA": form code and letter).
+// A field that already has a link keeps it.
+void AddScheduleLinkedFields(const QString& pageCode);
+
+}  // namespace schedules
