@@ -1,18 +1,30 @@
+#include "canton/ge/GeCantonLayer.h"
+#include "core/CantonLayer.h"
+#include "core/Currency.h"
 #include "core/Drucker.h"
+#include "core/Felder.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
+#include "core/Texts.h"
+#include "core/ValueStore.h"
 #include "forms/Eingaben.h"
+#include "forms/Formular.h"
 #include "forms/Linie.h"
+#include "forms/Oval.h"
 #include "forms/PageContent.h"
 #include "forms/PagePrinting.h"
+#include "forms/PageWindowState.h"
 #include "forms/PrintRun.h"
-#include "forms/ScreenDrawing.h"
 #include "forms/Texte.h"
+#include "platform/Dialogs.h"
+#include "platform/Paths.h"
 #include "platform/PdfPrinter.h"
 #include "printing/Drucker.h"
 #include "printing/PagePrintServices.h"
-#include "tests/support/NullSurface.h"
+#include "shell/MenuModel.h"
+#include "tests/support/QuietDialogs.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
@@ -22,78 +34,71 @@
 namespace {
 
 constexpr int kPages = 40;
-constexpr int kRows = 28;
+const QString kPageFolder = QStringLiteral(FISKARO_PROGRAM_DIR "GE/BMP15_jur/");
 
-// A page laid out like the main form's first page: a title, two columns of 28 captions with
-// their fields, the column rules and the frame.
-struct GenevaPage {
-  forms::PageContent content;
-
-  GenevaPage() {
-    auto text = [&](double x, double y, const QString& caption) {
-      forms::Texte t;
-      t.X = static_cast<float>(x);
-      t.Y = static_cast<float>(y);
-      t.X2 = static_cast<float>(x + 60);
-      t.Y2 = static_cast<float>(y + 5);
-      t.FontName = QStringLiteral("Arial");
-      t.FontSize = 8;
-      t.Letterspacing = 1;
-      t.Text = caption;
-      content.colTexte.push_back(t);
-    };
-    auto line = [&](double x1, double y1, double x2, double y2) {
-      forms::Linie l;
-      l.X = static_cast<float>(x1);
-      l.Y = static_cast<float>(y1);
-      l.X2 = static_cast<float>(x2);
-      l.Y2 = static_cast<float>(y2);
-      content.colLinien.push_back(l);
-    };
-    text(40, 12, QStringLiteral("Déclaration d'impôt 2015 des personnes morales"));
-    text(60, 20, QStringLiteral("Formulaire principal – page A – Identification"));
-    for (int column = 0; column < 2; ++column)
-      for (int row = 0; row < kRows; ++row) {
-        const int index = column * kRows + row;
-        const double x = 10 + column * 100;
-        const double y = 40 + row * 8.5;
-        text(x, y, QStringLiteral("Champ A%1").arg(index, 3, 10, QLatin1Char('0')));
-        forms::Eingaben field;
-        field.Name = QStringLiteral("VA");
-        field.Index = static_cast<std::int16_t>(index);
-        field.X = static_cast<float>(x + 30);
-        field.Y = static_cast<float>(y);
-        field.X2 = static_cast<float>(x + 95);
-        field.Y2 = static_cast<float>(y + 5);
-        field.Visible = -1;
-        field.setValue(QStringLiteral("Lumen SA %1").arg(index));
-        content.colVA.add(std::make_unique<forms::Eingaben>(field), QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0')));
-      }
-    line(5, 5, 205, 5);
-    line(5, 5, 5, 290);
-    line(205, 5, 205, 290);
-    line(5, 290, 205, 290);
-    line(5, 30, 205, 30);
-    line(105, 35, 105, 280);
-    line(5, 282, 205, 282);
-  }
+// The Geneva layer without a form-data database: the pages open with their layouts only.
+class WithoutDatabase final : public canton::ge::GeCantonLayer {
+ public:
+  void KantonLesen(const QString&, const QString&) override {}
 };
 
+// The first forty pages of the capital company's catalogue, each open in its own window
+// with a value in every field.
+struct GenevaPages {
+  std::unique_ptr<platform::Dialogs> previous;
+  std::vector<core::TaxForm> forms;
+  std::vector<std::unique_ptr<forms::Formular>> windows;
+
+  GenevaPages() : previous(platform::setDialogs(std::make_unique<testing_support::QuietDialogs>())) {
+    core::Projekt& p = core::gProjekt();
+    p.NatJur = QStringLiteral("J");
+    p.setKanton(QStringLiteral("GE"));
+    p.setYear(2015);
+    p.Pfad = QStringLiteral(FISKARO_SOURCE_DIR "/data/");
+    p.Sprachwahl = 2;
+    p.setMMFPfad(kPageFolder);
+    p.VXSPfad = kPageFolder;
+    p.Kapital = true;
+    core::setCantonLayer(std::make_unique<WithoutDatabase>());
+    core::cantonLayer().MakeMenuFormulare();
+    for (const char* column : {"NameSt", "VornameSt", "NameEG", "VornameEG", "ZivilstandID", "FrauAnrede", "MitarbeitVoll", "PLZ", "Ort"})
+      core::gFelder().Add(QString::fromLatin1(column), QString());
+    const core::TaxForms& catalogue = core::gTaxForms();
+    for (int i = 1; i <= catalogue.Count() && static_cast<int>(forms.size()) < kPages; ++i) {
+      const core::TaxForm& entry = catalogue.Item(i);
+      if (!QFileInfo::exists(platform::resolvePath(kPageFolder + QStringLiteral("GE15") + entry.Name + entry.page + QStringLiteral(".MMF"))))
+        continue;
+      core::gTaxForm() = entry;
+      core::gTaxForm().Magnification = core::Currency::fromInt(100);
+      auto window = std::make_unique<forms::Formular>();
+      window->resize(900, 700);
+      if (!window->Load()) continue;
+      forms::PageContent& content = window->content();
+      for (auto* fields : {&content.colVA, &content.colVN, &content.colVR})
+        for (int f = 1; f <= fields->count(); ++f) fields->at(f).setValue(QStringLiteral("%1").arg(1000 + 37 * f));
+      forms.push_back(core::gTaxForm());
+      windows.push_back(std::move(window));
+    }
+  }
+  ~GenevaPages() {
+    windows.clear();
+    forms::resetPageWindowState();
+    core::resetValueStore();
+    core::resetFelder();
+    core::resetTaxForms();
+    core::resetSprachTexts();
+    core::resetProjekt();
+    shell::resetMenuState();
+    core::setCantonLayer(nullptr);
+    platform::setDialogs(std::move(previous));
+  }
+};
 
 // Forty pages through the page print into one PDF document, as a duplex run keeps it open.
 void Pair_PagePrint_Ours(benchmark::State& state) {
   QTemporaryDir dir;
-  GenevaPage page;
-  forms::ScreenDrawState drawState;
-  testing_support::NullSurface surface;
-  forms::ElementPainter painter;
-  core::gProjekt().setKanton(QStringLiteral("GE"));
-  core::TaxForm& form = core::gTaxForm();
-  form.Name = QStringLiteral("GH");
-  form.page = QStringLiteral("A");
-  form.DBField = QStringLiteral("GHS");
-  form.Width = 210;
-  form.Height = 297;
+  GenevaPages pages;
+  if (static_cast<int>(pages.windows.size()) < kPages) return state.SkipWithError("fewer than forty pages opened");
   forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
   platform::setCurrentPrinter(platform::openPdfPrinter());
   for (auto _ : state) {
@@ -103,45 +108,58 @@ void Pair_PagePrint_Ours(benchmark::State& state) {
     run.gDuplexPaper = 2;
     for (int i = 0; i < kPages; ++i) {
       run.gA3SheetPos = static_cast<std::int16_t>(i == 0 ? 0 : 1);
+      core::gTaxForm() = pages.forms[static_cast<std::size_t>(i)];
       auto drucker = std::make_unique<printing::Drucker>();
       drucker->WhereToPrint = 2;
       drucker->setScaleMode(6);
       drucker->setOrientation(1);
       core::setDrucker(std::move(drucker));
-      if (!forms::PrintPage(page.content, drawState, surface, painter, {})) return state.SkipWithError("a page failed");
+      pages.windows[static_cast<std::size_t>(i)]->Draw_Form(QStringLiteral("PRINTER"));
     }
+    core::resetDrucker();
     if (!platform::currentPrinter().EndDoc()) return state.SkipWithError("the document failed");
   }
-  core::resetDrucker();
   forms::resetPrintRun();
   forms::setPrintServices(nullptr);
   platform::setCurrentPrinter(nullptr);
 }
 BENCHMARK(Pair_PagePrint_Ours)->Unit(benchmark::kMillisecond);
 
-// The same texts, field values and lines drawn with plain QPainter calls into a QPdfWriter.
+// The same texts, field values, lines and ovals drawn with plain QPainter calls, each in its
+// font size, into a QPdfWriter.
 void Pair_PagePrint_Baseline(benchmark::State& state) {
   QTemporaryDir dir;
-  GenevaPage page;
+  GenevaPages pages;
+  if (static_cast<int>(pages.windows.size()) < kPages) return state.SkipWithError("fewer than forty pages opened");
   constexpr double s = 0.9429;
+  constexpr int dpi = 600;
+  const double px = dpi / 25.4;
   for (auto _ : state) {
     QPdfWriter writer(dir.path() + QStringLiteral("/baseline.pdf"));
-    writer.setResolution(600);
+    writer.setResolution(dpi);
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
     QPainter painter(&writer);
-    const double px = 600 / 25.4;
     QFont font(QStringLiteral("Liberation Sans"));
+    auto text = [&](double x, double y, double size, const QString& value) {
+      font.setPixelSize(std::max(1, static_cast<int>(size * s * dpi / 72)));
+      painter.setFont(font);
+      painter.drawText(QPointF(x * s * px, (y * s + 3) * px), value);
+    };
     for (int i = 0; i < kPages; ++i) {
       if (i > 0) writer.newPage();
-      font.setPixelSize(static_cast<int>(8 * s * 600 / 72));
-      painter.setFont(font);
-      for (const forms::Texte& text : page.content.colTexte) painter.drawText(QPointF(text.X * s * px, (text.Y * s + 3) * px), text.Text);
-      font.setPixelSize(static_cast<int>(10 * s * 600 / 72));
-      painter.setFont(font);
-      for (const forms::Eingaben& field : page.content.colVA) painter.drawText(QPointF(field.X * s * px, (field.Y * s + 3) * px), field.Text);
-      for (const forms::Linie& line : page.content.colLinien)
-        painter.drawLine(QPointF(line.X * s * px, line.Y * s * px), QPointF(line.X2 * s * px, line.Y2 * s * px));
+      forms::PageContent& content = pages.windows[static_cast<std::size_t>(i)]->content();
+      for (auto* texts : {&content.colTexte, &content.colTexte2})
+        for (const forms::Texte& t : *texts) text(t.X, t.Y, t.FontSize, t.Text);
+      for (auto* fields : {&content.colVA, &content.colVN, &content.colVR})
+        for (int f = 1; f <= fields->count(); ++f) {
+          const forms::Eingaben& field = fields->at(f);
+          text(field.X, field.Y, field.FontSize > 0 ? field.FontSize : 10, field.Text);
+        }
+      for (auto* lines : {&content.colLinien, &content.colLinien2})
+        for (const forms::Linie& l : *lines) painter.drawLine(QPointF(l.X * s * px, l.Y * s * px), QPointF(l.X2 * s * px, l.Y2 * s * px));
+      for (const forms::Oval& o : content.colOvale)
+        painter.drawEllipse(QPointF(o.X * s * px, o.Y * s * px), o.Radius * s * px, o.Radius * o.Ratio * s * px);
     }
     painter.end();
   }

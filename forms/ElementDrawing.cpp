@@ -64,13 +64,17 @@ QRect normalized(int left, int top, int right, int bottom) {
   return QRect(QPoint(std::min(left, right), std::min(top, bottom)), QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
 }
 
-// The raw font of a drawn font, kept for the fonts of a page (a page uses a handful).
-QRawFont rawFontOf(const QFont& font) {
-  static QHash<QString, QRawFont> cache;
-  const QString key = font.key();
-  if (auto found = cache.constFind(key); found != cache.constEnd()) return *found;
-  if (cache.size() > 64) cache.clear();
-  return *cache.insert(key, QRawFont::fromFont(font));
+// Whether the glyphs, unturned at their advances from the origin, leave no ink outside the clip.
+bool inkInside(const QRawFont& raw, const QList<quint32>& glyphs, const std::vector<std::int32_t>& advances, double ascent,
+               QPoint origin, const QRect& clip) {
+  const QRectF area(clip);
+  double x = origin.x();
+  for (qsizetype i = 0; i < glyphs.size(); ++i) {
+    const QRectF ink = raw.boundingRect(glyphs[i]).translated(x, origin.y() + ascent);
+    if (!ink.isEmpty() && !area.contains(ink)) return false;
+    x += i < static_cast<qsizetype>(advances.size()) ? advances[static_cast<std::size_t>(i)] : 0;
+  }
+  return true;
 }
 
 // Writes the characters from the reference point (the top left of the first cell) along the
@@ -80,12 +84,6 @@ void writeGlyphs(QPainter& painter, const ElementFont& font, const QString& text
                  QPoint origin, std::int32_t escapement, const std::optional<QRect>& clip, const QColor& colour,
                  const std::optional<QColor>& background) {
   const QString characters = font.shown(text);
-  painter.save();
-  if (clip) painter.setClipRect(*clip);
-  painter.translate(origin);
-  painter.rotate(-escapement / 10.0);
-  painter.setFont(font.font());
-  painter.setPen(colour);
   // The characters go out as one glyph run with each glyph at its own advance: the places of
   // drawing them one by one, without laying out every character on its own. A character the
   // font has no glyph for is drawn on its own, so that a fallback font can show it.
@@ -94,31 +92,59 @@ void writeGlyphs(QPainter& painter, const ElementFont& font, const QString& text
   const QFont& qfont = font.font();
   const QPaintEngine* engine = painter.paintEngine();
   const bool runEngine = engine && (engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::Pdf);
-  const QRawFont raw = runEngine ? rawFontOf(qfont) : QRawFont();
+  const QRawFont raw = runEngine ? font.rawFont() : QRawFont();
   const QList<quint32> glyphs = raw.isValid() ? raw.glyphIndexesForString(characters) : QList<quint32>();
   const bool asRun = runEngine && glyphs.size() == characters.size() && !glyphs.contains(0u);
+  // A clip that cuts nothing is left out: every clip costs the PDF a graphics state. Without
+  // one only the transformation, pen and font are put back afterwards.
+  const bool clipped = clip && !(asRun && !background && escapement == 0 && inkInside(raw, glyphs, advances, font.ascent(), origin, *clip));
+  const QTransform oldTransform = painter.transform();
+  const QPen oldPen = painter.pen();
+  const QFont oldFont = painter.font();
+  if (clipped) {
+    painter.save();
+    painter.setClipRect(*clip);
+  }
+  painter.translate(origin);
+  painter.rotate(-escapement / 10.0);
+  painter.setFont(font.font());
+  painter.setPen(colour);
+  // A blank leaves no ink; only its advance counts, unless a line runs through it.
+  const bool decorated = qfont.underline() || qfont.strikeOut() || qfont.overline();
+  QList<quint32> inked;
   QList<QPointF> positions;
+  inked.reserve(characters.size());
   positions.reserve(characters.size());
   double x = 0;
   for (qsizetype i = 0; i < characters.size(); ++i) {
     const double advance = i < static_cast<qsizetype>(advances.size()) ? advances[static_cast<std::size_t>(i)] : 0;
     if (background) painter.fillRect(QRectF(x, 0, advance, font.cellHeight()), *background);
-    if (asRun) positions << QPointF(x, font.ascent());
-    // A blank leaves no ink; only its advance counts.
-    else if (characters[i] != QLatin1Char(' ')) painter.drawText(QPointF(x, font.ascent()), QString(characters[i]));
+    const bool blank = characters[i] == QLatin1Char(' ');
+    if (asRun && (!blank || decorated)) {
+      inked << glyphs[i];
+      positions << QPointF(x, font.ascent());
+    } else if (!asRun && !blank) {
+      painter.drawText(QPointF(x, font.ascent()), QString(characters[i]));
+    }
     x += advance;
   }
-  if (asRun && !glyphs.isEmpty()) {
+  if (asRun && !inked.isEmpty()) {
     QGlyphRun run;
     run.setRawFont(raw);
-    run.setGlyphIndexes(glyphs);
+    run.setGlyphIndexes(inked);
     run.setPositions(positions);
     run.setUnderline(qfont.underline());
     run.setStrikeOut(qfont.strikeOut());
     run.setOverline(qfont.overline());
     painter.drawGlyphRun(QPointF(0, 0), run);
   }
-  painter.restore();
+  if (clipped) {
+    painter.restore();
+    return;
+  }
+  painter.setTransform(oldTransform);
+  if (painter.pen() != oldPen) painter.setPen(oldPen);
+  if (painter.font() != oldFont) painter.setFont(oldFont);
 }
 
 int alignmentFlags(std::int32_t halign, std::int32_t valign) {

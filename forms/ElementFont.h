@@ -3,9 +3,12 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QRawFont>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace forms {
 
@@ -23,27 +26,30 @@ struct LogFont {
 };
 
 // The selected font with its metrics on the device (Get_TM): cell height, average character
-// width, weight.
+// width, weight. Fonts of the same logical font on devices of the same resolution share their
+// metrics and advances, which a page asks for thousands of times.
 class ElementFont {
  public:
   ElementFont(const LogFont& logFont, QPaintDevice* device);
 
-  const QFont& font() const { return font_; }
-  std::int32_t cellHeight() const { return cellHeight_; }
-  std::int32_t averageWidth() const { return averageWidth_; }
-  double ascent() const { return metrics_.ascent(); }
+  const QFont& font() const;
+  std::int32_t cellHeight() const;
+  std::int32_t averageWidth() const;
+  double ascent() const;
+  // The font's glyphs, for writing glyph runs.
+  const QRawFont& rawFont() const;
   // The characters as this font shows them: a Wingdings tick (code 252) is the check mark.
   QString shown(const QString& text) const;
   // Per-character advances (kerning off) and their sum (Get_TextExtent).
   std::vector<std::int32_t> advances(const QString& text) const;
   std::int32_t textWidth(const QString& text) const;
 
+  struct Data;
+
  private:
-  QFont font_;
-  QFontMetricsF metrics_;
-  bool symbol_ = false;
-  std::int32_t cellHeight_ = 0;
-  std::int32_t averageWidth_ = 0;
+  std::int32_t advance(QChar c) const;
+
+  std::shared_ptr<Data> data_;
 };
 
 }  // namespace forms

@@ -19,7 +19,7 @@
 #include "forms/PageCurrentField.h"
 #include "forms/PageWindowState.h"
 #include "forms/ShellServices.h"
-#include "forms/PrintRun.h"
+#include "forms/PagePrinting.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 
@@ -157,10 +157,7 @@ bool Formular::Load() {
   p.Magnification = static_cast<std::int16_t>(form.Magnification.raw() / core::Currency::kScale);
   state_.iZoom = PreviewZoom(p.Magnification);
 
-  const PrintRun& run = printRun();
-  const QString stem = run.gTurn180 && run.gPageTurned180 ? QStringLiteral("copyK") : QStringLiteral("copy");
-  const QString suffix = p.Sprachwahl == 2 ? QStringLiteral("1") : p.Sprachwahl == 3 ? QStringLiteral("2") : QString();
-  const QString copyMark = platform::resolvePath(p.BmpsPfad() + stem + suffix + QStringLiteral(".bmp"));
+  const QString copyMark = CopyMarkFile();
   picCopy_ = QFileInfo::exists(copyMark) ? QImage(copyMark) : QImage();
 
   const QString freeTextTip =

@@ -16,6 +16,7 @@
 #include "forms/Rotate.h"
 #include "forms/ScreenDrawing.h"
 #include "forms/Texte.h"
+#include "forms/WinColor.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/Printer.h"
@@ -140,7 +141,8 @@ class ContentPrint {
     field.Text = text;
   }
 
-  DeviceRectF mapped(double x1, double y1, double x2, double y2, double m) const {
+  // The rectangle in sheet millimetres at magnification m; the shifts are scaled by shiftScale.
+  DeviceRectF mapped(double x1, double y1, double x2, double y2, double m, double shiftScale) const {
     RotateInput in;
     in.X = x1;
     in.Y = y1;
@@ -149,8 +151,8 @@ class ContentPrint {
     in.bolRotate = device_.bolRotate;
     in.bolClockWise = device_.bolClockWise;
     in.m = m;
-    in.shiftX = offX_ * s_;
-    in.shiftY = offY_ * s_;
+    in.shiftX = offX_ * shiftScale;
+    in.shiftY = offY_ * shiftScale;
     in.k = 1;
     return RotateBild(in, device_.turn);
   }
@@ -164,7 +166,11 @@ class ContentPrint {
       const int number = static_cast<int>(i) + 1;
       if (number > content_.imgBilder.count()) break;
       ImageSlot& slot = content_.imgBilder(number);
-      const bool barcode = picture.Picture.left(7).toUpper() == QLatin1String("BARCODE");
+      const QString kind = picture.Picture.left(7).toUpper();
+      const bool barcode = kind == QLatin1String("BARCODE");
+      // Code pictures (Zurich's "CODE1283.wmf" among them) are rendered by the page reader from their
+      // content; one without content has no picture and is not missing.
+      const bool generated = barcode || kind.startsWith(QLatin1String("CODE")) || kind == QLatin1String("NDC.WMF");
       slot.stretched = !(barcode && p.PDF417);
       const bool bitmap = printRun().gColorMode != 2 && picture.Picture.toUpper().endsWith(QLatin1String(".BMP"));
       QString name = picture.Picture;
@@ -178,7 +184,21 @@ class ContentPrint {
         }
       }
       QImage image = slot.image;
-      const DeviceRectF r = mapped(picture.X, picture.Y, picture.X + picture.Width, picture.Y + picture.Height, s_);
+      if (image.isNull() && !generated)
+        NameMissingPicture(platform::resolvePath(p.MMFPfad() + picture.Picture));
+      double y1 = picture.Y;
+      double y2 = picture.Y + picture.Height;
+      double m = s_;
+      // Neuchâtel's code pictures: lower on a turned page, at the plain fit on an upright one.
+      if (p.Kanton() == QLatin1String("NE") && name.startsWith(QLatin1String("CODE1281"), Qt::CaseInsensitive)) {
+        if (device_.bolRotate) {
+          y1 += 10;
+          y2 += 10;
+        } else {
+          m = Amount4(std::min({1.0, pw_ / core::gTaxForm().Width, ph_ / core::gTaxForm().Height}));
+        }
+      }
+      const DeviceRectF r = mapped(picture.X, y1, picture.X + picture.Width, y2, m, m);
       const double left = std::min(r.left, r.right);
       const double top = std::min(r.top, r.bottom);
       const double width = std::fabs(r.right - r.left);
@@ -187,7 +207,7 @@ class ContentPrint {
         if (barcode && p.PDF417) {
           printer.PaintPicture(image, left, top);
         } else {
-          if (!barcode && bitmap) image = image.convertToFormat(QImage::Format_Grayscale8);
+          if (!barcode && bitmap) image = PictureToGrey(image);
           printer.PaintPicture(image, left, top, width, height);
         }
       }
@@ -263,12 +283,15 @@ class ContentPrint {
 
   void copyMark() {
     const QImage mark = surface_.copyMarkPicture();
-    if (mark.isNull()) return;
+    if (mark.isNull()) {
+      NameMissingPicture(CopyMarkFile());
+      return;
+    }
     platform::Printer& printer = platform::currentPrinter();
     const double w = mark.width() * 25.4 / 96.0;
     const double h = mark.height() * 25.4 / 96.0;
     const bool landscape = printer.Orientation() == 2;
-    const DeviceRectF r = landscape ? mapped(255, 1, 255 + h, 1 + w, 1) : mapped(170, 1, 170 + w, 1 + h, 1);
+    const DeviceRectF r = landscape ? mapped(255, 1, 255 + h, 1 + w, 1, s_) : mapped(170, 1, 170 + w, 1 + h, 1, s_);
     printer.PaintPicture(mark, std::min(r.left, r.right), std::min(r.top, r.bottom), w / 2.56, h / 2.56);
   }
 
@@ -284,11 +307,35 @@ class ContentPrint {
   double ph_;
 };
 
+// The hourglass while the page prints; every way out resets the pointer.
+class BusyPointer {
+ public:
+  BusyPointer() { platform::dialogs().setBusy(true); }
+  ~BusyPointer() { platform::dialogs().setBusy(false); }
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
 void setPaper(platform::Printer& printer, std::int16_t paper) {
   if (printer.PaperSize() != paper) printer.setPaperSize(paper);
 }
 
 }  // namespace
+
+QString CopyMarkFile() {
+  const core::Projekt& p = core::gProjekt();
+  const PrintRun& run = printRun();
+  const QString stem = run.gTurn180 && run.gPageTurned180 ? QStringLiteral("copyK") : QStringLiteral("copy");
+  const QString suffix = p.Sprachwahl == 2 ? QStringLiteral("1") : p.Sprachwahl == 3 ? QStringLiteral("2") : QString();
+  return platform::resolvePath(p.BmpsPfad() + stem + suffix + QStringLiteral(".bmp"));
+}
+
+void NameMissingPicture(const QString& file) {
+  QStringList& named = printRun().namedMissingPictures;
+  if (named.contains(file)) return;
+  named << file;
+  platform::dialogs().msgBoxVLM(QStringLiteral("Invalid picture 481  Formular_Draw_Form  ") + file, 0, QString());
+}
 
 PrintServices* printServices() { return installed().get(); }
 
@@ -301,6 +348,7 @@ bool PrintPage(PageContent& content, ScreenDrawState& state, DrawSurface& surfac
   PrintServices* services = printServices();
   core::Drucker* drucker = core::gDrucker();
   if (!services || !drucker) return true;
+  const BusyPointer busy;
   bool rotateStore = false;
   bool clockStore = false;
   bool a3Store = false;

@@ -26,6 +26,12 @@ class PrintServices {
   virtual void frmDrucken() = 0;
 };
 
+// The copy mark's picture for the page being loaded: "copy" ("copyK" on a turned inner side)
+// with the language's digit, in the pictures folder.
+QString CopyMarkFile();
+// Names a picture the page print cannot paint, once per print run.
+void NameMissingPicture(const QString& file);
+
 // Nothing installed: the page print draws no page.
 PrintServices* printServices();
 std::unique_ptr<PrintServices> setPrintServices(std::unique_ptr<PrintServices> services);

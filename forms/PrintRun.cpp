@@ -1,6 +1,7 @@
 #include "forms/PrintRun.h"
 
 #include "platform/CupsPrinter.h"
+#include "platform/Printer.h"
 
 namespace forms {
 namespace {
@@ -21,6 +22,7 @@ void resetPrintRun() {
 }
 
 void KeepMaxCurrentY(double bottomMillimetres) {
+  if (bottomMillimetres == 0) bottomMillimetres = platform::currentPrinter().CurrentY;
   if (bottomMillimetres > instance().gMaxCurrentY) instance().gMaxCurrentY = bottomMillimetres;
 }
 

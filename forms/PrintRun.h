@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -41,9 +42,13 @@ struct PrintRun {
   std::int16_t gFootMark = 0;      // read by the foot line
   // The lowest bottom (mm) drawn on the current sheet.
   double gMaxCurrentY = 0;
+  // Pictures the page print has named as missing in this run.
+  QStringList namedMissingPictures;
+  // A page state that could not be written has been reported in this run.
+  bool stateFailureShown = false;
 };
 
-// Keeps the lowest bottom drawn so far.
+// Keeps the lowest bottom drawn so far; 0 takes the printer's current vertical position.
 void KeepMaxCurrentY(double bottomMillimetres);
 
 PrintRun& printRun();

@@ -40,30 +40,30 @@ class RecordingEngine final : public QPaintEngine {
   void drawLines(const QLineF* lines, int count) override {
     for (int i = 0; i < count; ++i) {
       const QLineF l = transform_.map(lines[i]);
-      add({RecordedDraw::Line, QString(), QRectF(QPointF(mm(l.x1()), mm(l.y1())), QPointF(mm(l.x2()), mm(l.y2()))), {}, 0, false, 0});
+      add({RecordedDraw::Line, QString(), QRectF(QPointF(mm(l.x1()), mm(l.y1())), QPointF(mm(l.x2()), mm(l.y2()))), {}, 0, false, 0, {}});
     }
   }
-  void drawEllipse(const QRectF& r) override { add({RecordedDraw::Ellipse, QString(), mmRect(transform_.mapRect(r)), {}, 0, false, 0}); }
+  void drawEllipse(const QRectF& r) override { add({RecordedDraw::Ellipse, QString(), mmRect(transform_.mapRect(r)), {}, 0, false, 0, {}}); }
   void drawPath(const QPainterPath& path) override {
     if (inText_) {
       glyphs_ = glyphs_.united(mmRect(transform_.map(path).boundingRect()));
       return;
     }
-    add({RecordedDraw::Path, QString(), mmRect(transform_.map(path).boundingRect()), {}, 0, false, 0});
+    add({RecordedDraw::Path, QString(), mmRect(transform_.map(path).boundingRect()), {}, 0, false, 0, {}});
   }
   void drawPolygon(const QPointF* points, int count, PolygonDrawMode) override {
     QPolygonF polygon;
     for (int i = 0; i < count; ++i) polygon << points[i];
-    add({RecordedDraw::Path, QString(), mmRect(transform_.map(polygon).boundingRect()), {}, 0, false, 0});
+    add({RecordedDraw::Path, QString(), mmRect(transform_.map(polygon).boundingRect()), {}, 0, false, 0, {}});
   }
   void drawRects(const QRectF* rects, int count) override {
-    for (int i = 0; i < count; ++i) add({RecordedDraw::Path, QString(), mmRect(transform_.mapRect(rects[i])), {}, 0, false, 0});
+    for (int i = 0; i < count; ++i) add({RecordedDraw::Path, QString(), mmRect(transform_.mapRect(rects[i])), {}, 0, false, 0, {}});
   }
-  void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override {
-    add({RecordedDraw::Picture, QString(), mmRect(transform_.mapRect(r)), {}, 0, false, 0});
+  void drawPixmap(const QRectF& r, const QPixmap& pixmap, const QRectF&) override {
+    add({RecordedDraw::Picture, QString(), mmRect(transform_.mapRect(r)), {}, 0, false, 0, pixmap.toImage()});
   }
-  void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
-    add({RecordedDraw::Picture, QString(), mmRect(transform_.mapRect(r)), {}, 0, false, 0});
+  void drawImage(const QRectF& r, const QImage& image, const QRectF&, Qt::ImageConversionFlags) override {
+    add({RecordedDraw::Picture, QString(), mmRect(transform_.mapRect(r)), {}, 0, false, 0, image});
   }
 
  private:

@@ -3,6 +3,7 @@
 #include "platform/Printer.h"
 
 #include <QPaintDevice>
+#include <QImage>
 #include <QRectF>
 
 #include <memory>
@@ -20,6 +21,7 @@ struct RecordedDraw {
   double pixelSize = 0;
   bool bold = false;
   std::int32_t angle = 0;
+  QImage image;  // pictures: what was painted
 };
 
 struct RecordedPage {

@@ -4,10 +4,8 @@
 
 namespace printing {
 
-// The printing services of the page print. The calibration step only reads the page's
-// offsets and computes the margins; the data-only print prints nothing yet, and the printer
-// dialog closes at once. The barcode page encodes the return's barcode data through the
-// barcode routines and reads the page's values again.
+// The printing services of the page print: the calibration step and the barcode page of the
+// page print; the data-only print prints nothing yet, and the printer dialog closes at once.
 class PagePrintServices final : public forms::PrintServices {
  public:
   bool DrInitShow(bool& headFlag, bool fromForm) override;

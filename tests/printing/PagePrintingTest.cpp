@@ -103,6 +103,8 @@ class PagePrintingTest : public PrintingFixture {
     content.colTexte.push_back(text);
     addField(content.colVA, 1, QStringLiteral("Lumen SA"));
     forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
+    // The calibration step without its dialog, as the print dialogs ask for it.
+    core::gProjekt().ShowDRInit = 1;
     auto drucker = std::make_unique<printing::Drucker>();
     drucker->WhereToPrint = 2;
     drucker->setScaleMode(6);
@@ -167,7 +169,11 @@ TEST_F(PagePrintingTest, AFullDrawingPrintsTheScaledPageAndEndsTheDocument) {
 TEST_F(PagePrintingTest, NothingToPrintDiscardsAndAnOpenJobStaysOpen) {
   core::gDrucker()->WhereToPrint = 0;
   ASSERT_TRUE(print());
-  EXPECT_TRUE(recorder().documents.empty());
+  // The calibration step begins the data-only document; nothing to print discards it.
+  ASSERT_LE(recorder().documents.size(), 1u);
+  for (const platform::RecordedDocument& document : recorder().documents) EXPECT_TRUE(document.cancelled && !document.ended);
+  EXPECT_FALSE(recorder().documentOpen());
+  recorder().documents.clear();
 
   core::gDrucker()->WhereToPrint = 2;
   ASSERT_TRUE(print(true));
@@ -295,6 +301,111 @@ TEST_F(PagePrintingTest, TheCopyMarkSitsTopRightAtItsReducedSize) {
   EXPECT_NEAR(mark->rect.height(), 96 * 25.4 / 96 / 2.56, 0.1);
 }
 
+TEST_F(PagePrintingTest, AMissingPictureOrCopyMarkIsNamedOnceARunAndThePagePrintsWithoutIt) {
+  core::gProjekt().setMMFPfad(dir());
+  core::gProjekt().WatermarkCOPY = true;
+  forms::Bilder logo;
+  logo.X = 10;
+  logo.Y = 10;
+  logo.Width = 50;
+  logo.Height = 20;
+  logo.Picture = QStringLiteral("gone.bmp");
+  content.colBilder = {logo};
+  content.imgBilder.load();
+  dialogs().msgBoxAnswers = {1, 1};
+  ASSERT_TRUE(print());
+  ASSERT_TRUE(print());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 2u);
+  EXPECT_TRUE(dialogs().msgBoxes[0].text.startsWith(QStringLiteral("Invalid picture 481  Formular_Draw_Form  ")));
+  EXPECT_TRUE(dialogs().msgBoxes[0].text.endsWith(QStringLiteral("gone.bmp")));
+  EXPECT_TRUE(dialogs().msgBoxes[1].text.endsWith(QStringLiteral("copy.bmp")));
+  EXPECT_FALSE(texts().empty());
+  // A new run names them again; Zurich's own code picture is never named.
+  forms::resetPrintRun();
+  core::gProjekt().WatermarkCOPY = false;
+  core::gProjekt().setKanton(QStringLiteral("ZH"));
+  content.colBilder[0].Picture = QStringLiteral("CODE1283.wmf");
+  ASSERT_TRUE(print());
+  EXPECT_EQ(dialogs().msgBoxes.size(), 2u);
+  content.colBilder[0].Picture = QStringLiteral("gone.bmp");
+  dialogs().msgBoxAnswers = {1};
+  ASSERT_TRUE(print());
+  EXPECT_EQ(dialogs().msgBoxes.size(), 3u);
+}
+
+TEST_F(PagePrintingTest, AMonochromeBitmapPrintsInTheGreyOfItsLuma) {
+  forms::Bilder logo;
+  logo.X = 10;
+  logo.Y = 10;
+  logo.Width = 20;
+  logo.Height = 10;
+  logo.Picture = QStringLiteral("logo.bmp");
+  content.colBilder = {logo};
+  QImage colours(2, 1, QImage::Format_RGB32);
+  colours.setPixel(0, 0, qRgb(255, 0, 0));
+  colours.setPixel(1, 0, qRgb(0, 0, 255));
+  content.imgBilder.load().image = colours;
+  forms::printRun().gColorMode = 1;
+  ASSERT_TRUE(print());
+  const auto& draws = recorder().documents[0].pages[0].draws;
+  const auto picture = std::find_if(draws.begin(), draws.end(), [](const platform::RecordedDraw& d) { return d.kind == platform::RecordedDraw::Picture; });
+  ASSERT_NE(picture, draws.end());
+  const QImage painted = picture->image.convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(painted.pixel(0, 0), qRgb(76, 76, 76));
+  EXPECT_EQ(painted.pixel(1, 0), qRgb(29, 29, 29));
+}
+
+TEST_F(PagePrintingTest, NeuchatelsCodePicturesFollowTheirOwnPlacement) {
+  core::gProjekt().setKanton(QStringLiteral("NE"));
+  core::gTaxForm().Name = QStringLiteral("VS");  // 0.99 instead of the fit of 0.9524
+  forms::Bilder plain;
+  plain.X = 20;
+  plain.Y = 40;
+  plain.Width = 50;
+  plain.Height = 20;
+  plain.Picture = QStringLiteral("logo.bmp");
+  forms::Bilder code = plain;
+  code.Picture = QStringLiteral("CODE1281.bmp");
+  content.colBilder = {plain, code};
+  QImage black(10, 10, QImage::Format_RGB32);
+  black.fill(Qt::black);
+  content.imgBilder.load().image = black;
+  content.imgBilder.load().image = black;
+  auto pictures = [&] {
+    std::vector<QRectF> result;
+    for (const platform::RecordedDraw& draw : recorder().documents.back().pages.back().draws)
+      if (draw.kind == platform::RecordedDraw::Picture) result.push_back(draw.rect);
+    return result;
+  };
+  ASSERT_TRUE(print());
+  std::vector<QRectF> upright = pictures();
+  ASSERT_EQ(upright.size(), 2u);
+  EXPECT_NEAR(upright[0].width(), 50 * 0.99, 0.01);
+  EXPECT_NEAR(upright[1].width(), 50 * 0.9524, 0.01);
+  EXPECT_NEAR(upright[1].y(), 40 * 0.9524, 0.01);
+
+  bool rotate = true;
+  bool clockWise = true;
+  forms::PrintArguments args;
+  args.bolRotate = &rotate;
+  args.bolClockWise = &clockWise;
+  ASSERT_TRUE(forms::PrintPage(content, state, surface, painter, args));
+  std::vector<QRectF> turned = pictures();
+  ASSERT_EQ(turned.size(), 2u);
+  // Ten millimetres lower on the page, at the same scale: turned clockwise, ten to the left.
+  EXPECT_NEAR(turned[1].width(), turned[0].width(), 0.01);
+  EXPECT_NEAR(turned[0].x() - turned[1].x(), 10 * 0.99, 0.01);
+  EXPECT_NEAR(turned[1].y(), turned[0].y(), 0.01);
+}
+
+TEST_F(PagePrintingTest, TheHourglassShowsWhileThePagePrints) {
+  ASSERT_TRUE(print());
+  EXPECT_EQ(dialogs().busyChanges, (std::vector<bool>{true, false}));
+  core::gDrucker()->WhereToPrint = 0;
+  ASSERT_TRUE(print());
+  EXPECT_EQ(dialogs().busyChanges, (std::vector<bool>{true, false, true, false}));
+}
+
 // The printing services as the page print calls them.
 class RecordingServices final : public forms::PrintServices {
  public:
@@ -418,6 +529,7 @@ TEST_F(PageCases, AFailingElementStopsThePageWithoutItsEnd) {
   FailingPainter failing;
   forms::PrintArguments args;
   EXPECT_FALSE(forms::PrintPage(content, state, surface, failing, args));
+  EXPECT_EQ(dialogs().busyChanges, (std::vector<bool>{true, false}));
   ASSERT_EQ(recorder().documents.size(), 1u);
   EXPECT_FALSE(recorder().documents[0].ended);
 }

@@ -8,11 +8,14 @@
 #include "core/FederalForms.h"
 #include "core/Felder.h"
 #include "core/FormRecordsets.h"
+#include "core/FormRows.h"
 #include "core/SchemaFormData.h"
+#include "core/Scrambler.h"
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "federal/FederalCatalogue.h"
+#include "platform/Clock.h"
 
 #include <QDir>
 #include <QSet>
@@ -61,6 +64,23 @@ bool writeForm(const FormSeed& seed) {
   return !store.gPageChanged && !(mainForm && store.gMainFormChanged);
 }
 
+// The states the pages' list in the print dialogs shows: entered, printed, uploaded, written
+// as the value store and the print write them.
+void writeStates(std::optional<QString>& failure) {
+  const QString today = platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
+  const struct {
+    const char* group;
+    const char* letters;
+    const char* state;
+  } states[] = {{"GHS", "ABCD", "E "}, {"TRL", "AB", "E "}, {"VSA", "A", "E "}, {"WJV", "A", "G "}, {"SJV", "A", "U "}};
+  for (const auto& entry : states)
+    for (const QChar letter : QString::fromLatin1(entry.letters)) {
+      std::int32_t id = kLumenReturn;
+      if (core::SaveRecForm(letter, QStringLiteral("ZUSTAND"), core::fnEnDeCr(QLatin1String(entry.state) + today), QLatin1String(entry.group), id))
+        failure = QStringLiteral("cannot write the state of the demo return's page %1 %2").arg(QLatin1String(entry.group), letter);
+    }
+}
+
 }  // namespace
 
 std::optional<QString> writeDemoReturnPages(const QString& dataFolder, const std::vector<FormSeed>& seeds) {
@@ -85,6 +105,7 @@ std::optional<QString> writeDemoReturnPages(const QString& dataFolder, const std
       if (!writeForm(*seed)) failure = QStringLiteral("%1: cannot write the demo return's pages").arg(seed->file);
     if (!failure) failure = writeDemoSchedules(kLumenReturn);
     if (!failure) failure = writeDemoHandOver(seeds);
+    if (!failure) writeStates(failure);
     core::setFederalForms(std::move(previousFederal));
     core::setCantonLayer(std::move(previous));
   }

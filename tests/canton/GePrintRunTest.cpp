@@ -1,0 +1,179 @@
+// The demo company's return printed as a print run does it: the print list with the demo
+// states, every listed page through the page print onto a recording printer, the printed
+// states written back, and two pages of the main return side by side on one A3 sheet.
+#include "canton/ge/GeCantonLayer.h"
+#include "clients/FormAdministration.h"
+#include "clients/KundeInit.h"
+#include "core/Projekt.h"
+#include "core/Scrambler.h"
+#include "core/TaxForms.h"
+#include "forms/PageSchedules.h"
+#include "forms/PrintRun.h"
+#include "platform/Clock.h"
+#include "platform/Paths.h"
+#include "platform/PdfPrinter.h"
+#include "platform/RecordingPrinter.h"
+#include "printing/PagePrintServices.h"
+#include "printing/PageStates.h"
+#include "printing/PrintFormPage.h"
+#include "printing/PrintList.h"
+#include "schedules/DefinitionPageSchedules.h"
+#include "schedules/ScheduleState.h"
+#include "tests/shell/StartupFixture.h"
+#include "tools/demodata/DemoReturnPages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished(30000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class GePrintRun : public shell_tests::StartupFixture {
+ protected:
+  void SetUp() override {
+    StartupFixture::SetUp();
+    ASSERT_EQ(demodata::writeDemoReturnPages(dataFolder()), std::nullopt);
+    core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
+    schedules::installSchedules();
+    ASSERT_EQ(start(), std::nullopt);
+    shell_tests::runEvents();
+    ASSERT_TRUE(clients::KundeInit(1, true));
+    forms::resetPrintRun();
+    forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
+    core::gProjekt().FD = true;
+    core::gProjekt().ShowDRInit = 1;
+  }
+  void TearDown() override {
+    core::gProjekt().FD = false;
+    forms::setPrintServices(nullptr);
+    printing::resetStateDatabase();
+    platform::setCurrentPrinter(nullptr);
+    forms::resetPrintRun();
+    forms::setPageSchedules(nullptr);
+    schedules::resetScheduleState();
+    core::setCantonLayer(nullptr);
+    StartupFixture::TearDown();
+  }
+  bool print(const QString& key, bool& noEndDoc, bool& a3) {
+    bool noProgress = false;
+    return printing::PrintFormPage(key, true, 1, noEndDoc, lastPagePortrait, a3, noProgress);
+  }
+  bool lastPagePortrait = false;
+};
+
+TEST_F(GePrintRun, EveryListedPagePrintsAsItsOwnDocumentAndIsMarkedPrinted) {
+  bool dataOnly = false;
+  ASSERT_GT(printing::BuildPrintList(dataOnly), 0);
+  QStringList keys;
+  const core::TaxForms& list = core::gPrintForms();
+  for (int i = 1; i <= list.Count(); ++i) {
+    const core::TaxForm& row = list.Item(i);
+    for (qsizetype j = 0; j < row.Pages.size(); ++j)
+      if (row.Pages[j] != QLatin1Char('-')) keys << row.key.left(6) + row.Pages[j];
+  }
+  for (const char* key : {"GHS GHA", "GHS GHD", "TRL TRB", "WJV WJA", "SJV SJA", "BCA BCA"}) EXPECT_TRUE(keys.contains(QLatin1String(key))) << key << ' ' << keys.join(QLatin1Char(',')).toStdString();
+
+  auto recording = std::make_unique<platform::RecordingPrinter>(QStringLiteral("STD"));
+  platform::RecordingPrinter& printer = *recording;
+  platform::setCurrentPrinter(std::move(recording));
+  QStringList printed;
+  for (const QString& key : keys) {
+    bool noEndDoc = false;
+    bool a3 = false;
+    const std::size_t before = printer.documents.size();
+    if (!print(key, noEndDoc, a3)) continue;
+    printed << key;
+    ASSERT_EQ(printer.documents.size(), before + 1) << key.toStdString();
+    const platform::RecordedDocument& document = printer.documents.back();
+    const core::TaxForm& page = *core::gTaxForms().Item(key);
+    EXPECT_TRUE(document.ended) << key.toStdString();
+    EXPECT_EQ(document.job.paperSize, platform::PaperA4) << key.toStdString();
+    EXPECT_EQ(document.job.orientation, page.Width < page.Height ? 1 : 2) << key.toStdString();
+  }
+  for (const char* key : {"GHS GHA", "GHS GHB", "TRL TRA", "WJV WJA"}) EXPECT_TRUE(printed.contains(QLatin1String(key))) << key << ' ' << printed.join(QLatin1Char(',')).toStdString();
+  EXPECT_EQ(forms::printRun().gPagesPrinted, keys.size());
+
+  const QString state = QStringLiteral("G ") + platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
+  for (const QString& key : printed) ASSERT_TRUE(printing::WriteFormState(key.left(3), key.right(1), state)) << key.toStdString();
+  for (const QString& key : printed) EXPECT_EQ(printing::ReadFormState(key.left(3), key.right(1)), state) << key.toStdString();
+  bool shown = false;
+  for (const clients::FormListRow& row : clients::FillFormList())
+    if (row.key == QStringLiteral("GHS GHA")) {
+      shown = true;
+      EXPECT_FALSE(row.zustand.isEmpty());
+      EXPECT_EQ(row.zustand, clients::GetFormState(QStringLiteral("GHS"), QStringLiteral("A")));
+    }
+  EXPECT_TRUE(shown);
+}
+
+TEST_F(GePrintRun, TwoPagesOfTheMainReturnShareOneA3Side) {
+  platform::setCurrentPrinter(platform::openPdfPrinter());
+  QTemporaryDir out;
+  const QString file = out.path() + QStringLiteral("/a3.pdf");
+  platform::setPendingPdfFile(file);
+  bool a3 = true;
+  bool noEndDoc = true;
+  ASSERT_TRUE(print(QStringLiteral("GHS GHA"), noEndDoc, a3));
+  noEndDoc = false;
+  ASSERT_TRUE(print(QStringLiteral("GHS GHB"), noEndDoc, a3));
+  ASSERT_TRUE(platform::currentPrinter().EndDoc());
+  const QString info = run(QStringLiteral("pdfinfo"), {file});
+  EXPECT_TRUE(info.contains(QStringLiteral("Pages:           1"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QStringLiteral("1191 x 842 pts (A3)"))) << info.toStdString();
+  // Page B's title lies in the right half of the sheet, page A's in the left.
+  const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+  const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+  double pageA = -1, pageB = -1;
+  for (auto it = word.globalMatch(boxes); it.hasNext();) {
+    const auto match = it.next();
+    if (match.captured(2) == QStringLiteral("A") && pageA < 0) pageA = match.captured(1).toDouble();
+    if (match.captured(2) == QStringLiteral("B") && pageB < 0) pageB = match.captured(1).toDouble();
+  }
+  EXPECT_GE(pageA, 0);
+  EXPECT_LT(pageA, 1191 / 2.0);
+  EXPECT_GT(pageB, 1191 / 2.0);
+  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+    QDir().mkpath(folder);
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"), file, folder + QStringLiteral("/print-a3-side")});
+  }
+}
+
+TEST_F(GePrintRun, AStateOfAReturnKeptInAnotherFileIsWrittenThere) {
+  // The open form-data database is another file than the return's own: the state goes into
+  // the return's file, opened for it and kept.
+  const QString own = dataFolder() + QStringLiteral("GE/GE15J.mdb");
+  core::gProjekt().Proj_DB = dataFolder() + QStringLiteral("GE/other.mdb");
+  ASSERT_TRUE(printing::WriteFormState(QStringLiteral("TRL"), QStringLiteral("A"), QStringLiteral("G 31.03.2015")));
+  platform::Database* other = printing::otherStateDatabase();
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(printing::ReadFormState(QStringLiteral("TRL"), QStringLiteral("A")), QStringLiteral("G 31.03.2015"));
+  EXPECT_EQ(printing::otherStateDatabase(), other);
+  printing::resetStateDatabase();
+  auto db = platform::Database::open(platform::resolvePath(own));
+  ASSERT_TRUE(db.ok());
+  auto rows = db.value().select(QStringLiteral("SELECT Wert FROM ZUSTAND WHERE Kunde_Nr = 'A1' AND DBField = 'TRL'"));
+  ASSERT_TRUE(rows.ok());
+  ASSERT_EQ(rows->rows.size(), 1u);
+  EXPECT_EQ(core::fnEnDeCr(rows->rows[0].at(0)), QStringLiteral("G 31.03.2015"));
+
+  // A return whose file is missing: nothing is made, the failure is logged and named once.
+  core::gProjekt().DbPfad = dir() + QStringLiteral("nowhere/");
+  dialogs().msgBoxAnswers = {1};
+  EXPECT_FALSE(printing::WriteFormState(QStringLiteral("TRL"), QStringLiteral("B"), QStringLiteral("G 31.03.2015")));
+  EXPECT_FALSE(printing::WriteFormState(QStringLiteral("TRL"), QStringLiteral("A"), QStringLiteral("G 31.03.2015")));
+  EXPECT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_FALSE(QFileInfo::exists(dir() + QStringLiteral("nowhere/GE/GE15J.mdb")));
+}
+
+}  // namespace
