@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Error.h"
+#include "core/FoldedKey.h"
 
 #include <QHash>
 #include <QString>
@@ -31,16 +32,16 @@ class KeyedCollection {
   T& add(std::unique_ptr<T> item, const QString& key) {
     T* raw = item.get();
     if (!key.isEmpty()) {
-      const QString folded = fold(key);
-      if (index_.contains(folded))
+      T*& slot = index_[FoldedKey(key)];
+      if (slot != nullptr)
         throw Error(errc::kDuplicateKey, QStringLiteral("This key is already associated with an element of this collection"));
-      index_.insert(folded, raw);
+      slot = raw;
     }
     entries_.push_back({key, std::move(item)});
     return *raw;
   }
 
-  T* find(const QString& key) const { return key.isEmpty() ? nullptr : index_.value(fold(key), nullptr); }
+  T* find(const QString& key) const { return key.isEmpty() ? nullptr : index_.value(FoldedKey(key), nullptr); }
   bool contains(const QString& key) const { return find(key) != nullptr; }
 
   T& item(const QString& key) const {
@@ -54,6 +55,12 @@ class KeyedCollection {
   }
 
   int count() const { return static_cast<int>(entries_.size()); }
+
+  // Room for `size` items in all, so that adding them up to it allocates only the items.
+  void reserve(int size) {
+    entries_.reserve(static_cast<std::size_t>(size));
+    index_.reserve(size);
+  }
 
   void remove(const QString& key) {
     T* target = &item(key);
@@ -91,20 +98,18 @@ class KeyedCollection {
   iterator end() const { return iterator(entries_.cend()); }
 
  private:
-  static QString fold(const QString& key) { return key.toCaseFolded(); }
-
   void checkPosition(int position) const {
     if (position < 1 || position > count())
       throw Error(errc::kSubscriptOutOfRange, QStringLiteral("Subscript out of range"));
   }
 
   void erase(std::size_t i) {
-    if (!entries_[i].key.isEmpty()) index_.remove(fold(entries_[i].key));
+    if (!entries_[i].key.isEmpty()) index_.remove(FoldedKey(entries_[i].key));
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(i));
   }
 
   std::vector<Entry> entries_;
-  QHash<QString, T*> index_;
+  QHash<FoldedKey, T*> index_;
 };
 
 }  // namespace core

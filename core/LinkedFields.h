@@ -47,6 +47,8 @@ class LinkedFields : public ItemCollection<LinkedField> {
                    std::int16_t tab, bool overwrite, std::int32_t fieldcolS);
   // The link under `key`; a key that is not present is an error.
   LinkedField& Item(const QString& key) const { return items_.item(key); }
+  // Room for `size` links in all, for a caller that knows how many it is about to add.
+  void reserve(int size) { items_.reserve(size); }
 };
 
 // The links of the open page.

@@ -21,7 +21,8 @@ QString FirstAssistantStepKey() {
 void ReadGuidedInputSteps() {
   core::Assistenten& steps = core::gAssistenten();
   if (steps.Count() == 0)
-    steps.Add(QStringLiteral("S|KUNDENSTAMM"), QStringLiteral("Kundenstamm"), QString(), QString(), QString(), QString());
+    steps.Add(QStringLiteral("S|KUNDENSTAMM"), QStringLiteral("Kundenstamm"), QString(), QString(), QStringLiteral("GHS GHA"),
+              QString());
 }
 
 void GotoAssistantStep(const QString& key, bool, bool) {
@@ -44,7 +45,7 @@ void GotoAssistantStep(const QString& key, bool, bool) {
     clients::StammdatenSpeichern(context.gStammdatenModus);
     if (action == QLatin1String("F") && !p.FB)
       if (const core::Assistent* step = core::gAssistenten().Item(key); step && !step->Formular.trimmed().isEmpty())
-        RunFormMenus(step->Formular);
+        LoadToobarForms(step->Formular);
   }
 }
 

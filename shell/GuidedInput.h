@@ -9,7 +9,7 @@ namespace shell {
 
 QString FirstAssistantStepKey();
 // Reads the steps of the guided input: until the engine exists, the single master-data step
-// "S|KUNDENSTAMM".
+// "S|KUNDENSTAMM", whose form is the main return's first page "GHS GHA".
 void ReadGuidedInputSteps();
 // A step of kind "S": the open page is stored, the company master data shown modally, an
 // open page read again and recalculated; then the exit code decides: "C" saves the master

@@ -231,8 +231,11 @@ constexpr LinkLine kLines[] = {
 // The codes of a line are three letters each, one blank apart.
 bool holdsPage(const LinkLine& line, const QString& pageCode) {
   if (pageCode.size() != 3) return false;
+  const char16_t first = pageCode.at(0).unicode();
+  const char16_t second = pageCode.at(1).unicode();
+  const char16_t third = pageCode.at(2).unicode();
   for (const char* code = line.pages;; code += 4) {
-    if (pageCode == QLatin1String(code, 3)) return true;
+    if (code[0] == first && code[1] == second && code[2] == third) return true;
     if (code[3] == '\0') return false;
   }
 }
@@ -315,16 +318,26 @@ void addLine(const LinkLine& line, const ExpandedLine& expanded) {
 
 void GeCantonLayer::MakeLinkedFields(const QString& pageCode, bool isMainForm) {
   core::resetLinkedFields();
+  // The lines that apply, found first so that the collection is sized once.
+  std::vector<std::size_t> chosen;
   bool listed = false;
   QString group;
+  int rows = 0;
   for (std::size_t i = 0; i < std::size(kLines); ++i) {
     const LinkLine& line = kLines[i];
     if (!holdsPage(line, pageCode)) continue;
     if (!listed) group = core::gTaxForm().DBField;
     listed = true;
-    if (applies(line.when, group)) addLine(line, expandedLines()[i]);
+    if (!applies(line.when, group)) continue;
+    chosen.push_back(i);
+    rows += static_cast<int>(expandedLines()[i].keys.size());
   }
-  if (!listed) core::federalForms().DefineFederalLinkedFields(pageCode, isMainForm);
+  if (!listed) {
+    core::federalForms().DefineFederalLinkedFields(pageCode, isMainForm);
+    return;
+  }
+  core::gLinkedFields().reserve(rows);
+  for (const std::size_t i : chosen) addLine(kLines[i], expandedLines()[i]);
 }
 
 }  // namespace canton::ge

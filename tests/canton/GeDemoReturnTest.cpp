@@ -1,20 +1,29 @@
-// The demo company's return opened after the Geneva start-up: the main return's pages show the
-// master data, the program-filled and linked fields of GHB, and a value typed over a computed
-// field survives closing and reopening the return.
+// The demo company's return on the data folder scripts/run prepares, opened after the Geneva
+// start-up: leaving the master data "to the return" opens the first page; the main return's
+// pages show their stored values, the master data, the program-filled and linked fields of
+// GHB at once; a value typed over a computed field survives closing and reopening the return.
+#include "canton/common/CantonServicesImpl.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "clients/KundeInit.h"
 #include "core/LinkedFields.h"
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
+#include "core/Texts.h"
 #include "core/ValueStore.h"
 #include "forms/Formular.h"
+#include "forms/LinkStates.h"
 #include "forms/PageSchedules.h"
 #include "schedules/DefinitionPageSchedules.h"
 #include "schedules/ScheduleState.h"
+#include "shell/GuidedInput.h"
+#include "shell/PageLifecycle.h"
+#include "shell/frmStammdatenJur.h"
 #include "tests/shell/StartupFixture.h"
+#include "tools/demodata/DemoClientDb.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -24,7 +33,13 @@ class GeDemoReturn : public shell_tests::StartupFixture {
  protected:
   void SetUp() override {
     StartupFixture::SetUp();
+    // The data folder scripts/run prepares: with the demo return's stored pages.
+    ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
+    const auto failure = demodata::makeDemoDataFolder(dataFolder().chopped(1), true);
+    ASSERT_FALSE(failure) << failure->toStdString();
     core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
+    // As the build's start routine wires them: the calculation refreshes the open page.
+    canton::installCantonServices();
     schedules::installSchedules();
     ASSERT_EQ(start(), std::nullopt);
     shell_tests::runEvents();
@@ -33,6 +48,7 @@ class GeDemoReturn : public shell_tests::StartupFixture {
   void TearDown() override {
     if (window_) window_->Unload();
     window_.reset();
+    shell::resetPageState();
     forms::setPageSchedules(nullptr);
     schedules::resetScheduleState();
     core::setCantonLayer(nullptr);
@@ -56,8 +72,38 @@ class GeDemoReturn : public shell_tests::StartupFixture {
       if (icon.key == key) return &icon;
     return nullptr;
   }
+  // The field of the open page by its key ("A015", "N030").
+  const forms::Eingaben& field(const char* key) const {
+    const QString code = QString::fromLatin1(key);
+    const auto& fields = code.startsWith(QLatin1Char('A')) ? window_->content().colVA : window_->content().colVN;
+    return fields.item(code.mid(1));
+  }
   std::unique_ptr<forms::Formular> window_;
 };
+
+// The fields show the stored and read values as soon as the page is open, before any
+// calculation has run; the program-filled fields and the page-list links without overwrite
+// are grey, the computed fields that may be typed over pale yellow.
+TEST_F(GeDemoReturn, StoredValuesShowInTheFieldsAtOpening) {
+  openPage("GHS GHA");
+  EXPECT_EQ(field("A015").Text, "CH-660-0000001-1");
+  EXPECT_EQ(field("A051").Text, "20-150-042");
+  EXPECT_EQ(field("A031").Text, "01.01.2014");
+  EXPECT_EQ(field("A006").Text, "Madame, Monsieur");
+
+  openPage("GHS GHB");
+  EXPECT_EQ(field("N000").Text, "500'000");
+  EXPECT_EQ(field("N001").Text, "500'000");
+  EXPECT_EQ(field("N001").BackColor, forms::kLinkGrey);
+  EXPECT_EQ(field("N030").BackColor, forms::kLinkYellow);
+  for (const char* key : {"N046", "N049", "N050"}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(field(key).BackColor, forms::kLinkGrey);
+    const forms::Options* button = iconOf(QLatin1String(key));
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->LinkedForm.isEmpty());
+  }
+}
 
 TEST_F(GeDemoReturn, TheMainReturnShowsTheMasterDataAndItsLinks) {
   openPage("GHS GHA");
@@ -84,6 +130,22 @@ TEST_F(GeDemoReturn, TheMainReturnShowsTheMasterDataAndItsLinks) {
   const forms::Options* n049 = iconOf(QStringLiteral("N049"));
   ASSERT_NE(n049, nullptr);
   EXPECT_EQ(n049->LinkedForm, "B3L B3A");
+}
+
+// "To the return" in the master data of a return with no page open opens the main return's
+// first page, with the master data in its fields.
+TEST_F(GeDemoReturn, ToTheReturnFromTheMasterDataOpensTheFirstPage) {
+  const QString caption = core::GetSprachText(QStringLiteral("zur Steuererklärung"));
+  shell_tests::WhenShown<shell::frmStammdatenJur> masterData([&](shell::frmStammdatenJur& window) {
+    for (QPushButton* button : window.findChildren<QPushButton*>())
+      if (button->text() == caption) return button->click();
+    window.reject();
+  });
+  shell::GotoAssistantStep(shell::FirstAssistantStepKey(), false, false);
+  EXPECT_EQ(masterData.shown(), 1);
+  ASSERT_NE(shell::pageWindow(), nullptr) << "no page opened";
+  EXPECT_EQ(core::gTaxForm().key, "GHS GHA");
+  EXPECT_EQ(core::valueStore().mainForm.VA(0, 51), "20-150-042");
 }
 
 TEST_F(GeDemoReturn, AValueTypedOverAComputedFieldSurvivesReopeningTheReturn) {

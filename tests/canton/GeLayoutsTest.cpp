@@ -4,6 +4,10 @@
 #include "core/LinkedFields.h"
 #include "forms/Eingaben.h"
 #include "forms/PageContent.h"
+#include "forms/PageSchedules.h"
+#include "schedules/AssistentLesen.h"
+#include "schedules/DefinitionPageSchedules.h"
+#include "schedules/ScheduleState.h"
 
 #include <gtest/gtest.h>
 
@@ -69,12 +73,15 @@ TEST_F(GeLayouts, FirstAndLastFieldsOfEveryGenevaPageExistOnIt) {
   }
 }
 
-// The options icons and link buttons of the generated pages cover no label and no field.
+// The options icons and link buttons of the generated pages, those of the fields that own a
+// schedule included, cover no label and no field.
 TEST_F(GeLayouts, NoIconOfAGeneratedPageCoversALabelOrAField) {
   core::gProjekt().setMMFPfad(canton_testing::kProgramDir + QStringLiteral("GE/BMP15_jur/"));
+  forms::setPageSchedules(std::make_unique<schedules::DefinitionPageSchedules>());
   int icons = 0;
   for (Kind kind : {Kind::Kapital, Kind::Verein}) {
     buildCatalogue(kind);
+    schedules::AssistentLesen();
     const core::TaxForms& forms = core::gTaxForms();
     for (int i = 1; i <= forms.Count(); ++i) {
       const core::TaxForm form = forms.Item(i);
@@ -103,6 +110,8 @@ TEST_F(GeLayouts, NoIconOfAGeneratedPageCoversALabelOrAField) {
     }
   }
   EXPECT_GT(icons, 0);
+  forms::setPageSchedules(nullptr);
+  schedules::resetScheduleState();
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path) {
   return core::schema::createDatabase(path, core::schema::clientDbTables(kProgramYear), statements.value());
 }
 
-std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPages) {
+std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPages, const QString& formSeeds) {
   const QFileInfo target(folder);
   if (target.exists() || target.isSymLink())
     return QStringLiteral("%1 exists already; delete it for a fresh one").arg(target.absoluteFilePath());
@@ -99,7 +99,9 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
   QTemporaryDir work;
   if (!work.isValid()) return QStringLiteral("no temporary folder");
   const QString made = work.filePath(QString::fromLatin1(kClientDbName));
+  std::vector<FormSeed> pages;
   try {
+    if (returnPages) pages = loadFormSeeds(formSeeds);
     if (auto db = createDemoClientDb(made); !db.ok()) return db.error().description();
   } catch (const SeedError& error) {
     return QString::fromStdString(error.what());
@@ -121,7 +123,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
   }
   if (returnPages) {
     // The form-data database, too, is made in the private folder, which keeps its lock file.
-    if (auto failure = writeDemoReturnPages(work.path())) return failure;
+    if (auto failure = writeDemoReturnPages(work.path(), pages)) return failure;
     const QString formData = QStringLiteral("GE/GE15J.MDB");
     if (!QDir(staging.path()).mkpath(QStringLiteral("GE")) || !QFile::copy(work.filePath(formData), staging.filePath(formData)))
       return QStringLiteral("cannot write into %1").arg(staging.path());

@@ -7,73 +7,9 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 
+#include <algorithm>
+
 namespace demodata {
-namespace {
-
-const QString kTick(QChar(252));
-
-// Two debts on the page: a mortgage ticked as secured by the company's property, a loan not.
-void fillDebts(core::ValueArrays& pages) {
-  pages.VA(0, 0) = QStringLiteral("Atelier Lumen SA");
-  pages.VN(0, 0) = QStringLiteral("8000.00");
-  pages.VA(0, 66) = kTick;
-  pages.VN(0, 34) = QStringLiteral("120000.00");
-  pages.VN(0, 35) = QStringLiteral("2400.00");
-  pages.VN(0, 37) = QStringLiteral("45000.00");
-  pages.VN(0, 38) = QStringLiteral("900.00");
-}
-
-// The list sheet of the intercantonal allocation: the seat in Geneva and a branch in Vaud.
-void fillAllocationList(core::ValueArrays& pages) {
-  pages.VA(0, 2) = QStringLiteral("GE");
-  pages.VA(0, 3) = QStringLiteral("VD");
-  pages.VR(0, 19) = QStringLiteral("85000.00");
-  pages.VN(0, 61) = QStringLiteral("15000.00");
-  pages.VR(1, 1) = QStringLiteral("250000.00");
-  pages.VR(1, 7) = QStringLiteral("80.000");
-  pages.VR(1, 40) = QStringLiteral("50000.00");
-}
-
-// The further sheet: a branch in Zurich.
-void fillAllocationSheet(core::ValueArrays& pages) {
-  pages.VA(0, 2) = QStringLiteral("ZH");
-  pages.VN(0, 60) = QStringLiteral("5000.00");
-  pages.VR(1, 39) = QStringLiteral("12000.00");
-}
-
-// The workshop building: its value, the tax value and the rent on which the upkeep is figured.
-void fillProperty(core::ValueArrays& pages) {
-  pages.VN(0, 0) = QStringLiteral("850000.00");
-  pages.VN(0, 5) = QStringLiteral("620000.00");
-  pages.VN(0, 88) = QStringLiteral("36000.00");
-  pages.VN(0, 91) = QStringLiteral("20");
-}
-
-// Annex G: the cash, the receivables, a participation and the debt towards the shareholder at
-// the beginning of the year.
-void fillHiddenEquity(core::ValueArrays& pages) {
-  pages.VN(0, 0) = QStringLiteral("100000");
-  pages.VN(0, 14) = QStringLiteral("200000");
-  pages.VN(0, 98) = QStringLiteral("400000");
-  pages.VN(0, 123) = QStringLiteral("500000");
-}
-
-struct Sheet {
-  const char* menuKey;
-  const char* caption;
-  const char* pages;
-  void (*fill)(core::ValueArrays&);
-};
-
-const Sheet kSheets[] = {
-    {"SJV SJA", "B Dettes et provisions", "A---", fillDebts},
-    {"EAL EAA", "J Répartition intercantonale", "AB--", fillAllocationList},
-    {"EA2 EAA", "J Répartition intercantonale", "AB--", fillAllocationSheet},
-    {"H00 HHA", "F Immeubles", "A---", fillProperty},
-    {"HJA HJA", "G Capital propre dissimulé", "ABCD", fillHiddenEquity},
-};
-
-}  // namespace
 
 bool isComputed(const QString& formCode) { return formCode == QLatin1String("HJ") || formCode == QLatin1String("GH"); }
 
@@ -85,22 +21,7 @@ const std::vector<SeededForm>& seededForms() {
   return forms;
 }
 
-std::optional<QString> writeDemoSheets() {
-  auto previous = core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
-  std::optional<QString> failure;
-  for (const Sheet& sheet : kSheets) {
-    const QString key = QString::fromUtf8(sheet.menuKey);
-    core::cantonLayer().MakeTaxForms(key, QString::fromUtf8(sheet.caption), 0);
-    core::valueStore().pages.clear();
-    sheet.fill(core::valueStore().pages);
-    core::Speichern(false, key.mid(4, 2), key.left(3), QLatin1String(sheet.pages), false, true, true, true);
-    if (core::valueStore().gPageChanged) failure = QStringLiteral("cannot write the demo return's sheet %1").arg(key);
-  }
-  core::setCantonLayer(std::move(previous));
-  return failure;
-}
-
-std::optional<QString> writeDemoHandOver() {
+std::optional<QString> writeDemoHandOver(const std::vector<FormSeed>& seeds) {
   auto previous = core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
   // The demo company is a capital company, as its return type says when the program opens it.
   core::Projekt& p = core::gProjekt();
@@ -112,6 +33,8 @@ std::optional<QString> writeDemoHandOver() {
   for (const SeededForm& form : seededForms()) {
     const QString group = QLatin1String(form.group);
     const QString code = QLatin1String(form.code);
+    const QString key = group.leftJustified(4) + code;
+    if (std::none_of(seeds.begin(), seeds.end(), [&](const FormSeed& seed) { return seed.form == key; })) continue;
     // A computed form is read and calculated as the program does before it saves.
     if (isComputed(code)) {
       core::cantonLayer().KantonLesen(group + QLatin1Char(' ') + code, QLatin1String(form.pages));

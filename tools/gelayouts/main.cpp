@@ -13,6 +13,9 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/SettingsStore.h"
 #include "forms/PageGlobals.h"
+#include "forms/PageSchedules.h"
+#include "schedules/AssistentLesen.h"
+#include "schedules/DefinitionPageSchedules.h"
 #include "shell/MenuModel.h"
 
 #include <QDir>
@@ -32,8 +35,9 @@ int fail(const QString& message) {
 
 QString fieldCode(QChar kind, int index) { return kind + QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0')); }
 
-// Marks the fields of the page that get an icon: an options icon from the field's attribute,
-// a link button from a link to another page or a schedule, under the page's group.
+// Marks the fields of the page that get an icon: an options icon from the field's attribute
+// or from the schedule it owns, a link button from a link to another page or a schedule, under
+// the page's group.
 void markIcons(const core::TaxForm& form, gelayouts::PageOutline& outline) {
   const QString code = form.Name + form.page;
   core::gTaxForm().DBField = form.DBField;
@@ -42,7 +46,11 @@ void markIcons(const core::TaxForm& form, gelayouts::PageOutline& outline) {
   for (const auto& [kind, count] : {std::pair{QLatin1Char('A'), form.AnzVA}, {QLatin1Char('N'), form.AnzVN}}) {
     for (std::int16_t i = 0; i <= count; ++i) {
       const QString key = fieldCode(kind, i);
+      forms::pageGlobals().gFieldAttribute.clear();
+      forms::pageGlobals().gScheduleLink.clear();
       core::cantonLayer().OptionCheck(code, QStringLiteral("V") + kind, i);
+      forms::pageSchedules().ScheduleFieldAttribute(form.DBField + code + QStringLiteral("V") + kind +
+                                                    QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')));
       // The icon's side as the page window reads it: "#OL…", or behind a check-box group ("#C1,C1#OL").
       const QString attribute = forms::pageGlobals().gFieldAttribute.toUpper();
       const QString side = attribute.startsWith(QLatin1String("#O")) ? attribute.left(3) : attribute.mid(6, 3);
@@ -80,6 +88,8 @@ void registerPages(bool capitalCompany, std::map<QString, gelayouts::PageOutline
   p.Kapital = capitalCompany;
   p.Verein = !capitalCompany;
   core::cantonLayer().MakeMenuFormulare();
+  // The schedule definitions mark the fields that own a schedule.
+  schedules::AssistentLesen();
   const core::TaxForms& forms = core::gTaxForms();
   for (int i = 1; i <= forms.Count(); ++i) {
     const core::TaxForm& form = forms.Item(i);
@@ -115,6 +125,7 @@ int main(int argc, char* argv[]) {
   p.Pfad = data;
   core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
   core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
+  forms::setPageSchedules(std::make_unique<schedules::DefinitionPageSchedules>());
 
   std::map<QString, gelayouts::PageOutline> outlines;
   registerPages(true, outlines);

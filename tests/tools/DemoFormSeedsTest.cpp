@@ -1,0 +1,114 @@
+// The demo tool's seeds of the demo return's pages: a faulty seed names its file, page and
+// field, and no demo folder is made.
+#include "canton/ge/GeCantonLayer.h"
+#include "core/CantonLayer.h"
+#include "core/Currency.h"
+#include "core/Felder.h"
+#include "core/FormRecordsets.h"
+#include "core/LesenDB.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+#include "platform/Database.h"
+#include "tests/platform/DatabaseFixture.h"
+#include "tests/support/CoreFixture.h"
+#include "tools/demodata/DemoClientDb.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing_support::must;
+
+class DemoFormSeeds : public testing_support::CoreFixture {
+ protected:
+  // A seed folder holding the files; the path of the folder.
+  QString seedFolder(const std::vector<std::pair<const char*, QByteArray>>& files) const {
+    for (const auto& [name, content] : files) writeFile(QStringLiteral("seeds/") + QLatin1String(name), content);
+    return dir() + QStringLiteral("seeds");
+  }
+  QStringList madeBesideSeeds() const {
+    QStringList entries = QDir(dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    entries.removeAll(QStringLiteral("seeds"));
+    return entries;
+  }
+};
+
+QByteArray seed(const char* form, const char* page, const char* fields) {
+  return QStringLiteral(R"({"form": "%1", "pages": {"%2": {%3}}})")
+      .arg(QLatin1String(form), QLatin1String(page), QString::fromUtf8(fields))
+      .toUtf8();
+}
+
+TEST_F(DemoFormSeeds, AFaultySeedNamesFilePageAndFieldAndMakesNoFolder) {
+  struct Case {
+    const char* name;
+    QByteArray content;
+    QStringList named;  // parts of the message beside the file name
+  };
+  const Case cases[] = {
+      {"unknown form", seed("XYZ XY", "XYA", R"("A000": "x")"), {"page XYA", "no page of the return"}},
+      {"page of another form", seed("GHS GH", "QEA", R"("A000": "x")"), {"page QEA", "no page of the form GH"}},
+      {"page beyond the form", seed("GHS GH", "GHE", R"("A000": "x")"), {"page GHE", "no page of the form GH"}},
+      {"no form key", seed("GHSGH", "GHA", R"("A000": "x")"), {"\"GHSGH\" is no form key"}},
+      {"amount beyond the counts", seed("GHS GH", "GHB", R"("N999": "1.00")"), {"page GHB", "field N999", "amounts (0 to"}},
+      {"text beyond the counts", seed("QEA QE", "QEA", R"("A500": "x")"), {"page QEA", "field A500", "texts (0 to"}},
+      {"cell beyond the counts", seed("GHS GH", "GHA", R"("D150": "1")"), {"page GHA", "field D150", "hidden values (0 to"}},
+      {"no field key", seed("GHS GH", "GHB", R"("N30": "1.00")"), {"field N30", "no field key"}},
+      {"unknown kind", seed("GHS GH", "GHB", R"("F001": "x")"), {"field F001", "no field key"}},
+      {"computed value beyond the counts", seed("GHS GH", "GHB", R"("R099": "1.00")"), {"field R099", "computed values (0 to"}},
+      {"computed value no number", seed("GHS GH", "GHB", R"("R001": "1.0.0")"), {"field R001", "no amount"}},
+      {"amount with separators", seed("GHS GH", "GHB", R"("N030": "36'400")"), {"field N030", "\"36'400\" is no amount"}},
+      {"amount with a comma", seed("GHS GH", "GHB", R"("N030": "12,50")"), {"field N030", "no amount"}},
+      {"text beyond Windows-1252", seed("GHS GH", "GHA", R"("A006": "Lumen ☃")"), {"field A006", "cannot carry"}},
+      {"text with the separator", seed("GHS GH", "GHA", R"("A006": "Lumenÿ")"), {"field A006", "field separator"}},
+      {"number for an amount", seed("GHS GH", "GHB", R"("N030": 36400)"), {"page GHB", "field N030", "written as text"}},
+      {"page without fields", seed("GHS GH", "GHB", "").replace("{}", "[]"), {"page GHB", "no object of fields"}},
+      {"no form", QByteArray(R"({"pages": {}})"), {"names no form"}},
+      {"broken file", QByteArray(R"({"form": "GHS GH", "pages": )"), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString folder = QStringLiteral("case-") + QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('-'));
+    // A sound seed sorted before the faulty one is not written either.
+    const QString seeds = seedFolder({{"A-sound.json", seed("QEA QE", "QEA", R"("D001": "C")")}, {"B-faulty.json", c.content}});
+    const auto failure = demodata::makeDemoDataFolder(dir() + QStringLiteral("demo-data"), true, seeds);
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->contains(QStringLiteral("B-faulty.json"))) << failure->toStdString();
+    for (const QString& part : c.named) EXPECT_TRUE(failure->contains(part)) << failure->toStdString();
+    EXPECT_TRUE(madeBesideSeeds().isEmpty()) << madeBesideSeeds().join(QLatin1Char(' ')).toStdString();
+    ASSERT_TRUE(QDir(seeds).removeRecursively());
+  }
+}
+
+// A seed's fields land in the page's arrays as given, amounts, texts and link cells alike (on
+// a sheet that the demo's pass through the hand-over writer does not compute).
+TEST_F(DemoFormSeeds, TheSeededFieldsAreStoredAsGiven) {
+  const QString seeds = seedFolder(
+      {{"HH.json", seed("H00 HH", "HHA", R"("N000": "-12.5", "N055": "", "A003": "Genève", "R005": "7.25", "D033": "0")")}});
+  const QString folder = dir() + QStringLiteral("demo-data");
+  const auto failure = demodata::makeDemoDataFolder(folder, true, seeds);
+  ASSERT_FALSE(failure) << failure->toStdString();
+
+  auto db = must(platform::Database::open(folder + QStringLiteral("/GE/GE15J.MDB")));
+  core::setFormDataDatabase([&db] { return &db; });
+  core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(1));
+  must(core::OpenFormRecordsets(db, 1));
+  core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
+  core::cantonLayer().MakeTaxForms(QStringLiteral("H00 HHA"), QString(), 0);
+  core::LesenDB(QStringLiteral("H00 HH"), QStringLiteral("A---"));
+  const core::ValueArrays& sheet = core::valueStore().pages;
+  EXPECT_EQ(sheet.VN(0, 0), QStringLiteral("-12.5"));
+  EXPECT_EQ(sheet.VN(0, 55), QString());
+  EXPECT_EQ(sheet.VA(0, 3), QStringLiteral("Genève"));
+  EXPECT_EQ(sheet.VR(0, 5), QStringLiteral("7.25"));
+  EXPECT_EQ(sheet.VD(0, 33), QStringLiteral("0"));
+  EXPECT_EQ(sheet.VD(0, 34), QString());
+  core::resetFormRecordsets();
+  core::setFormDataDatabase({});
+  core::setCantonLayer(nullptr);
+}
+
+}  // namespace
