@@ -10,6 +10,8 @@
 
 #include <QVariant>
 
+#include <array>
+
 namespace federal {
 namespace {
 
@@ -28,7 +30,10 @@ QString hundredWhenPositive(const QString& total) { return amount(total) > core:
 class Sheet {
  public:
   Sheet(core::ValueArrays& values, const core::ValueArrays& mainForm, const CalcContext& context)
-      : v_(values), main_(mainForm), context_(context), number_(context.group.right(1).toInt()) {}
+      : v_(values), main_(mainForm), context_(context), number_(context.group.right(1).toInt()) {
+    for (int k = 0; k < kSheets; ++k)
+      if (k != number_) records_[static_cast<std::size_t>(k)] = context.handOverItems(QStringLiteral("SS") + QString::number(k), kA);
+  }
 
   void run() {
     sheetData();
@@ -48,8 +53,10 @@ class Sheet {
   const QString& D(int i) const { return v_.VD(kA, i); }
   bool on(int i) const { return D(i) == kOne; }
 
+  // Item n of another sheet's last saved record; "" when it has fewer.
   QString item(int sheet, int n) const {
-    return context_.handOver(QStringLiteral("SS") + QString::number(sheet), kA, n);
+    const QStringList& items = records_[static_cast<std::size_t>(sheet)];
+    return n <= items.size() ? items.at(n - 1) : QString();
   }
   // The open sheet's value plus item n of every other sheet, each rounded to whole units.
   QString overAllSheets(const QString& own, int n) const {
@@ -221,6 +228,7 @@ class Sheet {
   const core::ValueArrays& main_;
   const CalcContext& context_;
   int number_;
+  std::array<QStringList, kSheets> records_;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "core/Texts.h"
+#include "core/ValueStore.h"
 
 namespace federal {
 namespace {
@@ -32,6 +33,11 @@ class OpenReturnContext final : public CalcContext {
   bool hasSpouse() const override { return core::HasSpouse(); }
   QString handOver(const QString& group, int page, int item) const override {
     return core::POD(group, static_cast<std::int16_t>(page), static_cast<std::int16_t>(item));
+  }
+  QStringList handOverItems(const QString& group, int page) const override {
+    QStringList items = core::Ueb_Read(static_cast<std::int16_t>(page), group).split(core::valueStore().gFieldSep);
+    if (items.last().isEmpty()) items.removeLast();  // the text after the last separator is no item
+    return items;
   }
   QString text(const QString& key) const override { return core::GetSprachText(key); }
 };
