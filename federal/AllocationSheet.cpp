@@ -7,6 +7,7 @@
 #include "core/NumericValue.h"
 #include "core/Numbers.h"
 
+#include <QDate>
 #include <QVariant>
 
 #include <array>
@@ -23,7 +24,9 @@ const QString kOne = QStringLiteral("1");
 const QString kHundred = QStringLiteral("100");
 const QString kDateFormat = QStringLiteral("DD.MM.YYYY");
 
-core::Currency amount(const QString& text) { return core::isNumeric(text) ? core::amountOf(text) : core::Currency(); }
+core::Currency amount(const QString& text) {
+  return !text.isEmpty() && core::isNumeric(text) ? core::amountOf(text) : core::Currency();
+}
 QString decimalOrEmpty(core::Currency value) { return core::RmNull(QVariant::fromValue(value)); }
 QString hundredWhenPositive(const QString& total) { return amount(total) > core::Currency() ? kHundred : QString(); }
 
@@ -34,7 +37,6 @@ class Sheet {
   Sheet(core::ValueArrays& values, const core::ValueArrays& mainForm, const CalcContext& context)
       : v_(values), main_(mainForm), context_(context), number_(context.group.right(1).toInt()) {
     for (int i = 0; i < kNumeric; ++i) n_[static_cast<std::size_t>(i)] = amount(values.VN(kA, i));
-    for (int i = 0; i < kComputed; ++i) r_[static_cast<std::size_t>(i)] = amount(values.VR(kA, i));
     for (int k = 0; k < kSheets; ++k) {
       if (k == number_) continue;
       const auto at = static_cast<std::size_t>(k);
@@ -150,8 +152,17 @@ class Sheet {
     A(2) = context_.master(QStringLiteral("PID"));
   }
 
-  // A date that cannot be read becomes empty, silently.
-  static void normalise(QString& date) { date = core::Is_Datum(date, true, QStringLiteral(" "), kDateFormat); }
+  // A date that cannot be read becomes empty, silently. A valid date written in full stays as
+  // it is, as the check would write it.
+  static void normalise(QString& date) {
+    if (!writtenInFull(date)) date = core::Is_Datum(date, true, QStringLiteral(" "), kDateFormat);
+  }
+  static bool writtenInFull(const QString& date) {
+    if (date.size() != 10 || date[2] != QLatin1Char('.') || date[5] != QLatin1Char('.')) return false;
+    for (int at : {0, 1, 3, 4, 6, 7, 8, 9})
+      if (!date[at].isDigit() || date[at].unicode() > u'9') return false;
+    return QDate(date.mid(6, 4).toInt(), date.mid(3, 2).toInt(), date.mid(0, 2).toInt()).isValid();
+  }
   void setDays(int i, const QString& start, const QString& end) {
     const int days = core::FnAnzahlTage(start, end, Currency::fromInt(context_.daysPerYear));
     setN(i, core::RmNull(days), Currency::fromInt(days));
@@ -278,7 +289,7 @@ class Sheet {
   const CalcContext& context_;
   int number_;
   std::array<Currency, kNumeric> n_{};
-  std::array<Currency, kComputed> r_{};
+  std::array<Currency, kComputed> r_{};  // every computed value is written before it is read
   std::array<QStringList, kSheets> texts_;
   std::array<std::vector<Currency>, kSheets> amounts_;
 };
