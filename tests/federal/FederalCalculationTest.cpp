@@ -1,6 +1,7 @@
 #include "core/Globals.h"
 #include "federal/FormCalculations.h"
 #include "federal/SharedSteps.h"
+#include "tests/federal/FederalFixture.h"
 #include "tests/federal/TableContext.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,35 @@ TEST_F(SharedStepsTest, ReferenceLine) {
   form.VA(0, 12) = QStringLiteral("31.12.2015");
   federal::BuildReferenceLine(form, 12, QStringLiteral("102"));
   EXPECT_EQ(form.VA(2, 1).mid(10, 5), QStringLiteral("02123"));
+}
+
+}  // namespace
+
+namespace {
+
+// Through the canton's calculation and the installed federal forms on the open sheet.
+class FederalCalcThroughCanton : public federal_testing::FederalFixture {};
+
+TEST_F(FederalCalcThroughCanton, AnAmountBeyondTheRangeIsReportedAndTheNextRunRecomputes) {
+  core::gProjekt().setKanton(QStringLiteral("SZ"));
+  core::TaxForm& form = core::gTaxForm();
+  form.Name = form.curName = QStringLiteral("SS");
+  form.curDBField = QStringLiteral("SS0");
+  form.FormStyle = 2;  // no page to refresh
+  core::VN()(0, 4) = QStringLiteral("1");
+  core::VN()(0, 113) = QStringLiteral("99999999999999999999");
+  core::VR()(0, 30) = QStringLiteral("stays");
+  bool noRedraw = false;
+  core::cantonLayer().KantonKalk(false, false, noRedraw, QString());
+  ASSERT_EQ(dialogs().systemBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().systemBoxes.front().text, QStringLiteral("Overflow"));
+  EXPECT_EQ(core::VR()(0, 30), QStringLiteral("stays"));
+
+  core::VN()(0, 113) = QStringLiteral("1000");
+  core::cantonLayer().KantonKalk(false, false, noRedraw, QString());
+  EXPECT_EQ(dialogs().systemBoxes.size(), 1u);
+  EXPECT_EQ(core::VR()(0, 30), QStringLiteral("100"));
+  EXPECT_EQ(core::VR()(0, 34), QStringLiteral("1000"));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/CantonLayer.h"
+#include "core/Error.h"
 #include "core/Felder.h"
 #include "core/Projekt.h"
 #include "core/Texts.h"
@@ -19,9 +20,11 @@ class RecordingReader : public core::CantonLayer {
  public:
   QStringList* calls = nullptr;
   core::ValueArrays* stored = nullptr;
+  bool fails = false;
   void KantonLesen(const QString& formKey, const QString& pages) override {
     *calls << formKey + QLatin1Char('|') + pages;
     core::valueStore().pages = *stored;
+    if (fails) throw core::Error(3021, QStringLiteral("No current record."));
   }
 };
 
@@ -32,6 +35,7 @@ class MissingEntriesTest : public FederalFixture {
     auto reader = std::make_unique<RecordingReader>();
     reader->calls = &calls;
     reader->stored = &stored;
+    reader_ = reader.get();
     previous_ = core::setCantonLayer(std::move(reader));
     core::gFelder().Add(QStringLiteral("NameSt"), QStringLiteral("Alpha SA"));
     core::gFelder().Add(QStringLiteral("PLZ"), QStringLiteral("1204"));
@@ -53,6 +57,7 @@ class MissingEntriesTest : public FederalFixture {
   QStringList calls;
   core::ValueArrays stored = core::ValueStore().pages;
   std::unique_ptr<core::CantonLayer> previous_;
+  RecordingReader* reader_ = nullptr;
 };
 
 TEST_F(MissingEntriesTest, TheLanguageFileHasTheTextsAndTheHeadingItsPlaceholder) {
@@ -90,6 +95,14 @@ TEST_F(MissingEntriesTest, AFormNeverFilledInListsTheLinesOfEmptyFields) {
   EXPECT_EQ(federal::MissingEntriesForm103(0), heading(QStringLiteral("103")) + kBreak + line("Msg103Dossier") +
                                                    line("Msg103PLZ") + line("Msg103EndeGJahr") +
                                                    line("Msg103DatumDruck"));
+}
+
+TEST_F(MissingEntriesTest, AFormThatCannotBeLoadedIsCheckedOnEmptyValues) {
+  complete103();
+  reader_->fails = true;
+  EXPECT_EQ(federal::MissingEntriesForm103(0), heading(QStringLiteral("103")) + kBreak + line("Msg103Dossier") +
+                                                   line("Msg103EndeGJahr") + line("Msg103DatumDruck"));
+  EXPECT_TRUE(core::VA()(0, 8).isEmpty());
 }
 
 TEST_F(MissingEntriesTest, WithAnOpenPageTheChecksReadTheValuesAsTheyStand) {
