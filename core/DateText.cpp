@@ -19,12 +19,15 @@ std::optional<QDate> readDate(const QString& text) {
   const int day = match.captured(1).toInt();
   const int month = match.captured(2).toInt();
   const QString yearText = match.captured(3);
-  int year = platform::clock::today().year();
+  // The clock is asked only for a date without a year: it is slow to read.
+  int year = 0;
   if (yearText.size() == 4) {
     year = yearText.toInt();
   } else if (!yearText.isEmpty()) {
     const int shortYear = yearText.toInt();
     year = shortYear < 30 ? 2000 + shortYear : 1900 + shortYear;
+  } else {
+    year = platform::clock::today().year();
   }
   const QDate date(year, month, day);
   if (!date.isValid()) return std::nullopt;

@@ -39,6 +39,8 @@ void FederalForms::ReadFederalForm(const QString&) {}
 
 void FederalForms::CalcFederalForm(const QString&) {}
 
+void FederalForms::FillPlaceDate(std::int16_t, std::int16_t, std::int16_t) {}
+
 void FederalForms::WriteFederalForm(const QString&) {}
 
 void FederalForms::DefineFederalLinkedFields(const QString&, bool) { resetLinkedFields(); }

@@ -34,8 +34,12 @@ class FederalForms {
   // Opens the schedule behind a federal dialog name (upper case); any other name shows the
   // field-link confirmation window.
   virtual void OpenDialogSchedule(const QString& dialogName);
+  // Completes a freshly loaded federal form: initial switches, signature fields, numbers.
   virtual void ReadFederalForm(const QString& formCode);
   virtual void CalcFederalForm(const QString& formCode);
+  // A blank text value of the open page gets the default place (with dateFlag and a spouse,
+  // a blank and the default date).
+  virtual void FillPlaceDate(std::int16_t index, std::int16_t page, std::int16_t dateFlag);
   // The hand-over writer of the federal and intercantonal forms.
   virtual void WriteFederalForm(const QString& formCode);
   // Replaces the link table by a new one with the rows of a federal page.

@@ -37,6 +37,10 @@ struct RunState {
   bool gMenuCountReset = false;  // the menu count of the standard menus starts again
   std::int16_t gMaxBeiblatt = 0;  // highest continuation-sheet number of the federal forms AB and NA
   std::int16_t gTageBasis = 0;   // days of the tax year for period factors
+  // The place and date that signature lines get when they are empty; they outlive the return
+  // they were taken from.
+  QString gDefaultPlace;
+  QString gDefaultDate;
   bool gStvTarife = false;       // tariffs of tariff years 8 and later are read from "Stv/DB"
   // -1 after a menu entry that was skipped: the pages registered for it are invisible.
   std::int16_t gMenuEntryHidden = 0;

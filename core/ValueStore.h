@@ -15,9 +15,9 @@
 namespace core {
 
 struct ValueStore {
-  // Page arrays: text values 0..650, numeric 0..350, computed 0..90, hidden 0..550 and
+  // Page arrays: text values 0..650, numeric 0..350, computed 0..93, hidden 0..550 and
   // free-placed texts 0..59.
-  ValueArrays pages{ValueArray(650), ValueArray(350), ValueArray(90), ValueArray(550), ValueArray(59)};
+  ValueArrays pages{ValueArray(650), ValueArray(350), ValueArray(93), ValueArray(550), ValueArray(59)};
   // Main-form arrays: 0..120, 0..120, 0..100, 0..160 and 0..59.
   ValueArrays mainForm{ValueArray(120), ValueArray(120), ValueArray(100), ValueArray(160), ValueArray(59)};
 

@@ -4,7 +4,8 @@
 
 // The federal and intercantonal forms that every build shares: their forms-menu entries, the
 // pages they register, the links, attributes, first and last fields and table regions of those
-// pages, and the captions of the numbered sheets.
+// pages, the captions of the numbered sheets, and the reading, calculation and hand-over of
+// their values.
 namespace federal {
 
 class FederalCatalogue : public core::FederalForms {
@@ -19,6 +20,10 @@ class FederalCatalogue : public core::FederalForms {
   void SetFederalGridRegions(const QString& pageCode) override;
   void UpdateSalaryCertificateCaptions(std::int16_t allFlag) override;
   void UpdateFormMACaptions(std::int16_t allFlag, std::int16_t& highestSheet) override;
+  void ReadFederalForm(const QString& formCode) override;
+  void CalcFederalForm(const QString& formCode) override;
+  void WriteFederalForm(const QString& formCode) override;
+  void FillPlaceDate(std::int16_t index, std::int16_t page, std::int16_t dateFlag) override;
 };
 
 }  // namespace federal

@@ -3,6 +3,7 @@
 
 #include "canton/ge/GeCantonLayer.h"
 #include "core/Felder.h"
+#include "core/ValueStore.h"
 #include "forms/Formular.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMenu>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -18,10 +20,13 @@ namespace {
 
 using federal_testing::kProgramDir;
 
-// The Geneva layer without the database: a page opens empty.
+// The Geneva layer without the database: a page opens empty and the federal reader completes it.
 class WithoutDatabase final : public canton::ge::GeCantonLayer {
  public:
-  void KantonLesen(const QString&, const QString&) override {}
+  void KantonLesen(const QString& formKey, const QString&) override {
+    core::valueStore().pages.clear();
+    core::federalForms().ReadFederalForm(formKey.mid(4, 2));
+  }
 };
 
 class FederalPagesWindow : public federal_testing::FederalFixture {
@@ -86,6 +91,21 @@ TEST_F(FederalPagesWindow, ASheetPageIsTitledByItsSheetAndStartsOnItsFirstField)
   EXPECT_TRUE(dialogs().msgBoxes.empty());
 }
 
+TEST_F(FederalPagesWindow, Form25DrawsItsNumberAtEveryOpening) {
+  const QRegularExpression sixDigits(QStringLiteral("^[1-9]{6}$"));
+  QStringList numbers;
+  for (int opening = 0; opening < 3; ++opening) {
+    auto window = show("RVA RVA");
+    numbers << core::VA()(0, 77);
+    EXPECT_TRUE(sixDigits.match(numbers.last()).hasMatch()) << numbers.last().toStdString();
+    EXPECT_EQ(core::VD()(0, 79), QStringLiteral("1"));
+    window->Unload();
+  }
+  numbers.removeDuplicates();
+  EXPECT_GT(numbers.size(), 1);
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
 TEST_F(FederalPagesWindow, Screenshots) {
   const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
   if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names the folder for the pictures";
@@ -99,8 +119,12 @@ TEST_F(FederalPagesWindow, Screenshots) {
   menu->grab().save(folder + QStringLiteral("/federal-forms-menu.png"));
   menu->hide();
   for (const auto& [key, name] : {std::pair{"VSA VSA", "federal-VSA"}, std::pair{"DA2 D2A", "federal-D2A"},
-                                  std::pair{"Y02 VTA", "federal-Y02-VTA"}}) {
+                                  std::pair{"Y02 VTA", "federal-Y02-VTA"}, std::pair{"RVA RVA", "federal-RVA"}}) {
     auto window = show(key);
+    // The shell's refresh after the calculation, which this fixture does not wire.
+    window->Ctrl_Refresh(true);
+    window->Draw_Form();
+    QApplication::processEvents();
     window->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
     RecordProperty(name, window->windowTitle().toStdString());
     window->Unload();
