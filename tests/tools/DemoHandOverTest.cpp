@@ -90,7 +90,7 @@ TEST_F(DemoHandOver, TheStoredRecordsAreTheWritersOwn) {
       written << group + letter;
     }
   }
-  EXPECT_EQ(written, (QStringList{"GHSA", "GHSB", "B3LA", "SJVA", "EA2A", "EA2B", "EALA", "EALB", "H00A"}));
+  EXPECT_EQ(written, (QStringList{"GHSA", "GHSB", "B3LA", "SJVA", "EA2A", "EA2B", "EALA", "EALB", "H00A", "B00A"}));
 
   // A few items as the seeds give them: the secured mortgage and the provision, the list
   // sheet with its further sheet, the upkeep of the building.
@@ -98,6 +98,7 @@ TEST_F(DemoHandOver, TheStoredRecordsAreTheWritersOwn) {
   EXPECT_EQ(stored("A", "EAL")->split(kSep).value(0), "20000");
   EXPECT_EQ(stored("B", "EAL")->split(kSep).value(0), "62000");
   EXPECT_EQ(stored("A", "H00")->split(kSep).value(3), "-14.40");
+  EXPECT_EQ(stored("A", "B00")->split(kSep).value(0), "2");
 }
 
 TEST_F(DemoHandOver, TheMunicipalitiesHaveTheirMultipliers) {

@@ -47,7 +47,52 @@ void fillProperty(core::ValueArrays& pages) {
   pages.VN(0, 5) = QStringLiteral("620000.00");
   pages.VN(0, 88) = QStringLiteral("36000.00");
   pages.VN(0, 91) = QStringLiteral("20");
+  // A rental block of the building, whose capitalised value follows income and rate.
+  pages.VA(0, 2) = QStringLiteral("Atelier, Chemin des Lunettes 4");
+  pages.VN(0, 86) = QStringLiteral("10340.00");
+  pages.VN(0, 87) = QStringLiteral("5.17");
+  pages.VA(0, 107) = QStringLiteral("1");
+  for (int cell = 21; cell <= 30; ++cell) pages.VD(0, cell) = QStringLiteral("1");
 }
+
+// A listed security of the first table: its two amounts give the difference.
+void fillSecurities(core::ValueArrays& pages) {
+  pages.VA(0, 0) = QStringLiteral("Atelier Lumen SA");
+  pages.VN(0, 3) = QStringLiteral("100.50");
+  pages.VN(0, 4) = QStringLiteral("0.40");
+}
+
+// The first participation's investment cost, for the UBS row of the securities list.
+void fillInvestmentCost(core::ValueArrays& pages) {
+  pages.VD(0, 7) = QStringLiteral("UBS Group SA");
+  pages.VA(0, 2) = QStringLiteral("UBS Group SA");
+  pages.VD(0, 1) = QStringLiteral("2");
+  pages.VN(0, 0) = QStringLiteral("2000000.00");
+  pages.VN(0, 5) = QStringLiteral("300000.00");
+  pages.VN(0, 15) = QStringLiteral("5000.00");
+}
+
+// Annexes D, E and C and the change of address.
+void fillStock(core::ValueArrays& pages) {
+  pages.VN(0, 1) = QStringLiteral("80000.00");
+  pages.VN(0, 7) = QStringLiteral("20000.00");
+}
+
+void fillDepreciation(core::ValueArrays& pages) {
+  pages.VN(0, 0) = QStringLiteral("1000.00");
+  pages.VN(0, 1) = QStringLiteral("500.00");
+  pages.VN(0, 3) = QStringLiteral("300.00");
+}
+
+void fillBoard(core::ValueArrays& pages) {
+  pages.VA(0, 2) = QStringLiteral("Claire Lumen");
+  pages.VA(0, 3) = QStringLiteral("PP");
+  pages.VA(0, 5) = QStringLiteral("Co");
+  pages.VA(0, 12) = QStringLiteral("Optique Rhône SA");
+  pages.VA(0, 13) = QStringLiteral("PM");
+}
+
+void fillAddressChange(core::ValueArrays& pages) { pages.VD(0, 0) = QStringLiteral("1"); }
 
 struct Sheet {
   const char* menuKey;
@@ -61,6 +106,12 @@ const Sheet kSheets[] = {
     {"EAL EAA", "J Répartition intercantonale", "AB--", fillAllocationList},
     {"EA2 EAA", "J Répartition intercantonale", "AB--", fillAllocationSheet},
     {"H00 HHA", "F Immeubles", "A---", fillProperty},
+    {"WJV WJA", "A État des titres", "A---", fillSecurities},
+    {"B00 B2A", "H Coût d'investissement des participations", "A---", fillInvestmentCost},
+    {"SML SMA", "D Stock de marchandises et débiteurs", "A---", fillStock},
+    {"AAL AAA", "E Amortissements des immobilisations", "A---", fillDepreciation},
+    {"BLL BLA", "C Prestations versées aux membres de l'administration", "A---", fillBoard},
+    {"CAA CAA", "Changement d'adresse", "A---", fillAddressChange},
 };
 
 }  // namespace
@@ -68,7 +119,7 @@ const Sheet kSheets[] = {
 const std::vector<SeededForm>& seededForms() {
   static const std::vector<SeededForm> forms = {
       {"GHS", "GH", "AB"},   {"QEA", "QE", "A---"}, {"B3L", "B3", "A---"}, {"SJV", "SJ", "A---"},
-      {"EA2", "EA", "AB--"}, {"EAL", "EA", "AB--"}, {"H00", "HH", "A---"},
+      {"EA2", "EA", "AB--"}, {"EAL", "EA", "AB--"}, {"H00", "HH", "A---"}, {"B00", "B2", "A---"},
   };
   return forms;
 }

@@ -35,6 +35,8 @@ void setAmounts(core::ValueArrays& main) {
   for (const auto& [index, amount] : {std::pair{1, "412500.00"}, {3, "18000.00"}, {5, "2400.00"}, {7, "12500.00"}, {30, "36400.00"},
                                       {32, "0.00"}})
     main.VN(1, index) = QString::fromLatin1(amount);
+  // The base of the reduction for participations.
+  main.VR(1, 10) = QStringLiteral("95000.00");
 }
 
 // The row codes of the off-balance-sheet commitments: the reader ticks a box of the rows
@@ -61,6 +63,11 @@ void setParticipationLines(core::ValueArrays& pages) {
     pages.VN(0, 14 * line) = QString::fromLatin1(lines[line].capital);
     pages.VN(0, 1 + 14 * line) = QString::fromLatin1(lines[line].share);
   }
+  // The first line follows the UBS row of the securities list to its net yield.
+  pages.VA(0, 3) = QStringLiteral("UBS Group SA");
+  pages.VA(0, 6) = QStringLiteral("BC");
+  pages.VN(0, 5) = QStringLiteral("12000.00");
+  pages.VN(0, 8) = QStringLiteral("500.00");
 }
 
 // The header and a few rows of the supplementary sheets: two remarks and two amounts a row
