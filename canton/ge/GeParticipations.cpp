@@ -156,6 +156,7 @@ void GeCantonLayer::KalkB2() {
   core::ValueArray& va = core::VA();
   core::ValueArray& vn = core::VN();
   core::ValueArray& vd = core::VD();
+  const ScheduleReads reads;
   for (int i = 0; i <= 4; ++i) {
     va(kA, i + 2) = vd(kA, i + 7);
     va(kA, i + 7) = dateOrEmpty(va(kA, i + 7));
@@ -203,7 +204,10 @@ void GeCantonLayer::KalkB3() {
   }
   vn(kA, 73) = total(71, 72, 1);
 
-  for (int i = 0; i <= 4; ++i) participation(i);
+  {
+    const ScheduleReads reads;
+    for (int i = 0; i <= 4; ++i) participation(i);
+  }
   vr(kA, 0) = total(12, 14 * 4 + 12, 14);
 
   if (!first) {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace canton::ge {
 namespace {
@@ -20,12 +21,25 @@ namespace {
 constexpr int kDesignation = 2;
 constexpr int kRowNumber = 10;
 
-// The open return's content of the schedule, loaded afresh.
+// The contents read while a ScheduleReads lives, by key; nothing while none does.
+std::optional<std::map<QString, schedules::ScheduleContent>>& kept() {
+  static std::optional<std::map<QString, schedules::ScheduleContent>> contents;
+  return contents;
+}
+
+// The open return's content of the schedule, loaded afresh (once per ScheduleReads).
 schedules::ScheduleContent loadedContent(const QString& key) {
+  auto& contents = kept();
+  if (contents) {
+    const auto found = contents->find(key);
+    if (found != contents->end()) return found->second;
+  }
   schedules::Aufstellung* schedule = schedules::scheduleState().gAufstellungen.Item(key);
   if (!schedule) throw core::Error(5, QStringLiteral("Aufstellung %1 nicht gefunden").arg(key));
   schedules::LoadScheduleContent(*schedule);
-  return schedules::ScheduleContent::parse(schedule->Inhalt);
+  schedules::ScheduleContent content = schedules::ScheduleContent::parse(schedule->Inhalt);
+  if (contents) contents->emplace(key, content);
+  return content;
 }
 
 // The first list's answer, or the second's when the first gives "".
@@ -43,6 +57,9 @@ int lineOf(const schedules::ScheduleContent& content, int rowNumber) {
 }
 
 }  // namespace
+
+ScheduleReads::ScheduleReads() { kept().emplace(); }
+ScheduleReads::~ScheduleReads() { kept().reset(); }
 
 QString WJAufstellungLesen(const QString& designation) {
   const QString wanted = designation.trimmed().toUpper();

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <map>
 
 // The rows of the schedules that the Geneva sheets compute from: the two securities lists of
 // form WJ, searched by designation or row number, and the allocation schedules whose column
@@ -12,6 +13,16 @@ namespace canton::ge {
 
 inline constexpr const char* kSecuritiesFirst = "WJVWJAVN065";
 inline constexpr const char* kSecuritiesSecond = "WJVWJAVN105";
+
+// While one lives, each schedule is loaded once and its rows are kept: a form routine that
+// asks the lists many times reads the stored content once per run.
+class ScheduleReads {
+ public:
+  ScheduleReads();
+  ~ScheduleReads();
+  ScheduleReads(const ScheduleReads&) = delete;
+  ScheduleReads& operator=(const ScheduleReads&) = delete;
+};
 
 // The row number (column 10) of the last row whose designation (column 2) matches, trimmed
 // and in any case; "-1" when neither list holds it, "" for an empty designation.
