@@ -2,6 +2,7 @@
 // a field, and the participation sheets' states after the securities list was saved.
 #include "canton/ge/GeCantonLayer.h"
 #include "clients/KundeInit.h"
+#include "core/ConfigLists.h"
 #include "core/DbState.h"
 #include "core/FormRecordsets.h"
 #include "core/Projekt.h"
@@ -93,6 +94,16 @@ TEST_F(GeSheetDemo, SecuritiesRealEstateAndParticipationsComputeOnLeavingAField)
   EXPECT_EQ(page().VN(0, 5), "91");
   EXPECT_EQ(page().VR(0, 0), "91");
   shoot("WJA-computed.png");
+
+  // The rate fields of both real-estate forms offer the Geneva rate list.
+  const core::ConfigListFile* lists = core::sharedConfigLists();
+  ASSERT_NE(lists, nullptr);
+  for (const char* name : {"HH_A_N", "VH_A_N"})
+    for (std::int16_t field : {87, 95, 103, 111, 119, 127, 133, 139, 145, 151}) {
+      const core::ConfigList* list = lists->uniqueFieldList(core::KindOfTaxpayer(), "GE", QLatin1String(name), field);
+      ASSERT_NE(list, nullptr) << name << ' ' << field;
+      EXPECT_EQ(list->entries(1).front().value, "TauxCapGE");
+    }
 
   openPage("H00 HHA");
   leaveField();
