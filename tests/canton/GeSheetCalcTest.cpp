@@ -11,6 +11,7 @@
 #include "core/Scrambler.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "schedules/ScheduleStore.h"
 #include "tests/schedules/ContentFixture.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,17 @@ TEST_F(GeSheets, TheFirstSecuritiesListStampsTheSheetsItReaches) {
   EXPECT_EQ(stamped().count("E 01.02.2015"), 6);
   stamp(30, canton::ge::kSecuritiesSecond);
   EXPECT_EQ(stamped().count("E 01.02.2015"), 6);
+}
+
+TEST_F(GeSheets, SavingASixRowSecuritiesListStampsTheFirstTwoCostSheets) {
+  ASSERT_EQ(core::gProjekt().Kanton(), "GE");
+  schedules::Aufstellung& list = *state().gAufstellungen.Item(QLatin1String(canton::ge::kSecuritiesFirst));
+  list.Inhalt = content(std::vector<Row>(6, Row{{2, "Titre"}, {10, "1"}}));
+  bool unchanged = false;
+  schedules::MarkScheduleEdited(list, 0, unchanged);
+  EXPECT_EQ(zustand('A', "B00"), "E 01.02.2015");
+  EXPECT_EQ(zustand('A', "B01"), "E 01.02.2015");
+  EXPECT_EQ(zustand('A', "B02"), std::nullopt);
 }
 
 TEST_F(GeSheets, SecuritiesFormDifferencesTotalsAndRowNumbers) {
