@@ -10,6 +10,7 @@
 #include "core/Scrambler.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "forms/DataCombo.h"
 #include "forms/Formular.h"
 #include "forms/PageSchedules.h"
 #include "schedules/DefinitionPageSchedules.h"
@@ -110,6 +111,14 @@ TEST_F(GeSheetDemo, SecuritiesRealEstateAndParticipationsComputeOnLeavingAField)
   EXPECT_EQ(page().VN(0, 88), "200000");
   EXPECT_EQ(page().VD(0, 46), "6");
   EXPECT_EQ(page().VN(0, 0), "200000");
+  // The rate field opens the Geneva rate list; choosing 6.50 changes the value.
+  window_->FeldClicken(QStringLiteral("N087"));
+  window_->CheckForDraw();
+  QApplication::processEvents();
+  ASSERT_TRUE(window_->bolComboIsVisible());
+  EXPECT_TRUE(window_->comboControl()->rows().contains(QStringLiteral("6.50")));
+  shoot("H00-rate-list.png");
+  window_->comboControl()->hidePopup();
   page().VN(0, 87) = QStringLiteral("6.50");
   leaveField();
   EXPECT_EQ(page().VN(0, 88), "159077");
