@@ -65,6 +65,10 @@ class GeCantonLayer : public core::CantonLayer {
   virtual void KalkBC();
   virtual void KalkB1();
 
+  // The states of the participation sheets that the first securities list fills, after that
+  // list was saved with the (scrambled) state (GeScheduleAccess.cpp).
+  void AufstellungSeitenZustand(const QString& key, const QString& state, std::int32_t returnId) override;
+
   // The checks of the open form that the hand-over writers run; they write their
   // observations into the form's hidden values.
   virtual void CheckFormHJ();

@@ -4,26 +4,12 @@
 
 namespace canton::ge {
 
-void GeCantonLayer::KalkWJ() {}
-void GeCantonLayer::KalkSJ() {}
 void GeCantonLayer::KalkEA() {}
 void GeCantonLayer::KalkEB() {}
 void GeCantonLayer::KalkVE() {}
-void GeCantonLayer::KalkQE() {}
-void GeCantonLayer::KalkBL() {}
-void GeCantonLayer::KalkVP() {}
-void GeCantonLayer::KalkCA() {}
 void GeCantonLayer::KalkTR() {}
-void GeCantonLayer::KalkAA() {}
-void GeCantonLayer::KalkHH() {}
-void GeCantonLayer::KalkB2() {}
-void GeCantonLayer::KalkB3() {}
-void GeCantonLayer::KalkSM() {}
-void GeCantonLayer::KalkED() {}
 void GeCantonLayer::KalkIR() {}
 void GeCantonLayer::KalkIF() {}
-void GeCantonLayer::KalkBC() {}
-void GeCantonLayer::KalkB1() {}
 
 void GeCantonLayer::CheckFormHJ() {}
 void GeCantonLayer::CheckFormHH() {}

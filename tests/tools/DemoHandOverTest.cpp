@@ -96,7 +96,7 @@ TEST_F(DemoHandOver, TheStoredRecordsAreTheWritersOwn) {
       written << group + letter;
     }
   }
-  EXPECT_EQ(written, (QStringList{"B3LA", "SJVA", "EA2A", "EA2B", "EALA", "EALB", "H00A", "HJAA", "GHSA", "GHSB", "GHSC",
+  EXPECT_EQ(written, (QStringList{"B3LA", "SJVA", "EA2A", "EA2B", "EALA", "EALB", "H00A", "B00A", "HJAA", "GHSA", "GHSB", "GHSC",
                                   "GHSD"}));
   // The main return's record holds its computed profit and capital, after the annexes'.
   const QStringList main = stored("A", "GHS")->split(kSep);
@@ -109,6 +109,7 @@ TEST_F(DemoHandOver, TheStoredRecordsAreTheWritersOwn) {
   EXPECT_EQ(stored("A", "EAL")->split(kSep).value(0), "20000");
   EXPECT_EQ(stored("B", "EAL")->split(kSep).value(0), "62000");
   EXPECT_EQ(stored("A", "H00")->split(kSep).value(3), "-14.40");
+  EXPECT_EQ(stored("A", "B00")->split(kSep).value(0), "2");
 }
 
 TEST_F(DemoHandOver, TheMunicipalitiesHaveTheirMultipliers) {

@@ -1,7 +1,11 @@
 #include "tools/demodata/DemoSchedules.h"
 
 #include "schedules/Aufstellung.h"
+#include "schedules/ScheduleState.h"
 #include "schedules/ScheduleStore.h"
+
+#include "canton/ge/GeCantonLayer.h"
+#include "core/Scrambler.h"
 
 #include "core/Error.h"
 #include "core/FormRecordsets.h"
@@ -44,7 +48,10 @@ QList<DemoSchedule> demoSchedules() {
        28,
        {QStringLiteral("100\tNestlé SA nom.\t9800\t\t\t9800\t\t220\t77\t1\tCHF\tCH\tVD\t3886335"),
         QStringLiteral("50\tUBS Group SA\t850\t\t\t900\t50\t25\t8.75\t2\tCHF\tCH\tZH\t24476758"),
-        QStringLiteral("20000\tObl. Canton de Genève 1.5 %\t20000\t\t\t20000\t\t300\t105\t3\tCHF\tCH\tGE\t2278870")}},
+        QStringLiteral("20000\tObl. Canton de Genève 1.5 %\t20000\t\t\t20000\t\t300\t105\t3\tCHF\tCH\tGE\t2278870"),
+        QStringLiteral("10\tRoche Holding bons\t2500\t\t\t2600\t100\t80\t\t4\tCHF\tCH\tBS\t1203204"),
+        QStringLiteral("200\tSwiss Re SA\t16000\t\t\t17000\t1000\t1080\t\t5\tCHF\tCH\tZH\t12688156"),
+        QStringLiteral("5000\tObl. Ville de Lausanne 1 %\t5000\t\t\t5000\t\t50\t\t6\tCHF\tCH\tVD\t1900488")}},
   };
 }
 
@@ -55,14 +62,19 @@ std::optional<QString> writeDemoSchedules(std::int32_t returnId) {
   if (!db) return QStringLiteral("no form-data database for the demo schedules");
   if (auto opened = core::OpenReturnRecordsets(*db, returnId); !opened.ok()) return opened.error().description();
   try {
+    schedules::Aufstellungen& definitions = schedules::scheduleState().gAufstellungen;
     for (const DemoSchedule& demo : demoSchedules()) {
-      schedules::Aufstellung schedule;
-      schedule.key = QLatin1String(demo.key);
+      const QString key = QLatin1String(demo.key);
+      schedules::Aufstellung& schedule = definitions.Item(key) ? *definitions.Item(key) : definitions.Add(key);
       schedule.Inhalt = contentOf(demo.lines, demo.columns);
       schedule.Status = QStringLiteral("1");
       bool unchanged = false;
       schedules::MarkScheduleEdited(schedule, returnId, unchanged);
+      // The participation sheets that the securities list fills get its state, as its save
+      // in the Geneva build gives them.
+      canton::ge::GeCantonLayer().AufstellungSeitenZustand(key, core::fnEnDeCr(schedule.Zustand), returnId);
     }
+    schedules::resetScheduleState();
   } catch (const core::Error& error) {
     return QStringLiteral("cannot write the demo schedules: ") + error.description();
   }

@@ -1,0 +1,142 @@
+// The demo company's Geneva annexes computed as a user sees them: opening the page, leaving
+// a field, and the participation sheets' states after the securities list was saved.
+#include "canton/ge/GeCantonLayer.h"
+#include "clients/KundeInit.h"
+#include "core/ConfigLists.h"
+#include "core/DbState.h"
+#include "core/FormRecordsets.h"
+#include "core/Projekt.h"
+#include "core/ScheduleHooks.h"
+#include "core/Scrambler.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+#include "forms/DataCombo.h"
+#include "forms/Formular.h"
+#include "forms/PageSchedules.h"
+#include "schedules/DefinitionPageSchedules.h"
+#include "schedules/ScheduleState.h"
+#include "schedules/ScheduleStore.h"
+#include "tests/shell/StartupFixture.h"
+#include "tools/demodata/DemoReturnPages.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GeSheetDemo : public shell_tests::StartupFixture {
+ protected:
+  void SetUp() override {
+    StartupFixture::SetUp();
+    ASSERT_EQ(demodata::writeDemoReturnPages(dataFolder()), std::nullopt);
+    core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
+    schedules::installSchedules();
+    ASSERT_EQ(start(), std::nullopt);
+    shell_tests::runEvents();
+    ASSERT_TRUE(clients::KundeInit(1, true));
+  }
+  void TearDown() override {
+    if (window_) window_->Unload();
+    window_.reset();
+    core::setScheduleHooks(nullptr);
+    forms::setPageSchedules(nullptr);
+    schedules::resetScheduleState();
+    core::setCantonLayer(nullptr);
+    StartupFixture::TearDown();
+  }
+  // Opens the page in a window offscreen, as choosing it from the forms menu does.
+  void openPage(const char* pageKey) {
+    if (window_) window_->Unload();
+    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(pageKey));
+    core::gProjekt().FB = true;
+    window_ = std::make_unique<forms::Formular>();
+    core::gTaxForm().Magnification = core::Currency::fromInt(100);
+    window_->resize(1000, 760);
+    window_->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(window_->Load());
+    QApplication::processEvents();
+  }
+  // The calculation that leaving a field runs.
+  static void leaveField() {
+    bool noRedraw = true;
+    core::cantonLayer().KantonKalk(false, true, noRedraw, core::gTaxForm().Name);
+  }
+  void shoot(const char* name) {
+    const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+    if (folder.isEmpty() || !window_) return;
+    QDir().mkpath(folder);
+    window_->Ctrl_Refresh(false);
+    window_->Draw_Form();
+    QApplication::processEvents();
+    window_->grab().save(folder + QLatin1Char('/') + QLatin1String(name));
+  }
+  static QString zustand(const char* group) {
+    const auto rows = core::gProjDB()->select(QStringLiteral("SELECT Wert FROM ZUSTAND WHERE Kunde_Nr = ? AND DBField = ?"),
+                                              {core::kundeNr(QChar('A'), 1), QLatin1String(group)});
+    return rows.ok() && !rows->rows.empty() ? core::fnEnDeCr(rows->rows.front().at(0)) : QStringLiteral("-");
+  }
+  static core::ValueArrays& page() { return core::valueStore().pages; }
+
+  std::unique_ptr<forms::Formular> window_;
+};
+
+TEST_F(GeSheetDemo, SecuritiesRealEstateAndParticipationsComputeOnLeavingAField) {
+  openPage("WJV WJA");
+  leaveField();
+  EXPECT_EQ(page().VN(0, 5), "101");
+  EXPECT_EQ(page().VR(0, 0), "101");
+  EXPECT_EQ(page().VD(0, 7), "1");
+  EXPECT_EQ(page().VD(0, 11), "5");  // the list's rows fill the first section of the table
+  page().VN(0, 4) = QStringLiteral("10");
+  leaveField();
+  EXPECT_EQ(page().VN(0, 5), "91");
+  EXPECT_EQ(page().VR(0, 0), "91");
+  shoot("WJA-computed.png");
+
+  // The rate fields of both real-estate forms offer the Geneva rate list.
+  const core::ConfigListFile* lists = core::sharedConfigLists();
+  ASSERT_NE(lists, nullptr);
+  for (const char* name : {"HH_A_N", "VH_A_N"})
+    for (std::int16_t field : {87, 95, 103, 111, 119, 127, 133, 139, 145, 151}) {
+      const core::ConfigList* list = lists->uniqueFieldList(core::KindOfTaxpayer(), "GE", QLatin1String(name), field);
+      ASSERT_NE(list, nullptr) << name << ' ' << field;
+      EXPECT_EQ(list->entries(1).front().value, "TauxCapGE");
+    }
+
+  openPage("H00 HHA");
+  leaveField();
+  EXPECT_EQ(page().VN(0, 88), "200000");
+  EXPECT_EQ(page().VD(0, 46), "6");
+  EXPECT_EQ(page().VN(0, 0), "200000");
+  // The rate field opens the Geneva rate list; choosing 6.50 changes the value.
+  window_->FeldClicken(QStringLiteral("N087"));
+  window_->CheckForDraw();
+  QApplication::processEvents();
+  ASSERT_TRUE(window_->bolComboIsVisible());
+  EXPECT_TRUE(window_->comboControl()->rows().contains(QStringLiteral("6.50")));
+  shoot("H00-rate-list.png");
+  window_->comboControl()->hidePopup();
+  page().VN(0, 87) = QStringLiteral("6.50");
+  leaveField();
+  EXPECT_EQ(page().VN(0, 88), "159077");
+  EXPECT_EQ(page().VD(0, 46), "7");
+  shoot("H00-computed.png");
+
+  openPage("B3L B3A");
+  leaveField();
+  EXPECT_EQ(page().VD(0, 12), "2");
+  EXPECT_FALSE(page().VN(0, 12).isEmpty());
+  EXPECT_FALSE(page().VR(0, 1).isEmpty());
+  shoot("B3A-computed.png");
+}
+
+TEST_F(GeSheetDemo, TheSixRowSecuritiesListStampsTheFirstTwoCostSheets) {
+  EXPECT_NE(zustand("B00"), "-");
+  EXPECT_NE(zustand("B01"), "-");
+  EXPECT_EQ(zustand("B02"), "-");
+}
+
+}  // namespace
