@@ -28,21 +28,4 @@ void GeCantonLayer::KalkIF() {}
 void GeCantonLayer::KalkBC() {}
 void GeCantonLayer::KalkB1() {}
 
-void GeCantonLayer::CheckFormHJ() {}
-void GeCantonLayer::CheckFormHH() {}
-void GeCantonLayer::CheckFormWJ() {}
-void GeCantonLayer::CheckFormSJ() {}
-void GeCantonLayer::CheckFormSM() {}
-void GeCantonLayer::CheckFormB2() {}
-void GeCantonLayer::CheckFormB3() {}
-void GeCantonLayer::CheckFormAA() {}
-void GeCantonLayer::CheckFormEA() {}
-void GeCantonLayer::CheckFormEB() {}
-void GeCantonLayer::CheckFormGH() {}
-void GeCantonLayer::CheckFormTR() {}
-void GeCantonLayer::CheckFormVE() {}
-void GeCantonLayer::CheckFormBL() {}
-void GeCantonLayer::CheckFormVP() {}
-void GeCantonLayer::CheckFormQE() {}
-
 }  // namespace canton::ge
