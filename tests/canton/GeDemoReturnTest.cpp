@@ -62,7 +62,7 @@ class GeDemoReturn : public shell_tests::StartupFixture {
 TEST_F(GeDemoReturn, TheMainReturnShowsTheMasterDataAndItsLinks) {
   openPage("GHS GHA");
   const core::ValueArray& texts = core::valueStore().mainForm.VA;
-  EXPECT_EQ(texts(0, 15), "CH-660-0000001-1");
+  EXPECT_EQ(texts(0, 15), "660.000.101");
   EXPECT_EQ(texts(0, 51), "20150042");
   EXPECT_EQ(texts(0, 31), "01.01.2014");
   EXPECT_EQ(texts(0, 32), "31.12.2014");
