@@ -1,5 +1,6 @@
 #include "forms/ShellServices.h"
 
+#include "core/PageMessages.h"
 #include "core/Projekt.h"
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
@@ -46,7 +47,7 @@ void ShellServices::FormsQueryUnload() {
   store.gPageChanged = false;
 }
 
-void ShellServices::ReadPageErrFile(const QString&) {}
+void ShellServices::ReadPageErrFile(const QString& formCode) { core::ReadPageErrFile(formCode); }
 void ShellServices::setZoomComboText(const QString&) {}
 void ShellServices::JumpToPDFbookmark(bool&) {}
 void ShellServices::OpenForm(const QString&) {}

@@ -41,7 +41,7 @@ class ShellServices {
   virtual std::optional<MenuEntry> currentMenuEntry();
   // Leaving a page: stand-in saves the form when the page has unsaved input, then clears it.
   virtual void FormsQueryUnload();
-  // The form's page message files (GE). Does nothing.
+  // Loads the form's page message files.
   virtual void ReadPageErrFile(const QString& formCode);
 
   // The page window's keys. Each stand-in does nothing.

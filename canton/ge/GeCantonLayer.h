@@ -122,7 +122,19 @@ class GeCantonLayer : public core::CantonLayer {
   void UebergabeFormBL();
   void UebergabeFormVP();
   void UebergabeFormQE();
+
+  // The checks' own steps (GeCheckForm*.cpp): the allocation check over the list sheet and
+  // sheets 1 to 3 together.
+  void CheckFormEASheets();
+
+ public:
+  // The open observations of the return's forms, under a heading per form and page; "" when
+  // there is none. Reads the forms into the value arrays.
+  QString CheckBarcodeData() override;
 };
+
+// Appends one section of observations of the main form's arrays or those of the form just read.
+void PruefMeldungenSammeln(QString& report, int first, int last, int page, const QString& heading, bool mainForm);
 
 // The identity of the build FISKJGE15.
 BuildIdentity genevaIdentity();

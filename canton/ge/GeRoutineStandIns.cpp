@@ -11,21 +11,4 @@ void GeCantonLayer::KalkTR() {}
 void GeCantonLayer::KalkIR() {}
 void GeCantonLayer::KalkIF() {}
 
-void GeCantonLayer::CheckFormHJ() {}
-void GeCantonLayer::CheckFormHH() {}
-void GeCantonLayer::CheckFormWJ() {}
-void GeCantonLayer::CheckFormSJ() {}
-void GeCantonLayer::CheckFormSM() {}
-void GeCantonLayer::CheckFormB2() {}
-void GeCantonLayer::CheckFormB3() {}
-void GeCantonLayer::CheckFormAA() {}
-void GeCantonLayer::CheckFormEA() {}
-void GeCantonLayer::CheckFormEB() {}
-void GeCantonLayer::CheckFormGH() {}
-void GeCantonLayer::CheckFormTR() {}
-void GeCantonLayer::CheckFormVE() {}
-void GeCantonLayer::CheckFormBL() {}
-void GeCantonLayer::CheckFormVP() {}
-void GeCantonLayer::CheckFormQE() {}
-
 }  // namespace canton::ge

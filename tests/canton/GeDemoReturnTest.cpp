@@ -86,7 +86,7 @@ class GeDemoReturn : public shell_tests::StartupFixture {
 // are grey, the computed fields that may be typed over pale yellow.
 TEST_F(GeDemoReturn, StoredValuesShowInTheFieldsAtOpening) {
   openPage("GHS GHA");
-  EXPECT_EQ(field("A015").Text, "CH-660-0000001-1");
+  EXPECT_EQ(field("A015").Text, "660.000.101");
   EXPECT_EQ(field("A051").Text, "20-150-042");
   EXPECT_EQ(field("A031").Text, "01.01.2014");
   EXPECT_EQ(field("A006").Text, "Madame, Monsieur");
@@ -108,7 +108,7 @@ TEST_F(GeDemoReturn, StoredValuesShowInTheFieldsAtOpening) {
 TEST_F(GeDemoReturn, TheMainReturnShowsTheMasterDataAndItsLinks) {
   openPage("GHS GHA");
   const core::ValueArray& texts = core::valueStore().mainForm.VA;
-  EXPECT_EQ(texts(0, 15), "CH-660-0000001-1");
+  EXPECT_EQ(texts(0, 15), "660.000.101");
   EXPECT_EQ(texts(0, 51), "20-150-042");
   EXPECT_EQ(texts(0, 31), "01.01.2014");
   EXPECT_EQ(texts(0, 32), "31.12.2014");

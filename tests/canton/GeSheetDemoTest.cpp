@@ -86,14 +86,15 @@ class GeSheetDemo : public shell_tests::StartupFixture {
 TEST_F(GeSheetDemo, SecuritiesRealEstateAndParticipationsComputeOnLeavingAField) {
   openPage("WJV WJA");
   leaveField();
-  EXPECT_EQ(page().VN(0, 5), "101");
-  EXPECT_EQ(page().VR(0, 0), "101");
+  // The first row comes from the demo's annex-A schedule (5000 and 4000).
+  EXPECT_EQ(page().VN(0, 5), "1000");
+  EXPECT_EQ(page().VR(0, 0), "1000");
   EXPECT_EQ(page().VD(0, 7), "1");
   EXPECT_EQ(page().VD(0, 11), "5");  // the list's rows fill the first section of the table
   page().VN(0, 4) = QStringLiteral("10");
   leaveField();
-  EXPECT_EQ(page().VN(0, 5), "91");
-  EXPECT_EQ(page().VR(0, 0), "91");
+  EXPECT_EQ(page().VN(0, 5), "4990");
+  EXPECT_EQ(page().VR(0, 0), "4990");
   shoot("WJA-computed.png");
 
   // The rate fields of both real-estate forms offer the Geneva rate list.

@@ -44,6 +44,8 @@ QList<DemoSchedule> demoSchedules() {
        3,
        {QStringLiteral("Provision pour impôts\t8000\t9500"), QStringLiteral("Garanties de réparation\t2500\t2500"),
         QStringLiteral("Litige fournisseur\t\t4000")}},
+      // A row without its designation: the one observation of the demo company's return.
+      {"WJVWJAVA002", 8, {QStringLiteral("\t\t\t5000\t4000\t\t\t100")}},
       {"WJVWJAVN065",
        28,
        {QStringLiteral("100\tNestlé SA nom.\t9800\t\t\t9800\t\t220\t77\t1\tCHF\tCH\tVD\t3886335"),
