@@ -294,3 +294,134 @@ TEST_F(ScheduleGrid, StatusMandatoryMarksAndExclusiveChecks) {
   EXPECT_TRUE(grids.data.cell(2, 3).checked);
   EXPECT_FALSE(grids.data.cell(1, 3).checked);
 }
+
+#include "schedules/ScheduleGridController.h"
+
+TEST_F(ScheduleGrid, TypingLengthsRoundingAndDates) {
+  Aufstellung a = small("0!3!!A1!A2!A3!", "1!!a\t\t!");
+  a.Datentyp = parts({"3", "6", "7"});
+  a.MaxLength = parts({"5", "12", ""});
+  build(a);
+  ScheduleGridController ctl(grids.data, grids.totals, a);
+  struct Typed {
+    int type;
+    const char* text;
+    const char* kept;
+  } typed[] = {{3, "12a", "12"}, {3, "12", "12"}, {4, "1.5x", "1.5"}, {6, "1.", "1."}, {5, "-", "-"},
+               {5, "1-", "1"},   {8, "ab", "ab"}};
+  for (const Typed& t : typed) {
+    grids.data.column(1).dataType = t.type;
+    EXPECT_EQ(ctl.FilterTyping(1, QString::fromUtf8(t.text)), QString::fromUtf8(t.kept)) << t.type << t.text;
+  }
+  grids.data.column(1).dataType = 3;
+  EXPECT_EQ(ctl.EditorMaxLength(1), 5);
+  EXPECT_EQ(ctl.EditorMaxLength(3), 0) << "dates have none";
+  a.MaxLength = parts({"5.2", "12", ""});
+  EXPECT_EQ(ctl.EditorMaxLength(1), 6);
+
+  // 1234.56 in a "#,###" currency column becomes whole francs; the total follows.
+  a.Kalk = parts({"", "T", ""});
+  grids.data.setTextMatrix(1, 2, QStringLiteral("1234.56"));
+  ctl.AfterEdit(1, 2);
+  EXPECT_EQ(grids.data.TextMatrix(1, 2), QStringLiteral("1235"));
+  EXPECT_EQ(grids.totals.TextMatrix(0, 2), QStringLiteral("1235"));
+
+  // A wrong date is refused once, then taken as typed; a good one is completed.
+  dialogs().msgBoxAnswers.assign(1, 1);
+  EXPECT_EQ(ctl.Validate(1, 3, QStringLiteral("31.02.2014")), std::nullopt);
+  EXPECT_EQ(ctl.Validate(1, 3, QStringLiteral("31.02.2014")), QStringLiteral("31.02.2014"));
+  EXPECT_EQ(ctl.Validate(2, 3, QStringLiteral("1.3.2014")), QStringLiteral("01.03.2014"));
+}
+
+TEST_F(ScheduleGrid, LineCommandsAndNewEntriesFromTheKeys) {
+  for (const int L : {1, 2}) {
+    Aufstellung a = L == 1 ? small("0!3!!A1!XEALEAAVA074!A3!", "2!!a\t\tb!c\t\td!")
+                           : small("0!3!2!A1!XEALEAAVA074!A3!A4!A5!A6!", "2!!a\t\tb!c\t\td!");
+    build(a);
+    ScheduleGridController ctl(grids.data, grids.totals, a);
+    ASSERT_EQ(ctl.lines(), L);
+    ScheduleGridModel& g = grids.data;
+    // Writing before anything was copied empties the whole entry (both lines when L = 2).
+    ctl.row = 1;
+    ctl.LineCommand(1);
+    EXPECT_TRUE(g.TextMatrix(1, 1).isEmpty()) << L;
+    EXPECT_EQ(g.TextMatrix(2, 1), L == 1 ? QStringLiteral("c") : QString()) << L;
+    // The entry of row 2 copied and written into the entry of row 1.
+    g.setTextMatrix(2, 3, QStringLiteral("d"));
+    ctl.row = 2;
+    ctl.LineCommand(0);
+    ctl.row = 1;
+    ctl.LineCommand(1);
+    EXPECT_EQ(g.TextMatrix(L == 1 ? 1 : 2, 3), QStringLiteral("d")) << L;
+    // Insert adds L rows with their link cells.
+    const int rows = g.Rows();
+    ctl.row = 1;
+    ctl.LineCommand(3);
+    EXPECT_EQ(g.Rows(), rows + L) << L;
+    EXPECT_EQ(g.CellData(1, 2), QStringLiteral("AEALEAAVA074")) << L;
+    EXPECT_EQ(g.cell(1, 2).picture, CellPicture::Link) << L;
+    // Deleting every entry leaves the input row.
+    while (g.Rows() > 2) {
+      ctl.row = 1;
+      ctl.LineCommand(2);
+    }
+    ctl.row = 1;
+    ctl.LineCommand(2);
+    EXPECT_EQ(g.Rows(), 2) << L;
+  }
+  // A fixed row of the form refuses every command.
+  Aufstellung fixed = small("1!3!!T_Titel!A2!A3!", "1!!\tx\t!");
+  build(fixed);
+  ScheduleGridController ctl(grids.data, grids.totals, fixed);
+  ctl.Refresh();
+  ctl.row = 1;
+  ctl.LineCommand(2);
+  ctl.LineCommand(3);
+  EXPECT_EQ(grids.data.Rows(), 3);
+}
+
+TEST_F(ScheduleGrid, TabAndDownOnTheLastLineStartANewEntry) {
+  Aufstellung a = small("0!3!!A1!A2!A3!", "2!!a\t\t!b\t\t!");
+  a.Datentyp = parts({"8", "8", "8"});
+  build(a);
+  ScheduleGridModel& g = grids.data;
+  ScheduleGridController ctl(g, grids.totals, a);
+  ctl.row = 1;
+  ctl.col = 3;
+  ctl.Tab();
+  EXPECT_EQ(ctl.row, 2);
+  EXPECT_EQ(ctl.col, 1);
+  ctl.Tab(true);
+  EXPECT_EQ(ctl.row, 1);
+  EXPECT_EQ(ctl.col, 3);
+  // Tab in the last column of the last line: a new entry, the cursor on it.
+  ctl.row = 2;
+  ctl.col = 3;
+  ctl.Tab();
+  EXPECT_EQ(g.Rows(), 5);
+  EXPECT_EQ(ctl.row, 3);
+  EXPECT_EQ(ctl.col, 1);
+  EXPECT_EQ(g.cell(3, 1).picture, CellPicture::Mandatory);
+  // Down in a column with a list adds nothing; without one it adds an entry.
+  g.column(2).list = QStringLiteral("|a|b|");
+  ctl.col = 2;
+  ctl.Down();
+  EXPECT_EQ(g.Rows(), 5);
+  EXPECT_EQ(ctl.row, 4) << "the input row";
+  ctl.row = 3;
+  ctl.col = 1;
+  ctl.Down();
+  EXPECT_EQ(g.Rows(), 6);
+  EXPECT_EQ(ctl.row, 4);
+  // Editing: refused on "C"/"G", on the input row, once after Tab on a check box.
+  g.cell(1, 2).data = QStringLiteral("G");
+  EXPECT_FALSE(ctl.BeforeEdit(1, 2));
+  EXPECT_FALSE(ctl.BeforeEdit(g.Rows() - 1, 1));
+  EXPECT_TRUE(ctl.BeforeEdit(1, 1));
+  g.column(1).dataType = kTypeCheckBox;
+  ctl.row = 1;
+  ctl.col = 1;
+  ctl.Tab();
+  EXPECT_FALSE(ctl.BeforeEdit(1, 3));
+  EXPECT_TRUE(ctl.BeforeEdit(1, 3));
+}
