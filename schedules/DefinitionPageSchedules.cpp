@@ -10,6 +10,7 @@
 #include "core/ScheduleHooks.h"
 #include "forms/PageGlobals.h"
 #include "schedules/GuidedInput.h"
+#include "schedules/ScheduleWindows.h"
 #include "platform/Dialogs.h"
 #include "shell/StartupServices.h"
 
@@ -55,6 +56,10 @@ void DefinitionPageSchedules::DeleteScheduleEntry(const QString& key, std::int32
 
 void DefinitionPageSchedules::InsertScheduleEntry(const QString& key, std::int32_t after) {
   moveEntry(key, [after](Aufstellung& schedule) { schedules::InsertScheduleEntry(schedule, after); });
+}
+
+void DefinitionPageSchedules::OpenSchedule(const QString& key, bool& ohneNavigation, bool& seiteBehalten, bool& beiblatt) {
+  schedules::OpenSchedule(key, ohneNavigation, seiteBehalten, beiblatt);
 }
 
 void DefinitionPageSchedules::GotoAssistantStep(const QString& key, bool first, bool second) {

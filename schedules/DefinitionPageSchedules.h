@@ -15,6 +15,7 @@ class DefinitionPageSchedules : public forms::PageSchedules {
   std::optional<QString> Data(const QString& key) override;
   void DeleteScheduleEntry(const QString& key, std::int32_t entry) override;
   void InsertScheduleEntry(const QString& key, std::int32_t after) override;
+  void OpenSchedule(const QString& key, bool& ohneNavigation, bool& seiteBehalten, bool& beiblatt) override;
   void GotoAssistantStep(const QString& key, bool first, bool second) override;
 };
 
