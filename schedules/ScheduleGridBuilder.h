@@ -58,7 +58,7 @@ inline constexpr int kFixedColumnWidth = 300;
 
 void BuildScheduleGrid(Aufstellung& schedule, ScheduleGrids& grids, const BuildOptions& options);
 
-// The list that a column's ComboList part gives (Part of the construction); empty for none.
+// The list that a column's ComboList part gives, keywords resolved; empty for none.
 QString ScheduleColumnList(const Aufstellung& schedule, int col, const QString& part);
 
 }  // namespace schedules
