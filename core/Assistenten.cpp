@@ -13,6 +13,11 @@ Assistenten& instance() {
   return steps;
 }
 
+AssistentState& stateInstance() {
+  static AssistentState state;
+  return state;
+}
+
 }  // namespace
 
 void Assistent::setVerh(const QString& conditions) {
@@ -34,6 +39,16 @@ Assistent& Assistenten::Add(const QString& key, const QString& name, const QStri
 }
 
 Assistenten& gAssistenten() { return instance(); }
-void resetAssistenten() { instance() = Assistenten{}; }
+QString FirstAssistantStepKey() {
+  const Assistenten& steps = instance();
+  return steps.Count() > 0 ? steps.Item(1).key : QStringLiteral("S|KUNDENSTAMM");
+}
+
+AssistentState& assistentState() { return stateInstance(); }
+
+void resetAssistenten() {
+  instance() = Assistenten{};
+  stateInstance() = AssistentState{};
+}
 
 }  // namespace core

@@ -44,6 +44,18 @@ class Assistenten : public ItemCollection<Assistent> {
 
 // The steps of the open return type.
 Assistenten& gAssistenten();
+// The key of the first step; the master-data step "S|KUNDENSTAMM" while no steps are built.
+QString FirstAssistantStepKey();
+
+// What the guided input tells the page, the menus and the schedule opener.
+struct AssistentState {
+  QString gAssistentKeys;      // the keys of the guided steps that have a menu entry
+  bool gHasFormSteps = false;  // the guided input holds form steps (the input-mode chooser)
+  bool gStepReload = false;    // the open page is being read again after a step's window
+};
+AssistentState& assistentState();
+
+// Empties the steps and the state.
 void resetAssistenten();
 
 }  // namespace core

@@ -113,8 +113,8 @@ std::optional<QString> CantonLayer::SteuerberechnungFormKey(std::int16_t) { retu
 
 QString CantonLayer::AufstellungFeldZiel(const QString& key) { return federalForms().FederalScheduleData(key); }
 QString CantonLayer::AufstellungKalkCode(const QString&) { return {}; }
-void CantonLayer::AufstellungUebertrag(const QString& key, QWidget* window) {
-  federalForms().FormatFederalGridAmounts(key, window);
+void CantonLayer::AufstellungUebertrag(const QString& key, ScheduleGridAccess* grid) {
+  federalForms().FormatFederalGridAmounts(key, grid);
 }
 void CantonLayer::AufstellungSeitenZustand(const QString&, const QString&, std::int32_t) {}
 int CantonLayer::AufstellungDatenZahl(const QString&, const QString& data) {

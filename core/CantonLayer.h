@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DropDownRows.h"
+#include "core/ScheduleGridAccess.h"
 
 #include <QString>
 
@@ -8,8 +9,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-
-class QWidget;
 
 // The entry points through which the shared code reaches the canton layer. The build's start
 // routine installs the canton's implementation; until then, and in tests, the defaults
@@ -105,7 +104,7 @@ class CantonLayer {
   // The calculation code of a schedule. Default: "".
   virtual QString AufstellungKalkCode(const QString& key);
   // Computes the columns of a schedule window after edits. Default: the federal formatting.
-  virtual void AufstellungUebertrag(const QString& key, QWidget* window);
+  virtual void AufstellungUebertrag(const QString& key, ScheduleGridAccess* grid);
   // Stores the state text of the pages a schedule fills (return id 0: the open return).
   // Default: nothing.
   virtual void AufstellungSeitenZustand(const QString& key, const QString& state, std::int32_t returnId);

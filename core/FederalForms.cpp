@@ -49,7 +49,7 @@ QString FederalForms::FederalScheduleData(const QString&) { return {}; }
 
 void FederalForms::RegisterFormLAKeys(const QString&) {}
 
-void FederalForms::FormatFederalGridAmounts(const QString&, QWidget*) {}
+void FederalForms::FormatFederalGridAmounts(const QString&, ScheduleGridAccess*) {}
 
 void FederalForms::UpdateSalaryCertificateCaptions(std::int16_t) {}
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/ScheduleGridAccess.h"
+
 #include <QString>
 
 #include <cstdint>
 #include <memory>
-
-class QWidget;
 
 // The routines of the federal and intercantonal forms that the canton layer hands the codes it
 // does not know to. Until the federal forms install theirs, the stand-in knows no form: it
@@ -50,7 +50,7 @@ class FederalForms {
   // salary-certificate sheets of "LA"), after the set was read.
   virtual void RegisterFormLAKeys(const QString& set);
   // Formats the grid of the federal schedule windows.
-  virtual void FormatFederalGridAmounts(const QString& key, QWidget* window);
+  virtual void FormatFederalGridAmounts(const QString& key, ScheduleGridAccess* grid);
   // Renames the menu entries and page titles of the salary-certificate sheets after their
   // employees; a non-zero all flag gives every sheet its first caption back.
   virtual void UpdateSalaryCertificateCaptions(std::int16_t allFlag);

@@ -2,6 +2,7 @@
 // characters and keys typed into them and the commit of their text.
 #include "forms/Formular.h"
 
+#include "core/Assistenten.h"
 #include "core/CantonLayer.h"
 #include "core/Error.h"
 #include "core/Felder.h"
@@ -469,7 +470,7 @@ int Formular::Form_KeyDown(int key, int shift) {
         else shell.OpenForm(lf.Caption);
       } else if (lf.Linked && lf.RelatedForms.startsWith(QStringLiteral("AUFSTELLUNG"))) {
         PageSchedules& schedules = pageSchedules();
-        if (!schedules.guidedInputKeys().contains(QStringLiteral("A|") + lf.Caption)) {
+        if (!core::assistentState().gAssistentKeys.contains(QStringLiteral("A|") + lf.Caption)) {
           bool first = true;
           bool second = false;
           bool third = true;

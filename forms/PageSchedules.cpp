@@ -1,5 +1,7 @@
 #include "forms/PageSchedules.h"
 
+#include "core/Assistenten.h"
+
 namespace forms {
 namespace {
 
@@ -18,14 +20,13 @@ void PageSchedules::DeleteScheduleEntry(const QString&, std::int32_t) {}
 void PageSchedules::InsertScheduleEntry(const QString&, std::int32_t) {}
 void PageSchedules::OpenSchedule(const QString&, bool&, bool&, bool&) {}
 void PageSchedules::GotoAssistantStep(const QString&, bool, bool) {}
-QString PageSchedules::guidedInputKeys() { return {}; }
 
 PageSchedules& pageSchedules() { return *installed(); }
 
 void OpenScheduleLink(const QString& caption) {
   PageSchedules& schedules = pageSchedules();
   const QString step = QStringLiteral("A|") + caption;
-  if (schedules.guidedInputKeys().contains(step)) {
+  if (core::assistentState().gAssistentKeys.contains(step)) {
     schedules.GotoAssistantStep(step, true, true);
     return;
   }

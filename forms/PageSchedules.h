@@ -35,18 +35,16 @@ class PageSchedules {
 
   // Opens the window of a schedule. Default: nothing.
   virtual void OpenSchedule(const QString& key, bool& first, bool& second, bool& third);
-  // Opens a step of the guided input ("A|" and a schedule key). Default: nothing.
+  // Enters a step of the guided input. Default: nothing.
   virtual void GotoAssistantStep(const QString& key, bool first, bool second);
-  // "A|" followed by the key of every schedule that is a step of the guided input. Nothing
-  // fills it in these builds: empty.
-  virtual QString guidedInputKeys();
 };
 
 PageSchedules& pageSchedules();
 // Installs the schedule routine (none: the default); returns the previous one.
 std::unique_ptr<PageSchedules> setPageSchedules(std::unique_ptr<PageSchedules> schedules);
 
-// A schedule link: its guided-input step when it is one, else the schedule's window.
+// A schedule link: its guided-input step when "A|" and the key is among gAssistentKeys, else
+// the schedule's window.
 void OpenScheduleLink(const QString& caption);
 
 }  // namespace forms

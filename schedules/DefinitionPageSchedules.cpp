@@ -9,7 +9,8 @@
 #include "core/ScheduleFileSuffix.h"
 #include "core/ScheduleHooks.h"
 #include "forms/PageGlobals.h"
-#include "shell/GuidedInput.h"
+#include "schedules/GuidedInput.h"
+#include "schedules/ScheduleWindows.h"
 #include "platform/Dialogs.h"
 #include "shell/StartupServices.h"
 
@@ -57,12 +58,17 @@ void DefinitionPageSchedules::InsertScheduleEntry(const QString& key, std::int32
   moveEntry(key, [after](Aufstellung& schedule) { schedules::InsertScheduleEntry(schedule, after); });
 }
 
+void DefinitionPageSchedules::OpenSchedule(const QString& key, bool& ohneNavigation, bool& seiteBehalten, bool& beiblatt) {
+  schedules::OpenSchedule(key, ohneNavigation, seiteBehalten, beiblatt);
+}
+
+void DefinitionPageSchedules::GotoAssistantStep(const QString& key, bool first, bool second) {
+  schedules::GotoAssistantStep(key, first, second);
+}
+
 void installSchedules() {
-  shell::startupServices().AssistentLesen = [] {
-    AssistentLesen();
-    // The guided-input steps are read from the same file once their reader exists.
-    shell::ReadGuidedInputSteps();
-  };
+  shell::startupServices().AssistentLesen = [] { AssistentLesen(); };
+  shell::startupServices().BuildAssistantMenu = [] { BuildAssistantMenu(); };
   core::setScheduleFileSuffix(&scheduleFileSuffixRule);
   forms::setPageSchedules(std::make_unique<DefinitionPageSchedules>());
   core::setScheduleHooks(std::make_unique<ScheduleRoutines>());

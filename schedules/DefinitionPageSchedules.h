@@ -15,10 +15,12 @@ class DefinitionPageSchedules : public forms::PageSchedules {
   std::optional<QString> Data(const QString& key) override;
   void DeleteScheduleEntry(const QString& key, std::int32_t entry) override;
   void InsertScheduleEntry(const QString& key, std::int32_t after) override;
+  void OpenSchedule(const QString& key, bool& ohneNavigation, bool& seiteBehalten, bool& beiblatt) override;
+  void GotoAssistantStep(const QString& key, bool first, bool second) override;
 };
 
-// Installs the loader as the start-up's definition service (followed by the guided-input
-// steps), the file-name suffix rule, the page window's schedule questions and the schedule
+// Installs the loader as the start-up's definition service, the guided input's steps, the
+// file-name suffix rule, the page window's schedule questions and the schedule
 // routines of loading and saving a form.
 void installSchedules();
 

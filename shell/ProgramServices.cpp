@@ -10,12 +10,12 @@
 #include "core/FeldValues.h"
 #include "core/Projekt.h"
 #include "core/StartWebUpdate.h"
+#include "forms/PageSchedules.h"
 #include "shell/Benutzerrechte.h"
 #include "shell/CommandTargets.h"
 #include "shell/frmAuswahlKanton.h"
 #include "shell/frmBlaettern.h"
 #include "shell/frmSach.h"
-#include "shell/GuidedInput.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/ProgramEnd.h"
 #include "shell/MenuModel.h"
@@ -112,7 +112,7 @@ class ProgramParts final : public OtherParts {
     return {context.gLastClientId, context.gLastReturnId, context.gLastFilterText, context.gLastSearchWord};
   }
   void GotoAssistantStep(const QString& key, bool first, bool second) override {
-    shell::GotoAssistantStep(key, first, second);
+    forms::pageSchedules().GotoAssistantStep(key, first, second);
   }
 };
 

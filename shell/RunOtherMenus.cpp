@@ -212,7 +212,7 @@ void openReturn(bool newClient) {
   core::Assistenten& steps = core::gAssistenten();
   QString lastModus = QStringLiteral("Assistent");
   try {
-    if (steps.Count() > 0 && core::feldText(QStringLiteral("LastModus")).isEmpty())
+    if (core::assistentState().gHasFormSteps && core::feldText(QStringLiteral("LastModus")).isEmpty())
       AuswahlModus();
     lastModus = core::feldText(QStringLiteral("LastModus"));
   } catch (const core::Error&) {
@@ -223,8 +223,10 @@ void openReturn(bool newClient) {
       ClearAll(false);
       return;
     }
+    // The step runs without a menu entry of its own: the return stays open in the browser.
     const QString key = steps.Item(1).key;
-    if (!withEntry(key, [&] { otherParts().GotoAssistantStep(key, false, false); })) ClearAll(false);
+    auto enter = [&] { otherParts().GotoAssistantStep(key, false, false); };
+    if (!withEntry(key, enter)) enter();
   } else if (p.NatJur == QLatin1String("N") || newClient) {
     LoadToobarForms(mainPageKey());
   } else if (!withEntry(QStringLiteral("Kundendaten"), [] { OpenForm(QString()); })) {

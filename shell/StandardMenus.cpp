@@ -1,4 +1,5 @@
 #include "shell/StandardMenus.h"
+#include "shell/StartupServices.h"
 
 #include "core/Globals.h"
 #include "core/Projekt.h"
@@ -328,8 +329,9 @@ void MakeMenuStd(std::int16_t& group, std::int16_t stage) {
     fileMenu();
     group = kGroupStamm;
     stammMenu();
-    // The guided-input menu exists in the natural-person builds only.
+    // The guided-input menu exists in the natural-person builds only; its steps are built all the same.
     group = kGroupDialoge;
+    BuildAssistantMenu();
     return;
   }
   group = kGroupExtras;

@@ -77,6 +77,8 @@ void startupCreateMenuOnline() { callOr("CreateMenuOnline", startupServices().Cr
 
 void AssistentLesen() { call("AssistentLesen", startupServices().AssistentLesen); }
 
+void BuildAssistantMenu() { call("BuildAssistantMenu", startupServices().BuildAssistantMenu); }
+
 void ShowFrmMenu(const QString& picture) {
   trace(QStringLiteral("frmMenu"));
   if (const auto& service = startupServices().ShowFrmMenu) {

@@ -27,6 +27,7 @@ struct StartupServices {
   std::function<void(bool unload)> StartAdminTool;
   std::function<void()> CreateMenuOnline;
   std::function<void()> AssistentLesen;
+  std::function<void()> BuildAssistantMenu;
   std::function<void(const QString& picture)> ShowFrmMenu;
   std::function<void()> LoadVertreter;
 };
@@ -55,6 +56,8 @@ void StartAdminTool(bool unload);
 // Loads the online links (CreateMenuOnline, unless a service replaces it).
 void startupCreateMenuOnline();
 void AssistentLesen();
+// Builds the steps of the guided input (at every build of the standard menus).
+void BuildAssistantMenu();
 // Shows the start window with the picture.
 void ShowFrmMenu(const QString& picture);
 void LoadVertreter();

@@ -17,7 +17,7 @@
 #include "platform/Dialogs.h"
 #include "shell/BenutzerDb.h"
 #include "shell/DialogSkin.h"
-#include "shell/GuidedInput.h"
+#include "core/Assistenten.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/OtherParts.h"
 #include "shell/Password.h"
@@ -244,7 +244,7 @@ void frmAuswahlKanton::NeuerKunde() {
   context.gStammdatenModus = mode_;
   accept();
   context.gDialogAktion.clear();
-  otherParts().GotoAssistantStep(FirstAssistantStepKey(), false, false);
+  otherParts().GotoAssistantStep(core::FirstAssistantStepKey(), false, false);
   const QString action = context.gDialogAktion;
   if (action != QLatin1String("C") && action != QLatin1String("Z"))
     if (frmBlaettern* browser = frmBlaettern::loaded()) browser->closeByCode();

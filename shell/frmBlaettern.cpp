@@ -23,7 +23,7 @@
 #include "shell/BrowserHeader.h"
 #include "shell/DialogSkin.h"
 #include "shell/FolderText.h"
-#include "shell/GuidedInput.h"
+#include "core/Assistenten.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/MenuModel.h"
 #include "shell/OtherParts.h"
@@ -483,7 +483,7 @@ void frmBlaettern::cmdOKEnd_Click(int index) {
         selectFirstMessage(false);
         return;
       }
-      otherParts().GotoAssistantStep(FirstAssistantStepKey(), false, false);
+      otherParts().GotoAssistantStep(core::FirstAssistantStepKey(), false, false);
       RefreshCurrentRow();
       return;
     case btnNeu:

@@ -5,6 +5,7 @@
 #include "canton/common/CantonServicesImpl.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "clients/KundeInit.h"
+#include "core/Assistenten.h"
 #include "core/LinkedFields.h"
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
@@ -14,8 +15,8 @@
 #include "forms/LinkStates.h"
 #include "forms/PageSchedules.h"
 #include "schedules/DefinitionPageSchedules.h"
+#include "schedules/GuidedInput.h"
 #include "schedules/ScheduleState.h"
-#include "shell/GuidedInput.h"
 #include "shell/PageLifecycle.h"
 #include "shell/frmStammdatenJur.h"
 #include "tests/shell/StartupFixture.h"
@@ -141,7 +142,8 @@ TEST_F(GeDemoReturn, ToTheReturnFromTheMasterDataOpensTheFirstPage) {
       if (button->text() == caption) return button->click();
     window.reject();
   });
-  shell::GotoAssistantStep(shell::FirstAssistantStepKey(), false, false);
+  schedules::BuildAssistantMenu();
+  schedules::GotoAssistantStep(core::FirstAssistantStepKey(), false, false);
   EXPECT_EQ(masterData.shown(), 1);
   ASSERT_NE(shell::pageWindow(), nullptr) << "no page opened";
   EXPECT_EQ(core::gTaxForm().key, "GHS GHA");

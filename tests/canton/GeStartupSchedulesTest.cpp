@@ -10,6 +10,7 @@
 #include "forms/PageSchedules.h"
 #include "schedules/DefinitionPageSchedules.h"
 #include "schedules/ScheduleState.h"
+#include "shell/StartupServices.h"
 #include "tests/shell/StartupFixture.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,9 @@ TEST_F(GeStartupSchedules, TheStartReadsTheDefinitionsAndTheDebtsPageShowsItsSch
   shell_tests::runEvents();
   for (const auto& box : dialogs().msgBoxes) ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
   EXPECT_EQ(schedules::scheduleState().gAufstellungen.Count(), 85);
-  // The guided-input steps are still read after the definitions.
+  // The guided-input steps are built with the standard menus through the installed service.
+  ASSERT_TRUE(shell::startupServices().BuildAssistantMenu);
+  shell::BuildAssistantMenu();
   ASSERT_EQ(core::gAssistenten().Count(), 1);
   EXPECT_EQ(core::gAssistenten().Item(1).key, QStringLiteral("S|KUNDENSTAMM"));
 

@@ -46,7 +46,7 @@ class RecordingFederalForms final : public core::FederalForms {
     calls << QStringLiteral("FederalScheduleData(%1)").arg(key);
     return scheduleData;
   }
-  void FormatFederalGridAmounts(const QString& key, QWidget*) override {
+  void FormatFederalGridAmounts(const QString& key, core::ScheduleGridAccess*) override {
     calls << QStringLiteral("FormatFederalGridAmounts(%1)").arg(key);
   }
 };

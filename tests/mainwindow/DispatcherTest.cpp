@@ -253,6 +253,17 @@ TEST_F(DispatcherTest, TheEntryGreyedWhileAGuidedStepOpensIsEnabledAgainAfterAnE
   }
 }
 
+TEST_F(DispatcherTest, AGuidedStepWithoutMenuEntryRunsAndNeitherChooserNorClearingFollows) {
+  core::gAssistenten().Add(QStringLiteral("S|KUNDENSTAMM"), QStringLiteral("Angaben"), QString(), QString(),
+                           QStringLiteral("GHS GHA"), QString());
+  ASSERT_EQ(shell::FindMenu(QStringLiteral("S|KUNDENSTAMM"), true), 0);
+  ASSERT_FALSE(core::assistentState().gHasFormSteps);
+  clients::returnContext().gStammdatenModus = QStringLiteral("Weiter");
+  calls().clear();
+  shell::RunOtherMenus(QStringLiteral("KUNDENDATEN"));
+  EXPECT_TRUE(calls().contains(QStringLiteral("GotoAssistantStep(S|KUNDENSTAMM,0,0)"))) << calls().join(QLatin1Char(' ')).toStdString();
+}
+
 TEST_F(DispatcherTest, TheForcedDatabaseUpdateClearsItsOwnFlagsOnly) {
   core::Projekt& p = core::gProjekt();
   p.kunde_DB = dir() + QStringLiteral("fiskaroJur.MDB");

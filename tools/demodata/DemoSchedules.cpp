@@ -9,6 +9,7 @@
 
 #include "core/Error.h"
 #include "core/FormRecordsets.h"
+#include "core/Guid.h"
 
 #include <QStringList>
 
@@ -76,6 +77,12 @@ std::optional<QString> writeDemoSchedules(std::int32_t returnId) {
       // in the Geneva build gives them.
       canton::ge::GeCantonLayer().AufstellungSeitenZustand(key, core::fnEnDeCr(schedule.Zustand), returnId);
     }
+    // The question of the income schedule, answered yes.
+    const auto answered = db->execute(
+        QStringLiteral("INSERT INTO \"FRAGEN\" (\"Value\", \"ValueEG\", \"Changed\", \"Kunde_Nr\", \"key\", \"GUI\") "
+                       "VALUES (?, ?, ?, ?, ?, ?)"),
+        {-1, 0, -1, returnId, QStringLiteral("TRLTRAVD022VD023"), core::NewGUID()});
+    if (!answered.ok()) return QStringLiteral("cannot answer the demo question: ") + answered.error().description();
     schedules::resetScheduleState();
   } catch (const core::Error& error) {
     return QStringLiteral("cannot write the demo schedules: ") + error.description();

@@ -1,0 +1,222 @@
+#include "schedules/ScheduleGridController.h"
+
+#include "core/CantonLayer.h"
+#include "core/Dates.h"
+#include "core/DelimitedFields.h"
+#include "core/Error.h"
+#include "core/NumericValue.h"
+#include "core/Numbers.h"
+#include "core/Projekt.h"
+#include "schedules/ScheduleGridOps.h"
+
+#include <cmath>
+
+namespace schedules {
+namespace {
+
+const QChar kSep(0x00A6);
+
+QString part(const QString& text, int n) { return core::POD166(text, static_cast<std::int16_t>(n)); }
+
+bool noInput(const GridCell& cell) { return cell.data == QLatin1String("C") || cell.data == QLatin1String("G"); }
+
+}  // namespace
+
+ScheduleGridController::ScheduleGridController(ScheduleGridModel& grid, ScheduleGridModel& totals, Aufstellung& schedule)
+    : grid_(grid), totals_(totals), schedule_(schedule), lines_(LinesPerEntry(schedule)) {
+  copyBuffer_ = QStringList(lines_, QString());
+}
+
+void ScheduleGridController::Refresh() {
+  try {
+    core::cantonLayer().AufstellungUebertrag(schedule_.key, &grid_);
+  } catch (const core::Error&) {
+    // The recalculation's failure leaves the grid as it is; totals and marks still follow.
+  }
+  ShowColumnTotals(grid_, totals_, schedule_);
+  Numerieren(grid_, schedule_);
+  MarkMandatoryCells(grid_, schedule_);
+}
+
+void ScheduleGridController::LineCommand(int index) {
+  if (locked || row < 1 || row >= grid_.Rows() || col < 0) return;
+  if (grid_.cell(row, 0).data == QLatin1String("Nein")) return;
+  const int L = lines_;
+  const int e = std::max(0, (row - 1) / L);
+  const int first = 1 + L * e;
+  const int n = grid_.Cols() - 1;
+  switch (index) {
+    case 0:
+      copyBuffer_ = QStringList(L, QString());
+      for (int j = 0; j < L && first + j < grid_.Rows(); ++j)
+        for (int c = 1; c <= n; ++c) copyBuffer_[j] += grid_.cell(first + j, c).text + kSep;
+      break;
+    case 1:
+      for (int j = 0; j < L && first + j < grid_.Rows(); ++j)
+        for (int c = 1; c <= n; ++c) {
+          GridCell& cell = grid_.cell(first + j, c);
+          cell.text = part(copyBuffer_.value(j), c);
+          if (!cell.text.trimmed().isEmpty() && cell.picture == CellPicture::Mandatory) cell.picture = CellPicture::None;
+        }
+      break;
+    case 2:
+      if (isInputRow(row)) break;
+      for (int j = 0; j < L && first < grid_.Rows() - 1; ++j) grid_.removeGridRow(first);
+      row = std::min(grid_.Rows() - 2, std::max(1, first));
+      if (row < 1) row = grid_.Rows() - 1;
+      break;
+    case 3: {
+      row = first;
+      for (int j = 0; j < L; ++j) {
+        grid_.insertGridRow(row);
+        for (int c = 1; c <= n; ++c) {
+          const QString code = part(schedule_.Data, c + 3);
+          if (!code.startsWith(QLatin1Char('X'))) continue;
+          grid_.cell(row, c).data = QStringLiteral("A") + code.mid(1);
+          if (!isInputRow(row)) grid_.cell(row, c).picture = CellPicture::Link;
+        }
+      }
+      if (col >= 1) row = std::max(1, first);
+      break;
+    }
+    default:
+      break;
+  }
+  Refresh();
+}
+
+int ScheduleGridController::lastColumn() const {
+  for (int c = grid_.Cols() - 1; c >= 1; --c)
+    if (grid_.column(c).width != 0) return c;
+  return 0;
+}
+
+// A new entry before the input row; the cursor stands on its first line.
+void ScheduleGridController::newEntry() {
+  const int first = grid_.Rows() - 1;
+  row = first;
+  LineCommand(3);
+  for (int c = 1; c < grid_.Cols(); ++c) MarkMandatoryCell(grid_, schedule_, grid_.Rows() - 2, c);
+  row = first;
+  col = 1;
+}
+
+void ScheduleGridController::Tab(bool back) {
+  if (grid_.column(col).dataType == kTypeCheckBox) skipEdit_ = true;
+  const int last = lastColumn();
+  if (!back && col == last && row == grid_.Rows() - 2 && grid_.column(col).list.isEmpty()) {
+    newEntry();
+    return;
+  }
+  auto passedOver = [&](int r, int c) {
+    return grid_.column(c).width == 0 || (noInput(grid_.cell(r, c)) && c != last && !isInputRow(r));
+  };
+  do {
+    if (back) {
+      if (--col < 1) {
+        if (row <= 1) {
+          col = 1;
+          return;
+        }
+        --row;
+        col = last;
+      }
+    } else if (++col > last) {
+      if (row >= grid_.Rows() - 1) {
+        col = last;
+        return;
+      }
+      ++row;
+      col = 1;
+    }
+  } while (passedOver(row, col));
+}
+
+void ScheduleGridController::Down() {
+  if (row == grid_.Rows() - 2 && grid_.column(col).list.isEmpty()) {
+    const int keep = col;
+    newEntry();
+    col = keep;
+    return;
+  }
+  if (row < grid_.Rows() - 1) ++row;
+}
+
+bool ScheduleGridController::BeforeEdit(int r, int c) {
+  if (skipEdit_) {
+    skipEdit_ = false;
+    return false;
+  }
+  if (locked || r < 1 || c < 1 || isInputRow(r) || noInput(grid_.cell(r, c))) return false;
+  return grid_.column(c).dataType != kTypeCheckBox;
+}
+
+int ScheduleGridController::EditorMaxLength(int c) const {
+  if (part(schedule_.Kalk, c).startsWith(QLatin1Char('C'))) return 0;
+  const QString maxLength = part(schedule_.MaxLength, c).trimmed();
+  if (grid_.column(c).dataType == kTypeDate || maxLength.isEmpty()) return 0;
+  const qsizetype point = maxLength.indexOf(QLatin1Char('.'));
+  return point < 0 ? maxLength.toInt() : maxLength.left(point).toInt() + 1;
+}
+
+QString ScheduleGridController::FilterTyping(int c, const QString& text) const {
+  if (text.isEmpty()) return text;
+  const QChar lastChar = text.back();
+  const int type = grid_.column(c).dataType;
+  bool keep = true;
+  if (type == kTypeLong) keep = lastChar.isDigit();
+  else if (type == kTypeSingle || type == kTypeCurrency) keep = lastChar.isDigit() || lastChar == QLatin1Char('.');
+  else if (type == kTypeDouble)
+    keep = lastChar.isDigit() || lastChar == QLatin1Char('.') || (lastChar == QLatin1Char('-') && text.size() == 1);
+  return keep ? text : text.chopped(1);
+}
+
+std::optional<QString> ScheduleGridController::Validate(int r, int c, const QString& typed) {
+  if (r != validatedRow_ || c != validatedCol_) dateChecked_ = false;
+  validatedRow_ = r;
+  validatedCol_ = c;
+  QString text = typed;
+  text.remove(QChar(0xFF));
+  if (grid_.column(c).dataType != kTypeDate || text.isEmpty() || dateChecked_) return text;
+  dateChecked_ = true;
+  const QString kind = part(schedule_.MaxLength, c).trimmed();
+  QString pattern = QStringLiteral("DD.MM.YYYY");
+  bool quiet = false;
+  std::int16_t complete = 1;
+  if (kind == QLatin1String("2")) {
+    pattern = QStringLiteral("DD.MM.YY");
+    quiet = true;
+  } else if (kind == QLatin1String("0")) {
+    pattern = QStringLiteral("DD.MM");
+    quiet = true;
+    complete = 0;
+  } else if (kind == QLatin1String("6")) {
+    pattern = QStringLiteral("MM.YYYY");
+    quiet = true;
+  }
+  const QString result = core::Is_Datum(text, quiet, QStringLiteral("C"), pattern, complete);
+  if (result == QLatin1String("C")) return std::nullopt;
+  return result;
+}
+
+void ScheduleGridController::AfterEdit(int r, int c) {
+  GridCell& cell = grid_.cell(r, c);
+  const int type = grid_.column(c).dataType;
+  const double value = grid_.ValueMatrix(r, c);
+  if (value != 0 && !grid_.column(c).format.contains(QLatin1Char('.')) && (type == kTypeDouble || type == kTypeCurrency)) {
+    cell.text = core::AufRunden(core::amountOf(cell.text)).toString();
+  } else if (type == kTypeSingle && part(schedule_.MaxLength, c).contains(QLatin1Char('.')) && value > 0) {
+    cell.text = QString::number(std::round(value * 1000) / 1000, 'g', 15);
+  }
+  ApplyExclusiveChecks(grid_, schedule_, r, c);
+  try {
+    core::cantonLayer().AufstellungUebertrag(schedule_.key, &grid_);
+  } catch (const core::Error&) {
+    // As after a line command: the grid stays as typed.
+  }
+  if (cell.picture == CellPicture::Mandatory) cell.picture = CellPicture::None;
+  ShowColumnTotals(grid_, totals_, schedule_);
+  grid_.refresh();
+}
+
+}  // namespace schedules

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// Opening a schedule: the definition made current (a linked one resolved), the open page
+// stored, the window of the schedule's kind shown modally, the page read, recalculated and
+// stored again so that the totals show.
+namespace schedules {
+
+void OpenSchedule(const QString& key, bool& ohneNavigation, bool& seiteBehalten, bool& beiblatt);
+// Preview or print of a schedule window's contents: nothing yet.
+void PrintSchedule(const QString& key, bool preview);
+
+}  // namespace schedules
