@@ -6,7 +6,18 @@
 
 namespace printing {
 
+namespace {
+std::optional<DataFont>& cached() {
+  static std::optional<DataFont> font;
+  return font;
+}
+}  // namespace
+
+DataFontCache::DataFontCache() { cached() = ReadDataFont(); }
+DataFontCache::~DataFontCache() { cached().reset(); }
+
 DataFont ReadDataFont() {
+  if (cached()) return *cached();
   const QString& key = core::regKeys().gRegKeyKanton;
   DataFont font;
   font.name = core::ReadRegValue(key, QStringLiteral("Font_Name"), QStringLiteral("Arial"));

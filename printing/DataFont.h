@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace printing {
 
 // The font the values are printed in onto original forms, as the calibration dialog keeps
@@ -13,6 +15,14 @@ struct DataFont {
   bool italic = false;
 };
 DataFont ReadDataFont();
+// While one lives, the font is read once and kept (a page printed onto its form).
+class DataFontCache {
+ public:
+  DataFontCache();
+  ~DataFontCache();
+  DataFontCache(const DataFontCache&) = delete;
+  DataFontCache& operator=(const DataFontCache&) = delete;
+};
 // Makes it the current printer's font.
 void ApplyDataFont();
 

@@ -278,6 +278,7 @@ void PrintOnForm(forms::PageContent& content, const forms::ScreenDrawState& stat
   try {
     platform::currentPrinter().Print(QString());
     forms::printRun().gNoMarginWarning = false;
+    const DataFontCache font;
     PagePrint page(content, state, offsetX, offsetY);
     const QString path = positionFilePath();
     QFile file(platform::resolvePath(path));
