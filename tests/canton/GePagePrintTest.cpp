@@ -118,6 +118,20 @@ TEST_F(GePagePrint, APortraitAndALandscapePageBecomeCheckedPdfFilesWithRealText)
   }
 }
 
+TEST_F(GePagePrint, EveryLaidOutPageShipsARecordForEachOfItsValues) {
+  const struct {
+    const char* key;
+    const char* file;
+  } pages[] = {{"GHS GHA", "GE15GHA.POS"}, {"GHS GHB", "GE15GHB.POS"}, {"GHS GHC", "GE15GHC.POS"}, {"GHS GHD", "GE15GHD.POS"}};
+  for (const auto& page : pages) {
+    const core::TaxForm* form = core::gTaxForms().Item(QLatin1String(page.key));
+    ASSERT_NE(form, nullptr) << page.key;
+    const qint64 records = (form->AnzVA + 1) + (form->AnzVN + 1) + (form->AnzVR + 1);
+    EXPECT_EQ(QFileInfo(canton_testing::kProgramDir + QStringLiteral("GE/BMP15_jur/") + QLatin1String(page.file)).size(), records * 222)
+        << page.file;
+  }
+}
+
 TEST_F(GePagePrint, DataOnlyPutsTheValuesWhereThePositionFileSays) {
   core::runState().gDrMultX = core::runState().gDrMultY = 1.28 * 125 / 126;
   core::gFelder().Add(QStringLiteral("KurzBez"), QStringLiteral("Lumen"));
