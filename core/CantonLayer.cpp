@@ -134,6 +134,7 @@ void CantonLayer::AufstellungFusszeile(QString&) {}
 QString CantonLayer::WriteBarcodeXml(bool) { return {}; }
 void CantonLayer::WriteXmlTabelle(const QString&) {}
 QString CantonLayer::CheckBarcodeData() { return {}; }
+QString CantonLayer::HeadlineText() { return {}; }
 
 QString CantonLayer::BarcodeFormNummer(const QString&, std::int16_t, const QString&) { return {}; }
 

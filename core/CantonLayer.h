@@ -125,6 +125,9 @@ class CantonLayer {
   // ("{\par }" starts a line, "|" separates the parts). Default: nothing.
   virtual void AufstellungKopfzeile(QString& header);
   virtual void AufstellungFusszeile(QString& footer);
+  // The head-line text of a printed form page in a build whose canton composes its own.
+  // Default: "".
+  virtual QString HeadlineText();
 
   // Barcodes, XML and the takeover.
   // The return's barcode document (`write` set: also written out); "" when the build has none.

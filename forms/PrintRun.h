@@ -35,6 +35,15 @@ struct PrintRun {
   std::int32_t gPagesPrinted = 0;
   // The number of the current sheet of the job; a barcode continuation sheet adds one.
   std::int16_t gSheetNo = 0;
+  // Pages of the numbered single-sided A4 run of the form-drawing dialog; the foot line
+  // numbers pages only while such a run is under way.
+  std::int16_t gSheetCount = 0;
+  bool gSimplexRun = false;
+  // Date and time of the run, "dd.mm.yyyy hh:mm:ss"; filled by the first head or foot line
+  // when blank.
+  QString gPrintTimestamp;
+  // The user asked not to be told again about values outside the printable area.
+  bool gNoMarginWarning = false;
   // The job's barcode sheet total, which picks the continuation form of later barcode sheets.
   std::int16_t gBarcodeSheetTotal = 0;
   std::int16_t gSupplementNumber = 0;

@@ -143,10 +143,6 @@ void Drucker::CalcRand(float& shiftX, float& shiftY) {
   DR_HighLeft_ = left + pw - RandLinks;
 }
 
-// The head and foot lines come with their own printing; until then they print nothing.
-void Drucker::Headline() {}
-void Drucker::Footline() {}
-
 void Drucker::EndDoc() {
   platform::Printer& device = printer();
   if (WhereToPrint <= 0) {

@@ -2,6 +2,8 @@
 
 #include "core/Drucker.h"
 #include "core/Felder.h"
+#include "core/Globals.h"
+#include "core/ValueStore.h"
 #include "forms/Formular.h"
 #include "forms/PageContent.h"
 #include "forms/PagePrinting.h"
@@ -55,7 +57,8 @@ class GePagePrint : public canton_testing::GenevaFixture {
   }
 
   // Prints the page of the key into the file; the text of one of its fields is given.
-  void printPage(const char* key, std::int16_t orientation, const QString& file, const QString& value) {
+  void printPage(const char* key, std::int16_t orientation, const QString& file, const QString& value, std::int32_t where = 2,
+                 const QString& amount = QString()) {
     core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
     core::gTaxForm().Magnification = core::Currency::fromInt(100);
     forms::Formular window;
@@ -66,8 +69,13 @@ class GePagePrint : public canton_testing::GenevaFixture {
     forms::PageContent& content = window.content();
     ASSERT_GT(content.colVA.count(), 0);
     content.colVA.at(1).setValue(value);
+    if (!amount.isEmpty()) {
+      content.colVN.at(1).setValue(amount);
+      core::GHVA()(0, 0) = value;
+      core::GHVN()(0, 0) = amount;
+    }
     auto drucker = std::make_unique<printing::Drucker>();
-    drucker->WhereToPrint = 2;
+    drucker->WhereToPrint = where;
     drucker->setScaleMode(6);
     drucker->setOrientation(orientation);
     core::setDrucker(std::move(drucker));
@@ -107,6 +115,55 @@ TEST_F(GePagePrint, APortraitAndALandscapePageBecomeCheckedPdfFilesWithRealText)
   if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
     run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), portrait, folder + QStringLiteral("/print-gha")});
     run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), landscape, folder + QStringLiteral("/print-tra")});
+  }
+}
+
+TEST_F(GePagePrint, EveryLaidOutPageShipsARecordForEachOfItsValues) {
+  const struct {
+    const char* key;
+    const char* file;
+  } pages[] = {{"GHS GHA", "GE15GHA.POS"}, {"GHS GHB", "GE15GHB.POS"}, {"GHS GHC", "GE15GHC.POS"}, {"GHS GHD", "GE15GHD.POS"}};
+  for (const auto& page : pages) {
+    const core::TaxForm* form = core::gTaxForms().Item(QLatin1String(page.key));
+    ASSERT_NE(form, nullptr) << page.key;
+    const qint64 records = (form->AnzVA + 1) + (form->AnzVN + 1) + (form->AnzVR + 1);
+    EXPECT_EQ(QFileInfo(canton_testing::kProgramDir + QStringLiteral("GE/BMP15_jur/") + QLatin1String(page.file)).size(), records * 222)
+        << page.file;
+  }
+}
+
+TEST_F(GePagePrint, DataOnlyPutsTheValuesWhereThePositionFileSays) {
+  core::runState().gDrMultX = core::runState().gDrMultY = 1.28 * 125 / 126;
+  core::gFelder().Add(QStringLiteral("KurzBez"), QStringLiteral("Lumen"));
+  const QString file = out.path() + QStringLiteral("/gha-data.pdf");
+  printPage("GHS GHA", 1, file, QStringLiteral("Lumen SA"), 1, QStringLiteral("1234.5"));
+  ASSERT_TRUE(QFileInfo::exists(file));
+  int code = -1;
+  run(QStringLiteral("qpdf"), {QStringLiteral("--check"), file}, &code);
+  EXPECT_EQ(code, 0);
+  for (const auto& m : dialogs().msgBoxes) ADD_FAILURE() << m.text.toStdString();
+  const QString text = run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+  EXPECT_TRUE(text.contains(QStringLiteral("Lumen SA"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("1'234.50"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Champ"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("Déclaration"))) << text.toStdString();
+  // The amount ends at the field's layout edge: X 171.56 + 12 cells of 2.12 mm, scaled, after
+  // the 3 mm calibration shift from the sheet's edge.
+  const QString boxes = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+  const qsizetype at = boxes.indexOf(QStringLiteral(">1&apos;234.50<"));
+  ASSERT_GE(at, 0) << boxes.right(900).toStdString();
+  const qsizetype start = boxes.lastIndexOf(QStringLiteral("xMax=\""), at);
+  const double xMax = boxes.mid(start + 6, boxes.indexOf(QLatin1Char('"'), start + 6) - start - 6).toDouble() * 25.4 / 72;
+  EXPECT_NEAR(xMax, 3 + (171.56 + 2.12 * 12) * 125 / 126, 0.3);
+
+  core::gFelder().Item(QStringLiteral("KurzBez")).Wert = QStringLiteral("AUSDRUCK");
+  const QString test = out.path() + QStringLiteral("/gha-test.pdf");
+  printPage("GHS GHA", 1, test, QStringLiteral("Lumen SA"), 1, QStringLiteral("1234.5"));
+  const QString labels = run(QStringLiteral("pdftotext"), {test, QStringLiteral("-")});
+  EXPECT_TRUE(labels.contains(QStringLiteral("VA053"))) << labels.toStdString();
+  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), file, folder + QStringLiteral("/print-gha-data")});
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), test, folder + QStringLiteral("/print-gha-test")});
   }
 }
 

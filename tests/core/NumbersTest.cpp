@@ -115,6 +115,12 @@ TEST_F(Numbers, EdgeCases) {
       {"pattern wider than the digits", [] { return formatPattern(amount("123456.785"), u"#0.00"); }, "123456.79"},
       {"pattern minimum digits", [] { return formatPattern(amount("-5"), u"000"); }, "-005"},
       {"pattern more decimals", [] { return formatPattern(amount("1.5"), u"0.000000"); }, "1.500000"},
+      {"grouped thousands", [] { return formatPattern(amount("1234.5"), u"####,###,##0.00"); }, "1'234.50"},
+      {"grouped millions", [] { return formatPattern(amount("-1234567.005"), u"###,##0.00"); }, "-1'234'567.01"},
+      {"grouped below a thousand", [] { return formatPattern(amount("0.4"), u"###,##0"); }, "0"},
+      {"comb mask with blanks", [] { return formatPattern(amount("1234"), u" # # # # 0").trimmed(); }, "1 2 3 4"},
+      {"comb mask overflowing", [] { return formatPattern(amount("123456"), u"####0"); }, "123456"},
+      {"comb mask of zero", [] { return formatPattern(Currency(), u" # # 0").trimmed(); }, "0"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.result(), QString::fromUtf8(c.expected)) << c.what;
 }
@@ -131,7 +137,7 @@ TEST_F(Numbers, ErrorsGoToTheCaller) {
       {"FN_Diff beyond the range", [] { FN_Diff(QStringLiteral("900000000000000"), QStringLiteral("-900000000000000")); }, errc::kOverflow},
       {"FnMax of a value without text", [] { FnMax(QVariant::fromValue(QStringList()), 1); }, errc::kTypeMismatch},
       {"FN_Obj_Add beyond the row", [] { FN_Obj_Add(row(kRow), 1, 7, 2, false); }, errc::kSubscriptOutOfRange},
-      {"pattern of another character", [] { formatPattern(Currency(), u"#,##0"); }, errc::kInvalidArgument},
+      {"pattern of another character", [] { formatPattern(Currency(), u"#x##0"); }, errc::kInvalidArgument},
   };
   for (const auto& c : cases) {
     int number = 0;

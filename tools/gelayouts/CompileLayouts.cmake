@@ -1,5 +1,6 @@
 # Compiles every generated page source in SOURCES with MMFTOOL into OUTPUT (GE15GHC.mmf.txt
-# becomes GE15GHC.MMF).
+# becomes GE15GHC.MMF), and every position source with POSTOOL (GE15GHC.pos.txt becomes
+# GE15GHC.POS).
 file(GLOB sources ${SOURCES}/*.mmf.txt)
 file(MAKE_DIRECTORY ${OUTPUT})
 foreach(source ${sources})
@@ -9,5 +10,15 @@ foreach(source ${sources})
   execute_process(COMMAND ${MMFTOOL} compile ${source} ${OUTPUT}/${stem}.MMF RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "mmftool failed on ${source}")
+  endif()
+endforeach()
+file(GLOB positions ${SOURCES}/*.pos.txt)
+foreach(source ${positions})
+  get_filename_component(name ${source} NAME)
+  string(REGEX REPLACE "\\.pos\\.txt$" "" stem ${name})
+  string(TOUPPER ${stem} stem)
+  execute_process(COMMAND ${POSTOOL} compile ${source} ${OUTPUT}/${stem}.POS RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "postool failed on ${source}")
   endif()
 endforeach()

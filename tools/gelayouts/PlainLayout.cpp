@@ -64,7 +64,7 @@ LayoutResult plainLayout(const PageOutline& page) {
   const double fieldWidth = columnWidth - kLabelWidth - kGap;
   const double iconRoom = (page.iconLeft.empty() ? 0 : kIconRoom) + (page.iconRight.empty() ? 0 : kIconRoom);
   if (rows < 1 || fieldWidth - iconRoom < kMinFieldWidth)
-    return {{}, QStringLiteral("%1: %2 fields do not fit a page of %3 x %4 mm")
+    return {{}, {}, QStringLiteral("%1: %2 fields do not fit a page of %3 x %4 mm")
                     .arg(page.pageCode)
                     .arg(fields.size())
                     .arg(page.width)
@@ -92,6 +92,7 @@ LayoutResult plainLayout(const PageOutline& page) {
   for (std::size_t i = 0; i < fields.size(); ++i)
     if (fields[i].kind != QLatin1Char('R')) chain.push_back(static_cast<int>(i));
   const QString none = QStringLiteral("one ");
+  QStringList positions;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const Field& field = fields[i];
     const int column = static_cast<int>(i) / rows;
@@ -118,8 +119,17 @@ LayoutResult plainLayout(const PageOutline& page) {
                  .arg(mm(left), mm(y), mm(right), mm(y + kBoxHeight))
                  .arg(isText ? 0 : 2)
                  .arg(from, to, isText ? QStringLiteral("0") : QStringLiteral("12.2"));
+    // Texts start inside the field's left edge, amounts in their layout end 1 mm before its
+    // right edge; the corrections make the field's corner the free texts' reference.
+    const double posX = isText ? left + 1 : right - 1 - 2.12 * 12;
+    const double posY = y + 0.5;
+    positions << QStringLiteral("V%1%2 %3 %4 %5 %6 %7 0 1")
+                     .arg(field.kind)
+                     .arg(field.index, 3, 10, QLatin1Char('0'))
+                     .arg(mm(posX), mm(posY), mm(right - posX), mm(y + kBoxHeight - posY))
+                     .arg(isText ? QStringLiteral("0") : QStringLiteral("12.2"));
   }
-  return {(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), {}};
+  return {(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), (positions.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), {}};
 }
 
 }  // namespace gelayouts

@@ -36,7 +36,8 @@ struct PageOutline {
 };
 
 struct LayoutResult {
-  QByteArray source;  // the readable page source
+  QByteArray source;     // the readable page source
+  QByteArray positions;  // the readable position file: where each value goes when printed
   QString error;      // why the fields do not fit; source is empty then
 };
 

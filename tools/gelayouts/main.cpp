@@ -131,15 +131,21 @@ int main(int argc, char* argv[]) {
   registerPages(true, outlines);
   registerPages(false, outlines);
 
+  auto write = [&](const QString& name, const QByteArray& content) {
+    QSaveFile file(out.filePath(name));
+    if (!file.open(QIODevice::WriteOnly)) return fail(QStringLiteral("cannot write %1").arg(file.fileName()));
+    file.write(content);
+    if (!file.commit()) return fail(QStringLiteral("cannot write %1").arg(file.fileName()));
+    return 0;
+  };
   for (const auto& [code, outline] : outlines) {
     const QString name = QStringLiteral("GE15%1.mmf.txt").arg(code);
     if (QFile::exists(data + QStringLiteral("GE/BMP15_jur/") + name)) continue;
     const gelayouts::LayoutResult layout = gelayouts::plainLayout(outline);
     if (!layout.error.isEmpty()) return fail(layout.error);
-    QSaveFile file(out.filePath(name));
-    if (!file.open(QIODevice::WriteOnly)) return fail(QStringLiteral("cannot write %1").arg(file.fileName()));
-    file.write(layout.source);
-    if (!file.commit()) return fail(QStringLiteral("cannot write %1").arg(file.fileName()));
+    if (write(name, layout.source) != 0) return 1;
+    const QString positions = QStringLiteral("GE15%1.pos.txt").arg(code);
+    if (!QFile::exists(data + QStringLiteral("GE/BMP15_jur/") + positions) && write(positions, layout.positions) != 0) return 1;
   }
   return 0;
 }
