@@ -24,6 +24,9 @@ class FederalCatalogue : public core::FederalForms {
   void CalcFederalForm(const QString& formCode) override;
   void WriteFederalForm(const QString& formCode) override;
   void FillPlaceDate(std::int16_t index, std::int16_t page, std::int16_t dateFlag) override;
+  QString FederalScheduleData(const QString& key) override;
+  void RegisterFormLAKeys(const QString& set) override;
+  void OpenDialogSchedule(const QString& dialogName) override;
 };
 
 }  // namespace federal
