@@ -27,6 +27,7 @@ class FederalCatalogue : public core::FederalForms {
   QString FederalScheduleData(const QString& key) override;
   void RegisterFormLAKeys(const QString& set) override;
   void OpenDialogSchedule(const QString& dialogName) override;
+  void FormatFederalGridAmounts(const QString& key, QWidget* window) override;
 };
 
 }  // namespace federal

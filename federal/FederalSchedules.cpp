@@ -3,6 +3,7 @@
 #include "federal/FederalCatalogue.h"
 
 #include "core/CantonServices.h"
+#include "federal/GridFormatting.h"
 #include "federal/ScheduleLayouts.h"
 #include "forms/PageSchedules.h"
 
@@ -37,6 +38,10 @@ void FederalCatalogue::OpenDialogSchedule(const QString& dialogName) {
   }
   bool first = false, second = false, third = false;
   forms::pageSchedules().OpenSchedule(schedule, first, second, third);
+}
+
+void FederalCatalogue::FormatFederalGridAmounts(const QString& key, QWidget* window) {
+  if (core::ScheduleGridAccess* grid = core::scheduleGridOf(window)) formatFederalGrid(key, *grid);
 }
 
 }  // namespace federal
