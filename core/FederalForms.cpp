@@ -28,12 +28,7 @@ void FederalForms::SetFederalGridRegions(const QString&) {}
 
 void FederalForms::FederalFieldAttribute(const QString&, const QString&, std::int16_t) {}
 
-void FederalForms::OpenDialogSchedule(const QString& dialogName) {
-  static const QStringList kScheduleDialogs = {QStringLiteral("DLGZIVA017_0"), QStringLiteral("DLGRVVA010_0"),
-                                               QStringLiteral("DLGD3VA000_0"), QStringLiteral("DLGD2VA000_0")};
-  if (kScheduleDialogs.contains(dialogName)) return;
-  cantonServices().ShowFrmOverwrite();
-}
+void FederalForms::OpenDialogSchedule(const QString&) { cantonServices().ShowFrmOverwrite(); }
 
 void FederalForms::ReadFederalForm(const QString&) {}
 

@@ -32,7 +32,7 @@ class FederalForms {
   // Sets the field attribute of a field of a federal page.
   virtual void FederalFieldAttribute(const QString& pageCode, const QString& kind, std::int16_t index);
   // Opens the schedule behind a federal dialog name (upper case); any other name shows the
-  // field-link confirmation window.
+  // field-link confirmation window. Without federal forms no name has a schedule.
   virtual void OpenDialogSchedule(const QString& dialogName);
   // Completes a freshly loaded federal form: initial switches, signature fields, numbers.
   virtual void ReadFederalForm(const QString& formCode);

@@ -24,6 +24,10 @@ class FederalCatalogue : public core::FederalForms {
   void CalcFederalForm(const QString& formCode) override;
   void WriteFederalForm(const QString& formCode) override;
   void FillPlaceDate(std::int16_t index, std::int16_t page, std::int16_t dateFlag) override;
+  QString FederalScheduleData(const QString& key) override;
+  void RegisterFormLAKeys(const QString& set) override;
+  void OpenDialogSchedule(const QString& dialogName) override;
+  void FormatFederalGridAmounts(const QString& key, core::ScheduleGridAccess* grid) override;
 };
 
 }  // namespace federal

@@ -135,9 +135,13 @@ QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const {
 bool ScheduleGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid()) return false;
   GridCell& c = cell(index.row(), index.column());
-  if (role == Qt::CheckStateRole) c.checked = value.toInt() == Qt::Checked;
-  else if (role == Qt::EditRole) c.text = value.toString();
-  else return false;
+  if (role == Qt::CheckStateRole) {
+    c.checked = value.toInt() == Qt::Checked;
+  } else if (role == Qt::EditRole) {
+    c.text = value.toString();
+  } else {
+    return false;
+  }
   emit dataChanged(index, index);
   return true;
 }
