@@ -9,6 +9,7 @@
 #include "printing/PrintFormPage.h"
 #include "printing/Printers.h"
 #include "tests/printing/PrintRunFixture.h"
+#include "tests/support/DruckerStub.h"
 
 #include <gtest/gtest.h>
 
@@ -263,30 +264,8 @@ TEST_F(PrintFormPageTest, APdfRunCountsOpensPartFilesAndStepsTheProgress) {
 }
 
 // A printer object that records what the calibration step asks of it.
-class RecordingDrucker final : public core::Drucker {
+class RecordingDrucker final : public testing_support::DruckerStub {
  public:
-  std::int16_t Orientation() const override { return 1; }
-  void setOrientation(std::int16_t) override {}
-  bool Colored() const override { return false; }
-  void setColored(bool) override {}
-  std::int16_t ScaleMode() const override { return 6; }
-  void setScaleMode(std::int16_t) override {}
-  std::intptr_t hDC() const override { return 1; }
-  void sethDC(std::intptr_t) override {}
-  QString FontName() const override { return QStringLiteral("Arial"); }
-  void setFontName(const QString&) override {}
-  std::int16_t FontSize() const override { return 10; }
-  void setFontSize(std::int16_t) override {}
-  bool FontBold() const override { return false; }
-  void setFontBold(bool) override {}
-  bool FontItalic() const override { return false; }
-  void setFontItalic(bool) override {}
-  float PrintableWidth() override { return 200; }
-  float PrintableHeight() override { return 287; }
-  float LeftMargin() override { return 5; }
-  float TopMargin() override { return 5; }
-  std::int32_t Width() override { return 210; }
-  std::int32_t Height() override { return 297; }
   void Initialize() override { calls << QStringLiteral("Initialize"); }
   void ReadIniInfos(QString& page, float&, float&, bool&) override {
     calls << QStringLiteral("ReadIniInfos ") + page;
@@ -299,8 +278,6 @@ class RecordingDrucker final : public core::Drucker {
     calls << QStringLiteral("Headline");
     WhereToPrint = 99;  // the head line does not change where the page goes
   }
-  void Footline() override {}
-  void EndDoc() override {}
   QStringList calls;
 };
 

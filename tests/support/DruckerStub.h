@@ -7,8 +7,8 @@
 namespace testing_support {
 
 // A printer object with no printer behind it, for code that only reads or writes its stored
-// members.
-class DruckerStub final : public core::Drucker {
+// members; tests that record calls override what they watch.
+class DruckerStub : public core::Drucker {
  public:
   std::int16_t Orientation() const override { return 1; }
   void setOrientation(std::int16_t) override {}
