@@ -1,6 +1,8 @@
 // The demo company's stored schedules after the Geneva start-up: the result sources of TR do
 // not fit their table and show as a note with the totals, the provisions of SJ and the
 // securities of WJ fill their tables, and saving a page leaves the stored contents alone.
+#include "tests/canton/DemoReturnFixture.h"
+
 #include "canton/ge/GeCantonLayer.h"
 #include "clients/KundeInit.h"
 #include "core/DbState.h"
@@ -27,26 +29,8 @@
 
 namespace {
 
-class GeDemoSchedules : public shell_tests::StartupFixture {
+class GeDemoSchedules : public canton_tests::DemoReturnFixture {
  protected:
-  void SetUp() override {
-    StartupFixture::SetUp();
-    ASSERT_EQ(demodata::writeDemoReturnPages(dataFolder()), std::nullopt);
-    core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
-    schedules::installSchedules();
-    ASSERT_EQ(start(), std::nullopt);
-    shell_tests::runEvents();
-    ASSERT_TRUE(clients::KundeInit(1, true));
-  }
-  void TearDown() override {
-    if (window_) window_->Unload();
-    window_.reset();
-    core::setScheduleHooks(nullptr);
-    forms::setPageSchedules(nullptr);
-    schedules::resetScheduleState();
-    core::setCantonLayer(nullptr);
-    StartupFixture::TearDown();
-  }
   static void openForm(const char* pageKey) {
     core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(pageKey));
     core::gProjekt().FB = true;
@@ -56,7 +40,6 @@ class GeDemoSchedules : public shell_tests::StartupFixture {
     const auto rows = core::gProjDB()->select(QStringLiteral("SELECT Wert FROM AUFSTELLUNG WHERE KUNDE_NR = 1 AND Key = ?"), {key});
     return rows.ok() && !rows->rows.empty() ? core::fnEnDeCr(rows->rows.front().at(0)) : QString();
   }
-  std::unique_ptr<forms::Formular> window_;
 };
 
 TEST_F(GeDemoSchedules, TheResultSourcesShowTheirNoteAndTotals) {

@@ -1,5 +1,7 @@
 // The demo company's Geneva annexes computed as a user sees them: opening the page, leaving
 // a field, and the participation sheets' states after the securities list was saved.
+#include "tests/canton/DemoReturnFixture.h"
+
 #include "canton/ge/GeCantonLayer.h"
 #include "clients/KundeInit.h"
 #include "core/ConfigLists.h"
@@ -26,26 +28,8 @@
 
 namespace {
 
-class GeSheetDemo : public shell_tests::StartupFixture {
+class GeSheetDemo : public canton_tests::DemoReturnFixture {
  protected:
-  void SetUp() override {
-    StartupFixture::SetUp();
-    ASSERT_EQ(demodata::writeDemoReturnPages(dataFolder()), std::nullopt);
-    core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
-    schedules::installSchedules();
-    ASSERT_EQ(start(), std::nullopt);
-    shell_tests::runEvents();
-    ASSERT_TRUE(clients::KundeInit(1, true));
-  }
-  void TearDown() override {
-    if (window_) window_->Unload();
-    window_.reset();
-    core::setScheduleHooks(nullptr);
-    forms::setPageSchedules(nullptr);
-    schedules::resetScheduleState();
-    core::setCantonLayer(nullptr);
-    StartupFixture::TearDown();
-  }
   // Opens the page in a window offscreen, as choosing it from the forms menu does.
   void openPage(const char* pageKey) {
     if (window_) window_->Unload();
@@ -80,7 +64,6 @@ class GeSheetDemo : public shell_tests::StartupFixture {
   }
   static core::ValueArrays& page() { return core::valueStore().pages; }
 
-  std::unique_ptr<forms::Formular> window_;
 };
 
 TEST_F(GeSheetDemo, SecuritiesRealEstateAndParticipationsComputeOnLeavingAField) {
