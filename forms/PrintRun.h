@@ -33,6 +33,8 @@ struct PrintRun {
   std::int16_t gColorMode = 2;
   bool gPrintInColor = false;      // the colour wish of the run
   std::int32_t gPagesPrinted = 0;
+  // The number of the last PDF part file of the run; the run starts it at 0.
+  std::int32_t gPdfPartNumber = 0;
   // The number of the current sheet of the job; a barcode continuation sheet adds one.
   std::int16_t gSheetNo = 0;
   // The job's barcode sheet total, which picks the continuation form of later barcode sheets.
