@@ -33,6 +33,8 @@ struct PrintRun {
   std::int16_t gColorMode = 2;
   bool gPrintInColor = false;      // the colour wish of the run
   std::int32_t gPagesPrinted = 0;
+  // The number of the last PDF part file of the run; the run starts it at 0.
+  std::int32_t gPdfPartNumber = 0;
   // The number of the current sheet of the job; a barcode continuation sheet adds one.
   std::int16_t gSheetNo = 0;
   // Pages of the numbered single-sided A4 run of the form-drawing dialog; the foot line

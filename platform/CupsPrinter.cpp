@@ -139,6 +139,16 @@ bool CupsPrinter::hasPaper(std::int16_t paper) const {
   return std::find(papers_.begin(), papers_.end(), paper) != papers_.end();
 }
 
+std::optional<QString> CupsPrinter::printPdfFile(const QString& path, int firstPage, int lastPage, int copies) {
+  cups_option_t* options = nullptr;
+  int count = cupsAddOption("page-ranges", QStringLiteral("%1-%2").arg(firstPage).arg(lastPage).toUtf8().constData(), 0, &options);
+  count = cupsAddOption("copies", QByteArray::number(copies).constData(), count, &options);
+  const int id = cupsPrintFile(DeviceName().toUtf8().constData(), QFile::encodeName(path).constData(), "Fiskaro", count, options);
+  cupsFreeOptions(count, options);
+  if (id > 0) return std::nullopt;
+  return QString::fromUtf8(cupsLastErrorString());
+}
+
 bool CupsPrinter::hasDuplex(std::int16_t duplex) const {
   return duplex == 1 || std::find(duplexModes_.begin(), duplexModes_.end(), duplex) != duplexModes_.end();
 }

@@ -41,6 +41,7 @@ class CupsPrinter final : public QPrinterDevice {
   std::vector<platform::PaperBin> bins() const override;
   bool hasPaper(std::int16_t paper) const override;
   bool hasDuplex(std::int16_t duplex) const override;
+  std::optional<QString> printPdfFile(const QString& path, int firstPage, int lastPage, int copies) override;
 
  protected:
   PageGeometry geometry(std::int16_t paper, std::int16_t orientation) const override;

@@ -27,6 +27,10 @@ Printer::Printer(QString deviceName) { settings_.deviceName = std::move(deviceNa
 
 Printer::~Printer() = default;
 
+std::optional<QString> Printer::printPdfFile(const QString&, int, int, int) {
+  return QStringLiteral("the printer %1 has no queue that takes a file.").arg(DeviceName());
+}
+
 void Printer::setPaperSize(std::int16_t paper) {
   if (!hasPaper(paper)) throw PrinterError(380, QStringLiteral("Invalid property value"));
   settings_.paperSize = paper;

@@ -127,6 +127,9 @@ class Printer {
   std::int32_t capability(DeviceCap cap) const;
   // A handle of the device; 0 when the printer has none.
   virtual std::intptr_t hDC() const { return 1; }
+  // Prints pages first to last of a finished PDF file, copies times; nothing when the job was
+  // handed over, else why not. A printer without a queue cannot take a file.
+  virtual std::optional<QString> printPdfFile(const QString& path, int firstPage, int lastPage, int copies);
 
   // What the printer offers.
   virtual std::vector<platform::PaperBin> bins() const { return {}; }

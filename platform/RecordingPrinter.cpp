@@ -115,6 +115,12 @@ class RecordingPrinter::Device final : public QPaintDevice {
 RecordingPrinter::RecordingPrinter(QString name) : Printer(std::move(name)) {}
 RecordingPrinter::~RecordingPrinter() { KillDoc(); }
 
+std::optional<QString> RecordingPrinter::printPdfFile(const QString& path, int firstPage, int lastPage, int copies) {
+  if (failFileJob) return QStringLiteral("the recorder refused the job.");
+  fileJobs.push_back({path, firstPage, lastPage, copies});
+  return std::nullopt;
+}
+
 bool RecordingPrinter::hasPaper(std::int16_t paper) const { return std::find(papers.begin(), papers.end(), paper) != papers.end(); }
 
 std::vector<RecordedDraw> RecordingPrinter::texts() const {

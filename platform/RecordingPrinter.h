@@ -29,6 +29,14 @@ struct RecordedPage {
   std::vector<RecordedDraw> draws;
 };
 
+// A finished file handed to the printer.
+struct RecordedFileJob {
+  QString path;
+  int firstPage = 0;
+  int lastPage = 0;
+  int copies = 0;
+};
+
 struct RecordedDocument {
   JobSettings job;
   std::vector<RecordedPage> pages;
@@ -52,11 +60,14 @@ class RecordingPrinter final : public Printer {
   std::intptr_t handle = 1;
   bool failBegin = false;
   bool failEnd = false;
+  std::vector<RecordedFileJob> fileJobs;
+  bool failFileJob = false;
 
   std::vector<platform::PaperBin> bins() const override { return paperBins; }
   bool hasPaper(std::int16_t paper) const override;
   bool hasDuplex(std::int16_t duplex) const override { return duplex == 1 || canDuplex; }
   std::intptr_t hDC() const override { return handle; }
+  std::optional<QString> printPdfFile(const QString& path, int firstPage, int lastPage, int copies) override;
   // Every text drawn in every document, in order.
   std::vector<RecordedDraw> texts() const;
 

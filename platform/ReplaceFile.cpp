@@ -17,7 +17,11 @@ std::optional<QString> replaceFile(const QString& source, const QString& target)
   if (!QFile::copy(source, staged)) return QStringLiteral("cannot write ") + staged;
   std::error_code error;
   std::filesystem::rename(staged.toStdString(), info.absoluteFilePath().toStdString(), error);
-  if (error) return QStringLiteral("cannot replace ") + info.absoluteFilePath();
+  if (error) {
+    QFile::remove(staged);
+    return QStringLiteral("cannot replace ") + info.absoluteFilePath() + QStringLiteral(" (") + QString::fromStdString(error.message()) +
+           QLatin1Char(')');
+  }
   return std::nullopt;
 }
 

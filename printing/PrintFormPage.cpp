@@ -16,6 +16,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "printing/Drucker.h"
+#include "printing/PdfOutput.h"
 #include "printing/Printers.h"
 #include "printing/PrintList.h"
 #include "shell/CommandTargets.h"
@@ -148,7 +149,6 @@ PrintStandIns& printStandIns() {
   static PrintStandIns standIns = [] {
     PrintStandIns s;
     s.DRInit = calibrationStandIn;
-    s.PdfPrinterInit = [] { ++printStandIns().pdfPartFiles; };
     return s;
   }();
   return standIns;
@@ -157,8 +157,6 @@ PrintStandIns& printStandIns() {
 void resetPrintStandIns() {
   PrintStandIns& s = printStandIns();
   s.DRInit = calibrationStandIn;
-  s.PdfPrinterInit = [] { ++printStandIns().pdfPartFiles; };
-  s.pdfPartFiles = 0;
 }
 
 void AdjustDataOnlyOrientation(bool a3) {
@@ -201,7 +199,7 @@ bool PrintFormPage(QString key, bool withForm, std::int16_t showDRInit, bool& no
       key = QStringLiteral("WOA WO") + key.mid(6, 1);
     }
     // 3: the next PDF part file, before the previous document ends.
-    if (run.gPdfRun) step([] { printStandIns().PdfPrinterInit(); });
+    if (run.gPdfRun) step([] { PdfPrinterInit(); });
     // 4: the page's turn by 180 degrees, from the previous page's orientation.
     ++run.gPagesPrinted;
     run.gPageTurned180 = false;

@@ -26,12 +26,9 @@ PrintPageWindow& printPageWindow();
 // Installs the page window the page print uses (none: the shell's); returns the previous one.
 std::unique_ptr<PrintPageWindow> setPrintPageWindow(std::unique_ptr<PrintPageWindow> window);
 
-// What later parts of the printing will do, until they are built: the calibration dialog
-// and the PDF part file of a page.
+// What a later part of the printing will do, until it is built: the calibration dialog.
 struct PrintStandIns {
   std::function<void()> DRInit;
-  std::function<void()> PdfPrinterInit;  // counts its calls in pdfPartFiles
-  int pdfPartFiles = 0;
 };
 PrintStandIns& printStandIns();
 void resetPrintStandIns();

@@ -19,7 +19,6 @@ struct CommandState {
   std::int16_t gTemplateKind = -1;
   std::uint8_t mbyteAktuellerTyp = 0;  // mode of the batch browser
   std::uint8_t mbyteFormtyp = 0;       // mode of the import and export dialog
-  bool gPdfPrintMode = false;          // the full-drawing print dialog writes PDF
 };
 CommandState& commandState();
 

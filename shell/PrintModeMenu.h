@@ -5,9 +5,12 @@ class QWidget;
 
 namespace shell {
 
-// The print-mode menu "Druckmodus": "Originalformulare", "PC-Steuerformulare", "EPSON
-// EPL-N2750" (hidden), "PDF", "Aktuelle Seite" (hidden) and "Barcode Inhalt in Textfile";
-// a command goes to the printing part. Made once per owner.
+// The print-mode menu "Druckmodus": original forms, PC tax forms, the A3 duplex laser printer,
+// PDF, the page on screen and the barcode content, with their separators; a click goes to the
+// printing part. Made once per owner; fitted to the open page each time it pops up.
 QMenu& printModeMenu(QWidget* owner);
+
+// Shows, enables and names the entries for the open page, the internal mode and the PDF printer.
+void LoadPrintModeMenu(QMenu& menu);
 
 }  // namespace shell

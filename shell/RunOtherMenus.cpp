@@ -8,6 +8,9 @@
 #include "core/Error.h"
 #include "core/Felder.h"
 #include "core/FeldValues.h"
+#include "core/Texts.h"
+#include "core/MsgBoxStyle.h"
+#include "core/Ini.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
@@ -19,8 +22,10 @@
 #include "core/WriteDBField.h"
 #include "core/DBRebuild.h"
 #include "forms/PageWindowState.h"
+#include "forms/PrintRun.h"
 #include "platform/DbError.h"
 #include "platform/Dialogs.h"
+#include "platform/Launcher.h"
 #include "platform/Paths.h"
 #include "platform/TempDir.h"
 #include "shell/Anmeldung.h"
@@ -352,11 +357,32 @@ void dbAkt() {
   run.gForceRefUpdate = false;
 }
 
+// Clears the PDF run on every way out of the print dialog.
+struct PdfRunGuard {
+  PdfRunGuard() { forms::printRun().gPdfRun = true; }
+  ~PdfRunGuard() { forms::printRun().gPdfRun = false; }
+  PdfRunGuard(const PdfRunGuard&) = delete;
+  PdfRunGuard& operator=(const PdfRunGuard&) = delete;
+};
+
+// Without the PDF printer the administration tool is asked to set it up.
+void requestPdfPrinterSetUp() {
+  const QString ini = ConsolaIniPath();
+  core::IniWrite(QStringLiteral("STARTADMINAPP"), QStringLiteral("Steuer"), QStringLiteral("1"), ini);
+  core::IniWrite(QStringLiteral("SETAYUMNI4RIGHTS"), QStringLiteral("Steuer"), QStringLiteral("1"), ini);
+  constexpr int kYesNoInformation = 4 + 64;
+  if (platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("AdminPDF")), kYesNoInformation, QString()) != core::kBtnJa)
+    return;
+  platform::launcher().startProgram(core::gProjekt().Pfad + QStringLiteral("PGMS/CONSOLA.exe"), {}, QString());
+}
+
 void druckPdf() {
-  CommandState& state = commandState();
-  state.gPdfPrintMode = true;
+  if (!IsPdfPrinterInstalled()) {
+    step(requestPdfPrinterSetUp);
+    return;
+  }
+  PdfRunGuard guard;
   step([] { printTargets().ShowPrintDialog(QStringLiteral("DruckMitForm")); });
-  state.gPdfPrintMode = false;
 }
 
 void exitCommand() {

@@ -1,5 +1,7 @@
 #include "shell/StartupServices.h"
 
+#include "core/Projekt.h"
+
 #include "shell/AddFieldBenutzer.h"
 #include "shell/Anmeldung.h"
 #include "shell/Benutzerrechte.h"
@@ -72,6 +74,11 @@ bool startupIsNoFristenUser() { return callOr("IsNoFristenUser", startupServices
 void EnumeratePrinters() { call("EnumeratePrinters", startupServices().EnumeratePrinters); }
 
 void StartAdminTool(bool unload) { call("StartAdminTool", startupServices().StartAdminTool, unload); }
+
+QString ConsolaIniPath() {
+  if (startupServices().ConsolaIniPath) return startupServices().ConsolaIniPath();
+  return core::gProjekt().Pfad + QStringLiteral("PGMS/consola.ini");
+}
 
 void startupCreateMenuOnline() { callOr("CreateMenuOnline", startupServices().CreateMenuOnline, &CreateMenuOnline); }
 

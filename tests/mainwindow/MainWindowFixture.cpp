@@ -93,7 +93,7 @@ QString open() { return core::gProjekt().FB ? QStringLiteral(" page") : QString(
 }  // namespace
 
 void RecordingPrint::ShowPrintDialog(const QString& dialog) {
-  record(QStringLiteral("ShowPrintDialog(%1%2)").arg(dialog, shell::commandState().gPdfPrintMode ? QStringLiteral(",pdf") : QString()));
+  record(QStringLiteral("ShowPrintDialog(%1%2)").arg(dialog, forms::printRun().gPdfRun ? QStringLiteral(",pdf") : QString()));
 }
 void RecordingPrint::frmDrucken() { record(QStringLiteral("frmDrucken")); }
 QString RecordingPrint::StandardPrinterName() { return QStringLiteral("Standard"); }

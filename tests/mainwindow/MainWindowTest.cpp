@@ -9,10 +9,12 @@
 #include "core/Texts.h"
 #include "forms/PageWindowState.h"
 #include "platform/Database.h"
+#include "platform/Printer.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/MenuModel.h"
 #include "shell/PageHistory.h"
 #include "shell/PageLifecycle.h"
+#include "shell/PrintModeMenu.h"
 #include "shell/ReturnServices.h"
 #include "shell/ShellState.h"
 #include "shell/StartWork.h"
@@ -131,19 +133,60 @@ TEST_F(MainWindowTest, WithAPageTheToolbarFollowsThePage) {
   EXPECT_TRUE(calls().isEmpty()) << "no click while a page loads";
 }
 
-TEST_F(MainWindowTest, ThePrintButtonPopsUpThePrintModes) {
+TEST_F(MainWindowTest, ThePrintButtonPopsUpThePrintModesFittedToTheOpenPage) {
   shell::Menu_Mdi& main = loadMainWindow();
   main.Tool_Click(1);
   auto* menu = main.findChild<QMenu*>(QStringLiteral("Druckmodus"));
   ASSERT_NE(menu, nullptr);
-  QStringList visible;
-  for (QAction* action : menu->actions())
-    if (action->isVisible()) visible << action->text();
-  EXPECT_EQ(visible, (QStringList{"Originalformulare", "PC-Steuerformulare", "PDF", "Barcode Inhalt in Textfile"}));
-  EXPECT_EQ(menu->actions().size(), 6);
-  menu->actions().at(3)->trigger();
-  EXPECT_EQ(calls(), QStringList{"printMode(PDF)"});
   menu->hide();
+  const auto shown = [menu] {
+    QStringList names;
+    for (QAction* action : menu->actions())
+      if (action->isVisible()) names << action->objectName() + (action->isEnabled() ? QString() : QStringLiteral("(off)"));
+    return names;
+  };
+  struct Case {
+    bool page;
+    const char* form;
+    bool internal;
+    bool pdfPrinter;
+    QStringList expected;
+  };
+  const QStringList head{"mnuOriginalformulare", "mnuTrenn1", "mnuPCSteuerformulare", "mnuTrenn2", "mnuEPSONEPLN2750"};
+  const Case cases[] = {
+      {false, "GH", false, true, head + QStringList{"mnuTrenn3", "mnuPDF"}},
+      {true, "GH", false, true, head + QStringList{"mnuTrenn3", "mnuPDF", "mnuTrenn99", "mnuAktuelleSeite"}},
+      {true, "BC", false, true, head + QStringList{"mnuTrenn3", "mnuPDF", "mnuTrenn99", "mnuAktuelleSeite(off)"}},
+      {true, "GH", true, true,
+       head + QStringList{"mnuTrenn3", "mnuPDF", "mnuTrenn99", "mnuAktuelleSeite", "mnuTrenn4", "mnuBarcode"}},
+      {false, "GH", true, true, head + QStringList{"mnuTrenn3", "mnuPDF"}},
+      {true, "GH", false, false, head + QStringList{"mnuTrenn99", "mnuAktuelleSeite"}},
+  };
+  class QueuesOnly final : public platform::PrinterCollection {
+   public:
+    std::vector<QString> names() const override { return {QStringLiteral("STD")}; }
+    QString defaultName() const override { return QStringLiteral("STD"); }
+    std::unique_ptr<platform::Printer> open(const QString&) const override { return nullptr; }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected.join(' ').toStdString());
+    core::gProjekt().FB = c.page;
+    core::gTaxForm().Name = QString::fromUtf8(c.form);
+    core::runState().gInternalMode = c.internal;
+    std::unique_ptr<platform::PrinterCollection> previous;
+    if (!c.pdfPrinter) previous = platform::setPrinters(std::make_unique<QueuesOnly>());
+    shell::LoadPrintModeMenu(*menu);
+    if (!c.pdfPrinter) platform::setPrinters(std::move(previous));
+    EXPECT_EQ(shown(), c.expected);
+  }
+  core::gProjekt().FB = false;
+  core::runState().gInternalMode = false;
+  EXPECT_EQ(menu->title(), core::GetSprachText(QStringLiteral("mnuType")));
+  QAction* pdf = menu->findChild<QAction*>(QStringLiteral("mnuPDF"));
+  ASSERT_NE(pdf, nullptr);
+  EXPECT_EQ(pdf->text(), core::GetSprachText(QStringLiteral("mnuDruckPDF")) + QStringLiteral("..."));
+  pdf->trigger();
+  EXPECT_EQ(calls(), QStringList{"printMode(PDF)"});
 }
 
 TEST(ZoomListTest, EntriesAndTheZoomTheyGive) {

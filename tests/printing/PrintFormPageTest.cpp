@@ -246,7 +246,7 @@ TEST_F(PrintFormPageTest, FailuresEndOrSkipThePage) {
 }
 
 TEST_F(PrintFormPageTest, APdfRunCountsOpensPartFilesAndStepsTheProgress) {
-  const int& partFiles = printing::printStandIns().pdfPartFiles;
+  const std::int32_t& partFiles = run().gPdfPartNumber;
   run().gPdfRun = true;
   ASSERT_TRUE(printPage(QStringLiteral("GHS GHA")));
   noProgress = true;

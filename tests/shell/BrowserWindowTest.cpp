@@ -302,7 +302,7 @@ TEST_F(BrowserWindowTest, PrintOpensTheReturnAndItsMenuHandsTheCommandOnAndClose
   ASSERT_NE(menu, nullptr);
   EXPECT_TRUE(menu->isVisible());
   EXPECT_GE(menu->pos().y(), browser.button(frmBlaettern::btnDrucken).mapToGlobal(QPoint(0, 0)).y());
-  menu->actions().at(3)->trigger();
+  menu->findChild<QAction*>(QStringLiteral("mnuPDF"))->trigger();
   EXPECT_EQ(calls, QStringList{"print PDF"});
   EXPECT_FALSE(browser.isVisible());
   // A print run keeps the return open for the print service.

@@ -113,6 +113,9 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
                                             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
   if (!QFile::copy(made, staging.filePath(QString::fromLatin1(kClientDbName))))
     return QStringLiteral("cannot write into %1").arg(staging.path());
+  // The PDF folder, where PDF copies of the returns are filed.
+  if (!QDir(staging.path()).mkpath(QStringLiteral("FiskaroPDF")))
+    return QStringLiteral("cannot make FiskaroPDF in %1").arg(staging.path());
   const QString files = QStringLiteral(":/demodata/files/");
   for (QDirIterator it(files, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
     const QString source = it.next();
