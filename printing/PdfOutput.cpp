@@ -15,6 +15,7 @@
 #include "platform/PdfPrinter.h"
 #include "platform/Printer.h"
 #include "platform/ReplaceFile.h"
+#include "printing/PdfFiles.h"
 #include "printing/Printers.h"
 #include "shell/WebLinks.h"
 
@@ -23,11 +24,6 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <QUrl>
-
-#define POINTERHOLDER_TRANSITION 4
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 
 #include <filesystem>
 #include <functional>
@@ -161,44 +157,17 @@ bool PdfPrinterInit(const QString& fileName) {
   return true;
 }
 
-std::int32_t PdfPageCount(const QString& path, QString* reason) {
-  try {
-    QPDF pdf;
-    pdf.setSuppressWarnings(true);
-    pdf.setAttemptRecovery(false);
-    pdf.processFile(QFile::encodeName(path).constData());
-    return static_cast<std::int32_t>(QPDFPageDocumentHelper(pdf).getAllPages().size());
-  } catch (const std::exception& error) {
-    if (reason) *reason = QString::fromLocal8Bit(error.what());
-    return -1;
-  }
-}
+std::int32_t PdfPageCount(const QString& path, QString* reason) { return pdfFilePageCount(path, reason); }
 
 bool MergePdfParts() {
   core::enterProc(QStringLiteral("MergePdfParts"));
   const QString joined = PdfJoinedFile();
   // A joined file of an earlier run must not be delivered for this one.
   QFile::remove(joined);
-  std::vector<std::unique_ptr<QPDF>> parts;
   QStringList taken;
-  QPDF out;
-  out.emptyPDF();
-  QPDFPageDocumentHelper pages(out);
   for (std::int32_t n = 0; n <= forms::printRun().gPdfPartNumber; ++n) {
     const QString part = PdfPartFile(n);
-    if (!QFileInfo::exists(part)) continue;
-    try {
-      auto pdf = std::make_unique<QPDF>();
-      pdf->setSuppressWarnings(true);
-      pdf->setAttemptRecovery(false);
-      pdf->processFile(QFile::encodeName(part).constData());
-      for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(*pdf).getAllPages()) pages.addPage(page, false);
-      parts.push_back(std::move(pdf));
-      taken << part;
-    } catch (const std::exception& error) {
-      critical(native(part) + QStringLiteral(": ") + QString::fromLocal8Bit(error.what()));
-      return false;
-    }
+    if (QFileInfo::exists(part)) taken << part;
   }
   if (taken.isEmpty()) return false;
   const QFileInfo target(joined);
@@ -208,11 +177,8 @@ bool MergePdfParts() {
     return false;
   }
   temporary.close();
-  try {
-    QPDFWriter writer(out, QFile::encodeName(temporary.fileName()).constData());
-    writer.write();
-  } catch (const std::exception& error) {
-    critical(native(joined) + QStringLiteral(": ") + QString::fromLocal8Bit(error.what()));
+  if (const auto failure = joinPdfFiles(taken, temporary.fileName())) {
+    critical(native(failure->file.isEmpty() ? joined : failure->file) + QStringLiteral(": ") + failure->reason);
     return false;
   }
   std::error_code error;
@@ -222,7 +188,6 @@ bool MergePdfParts() {
     return false;
   }
   temporary.setAutoRemove(false);
-  parts.clear();
   for (const QString& part : taken) QFile::remove(part);
   return true;
 }
