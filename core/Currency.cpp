@@ -44,6 +44,13 @@ std::optional<Currency> Currency::fromDecimal(bool negative, std::string_view di
   const UWide limit = negative ? UWide(kMax) + 1 : UWide(kMax);
   // Position of the ten-thousandths digit: the digits before it form the raw count.
   const std::int64_t kept = static_cast<std::int64_t>(digits.size()) + exponent + 4;
+  // Up to 18 kept digits and nothing to round: the raw count fits 64 bits as it is.
+  if (kept <= 18 && kept >= static_cast<std::int64_t>(digits.size())) {
+    std::int64_t small = 0;
+    for (char c : digits) small = small * 10 + (c - '0');
+    for (auto i = static_cast<std::int64_t>(digits.size()); i < kept; ++i) small *= 10;
+    return fromRaw(negative ? -small : small);
+  }
   UWide raw = 0;
   int roundDigit = 0;
   bool sticky = false;

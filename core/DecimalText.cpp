@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -13,9 +14,8 @@ QString decimalText(double value) {
   // The general format with 15 digits is that of "%.15g", without the C locale's help.
   char buffer[40];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-  QString text = QString::fromLatin1(buffer, result.ptr - buffer);
-  text.replace(QLatin1Char('e'), QLatin1Char('E'));
-  return text;
+  std::replace(buffer, result.ptr, 'e', 'E');
+  return QString::fromLatin1(buffer, result.ptr - buffer);
 }
 
 }  // namespace core

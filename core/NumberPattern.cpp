@@ -2,7 +2,10 @@
 
 #include "core/Error.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 
 namespace core {
@@ -42,39 +45,41 @@ QString formatPattern(Currency amount, QStringView pattern) {
 
   // Whole digits fill the placeholders from the right; "#" without a digit shows nothing,
   // "0" a zero, blanks stand as they are and digits left over go in front. A "," anywhere
-  // groups the thousands with "'".
-  const QString digits = whole == 0 ? QString() : QString::number(whole);
-  QString wholeText;
-  qsizetype next = digits.size();
+  // groups the thousands with "'". The text is built from the right.
+  char digits[24];
+  const char* const digitsBegin = digits;
+  const char* next = whole == 0 ? digitsBegin : std::to_chars(digits, digits + sizeof digits, whole).ptr;
+  QVarLengthArray<char16_t, 64> reversed;
   for (qsizetype i = wholePart.size() - 1; i >= 0; --i) {
     const QChar c = wholePart[i];
     if (c == QLatin1Char(',')) continue;
     if (c == QLatin1Char(' ')) {
-      wholeText.prepend(c);
-    } else if (next > 0) {
-      wholeText.prepend(digits[--next]);
+      if (!grouped) reversed.append(u' ');
+    } else if (next != digitsBegin) {
+      reversed.append(static_cast<char16_t>(*--next));
     } else if (c == QLatin1Char('0')) {
-      wholeText.prepend(QLatin1Char('0'));
+      reversed.append(u'0');
     }
   }
-  wholeText.prepend(digits.left(next));
-  if (grouped) {
-    QString plain = wholeText;
-    plain.remove(QLatin1Char(' '));
-    wholeText.clear();
-    for (qsizetype i = 0; i < plain.size(); ++i) {
-      if (i > 0 && (plain.size() - i) % 3 == 0) wholeText += QLatin1Char('\'');
-      wholeText += plain[i];
-    }
-  }
+  while (next != digitsBegin) reversed.append(static_cast<char16_t>(*--next));
 
   QString out;
+  const qsizetype groups = grouped && !reversed.isEmpty() ? (reversed.size() - 1) / 3 : 0;
+  out.reserve(1 + reversed.size() + groups + (point >= 0 ? 1 + decimals : 0));
   if (negative && magnitude != 0) out += QLatin1Char('-');
-  out += wholeText;
+  for (qsizetype i = reversed.size() - 1; i >= 0; --i) {
+    out += QChar(reversed[i]);
+    if (grouped && i > 0 && i % 3 == 0) out += QLatin1Char('\'');
+  }
   if (point >= 0) {
     out += QLatin1Char('.');
-    if (kept > 0) out += QString::number(fraction).rightJustified(kept, QLatin1Char('0'));
-    out += QString(decimals - kept, QLatin1Char('0'));
+    if (kept > 0) {
+      char fractionDigits[8];
+      const char* fractionEnd = std::to_chars(fractionDigits, fractionDigits + sizeof fractionDigits, fraction).ptr;
+      for (auto i = fractionEnd - fractionDigits; i < kept; ++i) out += QLatin1Char('0');
+      out += QLatin1String(fractionDigits, fractionEnd - fractionDigits);
+    }
+    for (int i = kept; i < decimals; ++i) out += QLatin1Char('0');
   }
   return out;
 }

@@ -8,6 +8,8 @@
 #include "core/ValueText.h"
 #include "platform/Dialogs.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 
@@ -117,12 +119,22 @@ QString Fn_Fmt(const QString& number, std::int16_t& n, std::int16_t m) {
     n = 1;
     reportInInternalMode(QStringLiteral("Ungültige Eingabe ") + runState().gCurrentProc);
   }
-  const QString pattern = m <= 0 ? QString(std::max<int>(n, 0), QLatin1Char('#'))
-                                 : QString(std::max(n - 1, 0), QLatin1Char('#')) + QStringLiteral("0.") + QString(m, QLatin1Char('0'));
+  QVarLengthArray<char16_t, 64> pattern;
+  const auto repeat = [&pattern](int count, char16_t c) {
+    for (int i = 0; i < count; ++i) pattern.append(c);
+  };
+  if (m <= 0) {
+    repeat(n, u'#');
+  } else {
+    repeat(n - 1, u'#');
+    pattern.append(u'0');
+    pattern.append(u'.');
+    repeat(m, u'0');
+  }
   try {
     const Currency amount = amountOf(number);
     if (amount == Currency()) return {};
-    return formatPattern(amount, pattern).trimmed();
+    return formatPattern(amount, QStringView(pattern.constData(), pattern.size())).trimmed();
   } catch (const Error& e) {
     reportInInternalMode(e.description() + QLatin1Char(' ') + QString::number(e.number()) + QLatin1Char(' ') +
                          runState().gCurrentProc);

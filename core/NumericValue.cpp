@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace core {
 namespace {
@@ -36,7 +37,9 @@ int digitValue(QChar c, int base) {
   return d < base ? d : -1;
 }
 
-bool isDigit(QStringView text, qsizetype i) { return i < text.size() && digitValue(text[i], 10) >= 0; }
+bool isDigit(QStringView text, qsizetype i) {
+  return i < text.size() && text[i].unicode() >= u'0' && text[i].unicode() <= u'9';
+}
 
 bool isOneOf(QStringView text, qsizetype i, char16_t a, char16_t b) {
   return i < text.size() && (text[i] == QChar(a) || text[i] == QChar(b));
@@ -56,6 +59,20 @@ ScannedNumber scanWhole(QStringView text, int base) {
   return n;
 }
 
+// Appends the run of decimal digits from i on and answers where it ends.
+qsizetype appendDigits(QStringView text, qsizetype i, std::string& digits) {
+  const qsizetype begin = i;
+  while (isDigit(text, i)) ++i;
+  const qsizetype count = i - begin;
+  if (count > 0) {
+    const std::size_t at = digits.size();
+    digits.resize(at + static_cast<std::size_t>(count));
+    for (qsizetype k = 0; k < count; ++k)
+      digits[at + static_cast<std::size_t>(k)] = static_cast<char>(text[begin + k].unicode());
+  }
+  return i;
+}
+
 ScannedNumber scan(QStringView text) {
   if (text.size() >= 2 && text[0] == QLatin1Char('&')) {
     if (isOneOf(text, 1, u'H', u'h')) return scanWhole(text, 16);
@@ -65,12 +82,11 @@ ScannedNumber scan(QStringView text) {
   ScannedNumber n;
   qsizetype i = 0;
   if (isOneOf(text, i, u'+', u'-')) n.negative = text[i++] == QLatin1Char('-');
-  for (; isDigit(text, i); ++i) n.digits += static_cast<char>(text[i].unicode());
+  i = appendDigits(text, i, n.digits);
   if (i < text.size() && text[i] == QLatin1Char('.')) {
-    for (++i; isDigit(text, i); ++i) {
-      n.digits += static_cast<char>(text[i].unicode());
-      --n.exponent;
-    }
+    const qsizetype end = appendDigits(text, i + 1, n.digits);
+    n.exponent -= end - (i + 1);
+    i = end;
   }
   if (n.digits.empty()) return {};
   if (isOneOf(text, i, u'E', u'e') || isOneOf(text, i, u'D', u'd')) {
@@ -80,7 +96,7 @@ ScannedNumber scan(QStringView text) {
     if (isDigit(text, j)) {
       long long value = 0;
       for (; isDigit(text, j); ++j)
-        if (value < kExponentLimit) value = value * 10 + digitValue(text[j], 10);
+        if (value < kExponentLimit) value = value * 10 + (text[j].unicode() - u'0');
       n.exponent += negativeExponent ? -value : value;
       i = j;
     }
@@ -93,18 +109,20 @@ ScannedNumber scan(QStringView text) {
 // Blanks, tabs and line feeds do not count anywhere in the text.
 bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n'); }
 
-QString withoutBlanks(const QString& text) {
+// The text scanned with its blanks left out; most texts have none and are read in place.
+ScannedNumber scanWithoutBlanks(const QString& text) {
+  if (std::none_of(text.begin(), text.end(), isBlank)) return scan(text);
   QString out;
   out.reserve(text.size());
   for (QChar c : text)
     if (!isBlank(c)) out.append(c);
-  return out;
+  return scan(out);
 }
 
 }  // namespace
 
 double numericValue(const QString& text) {
-  const ScannedNumber n = scan(withoutBlanks(text));
+  const ScannedNumber n = scanWithoutBlanks(text);
   if (!n.found) return 0;
   if (n.isWhole) {
     if (n.wholeOverflows) overflow();
@@ -112,9 +130,21 @@ double numericValue(const QString& text) {
   }
   const auto first = n.digits.find_first_not_of('0');
   if (first == std::string::npos) return 0;
-  const std::string ascii = n.digits.substr(first) + 'e' + std::to_string(n.exponent);
+  // "<digits>e<exponent>", on the stack unless the digits are many.
+  const std::string_view significant = std::string_view(n.digits).substr(first);
+  constexpr std::size_t kInline = 64;
+  char inlineBuffer[kInline + 24];
+  std::string longBuffer;
+  char* ascii = inlineBuffer;
+  if (significant.size() > kInline) {
+    longBuffer.resize(significant.size() + 24);
+    ascii = longBuffer.data();
+  }
+  char* end = std::copy(significant.begin(), significant.end(), ascii);
+  *end++ = 'e';
+  end = std::to_chars(end, end + 23, n.exponent).ptr;
   double value = 0;
-  const auto result = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+  const auto result = std::from_chars(ascii, end, value);
   if (result.ec == std::errc::result_out_of_range) {
     // Below the smallest float it is 0; above the largest an overflow.
     const long long magnitude = static_cast<long long>(n.digits.size() - first) + n.exponent;
@@ -125,7 +155,7 @@ double numericValue(const QString& text) {
 }
 
 Currency amountOf(const QString& text) {
-  const ScannedNumber n = scan(withoutBlanks(text));
+  const ScannedNumber n = scanWithoutBlanks(text);
   if (!n.found) return {};
   if (n.isWhole) {
     if (n.wholeOverflows || n.whole > static_cast<std::uint64_t>(INT64_MAX)) overflow();

@@ -83,21 +83,29 @@ std::int32_t Printer::capability(DeviceCap cap) const {
   return 0;
 }
 
-QFont Printer::font() const {
-  QFont f(printerFontFamily(fontName_));
-  // Sized in device pixels so that metrics and drawing agree on any paint device.
-  f.setPixelSize(std::max(1, static_cast<int>(std::lround(fontSize_ * resolution() / 72.0))));
-  f.setBold(fontBold_);
-  f.setItalic(fontItalic_);
-  f.setKerning(false);
-  return f;
+const Printer::BuiltFont& Printer::builtFont() const {
+  const double dpi = resolution();
+  const BuiltFont* b = builtFont_ ? &*builtFont_ : nullptr;
+  if (!b || b->name != fontName_ || b->size != fontSize_ || b->bold != fontBold_ || b->italic != fontItalic_ ||
+      b->resolution != dpi) {
+    QFont f(printerFontFamily(fontName_));
+    // Sized in device pixels so that metrics and drawing agree on any paint device.
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(fontSize_ * dpi / 72.0))));
+    f.setBold(fontBold_);
+    f.setItalic(fontItalic_);
+    f.setKerning(false);
+    builtFont_.emplace(BuiltFont{fontName_, fontSize_, fontBold_, fontItalic_, dpi, f, QFontMetricsF(f)});
+  }
+  return *builtFont_;
 }
+
+QFont Printer::font() const { return builtFont().font; }
 
 double Printer::TextWidth(const QString& text) const {
-  return QFontMetricsF(font()).horizontalAdvance(text) * 25.4 / resolution();
+  return builtFont().metrics.horizontalAdvance(text) * 25.4 / resolution();
 }
 
-double Printer::TextHeight(const QString&) const { return QFontMetricsF(font()).height() * 25.4 / resolution(); }
+double Printer::TextHeight(const QString&) const { return builtFont().metrics.height() * 25.4 / resolution(); }
 
 QPainter* Printer::painter() {
   const PageGeometry page = geometry(settings_.paperSize, settings_.orientation);
@@ -122,10 +130,10 @@ QPainter* Printer::painter() {
 void Printer::Print(const QString& line) {
   const double height = TextHeight(line);
   if (QPainter* p = painter()) {
-    const QFont f = font();
-    p->setFont(f);
+    const BuiltFont& built = builtFont();
+    p->setFont(built.font);
     p->setPen(Qt::black);
-    p->drawText(QPointF(toPixels(CurrentX), toPixels(CurrentY) + QFontMetricsF(f).ascent()), line);
+    p->drawText(QPointF(toPixels(CurrentX), toPixels(CurrentY) + built.metrics.ascent()), line);
   }
   CurrentX = 0;
   CurrentY += height;
@@ -156,13 +164,13 @@ void Printer::PaintPicture(const QImage& picture, double x, double y, std::optio
 void Printer::TextAt(QPointF pixel, std::int32_t escapement, const QString& text) {
   QPainter* p = painter();
   if (!p) return;
-  const QFont f = font();
+  const BuiltFont& built = builtFont();
   p->save();
   p->translate(pixel);
   p->rotate(-escapement / 10.0);
-  p->setFont(f);
+  p->setFont(built.font);
   p->setPen(Qt::black);
-  p->drawText(QPointF(0, QFontMetricsF(f).ascent()), text);
+  p->drawText(QPointF(0, built.metrics.ascent()), text);
   p->restore();
 }
 

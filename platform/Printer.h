@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPointF>
 #include <QString>
@@ -150,6 +151,18 @@ class Printer {
   double toPixels(double mm) const { return mm * resolution() / 25.4; }
   void closePainter();
 
+  // The font with its metrics, built again only when face, size, style or resolution change.
+  struct BuiltFont {
+    QString name;
+    double size;
+    bool bold;
+    bool italic;
+    double resolution;
+    QFont font;
+    QFontMetricsF metrics;
+  };
+  const BuiltFont& builtFont() const;
+
   JobSettings settings_;
   std::int16_t scaleMode_ = 1;
   std::int16_t drawStyle_ = 0;
@@ -160,6 +173,7 @@ class Printer {
   bool open_ = false;
   bool pagePending_ = false;
   std::unique_ptr<QPainter> painter_;
+  mutable std::optional<BuiltFont> builtFont_;
 };
 
 // The current printer; a PDF printer until start-up chooses one.

@@ -31,10 +31,10 @@ QChar toUnicode(unsigned char byte) {
   return QChar(static_cast<char16_t>(byte));
 }
 
-QString decode(const QByteArray& bytes) {
-  QString out;
-  out.reserve(bytes.size());
-  for (char b : bytes) out.append(toUnicode(static_cast<unsigned char>(b)));
+QString decode(QByteArrayView bytes) {
+  QString out(bytes.size(), Qt::Uninitialized);
+  QChar* to = out.data();
+  for (char b : bytes) *to++ = toUnicode(static_cast<unsigned char>(b));
   return out;
 }
 

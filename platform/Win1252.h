@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QChar>
 #include <QString>
 
@@ -12,7 +13,7 @@
 namespace platform::win1252 {
 
 QChar toUnicode(unsigned char byte);
-QString decode(const QByteArray& bytes);
+QString decode(QByteArrayView bytes);
 
 // The byte for a character, or nothing when the code page cannot carry it.
 std::optional<unsigned char> fromUnicode(QChar ch);

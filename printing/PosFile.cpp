@@ -24,7 +24,7 @@ void writeLittle(char* bytes, T number) {
   for (std::size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
 }
 
-QString readText(const char* bytes, int size) { return platform::win1252::decode(QByteArray(bytes, size)); }
+QString readText(const char* bytes, int size) { return platform::win1252::decode(QByteArrayView(bytes, size)); }
 
 void writeText(char* bytes, int size, const QString& text) {
   const QByteArray encoded = platform::win1252::encode(text).value_or(QByteArray()).left(size);

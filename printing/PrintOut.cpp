@@ -129,6 +129,8 @@ void PrintOut(const PrintOutArgs& a) {
 
   // Step 1: the number in its layout, right-aligned in cells of 2.12 mm.
   double shift = 0;
+  // The width of the value as measured for the layout; the font stays until it is drawn.
+  std::optional<double> width;
   const double v = forms::DecimalValue(a.SizeText);
   if (v != 0) {
     const auto w = static_cast<int>(std::trunc(v));
@@ -140,7 +142,8 @@ void PrintOut(const PrintOutArgs& a) {
       ApplyDataFont();
       value = formatted(value, integerPattern(w - d) + decimals, 0).trimmed();
     }
-    shift = 2.12 * w - printer.TextWidth(value);
+    width = printer.TextWidth(value);
+    shift = 2.12 * w - *width;
   }
 
   double x = 0;
@@ -171,7 +174,8 @@ void PrintOut(const PrintOutArgs& a) {
   // Step 4: the printable area.
   if (!steps.run([&] {
         if (run.gNoMarginWarning || a.NoCheck) return;
-        if (x + printer.TextWidth(value) < a.MaxX && y + printer.TextHeight(QStringLiteral("Ö")) < a.MaxY) return;
+        if (!width) width = printer.TextWidth(value);
+        if (x + *width < a.MaxX && y + printer.TextHeight(QStringLiteral("Ö")) < a.MaxY) return;
         platform::Dialogs& d = platform::dialogs();
         d.beep();
         if (value.trimmed().isEmpty()) return;

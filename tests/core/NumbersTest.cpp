@@ -121,6 +121,10 @@ TEST_F(Numbers, EdgeCases) {
       {"comb mask with blanks", [] { return formatPattern(amount("1234"), u" # # # # 0").trimmed(); }, "1 2 3 4"},
       {"comb mask overflowing", [] { return formatPattern(amount("123456"), u"####0"); }, "123456"},
       {"comb mask of zero", [] { return formatPattern(Currency(), u" # # 0").trimmed(); }, "0"},
+      {"grouped with blanks", [] { return formatPattern(amount("1234567"), u" #,# # #,# # 0"); }, "1'234'567"},
+      {"decimals with leading zeros", [] { return formatPattern(amount("3.0005"), u"0.0000"); }, "3.0005"},
+      {"decimals beyond the stored", [] { return formatPattern(amount("-0.0205"), u"0.000000"); }, "-0.020500"},
+      {"fraction rounding into the whole", [] { return formatPattern(amount("9.996"), u"#,##0.00"); }, "10.00"},
   };
   for (const auto& c : cases) EXPECT_EQ(c.result(), QString::fromUtf8(c.expected)) << c.what;
 }
