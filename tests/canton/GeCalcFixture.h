@@ -103,4 +103,8 @@ inline void expectTexts(core::ValueArrays& arrays, const FieldValues& expected) 
   for (const auto& [code, text] : expected) EXPECT_EQ(f[code], QString::fromUtf8(text)) << code;
 }
 
+// The field separator of the hand-over records and a record of the items as the writers store it.
+inline const QString kSep(QChar(0xFF));
+inline QString record(const QStringList& items) { return items.join(kSep) + kSep; }
+
 }  // namespace canton_testing

@@ -11,9 +11,7 @@ using canton_testing::expectAmounts;
 using canton_testing::expectTexts;
 using canton_testing::FieldValues;
 
-const QString kSep(QChar(0xFF));
-
-QString record(QStringList items) { return items.join(kSep) + kSep; }
+using canton_testing::record;
 
 // Annex G of a company with assets, one debt and the annexes' records, its flags as the reader
 // sets them.

@@ -11,9 +11,8 @@ using canton_testing::expectAmounts;
 using canton_testing::expectTexts;
 using canton_testing::FieldValues;
 
-const QString kSep(QChar(0xFF));
-
-QString record(QStringList items) { return items.join(kSep) + kSep; }
+using canton_testing::kSep;
+using canton_testing::record;
 
 // The main return of a company with a typed profit and capital and no sub-forms.
 class GeMainReturn : public canton_testing::GeCalcFixture {

@@ -13,9 +13,7 @@ using canton_testing::expectTexts;
 using canton_testing::FieldValues;
 using core::Currency;
 
-const QString kSep(QChar(0xFF));
-
-QString record(QStringList items) { return items.join(kSep) + kSep; }
+using canton_testing::record;
 
 // The tax form of a company (IB) or an association (IV) with its flags as the reader sets them.
 class GeTaxForms : public canton_testing::GeCalcFixture {
