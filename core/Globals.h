@@ -41,6 +41,9 @@ struct RunState {
   // they were taken from.
   QString gDefaultPlace;
   QString gDefaultDate;
+  // The profit of the return that a canton layer sets from its main form; the participation
+  // form reads it. Empty until a layer sets it.
+  QString gNetProfit;
   bool gStvTarife = false;       // tariffs of tariff years 8 and later are read from "Stv/DB"
   // -1 after a menu entry that was skipped: the pages registered for it are invisible.
   std::int16_t gMenuEntryHidden = 0;

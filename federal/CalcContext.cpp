@@ -56,6 +56,10 @@ std::unique_ptr<CalcContext> openReturnContext() {
   context->formCode = form.curName.isEmpty() ? form.Name : form.curName;
   context->pageLetter = form.curPage;
   context->pageWindowOpen = p.FB;
+  context->yearShort = p.YearShort();
+  context->partnership = p.Kollektiv;
+  context->participationSheets = core::runState().gMaxBeiblatt;
+  context->netProfit = core::runState().gNetProfit;
   return context;
 }
 

@@ -23,6 +23,10 @@ class CalcContext {
   QString formCode;               // the open form's code ("SS", "VS")
   QString pageLetter;             // the open page's letter
   bool pageWindowOpen = false;
+  std::int16_t yearShort = 0;             // the program year's last two digits
+  bool partnership = false;               // the return is a partnership's
+  std::int16_t participationSheets = 0;   // highest continuation-sheet number of the lists AB and NA
+  QString netProfit;                      // the profit a canton layer handed over, "" when none
 
   // A master-data value of the open return by column name; "" when the return has none.
   virtual QString master(const QString& column) const = 0;

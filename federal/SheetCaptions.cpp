@@ -1,6 +1,8 @@
 #include "federal/FederalCatalogue.h"
 #include "federal/SheetSeries.h"
+#include "federal/CertificatesBS.h"
 
+#include "core/Blanks.h"
 #include "core/HandOver.h"
 #include "core/Projekt.h"
 #include "core/Strings.h"
@@ -93,6 +95,31 @@ void FederalCatalogue::UpdateFormMACaptions(std::int16_t allFlag, std::int16_t& 
       const std::optional<SheetEntry> entry = findEntry(key);
       if (!entry) continue;
       const QString caption = allFlag == 0 ? core::POD(key.left(3), 0, 1).trimmed() : QString();
+      rename(key, *entry, caption.isEmpty() ? entry->caption : caption);
+    }
+  }
+  core::gProjekt().MenuRedraw();
+}
+
+// Every caller passes the all flag 0, the only one defined.
+void UpdateFormBSCaptions(std::int16_t) {
+  // Party lines joined by one blank, each trimmed; nothing when both are blank.
+  const auto party = [](const QString& first, const QString& second) {
+    return core::isBlank(first + second) ? QString() : first.trimmed() + QLatin1Char(' ') + second.trimmed();
+  };
+  if (openOn(QStringLiteral("BS"))) {
+    const QString key = core::gTaxForm().curDBField + QStringLiteral(" BSA");
+    const std::optional<SheetEntry> entry = findEntry(key);
+    if (!entry) return;
+    const QString caption = party(openText(3), openText(4));
+    rename(key, *entry, caption.isEmpty() ? entry->caption : caption);
+  } else {
+    for (const QChar sheet : QStringLiteral("0123456789ABCDEF")) {
+      const QString group = QStringLiteral("BS") + sheet;
+      const QString key = group + QStringLiteral(" BSA");
+      const std::optional<SheetEntry> entry = findEntry(key);
+      if (!entry) return;
+      const QString caption = party(core::POD(group, 0, 6), core::POD(group, 0, 7)).trimmed();
       rename(key, *entry, caption.isEmpty() ? entry->caption : caption);
     }
   }
