@@ -181,8 +181,8 @@ class GridCounter : public core::CantonLayer {
 };
 
 TEST_F(ParticipationForms, TablePageMakesItsGrids) {
-  auto counter = std::make_unique<GridCounter>();
-  GridCounter& grids = *counter;
+  std::unique_ptr<core::CantonLayer> counter = std::make_unique<GridCounter>();
+  auto& grids = static_cast<GridCounter&>(*counter);
   auto previous = core::setCantonLayer(std::move(counter));
   run(federal::CalcFormAB);
   context.pageWindowOpen = true;
@@ -192,7 +192,7 @@ TEST_F(ParticipationForms, TablePageMakesItsGrids) {
   context.pageLetter = QStringLiteral("B");
   run(federal::CalcFormAB);
   EXPECT_EQ(grids.made, 1);
-  core::setCantonLayer(std::move(previous));
+  auto layer = core::setCantonLayer(std::move(previous));
 }
 
 TEST_F(ParticipationForms, CostChangeGivesTheEndValueAndItsDifference) {
