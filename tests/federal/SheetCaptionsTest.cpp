@@ -2,6 +2,7 @@
 #include "FederalFixture.h"
 
 #include "core/ValueStore.h"
+#include "federal/CertificatesBS.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -111,6 +112,46 @@ TEST_F(SheetCaptions, PartnershipSheetsOnlyForAPartnership) {
   EXPECT_EQ(highest, 9);
   EXPECT_EQ(shown(QStringLiteral("MA1 MAA")).first, blatt + " &2");
   EXPECT_EQ(shown(QStringLiteral("MA3 MAA")), std::pair(blatt + " &4", blatt + " 4"));
+}
+
+TEST_F(SheetCaptions, CertificateSheetsFollowTheirParties) {
+  menuOf(QStringLiteral("LU"), {"BS"});
+  const QString first = shown(QStringLiteral("BSB BSA")).first;
+  handOver(QStringLiteral("BS0"), {"", "", "", "", "", " Muster ", "Anna "});
+  handOver(QStringLiteral("BSB"), {"", "", "", "", "", "Keller", ""});
+  handOver(QStringLiteral("BS1"), {"", "", "", "", "", " ", ""});
+  federal::UpdateFormBSCaptions(0);
+  EXPECT_EQ(shown(QStringLiteral("BS0 BSA")).first, "Muster Anna");
+  EXPECT_EQ(shown(QStringLiteral("BSB BSA")).first, "Keller");
+  EXPECT_EQ(shown(QStringLiteral("BS1 BSA")).first, T("Blatt") + " &2") << "blank party lines keep the first caption";
+
+  // The open sheet is named from its own lines, the first one blank.
+  core::ValueArray& texts = core::valueStore().pages.VA;
+  texts(0, 4) = QStringLiteral("Muster");
+  core::TaxForm& open = core::gTaxForm();
+  open.key = QStringLiteral("BSB BSA");
+  open.curName = QStringLiteral("BS");
+  open.curPage = QStringLiteral("A");
+  open.curDBField = QStringLiteral("BSB");
+  core::gProjekt().FB = true;
+  federal::UpdateFormBSCaptions(0);
+  EXPECT_EQ(shown(QStringLiteral("BSB BSA")).first, " Muster");
+  EXPECT_EQ(open.Caption2, " Muster") << "the open page's title";
+  texts(0, 4).clear();
+  federal::UpdateFormBSCaptions(0);
+  EXPECT_EQ(shown(QStringLiteral("BSB BSA")).first, first) << "back to the first caption";
+}
+
+TEST_F(SheetCaptions, CertificateWalkStopsAtTheFirstMissingEntry) {
+  menuOf(QStringLiteral("ZH"), {"BS"});
+  core::Menus& menus = core::gProjekt().menus();
+  for (int position = 1; position <= menus.Count(); ++position)
+    if (menus.Item(position).key == QLatin1String("BS5 BSA")) menus.Item(position).key = QStringLiteral("BS5 gone");
+  handOver(QStringLiteral("BS4"), {"", "", "", "", "", "Vier", ""});
+  handOver(QStringLiteral("BS6"), {"", "", "", "", "", "Sechs", ""});
+  federal::UpdateFormBSCaptions(0);
+  EXPECT_EQ(shown(QStringLiteral("BS4 BSA")).first, "Vier");
+  EXPECT_EQ(shown(QStringLiteral("BS6 BSA")).first, T("Blatt") + " &7");
 }
 
 }  // namespace
