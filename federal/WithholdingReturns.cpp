@@ -12,6 +12,9 @@
 #include "forms/RecordNumber.h"
 #include "forms/ValueFormat.h"
 
+#include <array>
+#include <utility>
+
 namespace federal {
 namespace {
 
@@ -55,17 +58,34 @@ void formatShareLines(core::ValueArrays& form, const CalcContext& context) {
     for (int i = 0; i < 4; ++i) form.VD(kA, 15 + i) = form.VA(kA, 43 + i);
 }
 
+// The dates that the barcode data holds.
+constexpr std::array<int, 4> kBarcodeDates = {12, 13, 14, 29};
+
+std::array<QString, kBarcodeDates.size()> datesOf(const core::ValueArrays& form) {
+  std::array<QString, kBarcodeDates.size()> dates;
+  for (std::size_t i = 0; i < dates.size(); ++i) dates[i] = form.VA(kA, kBarcodeDates[i]);
+  return dates;
+}
+
+// The symbol of the page's data with its dates as they were typed.
+void showSymbol(CalcRun& run, std::array<QString, kBarcodeDates.size()> dates) {
+  core::ValueArrays& form = run.form;
+  for (std::size_t i = 0; i < dates.size(); ++i) std::swap(form.VA(kA, kBarcodeDates[i]), dates[i]);
+  const QString data = BuildWithholdingBarcode(run.context.formCode + run.context.pageLetter, form);
+  for (std::size_t i = 0; i < dates.size(); ++i) std::swap(form.VA(kA, kBarcodeDates[i]), dates[i]);
+  ShowWithholdingSymbol(data, run.pictures);
+}
+
 }  // namespace
 
 void CalcFormVSPG(CalcRun& run) {
   core::ValueArrays& form = run.form;
   const CalcContext& context = run.context;
   formatSevenDigitNumber(form.VA(kA, 8));
+  const bool pageA = context.pageLetter == QLatin1String("A");
+  if (pageA) ShowPageCode128(context, run.pictures);
   // The barcode takes the dates as typed, before they are normalised below.
-  if (context.pageLetter == QLatin1String("A")) {
-    ShowPageCode128(context, run.pictures);
-    ShowWithholdingSymbol(BuildWithholdingBarcode(context.formCode + context.pageLetter, form), run.pictures);
-  }
+  const std::array<QString, kBarcodeDates.size()> typedDates = datesOf(form);
   FillTaxpayerHeader(form, context, 0, -1, -1, kA);
   FillPlaceDate(form, context, 39, kA, 0);
   for (const int index : {11, 12, 13, 14, 29, 38}) normaliseDate(form.VA(kA, index), false);
@@ -84,6 +104,8 @@ void CalcFormVSPG(CalcRun& run) {
   if (on(form, kC, 1))
     BuildReferenceLine(form, 12, context.formCode == QLatin1String("VS") ? QStringLiteral("103") : QStringLiteral("110"));
   if (on(form, kC, 2)) form.VN(kC, 0) = form.VN(kA, 12);
+  // The symbol is drawn last, so that it carries the amounts and codes of this run.
+  if (pageA) showSymbol(run, typedDates);
 }
 
 void CalcFormG2(CalcRun& run) {

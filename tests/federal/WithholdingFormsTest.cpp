@@ -225,9 +225,14 @@ TEST_F(WithholdingForms, TheSymbolOfPageAIsRedrawnAtEachCalculation) {
   pictures = std::make_unique<Pictures>();
   A(0, 8) = QStringLiteral("1234567");
   A(0, 12) = QStringLiteral("31.12.15");
+  D(0, 12) = QStringLiteral("1");
+  N(0, 11) = QStringLiteral("350.05");
   calc(&federal::CalcFormVSPG);
   ASSERT_EQ(renderer.contents.size(), 1);
-  // Built from the date as typed, before it is written in full.
+  // With the amount due of this run, and the date as typed before it is written in full.
+  EXPECT_EQ(N(0, 12), QStringLiteral("350.05"));
+  EXPECT_EQ(renderer.contents.front().mid(13, 6), QStringLiteral("311215"));
+  EXPECT_EQ(renderer.contents.front().mid(23, 11), QStringLiteral("00000035005"));
   EXPECT_EQ(renderer.contents.front(), federal::buildWithholdingBarcode(QStringLiteral("VSA"), [&] {
               core::ValueArrays typed = form;
               typed.VA(0, 12) = QStringLiteral("31.12.15");
