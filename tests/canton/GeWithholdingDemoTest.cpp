@@ -5,6 +5,7 @@
 #include "tests/exchange/ExchangeFixture.h"
 
 #include "core/CantonLayer.h"
+#include "core/FederalForms.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
@@ -134,6 +135,24 @@ TEST_F(GeWithholdingDemo, TheShareScheduleOpensFromItsFieldWithItsGroupedAmounts
   EXPECT_EQ(seen.size(), 1);
   // Grouped amounts; with the question answered yes, corrected kinds and their title codes.
   EXPECT_EQ(cells, (QStringList{"Stimmrechtsaktien", "1'234'567.50", "0103", "Inhaberaktien", ".50", "0102"}));
+}
+
+// The dialog field of DA-2 opens the debt schedule that the Geneva definitions now hold.
+TEST_F(GeWithholdingDemo, TheDialogFieldOfDa2OpensItsSchedule) {
+  openPage("DA2 D2A");
+  const schedules::Aufstellung* debts = schedules::scheduleState().gAufstellungen.Item(QStringLiteral("DA2D2AVN065"));
+  ASSERT_NE(debts, nullptr);
+  QStringList opened;
+  QTimer::singleShot(300, [&] {
+    if (QWidget* window = QApplication::activeModalWidget()) {
+      opened << window->windowTitle();
+      if (const QString folder = screenshots(); !folder.isEmpty()) window->grab().save(folder + QStringLiteral("/DA2-debt-schedule.png"));
+      window->close();
+    }
+  });
+  core::federalForms().OpenDialogSchedule(QStringLiteral("DLGD2VA000_0"));
+  EXPECT_EQ(opened, QStringList{debts->Titel});
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
 }
 
 }  // namespace
