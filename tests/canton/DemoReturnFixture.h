@@ -4,6 +4,7 @@
 #include "clients/KundeInit.h"
 #include "core/CantonLayer.h"
 #include "core/ScheduleHooks.h"
+#include "federal/FederalCatalogue.h"
 #include "forms/Formular.h"
 #include "forms/PageSchedules.h"
 #include "schedules/DefinitionPageSchedules.h"
@@ -25,6 +26,7 @@ class DemoReturnFixture : public shell_tests::StartupFixture {
     ASSERT_EQ(demodata::writeDemoReturnPages(dataFolder()), std::nullopt);
     core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
     schedules::installSchedules();
+    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
     ASSERT_EQ(start(), std::nullopt);
     shell_tests::runEvents();
     ASSERT_TRUE(clients::KundeInit(1, true));

@@ -9,6 +9,7 @@
 #include "exchange/BarcodeChunks.h"
 #include "exchange/InstallExchange.h"
 #include "exchange/PrintedSheetPages.h"
+#include "federal/FederalCatalogue.h"
 #include "forms/Barcodes.h"
 #include "forms/Formular.h"
 #include "forms/MmfSource.h"
@@ -98,6 +99,7 @@ class GeBarcodeSheetPrint : public shell_tests::StartupFixture {
     writer_ = layer.get();
     core::setCantonLayer(std::move(layer));
     schedules::installSchedules();
+    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
     ASSERT_EQ(start(), std::nullopt);
     shell_tests::runEvents();
     ASSERT_TRUE(clients::KundeInit(1, true));

@@ -11,6 +11,7 @@
 #include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "core/ValueStore.h"
+#include "federal/FederalCatalogue.h"
 #include "forms/Formular.h"
 #include "forms/LinkStates.h"
 #include "forms/PageSchedules.h"
@@ -42,6 +43,7 @@ class GeDemoReturn : public shell_tests::StartupFixture {
     // As the build's start routine wires them: the calculation refreshes the open page.
     canton::installCantonServices();
     schedules::installSchedules();
+    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
     ASSERT_EQ(start(), std::nullopt);
     shell_tests::runEvents();
     ASSERT_TRUE(clients::KundeInit(1, true));

@@ -5,6 +5,7 @@
 #include "forms/Eingaben.h"
 #include "forms/PageContent.h"
 #include "forms/PageSchedules.h"
+#include "federal/FederalCatalogue.h"
 #include "schedules/AssistentLesen.h"
 #include "schedules/DefinitionPageSchedules.h"
 #include "schedules/ScheduleState.h"
@@ -80,6 +81,11 @@ TEST_F(GeLayouts, NoIconOfAGeneratedPageCoversALabelOrAField) {
   forms::setPageSchedules(std::make_unique<schedules::DefinitionPageSchedules>());
   int icons = 0;
   for (Kind kind : {Kind::Kapital, Kind::Verein}) {
+    core::setFederalForms(nullptr);
+    buildCatalogue(kind);
+    const std::set<QString> generated = pageCodes();
+    // The definitions are read with the federal pages, whose schedules the Geneva file names.
+    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
     buildCatalogue(kind);
     schedules::AssistentLesen();
     const core::TaxForms& forms = core::gTaxForms();
@@ -87,6 +93,7 @@ TEST_F(GeLayouts, NoIconOfAGeneratedPageCoversALabelOrAField) {
       const core::TaxForm form = forms.Item(i);
       const QString code = form.Name + form.page;
       if (code == QLatin1String("GHA") || code == QLatin1String("GHB")) continue;  // drawn by hand
+      if (!generated.contains(code)) continue;
       SCOPED_TRACE((form.DBField + QLatin1Char(' ') + code).toStdString());
       core::gTaxForm() = form;
       core::cantonLayer().MakeLinkedFields(code, form.IsGH);

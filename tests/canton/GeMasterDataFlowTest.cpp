@@ -9,6 +9,7 @@
 #include "core/Scrambler.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "federal/FederalCatalogue.h"
 #include "forms/PageSchedules.h"
 #include "schedules/DefinitionPageSchedules.h"
 #include "schedules/ScheduleState.h"
@@ -34,6 +35,7 @@ class GeMasterDataFlow : public shell_tests::StartupFixture {
     StartupFixture::SetUp();
     core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
     schedules::installSchedules();
+    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
     ASSERT_EQ(start(), std::nullopt);
     shell_tests::runEvents();
   }

@@ -7,6 +7,9 @@
 #include "core/Projekt.h"
 #include "core/Scrambler.h"
 #include "core/TaxForms.h"
+#include "exchange/InstallExchange.h"
+#include "federal/FederalCatalogue.h"
+#include "forms/Barcodes.h"
 #include "forms/PageSchedules.h"
 #include "forms/PrintRun.h"
 #include "platform/Clock.h"
@@ -19,6 +22,8 @@
 #include "printing/PrintList.h"
 #include "schedules/DefinitionPageSchedules.h"
 #include "schedules/ScheduleState.h"
+#include "shell/Beiblaetter.h"
+#include "shell/PageLifecycle.h"
 #include "tests/shell/StartupFixture.h"
 #include "tools/demodata/DemoReturnPages.h"
 
@@ -46,6 +51,8 @@ class GePrintRun : public shell_tests::StartupFixture {
     ASSERT_EQ(demodata::writeDemoReturnPages(dataFolder()), std::nullopt);
     core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
     schedules::installSchedules();
+    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
+    exchange::installExchange();
     ASSERT_EQ(start(), std::nullopt);
     shell_tests::runEvents();
     ASSERT_TRUE(clients::KundeInit(1, true));
@@ -57,9 +64,13 @@ class GePrintRun : public shell_tests::StartupFixture {
   void TearDown() override {
     core::gProjekt().FD = false;
     forms::setPrintServices(nullptr);
+    forms::setBarcodeRoutines(nullptr);
     printing::resetStateDatabase();
     platform::setCurrentPrinter(nullptr);
     forms::resetPrintRun();
+    // The windows the print run opened: the federal pages' sheet window and the page window.
+    shell::UnloadBeiblaetter();
+    shell::resetPageState();
     forms::setPageSchedules(nullptr);
     schedules::resetScheduleState();
     core::setCantonLayer(nullptr);

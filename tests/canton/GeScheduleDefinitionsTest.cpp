@@ -3,6 +3,7 @@
 #include "core/DelimitedFields.h"
 #include "core/Felder.h"
 #include "core/Strings.h"
+#include "federal/FederalCatalogue.h"
 #include "forms/Formular.h"
 #include "schedules/AssistentLesen.h"
 #include "schedules/DefinitionPageSchedules.h"
@@ -34,10 +35,13 @@ class GeScheduleDefinitions : public canton_testing::GenevaFixture {
   void SetUp() override {
     GenevaFixture::SetUp();
     schedules::resetScheduleState();
+    // The federal forms add their pages to the catalogue, as at start-up.
+    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
   }
   void TearDown() override {
     schedules::resetScheduleState();
     forms::setPageSchedules(nullptr);
+    core::setFederalForms(nullptr);
     GenevaFixture::TearDown();
   }
 };
@@ -89,7 +93,7 @@ TEST_F(GeScheduleDefinitions, TheShippedFileLoadsForEveryKindOfReturn) {
     schedules::AssistentLesen();
     EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
     const schedules::ScheduleState& state = schedules::scheduleState();
-    ASSERT_EQ(state.gAufstellungen.Count(), 85);
+    ASSERT_EQ(state.gAufstellungen.Count(), 85 + 9);  // with the federal sets the file names
     for (const auto& [key, columns] : columnCounts()) {
       const schedules::Aufstellung* schedule = state.gAufstellungen.Item(key);
       ASSERT_NE(schedule, nullptr) << key.toStdString();
@@ -114,8 +118,35 @@ TEST_F(GeScheduleDefinitions, TheShippedFileLoadsForEveryKindOfReturn) {
   }
 }
 
-// The federal sets of the Geneva menu and the salary certificates, against their pages.
+// The federal sets that the Geneva file names, against the Geneva catalogue with its federal
+// pages: each schedule has its federal layout and columns, and no fault is reported.
+TEST_F(GeScheduleDefinitions, TheFederalSetsItNamesLoadAgainstTheGenevaCatalogue) {
+  const std::map<QString, int> federalColumns = {
+      {"DA2D2AVN065", 11}, {"D3LD3AVN054", 7}, {"RVARVAVA009", 6}, {"ZIAZIAVN043", 7}, {"PGAPGAVA015", 6},
+      {"PGAPGBVA000", 0},  {"VSAVSAVA015", 6}, {"VSAVSBVA000", 0}, {"G2AG2BVA000", 0}};
+  for (const Kind kind : {Kind::Kapital, Kind::Verein, Kind::Steuerbefreit}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    buildCatalogue(kind);
+    schedules::AssistentLesen();
+    EXPECT_TRUE(dialogs().msgBoxes.empty());
+    const schedules::ScheduleState& state = schedules::scheduleState();
+    for (const auto& [key, columns] : federalColumns) {
+      const schedules::Aufstellung* schedule = state.gAufstellungen.Item(key);
+      ASSERT_NE(schedule, nullptr) << key.toStdString();
+      EXPECT_EQ(schedule->Data, core::federalForms().FederalScheduleData(key)) << key.toStdString();
+      if (columns > 0) {
+        EXPECT_EQ(core::POD166(schedule->Data, 2).toInt(), columns) << key.toStdString();
+      }
+    }
+    EXPECT_EQ(state.gAufstellungen.Item(QStringLiteral("L00LAAVN002")), nullptr) << "no salary certificates in Geneva";
+  }
+  EXPECT_EQ(core::gTaxForms().Item(QStringLiteral("VSA VSA"))->AufFragen.left(11), QStringLiteral("VSAVSAVD014"));
+}
+
+// The federal sets of the Geneva menu and the salary certificates, against their pages, with
+// the loader alone (no federal layouts or copies).
 TEST_F(GeScheduleDefinitions, TheShippedFederalSetsLoadAgainstTheirPages) {
+  core::setFederalForms(nullptr);
   const QString folder = dir() + QStringLiteral("program/");
   QDir().mkpath(folder + QStringLiteral("GE"));
   ASSERT_TRUE(QFile::copy(canton_testing::kSourceDir + QStringLiteral("data/EG15J1.xml"), folder + QStringLiteral("EG15J1.xml")));
@@ -127,13 +158,13 @@ TEST_F(GeScheduleDefinitions, TheShippedFederalSetsLoadAgainstTheirPages) {
   canton.close();
   core::gProjekt().Pfad = folder;
   core::gProjekt().Sprachwahl = 1;
-  for (const char* page : {"DA2 D2A", "D3L D3A", "D31 D6A", "D3M D3A", "D3E D3A", "RVA RVA", "ZIA ZIA", "PGA PGA", "PGA PGB", "VSA VSA",
+  for (const char* page : {"DA2 D2A", "D3L D3A", "RVA RVA", "ZIA ZIA", "PGA PGA", "PGA PGB", "VSA VSA",
                            "VSA VSB", "G2A G2B", "L00 LAA"})
     core::gTaxForms().Add(QLatin1String(page));
   schedules::AssistentLesen();
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
   const schedules::ScheduleState& state = schedules::scheduleState();
-  EXPECT_EQ(state.gAufstellungen.Count(), 23);
+  EXPECT_EQ(state.gAufstellungen.Count(), 20);
   EXPECT_EQ(itemCount(state.gAufstellungen.Item(QStringLiteral("DA2D2AVN065"))->Datentyp), 11);
   EXPECT_EQ(itemCount(state.gAufstellungen.Item(QStringLiteral("L00LAAVN002"))->Datentyp), 5);
   EXPECT_EQ(core::gTaxForms().Item(QStringLiteral("L00 LAA"))->Aufstellungen.size(), 11 * 11);

@@ -6,6 +6,7 @@
 #include "core/ScheduleFileSuffix.h"
 #include "core/Strings.h"
 #include "core/TaxForms.h"
+#include "federal/FederalCatalogue.h"
 #include "forms/Formular.h"
 #include "forms/PageSchedules.h"
 #include "schedules/DefinitionPageSchedules.h"
@@ -23,6 +24,7 @@ class GeStartupSchedules : public shell_tests::StartupFixture {
     StartupFixture::SetUp();
     core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
     schedules::installSchedules();
+    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
   }
   void TearDown() override {
     forms::setPageSchedules(nullptr);
@@ -37,7 +39,7 @@ TEST_F(GeStartupSchedules, TheStartReadsTheDefinitionsAndTheDebtsPageShowsItsSch
   ASSERT_EQ(start(), std::nullopt);
   shell_tests::runEvents();
   for (const auto& box : dialogs().msgBoxes) ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
-  EXPECT_EQ(schedules::scheduleState().gAufstellungen.Count(), 85);
+  EXPECT_EQ(schedules::scheduleState().gAufstellungen.Count(), 85 + 9);  // with the federal sets the file names
   // The guided-input steps are built with the standard menus through the installed service.
   ASSERT_TRUE(shell::startupServices().BuildAssistantMenu);
   shell::BuildAssistantMenu();

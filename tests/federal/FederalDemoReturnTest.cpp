@@ -86,3 +86,44 @@ TEST_F(FederalDemoReturn, Form103OfTheAssociationListsWhatIsMissing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo company's forms 106 and 103 as the demo builder stores them.
+class FederalDemoCompany : public FederalDemoReturn {
+ protected:
+  void SetUp() override {
+    FederalDemoReturn::SetUp();
+    ASSERT_TRUE(clients::KundeInit(kCompany, true));
+  }
+  static constexpr std::int32_t kCompany = 1;
+};
+
+TEST_F(FederalDemoCompany, Form103HoldsItsShareLineAndTheTaxOfForm106) {
+  core::cantonLayer().MakeTaxForms(QStringLiteral("VTA VTA"), QStringLiteral("106"), 0);
+  open(QStringLiteral("VTA VTA"));
+  core::cantonLayer().KantonLesen(QStringLiteral("VTA VT"), QStringLiteral("A---"));
+  EXPECT_EQ(core::VA()(0, 23), QStringLiteral("1234567"));
+  EXPECT_EQ(core::VA()(0, 24), QStringLiteral("7654321"));
+  EXPECT_EQ(core::VA()(0, 9), QStringLiteral("Dupont"));
+  EXPECT_EQ(core::VN()(0, 4), QStringLiteral("1000.10"));
+  EXPECT_EQ(core::POD(QStringLiteral("VTA"), 0, 1), QStringLiteral("350.05"));
+
+  core::cantonLayer().MakeTaxForms(QStringLiteral("VSA VSA"), QStringLiteral("103"), 0);
+  open(QStringLiteral("VSA VSA"));
+  core::cantonLayer().KantonLesen(QStringLiteral("VSA VS"), QStringLiteral("A---"));
+  EXPECT_EQ(core::VA()(0, 8), QStringLiteral("1234567"));
+  EXPECT_EQ(core::VA()(0, 13), QStringLiteral("15.04.2015"));
+  EXPECT_EQ(core::VA()(0, 15), QStringLiteral("Namenaktien"));
+  EXPECT_EQ(core::VN()(0, 1), QStringLiteral("10000"));
+  // Computed again from the stored entries, the page shows the same figures.
+  for (const int i : {8, 10, 11, 12}) core::VN()(0, i).clear();
+  core::federalForms().CalcFederalForm(QStringLiteral("VS"));
+  EXPECT_EQ(core::VN()(0, 10), QStringLiteral("10000"));
+  EXPECT_EQ(core::VN()(0, 11), QStringLiteral("3500.00"));
+  EXPECT_EQ(core::VN()(0, 8), QStringLiteral("350.00"));
+  EXPECT_EQ(core::VN()(0, 12), QStringLiteral("3150"));
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+}  // namespace

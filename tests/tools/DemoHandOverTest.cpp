@@ -11,6 +11,7 @@
 #include "core/Scrambler.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "federal/FederalCatalogue.h"
 #include "platform/Database.h"
 #include "tests/platform/DatabaseFixture.h"
 #include "tests/support/CoreFixture.h"
@@ -60,6 +61,8 @@ TEST_F(DemoHandOver, TheStoredRecordsAreTheWritersOwn) {
   core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(1));
   must(core::OpenFormRecordsets(*formData_, 1));
   core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
+  // The federal forms' writer, as the demo tool installs it.
+  core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
   core::gProjekt().Kapital = true;  // the demo company's return type
   for (const demodata::SeededForm& form : demodata::seededForms()) {
     const QString group = QLatin1String(form.group);
@@ -97,7 +100,7 @@ TEST_F(DemoHandOver, TheStoredRecordsAreTheWritersOwn) {
     }
   }
   EXPECT_EQ(written, (QStringList{"B3LA", "SJVA", "EA2A", "EA2B", "EALA", "EALB", "H00A", "B00A", "HJAA", "GHSA", "GHSB", "GHSC",
-                                  "GHSD"}));
+                                  "GHSD", "VTAA"}));
   // The main return's record holds its computed profit and capital, after the annexes'.
   const QStringList main = stored("A", "GHS")->split(kSep);
   EXPECT_FALSE(main.value(3).isEmpty());

@@ -17,7 +17,7 @@ const std::vector<SeededForm>& seededForms() {
   static const std::vector<SeededForm> forms = {
       {"QEA", "QE", "A---"}, {"B3L", "B3", "A---"}, {"SJV", "SJ", "A---"}, {"EA2", "EA", "AB--"},
       {"EAL", "EA", "AB--"}, {"H00", "HH", "A---"}, {"B00", "B2", "A---"}, {"HJA", "HJ", "ABCD"},
-      {"GHS", "GH", "ABCD"},
+      {"GHS", "GH", "ABCD"}, {"VTA", "VT", "A---"},
   };
   return forms;
 }
