@@ -7,7 +7,6 @@ namespace canton::ge {
 void GeCantonLayer::KalkEA() {}
 void GeCantonLayer::KalkEB() {}
 void GeCantonLayer::KalkVE() {}
-void GeCantonLayer::KalkTR() {}
 void GeCantonLayer::KalkIR() {}
 void GeCantonLayer::KalkIF() {}
 
