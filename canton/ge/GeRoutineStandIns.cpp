@@ -4,7 +4,6 @@
 
 namespace canton::ge {
 
-void GeCantonLayer::KalkEA() {}
 void GeCantonLayer::KalkEB() {}
 void GeCantonLayer::KalkVE() {}
 void GeCantonLayer::KalkIR() {}
