@@ -4,7 +4,6 @@
 
 namespace canton::ge {
 
-void GeCantonLayer::KalkEB() {}
 void GeCantonLayer::KalkVE() {}
 void GeCantonLayer::KalkIR() {}
 void GeCantonLayer::KalkIF() {}
