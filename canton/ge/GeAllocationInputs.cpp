@@ -6,6 +6,7 @@
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "schedules/ScheduleState.h"
 #include "shell/ShellHelpers.h"
 
 namespace canton::ge {
@@ -27,7 +28,11 @@ GeAllocationInputs currentAllocationInputs(const char* companies, const char* ot
   in.sheet = number >= QLatin1Char('1') && number <= QLatin1Char('3') ? number.digitValue() : 0;
   const QString family = QLatin1String(in.calc.kapital ? companies : others);
   for (int s = 1; s <= 3 && !in.continuationSheets; ++s) in.continuationSheets = hasState(family + QString::number(s));
-  in.scheduleRows = &AufstellungInhaltKopieren;
+  in.scheduleRows = [](std::array<QString, 6>& sums, std::array<QString, 6>& values, const QString& key, int sheet) {
+    // Without any definitions loaded (a tool writing records) there is no row to read.
+    if (schedules::scheduleState().gAufstellungen.Count() == 0) return;
+    AufstellungInhaltKopieren(sums, values, key, sheet);
+  };
   return in;
 }
 

@@ -62,7 +62,7 @@ class GeAllocationFlow : public shell_tests::StartupFixture {
   }
 };
 
-TEST_F(GeAllocationFlow, AnnexesMAndJHandTheirResultsToTheMainReturn) {
+TEST_F(GeAllocationFlow, AnnexesMJAndKHandTheirResultsToTheMainReturn) {
   must(formData().execute(QStringLiteral("DELETE FROM UEBERGABE")));
   must(formData().execute(QStringLiteral("DELETE FROM ZUSTAND WHERE DBField IN ('EA1', 'EA2', 'EA3')")));
   core::valueStore().mainForm.clear();
@@ -87,6 +87,13 @@ TEST_F(GeAllocationFlow, AnnexesMAndJHandTheirResultsToTheMainReturn) {
        {"AVN000", "300000"}, {"AVN001", "100000"}, {"BVA007", "ü"}, {"BVN031", "600000"}, {"BVN032", "200000"}});
   openForm("EAL EAA");
   save(false, "EA", "EAL", "AB--", false);
+  core::valueStore().pages.clear();
+  set(core::valueStore().pages,
+      {{"AVA002", "Valmont-sur-Rhône"}, {"AVA003", "Bellerive-les-Bois"}, {"AVA007", "ü"}, {"AVA065", "AL"},
+       {"AVN000", "300000"}, {"AVN001", "100000"}, {"AVN040", "200000"}, {"BVA007", "ü"}, {"BVN031", "600000"},
+       {"BVN032", "200000"}});
+  openForm("EBL EBA");
+  save(false, "EB", "EBL", "AB--", false);
   must(formData().execute(QStringLiteral("DELETE FROM UEBERGABE")));
   ASSERT_TRUE(clients::KundeInit(1, true));
 
@@ -103,6 +110,12 @@ TEST_F(GeAllocationFlow, AnnexesMAndJHandTheirResultsToTheMainReturn) {
   save(false, "EA", "EAL", "AB--", false);
   EXPECT_EQ(stored("A", "EAL").split(kSep).value(0), QStringLiteral("137500"));
   EXPECT_EQ(stored("B", "EAL").split(kSep).value(0), QStringLiteral("108000"));
+
+  openForm("EBL EBA");
+  core::cantonLayer().KantonLesen(QStringLiteral("EBL EB"), QStringLiteral("AB--"));
+  kalk("EB");
+  save(false, "EB", "EBL", "AB--", false);
+  EXPECT_EQ(stored("A", "EBL").split(kSep).mid(0, 5), (QStringList{"200000", "350000", "", "", ""}));
 
   openForm("GHS GHA");
   core::cantonLayer().KantonLesen(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
