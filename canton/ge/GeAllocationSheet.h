@@ -7,7 +7,6 @@
 #include <QStringList>
 
 #include <array>
-#include <initializer_list>
 
 // The steps that the intercantonal and the intercommunal allocation share: the sheets of the
 // form and their records, the business year's length, the periods of the ticks, time shares
