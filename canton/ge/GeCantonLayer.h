@@ -53,6 +53,10 @@ class GeCantonLayer : public core::CantonLayer {
   virtual void KalkVP();
   virtual void KalkCA();
   virtual void KalkTR();
+  // Pages A and B of form TR, then its page C (GeResultAllocation.cpp).
+  virtual void KalkTRKern();
+  // Page C of form TR (GeTaxComputationStandIns.cpp).
+  virtual void KalkTRC();
   virtual void KalkAA();
   virtual void KalkHH();
   virtual void KalkB2();

@@ -4,10 +4,7 @@
 
 namespace canton::ge {
 
-void GeCantonLayer::KalkEA() {}
-void GeCantonLayer::KalkEB() {}
 void GeCantonLayer::KalkVE() {}
-void GeCantonLayer::KalkTR() {}
 void GeCantonLayer::KalkIR() {}
 void GeCantonLayer::KalkIF() {}
 

@@ -5,6 +5,12 @@
 
 namespace canton::ge {
 
+void GeCantonLayer::KalkTRC() {}
+// One pass without the iteration over the tax forms: pages A and B with page C, then page C.
+void GeCantonLayer::KalkTR() {
+  KalkTRKern();
+  KalkTRC();
+}
 void GeCantonLayer::AztecInhaltGH(core::ValueArrays&) {}
 void GeCantonLayer::KalkIBC(core::ValueArrays&, core::ValueArrays&) {}
 void GeCantonLayer::RepartitionImpots(core::ValueArrays&, core::ValueArrays&) {}

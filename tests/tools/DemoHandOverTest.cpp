@@ -76,9 +76,8 @@ TEST_F(DemoHandOver, TheStoredRecordsAreTheWritersOwn) {
   for (const demodata::SeededForm& form : demodata::seededForms()) {
     const QString group = QLatin1String(form.group);
     const QString code = QLatin1String(form.code);
-    if (demodata::isComputed(code)) {
-      core::cantonLayer().KantonLesen(group + QLatin1Char(' ') + code, QLatin1String(form.pages));
-      core::cantonLayer().KalkForm(code);
+    if (demodata::isComputed(group)) {
+      demodata::readComputedForm(group, code, QLatin1String(form.pages));
     } else {
       core::LesenDB(group + QLatin1Char(' ') + code, QLatin1String(form.pages));
     }
@@ -99,18 +98,19 @@ TEST_F(DemoHandOver, TheStoredRecordsAreTheWritersOwn) {
       written << group + letter;
     }
   }
-  EXPECT_EQ(written, (QStringList{"B3LA", "SJVA", "EA2A", "EA2B", "EALA", "EALB", "H00A", "B00A", "HJAA", "GHSA", "GHSB", "GHSC",
-                                  "GHSD", "VTAA"}));
+  EXPECT_EQ(written, (QStringList{"B3LA", "SJVA", "H00A", "B00A", "HJAA", "TRLB", "EA2A", "EA2B", "EALA", "EALB", "EBLA",
+                                  "EBLB", "GHSA", "GHSB", "GHSC", "GHSD", "VTAA"}));
   // The main return's record holds its computed profit and capital, after the annexes'.
   const QStringList main = stored("A", "GHS")->split(kSep);
   EXPECT_FALSE(main.value(3).isEmpty());
   EXPECT_FALSE(main.value(4).isEmpty());
 
   // A few items as the seeds give them: the secured mortgage and the provision, the list
-  // sheet with its further sheet, the upkeep of the building.
+  // sheet with its further sheet, annex M's result, the upkeep of the building.
   EXPECT_EQ(stored("A", "SJV")->split(kSep).value(0), "128000");
-  EXPECT_EQ(stored("A", "EAL")->split(kSep).value(0), "20000");
-  EXPECT_EQ(stored("B", "EAL")->split(kSep).value(0), "62000");
+  EXPECT_EQ(stored("A", "EAL")->split(kSep).value(0), "142500");
+  EXPECT_EQ(stored("B", "EAL")->split(kSep).value(0), "120338");
+  EXPECT_EQ(*stored("B", "TRL"), "-60523ÿÿ");
   EXPECT_EQ(stored("A", "H00")->split(kSep).value(3), "-14.40");
   EXPECT_EQ(stored("A", "B00")->split(kSep).value(0), "2");
 }

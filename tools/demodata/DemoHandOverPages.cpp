@@ -11,13 +11,27 @@
 
 namespace demodata {
 
-bool isComputed(const QString& formCode) { return formCode == QLatin1String("HJ") || formCode == QLatin1String("GH"); }
+bool isComputed(const QString& group) {
+  for (const char* computed : {"HJA", "TRL", "EAL", "EBL", "GHS"})
+    if (group == QLatin1String(computed)) return true;
+  return false;
+}
+
+void readComputedForm(const QString& group, const QString& code, const QString& pages) {
+  // An allocation sheet allocates the main return's figures, which follow the records before it.
+  if (code == QLatin1String("EA") || code == QLatin1String("EB")) {
+    core::cantonLayer().KantonLesen(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
+    core::cantonLayer().KalkForm(QStringLiteral("GH"));
+  }
+  core::cantonLayer().KantonLesen(group + QLatin1Char(' ') + code, pages);
+  core::cantonLayer().KalkForm(code);
+}
 
 const std::vector<SeededForm>& seededForms() {
   static const std::vector<SeededForm> forms = {
-      {"QEA", "QE", "A---"}, {"B3L", "B3", "A---"}, {"SJV", "SJ", "A---"}, {"EA2", "EA", "AB--"},
-      {"EAL", "EA", "AB--"}, {"H00", "HH", "A---"}, {"B00", "B2", "A---"}, {"HJA", "HJ", "ABCD"},
-      {"GHS", "GH", "ABCD"}, {"VTA", "VT", "A---"},
+      {"QEA", "QE", "A---"},  {"B3L", "B3", "A---"}, {"SJV", "SJ", "A---"}, {"H00", "HH", "A---"},
+      {"B00", "B2", "A---"},  {"HJA", "HJ", "ABCD"}, {"TRL", "TR", "ABC-"}, {"EA2", "EA", "AB--"},
+      {"EAL", "EA", "AB--"},  {"EBL", "EB", "AB--"}, {"GHS", "GH", "ABCD"}, {"VTA", "VT", "A---"},
   };
   return forms;
 }
@@ -37,9 +51,8 @@ std::optional<QString> writeDemoHandOver(const std::vector<FormSeed>& seeds) {
     const QString key = group.leftJustified(4) + code;
     if (std::none_of(seeds.begin(), seeds.end(), [&](const FormSeed& seed) { return seed.form == key; })) continue;
     // A computed form is read and calculated as the program does before it saves.
-    if (isComputed(code)) {
-      core::cantonLayer().KantonLesen(group + QLatin1Char(' ') + code, QLatin1String(form.pages));
-      core::cantonLayer().KalkForm(code);
+    if (isComputed(group)) {
+      readComputedForm(group, code, QLatin1String(form.pages));
     } else {
       core::LesenDB(group + QLatin1Char(' ') + code, QLatin1String(form.pages));
     }

@@ -9,8 +9,8 @@
 
 // The hand-over records of the demo return's seeded forms (pages/*.json), among them the
 // sheets that hand totals over to the rest of the return: the debts sheet SJV, the first
-// allocation sheet EAL with a Geneva and a Vaud row, its further sheet EA2 and the property
-// sheet H00. Runs while the demo return's form-data database is open.
+// allocation sheets EAL (a Geneva and a Vaud row) and EBL (two municipalities), the further
+// sheet EA2, the property sheet H00 and annex M. Runs while the demo return's form-data database is open.
 namespace demodata {
 
 // Reads every form of seededForms() that the seeds hold back and saves it with the Geneva
@@ -27,8 +27,10 @@ struct SeededForm {
 };
 const std::vector<SeededForm>& seededForms();
 
-// The seeded forms whose calculation runs before their records are written, main return last
-// so that it takes the annexes' records.
-bool isComputed(const QString& formCode);
+// The groups of the seeded forms whose calculation runs before their records are written, main
+// return last so that it takes the annexes' records; a further sheet keeps its stored figures.
+bool isComputed(const QString& group);
+// Reads and computes such a form as the program does before it saves it.
+void readComputedForm(const QString& group, const QString& code, const QString& pages);
 
 }  // namespace demodata
