@@ -11,11 +11,15 @@
 #include "core/ValueStore.h"
 #include "schedules/ScheduleState.h"
 #include "schedules/ScheduleStore.h"
+#include "platform/QtDialogs.h"
 #include "shell/MenuModel.h"
 #include "tests/core/ValueStoreFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -345,6 +349,26 @@ TEST_F(GeChecks, TheFormGWarningShowsAndTheReportIsStillMade) {
   EXPECT_TRUE(dialogs().msgBoxes[0].text.startsWith("Selon les données introduites, vous devez saisir le formulaire G."));
   EXPECT_EQ(dialogs().msgBoxes[0].style, 0);
   EXPECT_EQ(dialogs().msgBoxes[0].title, QString());
+}
+
+// The form G warning in the program's own message box: the whole text wrapped inside, one OK.
+TEST_F(GeChecks, TheFormGWarningScreenshot) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS is not set";
+  QDir().mkpath(folder);
+  core::setCachedUebergabe("WJV", "A", rec({"", "", "", "", "", "", "", "", "", "", "500"}));
+  auto previous = platform::setDialogs(std::make_unique<platform::QtDialogs>());
+  int buttons = 0;
+  QTimer::singleShot(200, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    buttons = static_cast<int>(box->buttons().size());
+    box->grab().save(folder + QStringLiteral("/form-G-warning.png"));
+    box->accept();
+  });
+  layer->CheckBarcodeData();
+  platform::setDialogs(std::move(previous));
+  EXPECT_EQ(buttons, 1);
 }
 
 TEST_F(GeChecks, AnAssociationReportsItsCoverPageFromTheValuesRead) {
