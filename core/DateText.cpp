@@ -1,7 +1,5 @@
 #include "core/DateText.h"
 
-#include <QRegularExpression>
-
 #include "platform/Clock.h"
 
 namespace core {
@@ -12,23 +10,35 @@ QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLa
 }  // namespace
 
 std::optional<QDate> readDate(const QString& text) {
-  static const QRegularExpression form(
-      QStringLiteral("^ *([0-9]{1,2})\\.([0-9]{1,2})(?:\\.([0-9]{4}|[0-9]{1,2})?)? *$"));
-  const auto match = form.match(text);
-  if (!match.hasMatch()) return std::nullopt;
-  const int day = match.captured(1).toInt();
-  const int month = match.captured(2).toInt();
-  const QString yearText = match.captured(3);
-  // The clock is asked only for a date without a year: it is slow to read.
+  const QStringView t(text);
+  qsizetype i = 0;
+  qsizetype end = t.size();
+  while (i < end && t[i] == QLatin1Char(' ')) ++i;
+  while (end > i && t[end - 1] == QLatin1Char(' ')) --end;
+  // The run of digits from i on read as a number: its length, -1 when longer than `most`.
+  const auto number = [&](int most, int& value) {
+    value = 0;
+    int count = 0;
+    for (; i < end && t[i].unicode() >= u'0' && t[i].unicode() <= u'9'; ++i, ++count)
+      if (count < most) value = value * 10 + (t[i].unicode() - u'0');
+    return count <= most ? count : -1;
+  };
+  int day = 0;
+  int month = 0;
+  if (number(2, day) <= 0 || i >= end || t[i] != QLatin1Char('.')) return std::nullopt;
+  ++i;
+  if (number(2, month) <= 0) return std::nullopt;
   int year = 0;
-  if (yearText.size() == 4) {
-    year = yearText.toInt();
-  } else if (!yearText.isEmpty()) {
-    const int shortYear = yearText.toInt();
-    year = shortYear < 30 ? 2000 + shortYear : 1900 + shortYear;
-  } else {
-    year = platform::clock::today().year();
+  int yearDigits = 0;
+  if (i < end) {
+    if (t[i] != QLatin1Char('.')) return std::nullopt;
+    ++i;
+    yearDigits = number(4, year);
+    if (i < end || yearDigits < 0 || yearDigits == 3) return std::nullopt;
   }
+  // The clock is asked only for a date without a year: it is slow to read.
+  if (yearDigits == 0) year = platform::clock::today().year();
+  else if (yearDigits <= 2) year = year < 30 ? 2000 + year : 1900 + year;
   const QDate date(year, month, day);
   if (!date.isValid()) return std::nullopt;
   return date;

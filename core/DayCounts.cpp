@@ -3,7 +3,6 @@
 #include "core/DateText.h"
 #include "core/Numbers.h"
 #include "core/Projekt.h"
-#include "core/YearFromDateText.h"
 
 #include <QDate>
 
@@ -28,9 +27,11 @@ struct Calendar {
   bool isLastDay(const QDate& date) const { return date.day() == length(date.month()); }
 };
 
-Calendar calendarOf(const QString& start) {
+// The calendar of the start date's year (a date read from the text, so its year is the one the
+// text gives).
+Calendar calendarOf(const std::optional<QDate>& start) {
   Calendar calendar;
-  if (readDate(start) && QDate::isLeapYear(YearFromDateText(start))) {
+  if (start && QDate::isLeapYear(start->year())) {
     calendar.daysOfYear = 366;
     calendar.lengths[1] = 29;
   }
@@ -49,10 +50,10 @@ QString withYearBefore(const QString& text) {
 int FnAnzahlTage(const QString& start, const QString& end, Currency yearLength) {
   const QString a = withYearBefore(start);
   const QString b = withYearBefore(end);
-  const Calendar calendar = calendarOf(a);
-  const Currency month = Currency::fromDouble(toDouble(yearLength) / 12);
   const auto from = readDate(a);
   const auto to = readDate(b);
+  const Calendar calendar = calendarOf(from);
+  const Currency month = Currency::fromDouble(toDouble(yearLength) / 12);
   if (!from || !to || *to < *from) return 0;
   if (*to == *from) return 1;
 
@@ -70,9 +71,9 @@ int FnAnzahlTage(const QString& start, const QString& end, Currency yearLength) 
 }
 
 int FnAnzahlTageSchaltjahr(const QString& start, const QString& end, Currency yearLength) {
-  const Calendar calendar = calendarOf(start);
   const auto from = readDate(start);
   const auto to = readDate(end);
+  const Calendar calendar = calendarOf(from);
   if (!from || !to || *to < *from) return 0;
   if (*to == *from) return 1;
 

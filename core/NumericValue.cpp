@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -119,9 +121,33 @@ ScannedNumber scanWithoutBlanks(const QString& text) {
   return scan(out);
 }
 
+// A plain decimal (an optional sign, at most 14 digits, optionally "." and at most four
+// digits), the form of nearly every stored amount, read without the general scan.
+std::optional<Currency> plainAmount(QStringView text) {
+  const qsizetype size = text.size();
+  qsizetype i = 0;
+  bool negative = false;
+  if (size > 0 && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+'))) negative = text[i++] == QLatin1Char('-');
+  std::int64_t value = 0;
+  int whole = 0;
+  for (; i < size && isDigit(text, i); ++i, ++whole) value = value * 10 + (text[i].unicode() - u'0');
+  int fraction = 0;
+  if (i < size && text[i] == QLatin1Char('.'))
+    for (++i; i < size && isDigit(text, i) && fraction < 4; ++i, ++fraction) value = value * 10 + (text[i].unicode() - u'0');
+  if (i != size || whole + fraction == 0 || whole > 14) return std::nullopt;
+  for (; fraction < 4; ++fraction) value *= 10;
+  return Currency::fromRaw(negative ? -value : value);
+}
+
 }  // namespace
 
 double numericValue(const QString& text) {
+  // A plain decimal of up to 2^53 ten-thousandths is exact as an integer, and one division by
+  // 10^4 rounds it correctly.
+  if (const std::optional<Currency> plain = plainAmount(text); plain && std::abs(plain->raw()) < (std::int64_t{1} << 53)) {
+    const double value = static_cast<double>(plain->raw()) / Currency::kScale;
+    return value == 0 ? 0 : value;
+  }
   const ScannedNumber n = scanWithoutBlanks(text);
   if (!n.found) return 0;
   if (n.isWhole) {
@@ -155,6 +181,7 @@ double numericValue(const QString& text) {
 }
 
 Currency amountOf(const QString& text) {
+  if (const std::optional<Currency> plain = plainAmount(text)) return *plain;
   const ScannedNumber n = scanWithoutBlanks(text);
   if (!n.found) return {};
   if (n.isWhole) {
@@ -167,12 +194,20 @@ Currency amountOf(const QString& text) {
 }
 
 bool isNumeric(const QString& text) {
+  if (plainAmount(text)) return true;
   qsizetype begin = 0;
   qsizetype end = text.size();
   while (begin < end && isBlank(text[begin])) ++begin;
   while (end > begin && isBlank(text[end - 1])) --end;
   const ScannedNumber n = scan(QStringView(text).mid(begin, end - begin));
   return n.found && n.end == end - begin;
+}
+
+std::optional<Currency> numericAmount(QStringView text) {
+  if (std::optional<Currency> plain = plainAmount(text)) return plain;
+  const QString copy = text.toString();
+  if (!isNumeric(copy)) return std::nullopt;
+  return amountOf(copy);
 }
 
 }  // namespace core

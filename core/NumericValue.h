@@ -3,6 +3,9 @@
 #include "core/Currency.h"
 
 #include <QString>
+#include <QStringView>
+
+#include <optional>
 
 // The numeric value of a text: the number the text begins with. Blanks, tabs and line feeds
 // anywhere in the text are skipped; then an optional sign, digits, one decimal point "." and
@@ -24,5 +27,9 @@ Currency amountOf(const QString& text);
 // True when the text, without blanks, tabs and line feeds at both ends, is exactly one
 // number of that grammar (none inside); "" is not numeric.
 bool isNumeric(const QString& text);
+
+// The amount of a text that is exactly one number (isNumeric), read as amountOf reads it;
+// nothing for any other text.
+std::optional<Currency> numericAmount(QStringView text);
 
 }  // namespace core

@@ -8,10 +8,11 @@
 #include "core/Numbers.h"
 
 #include <QDate>
+#include <QVarLengthArray>
 #include <QVariant>
 
 #include <array>
-#include <vector>
+#include <utility>
 
 namespace federal {
 namespace {
@@ -24,11 +25,35 @@ const QString kOne = QStringLiteral("1");
 const QString kHundred = QStringLiteral("100");
 const QString kDateFormat = QStringLiteral("DD.MM.YYYY");
 
-core::Currency amount(const QString& text) {
-  return !text.isEmpty() && core::isNumeric(text) ? core::amountOf(text) : core::Currency();
-}
+core::Currency amount(QStringView text) { return core::numericAmount(text).value_or(core::Currency()); }
 QString decimalOrEmpty(core::Currency value) { return core::RmNull(QVariant::fromValue(value)); }
 QString hundredWhenPositive(const QString& total) { return amount(total) > core::Currency() ? kHundred : QString(); }
+
+// A saved hand-over record with the places of its items, which are read in place.
+class Record {
+ public:
+  void read(QString text) {
+    text_ = std::move(text);
+    const QChar separator(0xFF);
+    qsizetype start = 0;
+    for (qsizetype at = text_.indexOf(separator); at >= 0; at = text_.indexOf(separator, start)) {
+      items_.push_back({start, at - start});
+      start = at + 1;
+    }
+    // The text after the last separator is an item only when it is not empty.
+    if (start < text_.size()) items_.push_back({start, text_.size() - start});
+  }
+  // Item n, from 1; empty beyond the record.
+  QStringView item(int n) const {
+    if (n < 1 || n > items_.size()) return {};
+    const auto [start, length] = items_[n - 1];
+    return QStringView(text_).sliced(start, length);
+  }
+
+ private:
+  QString text_;
+  QVarLengthArray<std::pair<qsizetype, qsizetype>, 100> items_;
+};
 
 // The open sheet's page A with the amounts of its numeric and computed values kept beside
 // their texts, so that every value is read once; the other sheets' records split once.
@@ -40,8 +65,7 @@ class Sheet {
     for (int k = 0; k < kSheets; ++k) {
       if (k == number_) continue;
       const auto at = static_cast<std::size_t>(k);
-      texts_[at] = context.handOverItems(QStringLiteral("SS") + QString::number(k), kA);
-      for (const QString& item : texts_[at]) amounts_[at].push_back(amount(item));
+      records_[at].read(context.handOverRecord(QStringLiteral("SS") + QString::number(k), kA));
     }
   }
 
@@ -91,11 +115,9 @@ class Sheet {
   // a − b of the rounded amounts (FNDiff).
   static Currency difference(Currency a, Currency b) { return core::AufRunden(a) - core::AufRunden(b); }
 
-  QString itemText(int sheet, int n) const { return texts_[static_cast<std::size_t>(sheet)].value(n - 1); }
-  Currency item(int sheet, int n) const {
-    const std::vector<Currency>& items = amounts_[static_cast<std::size_t>(sheet)];
-    return n <= static_cast<int>(items.size()) ? items[static_cast<std::size_t>(n - 1)] : Currency();
-  }
+  QString itemText(int sheet, int n) const { return records_[static_cast<std::size_t>(sheet)].item(n).toString(); }
+  // Each item is read where it is used, once: only a third of a record's items take part.
+  Currency item(int sheet, int n) const { return amount(records_[static_cast<std::size_t>(sheet)].item(n)); }
   // The rounded sum of a row of four numeric values over all sheets: the open sheet's and
   // item n of every other sheet.
   Currency rowOverAllSheets(int first, int n) const {
@@ -161,7 +183,8 @@ class Sheet {
     if (date.size() != 10 || date[2] != QLatin1Char('.') || date[5] != QLatin1Char('.')) return false;
     for (int at : {0, 1, 3, 4, 6, 7, 8, 9})
       if (!date[at].isDigit() || date[at].unicode() > u'9') return false;
-    return QDate(date.mid(6, 4).toInt(), date.mid(3, 2).toInt(), date.mid(0, 2).toInt()).isValid();
+    const QStringView d(date);
+    return QDate(d.sliced(6, 4).toInt(), d.sliced(3, 2).toInt(), d.sliced(0, 2).toInt()).isValid();
   }
   void setDays(int i, const QString& start, const QString& end) {
     const int days = core::FnAnzahlTage(start, end, Currency::fromInt(context_.daysPerYear));
@@ -290,8 +313,7 @@ class Sheet {
   int number_;
   std::array<Currency, kNumeric> n_{};
   std::array<Currency, kComputed> r_{};  // every computed value is written before it is read
-  std::array<QStringList, kSheets> texts_;
-  std::array<std::vector<Currency>, kSheets> amounts_;
+  std::array<Record, kSheets> records_;
 };
 
 }  // namespace

@@ -2,7 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+
+#include <chrono>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
 
 namespace platform {
 namespace {
@@ -12,15 +19,60 @@ QString& programFolderOverride() {
   return folder;
 }
 
+// The entries of a folder by their case-folded names (the first in listing order for names
+// that differ only in case), as listed when the folder's modification time was `modified`.
+struct Listing {
+  std::filesystem::file_time_type modified;
+  QHash<QString, QString> byFolded;
+};
+
+// Folders listed before; a listing is used again only while the folder's modification time is
+// the one it was listed at, and only when that time lay a second or more before the listing,
+// so that a change in the same clock tick cannot go unseen.
+class Listings {
+ public:
+  QString find(const QString& base, const QString& segment) {
+    std::error_code error;
+    const std::filesystem::path folder(QFile::encodeName(base).toStdString());
+    const auto modified = std::filesystem::last_write_time(folder, error);
+    if (error) return {};
+    const std::lock_guard lock(mutex_);
+    const auto known = listings_.constFind(base);
+    if (known != listings_.constEnd() && known->modified == modified) return known->byFolded.value(segment.toCaseFolded());
+    Listing listing{modified, {}};
+    const QStringList entries =
+        QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+      const QString folded = entry.toCaseFolded();
+      if (!listing.byFolded.contains(folded)) listing.byFolded.insert(folded, entry);
+    }
+    const QString found = listing.byFolded.value(segment.toCaseFolded());
+    const auto settled = std::filesystem::file_time_type::clock::now() - std::chrono::seconds(1);
+    if (modified < settled) {
+      if (listings_.size() >= kMostFolders) listings_.clear();
+      listings_.insert(base, std::move(listing));
+    } else {
+      listings_.remove(base);
+    }
+    return found;
+  }
+
+ private:
+  static constexpr qsizetype kMostFolders = 512;
+  std::mutex mutex_;
+  QHash<QString, Listing> listings_;
+};
+
+Listings& listings() {
+  static Listings cache;
+  return cache;
+}
+
 // The entry of `dir` whose name equals `segment` without regard to case; an exact match wins.
 QString findEntry(const QString& dir, const QString& segment) {
   const QString base = dir.isEmpty() ? QStringLiteral(".") : dir;
   if (QFileInfo::exists(base + QLatin1Char('/') + segment)) return segment;
-  const QStringList entries =
-      QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-  for (const QString& entry : entries)
-    if (entry.compare(segment, Qt::CaseInsensitive) == 0) return entry;
-  return {};
+  return listings().find(base, segment);
 }
 
 }  // namespace

@@ -127,13 +127,18 @@ QPainter* Printer::painter() {
   return painter_.get();
 }
 
+void Printer::textState(QPainter& p) {
+  const BuiltFont& built = builtFont();
+  // Setting the same font again costs the engine a font change per text.
+  if (p.font() != built.font) p.setFont(built.font);
+  if (p.pen() != QPen(Qt::black)) p.setPen(Qt::black);
+}
+
 void Printer::Print(const QString& line) {
   const double height = TextHeight(line);
   if (QPainter* p = painter()) {
-    const BuiltFont& built = builtFont();
-    p->setFont(built.font);
-    p->setPen(Qt::black);
-    p->drawText(QPointF(toPixels(CurrentX), toPixels(CurrentY) + built.metrics.ascent()), line);
+    textState(*p);
+    p->drawText(QPointF(toPixels(CurrentX), toPixels(CurrentY) + builtFont().metrics.ascent()), line);
   }
   CurrentX = 0;
   CurrentY += height;
@@ -164,13 +169,16 @@ void Printer::PaintPicture(const QImage& picture, double x, double y, std::optio
 void Printer::TextAt(QPointF pixel, std::int32_t escapement, const QString& text) {
   QPainter* p = painter();
   if (!p) return;
-  const BuiltFont& built = builtFont();
+  textState(*p);
+  const double ascent = builtFont().metrics.ascent();
+  if (escapement % 3600 == 0) {
+    p->drawText(pixel + QPointF(0, ascent), text);
+    return;
+  }
   p->save();
   p->translate(pixel);
   p->rotate(-escapement / 10.0);
-  p->setFont(built.font);
-  p->setPen(Qt::black);
-  p->drawText(QPointF(0, built.metrics.ascent()), text);
+  p->drawText(QPointF(0, ascent), text);
   p->restore();
 }
 

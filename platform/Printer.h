@@ -162,6 +162,8 @@ class Printer {
     QFontMetricsF metrics;
   };
   const BuiltFont& builtFont() const;
+  // The painter set to draw text in the current font, in black.
+  void textState(QPainter& p);
 
   JobSettings settings_;
   std::int16_t scaleMode_ = 1;

@@ -49,7 +49,9 @@ const std::vector<CatalogueRow>& catalogue() {
     r.push_back({{"GHS"}, "ABCD", "Déclaration d'impôt", Label::None, false, {26, 51, 50, 27}});
     r.push_back({{"IBS"}, "ABCD", {}, Label::None, false, {22, 9, 28, 7}});
     r.push_back({{"IR1", "IR2", "IR3"}, "AB--", {}, Label::None, false, {9, 7}});
-    r.push_back({{"VES"}, "ABCD", "Déclaration d'impôt(assoc. fond.)", Label::None, false, {19, 47, 47, 24}});
+    // Page A of VE keeps its observations up to hidden value 22 (the master-data lines), so
+    // that they are stored with the page.
+    r.push_back({{"VES"}, "ABCD", "Déclaration d'impôt(assoc. fond.)", Label::None, false, {22, 47, 47, 24}});
     r.push_back({{"WJV"}, sep, "A État des titres et autres placements de capitaux", Label::None, false, {204}, -1});
     r.push_back({{"SJV"}, sep, "B Dettes et provisions", Label::None, false, {14}, -1});
     r.push_back({{"BLL", "VPL"}, sep, "C Prestations versées aux membres de l'administration", Label::None, false, {60}, -1});
@@ -65,8 +67,10 @@ const std::vector<CatalogueRow>& catalogue() {
     r.push_back({lettered("EA", 4) + lettered("VA", 4), "AB--", "J Répartition intercantonale ", Label::Sheet, false, {111, 55}});
     r.push_back({lettered("EB", 4) + lettered("VB", 4), "AB--", "K Répartition intercommunale ", Label::Entry, false, {111, 44}});
     r.push_back({{"QEA"}, sep, "L Engagements hors bilan", Label::Blank, false, {20}});
+    // Page A of TR keeps the state flags of its two schedules at 27 and 28, after its
+    // observations.
     r.push_back({{"TRL"}, "ABC-", "M Répartition du résultat fiscal d'après les sources de produits et charges ", Label::None, true,
-                 {26, 27, 4}});
+                 {28, 27, 4}});
     CatalogueRow sending{{"EDA", "EVA"}, sep, {}, Label::Blank, false, {0}};
     sending.colored = true;
     r.push_back(sending);

@@ -11,7 +11,15 @@
 #include "core/ValueStore.h"
 #include "schedules/ScheduleState.h"
 #include "schedules/ScheduleStore.h"
+#include "platform/QtDialogs.h"
+#include "shell/MenuModel.h"
 #include "tests/core/ValueStoreFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +115,19 @@ class GeChecks : public testing_support::ValueStoreFixture {
   static QString message(const char* file, int line, bool main = false) {
     const int page = file[2] - 'A';
     return core::valueArrays(main).VD(page, indexOf(file, line));
+  }
+
+  // The shipped forms menu and catalogue of a capital company or an association.
+  void buildCatalogue(bool capital) {
+    core::Projekt& p = core::gProjekt();
+    p.Pfad = QStringLiteral(FISKARO_SOURCE_DIR "/data/");
+    p.Sprachwahl = 2;
+    p.Kapital = capital;
+    p.Verein = !capital;
+    p.menus().Clear();
+    core::resetTaxForms();
+    shell::resetMenuState();
+    layer->MakeMenuFormulare();
   }
 
   ReportGeneva* layer = nullptr;
@@ -330,6 +351,26 @@ TEST_F(GeChecks, TheFormGWarningShowsAndTheReportIsStillMade) {
   EXPECT_EQ(dialogs().msgBoxes[0].title, QString());
 }
 
+// The form G warning in the program's own message box: the whole text wrapped inside, one OK.
+TEST_F(GeChecks, TheFormGWarningScreenshot) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS is not set";
+  QDir().mkpath(folder);
+  core::setCachedUebergabe("WJV", "A", rec({"", "", "", "", "", "", "", "", "", "", "500"}));
+  auto previous = platform::setDialogs(std::make_unique<platform::QtDialogs>());
+  int buttons = 0;
+  QTimer::singleShot(200, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    buttons = static_cast<int>(box->buttons().size());
+    box->grab().save(folder + QStringLiteral("/form-G-warning.png"));
+    box->accept();
+  });
+  layer->CheckBarcodeData();
+  platform::setDialogs(std::move(previous));
+  EXPECT_EQ(buttons, 1);
+}
+
 TEST_F(GeChecks, AnAssociationReportsItsCoverPageFromTheValuesRead) {
   core::gProjekt().Kapital = false;
   core::ValueArrays ve = core::valueStore().pages;
@@ -337,6 +378,36 @@ TEST_F(GeChecks, AnAssociationReportsItsCoverPageFromTheValuesRead) {
   ve.VA(0, 15) = "12";
   layer->forms.insert_or_assign(QStringLiteral("VES VE"), ve);
   EXPECT_TRUE(layer->CheckBarcodeData().contains("Page de garde 1:\r\n\r\nLe numéro du registre du commerce"));
+}
+
+// Every message line that a check can set names a hidden value that the pages of its form hold.
+TEST_F(GeChecks, EveryMessageLineLiesWithinItsPagesHiddenValues) {
+  std::map<QString, int> lastIndex;  // by page code ("WJA"), the smallest AnzVD of its sheets
+  for (const bool capital : {true, false}) {
+    buildCatalogue(capital);
+    const core::TaxForms& forms = core::gTaxForms();
+    for (int i = 1; i <= forms.Count(); ++i) {
+      const core::TaxForm& form = forms.Item(i);
+      const QString code = form.Name + form.page;
+      const auto known = lastIndex.find(code);
+      if (known == lastIndex.end()) lastIndex.emplace(code, form.AnzVD);
+      else known->second = std::min<int>(known->second, form.AnzVD);
+    }
+  }
+  const QDir folder(QStringLiteral(FISKARO_SOURCE_DIR "/data/GE/BMP15_jur/"));
+  const QStringList files = folder.entryList({QStringLiteral("*err.txt")});
+  ASSERT_EQ(files.size(), 27);
+  for (const QString& file : files) {
+    const QString code = file.left(3);
+    const auto page = lastIndex.find(code);
+    ASSERT_NE(page, lastIndex.end()) << code.toStdString();
+    QFile f(folder.filePath(file));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    for (const QString& line : QString::fromLatin1(f.readAll()).split("\r\n", Qt::SkipEmptyParts))
+      if (line.mid(3) != QLatin1String("R\xe9serv\xe9")) {  // reserved lines are only ever cleared
+        EXPECT_LE(line.left(3).toInt(), page->second) << code.toStdString() << ' ' << line.toStdString();
+      }
+  }
 }
 
 }  // namespace

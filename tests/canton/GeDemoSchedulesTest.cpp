@@ -52,7 +52,7 @@ TEST_F(GeDemoSchedules, TheResultSourcesShowTheirNoteAndTotals) {
   EXPECT_EQ(page.VN(0, 50), QStringLiteral("10013"));
   EXPECT_EQ(page.VN(0, 60), QString());
   EXPECT_EQ(page.VA(0, 3), QString());
-  EXPECT_EQ(page.VD(0, 20), QStringLiteral("1"));
+  EXPECT_EQ(page.VD(0, 27), QStringLiteral("1"));
 
   core::Speichern(false, QStringLiteral("TR"), QStringLiteral("TRL"), QStringLiteral("ABC-"), false, true, true, true);
   EXPECT_FALSE(core::valueStore().gPageChanged);
@@ -68,7 +68,7 @@ TEST_F(GeDemoSchedules, TheResultSourcesShowTheirNoteAndTotals) {
   QApplication::processEvents();
   const core::LinkedField& link = core::gLinkedFields().Item(QStringLiteral("N050"));
   EXPECT_EQ(link.Caption, QStringLiteral("TRLTRAVX000"));
-  EXPECT_EQ(link.IndexOfVD, 20);
+  EXPECT_EQ(link.IndexOfVD, 27);
   EXPECT_EQ(core::valueStore().pages.VN(0, 50), QStringLiteral("10013"));
   const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
   if (!folder.isEmpty()) {
@@ -89,7 +89,7 @@ TEST_F(GeDemoSchedules, TheProvisionsAndSecuritiesFillTheirTables) {
   EXPECT_EQ(page.VA(0, 93), QStringLiteral("Garanties de réparation"));
   EXPECT_EQ(page.VA(0, 94), QStringLiteral("Litige fournisseur"));
   EXPECT_EQ(page.VN(0, 53), QStringLiteral("4000"));
-  EXPECT_EQ(page.VD(0, 12), QStringLiteral("0"));
+  EXPECT_EQ(page.VD(0, 6), QStringLiteral("0"));
 
   openForm("WJV WJA");
   EXPECT_EQ(page.VA(0, 36), QStringLiteral("Nestlé SA nom."));

@@ -1,3 +1,4 @@
+#include "core/DateText.h"
 #include "core/Dates.h"
 #include "core/Error.h"
 #include "core/Projekt.h"
@@ -26,6 +27,27 @@ class DatesTest : public testing_support::CoreFixture {
            QStringLiteral(" Korrektes Format = ") + pattern + kCrLf;
   }
 };
+
+// The one date form: blanks around, day and month of one or two digits, a year of none, one,
+// two or four digits (none: the clock's year).
+TEST_F(DatesTest, TheDateFormIsReadExactly) {
+  const struct {
+    const char* text;
+    QDate date;
+  } cases[] = {
+      {"1.2.2014", QDate(2014, 2, 1)}, {" 01.02.14 ", QDate(2014, 2, 1)}, {"1.2.29", QDate(2029, 2, 1)},
+      {"1.2.30", QDate(1930, 2, 1)},   {"1.2.5", QDate(2005, 2, 1)},      {"1.2.", QDate(2015, 2, 1)},
+      {"1.2", QDate(2015, 2, 1)},      {"29.2.2016", QDate(2016, 2, 29)}, {"29.2.2015", {}},
+      {"1.2.201", {}},                 {"1.2.20145", {}},                 {"123.2.2014", {}},
+      {"1 .2.2014", {}},               {"1.2 .2014", {}},                 {"1.2.2014x", {}},
+      {"", {}},                        {"1..2014", {}},                   {".2.2014", {}},
+      {"1.13.2014", {}},               {"	1.2.2014", {}},                {"01022014", {}},
+  };
+  for (const auto& c : cases) {
+    const std::optional<QDate> date = core::readDate(QString::fromLatin1(c.text));
+    EXPECT_EQ(date.value_or(QDate()), c.date) << c.text;
+  }
+}
 
 TEST_F(DatesTest, EntriesAreCompletedAndNormalised) {
   struct Case {

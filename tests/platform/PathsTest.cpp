@@ -2,6 +2,11 @@
 
 #include "tests/support/CoreFixture.h"
 
+#include <QFile>
+
+#include <chrono>
+#include <filesystem>
+
 namespace {
 
 class PathsTest : public testing_support::CoreFixture {};
@@ -31,6 +36,24 @@ TEST_F(PathsTest, ResolvePathFindsExistingSegmentsWithoutCase) {
     SCOPED_TRACE(c.path);
     EXPECT_EQ(platform::resolvePath(windowsDir + QString::fromUtf8(c.path)), dir() + QString::fromUtf8(c.resolved));
   }
+}
+
+// A folder listed once is listed again as soon as it changes, also when it had been settled
+// long before (its listing is then kept).
+TEST_F(PathsTest, AChangedFolderIsListedAgain) {
+  writeFile(QStringLiteral("Listed/keep.txt"), "x");
+  const QString folder = dir() + QStringLiteral("Listed/");
+  const std::filesystem::path path(QFile::encodeName(folder).toStdString());
+  const auto settle = [&] { std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1)); };
+  settle();
+  EXPECT_EQ(platform::resolvePath(folder + QStringLiteral("NOTE.TXT")), folder + QStringLiteral("NOTE.TXT"));
+  writeFile(QStringLiteral("Listed/note.txt"), "y");
+  EXPECT_EQ(platform::resolvePath(folder + QStringLiteral("NOTE.TXT")), folder + QStringLiteral("note.txt"));
+  settle();
+  EXPECT_EQ(platform::resolvePath(folder + QStringLiteral("Keep.TXT")), folder + QStringLiteral("keep.txt"));
+  ASSERT_TRUE(QFile::rename(folder + QStringLiteral("note.txt"), folder + QStringLiteral("Other.txt")));
+  EXPECT_EQ(platform::resolvePath(folder + QStringLiteral("NOTE.TXT")), folder + QStringLiteral("NOTE.TXT"));
+  EXPECT_EQ(platform::resolvePath(folder + QStringLiteral("other.TXT")), folder + QStringLiteral("Other.txt"));
 }
 
 }  // namespace

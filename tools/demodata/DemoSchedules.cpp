@@ -47,14 +47,16 @@ QList<DemoSchedule> demoSchedules() {
         QStringLiteral("Litige fournisseur\t\t4000")}},
       // A row without its designation: the one observation of the demo company's return.
       {"WJVWJAVA002", 8, {QStringLiteral("\t\t\t5000\t4000\t\t\t100")}},
+      // Each security's amount stands in cell 5 and cell 6 stays empty, so that the difference
+      // (cell 5 less cell 6) that the check compares is not negative.
       {"WJVWJAVN065",
        28,
-       {QStringLiteral("100\tNestlé SA nom.\t9800\t\t\t9800\t\t220\t77\t1\tCHF\tCH\tVD\t3886335"),
-        QStringLiteral("50\tUBS Group SA\t850\t\t\t900\t50\t25\t8.75\t2\tCHF\tCH\tZH\t24476758"),
-        QStringLiteral("20000\tObl. Canton de Genève 1.5 %\t20000\t\t\t20000\t\t300\t105\t3\tCHF\tCH\tGE\t2278870"),
-        QStringLiteral("10\tRoche Holding bons\t2500\t\t\t2600\t100\t80\t\t4\tCHF\tCH\tBS\t1203204"),
-        QStringLiteral("200\tSwiss Re SA\t16000\t\t\t17000\t1000\t1080\t\t5\tCHF\tCH\tZH\t12688156"),
-        QStringLiteral("5000\tObl. Ville de Lausanne 1 %\t5000\t\t\t5000\t\t50\t\t6\tCHF\tCH\tVD\t1900488")}},
+       {QStringLiteral("100\tNestlé SA nom.\t9800\t\t9800\t\t\t220\t77\t1\tCHF\tCH\tVD\t3886335"),
+        QStringLiteral("50\tUBS Group SA\t850\t\t900\t\t50\t25\t8.75\t2\tCHF\tCH\tZH\t24476758"),
+        QStringLiteral("20000\tObl. Canton de Genève 1.5 %\t20000\t\t20000\t\t\t300\t105\t3\tCHF\tCH\tGE\t2278870"),
+        QStringLiteral("10\tRoche Holding bons\t2500\t\t2600\t\t100\t80\t\t4\tCHF\tCH\tBS\t1203204"),
+        QStringLiteral("200\tSwiss Re SA\t16000\t\t17000\t\t1000\t1080\t\t5\tCHF\tCH\tZH\t12688156"),
+        QStringLiteral("5000\tObl. Ville de Lausanne 1 %\t5000\t\t5000\t\t\t50\t\t6\tCHF\tCH\tVD\t1900488")}},
   };
 }
 
