@@ -34,6 +34,11 @@ class OpenReturnContext final : public CalcContext {
   QString handOver(const QString& group, int page, int item) const override {
     return core::POD(group, static_cast<std::int16_t>(page), static_cast<std::int16_t>(item));
   }
+  QStringList handOverItems(const QString& group, int page) const override {
+    QStringList items = core::Ueb_Read(static_cast<std::int16_t>(page), group).split(core::valueStore().gFieldSep);
+    if (items.last().isEmpty()) items.removeLast();  // the text after the last separator is no item
+    return items;
+  }
   QString handOverRecord(const QString& group, int page) const override {
     return core::Ueb_Read(static_cast<std::int16_t>(page), group);
   }

@@ -37,6 +37,8 @@ class CalcContext {
   virtual bool hasSpouse() const = 0;
   // Item n (from 1) of the last saved hand-over record of the group's page.
   virtual QString handOver(const QString& group, int page, int item) const = 0;
+  // All items of that record, item 1 first.
+  virtual QStringList handOverItems(const QString& group, int page) const = 0;
   // That record as it is stored: each item followed by the field separator.
   virtual QString handOverRecord(const QString& group, int page) const = 0;
   // The text of a language-file key in the user's language.

@@ -8,6 +8,7 @@
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "federal/FederalCatalogue.h"
 #include "forms/PageSchedules.h"
 #include "platform/Database.h"
 #include "schedules/DefinitionPageSchedules.h"
@@ -30,6 +31,7 @@ class GeAllocationFlow : public shell_tests::StartupFixture {
     StartupFixture::SetUp();
     core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
     schedules::installSchedules();
+    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
     ASSERT_EQ(start(), std::nullopt);
     shell_tests::runEvents();
     ASSERT_TRUE(clients::KundeInit(1, true));

@@ -5,6 +5,7 @@
 #include "clients/KundeInit.h"
 #include "core/TaxForms.h"
 #include "forms/Formular.h"
+#include "federal/FederalCatalogue.h"
 #include "forms/PageSchedules.h"
 #include "schedules/DefinitionPageSchedules.h"
 #include "schedules/ScheduleState.h"
@@ -31,6 +32,7 @@ class GeDemoAllocation : public shell_tests::StartupFixture {
     core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
     canton::installCantonServices();
     schedules::installSchedules();
+    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
     ASSERT_EQ(start(), std::nullopt);
     shell_tests::runEvents();
     ASSERT_TRUE(clients::KundeInit(1, true));

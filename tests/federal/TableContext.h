@@ -31,6 +31,11 @@ class TableContext : public federal::CalcContext {
     const QStringList items = records.value(group + QLatin1Char(' ') + QString::number(page)).split(QChar(0xFF));
     return item >= 1 && item < items.size() ? items.at(item - 1) : QString();
   }
+  QStringList handOverItems(const QString& group, int page) const override {
+    QStringList items = records.value(group + QLatin1Char(' ') + QString::number(page)).split(QChar(0xFF));
+    if (items.last().isEmpty()) items.removeLast();
+    return items;
+  }
   QString handOverRecord(const QString& group, int page) const override {
     return records.value(group + QLatin1Char(' ') + QString::number(page));
   }
