@@ -1,6 +1,7 @@
 // The print dialogs opened by name from the demo company's return: the page closed for the
 // time of the dialog and opened again, a return chosen first when none is open, a return
 // handed elsewhere; the "done" stamp; the text window of the reports.
+#include "canton/common/CantonServicesImpl.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "clients/Kunde.h"
 #include "clients/KundeInit.h"
@@ -9,8 +10,10 @@
 #include "core/Felder.h"
 #include "core/Projekt.h"
 #include "core/RtfMessage.h"
+#include "core/Scrambler.h"
 #include "core/TaxForms.h"
 #include "forms/PageSchedules.h"
+#include "forms/PrintRun.h"
 #include "platform/Clock.h"
 #include "printing/EintragErledigt.h"
 #include "printing/PrintDialogs.h"
@@ -19,7 +22,9 @@
 #include "printing/PrintTextReport.h"
 #include "schedules/DefinitionPageSchedules.h"
 #include "schedules/ScheduleState.h"
+#include "shell/MenuModel.h"
 #include "shell/Menu_Mdi.h"
+#include "shell/PrintModeMenu.h"
 #include "shell/OtherParts.h"
 #include "shell/PageLifecycle.h"
 #include "shell/ReturnServices.h"
@@ -30,6 +35,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -47,6 +53,8 @@ struct Shown {
   bool pageWindow = false;
   bool pageButtonsShown = false;
   QString openReturnId;
+  bool pdfRun = false;
+  QString currentMenuKey;
 };
 
 class RecordingDialog final : public QDialog {
@@ -57,7 +65,8 @@ class RecordingDialog final : public QDialog {
     bool pageButtons = false;
     if (const shell::Menu_Mdi* main = shell::loadedMenuMdi())
       for (int i = 4; i <= 7; ++i) pageButtons = pageButtons || main->toolShown(i);
-    log_.push_back({name_, p.FD, p.FB, shell::pageWindow() != nullptr, pageButtons, clients::returnContext().gOpenReturnId});
+    log_.push_back({name_, p.FD, p.FB, shell::pageWindow() != nullptr, pageButtons, clients::returnContext().gOpenReturnId,
+                    forms::printRun().gPdfRun, shell::menuState().current ? shell::menuState().current->key : QString()});
     return QDialog::Rejected;
   }
 
@@ -84,6 +93,8 @@ class GePrintEntry : public shell_tests::StartupFixture {
   void SetUp() override {
     StartupFixture::SetUp();
     core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
+    // As the build's start routine wires them: the standard menus beside the forms.
+    canton::installCantonServices();
     schedules::installSchedules();
     ASSERT_EQ(start(), std::nullopt);
     shell_tests::runEvents();
@@ -92,10 +103,13 @@ class GePrintEntry : public shell_tests::StartupFixture {
       printing::RegisterPrintDialog(QLatin1String(name), [this, name](QWidget* parent) -> std::unique_ptr<QDialog> {
         return std::make_unique<RecordingDialog>(QLatin1String(name), shown, parent);
       });
+    shell::setPrintTargets(std::make_unique<printing::PrintTargetsImpl>());
   }
   void TearDown() override {
     if (shell::pageWindow()) shell::CloseMainForm(false);
     printing::resetPrintDialogs();
+    shell::setPrintTargets(nullptr);
+    forms::resetPrintRun();
     shell::setOtherParts(nullptr);
     shell::resetPageState();
     forms::setPageSchedules(nullptr);
@@ -117,6 +131,14 @@ class GePrintEntry : public shell_tests::StartupFixture {
   QVariant storedErledigt(std::int32_t id) {
     auto rows = core::gKundeDB()->select(QStringLiteral("SELECT Erledigt FROM A_SteuerPflV WHERE SteuerPfVlID = ?"), {id});
     return rows.ok() && !rows->rows.empty() ? rows->rows.front().at(0) : QVariant(QStringLiteral("<no row>"));
+  }
+  // Clicks the entry of the print-mode menu of the main window.
+  static void click(const char* entry) {
+    QMenu& menu = shell::printModeMenu(shell::loadedMenuMdi());
+    shell::LoadPrintModeMenu(menu);
+    QAction* action = menu.findChild<QAction*>(QLatin1String(entry));
+    ASSERT_NE(action, nullptr) << entry;
+    action->trigger();
   }
   std::vector<Shown> shown;
 };
@@ -280,4 +302,71 @@ TEST_F(GePrintEntry, AReportTextIsShownReadOnlyInItsWindow) {
   EXPECT_TRUE(readOnly);
 }
 
+// Without a page the entries run the print command of their menu entry, which becomes the
+// current one; with a page they open the dialog around it, the PDF entry as a PDF run.
+TEST_F(GePrintEntry, TheMenuEntriesOpenTheirDialogWithOrWithoutAPage) {
+  const struct {
+    const char* entry;
+    const char* key;
+    const char* dialog;
+    bool pdf;
+  } cases[] = {{"mnuOriginalformulare", "DRUCKAUFFORM", "DruckaufForm", false},
+               {"mnuPCSteuerformulare", "DRUCKMITFORM", "DruckMitForm", false},
+               {"mnuEPSONEPLN2750", "EPSONDRUCK", "DruckAufFormEPSON", false},
+               {"mnuPDF", "DRUCKPDF", "DruckMitForm", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    shown.clear();
+    ASSERT_TRUE(clients::KundeInit(kLumen, true));
+    click(c.entry);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].currentMenuKey.toUpper(), QLatin1String(c.key));
+    EXPECT_EQ(shown[0].dialog, QLatin1String(c.dialog));
+    EXPECT_TRUE(shown[0].FD);
+    EXPECT_EQ(shown[0].pdfRun, c.pdf);
+    EXPECT_FALSE(forms::printRun().gPdfRun);
+
+    shown.clear();
+    ASSERT_TRUE(clients::KundeInit(kLumen, true));
+    openPage("GHS GHB");
+    click(c.entry);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].dialog, QLatin1String(c.dialog));
+    EXPECT_FALSE(shown[0].FB);
+    EXPECT_EQ(shown[0].pdfRun, c.pdf);
+    EXPECT_FALSE(forms::printRun().gPdfRun);
+    ASSERT_NE(shell::pageWindow(), nullptr);
+    EXPECT_EQ(core::gTaxForm().key, "GHS GHB");
+    shell::CloseMainForm(false);
+    shell::ClearAll(false);
+  }
+}
+
+// With a page the master data are saved before the dialog opens; a key without a menu entry
+// runs nothing; the barcode entry opens no dialog.
+TEST_F(GePrintEntry, TheMenuSavesTheMasterDataAndFindsOnlyEntriesThatExist) {
+  openPage("GHS GHA");
+  core::gFelder().Item(QStringLiteral("Kommentar")).Wert = QStringLiteral("vor dem Druck");
+  core::gFelder().Changed = true;
+  clients::returnContext().gStammdatenModus.clear();
+  click("mnuPCSteuerformulare");
+  ASSERT_EQ(shown.size(), 1u);
+  const auto rows = core::gKundeDB()->select(QStringLiteral("SELECT Kommentar FROM A_SteuerPflV WHERE SteuerPfVlID = ?"), {kLumen});
+  ASSERT_TRUE(rows.ok() && !rows->rows.empty());
+  EXPECT_EQ(core::fnEnDeCr(rows->rows.front().at(0)), "vor dem Druck");
+
+  shell::CloseMainForm(false);
+  shell::ClearAll(false);
+  shown.clear();
+  ASSERT_TRUE(clients::KundeInit(kLumen, true));
+  const std::int32_t epson = shell::FindMenu(QStringLiteral("EPSONDRUCK"), true);
+  ASSERT_NE(epson, 0);
+  core::gProjekt().menus().Remove(QString::number(epson));
+  click("mnuEPSONEPLN2750");
+  EXPECT_TRUE(shown.empty());
+
+  openPage("GHS GHA");
+  click("mnuBarcode");
+  EXPECT_TRUE(shown.empty());
+}
 }  // namespace
