@@ -6,16 +6,24 @@
 #include "clients/Kunde.h"
 #include "clients/KundeInit.h"
 #include "core/DbState.h"
+#include "core/FederalForms.h"
+#include "core/Drucker.h"
 #include "core/FeldValues.h"
 #include "core/Felder.h"
 #include "core/Projekt.h"
 #include "core/RtfMessage.h"
 #include "core/Scrambler.h"
 #include "core/TaxForms.h"
+#include "federal/FederalCatalogue.h"
+#include "federal/MissingEntries.h"
 #include "forms/PageSchedules.h"
 #include "forms/PrintRun.h"
 #include "platform/Clock.h"
+#include "platform/RecordingPrinter.h"
+#include "printing/BerechnungsFormular.h"
 #include "printing/EintragErledigt.h"
+#include "printing/PagePrintServices.h"
+#include "printing/PrintModeClicks.h"
 #include "printing/PrintDialogs.h"
 #include "printing/PrintEntryPoints.h"
 #include "printing/PrintTargetsImpl.h"
@@ -81,7 +89,13 @@ class ScriptedParts final : public shell::OtherParts {
   bool belongs = true;
   std::optional<std::int32_t> chosen;  // the return the browser opens; nothing: cancelled
   int browserShown = 0;
+  bool stopAtBarcode = false;
+  int barcodeChecks = 0;
   bool SwitchProgram(const QString&) override { return belongs; }
+  bool CheckBarcode(bool) override {
+    ++barcodeChecks;
+    return stopAtBarcode;
+  }
   void showBrowser(bool) override {
     ++browserShown;
     if (chosen) clients::KundeInit(*chosen, true);
@@ -95,6 +109,7 @@ class GePrintEntry : public shell_tests::StartupFixture {
     core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
     // As the build's start routine wires them: the standard menus beside the forms.
     canton::installCantonServices();
+    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
     schedules::installSchedules();
     ASSERT_EQ(start(), std::nullopt);
     shell_tests::runEvents();
@@ -114,6 +129,7 @@ class GePrintEntry : public shell_tests::StartupFixture {
     shell::resetPageState();
     forms::setPageSchedules(nullptr);
     schedules::resetScheduleState();
+    core::setFederalForms(nullptr);
     core::setCantonLayer(nullptr);
     StartupFixture::TearDown();
   }
@@ -368,5 +384,106 @@ TEST_F(GePrintEntry, TheMenuSavesTheMasterDataAndFindsOnlyEntriesThatExist) {
   openPage("GHS GHA");
   click("mnuBarcode");
   EXPECT_TRUE(shown.empty());
+}
+// The Geneva build prints no calculation window; the return's kind is that of the project after.
+TEST_F(GePrintEntry, TheGenevaBuildLeavesTheCalculationWindowAsItIs) {
+  const core::Projekt& p = core::gProjekt();
+  const bool kapital = p.Kapital;
+  std::optional<printing::BerechnungsFenster> window = printing::BerechnungsFenster::frmBerechnungVerein;
+  printing::BerechnungsFormular(window);
+  EXPECT_EQ(window, printing::BerechnungsFenster::frmBerechnungVerein);
+  window.reset();
+  printing::BerechnungsFormular(window);
+  EXPECT_EQ(window, std::nullopt);
+  EXPECT_EQ(p.Kapital, kapital);
+}
+
+// The page on screen printed as it stands, as a copy, onto the current printer.
+class GeAktuelleSeite : public GePrintEntry {
+ protected:
+  void SetUp() override {
+    GePrintEntry::SetUp();
+    forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
+    auto printer = std::make_unique<platform::RecordingPrinter>();
+    recorder = printer.get();
+    platform::setCurrentPrinter(std::move(printer));
+    core::gProjekt().ShowDRInit = 0;
+    core::gProjekt().WatermarkCOPY = false;
+  }
+  void TearDown() override {
+    core::gProjekt().WatermarkCOPY = false;
+    forms::setPrintServices(nullptr);
+    platform::setCurrentPrinter(nullptr);
+    GePrintEntry::TearDown();
+  }
+  // The pictures drawn in the top right corner, where the copy mark goes.
+  static int copyMarks(const platform::RecordedPage& page) {
+    int marks = 0;
+    for (const platform::RecordedDraw& draw : page.draws)
+      if (draw.kind == platform::RecordedDraw::Picture && draw.rect.left() > 150 && draw.rect.top() < 15) ++marks;
+    return marks;
+  }
+  platform::RecordedPage* onlyPage() {
+    if (recorder->documents.size() != 1 || recorder->documents[0].pages.size() != 1) return nullptr;
+    return &recorder->documents[0].pages[0];
+  }
+  platform::RecordingPrinter* recorder = nullptr;
+};
+
+TEST_F(GeAktuelleSeite, TheMainPagePrintsAsOneCopyAndStaysOpen) {
+  ScriptedParts& parts = scriptedParts();
+  openPage("GHS GHA");
+  click("mnuAktuelleSeite");
+  EXPECT_TRUE(core::gProjekt().WatermarkCOPY);
+  EXPECT_EQ(parts.barcodeChecks, 1);
+  const platform::RecordedPage* page = onlyPage();
+  ASSERT_NE(page, nullptr) << recorder->documents.size() << " documents";
+  EXPECT_TRUE(recorder->documents[0].ended);
+  EXPECT_EQ(copyMarks(*page), 1);
+  EXPECT_EQ(core::gDrucker(), nullptr);
+  ASSERT_NE(shell::pageWindow(), nullptr);
+  EXPECT_EQ(core::gTaxForm().key, "GHS GHA");
+  EXPECT_TRUE(shown.empty());
+
+  // A barcode check that asks to stop prints nothing.
+  parts.stopAtBarcode = true;
+  click("mnuAktuelleSeite");
+  EXPECT_EQ(recorder->documents.size(), 1u);
+}
+
+TEST_F(GeAktuelleSeite, WithoutAPageOnlyTheCopyMarkIsSet) {
+  click("mnuAktuelleSeite");
+  EXPECT_TRUE(core::gProjekt().WatermarkCOPY);
+  EXPECT_TRUE(recorder->documents.empty());
+}
+
+// A withholding-tax return that lacks entries shows the list instead of printing.
+TEST_F(GeAktuelleSeite, AFederalFormWithMissingEntriesShowsTheListInstead) {
+  openPage("VSA VSA");
+  ASSERT_EQ(core::gTaxForm().Name, "VS");
+  QString seen;
+  shell_tests::WhenShown<QDialog> look([&](QDialog& window) {
+    if (auto* view = window.findChild<QPlainTextEdit*>()) seen = view->toPlainText();
+    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+      QDir().mkpath(folder);
+      window.grab().save(folder + QStringLiteral("/report-text-form103.png"));
+    }
+    window.accept();
+  });
+  click("mnuAktuelleSeite");
+  EXPECT_EQ(look.shown(), 1);
+  EXPECT_FALSE(seen.isEmpty());
+  EXPECT_EQ(seen, federal::MissingEntriesForm103(0).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  EXPECT_TRUE(recorder->documents.empty());
+}
+
+// The barcode data sheet is followed by the barcode page.
+TEST_F(GeAktuelleSeite, AfterTheBarcodeDataSheetTheBarcodePageOpens) {
+  scriptedParts();
+  openPage("B1A B1A");
+  click("mnuAktuelleSeite");
+  EXPECT_EQ(recorder->documents.size(), 1u);
+  ASSERT_NE(shell::pageWindow(), nullptr);
+  EXPECT_EQ(core::gTaxForm().key, "BCA BCA");
 }
 }  // namespace
