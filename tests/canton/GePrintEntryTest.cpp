@@ -46,6 +46,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -385,6 +386,34 @@ TEST_F(GePrintEntry, TheMenuSavesTheMasterDataAndFindsOnlyEntriesThatExist) {
   click("mnuBarcode");
   EXPECT_TRUE(shown.empty());
 }
+// The menu under toolbar button 1 in French: on the main page with the page entry, on the
+// barcode page with that entry greyed.
+TEST_F(GePrintEntry, TheMenuUnderTheToolbarFitsTheOpenPage) {
+  core::gProjekt().Sprachwahl = 2;
+  shell::Menu_Mdi& main = *shell::loadedMenuMdi();
+  QMenu& menu = shell::printModeMenu(&main);
+  const auto entry = [&menu](const char* name) { return menu.findChild<QAction*>(QLatin1String(name)); };
+  for (const auto& [key, enabled, picture] : {std::tuple{"GHS GHA", true, "print-mode-menu-GHA.png"}, {"BCA BCA", false, "print-mode-menu-BCA.png"}}) {
+    openPage(key);
+    QToolButton& button = main.Tool(1);
+    menu.popup(button.mapToGlobal(QPoint(0, button.height())));
+    QApplication::processEvents();
+    EXPECT_EQ(entry("mnuAktuelleSeite")->text(), "Page actuelle");
+    EXPECT_TRUE(entry("mnuAktuelleSeite")->isVisible());
+    EXPECT_EQ(entry("mnuAktuelleSeite")->isEnabled(), enabled) << key;
+    EXPECT_TRUE(entry("mnuPDF")->isVisible());
+    EXPECT_TRUE(entry("mnuTrenn3")->isVisible());
+    EXPECT_TRUE(entry("mnuTrenn99")->isVisible());
+    EXPECT_FALSE(entry("mnuBarcode")->isVisible());
+    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+      QDir().mkpath(folder);
+      menu.grab().save(folder + QLatin1Char('/') + QLatin1String(picture));
+    }
+    menu.hide();
+  }
+  core::gProjekt().Sprachwahl = 1;
+}
+
 // The Geneva build prints no calculation window; the return's kind is that of the project after.
 TEST_F(GePrintEntry, TheGenevaBuildLeavesTheCalculationWindowAsItIs) {
   const core::Projekt& p = core::gProjekt();
