@@ -19,6 +19,7 @@
 #include "forms/PageSchedules.h"
 #include "forms/PrintRun.h"
 #include "platform/Clock.h"
+#include "platform/PdfPrinter.h"
 #include "platform/RecordingPrinter.h"
 #include "printing/BerechnungsFormular.h"
 #include "printing/EintragErledigt.h"
@@ -43,6 +44,8 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -504,6 +507,34 @@ TEST_F(GeAktuelleSeite, AFederalFormWithMissingEntriesShowsTheListInstead) {
   EXPECT_FALSE(seen.isEmpty());
   EXPECT_EQ(seen, federal::MissingEntriesForm103(0).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   EXPECT_TRUE(recorder->documents.empty());
+}
+
+// On a machine without printer queues the current printer is the PDF printer: the page goes
+// into the file the user names, with the copy mark.
+TEST_F(GeAktuelleSeite, WithoutQueuesThePageGoesIntoTheFileTheUserNames) {
+  scriptedParts();
+  platform::setCurrentPrinter(platform::openPdfPrinter());
+  openPage("GHS GHA");
+  const QString file = dir() + QStringLiteral("out/Lumen-GHA.pdf");
+  dialogs().saveAnswers = {file};
+  click("mnuAktuelleSeite");
+  ASSERT_EQ(dialogs().saveRequests.size(), 1u);
+  EXPECT_EQ(dialogs().saveRequests[0].defaultExt, "pdf");
+  ASSERT_TRUE(QFileInfo::exists(file));
+  QProcess check;
+  check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), file});
+  check.waitForFinished(30000);
+  EXPECT_EQ(check.exitCode(), 0);
+  QProcess images;
+  images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
+  images.waitForFinished(30000);
+  const QString list = QString::fromUtf8(images.readAllStandardOutput());
+  EXPECT_GE(list.count(QStringLiteral(" image ")), 1) << list.toStdString();
+  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), file,
+                                                   folder + QStringLiteral("/aktuelle-seite-GHA")});
+  }
+  EXPECT_TRUE(QDir(dir() + QStringLiteral("out")).entryList(QDir::Files | QDir::Hidden).size() == 1) << "no staging file left";
 }
 
 // The barcode data sheet is followed by the barcode page.
