@@ -1,9 +1,11 @@
 #include "printing/PrintTargetsImpl.h"
 
+#include "printing/PrintEntryPoints.h"
 #include "printing/Printers.h"
 
 namespace printing {
 
+void PrintTargetsImpl::ShowPrintDialog(const QString& dialog) { printing::ShowPrintDialog(dialog); }
 QString PrintTargetsImpl::StandardPrinterName() { return printing::StandardPrinterName(); }
 void PrintTargetsImpl::SelectPrinter(const QString& name) { printing::SelectPrinter(name); }
 
