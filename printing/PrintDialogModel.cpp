@@ -42,16 +42,6 @@ void clearBarcodeCache() {
 
 }  // namespace
 
-QString MasterText(const QString& column) {
-  core::Felder& felder = core::gFelder();
-  if (!felder.Contains(column)) return {};
-  const core::Variant& value = felder.Item(column).Wert;
-  if (const QString* text = value.as<QString>()) return *text;
-  if (const core::Currency* number = value.as<core::Currency>()) return number->toString();
-  if (const QDate* date = value.as<QDate>()) return date->toString(QStringLiteral("dd.MM.yyyy"));
-  return {};
-}
-
 ShownState StateForList(const QString& state) {
   const QString letter = state.left(1);
   QString key;
@@ -106,6 +96,7 @@ void DruckMitFormModel::open() {
   strEintrag_ = core::GetSprachText(QStringLiteral("Gedruckt"));
   pdfMode_ = run.gPdfRun;
   suffix_ = pdfMode_ ? QStringLiteral("PDF") : QString();
+  platform::dialogs().setBusy(true);
   options_.grossUpVisible = p.GrossUp;
   printerAtOpening_ = StandardPrinterName();
   for (schedules::Aufstellung& schedule : schedules::scheduleState().gAufstellungen) schedules::LoadScheduleContent(schedule);
@@ -125,6 +116,7 @@ void DruckMitFormModel::open() {
 
   AddScheduleRows();
   AddTaxCalculationRow();
+  platform::dialogs().setBusy(false);
   if (pdfMode_) markButton(3);
   applyWatermarkRules();
   languageChanged_ = false;
