@@ -16,6 +16,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,7 +33,7 @@ namespace printing {
 namespace {
 
 constexpr int kWidth = 980;
-constexpr int kButtonWidth = 130;
+constexpr int kButtonWidth = 170;
 constexpr int kButtonHeight = 28;
 
 // The language text of a caption key, else the caption the control carries by design.
@@ -54,7 +55,6 @@ DruckMitForm::DruckMitForm(QWidget* parent) : QDialog(parent) {
   model_.open();
   buildControls();
   setCaptions();
-  placeButtons();
   resize(kWidth, 760);
   shell::ApplyDialogSkin(*this, *background_);
   if (core::gProjekt().hwnd) core::gProjekt().CentreForm(*this);
@@ -221,6 +221,7 @@ void DruckMitForm::buildControls() {
 
   buttonBar_ = new QWidget(background_);
   buttonBar_->setFixedHeight(kButtonHeight + 8);
+  buttonBar_->installEventFilter(this);
   command3_[4] = skinned(buttonBar_);
   connect(command3_[4], &QPushButton::clicked, this, [this] { Command3_Click(4); });
   for (int i = 0; i < 3; ++i) {
@@ -279,12 +280,12 @@ void DruckMitForm::setCaptions() {
 void DruckMitForm::placeButtons() {
   // The done button at the left, print, printer settings and close at the right; in PDF mode
   // the printer settings go and the others close up towards the middle.
-  const int width = kWidth - 22;
+  const int width = buttonBar_->width();
   const int y = 4;
   int done = 0;
   int print = width - 3 * (kButtonWidth + 8);
   const int settings = width - 2 * (kButtonWidth + 8);
-  int close = width - (kButtonWidth + 8);
+  int close = width - kButtonWidth;
   if (model_.pdfMode()) {
     done += kButtonWidth / 2;
     print += kButtonWidth / 2;
@@ -370,6 +371,11 @@ void DruckMitForm::Command1_Click(int index) {
     default:
       break;
   }
+}
+
+bool DruckMitForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == buttonBar_ && event->type() == QEvent::Resize) placeButtons();
+  return QDialog::eventFilter(watched, event);
 }
 
 void DruckMitForm::reject() {

@@ -62,6 +62,9 @@ class DruckMitForm final : public QDialog {
 
   void reject() override;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void buildControls();
   void setCaptions();

@@ -69,6 +69,7 @@ QString DottedDate(const QString& text) {
 
 DruckMitFormModel::DruckMitFormModel() : grid_(table_) {
   table_.resize(0, kPageColumns);
+  grid_.setDateColumn(kStateDate);
   grid_.setNotAvailable([](const std::vector<GridCell>& row, int page) {
     if (row.size() < static_cast<std::size_t>(kPageColumns)) return true;
     const QString letters = CellText(row[kPageLetters]);

@@ -67,8 +67,11 @@ QVariant PrintGridModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
     return {};
   }
-  if (role == Qt::DisplayRole) return CellText(row[static_cast<std::size_t>(index.column())]);
-  return {};
+  if (role != Qt::DisplayRole) return {};
+  const QString text = CellText(row[static_cast<std::size_t>(index.column())]);
+  if (index.column() == dateColumn_ && text.size() > 10 && text.at(2) == QLatin1Char('.') && text.at(5) == QLatin1Char('.'))
+    return text.left(10);
+  return text;
 }
 
 QVariant PrintGridModel::headerData(int section, Qt::Orientation orientation, int role) const {

@@ -25,6 +25,9 @@ class PrintGridModel final : public QAbstractTableModel {
   // in column 8 is "-".
   void setNotAvailable(std::function<bool(const std::vector<GridCell>& row, int page)> rule);
 
+  // A column of dates that shows only the date of a "dd.mm.yyyy hh:mm:ss" text.
+  void setDateColumn(int column) { dateColumn_ = column; }
+
   // Reads every row of the table again.
   void refresh();
   // A row as the grid holds it; empty past the end.
@@ -46,6 +49,7 @@ class PrintGridModel final : public QAbstractTableModel {
   GridRows& table_;
   GridRowBuffer rows_;
   QStringList captions_;
+  int dateColumn_ = -1;
   std::function<bool(const std::vector<GridCell>&, int)> notAvailable_;
 };
 
