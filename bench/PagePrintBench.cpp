@@ -1,98 +1,19 @@
-#include "canton/ge/GeCantonLayer.h"
-#include "core/CantonLayer.h"
-#include "core/Currency.h"
+#include "bench/GenevaPages.h"
 #include "core/Drucker.h"
-#include "core/Felder.h"
-#include "core/Projekt.h"
-#include "core/TaxForms.h"
-#include "core/Texts.h"
-#include "core/ValueStore.h"
-#include "forms/Eingaben.h"
-#include "forms/Formular.h"
-#include "forms/Linie.h"
-#include "forms/Oval.h"
-#include "forms/PageContent.h"
 #include "forms/PagePrinting.h"
-#include "forms/PageWindowState.h"
 #include "forms/PrintRun.h"
-#include "forms/Texte.h"
-#include "platform/Dialogs.h"
-#include "platform/Paths.h"
 #include "platform/PdfPrinter.h"
 #include "printing/Drucker.h"
 #include "printing/PagePrintServices.h"
-#include "shell/MenuModel.h"
-#include "tests/support/QuietDialogs.h"
 
-#include <QFileInfo>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-constexpr int kPages = 40;
-const QString kPageFolder = QStringLiteral(FISKARO_PROGRAM_DIR "GE/BMP15_jur/");
-
-// The Geneva layer without a form-data database: the pages open with their layouts only.
-class WithoutDatabase final : public canton::ge::GeCantonLayer {
- public:
-  void KantonLesen(const QString&, const QString&) override {}
-};
-
-// The first forty pages of the capital company's catalogue, each open in its own window
-// with a value in every field.
-struct GenevaPages {
-  std::unique_ptr<platform::Dialogs> previous;
-  std::vector<core::TaxForm> forms;
-  std::vector<std::unique_ptr<forms::Formular>> windows;
-
-  GenevaPages() : previous(platform::setDialogs(std::make_unique<testing_support::QuietDialogs>())) {
-    core::Projekt& p = core::gProjekt();
-    p.NatJur = QStringLiteral("J");
-    p.setKanton(QStringLiteral("GE"));
-    p.setYear(2015);
-    p.Pfad = QStringLiteral(FISKARO_SOURCE_DIR "/data/");
-    p.Sprachwahl = 2;
-    p.setMMFPfad(kPageFolder);
-    p.VXSPfad = kPageFolder;
-    p.Kapital = true;
-    core::setCantonLayer(std::make_unique<WithoutDatabase>());
-    core::cantonLayer().MakeMenuFormulare();
-    for (const char* column : {"NameSt", "VornameSt", "NameEG", "VornameEG", "ZivilstandID", "FrauAnrede", "MitarbeitVoll", "PLZ", "Ort"})
-      core::gFelder().Add(QString::fromLatin1(column), QString());
-    const core::TaxForms& catalogue = core::gTaxForms();
-    for (int i = 1; i <= catalogue.Count() && static_cast<int>(forms.size()) < kPages; ++i) {
-      const core::TaxForm& entry = catalogue.Item(i);
-      if (!QFileInfo::exists(platform::resolvePath(kPageFolder + QStringLiteral("GE15") + entry.Name + entry.page + QStringLiteral(".MMF"))))
-        continue;
-      core::gTaxForm() = entry;
-      core::gTaxForm().Magnification = core::Currency::fromInt(100);
-      auto window = std::make_unique<forms::Formular>();
-      window->resize(900, 700);
-      if (!window->Load()) continue;
-      forms::PageContent& content = window->content();
-      for (auto* fields : {&content.colVA, &content.colVN, &content.colVR})
-        for (int f = 1; f <= fields->count(); ++f) fields->at(f).setValue(QStringLiteral("%1").arg(1000 + 37 * f));
-      forms.push_back(core::gTaxForm());
-      windows.push_back(std::move(window));
-    }
-  }
-  ~GenevaPages() {
-    windows.clear();
-    forms::resetPageWindowState();
-    core::resetValueStore();
-    core::resetFelder();
-    core::resetTaxForms();
-    core::resetSprachTexts();
-    core::resetProjekt();
-    shell::resetMenuState();
-    core::setCantonLayer(nullptr);
-    platform::setDialogs(std::move(previous));
-  }
-};
+using bench_pages::GenevaPages;
+using bench_pages::kPages;
 
 // Forty pages through the page print into one PDF document, as a duplex run keeps it open.
 void Pair_PagePrint_Ours(benchmark::State& state) {
@@ -125,44 +46,12 @@ void Pair_PagePrint_Ours(benchmark::State& state) {
 }
 BENCHMARK(Pair_PagePrint_Ours)->Unit(benchmark::kMillisecond);
 
-// The same texts, field values, lines and ovals drawn with plain QPainter calls, each in its
-// font size, into a QPdfWriter.
+// The same texts, field values, lines and ovals drawn with plain QPainter calls into a QPdfWriter.
 void Pair_PagePrint_Baseline(benchmark::State& state) {
   QTemporaryDir dir;
   GenevaPages pages;
   if (static_cast<int>(pages.windows.size()) < kPages) return state.SkipWithError("fewer than forty pages opened");
-  constexpr double s = 0.9429;
-  constexpr int dpi = 600;
-  const double px = dpi / 25.4;
-  for (auto _ : state) {
-    QPdfWriter writer(dir.path() + QStringLiteral("/baseline.pdf"));
-    writer.setResolution(dpi);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter);
-    QPainter painter(&writer);
-    QFont font(QStringLiteral("Liberation Sans"));
-    auto text = [&](double x, double y, double size, const QString& value) {
-      font.setPixelSize(std::max(1, static_cast<int>(size * s * dpi / 72)));
-      painter.setFont(font);
-      painter.drawText(QPointF(x * s * px, (y * s + 3) * px), value);
-    };
-    for (int i = 0; i < kPages; ++i) {
-      if (i > 0) writer.newPage();
-      forms::PageContent& content = pages.windows[static_cast<std::size_t>(i)]->content();
-      for (auto* texts : {&content.colTexte, &content.colTexte2})
-        for (const forms::Texte& t : *texts) text(t.X, t.Y, t.FontSize, t.Text);
-      for (auto* fields : {&content.colVA, &content.colVN, &content.colVR})
-        for (int f = 1; f <= fields->count(); ++f) {
-          const forms::Eingaben& field = fields->at(f);
-          text(field.X, field.Y, field.FontSize > 0 ? field.FontSize : 10, field.Text);
-        }
-      for (auto* lines : {&content.colLinien, &content.colLinien2})
-        for (const forms::Linie& l : *lines) painter.drawLine(QPointF(l.X * s * px, l.Y * s * px), QPointF(l.X2 * s * px, l.Y2 * s * px));
-      for (const forms::Oval& o : content.colOvale)
-        painter.drawEllipse(QPointF(o.X * s * px, o.Y * s * px), o.Radius * s * px, o.Radius * o.Ratio * s * px);
-    }
-    painter.end();
-  }
+  for (auto _ : state) bench_pages::drawPlain(pages, dir.path() + QStringLiteral("/baseline.pdf"));
 }
 BENCHMARK(Pair_PagePrint_Baseline)->Unit(benchmark::kMillisecond);
 

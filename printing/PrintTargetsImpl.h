@@ -8,6 +8,7 @@ namespace printing {
 class PrintTargetsImpl final : public shell::PrintTargets {
  public:
   void ShowPrintDialog(const QString& dialog) override;
+  void PrintModeClick(const QString& command) override;
   QString StandardPrinterName() override;
   void SelectPrinter(const QString& name) override;
 };

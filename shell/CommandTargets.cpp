@@ -11,6 +11,7 @@ namespace {
 class WithoutPrinting final : public PrintTargets {
  public:
   void ShowPrintDialog(const QString&) override {}
+  void PrintModeClick(const QString&) override {}
 };
 
 template <typename T>

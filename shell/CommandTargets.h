@@ -29,6 +29,8 @@ class PrintTargets {
   virtual ~PrintTargets() = default;
   // "DruckMitForm", "DruckaufForm", "DruckAufFormEPSON" or "DeleteForm".
   virtual void ShowPrintDialog(const QString& dialog) = 0;
+  // A click on an entry of the print-mode menu, by the entry's command ("PDF", "Aktuelle Seite" …).
+  virtual void PrintModeClick(const QString& command) = 0;
   virtual void frmDrucken();
   virtual QString StandardPrinterName();
   virtual void SelectPrinter(const QString& name);
