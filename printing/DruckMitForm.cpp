@@ -55,7 +55,7 @@ DruckMitForm::DruckMitForm(QWidget* parent) : QDialog(parent) {
   model_.open();
   buildControls();
   setCaptions();
-  resize(kWidth, 760);
+  resize(kWidth, 900);
   shell::ApplyDialogSkin(*this, *background_);
   if (core::gProjekt().hwnd) core::gProjekt().CentreForm(*this);
   showModel();
@@ -107,7 +107,9 @@ void DruckMitForm::buildControls() {
   layout->addWidget(schedules_, 1);
 
   frame0_ = new QGroupBox(background_);
-  auto* options = new QHBoxLayout(frame0_);
+  // Two rows of option frames: sides, paper and tray over the other options, place and date
+  // and the PDF options.
+  auto* options = new QGridLayout(frame0_);
   auto radioGroup = [&](QGroupBox*& frame, auto& buttons, auto handler) {
     frame = new QGroupBox(frame0_);
     auto* column = new QVBoxLayout(frame);
@@ -124,7 +126,7 @@ void DruckMitForm::buildControls() {
     model_.setSides(static_cast<std::int16_t>(id));
     showModel();
   });
-  options->addWidget(frame4_);
+  options->addWidget(frame4_, 0, 0);
   QVBoxLayout* paper = radioGroup(frame6_, option0_, [this](int id) {
     model_.setPaper(static_cast<std::int16_t>(id));
     showModel();
@@ -132,9 +134,9 @@ void DruckMitForm::buildControls() {
   turn180_ = new QCheckBox(frame6_);
   paper->addWidget(turn180_);
   connect(turn180_, &QCheckBox::toggled, this, [this](bool on) { model_.setTurn180(on); });
-  options->addWidget(frame6_);
+  options->addWidget(frame6_, 0, 1);
   radioGroup(frame5_, option1_, [this](int id) { model_.setPrintedSideUp(id == 1); });
-  options->addWidget(frame5_);
+  options->addWidget(frame5_, 0, 2);
 
   frame3_ = new QGroupBox(frame0_);
   auto* other = new QVBoxLayout(frame3_);
@@ -154,7 +156,7 @@ void DruckMitForm::buildControls() {
     model_.setWatermark(on);
     showModel();
   });
-  options->addWidget(frame3_);
+  options->addWidget(frame3_, 1, 0);
 
   frame2_ = new QGroupBox(frame0_);
   auto* place = new QGridLayout(frame2_);
@@ -175,7 +177,7 @@ void DruckMitForm::buildControls() {
     showModel();
   });
   connect(fieldEmpty_, &QCheckBox::toggled, this, [this](bool on) { model_.setFieldEmptyOnly(on); });
-  options->addWidget(frame2_);
+  options->addWidget(frame2_, 1, 1);
 
   pdfFrame_ = new QGroupBox(frame0_);
   auto* pdf = new QVBoxLayout(pdfFrame_);
@@ -188,7 +190,7 @@ void DruckMitForm::buildControls() {
   connect(pdfShow_, &QCheckBox::toggled, this, [this](bool on) { model_.setPdfShow(on); });
   connect(pdfFile_, &QCheckBox::toggled, this, [this](bool on) { model_.setPdfFile(on); });
   connect(pdfPrint_, &QCheckBox::toggled, this, [this](bool on) { model_.setPdfPrint(on); });
-  options->addWidget(pdfFrame_);
+  options->addWidget(pdfFrame_, 1, 2);
   layout->addWidget(frame0_);
 
   auto* lower = new QHBoxLayout;
