@@ -196,7 +196,7 @@ void DruckMitForm::buildControls() {
   auto* lower = new QHBoxLayout;
   frame1_ = new QGroupBox(background_);
   auto* marking = new QHBoxLayout(frame1_);
-  auto skinned = [this](QWidget* parent) {
+  auto skinned = [](QWidget* parent) {
     core::SkinRules rules;
     rules.reloadFaces = true;
     auto* button = new core::SkinnedButton(rules, parent);

@@ -5,6 +5,7 @@
 #include "core/Projekt.h"
 #include "core/Scrambler.h"
 #include "core/TaxForms.h"
+#include "core/ValueStore.h"
 #include "forms/PrintRun.h"
 #include "printing/PrintDialogModel.h"
 #include "schedules/ScheduleState.h"
@@ -204,6 +205,24 @@ TEST_F(DruckMitFormListsTest, TheTaxCalculationRowIsReadWithItsStateOutsideGenev
     EXPECT_EQ(row.date, QLatin1String(c.date));
     EXPECT_EQ(row.stateText, QLatin1String(c.stored ? "Gedruckt" : "Erfasst"));
   }
+}
+
+TEST_F(DruckMitFormListsTest, ZurichListsItsMainReturnSchedulesWithTheirFollowers) {
+  core::gProjekt().setKanton(QStringLiteral("ZH"));
+  const QString data = QStringLiteral("4¦2¦X¦¦N002¦");
+  schedule(QStringLiteral("GHSGHBVN037"), data, QStringLiteral("2¦¦a\tb¦¦c\td"));
+  schedule(QStringLiteral("GHSGHAVA081"), data, QStringLiteral("1¦¦a\tb"));
+  schedule(QStringLiteral("GHSGHCVN004"), data, QString()).SpezialTitel = QStringLiteral("Beteiligungen");
+  DruckMitFormModel model;
+  // The first field of its content lists the debt schedule whatever fits.
+  EXPECT_EQ(listedSchedules(model), QStringList{"GHSGHBVN037"});
+  EXPECT_FALSE(canton->reads.isEmpty());
+  EXPECT_EQ(canton->reads.front(), QStringLiteral("GHS GH|ABCD"));
+  EXPECT_TRUE(core::gProjekt().FD);
+  core::valueStore().pages.VN(2, 4) = QStringLiteral("1200");
+  EXPECT_EQ(listedSchedules(model), (QStringList{"GHSGHBVN037", "GHSGHCVN004"}));
+  EXPECT_EQ(model.schedules().rows().back().title, QStringLiteral("Beteiligungen"));
+  EXPECT_EQ(model.schedules().rows().back().stateText, QStringLiteral("Erfasst"));
 }
 
 }  // namespace
