@@ -25,8 +25,11 @@ QPoint cursorHotSpot(const QString& path) {
 
 }  // namespace
 
-SkinnedButton::SkinnedButton(QWidget* parent)
+SkinnedButton::SkinnedButton(QWidget* parent) : SkinnedButton(SkinRules{}, parent) {}
+
+SkinnedButton::SkinnedButton(const SkinRules& rules, QWidget* parent)
     : QPushButton(parent),
+      rules_(rules),
       up_(LoadSkinBitmap(gProjekt().Bttnup())),
       down_(LoadSkinBitmap(gProjekt().Bttndn())),
       over_(LoadSkinBitmap(gProjekt().Bttnov())),
@@ -56,41 +59,69 @@ void SkinnedButton::paintEvent(QPaintEvent* event) {
 }
 
 void SkinnedButton::enterEvent(QEnterEvent* event) {
-  showImage(over_, true);
+  show(Face::Over, Pointer::Hand);
   QPushButton::enterEvent(event);
 }
 
 void SkinnedButton::leaveEvent(QEvent* event) {
-  showImage(up_, false);
+  show(Face::Up, Pointer::Default);
   QPushButton::leaveEvent(event);
 }
 
 void SkinnedButton::mousePressEvent(QMouseEvent* event) {
-  showImage(down_, true);
+  if (rules_.pressShowsFace) show(Face::Down, Pointer::Hand);
+  else setCursor(SkinHandCursor());
   QPushButton::mousePressEvent(event);
 }
 
 void SkinnedButton::mouseReleaseEvent(QMouseEvent* event) {
-  showImage(up_, false);
+  if (rules_.handleRelease) show(Face::Up, Pointer::Default);
   QPushButton::mouseReleaseEvent(event);
 }
 
 void SkinnedButton::focusInEvent(QFocusEvent* event) {
-  showImage(down_, false);
+  if (rules_.focus != SkinRules::Focus::Ignore)
+    show(Face::Down, rules_.focus == SkinRules::Focus::KeepPointer ? Pointer::Keep
+                     : rules_.focus == SkinRules::Focus::HandOnWindow ? Pointer::WindowHand
+                                                           : Pointer::Default);
   QPushButton::focusInEvent(event);
 }
 
 void SkinnedButton::focusOutEvent(QFocusEvent* event) {
-  showImage(up_, false);
+  if (rules_.focus != SkinRules::Focus::Ignore)
+    show(Face::Up, rules_.focus == SkinRules::Focus::KeepPointer ? Pointer::Keep
+                   : rules_.focus == SkinRules::Focus::HandOnWindow ? Pointer::WindowHand
+                                                         : Pointer::Default);
   QPushButton::focusOutEvent(event);
 }
 
-void SkinnedButton::showImage(const QPixmap& image, bool handCursor) {
-  shown_ = image;
-  if (handCursor) {
-    setCursor(SkinHandCursor());
-  } else {
-    unsetCursor();
+const QPixmap& SkinnedButton::face(Face which) {
+  QPixmap& held = which == Face::Up ? up_ : which == Face::Down ? down_ : over_;
+  if (rules_.reloadFaces) {
+    const Projekt& p = gProjekt();
+    const QString path = which == Face::Up ? p.Bttnup() : which == Face::Down ? p.Bttndn() : p.Bttnov();
+    // Read past the pixmap cache, which would keep a face whose file has changed.
+    const QPixmap fresh = path.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage(platform::resolvePath(path)));
+    if (!fresh.isNull()) held = fresh;
+    else if (!shown_.isNull()) return shown_;
+  }
+  return held;
+}
+
+void SkinnedButton::show(Face which, Pointer pointer) {
+  shown_ = face(which);
+  switch (pointer) {
+    case Pointer::Hand:
+      setCursor(SkinHandCursor());
+      break;
+    case Pointer::Default:
+      unsetCursor();
+      break;
+    case Pointer::WindowHand:
+      window()->setCursor(SkinHandCursor());
+      break;
+    case Pointer::Keep:
+      break;
   }
   update();
 }

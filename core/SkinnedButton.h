@@ -10,15 +10,38 @@
 // to the button. Without a bitmap the button is drawn plainly.
 namespace core {
 
+// How a skinned button answers the pointer and the focus. The defaults are the rule of every
+// skinned button; the print dialogs name their few exceptions.
+struct SkinRules {
+  // Pressing shows the pressed face and the hand; false: only the hand.
+  bool pressShowsFace = true;
+  // Releasing shows the face at rest and the default pointer; false: not handled.
+  bool handleRelease = true;
+  enum class Focus {
+    DefaultPointer,  // the face changes and the pointer becomes the default one
+    KeepPointer,     // the face changes, the pointer stays as it is
+    HandOnWindow,    // the face changes and the whole window takes the hand
+    Ignore,          // focus changes do nothing
+  };
+  Focus focus = Focus::DefaultPointer;
+  // The faces are read from the skin's files at every change; a face that cannot be read
+  // leaves the face shown.
+  bool reloadFaces = false;
+};
+
 class SkinnedButton : public QPushButton {
   Q_OBJECT
 
  public:
   explicit SkinnedButton(QWidget* parent = nullptr);
+  SkinnedButton(const SkinRules& rules, QWidget* parent);
   // The pictures at rest, pressed or focused, and under the pointer (a dialog's preview of
   // another skin).
   void setImages(const QPixmap& up, const QPixmap& down, const QPixmap& over);
   const QPixmap& imageUp() const { return up_; }
+  // The face shown now (null: drawn plainly).
+  const QPixmap& shownFace() const { return shown_; }
+  const SkinRules& rules() const { return rules_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -30,7 +53,12 @@ class SkinnedButton : public QPushButton {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  void showImage(const QPixmap& image, bool handCursor);
+  enum class Face { Up, Down, Over };
+  enum class Pointer { Hand, Default, Keep, WindowHand };
+  void show(Face face, Pointer pointer);
+  const QPixmap& face(Face face);
+
+  SkinRules rules_;
 
   QPixmap up_;
   QPixmap down_;

@@ -50,6 +50,11 @@ struct PrintRun {
   std::int16_t gBarcodeSheetTotal = 0;
   std::int16_t gSupplementNumber = 0;
   bool gNoPrintProgress = false;
+  // The internal print of the gross-up values is chosen for the run.
+  bool gPrintExtern = false;
+  // The caption that a page of a form listed per title prints with, and whether it is set.
+  QString gPageCaption;
+  bool gPageCaptionSet = false;
   std::int16_t gFootMark = 0;      // read by the foot line
   // The lowest bottom (mm) drawn on the current sheet.
   double gMaxCurrentY = 0;

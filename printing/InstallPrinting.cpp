@@ -7,6 +7,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PdfPrinter.h"
 #include "platform/Printer.h"
+#include "printing/DruckMitForm.h"
 #include "printing/PagePrintServices.h"
 #include "printing/PrintTargetsImpl.h"
 #include "printing/Printers.h"
@@ -42,6 +43,7 @@ void installPrinting() {
   shell::setPrintTargets(std::make_unique<PrintTargetsImpl>());
   forms::setPrintServices(std::make_unique<PagePrintServices>());
   shell::setReportWindow(std::make_unique<SettingsReportWindow>());
+  RegisterDruckMitForm();
 }
 
 }  // namespace printing

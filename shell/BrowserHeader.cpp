@@ -3,6 +3,7 @@
 #include "clients/BrowserGrid.h"
 #include "clients/BrowserList.h"
 #include "core/Twips.h"
+#include "shell/HeaderGroups.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -41,28 +42,10 @@ QSize BrowserHeader::sizeHint() const {
   return size;
 }
 
-QRect BrowserHeader::groupRect(int first, int last) const {
-  int left = -1;
-  int right = -1;
-  for (int c = first; c <= last; ++c) {
-    if (isSectionHidden(c)) continue;
-    const int x = sectionViewportPosition(c);
-    if (left < 0) left = x;
-    right = x + sectionSize(c);
-  }
-  if (left < 0) return {};
-  return QRect(left, 0, right - left, height() / 2);
-}
+QRect BrowserHeader::groupRect(int first, int last) const { return HeaderGroupRect(*this, first, last); }
 
 void BrowserHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
   painter->save();
-  const int half = rect.height() / 2;
-  const QRect top(rect.left(), rect.top(), rect.width(), half);
-  const QRect bottom(rect.left(), rect.top() + half, rect.width(), rect.height() - half);
-  const QColor face = palette().color(QPalette::Button);
-  const QColor line = palette().color(QPalette::Mid);
-  painter->fillRect(rect, face);
-
   // Row 0: the merged group heading, painted section by section within the group's rectangle.
   QString title;
   QRect group;
@@ -73,20 +56,7 @@ void BrowserHeader::paintSection(QPainter* painter, const QRect& rect, int logic
     title = returnsTitle_;
     group = groupRect(11, clients::kBrowserColumns - 1);
   }
-  painter->setPen(line);
-  painter->drawLine(top.bottomLeft(), top.bottomRight());
-  painter->drawLine(bottom.bottomLeft(), bottom.bottomRight());
-  painter->drawLine(bottom.topRight(), bottom.bottomRight());
-  if (!group.isNull()) {
-    if (rect.right() >= group.right() - 1) painter->drawLine(top.topRight(), top.bottomRight());
-    painter->setClipRect(top);
-    QFont bold = font();
-    bold.setBold(true);
-    painter->setFont(bold);
-    painter->setPen(palette().color(QPalette::ButtonText));
-    painter->drawText(group.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, title);
-    painter->setClipping(false);
-  }
+  const QRect bottom = PaintTwoRowSection(*this, painter, rect, title, group);
 
   // Row 1: the caption, bold for the search column, with the arrow at the right.
   QFont captionFont = font();

@@ -8,6 +8,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QEnterEvent>
+#include <QFile>
 #include <QFocusEvent>
 #include <QImage>
 #include <QTest>
@@ -139,6 +140,101 @@ TEST_F(SkinnedButtonTest, MessageBoxCarriesTheSkin) {
   EXPECT_EQ(shot.pixelColor(2, 2), kBackground);
   const QRect no = box->Command1(1).geometry();
   EXPECT_EQ(shot.pixelColor(no.topLeft() + QPoint(2, 2)), kUp);
+}
+
+// The six notifications under each rule of the print dialogs: the face and where the hand is
+// (on the button, on the window, nowhere) after each.
+TEST_F(SkinnedButtonTest, PrintDialogRulesChangeFaceAndPointerAsTheyName) {
+  writeSkin();
+  using core::SkinRules;
+  enum Hand { None, OnButton, OnWindow };
+  struct Expect {
+    QColor face;
+    Hand hand;
+  };
+  struct Variant {
+    const char* name;
+    SkinRules rules;
+    Expect press, release, enter, leave, focusIn, focusOut;
+  };
+  const SkinRules standard{};
+  SkinRules pressOnly;  // the single-page button of the original-forms dialog
+  pressOnly.pressShowsFace = false;
+  pressOnly.handleRelease = false;
+  pressOnly.focus = SkinRules::Focus::KeepPointer;
+  SkinRules calibration;  // the calibration dialog's buttons
+  calibration.pressShowsFace = false;
+  calibration.focus = SkinRules::Focus::HandOnWindow;
+  SkinRules tip;  // its tip button
+  tip.focus = SkinRules::Focus::Ignore;
+  const Variant variants[] = {
+      {"standard", standard, {kDown, OnButton}, {kUp, None}, {kOver, OnButton}, {kUp, None}, {kDown, None}, {kUp, None}},
+      // Press leaves the face at rest, release is not handled, focus leaves the hand in place.
+      {"press only", pressOnly, {kUp, OnButton}, {kUp, OnButton}, {kOver, OnButton}, {kUp, None}, {kDown, None}, {kUp, None}},
+      {"calibration", calibration, {kUp, OnButton}, {kUp, None}, {kOver, OnButton}, {kUp, None}, {kDown, OnWindow}, {kUp, OnWindow}},
+      {"tip", tip, {kDown, OnButton}, {kUp, None}, {kOver, OnButton}, {kUp, None}, {kUp, None}, {kUp, None}},
+  };
+  for (const Variant& v : variants) {
+    SCOPED_TRACE(v.name);
+    QWidget window;
+    auto* button = new SkinnedButton(v.rules, &window);
+    button->resize(87, 22);
+    auto check = [&](const char* what, const Expect& e) {
+      SCOPED_TRACE(what);
+      EXPECT_EQ(corner(*button), e.face);
+      const bool onButton = button->testAttribute(Qt::WA_SetCursor);
+      const bool onWindow = window.testAttribute(Qt::WA_SetCursor);
+      EXPECT_EQ(onButton, e.hand == OnButton);
+      EXPECT_EQ(onWindow, e.hand == OnWindow);
+    };
+    const QPointF inside(10, 10);
+    QTest::mousePress(button, Qt::LeftButton);
+    check("press", v.press);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    check("release", v.release);
+    {
+      QEnterEvent e(inside, inside, inside);
+      QApplication::sendEvent(button, &e);
+    }
+    check("enter", v.enter);
+    {
+      QEvent e(QEvent::Leave);
+      QApplication::sendEvent(button, &e);
+    }
+    check("leave", v.leave);
+    {
+      QFocusEvent e(QEvent::FocusIn);
+      QApplication::sendEvent(button, &e);
+    }
+    check("focus in", v.focusIn);
+    {
+      QFocusEvent e(QEvent::FocusOut);
+      QApplication::sendEvent(button, &e);
+    }
+    check("focus out", v.focusOut);
+  }
+}
+
+TEST_F(SkinnedButtonTest, FacesReadAtEachChangeKeepTheLastOneWhenAFileGoes) {
+  writeSkin();
+  core::SkinRules rules;
+  rules.reloadFaces = true;
+  SkinnedButton button(rules, nullptr);
+  button.resize(87, 22);
+  const QPointF inside(10, 10);
+  QEnterEvent enter(inside, inside, inside);
+  QApplication::sendEvent(&button, &enter);
+  EXPECT_EQ(corner(button), kOver);
+
+  // A changed face is seen at the next change; a removed one leaves the face shown.
+  writeBitmap(QStringLiteral("bttnup1.bmp"), kBackground);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(&button, &leave);
+  EXPECT_EQ(corner(button), kBackground);
+  ASSERT_TRUE(QFile::remove(dir() + QStringLiteral("Fisk_Bmps15/bttndn1.bmp")));
+  QTest::mousePress(&button, Qt::LeftButton);
+  EXPECT_EQ(corner(button), kBackground);
+  EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
 }
 
 }  // namespace

@@ -1,0 +1,250 @@
+// Marking pages and schedules in the form-drawing print dialog, and the states written back
+// when it closes.
+#include "core/Projekt.h"
+#include "core/Scrambler.h"
+#include "core/TaxForms.h"
+#include "forms/PrintRun.h"
+#include "printing/PrintDialogModel.h"
+#include "schedules/ScheduleState.h"
+#include "tests/platform/DatabaseFixture.h"
+#include "tests/printing/DruckMitFormFixture.h"
+
+#include <QRegularExpression>
+
+namespace printing_tests {
+namespace {
+
+using printing::DruckMitFormModel;
+using testing_support::must;
+
+class DruckMitFormMarkingTest : public DruckMitFormFixture {
+ protected:
+  // A state on the pages of a group ("ABCD": every page).
+  void state(const char* group, const char* pages, const char* text) {
+    for (const char* p = pages; *p; ++p)
+      putState(QLatin1Char(*p) + QStringLiteral("1234"), QLatin1String(group), QLatin1String(text));
+  }
+  void listEverything() {
+    state("GHS", "ABCD", "E 02.03.2015");
+    state("TRL", "AB", "E 02.03.2015");
+    state("WJV", "A", "G 03.03.2015");
+    state("EAL", "A", "U 04.03.2015");
+    state("VSA", "A", "E 02.03.2015");
+    state("QEA", "A", "E 02.03.2015");
+  }
+  QString marksOf(DruckMitFormModel& model, const char* group) {
+    const int row = rowOf(model, QLatin1String(group));
+    return row < 0 ? QString() : marks(model).at(row).mid(4);
+  }
+  void setMarks(DruckMitFormModel& model, const char* group, const char* marks) {
+    auto& row = model.table().Cells.at(static_cast<std::size_t>(rowOf(model, QLatin1String(group))));
+    for (int j = 0; j < 4; ++j) row[static_cast<std::size_t>(printing::kMark1 + j)] = marks[j] == '1' ? QStringLiteral("-1") : QStringLiteral("0");
+    model.grid().refresh();
+  }
+  void setState(DruckMitFormModel& model, const char* group, const QString& text) {
+    model.table().Cells.at(static_cast<std::size_t>(rowOf(model, QLatin1String(group))))[printing::kStateText] = text;
+    model.grid().refresh();
+  }
+  std::optional<QString> stored(const char* page, const char* group) {
+    return storedState(QLatin1String(page) + QStringLiteral("1234"), QLatin1String(group));
+  }
+};
+
+TEST_F(DruckMitFormMarkingTest, TheRowSelectorGivesEveryPageTheFirstPagesNewValue) {
+  core::gProjekt().setKanton(QStringLiteral("AG"));
+  listEverything();
+  struct Case {
+    const char* before;
+    const char* after;
+  };
+  const Case cases[] = {{"1000", "..--"}, {"0100", "AB--"}, {"0000", "AB--"}, {"1100", "..--"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    DruckMitFormModel model;
+    model.RebuildPageList();
+    setMarks(model, "EAL", c.before);
+    model.gridClick(rowOf(model, QStringLiteral("EAL")), -1);
+    EXPECT_EQ(marksOf(model, "EAL"), QLatin1String(c.after));
+    // The other rows are untouched.
+    EXPECT_EQ(marksOf(model, "GHS"), QStringLiteral("...."));
+  }
+}
+
+TEST_F(DruckMitFormMarkingTest, TheBarcodePageFollowsTheMainReturnByCanton) {
+  listEverything();
+  struct Case {
+    const char* canton;
+    const char* barcodeOn;
+    const char* barcodeOff;
+  };
+  const Case cases[] = {{"ZH", "A.--", "..--"}, {"BE", "..--", "..--"}, {"NE", "AB--", "..--"}};
+  core::gTaxForms().Item(QStringLiteral("BCA BCA"))->Pages = QStringLiteral("AB--");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.canton);
+    core::gProjekt().setKanton(QLatin1String(c.canton));
+    DruckMitFormModel model;
+    model.RebuildPageList();
+    ASSERT_GE(model.barcodeRow(), 0);
+    const int ghs = rowOf(model, QStringLiteral("GHS"));
+    model.gridClick(ghs, printing::kMark1 + 1);
+    model.gridClick(ghs, printing::kMark1 + 2);
+    EXPECT_EQ(marksOf(model, "GHS"), QStringLiteral(".BC."));
+    EXPECT_EQ(marksOf(model, "BCA"), QLatin1String(c.barcodeOn));
+    model.gridClick(ghs, printing::kMark1 + 1);
+    EXPECT_EQ(marksOf(model, "BCA"), QLatin1String(c.barcodeOn));
+    model.gridClick(ghs, printing::kMark1 + 2);
+    EXPECT_EQ(marksOf(model, "BCA"), QLatin1String(c.barcodeOff));
+  }
+}
+
+TEST_F(DruckMitFormMarkingTest, OnA3AFourPageFormIsMarkedAsAWhole) {
+  core::gProjekt().setKanton(QStringLiteral("ZH"));
+  listEverything();
+  DruckMitFormModel model;
+  model.RebuildPageList();
+  model.setPaper(1);
+  model.gridClick(rowOf(model, QStringLiteral("GHS")), printing::kMark1 + 2);
+  EXPECT_EQ(marksOf(model, "GHS"), QStringLiteral("ABCD"));
+  EXPECT_EQ(marksOf(model, "BCA"), QStringLiteral("A---"));
+  model.gridClick(rowOf(model, QStringLiteral("TRL")), printing::kMark1);
+  EXPECT_EQ(marksOf(model, "TRL"), QStringLiteral("ABC-"));
+  model.gridClick(rowOf(model, QStringLiteral("TRL")), printing::kMark1 + 1);
+  EXPECT_EQ(marksOf(model, "TRL"), QStringLiteral("...-"));
+  // Choosing A3 marks the rest of a form that is partly marked.
+  model.setPaper(0);
+  setMarks(model, "GHS", "0100");
+  model.setPaper(1);
+  EXPECT_EQ(marksOf(model, "GHS"), QStringLiteral("ABCD"));
+}
+
+TEST_F(DruckMitFormMarkingTest, GenevaMarksItsMainFormsTogether) {
+  listEverything();
+  DruckMitFormModel model;
+  model.open();
+  model.markButton(1);
+  for (const QString& row : marks(model)) EXPECT_FALSE(row.mid(4).contains(QRegularExpression(QStringLiteral("[A-D]")))) << row.toStdString();
+  model.gridClick(rowOf(model, QStringLiteral("WJV")), 0);
+  EXPECT_EQ(marks(model), (QStringList{"BCA A---", "GHS ABCD", "TRL ABC-", "WJV A---", "EAL AB--", "VSA .---", "QEA A---"}));
+  // The set cannot be clicked away while the watermark is off.
+  model.gridClick(rowOf(model, QStringLiteral("GHS")), printing::kMark1 + 1);
+  EXPECT_EQ(marksOf(model, "GHS"), QStringLiteral("ABCD"));
+  model.gridClick(rowOf(model, QStringLiteral("GHS")), -1);
+  EXPECT_EQ(marksOf(model, "GHS"), QStringLiteral("ABCD"));
+  // A row outside the set toggles as usual.
+  model.gridClick(rowOf(model, QStringLiteral("VSA")), printing::kMark1);
+  EXPECT_EQ(marksOf(model, "VSA"), QStringLiteral("A---"));
+}
+
+TEST_F(DruckMitFormMarkingTest, GenevaOpensWithEveryEnteredPageMarkedAndTheCopyWithoutTheBarcode) {
+  state("GHS", "AC", "E 02.03.2015");
+  state("TRL", "A", "G 03.03.2015");
+  {
+    DruckMitFormModel model;
+    model.open();
+    EXPECT_EQ(marks(model), (QStringList{"BCA A---", "GHS A.C.", "TRL A..-"}));
+    // "btnErfasste" marks like "btnErfGedr", only the pages with a state.
+    model.markButton(1);
+    model.markButton(0);
+    EXPECT_EQ(marks(model), (QStringList{"BCA A---", "GHS A.C.", "TRL A..-"}));
+  }
+  setOption(QStringLiteral("WasserzeichenKOPIE"), QStringLiteral("-1"));
+  DruckMitFormModel model;
+  model.open();
+  EXPECT_EQ(marks(model), (QStringList{"BCA .---", "GHS ....", "TRL ..-"}.replaceInStrings("TRL ..-", "TRL ...-")));
+  model.markButton(3);
+  EXPECT_EQ(marks(model), (QStringList{"BCA A---", "GHS A.C.", "TRL A..-"}));
+  model.gridClick(model.barcodeRow(), 1);
+  EXPECT_EQ(marksOf(model, "BCA"), QStringLiteral(".---"));
+  // Unticking the watermark marks every entered page again.
+  model.markButton(1);
+  model.setWatermark(false);
+  EXPECT_EQ(marks(model), (QStringList{"BCA A---", "GHS A.C.", "TRL A..-"}));
+}
+
+TEST_F(DruckMitFormMarkingTest, StateButtonsMarkTheRowsWhoseStateIsInTheirList) {
+  core::gProjekt().setKanton(QStringLiteral("ZH"));
+  listEverything();
+  addPage(QStringLiteral("PGA PGA"), QStringLiteral("ABCD"));
+  state("PGA", "A", "G 03.03.2015");
+  DruckMitFormModel model;
+  model.RebuildPageList();
+  setState(model, "QEA", QStringLiteral("Saisi"));
+  setState(model, "VSA", QStringLiteral("Imprimé"));
+  model.schedules().add({QStringLiteral("Titres"), QStringLiteral("WJVWJAVN050"), QStringLiteral("Erfasst"), QStringLiteral("02.03.2015"), false});
+  model.schedules().add({QStringLiteral("Dettes"), QStringLiteral("SJVSJAVN050"), QStringLiteral("Gedruckt"), QStringLiteral("03.03.2015"), false});
+  model.schedules().add({QStringLiteral("Vide"), QStringLiteral("SJVSJAVN051"), QString(), QString(), false});
+  auto scheduleMarks = [&] {
+    QString text;
+    for (const auto& row : model.schedules().rows()) text += row.mark ? QLatin1Char('x') : QLatin1Char('.');
+    return text;
+  };
+
+  model.markButton(0);
+  EXPECT_EQ(marks(model), (QStringList{"BCA A---", "GHS ABCD", "TRL ABC-", "WJV .---", "EAL ..--", "VSA .---", "QEA A---", "PGA ...."}));
+  EXPECT_EQ(scheduleMarks(), QStringLiteral("x.."));
+  model.markButton(3);
+  EXPECT_EQ(marks(model), (QStringList{"BCA A---", "GHS ABCD", "TRL ABC-", "WJV A---", "EAL AB--", "VSA A---", "QEA A---", "PGA ABC."}));
+  EXPECT_EQ(scheduleMarks(), QStringLiteral("xx."));
+  model.markButton(2);
+  EXPECT_EQ(scheduleMarks(), QStringLiteral("xxx"));
+  model.markButton(1);
+  for (const QString& row : marks(model)) EXPECT_FALSE(row.mid(4).contains(QRegularExpression(QStringLiteral("[A-D]")))) << row.toStdString();
+  EXPECT_EQ(scheduleMarks(), QStringLiteral("..."));
+}
+
+TEST_F(DruckMitFormMarkingTest, GenevaWritesTheStateOfMarkedPagesOnly) {
+  state("GHS", "A", "E 02.03.2015");
+  state("GHS", "B", "G 01.03.2015");
+  state("QEA", "A", "X 01.03.2015");
+  state("TRL", "A", "U 05.03.2015");
+  DruckMitFormModel model;
+  model.open();
+  model.markButton(1);
+  setMarks(model, "GHS", "1010");
+  setMarks(model, "QEA", "1000");
+  model.table().Cells.at(static_cast<std::size_t>(rowOf(model, QStringLiteral("TRL"))))[printing::kStateDate] = QString();
+  setMarks(model, "TRL", "1000");
+  ASSERT_TRUE(model.queryUnload());
+  model.unload();
+  EXPECT_EQ(stored("A", "GHS"), QStringLiteral("E 02.03.2015"));
+  EXPECT_EQ(stored("B", "GHS"), QStringLiteral("G 01.03.2015"));
+  EXPECT_EQ(stored("C", "GHS"), QStringLiteral("E 02.03.2015"));
+  EXPECT_EQ(stored("D", "GHS"), std::nullopt);
+  // A marked page of a row without a shown state gets the empty state.
+  EXPECT_EQ(stored("A", "QEA"), QString());
+  // Without a date the state takes today's.
+  EXPECT_EQ(stored("A", "TRL"), QStringLiteral("U 14.03.2016"));
+}
+
+TEST_F(DruckMitFormMarkingTest, ZurichWritesTheStateOfEveryPageOfARowWithAState) {
+  core::gProjekt().setKanton(QStringLiteral("ZH"));
+  state("GHS", "A", "G 01.03.2015");
+  state("TRL", "A", "X 01.03.2015");
+  DruckMitFormModel model;
+  model.open();
+  model.markButton(2);
+  model.unload();
+  // A row without a shown state writes nothing, even marked.
+  EXPECT_EQ(stored("A", "TRL"), QStringLiteral("X 01.03.2015"));
+  EXPECT_EQ(stored("B", "TRL"), std::nullopt);
+  for (const char* page : {"A", "B", "C", "D"}) EXPECT_EQ(stored(page, "GHS"), QStringLiteral("G 01.03.2015")) << page;
+  EXPECT_EQ(stored("A", "BCA").value_or(QString()).left(12), QStringLiteral("E 14.03.2016"));
+}
+
+TEST_F(DruckMitFormMarkingTest, ScheduleStatesGoToTheScheduleAndTheTaxCalculationToItsPage) {
+  core::gProjekt().setKanton(QStringLiteral("ZH"));
+  schedules::Aufstellung& s = schedules::scheduleState().gAufstellungen.Add(QStringLiteral("WJVWJAVN050"));
+  s.Data = QStringLiteral("1¦1¦");
+  DruckMitFormModel model;
+  model.open();
+  model.schedules().add({QStringLiteral("Titres"), QStringLiteral("WJVWJAVN050"), QStringLiteral("Gedruckt"), QStringLiteral("05.03.2015"), false});
+  model.unload();
+  EXPECT_EQ(schedules::scheduleState().gAufstellungen.Item(QStringLiteral("WJVWJAVN050"))->Zustand, QStringLiteral("G 05.03.2015"));
+  const auto rows = must(db().select(QStringLiteral("SELECT Zustand FROM AUFSTELLUNG WHERE KUNDE_NR = ? AND Key = ?"), {1234, QStringLiteral("WJVWJAVN050")}));
+  ASSERT_EQ(rows.rows.size(), 1u);
+  EXPECT_EQ(core::fnEnDeCr(rows.rows.front().at(0)), QStringLiteral("G 05.03.2015"));
+  EXPECT_EQ(stored("A", "STB"), QStringLiteral("E 14.03.2016 14.03.2016"));
+}
+
+}  // namespace
+}  // namespace printing_tests
