@@ -101,7 +101,7 @@ TEST_F(GeDruckMitForm, TheDemoCompanysReturnListsItsPagesWithTheirStatesAllMarke
   // Geneva works in French: the barcode row first, then the catalogue's order, every page
   // with a state marked.
   EXPECT_EQ(seen.rows.mid(0, 4), (QStringList{"BCA Saisi A...", "GHS Saisi ABCD", "WJV Imprimé A...", "SJV Envoyé A..."}));
-  EXPECT_TRUE(seen.rows.contains(QStringLiteral("TRL Saisi AB..")));
+  EXPECT_TRUE(seen.rows.contains(QStringLiteral("TRL Saisi ABC.")));
   EXPECT_TRUE(seen.rows.contains(QStringLiteral("HJA Saisi ABCD")));
   EXPECT_TRUE(seen.rows.contains(QStringLiteral("EAL Saisi AB..")));
   // The result sources and the securities do not fit their tables.
