@@ -77,7 +77,11 @@ QTableView* plainView(QWidget* parent) {
 class CellDelegate final : public QStyledItemDelegate {
  public:
   CellDelegate(ScheduleGridModel& grid, ScheduleGridController& controller, QObject* parent)
-      : QStyledItemDelegate(parent), grid_(grid), controller_(controller) {}
+      : QStyledItemDelegate(parent),
+        grid_(grid),
+        controller_(controller),
+        linkPicture_(picture(QStringLiteral("Aufstellung.ico"))),
+        mandatoryPicture_(picture(QStringLiteral("Pflichtfeld.ICO"))) {}
 
   std::function<void(QKeyEvent*)> gridKey;
   std::function<void(int, int)> checked;
@@ -137,6 +141,21 @@ class CellDelegate final : public QStyledItemDelegate {
     grid_.setTextMatrix(r, c, *taken);
     controller_.AfterEdit(r, c);
   }
+  // A link cell shows its picture centred; an empty mandatory cell its mark.
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const CellPicture shown = grid_.cell(index.row(), index.column()).picture;
+    if (shown == CellPicture::None) return;
+    const QIcon& icon = shown == CellPicture::Link ? linkPicture_ : mandatoryPicture_;
+    if (icon.isNull()) return;
+    option->icon = icon;
+    option->features |= QStyleOptionViewItem::HasDecoration;
+    option->decorationSize = QSize(16, 16);
+    if (shown == CellPicture::Link) {
+      option->decorationPosition = QStyleOptionViewItem::Top;
+      option->decorationAlignment = Qt::AlignCenter;
+    }
+  }
   bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override {
     const bool before = grid_.cell(index.row(), index.column()).checked;
@@ -167,6 +186,8 @@ class CellDelegate final : public QStyledItemDelegate {
  private:
   ScheduleGridModel& grid_;
   ScheduleGridController& controller_;
+  QIcon linkPicture_;
+  QIcon mandatoryPicture_;
 };
 
 
@@ -589,10 +610,16 @@ void frmAufstellung::gridKey(QKeyEvent* key) {
 
 void frmAufstellung::calculator() {
   QGuiApplication::clipboard()->clear();
-  shell::Rechner window(this);
-  window.setTag(QStringLiteral("Assistent"));
-  window.Form_Load();
-  window.exec();
+  try {
+    shell::Rechner window(this);
+    window.setTag(QStringLiteral("Assistent"));
+    window.Form_Load();
+    window.exec();
+  } catch (const core::Error& error) {
+    platform::dialogs().msgBoxVLM(error.description() + QLatin1Char(' ') + QString::number(error.number()), 0,
+                                  QStringLiteral("Rechner"));
+    return;
+  }
   const QString text = QGuiApplication::clipboard()->text();
   const int r = controller_->row;
   const int c = controller_->col;

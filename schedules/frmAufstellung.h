@@ -35,6 +35,7 @@ class frmAufstellung final : public QDialog {
   ScheduleGrids& grids() { return grids_; }
   ScheduleGridController& controller() { return *controller_; }
   QTableView* dataView() const;
+  QTableView* questionsView() const { return questions_; }
   QPushButton* closeButton(int index) const;
   QToolButton* toolButton(int index) const { return command1_[index]; }
   QToolButton* lineButton(int index) const { return command2_[index]; }
