@@ -2,6 +2,11 @@
 #include "core/Projekt.h"
 #include "schedules/ScheduleGridOps.h"
 #include "schedules/ScheduleState.h"
+#include "core/Globals.h"
+#include "core/HasSpouse.h"
+#include "core/ValueStore.h"
+#include "forms/PageWindowState.h"
+#include "schedules/ScheduleWindows.h"
 #include "schedules/frmAufstellung.h"
 #include "shell/Rechner.h"
 #include "tests/schedules/ContentFixture.h"
@@ -12,6 +17,8 @@
 #include <QComboBox>
 #include <QStandardItemModel>
 #include <QTimer>
+
+#include <functional>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -239,4 +246,165 @@ TEST_F(ScheduleWindow, ATickSavesTheAnswerClearsItsRelatedQuestionAndMovesItsAtt
   EXPECT_EQ(model->item(1, 0)->checkState(), Qt::Unchecked);
   EXPECT_EQ(questions.Item(QStringLiteral("TRLTRAVD026VD027")).Value, -1);
   EXPECT_EQ(count(QStringLiteral("FRAGEN")), 3) << "each changed answer is stored";
+}
+
+// Opening schedules through OpenSchedule: the canton rules of a linked definition, the page
+// stored before and read again after, the main return recalculated.
+class OpenScheduleTest : public ScheduleWindow {
+ protected:
+  void SetUp() override {
+    ScheduleWindow::SetUp();
+    core::setHasSpouse([] { return false; });
+  }
+  void TearDown() override {
+    core::setHasSpouse({});
+    ScheduleWindow::TearDown();
+  }
+  Aufstellung& add(const char* key, const char* typ, const char* widths, const char* title, const char* linked = "") {
+    Aufstellung& a = scheduleState().gAufstellungen.Add(QString::fromLatin1(key));
+    a = income();
+    a.key = QString::fromLatin1(key);
+    a.Typ = QString::fromUtf8(typ);
+    a.Breite = QString::fromUtf8(widths);
+    a.Titel = QString::fromUtf8(title);
+    a.LinkedTo = QString::fromLatin1(linked);
+    a.TotalTitel = QStringLiteral("Total ") + a.key;
+    a.SpezialTitel = QStringLiteral("Spécial ") + a.key;
+    a.Caption = a.Caption + a.key;
+    return a;
+  }
+  void open(const QString& key, bool ohneNavigation = true, bool seiteBehalten = false, bool beiblatt = false) {
+    OpenSchedule(key, ohneNavigation, seiteBehalten, beiblatt);
+  }
+  // Runs while the next window is open, then closes it.
+  void whileOpen(std::function<void(frmAufstellung&)> look) {
+    QTimer::singleShot(0, [look] {
+      auto* window = dynamic_cast<frmAufstellung*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(window);
+      look(*window);
+      window->close();
+    });
+  }
+};
+
+TEST_F(OpenScheduleTest, TheOpenPageIsStoredBeforeAndReadAgainAfterTheMainReturnWithoutOne) {
+  core::TaxForm& main = core::gTaxForms().Add(QStringLiteral("GHS GHA"));
+  main.Pages = QStringLiteral("ABCD");
+  add("TRLTRAVX002", "Z¦", "1¦", "R");
+  add("GHSGHAVX002", "Z¦", "1¦", "G");
+  struct Case {
+    bool pageOpen;
+    bool keepPage;
+    const char* key;
+    QStringList calls;
+  } cases[] = {
+      // Stored (its calculation), read, recalculated, stored again.
+      {true, false, "TRLTRAVX002", {"KantonKalk ", "KantonLesen TRL TR ABC-", "KantonKalk ", "KantonKalk "}},
+      {true, true, "TRLTRAVX002", {}},
+      {false, false, "GHSGHAVX002", {"KantonLesen GHS GH ABCD"}},
+      {false, false, "TRLTRAVX002", {}},
+  };
+  for (const Case& t : cases) {
+    core::gProjekt().FB = t.pageOpen;
+    core::gTaxForm().DBField = QStringLiteral("TRL");
+    core::gTaxForm().Name = QStringLiteral("TR");
+    core::gTaxForm().Pages = QStringLiteral("ABC-");
+    core::valueStore().gPageChanged = false;
+    recorder->calls.clear();
+    open(QString::fromLatin1(t.key), true, t.keepPage, true);
+    EXPECT_EQ(recorder->calls, t.calls) << t.key << ' ' << t.pageOpen << t.keepPage;
+    if (t.pageOpen && !t.keepPage) {
+      EXPECT_TRUE(core::valueStore().gPageChanged) << "the page is marked changed";
+    }
+    EXPECT_FALSE(forms::pageWindowState().gScheduleRecalc) << "the page engine yields again";
+  }
+}
+
+TEST_F(OpenScheduleTest, TheCantonRulesOfALinkedDefinition) {
+  struct Case {
+    const char* canton;
+    const char* linked;
+    bool widths;       // L shows R's widths until it is opened itself
+    bool totalTitles;  // and R's total and special titles
+    bool typeOfR;      // L keeps R's type
+    bool captionOfR;   // and R's caption
+    bool titleOfR;     // L takes R's title
+  } cases[] = {
+      {"ZH", "GHSGHAVA048", true, true, false, false, true},
+      {"TI", "GHSGHAVA031", true, false, false, false, true},
+      {"VS", "WHVWHBVN088", true, false, true, true, true},
+      {"ZG", "FMLFMAVN004", false, false, false, false, false},
+      {"GR", "KJAKJAVA033", true, false, false, false, true},
+      {"GR", "ABCKBAVA012", true, false, false, false, true},
+      {"GE", "EALEAAVA074", true, false, false, false, true},
+      {"GE", "EALEAAVA075", false, false, false, false, true},
+      {"ZH", "EALEAAVA074", false, false, false, false, true},
+      {"FR", "BKLBKAVN054", false, false, false, false, false},
+  };
+  for (const Case& t : cases) {
+    core::gProjekt().setKanton(QString::fromLatin1(t.canton));
+    resetScheduleState();
+    Aufstellung& r = add("TRLTRAVX003", "Z¦R", "9¦", "Titre R", t.linked);
+    Aufstellung& l = add(t.linked, "Z¦L", "1¦", "Titre L");
+    const Aufstellung before = l;
+    const Aufstellung requesting = r;
+    open(r.key);
+    const char* what = t.linked;
+    EXPECT_EQ(l.Breite2, t.widths ? requesting.Breite : QString()) << t.canton << what;
+    EXPECT_EQ(l.TotalTitel2, t.totalTitles ? requesting.TotalTitel : QString()) << t.canton << what;
+    EXPECT_EQ(l.SpezialTitel2, t.totalTitles ? requesting.SpezialTitel : QString()) << t.canton << what;
+    EXPECT_EQ(l.Typ, t.typeOfR ? requesting.Typ : before.Typ) << t.canton << what;
+    EXPECT_EQ(l.Caption, t.captionOfR ? requesting.Caption : before.Caption) << t.canton << what;
+    EXPECT_EQ(l.Titel, t.titleOfR ? requesting.Titel : before.Titel) << t.canton << what;
+    EXPECT_EQ(r.Titel, requesting.Titel) << t.canton << what;
+  }
+  core::gProjekt().setKanton(QStringLiteral("GE"));
+}
+
+TEST_F(OpenScheduleTest, ALinkedScheduleShowsTheRequestersWidthsAndZugTitleWhileOpen) {
+  Aufstellung& r = add("TRLTRAVX004", "", "10¦1¦1¦1¦1¦1¦1¦1¦1¦1¦", "Titre R", "EALEAAVA074");
+  Aufstellung& l = add("EALEAAVA074", "", "1¦1¦1¦1¦1¦1¦1¦1¦1¦1¦", "Titre L");
+  int linkedWidth = 0;
+  int ownWidth = 0;
+  whileOpen([&](frmAufstellung& w) { linkedWidth = w.grids().data.column(1).width; });
+  open(r.key);
+  whileOpen([&](frmAufstellung& w) { ownWidth = w.grids().data.column(1).width; });
+  open(l.key);
+  EXPECT_GT(linkedWidth, 3 * ownWidth);
+  EXPECT_TRUE(l.Breite2.isEmpty()) << "opened directly: its own widths again";
+
+  core::gProjekt().setKanton(QStringLiteral("ZG"));
+  Aufstellung& zr = add("TRLTRAVX005", "", "1¦1¦1¦1¦1¦1¦1¦1¦1¦1¦", "Titre R", "FMLFMAVN004");
+  Aufstellung& zl = add("FMLFMAVN004", "", "1¦1¦1¦1¦1¦1¦1¦1¦1¦1¦", "Titre L");
+  QString caption;
+  whileOpen([&](frmAufstellung& w) { caption = w.windowTitle(); });
+  open(zr.key);
+  EXPECT_EQ(caption, QStringLiteral("Titre R"));
+  EXPECT_EQ(zl.Titel, QStringLiteral("Titre L"));
+  EXPECT_TRUE(zl.Breite2.isEmpty());
+  core::gProjekt().setKanton(QStringLiteral("GE"));
+}
+
+TEST_F(OpenScheduleTest, TheWayTheWindowWasLeftAndAnUnknownKey) {
+  add("TRLTRAVX006", "", "1¦1¦1¦1¦1¦1¦1¦1¦1¦1¦", "Titre");
+
+  const char* const codes[] = {"Z", "W", "F"};
+  for (int i = 0; i < 3; ++i) {
+    clients::returnContext().gDialogAktion = QStringLiteral("X");
+    QString atLoad = QStringLiteral("?");
+    whileOpen([&, i](frmAufstellung& w) {
+      atLoad = clients::returnContext().gDialogAktion;
+      w.closeButton(i)->click();
+    });
+    open(QStringLiteral("TRLTRAVX006"), false);
+    EXPECT_TRUE(atLoad.isEmpty()) << "cleared at load";
+    EXPECT_EQ(clients::returnContext().gDialogAktion, QString::fromLatin1(codes[i]));
+  }
+  // An unknown key opens nothing; in the internal mode the failure is also shown.
+  core::runState().gInternalMode = true;
+  dialogs().msgBoxAnswers.assign(1, 1);
+  open(QStringLiteral("XXXXXXXX999"));
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes[0].title, QStringLiteral("OpenSchedule"));
+  core::runState().gInternalMode = false;
 }
