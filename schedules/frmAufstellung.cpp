@@ -655,6 +655,16 @@ bool frmAufstellung::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
   }
+  // The grid getting the focus from outside starts editing its current cell.
+  if (watched == data_ && event->type() == QEvent::FocusIn) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    const QModelIndex current = data_->currentIndex();
+    if ((reason == Qt::ActiveWindowFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+        current.isValid() && !data_->indexWidget(current) && controller_->BeforeEdit(current.row(), current.column()))
+      QTimer::singleShot(0, this, [this, at = QPersistentModelIndex(current)] {
+        if (at.isValid() && !data_->indexWidget(at)) data_->openEditor(at);
+      });
+  }
   if (watched == data_->viewport()) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     switch (event->type()) {
