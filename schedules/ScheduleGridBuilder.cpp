@@ -150,8 +150,12 @@ void BuildScheduleGrid(Aufstellung& schedule, ScheduleGrids& grids, const BuildO
   ScheduleGridModel& data = grids.data;
   data.reset(1 + stored + 1, cols);
   data.setRowHidden(0, true);
+  // The rows in one pass over the contents: count, the unused part, then one part per row.
+  qsizetype cursor = 0;
+  core::Parse_Out_Pos(schedule.Inhalt, 1, cursor);
+  core::Parse_Out_Pos(schedule.Inhalt, 2, cursor);
   for (int r = 0; r < stored; ++r) {
-    const QStringList cells = part(schedule.Inhalt, r + 3).split(kTab);
+    const QStringList cells = core::Parse_Out_Pos(schedule.Inhalt, 2, cursor).split(kTab);
     for (int c = 1; c < cols; ++c) data.cell(r + 1, c).text = cells.value(c - 1);
     if (cells.size() > n) data.beyond(r + 1) = cells.mid(n);
   }
@@ -218,8 +222,9 @@ void BuildScheduleGrid(Aufstellung& schedule, ScheduleGrids& grids, const BuildO
         cell.checked = cell.text == QString(kTick);
         cell.text.clear();
       }
+      if (r > formRows) continue;
       const QString code = part(schedule.Data, (r - 1) * n + c + 3);
-      if (r <= formRows && code.startsWith(QLatin1Char('T'))) cell.text = code.mid(2);
+      if (code.startsWith(QLatin1Char('T'))) cell.text = code.mid(2);
     }
   }
   // 18. The header follows the data grid's widths.
