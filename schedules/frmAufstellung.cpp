@@ -40,7 +40,6 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolButton>
-#include <QToolTip>
 
 #include <functional>
 
