@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -77,9 +78,12 @@ TEST_F(GeDemoScheduleWindow, TypingIntoTheDesignationOpensTheSourcesAndTheFormSh
   ASSERT_EQ(core::valueStore().pages.VN(0, 50), QStringLiteral("10013"));
   bool shown = false;
   int lines = 0;
+  bool answered = false;
   whenScheduleShown(
-      [&lines](schedules::frmAufstellung& w) {
+      [&lines, &answered](schedules::frmAufstellung& w) {
         lines = w.grids().data.Rows() - 2;
+        auto* questions = qobject_cast<QStandardItemModel*>(w.questionsView()->model());
+        answered = questions && questions->rowCount() == 1 && questions->item(0, 0)->checkState() == Qt::Checked;
         QApplication::setActiveWindow(&w);
         w.enterCell(5, 2);
         auto* editor = qobject_cast<QLineEdit*>(w.dataView()->indexWidget(w.grids().data.index(5, 2)));
@@ -95,6 +99,7 @@ TEST_F(GeDemoScheduleWindow, TypingIntoTheDesignationOpensTheSourcesAndTheFormSh
   QTest::keyClick(page.editControl(), Qt::Key_X);
   ASSERT_TRUE(shown) << "typing into the linked field opens the schedule";
   EXPECT_EQ(lines, 5);
+  EXPECT_TRUE(answered) << "the demo's answered question, also after the page was stored";
   EXPECT_EQ(clients::returnContext().gDialogAktion, QStringLiteral("F"));
   EXPECT_TRUE(stored(QStringLiteral("TRLTRAVX000"), "Wert").contains(QStringLiteral("Autres\t100\t")));
   EXPECT_EQ(stored(QStringLiteral("TRLTRAVX000"), "Zustand"), QStringLiteral("E 02.03.2015"));
