@@ -30,6 +30,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +42,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 namespace schedules {
@@ -147,13 +149,18 @@ class CellDelegate final : public QStyledItemDelegate {
     if (shown == CellPicture::None) return;
     const QIcon& icon = shown == CellPicture::Link ? linkPicture_ : mandatoryPicture_;
     if (icon.isNull()) return;
+    if (shown == CellPicture::Link) return;  // drawn centred by paint()
     option->icon = icon;
     option->features |= QStyleOptionViewItem::HasDecoration;
     option->decorationSize = QSize(16, 16);
-    if (shown == CellPicture::Link) {
-      option->decorationPosition = QStyleOptionViewItem::Top;
-      option->decorationAlignment = Qt::AlignCenter;
-    }
+  }
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    if (grid_.cell(index.row(), index.column()).picture != CellPicture::Link || linkPicture_.isNull()) return;
+    const int side = std::min({16, option.rect.width(), option.rect.height()});
+    QRect place(0, 0, side, side);
+    place.moveCenter(option.rect.center());
+    linkPicture_.paint(painter, place);
   }
   bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override {
