@@ -422,7 +422,7 @@ int Formular::vScrollValue() const { return vScroll_->value(); }
 
 void Formular::RefreshAfterDraw() {
   EingabeMove();
-  if (!pageWindowState().gScheduleRecalc) QApplication::processEvents();
+  if (PageMayYield()) QApplication::processEvents();
 }
 
 void Formular::placePicture(int number, const QRectF& rect) {

@@ -119,7 +119,7 @@ void Formular::placeInput() {
     cmboEingabe_->hide();
     return;
   }
-  const bool scheduleRecalc = pageWindowState().gScheduleRecalc;
+  const bool scheduleRecalc = !PageMayYield();
   const double z = zoomFactor(state_.iZoom);
   eingabe_->hide();
   if (!scheduleRecalc) QApplication::processEvents();

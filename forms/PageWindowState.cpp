@@ -1,5 +1,7 @@
 #include "forms/PageWindowState.h"
 
+#include "core/Assistenten.h"
+
 namespace forms {
 namespace {
 
@@ -12,5 +14,7 @@ PageWindowState& instance() {
 
 PageWindowState& pageWindowState() { return instance(); }
 void resetPageWindowState() { instance() = PageWindowState(); }
+
+bool PageMayYield() { return !instance().gScheduleRecalc && !core::assistentState().gStepReload; }
 
 }  // namespace forms

@@ -27,4 +27,8 @@ struct PageWindowState {
 PageWindowState& pageWindowState();
 void resetPageWindowState();
 
+// Whether the page window may let pending events run while it places its input and draws:
+// not while a schedule's totals are recalculated or the page is read again after a step.
+bool PageMayYield();
+
 }  // namespace forms

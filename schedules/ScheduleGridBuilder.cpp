@@ -29,17 +29,6 @@ int intPart(const QString& text, int n) {
   }
 }
 
-// The list of the form field that a cell code names, from the configuration file, in the
-// user's language.
-QString fieldList(const Aufstellung& schedule, const QString& code) {
-  if (code.size() < 4) return {};
-  QString page = schedule.key.mid(5, 1);
-  const qsizetype underscore = code.indexOf(QLatin1Char('_'));
-  if (underscore > 0) page = QString(QChar(QLatin1Char('A').unicode() + code.mid(underscore + 1).toInt()));
-  return core::GetListEntries(schedule.key.left(2), page, code.left(1), static_cast<std::int16_t>(code.mid(1, 3).toInt()),
-                              core::gProjekt().Sprachwahl);
-}
-
 // The column's spouse code as a number (a blank part is 0: always shown).
 int spouseCode(const QString& ehefrau, int c) { return intPart(ehefrau, c); }
 
@@ -55,6 +44,15 @@ void logDefinition(const Aufstellung& schedule, const QString& what) {
 bool columnShown(int code, bool spouse) { return code == 0 || (code == 1 && spouse) || (code == 2 && !spouse); }
 
 }  // namespace
+
+QString ScheduleFieldList(const Aufstellung& schedule, const QString& code) {
+  if (code.size() < 4) return {};
+  QString page = schedule.key.mid(5, 1);
+  const qsizetype underscore = code.indexOf(QLatin1Char('_'));
+  if (underscore > 0) page = QString(QChar(QLatin1Char('A').unicode() + code.mid(underscore + 1).toInt()));
+  return core::GetListEntries(schedule.key.left(2), page, code.left(1), static_cast<std::int16_t>(code.mid(1, 3).toInt()),
+                              core::gProjekt().Sprachwahl);
+}
 
 QString ScheduleColumnList(const Aufstellung& schedule, int col, const QString& raw) {
   const QString keyword = raw.trimmed();
@@ -75,12 +73,12 @@ QString ScheduleColumnList(const Aufstellung& schedule, int col, const QString& 
   } else if (keyword == QLatin1String("LANDD3")) {
     list = core::GetListD3();
   } else if (keyword == QLatin1String("fiskaroxml")) {
-    list = lists::SeparatorToTab(fieldList(schedule, part(schedule.Data, col + 3)));
+    list = lists::SeparatorToTab(ScheduleFieldList(schedule, part(schedule.Data, col + 3)));
   } else if (!lists::IsEmptyList(keyword)) {
     list = lists::SeparatorToTab(keyword);
   } else {
     // A part of only "|": the field list of the column's own cell code.
-    list = lists::SeparatorToTab(fieldList(schedule, part(schedule.Data, col + 3)));
+    list = lists::SeparatorToTab(ScheduleFieldList(schedule, part(schedule.Data, col + 3)));
   }
   return lists::IsEmptyList(list) && keyword != QLatin1String("AARGAU") ? QString() : list;
 }
@@ -152,9 +150,14 @@ void BuildScheduleGrid(Aufstellung& schedule, ScheduleGrids& grids, const BuildO
   ScheduleGridModel& data = grids.data;
   data.reset(1 + stored + 1, cols);
   data.setRowHidden(0, true);
+  // The rows in one pass over the contents: count, the unused part, then one part per row.
+  qsizetype cursor = 0;
+  core::Parse_Out_Pos(schedule.Inhalt, 1, cursor);
+  core::Parse_Out_Pos(schedule.Inhalt, 2, cursor);
   for (int r = 0; r < stored; ++r) {
-    const QStringList cells = part(schedule.Inhalt, r + 3).split(kTab);
+    const QStringList cells = core::Parse_Out_Pos(schedule.Inhalt, 2, cursor).split(kTab);
     for (int c = 1; c < cols; ++c) data.cell(r + 1, c).text = cells.value(c - 1);
+    if (cells.size() > n) data.beyond(r + 1) = cells.mid(n);
   }
   // 11. As supplementary sheet, the rows the form shows are hidden.
   if (options.beiblatt && sheetFlag == QLatin1String("1")) {
@@ -201,7 +204,7 @@ void BuildScheduleGrid(Aufstellung& schedule, ScheduleGrids& grids, const BuildO
           logDefinition(schedule, listPart + QStringLiteral(" =  LEER"));
       }
     } else {
-      column.list = lists::SeparatorToTab(fieldList(schedule, code));
+      column.list = lists::SeparatorToTab(ScheduleFieldList(schedule, code));
       if (lists::IsEmptyList(column.list)) column.list.clear();
     }
     if (code.startsWith(QLatin1Char('X'))) {
@@ -219,8 +222,9 @@ void BuildScheduleGrid(Aufstellung& schedule, ScheduleGrids& grids, const BuildO
         cell.checked = cell.text == QString(kTick);
         cell.text.clear();
       }
+      if (r > formRows) continue;
       const QString code = part(schedule.Data, (r - 1) * n + c + 3);
-      if (r <= formRows && code.startsWith(QLatin1Char('T'))) cell.text = code.mid(2);
+      if (code.startsWith(QLatin1Char('T'))) cell.text = code.mid(2);
     }
   }
   // 18. The header follows the data grid's widths.

@@ -60,5 +60,8 @@ void BuildScheduleGrid(Aufstellung& schedule, ScheduleGrids& grids, const BuildO
 
 // The list that a column's ComboList part gives, keywords resolved; empty for none.
 QString ScheduleColumnList(const Aufstellung& schedule, int col, const QString& part);
+// The list of the form field that a cell code of Data names, from the configuration file, in
+// the user's language, as the file gives it (separators not yet turned into tabs).
+QString ScheduleFieldList(const Aufstellung& schedule, const QString& code);
 
 }  // namespace schedules

@@ -7,6 +7,9 @@
 #include "core/NumericValue.h"
 #include "core/Numbers.h"
 #include "core/Projekt.h"
+#include "core/Texts.h"
+#include "schedules/CellLists.h"
+#include "schedules/ScheduleGridBuilder.h"
 #include "schedules/ScheduleGridOps.h"
 
 #include <cmath>
@@ -91,23 +94,34 @@ int ScheduleGridController::lastColumn() const {
   return 0;
 }
 
-// A new entry before the input row; the cursor stands on its first line.
+// A new entry before the input row as the keys make it: the input row becomes current, the
+// insert runs, the new entry's last row gets its marks, and the cursor stands L − 2 rows below
+// the insert's row, from where the key's own move goes on.
 void ScheduleGridController::newEntry() {
-  const int first = grid_.Rows() - 1;
-  row = first;
+  row = grid_.Rows() - 1;
   LineCommand(3);
   for (int c = 1; c < grid_.Cols(); ++c) MarkMandatoryCell(grid_, schedule_, grid_.Rows() - 2, c);
-  row = first;
-  col = 1;
+  row += lines_ - 2;
 }
 
-void ScheduleGridController::Tab(bool back) {
-  if (grid_.column(col).dataType == kTypeCheckBox) skipEdit_ = true;
-  const int last = lastColumn();
-  if (!back && col == last && row == grid_.Rows() - 2 && grid_.column(col).list.isEmpty()) {
-    newEntry();
-    return;
+ScheduleGridController::Entry ScheduleGridController::EnterCell(int r, int c) {
+  row = r;
+  col = c;
+  const GridCell& cell = grid_.cell(r, c);
+  if (cell.data.trimmed().startsWith(QLatin1Char('A'))) return Entry::Nothing;
+  if (noInput(cell) && c != lastColumn()) {
+    if (isInputRow(r)) return Entry::Nothing;
+    Tab();
+    return Entry::PassedOver;
   }
+  return grid_.column(c).dataType == kTypeCheckBox ? Entry::Nothing : Entry::Edit;
+}
+
+void ScheduleGridController::LeaveCell(int r, int c) {
+  if (r >= 1 && r < grid_.Rows() && c >= 1 && c < grid_.Cols()) MarkMandatoryCell(grid_, schedule_, r, c);
+}
+
+void ScheduleGridController::step(bool back, int last) {
   auto passedOver = [&](int r, int c) {
     return grid_.column(c).width == 0 || (noInput(grid_.cell(r, c)) && c != last && !isInputRow(r));
   };
@@ -132,13 +146,15 @@ void ScheduleGridController::Tab(bool back) {
   } while (passedOver(row, col));
 }
 
+void ScheduleGridController::Tab(bool back) {
+  if (grid_.column(col).dataType == kTypeCheckBox) skipEdit_ = true;
+  const int last = lastColumn();
+  if (!back && col == last && row == grid_.Rows() - 2 && grid_.column(col).list.isEmpty()) newEntry();
+  step(back, last);
+}
+
 void ScheduleGridController::Down() {
-  if (row == grid_.Rows() - 2 && grid_.column(col).list.isEmpty()) {
-    const int keep = col;
-    newEntry();
-    col = keep;
-    return;
-  }
+  if (row == grid_.Rows() - 2 && grid_.column(col).list.isEmpty()) newEntry();
   if (row < grid_.Rows() - 1) ++row;
 }
 
@@ -148,7 +164,70 @@ bool ScheduleGridController::BeforeEdit(int r, int c) {
     return false;
   }
   if (locked || r < 1 || c < 1 || isInputRow(r) || noInput(grid_.cell(r, c))) return false;
-  return grid_.column(c).dataType != kTypeCheckBox;
+  if (grid_.column(c).dataType == kTypeCheckBox) return false;
+  try {
+    setEditLists(r, c);
+  } catch (const core::Error&) {
+    // A list that cannot be read leaves the cell without one; the entry is still typed.
+    grid_.cell(r, c).list.clear();
+  }
+  return true;
+}
+
+// The lists of the cell about to be edited. One line per entry: the cell's own list from the
+// line's ComboList part ("GEGEMEINDEN": the municipalities of the canton in the cell to the
+// left); a keyword leaves the cell without a list of its own, so that the column's resolved
+// list shows. Several lines, or a "DOMICIL" column: the column's list anew.
+void ScheduleGridController::setEditLists(int r, int c) {
+  const int n = grid_.Cols() - 1;
+  const int k = (r - 1) % lines_;
+  GridCell& cell = grid_.cell(r, c);
+  GridColumn& column = grid_.column(c);
+  const QString own = part(schedule_.ComboList, c).trimmed();
+  const QString left = c > 1 ? grid_.cell(r, c - 1).text.trimmed() : QString();
+  cell.list.clear();
+  if (lines_ == 1 && own != QLatin1String("DOMICIL")) {
+    const QString linePart = part(schedule_.ComboList, k * n + c).trimmed();
+    if (linePart == QLatin1String("GEGEMEINDEN")) {
+      column.list.clear();
+      cell.list = lists::SeparatorToTab(lists::FillMunicipalityBfsList(left));
+    } else if (linePart.contains(QLatin1Char('|'))) {
+      cell.list = lists::SeparatorToTab(linePart);
+    }
+    if (lists::IsEmptyList(cell.list)) cell.list.clear();
+    return;
+  }
+  column.list.clear();
+  QString list;
+  if (own == QLatin1String("TITELART")) list = lists::FillScheduleTitelArtList(schedule_.key.mid(3, 2));
+  else if (own == QLatin1String("DEVISEN")) list = lists::FillCurrencyList();
+  else if (own == QLatin1String("DOMICIL")) list = lists::FillDomicilList(core::gProjekt().Sprachwahl, left);
+  else {
+    list = lists::SeparatorToTab(own);
+    if (list.isEmpty()) list = lists::SeparatorToTab(ScheduleFieldList(schedule_, part(schedule_.Data, k * n + c + 3)));
+  }
+  if (!lists::IsEmptyList(list)) column.list = list;
+}
+
+bool ScheduleGridController::RowsMovable() const { return !locked && part(schedule_.Data, 3).trimmed().isEmpty(); }
+
+bool ScheduleGridController::MoveRow(int from, int to) {
+  const int last = grid_.Rows() - 2;
+  if (!RowsMovable() || from == to || from < 1 || to < 1 || from > last || to > last) return false;
+  grid_.moveGridRow(from, to);
+  Refresh();
+  return true;
+}
+
+std::optional<QString> ScheduleGridController::ToolTip(int r, int c, bool internalMode) {
+  if (internalMode) {
+    if (r == tipRow_ && c == tipCol_) return std::nullopt;
+    tipRow_ = r;
+    tipCol_ = c;
+    return QStringLiteral("Row:%1 Col:%2 Key:%3").arg(r).arg(c).arg(schedule_.key);
+  }
+  if (lines_ != 1) return std::nullopt;
+  return c == 0 ? core::GetSprachText(QStringLiteral("Verschieben von Zeilen mittels Drag and Drop")) : QString();
 }
 
 int ScheduleGridController::EditorMaxLength(int c) const {
@@ -179,23 +258,32 @@ std::optional<QString> ScheduleGridController::Validate(int r, int c, const QStr
   text.remove(QChar(0xFF));
   if (grid_.column(c).dataType != kTypeDate || text.isEmpty() || dateChecked_) return text;
   dateChecked_ = true;
-  const QString kind = part(schedule_.MaxLength, c).trimmed();
-  QString pattern = QStringLiteral("DD.MM.YYYY");
-  bool quiet = false;
-  std::int16_t complete = 1;
-  if (kind == QLatin1String("2")) {
-    pattern = QStringLiteral("DD.MM.YY");
-    quiet = true;
-  } else if (kind == QLatin1String("0")) {
-    pattern = QStringLiteral("DD.MM");
-    quiet = true;
-    complete = 0;
-  } else if (kind == QLatin1String("6")) {
-    pattern = QStringLiteral("MM.YYYY");
-    quiet = true;
+  return checkDate(c, text);
+}
+
+// A date entry by the build's rule: the pattern, whether a wrong date is told, whether day and
+// month are completed with the year before, and whether a wrong date is refused.
+std::optional<QString> ScheduleGridController::checkDate(int c, QString text) const {
+  const QString canton = core::gProjekt().Kanton();
+  const QString& key = schedule_.key;
+  const QString refuse = QStringLiteral("C");
+  QString result;
+  if (canton == QLatin1String("NW") && (key == QLatin1String("VPSVPBVA008") || key == QLatin1String("VPSVPBVA010"))) {
+    result = core::Is_JahrOderDatum(text, true, QString(), QStringLiteral("DD.MM"));
+  } else if (canton == QLatin1String("NW")) {
+    result = core::Is_Datum(text, false, refuse, QStringLiteral("DD.MM.YYYY"), 0);
+  } else if (canton == QLatin1String("TG") && (key == QLatin1String("GHSGHAVA033") || key == QLatin1String("GHSGHAVA073"))) {
+    result = core::Is_Datum(text, true, QString(), QStringLiteral("DD.MM.YY"), 1);
+  } else if (canton == QLatin1String("TG")) {
+    result = core::Is_Datum(text, false, refuse, QStringLiteral("DD.MM.YYYY"), 0);
+  } else {
+    const QString kind = part(schedule_.MaxLength, c).trimmed();
+    if (kind == QLatin1String("2")) result = core::Is_Datum(text, true, refuse, QStringLiteral("DD.MM.YY"), 1);
+    else if (kind == QLatin1String("0")) result = core::Is_Datum(text, true, refuse, QStringLiteral("DD.MM"), 0);
+    else if (kind == QLatin1String("6")) result = core::Is_Datum(text, true, refuse, QStringLiteral("MM.YYYY"), 1);
+    else result = core::Is_Datum(text, false, refuse, QStringLiteral("DD.MM.YYYY"), 1);
   }
-  const QString result = core::Is_Datum(text, quiet, QStringLiteral("C"), pattern, complete);
-  if (result == QLatin1String("C")) return std::nullopt;
+  if (result == refuse) return std::nullopt;
   return result;
 }
 

@@ -29,14 +29,33 @@ class ScheduleGridController {
   // The line commands: 0 copy, 1 write, 2 delete, 3 insert.
   void LineCommand(int index);
 
+  // What entering a cell asks of the view.
+  enum class Entry { Nothing, PassedOver, Edit };
+  // Entering a cell: a link cell does nothing; a "C"/"G" cell outside the last column is
+  // passed over (the cursor moves on as by Tab) unless it is on the input row; any other cell
+  // that is no check box starts editing.
+  Entry EnterCell(int r, int c);
+  // Leaving a cell: its mandatory mark again when it is still empty.
+  void LeaveCell(int r, int c);
+
   // Tab (Shift+Tab back): the next cell, from a row's last column to column 1 of the next
-  // row; on the last line before the input row a new entry. Enter acts as Tab.
+  // row; in the last column of the last line before the input row a new entry. Enter acts
+  // as Tab.
   void Tab(bool back = false);
   // Down: on the last line before the input row in a column without list a new entry, else
   // the row below.
   void Down();
-  // The skip-edit rule and the cells that take no input; true when editing may start.
+  // The skip-edit rule and the cells that take no input; true when editing may start. When
+  // it may, the cell's list is set for the edit.
   bool BeforeEdit(int r, int c);
+  // Rows are moved by dragging them at column 0 while an entry has one line.
+  bool RowsMovable() const;
+  // Moves a data row to another place; false when the rows cannot be moved.
+  bool MoveRow(int from, int to);
+  // The data grid's tool tip over a cell: in the internal mode the cell and the key, renewed
+  // only when the cell changes (nothing: keep the tip shown); otherwise the move hint over
+  // column 0 of a one-line schedule.
+  std::optional<QString> ToolTip(int r, int c, bool internalMode);
   // The editor's maximum length for the column (0: none).
   int EditorMaxLength(int c) const;
   // The editor's text after a keystroke, by the column's data type.
@@ -51,6 +70,9 @@ class ScheduleGridController {
   bool isInputRow(int r) const { return r == grid_.Rows() - 1; }
   int lastColumn() const;
   void newEntry();
+  void step(bool back, int last);
+  void setEditLists(int r, int c);
+  std::optional<QString> checkDate(int c, QString text) const;
 
   ScheduleGridModel& grid_;
   ScheduleGridModel& totals_;
@@ -61,6 +83,8 @@ class ScheduleGridController {
   int validatedRow_ = -1;
   int validatedCol_ = -1;
   bool dateChecked_ = false;
+  int tipRow_ = -1;
+  int tipCol_ = -1;
 };
 
 }  // namespace schedules

@@ -20,6 +20,7 @@ void ScheduleGridModel::reset(int rows, int cols) {
   cells_.assign(static_cast<size_t>(rows), std::vector<GridCell>(static_cast<size_t>(cols)));
   columns_.assign(static_cast<size_t>(cols), GridColumn{});
   hidden_.assign(static_cast<size_t>(rows), false);
+  beyond_.assign(static_cast<size_t>(rows), QStringList());
   endResetModel();
 }
 
@@ -27,6 +28,7 @@ void ScheduleGridModel::insertGridRow(int row) {
   beginInsertRows({}, row, row);
   cells_.insert(cells_.begin() + row, std::vector<GridCell>(columns_.size()));
   hidden_.insert(hidden_.begin() + row, false);
+  beyond_.insert(beyond_.begin() + row, QStringList());
   endInsertRows();
 }
 
@@ -34,10 +36,27 @@ void ScheduleGridModel::removeGridRow(int row) {
   beginRemoveRows({}, row, row);
   cells_.erase(cells_.begin() + row);
   hidden_.erase(hidden_.begin() + row);
+  beyond_.erase(beyond_.begin() + row);
   endRemoveRows();
 }
 
 void ScheduleGridModel::appendGridRow() { insertGridRow(Rows()); }
+
+void ScheduleGridModel::moveGridRow(int from, int to) {
+  if (from == to || from < 0 || to < 0 || from >= Rows() || to >= Rows()) return;
+  beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+  auto move = [from, to](auto& items) {
+    auto item = std::move(items[static_cast<size_t>(from)]);
+    items.erase(items.begin() + from);
+    items.insert(items.begin() + to, std::move(item));
+  };
+  move(cells_);
+  move(beyond_);
+  const bool hidden = hidden_[static_cast<size_t>(from)];
+  hidden_.erase(hidden_.begin() + from);
+  hidden_.insert(hidden_.begin() + to, hidden);
+  endMoveRows();
+}
 
 void ScheduleGridModel::refresh() {
   if (!cells_.empty() && !columns_.empty()) emit dataChanged(index(0, 0), index(Rows() - 1, Cols() - 1));
@@ -45,22 +64,29 @@ void ScheduleGridModel::refresh() {
 
 void ScheduleGridModel::sortRows(int first, int last, int col, bool descending) {
   if (first > last || last >= Rows()) return;
-  std::vector<std::vector<GridCell>> rows(cells_.begin() + first, cells_.begin() + last + 1);
-  auto key = [col](const std::vector<GridCell>& row) { return row.at(col).text; };
-  std::stable_sort(rows.begin(), rows.end(), [&](const auto& a, const auto& b) {
-    const QString ta = key(a);
-    const QString tb = key(b);
-    int order;
+  std::vector<int> order(static_cast<size_t>(last - first + 1));
+  for (size_t i = 0; i < order.size(); ++i) order[i] = first + static_cast<int>(i);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    const QString& ta = cell(a, col).text;
+    const QString& tb = cell(b, col).text;
+    int cmp;
     if (core::isNumeric(ta) && core::isNumeric(tb)) {
       const double va = core::numericValue(ta);
       const double vb = core::numericValue(tb);
-      order = va < vb ? -1 : (va > vb ? 1 : 0);
+      cmp = va < vb ? -1 : (va > vb ? 1 : 0);
     } else {
-      order = ta.compare(tb, Qt::CaseInsensitive);
+      cmp = ta.compare(tb, Qt::CaseInsensitive);
     }
-    return descending ? order > 0 : order < 0;
+    return descending ? cmp > 0 : cmp < 0;
   });
-  std::copy(rows.begin(), rows.end(), cells_.begin() + first);
+  std::vector<std::vector<GridCell>> cells;
+  std::vector<QStringList> beyond;
+  for (const int r : order) {
+    cells.push_back(std::move(cells_[static_cast<size_t>(r)]));
+    beyond.push_back(std::move(beyond_[static_cast<size_t>(r)]));
+  }
+  std::move(cells.begin(), cells.end(), cells_.begin() + first);
+  std::move(beyond.begin(), beyond.end(), beyond_.begin() + first);
   refresh();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
@@ -55,11 +56,16 @@ class ScheduleGridModel final : public QAbstractTableModel, public core::Schedul
   void insertGridRow(int row);
   void removeGridRow(int row);
   void appendGridRow();
+  // Moves a row to another place; the rows between close up.
+  void moveGridRow(int from, int to);
 
   GridCell& cell(int row, int col) { return cells_.at(row).at(col); }
   const GridCell& cell(int row, int col) const { return cells_.at(row).at(col); }
   GridColumn& column(int col) { return columns_.at(col); }
   const GridColumn& column(int col) const { return columns_.at(col); }
+  // The stored cells of a row beyond the grid's columns: kept as they are and written back.
+  QStringList& beyond(int row) { return beyond_.at(row); }
+  const QStringList& beyond(int row) const { return beyond_.at(row); }
   bool rowHidden(int row) const { return hidden_.at(row); }
   void setRowHidden(int row, bool hidden) { hidden_.at(row) = hidden; }
   // Tells the views that cells changed.
@@ -94,6 +100,7 @@ class ScheduleGridModel final : public QAbstractTableModel, public core::Schedul
   std::vector<std::vector<GridCell>> cells_;
   std::vector<GridColumn> columns_;
   std::vector<bool> hidden_;
+  std::vector<QStringList> beyond_;
 };
 
 // A colour 0x00BBGGRR as a Qt colour.

@@ -192,6 +192,7 @@ QString ScheduleGridContent(const ScheduleGridModel& grid, const Aufstellung& sc
       else if (grid.column(c).dataType == kTypeCheckBox) values << (cell.checked ? QString(kTick) : QString());
       else values << cell.text;
     }
+    values << grid.beyond(r);
     rows << values.join(kTab);
   }
   const int count = grid.Rows() - 2;

@@ -4,8 +4,10 @@
 #include "core/CantonLayer.h"
 #include "core/DelimitedFields.h"
 #include "core/Error.h"
+#include "core/Globals.h"
 #include "core/FeldValues.h"
 #include "core/Projekt.h"
+#include "core/SkinnedButton.h"
 #include "core/SpRetry.h"
 #include "core/Texts.h"
 #include "core/Twips.h"
@@ -17,12 +19,18 @@
 #include "schedules/ScheduleState.h"
 #include "schedules/ScheduleStore.h"
 #include "schedules/ScheduleWindows.h"
+#include "shell/HelpDocuments.h"
+#include "shell/Rechner.h"
+#include "shell/ShellHelpers.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,9 +38,11 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 
 namespace schedules {
@@ -51,11 +61,31 @@ QIcon picture(const QString& file) {
   return QFile::exists(path) ? QIcon(path) : QIcon();
 }
 
+QTableView* plainView(QWidget* parent) {
+  auto* view = new QTableView(parent);
+  view->horizontalHeader()->hide();
+  view->verticalHeader()->hide();
+  view->setSelectionMode(QAbstractItemView::NoSelection);
+  view->setTabKeyNavigation(false);
+  view->setWordWrap(true);
+  return view;
+}
+
+}  // namespace
+
 // The editor of a data cell: a line with the column's length and typing rule, or a list.
+// Enter, Tab and Down in the editor go to the window, which commits and moves the cursor.
 class CellDelegate final : public QStyledItemDelegate {
  public:
   CellDelegate(ScheduleGridModel& grid, ScheduleGridController& controller, QObject* parent)
-      : QStyledItemDelegate(parent), grid_(grid), controller_(controller) {}
+      : QStyledItemDelegate(parent),
+        grid_(grid),
+        controller_(controller),
+        linkPicture_(picture(QStringLiteral("Aufstellung.ico"))),
+        mandatoryPicture_(picture(QStringLiteral("Pflichtfeld.ICO"))) {}
+
+  std::function<void(QKeyEvent*)> gridKey;
+  std::function<void(int, int)> checked;
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
     const int r = index.row();
@@ -79,7 +109,11 @@ class CellDelegate final : public QStyledItemDelegate {
     return line;
   }
   void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-    const QString text = grid_.cell(index.row(), index.column()).text;
+    QString text = grid_.cell(index.row(), index.column()).text;
+    if (refusedAt == index) {
+      text = refusedText;
+      refusedAt = QPersistentModelIndex();
+    }
     if (auto* box = qobject_cast<QComboBox*>(editor)) {
       const int found = box->findData(text);
       if (found >= 0) box->setCurrentIndex(found);
@@ -101,31 +135,96 @@ class CellDelegate final : public QStyledItemDelegate {
     }
     const std::optional<QString> taken = controller_.Validate(r, c, text);
     if (!taken) {
-      refused = true;
+      refusedAt = index;
+      refusedText = text;
       return;
     }
     grid_.setTextMatrix(r, c, *taken);
     controller_.AfterEdit(r, c);
   }
+  // A link cell shows its picture centred; an empty mandatory cell its mark.
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    const CellPicture shown = grid_.cell(index.row(), index.column()).picture;
+    if (shown == CellPicture::None) return;
+    const QIcon& icon = shown == CellPicture::Link ? linkPicture_ : mandatoryPicture_;
+    if (icon.isNull()) return;
+    if (shown == CellPicture::Link) return;  // drawn centred by paint()
+    option->icon = icon;
+    option->features |= QStyleOptionViewItem::HasDecoration;
+    option->decorationSize = QSize(16, 16);
+  }
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    if (grid_.cell(index.row(), index.column()).picture != CellPicture::Link || linkPicture_.isNull()) return;
+    const int side = std::min({16, option.rect.width(), option.rect.height()});
+    QRect place(0, 0, side, side);
+    place.moveCenter(option.rect.center());
+    linkPicture_.paint(painter, place);
+  }
+  bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+    const bool before = grid_.cell(index.row(), index.column()).checked;
+    const bool handled = QStyledItemDelegate::editorEvent(event, model, option, index);
+    if (handled && checked && grid_.cell(index.row(), index.column()).checked != before) checked(index.row(), index.column());
+    return handled;
+  }
 
-  mutable bool refused = false;
+  // The cell whose date was refused and what was typed there: the editor opens on it again.
+  mutable QPersistentModelIndex refusedAt;
+  mutable QString refusedText;
+
+ protected:
+  bool eventFilter(QObject* editor, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress && gridKey) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      const int k = key->key();
+      const bool openList = k == Qt::Key_Down && qobject_cast<QComboBox*>(editor) && (key->modifiers() & Qt::AltModifier);
+      if ((k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Down) &&
+          !openList) {
+        gridKey(key);
+        return true;
+      }
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
+  }
 
  private:
   ScheduleGridModel& grid_;
   ScheduleGridController& controller_;
+  QIcon linkPicture_;
+  QIcon mandatoryPicture_;
 };
 
-QTableView* plainView(QWidget* parent) {
-  auto* view = new QTableView(parent);
-  view->horizontalHeader()->hide();
-  view->verticalHeader()->hide();
-  view->setSelectionMode(QAbstractItemView::NoSelection);
-  view->setTabKeyNavigation(false);
-  view->setWordWrap(true);
-  return view;
-}
 
-}  // namespace
+// The data grid's view: an editor opens only where the grid's editing rule allows it.
+class ScheduleDataView final : public QTableView {
+ public:
+  using QTableView::QTableView;
+
+  std::function<bool(const QModelIndex&)> mayEdit;
+
+  // Starts editing the cell without asking the rule again; false when the view cannot.
+  bool openEditor(const QModelIndex& index) {
+    opening_ = true;
+    const bool opened = edit(index, QAbstractItemView::AllEditTriggers, nullptr);
+    opening_ = false;
+    return opened;
+  }
+
+ protected:
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override {
+    const bool opens = trigger == QAbstractItemView::AllEditTriggers || (trigger & editTriggers()) != 0;
+    if (!opening_ && opens && state() != QAbstractItemView::EditingState && index.isValid() &&
+        (model()->flags(index) & Qt::ItemIsEditable) && mayEdit && !mayEdit(index))
+      return false;
+    return QTableView::edit(index, trigger, event);
+  }
+
+ private:
+  bool opening_ = false;
+};
+
 
 frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& options, QWidget* parent)
     : QDialog(parent), schedule_(schedule), options_(options) {
@@ -147,30 +246,47 @@ frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& option
   }
   // Toolbar: preview, print, guidance, required-field help, calculator; the line commands.
   struct Tool {
-    const char* key;
+    const char* tip;
     const char* icon;
     int left;
     std::function<void()> action;
   };
-  const std::vector<Tool> tools = {
+  const Tool tools[] = {
       {"Voransicht", "vorschau.ico", 0, [this] { PrintSchedule(schedule_.key, true); }},
       {"Aufstellung drucken", "drucken.ico", 420, [this] { PrintSchedule(schedule_.key, false); }},
-      {"Wegleitung", "Tool15.ico", 3180, [] {}},
-      {"Erkärung der Pflichtfelder", "hilfe.ico", 3600,
+      {"Wegleitung", "Tool15.ico", 3180,
+       [this] {
+         shell::ResetHelpContext(schedule_.key.mid(3, 3), schedule_.key.mid(6, 2),
+                                 static_cast<std::int16_t>(schedule_.key.mid(8, 3).toInt()));
+         shell::JumpToPDFbookmark(false);
+       }},
+      {"", "hilfe.ico", 3600,
        [] { platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("Erkärung der Pflichtfelder")), 112, QString()); }},
+      {"", "Tool03.ico", 840, [this] { calculator(); }},
       {"Zeile kopieren", "Tool08.ico", 1380, [this] { lineCommand(0); }},
       {"Zeile hinschreiben", "Tool09.ico", 1800, [this] { lineCommand(1); }},
       {"Zeile löschen", "Tool10.ico", 2220, [this] { lineCommand(2); }},
       {"Zeile einfügen", "Tool11.ico", 2640, [this] { lineCommand(3); }},
   };
+  int index = 0;
   for (const Tool& tool : tools) {
+    const bool line = index >= 5;
     auto* button = new QToolButton(this);
-    button->setGeometry(tw.toPixels(QRect(tool.left, 15, 400, 400)));
+    const int size = line ? 405 : 400;
+    button->setGeometry(tw.toPixels(QRect(tool.left, 15, size, size)));
     button->setIcon(picture(QString::fromUtf8(tool.icon)));
-    if (button->icon().isNull()) button->setText(core::GetSprachText(QString::fromUtf8(tool.key)).left(1));
-    button->setToolTip(core::GetSprachText(QString::fromUtf8(tool.key)));
-    button->setEnabled(!controller_->locked || tool.left < 1380 || tool.left > 2640);
+    button->setIconSize(button->size() - QSize(6, 6));
+    const QString tip = core::GetSprachText(QString::fromUtf8(tool.tip));
+    if (*tool.tip) button->setToolTip(tip);
+    if (button->icon().isNull()) button->setText(*tool.tip ? tip.left(1) : QStringLiteral("?"));
+    if (!line) button->setStyleSheet(QStringLiteral("QToolButton { background: #FEF3DE; }"));
+    // A locked return, and the gross-up schedules of the debts sheet, take no line commands.
+    const bool grossUpRows = p.GrossUp && (schedule_.key == QLatin1String("ADLADAVA002") || schedule_.key == QLatin1String("ADLADBVA002"));
+    if (line) button->setEnabled(!controller_->locked && !grossUpRows);
     connect(button, &QToolButton::clicked, this, tool.action);
+    if (line) command2_[index - 5] = button;
+    else command1_[index] = button;
+    ++index;
   }
   lblText_ = new QLabel(grids_.text, this);
   lblText_->setWordWrap(true);
@@ -189,22 +305,51 @@ frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& option
   }
   questions_ = plainView(this);
   header_ = plainView(this);
-  data_ = plainView(this);
+  data_ = new ScheduleDataView(this);
+  data_->horizontalHeader()->hide();
+  data_->verticalHeader()->hide();
+  data_->setTabKeyNavigation(false);
+  data_->setWordWrap(true);
+  data_->setMouseTracking(true);
+  data_->viewport()->installEventFilter(this);
   totals_ = plainView(this);
   questionsModel_ = std::make_unique<QStandardItemModel>();
   questions_->setModel(questionsModel_.get());
   header_->setModel(&grids_.header);
   data_->setModel(&grids_.data);
   totals_->setModel(&grids_.totals);
-  auto* delegate = new CellDelegate(grids_.data, *controller_, data_);
-  data_->setItemDelegate(delegate);
-  data_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+  delegate_ = new CellDelegate(grids_.data, *controller_, data_);
+  delegate_->gridKey = [this](QKeyEvent* key) { gridKey(key); };
+  delegate_->checked = [this](int r, int c) {
+    controller_->AfterEdit(r, c);
+    afterEdit();
+  };
+  data_->setItemDelegate(delegate_);
+  data_->mayEdit = [this](const QModelIndex& index) { return controller_->BeforeEdit(index.row(), index.column()); };
+  data_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                         QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   data_->setSelectionMode(QAbstractItemView::SingleSelection);
   data_->installEventFilter(this);
+  connect(delegate_, &QAbstractItemDelegate::closeEditor, this, [this](QWidget*, QAbstractItemDelegate::EndEditHint) {
+    afterEdit();
+    // A refused date: the editor opens again on the cell with what was typed.
+    if (delegate_->refusedAt.isValid()) {
+      const QPersistentModelIndex at = delegate_->refusedAt;
+      QTimer::singleShot(0, this, [this, at] {
+        if (!at.isValid()) return;
+        moving_ = true;
+        controller_->row = at.row();
+        controller_->col = at.column();
+        showCursor();
+        moving_ = false;
+        data_->openEditor(at);
+      });
+    }
+  });
   totals_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   totals_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   questions_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  for (QTableView* view : {questions_, header_, data_, totals_}) {
+  for (QTableView* view : {questions_, header_, static_cast<QTableView*>(data_), totals_}) {
     view->setFont(QFont(QStringLiteral("Arial"), 8));
     view->verticalHeader()->setMinimumSectionSize(1);
   }
@@ -214,6 +359,11 @@ frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& option
   connect(data_->horizontalScrollBar(), &QScrollBar::valueChanged, header_->horizontalScrollBar(), &QScrollBar::setValue);
   connect(data_->horizontalScrollBar(), &QScrollBar::valueChanged, totals_->horizontalScrollBar(), &QScrollBar::setValue);
   connect(data_, &QTableView::clicked, this, [this](const QModelIndex& index) { dataClicked(index.row(), index.column()); });
+  connect(data_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& current, const QModelIndex& previous) {
+            if (previous.isValid()) controller_->LeaveCell(previous.row(), previous.column());
+            if (!moving_ && current.isValid()) enterCell(current.row(), current.column());
+          });
   connect(header_, &QTableView::clicked, this, [this](const QModelIndex& index) { sortByHeader(index.column()); });
   fillQuestions();
   layoutGrids();
@@ -223,9 +373,11 @@ frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& option
   static const char* const kCaptions[] = {"btnZurück", "btnWeiter", "btnFormular", "btnSchliessen"};
   static const int kLefts[] = {180, 2745, 5175, 7860};
   for (int i = 0; i < 4; ++i) {
-    cmdOKEnd_[i] = new QPushButton(core::GetSprachText(QString::fromUtf8(kCaptions[i])), this);
+    cmdOKEnd_[i] = new core::SkinnedButton(this);
+    cmdOKEnd_[i]->setText(core::GetSprachText(QString::fromUtf8(kCaptions[i])));
+    cmdOKEnd_[i]->setToolTip(cmdOKEnd_[i]->text());
+    cmdOKEnd_[i]->setAutoDefault(false);
     cmdOKEnd_[i]->setGeometry(tw.toPixels(QRect(kLefts[i], 5280, 1740, 330)));
-    cmdOKEnd_[i]->setStyleSheet(QStringLiteral("color: #000080;"));
     cmdOKEnd_[i]->setVisible(i == 3 || grids_.navigation);
     connect(cmdOKEnd_[i], &QPushButton::clicked, this, [this, i] {
       static const char* const kExit[] = {"Z", "W", "F"};
@@ -339,7 +491,7 @@ void frmAufstellung::layoutGrids() {
   }
   for (int c = 0; c < grids_.data.Cols(); ++c) {
     const int w = tw.toPixelsX(grids_.data.column(c).width);
-    for (QTableView* view : {header_, data_, totals_}) {
+    for (QTableView* view : {header_, static_cast<QTableView*>(data_), totals_}) {
       view->setColumnWidth(c, w);
       view->setColumnHidden(c, w == 0);
     }
@@ -371,28 +523,41 @@ void frmAufstellung::layoutGrids() {
   totals_->verticalHeader()->setDefaultSectionSize(tw.toPixelsY(285) - 2);
 }
 
+QTableView* frmAufstellung::dataView() const { return data_; }
+QPushButton* frmAufstellung::closeButton(int index) const { return cmdOKEnd_[index]; }
+
 void frmAufstellung::showCursor() {
+  const QScopedValueRollback placing(moving_, true);
   const QModelIndex index = grids_.data.index(controller_->row, controller_->col);
   data_->setCurrentIndex(index);
   data_->scrollTo(index);
 }
 
 void frmAufstellung::enterCell(int row, int col) {
-  controller_->row = row;
-  controller_->col = col;
-  showCursor();
-  if (controller_->BeforeEdit(row, col)) data_->edit(grids_.data.index(row, col));
+  // A cell passed over moves the cursor on; the rule then runs on the cell reached.
+  for (int guard = grids_.data.Rows() * grids_.data.Cols(); guard > 0; --guard) {
+    const ScheduleGridController::Entry entry = controller_->EnterCell(row, col);
+    if (entry == ScheduleGridController::Entry::PassedOver && (controller_->row != row || controller_->col != col)) {
+      row = controller_->row;
+      col = controller_->col;
+      continue;
+    }
+    showCursor();
+    if (entry == ScheduleGridController::Entry::Edit && controller_->BeforeEdit(controller_->row, controller_->col))
+      data_->openEditor(grids_.data.index(controller_->row, controller_->col));
+    return;
+  }
 }
 
 void frmAufstellung::lineCommand(int index) {
+  commitEditor();
   controller_->LineCommand(index);
   layoutGrids();
-  showCursor();
+  if (index == 3) enterCell(controller_->row, controller_->col);
+  else showCursor();
 }
 
 void frmAufstellung::dataClicked(int row, int col) {
-  controller_->row = row;
-  controller_->col = col;
   const QString data = grids_.data.cell(row, col).data.trimmed();
   if (data.startsWith(QLatin1Char('A'))) {
     const QString current = scheduleState().gAufstellung;
@@ -402,15 +567,89 @@ void frmAufstellung::dataClicked(int row, int col) {
     OpenSchedule(data.mid(1), ohneNavigation, seiteBehalten, beiblatt);
     scheduleState().gAufstellung = current;
     controller_->Refresh();
+    layoutGrids();
   }
-  if (row == grids_.data.Rows() - 1) lineCommand(3);
+  if (row == grids_.data.Rows() - 1) {
+    controller_->row = row;
+    controller_->col = col;
+    lineCommand(3);
+  }
 }
 
 void frmAufstellung::sortByHeader(int col) {
-  if (col < 1 || !core::POD166(schedule_.Data, 3).isEmpty()) return;
+  if (col < 1 || !controller_->RowsMovable()) return;
+  commitEditor();
   grids_.data.sortRows(1, grids_.data.Rows() - 2, col, descending_[static_cast<size_t>(col)]);
   descending_[static_cast<size_t>(col)] = !descending_[static_cast<size_t>(col)];
   controller_->Refresh();
+  layoutGrids();
+}
+
+bool frmAufstellung::commitEditor() {
+  const QModelIndex current = data_->currentIndex();
+  QWidget* editor = current.isValid() ? data_->indexWidget(current) : nullptr;
+  if (!editor) return true;
+  emit delegate_->commitData(editor);
+  if (delegate_->refusedAt.isValid()) {
+    delegate_->refusedAt = QPersistentModelIndex();
+    return false;
+  }
+  emit delegate_->closeEditor(editor, QAbstractItemDelegate::NoHint);
+  return true;
+}
+
+void frmAufstellung::afterEdit() {
+  data_->resizeRowsToContents();
+  data_->viewport()->update();
+  totals_->viewport()->update();
+}
+
+void frmAufstellung::gridKey(QKeyEvent* key) {
+  if (!commitEditor()) return;
+  const int k = key->key();
+  if (k == Qt::Key_Down) controller_->Down();
+  else controller_->Tab(k == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
+  layoutGrids();
+  data_->setFocus();
+  enterCell(controller_->row, controller_->col);
+}
+
+void frmAufstellung::calculator() {
+  QGuiApplication::clipboard()->clear();
+  try {
+    shell::Rechner window(this);
+    window.setTag(QStringLiteral("Assistent"));
+    window.Form_Load();
+    window.exec();
+  } catch (const core::Error& error) {
+    platform::dialogs().msgBoxVLM(error.description() + QLatin1Char(' ') + QString::number(error.number()), 0,
+                                  QStringLiteral("Rechner"));
+    return;
+  }
+  const QString text = QGuiApplication::clipboard()->text();
+  const int r = controller_->row;
+  const int c = controller_->col;
+  if (controller_->locked || text.trimmed().isEmpty() || r < 1 || c < 1 || r >= grids_.data.Rows() - 1) return;
+  const GridCell& cell = grids_.data.cell(r, c);
+  if (cell.data == QLatin1String("C") || cell.data == QLatin1String("G")) return;
+  grids_.data.setTextMatrix(r, c, text);
+  controller_->AfterEdit(r, c);
+  afterEdit();
+}
+
+void frmAufstellung::mouseOverData(const QPoint& pos) {
+  const QModelIndex index = data_->indexAt(pos);
+  if (!index.isValid()) return;
+  const bool internal = core::runState().gInternalMode;
+  const std::optional<QString> tip = controller_->ToolTip(index.row(), index.column(), internal);
+  if (tip) data_->setToolTip(*tip);
+  if (internal || controller_->lines() != 1) return;
+  if (index.column() == 0) {
+    const QString file = platform::resolvePath(core::gProjekt().BmpsPfad() + QStringLiteral("MoveNS.Cur"));
+    data_->viewport()->setCursor(core::LoadCursorFile(file).value_or(QCursor(Qt::SizeVerCursor)));
+  } else {
+    data_->viewport()->unsetCursor();
+  }
 }
 
 bool frmAufstellung::eventFilter(QObject* watched, QEvent* event) {
@@ -418,11 +657,44 @@ bool frmAufstellung::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     const int k = key->key();
     if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Down) {
-      if (k == Qt::Key_Down) controller_->Down();
-      else controller_->Tab(k == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier));
-      layoutGrids();
-      enterCell(controller_->row, controller_->col);
+      gridKey(key);
       return true;
+    }
+  }
+  // The grid getting the focus from outside starts editing its current cell.
+  if (watched == data_ && event->type() == QEvent::FocusIn) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    const QModelIndex current = data_->currentIndex();
+    if ((reason == Qt::ActiveWindowFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) &&
+        current.isValid() && !data_->indexWidget(current) && controller_->BeforeEdit(current.row(), current.column()))
+      QTimer::singleShot(0, this, [this, at = QPersistentModelIndex(current)] {
+        if (at.isValid() && !data_->indexWidget(at)) data_->openEditor(at);
+      });
+  }
+  if (watched == data_->viewport()) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+      case QEvent::MouseMove:
+        mouseOverData(mouse->position().toPoint());
+        break;
+      case QEvent::MouseButtonPress: {
+        // Rows are dragged at column 0.
+        const QModelIndex at = data_->indexAt(mouse->position().toPoint());
+        dragRow_ = at.isValid() && at.column() == 0 && controller_->RowsMovable() ? at.row() : -1;
+        break;
+      }
+      case QEvent::MouseButtonRelease: {
+        const QModelIndex at = data_->indexAt(mouse->position().toPoint());
+        if (dragRow_ >= 1 && at.isValid() && at.row() != dragRow_ && controller_->MoveRow(dragRow_, at.row())) {
+          controller_->row = at.row();
+          layoutGrids();
+          showCursor();
+        }
+        dragRow_ = -1;
+        break;
+      }
+      default:
+        break;
     }
   }
   return QDialog::eventFilter(watched, event);

@@ -8,12 +8,21 @@
 
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
+class QToolButton;
+
+namespace core {
+class SkinnedButton;
+}
 
 namespace schedules {
+
+class CellDelegate;
+class ScheduleDataView;
 
 // The generic schedule window: toolbar, explanatory text, questions, the merged header, the
 // data grid and the totals row; the views forward their events to the grid controller. The
@@ -25,10 +34,16 @@ class frmAufstellung final : public QDialog {
 
   ScheduleGrids& grids() { return grids_; }
   ScheduleGridController& controller() { return *controller_; }
-  QTableView* dataView() const { return data_; }
-  QPushButton* closeButton(int index) const { return cmdOKEnd_[index]; }
-  // Puts the cursor on a cell and starts editing where the cell allows it.
+  QTableView* dataView() const;
+  QTableView* questionsView() const { return questions_; }
+  QPushButton* closeButton(int index) const;
+  QToolButton* toolButton(int index) const { return command1_[index]; }
+  QToolButton* lineButton(int index) const { return command2_[index]; }
+  // Puts the cursor on a cell by the enter-cell rule: passed over, or editing started where
+  // the cell allows it.
   void enterCell(int row, int col);
+  // The calculator: its result, left on the clipboard, becomes the current cell's text.
+  void calculator();
 
   void done(int result) override;
 
@@ -43,6 +58,12 @@ class frmAufstellung final : public QDialog {
   void lineCommand(int index);
   void dataClicked(int row, int col);
   void sortByHeader(int col);
+  // Enter, Tab and Down, in the editor or outside it: commit, then the controller's move.
+  void gridKey(QKeyEvent* key);
+  // Commits an open editor; false when its entry was refused and it stays open.
+  bool commitEditor();
+  void afterEdit();
+  void mouseOverData(const QPoint& pos);
 
   Aufstellung& schedule_;
   BuildOptions options_;
@@ -53,11 +74,16 @@ class frmAufstellung final : public QDialog {
   QLabel* lblBuchstabe_ = nullptr;
   QTableView* questions_ = nullptr;
   QTableView* header_ = nullptr;
-  QTableView* data_ = nullptr;
+  ScheduleDataView* data_ = nullptr;
+  CellDelegate* delegate_ = nullptr;
   QTableView* totals_ = nullptr;
-  QPushButton* cmdOKEnd_[4] = {};
+  core::SkinnedButton* cmdOKEnd_[4] = {};
+  QToolButton* command1_[5] = {};
+  QToolButton* command2_[4] = {};
   std::vector<bool> descending_;
   bool filling_ = false;
+  bool moving_ = false;  // the cursor is being placed: no enter-cell rule
+  int dragRow_ = -1;     // the row dragged at column 0
 };
 
 }  // namespace schedules

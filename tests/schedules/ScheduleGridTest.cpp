@@ -1,5 +1,7 @@
+#include "core/Texts.h"
 #include "core/Projekt.h"
 #include "schedules/ScheduleGridBuilder.h"
+#include "schedules/ScheduleGridController.h"
 #include "schedules/ScheduleGridOps.h"
 #include "schedules/ScheduleState.h"
 #include "tests/support/CoreFixture.h"
@@ -295,7 +297,6 @@ TEST_F(ScheduleGrid, StatusMandatoryMarksAndExclusiveChecks) {
   EXPECT_FALSE(grids.data.cell(1, 3).checked);
 }
 
-#include "schedules/ScheduleGridController.h"
 
 TEST_F(ScheduleGrid, TypingLengthsRoundingAndDates) {
   Aufstellung a = small("0!3!!A1!A2!A3!", "1!!a\t\t!");
@@ -424,4 +425,170 @@ TEST_F(ScheduleGrid, TabAndDownOnTheLastLineStartANewEntry) {
   ctl.Tab();
   EXPECT_FALSE(ctl.BeforeEdit(1, 3));
   EXPECT_TRUE(ctl.BeforeEdit(1, 3));
+}
+
+TEST_F(ScheduleGrid, EnteringAndLeavingCells) {
+  Aufstellung a = small("0!3!!A1!XEALEAAVA074!A3!", "2!!a\t\t!\t\t!");
+  a.Datentyp = parts({"8", "8", "11"});
+  build(a);
+  ScheduleGridModel& g = grids.data;
+  ScheduleGridController ctl(g, grids.totals, a);
+  using Entry = ScheduleGridController::Entry;
+  // A link cell does nothing; a check box takes no editor; a text cell is edited.
+  EXPECT_EQ(ctl.EnterCell(1, 2), Entry::Nothing);
+  EXPECT_EQ(ctl.EnterCell(1, 3), Entry::Nothing);
+  EXPECT_EQ(ctl.EnterCell(1, 1), Entry::Edit);
+  // "C" and "G" outside the last column are passed over as by Tab, but not on the input row;
+  // in the last column they stay current.
+  g.cell(2, 1).data = QStringLiteral("C");
+  g.cell(2, 2).data = QString();
+  g.cell(2, 3).data = QStringLiteral("G");
+  EXPECT_EQ(ctl.EnterCell(2, 1), Entry::PassedOver);
+  EXPECT_EQ(ctl.row, 2);
+  EXPECT_EQ(ctl.col, 2);
+  g.cell(3, 1).data = QStringLiteral("G");
+  EXPECT_EQ(ctl.EnterCell(3, 1), Entry::Nothing);
+  EXPECT_EQ(ctl.col, 1);
+  g.column(3).dataType = 8;
+  EXPECT_EQ(ctl.EnterCell(2, 3), Entry::Edit) << "the last column";
+  // Leaving an empty mandatory cell marks it again; a filled one stays unmarked.
+  g.cell(2, 1).data.clear();
+  g.cell(2, 1).picture = CellPicture::None;
+  ctl.LeaveCell(2, 1);
+  EXPECT_EQ(g.cell(2, 1).picture, CellPicture::Mandatory);
+  g.cell(1, 1).picture = CellPicture::None;
+  ctl.LeaveCell(1, 1);
+  EXPECT_EQ(g.cell(1, 1).picture, CellPicture::None);
+}
+
+TEST_F(ScheduleGrid, TheListsSetBeforeAnEdit) {
+  Aufstellung a = small("0!3!!A1!A2!A3!", "1!!Ca\t\t!");
+  a.Datentyp = parts({"8", "8", "8"});
+  a.ComboList = parts({"", "DOMICIL", "GEGEMEINDEN"});
+  build(a);
+  ScheduleGridModel& g = grids.data;
+  ScheduleGridController ctl(g, grids.totals, a);
+  // "DOMICIL" by "Ca" to the left: the cantons become the column's list.
+  ASSERT_TRUE(ctl.BeforeEdit(1, 2));
+  EXPECT_TRUE(g.column(2).list.startsWith(QStringLiteral("|GE\t"))) << g.column(2).list.left(40).toStdString();
+  EXPECT_TRUE(g.cell(1, 2).list.isEmpty());
+  // "GEGEMEINDEN": the municipalities of the canton to the left; without a client database
+  // to read them from, neither the cell nor the column has a list, and the edit goes on.
+  g.cell(1, 2).text = QStringLiteral("Ca");
+  ASSERT_TRUE(ctl.BeforeEdit(1, 3));
+  EXPECT_TRUE(g.column(3).list.isEmpty());
+  EXPECT_TRUE(g.cell(1, 3).list.isEmpty());
+  // A literal list becomes the cell's own; a keyword leaves the column's resolved list.
+  a.ComboList = parts({"x|y|", "KANTONE", ""});
+  g.column(2).list = QStringLiteral("|GE\tGenève|");
+  ASSERT_TRUE(ctl.BeforeEdit(1, 1));
+  EXPECT_EQ(g.cell(1, 1).list, QStringLiteral("x|y|"));
+  ASSERT_TRUE(ctl.BeforeEdit(1, 2));
+  EXPECT_TRUE(g.cell(1, 2).list.isEmpty());
+  EXPECT_EQ(g.column(2).list, QStringLiteral("|GE\tGenève|"));
+  // Refused edits set no list.
+  a.ComboList = parts({"p|q|", "", ""});
+  g.cell(1, 1).list.clear();
+  g.cell(1, 1).data = QStringLiteral("G");
+  EXPECT_FALSE(ctl.BeforeEdit(1, 1));
+  EXPECT_TRUE(g.cell(1, 1).list.isEmpty());
+}
+
+TEST_F(ScheduleGrid, DatesByTheBuildsRules) {
+  struct Case {
+    const char* canton;
+    const char* key;
+    const char* maxLength;
+    const char* typed;
+    const char* taken;  // nullptr: refused, the editor stays open
+    bool told;          // a message on a wrong date
+  } cases[] = {
+      {"GE", "GHSGHAVA065", "", "31.02.2014", nullptr, true},
+      {"GE", "GHSGHAVA065", "", "1.3.2014", "01.03.2014", false},
+      {"GE", "GHSGHAVA065", "0", "31.02", nullptr, false},
+      {"GE", "GHSGHAVA065", "6", "13.2014", nullptr, false},
+      {"TG", "GHSGHAVA033", "", "31.02.14", "31.02.14", false},
+      {"TG", "GHSGHAVA065", "", "31.02.2014", nullptr, true},
+      {"NW", "VPSVPBVA008", "", "2014", "2014", false},
+      {"NW", "VPSVPBVA008", "", "31.02", "31.02", false},
+      {"NW", "GHSGHAVA065", "", "31.02.2014", nullptr, true},
+  };
+  core::gProjekt().Sprachwahl = 2;
+  for (const Case& t : cases) {
+    core::gProjekt().setKanton(QString::fromUtf8(t.canton));
+    Aufstellung a = small("0!3!!A1!A2!A3!", "1!!a\t\t!");
+    a.key = QString::fromUtf8(t.key);
+    a.MaxLength = parts({"", t.maxLength, ""});
+    build(a);
+    ScheduleGridController ctl(grids.data, grids.totals, a);
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers.assign(1, 1);
+    const std::optional<QString> taken = ctl.Validate(1, 2, QString::fromUtf8(t.typed));
+    if (t.taken) EXPECT_EQ(taken, QString::fromUtf8(t.taken)) << t.canton << ' ' << t.key << ' ' << t.typed;
+    else EXPECT_EQ(taken, std::nullopt) << t.canton << ' ' << t.key << ' ' << t.typed;
+    EXPECT_EQ(dialogs().msgBoxes.size(), t.told ? 1u : 0u) << t.canton << ' ' << t.key << ' ' << t.typed;
+    dialogs().msgBoxAnswers.clear();
+  }
+  core::gProjekt().setKanton(QStringLiteral("GE"));
+}
+
+TEST_F(ScheduleGrid, CellsBeyondTheColumnsAndMovedRowsAreKept) {
+  // Stored rows with more cells than the grid has columns keep them, also through a sort, a
+  // move and a deletion of another row.
+  Aufstellung a = small("0!2!!A1!A2!", "3!!b\t2\tkeep-b!a\t1\tkeep-a\tmore!c\t3!");
+  a.Breite = parts({"1", "1"});
+  a.Datentyp = parts({"8", "8"});
+  a.Kalk = parts({"", ""});
+  build(a);
+  ScheduleGridModel& g = grids.data;
+  ASSERT_EQ(g.Cols(), 3);
+  EXPECT_EQ(g.beyond(1), QStringList{QStringLiteral("keep-b")});
+  g.sortRows(1, g.Rows() - 2, 1, false);
+  EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("a"));
+  EXPECT_EQ(ScheduleGridContent(g, a), QStringLiteral("3¦¦a\t1\tkeep-a\tmore¦b\t2\tkeep-b¦c\t3¦"));
+  ScheduleGridController ctl(g, grids.totals, a);
+  EXPECT_TRUE(ctl.MoveRow(3, 1));
+  EXPECT_EQ(ScheduleGridContent(g, a), QStringLiteral("3¦¦c\t3¦a\t1\tkeep-a\tmore¦b\t2\tkeep-b¦"));
+  EXPECT_FALSE(ctl.MoveRow(1, g.Rows() - 1)) << "not onto the input row";
+  a.Data = QStringLiteral("0¦2¦1¦A1¦A2¦");
+  EXPECT_FALSE(ctl.MoveRow(1, 2)) << "a schedule with lines per entry keeps its order";
+  ctl.row = 1;
+  ctl.LineCommand(2);
+  EXPECT_EQ(ScheduleGridContent(g, a), QStringLiteral("2¦¦a\t1\tkeep-a\tmore¦b\t2\tkeep-b¦"));
+}
+
+TEST_F(ScheduleGrid, NewEntriesOfTwoLinesAndTheToolTips) {
+  Aufstellung a = small("0!3!2!A1!A2!A3!A4!A5!A6!", "2!!a\t\t!b\t\t!");
+  a.Datentyp = parts({"8", "8", "8"});
+  a.PflichtFelder = parts({"", "", "", "", "1", "", "", ""});  // line 2, column 1
+  build(a);
+  ScheduleGridModel& g = grids.data;
+  ScheduleGridController ctl(g, grids.totals, a);
+  ASSERT_EQ(ctl.lines(), 2);
+  // Tab in the last column of the last line: two rows before the input row, the mark on the
+  // new entry's last row, the cursor on its second line.
+  ctl.row = 2;
+  ctl.col = 3;
+  ctl.Tab();
+  EXPECT_EQ(g.Rows(), 1 + 4 + 1);
+  EXPECT_EQ(g.cell(4, 1).picture, CellPicture::Mandatory);
+  EXPECT_EQ(g.cell(3, 1).picture, CellPicture::None) << "the first line's cell is not mandatory";
+  EXPECT_EQ(ctl.row, 4);
+  EXPECT_EQ(ctl.col, 1);
+  // Down on the last line: two more rows, the cursor in the same column of the second line.
+  ctl.col = 2;
+  ctl.Down();
+  EXPECT_EQ(g.Rows(), 1 + 6 + 1);
+  EXPECT_EQ(ctl.row, 6);
+  EXPECT_EQ(ctl.col, 2);
+  // Tool tips: the internal mode's cell and key, renewed only when the cell changes; with two
+  // lines no move hint.
+  EXPECT_EQ(ctl.ToolTip(2, 1, true), QStringLiteral("Row:2 Col:1 Key:GHSGHAVA065"));
+  EXPECT_EQ(ctl.ToolTip(2, 1, true), std::nullopt);
+  EXPECT_EQ(ctl.ToolTip(0, 1, false), std::nullopt);
+  Aufstellung one = small("0!3!!A1!A2!A3!", "1!!a\t\t!");
+  build(one);
+  ScheduleGridController single(grids.data, grids.totals, one);
+  EXPECT_EQ(single.ToolTip(1, 0, false), core::GetSprachText(QStringLiteral("Verschieben von Zeilen mittels Drag and Drop")));
+  EXPECT_EQ(single.ToolTip(1, 1, false), QString());
 }

@@ -2,12 +2,23 @@
 #include "core/Projekt.h"
 #include "schedules/ScheduleGridOps.h"
 #include "schedules/ScheduleState.h"
+#include "core/Globals.h"
+#include "core/HasSpouse.h"
+#include "core/ValueStore.h"
+#include "forms/PageWindowState.h"
+#include "schedules/ScheduleWindows.h"
 #include "schedules/frmAufstellung.h"
+#include "shell/Rechner.h"
 #include "tests/schedules/ContentFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QStandardItemModel>
+#include <QTimer>
+
+#include <functional>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -47,6 +58,11 @@ class ScheduleWindow : public schedules_testing::ContentFixture {
   void SetUp() override {
     ContentFixture::SetUp();
     options.inhaltGeladen = true;
+    // The shipped pictures: toolbar, link cells, mandatory marks.
+    const QDir pictures(QStringLiteral(FISKARO_SOURCE_DIR "/data/Fisk_Bmps15"));
+    QDir().mkpath(dir() + QStringLiteral("Fisk_Bmps15"));
+    for (const QString& file : pictures.entryList(QDir::Files))
+      QFile::copy(pictures.filePath(file), dir() + QStringLiteral("Fisk_Bmps15/") + file);
     core::Frage& q = scheduleState().gAufFragen.Add(QStringLiteral("TRLTRAVD022VD023"));
     q.MenuKey = QStringLiteral("TRLTRAVX000");
     q.Text = QStringLiteral("La répartition repose-t-elle sur une comptabilité analytique ?");
@@ -113,4 +129,282 @@ TEST_F(ScheduleWindow, TheCloseBoxLeavesCAndTheMergedHeader) {
   clients::returnContext().gDialogAktion.clear();
   w.close();
   EXPECT_EQ(clients::returnContext().gDialogAktion, QStringLiteral("C"));
+}
+
+namespace {
+
+// A schedule that shows what the grid can: the form's own fixed row ("Nein"), a mandatory
+// text, a date, a check box, a list, a link cell, a computed "G" amount and an empty "C" cell.
+Aufstellung sampler() {
+  Aufstellung a;
+  a.key = QStringLiteral("TRLTRAVX001");
+  a.Titel = QStringLiteral("Charges diverses");
+  a.Breite = QStringLiteral("24¦12¦6¦10¦6¦12¦6¦");
+  a.Caption = QStringLiteral("1¦Désignation¦Date¦Oui¦Genre¦Détail¦Montant¦Réserve¦");
+  a.Datentyp = QStringLiteral("8¦7¦11¦8¦8¦6¦8¦");
+  a.Kalk = QStringLiteral("¦¦¦¦¦T¦¦");
+  a.MaxLength = QStringLiteral("¦¦¦¦¦12¦¦");
+  a.FixedAlign = QStringLiteral("1¦4¦4¦1¦4¦7¦1¦");
+  a.ComboList = QStringLiteral("¦¦¦A|B|C|¦¦¦");
+  a.PflichtFelder = QStringLiteral("1¦¦¦¦¦¦¦");
+  a.Text = QStringLiteral("Détail des charges¦0¦¦");
+  a.Data = QStringLiteral("1¦7¦¦T_Report¦A002¦A003¦A004¦XTRLTRAVX000¦G¦C¦");
+  a.Inhalt = QStringLiteral("3¦¦\t\t\t\t\t200\t¦Loyer\t01.02.2014\tü\tB\t\t1500\t¦\t\t\t\t\t\t¦");
+  return a;
+}
+
+}  // namespace
+
+TEST_F(ScheduleWindow, ARefusedDateKeepsTheEditorOpenAndTheSampleScheduleShowsItsCells) {
+  Aufstellung& a = scheduleState().gAufstellungen.Add(QStringLiteral("TRLTRAVX001"));
+  a = sampler();
+  core::gProjekt().Sprachwahl = 2;
+  frmAufstellung w(a, options);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ScheduleGridModel& g = w.grids().data;
+  // The form's row refuses commands; its cells take no input.
+  EXPECT_EQ(g.CellData(1, 0), QStringLiteral("Nein"));
+  EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("Report"));
+  EXPECT_EQ(g.CellData(2, 6), QStringLiteral("G"));
+  EXPECT_EQ(g.CellData(2, 7), QStringLiteral("C"));
+  EXPECT_EQ(g.cell(3, 1).picture, CellPicture::Mandatory);
+  EXPECT_EQ(g.cell(2, 5).picture, CellPicture::Link);
+  EXPECT_EQ(w.controller().row, 1) << "the cursor on the first cell that takes input";
+  EXPECT_EQ(w.controller().col, 2);
+  // A wrong date: the message, the editor stays open with what was typed; confirmed again it
+  // is taken.
+  w.enterCell(2, 2);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_TRUE(editor);
+  editor->selectAll();
+  QTest::keyClicks(editor, QStringLiteral("31.02.2014"));
+  dialogs().msgBoxAnswers.assign(1, 1);
+  QTest::keyClick(editor, Qt::Key_Return);
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(QApplication::focusWidget(), editor);
+  EXPECT_EQ(editor->text(), QStringLiteral("31.02.2014"));
+  EXPECT_EQ(g.TextMatrix(2, 2), QStringLiteral("01.02.2014"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_EQ(g.TextMatrix(2, 2), QStringLiteral("31.02.2014"));
+  EXPECT_EQ(w.controller().col, 3);
+  EXPECT_EQ(dialogs().msgBoxes.size(), 1u);
+  // The list column opens a list; Down in it adds no entry.
+  const int rows = g.Rows();
+  w.enterCell(3, 4);
+  auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+  ASSERT_TRUE(list);
+  EXPECT_EQ(list->count(), 3);
+  shoot(w, "schedule-window-sample.png");
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(g.Rows(), rows);
+  EXPECT_EQ(w.controller().row, 4) << "the input row";
+}
+
+TEST_F(ScheduleWindow, TheCalculatorsResultBecomesTheCellsText) {
+  Aufstellung& a = defined();
+  frmAufstellung w(a, options);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.enterCell(2, 3);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QTimer::singleShot(0, [] {
+    auto* calculator = qobject_cast<shell::Rechner*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(calculator);
+    for (const char* key : {"2", "5", "0"}) calculator->press(QString::fromLatin1(key));
+    calculator->cmdOkEnd_Click(1);
+  });
+  w.calculator();
+  EXPECT_EQ(w.grids().data.TextMatrix(2, 3), QStringLiteral("250"));
+  EXPECT_EQ(w.grids().totals.TextMatrix(0, 3), QStringLiteral("250"));
+}
+
+TEST_F(ScheduleWindow, ATickSavesTheAnswerClearsItsRelatedQuestionAndMovesItsAttachment) {
+  core::Fragen& questions = scheduleState().gAufFragen;
+  core::Frage& related = questions.Add(QStringLiteral("TRLTRAVD024VD025"));
+  related.MenuKey = QStringLiteral("TRLTRAVX000");
+  related.Text = QStringLiteral("Sans comptabilité analytique ?");
+  related.RelatedKey = QStringLiteral("TRLTRAVD022VD023");
+  related.Value = -1;
+  core::Frage& attachment = questions.Add(QStringLiteral("TRLTRAVD026VD027"));
+  attachment.MenuKey = QStringLiteral("TRLTRAVX000");
+  attachment.Text = QStringLiteral("Annexe");
+  attachment.Beilage = QStringLiteral("TRLTRAVD022VD023");
+  questions.Item(QStringLiteral("TRLTRAVD022VD023")).Value = 0;
+  Aufstellung& a = defined();
+  frmAufstellung w(a, options);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  auto* model = qobject_cast<QStandardItemModel*>(w.questionsView()->model());
+  ASSERT_TRUE(model);
+  ASSERT_EQ(model->rowCount(), 3);
+  EXPECT_TRUE(w.questionsView()->isRowHidden(2)) << "an attachment's question is hidden";
+  model->item(0, 0)->setCheckState(Qt::Checked);
+  const core::Frage& ticked = questions.Item(QStringLiteral("TRLTRAVD022VD023"));
+  EXPECT_EQ(ticked.Value, -1);
+  EXPECT_EQ(questions.Item(QStringLiteral("TRLTRAVD024VD025")).Value, 0);
+  EXPECT_EQ(model->item(1, 0)->checkState(), Qt::Unchecked);
+  EXPECT_EQ(questions.Item(QStringLiteral("TRLTRAVD026VD027")).Value, -1);
+  EXPECT_EQ(count(QStringLiteral("FRAGEN")), 3) << "each changed answer is stored";
+}
+
+// Opening schedules through OpenSchedule: the canton rules of a linked definition, the page
+// stored before and read again after, the main return recalculated.
+class OpenScheduleTest : public ScheduleWindow {
+ protected:
+  void SetUp() override {
+    ScheduleWindow::SetUp();
+    core::setHasSpouse([] { return false; });
+  }
+  void TearDown() override {
+    core::setHasSpouse({});
+    ScheduleWindow::TearDown();
+  }
+  Aufstellung& add(const char* key, const char* typ, const char* widths, const char* title, const char* linked = "") {
+    Aufstellung& a = scheduleState().gAufstellungen.Add(QString::fromLatin1(key));
+    a = income();
+    a.key = QString::fromLatin1(key);
+    a.Typ = QString::fromUtf8(typ);
+    a.Breite = QString::fromUtf8(widths);
+    a.Titel = QString::fromUtf8(title);
+    a.LinkedTo = QString::fromLatin1(linked);
+    a.TotalTitel = QStringLiteral("Total ") + a.key;
+    a.SpezialTitel = QStringLiteral("Spécial ") + a.key;
+    a.Caption = a.Caption + a.key;
+    return a;
+  }
+  void open(const QString& key, bool ohneNavigation = true, bool seiteBehalten = false, bool beiblatt = false) {
+    OpenSchedule(key, ohneNavigation, seiteBehalten, beiblatt);
+  }
+  // Runs while the next window is open, then closes it.
+  void whileOpen(std::function<void(frmAufstellung&)> look) {
+    QTimer::singleShot(0, [look] {
+      auto* window = dynamic_cast<frmAufstellung*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(window);
+      look(*window);
+      window->close();
+    });
+  }
+};
+
+TEST_F(OpenScheduleTest, TheOpenPageIsStoredBeforeAndReadAgainAfterTheMainReturnWithoutOne) {
+  core::TaxForm& main = core::gTaxForms().Add(QStringLiteral("GHS GHA"));
+  main.Pages = QStringLiteral("ABCD");
+  add("TRLTRAVX002", "Z¦", "1¦", "R");
+  add("GHSGHAVX002", "Z¦", "1¦", "G");
+  struct Case {
+    bool pageOpen;
+    bool keepPage;
+    const char* key;
+    QStringList calls;
+  } cases[] = {
+      // Stored (its calculation), read, recalculated, stored again.
+      {true, false, "TRLTRAVX002", {"KantonKalk ", "KantonLesen TRL TR ABC-", "KantonKalk ", "KantonKalk "}},
+      {true, true, "TRLTRAVX002", {}},
+      {false, false, "GHSGHAVX002", {"KantonLesen GHS GH ABCD"}},
+      {false, false, "TRLTRAVX002", {}},
+  };
+  for (const Case& t : cases) {
+    core::gProjekt().FB = t.pageOpen;
+    core::gTaxForm().DBField = QStringLiteral("TRL");
+    core::gTaxForm().Name = QStringLiteral("TR");
+    core::gTaxForm().Pages = QStringLiteral("ABC-");
+    core::valueStore().gPageChanged = false;
+    recorder->calls.clear();
+    open(QString::fromLatin1(t.key), true, t.keepPage, true);
+    EXPECT_EQ(recorder->calls, t.calls) << t.key << ' ' << t.pageOpen << t.keepPage;
+    if (t.pageOpen && !t.keepPage) {
+      EXPECT_TRUE(core::valueStore().gPageChanged) << "the page is marked changed";
+    }
+    EXPECT_FALSE(forms::pageWindowState().gScheduleRecalc) << "the page engine yields again";
+  }
+}
+
+TEST_F(OpenScheduleTest, TheCantonRulesOfALinkedDefinition) {
+  struct Case {
+    const char* canton;
+    const char* linked;
+    bool widths;       // L shows R's widths until it is opened itself
+    bool totalTitles;  // and R's total and special titles
+    bool typeOfR;      // L keeps R's type
+    bool captionOfR;   // and R's caption
+    bool titleOfR;     // L takes R's title
+  } cases[] = {
+      {"ZH", "GHSGHAVA048", true, true, false, false, true},
+      {"TI", "GHSGHAVA031", true, false, false, false, true},
+      {"VS", "WHVWHBVN088", true, false, true, true, true},
+      {"ZG", "FMLFMAVN004", false, false, false, false, false},
+      {"GR", "KJAKJAVA033", true, false, false, false, true},
+      {"GR", "ABCKBAVA012", true, false, false, false, true},
+      {"GE", "EALEAAVA074", true, false, false, false, true},
+      {"GE", "EALEAAVA075", false, false, false, false, true},
+      {"ZH", "EALEAAVA074", false, false, false, false, true},
+      {"FR", "BKLBKAVN054", false, false, false, false, false},
+  };
+  for (const Case& t : cases) {
+    core::gProjekt().setKanton(QString::fromLatin1(t.canton));
+    resetScheduleState();
+    Aufstellung& r = add("TRLTRAVX003", "Z¦R", "9¦", "Titre R", t.linked);
+    Aufstellung& l = add(t.linked, "Z¦L", "1¦", "Titre L");
+    const Aufstellung before = l;
+    const Aufstellung requesting = r;
+    open(r.key);
+    const char* what = t.linked;
+    EXPECT_EQ(l.Breite2, t.widths ? requesting.Breite : QString()) << t.canton << what;
+    EXPECT_EQ(l.TotalTitel2, t.totalTitles ? requesting.TotalTitel : QString()) << t.canton << what;
+    EXPECT_EQ(l.SpezialTitel2, t.totalTitles ? requesting.SpezialTitel : QString()) << t.canton << what;
+    EXPECT_EQ(l.Typ, t.typeOfR ? requesting.Typ : before.Typ) << t.canton << what;
+    EXPECT_EQ(l.Caption, t.captionOfR ? requesting.Caption : before.Caption) << t.canton << what;
+    EXPECT_EQ(l.Titel, t.titleOfR ? requesting.Titel : before.Titel) << t.canton << what;
+    EXPECT_EQ(r.Titel, requesting.Titel) << t.canton << what;
+  }
+  core::gProjekt().setKanton(QStringLiteral("GE"));
+}
+
+TEST_F(OpenScheduleTest, ALinkedScheduleShowsTheRequestersWidthsAndZugTitleWhileOpen) {
+  Aufstellung& r = add("TRLTRAVX004", "", "10¦1¦1¦1¦1¦1¦1¦1¦1¦1¦", "Titre R", "EALEAAVA074");
+  Aufstellung& l = add("EALEAAVA074", "", "1¦1¦1¦1¦1¦1¦1¦1¦1¦1¦", "Titre L");
+  int linkedWidth = 0;
+  int ownWidth = 0;
+  whileOpen([&](frmAufstellung& w) { linkedWidth = w.grids().data.column(1).width; });
+  open(r.key);
+  whileOpen([&](frmAufstellung& w) { ownWidth = w.grids().data.column(1).width; });
+  open(l.key);
+  EXPECT_GT(linkedWidth, 3 * ownWidth);
+  EXPECT_TRUE(l.Breite2.isEmpty()) << "opened directly: its own widths again";
+
+  core::gProjekt().setKanton(QStringLiteral("ZG"));
+  Aufstellung& zr = add("TRLTRAVX005", "", "1¦1¦1¦1¦1¦1¦1¦1¦1¦1¦", "Titre R", "FMLFMAVN004");
+  Aufstellung& zl = add("FMLFMAVN004", "", "1¦1¦1¦1¦1¦1¦1¦1¦1¦1¦", "Titre L");
+  QString caption;
+  whileOpen([&](frmAufstellung& w) { caption = w.windowTitle(); });
+  open(zr.key);
+  EXPECT_EQ(caption, QStringLiteral("Titre R"));
+  EXPECT_EQ(zl.Titel, QStringLiteral("Titre L"));
+  EXPECT_TRUE(zl.Breite2.isEmpty());
+  core::gProjekt().setKanton(QStringLiteral("GE"));
+}
+
+TEST_F(OpenScheduleTest, TheWayTheWindowWasLeftAndAnUnknownKey) {
+  add("TRLTRAVX006", "", "1¦1¦1¦1¦1¦1¦1¦1¦1¦1¦", "Titre");
+
+  const char* const codes[] = {"Z", "W", "F"};
+  for (int i = 0; i < 3; ++i) {
+    clients::returnContext().gDialogAktion = QStringLiteral("X");
+    QString atLoad = QStringLiteral("?");
+    whileOpen([&, i](frmAufstellung& w) {
+      atLoad = clients::returnContext().gDialogAktion;
+      w.closeButton(i)->click();
+    });
+    open(QStringLiteral("TRLTRAVX006"), false);
+    EXPECT_TRUE(atLoad.isEmpty()) << "cleared at load";
+    EXPECT_EQ(clients::returnContext().gDialogAktion, QString::fromLatin1(codes[i]));
+  }
+  // An unknown key opens nothing; in the internal mode the failure is also shown.
+  core::runState().gInternalMode = true;
+  dialogs().msgBoxAnswers.assign(1, 1);
+  open(QStringLiteral("XXXXXXXX999"));
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes[0].title, QStringLiteral("OpenSchedule"));
+  core::runState().gInternalMode = false;
 }

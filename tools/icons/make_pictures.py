@@ -487,6 +487,53 @@ def schedule_image():
     return c
 
 
+def preview():
+    # A page under a magnifying glass.
+    c = Canvas(32, 32)
+    page(c, 4, 2, 19, 27)
+    c.disc(20, 18, 7, NAVY, 5)
+    c.disc(20, 18, 5, (220, 235, 250, 255))
+    c.line(25, 23, 29, 28, NAVY, 3)
+    return c
+
+
+def printer():
+    c = Canvas(32, 32)
+    c.rect(9, 3, 22, 12, WHITE)
+    c.frame(9, 3, 22, 12, BLACK)
+    c.rect(3, 12, 28, 23, GREY)
+    c.frame(3, 12, 28, 23, BLACK)
+    c.rect(9, 20, 22, 29, WHITE)
+    c.frame(9, 20, 22, 29, BLACK)
+    for y in (23, 26):
+        c.line(11, y, 20, y, NAVY)
+    c.rect(23, 15, 25, 16, GREEN)
+    return c
+
+
+def help_mark():
+    # The explanation of the mandatory marks: the mark beside a question mark.
+    c = Canvas(32, 32)
+    c.disc(16, 16, 14, (255, 248, 220, 255))
+    c.disc(16, 16, 14, NAVY, 12.6)
+    c.text(11, 9, '?', NAVY, 2)
+    c.line(25, 3, 25, 11, RED, 2)
+    c.line(22, 5, 28, 9, RED, 2)
+    c.line(28, 5, 22, 9, RED, 2)
+    return c
+
+
+def schedule_link():
+    # A link cell's picture: a small list with an arrow into it.
+    c = Canvas(16, 16)
+    c.rect(2, 1, 13, 14, WHITE)
+    c.frame(2, 1, 13, 14, NAVY)
+    for y in (4, 7, 10):
+        c.line(4, y, 11, y, BLUE)
+    c.poly([(9, 9), (15, 12), (9, 15)], GREEN)
+    return c
+
+
 def context_button():
     c = Canvas(16, 16)
     c.rect(1, 1, 14, 14, LIGHT)
@@ -539,6 +586,10 @@ def main():
     write_bmp(os.path.join(OUT, 'option0.bmp'), option_image(True))
     write_bmp(os.path.join(OUT, 'option1.bmp'), option_image(False))
     write_bmp(os.path.join(OUT, 'aufstellung.bmp'), schedule_image())
+    write_ico(os.path.join(OUT, 'vorschau.ico'), preview())
+    write_ico(os.path.join(OUT, 'drucken.ico'), printer())
+    write_ico(os.path.join(OUT, 'hilfe.ico'), help_mark())
+    write_ico(os.path.join(OUT, 'Aufstellung.ico'), schedule_link())
     write_ico(os.path.join(OUT, 'bttncontext.ico'), context_button())
     write_cur(os.path.join(OUT, 'Move.Cur'), arrow_cursor(True), 16, 16)
     write_cur(os.path.join(OUT, 'MoveNS.Cur'), arrow_cursor(False), 16, 16)

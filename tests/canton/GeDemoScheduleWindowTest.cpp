@@ -1,0 +1,140 @@
+// The demo company's return after the Geneva start-up, driven as a user drives it: typing into
+// the first designation field of TRA opens the result sources in the schedule window, an
+// amount typed there and the window left to the form reach the page's totals; the guided
+// input's master-data step, left by each of the dialog's ways.
+#include "tests/canton/DemoReturnFixture.h"
+
+#include "clients/Kunde.h"
+#include "core/Assistenten.h"
+#include "core/DbState.h"
+#include "core/FeldValues.h"
+#include "core/Felder.h"
+#include "core/Projekt.h"
+#include "core/Scrambler.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+#include "forms/Formular.h"
+#include "platform/Clock.h"
+#include "schedules/GuidedInput.h"
+#include "schedules/ScheduleState.h"
+#include "schedules/frmAufstellung.h"
+#include "shell/PageLifecycle.h"
+#include "shell/frmStammdatenJur.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class GeDemoScheduleWindow : public canton_tests::DemoReturnFixture {
+ protected:
+  void SetUp() override {
+    DemoReturnFixture::SetUp();
+    platform::clock::fix(QDateTime(QDate(2015, 3, 2), QTime(9, 0)));
+  }
+  forms::Formular& openPage(const char* key) {
+    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
+    core::gTaxForm().Magnification = core::Currency::fromInt(100);
+    core::gProjekt().FB = true;
+    window_ = std::make_unique<forms::Formular>();
+    window_->resize(1000, 760);
+    window_->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(window_->Load());
+    QApplication::processEvents();
+    return *window_;
+  }
+  static QString stored(const QString& key, const char* column) {
+    const auto rows = core::gProjDB()->select(
+        QStringLiteral("SELECT %1 FROM AUFSTELLUNG WHERE KUNDE_NR = 1 AND Key = ?").arg(QLatin1String(column)), {key});
+    return rows.ok() && !rows->rows.empty() ? core::fnEnDeCr(rows->rows.front().at(0)) : QString();
+  }
+  // Acts on the schedule window as soon as it shows.
+  static void whenScheduleShown(std::function<void(schedules::frmAufstellung&)> act, bool& shown) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, act, &shown] {
+      auto* window = dynamic_cast<schedules::frmAufstellung*>(QApplication::activeModalWidget());
+      if (!window || !window->isVisible()) return;
+      poll->stop();
+      poll->deleteLater();
+      shown = true;
+      act(*window);
+    });
+    poll->start(5);
+  }
+};
+
+TEST_F(GeDemoScheduleWindow, TypingIntoTheDesignationOpensTheSourcesAndTheFormShowsTheNewTotal) {
+  forms::Formular& page = openPage("TRL TRA");
+  ASSERT_EQ(core::valueStore().pages.VN(0, 50), QStringLiteral("10013"));
+  bool shown = false;
+  int lines = 0;
+  bool answered = false;
+  whenScheduleShown(
+      [&lines, &answered](schedules::frmAufstellung& w) {
+        lines = w.grids().data.Rows() - 2;
+        auto* questions = qobject_cast<QStandardItemModel*>(w.questionsView()->model());
+        answered = questions && questions->rowCount() == 1 && questions->item(0, 0)->checkState() == Qt::Checked;
+        QApplication::setActiveWindow(&w);
+        w.enterCell(5, 2);
+        auto* editor = qobject_cast<QLineEdit*>(w.dataView()->indexWidget(w.grids().data.index(5, 2)));
+        ASSERT_TRUE(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("100"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::mouseClick(w.closeButton(2), Qt::LeftButton);
+      },
+      shown);
+  page.FeldClicken(QStringLiteral("A002"));
+  QApplication::processEvents();
+  QTest::keyClick(page.editControl(), Qt::Key_X);
+  ASSERT_TRUE(shown) << "typing into the linked field opens the schedule";
+  EXPECT_EQ(lines, 5);
+  EXPECT_TRUE(answered) << "the demo's answered question, also after the page was stored";
+  EXPECT_EQ(clients::returnContext().gDialogAktion, QStringLiteral("F"));
+  EXPECT_TRUE(stored(QStringLiteral("TRLTRAVX000"), "Wert").contains(QStringLiteral("Autres\t100\t")));
+  EXPECT_EQ(stored(QStringLiteral("TRLTRAVX000"), "Zustand"), QStringLiteral("E 02.03.2015"));
+  EXPECT_EQ(core::valueStore().pages.VN(0, 50), QStringLiteral("10100"));
+}
+
+TEST_F(GeDemoScheduleWindow, TheMasterDataStepByTheWayTheDialogIsLeft) {
+  struct Case {
+    const char* code;
+    std::function<void(shell::frmStammdatenJur&)> leave;
+    bool pageOpened;
+  } cases[] = {
+      {"F", [](shell::frmStammdatenJur& w) { w.ZurSteuererklaerung_Click(); }, true},
+      {"W", [](shell::frmStammdatenJur& w) { w.Naechster_Click(); }, false},
+      {"Z", [](shell::frmStammdatenJur& w) { w.Vorheriger_Click(); }, false},
+      {"C", [](shell::frmStammdatenJur& w) { w.close(); }, false},
+  };
+  for (const Case& t : cases) {
+    shell::resetPageState();
+    core::gProjekt().FB = false;
+    core::gFelder().Item(QStringLiteral("LastModus")).Wert = QStringLiteral("Formular");
+    core::gFelder().Item(QStringLiteral("LastKey")).Wert = QString();
+    shell_tests::WhenShown<shell::frmStammdatenJur> masterData([&t](shell::frmStammdatenJur& w) { t.leave(w); });
+    schedules::BuildAssistantMenu();
+    schedules::GotoAssistantStep(core::FirstAssistantStepKey(), false, false);
+    EXPECT_EQ(masterData.shown(), 1) << t.code;
+    EXPECT_EQ(clients::returnContext().gDialogAktion, QString::fromLatin1(t.code));
+    EXPECT_EQ(shell::pageWindow() != nullptr, t.pageOpened) << t.code;
+    if (t.pageOpened) {
+      EXPECT_EQ(core::gTaxForm().key, QStringLiteral("GHS GHA"));
+    }
+    EXPECT_EQ(core::feldText(QStringLiteral("LastKey")), QStringLiteral("S|KUNDENSTAMM")) << t.code;
+    EXPECT_EQ(core::feldText(QStringLiteral("LastModus")), t.pageOpened ? QStringLiteral("Formular") : QStringLiteral("Assistent"))
+        << t.code;
+  }
+}
+
+}  // namespace
