@@ -7,16 +7,32 @@
 namespace shell {
 namespace {
 
+// The printer commands without the printing part: no print dialog opens.
+class WithoutPrinting final : public PrintTargets {
+ public:
+  void ShowPrintDialog(const QString&) override {}
+  void PrintModeClick(const QString&) override {}
+};
+
+template <typename T>
+struct Default {
+  using type = T;
+};
+template <>
+struct Default<PrintTargets> {
+  using type = WithoutPrinting;
+};
+
 template <typename T>
 std::unique_ptr<T>& slot() {
-  static auto instance = std::make_unique<T>();
+  static std::unique_ptr<T> instance = std::make_unique<typename Default<T>::type>();
   return instance;
 }
 
 template <typename T>
 std::unique_ptr<T> install(std::unique_ptr<T> next) {
   auto previous = std::move(slot<T>());
-  slot<T>() = next ? std::move(next) : std::make_unique<T>();
+  slot<T>() = next ? std::move(next) : std::make_unique<typename Default<T>::type>();
   return previous;
 }
 
@@ -27,7 +43,6 @@ CommandState& commandState() {
   return state;
 }
 
-void PrintTargets::ShowPrintDialog(const QString&) {}
 void PrintTargets::frmDrucken() {}
 QString PrintTargets::StandardPrinterName() { return {}; }
 void PrintTargets::SelectPrinter(const QString&) {}

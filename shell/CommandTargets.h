@@ -22,12 +22,15 @@ struct CommandState {
 };
 CommandState& commandState();
 
-// Printing and PDF output.
+// Printing and PDF output. The printing part installs the print dialogs; without it (the
+// shell's own tests) no print dialog opens.
 class PrintTargets {
  public:
   virtual ~PrintTargets() = default;
   // "DruckMitForm", "DruckaufForm", "DruckAufFormEPSON" or "DeleteForm".
-  virtual void ShowPrintDialog(const QString& dialog);
+  virtual void ShowPrintDialog(const QString& dialog) = 0;
+  // A click on an entry of the print-mode menu, by the entry's command ("PDF", "Aktuelle Seite" …).
+  virtual void PrintModeClick(const QString& command) = 0;
   virtual void frmDrucken();
   virtual QString StandardPrinterName();
   virtual void SelectPrinter(const QString& name);

@@ -18,8 +18,8 @@ bool OtherParts::MayChangePassword() { return true; }
 bool OtherParts::mayOpenReturn(std::int32_t) { return true; }
 void OtherParts::showBrowser(bool) {}
 BrowserState OtherParts::browserState() { return {}; }
-void OtherParts::printMode(const QString&) {}
-void OtherParts::CheckBarcode(bool) {}
+bool OtherParts::CheckBarcode(bool) { return false; }
+void OtherParts::SaveBarcodeFile() {}
 void OtherParts::Rechner() {
   shell::Rechner window(loadedMenuMdi());
   window.Form_Load();

@@ -35,10 +35,10 @@ class OtherParts {
   virtual void showBrowser(bool flag);
   // The browser's state values. Stand-in: all blank.
   virtual BrowserState browserState();
-  // A command of the print-mode menu. Stand-in: nothing.
-  virtual void printMode(const QString& command);
-  // The barcode check of the open return. Stand-in: nothing.
-  virtual void CheckBarcode(bool flag);
+  // The barcode check of the open return; true when printing is to stop. Stand-in: go on.
+  virtual bool CheckBarcode(bool flag);
+  // Copies the barcode file of the open return to the barcode folder. Stand-in: nothing.
+  virtual void SaveBarcodeFile();
   // Shows the calculator window modally.
   virtual void Rechner();
   // Opens a guided-input step. Stand-in: nothing.

@@ -4,7 +4,7 @@
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "core/Texts.h"
-#include "shell/OtherParts.h"
+#include "shell/CommandTargets.h"
 #include "shell/ShellHelpers.h"
 
 #include <QMenu>
@@ -76,7 +76,7 @@ QMenu& printModeMenu(QWidget* owner) {
     QAction* action = e.command ? menu->addAction(QString::fromUtf8(e.command)) : menu->addSeparator();
     action->setObjectName(QLatin1String(e.name));
     if (e.command)
-      QObject::connect(action, &QAction::triggered, menu, [command = QString::fromUtf8(e.command)] { otherParts().printMode(command); });
+      QObject::connect(action, &QAction::triggered, menu, [command = QString::fromUtf8(e.command)] { printTargets().PrintModeClick(command); });
   }
   QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { LoadPrintModeMenu(*menu); });
   LoadPrintModeMenu(*menu);

@@ -14,6 +14,7 @@
 #include "platform/PdfPrinter.h"
 #include "platform/RecordingPrinter.h"
 #include "printing/PagePrintServices.h"
+#include "printing/PdfOutput.h"
 #include "printing/PageStates.h"
 #include "printing/PrintFormPage.h"
 #include "printing/PrintList.h"
@@ -115,6 +116,50 @@ TEST_F(GePrintRun, EveryListedPagePrintsAsItsOwnDocumentAndIsMarkedPrinted) {
       EXPECT_EQ(row.zustand, clients::GetFormState(QStringLiteral("GHS"), QStringLiteral("A")));
     }
   EXPECT_TRUE(shown);
+}
+
+// A PDF run over the print list: one part file per page, joined into one file of the return
+// and filed in the data folder's PDF folder, the pages in list order and no part left over.
+TEST_F(GePrintRun, APdfRunOverThePrintListFilesOneCheckedFileInListOrder) {
+  bool dataOnly = false;
+  ASSERT_GT(printing::BuildPrintList(dataOnly), 0);
+  QStringList keys;
+  const core::TaxForms& list = core::gPrintForms();
+  for (int i = 1; i <= list.Count(); ++i) {
+    const core::TaxForm& row = list.Item(i);
+    for (qsizetype j = 0; j < row.Pages.size(); ++j)
+      if (row.Pages[j] != QLatin1Char('-')) keys << row.key.left(6) + row.Pages[j];
+  }
+  platform::setCurrentPrinter(platform::openPdfPrinter());
+  forms::PrintRun& pdfRun = forms::printRun();
+  pdfRun.gPdfRun = true;
+  pdfRun.gPdfPartNumber = 0;
+  QStringList printed;
+  for (const QString& key : keys) {
+    bool noEndDoc = false;
+    bool a3 = false;
+    if (print(key, noEndDoc, a3)) printed << key;
+  }
+  ASSERT_TRUE(platform::currentPrinter().EndDoc());
+  ASSERT_GT(printed.size(), 5);
+  ASSERT_TRUE(printing::MergePdfParts());
+  EXPECT_EQ(printing::PdfPrinterEnd(false, false, false, QString()), QString());
+  pdfRun.gPdfRun = false;
+
+  const QString filed = dataFolder() + QStringLiteral("FiskaroPDF/1J.pdf");
+  ASSERT_TRUE(QFileInfo::exists(filed));
+  QProcess check;
+  check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), filed});
+  check.waitForFinished(30000);
+  EXPECT_EQ(check.exitCode(), 0);
+  EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {filed}).contains(QStringLiteral("Pages:           %1").arg(printed.size())));
+  for (qsizetype i = 0; i < printed.size(); ++i) {
+    const QString page = QString::number(i + 1);
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), page, QStringLiteral("-l"), page, filed, QStringLiteral("-")});
+    const core::TaxForm& form = *core::gTaxForms().Item(printed[i]);
+    EXPECT_TRUE(text.simplified().contains(form.Caption.simplified())) << printed[i].toStdString() << ": " << text.left(200).toStdString();
+  }
+  EXPECT_EQ(QDir(QFileInfo(printing::PdfPartFile(1)).path()).entryList({QStringLiteral("1J?*.pdf")}, QDir::Files), QStringList());
 }
 
 TEST_F(GePrintRun, TwoPagesOfTheMainReturnShareOneA3Side) {

@@ -95,6 +95,7 @@ QString open() { return core::gProjekt().FB ? QStringLiteral(" page") : QString(
 void RecordingPrint::ShowPrintDialog(const QString& dialog) {
   record(QStringLiteral("ShowPrintDialog(%1%2)").arg(dialog, forms::printRun().gPdfRun ? QStringLiteral(",pdf") : QString()));
 }
+void RecordingPrint::PrintModeClick(const QString& command) { record(QStringLiteral("printMode(%1)").arg(command)); }
 void RecordingPrint::frmDrucken() { record(QStringLiteral("frmDrucken")); }
 QString RecordingPrint::StandardPrinterName() { return QStringLiteral("Standard"); }
 void RecordingPrint::SelectPrinter(const QString& name) { record(QStringLiteral("SelectPrinter(%1)").arg(name)); }
@@ -146,7 +147,6 @@ void RecordingParts::showBrowser(bool) {
 }
 
 void RecordingParts::Rechner() { calls() << QStringLiteral("Rechner"); }
-void RecordingParts::printMode(const QString& command) { calls() << QStringLiteral("printMode(%1)").arg(command); }
 void RecordingParts::GotoAssistantStep(const QString& key, bool first, bool second) {
   calls() << QStringLiteral("GotoAssistantStep(%1,%2,%3)").arg(key).arg(first).arg(second);
   if (stepFails) throw core::Error(5, QStringLiteral("Schritt fehlgeschlagen"));

@@ -60,7 +60,6 @@ class RecordingParts final : public shell::OtherParts {
   void showBrowser(bool flag) override;
   shell::BrowserState browserState() override { return browser; }
   void Rechner() override;
-  void printMode(const QString& command) override;
   void GotoAssistantStep(const QString& key, bool first, bool second) override;
 };
 
@@ -75,6 +74,7 @@ class RecordingFederalCaptions final : public core::FederalForms {
 class RecordingPrint final : public shell::PrintTargets {
  public:
   void ShowPrintDialog(const QString& dialog) override;
+  void PrintModeClick(const QString& command) override;
   void frmDrucken() override;
   QString StandardPrinterName() override;
   void SelectPrinter(const QString& name) override;

@@ -9,6 +9,7 @@
 #include "shell/Password.h"
 #include "shell/PasswordBox.h"
 #include "shell/frmAuswahlKanton.h"
+#include "shell/CommandTargets.h"
 #include "shell/frmBlaettern.h"
 #include "tests/shell/ClientWindowsFixture.h"
 #include "tests/shell/ModalScript.h"
@@ -286,13 +287,20 @@ class RecordingParts final : public shell::OtherParts {
  public:
   QStringList* calls;
   explicit RecordingParts(QStringList& log) : calls(&log) {}
-  void printMode(const QString& command) override { *calls << QStringLiteral("print ") + command; }
   void GotoAssistantStep(const QString& key, bool, bool) override { *calls << QStringLiteral("step ") + key; }
+};
+
+class RecordingPrintClicks final : public shell::PrintTargets {
+ public:
+  QStringList* calls;
+  explicit RecordingPrintClicks(QStringList& log) : calls(&log) {}
+  void ShowPrintDialog(const QString& dialog) override { *calls << QStringLiteral("dialog ") + dialog; }
+  void PrintModeClick(const QString& command) override { *calls << QStringLiteral("print ") + command; }
 };
 
 TEST_F(BrowserWindowTest, PrintOpensTheReturnAndItsMenuHandsTheCommandOnAndCloses) {
   QStringList calls;
-  shell::setOtherParts(std::make_unique<RecordingParts>(calls));
+  shell::setPrintTargets(std::make_unique<RecordingPrintClicks>(calls));
   frmBlaettern browser;
   browser.show();
   select(browser, kAssociation);
@@ -307,7 +315,7 @@ TEST_F(BrowserWindowTest, PrintOpensTheReturnAndItsMenuHandsTheCommandOnAndClose
   EXPECT_FALSE(browser.isVisible());
   // A print run keeps the return open for the print service.
   EXPECT_EQ(clients::returnContext().gOpenReturnId, "13");
-  shell::setOtherParts(nullptr);
+  shell::setPrintTargets(nullptr);
 }
 
 TEST_F(BrowserWindowTest, AddressOpensTheMasterDataStepAndRefreshesTheRow) {

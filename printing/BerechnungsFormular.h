@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// The tax-calculation window that prints the calculation of the open return in a print run.
+namespace printing {
+
+// The canton layer's calculation windows: of corporations and other companies, of
+// associations and foundations, and of the corporations under public law.
+enum class BerechnungsFenster { frmBerechnung, frmBerechnungVerein, frmBerechnungKorp };
+
+// Puts the window for the open return's type into `window` (nothing: no calculation is
+// printed); the Geneva build leaves it as it is.
+void BerechnungsFormular(std::optional<BerechnungsFenster>& window);
+
+// The same for a build's canton and a legal-entity kind of SetJurPersTyp.
+void BerechnungsFormularFor(const QString& kanton, std::int16_t kind, std::optional<BerechnungsFenster>& window);
+
+}  // namespace printing
