@@ -42,22 +42,27 @@ class LineBuilder {
  public:
   LineBuilder(double width, const ReportFont& base) : width_(width), base_(base) { lines_.emplace_back(); }
 
-  void word(const QString& text, const ReportFont& font) {
+  void word(QString text, const ReportFont& font) {
     const QFontMetricsF& m = twipMetrics(font);
     double w = m.horizontalAdvance(text);
     if (x_ > 0 && x_ + w > width_) newLine();
     if (w > width_ && x_ == 0) {
       // A word wider than the line is broken where it no longer fits.
-      QString rest = text;
-      while (!rest.isEmpty() && m.horizontalAdvance(rest) > width_) {
-        qsizetype n = 1;
-        while (n < rest.size() && m.horizontalAdvance(rest.left(n + 1)) <= width_) ++n;
-        put(rest.left(n), font, m.horizontalAdvance(rest.left(n)));
-        newLine();
-        rest = rest.mid(n);
+      QString chunk;
+      double chunkWidth = 0;
+      for (const QChar ch : text) {
+        const double c = m.horizontalAdvance(ch);
+        if (!chunk.isEmpty() && chunkWidth + c > width_) {
+          put(chunk, font, chunkWidth);
+          newLine();
+          chunk.clear();
+          chunkWidth = 0;
+        }
+        chunk += ch;
+        chunkWidth += c;
       }
-      if (!rest.isEmpty()) put(rest, font, m.horizontalAdvance(rest));
-      return;
+      text = chunk;
+      w = chunkWidth;
     }
     put(text, font, w);
   }

@@ -17,7 +17,9 @@
 #include <QPageSize>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace printing {
@@ -96,8 +98,11 @@ void ApplyGridPageSetup(BerichtForm& report, const QString& setup) {
 
 void FitScheduleGrid(ReportDocument& document, std::int32_t gridWidth) {
   ReportPageSetup& s = document.setup;
-  const auto width = static_cast<std::int32_t>(s.paperTwips().width());
-  if (s.marginLeft + gridWidth > width - s.marginRight) s.marginRight = width - (s.marginLeft + gridWidth);
+  // Stored margins may be any whole number: the sum is taken wide enough not to overflow.
+  const auto width = static_cast<std::int64_t>(s.paperTwips().width());
+  const std::int64_t used = std::int64_t{s.marginLeft} + gridWidth;
+  if (used > width - s.marginRight)
+    s.marginRight = static_cast<std::int32_t>(std::clamp<std::int64_t>(width - used, std::numeric_limits<std::int32_t>::min(), 0));
 }
 
 QString GridPageSetupText(const ReportDocument& document) {
