@@ -18,6 +18,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <limits>
@@ -156,7 +158,6 @@ std::optional<QString> BerichtForm::Form_Load() {
 void BerichtForm::ShowPreview() {
   previewPrinter_->setCopyCount(std::max<std::int16_t>(1, document_.Copies));
   preview_->updatePreview();
-  preview_->setZoomFactor(document_.Zoom / 100.0);
   exec();
 }
 
@@ -172,6 +173,15 @@ std::optional<QString> BerichtForm::PrintDoc() {
 void BerichtForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   setWindowState(windowState() | Qt::WindowMaximized);
+  // The preview takes its zoom once it is laid out in the shown window and starts at the top
+  // of the first page.
+  QTimer::singleShot(0, this, [this] {
+    preview_->setZoomFactor(document_.Zoom / 100.0);
+    if (auto* view = preview_->findChild<QGraphicsView*>()) {
+      view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
+      view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
+    }
+  });
 }
 
 void BerichtForm::resizeEvent(QResizeEvent* event) {

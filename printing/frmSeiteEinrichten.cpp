@@ -26,7 +26,7 @@ namespace printing {
 namespace {
 
 const QString kSep = QStringLiteral("¦");
-constexpr int kWidth = 460;
+constexpr int kWidth = 520;
 constexpr int kHeight = 120;
 
 bool isOneOf(const QString& value, std::initializer_list<const char*> names) {
@@ -102,7 +102,7 @@ void FitScheduleGrid(ReportDocument& document, std::int32_t gridWidth) {
   const auto width = static_cast<std::int64_t>(s.paperTwips().width());
   const std::int64_t used = std::int64_t{s.marginLeft} + gridWidth;
   if (used > width - s.marginRight)
-    s.marginRight = static_cast<std::int32_t>(std::clamp<std::int64_t>(width - used, std::numeric_limits<std::int32_t>::min(), 0));
+    s.marginRight = static_cast<std::int32_t>(std::clamp<std::int64_t>(width - used, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 QString GridPageSetupText(const ReportDocument& document) {
@@ -125,7 +125,7 @@ frmSeiteEinrichten::frmSeiteEinrichten(BerichtForm& report, QWidget* parent)
   background_->setGeometry(rect());
   // From left to right: page set-up, preview, print, cancel.
   const int order[] = {Seiteeinrichten, Vorschau, Drucken, Abbrechen};
-  const int buttonWidth = 100;
+  const int buttonWidth = 116;
   const int gap = (kWidth - 4 * buttonWidth) / 5;
   for (int slot = 0; slot < 4; ++slot) {
     const int index = order[slot];

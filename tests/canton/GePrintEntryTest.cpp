@@ -532,6 +532,7 @@ TEST_F(GeAktuelleSeite, AFederalFormWithMissingEntriesShowsTheListInstead) {
     maximised = window.windowState() & Qt::WindowMaximized;
     if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
       QDir().mkpath(folder);
+      QApplication::processEvents();
       window.grab().save(folder + QStringLiteral("/report-window-form103.png"));
     }
     window.reject();

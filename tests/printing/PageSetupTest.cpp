@@ -1,5 +1,6 @@
 #include "printing/frmSeiteEinrichten.h"
 
+#include "core/MsgBoxVLM.h"
 #include "core/ReadFromRegistry.h"
 #include "core/SkinnedButton.h"
 #include "core/Texts.h"
@@ -249,6 +250,27 @@ TEST_F(PageSetupTest, ThePdfPrinterNeedsNoSetUp) {
   QDirIterator own(dir(), {QStringLiteral("consola.ini")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
   EXPECT_FALSE(own.hasNext());
   for (const QString& folder : {QDir::tempPath(), QDir::homePath()}) EXPECT_FALSE(QDir(folder).exists(QStringLiteral("consola.ini"))) << folder.toStdString();
+}
+
+// Pictures of the dialog with its four skinned buttons on the skin's background and of the
+// notice of the PDF output, for looking at: FISKARO_SCREENSHOTS names the folder.
+TEST_F(PageSetupTest, Screenshots) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names the folder for the pictures";
+  QDir().mkpath(folder);
+  core::Projekt& p = core::gProjekt();
+  p.Pfad = QStringLiteral(FISKARO_SOURCE_DIR "/data/");
+  p.setSkin(QStringLiteral("2"));
+  auto dialog = load("frmAufstellung");
+  dialog->show();
+  QApplication::processEvents();
+  dialog->grab().save(folder + QStringLiteral("/page-setup-dialog.png"));
+  dialog->hide();
+  auto notice = core::LoadMsgBoxVLM(core::GetSprachText(QStringLiteral("msgPdfEingebaut")), 64, QString());
+  notice->show();
+  QApplication::processEvents();
+  notice->grab().save(folder + QStringLiteral("/installpdf-notice.png"));
+  notice->hide();
 }
 
 }  // namespace

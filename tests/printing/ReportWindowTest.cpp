@@ -11,6 +11,8 @@
 #include "shell/CommandTargets.h"
 #include "tests/printing/PrintingFixture.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsView>
@@ -326,6 +328,33 @@ TEST_F(ReportWindowTest, ThePreviewIsMaximisedAndCtrlWheelZooms) {
   QWheelEvent out(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -240), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(view->viewport(), &out);
   EXPECT_LT(form.preview().zoomFactor(), zoomed);
+  form.hide();
+}
+
+// A picture of a three-page list in the report window, all pages side by side: footers
+// "Seite  1" to "Seite  3" and amounts in columns 4 and 6. FISKARO_SCREENSHOTS names the folder.
+TEST_F(ReportWindowTest, Screenshot) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names the folder for the pictures";
+  shell::commandState().gTemplateKind = 5;
+  printing::BerichtForm& form = report();
+  ReportDocument& doc = form.VSPrinter1();
+  doc.Header = QStringLiteral("Mandantenliste||31.12.2015");
+  doc.Footer = seite(1);
+  doc.StartDoc();
+  QStringList rows;
+  for (int i = 0; i < 110; ++i) rows << QStringLiteral("%1|Lumen SA|Genève|GE|1234.5|abc|%2").arg(i + 1).arg(i * 1000.25, 0, 'f', 2);
+  doc.AddTable(QStringLiteral("<600|<2600|<1800|^600|>1500|<1200|>1500"), QStringLiteral("Nr.|Name|Ort|Kt.|Betrag|Notiz|Saldo"), rows);
+  doc.EndDoc();
+  ASSERT_EQ(doc.PageCount(), 3);
+  form.preview().setViewMode(QPrintPreviewWidget::AllPagesView);
+  form.show();
+  form.preview().updatePreview();
+  QApplication::processEvents();
+  form.preview().fitInView();
+  QApplication::processEvents();
+  QDir().mkpath(folder);
+  form.grab().save(folder + QStringLiteral("/report-window-list.png"));
   form.hide();
 }
 
