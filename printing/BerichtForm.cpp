@@ -18,6 +18,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
@@ -172,6 +173,8 @@ std::optional<QString> BerichtForm::PrintDoc() {
 
 void BerichtForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // The whole screen also where no window manager maximises.
+  if (QScreen* shown = screen()) setGeometry(shown->availableGeometry());
   setWindowState(windowState() | Qt::WindowMaximized);
   // The preview takes its zoom once it is laid out in the shown window and starts at the top
   // of the first page.
