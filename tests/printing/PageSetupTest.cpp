@@ -145,9 +145,10 @@ TEST_F(PageSetupTest, TheButtonsAnswerAndTheCloseBoxCancels) {
   const std::pair<int, std::int16_t> cases[] = {{printing::frmSeiteEinrichten::Drucken, 1},
                                                 {printing::frmSeiteEinrichten::Vorschau, 2},
                                                 {printing::frmSeiteEinrichten::Abbrechen, 3}};
-  for (const auto& [button, response] : cases) {
+  for (const auto& [index, response] : cases) {
     auto dialog = load("frmAufstellung");
     EXPECT_EQ(dialog->Response, 0);
+    const int button = index;
     QTimer::singleShot(0, dialog.get(), [&dialog, button] { dialog->Command1(button).click(); });
     dialog->exec();
     EXPECT_EQ(dialog->Response, response);

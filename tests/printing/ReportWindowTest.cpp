@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QStandardItemModel>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
