@@ -71,9 +71,9 @@ std::optional<shell::SheetPrintFailure> SheetListPrinting::PrintSheetList(const 
     doc.Header = richHeader(list.header);
     doc.Footer = list.footer;
     const ReportPageSetup& s = doc.setup;
-    QStringList rows;
-    for (const QStringList& row : list.rows) rows << row.join(QLatin1Char('|'));
-    doc.AddTable(columnFormat(list.columnWidths, s.paperTwips().width() - s.marginLeft - s.marginRight), QString(), rows);
+    // The cells go in one by one: a "|" the user typed stays in its cell.
+    const std::vector<QStringList> rows(list.rows.begin(), list.rows.end());
+    doc.AddTable(columnFormat(list.columnWidths, s.paperTwips().width() - s.marginLeft - s.marginRight), QStringList(), rows);
     doc.EndDoc();
     if (mode == 1) {
       const std::optional<QString> failure = report->PrintDoc();

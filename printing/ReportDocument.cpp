@@ -214,6 +214,13 @@ void ReportDocument::addRow(const std::vector<ReportColumn>& columns, std::vecto
 }
 
 void ReportDocument::AddTable(const QString& format, const QString& header, const QStringList& rows) {
+  std::vector<QStringList> cells;
+  cells.reserve(static_cast<std::size_t>(rows.size()));
+  for (const QString& line : rows) cells.push_back(line.split(QLatin1Char('|')));
+  AddTable(format, header.isEmpty() ? QStringList() : header.split(QLatin1Char('|')), cells);
+}
+
+void ReportDocument::AddTable(const QString& format, const QStringList& header, const std::vector<QStringList>& rows) {
   ensurePage();
   std::vector<ReportColumn> columns = ParseColumnFormat(format);
   // Columns without a width share what the others leave of the printable width.
@@ -227,10 +234,9 @@ void ReportDocument::AddTable(const QString& format, const QString& header, cons
   }
   if (open > 0)
     for (ReportColumn& c : columns)
-      if (c.width == 0) c.width = static_cast<std::int32_t>(std::max(0.0, (printable - given) / open));
+      if (c.width == 0) c.width = static_cast<std::int32_t>(std::clamp((printable - given) / open, 0.0, 1e9));
 
-  auto cellsOf = [&columns](const QString& line) {
-    const QStringList texts = line.split(QLatin1Char('|'));
+  auto cellsOf = [&columns](const QStringList& texts) {
     std::vector<Cell> cells;
     for (std::size_t i = 0; i < columns.size(); ++i)
       cells.push_back(Cell{static_cast<qsizetype>(i) < texts.size() ? texts[static_cast<qsizetype>(i)] : QString(), static_cast<int>(i),
@@ -243,7 +249,7 @@ void ReportDocument::AddTable(const QString& format, const QString& header, cons
     repeatHeader_ = cellsOf(header);
     addRow(columns, *repeatHeader_, row++, true);
   }
-  for (const QString& line : rows) addRow(columns, cellsOf(line), row++, false);
+  for (const QStringList& line : rows) addRow(columns, cellsOf(line), row++, false);
   repeatHeader_.reset();
 }
 

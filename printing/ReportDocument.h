@@ -132,6 +132,8 @@ class ReportDocument {
   // A table of a column format with a header row (none when empty) and body rows, cells
   // split at "|".
   void AddTable(const QString& format, const QString& header, const QStringList& rows);
+  // The same with the cells given one by one, so that a "|" inside a cell stays text.
+  void AddTable(const QString& format, const QStringList& header, const std::vector<QStringList>& rows);
   void AddTable(const ReportModelTable& table);
 
   std::int32_t PageCount() const { return static_cast<std::int32_t>(pages_.size()); }

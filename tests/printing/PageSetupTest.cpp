@@ -192,7 +192,7 @@ TEST_F(PageSetupTest, TheSheetListPreviewsUntilItIsPrintedOrCancelled) {
   list.header = {QStringLiteral("Hilfsblätter"), QString(), QStringLiteral("Beilagen 2015")};
   list.footer = QStringLiteral("||Seite %d");
   list.columnWidths = {35, 25, 15, 15};
-  list.rows = {{QStringLiteral("Revisionsbericht"), QStringLiteral("KPMG"), QStringLiteral("12500.00"), QString()}};
+  list.rows = {{QStringLiteral("Revisionsbericht"), QStringLiteral("KPMG | Genf"), QStringLiteral("12500.00"), QString()}};
   printing::SetCopies(2);
 
   std::vector<int> answers = {printing::frmSeiteEinrichten::Vorschau, printing::frmSeiteEinrichten::Drucken};
@@ -208,6 +208,7 @@ TEST_F(PageSetupTest, TheSheetListPreviewsUntilItIsPrintedOrCancelled) {
     } else if (auto* preview = qobject_cast<printing::BerichtForm*>(modal)) {
       ++previews;
       EXPECT_EQ(preview->VSPrinter1().pageTexts(0).first(), QStringLiteral("Hilfsblätter"));
+      EXPECT_TRUE(preview->VSPrinter1().pageTexts(0).contains(QStringLiteral("KPMG | Genf"))) << "a typed bar stays in its cell";
       preview->reject();
     }
   });
