@@ -19,6 +19,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/TempDir.h"
+#include "printing/StartAdminTool.h"
 #include "shell/CommandTable.h"
 #include "shell/CommandTargets.h"
 #include "shell/Menu_Mdi.h"
@@ -533,6 +534,18 @@ TEST_F(DispatcherTest, DruckpdfRunsThePdfRunOrHandsOverToThePdfPrinterSetUp) {
   EXPECT_TRUE(launcher->starts.empty());
   EXPECT_FALSE(forms::printRun().gPdfRun);
   platform::setPrinters(std::move(previous));
+}
+
+// INSTALLPDF with the printing's set-up of the PDF printer: its notice once, and the program
+// goes on.
+TEST_F(DispatcherTest, InstallpdfSaysThatPdfOutputIsBuiltIn) {
+  shell::startupServices().StartAdminTool = [](bool interactive) { printing::StartAdminTool(interactive); };
+  dialogs().msgBoxAnswers = {1};
+  shell::RunOtherMenus(QStringLiteral("INSTALLPDF"));
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes[0].text, core::GetSprachText(QStringLiteral("msgPdfEingebaut")));
+  EXPECT_EQ(dialogs().exitCode, std::nullopt);
+  EXPECT_TRUE(launcher->starts.empty());
 }
 
 }  // namespace
