@@ -55,7 +55,7 @@ class GeCantonLayer : public core::CantonLayer {
   virtual void KalkTR();
   // Pages A and B of form TR, then its page C (GeResultAllocation.cpp).
   virtual void KalkTRKern();
-  // Page C of form TR (GeTaxComputationStandIns.cpp).
+  // Page C of form TR (GeResultSplit.cpp).
   virtual void KalkTRC();
   virtual void KalkAA();
   virtual void KalkHH();
@@ -98,7 +98,7 @@ class GeCantonLayer : public core::CantonLayer {
   virtual void KalkIBC(core::ValueArrays& pages, core::ValueArrays& mainForm);
   virtual void RepartitionImpots(core::ValueArrays& pages, core::ValueArrays& mainForm);
   // The association scales: the tax on the profit (capital) at the rate of the rate-determining
-  // profit (capital).
+  // profit (capital) (GeTaxScales.cpp).
   virtual core::Currency GewinnsteuerStaffel(core::Currency profit, core::Currency rateProfit);
   virtual core::Currency KapitalsteuerStaffel(core::Currency capital, core::Currency rateCapital);
 
