@@ -21,6 +21,9 @@ class GeCantonLayer : public core::CantonLayer {
   void MakeLinkedFields(const QString& pageCode, bool isMainForm) override;
   void KantonLesen(const QString& formKey, const QString& pages) override;
   void LesenHauptformular() override;
+  // Reads, computes and saves the forms that depend on the saved one (GeParentCascade.cpp);
+  // a failure is shown and ends the cascade.
+  void ParentFormUpdate(const QString& formCode, const QString& group) override;
 
   void DrawFormExtras() override;
   void FormatKantonListe(core::DropDownRows& list, double fieldWidth) override;
