@@ -34,6 +34,9 @@ class GeCantonLayer : public core::CantonLayer {
   QString AufstellungFeldZiel(const QString& key) override;
   // No Geneva figure sheet moves cells by a layout: "" for every key.
   QString AufstellungKalkCode(const QString& key) override;
+  // Fills the computed columns of a Geneva schedule in its window's grid
+  // (GeScheduleColumns.cpp); other keys get the federal formatting.
+  void AufstellungUebertrag(const QString& key, core::ScheduleGridAccess* grid) override;
 
   // The form routine of the two-letter code (GeCalculation.cpp); any code the table does not
   // hold goes to the federal calculation.
