@@ -128,8 +128,8 @@ void CantonLayer::AufstellungenAnlegen() {}
 void CantonLayer::ZifferGridFormat(const QString&) {}
 void CantonLayer::LiegenschaftKopieren(const QString&, const QString&) {}
 void CantonLayer::LiegenschaftLoeschen(const QString&) {}
-void CantonLayer::AufstellungKopfzeile(QString&) {}
-void CantonLayer::AufstellungFusszeile(QString&) {}
+void CantonLayer::AufstellungKopfzeile(ReportTexts&) {}
+void CantonLayer::AufstellungFusszeile(ReportTexts&) {}
 
 QString CantonLayer::WriteBarcodeXml(bool) { return {}; }
 void CantonLayer::WriteXmlTabelle(const QString&) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DropDownRows.h"
+#include "core/ReportTexts.h"
 #include "core/ScheduleGridAccess.h"
 
 #include <QString>
@@ -121,10 +122,10 @@ class CantonLayer {
   // Copies or deletes the figure sheet and schedules of a property. Default: nothing.
   virtual void LiegenschaftKopieren(const QString& from, const QString& to);
   virtual void LiegenschaftLoeschen(const QString& what);
-  // Appends the canton's header or footer lines to a schedule's printed report text
-  // ("{\par }" starts a line, "|" separates the parts). Default: nothing.
-  virtual void AufstellungKopfzeile(QString& header);
-  virtual void AufstellungFusszeile(QString& footer);
+  // Appends the canton's header or footer lines to the report texts of a printed schedule
+  // and may set their fonts. Default: nothing.
+  virtual void AufstellungKopfzeile(ReportTexts& report);
+  virtual void AufstellungFusszeile(ReportTexts& report);
   // The head-line text of a printed form page in a build whose canton composes its own.
   // Default: "".
   virtual QString HeadlineText();

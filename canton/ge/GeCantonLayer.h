@@ -27,6 +27,9 @@ class GeCantonLayer : public core::CantonLayer {
 
   void DrawFormExtras() override;
   void FormatKantonListe(core::DropDownRows& list, double fieldWidth) override;
+  // A blank row, then the designations of the first securities list and, with `secondPart`,
+  // of the second, read afresh (GeHooks.cpp).
+  void FillTeilListe(core::DropDownRows& list, bool secondPart) override;
   QString KantonCodeNummer(const QString& canton) override;
   std::optional<QString> SteuerberechnungFormKey(std::int16_t kind) override;
 
@@ -37,6 +40,11 @@ class GeCantonLayer : public core::CantonLayer {
   // Fills the computed columns of a Geneva schedule in its window's grid
   // (GeScheduleColumns.cpp); other keys get the federal formatting.
   void AufstellungUebertrag(const QString& key, core::ScheduleGridAccess* grid) override;
+  // Appends the Geneva footer of a printed schedule (GeScheduleFooter.cpp).
+  void AufstellungFusszeile(core::ReportTexts& report) override;
+  // Makes the schedules of the real-estate sheets 1 to 4 as copies of sheet 0's
+  // (GeSheetSchedules.cpp); a missing sheet-0 schedule is reported once, after the others.
+  void AufstellungenAnlegen() override;
 
   // The form routine of the two-letter code (GeCalculation.cpp); any code the table does not
   // hold goes to the federal calculation.
