@@ -55,6 +55,15 @@ QList<DemoSchedule> demoSchedules() {
         QStringLiteral("10\tRoche Holding bons\t2500\t\t\t2600\t100\t80\t\t4\tCHF\tCH\tBS\t1203204"),
         QStringLiteral("200\tSwiss Re SA\t16000\t\t\t17000\t1000\t1080\t\t5\tCHF\tCH\tZH\t12688156"),
         QStringLiteral("5000\tObl. Ville de Lausanne 1 %\t5000\t\t\t5000\t\t50\t\t6\tCHF\tCH\tVD\t1900488")}},
+      {"WJVWJAVN105",
+       10,
+       {QStringLiteral("30\tBASF SE\t4200\t\t\t4500\t\t150\t\t1000"),
+        QStringLiteral("15\tSiemens AG\t2100\t\t\t2300\t\t90\t\t1001")}},
+      // The profit to allocate over the two cantons of the first sheet, and a reserve whose
+      // shares are typed.
+      {"EALEAAVA074",
+       24,
+       {QStringLiteral("1\tAS\tBénéfice net\t360000\t180000\t180000"), QStringLiteral("2\tAL\tRéserves latentes\t30000\t20000\t10000")}},
   };
 }
 
