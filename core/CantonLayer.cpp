@@ -140,8 +140,9 @@ QString CantonLayer::BarcodeFormNummer(const QString&, std::int16_t, const QStri
 
 QString CantonLayer::BarcodeAztecData(std::int16_t) { return {}; }
 
-void CantonLayer::KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) {
+bool CantonLayer::KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) {
   cantonServices().CarryOverSelectedForms(oldReturnId, newReturnId, income);
+  return true;
 }
 
 void CantonLayer::FormatKantonListe(DropDownRows&, double) {}

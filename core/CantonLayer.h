@@ -143,8 +143,9 @@ class CantonLayer {
   // The n-th Aztec data string of a build without PDF417 symbols. Default: "" (no symbol).
   virtual QString BarcodeAztecData(std::int16_t n);
   // Carries the forms of the old return over into the new one (`income`: also the incomes of
-  // the properties). Default: the takeover window's routine for every form selected there.
-  virtual void KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income);
+  // the properties); false when a form could not be carried over completely. Default: the
+  // takeover window's routine for every form selected there.
+  virtual bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income);
 };
 
 // The number of a canton in the federal order ("9001" ZH to "9026" JU) for a canton code or

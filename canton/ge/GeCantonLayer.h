@@ -24,6 +24,8 @@ class GeCantonLayer : public core::CantonLayer {
   // Reads, computes and saves the forms that depend on the saved one (GeParentCascade.cpp);
   // a failure is shown and ends the cascade.
   void ParentFormUpdate(const QString& formCode, const QString& group) override;
+  // Carries the forms selected in the takeover window over from the old return (GeTakeover.cpp).
+  bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) override;
 
   void DrawFormExtras() override;
   void FormatKantonListe(core::DropDownRows& list, double fieldWidth) override;
