@@ -15,7 +15,9 @@
 
 #include <QDate>
 
+#include <array>
 #include <initializer_list>
+#include <optional>
 
 namespace canton::ge {
 namespace {
@@ -33,7 +35,10 @@ bool isOneOf(const QString& key, std::initializer_list<const char*> keys) {
   return false;
 }
 
-Currency value(const ScheduleGridAccess& grid, int row, int col) { return Currency::fromDouble(grid.ValueMatrix(row, col)); }
+Currency value(const ScheduleGridAccess& grid, int row, int col) {
+  const double number = grid.ValueMatrix(row, col);
+  return number == 0 ? Currency() : Currency::fromDouble(number);
+}
 
 void put(ScheduleGridAccess& grid, int row, int col, Currency amount) {
   grid.setTextMatrix(row, col, core::RmNull(QVariant::fromValue(amount)));
@@ -138,20 +143,28 @@ class AllocationList {
     put(grid_, row, 4, sum);
   }
 
-  void attachedShare(int row, int k) {
-    const int col = firstShare_ + k;
+  // The days of attachment of row k of the open sheet; nothing for a row not ticked or
+  // without both dates. Its dates are written out on the page the first time.
+  const std::optional<Currency>& attachment(int k) {
+    std::optional<std::optional<Currency>>& known = attachments_[static_cast<std::size_t>(k)];
+    if (known) return *known;
     core::ValueArray& va = core::VA();
-    if (va(kA, 7 + k) != QString(QChar(252))) {
-      grid_.setTextMatrix(row, col, QString());
-      return;
-    }
+    known.emplace();
+    if (va(kA, 7 + k) != QString(QChar(252))) return *known;
     const QString start = normalisedDate(va(kA, 12 + k));
     const QString end = normalisedDate(va(kA, 17 + k));
-    if (start.isEmpty() || end.isEmpty()) {
+    if (!start.isEmpty() && !end.isEmpty()) *known = days360(start, end);
+    return *known;
+  }
+
+  void attachedShare(int row, int k) {
+    const int col = firstShare_ + k;
+    const std::optional<Currency>& days = attachment(k);
+    if (!days) {
       grid_.setTextMatrix(row, col, QString());
       return;
     }
-    put(grid_, row, col, core::AufRunden(value(grid_, row, 4) * days360(start, end) / yearDays_));
+    put(grid_, row, col, core::AufRunden(value(grid_, row, 4) * *days / yearDays_));
   }
 
   void percentShare(int row, int k) {
@@ -163,6 +176,7 @@ class AllocationList {
   ScheduleGridAccess& grid_;
   const int firstShare_;
   const Currency yearDays_;
+  std::array<std::optional<std::optional<Currency>>, kRowsPerSheet> attachments_;
 };
 
 }  // namespace
