@@ -115,6 +115,7 @@ QString ReadBarcodeMap() {
   const std::vector<const xmlNode*> forms = select(doc->root(), {canton, barcodeFormNodeName()});
   if (forms.empty()) return problemText(path);
   const core::BarcodeMapNode form = core::BarcodeMapNode::fromXml(forms.front());
+  startBarcodeStreamRun();
   for (const core::BarcodeMapNode& entry : form.children) {
     if (writesTables())
       core::cantonLayer().WriteXmlTabelle(entry);

@@ -13,10 +13,16 @@
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "exchange/BarcodeMap.h"
 #include "exchange/BarcodeValues.h"
 #include "forms/PageGlobals.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
+#include "schedules/ScheduleLayout.h"
+#include "schedules/ScheduleState.h"
+#include "schedules/ScheduleStore.h"
+
+#include <QSet>
 
 #include <array>
 
@@ -28,6 +34,27 @@ const QString kCrLf = QStringLiteral("\r\n");
 bool isCanton(const char* canton) { return core::gProjekt().Kanton() == QLatin1String(canton); }
 
 QByteArray& stream() { return forms::pageGlobals().gBarcodeData; }
+
+// The block being written: where its header starts, and whether a value record followed.
+struct OpenBlock {
+  qsizetype mark = -1;
+  bool recorded = false;
+};
+OpenBlock& openBlock() {
+  static OpenBlock block;
+  return block;
+}
+// The map problems already shown in this run.
+QSet<QString>& reportedProblems() {
+  static QSet<QString> problems;
+  return problems;
+}
+
+// Value records written in this run.
+long long& recordCount() {
+  static long long count = 0;
+  return count;
+}
 
 void append(const QString& text) {
   const std::optional<QByteArray> bytes = platform::win1252::encode(text);
@@ -139,7 +166,144 @@ bool hasState(const core::TaxForm& form) {
   return false;
 }
 
+
+void startBlock(const QString& formNumber, int occurrence, const QString& count, const QString& headerText) {
+  const QString& sep = barcodeFieldSeparator();
+  openBlock() = {stream().size(), false};
+  append(QStringLiteral("<FB>") + formNumber + sep + QString::number(occurrence) + sep + count + sep + headerText + sep +
+         QStringLiteral("<FD>") + kCrLf);
+}
+
+// Ends the open block with "<FE>", or removes it, header included, when it got no record.
+void endBlock() {
+  OpenBlock& block = openBlock();
+  if (block.mark < 0) return;
+  if (block.recorded)
+    append(QStringLiteral("<FE>") + kCrLf);
+  else
+    stream().truncate(block.mark);
+  block = {};
+}
+
+// The cells of one schedule line, by column from 0.
+using Cells = QStringList;
+
+// The value of a map column: a cell, cells joined by "¦" written with a blank between them,
+// or the sum of two cells joined by "+".
+QString columnValue(const Cells& cells, const QString& column) {
+  const auto cell = [&](const QString& number) { return cells.value(static_cast<int>(core::numericValue(number))); };
+  if (column.contains(QLatin1Char('+'))) {
+    const QStringList parts = column.split(QLatin1Char('+'));
+    return numberText(core::numericValue(cell(parts.value(0))) + core::numericValue(cell(parts.value(1))));
+  }
+  if (column.contains(QStringLiteral("¦"))) {
+    QStringList joined;
+    for (const QString& number : column.split(QStringLiteral("¦"), Qt::SkipEmptyParts)) joined << cell(number);
+    return joined.join(QLatin1Char(' ')).trimmed();
+  }
+  return cell(column);
+}
+
+// The entries of a schedule: per entry its lines, each as cells.
+std::vector<std::vector<Cells>> scheduleEntries(const QString& key) {
+  std::vector<std::vector<Cells>> entries;
+  schedules::Aufstellung* schedule = schedules::scheduleState().gAufstellungen.Item(key);
+  if (!schedule) return entries;
+  schedules::LoadScheduleContent(*schedule);
+  const schedules::ScheduleContent content = schedules::ScheduleContent::parse(schedule->Inhalt);
+  const int linesPerEntry = std::max(1, schedules::itemNumber(schedule->Data, 3));
+  for (int first = 1; first <= content.lines.size(); first += linesPerEntry) {
+    std::vector<Cells> entry;
+    for (int line = first; line < first + linesPerEntry; ++line) entry.push_back(content.line(line).split(QLatin1Char('\t')));
+    entries.push_back(std::move(entry));
+  }
+  return entries;
+}
+
+// The two rows of the balance schedules, built from the page's text fields 52-56 and 57-61
+// and its numeric fields 12 and 13; a row only where its number is above 0.
+std::vector<std::vector<Cells>> balanceEntries(const QString& key) {
+  std::vector<std::vector<Cells>> entries;
+  const int page = key.at(5).unicode() - QLatin1Char('A').unicode();
+  core::ValueArrays& arrays = core::valueArrays(false);
+  for (int row = 0; row < 2; ++row) {
+    const int number = 12 + row;
+    if (!arrays.VN.contains(page, number) || core::numericValue(arrays.VN(page, number)) <= 0) continue;
+    Cells cells;
+    for (int i = 0; i < 5; ++i) {
+      const int index = 52 + 5 * row + i;
+      cells << (arrays.VA.contains(page, index) ? arrays.VA(page, index) : QString());
+    }
+    cells << arrays.VN(page, number);
+    entries.push_back({cells});
+  }
+  return entries;
+}
+
+bool isBalanceKey(const QString& key) {
+  return key == QLatin1String("BALBAAVN012") || key == QLatin1String("BALBABVN012");
+}
+
+struct PageRun {
+  const core::BarcodeMapNode& form;
+  QString pageKey;
+  QString headerText;
+  int& occurrence;
+  QSet<QString> schedulesDone;
+  bool rowNumbersAsField = false;  // a "#" field was met on the page (ZG)
+};
+
+// Writes the records of a schedule field: per entry one record per child of the schedule's
+// map node, every entry after the first in a block of its own (ZG's two row-numbered
+// schedules keep their entries in the open block).
+void writeSchedule(PageRun& run, const core::BarcodeMapNode& field) {
+  const QStringList link = field.childText(0).split(QStringLiteral("¦"));
+  const QString mapKey = link.value(0);
+  if (mapKey.size() != 11) return;
+  if (field.childText(1).split(QStringLiteral("¦")).value(0) == QLatin1String("#")) run.rowNumbersAsField = true;
+  QString key = mapKey;
+  if (run.pageKey.size() == 6 && !isBalanceKey(mapKey)) key.replace(0, 6, run.pageKey);
+  if (run.schedulesDone.contains(key)) return;
+  run.schedulesDone.insert(key);
+  const BarcodeMapLookup map = ReadBarcodeMapSchedules(mapKey);
+  if (!map.problem.isEmpty() && !reportedProblems().contains(map.problem)) {
+    reportedProblems().insert(map.problem);
+    showError(map.problem);
+  }
+  if (!map.node) return;
+  const QString testColumn = link.value(1).trimmed();
+  const bool rowsInBlock = isCanton("ZG") && (key.endsWith(QLatin1String("FMAVN002")) || key.endsWith(QLatin1String("FMAVN004")));
+  const std::vector<std::vector<Cells>> entries = isBalanceKey(mapKey) ? balanceEntries(mapKey) : scheduleEntries(key);
+  bool first = true;
+  int row = 0;
+  for (const std::vector<Cells>& entry : entries) {
+    if (!testColumn.isEmpty() && columnValue(entry.front(), testColumn).trimmed().isEmpty()) continue;
+    ++row;
+    if (!rowsInBlock && !first) {
+      endBlock();
+      ++run.occurrence;
+      startBlock(run.form.headerValue(0), run.occurrence, QStringLiteral("1"), run.headerText);
+    }
+    first = false;
+    for (const core::BarcodeMapNode& column : map.node->children) {
+      const int offset = static_cast<int>(core::numericValue(column.childText(8)));
+      const Cells cells = offset >= 0 && offset < static_cast<int>(entry.size()) ? entry[static_cast<std::size_t>(offset)] : Cells();
+      const QString where = column.childText(5).trimmed();
+      const QString value = where == QLatin1String("18") ? QString::number(run.occurrence) : columnValue(cells, where);
+      const QString number = QString::number(row);
+      if (rowsInBlock && run.rowNumbersAsField)
+        WriteBarcodeWert(number, column.childText(1), column.childText(2), column.childText(3), value, true);
+      else if (rowsInBlock)
+        WriteBarcodeWert(column.childText(0), column.childText(1), number, column.childText(3), value, true);
+      else
+        WriteBarcodeWert(column.childText(0), column.childText(1), column.childText(2), column.childText(3), value, true);
+    }
+  }
+}
+
 }  // namespace
+
+void startBarcodeStreamRun() { reportedProblems().clear(); }
 
 QString& barcodeFieldSeparator() {
   static QString separator = QStringLiteral(";");
@@ -204,13 +368,16 @@ bool WriteBarcodeWert(const QString& fieldNumber, const QString& second, const Q
   const QString& sep = barcodeFieldSeparator();
   append(QStringLiteral("<WB>") + fieldNumber + sep + second + sep + third + sep + formatted.kind + sep + formatted.value +
          sep + QStringLiteral("<WE>") + kCrLf);
+  openBlock().recorded = true;
+  ++recordCount();
   return true;
 }
 
 bool XmlFormularDatenSchreiben(const core::BarcodeMapNode& form, int, int, const QString& pageKey, int& occurrence,
-                               const QString&) {
+                               const QString& headerText) {
   const PageOf page = pageOf(form, pageKey);
-  bool written = false;
+  const long long before = recordCount();
+  PageRun run{form, pageKey, headerText, occurrence, {}, false};
   try {
     readAndCompute(page, form.headerValue(6));
   } catch (const core::Error& e) {
@@ -218,22 +385,25 @@ bool XmlFormularDatenSchreiben(const core::BarcodeMapNode& form, int, int, const
   }
   for (int k = 7; k < form.childCount(); ++k) {
     const core::BarcodeMapNode& field = *form.child(k);
-    if (!field.childText(0).isEmpty()) continue;
     try {
+      if (!field.childText(0).isEmpty()) {
+        writeSchedule(run, field);
+        continue;
+      }
       if (field.childText(12) == QLatin1String("1") && core::FNVerh() == 0) continue;
       const int index = page.page >= 0 ? page.page : static_cast<int>(core::numericValue(field.childText(9)));
       QString value = plainValue(field, index, occurrence);
       if (value.isEmpty()) value = field.childText(11);
-      written = WriteBarcodeWert(field.childText(1), field.childText(2), field.childText(3), field.childText(4), value,
-                                 false) ||
-                written;
+      WriteBarcodeWert(field.childText(1), field.childText(2), field.childText(3), field.childText(4), value, false);
     } catch (const core::Error& e) {
       showError(e.description());
     }
   }
-  return written;
+  return recordCount() > before;
 }
 
+// Without a count in header child 2 the keys are 6 characters and a "¦" each; a last key
+// without its "¦" counts as well.
 void XmlFormulareSchreiben(const core::BarcodeMapNode& form) {
   const QString formNumber = form.headerValue(0);
   const QStringList occurrences = form.headerValue(1).split(QStringLiteral("¦"), Qt::SkipEmptyParts);
@@ -243,9 +413,8 @@ void XmlFormulareSchreiben(const core::BarcodeMapNode& form) {
   const QString keyList = form.headerValue(4);
   const int keyCount = countParts.size() > 1 && !countParts.at(1).trimmed().isEmpty()
                            ? static_cast<int>(core::numericValue(countParts.at(1)))
-                           : static_cast<int>(keyList.size() / 7);
+                           : static_cast<int>((keyList.size() + 1) / 7);
   const QStringList keys = keyList.split(QStringLiteral("¦"), Qt::SkipEmptyParts).mid(0, keyCount);
-  const QString& sep = barcodeFieldSeparator();
   for (const QString& occurrenceText : occurrences) {
     int occurrence = static_cast<int>(core::numericValue(occurrenceText));
     for (qsizetype n = 0; n < keys.size(); ++n) {
@@ -260,14 +429,10 @@ void XmlFormulareSchreiben(const core::BarcodeMapNode& form) {
       } catch (const core::Error& e) {
         showError(e.description());
       }
-      const qsizetype mark = stream().size();
-      append(QStringLiteral("<FB>") + formNumber + sep + QString::number(occurrence) + sep + blockCount + sep + headerText +
-             sep + QStringLiteral("<FD>") + kCrLf);
-      if (XmlFormularDatenSchreiben(form, static_cast<int>(n) + 1, static_cast<int>(keys.size()), keys.at(n), occurrence,
-                                    headerText))
-        append(QStringLiteral("<FE>") + kCrLf);
-      else
-        stream().truncate(mark);
+      startBlock(formNumber, occurrence, blockCount, headerText);
+      XmlFormularDatenSchreiben(form, static_cast<int>(n) + 1, static_cast<int>(keys.size()), keys.at(n), occurrence,
+                                headerText);
+      endBlock();
     }
   }
 }

@@ -9,6 +9,9 @@
 // CR LF. Numbers use "." and no grouping; a block without a value record is removed again.
 namespace exchange {
 
+// Starts a run of the stream: a missing schedule map is shown once per run.
+void startBarcodeStreamRun();
+
 // The field separator of the records; the content writer sets ";".
 QString& barcodeFieldSeparator();
 

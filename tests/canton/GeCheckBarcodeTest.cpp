@@ -5,6 +5,7 @@
 #include "core/CantonLayer.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
+#include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "core/ValueStore.h"
@@ -43,13 +44,6 @@ class GeCheckBarcode : public canton_tests::DemoFolderFixture {
     QApplication::processEvents();
     ASSERT_NE(shell::pageWindow(), nullptr) << key;
   }
-  // The demo company's deliberate observation: its security without designation on annex A,
-  // found once the annex is saved through the page window.
-  static void saveAnnexA() {
-    open("WJV WJA");
-    core::valueStore().gPageChanged = true;
-    shell::CloseMainForm(false);
-  }
   static void expectSamePageOpen() {
     ASSERT_NE(shell::pageWindow(), nullptr);
     EXPECT_EQ(core::gTaxForm().key, "GHS GHA");
@@ -64,9 +58,9 @@ TEST_F(GeCheckBarcode, WithoutAnOpenPageNothingIsChecked) {
 }
 
 // The Test button prints the observations as a report, one per line, and leaves the same
-// return and page open.
+// return and page open. The demo company's return holds one: its security without designation
+// on annex A.
 TEST_F(GeCheckBarcode, TheTestButtonPrintsTheObservationsAndReopensThePage) {
-  saveAnnexA();
   open("GHS GHA");
   QStringList lines;
   shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& window) {
@@ -93,7 +87,11 @@ TEST_F(GeCheckBarcode, TheTestButtonPrintsTheObservationsAndReopensThePage) {
   expectSamePageOpen();
 }
 
+// Without the demo company's observation (its stored text taken off annex A) nothing is found.
 TEST_F(GeCheckBarcode, AReturnWithoutObservationsSaysSoUnlessQuiet) {
+  core::cantonLayer().KantonLesen(QStringLiteral("WJV WJ"), QStringLiteral("A---"));
+  core::VD()(0, 30).clear();
+  core::Speichern(false, QStringLiteral("WJ"), QStringLiteral("WJV"), QStringLiteral("A"), true, true, true, true);
   open("GHS GHA");
   EXPECT_FALSE(exchange::CheckBarcode(true));
   EXPECT_TRUE(dialogs().msgBoxes.empty());
