@@ -102,8 +102,9 @@ void SaveBarcodeFile() {
     platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("msgBarcodeKeineDaten")), kExclamation,
                                   core::gProjekt().Caption);
   } else if (!QDir().mkpath(folder) || !writeWhole(target, data)) {
-    platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("msgBarcodeDateiFehler")).arg(QDir::toNativeSeparators(target)),
-                                  kExclamation, core::gProjekt().Caption);
+    platform::dialogs().msgBoxVLM(
+        core::GetSprachText(QStringLiteral("msgBarcodeDateiFehler")).arg(QDir::toNativeSeparators(target)),
+        kExclamation, core::gProjekt().Caption);
   }
   if (core::gProjekt().FB) core::cantonLayer().KantonLesen(form.DBField + QLatin1Char(' ') + form.Name, form.Pages);
 }

@@ -23,9 +23,7 @@ QString yearKind() {
 
 QString subAnnual() { return core::IsUJReturn() ? QStringLiteral("_uj") : QString(); }
 
-QString problemText(const QString& path) {
-  return core::GetSprachText(QStringLiteral("msgBarcodeMapFehlt")).arg(path);
-}
+QString problemText(const QString& path) { return core::GetSprachText(QStringLiteral("msgBarcodeMapFehlt")).arg(path); }
 
 bool named(const xmlNode* node, const QString& name) {
   return node->type == XML_ELEMENT_NODE && QString::fromUtf8(reinterpret_cast<const char*>(node->name)) == name;
@@ -90,7 +88,8 @@ bool writesTables() {
 }  // namespace
 
 QString cantonBarcodeMapPath() {
-  return platform::resolvePath(core::gProjekt().Pfad + QStringLiteral("CB") + yearKind() + subAnnual() + QStringLiteral(".xml"));
+  return platform::resolvePath(core::gProjekt().Pfad + QStringLiteral("CB") + yearKind() + subAnnual() +
+                               QStringLiteral(".xml"));
 }
 
 QString formBarcodeMapPath() {

@@ -160,18 +160,18 @@ void readAndCompute(const PageOf& page, const QString& mask) {
 
 bool hasState(const core::TaxForm& form) {
   for (const QChar letter : form.Pages) {
-    const platform::DbResult<QString> state = core::ReadRecForm(QString(letter), form.DBField, QStringLiteral("ZUSTAND"));
+    const platform::DbResult<QString> state =
+        core::ReadRecForm(QString(letter), form.DBField, QStringLiteral("ZUSTAND"));
     if (state.ok() && !state->trimmed().isEmpty()) return true;
   }
   return false;
 }
 
-
 void startBlock(const QString& formNumber, int occurrence, const QString& count, const QString& headerText) {
   const QString& sep = barcodeFieldSeparator();
   openBlock() = {stream().size(), false};
-  append(QStringLiteral("<FB>") + formNumber + sep + QString::number(occurrence) + sep + count + sep + headerText + sep +
-         QStringLiteral("<FD>") + kCrLf);
+  append(QStringLiteral("<FB>") + formNumber + sep + QString::number(occurrence) + sep + count + sep + headerText +
+         sep + QStringLiteral("<FD>") + kCrLf);
 }
 
 // Ends the open block with "<FE>", or removes it, header included, when it got no record.
@@ -214,7 +214,8 @@ std::vector<std::vector<Cells>> scheduleEntries(const QString& key) {
   const int linesPerEntry = std::max(1, schedules::itemNumber(schedule->Data, 3));
   for (int first = 1; first <= content.lines.size(); first += linesPerEntry) {
     std::vector<Cells> entry;
-    for (int line = first; line < first + linesPerEntry; ++line) entry.push_back(content.line(line).split(QLatin1Char('\t')));
+    for (int line = first; line < first + linesPerEntry; ++line)
+      entry.push_back(content.line(line).split(QLatin1Char('\t')));
     entries.push_back(std::move(entry));
   }
   return entries;
@@ -272,7 +273,8 @@ void writeSchedule(PageRun& run, const core::BarcodeMapNode& field) {
   }
   if (!map.node) return;
   const QString testColumn = link.value(1).trimmed();
-  const bool rowsInBlock = isCanton("ZG") && (key.endsWith(QLatin1String("FMAVN002")) || key.endsWith(QLatin1String("FMAVN004")));
+  const bool rowsInBlock =
+      isCanton("ZG") && (key.endsWith(QLatin1String("FMAVN002")) || key.endsWith(QLatin1String("FMAVN004")));
   const std::vector<std::vector<Cells>> entries = isBalanceKey(mapKey) ? balanceEntries(mapKey) : scheduleEntries(key);
   bool first = true;
   int row = 0;
@@ -287,7 +289,8 @@ void writeSchedule(PageRun& run, const core::BarcodeMapNode& field) {
     first = false;
     for (const core::BarcodeMapNode& column : map.node->children) {
       const int offset = static_cast<int>(core::numericValue(column.childText(8)));
-      const Cells cells = offset >= 0 && offset < static_cast<int>(entry.size()) ? entry[static_cast<std::size_t>(offset)] : Cells();
+      const Cells cells =
+          offset >= 0 && offset < static_cast<int>(entry.size()) ? entry[static_cast<std::size_t>(offset)] : Cells();
       const QString where = column.childText(5).trimmed();
       const QString value = where == QLatin1String("18") ? QString::number(run.occurrence) : columnValue(cells, where);
       const QString number = QString::number(row);
@@ -296,7 +299,8 @@ void writeSchedule(PageRun& run, const core::BarcodeMapNode& field) {
       else if (rowsInBlock)
         WriteBarcodeWert(column.childText(0), column.childText(1), number, column.childText(3), value, true);
       else
-        WriteBarcodeWert(column.childText(0), column.childText(1), column.childText(2), column.childText(3), value, true);
+        WriteBarcodeWert(column.childText(0), column.childText(1), column.childText(2), column.childText(3), value,
+                         true);
     }
   }
 }
@@ -366,8 +370,8 @@ bool WriteBarcodeWert(const QString& fieldNumber, const QString& second, const Q
   const BarcodeValue formatted = FormatBarcodeValue(kindCode, value, second, scheduleRecord);
   if (formatted.value.trimmed().isEmpty()) return false;
   const QString& sep = barcodeFieldSeparator();
-  append(QStringLiteral("<WB>") + fieldNumber + sep + second + sep + third + sep + formatted.kind + sep + formatted.value +
-         sep + QStringLiteral("<WE>") + kCrLf);
+  append(QStringLiteral("<WB>") + fieldNumber + sep + second + sep + third + sep + formatted.kind + sep +
+         formatted.value + sep + QStringLiteral("<WE>") + kCrLf);
   openBlock().recorded = true;
   ++recordCount();
   return true;
@@ -420,7 +424,8 @@ void XmlFormulareSchreiben(const core::BarcodeMapNode& form) {
     for (qsizetype n = 0; n < keys.size(); ++n) {
       const PageOf page = pageOf(form, keys.at(n));
       if (isCanton("NE") && page.formCode != QLatin1String("GH")) continue;
-      const core::TaxForm* catalogued = core::gTaxForms().Item(page.dbField + QLatin1Char(' ') + page.formCode + QLatin1Char('A'));
+      const core::TaxForm* catalogued =
+          core::gTaxForms().Item(page.dbField + QLatin1Char(' ') + page.formCode + QLatin1Char('A'));
       if (!catalogued || !hasState(*catalogued)) continue;
       try {
         readAndCompute(page, catalogued->Pages);

@@ -21,8 +21,8 @@ core::BarcodeMapNode node(const QStringList& texts) {
 
 core::BarcodeMapNode form(const QString& key, const std::vector<core::BarcodeMapNode>& fields) {
   core::BarcodeMapNode f{QStringLiteral("e"), {}, {}};
-  for (const QString& value : {QStringLiteral("21"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("WJ"), key,
-                               key.mid(3, 2), QStringLiteral("A---")})
+  for (const QString& value : {QStringLiteral("21"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("WJ"),
+                               key, key.mid(3, 2), QStringLiteral("A---")})
     f.children.push_back(node({QString(), value}));
   for (const core::BarcodeMapNode& field : fields) f.children.push_back(field);
   return f;
@@ -57,9 +57,9 @@ class GeBarcodeStream : public canton_tests::DemoFolderFixture {
 };
 
 TEST_F(GeBarcodeStream, EveryEntryOfASecuritiesListIsABlockOfItsOwn) {
-  exchange::XmlFormulareSchreiben(form("WJVWJA", {node({"", "100", "0", "0", "A", "", "", "A", "0", "0"}),
-                                                  node({"WJVWJAVN065¦1", "200"}), node({"WJVWJAVN065¦1", "200"}),
-                                                  node({"WJVWJAVA002¦0", "300"})}));
+  exchange::XmlFormulareSchreiben(
+      form("WJVWJA", {node({"", "100", "0", "0", "A", "", "", "A", "0", "0"}), node({"WJVWJAVN065¦1", "200"}),
+                      node({"WJVWJAVN065¦1", "200"}), node({"WJVWJAVA002¦0", "300"})}));
   const QStringList blocks = data().split(QStringLiteral("<FE>\r\n"), Qt::SkipEmptyParts);
   ASSERT_EQ(blocks.size(), 6) << data().toStdString();
   EXPECT_EQ(blocks[0].toStdString(),

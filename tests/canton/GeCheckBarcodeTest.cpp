@@ -76,7 +76,8 @@ TEST_F(GeCheckBarcode, TheTestButtonPrintsTheObservationsAndReopensThePage) {
   ASSERT_NE(test, nullptr);
   test->click();
   EXPECT_EQ(look.shown(), 1);
-  EXPECT_TRUE(lines.contains(QStringLiteral("Liste des titres: la désignation manque en ligne: 1."))) << lines.join("|").toStdString();
+  EXPECT_TRUE(lines.contains(QStringLiteral("Liste des titres: la désignation manque en ligne: 1.")))
+      << lines.join("|").toStdString();
   expectSamePageOpen();
   EXPECT_TRUE(dialogs().msgBoxes.empty());
 
@@ -99,7 +100,8 @@ TEST_F(GeCheckBarcode, AReturnWithoutObservationsSaysSoUnlessQuiet) {
   dialogs().msgBoxAnswers = {1};
   EXPECT_FALSE(exchange::CheckBarcode(false));
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
-  EXPECT_EQ(dialogs().msgBoxes[0].text, core::GetSprachText("msgCheckBarcode1") + "\r" + core::GetSprachText("msgCheckBarcode2"));
+  EXPECT_EQ(dialogs().msgBoxes[0].text,
+            core::GetSprachText("msgCheckBarcode1") + "\r" + core::GetSprachText("msgCheckBarcode2"));
   EXPECT_FALSE(core::GetSprachText("msgCheckBarcode1").isEmpty());
   expectSamePageOpen();
 }
@@ -146,7 +148,8 @@ TEST_F(GeCheckBarcode, TheBarcodeFileHoldsTheWholeDataInInternalModeOnly) {
   dialogs().msgBoxAnswers = {1};
   exchange::SaveBarcodeFile();
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
-  EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(QDir::toNativeSeparators(folder) + "GE_")) << dialogs().msgBoxes[0].text.toStdString();
+  EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(QDir::toNativeSeparators(folder) + "GE_"))
+      << dialogs().msgBoxes[0].text.toStdString();
   EXPECT_EQ(blocker.size(), 0);
   core::runState().gInternalMode = false;
 }

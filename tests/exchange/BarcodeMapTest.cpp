@@ -124,7 +124,8 @@ TEST_F(BarcodeMap, ScheduleAndSheetPartsGiveTheFirstNodeOfTheCanton) {
   EXPECT_EQ(none.problem, QString());
   EXPECT_FALSE(exchange::ReadBarcodeMapBeiblatt("GHSGHDVX000").node);
   // A changed file is read again.
-  writeFile("CB15J.xml", "<dataroot><GE><Aufstellung><GHSGHDVX000><c>changed file</c></GHSGHDVX000></Aufstellung></GE></dataroot>");
+  writeFile("CB15J.xml",
+            "<dataroot><GE><Aufstellung><GHSGHDVX000><c>changed file</c></GHSGHDVX000></Aufstellung></GE></dataroot>");
   EXPECT_EQ(exchange::ReadBarcodeMapSchedules("GHSGHDVX000").node->childText(0), "changed file");
 }
 
@@ -146,9 +147,14 @@ TEST(BarcodeValues, DatesCheckBoxesAndShortDates) {
     QString expected;
   };
   const std::vector<Case> dates = {
-      {"GE", "31.12.2015", false, "20151231"}, {"GE", " 1.2.14 ", false, "20140201"}, {"GE", "abc", false, ""},
-      {"GE", "31.02.2014", false, ""},         {"GE", "", false, ""},                {"NE", "31.12.2015", false, "31122014"},
-      {"NE", "31.12.2015", true, "31122015"},  {"NE", "05.06.2013", false, "05062013"},
+      {"GE", "31.12.2015", false, "20151231"},
+      {"GE", " 1.2.14 ", false, "20140201"},
+      {"GE", "abc", false, ""},
+      {"GE", "31.02.2014", false, ""},
+      {"GE", "", false, ""},
+      {"NE", "31.12.2015", false, "31122014"},
+      {"NE", "31.12.2015", true, "31122015"},
+      {"NE", "05.06.2013", false, "05062013"},
   };
   for (const Case& c : dates) {
     core::gProjekt().setKanton(c.canton);

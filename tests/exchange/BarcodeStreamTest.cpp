@@ -14,7 +14,9 @@ namespace {
 class ReadingLayer : public core::CantonLayer {
  public:
   explicit ReadingLayer(QStringList& read) : read_(read) {}
-  void KantonLesen(const QString& formKey, const QString& pages) override { read_ << formKey + QLatin1Char('|') + pages; }
+  void KantonLesen(const QString& formKey, const QString& pages) override {
+    read_ << formKey + QLatin1Char('|') + pages;
+  }
   void KantonKalk(bool, bool, bool&, const QString&) override {}
 
  private:
@@ -117,17 +119,15 @@ TEST_F(BarcodeStream, APageWritesItsFieldsBySourceKind) {
   core::VN()(0, 7) = "1500";
   core::VD()(0, 2) = "1";
   core::GHVN()(0, 3) = "42";
-  const core::BarcodeMapNode page =
-      form("GH", {node({"", "1", "0", "0", "A", "", "", "A", "5", "0"}),
-                  node({"", "2", "0", "0", "N", "", "", "N", "7", "0"}),
-                  node({"", "3", "0", "0", "N", "", "", "RA", "2", "0"}),
-                  node({"", "4", "0", "0", "N", "", "1", "N", "3", "0"}),
-                  node({"", "5", "0", "0", "A", "", "", "A", "Konstante", "0"}),
-                  node({"", "6", "0", "0", "N", "", "", "G", "", "0"}),
-                  node({"", "7", "0", "0", "N", "", "", "N", "8", "0", "", "99"}),
-                  node({"", "8", "0", "0", "N", "", "", "NN", "", "0"}),
-                  node({"", "9", "0", "0", "A", "", "", "A", "5", "0", "", "", "1"}),
-                  node({"GHSGHDVX000¦1", "10"})});
+  const core::BarcodeMapNode page = form(
+      "GH",
+      {node({"", "1", "0", "0", "A", "", "", "A", "5", "0"}), node({"", "2", "0", "0", "N", "", "", "N", "7", "0"}),
+       node({"", "3", "0", "0", "N", "", "", "RA", "2", "0"}), node({"", "4", "0", "0", "N", "", "1", "N", "3", "0"}),
+       node({"", "5", "0", "0", "A", "", "", "A", "Konstante", "0"}),
+       node({"", "6", "0", "0", "N", "", "", "G", "", "0"}),
+       node({"", "7", "0", "0", "N", "", "", "N", "8", "0", "", "99"}),
+       node({"", "8", "0", "0", "N", "", "", "NN", "", "0"}),
+       node({"", "9", "0", "0", "A", "", "", "A", "5", "0", "", "", "1"}), node({"GHSGHDVX000¦1", "10"})});
   int occurrence = 2;
   EXPECT_TRUE(exchange::XmlFormularDatenSchreiben(page, 1, 1, "GHSGHA", occurrence, "Kopf"));
   EXPECT_EQ(read, QStringList{"GHS GH|A---"});

@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       (void)exchange::ReadBarcodeMap();
     }
     for (const char* key : {"GHSGHDVX000", "B2B0", "", "a"}) {
-      for (const exchange::BarcodeMapLookup& found :
-           {exchange::ReadBarcodeMapSchedules(QLatin1String(key)), exchange::ReadBarcodeMapBeiblatt(QLatin1String(key))})
+      for (const exchange::BarcodeMapLookup& found : {exchange::ReadBarcodeMapSchedules(QLatin1String(key)),
+                                                      exchange::ReadBarcodeMapBeiblatt(QLatin1String(key))})
         if (found.node)
           for (int k = 0; k < 12; ++k) (void)found.node->childText(k);
     }

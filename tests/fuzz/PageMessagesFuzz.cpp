@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int page = 0; page < 4; ++page)
       for (int line = 0; line < 40; ++line)
         for (const bool mainForm : {false, true}) {
-          core::SetPageMessage(true, line, page, mainForm, QStringLiteral("12345"), QStringLiteral("en ligne: 1"), QStringLiteral("1.1"));
+          core::SetPageMessage(true, line, page, mainForm, QStringLiteral("12345"), QStringLiteral("en ligne: 1"),
+                               QStringLiteral("1.1"));
           core::SetPageMessage(false, line, page, mainForm);
         }
   });
