@@ -58,6 +58,8 @@ int lineOf(const schedules::ScheduleContent& content, int rowNumber) {
 
 }  // namespace
 
+int AufstellungZeilen(const QString& key) { return loadedContent(key).count; }
+
 ScheduleReads::ScheduleReads() { kept().emplace(); }
 ScheduleReads::~ScheduleReads() { kept().reset(); }
 

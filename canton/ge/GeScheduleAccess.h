@@ -24,6 +24,9 @@ class ScheduleReads {
   ScheduleReads& operator=(const ScheduleReads&) = delete;
 };
 
+// The number of rows of the schedule's content.
+int AufstellungZeilen(const QString& key);
+
 // The row number (column 10) of the last row whose designation (column 2) matches, trimmed
 // and in any case; "-1" when neither list holds it, "" for an empty designation.
 QString WJAufstellungLesen(const QString& designation);
