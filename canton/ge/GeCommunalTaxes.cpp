@@ -111,10 +111,12 @@ class Repartition {
     }
   }
 
-  // A municipality's multiplier by its name, looked up once per run.
+  // A municipality's multiplier by its name; "" without a name.
+  QString lookUp(const QString& name) const { return name.trimmed().isEmpty() ? QString() : in_.multiplierByName(name); }
+  // The same as an amount, looked up once per run.
   Currency multiplierOf(const QString& name) {
     auto found = multipliers_.constFind(name);
-    if (found == multipliers_.constEnd()) found = multipliers_.insert(name, amountIn(in_.multiplierByName(name)));
+    if (found == multipliers_.constEnd()) found = multipliers_.insert(name, amountIn(lookUp(name)));
     return *found;
   }
 
@@ -127,7 +129,7 @@ class Repartition {
       }
       for (int base = 1; base < baseCount_; ++base)
         if (linked(b + kKeyLinks.at(base))) vn(b + kBaseFields.at(base).key) = own.at(b).keys.at(base);
-      if (linked(b + kMultiplierLink)) vn(b + 10) = in_.multiplierByName(va(b + 3));
+      if (linked(b + kMultiplierLink)) vn(b + 10) = lookUp(va(b + 3));
       for (int k = 0; k < (reduction_ ? 4 : 5); ++k) va(5 * k + b + 8) = va(b + 3);
       for (int base = 1; base < baseCount_; ++base) vn(b + kBaseFields.at(base).multiplier) = vn(b + 10);
     }
