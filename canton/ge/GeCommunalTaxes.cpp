@@ -3,6 +3,7 @@
 #include "canton/ge/GeCalcHelpers.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "canton/ge/GeFormFields.h"
+#include "canton/ge/GeMultiplier.h"
 #include "canton/ge/GeSheetMath.h"
 #include "canton/ge/GeTaxReduction.h"
 #include "core/TaxForms.h"
@@ -219,6 +220,7 @@ void GeCantonLayer::RepartitionReduction(core::ValueArrays& pages, core::ValueAr
 }
 
 void GeCantonLayer::KalkIR() {
+  const MultiplierReads reads;
   core::ValueStore& store = core::valueStore();
   KopfFelderPeriode(0, 0);
   KopfFelderPeriode(0, 1);

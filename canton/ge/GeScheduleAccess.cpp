@@ -58,7 +58,10 @@ int lineOf(const schedules::ScheduleContent& content, int rowNumber) {
 
 }  // namespace
 
-int AufstellungZeilen(const QString& key) { return loadedContent(key).count; }
+int AufstellungZeilen(const QString& key) {
+  if (!schedules::scheduleState().gAufstellungen.Item(key)) return 0;
+  return loadedContent(key).count;
+}
 
 ScheduleReads::ScheduleReads() { kept().emplace(); }
 ScheduleReads::~ScheduleReads() { kept().reset(); }

@@ -24,7 +24,8 @@ class ScheduleReads {
   ScheduleReads& operator=(const ScheduleReads&) = delete;
 };
 
-// The number of rows of the schedule's content.
+// The number of rows of the schedule's content; 0 without its definition (a build without
+// schedules holds none).
 int AufstellungZeilen(const QString& key);
 
 // The row number (column 10) of the last row whose designation (column 2) matches, trimmed
