@@ -1,6 +1,8 @@
 #include "canton/ge/GeCalcInputs.h"
 
+#include "canton/ge/GeChecks.h"
 #include "canton/ge/GeMultiplier.h"
+#include "canton/ge/GeScheduleAccess.h"
 #include "clients/StammLookups.h"
 #include "core/Error.h"
 #include "core/Felder.h"
@@ -51,9 +53,13 @@ GeCalcInputs currentCalcInputs() {
   in.bfsNumber = municipalityNumber();
   in.municipality = clients::GetGmdName();
   in.multiplier = [](const QString& bfsNumber) { return GemeindeSteuerfuss(bfsNumber, 19, QString()); };
+  in.multiplierByName = [](const QString& name) { return GemeindeSteuerfuss(QStringLiteral("0"), 19, name); };
+  in.hasState = [](const QString& group) { return checks::hasState(group); };
+  in.scheduleRows = [](const QString& key) { return AufstellungZeilen(key); };
   in.year = core::gProjekt().Year();
   in.kapital = core::gProjekt().Kapital;
   in.verein = core::gProjekt().Verein;
+  in.taxExempt = core::gProjekt().Steuerbefreit;
   in.internal = core::runState().gInternalMode;
   return in;
 }

@@ -25,8 +25,15 @@ struct GeCalcInputs {
   QString municipality;
   // The multiplier of kind 19 of the municipality with that BFS number ("" without one).
   std::function<QString(const QString& bfsNumber)> multiplier;
+  // The multiplier of kind 19 of the municipality of that name ("" without one).
+  std::function<QString(const QString& name)> multiplierByName;
+  // Whether the stored state of page A of the group is not empty: the page was entered.
+  std::function<bool(const QString& group)> hasState;
+  // The number of rows of the open return's schedule.
+  std::function<int(const QString& key)> scheduleRows;
   std::int16_t year = 0;
   bool kapital = true;
+  bool taxExempt = false;
   bool verein = false;
   bool internal = false;
 };

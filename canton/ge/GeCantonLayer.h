@@ -109,17 +109,20 @@ class GeCantonLayer : public core::CantonLayer {
   virtual void CheckFormQE();
 
   // Steps of the tax computation that the main-return and tax-form calculations call at their
-  // places, on the arrays those calculations work on (GeTaxComputationStandIns.cpp).
+  // places, on the arrays those calculations work on (GeReturnDefaults.cpp, GeTaxReduction.cpp).
   virtual void AztecInhaltGH(core::ValueArrays& mainForm);
   virtual void KalkIBC(core::ValueArrays& pages, core::ValueArrays& mainForm);
+  // The intercommunal spreading of the base taxes (of page C's reduced ones) on the open
+  // form's arrays: form IB itself or one of its supplementary sheets (GeCommunalTaxes.cpp).
   virtual void RepartitionImpots(core::ValueArrays& pages, core::ValueArrays& mainForm);
+  virtual void RepartitionReduction(core::ValueArrays& pages, core::ValueArrays& mainForm);
   // The association scales: the tax on the profit (capital) at the rate of the rate-determining
   // profit (capital) (GeTaxScales.cpp).
   virtual core::Currency GewinnsteuerStaffel(core::Currency profit, core::Currency rateProfit);
   virtual core::Currency KapitalsteuerStaffel(core::Currency capital, core::Currency rateCapital);
 
-  // The intercommunal allocation is chosen for the tax form being computed; cleared and set by
-  // KalkIB.
+  // The intercommunal allocation is chosen for the tax form being computed; set by KalkIB and
+  // KalkIR.
   bool gRepartition = false;
 
  private:

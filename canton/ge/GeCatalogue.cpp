@@ -67,10 +67,10 @@ const std::vector<CatalogueRow>& catalogue() {
     r.push_back({lettered("EA", 4) + lettered("VA", 4), "AB--", "J Répartition intercantonale ", Label::Sheet, false, {111, 55}});
     r.push_back({lettered("EB", 4) + lettered("VB", 4), "AB--", "K Répartition intercommunale ", Label::Entry, false, {111, 44}});
     r.push_back({{"QEA"}, sep, "L Engagements hors bilan", Label::Blank, false, {20}});
-    // Page A of TR keeps the state flags of its two schedules at 27 and 28, after its
-    // observations.
+    // Page A of TR keeps the state flags of its two schedules at 27 and 28 and the answers of
+    // its question at 29 and 30, after its observations (20 to 26).
     r.push_back({{"TRL"}, "ABC-", "M Répartition du résultat fiscal d'après les sources de produits et charges ", Label::None, true,
-                 {28, 27, 4}});
+                 {30, 27, 4}});
     CatalogueRow sending{{"EDA", "EVA"}, sep, {}, Label::Blank, false, {0}};
     sending.colored = true;
     r.push_back(sending);

@@ -3,16 +3,13 @@
 #include "canton/ge/GeCalcHelpers.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "canton/ge/GeFormFields.h"
+#include "canton/ge/GeReturnDefaults.h"
 #include "clients/StammChecks.h"
-#include "core/Dates.h"
 #include "core/DecimalText.h"
 #include "core/NumericValue.h"
 #include "core/Numbers.h"
 #include "core/RangeSums.h"
 #include "core/ValueStore.h"
-#include "platform/Dialogs.h"
-
-#include <QDate>
 
 namespace canton::ge {
 namespace {
@@ -23,18 +20,8 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-const QString kDateFormat = QStringLiteral("DD.MM.YYYY");
-
 QString absWhole(Currency value) { return core::Trm(value < Currency() ? -value : value); }
 QString negAbs(Currency value) { return plain(value < Currency() ? value : -value); }
-
-// A date entry normalised, or "" when it is no date.
-QString normalDate(const QString& entry) {
-  if (entry.trimmed().isEmpty()) return {};
-  QString typed = entry;
-  const QString date = core::Is_Datum(typed, true, QStringLiteral(" "), kDateFormat);
-  return QDate::fromString(date, QStringLiteral("dd.MM.yyyy")).isValid() ? date : QString();
-}
 
 // FnGHAdd over numeric or computed values of a page of the main form.
 QString ghSum(FormFields& f, char kind, int page, int from, int to, int step = 1) {
@@ -80,16 +67,7 @@ class MainReturn {
     f_["AVA051"] = clients::FormatCodeDeclaration(f_["AVA051"]);
   }
 
-  void addresses() {
-    if (f_.flag("AVD000"))
-      for (int line = 0; line < 5; ++line) f_.at(0, 'A', 6 + line) = in_.address(line);
-    if (f_.flag("AVD001")) {
-      const QString name = in_.master(QStringLiteral("VerName"));
-      const bool own = !name.trimmed().isEmpty();
-      f_["AVA035"] = own ? name : in_.master(QStringLiteral("Zustandig"));
-      f_["AVA036"] = in_.master(own ? QStringLiteral("VerTel") : QStringLiteral("TelPrivat"));
-    }
-  }
+  void addresses() { letterAddressAndContact(f_, in_); }
 
   void dates() {
     for (const int index : {28, 30, 31, 32, 33, 34, 50}) {
@@ -98,26 +76,7 @@ class MainReturn {
     }
   }
 
-  void bank() {
-    if (f_.flag("DVD009")) {
-      const QString iban = in_.master(QStringLiteral("IBANNr"));
-      const bool differs = f_["DVA023"].trimmed() != iban;
-      f_["DVA028"] = differs ? iban.mid(2) : QString();
-      f_["DVA029"] = differs ? in_.master(QStringLiteral("KontoInhaber")) : QString();
-    }
-    for (int index = 10; index <= 14; ++index) f_.at(kD, 'D', index).clear();
-    if (!f_.blank("DVA028")) {
-      f_["DVD010"] = QStringLiteral("CH") + f_["DVA028"].trimmed();
-      if (!clients::CheckIBAN(f_["DVD010"])) {
-        f_["DVA028"].clear();
-        f_["DVD010"].clear();
-        platform::dialogs().msgBoxVLM(QStringLiteral("N° IBAN pas valide"), 0, QString());
-      }
-      for (int index = 11; index <= 14; ++index) f_.at(kD, 'D', index) = f_.at(kD, 'A', index + 18);
-    } else {
-      for (int index = 29; index <= 32; ++index) f_.at(kD, 'A', index).clear();
-    }
-  }
+  void bank() { refundAccount(f_, in_, "DVD009"); }
 
   void pageD() {
     for (int r = 0; r <= 6; ++r) {

@@ -6,7 +6,10 @@
 #include "core/NumericValue.h"
 #include "core/Projekt.h"
 
+#include <QHash>
 #include <QVariant>
+
+#include <optional>
 
 namespace canton::ge {
 namespace {
@@ -44,9 +47,31 @@ qlonglong municipalityId(platform::Database& db, const QString& bfsNumber, const
   return rows.empty() ? 0 : rows.front().at(0).toLongLong();
 }
 
+// The multipliers looked up while a MultiplierReads lives, by number, kind and name.
+std::optional<QHash<QString, QString>>& kept() {
+  static std::optional<QHash<QString, QString>> multipliers;
+  return multipliers;
+}
+
+QString lookUp(const QString& bfsNumber, std::int32_t fussTypId, const QString& name);
+
 }  // namespace
 
+MultiplierReads::MultiplierReads() { kept().emplace(); }
+MultiplierReads::~MultiplierReads() { kept().reset(); }
+
 QString GemeindeSteuerfuss(const QString& bfsNumber, std::int32_t fussTypId, const QString& name) {
+  auto& multipliers = kept();
+  if (!multipliers) return lookUp(bfsNumber, fussTypId, name);
+  const QString key = bfsNumber + QChar(0xFF) + QString::number(fussTypId) + QChar(0xFF) + name;
+  auto found = multipliers->constFind(key);
+  if (found == multipliers->constEnd()) found = multipliers->insert(key, lookUp(bfsNumber, fussTypId, name));
+  return *found;
+}
+
+namespace {
+
+QString lookUp(const QString& bfsNumber, std::int32_t fussTypId, const QString& name) {
   platform::Database& db = clientDb();
   const int yearKey = core::gProjekt().Year() % 100 - 1;
   const qlonglong id = municipalityId(db, bfsNumber, name);
@@ -56,5 +81,7 @@ QString GemeindeSteuerfuss(const QString& bfsNumber, std::int32_t fussTypId, con
   if (multiplier.isNull()) return QStringLiteral("0");
   return core::decimalText(multiplier.toDouble());
 }
+
+}  // namespace
 
 }  // namespace canton::ge

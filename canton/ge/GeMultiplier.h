@@ -13,4 +13,14 @@ namespace canton::ge {
 // is Null, "" when there is no row. A database error is thrown as core::Error.
 QString GemeindeSteuerfuss(const QString& bfsNumber, std::int32_t fussTypId, const QString& name);
 
+// While one lives, each multiplier is looked up once: a tax form that names a municipality on
+// several of its pages reads its multiplier from the database once per calculation.
+class MultiplierReads {
+ public:
+  MultiplierReads();
+  ~MultiplierReads();
+  MultiplierReads(const MultiplierReads&) = delete;
+  MultiplierReads& operator=(const MultiplierReads&) = delete;
+};
+
 }  // namespace canton::ge

@@ -8,6 +8,7 @@
 #include "core/NumericValue.h"
 #include "core/Numbers.h"
 #include "core/RangeSums.h"
+#include "core/Speichern.h"
 #include "core/ValueStore.h"
 
 #include <algorithm>
@@ -201,8 +202,24 @@ void KalkTROn(const TRIterationSteps& s) {
 
 void GeCantonLayer::KalkTRC() { KalkTRCOn(core::valueStore().pages, currentCalcInputs()); }
 
-// Pages A to C once: the iteration's saves and reads of the other forms, run from the page's
-// own calculation, would leave TR's schedule answers as they were before the save.
-void GeCantonLayer::KalkTR() { KalkTRKern(); }
+void GeCantonLayer::KalkTR() {
+  TRIterationSteps s;
+  s.kalkTRC = [this] { KalkTRC(); };
+  s.kalkTRAB = [this] { KalkTRKern(); };
+  s.kalkHauptformular = [this] { KalkHauptformular(); };
+  s.kalkEA = [this] { KalkEA(); };
+  s.kalkEB = [this] { KalkEB(); };
+  s.kalkIB = [this] { KalkIB(); };
+  s.kalkIF = [this] { KalkIF(); };
+  s.lesen = [this](const QString& formKey, const QString& pages) { KantonLesen(formKey, pages); };
+  // Hand-over written, no calculation.
+  s.speichern = [](const QString& code, const QString& group, const QString& pages, bool noState,
+                   bool noParentUpdate) {
+    core::Speichern(false, code, group, pages, noState, noParentUpdate, false, true);
+  };
+  s.field = [](const char* code) { return FormFields(core::valueStore().pages, QString())[code]; };
+  s.mainField = [](const char* code) { return FormFields(core::valueStore().mainForm, QString())[code]; };
+  KalkTROn(s);
+}
 
 }  // namespace canton::ge

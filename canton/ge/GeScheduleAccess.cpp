@@ -58,6 +58,11 @@ int lineOf(const schedules::ScheduleContent& content, int rowNumber) {
 
 }  // namespace
 
+int AufstellungZeilen(const QString& key) {
+  if (!schedules::scheduleState().gAufstellungen.Item(key)) return 0;
+  return loadedContent(key).count;
+}
+
 ScheduleReads::ScheduleReads() { kept().emplace(); }
 ScheduleReads::~ScheduleReads() { kept().reset(); }
 

@@ -24,6 +24,10 @@ class ScheduleReads {
   ScheduleReads& operator=(const ScheduleReads&) = delete;
 };
 
+// The number of rows of the schedule's content; 0 without its definition (a build without
+// schedules holds none).
+int AufstellungZeilen(const QString& key);
+
 // The row number (column 10) of the last row whose designation (column 2) matches, trimmed
 // and in any case; "-1" when neither list holds it, "" for an empty designation.
 QString WJAufstellungLesen(const QString& designation);

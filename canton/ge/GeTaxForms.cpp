@@ -2,6 +2,7 @@
 
 #include "canton/ge/GeCantonLayer.h"
 #include "canton/ge/GeFormFields.h"
+#include "canton/ge/GeMultiplier.h"
 #include "canton/ge/GeTaxReduction.h"
 #include "core/DayCounts.h"
 #include "core/DecimalText.h"
@@ -303,6 +304,7 @@ TaxFormResult KalkIBOn(core::ValueArrays& pages, core::ValueArrays& mainForm, co
 namespace canton::ge {
 
 void GeCantonLayer::KalkIB() {
+  const MultiplierReads reads;
   gRepartition = false;
   GeTaxSteps steps;
   steps.entlastung = [this](core::ValueArrays& pages, core::ValueArrays& mainForm) { KalkIBC(pages, mainForm); };

@@ -28,8 +28,9 @@ QString rundOf(Currency amount, const QString& rate) { return rund(percentOf(amo
 
 class TaxReduction {
  public:
-  TaxReduction(core::ValueArrays& pages, core::ValueArrays& mainForm, const GeCalcInputs& in, bool repartition)
-      : f_(pages, QString()), gh_(mainForm, QString()), in_(in), repartition_(repartition) {}
+  TaxReduction(core::ValueArrays& pages, core::ValueArrays& mainForm, const GeCalcInputs& in, bool repartition,
+               const PageD& pageD)
+      : f_(pages, QString()), gh_(mainForm, QString()), in_(in), repartition_(repartition), pageD_(pageD) {}
 
   void run() {
     f_["CVA007"] = f_["CVA009"] = f_["AVA007"];
@@ -39,6 +40,7 @@ class TaxReduction {
     figures();
     profitTax();
     capitalTax(days);
+    if (pageD_) pageD_(f_.arrays());
     communal();
   }
 
@@ -127,6 +129,7 @@ class TaxReduction {
   FormFields gh_;
   const GeCalcInputs& in_;
   bool repartition_;
+  const PageD& pageD_;
 };
 
 }  // namespace
@@ -136,12 +139,14 @@ bool repartitionChosen(core::ValueArrays& mainForm, const GeCalcInputs& in) {
   return in.item(QStringLiteral("VES"), 0, 3) == QStringLiteral("ü");
 }
 
-void KalkIBCOn(core::ValueArrays& pages, core::ValueArrays& mainForm, const GeCalcInputs& in, bool repartition) {
-  TaxReduction(pages, mainForm, in, repartition).run();
+void KalkIBCOn(core::ValueArrays& pages, core::ValueArrays& mainForm, const GeCalcInputs& in, bool repartition,
+               const PageD& pageD) {
+  TaxReduction(pages, mainForm, in, repartition, pageD).run();
 }
 
 void GeCantonLayer::KalkIBC(core::ValueArrays& pages, core::ValueArrays& mainForm) {
-  KalkIBCOn(pages, mainForm, currentCalcInputs(), gRepartition);
+  KalkIBCOn(pages, mainForm, currentCalcInputs(), gRepartition,
+            [&](core::ValueArrays& arrays) { RepartitionReduction(arrays, mainForm); });
 }
 
 }  // namespace canton::ge

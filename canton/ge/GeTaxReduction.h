@@ -2,13 +2,20 @@
 
 #include "canton/ge/GeCalcInputs.h"
 
+#include <functional>
+
 namespace canton::ge {
+
+// Page D of the tax simulation: the reduced base taxes spread over the municipalities.
+using PageD = std::function<void(core::ValueArrays& pages)>;
 
 // Page C of the Geneva tax simulation (IBS IBC, IBS IVC) on the open form's arrays: the base
 // taxes on profit and capital, the cantonal centimes, the communal part of the seat
 // municipality (or, with the intercommunal allocation, the totals of page D) and the
-// totals. Reads page A and the main return (the associations' return for others).
-void KalkIBCOn(core::ValueArrays& pages, core::ValueArrays& mainForm, const GeCalcInputs& in, bool repartition);
+// totals. Reads page A and the main return (the associations' return for others); `pageD`
+// runs once both base taxes are known, before the communal part reads page D's totals.
+void KalkIBCOn(core::ValueArrays& pages, core::ValueArrays& mainForm, const GeCalcInputs& in, bool repartition,
+               const PageD& pageD = {});
 
 // Whether the return chose the intercommunal allocation: main-form AVA024 for a company,
 // the associations' return (VES/A item 3) for others.

@@ -102,6 +102,8 @@ TEST_F(GeAllocationFlow, AnnexesMJAndKHandTheirResultsToTheMainReturn) {
   core::cantonLayer().KantonLesen(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
   openForm("TRL TRA");
   core::cantonLayer().KantonLesen(QStringLiteral("TRL TR"), QStringLiteral("ABC-"));
+  // Annex M without its iteration, so that each annex below follows the one before.
+  core::valueStore().pages.VD(0, 7) = QStringLiteral("0");
   kalk("TR");
   save(false, "TR", "TRL", "ABC-", false);
   EXPECT_EQ(stored("B", "TRL"), QStringLiteral("-60523ÿÿ"));

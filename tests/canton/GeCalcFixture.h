@@ -7,6 +7,7 @@
 #include "tests/support/CoreFixture.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -37,7 +38,13 @@ class GeCalcFixture : public testing_support::CoreFixture {
   QHash<QString, QString> records;
   QHash<QString, QString> master;
   QHash<QString, QString> multipliers{{QStringLiteral("6691"), QStringLiteral("44.73")}};
+  // Multipliers by municipality name.
+  QHash<QString, QString> namedMultipliers;
   bool kapital = true;
+  bool taxExempt = false;
+  // The groups whose page A was entered, and the rows of each schedule.
+  QSet<QString> states;
+  QHash<QString, int> scheduleRows;
 
   canton::ge::GeCalcInputs inputs() const {
     canton::ge::GeCalcInputs in;
@@ -54,8 +61,12 @@ class GeCalcFixture : public testing_support::CoreFixture {
     in.bfsNumber = QStringLiteral("6691");
     in.municipality = QStringLiteral("Valmont-sur-Rhône");
     in.multiplier = [this](const QString& bfs) { return multipliers.value(bfs); };
+    in.multiplierByName = [this](const QString& name) { return namedMultipliers.value(name); };
+    in.hasState = [this](const QString& group) { return states.contains(group); };
+    in.scheduleRows = [this](const QString& key) { return scheduleRows.value(key); };
     in.year = 2015;
     in.kapital = kapital;
+    in.taxExempt = taxExempt;
     return in;
   }
 

@@ -91,6 +91,8 @@ TEST_F(GeLinkedPages, TheLinkTableHoldsTheRowsOfTheMainFormsFirstPages) {
 TEST_F(GeLinkedPages, OnGHATickingBox24ClearsBox23) {
   forms::Formular& w = openPage("GHS GHA");
   core::ValueArray& texts = core::valueStore().mainForm.VA;
+  // A partnership, whose kind leaves boxes 23 and 24 to the user.
+  texts(0, 46) = QStringLiteral("Pa");
   texts(0, 23) = QString(QChar(252));
   w.FeldClicken(QStringLiteral("A024"));
   w.Eing_Checks();

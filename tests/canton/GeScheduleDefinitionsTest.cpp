@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -117,13 +118,41 @@ TEST_F(GeScheduleDefinitions, TheShippedFileLoadsForEveryKindOfReturn) {
                              "N069¦A004¦N070¦N071¦N073¦N074¦N075¦N076¦N077¦N078¦N079¦A005¦N080¦N081¦N083¦N084¦N085¦N086¦N087¦N088¦N089¦"));
     EXPECT_EQ(core::gTaxForms().Item(QStringLiteral("SJV SJA"))->Aufstellungen,
               QStringLiteral("SJVSJAVA002SJVSJAVA032SJVSJAVA062SJVSJAVA092"));
-    EXPECT_EQ(core::gTaxForms().Item(QStringLiteral("TRL TRA"))->AufFragen, QStringLiteral("TRLTRAVD022VD023¦"));
+    EXPECT_EQ(core::gTaxForms().Item(QStringLiteral("TRL TRA"))->AufFragen, QStringLiteral("TRLTRAVD029VD030¦"));
     // The calculations read these columns and flags.
     EXPECT_EQ(state.gAufstellungen.Item(QStringLiteral("WJVWJAVN065"))->IndexOfVD, 4);
     EXPECT_EQ(state.gAufstellungen.Item(QStringLiteral("SJVSJAVA062"))->IndexOfVD, 3);
     EXPECT_EQ(core::POD166(state.gAufstellungen.Item(QStringLiteral("WJVWJAVN065"))->Typ, 3), QStringLiteral("1"));
     EXPECT_EQ(core::POD166(state.gAufstellungen.Item(QStringLiteral("H00HHAVX002"))->Typ, 5), QStringLiteral("5"));
     EXPECT_EQ(state.gAufstellungen.Item(QStringLiteral("EA2EAAVA068"))->LinkedTo, QStringLiteral("EALEAAVA068"));
+  }
+}
+
+// The hidden values a page shows its observations in ("TRAerr.txt" names them by their first
+// three digits).
+std::set<int> observationSlots(const QString& pageCode) {
+  std::set<int> taken;
+  QFile f(QStringLiteral(FISKARO_SOURCE_DIR "/data/GE/BMP15_jur/") + pageCode + QStringLiteral("err.txt"));
+  if (!f.open(QIODevice::ReadOnly)) return taken;
+  for (const QString& line : QString::fromLatin1(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+    taken.insert(line.left(3).toInt());
+  return taken;
+}
+
+// A question's answers live in hidden values of its page; a check writing its observation there
+// would overwrite them at every save (the question of TRA came back unanswered after the page
+// was stored and read again).
+TEST_F(GeScheduleDefinitions, NoQuestionAnswerSharesAHiddenValueWithAnObservation) {
+  buildCatalogue(Kind::Kapital);
+  schedules::AssistentLesen();
+  const schedules::ScheduleState& state = schedules::scheduleState();
+  ASSERT_GT(state.gAufFragen.Count(), 0);
+  for (const core::Frage& question : state.gAufFragen) {
+    const std::set<int> taken = observationSlots(question.key.mid(3, 3));
+    for (const int position : {8, 13}) {
+      if (question.key.mid(position - 1, 1) != QLatin1String("D")) continue;
+      EXPECT_FALSE(taken.count(question.key.mid(position, 3).toInt())) << question.key.toStdString();
+    }
   }
 }
 

@@ -113,7 +113,9 @@ TEST_F(GeSheetDemo, SecuritiesRealEstateAndParticipationsComputeOnLeavingAField)
   leaveField();
   EXPECT_EQ(page().VD(0, 12), "2");
   EXPECT_FALSE(page().VN(0, 12).isEmpty());
-  EXPECT_FALSE(page().VR(0, 1).isEmpty());
+  // The demo return splits its result (annex M), so only the capital side is reduced here.
+  EXPECT_TRUE(page().VR(0, 1).isEmpty());
+  EXPECT_FALSE(page().VR(0, 2).isEmpty());
   shoot("B3A-computed.png");
 }
 

@@ -24,7 +24,12 @@ void readComputedForm(const QString& group, const QString& code, const QString& 
     core::cantonLayer().KalkForm(QStringLiteral("GH"));
   }
   core::cantonLayer().KantonLesen(group + QLatin1Char(' ') + code, pages);
-  core::cantonLayer().KalkForm(code);
+  // Annex M's own pages only: its iteration over the tax forms is the user's calculation,
+  // which needs the client database.
+  if (code == QLatin1String("TR"))
+    static_cast<canton::ge::GeCantonLayer&>(core::cantonLayer()).KalkTRKern();
+  else
+    core::cantonLayer().KalkForm(code);
 }
 
 const std::vector<SeededForm>& seededForms() {

@@ -93,7 +93,7 @@ std::optional<QString> writeDemoSchedules(std::int32_t returnId) {
     const auto answered = db->execute(
         QStringLiteral("INSERT INTO \"FRAGEN\" (\"Value\", \"ValueEG\", \"Changed\", \"Kunde_Nr\", \"key\", \"GUI\") "
                        "VALUES (?, ?, ?, ?, ?, ?)"),
-        {-1, 0, -1, returnId, QStringLiteral("TRLTRAVD022VD023"), core::NewGUID()});
+        {-1, 0, -1, returnId, QStringLiteral("TRLTRAVD029VD030"), core::NewGUID()});
     if (!answered.ok()) return QStringLiteral("cannot answer the demo question: ") + answered.error().description();
     schedules::resetScheduleState();
   } catch (const core::Error& error) {

@@ -1,0 +1,73 @@
+// The demo company's Geneva taxes computed as a user asks for them: the tax-computation
+// command on an open page of the return opens the tax simulation, computed from the demo's
+// main return and the sample multiplier of its seat municipality.
+#include "tests/canton/DemoFolderFixture.h"
+
+#include "core/ValueStore.h"
+#include "shell/RunOtherMenus.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GeDemoComputation : public canton_tests::DemoFolderFixture {
+ protected:
+  void shoot(const char* name) {
+    const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+    forms::Formular* window = shell::pageWindow();
+    if (folder.isEmpty() || !window) return;
+    QDir().mkpath(folder);
+    // Tall enough for the totals at the page's end.
+    window->resize(1000, 1500);
+    window->Ctrl_Refresh(false);
+    window->Draw_Form();
+    QApplication::processEvents();
+    window->grab().save(folder + QLatin1Char('/') + QLatin1String(name));
+  }
+  static QString field(int page, char kind, int index) {
+    core::ValueArrays& a = core::valueStore().pages;
+    core::ValueArray& values = kind == 'A' ? a.VA : kind == 'N' ? a.VN : kind == 'R' ? a.VR : a.VD;
+    return values(page, index);
+  }
+};
+
+// Page C by hand: the Geneva profit 170000 at 10 % and the capital 300000 at 0.18 % (the return
+// states a profit), the cantonal centimes of 88.5 % and 77.5 %, and 80 % of each base tax at the
+// seat's sample multiplier 44.73, the remaining fifth at 43.5 %.
+TEST_F(GeDemoComputation, TheTaxComputationCommandComputesTheDemoCompanysTaxes) {
+  shell::RunFormMenus(QStringLiteral("GHS GHA"));
+  QApplication::processEvents();
+  ASSERT_NE(shell::pageWindow(), nullptr);
+  shell::RunOtherMenus(QStringLiteral("BERECHNUNG"));
+  QApplication::processEvents();
+  ASSERT_NE(shell::pageWindow(), nullptr);
+  EXPECT_EQ(core::gTaxForm().key, QStringLiteral("IBS IBA"));
+
+  shell::RunFormMenus(QStringLiteral("IBS IBC"));
+  QApplication::processEvents();
+  const struct {
+    char kind;
+    int index;
+    const char* text;
+  } pageC[] = {
+      {'N', 0, "481500"},    {'N', 3, "170000"},    {'N', 8, "300000"},    {'N', 17, "44.73"},    {'N', 19, "0.18"},
+      {'N', 24, "17000.00"}, {'N', 25, "15045.00"}, {'R', 0, "32045"},     {'N', 6, "13600.00"},  {'N', 27, "6083.30"},
+      {'N', 7, "3400"},      {'N', 28, "1479.00"},  {'R', 1, "7562.3"},    {'R', 2, "39607.3"},   {'N', 29, "540.00"},
+      {'N', 30, "418.50"},   {'R', 3, "958.5"},     {'N', 11, "432.00"},   {'N', 32, "193.25"},   {'N', 12, "108"},
+      {'N', 33, "47.00"},    {'R', 4, "240.25"},    {'R', 5, "1198.75"},   {'R', 6, "40806.05"},
+  };
+  for (const auto& f : pageC) EXPECT_EQ(field(2, f.kind, f.index), QLatin1String(f.text)) << "CV" << f.kind << f.index;
+  shoot("IBC-computed.png");
+
+  // The federal estimate: the profit of 481500 at 8.5 %.
+  shell::RunFormMenus(QStringLiteral("IFS IFA"));
+  QApplication::processEvents();
+  EXPECT_EQ(field(0, 'N', 5), QStringLiteral("481500"));
+  EXPECT_EQ(field(0, 'R', 0), QStringLiteral("40927.50"));
+  shoot("IFA-computed.png");
+}
+
+}  // namespace
