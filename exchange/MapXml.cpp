@@ -96,9 +96,8 @@ struct Walk {
 QString codeValue(const QString& code, bool& notFound, const Walk& walk) {
   const QString kind = code.left(3);
   const QString argument = code.mid(3);
-  const QDateTime now = platform::clock::now();
-  if (kind == QStringLiteral("TD¦")) return now.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-  if (kind == QStringLiteral("TZ¦")) return now.toString(QStringLiteral("HH:mm:ss"));
+  if (kind == QStringLiteral("TD¦")) return platform::clock::now().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+  if (kind == QStringLiteral("TZ¦")) return platform::clock::now().toString(QStringLiteral("HH:mm:ss"));
   if (kind == QStringLiteral("TP¦")) return QString::number(core::gProjekt().Year() - 1);
   if (kind == QStringLiteral("KT¦")) return core::gProjekt().Kanton();
   if (kind == QStringLiteral("SD¦")) return masterDataValue(argument);

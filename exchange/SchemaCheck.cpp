@@ -31,14 +31,22 @@ QString roundedWhole(const QString& text) {
   return core::AufRunden(*amount).toString();
 }
 
-// The date of a text read by the program's date grammar (day.month.year), or nothing.
+// "dd.mm.yyyy" as a date, or nothing.
+std::optional<QDate> fullDate(const QString& t) {
+  if (t.size() != 10 || t[2] != QLatin1Char('.') || t[5] != QLatin1Char('.')) return std::nullopt;
+  for (const int i : {0, 1, 3, 4, 6, 7, 8, 9})
+    if (!t[i].isDigit()) return std::nullopt;
+  const QDate date(t.mid(6, 4).toInt(), t.mid(3, 2).toInt(), t.left(2).toInt());
+  return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+// The date of a text read by the program's date grammar (day.month.year), or nothing; a date
+// written in full is taken as it stands.
 std::optional<QDate> dateOf(const QString& text) {
-  if (text.trimmed().isEmpty()) return std::nullopt;
   QString entry = text.trimmed();
-  const QString normal = core::Is_Datum(entry, true, QString(), QStringLiteral("DD.MM.YYYY"), 1);
-  const QDate date = QDate::fromString(normal, QStringLiteral("dd.MM.yyyy"));
-  if (!date.isValid()) return std::nullopt;
-  return date;
+  if (entry.isEmpty()) return std::nullopt;
+  if (const auto date = fullDate(entry)) return date;
+  return fullDate(core::Is_Datum(entry, true, QString(), QStringLiteral("DD.MM.YYYY"), 1));
 }
 
 QString restrictionFailure(const QString& value, const QString& left) {
@@ -236,7 +244,7 @@ QString CheckAgainstSchema(QString& value, QString& label, const xmlNode* node) 
     const xmlNode* declaration = declarationOf(schema, node, b);
     if (!declaration) return {};
 
-    const auto documentation = schema.select(const_cast<xmlNode*>(declaration), "xs:annotation/xs:documentation", QString());
+    const auto documentation = SchemaDocument::below(declaration, {"annotation", "documentation"});
     label = documentation.empty() ? b : core::XmlDocument::text(documentation.front());
     const QString type = GetSchemaAttribute(declaration, b, schema, "type");
     const QString minimum = GetSchemaAttribute(declaration, b, schema, "minOccurs");
@@ -331,9 +339,8 @@ QString CheckBaseType(QString& value, const QString& type) {
 bool CheckRestriction(QString& value, QString& message, const xmlNode* declaration) {
   const auto& slot = mapXmlState().schema;
   if (!slot || !declaration) return true;
-  auto* decl = const_cast<xmlNode*>(declaration);
-  auto r = slot->select(decl, "xs:simpleType/xs:restriction", QString());
-  if (r.empty()) r = slot->select(decl, "xs:restriction", QString());
+  auto r = SchemaDocument::below(declaration, {"simpleType", "restriction"});
+  if (r.empty()) r = SchemaDocument::below(declaration, {"restriction"});
   if (r.empty()) return true;
   const xmlNode* restriction = r.front();
 

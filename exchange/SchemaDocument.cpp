@@ -172,6 +172,20 @@ std::vector<xmlNode*> SchemaDocument::select(xmlNode* context, const char* path,
   return out;
 }
 
+std::vector<xmlNode*> SchemaDocument::below(const xmlNode* node, std::initializer_list<const char*> steps) {
+  std::vector<xmlNode*> level;
+  if (!node) return level;
+  level.push_back(const_cast<xmlNode*>(node));
+  for (const char* step : steps) {
+    std::vector<xmlNode*> next;
+    for (const xmlNode* n : level)
+      for (xmlNode* c = n->children; c; c = c->next)
+        if (isXs(c) && xmlStrEqual(c->name, xml(step))) next.push_back(c);
+    level = std::move(next);
+  }
+  return level;
+}
+
 std::vector<SchemaDocument::ValidationError> SchemaDocument::validate(const QByteArray& document) const {
   std::vector<ValidationError> errors;
   xmlParserCtxtPtr parser = xmlNewParserCtxt();

@@ -38,6 +38,9 @@ class SchemaDocument {
   // The elements the relative path selects below the node (the document for "//" paths),
   // with $a and $b bound to the names.
   std::vector<xmlNode*> select(xmlNode* context, const char* path, const QString& a, const QString& b = {}) const;
+  // The elements a path of "xs" child steps without conditions reaches below the node
+  // ("annotation", "documentation" for xs:annotation/xs:documentation), in document order.
+  static std::vector<xmlNode*> below(const xmlNode* node, std::initializer_list<const char*> steps);
 
   struct ValidationError {
     QString element;
