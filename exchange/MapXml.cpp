@@ -137,9 +137,11 @@ void writeLeaf(const QString& code, QString& messages, const xmlNode* node, cons
     if (!message.isEmpty()) messages += message + kCrLf;
   }
   if (value.isEmpty()) return;
-  const QString name = qualifiedName(node);
-  appendXml(QLatin1Char('<') + name + QLatin1Char('>') + XmlEscape(value) + QStringLiteral("</") + name + QLatin1Char('>') +
-            kCrLf);
+  const QByteArray name = latin1WithReferences(qualifiedName(node));
+  QByteArray& out = data();
+  out.append('<').append(name).append('>');
+  out.append(latin1WithReferences(XmlEscape(value)));
+  out.append("</").append(name).append(">\r\n");
 }
 
 // The element that defines the shared block of the name ("typ" = "Fiskaro"), in document order.
@@ -155,6 +157,9 @@ const xmlNode* sharedBlock(const xmlNode* from, const QString& name) {
 }  // namespace
 
 QByteArray latin1WithReferences(const QString& text) {
+  bool latin1 = true;
+  for (const QChar c : text) latin1 = latin1 && c.unicode() <= 0xFF;
+  if (latin1) return text.toLatin1();
   QByteArray out;
   out.reserve(text.size());
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -174,6 +179,13 @@ QByteArray latin1WithReferences(const QString& text) {
 void appendXml(const QString& text) { data().append(latin1WithReferences(text)); }
 
 QString XmlEscape(const QString& text) {
+  bool plain = true;
+  for (qsizetype i = 0; i < text.size() && plain; ++i) {
+    const char16_t c = text.at(i).unicode();
+    plain = c >= 32 && c != '&' && c != '<' && c != '>' && c != '\'' && c != '"' &&
+            !(c == ' ' && i + 1 < text.size() && text.at(i + 1) == QLatin1Char(' '));
+  }
+  if (plain) return text.trimmed();
   QString out = text;
   out.replace(QStringLiteral("  "), QStringLiteral(" "));
   out.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
@@ -277,8 +289,8 @@ void WriteMapNode(QString& loadedForm, const RowArray& rows, QString& messages, 
   }
 
   const auto children = contentChildren(node);
-  const QString code = children.size() == 1 && children.front()->type != XML_ELEMENT_NODE
-                           ? core::XmlDocument::text(children.front())
+  const QString code = children.size() == 1 && children.front()->type != XML_ELEMENT_NODE && children.front()->content
+                           ? QString::fromUtf8(reinterpret_cast<const char*>(children.front()->content))
                            : QString();
   const Walk walk{loadedForm, rows, recordIndex, groupIndex, positionIndex, sheetEntry};
   if (code.size() >= 3 && code.at(2) == kSep) {

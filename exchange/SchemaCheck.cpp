@@ -309,8 +309,9 @@ QString CheckBaseType(QString& value, const QString& type) {
   }
   if (type == QLatin1String("xs:date")) {
     const QString t = value.trimmed();
-    if (t == core::GetSprachText(QStringLiteral("siehe Aufstellung"), 1) ||
-        t == core::GetSprachText(QStringLiteral("siehe Aufstellung"), 2)) {
+    if (!t.isEmpty() && !t[0].isDigit() &&
+        (t == core::GetSprachText(QStringLiteral("siehe Aufstellung"), 1) ||
+         t == core::GetSprachText(QStringLiteral("siehe Aufstellung"), 2))) {
       value.clear();
       return {};
     }

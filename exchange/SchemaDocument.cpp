@@ -43,7 +43,8 @@ QString qualifiedName(const xmlNode* node) {
 }
 
 QString localName(const xmlNode* node) {
-  const QString name = qualifiedName(node);
+  if (!node || !node->name) return {};
+  const QString name = fromXml(node->name);
   return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
 }
 
@@ -62,10 +63,16 @@ std::vector<xmlNode*> contentChildren(const xmlNode* node) {
 
 QString GetMapAttribute(const xmlNode* node, const char* name) {
   if (!node || node->type != XML_ELEMENT_NODE) return {};
-  xmlChar* value = xmlGetProp(node, xml(name));
-  const QString out = fromXml(value);
-  xmlFree(value);
-  return out;
+  for (const xmlAttr* a = node->properties; a; a = a->next) {
+    if (!xmlStrEqual(a->name, xml(name))) continue;
+    // A value of one text needs no copy through libxml2.
+    if (a->children && !a->children->next && a->children->type == XML_TEXT_NODE) return fromXml(a->children->content);
+    xmlChar* value = xmlNodeListGetString(node->doc, a->children, 1);
+    const QString out = fromXml(value);
+    xmlFree(value);
+    return out;
+  }
+  return {};
 }
 
 struct SchemaDocument::State {

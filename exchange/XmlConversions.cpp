@@ -4,6 +4,8 @@
 #include "core/NumericValue.h"
 #include "core/Projekt.h"
 
+#include <QSet>
+
 namespace exchange {
 namespace {
 
@@ -51,8 +53,28 @@ QString KantonXmlWertSG(const xmlNode* node, const QString& value) {
   return value;
 }
 
+namespace {
+
+// Every element name a Graubünden rule names; any other keeps its value.
+bool hasRuleGR(const QString& name) {
+  static const QSet<QString> names = [] {
+    QSet<QString> all;
+    for (const char* n :
+         {"Programmversion", "Erfassungsart", "F47_2", "F48_2", "NRowNr", "RegNr", "Kanton", "CodeSteuer", "SpalteAArt",
+          "Zivilstand", "F132003", "F133003", "F134003", "F135003", "F170107", "F5601", "F801", "F811", "F601", "F5631",
+          "F110003", "F110004", "F650_1", "F650_2", "F654_1", "F654_2", "F651_1", "F651_2", "F655_1", "F655_2",
+          "Konfession", "Anz_unterstuetzer_Personen_1", "Anz_unterstuetzer_Personen_2", "SozVers-Nr_SP", "SozVers-Nr_EP"})
+      all.insert(QLatin1String(n));
+    return all;
+  }();
+  return names.contains(name);
+}
+
+}  // namespace
+
 QString KantonXmlWertGR(const xmlNode* node, const QString& value, std::int16_t recordIndex) {
   const QString name = qualifiedName(node);
+  if (!hasRuleGR(name)) return value;
   const core::Projekt& p = core::gProjekt();
   if (name == QLatin1String("Programmversion")) return p.VersionComplete();
   if (name == QLatin1String("Erfassungsart")) {
