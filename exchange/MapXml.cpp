@@ -41,8 +41,12 @@ bool hasState(const QString& form, const QString& pageLetter) {
   return state.ok() && !state.value().trimmed().isEmpty();
 }
 
-QString messageText(const char* key, const QString& argument) {
-  return core::GetSprachText(QLatin1String(key)).arg(QDir::toNativeSeparators(argument));
+// The message of the key naming the file or element; without the language file the German
+// text, so that the message is never blank (a blank result would read as "passed").
+QString messageText(const char* key, const char* german, const QString& argument) {
+  QString text = core::GetSprachText(QLatin1String(key));
+  if (!text.contains(QLatin1String("%1"))) text = QString::fromUtf8(german);
+  return text.arg(QDir::toNativeSeparators(argument));
 }
 
 bool notGrOrTg() {
@@ -304,7 +308,9 @@ void WriteMapNode(QString& loadedForm, const RowArray& rows, QString& messages, 
   const bool isReference = GetMapAttribute(node, "ref") == QLatin1String("Fiskaro");
   if (isReference) {
     if (state.blockDepth >= kMaxBlockDepth) {
-      messages += messageText("msgXmlBlockZuTief", name) + kCrLf;
+      messages += messageText("msgXmlBlockZuTief",
+                              "Das Element «%1» verweist zu tief verschachtelt auf gemeinsame Blöcke und wurde ausgelassen.",
+                              name) + kCrLf;
       return;
     }
     state.referenceForm = dbField.section(kSep, 0, 0);
@@ -377,7 +383,8 @@ QString BuildMapXml(const QString& rootName, const QString& schemaList, std::int
           state.schema = std::move(schema);
           state.schemaBytes = *bytes;
         } else {
-          messages += messageText("msgXmlSchemaFehlt", schemaName) + kCrLf;
+          messages += messageText("msgXmlSchemaFehlt", "Die Schemadatei «%1» fehlt oder ist kein gültiges XML-Schema.",
+                                  schemaName) + kCrLf;
         }
       }
     }
@@ -392,7 +399,11 @@ QString BuildMapXml(const QString& rootName, const QString& schemaList, std::int
       state.mapBytes = state.map ? *mapBytes : QByteArray();
     }
     const xmlNode* root = state.map ? state.map->root() : nullptr;
-    if (!root || qualifiedName(root) != rootName) return messages + messageText("msgXmlMapFehlt", mapName) + kCrLf;
+    if (!root || qualifiedName(root) != rootName) return messages +
+             messageText("msgXmlMapFehlt",
+                         "Die Zuordnungsdatei «%1» fehlt oder ist beschädigt; die XML-Steuererklärung wurde nicht erstellt.",
+                         mapName) +
+             kCrLf;
 
     state.referenceForm.clear();
     state.blockDepth = 0;
