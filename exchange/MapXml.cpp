@@ -98,19 +98,19 @@ struct Walk {
 };
 
 QString codeValue(const QString& code, bool& notFound, const Walk& walk) {
-  const QString kind = code.left(3);
-  const QString argument = code.mid(3);
-  if (kind == QStringLiteral("TD¦")) return platform::clock::now().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-  if (kind == QStringLiteral("TZ¦")) return platform::clock::now().toString(QStringLiteral("HH:mm:ss"));
-  if (kind == QStringLiteral("TP¦")) return QString::number(core::gProjekt().Year() - 1);
-  if (kind == QStringLiteral("KT¦")) return core::gProjekt().Kanton();
-  if (kind == QStringLiteral("SD¦")) return masterDataValue(argument);
-  if (kind == QStringLiteral("FD¦"))
-    return MapFormValue(walk.loadedForm, notFound, argument, walk.groupIndex, walk.positionIndex, walk.sheetEntry);
-  if (kind == QStringLiteral("ZF¦")) return MapQuestionValue(argument);
-  if (kind == QStringLiteral("AD¦"))
-    return argument == QLatin1String("#") ? QString::number(walk.recordIndex) : MapScheduleValue(walk.rows, code);
-  if (kind == QStringLiteral("CT¦")) return argument;
+  const QStringView kind = QStringView(code).left(3);
+  const auto argument = [&] { return code.mid(3); };
+  if (kind == u"TD¦") return platform::clock::now().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+  if (kind == u"TZ¦") return platform::clock::now().toString(QStringLiteral("HH:mm:ss"));
+  if (kind == u"TP¦") return QString::number(core::gProjekt().Year() - 1);
+  if (kind == u"KT¦") return core::gProjekt().Kanton();
+  if (kind == u"SD¦") return masterDataValue(argument());
+  if (kind == u"FD¦")
+    return MapFormValue(walk.loadedForm, notFound, argument(), walk.groupIndex, walk.positionIndex, walk.sheetEntry);
+  if (kind == u"ZF¦") return MapQuestionValue(argument());
+  if (kind == u"AD¦")
+    return code.size() == 4 && code.back() == QLatin1Char('#') ? QString::number(walk.recordIndex) : MapScheduleValue(walk.rows, code);
+  if (kind == u"CT¦") return argument();
   return {};
 }
 
@@ -134,8 +134,8 @@ void writeLeaf(const QString& code, QString& messages, const xmlNode* node, cons
     showRunTimeError(error);
     value.clear();
   }
-  const QString argument = code.mid(3);
-  if (argument != QLatin1String("Status_1") && argument != QLatin1String("Status_2")) {
+  const QStringView argument = QStringView(code).mid(3);
+  if (argument != u"Status_1" && argument != u"Status_2") {
     QString label;
     const QString message = CheckMapValue(value, label, walk.rows, walk.loadedForm, walk.sheetEntry, node);
     if (!message.isEmpty()) messages += message + kCrLf;

@@ -244,8 +244,8 @@ QString CheckAgainstSchema(QString& value, QString& label, const xmlNode* node) 
     const xmlNode* declaration = declarationOf(schema, node, b);
     if (!declaration) return {};
 
-    const auto documentation = SchemaDocument::below(declaration, {"annotation", "documentation"});
-    label = documentation.empty() ? b : core::XmlDocument::text(documentation.front());
+    const xmlNode* documentation = SchemaDocument::firstBelow(declaration, "annotation", "documentation");
+    label = documentation ? core::XmlDocument::text(documentation) : b;
     const QString type = GetSchemaAttribute(declaration, b, schema, "type");
     const QString minimum = GetSchemaAttribute(declaration, b, schema, "minOccurs");
 
@@ -340,10 +340,9 @@ QString CheckBaseType(QString& value, const QString& type) {
 bool CheckRestriction(QString& value, QString& message, const xmlNode* declaration) {
   const auto& slot = mapXmlState().schema;
   if (!slot || !declaration) return true;
-  auto r = SchemaDocument::below(declaration, {"simpleType", "restriction"});
-  if (r.empty()) r = SchemaDocument::below(declaration, {"restriction"});
-  if (r.empty()) return true;
-  const xmlNode* restriction = r.front();
+  const xmlNode* restriction = SchemaDocument::firstBelow(declaration, "simpleType", "restriction");
+  if (!restriction) restriction = SchemaDocument::firstBelow(declaration, "restriction");
+  if (!restriction) return true;
 
   const QString base = GetMapAttribute(restriction, "base");
   if (!base.isEmpty()) {

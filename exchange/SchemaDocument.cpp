@@ -179,18 +179,14 @@ std::vector<xmlNode*> SchemaDocument::select(xmlNode* context, const char* path,
   return out;
 }
 
-std::vector<xmlNode*> SchemaDocument::below(const xmlNode* node, std::initializer_list<const char*> steps) {
-  std::vector<xmlNode*> level;
-  if (!node) return level;
-  level.push_back(const_cast<xmlNode*>(node));
-  for (const char* step : steps) {
-    std::vector<xmlNode*> next;
-    for (const xmlNode* n : level)
-      for (xmlNode* c = n->children; c; c = c->next)
-        if (isXs(c) && xmlStrEqual(c->name, xml(step))) next.push_back(c);
-    level = std::move(next);
+const xmlNode* SchemaDocument::firstBelow(const xmlNode* node, const char* step, const char* next) {
+  if (!node) return nullptr;
+  for (const xmlNode* c = node->children; c; c = c->next) {
+    if (!isXs(c) || !xmlStrEqual(c->name, xml(step))) continue;
+    if (!next) return c;
+    if (const xmlNode* found = firstBelow(c, next)) return found;
   }
-  return level;
+  return nullptr;
 }
 
 std::vector<SchemaDocument::ValidationError> SchemaDocument::validate(const QByteArray& document) const {

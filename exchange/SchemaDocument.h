@@ -38,9 +38,9 @@ class SchemaDocument {
   // The elements the relative path selects below the node (the document for "//" paths),
   // with $a and $b bound to the names.
   std::vector<xmlNode*> select(xmlNode* context, const char* path, const QString& a, const QString& b = {}) const;
-  // The elements a path of "xs" child steps without conditions reaches below the node
-  // ("annotation", "documentation" for xs:annotation/xs:documentation), in document order.
-  static std::vector<xmlNode*> below(const xmlNode* node, std::initializer_list<const char*> steps);
+  // The first element that one or two "xs" child steps without conditions reach below the
+  // node ("annotation", "documentation" for xs:annotation/xs:documentation), or nothing.
+  static const xmlNode* firstBelow(const xmlNode* node, const char* step, const char* next = nullptr);
 
   struct ValidationError {
     QString element;
