@@ -10,7 +10,6 @@
 #include "core/Texts.h"
 
 #include <QDate>
-#include <QRegularExpression>
 #include <QTime>
 
 namespace exchange {
@@ -357,7 +356,7 @@ bool CheckRestriction(QString& value, QString& message, const xmlNode* declarati
   QString v = value;
   for (const xmlNode* c : children)
     if (isFacetKind(c, "whiteSpace") && GetMapAttribute(c, "value") == QLatin1String("collapse"))
-      v.remove(QRegularExpression(QStringLiteral("[ \\t\\r\\n]")));
+      v.removeIf([](QChar ch) { return ch == u' ' || ch == u'\t' || ch == u'\r' || ch == u'\n'; });
 
   bool result = true;
   bool hasEnumeration = false;
