@@ -208,11 +208,11 @@ QString MapFormValue(QString& loadedForm, bool& notFound, const QString& code, s
 
 QString MapScheduleValue(const RowArray& rows, const QString& code) {
   const QStringList fields = code.split(kSep);
-  const QString spec = fields.value(1);
+  const QString columns = fields.value(1);
   const int line = std::max(1, val(fields.value(2)));
-  if (spec.contains(QLatin1Char('+'))) return CombineScheduleColumns(rows, spec, line, QStringLiteral("+"));
-  if (spec.contains(QLatin1String("and"))) return CombineScheduleColumns(rows, spec, line, QStringLiteral("and"));
-  return rows.cell(line, val(spec));
+  if (columns.contains(QLatin1Char('+'))) return CombineScheduleColumns(rows, columns, line, QStringLiteral("+"));
+  if (columns.contains(QLatin1String("and"))) return CombineScheduleColumns(rows, columns, line, QStringLiteral("and"));
+  return rows.cell(line, val(columns));
 }
 
 QString CombineScheduleColumns(const RowArray& rows, const QString& columns, int line, const QString& op) {
