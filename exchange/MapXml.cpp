@@ -395,6 +395,7 @@ QString BuildMapXml(const QString& rootName, const QString& schemaList, std::int
                             QStringLiteral("_map.xml");
     const auto mapBytes = fileBytes(platform::resolvePath(mapName));
     if (!mapBytes || !state.map || *mapBytes != state.mapBytes) {
+      if (state.schema) state.schema->forgetMapNodes();
       state.map = mapBytes ? core::XmlDocument::fromBytes(*mapBytes) : std::nullopt;
       state.mapBytes = state.map ? *mapBytes : QByteArray();
     }

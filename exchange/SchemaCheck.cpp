@@ -239,14 +239,30 @@ QString CheckAgainstSchema(QString& value, QString& label, const xmlNode* node) 
   if (!slot || !node || node->type != XML_ELEMENT_NODE) return {};
   const SchemaDocument& schema = *slot;
   try {
-    const QString b = localName(node);
-    const xmlNode* declaration = declarationOf(schema, node, b);
-    if (!declaration) return {};
-
-    const xmlNode* documentation = SchemaDocument::firstBelow(declaration, "annotation", "documentation");
-    label = documentation ? core::XmlDocument::text(documentation) : b;
-    const QString type = GetSchemaAttribute(declaration, b, schema, "type");
-    const QString minimum = GetSchemaAttribute(declaration, b, schema, "minOccurs");
+    const SchemaDocument::Lookup* found = schema.remembered(node);
+    if (!found) {
+      SchemaDocument::Lookup lookup;
+      const QString b = localName(node);
+      lookup.declaration = declarationOf(schema, node, b);
+      if (lookup.declaration) {
+        const xmlNode* documentation = SchemaDocument::firstBelow(lookup.declaration, "annotation", "documentation");
+        lookup.label = documentation ? core::XmlDocument::text(documentation) : b;
+        lookup.type = GetSchemaAttribute(lookup.declaration, b, schema, "type");
+        lookup.minimum = GetSchemaAttribute(lookup.declaration, b, schema, "minOccurs");
+        if (!lookup.type.isEmpty() && !lookup.type.startsWith(QLatin1String("xs:"))) {
+          std::vector<xmlNode*> t = schema.named(lookup.type);
+          if (t.size() >= 2 && lookup.type == QLatin1String("Kanton")) t = schema.named(lookup.type, "simpleType");
+          if (!t.empty()) lookup.typeDeclaration = t.front();
+        }
+      }
+      schema.remember(node, std::move(lookup));
+      found = schema.remembered(node);
+    }
+    if (!found->declaration) return {};
+    const xmlNode* declaration = found->declaration;
+    label = found->label;
+    const QString& type = found->type;
+    const QString& minimum = found->minimum;
 
     if (value.isEmpty()) {
       if (minimum != QLatin1String("0")) return core::GetSprachText(QStringLiteral("Fehlende Eingabe"));
@@ -255,12 +271,9 @@ QString CheckAgainstSchema(QString& value, QString& label, const xmlNode* node) 
 
     QString message;
     if (!type.isEmpty() && !type.startsWith(QLatin1String("xs:"))) {
-      std::vector<xmlNode*> t = schema.named(type);
-      if (t.size() >= 2 && type == QLatin1String("Kanton")) t = schema.named(type, "simpleType");
-      if (!t.empty()) {
-        QString left;
-        if (!CheckRestriction(value, left, t.front())) message = restrictionFailure(value, left);
-      }
+      QString left;
+      if (found->typeDeclaration && !CheckRestriction(value, left, found->typeDeclaration))
+        message = restrictionFailure(value, left);
     } else {
       message = CheckBaseType(value, type);
     }

@@ -91,6 +91,7 @@ struct SchemaDocument::State {
   QHash<QString, std::vector<xmlNode*>> byName;
   QHash<QString, std::vector<xmlNode*>> byRef;
   mutable QHash<const char*, xmlXPathCompExprPtr> queries;
+  mutable QHash<const xmlNode*, Lookup> lookups;
 
   ~State() {
     for (xmlXPathCompExprPtr q : std::as_const(queries)) xmlXPathFreeCompExpr(q);
@@ -178,6 +179,15 @@ std::vector<xmlNode*> SchemaDocument::select(xmlNode* context, const char* path,
   xmlXPathFreeObject(result);
   return out;
 }
+
+const SchemaDocument::Lookup* SchemaDocument::remembered(const xmlNode* mapNode) const {
+  const auto it = state_->lookups.constFind(mapNode);
+  return it == state_->lookups.constEnd() ? nullptr : &*it;
+}
+
+void SchemaDocument::remember(const xmlNode* mapNode, Lookup lookup) const { state_->lookups.insert(mapNode, std::move(lookup)); }
+
+void SchemaDocument::forgetMapNodes() const { state_->lookups.clear(); }
 
 const xmlNode* SchemaDocument::firstBelow(const xmlNode* node, const char* step, const char* next) {
   if (!node) return nullptr;

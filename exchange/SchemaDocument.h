@@ -42,6 +42,21 @@ class SchemaDocument {
   // node ("annotation", "documentation" for xs:annotation/xs:documentation), or nothing.
   static const xmlNode* firstBelow(const xmlNode* node, const char* step, const char* next = nullptr);
 
+  // What the value checks found for one map element: its declaration (none: not in the
+  // schema), label, type, minimum and the schema type its value is tested against.
+  struct Lookup {
+    const xmlNode* declaration = nullptr;
+    QString label;
+    QString type;
+    QString minimum;
+    const xmlNode* typeDeclaration = nullptr;
+  };
+  // The lookup of a map element made earlier against this schema, or nothing. The writer
+  // forgets them whenever it loads another map, whose elements are other nodes.
+  const Lookup* remembered(const xmlNode* mapNode) const;
+  void remember(const xmlNode* mapNode, Lookup lookup) const;
+  void forgetMapNodes() const;
+
   struct ValidationError {
     QString element;
     int line = 0;
