@@ -133,6 +133,7 @@ void CantonLayer::AufstellungFusszeile(ReportTexts&) {}
 
 QString CantonLayer::WriteBarcodeXml(bool) { return {}; }
 void CantonLayer::WriteXmlTabelle(const BarcodeMapNode&) {}
+bool CantonLayer::HauptformularFilter(const _xmlNode*) { return false; }
 QString CantonLayer::CheckBarcodeData() { return {}; }
 QString CantonLayer::HeadlineText() { return {}; }
 

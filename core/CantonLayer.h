@@ -17,6 +17,8 @@
 // apply. A default hands the form or page code to the federal routine of the same role
 // (FederalForms) where there is one; defaults that need the page window or the menus reach
 // them through CantonServices. An entry point reports a failure by throwing core::Error.
+struct _xmlNode;
+
 namespace core {
 
 class CantonLayer {
@@ -137,6 +139,8 @@ class CantonLayer {
   // Appends the XML entry of one form entry of the barcode map (a child of the map's form
   // node, handed over by ReadBarcodeMap in document order). Default: nothing.
   virtual void WriteXmlTabelle(const BarcodeMapNode& formEntry);
+  // True leaves a container of the tax-return map out of the XML. Default: false.
+  virtual bool HauptformularFilter(const _xmlNode* mapNode);
   // The texts of the failed checks before the barcode is printed; "" none.
   virtual QString CheckBarcodeData();
   // The Code 128 page-code text of the current page for a placeholder name, page number and

@@ -14,7 +14,10 @@ QString fromXml(const xmlChar* text) { return text ? QString::fromUtf8(reinterpr
 std::optional<XmlDocument> XmlDocument::load(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
+  return fromBytes(file.readAll());
+}
+
+std::optional<XmlDocument> XmlDocument::fromBytes(const QByteArray& bytes) {
   xmlDoc* doc = xmlReadMemory(bytes.constData(), static_cast<int>(bytes.size()), nullptr, nullptr,
                               XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
   if (!doc) return std::nullopt;

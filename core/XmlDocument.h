@@ -15,6 +15,8 @@ class XmlDocument {
  public:
   // The document, or nothing when the file is missing or not well-formed.
   static std::optional<XmlDocument> load(const QString& path);
+  // The same for the bytes of a file already read.
+  static std::optional<XmlDocument> fromBytes(const QByteArray& bytes);
 
   xmlNode* root() const { return xmlDocGetRootElement(doc_.get()); }
   // The element children of a node with the given name, in document order.
