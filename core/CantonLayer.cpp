@@ -132,7 +132,7 @@ void CantonLayer::AufstellungKopfzeile(ReportTexts&) {}
 void CantonLayer::AufstellungFusszeile(ReportTexts&) {}
 
 QString CantonLayer::WriteBarcodeXml(bool) { return {}; }
-void CantonLayer::WriteXmlTabelle(const QString&) {}
+void CantonLayer::WriteXmlTabelle(const BarcodeMapNode&) {}
 QString CantonLayer::CheckBarcodeData() { return {}; }
 QString CantonLayer::HeadlineText() { return {}; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BarcodeMapNode.h"
 #include "core/DropDownRows.h"
 #include "core/ReportTexts.h"
 #include "core/ScheduleGridAccess.h"
@@ -133,8 +134,9 @@ class CantonLayer {
   // Barcodes, XML and the takeover.
   // The return's barcode document (`write` set: also written out); "" when the build has none.
   virtual QString WriteBarcodeXml(bool write);
-  // Appends the XML entry of one form entry of the barcode map. Default: nothing.
-  virtual void WriteXmlTabelle(const QString& formEntry);
+  // Appends the XML entry of one form entry of the barcode map (a child of the map's form
+  // node, handed over by ReadBarcodeMap in document order). Default: nothing.
+  virtual void WriteXmlTabelle(const BarcodeMapNode& formEntry);
   // The texts of the failed checks before the barcode is printed; "" none.
   virtual QString CheckBarcodeData();
   // The Code 128 page-code text of the current page for a placeholder name, page number and

@@ -1,11 +1,13 @@
 #include "exchange/BarcodeRoutinesImpl.h"
 
+#include "exchange/BarcodeChecks.h"
 #include "exchange/BarcodeLayout.h"
 #include "exchange/BarcodeSheet.h"
 #include "exchange/InstallExchange.h"
 #include "exchange/PageCodeSymbols.h"
 #include "exchange/PageCodes.h"
 #include "forms/PageGlobals.h"
+#include "shell/CommandTargets.h"
 
 #include <memory>
 
@@ -41,6 +43,19 @@ std::int16_t BarcodeRoutinesImpl::AnzahlBarcodes() { return exchange::AnzahlBarc
 
 std::int16_t BarcodeRoutinesImpl::BarcodesPerPage() { return barcodesPerPage(currentBuildKind()); }
 
-void installExchange() { forms::setBarcodeRoutines(std::make_unique<BarcodeRoutinesImpl>()); }
+namespace {
+
+class BarcodeCommands final : public shell::BarcodeTargets {
+ public:
+  bool CheckBarcode(bool quiet) override { return exchange::CheckBarcode(quiet); }
+  void SaveBarcodeFile() override { exchange::SaveBarcodeFile(); }
+};
+
+}  // namespace
+
+void installExchange() {
+  forms::setBarcodeRoutines(std::make_unique<BarcodeRoutinesImpl>());
+  shell::setBarcodeTargets(std::make_unique<BarcodeCommands>());
+}
 
 }  // namespace exchange

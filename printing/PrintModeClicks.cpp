@@ -15,9 +15,9 @@
 #include "printing/Drucker.h"
 #include "printing/PrintEntryPoints.h"
 #include "printing/PrintTextReport.h"
+#include "shell/CommandTargets.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/MenuModel.h"
-#include "shell/OtherParts.h"
 #include "shell/PageLifecycle.h"
 #include "shell/ReturnServices.h"
 #include "shell/RunOtherMenus.h"
@@ -82,7 +82,7 @@ void AktuelleSeite() {
     return;
   }
   if ((form.Name == QLatin1String("BC") || form.Name == QLatin1String("GH") || form.Name == QLatin1String("VE")) &&
-      shell::otherParts().CheckBarcode(true))
+      shell::barcodeTargets().CheckBarcode(true))
     return;
   try {
     const PagePrinter printer;
@@ -108,7 +108,7 @@ void PrintModeClick(const QString& command) {
     return;
   }
   if (command == QLatin1String("Barcode Inhalt in Textfile")) {
-    shell::otherParts().SaveBarcodeFile();
+    shell::barcodeTargets().SaveBarcodeFile();
     return;
   }
   if (shell::Menu_Mdi* main = shell::loadedMenuMdi()) main->hideSteuerschuld();

@@ -73,6 +73,9 @@ void ToolTargets::TestTool(const QString& tool, bool random) { shell::TestTool(t
 void ToolTargets::ImportMandateCsv() { clients::ImportMandateCsv(); }
 void ToolTargets::frmSteuerfuss() {}
 
+bool BarcodeTargets::CheckBarcode(bool) { return false; }
+void BarcodeTargets::SaveBarcodeFile() {}
+
 void ClientWindows::Stamm() {}
 void ClientWindows::frmSach(bool) {}
 
@@ -80,12 +83,14 @@ PrintTargets& printTargets() { return *slot<PrintTargets>(); }
 TransferTargets& transferTargets() { return *slot<TransferTargets>(); }
 OfficeTargets& officeTargets() { return *slot<OfficeTargets>(); }
 ToolTargets& toolTargets() { return *slot<ToolTargets>(); }
+BarcodeTargets& barcodeTargets() { return *slot<BarcodeTargets>(); }
 ClientWindows& clientWindows() { return *slot<ClientWindows>(); }
 
 std::unique_ptr<PrintTargets> setPrintTargets(std::unique_ptr<PrintTargets> t) { return install(std::move(t)); }
 std::unique_ptr<TransferTargets> setTransferTargets(std::unique_ptr<TransferTargets> t) { return install(std::move(t)); }
 std::unique_ptr<OfficeTargets> setOfficeTargets(std::unique_ptr<OfficeTargets> t) { return install(std::move(t)); }
 std::unique_ptr<ToolTargets> setToolTargets(std::unique_ptr<ToolTargets> t) { return install(std::move(t)); }
+std::unique_ptr<BarcodeTargets> setBarcodeTargets(std::unique_ptr<BarcodeTargets> t) { return install(std::move(t)); }
 std::unique_ptr<ClientWindows> setClientWindows(std::unique_ptr<ClientWindows> w) { return install(std::move(w)); }
 
 void resetCommandTargets() {
@@ -93,6 +98,7 @@ void resetCommandTargets() {
   setTransferTargets(nullptr);
   setOfficeTargets(nullptr);
   setToolTargets(nullptr);
+  setBarcodeTargets(nullptr);
   setClientWindows(nullptr);
   commandState() = CommandState{};
 }

@@ -87,6 +87,18 @@ class ToolTargets {
   virtual void frmSteuerfuss();
 };
 
+// The barcode check and the barcode file of the open return. Without the barcode part (the
+// shell's own tests) the check finds nothing and no file is written.
+class BarcodeTargets {
+ public:
+  virtual ~BarcodeTargets() = default;
+  // The canton's barcode check of the open page's return; true when it found messages
+  // (printing is to stop). `quiet`: no message when it found nothing.
+  virtual bool CheckBarcode(bool quiet);
+  // Saves the return's barcode data as a file in the barcode folder (internal mode only).
+  virtual void SaveBarcodeFile();
+};
+
 // The client-layer windows: representative firms and the staff lists.
 class ClientWindows {
  public:
@@ -100,12 +112,14 @@ PrintTargets& printTargets();
 TransferTargets& transferTargets();
 OfficeTargets& officeTargets();
 ToolTargets& toolTargets();
+BarcodeTargets& barcodeTargets();
 ClientWindows& clientWindows();
 // Each installs its implementation (none: the stand-in) and returns the previous one.
 std::unique_ptr<PrintTargets> setPrintTargets(std::unique_ptr<PrintTargets> targets);
 std::unique_ptr<TransferTargets> setTransferTargets(std::unique_ptr<TransferTargets> targets);
 std::unique_ptr<OfficeTargets> setOfficeTargets(std::unique_ptr<OfficeTargets> targets);
 std::unique_ptr<ToolTargets> setToolTargets(std::unique_ptr<ToolTargets> targets);
+std::unique_ptr<BarcodeTargets> setBarcodeTargets(std::unique_ptr<BarcodeTargets> targets);
 std::unique_ptr<ClientWindows> setClientWindows(std::unique_ptr<ClientWindows> windows);
 // The stand-ins and a fresh command state again.
 void resetCommandTargets();

@@ -24,6 +24,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "shell/AttributGruppen.h"
+#include "shell/CommandTargets.h"
 #include "shell/MenuModel.h"
 #include "shell/OtherParts.h"
 #include "shell/PageLifecycle.h"
@@ -195,7 +196,7 @@ void Menu_Mdi::buildToolbar() {
   test_ = new QPushButton(this);
   test_->setObjectName(QStringLiteral("Test"));
   test_->setFocusPolicy(Qt::NoFocus);
-  connect(test_, &QPushButton::clicked, this, [] { otherParts().CheckBarcode(true); });
+  connect(test_, &QPushButton::clicked, this, [] { barcodeTargets().CheckBarcode(false); });
   pnlToolBar_->addWidget(test_);
   auto* spacer = new QWidget(this);
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

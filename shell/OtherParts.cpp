@@ -18,8 +18,6 @@ bool OtherParts::MayChangePassword() { return true; }
 bool OtherParts::mayOpenReturn(std::int32_t) { return true; }
 void OtherParts::showBrowser(bool) {}
 BrowserState OtherParts::browserState() { return {}; }
-bool OtherParts::CheckBarcode(bool) { return false; }
-void OtherParts::SaveBarcodeFile() {}
 void OtherParts::Rechner() {
   shell::Rechner window(loadedMenuMdi());
   window.Form_Load();

@@ -7,7 +7,7 @@
 
 // What the main window, the menus and the page commands need of parts of the program that
 // are built elsewhere: the program switch and the login rights, the client browser, printing,
-// barcodes, the supplementary sheets, the table lines, the calculator and the guided input.
+// the supplementary sheets, the table lines, the calculator and the guided input.
 // Each default is the part's stand-in until it is installed.
 namespace shell {
 
@@ -35,10 +35,6 @@ class OtherParts {
   virtual void showBrowser(bool flag);
   // The browser's state values. Stand-in: all blank.
   virtual BrowserState browserState();
-  // The barcode check of the open return; true when printing is to stop. Stand-in: go on.
-  virtual bool CheckBarcode(bool flag);
-  // Copies the barcode file of the open return to the barcode folder. Stand-in: nothing.
-  virtual void SaveBarcodeFile();
   // Shows the calculator window modally.
   virtual void Rechner();
   // Opens a guided-input step. Stand-in: nothing.

@@ -68,7 +68,7 @@ TEST_F(CantonLayerDefaults, EachEntryPointDoesItsDefault) {
          l.LiegenschaftLoeschen("H01");
          l.AufstellungKopfzeile(report);
          l.AufstellungFusszeile(report);
-         l.WriteXmlTabelle("entry");
+         l.WriteXmlTabelle(core::BarcodeMapNode{});
          EXPECT_EQ(report.header, "h");
          EXPECT_EQ(report.footer, "f");
        }, {}},

@@ -34,6 +34,7 @@
 #include "schedules/DefinitionPageSchedules.h"
 #include "schedules/ScheduleState.h"
 #include "shell/MenuModel.h"
+#include "shell/CommandTargets.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/PrintModeMenu.h"
 #include "shell/OtherParts.h"
@@ -97,16 +98,22 @@ class ScriptedParts final : public shell::OtherParts {
   bool belongs = true;
   std::optional<std::int32_t> chosen;  // the return the browser opens; nothing: cancelled
   int browserShown = 0;
-  bool stopAtBarcode = false;
-  int barcodeChecks = 0;
   bool SwitchProgram(const QString&) override { return belongs; }
-  bool CheckBarcode(bool) override {
-    ++barcodeChecks;
-    return stopAtBarcode;
-  }
   void showBrowser(bool) override {
     ++browserShown;
     if (chosen) clients::KundeInit(*chosen, true);
+  }
+};
+
+// A barcode check that counts its runs and asks to stop when told.
+class ScriptedBarcode final : public shell::BarcodeTargets {
+ public:
+  bool stopAtBarcode = false;
+  int barcodeChecks = 0;
+  bool CheckBarcode(bool quiet) override {
+    EXPECT_TRUE(quiet);
+    ++barcodeChecks;
+    return stopAtBarcode;
   }
 };
 
@@ -133,6 +140,7 @@ class GePrintEntry : public shell_tests::StartupFixture {
     if (shell::pageWindow()) shell::CloseMainForm(false);
     printing::resetPrintDialogs();
     shell::setPrintTargets(nullptr);
+    shell::setBarcodeTargets(nullptr);
     forms::resetPrintRun();
     shell::setOtherParts(nullptr);
     shell::resetPageState();
@@ -146,6 +154,12 @@ class GePrintEntry : public shell_tests::StartupFixture {
     shell::RunFormMenus(QLatin1String(key));
     QApplication::processEvents();
     ASSERT_NE(shell::pageWindow(), nullptr) << key;
+  }
+  ScriptedBarcode& scriptedBarcode() {
+    auto barcode = std::make_unique<ScriptedBarcode>();
+    ScriptedBarcode& installed = *barcode;
+    shell::setBarcodeTargets(std::move(barcode));
+    return installed;
   }
   ScriptedParts& scriptedParts() {
     auto parts = std::make_unique<ScriptedParts>();
@@ -498,11 +512,11 @@ class GeAktuelleSeite : public GePrintEntry {
 };
 
 TEST_F(GeAktuelleSeite, TheMainPagePrintsAsOneCopyAndStaysOpen) {
-  ScriptedParts& parts = scriptedParts();
+  ScriptedBarcode& barcode = scriptedBarcode();
   openPage("GHS GHA");
   click("mnuAktuelleSeite");
   EXPECT_TRUE(core::gProjekt().WatermarkCOPY);
-  EXPECT_EQ(parts.barcodeChecks, 1);
+  EXPECT_EQ(barcode.barcodeChecks, 1);
   const platform::RecordedPage* page = onlyPage();
   ASSERT_NE(page, nullptr) << recorder->documents.size() << " documents";
   EXPECT_TRUE(recorder->documents[0].ended);
@@ -513,7 +527,7 @@ TEST_F(GeAktuelleSeite, TheMainPagePrintsAsOneCopyAndStaysOpen) {
   EXPECT_TRUE(shown.empty());
 
   // A barcode check that asks to stop prints nothing.
-  parts.stopAtBarcode = true;
+  barcode.stopAtBarcode = true;
   click("mnuAktuelleSeite");
   EXPECT_EQ(recorder->documents.size(), 1u);
 }

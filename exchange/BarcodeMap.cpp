@@ -1,0 +1,131 @@
+#include "exchange/BarcodeMap.h"
+
+#include "core/CantonLayer.h"
+#include "core/Projekt.h"
+#include "core/Texts.h"
+#include "core/XmlDocument.h"
+#include "exchange/BarcodeStream.h"
+#include "platform/Paths.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <vector>
+
+namespace exchange {
+namespace {
+
+// "15J": the build's two-digit year and kind of taxpayer.
+QString yearKind() {
+  const core::Projekt& p = core::gProjekt();
+  return p.YearFmt().right(2) + p.NatJur;
+}
+
+QString subAnnual() { return core::IsUJReturn() ? QStringLiteral("_uj") : QString(); }
+
+QString problemText(const QString& path) {
+  return core::GetSprachText(QStringLiteral("msgBarcodeMapFehlt")).arg(path);
+}
+
+bool named(const xmlNode* node, const QString& name) {
+  return node->type == XML_ELEMENT_NODE && QString::fromUtf8(reinterpret_cast<const char*>(node->name)) == name;
+}
+
+// The element children of the nodes along a path of names, in document order.
+std::vector<const xmlNode*> select(const xmlNode* root, const QStringList& path) {
+  std::vector<const xmlNode*> level{root};
+  for (const QString& name : path) {
+    std::vector<const xmlNode*> next;
+    for (const xmlNode* parent : level)
+      for (const xmlNode* child = parent->children; child; child = child->next)
+        if (named(child, name)) next.push_back(child);
+    level = std::move(next);
+  }
+  return level;
+}
+
+// The canton map, parsed once and read again only when its file changed.
+struct CachedMap {
+  QString path;
+  QDateTime modified;
+  qint64 size = -1;
+  std::optional<core::XmlDocument> doc;
+};
+
+const core::XmlDocument* cantonMap(const QString& path) {
+  static CachedMap cache;
+  const QFileInfo info(path);
+  if (!info.isFile()) return nullptr;
+  if (cache.path != path || cache.modified != info.lastModified() || cache.size != info.size()) {
+    cache.doc = core::XmlDocument::load(path);
+    cache.path = path;
+    cache.modified = info.lastModified();
+    cache.size = info.size();
+  }
+  return cache.doc ? &*cache.doc : nullptr;
+}
+
+bool isDataroot(const core::XmlDocument& doc) {
+  return QString::fromUtf8(reinterpret_cast<const char*>(doc.root()->name)) == QLatin1String("dataroot");
+}
+
+BarcodeMapLookup lookup(const QString& part, const QString& key) {
+  const QString path = cantonBarcodeMapPath();
+  const core::XmlDocument* doc = cantonMap(path);
+  if (!doc || !isDataroot(*doc)) return {std::nullopt, problemText(path)};
+  const std::vector<const xmlNode*> cantons = select(doc->root(), {core::gProjekt().Kanton()});
+  if (cantons.empty()) return {std::nullopt, problemText(path)};
+  for (const xmlNode* canton : cantons) {
+    const std::vector<const xmlNode*> found = select(canton, {part, key});
+    if (!found.empty()) return {core::BarcodeMapNode::fromXml(found.front()), QString()};
+  }
+  return {};
+}
+
+bool writesTables() {
+  const QString& canton = core::gProjekt().Kanton();
+  return canton == QLatin1String("GE") || canton == QLatin1String("FL");
+}
+
+}  // namespace
+
+QString cantonBarcodeMapPath() {
+  return platform::resolvePath(core::gProjekt().Pfad + QStringLiteral("CB") + yearKind() + subAnnual() + QStringLiteral(".xml"));
+}
+
+QString formBarcodeMapPath() {
+  const QString& canton = core::gProjekt().Kanton();
+  return platform::resolvePath(core::gProjekt().Pfad + canton + QLatin1Char('/') + canton + yearKind() +
+                               QStringLiteral("_map") + subAnnual() + QStringLiteral(".xml"));
+}
+
+QString barcodeFormNodeName() {
+  const core::Projekt& p = core::gProjekt();
+  if (p.Kanton() == QLatin1String("GE") && p.NatJur == QLatin1String("J"))
+    return p.Kapital ? QStringLiteral("FormularSA") : QStringLiteral("FormularAF");
+  return QStringLiteral("Formular");
+}
+
+QString ReadBarcodeMap() {
+  const QString& canton = core::gProjekt().Kanton();
+  const QString path = canton == QLatin1String("GE") ? formBarcodeMapPath() : cantonBarcodeMapPath();
+  if (!QFileInfo(path).isFile()) return problemText(path);
+  const std::optional<core::XmlDocument> doc = core::XmlDocument::load(path);
+  if (!doc || !isDataroot(*doc)) return problemText(path);
+  const std::vector<const xmlNode*> forms = select(doc->root(), {canton, barcodeFormNodeName()});
+  if (forms.empty()) return problemText(path);
+  const core::BarcodeMapNode form = core::BarcodeMapNode::fromXml(forms.front());
+  for (const core::BarcodeMapNode& entry : form.children) {
+    if (writesTables())
+      core::cantonLayer().WriteXmlTabelle(entry);
+    else
+      XmlFormulareSchreiben(entry);
+  }
+  return {};
+}
+
+BarcodeMapLookup ReadBarcodeMapSchedules(const QString& key) { return lookup(QStringLiteral("Aufstellung"), key); }
+
+BarcodeMapLookup ReadBarcodeMapBeiblatt(const QString& key) { return lookup(QStringLiteral("Beiblatt"), key); }
+
+}  // namespace exchange

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/BarcodeMapNode.h"
+
+#include <QString>
+
+#include <optional>
+
+// The barcode map files: per form which fields go into a canton's barcode, under which field
+// numbers and in which value format. The canton map "CB<yy><NatJur>[_uj].xml" lies in the
+// program folder; the Geneva form map "<KT>/<KT><yy><NatJur>_map[_uj].xml" beside it.
+namespace exchange {
+
+QString cantonBarcodeMapPath();
+QString formBarcodeMapPath();
+
+// The form node's path below the root: "<canton>/Formular", in the Geneva legal-entity build
+// "GE/FormularSA" for capital companies and "GE/FormularAF" for the others.
+QString barcodeFormNodeName();
+
+// One map node looked up, or the message naming the map file when that file is missing, does
+// not load, or has no part for the canton.
+struct BarcodeMapLookup {
+  std::optional<core::BarcodeMapNode> node;
+  QString problem;
+};
+
+// Hands every child of the map's form node, in document order, to the canton's table writer
+// (GE, FL) or to the form-group writer (the other builds). "" when done, else the message
+// naming the map file (missing, not loadable, or without the form node).
+QString ReadBarcodeMap();
+
+// The first node /dataroot/<canton>/Aufstellung/<key> of the canton map.
+BarcodeMapLookup ReadBarcodeMapSchedules(const QString& key);
+// The first node /dataroot/<canton>/Beiblatt/<key> of the canton map.
+BarcodeMapLookup ReadBarcodeMapBeiblatt(const QString& key);
+
+}  // namespace exchange
