@@ -1,6 +1,6 @@
 #pragma once
 
-#include <libxml/tree.h>
+#include "core/BarcodeMapNode.h"
 
 #include <QString>
 #include <QStringList>
@@ -8,13 +8,12 @@
 #include <optional>
 #include <vector>
 
-// The elements of the Geneva barcode map as plain values, read by position: child k is the
-// k-th element child, and a node's text is its whole text content. Taken out of the map at
-// once, so that loading another map document never leaves a dangling node behind.
+// The elements of the Geneva barcode map as the walk reads them: child k is the k-th element
+// child, and a node's text is its whole text content.
 namespace canton::ge::barcode {
 
-// The texts of the element children of a node, in order.
-QStringList childTexts(const xmlNode* node);
+// The texts of the children of a node, in order.
+QStringList childTexts(const core::BarcodeMapNode& node);
 
 // A form entry or a sheet entry: the seven header items (each the text of child 1 of its
 // header child) and the value rows from child 7 on (each the texts of its children).
@@ -23,10 +22,10 @@ struct MapEntry {
   std::vector<QStringList> rows;
 
   // The entry of a map element; nothing when it has fewer than seven header children.
-  static std::optional<MapEntry> of(const xmlNode* node);
+  static std::optional<MapEntry> of(const core::BarcodeMapNode& node);
 };
 
 // The column rows of a schedule's map element: the texts of the children of each child.
-std::vector<QStringList> columnRows(const xmlNode* node);
+std::vector<QStringList> columnRows(const core::BarcodeMapNode& node);
 
 }  // namespace canton::ge::barcode

@@ -18,7 +18,7 @@ namespace {
 
 core::Currency numberValue(const QString& text) { return core::amountOf(text); }
 
-// The whole number not above the amount, as text.
+// The whole number not above the amount of the text.
 core::Currency floorOf(const QString& text) { return numberValue(text).floor(); }
 
 // A positive amount with three decimals, the fourth rounded half away from zero.

@@ -115,7 +115,7 @@ void BarcodeWriter::report(int number, const QString& description) {
   if (core::runState().gInternalMode) platform::dialogs().msgBoxVLM(text, 0, QString());
 }
 
-void BarcodeWriter::WriteXmlTabelle(const xmlNode* node) {
+void BarcodeWriter::WriteXmlTabelle(const core::BarcodeMapNode& node) {
   ++entryNumber_;
   const std::optional<MapEntry> entry = MapEntry::of(node);
   if (!entry) {
@@ -268,30 +268,42 @@ void BarcodeWriter::scheduleTable(const QString& key) {
   close();
 }
 
-void BarcodeWriter::collect(const QStringList& sources, const QString& target) {
+void BarcodeWriter::collect(const QStringList& sources, const QString& target, bool showAndGoOn) {
+  const auto step = [showAndGoOn](const std::function<void()>& run) {
+    try {
+      run();
+    } catch (const core::Error& e) {
+      if (!showAndGoOn) throw;
+      platform::dialogs().msgBoxVLM(QString::number(e.number()) + QLatin1Char(' ') + e.description(), 0, QString());
+    }
+  };
   std::int64_t count = 0;
   QString rows;
   for (const QString& key : sources) {
-    schedules::Aufstellung& source = definition(key);
-    schedules::LoadScheduleContent(source);
-    const QString& content = source.Inhalt;
-    count += wholeNumber(content.section(kBar, 0, 0));
-    const qsizetype first = content.indexOf(kBar);
-    const qsizetype second = first < 0 ? -1 : content.indexOf(kBar, first + 1);
-    if (second >= 0) rows += content.mid(second + 1);
+    step([&] {
+      schedules::Aufstellung& source = definition(key);
+      schedules::LoadScheduleContent(source);
+      const QString& content = source.Inhalt;
+      count += wholeNumber(content.section(kBar, 0, 0));
+      const qsizetype first = content.indexOf(kBar);
+      const qsizetype second = first < 0 ? -1 : content.indexOf(kBar, first + 1);
+      if (second >= 0) rows += content.mid(second + 1);
+    });
   }
-  schedules::Aufstellung& collected = definition(target);
-  collected.Inhalt = QString::number(count) + kBar + kBar + rows;
-  collected.Changed = true;
-  bool unchanged = false;
-  schedules::AufstellungSpeichern(collected, 0, unchanged, false);
+  step([&] {
+    schedules::Aufstellung& collected = definition(target);
+    collected.Inhalt = QString::number(count) + kBar + kBar + rows;
+    collected.Changed = true;
+    bool unchanged = false;
+    schedules::AufstellungSpeichern(collected, 0, unchanged, false);
+  });
 }
 
 void BarcodeWriter::SammelAufstellungHH() {
   for (int j = 0; j <= 4; ++j) {
     QStringList sources;
     for (int i = 0; i <= 4; ++i) sources << QStringLiteral("H%1HHAVX00%2").arg(i, 2, 10, QLatin1Char('0')).arg(j);
-    collect(sources, QStringLiteral("H00HHAVX01%1").arg(j));
+    collect(sources, QStringLiteral("H00HHAVX01%1").arg(j), false);
   }
 }
 
@@ -299,18 +311,14 @@ void BarcodeWriter::SammelAufstellungVH() {
   for (int j = 0; j <= 4; ++j) {
     QStringList sources;
     for (int i = 0; i <= 4; ++i) sources << QStringLiteral("V%1VHAVX00%2").arg(i, 2, 10, QLatin1Char('0')).arg(j);
-    collect(sources, QStringLiteral("V00VHAVX01%1").arg(j));
+    collect(sources, QStringLiteral("V00VHAVX01%1").arg(j), false);
   }
 }
 
 void BarcodeWriter::SammelAufstellungB3() {
   QStringList sources{QStringLiteral("B3LB3AVX000")};
   for (int i = 1; i <= 9; ++i) sources << QStringLiteral("B3%1B3AVX000").arg(i);
-  try {
-    collect(sources, QStringLiteral("B3LB3AVX001"));
-  } catch (const core::Error& e) {
-    platform::dialogs().msgBoxVLM(QString::number(e.number()) + QLatin1Char(' ') + e.description(), 0, QString());
-  }
+  collect(sources, QStringLiteral("B3LB3AVX001"), true);
 }
 
 }  // namespace canton::ge::barcode

@@ -45,7 +45,7 @@ class BarcodeWriter {
   void WriteXmlWert(const QString& f, const QString& c, const QString& type, const QString& value,
                     const QString& conversion, const QString& zeroRule, const QString& m);
   // Appends the entry of one form entry of the map, or nothing when it writes no value.
-  void WriteXmlTabelle(const xmlNode* entry);
+  void WriteXmlTabelle(const core::BarcodeMapNode& entry);
   void WriteXmlTabelle(const MapEntry& entry);
 
   // The collected schedules of the real-estate sheets (HH), the association's real-estate
@@ -74,7 +74,9 @@ class BarcodeWriter {
   void valueRows(const MapEntry& entry, bool sheet, QSet<QString>& written);
   void WriteXmlSeitenWert(const QStringList& row);
   void scheduleTable(const QString& key);
-  void collect(const QStringList& sources, const QString& target);
+  // The rows of the sources, in order, stored as the target's content. A failing step ends the
+  // collection, or with `showAndGoOn` is shown and the next step follows.
+  void collect(const QStringList& sources, const QString& target, bool showAndGoOn);
   // The schedule map is there; reported once when it is not.
   bool scheduleMapAvailable();
   // An error that ends a walk: logged, and shown in the internal mode.
