@@ -169,10 +169,8 @@ QString KantonNummerFederal(const QString& canton) {
       {"SG", "Saint-Gall"}, {"GR", "Grisons"},    {"AG", "Argovie"},      {"TG", "Thurgovie"}, {"TI", "Tessin"},
       {"VD", "Vaud"},      {"VS", "Valais"},      {"NE", "Neuchâtel"},    {"GE", "Genève"},    {"JU", "Jura"},
   }};
-  const QString wanted = canton.trimmed();
   for (std::size_t i = 0; i < kCantons.size(); ++i) {
-    if (wanted.compare(QLatin1String(kCantons[i].code), Qt::CaseInsensitive) == 0 ||
-        wanted.compare(QString::fromUtf8(kCantons[i].name), Qt::CaseInsensitive) == 0)
+    if (canton == QLatin1String(kCantons[i].code) || canton == QString::fromUtf8(kCantons[i].name))
       return QString::number(9001 + static_cast<int>(i));
   }
   return {};

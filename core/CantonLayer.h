@@ -155,7 +155,7 @@ class CantonLayer {
 };
 
 // The number of a canton in the federal order ("9001" ZH to "9026" JU) for a canton code or
-// the canton's French name; "" for anything else.
+// the canton's French name, compared exactly; "" for anything else.
 QString KantonNummerFederal(const QString& canton);
 
 CantonLayer& cantonLayer();

@@ -193,7 +193,7 @@ void PrintEncodeResults1(const Pdf417Symbol& symbol, std::int16_t index) {
 
 std::int16_t AnzahlBarcodes() {
   forms::PageGlobals& g = forms::pageGlobals();
-  if (g.gBarcodeFile.isEmpty()) g.gBarcodeFile = core::cantonLayer().WriteBarcodeXml(false);
+  if (g.gBarcodeFile.isEmpty()) g.gBarcodeFile = core::cantonLayer().WriteBarcodeXml(true);
   if (isGeneva()) return g.gBarcodeSymbolCount;
   if (g.gBarcodeFile.trimmed().isEmpty()) return 0;
   return static_cast<std::int16_t>(segments(fileBytes(g.gBarcodeFile)).size());

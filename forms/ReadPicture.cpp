@@ -119,7 +119,7 @@ void readPicture(PageContent& page, const QString& columns, ReadingState& state)
     }
     if (!state.barcodeSeen) {
       state.barcodeSeen = true;
-      if (pageGlobals().gBarcodeFile.isEmpty()) pageGlobals().gBarcodeFile = core::cantonLayer().WriteBarcodeXml(false);
+      if (pageGlobals().gBarcodeFile.isEmpty()) pageGlobals().gBarcodeFile = core::cantonLayer().WriteBarcodeXml(true);
     }
   } else {
     const QString file = pictureFile(picture.Picture);

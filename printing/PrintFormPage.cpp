@@ -432,7 +432,7 @@ void BarcodePDF417() {
   forms::PageGlobals& g = forms::pageGlobals();
   try {
     g.gSymbolOffset = 0;
-    if (g.gBarcodeFile.isEmpty()) g.gBarcodeFile = core::cantonLayer().WriteBarcodeXml(false);
+    if (g.gBarcodeFile.isEmpty()) g.gBarcodeFile = core::cantonLayer().WriteBarcodeXml(true);
     forms::barcodeRoutines().EncodeStart(g.gBarcodeFile);
     // The page's values again, as the symbols' continuation sheets may have changed them.
     const core::TaxForm& form = core::gTaxForm();

@@ -33,6 +33,11 @@ class GeCantonLayer : public core::CantonLayer {
   // of the second, read afresh (GeHooks.cpp).
   void FillTeilListe(core::DropDownRows& list, bool secondPart) override;
   QString KantonCodeNummer(const QString& canton) override;
+  // The barcode document of the open return, packed into the chunks of its symbols
+  // (GeBarcodeLayer.cpp); with `write` the first chunk's file, whose path is returned.
+  QString WriteBarcodeXml(bool write) override;
+  // Appends the entry of one form entry of the barcode map to the document being built.
+  void WriteXmlTabelle(const core::BarcodeMapNode& formEntry) override;
   std::optional<QString> SteuerberechnungFormKey(std::int16_t kind) override;
 
   // The field layout of a Geneva schedule key; other keys through the default.

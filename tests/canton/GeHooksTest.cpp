@@ -88,7 +88,9 @@ TEST_F(GeHooks, DialogsTheComputationCommandAndCantonNumbers) {
   for (std::int16_t kind : {0, 1, 6, 7}) EXPECT_EQ(layer.SteuerberechnungFormKey(kind), QStringLiteral("IBS IBA"));
 
   EXPECT_EQ(layer.KantonCodeNummer(QStringLiteral("GE")), QStringLiteral("9025"));
-  EXPECT_EQ(layer.KantonCodeNummer(QStringLiteral("zurich")), QStringLiteral("9001"));
+  EXPECT_EQ(layer.KantonCodeNummer(QStringLiteral("Zurich")), QStringLiteral("9001"));
+  EXPECT_EQ(layer.KantonCodeNummer(QStringLiteral("zurich")), QString());
+  EXPECT_EQ(layer.KantonCodeNummer(QStringLiteral(" GE ")), QString());
   EXPECT_EQ(layer.KantonCodeNummer(QStringLiteral("XX")), QString());
 }
 

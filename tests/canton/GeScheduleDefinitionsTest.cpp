@@ -103,7 +103,7 @@ TEST_F(GeScheduleDefinitions, TheShippedFileLoadsForEveryKindOfReturn) {
     const schedules::ScheduleState& state = schedules::scheduleState();
     // The shipped schedules, the federal sets the file names and the copies for real-estate
     // sheets 1 to 4 of both kinds.
-    ASSERT_EQ(state.gAufstellungen.Count(), 85 + 9 + 40);
+    ASSERT_EQ(state.gAufstellungen.Count(), 87 + 9 + 40);
     for (const auto& [key, columns] : columnCounts()) {
       const schedules::Aufstellung* schedule = state.gAufstellungen.Item(key);
       ASSERT_NE(schedule, nullptr) << key.toStdString();

@@ -40,7 +40,7 @@ TEST_F(GeStartupSchedules, TheStartReadsTheDefinitionsAndTheDebtsPageShowsItsSch
   shell_tests::runEvents();
   for (const auto& box : dialogs().msgBoxes) ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
   // The shipped schedules, the federal sets the file names and the real-estate sheet copies.
-  EXPECT_EQ(schedules::scheduleState().gAufstellungen.Count(), 85 + 9 + 40);
+  EXPECT_EQ(schedules::scheduleState().gAufstellungen.Count(), 87 + 9 + 40);
   // The guided-input steps are built with the standard menus through the installed service.
   ASSERT_TRUE(shell::startupServices().BuildAssistantMenu);
   shell::BuildAssistantMenu();

@@ -72,7 +72,8 @@ void writeStates(std::optional<QString>& failure) {
     const char* group;
     const char* letters;
     const char* state;
-  } states[] = {{"GHS", "ABCD", "E "}, {"TRL", "AB", "E "}, {"VSA", "A", "E "}, {"WJV", "A", "G "}, {"SJV", "A", "U "}};
+  } states[] = {{"GHS", "ABCD", "E "}, {"TRL", "AB", "E "}, {"VSA", "A", "E "}, {"WJV", "A", "G "}, {"SJV", "A", "U "},
+                {"B3L", "A", "E "}};
   for (const auto& entry : states)
     for (const QChar letter : QString::fromLatin1(entry.letters)) {
       std::int32_t id = kLumenReturn;

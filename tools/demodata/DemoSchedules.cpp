@@ -61,6 +61,10 @@ QList<DemoSchedule> demoSchedules() {
        10,
        {QStringLiteral("30\tBASF SE\t4200\t\t4500\t\t\t150\t\t1000"),
         QStringLiteral("15\tSiemens AG\t2100\t\t2300\t\t\t90\t\t1001")}},
+      // One property of the real-estate sheet, which the barcode document carries as a row.
+      {"H00HHAVX000",
+       12,
+       {QStringLiteral("1\tValmont-sur-Rhône\tChemin des Lunettes 4\t4521\tAtelier\t620000\tü\t36000\t5000\t\t5.17\t31000")}},
       // EAL's factors of the first block as its page holds them: the turnover by its shares,
       // and the net profit shared by the days of attachment (Geneva nine months, Vaud three).
       {"EALEAAVA074",

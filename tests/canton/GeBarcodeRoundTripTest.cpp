@@ -1,0 +1,149 @@
+// The demo company's barcode page printed to PDF, rasterised and read back by a real barcode
+// reader: the symbols put together by their heads and unzipped give the return's document.
+#include "tests/canton/DemoReturnFixture.h"
+
+#include "canton/ge/GeBarcodeXml.h"
+#include "core/Drucker.h"
+#include "core/Environment.h"
+#include "core/Projekt.h"
+#include "core/Speichern.h"
+#include "core/TaxForms.h"
+#include "core/Zip.h"
+#include "exchange/Compression.h"
+#include "exchange/InstallExchange.h"
+#include "forms/Barcodes.h"
+#include "forms/Formular.h"
+#include "forms/PageGlobals.h"
+#include "forms/PagePrinting.h"
+#include "forms/PrintRun.h"
+#include "platform/PdfPrinter.h"
+#include "printing/Drucker.h"
+#include "printing/PagePrintServices.h"
+
+#include <libxml/parser.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#define ZX_USE_UTF8
+#include <ZXing/ReadBarcode.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// The PDF417 symbols of every page of the PDF, rasterised at 300 dpi.
+std::vector<QByteArray> symbols(const QString& pdf, const QString& prefix) {
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf, prefix});
+  std::vector<QByteArray> found;
+  const QFileInfo info(prefix);
+  for (const QString& name : QDir(info.path()).entryList({info.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name)) {
+    const QImage grey = QImage(info.path() + QLatin1Char('/') + name).convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum, static_cast<int>(grey.bytesPerLine()));
+    ZXing::DecodeHints hints;
+    hints.setTryHarder(true);
+    hints.setFormats(ZXing::BarcodeFormat::PDF417);
+    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
+      const auto& bytes = result.bytes();
+      found.emplace_back(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    }
+  }
+  return found;
+}
+
+class GeBarcodeRoundTrip : public canton_tests::DemoReturnFixture {
+ protected:
+  void SetUp() override {
+    DemoReturnFixture::SetUp();
+    core::gProjekt().PDF417 = true;
+    exchange::installExchange();
+    forms::resetPrintRun();
+    forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
+    platform::setCurrentPrinter(platform::openPdfPrinter());
+  }
+  void TearDown() override {
+    core::resetDrucker();
+    forms::setPrintServices(nullptr);
+    forms::setBarcodeRoutines(nullptr);
+    platform::setCurrentPrinter(nullptr);
+    forms::resetPrintRun();
+    DemoReturnFixture::TearDown();
+  }
+
+  void print(const char* key, const QString& pdf) {
+    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
+    core::gTaxForm().Magnification = core::Currency::fromInt(100);
+    forms::Formular window;
+    window.resize(1000, 760);
+    window.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(window.Load());
+    auto drucker = std::make_unique<printing::Drucker>();
+    drucker->WhereToPrint = 2;
+    drucker->setScaleMode(6);
+    drucker->setOrientation(1);
+    core::setDrucker(std::move(drucker));
+    platform::setPendingPdfFile(pdf);
+    window.Draw_Form(QStringLiteral("PRINTER"));
+    core::resetDrucker();
+    window.Unload();
+  }
+
+  QTemporaryDir out_;
+};
+
+TEST_F(GeBarcodeRoundTrip, ThePrintedSymbolsCarryTheReturnsDocument) {
+  // A first build stores the securities form and the collected schedules; the print builds
+  // the document again.
+  core::cantonLayer().WriteBarcodeXml(false);
+  const QString pdf = out_.path() + QStringLiteral("/b1a.pdf");
+  print("B1A B1A", pdf);
+  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+    QDir().mkpath(folder);
+    QProcess::execute(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), pdf, folder + QStringLiteral("/barcode-xml-b1a")});
+  }
+  const forms::PageGlobals& g = forms::pageGlobals();
+  ASSERT_GT(g.gBarcodeSymbolCount, 1) << "the demo return fills more than one symbol";
+  std::vector<QByteArray> read = symbols(pdf, out_.path() + QStringLiteral("/b1a"));
+  ASSERT_EQ(read.size(), static_cast<std::size_t>(g.gBarcodeSymbolCount));
+  std::sort(read.begin(), read.end(), [](const QByteArray& a, const QByteArray& b) { return a.at(8) < b.at(8); });
+  QByteArray archive;
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    EXPECT_EQ(read[i], g.gBarcodeData.mid(static_cast<qsizetype>(i) * 800, 800)) << "symbol " << i + 1;
+    EXPECT_EQ(static_cast<int>(read[i].at(9)), g.gBarcodeSymbolCount);
+    archive += read[i].mid(10);
+  }
+  const QString zip = out_.path() + QStringLiteral("/read.zip");
+  QFile file(zip);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(archive);
+  file.close();
+  const QString folder = out_.path() + QStringLiteral("/unzipped");
+  QDir().mkpath(folder);
+  core::UnzipFiles(zip, folder, false, true, false, false, 0, {});
+  const QStringList names = QDir(folder).entryList(QDir::Files);
+  ASSERT_EQ(names.size(), 1);
+  EXPECT_TRUE(names[0].endsWith(QStringLiteral(" fiskaro.xml.xml")));
+  QFile xml(folder + QLatin1Char('/') + names[0]);
+  ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
+  const QByteArray document = xml.readAll();
+  const QByteArray expected = exchange::ansiBytes(canton::ge::barcode::BarcodeDocument(
+      core::cantonLayer(), canton::ge::barcode::shippedMaps(),
+      [](const QString& code, const QString& group, const QString& pages, bool noParent) {
+        core::Speichern(false, code, group, pages, false, noParent, false, false);
+      }));
+  EXPECT_EQ(document, expected);
+  xmlDoc* doc = xmlReadMemory(document.constData(), static_cast<int>(document.size()), nullptr, nullptr, XML_PARSE_NONET);
+  EXPECT_NE(doc, nullptr);
+  xmlFreeDoc(doc);
+  EXPECT_TRUE(document.contains("<td>")) << "the securities rows and sheets are in the document";
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+}  // namespace
