@@ -78,6 +78,12 @@ const SettingsTree& IniSettingsStore::Scope::tree() const {
 }
 
 bool IniSettingsStore::Scope::change(const std::function<bool(SettingsTree&)>& apply) {
+  // A change that leaves the file as it is now (read again where it may have changed) needs
+  // neither the lock nor a write; taking the lock alone costs a flush to the disk.
+  {
+    SettingsTree probe = tree();
+    if (readStamp_ && apply(probe) && settingsIni::serialise(probe) == text_) return true;
+  }
   if (!QDir().mkpath(QFileInfo(file_).absolutePath())) return false;
   QLockFile lock(file_ + QStringLiteral(".lock"));
   if (!lock.tryLock(kLockWaitMs)) return false;

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 
 #include <sys/resource.h>
 
@@ -143,6 +144,25 @@ TEST_F(IniSettingsStoreTest, ReadsAndWritesPickUpWhatAnotherProgramWrote) {
   ASSERT_TRUE(QFile::remove(userFile()));
   EXPECT_FALSE(first.value(Hive::CurrentUser, kKanton, QStringLiteral("Zoom")).has_value());
   EXPECT_FALSE(first.keyExists(Hive::CurrentUser, QStringLiteral("SOFTWARE")));
+}
+
+// Writing what the file holds already changes nothing and waits for no lock; what another
+// program wrote in between is still replaced.
+TEST_F(IniSettingsStoreTest, WritingTheStoredValueAgainLeavesTheFileAlone) {
+  IniSettingsStore first = open();
+  IniSettingsStore second = open();
+  ASSERT_TRUE(first.setValue(Hive::CurrentUser, kKanton, QStringLiteral("Bin0"), QStringLiteral("15")));
+  const QByteArray before = contents(userFile());
+  {
+    QLockFile other(userFile() + QStringLiteral(".lock"));
+    ASSERT_TRUE(other.tryLock(0));
+    EXPECT_TRUE(first.setValue(Hive::CurrentUser, kKanton, QStringLiteral("bin0"), QStringLiteral("15")));
+  }
+  EXPECT_EQ(contents(userFile()), before);
+
+  ASSERT_TRUE(second.setValue(Hive::CurrentUser, kKanton, QStringLiteral("Bin0"), QStringLiteral("7")));
+  ASSERT_TRUE(first.setValue(Hive::CurrentUser, kKanton, QStringLiteral("Bin0"), QStringLiteral("15")));
+  EXPECT_EQ(open().value(Hive::CurrentUser, kKanton, QStringLiteral("Bin0")), QStringLiteral("15"));
 }
 
 // A file settled long before is read once; any later change, also of the same length, is
