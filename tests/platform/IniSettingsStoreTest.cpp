@@ -1,4 +1,5 @@
 #include "platform/IniSettingsStore.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ScopedEnv.h"
 
 #include "tests/support/CoreFixture.h"
@@ -7,10 +8,7 @@
 #include <QFile>
 #include <QLockFile>
 
-#include <sys/resource.h>
-
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <optional>
 
@@ -25,28 +23,6 @@ QByteArray contents(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Makes every regular file the process writes end at `bytes`, as a full disk would.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limited = old_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
 
 class IniSettingsStoreTest : public testing_support::CoreFixture {
  protected:
@@ -227,7 +203,7 @@ TEST_F(IniSettingsStoreTest, FailedWriteKeepsTheOldFile) {
   ASSERT_TRUE(store.setValue(Hive::CurrentUser, kKanton, QStringLiteral("Pfad"), QStringLiteral("C:\\alt")));
   const QByteArray before = contents(userFile());
   {
-    const FileSizeLimit fullDisk(1024);
+    const testing_support::FileSizeLimit fullDisk(1024);
     EXPECT_FALSE(store.setValue(Hive::CurrentUser, kKanton, QStringLiteral("Big"), QString(64 * 1024, QLatin1Char('x'))));
   }
   EXPECT_EQ(contents(userFile()), before);
