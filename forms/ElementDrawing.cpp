@@ -105,8 +105,14 @@ void writeGlyphs(QPainter& painter, const ElementFont& font, const QString& text
     painter.save();
     painter.setClipRect(*clip);
   }
-  painter.translate(origin);
-  painter.rotate(-escapement / 10.0);
+  // An unturned line is placed by its glyph positions alone: a change of the transformation
+  // costs the PDF more than the positions do.
+  const bool turned = escapement != 0;
+  const QPointF offset = turned ? QPointF() : QPointF(origin);
+  if (turned) {
+    painter.translate(origin);
+    painter.rotate(-escapement / 10.0);
+  }
   painter.setFont(font.font());
   painter.setPen(colour);
   // A blank leaves no ink; only its advance counts, unless a line runs through it.
@@ -118,13 +124,13 @@ void writeGlyphs(QPainter& painter, const ElementFont& font, const QString& text
   double x = 0;
   for (qsizetype i = 0; i < characters.size(); ++i) {
     const double advance = i < static_cast<qsizetype>(advances.size()) ? advances[static_cast<std::size_t>(i)] : 0;
-    if (background) painter.fillRect(QRectF(x, 0, advance, font.cellHeight()), *background);
+    if (background) painter.fillRect(QRectF(x, 0, advance, font.cellHeight()).translated(offset), *background);
     const bool blank = characters[i] == QLatin1Char(' ');
     if (asRun && (!blank || decorated)) {
       inked << glyphs[i];
-      positions << QPointF(x, font.ascent());
+      positions << QPointF(x, font.ascent()) + offset;
     } else if (!asRun && !blank) {
-      painter.drawText(QPointF(x, font.ascent()), QString(characters[i]));
+      painter.drawText(QPointF(x, font.ascent()) + offset, QString(characters[i]));
     }
     x += advance;
   }
@@ -142,7 +148,7 @@ void writeGlyphs(QPainter& painter, const ElementFont& font, const QString& text
     painter.restore();
     return;
   }
-  painter.setTransform(oldTransform);
+  if (turned) painter.setTransform(oldTransform);
   if (painter.pen() != oldPen) painter.setPen(oldPen);
   if (painter.font() != oldFont) painter.setFont(oldFont);
 }
