@@ -140,25 +140,35 @@ std::optional<Currency> Currency::parse(const QString& input) {
 
 Currency Currency::fromDouble(double value) {
   if (!std::isfinite(value)) overflow();
-  char digits[24];
-  std::size_t count = 0;
-  int exponent = 0;
   if (const auto significant = fifteenDigits(std::fabs(value))) {
-    count = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, significant->digits).ptr - digits);
-    exponent = significant->exponent;
-  } else {
-    // d.dddddddddddddde+XX: the 15 significant digits of the decimal text.
-    char buffer[40];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
-    const std::string_view text(buffer, result.ptr);
-    const auto e = text.find('e');
-    for (char c : text.substr(0, e))
-      if (c != '.') digits[count++] = c;
-    const auto exponentText = text.substr(e + 1);
-    std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0), exponentText.data() + exponentText.size(), exponent);
-    exponent -= 14;
+    // digits x 10^exponent in ten-thousandths, rounded half to even as fromDecimal rounds.
+    const int shift = significant->exponent + 4;
+    UWide raw = significant->digits;
+    if (shift >= 0) {
+      for (int i = 0; i < shift; ++i) raw *= 10;
+    } else {
+      std::uint64_t divisor = 1;
+      for (int i = 0; i < -shift; ++i) divisor *= 10;
+      const std::uint64_t remainder = significant->digits % divisor;
+      raw = significant->digits / divisor;
+      if (remainder * 2 > divisor || (remainder * 2 == divisor && raw % 2 != 0)) ++raw;
+    }
+    if (raw > (value < 0 ? UWide(kMax) + 1 : UWide(kMax))) overflow();
+    return fromRaw(value < 0 ? static_cast<std::int64_t>(-static_cast<Wide>(raw)) : static_cast<std::int64_t>(raw));
   }
-  const auto amount = fromDecimal(value < 0, std::string_view(digits, count), exponent);
+  // Elsewhere through the decimal text, d.dddddddddddddde+XX: its 15 significant digits.
+  char buffer[40];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
+  const std::string_view text(buffer, result.ptr);
+  const auto e = text.find('e');
+  char digits[16];
+  std::size_t count = 0;
+  for (char c : text.substr(0, e))
+    if (c != '.') digits[count++] = c;
+  int exponent = 0;
+  const auto exponentText = text.substr(e + 1);
+  std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0), exponentText.data() + exponentText.size(), exponent);
+  const auto amount = fromDecimal(value < 0, std::string_view(digits, count), exponent - 14);
   if (!amount) overflow();
   return *amount;
 }
