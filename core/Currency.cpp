@@ -2,8 +2,10 @@
 
 #include "core/Error.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -32,6 +34,45 @@ Wide divideHalfEven(Wide numerator, Wide denominator) {
   if (twice > magnitude || (twice == magnitude && quotient % 2 != 0))
     quotient += ((numerator < 0) != (denominator < 0)) ? -1 : 1;
   return quotient;
+}
+
+// The 15 significant digits of a magnitude from 10^-4 to below 10^15, rounded half to even on
+// its exact binary value as the decimal text rounds them, in integers: the digits (15, or 16
+// when rounding carried) and the power of ten of the last one.
+struct SignificantDigits {
+  std::uint64_t digits;
+  int exponent;
+};
+
+std::optional<SignificantDigits> fifteenDigits(double magnitude) {
+  if (!(magnitude >= 1e-4 && magnitude < 1e15)) return std::nullopt;
+  static constexpr auto kPowers = [] {
+    std::array<std::uint64_t, 20> powers{};
+    std::uint64_t power = 1;
+    for (auto& p : powers) {
+      p = power;
+      power *= 10;
+    }
+    return powers;
+  }();
+  constexpr std::uint64_t kFifteenDigits = 1'000'000'000'000'000;
+  int binaryExponent = 0;
+  const double fraction = std::frexp(magnitude, &binaryExponent);
+  // magnitude = mantissa / 2^shift exactly, with shift from 3 to 66.
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  const int shift = 53 - binaryExponent;
+  // The power of ten of the first digit, or one less.
+  int first = static_cast<int>(std::floor((binaryExponent - 1) * 0.30102999566398120));
+  for (;; ++first) {
+    const UWide scaled = UWide(mantissa) * kPowers[static_cast<std::size_t>(14 - first)];
+    const UWide whole = scaled >> shift;
+    if (whole >= kFifteenDigits) continue;
+    const UWide rest = scaled - (whole << shift);
+    const UWide half = UWide(1) << (shift - 1);
+    auto digits = static_cast<std::uint64_t>(whole);
+    if (rest > half || (rest == half && digits % 2 != 0)) ++digits;
+    return SignificantDigits{digits, first - 14};
+  }
 }
 
 }  // namespace
@@ -99,18 +140,35 @@ std::optional<Currency> Currency::parse(const QString& input) {
 
 Currency Currency::fromDouble(double value) {
   if (!std::isfinite(value)) overflow();
-  // d.dddddddddddddde+XX: the 15 significant digits of the decimal text.
+  if (const auto significant = fifteenDigits(std::fabs(value))) {
+    // digits x 10^exponent in ten-thousandths, rounded half to even as fromDecimal rounds.
+    const int shift = significant->exponent + 4;
+    UWide raw = significant->digits;
+    if (shift >= 0) {
+      for (int i = 0; i < shift; ++i) raw *= 10;
+    } else {
+      std::uint64_t divisor = 1;
+      for (int i = 0; i < -shift; ++i) divisor *= 10;
+      const std::uint64_t remainder = significant->digits % divisor;
+      raw = significant->digits / divisor;
+      if (remainder * 2 > divisor || (remainder * 2 == divisor && raw % 2 != 0)) ++raw;
+    }
+    if (raw > (value < 0 ? UWide(kMax) + 1 : UWide(kMax))) overflow();
+    return fromRaw(value < 0 ? static_cast<std::int64_t>(-static_cast<Wide>(raw)) : static_cast<std::int64_t>(raw));
+  }
+  // Elsewhere through the decimal text, d.dddddddddddddde+XX: its 15 significant digits.
   char buffer[40];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14);
   const std::string_view text(buffer, result.ptr);
   const auto e = text.find('e');
-  std::string digits;
+  char digits[16];
+  std::size_t count = 0;
   for (char c : text.substr(0, e))
-    if (c != '.') digits += c;
+    if (c != '.') digits[count++] = c;
   int exponent = 0;
   const auto exponentText = text.substr(e + 1);
   std::from_chars(exponentText.data() + (exponentText.front() == '+' ? 1 : 0), exponentText.data() + exponentText.size(), exponent);
-  const auto amount = fromDecimal(value < 0, digits, exponent - 14);
+  const auto amount = fromDecimal(value < 0, std::string_view(digits, count), exponent - 14);
   if (!amount) overflow();
   return *amount;
 }
@@ -119,16 +177,25 @@ QString Currency::toString() const {
   const bool negative = raw_ < 0;
   // Work in unsigned so that the smallest value has a magnitude too.
   const std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(raw_) : static_cast<std::uint64_t>(raw_);
-  const std::uint64_t whole = magnitude / kScale;
+  std::uint64_t whole = magnitude / kScale;
   std::uint64_t fraction = magnitude % kScale;
-  QString out = negative ? QStringLiteral("-") : QString();
-  out += QString::number(whole);
+  // Built from the right in one buffer: the decimals without trailing zeros, the whole
+  // digits, the sign.
+  char16_t buffer[32];
+  char16_t* const end = buffer + std::size(buffer);
+  char16_t* at = end;
   if (fraction != 0) {
-    QString digits = QString::number(fraction).rightJustified(4, QLatin1Char('0'));
-    while (digits.endsWith(QLatin1Char('0'))) digits.chop(1);
-    out += QLatin1Char('.') + digits;
+    int places = 4;
+    for (; fraction % 10 == 0; fraction /= 10) --places;
+    for (; places > 0; --places, fraction /= 10) *--at = static_cast<char16_t>(u'0' + fraction % 10);
+    *--at = u'.';
   }
-  return out;
+  do {
+    *--at = static_cast<char16_t>(u'0' + whole % 10);
+    whole /= 10;
+  } while (whole != 0);
+  if (negative) *--at = u'-';
+  return QString(reinterpret_cast<const QChar*>(at), end - at);
 }
 
 Currency Currency::floor() const {

@@ -53,6 +53,10 @@ RunState& runState();
 void resetRunState();
 
 // Records the running procedure's name; returns it for convenience.
-inline void enterProc(const QString& name) { runState().gCurrentProc = name; }
+inline void enterProc(const QString& name) {
+  QString& current = runState().gCurrentProc;
+  // The same name again, as in a loop, is the same text already.
+  if (current.constData() != name.constData() || current.size() != name.size()) current = name;
+}
 
 }  // namespace core

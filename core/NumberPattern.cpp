@@ -63,25 +63,25 @@ QString formatPattern(Currency amount, QStringView pattern) {
   }
   while (next != digitsBegin) reversed.append(static_cast<char16_t>(*--next));
 
-  QString out;
   const qsizetype groups = grouped && !reversed.isEmpty() ? (reversed.size() - 1) / 3 : 0;
+  QVarLengthArray<char16_t, 96> out;
   out.reserve(1 + reversed.size() + groups + (point >= 0 ? 1 + decimals : 0));
-  if (negative && magnitude != 0) out += QLatin1Char('-');
+  if (negative && magnitude != 0) out.append(u'-');
   for (qsizetype i = reversed.size() - 1; i >= 0; --i) {
-    out += QChar(reversed[i]);
-    if (grouped && i > 0 && i % 3 == 0) out += QLatin1Char('\'');
+    out.append(reversed[i]);
+    if (grouped && i > 0 && i % 3 == 0) out.append(u'\'');
   }
   if (point >= 0) {
-    out += QLatin1Char('.');
+    out.append(u'.');
     if (kept > 0) {
       char fractionDigits[8];
       const char* fractionEnd = std::to_chars(fractionDigits, fractionDigits + sizeof fractionDigits, fraction).ptr;
-      for (auto i = fractionEnd - fractionDigits; i < kept; ++i) out += QLatin1Char('0');
-      out += QLatin1String(fractionDigits, fractionEnd - fractionDigits);
+      for (auto i = fractionEnd - fractionDigits; i < kept; ++i) out.append(u'0');
+      for (const char* c = fractionDigits; c != fractionEnd; ++c) out.append(static_cast<char16_t>(*c));
     }
-    for (int i = kept; i < decimals; ++i) out += QLatin1Char('0');
+    for (int i = kept; i < decimals; ++i) out.append(u'0');
   }
-  return out;
+  return QString(reinterpret_cast<const QChar*>(out.constData()), out.size());
 }
 
 }  // namespace core

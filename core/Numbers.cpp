@@ -1,6 +1,5 @@
 #include "core/Numbers.h"
 
-#include "core/DecimalText.h"
 #include "core/Error.h"
 #include "core/Globals.h"
 #include "core/NumberPattern.h"
@@ -11,7 +10,9 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace core {
 namespace {
@@ -38,18 +39,24 @@ void reportInInternalMode(const QString& text) {
 
 double AufRunden(double value, bool up) {
   enterProc(QStringLiteral("AufRunden"));
-  const QString text = decimalText(std::fabs(value));
+  if (!std::isfinite(value)) throw Error(errc::kOverflow, QStringLiteral("Overflow"));
+  // The decimal text of the magnitude (as decimalText writes it), read in place.
+  char buffer[40];
+  const char* const end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::general, 15).ptr;
+  const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
   double whole = 0;
   int firstDecimal = 0;
-  const qsizetype exponent = text.indexOf(QLatin1Char('E'));
-  if (exponent >= 0) {
+  const auto exponent = text.find('e');
+  if (exponent != std::string_view::npos) {
     // From 10^15 every digit of the text is a whole digit.
-    if (text[exponent + 1] == QLatin1Char('+')) return value;
+    if (text[exponent + 1] == '+') return value;
   } else {
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point < 0) return value;
-    whole = text.left(point).toDouble();
-    firstDecimal = text[point + 1].digitValue();
+    const auto point = text.find('.');
+    if (point == std::string_view::npos) return value;
+    std::int64_t digits = 0;
+    for (std::size_t i = 0; i < point; ++i) digits = digits * 10 + (text[i] - '0');
+    whole = static_cast<double>(digits);
+    firstDecimal = text[point + 1] - '0';
   }
   if (firstDecimal >= 5 || up) whole += 1;
   if (whole == 0) return 0;

@@ -124,17 +124,22 @@ ScannedNumber scanWithoutBlanks(const QString& text) {
 // A plain decimal (an optional sign, at most 14 digits, optionally "." and at most four
 // digits), the form of nearly every stored amount, read without the general scan.
 std::optional<Currency> plainAmount(QStringView text) {
-  const qsizetype size = text.size();
-  qsizetype i = 0;
+  const char16_t* at = text.utf16();
+  const char16_t* const end = at + text.size();
   bool negative = false;
-  if (size > 0 && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+'))) negative = text[i++] == QLatin1Char('-');
+  if (at != end && (*at == u'-' || *at == u'+')) negative = *at++ == u'-';
+  const auto digit = [&end](const char16_t* p) { return p != end && *p >= u'0' && *p <= u'9'; };
   std::int64_t value = 0;
-  int whole = 0;
-  for (; i < size && isDigit(text, i); ++i, ++whole) value = value * 10 + (text[i].unicode() - u'0');
+  const char16_t* const wholeBegin = at;
+  for (; digit(at); ++at) {
+    if (at - wholeBegin == 14) return std::nullopt;
+    value = value * 10 + (*at - u'0');
+  }
+  const auto whole = at - wholeBegin;
   int fraction = 0;
-  if (i < size && text[i] == QLatin1Char('.'))
-    for (++i; i < size && isDigit(text, i) && fraction < 4; ++i, ++fraction) value = value * 10 + (text[i].unicode() - u'0');
-  if (i != size || whole + fraction == 0 || whole > 14) return std::nullopt;
+  if (at != end && *at == u'.')
+    for (++at; digit(at) && fraction < 4; ++at, ++fraction) value = value * 10 + (*at - u'0');
+  if (at != end || whole + fraction == 0) return std::nullopt;
   for (; fraction < 4; ++fraction) value *= 10;
   return Currency::fromRaw(negative ? -value : value);
 }

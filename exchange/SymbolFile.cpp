@@ -4,9 +4,54 @@
 
 #include <QFile>
 #include <QImage>
-#include <QSaveFile>
+
+#include <algorithm>
+#include <cstring>
 
 namespace exchange {
+namespace {
+
+// The symbol's pixel letters as a black-on-white picture of one bit per pixel, as the
+// threshold conversion of the colour bitmap gives it: '1' (ink) and '0' (paper) differ in
+// their lowest bit. A row like the one before (each module is several rows high) is copied.
+QImage monoPicture(const zint_symbol& symbol, const QString& comment) {
+  const int width = symbol.bitmap_width;
+  const int height = symbol.bitmap_height;
+  QImage image(width, height, QImage::Format_Mono);
+  image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+  const auto bytesPerLine = static_cast<std::size_t>(image.bytesPerLine());
+  const auto rowLength = static_cast<std::size_t>(width);
+  for (int y = 0; y < height; ++y) {
+    const unsigned char* pixels = symbol.bitmap + static_cast<std::size_t>(y) * rowLength;
+    uchar* line = image.scanLine(y);
+    if (y > 0 && std::memcmp(pixels, pixels - rowLength, rowLength) == 0) {
+      std::memcpy(line, image.constScanLine(y - 1), bytesPerLine);
+      continue;
+    }
+    std::fill_n(line, bytesPerLine, uchar(0));
+    for (int x = 0; x < width; ++x) line[x >> 3] |= static_cast<uchar>((pixels[x] & 1) << (7 - (x & 7)));
+  }
+  image.setDotsPerMeterX(23622);
+  image.setDotsPerMeterY(23622);
+  if (!comment.isEmpty()) image.setText(QStringLiteral("Comment"), comment);
+  return image;
+}
+
+// The picture written to the path, which the caller has made free; a failed write takes the
+// file away again, so that none is left half written. The files live in the run's temporary
+// folder and are read back once, by this program: they need no flush to the disk, and the
+// fastest compression (quality 85 is zlib's level 1) serves them best.
+bool writePicture(const QImage& image, const QString& path) {
+  constexpr int kFastestCompression = 85;
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (image.save(&file, "PNG", kFastestCompression) && file.flush()) return true;
+  file.close();
+  QFile::remove(path);
+  return false;
+}
+
+}  // namespace
 
 int rotationOf(std::int16_t orientation) {
   switch (orientation) {
@@ -39,7 +84,8 @@ SymbolError renderSymbolFile(Symbology symbology, const QByteArray& data, int ro
   if (QFile::exists(path) && !QFile::remove(path)) return fail(17);
   ZintSymbol symbol(symbology == Symbology::Code39 ? BARCODE_CODE39 : symbology == Symbology::Code128 ? BARCODE_CODE128 : BARCODE_AZTEC);
   symbol->scale = 5;
-  symbol->output_options |= BARCODE_QUIET_ZONES;
+  // The bitmap as one letter per pixel ('1' ink, '0' paper) instead of three colour bytes.
+  symbol->output_options |= BARCODE_QUIET_ZONES | OUT_BUFFER_INTERMEDIATE;
   const int status = symbol.encodeRaster(data, rotation);
   if (status >= ZINT_ERROR) {
     if (status == ZINT_ERROR_TOO_LONG) return fail(14);
@@ -49,13 +95,8 @@ SymbolError renderSymbolFile(Symbology symbology, const QByteArray& data, int ro
   }
   // One bit per pixel, so that a PDF keeps the bars sharp (no lossy image compression), at
   // 600 dpi where the symbol is shown in its own size.
-  QImage image = QImage(symbol->bitmap, symbol->bitmap_width, symbol->bitmap_height, symbol->bitmap_width * 3, QImage::Format_RGB888)
-                     .convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
-  image.setDotsPerMeterX(23622);
-  image.setDotsPerMeterY(23622);
-  if (!comment.isEmpty()) image.setText(QStringLiteral("Comment"), comment);
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) return fail(17);
+  const QImage image = monoPicture(*symbol.get(), comment);
+  if (!writePicture(image, path)) return fail(17);
   return {};
 }
 

@@ -21,9 +21,9 @@ struct SymbolError {
 };
 QString symbolErrorText(int code);
 
-// Renders the bytes as a black-on-white symbol into a PNG file, written under a temporary
-// name and renamed, with the human-readable line of linear codes. A file already there is
-// removed first, so a failure leaves none. A comment goes into the file's text "Comment". The
+// Renders the bytes as a black-on-white symbol of one bit per pixel into a PNG file, with the
+// human-readable line of linear codes. A file already there is removed first, and a failed
+// write takes the new one away again, so a failure leaves none. A comment goes into the file's text "Comment". The
 // error code is 0 on success.
 SymbolError renderSymbolFile(Symbology symbology, const QByteArray& data, int rotation, const QString& path,
                              const QString& comment = {});

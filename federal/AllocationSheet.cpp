@@ -9,7 +9,6 @@
 
 #include <QDate>
 #include <QVarLengthArray>
-#include <QVariant>
 
 #include <array>
 #include <utility>
@@ -26,7 +25,9 @@ const QString kHundred = QStringLiteral("100");
 const QString kDateFormat = QStringLiteral("DD.MM.YYYY");
 
 core::Currency amount(QStringView text) { return core::numericAmount(text).value_or(core::Currency()); }
-QString decimalOrEmpty(core::Currency value) { return core::RmNull(QVariant::fromValue(value)); }
+// RmNull of an amount or a day count: "" for 0.
+QString decimalOrEmpty(core::Currency value) { return value == core::Currency() ? QString() : value.toString(); }
+QString daysOrEmpty(int days) { return days == 0 ? QString() : QString::number(days); }
 QString hundredWhenPositive(const QString& total) { return amount(total) > core::Currency() ? kHundred : QString(); }
 
 // A saved hand-over record with the places of its items, which are read in place.
@@ -34,9 +35,12 @@ class Record {
  public:
   void read(QString text) {
     text_ = std::move(text);
-    const QChar separator(0xFF);
+    // The items are short: one pass over the characters beats a search per item.
+    const QChar* const chars = text_.constData();
+    const qsizetype size = text_.size();
     qsizetype start = 0;
-    for (qsizetype at = text_.indexOf(separator); at >= 0; at = text_.indexOf(separator, start)) {
+    for (qsizetype at = 0; at < size; ++at) {
+      if (chars[at].unicode() != 0xFF) continue;
       items_.push_back({start, at - start});
       start = at + 1;
     }
@@ -188,7 +192,7 @@ class Sheet {
   }
   void setDays(int i, const QString& start, const QString& end) {
     const int days = core::FnAnzahlTage(start, end, Currency::fromInt(context_.daysPerYear));
-    setN(i, core::RmNull(days), Currency::fromInt(days));
+    setN(i, daysOrEmpty(days), Currency::fromInt(days));
   }
 
   void periods() {

@@ -65,12 +65,14 @@ QRect normalized(int left, int top, int right, int bottom) {
 }
 
 // Whether the glyphs, unturned at their advances from the origin, leave no ink outside the clip.
-bool inkInside(const QRawFont& raw, const QList<quint32>& glyphs, const std::vector<std::int32_t>& advances, double ascent,
-               QPoint origin, const QRect& clip) {
+// Blanks that are not drawn leave none.
+bool inkInside(const QRawFont& raw, const QList<quint32>& glyphs, const QString& characters, bool blanksDrawn,
+               const std::vector<std::int32_t>& advances, double ascent, QPoint origin, const QRect& clip) {
   const QRectF area(clip);
   double x = origin.x();
   for (qsizetype i = 0; i < glyphs.size(); ++i) {
-    const QRectF ink = raw.boundingRect(glyphs[i]).translated(x, origin.y() + ascent);
+    const bool skipped = !blanksDrawn && characters[i] == QLatin1Char(' ');
+    const QRectF ink = skipped ? QRectF() : raw.boundingRect(glyphs[i]).translated(x, origin.y() + ascent);
     if (!ink.isEmpty() && !area.contains(ink)) return false;
     x += i < static_cast<qsizetype>(advances.size()) ? advances[static_cast<std::size_t>(i)] : 0;
   }
@@ -97,7 +99,9 @@ void writeGlyphs(QPainter& painter, const ElementFont& font, const QString& text
   const bool asRun = runEngine && glyphs.size() == characters.size() && !glyphs.contains(0u);
   // A clip that cuts nothing is left out: every clip costs the PDF a graphics state. Without
   // one only the transformation, pen and font are put back afterwards.
-  const bool clipped = clip && !(asRun && !background && escapement == 0 && inkInside(raw, glyphs, advances, font.ascent(), origin, *clip));
+  const bool decorated = qfont.underline() || qfont.strikeOut() || qfont.overline();
+  const bool clipped = clip && !(asRun && !background && escapement == 0 &&
+                                 inkInside(raw, glyphs, characters, decorated, advances, font.ascent(), origin, *clip));
   const QTransform oldTransform = painter.transform();
   const QPen oldPen = painter.pen();
   const QFont oldFont = painter.font();
@@ -105,12 +109,17 @@ void writeGlyphs(QPainter& painter, const ElementFont& font, const QString& text
     painter.save();
     painter.setClipRect(*clip);
   }
-  painter.translate(origin);
-  painter.rotate(-escapement / 10.0);
+  // An unturned line is placed by its glyph positions alone: a change of the transformation
+  // costs the PDF more than the positions do.
+  const bool turned = escapement != 0;
+  const QPointF offset = turned ? QPointF() : QPointF(origin);
+  if (turned) {
+    painter.translate(origin);
+    painter.rotate(-escapement / 10.0);
+  }
   painter.setFont(font.font());
   painter.setPen(colour);
   // A blank leaves no ink; only its advance counts, unless a line runs through it.
-  const bool decorated = qfont.underline() || qfont.strikeOut() || qfont.overline();
   QList<quint32> inked;
   QList<QPointF> positions;
   inked.reserve(characters.size());
@@ -118,13 +127,13 @@ void writeGlyphs(QPainter& painter, const ElementFont& font, const QString& text
   double x = 0;
   for (qsizetype i = 0; i < characters.size(); ++i) {
     const double advance = i < static_cast<qsizetype>(advances.size()) ? advances[static_cast<std::size_t>(i)] : 0;
-    if (background) painter.fillRect(QRectF(x, 0, advance, font.cellHeight()), *background);
+    if (background) painter.fillRect(QRectF(x, 0, advance, font.cellHeight()).translated(offset), *background);
     const bool blank = characters[i] == QLatin1Char(' ');
     if (asRun && (!blank || decorated)) {
       inked << glyphs[i];
-      positions << QPointF(x, font.ascent());
+      positions << QPointF(x, font.ascent()) + offset;
     } else if (!asRun && !blank) {
-      painter.drawText(QPointF(x, font.ascent()), QString(characters[i]));
+      painter.drawText(QPointF(x, font.ascent()) + offset, QString(characters[i]));
     }
     x += advance;
   }
@@ -142,7 +151,7 @@ void writeGlyphs(QPainter& painter, const ElementFont& font, const QString& text
     painter.restore();
     return;
   }
-  painter.setTransform(oldTransform);
+  if (turned) painter.setTransform(oldTransform);
   if (painter.pen() != oldPen) painter.setPen(oldPen);
   if (painter.font() != oldFont) painter.setFont(oldFont);
 }

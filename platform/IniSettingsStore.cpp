@@ -9,7 +9,8 @@
 #include <QSaveFile>
 
 #include <chrono>
-#include <system_error>
+
+#include <sys/stat.h>
 
 namespace platform {
 namespace {
@@ -46,17 +47,17 @@ QString IniSettingsStore::defaultMachineFile() {
   return QDir(dirs.isEmpty() ? QStringLiteral("/etc/xdg") : dirs.first()).filePath(QLatin1String(kFileBelowConfig));
 }
 
+IniSettingsStore::Scope::Scope(QString file) : file_(std::move(file)), encodedFile_(QFile::encodeName(file_)) {}
+
 // The file is small; comparing its bytes catches every change, where time stamps of a
-// quickly replaced file may not differ.
+// quickly replaced file may not differ. Time and size come from one look at the file.
 std::optional<IniSettingsStore::Scope::Stamp> IniSettingsStore::Scope::stampOfFile() const {
-  std::error_code error;
-  const std::filesystem::path path(QFile::encodeName(file_).toStdString());
-  const auto modified = std::filesystem::last_write_time(path, error);
-  if (error) return std::nullopt;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error) return std::nullopt;
-  const bool settled = modified < std::filesystem::file_time_type::clock::now() - std::chrono::seconds(1);
-  return Stamp{modified, size, settled};
+  struct stat info {};
+  if (::stat(encodedFile_.constData(), &info) != 0) return std::nullopt;
+  const auto modified = std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+      std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+  const bool settled = modified < std::chrono::system_clock::now() - std::chrono::seconds(1);
+  return Stamp{modified, static_cast<std::uintmax_t>(info.st_size), settled};
 }
 
 const SettingsTree& IniSettingsStore::Scope::tree() const {
@@ -78,6 +79,12 @@ const SettingsTree& IniSettingsStore::Scope::tree() const {
 }
 
 bool IniSettingsStore::Scope::change(const std::function<bool(SettingsTree&)>& apply) {
+  // A change that leaves the file as it is now (read again where it may have changed) needs
+  // neither the lock nor a write; taking the lock alone costs a flush to the disk.
+  {
+    SettingsTree probe = tree();
+    if (readStamp_ && apply(probe) && settingsIni::serialise(probe) == text_) return true;
+  }
   if (!QDir().mkpath(QFileInfo(file_).absolutePath())) return false;
   QLockFile lock(file_ + QStringLiteral(".lock"));
   if (!lock.tryLock(kLockWaitMs)) return false;

@@ -6,8 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -41,7 +41,7 @@ class IniSettingsStore final : public SettingsStore {
   // One scope's file and what was last read from it.
   class Scope {
    public:
-    explicit Scope(QString file) : file_(std::move(file)) {}
+    explicit Scope(QString file);
     const SettingsTree& tree() const;
     // Applies the change to the file's current content; false when the change refuses
     // (returns false) or the file cannot be written.
@@ -52,13 +52,14 @@ class IniSettingsStore final : public SettingsStore {
     // that time lay a second or more before the read (only then can an unchanged time and
     // size stand for an unchanged file).
     struct Stamp {
-      std::filesystem::file_time_type modified;
+      std::chrono::system_clock::time_point modified;
       std::uintmax_t size = 0;
       bool settled = false;
     };
     std::optional<Stamp> stampOfFile() const;
 
     QString file_;
+    QByteArray encodedFile_;
     mutable QByteArray text_;
     mutable SettingsTree tree_;
     mutable std::optional<Stamp> readStamp_;

@@ -32,9 +32,15 @@ QChar toUnicode(unsigned char byte) {
 }
 
 QString decode(QByteArrayView bytes) {
-  QString out(bytes.size(), Qt::Uninitialized);
-  QChar* to = out.data();
-  for (char b : bytes) *to++ = toUnicode(static_cast<unsigned char>(b));
+  // Latin-1 but for 0x80..0x9F, which are rare: converted as Latin-1, then those put right.
+  QString out = QString::fromLatin1(bytes);
+  QChar* to = nullptr;
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte < 0x80 || byte > 0x9F) continue;
+    if (!to) to = out.data();
+    to[i] = QChar(kHighControls[byte - 0x80]);
+  }
   return out;
 }
 

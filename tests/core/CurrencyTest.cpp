@@ -2,8 +2,14 @@
 
 #include "core/Error.h"
 
+#include <charconv>
+#include <cmath>
 #include <functional>
+#include <iomanip>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +83,44 @@ TEST(Currency, FromDoubleGoesThroughFifteenDigits) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(Currency::fromDouble(c.value).toString(), QString::fromLatin1(c.expected)) << c.value;
+}
+
+// The amount of the decimal text with 15 significant digits, as the library writes it.
+std::optional<Currency> fromFifteenDigitText(double value) {
+  char buffer[40];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 14).ptr;
+  const std::string_view text(buffer, end);
+  std::string digits;
+  for (char c : text.substr(0, text.find('e')))
+    if (c != '.') digits += c;
+  return Currency::fromDecimal(value < 0, digits, std::stoi(std::string(text.substr(text.find('e') + 1))) - 14);
+}
+
+TEST(Currency, FromDoubleAgreesWithTheDecimalTextEverywhere) {
+  std::vector<double> values = {
+      123456789012345.5,                   // a tie on the 16th digit, odd: up
+      123456789012344.5,                   // even: stays
+      12345678901234.25, 1234567890123.125, 0.5, 2.5e-4, 1e-4, 9.9999999999999e-5,
+      std::nextafter(1.0, 0.0),            // 0.99999999999999989 rounds to 1
+      std::nextafter(1e15, 0.0), 922337203685477.5, 922337203685477.6, 999999999999999.9,
+      std::nextafter(100.0, 0.0), std::nextafter(100.0, 1000.0), 0.35f, 1.0 / 3, 2.0 / 3 * 100};
+  std::mt19937_64 random(20150101);
+  for (int power = -6; power <= 16; ++power)
+    for (int i = 0; i < 400; ++i) {
+      const double mantissa = std::uniform_real_distribution<double>(1.0, 10.0)(random);
+      values.push_back(mantissa * std::pow(10.0, power));
+      // Values near a whole number of ten-thousandths, where the rounding decides.
+      values.push_back(std::round(mantissa * 1e4) / 1e4 * std::pow(10.0, power / 2));
+    }
+  for (double value : values)
+    for (double signedValue : {value, -value}) {
+      const auto expected = fromFifteenDigitText(signedValue);
+      if (expected) {
+        EXPECT_EQ(Currency::fromDouble(signedValue).raw(), expected->raw()) << std::setprecision(17) << signedValue;
+      } else {
+        EXPECT_THROW(Currency::fromDouble(signedValue), core::Error) << std::setprecision(17) << signedValue;
+      }
+    }
 }
 
 TEST(Currency, ExactArithmetic) {

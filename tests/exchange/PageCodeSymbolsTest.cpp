@@ -1,7 +1,9 @@
 // The page codes and Aztec marks rendered into files that a barcode reader decodes again.
 #include "exchange/PageCodeSymbols.h"
 #include "exchange/SymbolFile.h"
+#include "exchange/ZintSymbol.h"
 #include "tests/exchange/ExchangeFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include "platform/TempDir.h"
 
@@ -77,11 +79,47 @@ TEST_F(PageCodeSymbols, ALibraryErrorShowsItsCodeAndLeavesThePictureEmpty) {
   }
 }
 
+// The file holds the threshold conversion of zint's colour bitmap, pixel for pixel, at 600 dpi
+// with its comment, for every symbology and turn.
+TEST_F(PageCodeSymbols, ThePictureIsTheThresholdOfTheColourBitmap) {
+  const std::tuple<exchange::Symbology, int, const char*> cases[] = {
+      {exchange::Symbology::Code39, BARCODE_CODE39, "GAPM14-1"},
+      {exchange::Symbology::Code128, BARCODE_CODE128, "00000123"},
+      {exchange::Symbology::Aztec, BARCODE_AZTEC, "<ii>2015</ii><id>1</id><nr>1234567</nr>"},
+  };
+  const QString path = platform::tempDir() + QStringLiteral("/symbol.png");
+  for (const auto& [symbology, zintSymbology, content] : cases)
+    for (int rotation : {0, 90, 180, 270}) {
+      const QByteArray data(content);
+      ASSERT_EQ(exchange::renderSymbolFile(symbology, data, rotation, path, QStringLiteral("Fiskaro GE 2015 / 1")).code, 0);
+      exchange::ZintSymbol colour(zintSymbology);
+      colour->scale = 5;
+      colour->output_options |= BARCODE_QUIET_ZONES;
+      ASSERT_LT(colour.encodeRaster(data, rotation), ZINT_ERROR);
+      const QImage expected = QImage(colour->bitmap, colour->bitmap_width, colour->bitmap_height, colour->bitmap_width * 3,
+                                     QImage::Format_RGB888)
+                                  .convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+      const QImage written(path);
+      EXPECT_EQ(written.depth(), 1) << content << " " << rotation;
+      EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32))
+          << content << " " << rotation;
+      EXPECT_EQ(written.dotsPerMeterX(), 23622);
+      EXPECT_EQ(written.dotsPerMeterY(), 23622);
+      EXPECT_EQ(written.text(QStringLiteral("Comment")), "Fiskaro GE 2015 / 1");
+    }
+}
+
 TEST_F(PageCodeSymbols, AFileThatCannotBeWrittenIsError17) {
   const QString folder = dir() + QStringLiteral("missing/folder/NDC.png");
   const exchange::SymbolError error = exchange::renderSymbolFile(exchange::Symbology::Aztec, "1", 0, folder);
   EXPECT_EQ(error.code, 17);
   EXPECT_EQ(error.text, "Unable to create metafile file (bad filename, unable to open file, etc...)");
+
+  // A full disk leaves no half-written picture.
+  const QString path = platform::tempDir() + QStringLiteral("/full.png");
+  const testing_support::FileSizeLimit fullDisk(100);
+  EXPECT_EQ(exchange::renderSymbolFile(exchange::Symbology::Aztec, "<ii>2015</ii>", 0, path).code, 17);
+  EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST_F(PageCodeSymbols, TheAztecCommentNamesProductCantonYearAndSymbol) {

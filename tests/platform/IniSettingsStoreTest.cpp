@@ -1,15 +1,14 @@
 #include "platform/IniSettingsStore.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ScopedEnv.h"
 
 #include "tests/support/CoreFixture.h"
 
 #include <QDir>
 #include <QFile>
-
-#include <sys/resource.h>
+#include <QLockFile>
 
 #include <chrono>
-#include <csignal>
 #include <filesystem>
 #include <optional>
 
@@ -24,28 +23,6 @@ QByteArray contents(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Makes every regular file the process writes end at `bytes`, as a full disk would.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limited = old_;
-    limited.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
 
 class IniSettingsStoreTest : public testing_support::CoreFixture {
  protected:
@@ -145,6 +122,25 @@ TEST_F(IniSettingsStoreTest, ReadsAndWritesPickUpWhatAnotherProgramWrote) {
   EXPECT_FALSE(first.keyExists(Hive::CurrentUser, QStringLiteral("SOFTWARE")));
 }
 
+// Writing what the file holds already changes nothing and waits for no lock; what another
+// program wrote in between is still replaced.
+TEST_F(IniSettingsStoreTest, WritingTheStoredValueAgainLeavesTheFileAlone) {
+  IniSettingsStore first = open();
+  IniSettingsStore second = open();
+  ASSERT_TRUE(first.setValue(Hive::CurrentUser, kKanton, QStringLiteral("Bin0"), QStringLiteral("15")));
+  const QByteArray before = contents(userFile());
+  {
+    QLockFile other(userFile() + QStringLiteral(".lock"));
+    ASSERT_TRUE(other.tryLock(0));
+    EXPECT_TRUE(first.setValue(Hive::CurrentUser, kKanton, QStringLiteral("bin0"), QStringLiteral("15")));
+  }
+  EXPECT_EQ(contents(userFile()), before);
+
+  ASSERT_TRUE(second.setValue(Hive::CurrentUser, kKanton, QStringLiteral("Bin0"), QStringLiteral("7")));
+  ASSERT_TRUE(first.setValue(Hive::CurrentUser, kKanton, QStringLiteral("Bin0"), QStringLiteral("15")));
+  EXPECT_EQ(open().value(Hive::CurrentUser, kKanton, QStringLiteral("Bin0")), QStringLiteral("15"));
+}
+
 // A file settled long before is read once; any later change, also of the same length, is
 // seen at the next read.
 TEST_F(IniSettingsStoreTest, ASettledFileIsReadAgainOnlyAfterItChanged) {
@@ -207,7 +203,7 @@ TEST_F(IniSettingsStoreTest, FailedWriteKeepsTheOldFile) {
   ASSERT_TRUE(store.setValue(Hive::CurrentUser, kKanton, QStringLiteral("Pfad"), QStringLiteral("C:\\alt")));
   const QByteArray before = contents(userFile());
   {
-    const FileSizeLimit fullDisk(1024);
+    const testing_support::FileSizeLimit fullDisk(1024);
     EXPECT_FALSE(store.setValue(Hive::CurrentUser, kKanton, QStringLiteral("Big"), QString(64 * 1024, QLatin1Char('x'))));
   }
   EXPECT_EQ(contents(userFile()), before);

@@ -11,6 +11,8 @@ TEST(Win1252, EveryByteRoundTrips) {
   for (int b = 0; b < 256; ++b) all.append(static_cast<char>(b));
   const QString text = win1252::decode(all);
   ASSERT_EQ(text.size(), 256);
+  for (int b = 0; b < 256; ++b) EXPECT_EQ(text[b], win1252::toUnicode(static_cast<unsigned char>(b))) << b;
+  EXPECT_EQ(win1252::decode("Fr. \x80 5, \x93ok\x94"), QStringLiteral("Fr. \u20AC 5, \u201Cok\u201D"));
   const auto back = win1252::encode(text);
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(*back, all);
