@@ -29,7 +29,8 @@ void RecordingPageWindow::drawToPrinter(bool noEndDoc, bool& rotate, bool& clock
   platform::Printer& printer = platform::currentPrinter();
   core::Drucker* drucker = core::gDrucker();
   DrawCall call{core::gTaxForm().key, noEndDoc, rotate, clockWise, a3, drucker ? drucker->WhereToPrint : -99,
-                printer.PaperSize(), printer.Orientation(), printer.Duplex(), printer.PaperBin(), forms::printRun().gPictureVariant, false};
+                printer.PaperSize(), printer.Orientation(), printer.Duplex(), printer.PaperBin(), forms::printRun().gPictureVariant, false,
+                forms::printRun().gSheetNo, forms::printRun().gSheetCount, forms::printRun().gA3SheetPos};
   bool head = false;
   if (printing::DrInitShow(head) && drucker && drucker->WhereToPrint > 0) {
     printer.CurrentX = 10;
@@ -39,6 +40,7 @@ void RecordingPageWindow::drawToPrinter(bool noEndDoc, bool& rotate, bool& clock
     if (!noEndDoc && !forms::printRun().gA3SheetMode && !core::gProjekt().FD) drucker->EndDoc();
   }
   draws.push_back(call);
+  if (afterDraw) afterDraw();
 }
 
 void PrintRunFixture::SetUp() {

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct DrawCall {
   std::int16_t bin = 0;
   QString pictureVariant;
   bool drawn = false;
+  std::int16_t sheetNo = 0;
+  std::int16_t sheetCount = 0;
+  std::int16_t a3SheetPos = 0;
 };
 
 // A page window that opens the catalogue's pages, calls the calibration step as the page
@@ -39,6 +43,8 @@ class RecordingPageWindow final : public printing::PrintPageWindow {
   void drawToPrinter(bool noEndDoc, bool& rotate, bool& clockWise, bool& a3) override;
   void unload() override { ++unloads; }
   std::vector<DrawCall> draws;
+  // Runs after each page drawn (a click meanwhile, say).
+  std::function<void()> afterDraw;
   QStringList loads;
   int unloads = 0;
 };
