@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QStringList>
 
+#include "GeValueFill.h"
+
 #include <benchmark/benchmark.h>
 
 #include <utility>
@@ -17,16 +19,8 @@ namespace {
 
 const QString kSep(QChar(0xFF));
 
-using Values = std::initializer_list<std::pair<const char*, const char*>>;
-
-void set(core::ValueArrays& arrays, Values values) {
-  canton::ge::FormFields f(arrays, QString());
-  for (const auto& [code, text] : values) f[code] = QString::fromLatin1(text);
-}
-
-void flags(core::ValueArray& vd, int page, int first, int last) {
-  for (int i = first; i <= last; ++i) vd(page, i) = QStringLiteral("1");
-}
+using bench::flags;
+using bench::set;
 
 QString record(const QStringList& items) { return items.join(kSep) + kSep; }
 

@@ -128,8 +128,8 @@ void CantonLayer::AufstellungenAnlegen() {}
 void CantonLayer::ZifferGridFormat(const QString&) {}
 void CantonLayer::LiegenschaftKopieren(const QString&, const QString&) {}
 void CantonLayer::LiegenschaftLoeschen(const QString&) {}
-void CantonLayer::AufstellungKopfzeile(QString&) {}
-void CantonLayer::AufstellungFusszeile(QString&) {}
+void CantonLayer::AufstellungKopfzeile(ReportTexts&) {}
+void CantonLayer::AufstellungFusszeile(ReportTexts&) {}
 
 QString CantonLayer::WriteBarcodeXml(bool) { return {}; }
 void CantonLayer::WriteXmlTabelle(const QString&) {}
@@ -140,8 +140,9 @@ QString CantonLayer::BarcodeFormNummer(const QString&, std::int16_t, const QStri
 
 QString CantonLayer::BarcodeAztecData(std::int16_t) { return {}; }
 
-void CantonLayer::KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) {
+bool CantonLayer::KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) {
   cantonServices().CarryOverSelectedForms(oldReturnId, newReturnId, income);
+  return true;
 }
 
 void CantonLayer::FormatKantonListe(DropDownRows&, double) {}

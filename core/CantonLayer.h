@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/DropDownRows.h"
+#include "core/ReportTexts.h"
 #include "core/ScheduleGridAccess.h"
 
 #include <QString>
@@ -121,10 +122,10 @@ class CantonLayer {
   // Copies or deletes the figure sheet and schedules of a property. Default: nothing.
   virtual void LiegenschaftKopieren(const QString& from, const QString& to);
   virtual void LiegenschaftLoeschen(const QString& what);
-  // Appends the canton's header or footer lines to a schedule's printed report text
-  // ("{\par }" starts a line, "|" separates the parts). Default: nothing.
-  virtual void AufstellungKopfzeile(QString& header);
-  virtual void AufstellungFusszeile(QString& footer);
+  // Appends the canton's header or footer lines to the report texts of a printed schedule
+  // and may set their fonts. Default: nothing.
+  virtual void AufstellungKopfzeile(ReportTexts& report);
+  virtual void AufstellungFusszeile(ReportTexts& report);
   // The head-line text of a printed form page in a build whose canton composes its own.
   // Default: "".
   virtual QString HeadlineText();
@@ -142,8 +143,9 @@ class CantonLayer {
   // The n-th Aztec data string of a build without PDF417 symbols. Default: "" (no symbol).
   virtual QString BarcodeAztecData(std::int16_t n);
   // Carries the forms of the old return over into the new one (`income`: also the incomes of
-  // the properties). Default: the takeover window's routine for every form selected there.
-  virtual void KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income);
+  // the properties); false when a form could not be carried over completely. Default: the
+  // takeover window's routine for every form selected there.
+  virtual bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income);
 };
 
 // The number of a canton in the federal order ("9001" ZH to "9026" JU) for a canton code or

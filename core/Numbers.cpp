@@ -113,7 +113,12 @@ QString RmNull(const QVariant& value) {
 
 QString FnMult(const QString& amount, double factor) { return RmNull(numericValue(amount) * factor); }
 
-QString Fn_Fmt(const QString& number, std::int16_t& n, std::int16_t m) {
+namespace {
+
+// The amount the getter gives in the fixed layout of Fn_Fmt; "" for 0, and for an amount out
+// of range (reported in internal mode).
+template <typename Amount>
+QString fixedLayout(Amount amount, std::int16_t& n, std::int16_t m) {
   enterProc(QStringLiteral("Fn_Fmt$"));
   if (n == 0) {
     n = 1;
@@ -132,9 +137,9 @@ QString Fn_Fmt(const QString& number, std::int16_t& n, std::int16_t m) {
     repeat(m, u'0');
   }
   try {
-    const Currency amount = amountOf(number);
-    if (amount == Currency()) return {};
-    return formatPattern(amount, QStringView(pattern.constData(), pattern.size())).trimmed();
+    const Currency value = amount();
+    if (value == Currency()) return {};
+    return formatPattern(value, QStringView(pattern.constData(), pattern.size())).trimmed();
   } catch (const Error& e) {
     reportInInternalMode(e.description() + QLatin1Char(' ') + QString::number(e.number()) + QLatin1Char(' ') +
                          runState().gCurrentProc);
@@ -142,11 +147,24 @@ QString Fn_Fmt(const QString& number, std::int16_t& n, std::int16_t m) {
   }
 }
 
+// Fn_Fmt of a number's decimal text: the text's 15 significant digits read as an amount
+// straight from the number (Currency::fromDouble reads the same digits).
+QString fixedLayout(double number, std::int16_t n, std::int16_t m) {
+  if (!std::isfinite(number)) throw Error(errc::kOverflow, QStringLiteral("Overflow"));
+  return fixedLayout([number] { return Currency::fromDouble(number); }, n, m);
+}
+
+}  // namespace
+
+QString Fn_Fmt(const QString& number, std::int16_t& n, std::int16_t m) {
+  return fixedLayout([&number] { return amountOf(number); }, n, m);
+}
+
 QString FN_Prozent(const QString& part, const QString& whole, std::int16_t n, std::int16_t m) {
   enterProc(QStringLiteral("FN_Prozent$"));
   const double wholeValue = numericValue(whole);
   if (wholeValue == 0) return {};
-  return Fn_Fmt(decimalText(numericValue(part) * 100 / wholeValue), n, m);
+  return fixedLayout(numericValue(part) * 100 / wholeValue, n, m);
 }
 
 QString FN_Prozent_Von(const QString& amount, const QString& rateText, std::int16_t n, std::int16_t m) {
@@ -163,7 +181,7 @@ QString FN_Prozent_Von(const QString& amount, const QString& rateText, std::int1
     rate = numericValue(rateText);
   }
   if (rate == 0) return {};
-  return Fn_Fmt(decimalText(numericValue(amount) * rate / 100), n, m);
+  return fixedLayout(numericValue(amount) * rate / 100, n, m);
 }
 
 double FnMax(const QVariant& first, const QVariant& second) {

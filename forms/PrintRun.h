@@ -62,6 +62,8 @@ struct PrintRun {
   QStringList namedMissingPictures;
   // A page state that could not be written has been reported in this run.
   bool stateFailureShown = false;
+  // The run prints the data onto the pre-printed official forms.
+  bool gDruckAufOriginal = false;
 };
 
 // Keeps the lowest bottom drawn so far; 0 takes the printer's current vertical position.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 // Every message, question, progress display, file dialog and the end of the program go
@@ -68,6 +69,9 @@ class Dialogs {
   // The chosen path, or nothing when the user cancelled.
   virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;
   virtual std::optional<QString> saveFile(const FileDialogRequest& request) = 0;
+  // The page set-up of a printer (paper, orientation, margins); false when cancelled, which
+  // leaves the printer as it was.
+  virtual bool pageSetup(QPrinter& printer) = 0;
 
   virtual void setBusy(bool busy) = 0;
   virtual void beep() = 0;

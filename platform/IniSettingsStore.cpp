@@ -8,6 +8,9 @@
 #include <QLockFile>
 #include <QSaveFile>
 
+#include <chrono>
+#include <system_error>
+
 namespace platform {
 namespace {
 
@@ -45,8 +48,25 @@ QString IniSettingsStore::defaultMachineFile() {
 
 // The file is small; comparing its bytes catches every change, where time stamps of a
 // quickly replaced file may not differ.
+std::optional<IniSettingsStore::Scope::Stamp> IniSettingsStore::Scope::stampOfFile() const {
+  std::error_code error;
+  const std::filesystem::path path(QFile::encodeName(file_).toStdString());
+  const auto modified = std::filesystem::last_write_time(path, error);
+  if (error) return std::nullopt;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
+  const bool settled = modified < std::filesystem::file_time_type::clock::now() - std::chrono::seconds(1);
+  return Stamp{modified, size, settled};
+}
+
 const SettingsTree& IniSettingsStore::Scope::tree() const {
+  // Read again only when the file may have changed since the last read, by this program or
+  // another one.
+  const std::optional<Stamp> stamp = stampOfFile();
+  if (stamp && readStamp_ && readStamp_->settled && readStamp_->modified == stamp->modified && readStamp_->size == stamp->size)
+    return tree_;
   const std::optional<QByteArray> text = readFile(file_);
+  readStamp_ = text ? stamp : std::nullopt;
   if (!text) {
     text_.clear();
     tree_ = SettingsTree();
@@ -76,6 +96,7 @@ bool IniSettingsStore::Scope::change(const std::function<bool(SettingsTree&)>& a
   }
   text_ = text;
   tree_ = std::move(changed);
+  readStamp_ = stampOfFile();
   return true;
 }
 

@@ -6,7 +6,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -45,9 +48,20 @@ class IniSettingsStore final : public SettingsStore {
     bool change(const std::function<bool(SettingsTree&)>& apply);
 
    private:
+    // The file's state when it was last read: its modification time and size, and whether
+    // that time lay a second or more before the read (only then can an unchanged time and
+    // size stand for an unchanged file).
+    struct Stamp {
+      std::filesystem::file_time_type modified;
+      std::uintmax_t size = 0;
+      bool settled = false;
+    };
+    std::optional<Stamp> stampOfFile() const;
+
     QString file_;
     mutable QByteArray text_;
     mutable SettingsTree tree_;
+    mutable std::optional<Stamp> readStamp_;
   };
 
   const Scope& scope(Hive hive) const { return hive == Hive::CurrentUser ? user_ : machine_; }

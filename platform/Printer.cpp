@@ -6,6 +6,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
+
 #include <cmath>
 #include <utility>
 
@@ -103,6 +105,16 @@ QFont Printer::font() const { return builtFont().font; }
 
 double Printer::TextWidth(const QString& text) const {
   return builtFont().metrics.horizontalAdvance(text) * 25.4 / resolution();
+}
+
+bool Printer::TextEndsBefore(const QString& text, double x, double limit) const {
+  const BuiltFont& built = builtFont();
+  const double widest = built.metrics.maxWidth() * 25.4 / resolution();
+  const bool ownGlyphs = std::all_of(text.begin(), text.end(), [&](QChar c) {
+    return c.unicode() >= 0x20 && c.unicode() <= 0xFF && built.metrics.inFont(c);
+  });
+  if (ownGlyphs && x + widest * static_cast<double>(text.size()) < limit) return true;
+  return x + TextWidth(text) < limit;
 }
 
 double Printer::TextHeight(const QString&) const { return builtFont().metrics.height() * 25.4 / resolution(); }

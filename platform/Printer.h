@@ -106,6 +106,10 @@ class Printer {
   // the start of the next line.
   void Print(const QString& line);
   double TextWidth(const QString& text) const;
+  // Whether the text, set in the current font from x on (mm), ends before `limit`: answered
+  // from the font's widest glyph when every character is one of the font's own Latin-1
+  // glyphs and that bound already fits, else measured.
+  bool TextEndsBefore(const QString& text, double x, double limit) const;
   double TextHeight(const QString& text) const;
   void Line(double x1, double y1, double x2, double y2);
   // A picture with its top-left at (x, y); without a size in its own size at the printer's

@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
 
 #include <cstdio>
 #include <cstdlib>
@@ -119,6 +121,11 @@ std::optional<QString> QtDialogs::openFile(const FileDialogRequest& request) {
 
 std::optional<QString> QtDialogs::saveFile(const FileDialogRequest& request) {
   return runFileDialog(request, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+}
+
+bool QtDialogs::pageSetup(QPrinter& printer) {
+  QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+  return dialog.exec() == QDialog::Accepted;
 }
 
 void QtDialogs::setBusy(bool busy) {

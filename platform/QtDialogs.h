@@ -19,6 +19,7 @@ class QtDialogs : public Dialogs {
 
   std::optional<QString> openFile(const FileDialogRequest& request) override;
   std::optional<QString> saveFile(const FileDialogRequest& request) override;
+  bool pageSetup(QPrinter& printer) override;
 
   void setBusy(bool busy) override;
   void beep() override;

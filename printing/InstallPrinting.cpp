@@ -9,31 +9,21 @@
 #include "platform/Printer.h"
 #include "printing/DruckMitForm.h"
 #include "printing/PagePrintServices.h"
+#include "printing/PrintSheetList.h"
 #include "printing/PrintTargetsImpl.h"
 #include "printing/Printers.h"
+#include "printing/StartAdminTool.h"
 #include "shell/CommandTargets.h"
-#include "shell/ReportDocument.h"
 #include "shell/StartupServices.h"
 
 namespace printing {
-namespace {
-
-// Lists printed through the report window take their copies and paper bin from the print
-// settings.
-class SettingsReportWindow final : public shell::ReportWindow {
- public:
-  std::int16_t GetCopies() override { return printing::GetCopies(); }
-  QString GetPaperBin0() override { return QString::number(printing::GetPaperBin0()); }
-};
-
-}  // namespace
-
 void installPrinting() {
   platform::setPrinters(platform::systemPrinters());
   shell::startupServices().EnumeratePrinters = [] {
     EnumeratePrinters();
     SelectStartupPrinter(core::gProjekt().sysdefPrinter);
   };
+  shell::startupServices().StartAdminTool = [](bool interactive) { StartAdminTool(interactive); };
   platform::setMissingBinNotice([](const QString& printer, std::int16_t bin) {
     platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("Papierschacht fehlt")).arg(printer).arg(bin), 48, QString());
   });
@@ -42,7 +32,7 @@ void installPrinting() {
   });
   shell::setPrintTargets(std::make_unique<PrintTargetsImpl>());
   forms::setPrintServices(std::make_unique<PagePrintServices>());
-  shell::setReportWindow(std::make_unique<SettingsReportWindow>());
+  shell::setSheetListPrinter(std::make_unique<SheetListPrinting>());
   RegisterDruckMitForm();
 }
 

@@ -174,8 +174,8 @@ void PrintOut(const PrintOutArgs& a) {
   // Step 4: the printable area.
   if (!steps.run([&] {
         if (run.gNoMarginWarning || a.NoCheck) return;
-        if (!width) width = printer.TextWidth(value);
-        if (x + *width < a.MaxX && y + printer.TextHeight(QStringLiteral("Ö")) < a.MaxY) return;
+        const bool inside = width ? x + *width < a.MaxX : printer.TextEndsBefore(value, x, a.MaxX);
+        if (inside && y + printer.TextHeight(QStringLiteral("Ö")) < a.MaxY) return;
         platform::Dialogs& d = platform::dialogs();
         d.beep();
         if (value.trimmed().isEmpty()) return;

@@ -303,17 +303,16 @@ bool Beiblaetter::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-ReportDocument Beiblaetter::SheetDocument(bool a3) {
-  ReportDocument document;
+SheetList Beiblaetter::SheetDocument(bool a3) {
+  SheetList document;
   document.a3 = a3;
   QString title = core::GetSprachText(QStringLiteral("Hilfsblätter"));
   title.remove(QLatin1Char('&'));
   document.header = {title, QString(), cell(600), cell(601),
                      core::GetSprachText(QStringLiteral("DBRegisterNr")) + QStringLiteral(": ") + cell(602),
                      pick("Gemeinde", "Commune", "Comune") + QStringLiteral(": ") + cell(603)};
-  document.footerPrefix = core::GetSprachText(QStringLiteral("Seite")) + QLatin1Char(' ');
+  document.footer = QStringLiteral("||") + core::GetSprachText(QStringLiteral("Seite")) + QStringLiteral(" %d");
   document.columnWidths = {35, 25, 15, 15};
-  document.columnAlignments = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignRight, Qt::AlignRight};
   int last = -1;
   for (int i = lines() * kColumns - 1; i >= 0; --i) {
     if (!cell(i).trimmed().isEmpty()) {
@@ -335,30 +334,18 @@ void Beiblaetter::Draw_Form(const forms::DrawFormArgs& args) {
 }
 
 void Beiblaetter::print(bool a3) {
-  ReportWindow& report = reportWindow();
   const core::TaxForm& form = core::gTaxForm();
   platform::dialogs().setBusy(true);
-  for (;;) {
-    if (!report.setPaper(a3)) {
-      platform::dialogs().setBusy(false);
-      platform::dialogs().msgBoxVLM(pick("Ausdruck mit Format A3 nicht möglich", "L'impression sur format A3 n'est pas implementée.",
-                                         "Stampa formato A3 non è possibile"),
-                                    0, core::gProjekt().Caption);
-      return;
-    }
-    ReportDocument document = SheetDocument(a3);
-    document.copies = report.GetCopies();
-    document.bin = report.GetPaperBin0();
-    const int mode = core::gProjekt().FD ? 1 : report.frmSeiteEinrichten(form.Name + form.page);
-    if (mode != 1 && mode != 2) break;
-    if (const std::optional<QString> error = report.print(document, mode == 2)) {
-      platform::dialogs().setBusy(false);
-      platform::dialogs().msgBoxVLM(*error, 0, core::gProjekt().Caption);
-      return;
-    }
-    if (mode == 1) break;
-  }
+  const std::optional<SheetPrintFailure> failure = sheetListPrinter().PrintSheetList(SheetDocument(a3), form.Name + form.page);
   platform::dialogs().setBusy(false);
+  if (!failure) return;
+  if (failure->paper) {
+    platform::dialogs().msgBoxVLM(pick("Ausdruck mit Format A3 nicht möglich", "L'impression sur format A3 n'est pas implementée.",
+                                       "Stampa formato A3 non è possibile"),
+                                  0, core::gProjekt().Caption);
+  } else if (!failure->text.isEmpty()) {
+    platform::dialogs().msgBoxVLM(failure->text, 0, core::gProjekt().Caption);
+  }
 }
 
 void LoadBeiblaetter() {

@@ -3,7 +3,7 @@
 #include "forms/Eingaben.h"
 #include "forms/PageWindow.h"
 #include "forms/ShellServices.h"
-#include "shell/ReportDocument.h"
+#include "shell/SheetListPrint.h"
 
 #include <QAbstractTableModel>
 #include <QWidget>
@@ -61,9 +61,9 @@ class Beiblaetter final : public QWidget, public forms::PageWindow {
   QString windowCaption() const override;
   void unloadWindow() override;
 
-  // The printed list of the page's values: header paragraphs and the rows up to the last
-  // line holding a value.
-  static ReportDocument SheetDocument(bool a3);
+  // The printed list of the page's values: header paragraphs, the page number at the right of
+  // the footer and the rows up to the last line holding a value.
+  static SheetList SheetDocument(bool a3);
 
   QTableView& grid() const { return *grid_; }
   SheetModel& model() const { return *model_; }

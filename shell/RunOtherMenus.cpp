@@ -10,7 +10,6 @@
 #include "core/FeldValues.h"
 #include "core/Texts.h"
 #include "core/MsgBoxStyle.h"
-#include "core/Ini.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
@@ -25,7 +24,6 @@
 #include "forms/PrintRun.h"
 #include "platform/DbError.h"
 #include "platform/Dialogs.h"
-#include "platform/Launcher.h"
 #include "platform/Paths.h"
 #include "platform/TempDir.h"
 #include "shell/Anmeldung.h"
@@ -365,20 +363,10 @@ struct PdfRunGuard {
   PdfRunGuard& operator=(const PdfRunGuard&) = delete;
 };
 
-// Without the PDF printer the administration tool is asked to set it up.
-void requestPdfPrinterSetUp() {
-  const QString ini = ConsolaIniPath();
-  core::IniWrite(QStringLiteral("STARTADMINAPP"), QStringLiteral("Steuer"), QStringLiteral("1"), ini);
-  core::IniWrite(QStringLiteral("SETAYUMNI4RIGHTS"), QStringLiteral("Steuer"), QStringLiteral("1"), ini);
-  constexpr int kYesNoInformation = 4 + 64;
-  if (platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("AdminPDF")), kYesNoInformation, QString()) != core::kBtnJa)
-    return;
-  platform::launcher().startProgram(core::gProjekt().Pfad + QStringLiteral("PGMS/CONSOLA.exe"), {}, QString());
-}
-
 void druckPdf() {
+  // Without the PDF printer the set-up of the PDF printer says what there is to do.
   if (!IsPdfPrinterInstalled()) {
-    step(requestPdfPrinterSetUp);
+    step([] { StartAdminTool(true); });
     return;
   }
   PdfRunGuard guard;

@@ -75,11 +75,6 @@ void EnumeratePrinters() { call("EnumeratePrinters", startupServices().Enumerate
 
 void StartAdminTool(bool unload) { call("StartAdminTool", startupServices().StartAdminTool, unload); }
 
-QString ConsolaIniPath() {
-  if (startupServices().ConsolaIniPath) return startupServices().ConsolaIniPath();
-  return core::gProjekt().Pfad + QStringLiteral("PGMS/consola.ini");
-}
-
 void startupCreateMenuOnline() { callOr("CreateMenuOnline", startupServices().CreateMenuOnline, &CreateMenuOnline); }
 
 void AssistentLesen() { call("AssistentLesen", startupServices().AssistentLesen); }

@@ -25,7 +25,6 @@ struct StartupServices {
   std::function<bool()> IsNoFristenUser;
   std::function<void()> EnumeratePrinters;
   std::function<void(bool unload)> StartAdminTool;
-  std::function<QString()> ConsolaIniPath;
   std::function<void()> CreateMenuOnline;
   std::function<void()> AssistentLesen;
   std::function<void()> BuildAssistantMenu;
@@ -54,9 +53,6 @@ void startupClearLoginDatum();
 bool startupIsNoFristenUser();
 void EnumeratePrinters();
 void StartAdminTool(bool unload);
-// The administration tool's request file; until the tool's set-up is built, "consola.ini" in
-// the program folder's "PGMS".
-QString ConsolaIniPath();
 // Loads the online links (CreateMenuOnline, unless a service replaces it).
 void startupCreateMenuOnline();
 void AssistentLesen();

@@ -53,6 +53,7 @@ GeCalcInputs currentCalcInputs() {
   in.multiplier = [](const QString& bfsNumber) { return GemeindeSteuerfuss(bfsNumber, 19, QString()); };
   in.year = core::gProjekt().Year();
   in.kapital = core::gProjekt().Kapital;
+  in.verein = core::gProjekt().Verein;
   in.internal = core::runState().gInternalMode;
   return in;
 }

@@ -27,6 +27,7 @@ struct GeCalcInputs {
   std::function<QString(const QString& bfsNumber)> multiplier;
   std::int16_t year = 0;
   bool kapital = true;
+  bool verein = false;
   bool internal = false;
 };
 

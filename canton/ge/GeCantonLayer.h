@@ -21,9 +21,17 @@ class GeCantonLayer : public core::CantonLayer {
   void MakeLinkedFields(const QString& pageCode, bool isMainForm) override;
   void KantonLesen(const QString& formKey, const QString& pages) override;
   void LesenHauptformular() override;
+  // Reads, computes and saves the forms that depend on the saved one (GeParentCascade.cpp);
+  // a failure is shown and ends the cascade.
+  void ParentFormUpdate(const QString& formCode, const QString& group) override;
+  // Carries the forms selected in the takeover window over from the old return (GeTakeover.cpp).
+  bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) override;
 
   void DrawFormExtras() override;
   void FormatKantonListe(core::DropDownRows& list, double fieldWidth) override;
+  // A blank row, then the designations of the first securities list and, with `secondPart`,
+  // of the second, read afresh (GeHooks.cpp).
+  void FillTeilListe(core::DropDownRows& list, bool secondPart) override;
   QString KantonCodeNummer(const QString& canton) override;
   std::optional<QString> SteuerberechnungFormKey(std::int16_t kind) override;
 
@@ -31,6 +39,14 @@ class GeCantonLayer : public core::CantonLayer {
   QString AufstellungFeldZiel(const QString& key) override;
   // No Geneva figure sheet moves cells by a layout: "" for every key.
   QString AufstellungKalkCode(const QString& key) override;
+  // Fills the computed columns of a Geneva schedule in its window's grid
+  // (GeScheduleColumns.cpp); other keys get the federal formatting.
+  void AufstellungUebertrag(const QString& key, core::ScheduleGridAccess* grid) override;
+  // Appends the Geneva footer of a printed schedule (GeScheduleFooter.cpp).
+  void AufstellungFusszeile(core::ReportTexts& report) override;
+  // Makes the schedules of the real-estate sheets 1 to 4 as copies of sheet 0's
+  // (GeSheetSchedules.cpp); a missing sheet-0 schedule is reported once, after the others.
+  void AufstellungenAnlegen() override;
 
   // The form routine of the two-letter code (GeCalculation.cpp); any code the table does not
   // hold goes to the federal calculation.
@@ -55,7 +71,7 @@ class GeCantonLayer : public core::CantonLayer {
   virtual void KalkTR();
   // Pages A and B of form TR, then its page C (GeResultAllocation.cpp).
   virtual void KalkTRKern();
-  // Page C of form TR (GeTaxComputationStandIns.cpp).
+  // Page C of form TR (GeResultSplit.cpp).
   virtual void KalkTRC();
   virtual void KalkAA();
   virtual void KalkHH();
@@ -98,7 +114,7 @@ class GeCantonLayer : public core::CantonLayer {
   virtual void KalkIBC(core::ValueArrays& pages, core::ValueArrays& mainForm);
   virtual void RepartitionImpots(core::ValueArrays& pages, core::ValueArrays& mainForm);
   // The association scales: the tax on the profit (capital) at the rate of the rate-determining
-  // profit (capital).
+  // profit (capital) (GeTaxScales.cpp).
   virtual core::Currency GewinnsteuerStaffel(core::Currency profit, core::Currency rateProfit);
   virtual core::Currency KapitalsteuerStaffel(core::Currency capital, core::Currency rateCapital);
 

@@ -20,9 +20,14 @@ namespace {
 
 const QChar kBar(0xA6);
 
+QSet<QString>& reportedMissingSchedules() {
+  static QSet<QString> reported;
+  return reported;
+}
+
 // A missing schedule key is reported once per run; the save goes on.
 void reportMissingSchedule(const QString& key) {
-  static QSet<QString> reported;
+  QSet<QString>& reported = reportedMissingSchedules();
   if (reported.contains(key)) return;
   reported.insert(key);
   const QString text = QStringLiteral("L'annexe %1 n'est pas définie; elle est contrôlée comme vide.").arg(key);
@@ -35,6 +40,8 @@ void reportMissingSchedule(const QString& key) {
 }
 
 }  // namespace
+
+void resetMissingScheduleReports() { reportedMissingSchedules().clear(); }
 
 void loadMessages(const char* formCode) { core::ReadPageErrFile(QLatin1String(formCode)); }
 

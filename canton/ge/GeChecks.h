@@ -35,6 +35,9 @@ class ScheduleRows {
   int width_ = 0;
 };
 
+// Forgets which missing keys were reported, so that a new run reports them again.
+void resetMissingScheduleReports();
+
 using RowTest = std::function<bool(const ScheduleRows&, int)>;
 using RowLists = std::vector<std::vector<int>>;
 

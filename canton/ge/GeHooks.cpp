@@ -8,6 +8,10 @@
 #include "core/TaxForms.h"
 #include "forms/Eingaben.h"
 #include "forms/PageCurrentField.h"
+#include "platform/Dialogs.h"
+#include "schedules/ScheduleLayout.h"
+#include "schedules/ScheduleState.h"
+#include "schedules/ScheduleStore.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -35,7 +39,59 @@ double textWidthMm(const QString& text, const QString& fontName, double pointSiz
   return QFontMetricsF(font, &device).horizontalAdvance(text) / 100.0;
 }
 
+constexpr int kElementNotFound = 35601;
+
+// The font of the current input field at the zoom, as the page's lists measure their texts.
+struct FieldFont {
+  QString name = QStringLiteral("Arial");
+  double size = 11.0;
+
+  static FieldFont current() {
+    FieldFont font;
+    if (const forms::Eingaben* field = forms::currentField()) {
+      font.name = field->FontName;
+      font.size = field->FontSize;
+    }
+    font.size *= core::gProjekt().Magnification / 100.0;
+    return font;
+  }
+  double width(const QString& text) const { return textWidthMm(text, name, size); }
+};
+
+// Adds the designations (column 2) of the securities list's rows, read afresh from storage.
+void addDesignations(core::DropDownRows& list, const QString& key, const FieldFont& font) {
+  schedules::Aufstellung* schedule = schedules::scheduleState().gAufstellungen.Item(key);
+  if (!schedule) throw core::Error(kElementNotFound, QStringLiteral("Element not found: ") + key);
+  schedules::LoadScheduleContent(*schedule);
+  const schedules::ScheduleContent content = schedules::ScheduleContent::parse(schedule->Inhalt);
+  for (int row = 1; row <= content.count; ++row) {
+    const QString designation = content.cell(row, 2).trimmed();
+    if (designation.isEmpty()) continue;
+    list.minWidth0 = std::max(list.minWidth0, font.width(designation));
+    list.addRow(designation);
+  }
+}
+
 }  // namespace
+
+void GeCantonLayer::FillTeilListe(core::DropDownRows& list, bool secondPart) {
+  try {
+    list.clear();
+    const FieldFont font = FieldFont::current();
+    QString place;
+    try {
+      place = core::feldText(QStringLiteral("Ort"));
+    } catch (const core::Error&) {
+      // No master data: nothing to measure.
+    }
+    list.minWidth0 = std::max(0.0, font.width(place));
+    list.addRow(QStringLiteral(" "));
+    addDesignations(list, QStringLiteral("WJVWJAVN065"), font);
+    if (secondPart) addDesignations(list, QStringLiteral("WJVWJAVN105"), font);
+  } catch (const core::Error& error) {
+    platform::dialogs().msgBoxVLM(error.description() + QLatin1Char(' ') + QString::number(error.number()), 0, QString());
+  }
+}
 
 void GeCantonLayer::DrawFormExtras() {
   const core::TaxForm& form = core::gTaxForm();

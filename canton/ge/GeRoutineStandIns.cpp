@@ -6,6 +6,5 @@ namespace canton::ge {
 
 void GeCantonLayer::KalkVE() {}
 void GeCantonLayer::KalkIR() {}
-void GeCantonLayer::KalkIF() {}
 
 }  // namespace canton::ge

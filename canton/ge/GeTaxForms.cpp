@@ -2,6 +2,7 @@
 
 #include "canton/ge/GeCantonLayer.h"
 #include "canton/ge/GeFormFields.h"
+#include "canton/ge/GeTaxReduction.h"
 #include "core/DayCounts.h"
 #include "core/DecimalText.h"
 #include "core/NumericValue.h"
@@ -312,7 +313,10 @@ void GeCantonLayer::KalkIB() {
   steps.gewinnsteuer = [this](core::Currency a, core::Currency b) { return GewinnsteuerStaffel(a, b); };
   steps.kapitalsteuer = [this](core::Currency a, core::Currency b) { return KapitalsteuerStaffel(a, b); };
   core::ValueStore& store = core::valueStore();
-  const TaxFormResult result = KalkIBOn(store.pages, store.mainForm, currentCalcInputs(), steps);
+  const GeCalcInputs in = currentCalcInputs();
+  // Page C, computed before page B, reads the switch too.
+  gRepartition = repartitionChosen(store.mainForm, in);
+  const TaxFormResult result = KalkIBOn(store.pages, store.mainForm, in, steps);
   gRepartition = result.repartition;
   if (result.changed) store.gPageChanged = true;
 }

@@ -55,7 +55,7 @@ TEST_F(CantonLayerDefaults, EachEntryPointDoesItsDefault) {
       {"AufstellungUebertrag", [](auto& l) { l.AufstellungUebertrag("LAAVA018", nullptr); }, {"FormatFederalGridAmounts(LAAVA018)"}},
       {"ShowFieldDialog", [](auto& l) { l.ShowFieldDialog("dlgGHVA006_0"); }, {"OpenDialogSchedule(DLGGHVA006_0)"}},
       {"nothing", [](auto& l) {
-         QString header = "h";
+         core::ReportTexts report{"h", "f"};
          l.LesenHauptformular();
          l.KalkHauptformular();
          l.ParentFormUpdate("GH", "GHS");
@@ -66,10 +66,11 @@ TEST_F(CantonLayerDefaults, EachEntryPointDoesItsDefault) {
          l.ZifferGridFormat("Z");
          l.LiegenschaftKopieren("H00", "H01");
          l.LiegenschaftLoeschen("H01");
-         l.AufstellungKopfzeile(header);
-         l.AufstellungFusszeile(header);
+         l.AufstellungKopfzeile(report);
+         l.AufstellungFusszeile(report);
          l.WriteXmlTabelle("entry");
-         EXPECT_EQ(header, "h");
+         EXPECT_EQ(report.header, "h");
+         EXPECT_EQ(report.footer, "f");
        }, {}},
   };
   for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #include "Recorders.h"
 
 #include "canton/ge/GeCantonLayer.h"
+#include "canton/ge/GeChecks.h"
 #include "core/Felder.h"
 #include "core/FormRecordsets.h"
 #include "core/FormRows.h"
@@ -9,6 +10,8 @@
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "federal/FederalCatalogue.h"
+#include "schedules/AssistentLesen.h"
 #include "schedules/ScheduleState.h"
 #include "schedules/ScheduleStore.h"
 #include "platform/QtDialogs.h"
@@ -408,6 +411,47 @@ TEST_F(GeChecks, EveryMessageLineLiesWithinItsPagesHiddenValues) {
         EXPECT_LE(line.left(3).toInt(), page->second) << code.toStdString() << ' ' << line.toStdString();
       }
   }
+}
+
+// The checks of every page of the Geneva catalogue find each schedule they scan among the
+// shipped definitions of the return kind (a missing one would be reported and read as empty).
+TEST_F(GeChecks, EveryScheduleTheChecksScanIsDefined) {
+  using Check = void (canton::ge::GeCantonLayer::*)();
+  const std::map<QString, Check> checks = {
+      {"AA", &canton::ge::GeCantonLayer::CheckFormAA}, {"BL", &canton::ge::GeCantonLayer::CheckFormBL},
+      {"EA", &canton::ge::GeCantonLayer::CheckFormEA}, {"VA", &canton::ge::GeCantonLayer::CheckFormEA},
+      {"EB", &canton::ge::GeCantonLayer::CheckFormEB}, {"VB", &canton::ge::GeCantonLayer::CheckFormEB},
+      {"QE", &canton::ge::GeCantonLayer::CheckFormQE}, {"TR", &canton::ge::GeCantonLayer::CheckFormTR},
+      {"WJ", &canton::ge::GeCantonLayer::CheckFormWJ}, {"SJ", &canton::ge::GeCantonLayer::CheckFormSJ},
+      {"HH", &canton::ge::GeCantonLayer::CheckFormHH}, {"VH", &canton::ge::GeCantonLayer::CheckFormHH},
+      {"VP", &canton::ge::GeCantonLayer::CheckFormVP}, {"B2", &canton::ge::GeCantonLayer::CheckFormB2},
+      {"B3", &canton::ge::GeCantonLayer::CheckFormB3}, {"SM", &canton::ge::GeCantonLayer::CheckFormSM},
+      {"HJ", &canton::ge::GeCantonLayer::CheckFormHJ}};
+  // The shipped definitions name federal sets, whose pages the federal catalogue adds.
+  auto recording = core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
+  for (const bool capital : {true, false}) {
+    SCOPED_TRACE(capital);
+    buildCatalogue(capital);
+    schedules::resetScheduleState();
+    schedules::AssistentLesen();
+    ASSERT_GT(schedules::scheduleState().gAufstellungen.Count(), 0);
+    canton::ge::checks::resetMissingScheduleReports();
+    dialogs().msgBoxes.clear();
+    std::set<QString> checked;
+    const core::TaxForms& forms = core::gTaxForms();
+    for (int i = 1; i <= forms.Count(); ++i) {
+      const core::TaxForm form = forms.Item(i);
+      const auto check = checks.find(form.Name);
+      if (check == checks.end() || !checked.insert(form.DBField).second) continue;
+      core::TaxForm& current = core::gTaxForm();
+      current.curName = current.Name = form.Name;
+      current.curDBField = current.DBField = form.DBField;
+      (layer->*check->second)();
+    }
+    EXPECT_GT(checked.size(), 10u);
+    for (const auto& box : dialogs().msgBoxes) ADD_FAILURE() << box.text.toStdString();
+  }
+  core::setFederalForms(std::move(recording));
 }
 
 }  // namespace

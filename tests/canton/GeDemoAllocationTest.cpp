@@ -10,7 +10,7 @@
 #include "schedules/DefinitionPageSchedules.h"
 #include "schedules/ScheduleState.h"
 #include "shell/PageLifecycle.h"
-#include "tests/shell/StartupFixture.h"
+#include "tests/canton/DemoFolderFixture.h"
 #include "tools/demodata/DemoClientDb.h"
 
 #include <QApplication>
@@ -22,42 +22,8 @@
 
 namespace {
 
-class GeDemoAllocation : public shell_tests::StartupFixture {
+class GeDemoAllocation : public canton_tests::DemoFolderFixture {
  protected:
-  void SetUp() override {
-    StartupFixture::SetUp();
-    ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
-    const auto failure = demodata::makeDemoDataFolder(dataFolder().chopped(1), true);
-    ASSERT_FALSE(failure) << failure->toStdString();
-    core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
-    canton::installCantonServices();
-    schedules::installSchedules();
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    ASSERT_EQ(start(), std::nullopt);
-    shell_tests::runEvents();
-    ASSERT_TRUE(clients::KundeInit(1, true));
-  }
-  void TearDown() override {
-    if (window_) window_->Unload();
-    window_.reset();
-    shell::resetPageState();
-    forms::setPageSchedules(nullptr);
-    schedules::resetScheduleState();
-    core::setCantonLayer(nullptr);
-    StartupFixture::TearDown();
-  }
-  forms::Formular& openPage(const char* key) {
-    if (window_) window_->Unload();
-    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
-    core::gTaxForm().Magnification = core::Currency::fromInt(100);
-    window_ = std::make_unique<forms::Formular>();
-    window_->resize(1000, 760);
-    window_->show();
-    QApplication::processEvents();
-    EXPECT_TRUE(window_->Load());
-    QApplication::processEvents();
-    return *window_;
-  }
   QString shown(const char* code) const {
     const QString key = QString::fromLatin1(code);
     const auto& fields = key.startsWith(QLatin1Char('A'))   ? window_->content().colVA
@@ -66,7 +32,6 @@ class GeDemoAllocation : public shell_tests::StartupFixture {
     return fields.item(key.mid(1)).Text;
   }
 
-  std::unique_ptr<forms::Formular> window_;
 };
 
 TEST_F(GeDemoAllocation, TheAnnexesShowTheirComputedFields) {

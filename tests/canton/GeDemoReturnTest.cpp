@@ -20,7 +20,7 @@
 #include "schedules/ScheduleState.h"
 #include "shell/PageLifecycle.h"
 #include "shell/frmStammdatenJur.h"
-#include "tests/shell/StartupFixture.h"
+#include "tests/canton/DemoFolderFixture.h"
 #include "tools/demodata/DemoClientDb.h"
 
 #include <QApplication>
@@ -31,44 +31,8 @@
 
 namespace {
 
-class GeDemoReturn : public shell_tests::StartupFixture {
+class GeDemoReturn : public canton_tests::DemoFolderFixture {
  protected:
-  void SetUp() override {
-    StartupFixture::SetUp();
-    // The data folder scripts/run prepares: with the demo return's stored pages.
-    ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
-    const auto failure = demodata::makeDemoDataFolder(dataFolder().chopped(1), true);
-    ASSERT_FALSE(failure) << failure->toStdString();
-    core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
-    // As the build's start routine wires them: the calculation refreshes the open page.
-    canton::installCantonServices();
-    schedules::installSchedules();
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    ASSERT_EQ(start(), std::nullopt);
-    shell_tests::runEvents();
-    ASSERT_TRUE(clients::KundeInit(1, true));
-  }
-  void TearDown() override {
-    if (window_) window_->Unload();
-    window_.reset();
-    shell::resetPageState();
-    forms::setPageSchedules(nullptr);
-    schedules::resetScheduleState();
-    core::setCantonLayer(nullptr);
-    StartupFixture::TearDown();
-  }
-  forms::Formular& openPage(const char* key) {
-    if (window_) window_->Unload();
-    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
-    core::gTaxForm().Magnification = core::Currency::fromInt(100);
-    window_ = std::make_unique<forms::Formular>();
-    window_->resize(1000, 760);
-    window_->show();
-    QApplication::processEvents();
-    EXPECT_TRUE(window_->Load());
-    QApplication::processEvents();
-    return *window_;
-  }
   // The page's icon beside the field, or none.
   const forms::Options* iconOf(const QString& key) const {
     for (const forms::Options& icon : window_->content().colOptions)
@@ -81,7 +45,6 @@ class GeDemoReturn : public shell_tests::StartupFixture {
     const auto& fields = code.startsWith(QLatin1Char('A')) ? window_->content().colVA : window_->content().colVN;
     return fields.item(code.mid(1));
   }
-  std::unique_ptr<forms::Formular> window_;
 };
 
 // The fields show the stored and read values as soon as the page is open, before any

@@ -29,6 +29,8 @@
 #include "printing/PrintEntryPoints.h"
 #include "printing/PrintTargetsImpl.h"
 #include "printing/PrintTextReport.h"
+#include "printing/BerichtForm.h"
+#include "platform/PdfPrinter.h"
 #include "schedules/DefinitionPageSchedules.h"
 #include "schedules/ScheduleState.h"
 #include "shell/MenuModel.h"
@@ -47,7 +49,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QMenu>
-#include <QPlainTextEdit>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -125,6 +129,7 @@ class GePrintEntry : public shell_tests::StartupFixture {
     shell::setPrintTargets(std::make_unique<printing::PrintTargetsImpl>());
   }
   void TearDown() override {
+    printing::UnloadBerichtForm();
     if (shell::pageWindow()) shell::CloseMainForm(false);
     printing::resetPrintDialogs();
     shell::setPrintTargets(nullptr);
@@ -306,20 +311,50 @@ TEST_F(GePrintEntry, TheDoneTextsShipInThreeLanguages) {
   EXPECT_TRUE(dialogs().msgBoxes.back().text.endsWith("File: Druck01.txt"));
 }
 
-TEST_F(GePrintEntry, AReportTextIsShownReadOnlyInItsWindow) {
-  QString seen;
-  bool readOnly = false;
-  shell_tests::WhenShown<QDialog> look([&](QDialog& window) {
-    if (auto* view = window.findChild<QPlainTextEdit*>()) {
-      seen = view->toPlainText();
-      readOnly = view->isReadOnly();
-    }
-    window.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+// The notes of the demo company's form 103 as PrintTextReport lays them out in the report
+// window, printed to PDF: the heading and one line per missing entry, inside the margins.
+TEST_F(GePrintEntry, TheMissingEntriesOfForm103PrintFromTheReportWindowInsideTheMargins) {
+  const QString notes = federal::MissingEntriesForm103(0);
+  QStringList lines = notes.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+  ASSERT_GE(lines.size(), 3) << notes.toStdString();
+  int shownPages = 0;
+  shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& window) {
+    shownPages = window.preview().pageCount();
+    window.reject();
   });
-  printing::PrintTextReport(QStringLiteral("Formulaire 103:\r\n\r\nChiffre 1 manque.\r\n"));
+  printing::PrintTextReport(notes);
   EXPECT_EQ(look.shown(), 1);
-  EXPECT_EQ(seen, "Formulaire 103:\n\nChiffre 1 manque.\n");
-  EXPECT_TRUE(readOnly);
+  EXPECT_EQ(shownPages, 1);
+  printing::BerichtForm* report = printing::berichtForm();
+  ASSERT_NE(report, nullptr);
+  EXPECT_EQ(report->VSPrinter1().pageTexts(0), lines);
+
+  const QString pdf = QDir::temp().filePath(QStringLiteral("fiskaro-notes-%1.pdf").arg(QCoreApplication::applicationPid()));
+  platform::setPendingPdfFile(pdf);
+  platform::PdfPrinter printer;
+  EXPECT_EQ(report->VSPrinter1().print(printer), std::nullopt);
+  printing::UnloadBerichtForm();
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+  ASSERT_TRUE(pdftotext.waitForFinished(30000));
+  QFile::remove(pdf);
+  const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+  static const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+  QStringList words;
+  for (auto match = word.globalMatch(html); match.hasNext();) {
+    const auto m = match.next();
+    QString text = m.captured(5);
+    text.replace(QStringLiteral("&apos;"), QStringLiteral("'")).replace(QStringLiteral("&#39;"), QStringLiteral("'"));
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    words << text.replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    // One inch of margin on A4 (595 x 842 points).
+    EXPECT_GE(m.captured(1).toDouble(), 71) << m.captured(5).toStdString();
+    EXPECT_LE(m.captured(3).toDouble(), 595 - 71) << m.captured(5).toStdString();
+    EXPECT_GE(m.captured(2).toDouble(), 71) << m.captured(5).toStdString();
+    EXPECT_LE(m.captured(4).toDouble(), 842 - 71) << m.captured(5).toStdString();
+  }
+  const QString printed = words.join(QLatin1Char(' '));
+  for (const QString& line : lines) EXPECT_TRUE(printed.contains(line.simplified())) << line.toStdString();
 }
 
 // Without a page the entries run the print command of their menu entry, which becomes the
@@ -493,19 +528,22 @@ TEST_F(GeAktuelleSeite, WithoutAPageOnlyTheCopyMarkIsSet) {
 TEST_F(GeAktuelleSeite, AFederalFormWithMissingEntriesShowsTheListInstead) {
   openPage("VSA VSA");
   ASSERT_EQ(core::gTaxForm().Name, "VS");
-  QString seen;
-  shell_tests::WhenShown<QDialog> look([&](QDialog& window) {
-    if (auto* view = window.findChild<QPlainTextEdit*>()) seen = view->toPlainText();
+  QStringList seen;
+  bool maximised = false;
+  shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& window) {
+    seen = window.VSPrinter1().pageTexts(0);
+    maximised = window.windowState() & Qt::WindowMaximized;
     if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
       QDir().mkpath(folder);
-      window.grab().save(folder + QStringLiteral("/report-text-form103.png"));
+      QApplication::processEvents();
+      window.grab().save(folder + QStringLiteral("/report-window-form103.png"));
     }
-    window.accept();
+    window.reject();
   });
   click("mnuAktuelleSeite");
   EXPECT_EQ(look.shown(), 1);
-  EXPECT_FALSE(seen.isEmpty());
-  EXPECT_EQ(seen, federal::MissingEntriesForm103(0).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  EXPECT_TRUE(maximised);
+  EXPECT_EQ(seen, federal::MissingEntriesForm103(0).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
   EXPECT_TRUE(recorder->documents.empty());
 }
 

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,12 @@ using canton_testing::Kind;
 class WithoutDatabase final : public canton::ge::GeCantonLayer {
  public:
   void KantonLesen(const QString&, const QString&) override {}
+};
+
+// The Geneva layer for a canton file that holds no real-estate schedules to copy.
+class WithoutSheetCopies final : public canton::ge::GeCantonLayer {
+ public:
+  void AufstellungenAnlegen() override {}
 };
 
 // The number of items of a "¦"-list.
@@ -93,7 +100,9 @@ TEST_F(GeScheduleDefinitions, TheShippedFileLoadsForEveryKindOfReturn) {
     schedules::AssistentLesen();
     EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
     const schedules::ScheduleState& state = schedules::scheduleState();
-    ASSERT_EQ(state.gAufstellungen.Count(), 85 + 9);  // with the federal sets the file names
+    // The shipped schedules, the federal sets the file names and the copies for real-estate
+    // sheets 1 to 4 of both kinds.
+    ASSERT_EQ(state.gAufstellungen.Count(), 85 + 9 + 40);
     for (const auto& [key, columns] : columnCounts()) {
       const schedules::Aufstellung* schedule = state.gAufstellungen.Item(key);
       ASSERT_NE(schedule, nullptr) << key.toStdString();
@@ -143,6 +152,61 @@ TEST_F(GeScheduleDefinitions, TheFederalSetsItNamesLoadAgainstTheGenevaCatalogue
   EXPECT_EQ(core::gTaxForms().Item(QStringLiteral("VSA VSA"))->AufFragen.left(11), QStringLiteral("VSAVSAVD014"));
 }
 
+// The further real-estate sheets get copies of the first sheet's schedules at every load;
+// the sheets of the other kind of return have no page to list them on.
+TEST_F(GeScheduleDefinitions, EveryLoadMakesTheRealEstateSheetSchedules) {
+  buildCatalogue(Kind::Kapital);
+  for (int load = 0; load < 2; ++load) {
+    schedules::AssistentLesen();
+    EXPECT_TRUE(dialogs().msgBoxes.empty());
+    const schedules::Aufstellungen& definitions = schedules::scheduleState().gAufstellungen;
+    int copies = 0;
+    for (int i = 1; i <= definitions.Count(); ++i) {
+      const QString& key = definitions.Item(i).key;
+      if (QRegularExpression(QStringLiteral("^(H0[1-4]HHAVX00|V0[1-4]VHAVX00)[0-4]$")).match(key).hasMatch()) ++copies;
+    }
+    EXPECT_EQ(copies, 40);
+    const schedules::Aufstellung* copy = definitions.Item(QStringLiteral("H03HHAVX002"));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Data, definitions.Item(QStringLiteral("H00HHAVX002"))->Data);
+    EXPECT_EQ(copy->Titel, QStringLiteral("Immeubles"));
+    EXPECT_EQ(copy->RelatedForm, QStringLiteral("H03 HHA"));
+    EXPECT_EQ(definitions.Item(QStringLiteral("V04VHAVX000"))->RelatedForm, QStringLiteral("V04 VHA"));
+  }
+  EXPECT_TRUE(core::gTaxForms().Item(QStringLiteral("H02 HHA"))->Aufstellungen.contains(QStringLiteral("H02HHAVX004")));
+}
+
+TEST_F(GeScheduleDefinitions, AFileWithoutAFirstSheetScheduleLosesOnlyItsCopies) {
+  const QString folder = dir() + QStringLiteral("program/");
+  QDir().mkpath(folder + QStringLiteral("GE"));
+  for (const char* file : {"EG15J1.xml", "SprachWahl.xml"})
+    ASSERT_TRUE(QFile::copy(canton_testing::kSourceDir + QStringLiteral("data/") + QLatin1String(file), folder + QLatin1String(file)));
+  QFile shipped(canton_testing::kSourceDir + QStringLiteral("data/GE/GE15J1.xml"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  QString content = QString::fromUtf8(shipped.readAll());
+  const qsizetype key = content.indexOf(QStringLiteral("<Schluessel>H00HHAVX002</Schluessel>"));
+  ASSERT_GT(key, 0);
+  const qsizetype start = content.lastIndexOf(QStringLiteral("<Aufstellung>"), key);
+  const qsizetype end = content.indexOf(QStringLiteral("</Aufstellung>"), key) + qsizetype(sizeof("</Aufstellung>") - 1);
+  content.remove(start, end - start);
+  QFile damaged(folder + QStringLiteral("GE/GE15J1.xml"));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write(content.toUtf8());
+  damaged.close();
+  core::gProjekt().Pfad = folder;
+  buildCatalogue(Kind::Kapital);
+  dialogs().msgBoxAnswers.push_back(1);
+  schedules::AssistentLesen();
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1U);
+  EXPECT_TRUE(dialogs().msgBoxes.front().text.contains(QStringLiteral("H00HHAVX002")));
+  const schedules::Aufstellungen& definitions = schedules::scheduleState().gAufstellungen;
+  EXPECT_EQ(definitions.Item(QStringLiteral("H01HHAVX002")), nullptr);
+  EXPECT_EQ(definitions.Item(QStringLiteral("H04HHAVX002")), nullptr);
+  EXPECT_NE(definitions.Item(QStringLiteral("H04HHAVX003")), nullptr);
+  EXPECT_NE(definitions.Item(QStringLiteral("V01VHAVX002")), nullptr);
+  EXPECT_FALSE(dialogs().exitCode.has_value());
+}
+
 // The federal sets of the Geneva menu and the salary certificates, against their pages, with
 // the loader alone (no federal layouts or copies).
 TEST_F(GeScheduleDefinitions, TheShippedFederalSetsLoadAgainstTheirPages) {
@@ -158,6 +222,7 @@ TEST_F(GeScheduleDefinitions, TheShippedFederalSetsLoadAgainstTheirPages) {
   canton.close();
   core::gProjekt().Pfad = folder;
   core::gProjekt().Sprachwahl = 1;
+  core::setCantonLayer(std::make_unique<WithoutSheetCopies>());
   for (const char* page : {"DA2 D2A", "D3L D3A", "RVA RVA", "ZIA ZIA", "PGA PGA", "PGA PGB", "VSA VSA",
                            "VSA VSB", "G2A G2B", "L00 LAA"})
     core::gTaxForms().Add(QLatin1String(page));

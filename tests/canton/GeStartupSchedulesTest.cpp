@@ -39,7 +39,8 @@ TEST_F(GeStartupSchedules, TheStartReadsTheDefinitionsAndTheDebtsPageShowsItsSch
   ASSERT_EQ(start(), std::nullopt);
   shell_tests::runEvents();
   for (const auto& box : dialogs().msgBoxes) ADD_FAILURE() << box.title.toStdString() << ": " << box.text.toStdString();
-  EXPECT_EQ(schedules::scheduleState().gAufstellungen.Count(), 85 + 9);  // with the federal sets the file names
+  // The shipped schedules, the federal sets the file names and the real-estate sheet copies.
+  EXPECT_EQ(schedules::scheduleState().gAufstellungen.Count(), 85 + 9 + 40);
   // The guided-input steps are built with the standard menus through the installed service.
   ASSERT_TRUE(shell::startupServices().BuildAssistantMenu);
   shell::BuildAssistantMenu();

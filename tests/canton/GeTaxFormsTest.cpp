@@ -1,6 +1,5 @@
 #include "GeCalcFixture.h"
 
-#include "canton/ge/GeCantonLayer.h"
 #include "canton/ge/GeTaxForms.h"
 #include "core/Error.h"
 
@@ -96,16 +95,8 @@ TEST_F(GeTaxForms, AFieldTypedOverKeepsItsValueAndTheTotalsUseIt) {
   expectTexts(pages, {{"AVN000", "5"}});
 }
 
-TEST_F(GeTaxForms, PageCsReductionAndTheDoNothingStepsOfTheLaterComputation) {
+TEST_F(GeTaxForms, PageCsReductionIsTakenFromBothTaxes) {
   set(gh, {{"BVR006", "200000"}, {"BVR011", "200000"}, {"CVN047", "1000000"}, {"CVR005", "1000000"}});
-  // The layer's own steps change nothing yet: the bill is the one above.
-  canton::ge::GeCantonLayer layer;
-  steps.entlastung = [&](core::ValueArrays& p, core::ValueArrays& m) { layer.KalkIBC(p, m); };
-  steps.gemeinden = [&](core::ValueArrays& p, core::ValueArrays& m, bool) { layer.RepartitionImpots(p, m); };
-  steps.gewinnsteuer = [&](Currency a, Currency b) { return layer.GewinnsteuerStaffel(a, b); };
-  steps.kapitalsteuer = [&](Currency a, Currency b) { return layer.KapitalsteuerStaffel(a, b); };
-  run();
-  expectAmounts(pages, {{"AVR015", "47397.5"}});
   // A reduction on page C is taken from both taxes.
   steps.entlastung = [](core::ValueArrays& p, core::ValueArrays&) {
     set(p, {{"CVR002", "1000"}, {"CVR005", "100"}, {"CVN029", "1000"}});

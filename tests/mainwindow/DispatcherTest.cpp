@@ -5,7 +5,6 @@
 #include "core/DbState.h"
 #include "core/Felder.h"
 #include "core/Globals.h"
-#include "core/Ini.h"
 #include "core/MsgBoxStyle.h"
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
@@ -20,6 +19,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "platform/TempDir.h"
+#include "printing/StartAdminTool.h"
 #include "shell/CommandTable.h"
 #include "shell/CommandTargets.h"
 #include "shell/Menu_Mdi.h"
@@ -519,39 +519,33 @@ class QueuesOnly final : public platform::PrinterCollection {
   std::unique_ptr<platform::Printer> open(const QString&) const override { return nullptr; }
 };
 
-TEST_F(DispatcherTest, DruckpdfRunsThePdfRunOrAsksTheAdministrationToolForThePrinter) {
+TEST_F(DispatcherTest, DruckpdfRunsThePdfRunOrHandsOverToThePdfPrinterSetUp) {
   // With the PDF printer: the dialog sees the PDF run, which ends with it.
   shell::RunOtherMenus(QStringLiteral("DRUCKPDF"));
   EXPECT_TRUE(calls().contains(QStringLiteral("ShowPrintDialog(DruckMitForm,pdf)")));
   EXPECT_FALSE(forms::printRun().gPdfRun);
 
-  // Without it: the requests, the question, and on Yes the tool.
+  // Without it: the set-up of the PDF printer, on request; no print run.
   auto previous = platform::setPrinters(std::make_unique<QueuesOnly>());
-  const QString ini = dir() + QStringLiteral("consola.ini");
-  shell::startupServices().ConsolaIniPath = [ini] { return ini; };
-  core::gProjekt().Pfad = dir();
-  for (const int answer : {core::kBtnNein, core::kBtnJa}) {
-    SCOPED_TRACE(answer);
-    calls().clear();
-    launcher->starts.clear();
-    dialogs().msgBoxes.clear();
-    dialogs().msgBoxAnswers.push_back(answer);
-    shell::RunOtherMenus(QStringLiteral("DRUCKPDF"));
-    EXPECT_FALSE(calls().contains(QStringLiteral("ShowPrintDialog(DruckMitForm,pdf)")));
-    EXPECT_EQ(core::IniRead(QStringLiteral("STARTADMINAPP"), QStringLiteral("Steuer"), QString(), ini), QStringLiteral("1"));
-    EXPECT_EQ(core::IniRead(QStringLiteral("SETAYUMNI4RIGHTS"), QStringLiteral("Steuer"), QString(), ini), QStringLiteral("1"));
-    ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
-    EXPECT_EQ(dialogs().msgBoxes[0].text, core::GetSprachText(QStringLiteral("AdminPDF")));
-    EXPECT_EQ(dialogs().msgBoxes[0].style, 4 + 64);
-    if (answer == core::kBtnJa) {
-      ASSERT_EQ(launcher->starts.size(), 1u);
-      EXPECT_EQ(launcher->starts[0].program, dir() + QStringLiteral("PGMS/CONSOLA.exe"));
-    } else {
-      EXPECT_TRUE(launcher->starts.empty());
-    }
-    EXPECT_FALSE(forms::printRun().gPdfRun);
-  }
+  calls().clear();
+  shell::RunOtherMenus(QStringLiteral("DRUCKPDF"));
+  EXPECT_FALSE(calls().contains(QStringLiteral("ShowPrintDialog(DruckMitForm,pdf)")));
+  EXPECT_TRUE(calls().contains(QStringLiteral("StartAdminTool(1)")));
+  EXPECT_TRUE(launcher->starts.empty());
+  EXPECT_FALSE(forms::printRun().gPdfRun);
   platform::setPrinters(std::move(previous));
+}
+
+// INSTALLPDF with the printing's set-up of the PDF printer: its notice once, and the program
+// goes on.
+TEST_F(DispatcherTest, InstallpdfSaysThatPdfOutputIsBuiltIn) {
+  shell::startupServices().StartAdminTool = [](bool interactive) { printing::StartAdminTool(interactive); };
+  dialogs().msgBoxAnswers = {1};
+  shell::RunOtherMenus(QStringLiteral("INSTALLPDF"));
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes[0].text, core::GetSprachText(QStringLiteral("msgPdfEingebaut")));
+  EXPECT_EQ(dialogs().exitCode, std::nullopt);
+  EXPECT_TRUE(launcher->starts.empty());
 }
 
 }  // namespace

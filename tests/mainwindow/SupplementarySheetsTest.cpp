@@ -11,7 +11,9 @@
 #include "forms/PageWindowState.h"
 #include "platform/Database.h"
 #include "shell/Beiblaetter.h"
-#include "shell/ReportDocument.h"
+#include "platform/PdfPrinter.h"
+#include "printing/PrintSheetList.h"
+#include "shell/SheetListPrint.h"
 #include "tests/support/CoreFixture.h"
 #include "tools/demodata/DemoClientDb.h"
 
@@ -35,27 +37,16 @@ class SheetCanton final : public core::CantonLayer {
   void MakeGrids(const QString&) override { calls << QStringLiteral("MakeGrids"); }
 };
 
-// The report window double: records each document and answers the set-up dialog from a script.
-class RecordingReport final : public shell::ReportWindow {
+// The printing double: records each list with its kind of printout and fails as told.
+class RecordingReport final : public shell::SheetListPrinter {
  public:
-  std::vector<shell::ReportDocument> printed;
-  std::vector<bool> previews;
-  std::deque<int> setupAnswers;
-  int setups = 0;
-  bool paperOk = true;
-  std::optional<QString> failure;
-  bool setPaper(bool) override { return paperOk; }
-  std::optional<QString> print(const shell::ReportDocument& document, bool preview) override {
-    printed.push_back(document);
-    previews.push_back(preview);
+  std::vector<shell::SheetList> printed;
+  QStringList types;
+  std::optional<shell::SheetPrintFailure> failure;
+  std::optional<shell::SheetPrintFailure> PrintSheetList(const shell::SheetList& list, const QString& typ) override {
+    printed.push_back(list);
+    types << typ;
     return failure;
-  }
-  int frmSeiteEinrichten(const QString&) override {
-    ++setups;
-    if (setupAnswers.empty()) return 0;
-    const int answer = setupAnswers.front();
-    setupAnswers.pop_front();
-    return answer;
   }
 };
 
@@ -71,7 +62,7 @@ class SupplementarySheets : public testing_support::CoreFixture {
     previousLayer = core::setCantonLayer(std::move(layer));
     auto report = std::make_unique<RecordingReport>();
     reports = report.get();
-    previousReport = shell::setReportWindow(std::move(report));
+    previousReport = shell::setSheetListPrinter(std::move(report));
     core::resetValueStore();
     forms::resetPageWindowState();
     core::resetFelder();
@@ -90,7 +81,7 @@ class SupplementarySheets : public testing_support::CoreFixture {
   }
   void TearDown() override {
     window.reset();
-    shell::setReportWindow(std::move(previousReport));
+    shell::setSheetListPrinter(std::move(previousReport));
     core::setCantonLayer(std::move(previousLayer));
     core::resetFelder();
     core::gProjekt().FB = false;
@@ -112,7 +103,7 @@ class SupplementarySheets : public testing_support::CoreFixture {
   RecordingReport* reports = nullptr;
   std::unique_ptr<shell::Beiblaetter> window;
   std::unique_ptr<core::CantonLayer> previousLayer;
-  std::unique_ptr<shell::ReportWindow> previousReport;
+  std::unique_ptr<shell::SheetListPrinter> previousReport;
 };
 
 TEST_F(SupplementarySheets, ANewReturnOpensWithTheHeaderFromTheMasterData) {
@@ -171,11 +162,10 @@ TEST_F(SupplementarySheets, PrintingListsTheRowsUpToTheLastValue) {
   open();
   core::VA()(0, 600) = QStringLiteral("Beilagen 2015");
   core::VA()(0, 9) = QStringLiteral("line 2");
-  reports->setupAnswers = {2, 1};
   window->Draw_Form(forms::DrawFormArgs{QStringLiteral("printer")});
-  ASSERT_EQ(reports->printed.size(), 2u) << "a preview brings the set-up back";
-  EXPECT_EQ(reports->previews, (std::vector<bool>{true, false}));
-  const shell::ReportDocument& doc = reports->printed.back();
+  ASSERT_EQ(reports->printed.size(), 1u);
+  EXPECT_EQ(reports->types, QStringList{"BBAA"});
+  const shell::SheetList& doc = reports->printed.back();
   EXPECT_EQ(doc.rows.size(), 3);
   EXPECT_EQ(doc.rows[2], (QStringList{"", "line 2", "", ""}));
   ASSERT_EQ(doc.header.size(), 6);
@@ -184,13 +174,11 @@ TEST_F(SupplementarySheets, PrintingListsTheRowsUpToTheLastValue) {
   EXPECT_EQ(doc.header[2], QStringLiteral("Beilagen 2015"));
   EXPECT_TRUE(doc.header[4].endsWith(QStringLiteral(": 123.45.678.901")));
   EXPECT_EQ(doc.header[5], QStringLiteral("Gemeinde: Genève"));
-  EXPECT_EQ(doc.footerPrefix, core::GetSprachText(QStringLiteral("Seite")) + QLatin1Char(' '));
+  EXPECT_EQ(doc.footer, QStringLiteral("||") + core::GetSprachText(QStringLiteral("Seite")) + QStringLiteral(" %d"));
 
-  // Another target prints nothing; a cancelled set-up prints nothing; an empty list only the header.
+  // Another target prints nothing; an empty list only the header.
   reports->printed.clear();
   window->Draw_Form(forms::DrawFormArgs{QStringLiteral("SCREEN")});
-  reports->setupAnswers = {3};
-  window->Draw_Form(forms::DrawFormArgs{QStringLiteral("PRINTER")});
   EXPECT_TRUE(reports->printed.empty());
   core::VA()(0, 9).clear();
   EXPECT_TRUE(shell::Beiblaetter::SheetDocument(false).rows.isEmpty());
@@ -198,14 +186,15 @@ TEST_F(SupplementarySheets, PrintingListsTheRowsUpToTheLastValue) {
 
 TEST_F(SupplementarySheets, PrintFailuresAreReportedWithTheirOwnText) {
   open();
-  reports->paperOk = false;
+  reports->failure = shell::SheetPrintFailure{true, QString()};
   dialogs().msgBoxAnswers = {1, 1};
   window->Draw_Form(forms::DrawFormArgs{QStringLiteral("PRINTER"), false, false, false, false, true});
-  reports->paperOk = true;
-  reports->setupAnswers = {1};
-  reports->failure = QStringLiteral("No printer is available.");
+  EXPECT_TRUE(reports->printed.back().a3);
+  reports->failure = shell::SheetPrintFailure{false, QStringLiteral("No printer is available.")};
   window->Draw_Form(forms::DrawFormArgs{QStringLiteral("PRINTER")});
-  ASSERT_EQ(dialogs().msgBoxes.size(), 2u);
+  reports->failure = shell::SheetPrintFailure{false, QString()};
+  window->Draw_Form(forms::DrawFormArgs{QStringLiteral("PRINTER")});
+  ASSERT_EQ(dialogs().msgBoxes.size(), 2u) << "a failure the printer has told is not told again";
   EXPECT_EQ(dialogs().msgBoxes[0].text, QStringLiteral("Ausdruck mit Format A3 nicht möglich"));
   EXPECT_EQ(dialogs().msgBoxes[1].text, QStringLiteral("No printer is available."));
 }
@@ -241,17 +230,18 @@ TEST_F(SupplementarySheets, TheDemoSheetsPrintAsAPdfList) {
   form = *core::gTaxForms().Item(QStringLiteral("BBA BBA"));
   ASSERT_TRUE(QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml")));
   forms::pageWindowState().gMainFormLoaded = true;
-  auto report = shell::setReportWindow(nullptr);
-  QPrinter& printer = shell::reportPrinter();
+  // Printed in a print run (the set-up only applied) on the PDF printer.
+  auto report = shell::setSheetListPrinter(std::make_unique<printing::SheetListPrinting>());
+  platform::setCurrentPrinter(platform::openPdfPrinter());
   const QString pdf = dir() + QStringLiteral("sheets.pdf");
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(pdf);
+  platform::setPendingPdfFile(pdf);
+  core::gProjekt().FD = true;
 
   open();
   window->Draw_Form(forms::DrawFormArgs{QStringLiteral("PRINTER")});
   window.reset();
-  printer.setOutputFileName(QString());
-  shell::setReportWindow(std::move(report));
+  core::gProjekt().FD = false;
+  shell::setSheetListPrinter(std::move(report));
   core::setFederalForms(std::move(federal));
   core::setCantonLayer(std::move(layer));
   core::resetFormRecordsets();

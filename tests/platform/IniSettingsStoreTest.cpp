@@ -8,7 +8,9 @@
 
 #include <sys/resource.h>
 
+#include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -141,6 +143,21 @@ TEST_F(IniSettingsStoreTest, ReadsAndWritesPickUpWhatAnotherProgramWrote) {
   ASSERT_TRUE(QFile::remove(userFile()));
   EXPECT_FALSE(first.value(Hive::CurrentUser, kKanton, QStringLiteral("Zoom")).has_value());
   EXPECT_FALSE(first.keyExists(Hive::CurrentUser, QStringLiteral("SOFTWARE")));
+}
+
+// A file settled long before is read once; any later change, also of the same length, is
+// seen at the next read.
+TEST_F(IniSettingsStoreTest, ASettledFileIsReadAgainOnlyAfterItChanged) {
+  IniSettingsStore store = open();
+  ASSERT_TRUE(store.setValue(Hive::CurrentUser, kKanton, QStringLiteral("Zoom"), QStringLiteral("125")));
+  const std::filesystem::path path(QFile::encodeName(userFile()).toStdString());
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  EXPECT_EQ(store.value(Hive::CurrentUser, kKanton, QStringLiteral("Zoom")), QStringLiteral("125"));
+  EXPECT_EQ(store.value(Hive::CurrentUser, kKanton, QStringLiteral("Zoom")), QStringLiteral("125"));
+  QByteArray text = contents(userFile());
+  text.replace("Zoom=125", "Zoom=150");
+  writeFile(QStringLiteral("home/Velmont/Fiskaro.ini"), text);
+  EXPECT_EQ(store.value(Hive::CurrentUser, kKanton, QStringLiteral("Zoom")), QStringLiteral("150"));
 }
 
 TEST_F(IniSettingsStoreTest, MissingFilesReadEmptyAndGarbledLinesAreSkipped) {

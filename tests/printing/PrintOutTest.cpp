@@ -186,6 +186,18 @@ TEST_F(PrintOutTest, OutsideThePrintableAreaAsksUntilTheUserDeclines) {
   EXPECT_EQ(dialogs().beeps, beeps + 2);
 }
 
+// The quick answer from the font's widest glyph never differs from the measured one, also
+// just before and after the edge and for characters outside the font's Latin-1 glyphs.
+TEST_F(PrintOutTest, WhetherATextEndsBeforeTheEdgeIsAnsweredAsMeasured) {
+  const platform::Printer& p = recorder();
+  for (const char* utf8 : {"99", "WWWWWWWW", "iiiiiiii", "Ölberg SA", "€ 100", "漢字", ""}) {
+    const QString text = QString::fromUtf8(utf8);
+    const double width = p.TextWidth(text);
+    for (const double x : {0.0, 100.0, 200.0 - width - 0.01, 200.0 - width + 0.01, 199.0})
+      EXPECT_EQ(p.TextEndsBefore(text, x, 200), x + width < 200) << utf8 << ' ' << x;
+  }
+}
+
 TEST_F(PrintOutTest, APrinterErrorOffersRetryAndCancel) {
   shell::setPrinterCapability([](std::int32_t) { return 0; });
   dialogs().msgBoxAnswers = {4};

@@ -6,7 +6,8 @@
 #include "platform/PdfPrinter.h"
 #include "printing/InstallPrinting.h"
 #include "printing/Printers.h"
-#include "shell/ReportDocument.h"
+#include "printing/PrintSheetList.h"
+#include "shell/SheetListPrint.h"
 
 #include <gtest/gtest.h>
 
@@ -104,14 +105,11 @@ TEST_F(PrintersTest, CopiesAndColour) {
   EXPECT_TRUE(printing::GetPrinterColor());
 }
 
-TEST_F(PrintersTest, ListsThroughTheReportWindowTakeCopiesAndBinFromThePrintSettings) {
-  EXPECT_EQ(shell::reportWindow().GetCopies(), 1);
-  EXPECT_EQ(shell::reportWindow().GetPaperBin0(), QString());
+TEST_F(PrintersTest, ThePrintingInstallsTheSheetListPrint) {
+  EXPECT_EQ(dynamic_cast<printing::SheetListPrinting*>(&shell::sheetListPrinter()), nullptr);
   printing::installPrinting();
-  printing::SetCopies(3);
-  EXPECT_EQ(shell::reportWindow().GetCopies(), 3);
-  EXPECT_EQ(shell::reportWindow().GetPaperBin0(), QString::number(printing::GetPaperBin0()));
-  shell::setReportWindow(nullptr);
+  EXPECT_NE(dynamic_cast<printing::SheetListPrinting*>(&shell::sheetListPrinter()), nullptr);
+  shell::setSheetListPrinter(nullptr);
 }
 
 TEST_F(PrintersTest, AtStartTheSystemDefaultElseTheFirstQueueElseThePdfPrinterIsCurrent) {

@@ -19,6 +19,7 @@ class QuietDialogs final : public platform::Dialogs {
   QRect progressGeometry() const override { return {}; }
   std::optional<QString> openFile(const platform::FileDialogRequest&) override { return std::nullopt; }
   std::optional<QString> saveFile(const platform::FileDialogRequest&) override { return std::nullopt; }
+  bool pageSetup(QPrinter&) override { return false; }
   void setBusy(bool) override {}
   void beep() override {}
   [[noreturn]] void exitProgram(int code) override { throw platform::ProgramEnded{code}; }

@@ -29,6 +29,12 @@ int ScriptedDialogs::showRtfMessage(const platform::RtfMessage& message) {
   return take(rtfAnswers, "notice", message.fileName.isEmpty() ? message.text : message.fileName, 0);
 }
 
+bool ScriptedDialogs::pageSetup(QPrinter& printer) {
+  ++pageSetups;
+  const auto answer = take(pageSetupAnswers, "page set-up", QString(), std::function<bool(QPrinter&)>());
+  return answer && answer(printer);
+}
+
 void ScriptedDialogs::systemBox(const QString& text, const QString& title) { systemBoxes.push_back({text, title}); }
 
 void ScriptedDialogs::progressStart(const platform::ProgressStart& start) {

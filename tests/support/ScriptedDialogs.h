@@ -30,6 +30,8 @@ class ScriptedDialogs final : public platform::Dialogs {
   std::deque<int> rtfAnswers;
   std::deque<std::optional<QString>> openAnswers;  // nothing = cancelled
   std::deque<std::optional<QString>> saveAnswers;
+  // Each answer may change the printer and says whether the set-up was accepted.
+  std::deque<std::function<bool(QPrinter&)>> pageSetupAnswers;
   // Runs when a message box is shown, before it is answered (to change the world meanwhile).
   std::function<void(const MsgBoxCall&)> onMsgBox;
 
@@ -39,6 +41,7 @@ class ScriptedDialogs final : public platform::Dialogs {
   std::vector<SystemBoxCall> systemBoxes;
   std::vector<platform::FileDialogRequest> openRequests;
   std::vector<platform::FileDialogRequest> saveRequests;
+  int pageSetups = 0;
   std::vector<platform::ProgressStart> progressStarts;
   QStringList progressSteps;
   int progressUnloads = 0;
@@ -58,6 +61,7 @@ class ScriptedDialogs final : public platform::Dialogs {
 
   std::optional<QString> openFile(const platform::FileDialogRequest& request) override;
   std::optional<QString> saveFile(const platform::FileDialogRequest& request) override;
+  bool pageSetup(QPrinter& printer) override;
 
   void setBusy(bool busy) override { busyChanges.push_back(busy); }
   void beep() override { ++beeps; }

@@ -106,10 +106,12 @@ TEST_F(DemoHandOver, TheStoredRecordsAreTheWritersOwn) {
   EXPECT_FALSE(main.value(4).isEmpty());
 
   // A few items as the seeds give them: the secured mortgage and the provision, the list
-  // sheet with its further sheet, annex M's result, the upkeep of the building.
+  // sheet with its further sheet, annex M's result, the upkeep of the building. EAL's page B
+  // item 1 is Vaud's remainder 108338 (a quarter of 433350), its three months of the advance
+  // 48150 (12038) and EA2's 12000.
   EXPECT_EQ(stored("A", "SJV")->split(kSep).value(0), "128000");
   EXPECT_EQ(stored("A", "EAL")->split(kSep).value(0), "142500");
-  EXPECT_EQ(stored("B", "EAL")->split(kSep).value(0), "120338");
+  EXPECT_EQ(stored("B", "EAL")->split(kSep).value(0), "132376");
   EXPECT_EQ(*stored("B", "TRL"), "-60523ÿÿ");
   EXPECT_EQ(stored("A", "H00")->split(kSep).value(3), "-14.40");
   EXPECT_EQ(stored("A", "B00")->split(kSep).value(0), "2");

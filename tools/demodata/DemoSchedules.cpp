@@ -47,8 +47,8 @@ QList<DemoSchedule> demoSchedules() {
         QStringLiteral("Litige fournisseur\t\t4000")}},
       // A row without its designation: the one observation of the demo company's return.
       {"WJVWJAVA002", 8, {QStringLiteral("\t\t\t5000\t4000\t\t\t100")}},
-      // Each security's amount stands in cell 5 and cell 6 stays empty, so that the difference
-      // (cell 5 less cell 6) that the check compares is not negative.
+      // In both lists each security's amount stands in cell 5 and cell 6 stays empty, so that
+      // the difference (cell 5 less cell 6) that the check compares is not negative.
       {"WJVWJAVN065",
        28,
        {QStringLiteral("100\tNestlé SA nom.\t9800\t\t9800\t\t\t220\t77\t1\tCHF\tCH\tVD\t3886335"),
@@ -57,6 +57,16 @@ QList<DemoSchedule> demoSchedules() {
         QStringLiteral("10\tRoche Holding bons\t2500\t\t2600\t\t100\t80\t\t4\tCHF\tCH\tBS\t1203204"),
         QStringLiteral("200\tSwiss Re SA\t16000\t\t17000\t\t1000\t1080\t\t5\tCHF\tCH\tZH\t12688156"),
         QStringLiteral("5000\tObl. Ville de Lausanne 1 %\t5000\t\t5000\t\t\t50\t\t6\tCHF\tCH\tVD\t1900488")}},
+      {"WJVWJAVN105",
+       10,
+       {QStringLiteral("30\tBASF SE\t4200\t\t4500\t\t\t150\t\t1000"),
+        QStringLiteral("15\tSiemens AG\t2100\t\t2300\t\t\t90\t\t1001")}},
+      // EAL's factors of the first block as its page holds them: the turnover by its shares,
+      // and the net profit shared by the days of attachment (Geneva nine months, Vaud three).
+      {"EALEAAVA074",
+       24,
+       {QStringLiteral("1\tAL\tChiffre d'affaires\t400000\t300000\t100000"),
+        QStringLiteral("2\tAS\tBénéfice net\t360000\t270000\t90000")}},
   };
 }
 

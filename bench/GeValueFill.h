@@ -1,0 +1,26 @@
+#pragma once
+
+#include "canton/ge/GeFormFields.h"
+#include "core/ValueStore.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <utility>
+
+// Filling the Geneva benchmarks' value arrays: values by field code ("AVA031") and runs of
+// hidden values set to "1".
+namespace bench {
+
+using Values = std::initializer_list<std::pair<const char*, const char*>>;
+
+inline void set(core::ValueArrays& arrays, Values values) {
+  canton::ge::FormFields f(arrays, QString());
+  for (const auto& [code, text] : values) f[code] = QString::fromUtf8(text);
+}
+
+inline void flags(core::ValueArray& vd, int page, int first, int last) {
+  for (int i = first; i <= last; ++i) vd(page, i) = QStringLiteral("1");
+}
+
+}  // namespace bench

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/ReportTexts.h"
+
+namespace canton {
+
+// Appends the register number and the client's letter address in one line to the header of
+// a printed schedule, as the legal-entity builds other than Geneva print it.
+void AufstellungKopfzeile(core::ReportTexts& report);
+
+}  // namespace canton

@@ -1,0 +1,37 @@
+#include "core/TakeoverServices.h"
+
+#include <QDate>
+
+namespace core {
+namespace {
+
+std::unique_ptr<TakeoverServices>& installed() {
+  static auto services = std::make_unique<TakeoverServices>();
+  return services;
+}
+
+}  // namespace
+
+std::vector<TakeoverServices::FormRow> TakeoverServices::formList() { return {}; }
+bool TakeoverServices::schuldbetragUebernehmen() { return false; }
+ValueArrays& TakeoverServices::oldArrays() { return old_; }
+void TakeoverServices::LesenDBAlt(const QString&, const QString&, std::int32_t) {}
+void TakeoverServices::Speichern_Neu(const QString&, const QString&, const QString&, std::int32_t) {}
+void TakeoverServices::UebernahmeAufstellung(const QString&, const QString&, std::int32_t, const QString&, int) {}
+void TakeoverServices::EG_Formulare(const QString&, std::int32_t, std::int32_t, bool, bool) {}
+void TakeoverServices::setNewMasterValue(const QString&, const QString&) {}
+
+QString TakeoverServices::NextYear(const QString& date) {
+  const QDate day = QDate::fromString(date.trimmed(), QStringLiteral("dd.MM.yyyy"));
+  return day.isValid() ? day.addYears(1).toString(QStringLiteral("dd.MM.yyyy")) : QString();
+}
+
+TakeoverServices& takeoverServices() { return *installed(); }
+
+std::unique_ptr<TakeoverServices> setTakeoverServices(std::unique_ptr<TakeoverServices> services) {
+  auto previous = std::move(installed());
+  installed() = services ? std::move(services) : std::make_unique<TakeoverServices>();
+  return previous;
+}
+
+}  // namespace core

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/ValueArrays.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// What the carry-over window offers the canton layer while it carries a return over from the
+// previous year: its form list and options, the old return's pages, the store of the new
+// pages and schedules, and the new return's master-data row. The window installs its
+// implementation; until then, and in tests, the defaults do nothing.
+namespace core {
+
+class TakeoverServices {
+ public:
+  struct FormRow {
+    bool selected = false;  // column 0 holds "-1"
+    QString caption;        // the page's caption for the takeover
+    QString group;          // the page's group, "GHS"
+  };
+
+  virtual ~TakeoverServices() = default;
+
+  // The rows of the window's form list below its fixed row. Default: none.
+  virtual std::vector<FormRow> formList();
+  // The window's option "Schuldbetrag übernehmen". Default: off.
+  virtual bool schuldbetragUebernehmen();
+
+  // The old return's value arrays, which LesenDBAlt fills.
+  virtual ValueArrays& oldArrays();
+  // Reads the old return's pages of the group (page letters "ABCD", "-" skips) into the old
+  // arrays. Default: nothing.
+  virtual void LesenDBAlt(const QString& group, const QString& pages, std::int32_t oldReturnId);
+  // Stores the page arrays as the new return's pages of the group. Default: nothing.
+  virtual void Speichern_Neu(const QString& group, const QString& formCode, const QString& pages, std::int32_t newReturnId);
+  // Carries the old return's schedule of the key over into the new return: the mask's "1"
+  // fields empty columns (column 1 first), the map gives each old column its new number
+  // ("" drops it, an empty map keeps every column), `oldColumns` 0 reads the old rows with the
+  // definition's column count. Stores nothing when the result is blank. Default: nothing.
+  virtual void UebernahmeAufstellung(const QString& key, const QString& mask, std::int32_t newReturnId,
+                                     const QString& columnMap, int oldColumns);
+  // Carries a federal or intercantonal form group over. Default: nothing.
+  virtual void EG_Formulare(const QString& group, std::int32_t oldReturnId, std::int32_t newReturnId, bool noGuidedInput,
+                            bool total);
+  // Sets a column of the new return's master-data row (BeginnGJahr, EndeGJahr). Default: nothing.
+  virtual void setNewMasterValue(const QString& column, const QString& value);
+
+  // The date one year later as "dd.mm.yyyy"; "" when the text is no date.
+  virtual QString NextYear(const QString& date);
+
+ private:
+  ValueArrays old_{ValueArray(650), ValueArray(350), ValueArray(93), ValueArray(550), ValueArray(59)};
+};
+
+TakeoverServices& takeoverServices();
+// Installs the carry-over window's services (none: the defaults); returns the previous ones.
+std::unique_ptr<TakeoverServices> setTakeoverServices(std::unique_ptr<TakeoverServices> services);
+
+}  // namespace core

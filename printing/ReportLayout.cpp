@@ -1,0 +1,215 @@
+#include "printing/ReportLayout.h"
+
+#include "core/RtfReader.h"
+#include "platform/PrinterFonts.h"
+#include "platform/Win1252.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace printing {
+namespace {
+
+constexpr double kTwipsPerInch = 1440;
+
+using FontKey = std::tuple<QString, double, bool, bool>;
+
+Qt::Alignment alignmentOf(core::RtfAlignment alignment) {
+  switch (alignment) {
+    case core::RtfAlignment::Center:
+      return Qt::AlignHCenter;
+    case core::RtfAlignment::Right:
+      return Qt::AlignRight;
+    case core::RtfAlignment::Left:
+      break;
+  }
+  return Qt::AlignLeft;
+}
+
+QByteArray richBytes(const QString& text) {
+  QByteArray bytes;
+  bytes.reserve(text.size());
+  for (const QChar ch : text) bytes += static_cast<char>(platform::win1252::fromUnicode(ch).value_or('?'));
+  return bytes;
+}
+
+bool isBreak(QChar ch) { return ch == QLatin1Char('\n') || ch == QChar::LineSeparator; }
+
+// Builds lines from tokens: words, runs of blanks and forced breaks.
+class LineBuilder {
+ public:
+  LineBuilder(double width, const ReportFont& base) : width_(width), base_(base) { lines_.emplace_back(); }
+
+  void word(QString text, const ReportFont& font) {
+    const QFontMetricsF& m = twipMetrics(font);
+    double w = m.horizontalAdvance(text);
+    if (x_ > 0 && x_ + w > width_) newLine();
+    if (w > width_ && x_ == 0) {
+      // A word wider than the line is broken where it no longer fits.
+      QString chunk;
+      double chunkWidth = 0;
+      for (const QChar ch : text) {
+        const double c = m.horizontalAdvance(ch);
+        if (!chunk.isEmpty() && chunkWidth + c > width_) {
+          put(chunk, font, chunkWidth);
+          newLine();
+          chunk.clear();
+          chunkWidth = 0;
+        }
+        chunk += ch;
+        chunkWidth += c;
+      }
+      text = chunk;
+      w = chunkWidth;
+    }
+    put(text, font, w);
+  }
+
+  void blanks(const QString& text, const ReportFont& font) {
+    if (x_ == 0 && wrapped_) return;
+    const double w = twipMetrics(font).horizontalAdvance(text);
+    put(text, font, w);
+  }
+
+  void forcedBreak(const ReportFont& font) {
+    measure(font);
+    closeLine();
+    lines_.emplace_back();
+    x_ = 0;
+    wrapped_ = false;
+  }
+
+  std::vector<LaidLine> finish(Qt::Alignment alignment) {
+    closeLine();
+    for (LaidLine& line : lines_) {
+      if (line.height == 0) {
+        const QFontMetricsF& m = twipMetrics(base_);
+        line.ascent = m.ascent();
+        line.height = m.lineSpacing();
+      }
+      double shift = 0;
+      if (alignment & Qt::AlignRight) shift = width_ - line.width;
+      else if (alignment & Qt::AlignHCenter) shift = (width_ - line.width) / 2;
+      if (shift != 0)
+        for (LaidPiece& piece : line.pieces) piece.x += shift;
+    }
+    return std::move(lines_);
+  }
+
+ private:
+  void put(const QString& text, const ReportFont& font, double w) {
+    LaidLine& line = lines_.back();
+    if (!line.pieces.empty() && line.pieces.back().font == font)
+      line.pieces.back().text += text;
+    else
+      line.pieces.push_back(LaidPiece{x_, text, font});
+    x_ += w;
+    if (!text.trimmed().isEmpty()) inkWidth_ = x_;
+    measure(font);
+  }
+
+  void measure(const ReportFont& font) {
+    const QFontMetricsF& m = twipMetrics(font);
+    LaidLine& line = lines_.back();
+    line.ascent = std::max(line.ascent, m.ascent());
+    line.height = std::max(line.height, m.lineSpacing());
+  }
+
+  void closeLine() {
+    LaidLine& line = lines_.back();
+    // Blanks at the end of a line take no room.
+    while (!line.pieces.empty()) {
+      QString& last = line.pieces.back().text;
+      while (!last.isEmpty() && last.back().isSpace()) last.chop(1);
+      if (!last.isEmpty()) break;
+      line.pieces.pop_back();
+    }
+    line.width = inkWidth_;
+  }
+
+  void newLine() {
+    closeLine();
+    lines_.emplace_back();
+    x_ = 0;
+    inkWidth_ = 0;
+    wrapped_ = true;
+  }
+
+  double width_;
+  ReportFont base_;
+  std::vector<LaidLine> lines_;
+  double x_ = 0;
+  double inkWidth_ = 0;
+  bool wrapped_ = false;
+};
+
+}  // namespace
+
+QFont reportFont(const ReportFont& font, double dpi) {
+  QFont f(platform::printerFontFamily(font.name));
+  f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * dpi / 72.0))));
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  return f;
+}
+
+const QFontMetricsF& twipMetrics(const ReportFont& font) {
+  static std::map<FontKey, QFontMetricsF> cache;
+  const FontKey key{font.name, font.size, font.bold, font.italic};
+  auto found = cache.find(key);
+  if (found == cache.end()) found = cache.emplace(key, QFontMetricsF(reportFont(font, kTwipsPerInch))).first;
+  return found->second;
+}
+
+std::vector<ReportParagraph> reportParagraphs(const QString& text, const ReportFont& base, Qt::Alignment alignment) {
+  std::vector<ReportParagraph> paragraphs;
+  if (text.startsWith(QLatin1Char('{'))) {
+    const core::RtfText rich = core::ReadRtf(richBytes(text));
+    for (const core::RtfParagraph& p : rich.paragraphs) {
+      ReportParagraph paragraph{alignmentOf(p.alignment), {}};
+      for (const core::RtfRun& run : p.runs) {
+        ReportFont font = base;
+        if (!run.format.fontName.isEmpty()) font.name = run.format.fontName;
+        font.size = run.format.halfPoints / 2.0;
+        font.bold = run.format.bold;
+        font.italic = run.format.italic;
+        paragraph.runs.push_back(ReportRun{run.text, font});
+      }
+      paragraphs.push_back(std::move(paragraph));
+    }
+    return paragraphs;
+  }
+  QString plain = text;
+  plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  for (const QString& line : plain.split(QLatin1Char('\n')))
+    paragraphs.push_back(ReportParagraph{alignment, line.isEmpty() ? std::vector<ReportRun>{} : std::vector<ReportRun>{{line, base}}});
+  return paragraphs;
+}
+
+std::vector<LaidLine> layoutParagraph(const ReportParagraph& paragraph, double width, const ReportFont& base) {
+  LineBuilder builder(std::max(1.0, width), paragraph.runs.empty() ? base : paragraph.runs.front().font);
+  for (const ReportRun& run : paragraph.runs) {
+    const QString& t = run.text;
+    qsizetype i = 0;
+    while (i < t.size()) {
+      if (isBreak(t[i])) {
+        builder.forcedBreak(run.font);
+        ++i;
+        continue;
+      }
+      const bool blank = t[i].isSpace();
+      qsizetype j = i;
+      while (j < t.size() && !isBreak(t[j]) && t[j].isSpace() == blank) ++j;
+      const QString token = t.mid(i, j - i);
+      if (blank) builder.blanks(token, run.font);
+      else builder.word(token, run.font);
+      i = j;
+    }
+  }
+  return builder.finish(paragraph.alignment);
+}
+
+}  // namespace printing
