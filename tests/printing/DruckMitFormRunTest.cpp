@@ -418,10 +418,12 @@ TEST_F(DruckMitFormRunTest, ACancelStopsAfterThePageButTheClosingStepsRun) {
   window->draws.clear();
   QString closeCaption;
   bool gridEnabled = true;
+  bool printEnabled = true;
   window->afterDraw = [&] {
     if (window->draws.size() != 2) return;
     closeCaption = dialog.Command1(1).text();
     gridEnabled = dialog.Grd().isEnabled();
+    printEnabled = dialog.Command1(0).isEnabled() || dialog.Command1(2).isEnabled();
     dialog.Command1(1).click();
   };
   run(dialog);
@@ -429,6 +431,8 @@ TEST_F(DruckMitFormRunTest, ACancelStopsAfterThePageButTheClosingStepsRun) {
   EXPECT_EQ(drawn(), QStringList({"GHS GHA:1", "GHS GHB:2"}));
   EXPECT_EQ(closeCaption, core::GetSprachText(QStringLiteral("btnDruckAbbrechen")));
   EXPECT_FALSE(gridEnabled);
+  EXPECT_FALSE(printEnabled);
+  EXPECT_TRUE(dialog.Command1(0).isEnabled());
   // The run is over: the dialog is out of the printing state, still open, and the two
   // printed pages are stamped.
   EXPECT_FALSE(dialog.model().printing());
@@ -560,7 +564,8 @@ TEST_F(DruckMitFormRunTest, Screenshots) {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal || names.isEmpty() || qobject_cast<printing::DruckMitForm*>(modal)) return;
     modal->grab().save(folder + QLatin1Char('/') + names.takeFirst());
-    modal->close();
+    if (auto* box = qobject_cast<QDialog*>(modal)) box->accept();
+    else modal->close();
   });
   boxes.start(50);
   listRows({"GHS", "EAL", "WJV"});
