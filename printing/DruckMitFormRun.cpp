@@ -30,6 +30,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
 
 namespace printing {
@@ -263,6 +264,8 @@ bool DruckMitFormRunner::CountBarcodePages(int i) {
     const int perPage = std::max<int>(2, forms::barcodeRoutines().BarcodesPerPage());
     barcodePages_ = static_cast<std::int16_t>((symbols + perPage - 1) / perPage);
     if (isCanton("NE")) ++barcodePages_;
+    // The barcode page prints even before its symbols are counted: it is one sheet at least.
+    barcodePages_ = std::max<std::int16_t>(1, barcodePages_);
   }
   g.gSheetCount = static_cast<std::int16_t>(g.gSheetCount + barcodePages_);
   markedCount_ += barcodePages_;

@@ -117,7 +117,7 @@ TEST_F(DruckMitFormRunTest, BarcodePagesAreTheSymbolsTwoToAPageRoundedUp) {
     std::int16_t pages;
   };
   listRows({"BCA", "GHS"});
-  for (const Case& c : {Case{3, "GE", 2}, Case{4, "GE", 2}, Case{5, "GE", 3}, Case{5, "NE", 4}}) {
+  for (const Case& c : {Case{0, "GE", 1}, Case{3, "GE", 2}, Case{4, "GE", 2}, Case{5, "GE", 3}, Case{5, "NE", 4}}) {
     SCOPED_TRACE(std::to_string(c.symbols) + c.canton);
     core::gProjekt().setKanton(QLatin1String(c.canton));
     core::gProjekt().PDF417 = true;
