@@ -380,6 +380,24 @@ TEST_F(DruckMitFormRunTest, TwoSidedA4PrintsFrontsThenBacksWithBlanksThatKeepShe
   }
 }
 
+// The barcode row's back is blank on each of its sheets: with three barcode sheets printed on
+// the front, the back pass keeps the stack aligned with three blank pages.
+TEST_F(DruckMitFormRunTest, TwoSidedBacksOfThreeBarcodeSheetsAreThreeBlankPages) {
+  core::gProjekt().PDF417 = true;
+  forms::setBarcodeRoutines(std::make_unique<FixedBarcodes>(5));
+  listRows({"BCA", "EAL"});
+  printing::DruckMitForm dialog;
+  dialog.model().setSides(1);
+  setMarks(dialog.model(), {{QStringLiteral("BCA"), QStringLiteral("A")}, {QStringLiteral("EAL"), QStringLiteral("AB")}});
+  window->draws.clear();
+  recorder().documents.clear();
+  dialogs().msgBoxAnswers = {1};
+  run(dialog);
+  EXPECT_EQ(drawn(), QStringList({"BCA BCA:1", "EAL EAA:4", "EAL EAB:5"}));
+  EXPECT_EQ(jobs(recorder()), QStringList({"BCA BCA", "EAL EAA", "blank", "blank", "blank", "EAL EAB"}));
+  dialog.reject();
+}
+
 TEST_F(DruckMitFormRunTest, TwoSidedWithoutBackPagesIsOnePassWithoutPrompt) {
   listRows({"EAL", "EBL"});
   printing::DruckMitForm dialog;
