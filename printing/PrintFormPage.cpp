@@ -19,6 +19,7 @@
 #include "printing/PdfOutput.h"
 #include "printing/Printers.h"
 #include "printing/PrintList.h"
+#include "shell/Beiblaetter.h"
 #include "shell/CommandTargets.h"
 #include "shell/PageLifecycle.h"
 
@@ -29,6 +30,7 @@ namespace {
 class ShellPageWindow final : public PrintPageWindow {
  public:
   bool load(const QString& key) override {
+    loaded_ = key;
     shell::LoadToobarForms(key);
     return shell::pageWindow() && core::gTaxForms().Item(key);
   }
@@ -41,7 +43,13 @@ class ShellPageWindow final : public PrintPageWindow {
   }
   void unload() override {
     if (shell::pageWindow()) shell::CloseMainForm(false);
+    // The list of supplementary sheets opens in a window of its own; it is closed as well.
+    if ((loaded_ == QLatin1String("BBA BBA") || loaded_ == QLatin1String("NOA NOA")) && shell::beiblaetterWindow())
+      shell::UnloadBeiblaetter();
   }
+
+ private:
+  QString loaded_;
 };
 
 std::unique_ptr<PrintPageWindow>& installedWindow() {
@@ -220,6 +228,8 @@ bool PrintFormPage(QString key, bool withForm, std::int16_t showDRInit, bool& no
     bool open = false;
     step([&] { open = window.load(key); });
     if (!open) {
+      // Whatever the load opened instead of a page window is closed again.
+      step([&] { window.unload(); });
       run.gPictureVariant.clear();
       return false;
     }

@@ -84,6 +84,7 @@ class GeDemoPdfRun : public canton_tests::DemoFolderFixture {
       for (QCheckBox* box : {&dialog.chkPDF(), &dialog.chkPDFFile(), &dialog.chkPdfPrint()}) box->setChecked(false);
       dialog.Command1(0).click();
       sheetCount = forms::printRun().gSheetCount;
+      sheetWindowLeftOpen = shell::beiblaetterWindow() != nullptr;
       const QString printed = core::GetSprachText(QStringLiteral("Gedruckt"));
       for (const auto& row : dialog.model().table().Cells) {
         states << printing::CellText(row[printing::kGroup]).trimmed() + QLatin1Char(' ') + printing::CellText(row[printing::kStateText]);
@@ -101,6 +102,8 @@ class GeDemoPdfRun : public canton_tests::DemoFolderFixture {
   int reports = 0;
   // The run's sheet count, as the run left it, and the marked pages of the rows it stamped.
   std::int16_t sheetCount = 0;
+  // Whether the list of supplementary sheets, which the run opens for its row, stayed open.
+  bool sheetWindowLeftOpen = true;
   int pagesStamped = 0;
 
  private:
@@ -134,6 +137,7 @@ TEST_F(GeDemoPdfRun, TheJoinedFileHoldsThePrintedPagesWithTheirFootLines) {
   }
   EXPECT_EQ(expected, sheetCount);
   EXPECT_TRUE(texts.first().contains(QStringLiteral("Feuille de données")));
+  EXPECT_FALSE(sheetWindowLeftOpen);
 
   // Printed rows are stamped with today, form 103 is not.
   const QString printed = core::GetSprachText(QStringLiteral("Gedruckt"));
