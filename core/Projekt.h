@@ -121,6 +121,7 @@ class Projekt {
   bool WatermarkCOPY = false;
   bool PDF417 = false;
   std::int16_t ShowDRInit = 0;
+  std::int16_t OptimalPrint = 0;
   std::int16_t UnterDR = 0;
   std::int16_t VerschGrp = 0;
   bool shouldPrint = false;

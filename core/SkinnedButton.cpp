@@ -34,8 +34,10 @@ SkinnedButton::SkinnedButton(const SkinRules& rules, QWidget* parent)
       down_(LoadSkinBitmap(gProjekt().Bttndn())),
       over_(LoadSkinBitmap(gProjekt().Bttnov())),
       shown_(up_) {
+  // Navy while enabled; a disabled button keeps the style's grey text.
   QPalette navyText = palette();
-  navyText.setColor(QPalette::ButtonText, kNavy);
+  navyText.setColor(QPalette::Active, QPalette::ButtonText, kNavy);
+  navyText.setColor(QPalette::Inactive, QPalette::ButtonText, kNavy);
   setPalette(navyText);
 }
 

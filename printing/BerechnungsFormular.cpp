@@ -46,3 +46,9 @@ void BerechnungsFormular(std::optional<BerechnungsFenster>& window) {
 }
 
 }  // namespace printing
+
+namespace printing {
+
+void BerechnungDrucken(BerechnungsFenster, bool) {}
+
+}  // namespace printing

@@ -20,3 +20,11 @@ void BerechnungsFormular(std::optional<BerechnungsFenster>& window);
 void BerechnungsFormularFor(const QString& kanton, std::int16_t kind, std::optional<BerechnungsFenster>& window);
 
 }  // namespace printing
+
+namespace printing {
+
+// The calculation window's Drucken: prints the open return's calculation. The calculation
+// windows print nothing yet.
+void BerechnungDrucken(BerechnungsFenster window, bool printing);
+
+}  // namespace printing

@@ -358,7 +358,7 @@ void DruckMitForm::Command3_Click(int index) {
 void DruckMitForm::Command1_Click(int index) {
   switch (index) {
     case 0:
-      RunDruckMitForm(model_);
+      RunDruckMitForm(model_, runView());
       showModel();
       break;
     case 1:
@@ -373,6 +373,19 @@ void DruckMitForm::Command1_Click(int index) {
     default:
       break;
   }
+}
+
+DruckMitFormView DruckMitForm::runView() {
+  DruckMitFormView view;
+  view.SetPrintingState = [this](bool printing) { SetPrintingState(printing); };
+  view.printerSettings = [] { shell::printTargets().frmDrucken(); };
+  return view;
+}
+
+void DruckMitForm::SetPrintingState(bool printing) {
+  model_.setPrinting(printing);
+  command1_[1]->setText(printing ? caption(model_.pdfMode() ? "btnAbbrechen" : "btnDruckAbbrechen") : caption("btnSchliessen"));
+  showModel();
 }
 
 bool DruckMitForm::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/DruckMitFormRun.h"
 #include "printing/PrintDialogModel.h"
 
 #include <QDialog>
@@ -70,6 +71,8 @@ class DruckMitForm final : public QDialog {
   void setCaptions();
   void placeButtons();
   void showModel();
+  DruckMitFormView runView();
+  void SetPrintingState(bool printing);
 
   DruckMitFormModel model_;
   core::BackgroundPanel* background_ = nullptr;

@@ -189,6 +189,7 @@ void DruckMitFormModel::setSides(std::int16_t index) {
 
 void DruckMitFormModel::setPaper(std::int16_t index) {
   options_.paper = index;
+  runState_.a3 = index == 1;
   forms::printRun().gA3Paper = index == 1;
   options_.turn180Enabled = false;
   if (index == 1) {
@@ -233,6 +234,17 @@ void DruckMitFormModel::setLeaveEmpty(bool on) {
 void DruckMitFormModel::setLanguage(std::int16_t index) {
   options_.language = index;
   languageChanged_ = true;
+}
+
+void DruckMitFormModel::ApplyFormLanguage() {
+  core::Projekt& p = core::gProjekt();
+  if (isCanton({"FR", "VS", "BE"})) {
+    p.Sprachwahl = options_.language == 0 ? 1 : 2;
+    if (languageChanged_) core::SetSteTypAndPaths(false);
+  } else if (isCanton("GR")) {
+    p.Sprachwahl = options_.language == 0 ? 1 : 3;
+    if (p.Sprachwahl != sprachwahlAtOpening_ || languageChanged_) core::SetSteTypAndPaths(false);
+  }
 }
 
 void DruckMitFormModel::setWatermark(bool on) {

@@ -55,6 +55,15 @@ struct DruckMitFormOptions {
   QString secondLanguageCaption;
 };
 
+// What the dialog keeps for its print run: the cancel request, its A3 flag, which the A4
+// pages of an A3 run clear, and the orientation of the page printed last, kept from page to
+// page and run to run.
+struct DruckMitFormRunState {
+  bool cancelRequested = false;
+  bool a3 = false;
+  bool lastPagePortrait = false;
+};
+
 class DruckMitFormModel {
  public:
   DruckMitFormModel();
@@ -97,6 +106,11 @@ class DruckMitFormModel {
   bool printing() const { return printing_; }
   void setPrinting(bool on) { printing_ = on; }
   bool languageChanged() const { return languageChanged_; }
+  DruckMitFormRunState& runState() { return runState_; }
+  // The state text of printed rows, "Gedruckt" of the language file.
+  const QString& strEintrag() const { return strEintrag_; }
+  // The language of the printed forms, from the language options (FR, VS, BE, GR).
+  void ApplyFormLanguage();
   int barcodeRow() const { return barcodeRow_; }
   int currentRow() const { return currentRow_; }
   void setCurrentRow(int row) { currentRow_ = row; }
@@ -133,6 +147,7 @@ class DruckMitFormModel {
   void markQualifyingRow(int row);
 
   DruckMitFormOptions options_;
+  DruckMitFormRunState runState_;
   GridRows table_;
   PrintGridModel grid_;
   PrintScheduleList schedules_;

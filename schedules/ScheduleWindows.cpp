@@ -200,6 +200,4 @@ void OpenSchedule(const QString& key, bool& ohneNavigation, bool& seiteBehalten,
   }
 }
 
-void PrintSchedule(const QString&, bool) {}
-
 }  // namespace schedules

@@ -8,7 +8,5 @@
 namespace schedules {
 
 void OpenSchedule(const QString& key, bool& ohneNavigation, bool& seiteBehalten, bool& beiblatt);
-// Preview or print of a schedule window's contents: nothing yet.
-void PrintSchedule(const QString& key, bool preview);
 
 }  // namespace schedules

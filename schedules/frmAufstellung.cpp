@@ -9,6 +9,7 @@
 #include "core/Projekt.h"
 #include "core/SkinnedButton.h"
 #include "core/SpRetry.h"
+#include "schedules/SchedulePrinting.h"
 #include "core/Texts.h"
 #include "core/Twips.h"
 #include "platform/Dialogs.h"
@@ -252,8 +253,8 @@ frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& option
     std::function<void()> action;
   };
   const Tool tools[] = {
-      {"Voransicht", "vorschau.ico", 0, [this] { PrintSchedule(schedule_.key, true); }},
-      {"Aufstellung drucken", "drucken.ico", 420, [this] { PrintSchedule(schedule_.key, false); }},
+      {"Voransicht", "vorschau.ico", 0, [this] { schedulePrinting().PrintSchedule(schedule_.key, true); }},
+      {"Aufstellung drucken", "drucken.ico", 420, [this] { schedulePrinting().PrintSchedule(schedule_.key, false); }},
       {"Wegleitung", "Tool15.ico", 3180,
        [this] {
          shell::ResetHelpContext(schedule_.key.mid(3, 3), schedule_.key.mid(6, 2),

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "printing/DruckMitFormRun.h"
+#include "printing/PrintGridRows.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// The print run of the form-drawing dialog as one object per click of the print button: the
+// start and the closing steps in DruckMitFormRun.cpp, the page loops in DruckMitFormPageLoops.cpp.
+namespace printing {
+
+class DruckMitFormModel;
+
+class DruckMitFormRunner {
+ public:
+  DruckMitFormRunner(DruckMitFormModel& model, const DruckMitFormView& view);
+  void run();
+
+ private:
+  using Row = std::vector<GridCell>;
+  Row& row(int i);
+  QString group(int i);
+  QString formKey(int i);
+  QString letters(int i);
+  bool marked(int i, int page);
+  void clearMarks(int i);
+  QString pageName(int i, int page);
+
+  // Every step goes through here: a failure is logged, shown in internal mode, clears
+  // gPrintTimestamp, and the run goes on.
+  void step(const char* name, const std::function<void()>& body);
+
+  // Numbering and checks.
+  bool numberAndCheck();
+  bool CountBarcodePages(int i);
+  void CheckFederalFormsPrintable(int i);
+  void CheckDA1Threshold(int i);
+  void NumberPagesNewSheet(int i);
+  void NumberPagesSameSheet(int i);
+  bool HasMarkedPages(int column);
+  void PrintMarkedSchedules(bool counting);
+  void PrintMarkedSchedulesIfDue();
+  void PrintTaxCalculation();
+  void closingSteps();
+
+  // The page loops.
+  void printPage(int i, int page);
+  void yieldToWindow();
+  bool cancelled() const;
+  void bin0();
+  void bin2();
+  void jobEnd();
+  void blankPage(int i);
+  bool isA3Form(int i);
+  void runA4Single();
+  void runA4TwoSided(bool a3Run, const char* turnPrompt);
+  void runA3();
+  void runA3TwoSided();
+  // The printer-change message and the printer-settings dialog; false when that failed.
+  bool printerChange(bool a3PagesPrinted);
+
+  DruckMitFormModel& model_;
+  DruckMitFormView view_;
+  std::vector<std::array<std::int16_t, 4>> sheetNumbers_;
+  std::int32_t markedCount_ = 0;
+  std::int16_t lastSheet_ = 0;
+  int lastNumberedRow_ = 0;
+  std::int16_t barcodePages_ = 1;
+  QString notes_;
+  bool frontPagesExist_ = false;
+  bool sideToggle_ = false;
+  bool pdf_ = false;
+  QString today_;
+};
+
+// Groups of rows by their page group.
+bool isSeparateGroup(const QString& group);
+bool isFederalSameSheetGroup(const QString& group);
+bool isSupplementSameSheetGroup(const QString& group);
+bool isNewSheetFederalGroup(const QString& group);
+// Rows of these groups keep the sheet number in the single-sided A4 loop.
+bool keepsSheetNumber(const QString& group);
+// The printer-change messages of an A3 run in the language of Sprachwahl.
+QString NoA3FormsMessage();
+QString ChangeToA4Message();
+
+}  // namespace printing

@@ -1,0 +1,28 @@
+#include "schedules/SchedulePrinting.h"
+
+namespace schedules {
+namespace {
+
+std::unique_ptr<SchedulePrinting>& installed() {
+  static std::unique_ptr<SchedulePrinting> printing;
+  return printing;
+}
+
+}  // namespace
+
+// Schedule printing prints nothing and adds no pages until its windows print.
+void SchedulePrinting::PrintSchedule(const QString&, bool) {}
+void SchedulePrinting::PrintRunSchedule(const QString&, QChar, bool) {}
+void SchedulePrinting::PrintSupplementSheets(const QString&, const std::array<bool, 4>&) {}
+
+SchedulePrinting& schedulePrinting() {
+  static SchedulePrinting builtIn;
+  return installed() ? *installed() : builtIn;
+}
+
+std::unique_ptr<SchedulePrinting> setSchedulePrinting(std::unique_ptr<SchedulePrinting> printing) {
+  std::swap(installed(), printing);
+  return printing;
+}
+
+}  // namespace schedules

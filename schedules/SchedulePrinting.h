@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+// Printing schedules: a schedule window's contents printed or previewed, the schedules of a
+// print run counted and printed, and the supplementary sheets that follow a form page.
+namespace schedules {
+
+class SchedulePrinting {
+ public:
+  virtual ~SchedulePrinting() = default;
+  // Preview or print from the schedule window.
+  virtual void PrintSchedule(const QString& key, bool preview);
+  // A schedule of a print run in the window of its kind ('W' securities and the general
+  // window, 'L' real estate): counting adds its pages to gSheetCount, else it is printed.
+  virtual void PrintRunSchedule(const QString& key, QChar kind, bool counting);
+  // The marked schedules whose key begins with the page name, on supplementary sheets.
+  virtual void PrintSupplementSheets(const QString& pageName, const std::array<bool, 4>& marks);
+};
+
+SchedulePrinting& schedulePrinting();
+// Installs the schedule printing (none: the built-in one); returns the previous one.
+std::unique_ptr<SchedulePrinting> setSchedulePrinting(std::unique_ptr<SchedulePrinting> printing);
+
+}  // namespace schedules
