@@ -64,7 +64,6 @@ void PrintRunFixture::SetUp() {
 
 void PrintRunFixture::TearDown() {
   printing::setPrintPageWindow(nullptr);
-  printing::resetPrintStandIns();
   printing::resetStateDatabase();
   forms::resetPageGlobals();
   core::resetFormRecordsets();
