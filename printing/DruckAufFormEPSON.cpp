@@ -140,6 +140,7 @@ void DruckAufFormEPSON::Command1_Click(int index) {
     model_.requestCancel();
     return;
   }
+  model_.prepare();
   if (index == 1) {
     reject();
     return;

@@ -245,15 +245,20 @@ void DruckAufFormEPSONModel::runPasses() {
   a3Pass_ = true;
 }
 
-void DruckAufFormEPSONModel::run(const EpsonRunView& view) {
+void DruckAufFormEPSONModel::prepare() {
   forms::PrintRun& run = forms::printRun();
-  core::Projekt& p = core::gProjekt();
   run.gTurn180 = options_.turn180;
   run.gA3Paper = true;
   ApplyFormLanguage();
   SelectPrinter(OriginalFormsPrinterName());
   SetPrinterColor(true);
   SetCopies(1);
+}
+
+void DruckAufFormEPSONModel::run(const EpsonRunView& view) {
+  forms::PrintRun& run = forms::printRun();
+  core::Projekt& p = core::gProjekt();
+  prepare();
   platform::dialogs().setBusy(true);
   view.SetPrintingState(false);
   cancelRequested_ = false;

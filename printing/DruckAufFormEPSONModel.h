@@ -44,6 +44,9 @@ class DruckAufFormEPSONModel final : public OriginalFormsModel {
   // The marking buttons 0 to 3: "btnErfasste", "btnMarkierung", "btnAlle", "btnErfGedr".
   void markButton(int index);
 
+  // What each of the three buttons does first: the run's turn and paper, the form language,
+  // and the original-forms printer in colour with one copy.
+  void prepare();
   // The print run of the marked pages.
   void run(const EpsonRunView& view);
   // The close button while printing: the run stops after the page being printed.

@@ -90,8 +90,8 @@ void DruckaufForm::buildControls() {
   auto* pageRow = new QHBoxLayout(frame1);
   for (int i = 0; i < 4; ++i) {
     auto* button = new QToolButton(frame1);
-    button->setIconSize(QSize(48, 48));
-    button->setFixedSize(60, 60);
+    button->setIconSize(QSize(32, 32));
+    button->setFixedSize(44, 44);
     pages_[static_cast<std::size_t>(i)] = button;
     pageRow->addWidget(button);
     connect(button, &QToolButton::clicked, this, [this, i] { Command3_Click(i); });
