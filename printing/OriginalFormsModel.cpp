@@ -23,8 +23,6 @@
 namespace printing {
 namespace {
 
-constexpr int kExclamation = 48;
-
 int storedNumber(const QString& name, const char* defaultValue) {
   const QString text = core::ReadRegValue(core::regKeys().gRegKeyRoot, name, QLatin1String(defaultValue));
   return static_cast<int>(std::trunc(shell::leadingNumber(text)));
