@@ -29,8 +29,8 @@ class OpenPages final : public printing::PrintPageWindow {
       }
     return false;
   }
-  void drawToPrinter(bool noEndDoc, bool& rotate, bool& clockWise, bool& a3) override {
-    current_->Draw_Form(QStringLiteral("PRINTER"), false, noEndDoc, &rotate, &clockWise, &a3);
+  bool drawToPrinter(bool noEndDoc, bool& rotate, bool& clockWise, bool& a3) override {
+    return current_->Draw_Form(QStringLiteral("PRINTER"), false, noEndDoc, &rotate, &clockWise, &a3);
   }
   void unload() override {}
 

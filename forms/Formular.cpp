@@ -346,9 +346,10 @@ void Formular::ClearAllVars() {
   mblnPanVertical_ = false;
 }
 
-void Formular::Draw_Form(const QString& strScreenPrinter, bool bolOnlyEingaben, bool bolNoEndDoc, bool* bolRotate, bool* bolClockWise,
+bool Formular::Draw_Form(const QString& strScreenPrinter, bool bolOnlyEingaben, bool bolNoEndDoc, bool* bolRotate, bool* bolClockWise,
                          bool* bolA3DruckEin, bool bolNoDialog, bool blnFromForm) {
-  drawing_->Draw_Form(strScreenPrinter, bolOnlyEingaben, bolNoEndDoc, bolRotate, bolClockWise, bolA3DruckEin, bolNoDialog, blnFromForm);
+  const bool drawn =
+      drawing_->Draw_Form(strScreenPrinter, bolOnlyEingaben, bolNoEndDoc, bolRotate, bolClockWise, bolA3DruckEin, bolNoDialog, blnFromForm);
   // The combo takes the focus once the drawing has placed every control.
   if (comboFocusPending_) {
     comboFocusPending_ = false;
@@ -357,6 +358,7 @@ void Formular::Draw_Form(const QString& strScreenPrinter, bool bolOnlyEingaben, 
       cmboEingabe_->showPopup();
     }
   }
+  return drawn;
 }
 
 void Formular::CheckForDraw() {

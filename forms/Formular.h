@@ -45,7 +45,8 @@ class Formular final : public QWidget, public DrawSurface {
   void QueryUnload();
   void Unload();
 
-  void Draw_Form(const QString& strScreenPrinter = QString(), bool bolOnlyEingaben = false, bool bolNoEndDoc = false,
+  // False when the page was not drawn (the failure has been shown).
+  bool Draw_Form(const QString& strScreenPrinter = QString(), bool bolOnlyEingaben = false, bool bolNoEndDoc = false,
                  bool* bolRotate = nullptr, bool* bolClockWise = nullptr, bool* bolA3DruckEin = nullptr, bool bolNoDialog = false,
                  bool blnFromForm = false);
   void CheckForDraw();

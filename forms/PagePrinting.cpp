@@ -347,7 +347,7 @@ std::unique_ptr<PrintServices> setPrintServices(std::unique_ptr<PrintServices> s
 bool PrintPage(PageContent& content, ScreenDrawState& state, DrawSurface& surface, ElementPainter& painter, const PrintArguments& args) {
   PrintServices* services = printServices();
   core::Drucker* drucker = core::gDrucker();
-  if (!services || !drucker) return true;
+  if (!services || !drucker) return false;
   const BusyPointer busy;
   bool rotateStore = false;
   bool clockStore = false;

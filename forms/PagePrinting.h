@@ -48,7 +48,8 @@ struct PrintArguments {
 
 // Prints the page into the document of the page's printer object: paper, orientation and
 // turn, calibration, scale, the elements, pictures, free texts and copy mark, and the end of
-// the page. False when an element could not be drawn (no foot line and no end follow).
+// the page. False when nothing or not every element could be drawn (no foot line and no end
+// follow).
 bool PrintPage(PageContent& content, ScreenDrawState& state, DrawSurface& surface, ElementPainter& painter, const PrintArguments& args);
 
 }  // namespace forms

@@ -2,6 +2,7 @@
 
 #include "core/CantonLayer.h"
 #include "core/DelimitedFields.h"
+#include "core/Drucker.h"
 #include "core/Felder.h"
 #include "core/Globals.h"
 #include "core/LinkedFields.h"
@@ -47,9 +48,9 @@ void ElementPainter::printOval(const Oval& oval, const DrawDevice& device, const
   DrawOval(oval, device, static_cast<int>(DrawTarget::Printer));
 }
 
-void PageDrawing::Draw_Form(const QString& strScreenPrinter, bool bolOnlyEingaben, bool bolNoEndDoc, bool* bolRotate, bool* bolClockWise,
+bool PageDrawing::Draw_Form(const QString& strScreenPrinter, bool bolOnlyEingaben, bool bolNoEndDoc, bool* bolRotate, bool* bolClockWise,
                             bool* bolA3DruckEin, bool bolNoDialog, bool blnFromForm) {
-  if (state_.mblnLoading) return;
+  if (state_.mblnLoading) return false;
   surface_.setScrollsEnabled(false);
   PrintRun& run = printRun();
   if (!run.gRotationSet) {
@@ -57,14 +58,21 @@ void PageDrawing::Draw_Form(const QString& strScreenPrinter, bool bolOnlyEingabe
     run.gRotationCase = 0;
   }
   state_.iZoom = core::gProjekt().Magnification;
+  bool drawn = false;
   if (strScreenPrinter.toUpper() == QStringLiteral("PRINTER")) {
-    const PrintArguments args{bolNoEndDoc, bolRotate, bolClockWise, bolA3DruckEin, bolNoDialog, blnFromForm};
-    if (!PrintPage(content_, state_, surface_, painter_, args)) failed(strScreenPrinter);
-  } else if (!drawScreen(bolOnlyEingaben)) {
-    failed(strScreenPrinter);
+    // Without a printer object there is nothing to print to: nothing is drawn, nothing failed.
+    if (printServices() && core::gDrucker()) {
+      const PrintArguments args{bolNoEndDoc, bolRotate, bolClockWise, bolA3DruckEin, bolNoDialog, blnFromForm};
+      drawn = PrintPage(content_, state_, surface_, painter_, args);
+      if (!drawn) failed(strScreenPrinter);
+    }
+  } else {
+    drawn = drawScreen(bolOnlyEingaben);
+    if (!drawn) failed(strScreenPrinter);
   }
   surface_.resetPointer();
   surface_.setScrollsEnabled(true);
+  return drawn;
 }
 
 void PageDrawing::failed(const QString& strScreenPrinter) {

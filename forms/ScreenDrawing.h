@@ -81,7 +81,9 @@ class PageDrawing {
   PageDrawing(PageContent& content, ScreenDrawState& state, DrawSurface& surface, ElementPainter& painter)
       : content_(content), state_(state), surface_(surface), painter_(painter) {}
 
-  void Draw_Form(const QString& strScreenPrinter = QString(), bool bolOnlyEingaben = false, bool bolNoEndDoc = false,
+  // False when the page was not drawn: a failure has been shown, the page is still loading, or
+  // there is no printer object to print to.
+  bool Draw_Form(const QString& strScreenPrinter = QString(), bool bolOnlyEingaben = false, bool bolNoEndDoc = false,
                  bool* bolRotate = nullptr, bool* bolClockWise = nullptr, bool* bolA3DruckEin = nullptr, bool bolNoDialog = false,
                  bool blnFromForm = false);
 

@@ -11,9 +11,11 @@
 #include "federal/MissingEntries.h"
 #include "forms/Barcodes.h"
 #include "forms/PrintRun.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
 #include "printing/BerechnungsFormular.h"
+#include "printing/BerichtForm.h"
 #include "printing/DruckMitFormCantons.h"
 #include "printing/DruckMitFormRunner.h"
 #include "printing/PdfOutput.h"
@@ -26,7 +28,6 @@
 #include "schedules/SchedulePrinting.h"
 #include "shell/Rechner.h"
 
-#include <QDateTime>
 #include <QFile>
 
 #include <cmath>
@@ -76,7 +77,7 @@ bool keepsSheetNumber(const QString& group) {
 }
 
 DruckMitFormRunner::DruckMitFormRunner(DruckMitFormModel& model, const DruckMitFormView& view)
-    : model_(model), view_(view), pdf_(model.pdfMode()), today_(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))) {}
+    : model_(model), view_(view), pdf_(model.pdfMode()), today_(platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"))) {}
 
 DruckMitFormRunner::Row& DruckMitFormRunner::row(int i) { return model_.table().Cells.at(static_cast<std::size_t>(i)); }
 QString DruckMitFormRunner::group(int i) { return CellText(row(i)[kGroup]).trimmed(); }
@@ -115,7 +116,7 @@ void DruckMitFormRunner::run() {
   // Start: the run's globals, the numbering table and the language of the forms.
   step("Start", [&] {
     g.gPrintExtern = model_.options().grossUp;
-    g.gPrintTimestamp = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    g.gPrintTimestamp = platform::clock::now().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
     g.gPagesPrinted = 0;
     g.gPdfPartNumber = 0;
     g.gSupplementNumber = 0;
@@ -356,6 +357,7 @@ void DruckMitFormRunner::PrintMarkedSchedulesIfDue() {
 }
 
 void DruckMitFormRunner::PrintTaxCalculation() {
+  UnloadBerichtForm();
   auto& list = model_.schedules().rows();
   if (list.empty()) return;
   PrintScheduleRow& last = list.back();

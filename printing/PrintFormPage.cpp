@@ -33,12 +33,12 @@ class ShellPageWindow final : public PrintPageWindow {
     shell::LoadToobarForms(key);
     return shell::pageWindow() && core::gTaxForms().Item(key);
   }
-  void drawToPrinter(bool noEndDoc, bool& rotate, bool& clockWise, bool& a3) override {
+  bool drawToPrinter(bool noEndDoc, bool& rotate, bool& clockWise, bool& a3) override {
     forms::Formular* window = shell::pageWindow();
-    if (!window) return;
+    if (!window) return false;
     // The fields show the page's values, which an opened window takes only when its input moves.
     window->Ctrl_Refresh(true);
-    window->Draw_Form(QStringLiteral("PRINTER"), false, noEndDoc, &rotate, &clockWise, &a3);
+    return window->Draw_Form(QStringLiteral("PRINTER"), false, noEndDoc, &rotate, &clockWise, &a3);
   }
   void unload() override {
     if (shell::pageWindow()) shell::CloseMainForm(false);
@@ -298,13 +298,14 @@ bool PrintFormPage(QString key, bool withForm, std::int16_t showDRInit, bool& no
       run.gDuplexPaper = a3 ? 1 : 2;
     }
     // 14: the page draws itself.
-    step([&] { window.drawToPrinter(noEndDoc, rotate, clockWise, a3); });
+    bool drawn = false;
+    step([&] { drawn = window.drawToPrinter(noEndDoc, rotate, clockWise, a3); });
     // 15: the barcode page is a document of its own.
     if (form.Name == QLatin1String("BC") && form.page == QLatin1String("A") && p.PDF417 && !duplex) step([&] { drucker.EndDoc(); });
     // 16: the paper back.
     if (!duplex && printer.PaperSize() != paperAtStart && !noEndDoc) step([&] { printer.setPaperSize(paperAtStart); });
-    // 17.
-    const bool printed = drucker.WhereToPrint != 0;
+    // 17: printed only when the page was drawn where it was to go.
+    const bool printed = drawn && drucker.WhereToPrint != 0;
     core::resetDrucker();
     step([&] { window.unload(); });
     run.gPictureVariant.clear();

@@ -15,8 +15,9 @@ class PrintPageWindow {
   virtual ~PrintPageWindow() = default;
   // Opens the page of the key; false when no page window is open afterwards.
   virtual bool load(const QString& key) = 0;
-  // Draw_Form of the open window with "PRINTER", not only the fields, and the four flags.
-  virtual void drawToPrinter(bool noEndDoc, bool& rotate, bool& clockWise, bool& a3) = 0;
+  // Draw_Form of the open window with "PRINTER", not only the fields, and the four flags;
+  // false when the page was not drawn.
+  virtual bool drawToPrinter(bool noEndDoc, bool& rotate, bool& clockWise, bool& a3) = 0;
   // Closes the page as every unload does, saving it.
   virtual void unload() = 0;
 };

@@ -144,8 +144,8 @@ TEST_F(ScreenDrawing, ThePrinterTargetRunsTheCommonStartAndDrawsNothingOnTheWind
   forms::printRun().gEscapement = 900;
   forms::printRun().gRotationCase = 3;
   core::gProjekt().Magnification = 150;
-  // Without a printer object nothing is printed.
-  drawing.Draw_Form(QStringLiteral("printer"));
+  // Without a printer object nothing is printed, and the page says so to its caller.
+  EXPECT_FALSE(drawing.Draw_Form(QStringLiteral("printer")));
   EXPECT_TRUE(painter.drawn.isEmpty());
   EXPECT_TRUE(dialogs().msgBoxes.empty());
   EXPECT_EQ(surface.log, (QStringList{"scrolls off", "pointer", "scrolls on"}));

@@ -2,20 +2,25 @@
 // numbers of the foot line, the order of pages for each paper and side choice, the states
 // written, the cancel and the joined PDF file.
 #include "clients/Kunde.h"
+#include "core/AppDialogs.h"
 #include "core/Projekt.h"
 #include "core/SkinnedButton.h"
+#include "core/TaxForms.h"
 #include "core/Texts.h"
+#include "core/ValueStore.h"
 #include "forms/Barcodes.h"
 #include "forms/PrintRun.h"
 #include "printing/DruckMitForm.h"
 #include "printing/DruckMitFormRunner.h"
 #include "printing/PdfOutput.h"
 #include "printing/Printers.h"
+#include "platform/Clock.h"
 #include "platform/PdfPrinter.h"
 #include "schedules/SchedulePrinting.h"
 #include "tests/printing/DruckMitFormFixture.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -87,7 +92,7 @@ class DruckMitFormRunTest : public DruckMitFormFixture {
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, [this] {
       if (QWidget* modal = QApplication::activeModalWidget();
-          modal && modal->objectName() == QLatin1String("ReportTextWindow")) {
+          modal && modal->objectName() == QLatin1String("BerichtForm")) {
         ++reportsShown;
         modal->close();
       }
@@ -156,12 +161,169 @@ TEST_F(DruckMitFormRunTest, SingleSidedA4NumbersSheetsAndStampsEachPrintedPage) 
   EXPECT_TRUE(forms::printRun().gSimplexRun);
   // One job per page, each page stamped printed today.
   EXPECT_EQ(recorder().documents.size(), 9u);
-  const QString today = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+  const QString today = platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
   EXPECT_EQ(storedState(QStringLiteral("A1234"), QStringLiteral("WJV")).value_or(QString()).left(13), QStringLiteral("G ") + today);
   // Geneva prints each page's supplementary sheets after it.
   EXPECT_EQ(scheduleCalls.filter(QStringLiteral("S:")).size(), 9);
   EXPECT_EQ(scheduleCalls.first(), QStringLiteral("S:BCABCA"));
   dialog.reject();
+}
+
+// Form DA-1 is printed in Geneva only when the amount of field 8 of "WHV" reaches 50 francs;
+// a field that is no number reads 0. The other builds print it whatever its amount.
+TEST_F(DruckMitFormRunTest, DaOneBelowFiftyFrancsIsLeftOutInGenevaOnly) {
+  struct Case {
+    const char* canton;
+    const char* field8;
+    bool printed;
+  };
+  addPage(QStringLiteral("D1A D1A"), QStringLiteral("A---"));
+  listRows({"D1A", "WJV"});
+  const QString message = QStringLiteral("La Da-1 ne s'imprime lorsque l'IFI est inférieur à Fr. 50.-");
+  for (const Case& c : {Case{"GE", "40", false}, Case{"GE", "50", true}, Case{"GE", "abc", false}, Case{"ZH", "40", true}}) {
+    SCOPED_TRACE(std::string(c.canton) + ' ' + c.field8);
+    core::gProjekt().setKanton(QLatin1String(c.canton));
+    QStringList fields(8, QStringLiteral("0"));
+    fields[7] = QLatin1String(c.field8);
+    const QString sep = core::valueStore().gFieldSep;
+    core::gUebergabeForms().Add(core::uebergabeKey(QStringLiteral("WHV"), QStringLiteral("A"))).Uebergabe = fields.join(sep) + sep;
+    printing::DruckMitForm dialog;
+    setMarks(dialog.model(), {{QStringLiteral("D1A"), QStringLiteral("A")}, {QStringLiteral("WJV"), QStringLiteral("A")}});
+    window->draws.clear();
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = {1};
+    run(dialog);
+    const QStringList expected = c.printed ? QStringList{"WJV WJA:1", "D1A D1A:2"} : QStringList{"WJV WJA:1"};
+    EXPECT_EQ(drawn(), expected);
+    EXPECT_EQ(marks(dialog.model()).at(rowOf(dialog.model(), QStringLiteral("D1A"))), c.printed ? "D1A A---" : "D1A .---");
+    if (c.printed) {
+      EXPECT_TRUE(dialogs().msgBoxes.empty());
+    } else {
+      ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+      EXPECT_EQ(dialogs().msgBoxes[0].text, message);
+    }
+    dialog.reject();
+    core::gUebergabeForms().Remove(core::uebergabeKey(QStringLiteral("WHV"), QStringLiteral("A")));
+  }
+}
+
+// A note of the barcode-data check stops the run without the copy watermark; with it the
+// user is asked (outside Geneva, where the copy leaves the barcode page out unchecked).
+TEST_F(DruckMitFormRunTest, ABarcodeNoteStopsTheRunOrAsksForTheCopy) {
+  struct Case {
+    const char* canton;
+    bool watermark;
+    int answer;  // to the question, 0 when none is asked
+    QStringList drawn;
+    std::int16_t sheetCount;
+  };
+  const QString stop = core::GetSprachText(QStringLiteral("Die Steuererklärung kann nicht ausgedruckt werden"));
+  const QString question = core::GetSprachText(QStringLiteral("Wollen Sie den Ausdruck abbrechen?"));
+  core::gProjekt().PDF417 = true;
+  forms::setBarcodeRoutines(std::make_unique<FixedBarcodes>(5));
+  canton->barcodeReport = QStringLiteral("Le numéro IDE manque.");
+  listRows({"BCA", "WJV"});
+  const Case cases[] = {
+      {"GE", false, 0, {}, 0},
+      {"GE", true, 0, {"WJV WJA:1"}, 1},
+      {"SG", true, 6, {}, 0},
+      {"SG", true, 7, {"BCA BCA:1", "WJV WJA:4"}, 4},
+  };
+  closeReportsWhenShown();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.canton) + (c.watermark ? " copy " : " ") + std::to_string(c.answer));
+    core::gProjekt().setKanton(QLatin1String(c.canton));
+    printing::DruckMitForm dialog;
+    dialog.model().setWatermark(c.watermark);
+    setMarks(dialog.model(), {{QStringLiteral("BCA"), QStringLiteral("A")}, {QStringLiteral("WJV"), QStringLiteral("A")}});
+    window->draws.clear();
+    recorder().documents.clear();
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = {c.answer == 0 ? 1 : c.answer};
+    reportsShown = 0;
+    run(dialog);
+    EXPECT_EQ(drawn(), c.drawn);
+    if (!c.drawn.isEmpty()) {
+      EXPECT_EQ(window->draws.back().sheetCount, c.sheetCount);
+    } else {
+      EXPECT_TRUE(recorder().documents.empty());
+    }
+    const bool geCopy = QLatin1String(c.canton) == QLatin1String("GE") && c.watermark;
+    EXPECT_EQ(reportsShown, geCopy ? 0 : 1);
+    ASSERT_EQ(dialogs().msgBoxes.size(), geCopy ? 0u : 1u);
+    if (geCopy) {
+      EXPECT_EQ(marks(dialog.model()).at(rowOf(dialog.model(), QStringLiteral("BCA"))), QStringLiteral("BCA .---"));
+    } else {
+      EXPECT_EQ(dialogs().msgBoxes[0].text, c.watermark ? question : stop);
+    }
+    EXPECT_FALSE(dialog.model().printing());
+    dialog.reject();
+    core::gProjekt().WatermarkCOPY = false;
+  }
+}
+
+// The pages of a "V01" form take sheets of their own in the GE and SG builds; in the others
+// they share the number of the page before.
+TEST_F(DruckMitFormRunTest, AVZeroOneFormTakesNewSheetsInGenevaAndStGallenOnly) {
+  struct Case {
+    const char* canton;
+    QStringList drawn;
+    std::int16_t sheetCount;
+  };
+  addPage(QStringLiteral("V01 V1A"), QStringLiteral("AB--"));
+  addPage(QStringLiteral("V01 V1B"), QStringLiteral("AB--"));
+  listRows({"WJV", "V01"});
+  const Case cases[] = {
+      {"GE", {"WJV WJA:1", "V01 V1A:2", "V01 V1B:3"}, 3},
+      {"SG", {"WJV WJA:1", "V01 V1A:2", "V01 V1B:3"}, 3},
+      {"GR", {"WJV WJA:1", "V01 V1A:1", "V01 V1B:1"}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.canton);
+    core::gProjekt().setKanton(QLatin1String(c.canton));
+    printing::DruckMitForm dialog;
+    setMarks(dialog.model(), {{QStringLiteral("WJV"), QStringLiteral("A")}, {QStringLiteral("V01"), QStringLiteral("AB")}});
+    window->draws.clear();
+    run(dialog);
+    EXPECT_EQ(drawn(), c.drawn);
+    for (const DrawCall& d : window->draws) EXPECT_EQ(d.sheetCount, c.sheetCount);
+    dialog.reject();
+  }
+}
+
+// Geneva's supplementary sheets follow each page single-sided; on the duplex unit they follow
+// the row's last page, and each row is one job in duplex on bin 0.
+TEST_F(DruckMitFormRunTest, SupplementarySheetsFollowThePageOrUnderDuplexTheRow) {
+  struct Case {
+    std::int16_t sides;
+    QStringList order;
+    std::size_t jobs;
+  };
+  listRows({"GHS", "WJV"});
+  const Case cases[] = {
+      {0, {"P:GHS GHA", "S:GHSGHA", "P:GHS GHB", "S:GHSGHB", "P:WJV WJA", "S:WJVWJA"}, 3},
+      {2, {"P:GHS GHA", "P:GHS GHB", "S:GHSGHA", "S:GHSGHB", "P:WJV WJA", "S:WJVWJA"}, 2},
+  };
+  window->afterDraw = [this] { scheduleCalls << QStringLiteral("P:") + window->draws.back().key.trimmed(); };
+  printing::SetBin0(4);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sides);
+    printing::DruckMitForm dialog;
+    dialog.model().setSides(c.sides);
+    setMarks(dialog.model(), {{QStringLiteral("GHS"), QStringLiteral("AB")}, {QStringLiteral("WJV"), QStringLiteral("A")}});
+    window->draws.clear();
+    recorder().documents.clear();
+    scheduleCalls.clear();
+    run(dialog);
+    EXPECT_EQ(scheduleCalls, c.order);
+    ASSERT_EQ(recorder().documents.size(), c.jobs);
+    for (const auto& doc : recorder().documents) {
+      EXPECT_EQ(doc.job.paperBin, 4);
+      EXPECT_EQ(doc.job.duplex, c.sides == 2 ? 2 : 1);
+    }
+    dialog.reject();
+  }
+  window->afterDraw = nullptr;
 }
 
 // Each finished job of the recording printer: the texts of its pages, "blank" for a blank page.
@@ -353,6 +515,104 @@ TEST_F(DruckMitFormRunTest, PdfModeJoinsOnePartPerPageInRunOrder) {
   EXPECT_TRUE(dialogs().msgBoxes.empty());
   dialog.reject();
   QFile::remove(filed);
+}
+
+// A page the window could not draw went nowhere: it keeps its state, and a PDF run without
+// a drawn page ends with "msgNichtgedruckt" instead of a file.
+TEST_F(DruckMitFormRunTest, APageThatWasNotDrawnIsNotStamped) {
+  clients::returnContext().gOpenReturnId = QStringLiteral(" 1 ");
+  core::gProjekt().NatJur = QStringLiteral("J");
+  core::gProjekt().DbPfad = dir();
+  forms::printRun().gPdfRun = true;
+  listRows({"GHS"});
+  printing::DruckMitForm dialog;
+  dialog.model().setPdfShow(false);
+  dialog.model().setPdfFile(false);
+  dialog.model().setPdfPrint(false);
+  setMarks(dialog.model(), {{QStringLiteral("GHS"), QStringLiteral("AB")}});
+  printing::EnumeratePrinters();
+  window->drawNothing = true;
+  dialogs().msgBoxes.clear();
+  dialogs().msgBoxAnswers = {1};
+  run(dialog);
+  EXPECT_EQ(window->draws.size(), 2u);
+  EXPECT_EQ(cell(dialog.model(), rowOf(dialog.model(), QStringLiteral("GHS")), printing::kStateText),
+            core::GetSprachText(QStringLiteral("Erfasst")));
+  EXPECT_EQ(storedState(QStringLiteral("A1234"), QStringLiteral("GHS")), QStringLiteral("E 02.03.2015"));
+  EXPECT_FALSE(QFileInfo::exists(printing::PdfFiledCopy()));
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes[0].text, core::GetSprachText(QStringLiteral("msgNichtgedruckt")));
+  dialog.reject();
+}
+
+// Pictures for looking at, with the program's own dialogs: the dialog while it prints, the
+// turn prompt, the A3 printer-change message and the PDF progress window. FISKARO_SCREENSHOTS
+// names the folder.
+TEST_F(DruckMitFormRunTest, Screenshots) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names the folder for the pictures";
+  QDir().mkpath(folder);
+  auto previous = platform::setDialogs(std::make_unique<core::AppDialogs>());
+  // Every message box of the run is pictured under the next name and closed.
+  QStringList names;
+  QTimer boxes;
+  QObject::connect(&boxes, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || names.isEmpty() || qobject_cast<printing::DruckMitForm*>(modal)) return;
+    modal->grab().save(folder + QLatin1Char('/') + names.takeFirst());
+    modal->close();
+  });
+  boxes.start(50);
+  listRows({"GHS", "EAL", "WJV"});
+  {
+    printing::DruckMitForm dialog;
+    dialog.show();
+    dialog.model().setSides(1);
+    setMarks(dialog.model(), {{QStringLiteral("EAL"), QStringLiteral("AB")}});
+    names = {QStringLiteral("druckmitform-turn-prompt.png")};
+    window->afterDraw = [&] {
+      if (window->draws.size() == 1) dialog.grab().save(folder + QStringLiteral("/druckmitform-printing.png"));
+    };
+    run(dialog);
+    window->afterDraw = nullptr;
+    EXPECT_TRUE(names.isEmpty());
+  }
+  {
+    printing::DruckMitForm dialog;
+    dialog.show();
+    dialog.model().setPaper(1);
+    dialog.model().setPrinterChange(true);
+    setMarks(dialog.model(), {{QStringLiteral("WJV"), QStringLiteral("A")}});
+    names = {QStringLiteral("druckmitform-no-a3-forms.png")};
+    run(dialog);
+    EXPECT_TRUE(names.isEmpty());
+  }
+  {
+    clients::returnContext().gOpenReturnId = QStringLiteral(" 1 ");
+    core::gProjekt().NatJur = QStringLiteral("J");
+    core::gProjekt().DbPfad = dir();
+    forms::printRun().gPdfRun = true;
+    printing::EnumeratePrinters();
+    printing::DruckMitForm dialog;
+    dialog.show();
+    dialog.model().setPdfShow(false);
+    dialog.model().setPdfFile(false);
+    dialog.model().setPdfPrint(false);
+    setMarks(dialog.model(), {{QStringLiteral("GHS"), QStringLiteral("AB")}});
+    bool pictured = false;
+    window->afterDraw = [&] {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (!pictured && top->isVisible() && top->inherits("core::frmBitteWarten")) {
+          pictured = top->grab().save(folder + QStringLiteral("/druckmitform-pdf-progress.png"));
+        }
+    };
+    run(dialog);
+    window->afterDraw = nullptr;
+    EXPECT_TRUE(pictured);
+    QFile::remove(printing::PdfFiledCopy());
+  }
+  boxes.stop();
+  platform::setDialogs(std::move(previous));
 }
 
 }  // namespace

@@ -25,14 +25,14 @@ bool RecordingPageWindow::load(const QString& key) {
   return true;
 }
 
-void RecordingPageWindow::drawToPrinter(bool noEndDoc, bool& rotate, bool& clockWise, bool& a3) {
+bool RecordingPageWindow::drawToPrinter(bool noEndDoc, bool& rotate, bool& clockWise, bool& a3) {
   platform::Printer& printer = platform::currentPrinter();
   core::Drucker* drucker = core::gDrucker();
   DrawCall call{core::gTaxForm().key, noEndDoc, rotate, clockWise, a3, drucker ? drucker->WhereToPrint : -99,
                 printer.PaperSize(), printer.Orientation(), printer.Duplex(), printer.PaperBin(), forms::printRun().gPictureVariant, false,
                 forms::printRun().gSheetNo, forms::printRun().gSheetCount, forms::printRun().gA3SheetPos};
   bool head = false;
-  if (printing::DrInitShow(head) && drucker && drucker->WhereToPrint > 0) {
+  if (!drawNothing && printing::DrInitShow(head) && drucker && drucker->WhereToPrint > 0) {
     printer.CurrentX = 10;
     printer.CurrentY = 10;
     printer.Print(call.key);
@@ -41,6 +41,7 @@ void RecordingPageWindow::drawToPrinter(bool noEndDoc, bool& rotate, bool& clock
   }
   draws.push_back(call);
   if (afterDraw) afterDraw();
+  return call.drawn;
 }
 
 void PrintRunFixture::SetUp() {

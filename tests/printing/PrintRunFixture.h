@@ -40,11 +40,13 @@ struct DrawCall {
 class RecordingPageWindow final : public printing::PrintPageWindow {
  public:
   bool load(const QString& key) override;
-  void drawToPrinter(bool noEndDoc, bool& rotate, bool& clockWise, bool& a3) override;
+  bool drawToPrinter(bool noEndDoc, bool& rotate, bool& clockWise, bool& a3) override;
   void unload() override { ++unloads; }
   std::vector<DrawCall> draws;
   // Runs after each page drawn (a click meanwhile, say).
   std::function<void()> afterDraw;
+  // Set: the window fails to draw, as a page window that cannot print.
+  bool drawNothing = false;
   QStringList loads;
   int unloads = 0;
 };
@@ -58,7 +60,9 @@ class OriginalFormsCanton final : public core::CantonLayer {
     return barcodeXml;
   }
   void KantonLesen(const QString& formKey, const QString& pages) override { reads << formKey + QLatin1Char('|') + pages; }
+  QString CheckBarcodeData() override { return barcodeReport; }
   QSet<QString> withoutOriginal;
+  QString barcodeReport;
   QString barcodeXml = QStringLiteral("<barcode/>");
   int barcodeXmlCalls = 0;
   QStringList reads;
