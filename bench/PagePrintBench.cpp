@@ -1,3 +1,4 @@
+#include "core/Projekt.h"
 #include "bench/GenevaPages.h"
 #include "core/Drucker.h"
 #include "forms/PagePrinting.h"
@@ -21,6 +22,8 @@ void Pair_PagePrint_Ours(benchmark::State& state) {
   GenevaPages pages;
   if (static_cast<int>(pages.windows.size()) < kPages) return state.SkipWithError("fewer than forty pages opened");
   forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
+  // The pages print without the calibration dialog.
+  core::gProjekt().ShowDRInit = 1;
   platform::setCurrentPrinter(platform::openPdfPrinter());
   for (auto _ : state) {
     platform::setPendingPdfFile(dir.path() + QStringLiteral("/ours.pdf"));

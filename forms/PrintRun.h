@@ -64,6 +64,10 @@ struct PrintRun {
   bool stateFailureShown = false;
   // The run prints the data onto the pre-printed official forms.
   bool gDruckAufOriginal = false;
+  // The page's number on its sheet and the form's title, shown by the calibration dialog of
+  // the A3 duplex run.
+  std::int16_t gPrintRunPage = 0;
+  QString gPrintRunTitle;
 };
 
 // Keeps the lowest bottom drawn so far; 0 takes the printer's current vertical position.

@@ -42,6 +42,14 @@ struct FileDialogRequest {
   int flags = 0;
 };
 
+// The font dialog's choice: face, size in points, bold and italic.
+struct FontChoice {
+  QString name;
+  double size = 10;
+  bool bold = false;
+  bool italic = false;
+};
+
 struct ProgressStart {
   qint32 maximum = 0;
   QString title;
@@ -72,6 +80,9 @@ class Dialogs {
   // The page set-up of a printer (paper, orientation, margins); false when cancelled, which
   // leaves the printer as it was.
   virtual bool pageSetup(QPrinter& printer) = 0;
+  // The font dialog opened on the font given, offering installed fonts only; nothing when
+  // the user cancelled.
+  virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;
 
   virtual void setBusy(bool busy) = 0;
   virtual void beep() = 0;

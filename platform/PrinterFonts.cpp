@@ -1,5 +1,8 @@
 #include "platform/PrinterFonts.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 namespace platform {
 
 QString printerFontFamily(const QString& face) {
@@ -10,6 +13,14 @@ QString printerFontFamily(const QString& face) {
   if (f.startsWith(QLatin1String("wingdings")) || f == QLatin1String("symbol")) return QStringLiteral("DejaVu Sans");
   if (f.startsWith(QLatin1String("ocr"))) return QStringLiteral("OCR B");
   return face;
+}
+
+bool printerFontAvailable(const QString& face) {
+  const QString family = printerFontFamily(face).trimmed();
+  if (family.isEmpty()) return false;
+  for (const QString& installed : QFontDatabase::families())
+    if (installed.compare(family, Qt::CaseInsensitive) == 0) return true;
+  return false;
 }
 
 }  // namespace platform

@@ -9,4 +9,7 @@ namespace platform {
 // faces, "OCR B" for the OCR faces; any other face is kept.
 QString printerFontFamily(const QString& face);
 
+// Whether the printer can set the face: the family it stands for is installed.
+bool printerFontAvailable(const QString& face);
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -126,6 +127,17 @@ std::optional<QString> QtDialogs::saveFile(const FileDialogRequest& request) {
 bool QtDialogs::pageSetup(QPrinter& printer) {
   QPageSetupDialog dialog(&printer, QApplication::activeWindow());
   return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial) {
+  QFont font(initial.name);
+  font.setPointSizeF(initial.size);
+  font.setBold(initial.bold);
+  font.setItalic(initial.italic);
+  bool ok = false;
+  const QFont chosen = QFontDialog::getFont(&ok, font, QApplication::activeWindow());
+  if (!ok) return std::nullopt;
+  return FontChoice{chosen.family(), chosen.pointSizeF(), chosen.bold(), chosen.italic()};
 }
 
 void QtDialogs::setBusy(bool busy) {

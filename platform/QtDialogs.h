@@ -20,6 +20,7 @@ class QtDialogs : public Dialogs {
   std::optional<QString> openFile(const FileDialogRequest& request) override;
   std::optional<QString> saveFile(const FileDialogRequest& request) override;
   bool pageSetup(QPrinter& printer) override;
+  std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
 
   void setBusy(bool busy) override;
   void beep() override;

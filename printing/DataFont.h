@@ -2,12 +2,11 @@
 
 #include <QString>
 
-#include <optional>
-
 namespace printing {
 
-// The font the values are printed in onto original forms, as the calibration dialog keeps
-// it under the canton key; a size below 1 counts as 10.
+// The font the values are printed in onto original forms: the data font of the calibration
+// dialog, which is loaded for it without a window when it is not open; a size below 1
+// counts as 10.
 struct DataFont {
   QString name;
   double size = 10;
@@ -15,14 +14,6 @@ struct DataFont {
   bool italic = false;
 };
 DataFont ReadDataFont();
-// While one lives, the font is read once and kept (a page printed onto its form).
-class DataFontCache {
- public:
-  DataFontCache();
-  ~DataFontCache();
-  DataFontCache(const DataFontCache&) = delete;
-  DataFontCache& operator=(const DataFontCache&) = delete;
-};
 // Makes it the current printer's font.
 void ApplyDataFont();
 

@@ -8,6 +8,8 @@
 #include "platform/PdfPrinter.h"
 #include "platform/Printer.h"
 #include "printing/DruckMitForm.h"
+#include "printing/DruckAufFormEPSON.h"
+#include "printing/DruckaufForm.h"
 #include "printing/PagePrintServices.h"
 #include "printing/PrintSheetList.h"
 #include "printing/PrintTargetsImpl.h"
@@ -34,6 +36,8 @@ void installPrinting() {
   forms::setPrintServices(std::make_unique<PagePrintServices>());
   shell::setSheetListPrinter(std::make_unique<SheetListPrinting>());
   RegisterDruckMitForm();
+  RegisterDruckaufForm();
+  RegisterDruckAufFormEPSON();
 }
 
 }  // namespace printing

@@ -15,6 +15,7 @@
 #include "forms/PrintRun.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
+#include "printing/DRInit.h"
 #include "printing/Drucker.h"
 #include "printing/PdfOutput.h"
 #include "printing/Printers.h"
@@ -70,44 +71,6 @@ void logError(const QString& procedure, int number, const QString& description) 
   }
 }
 
-// The calibration dialog as its print button would leave it, until the dialog is built: the
-// tab it would show, then the print steps of that tab. It writes no setting.
-void calibrationStandIn() {
-  core::Drucker* drucker = core::gDrucker();
-  if (!drucker) return;
-  core::Projekt& p = core::gProjekt();
-  const core::TaxForm& form = core::gTaxForm();
-  int tab = core::ReadRegValue(core::regKeys().gRegKeyRoot, QStringLiteral("LastPrintMethod"), QStringLiteral("1")).trimmed().toInt();
-  if (tab < 1) tab = 1;
-  const bool original = !core::cantonLayer().NoOriginalForm(form.Name + form.page);
-  if (drucker->WhereToPrint == 1 && original) tab = 2;
-  else if (!original || drucker->WhereToPrint == 2) tab = 1;
-  QString page = form.Name + form.page;
-  float x = 3.0f;
-  float y = 0.0f;
-  bool colored = form.Colored;
-  drucker->ReadIniInfos(page, x, y, colored);
-  const float shiftX = p.VerschGrp == 1 ? drucker->VerschX2 : drucker->VerschX;
-  const float shiftY = p.VerschGrp == 1 ? drucker->VerschY2() : drucker->VerschY;
-  drucker->WhereToPrint = tab == 1 ? 2 : 1;
-  drucker->setScaleMode(6);
-  drucker->sethDC(platform::currentPrinter().hDC());
-  drucker->WhereToPrint = 1;
-  p.UnterDR = 0;
-  if (tab == 1) {
-    drucker->WhereToPrint = 2;
-    drucker->Headline();
-    return;
-  }
-  AdjustDataOnlyOrientation(forms::printRun().gA3Paper);
-  drucker->Initialize();
-  drucker->VerschX = shiftX;
-  drucker->VerschY = shiftY;
-  float vx = p.VXAll;
-  float vy = p.VYAll;
-  drucker->CalcRand(vx, vy);
-}
-
 // The steps of a page print: each runs on its own; an error is passed over and logged, except
 // error 380 while the run prints duplex or on A3, which ends the page (outside internal mode).
 class Steps {
@@ -151,20 +114,6 @@ PrintPageWindow& printPageWindow() {
 std::unique_ptr<PrintPageWindow> setPrintPageWindow(std::unique_ptr<PrintPageWindow> window) {
   std::swap(installedWindow(), window);
   return window;
-}
-
-PrintStandIns& printStandIns() {
-  static PrintStandIns standIns = [] {
-    PrintStandIns s;
-    s.DRInit = calibrationStandIn;
-    return s;
-  }();
-  return standIns;
-}
-
-void resetPrintStandIns() {
-  PrintStandIns& s = printStandIns();
-  s.DRInit = calibrationStandIn;
 }
 
 void AdjustDataOnlyOrientation(bool a3) {
@@ -409,7 +358,7 @@ bool DrInitShow(bool& headFlag) {
     ignoring([&] { drucker->CalcRand(vx, vy); });
   };
   if (p.ShowDRInit == 0) {
-    ignoring([] { printStandIns().DRInit(); });
+    ignoring([] { ShowDRInit(); });
     if (drucker->WhereToPrint == 0) return false;
   } else if (p.ShowDRInit == 1) {
     const std::int32_t where = drucker->WhereToPrint;
@@ -424,8 +373,7 @@ bool DrInitShow(bool& headFlag) {
     margins();
     drucker->WhereToPrint = where;
   } else {
-    // The original-forms dialog's "print immediately" is not built yet: it reads as not set.
-    if (drucker->WhereToPrint == 1) ignoring([] { printStandIns().DRInit(); });
+    if (drucker->WhereToPrint == 1 && !gPrintImmediately()) ignoring([] { ShowDRInit(); });
     if (drucker->WhereToPrint == 0) return false;
     readShifts();
     margins();

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 // Printing one form page: the page is opened in the page window, gets its printer object,
@@ -26,13 +25,6 @@ class PrintPageWindow {
 PrintPageWindow& printPageWindow();
 // Installs the page window the page print uses (none: the shell's); returns the previous one.
 std::unique_ptr<PrintPageWindow> setPrintPageWindow(std::unique_ptr<PrintPageWindow> window);
-
-// What a later part of the printing will do, until it is built: the calibration dialog.
-struct PrintStandIns {
-  std::function<void()> DRInit;
-};
-PrintStandIns& printStandIns();
-void resetPrintStandIns();
 
 // Prints the page of the key. The last four flags are the caller's through the run. True when
 // the page's printer object still has somewhere to print at the end.

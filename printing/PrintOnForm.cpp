@@ -22,6 +22,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/Printer.h"
+#include "printing/DRInit.h"
 #include "printing/DataFont.h"
 #include "printing/PosFile.h"
 #include "printing/PrintOut.h"
@@ -185,6 +186,8 @@ class PagePrint {
       numeric(*r, v, QString::number(i + 1000));
     }
 
+    // The calibration dialog loaded for the data font closes, storing its values.
+    UnloadDRInit();
     freeTexts(values.FPF, row, form.AnzFPF);
   }
 
@@ -278,7 +281,6 @@ void PrintOnForm(forms::PageContent& content, const forms::ScreenDrawState& stat
   try {
     platform::currentPrinter().Print(QString());
     forms::printRun().gNoMarginWarning = false;
-    const DataFontCache font;
     PagePrint page(content, state, offsetX, offsetY);
     const QString path = positionFilePath();
     QFile file(platform::resolvePath(path));

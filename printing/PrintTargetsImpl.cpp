@@ -2,6 +2,7 @@
 
 #include "printing/PrintEntryPoints.h"
 #include "printing/PrintModeClicks.h"
+#include "printing/PrinterDialogs.h"
 #include "printing/Printers.h"
 
 namespace printing {
@@ -10,5 +11,7 @@ void PrintTargetsImpl::ShowPrintDialog(const QString& dialog) { printing::ShowPr
 void PrintTargetsImpl::PrintModeClick(const QString& command) { printing::PrintModeClick(command); }
 QString PrintTargetsImpl::StandardPrinterName() { return printing::StandardPrinterName(); }
 void PrintTargetsImpl::SelectPrinter(const QString& name) { printing::SelectPrinter(name); }
+void PrintTargetsImpl::frmDrucken() { ShowfrmDrucken(); }
+void PrintTargetsImpl::DruckSchacht() { ShowDruckSchacht(); }
 
 }  // namespace printing

@@ -11,6 +11,8 @@ class PrintTargetsImpl final : public shell::PrintTargets {
   void PrintModeClick(const QString& command) override;
   QString StandardPrinterName() override;
   void SelectPrinter(const QString& name) override;
+  void frmDrucken() override;
+  void DruckSchacht() override;
 };
 
 }  // namespace printing

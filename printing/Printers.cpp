@@ -6,6 +6,8 @@
 #include "platform/Printer.h"
 #include "shell/CommandTargets.h"
 
+#include <QStringList>
+
 namespace printing {
 namespace {
 
@@ -26,24 +28,25 @@ QString collectionEntry(const QString& name) {
   return {};
 }
 
-// Runs the search of SelectPrinter and FindPrinter: the printer settings dialog is shown at
-// most once; a name that exists nowhere then leaves the current printer.
+// Runs the search of SelectPrinter and FindPrinter: a name found nowhere opens the printer
+// settings and is asked for again, until a name is found; a name that comes back unchanged
+// from the settings ends the search with the current printer.
 template <typename Found>
 bool searchPrinter(const QString& name, Found found) {
   const bool standard = name == StandardPrinterName();
   QString wanted = name;
-  for (int round = 0; round < 2; ++round) {
+  QStringList tried;
+  for (;;) {
     if (platform::currentPrinter().DeviceName() == wanted) return found(QString());
     if (!state().gPrinterNames.empty()) {
       const QString entry = collectionEntry(wanted);
       if (!entry.isEmpty()) return found(entry);
     }
-    if (round == 0) {
-      shell::printTargets().DruckSchacht();
-      wanted = standard ? StandardPrinterName() : OriginalFormsPrinterName();
-    }
+    if (tried.contains(wanted)) return true;
+    tried << wanted;
+    shell::printTargets().frmDrucken();
+    wanted = standard ? StandardPrinterName() : OriginalFormsPrinterName();
   }
-  return true;
 }
 
 std::int16_t storedBin(std::int16_t& cache, const char* name, const QString& printer) {

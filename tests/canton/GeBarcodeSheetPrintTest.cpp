@@ -20,10 +20,13 @@
 #include "forms/PrintRun.h"
 #include "platform/PdfPrinter.h"
 #include "printing/Drucker.h"
+#include "printing/DRInit.h"
+#include "printing/DRInitDialog.h"
 #include "printing/PagePrintServices.h"
 #include "schedules/DefinitionPageSchedules.h"
 #include "schedules/ScheduleState.h"
 #include "tests/shell/StartupFixture.h"
+#include "tests/printing/ModalScript.h"
 
 #include <QApplication>
 #include <QDir>
@@ -108,8 +111,11 @@ class GeBarcodeSheetPrint : public shell_tests::StartupFixture {
     forms::resetPrintRun();
     forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
     platform::setCurrentPrinter(platform::openPdfPrinter());
+    // The program asks before each page: the calibration dialog prints as it opens.
+    calibration.always<printing::DRInitDialog>([](printing::DRInitDialog& dialog) { dialog.cmdDruck_Click(0); });
   }
   void TearDown() override {
+    printing::resetDRInit();
     core::resetDrucker();
     forms::setPrintServices(nullptr);
     forms::setBarcodeRoutines(nullptr);
@@ -121,6 +127,7 @@ class GeBarcodeSheetPrint : public shell_tests::StartupFixture {
     StartupFixture::TearDown();
   }
 
+  printing_tests::ModalScript calibration;
   // Opens the page of the key and prints it into the PDF file; with a screenshot name, the page
   // at 100 % is kept in the screenshot folder.
   void print(const char* key, const QString& pdf, const char* screenshot = nullptr) {

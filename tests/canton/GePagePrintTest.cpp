@@ -9,8 +9,11 @@
 #include "forms/PagePrinting.h"
 #include "forms/PrintRun.h"
 #include "platform/PdfPrinter.h"
+#include "printing/DRInit.h"
+#include "printing/DRInitDialog.h"
 #include "printing/Drucker.h"
 #include "printing/PagePrintServices.h"
+#include "tests/printing/ModalScript.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -47,8 +50,11 @@ class GePagePrint : public canton_testing::GenevaFixture {
     forms::resetPrintRun();
     forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
     platform::setCurrentPrinter(platform::openPdfPrinter());
+    // The program asks before each page: the calibration dialog prints as it opens.
+    calibration.always<printing::DRInitDialog>([](printing::DRInitDialog& dialog) { dialog.cmdDruck_Click(0); });
   }
   void TearDown() override {
+    printing::resetDRInit();
     core::resetDrucker();
     forms::setPrintServices(nullptr);
     platform::setCurrentPrinter(nullptr);
@@ -56,6 +62,7 @@ class GePagePrint : public canton_testing::GenevaFixture {
     GenevaFixture::TearDown();
   }
 
+  printing_tests::ModalScript calibration;
   // Prints the page of the key into the file; the text of one of its fields is given.
   void printPage(const char* key, std::int16_t orientation, const QString& file, const QString& value, std::int32_t where = 2,
                  const QString& amount = QString()) {

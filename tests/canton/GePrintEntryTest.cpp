@@ -22,6 +22,8 @@
 #include "platform/PdfPrinter.h"
 #include "platform/RecordingPrinter.h"
 #include "printing/BerechnungsFormular.h"
+#include "printing/DRInit.h"
+#include "printing/DRInitDialog.h"
 #include "printing/EintragErledigt.h"
 #include "printing/PagePrintServices.h"
 #include "printing/PrintModeClicks.h"
@@ -40,6 +42,7 @@
 #include "shell/OtherParts.h"
 #include "shell/PageLifecycle.h"
 #include "shell/ReturnServices.h"
+#include "tests/printing/ModalScript.h"
 #include "tests/shell/StartupFixture.h"
 
 #include <QApplication>
@@ -490,8 +493,11 @@ class GeAktuelleSeite : public GePrintEntry {
     platform::setCurrentPrinter(std::move(printer));
     core::gProjekt().ShowDRInit = 0;
     core::gProjekt().WatermarkCOPY = false;
+    // The program asks before each page: the calibration dialog prints as it opens.
+    calibration.always<printing::DRInitDialog>([](printing::DRInitDialog& dialog) { dialog.cmdDruck_Click(0); });
   }
   void TearDown() override {
+    printing::resetDRInit();
     core::gProjekt().WatermarkCOPY = false;
     forms::setPrintServices(nullptr);
     platform::setCurrentPrinter(nullptr);
@@ -509,6 +515,7 @@ class GeAktuelleSeite : public GePrintEntry {
     return &recorder->documents[0].pages[0];
   }
   platform::RecordingPrinter* recorder = nullptr;
+  printing_tests::ModalScript calibration;
 };
 
 TEST_F(GeAktuelleSeite, TheMainPagePrintsAsOneCopyAndStaysOpen) {

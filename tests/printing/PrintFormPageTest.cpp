@@ -6,8 +6,11 @@
 #include "forms/PrintRun.h"
 #include "platform/Printer.h"
 #include "platform/RecordingPrinter.h"
+#include "printing/DRInit.h"
+#include "printing/DRInitDialog.h"
 #include "printing/PrintFormPage.h"
 #include "printing/Printers.h"
+#include "tests/printing/ModalScript.h"
 #include "tests/printing/PrintRunFixture.h"
 #include "tests/support/DruckerStub.h"
 
@@ -234,9 +237,11 @@ TEST_F(PrintFormPageTest, FailuresEndOrSkipThePage) {
   recorder().papers = {platform::PaperA4, platform::PaperA3};
   a3 = false;
   noEndDoc = false;
-  printing::printStandIns().DRInit = [] { core::gDrucker()->WhereToPrint = 0; };
+  ModalScript script;
+  script.then<printing::DRInitDialog>([](printing::DRInitDialog& dialog) { dialog.cmdDruck_Click(1); });
   window->draws.clear();
   EXPECT_FALSE(printPage(QStringLiteral("GHS GHA"), true, 0));
+  EXPECT_TRUE(script.done());
   ASSERT_EQ(window->draws.size(), 1u);
   EXPECT_FALSE(window->draws[0].drawn);
 
@@ -328,29 +333,42 @@ TEST_F(DrInitShowTest, WithoutTheDialogTheHeadLineFollowsPaperAndHeadFlag) {
 }
 
 TEST_F(DrInitShowTest, AnyOtherValueAsksOnceForADataOnlyPage) {
-  int dialogs = 0;
-  printing::printStandIns().DRInit = [&] { ++dialogs; };
+  ModalScript script;
+  const int& dialogs = script.answered;
+  auto print = [](printing::DRInitDialog& dialog) { dialog.cmdDruck_Click(0); };
+  script.then<printing::DRInitDialog>(print);
   core::gProjekt().ShowDRInit = 2;
-  RecordingDrucker& drucker = install(1);
+  install(1);
   bool flag = false;
   ASSERT_TRUE(printing::DrInitShow(flag));
   EXPECT_EQ(dialogs, 1);
   EXPECT_EQ(core::gProjekt().ShowDRInit, 1);
-  EXPECT_FALSE(drucker.calls.contains(QStringLiteral("Initialize")));
   EXPECT_TRUE(printing::DrInitShow(flag));
   EXPECT_EQ(dialogs, 1);
+  // The original-forms dialog's "Sofort" asks nothing.
+  core::gProjekt().ShowDRInit = 2;
+  printing::gPrintImmediately() = true;
+  install(1);
+  ASSERT_TRUE(printing::DrInitShow(flag));
+  EXPECT_EQ(dialogs, 1);
+  printing::gPrintImmediately() = false;
   // A drawing does not ask; a cancelled dialog stops the page.
   core::gProjekt().ShowDRInit = 2;
   install(2);
   ASSERT_TRUE(printing::DrInitShow(flag));
   EXPECT_EQ(dialogs, 1);
   core::gProjekt().ShowDRInit = 0;
-  printing::printStandIns().DRInit = [] { core::gDrucker()->WhereToPrint = 0; };
+  script.then<printing::DRInitDialog>([](printing::DRInitDialog& dialog) { dialog.cmdDruck_Click(1); });
   install(2);
   EXPECT_FALSE(printing::DrInitShow(flag));
+  EXPECT_TRUE(script.done());
 }
 
-TEST_F(DrInitShowTest, TheCalibrationStandInTakesThePrintButtonOfItsTab) {
+TEST_F(DrInitShowTest, TheCalibrationDialogPrintsWithThePrintButtonOfItsTab) {
+  ModalScript script;
+  auto print = [](printing::DRInitDialog& dialog) { dialog.cmdDruck_Click(0); };
+  script.then<printing::DRInitDialog>(print);
+  script.then<printing::DRInitDialog>(print);
   // A drawing: tab 1, the head line, printed as a drawing.
   core::gProjekt().ShowDRInit = 0;
   RecordingDrucker& drawing = install(2);

@@ -65,7 +65,6 @@ void PrintRunFixture::SetUp() {
 
 void PrintRunFixture::TearDown() {
   printing::setPrintPageWindow(nullptr);
-  printing::resetPrintStandIns();
   printing::resetStateDatabase();
   forms::resetPageGlobals();
   core::resetFormRecordsets();

@@ -7,6 +7,7 @@
 #include "printing/InstallPrinting.h"
 #include "printing/Printers.h"
 #include "printing/PrintSheetList.h"
+#include "shell/CommandTargets.h"
 #include "shell/SheetListPrint.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,8 @@ TEST_F(PrintersTest, ThePrintingInstallsTheSheetListPrint) {
   printing::installPrinting();
   EXPECT_NE(dynamic_cast<printing::SheetListPrinting*>(&shell::sheetListPrinter()), nullptr);
   shell::setSheetListPrinter(nullptr);
+  // The printer settings it installs are real dialogs: later tests get the stand-ins again.
+  shell::setPrintTargets(nullptr);
 }
 
 TEST_F(PrintersTest, AtStartTheSystemDefaultElseTheFirstQueueElseThePdfPrinterIsCurrent) {

@@ -5,6 +5,7 @@
 #include "forms/PrintRun.h"
 #include "platform/CupsPrinter.h"
 #include "platform/PdfPrinter.h"
+#include "printing/DRInit.h"
 #include "printing/Printers.h"
 
 namespace printing_tests {
@@ -29,6 +30,7 @@ void PrintingFixture::SetUp() {
   core::BuildRegKeys();
   forms::resetPrintRun();
   printing::resetPrinterState();
+  printing::resetDRInit();
   platform::resetMissingBinNotices();
   auto queues = std::make_unique<RecordingCollection>();
   queues->queues = {QStringLiteral("STD"), QStringLiteral("ORIG")};
@@ -43,6 +45,7 @@ void PrintingFixture::TearDown() {
   platform::setPrinters(nullptr);
   forms::resetPrintRun();
   printing::resetPrinterState();
+  printing::resetDRInit();
   CoreFixture::TearDown();
 }
 

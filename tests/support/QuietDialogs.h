@@ -20,6 +20,7 @@ class QuietDialogs final : public platform::Dialogs {
   std::optional<QString> openFile(const platform::FileDialogRequest&) override { return std::nullopt; }
   std::optional<QString> saveFile(const platform::FileDialogRequest&) override { return std::nullopt; }
   bool pageSetup(QPrinter&) override { return false; }
+  std::optional<platform::FontChoice> chooseFont(const platform::FontChoice&) override { return std::nullopt; }
   void setBusy(bool) override {}
   void beep() override {}
   [[noreturn]] void exitProgram(int code) override { throw platform::ProgramEnded{code}; }

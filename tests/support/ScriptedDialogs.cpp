@@ -35,6 +35,11 @@ bool ScriptedDialogs::pageSetup(QPrinter& printer) {
   return answer && answer(printer);
 }
 
+std::optional<platform::FontChoice> ScriptedDialogs::chooseFont(const platform::FontChoice& initial) {
+  fontRequests.push_back(initial);
+  return take(fontAnswers, "font dialog", initial.name, std::optional<platform::FontChoice>());
+}
+
 void ScriptedDialogs::systemBox(const QString& text, const QString& title) { systemBoxes.push_back({text, title}); }
 
 void ScriptedDialogs::progressStart(const platform::ProgressStart& start) {

@@ -32,6 +32,7 @@ class ScriptedDialogs final : public platform::Dialogs {
   std::deque<std::optional<QString>> saveAnswers;
   // Each answer may change the printer and says whether the set-up was accepted.
   std::deque<std::function<bool(QPrinter&)>> pageSetupAnswers;
+  std::deque<std::optional<platform::FontChoice>> fontAnswers;  // nothing = cancelled
   // Runs when a message box is shown, before it is answered (to change the world meanwhile).
   std::function<void(const MsgBoxCall&)> onMsgBox;
 
@@ -42,6 +43,7 @@ class ScriptedDialogs final : public platform::Dialogs {
   std::vector<platform::FileDialogRequest> openRequests;
   std::vector<platform::FileDialogRequest> saveRequests;
   int pageSetups = 0;
+  std::vector<platform::FontChoice> fontRequests;
   std::vector<platform::ProgressStart> progressStarts;
   QStringList progressSteps;
   int progressUnloads = 0;
@@ -62,6 +64,7 @@ class ScriptedDialogs final : public platform::Dialogs {
   std::optional<QString> openFile(const platform::FileDialogRequest& request) override;
   std::optional<QString> saveFile(const platform::FileDialogRequest& request) override;
   bool pageSetup(QPrinter& printer) override;
+  std::optional<platform::FontChoice> chooseFont(const platform::FontChoice& initial) override;
 
   void setBusy(bool busy) override { busyChanges.push_back(busy); }
   void beep() override { ++beeps; }

@@ -33,6 +33,7 @@ FONT = {  # 5 x 7 glyphs
     'X': ['10001', '10001', '01010', '00100', '01010', '10001', '10001'],
     'P': ['11110', '10001', '10001', '11110', '10000', '10000', '10000'],
     'C': ['01110', '10001', '10000', '10000', '10000', '10001', '01110'],
+    'D': ['11110', '10001', '10001', '10001', '10001', '10001', '11110'],
     ' ': ['00000'] * 7,
 }
 
@@ -568,6 +569,36 @@ def hand_cursor():
     return c
 
 
+def page_button(i):
+    # A page button of the original-forms dialog: a sheet with its letter.
+    c = Canvas(32, 32, LIGHT)
+    page(c, 6, 2, 25, 29)
+    c.line(6, 2, 25, 2, BLUE)
+    c.text(11, 9, 'ABCD'[i], NAVY, 2)
+    return c
+
+
+def printed_mark():
+    # A page printed: a sheet with a green tick.
+    c = Canvas(32, 32, LIGHT)
+    page(c, 6, 2, 25, 29)
+    c.line(9, 16, 14, 22, GREEN, 3)
+    c.line(14, 22, 23, 8, GREEN, 3)
+    return c
+
+
+def method_icon(with_form):
+    # The tabs of the calibration dialog: a drawn form with its values, or the values alone.
+    c = Canvas(32, 32)
+    page(c)
+    if with_form:
+        for y in (8, 14, 20):
+            c.frame(10, y, 21, y + 4, GREY)
+    for y in (10, 16, 22):
+        c.line(12, y, 19, y, BLUE)
+    return c
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for i in range(20):
@@ -583,6 +614,11 @@ def main():
     for suffix, word in (('', 'KOPIE'), ('1', 'COPIE'), ('2', 'COPIA')):
         write_bmp(os.path.join(OUT, 'copy%s.bmp' % suffix), copy_mark(word, False))
         write_bmp(os.path.join(OUT, 'copyK%s.bmp' % suffix), copy_mark(word, True))
+    for i in range(4):
+        write_bmp(os.path.join(OUT, 'Page%d.BMP' % i), page_button(i))
+    write_bmp(os.path.join(OUT, 'OK.BMP'), printed_mark())
+    write_ico(os.path.join(OUT, 'MitForm.ico'), method_icon(True))
+    write_ico(os.path.join(OUT, 'AufForm.ico'), method_icon(False))
     write_bmp(os.path.join(OUT, 'option0.bmp'), option_image(True))
     write_bmp(os.path.join(OUT, 'option1.bmp'), option_image(False))
     write_bmp(os.path.join(OUT, 'aufstellung.bmp'), schedule_image())
