@@ -2,8 +2,11 @@
 // scripts/run prepares, as a user does it: PDF mode, the three PDF boxes cleared, "&OK". The
 // joined file is filed in the data folder's PDF folder with one page per printed page, in run
 // order, each numbered page with its foot line "Page n/m".
+#include "core/CantonLayer.h"
 #include "core/SkinnedButton.h"
+#include "core/Speichern.h"
 #include "core/Texts.h"
+#include "core/ValueStore.h"
 #include "exchange/InstallExchange.h"
 #include "forms/Barcodes.h"
 #include "forms/PagePrinting.h"
@@ -111,6 +114,11 @@ class GeDemoPdfRun : public canton_tests::DemoFolderFixture {
 };
 
 TEST_F(GeDemoPdfRun, TheJoinedFileHoldsThePrintedPagesWithTheirFootLines) {
+  // The demo company's annex A holds an observation the barcode check reports, which stops a
+  // print without the copy watermark; the user has dealt with it first.
+  core::cantonLayer().KantonLesen(QStringLiteral("WJV WJ"), QStringLiteral("A---"));
+  core::VD()(0, 30).clear();
+  core::Speichern(false, QStringLiteral("WJ"), QStringLiteral("WJV"), QStringLiteral("A"), true, true, true, true);
   dialogs().msgBoxAnswers = {7};  // No: the run goes on without form 103
   const QStringList states = printToPdf();
   // Form 103 lacks its printing date: its note comes first, then the question.
