@@ -56,14 +56,16 @@ const std::vector<CatalogueRow>& catalogue() {
     r.push_back({{"SJV"}, sep, "B Dettes et provisions", Label::None, false, {14}, -1});
     r.push_back({{"BLL", "VPL"}, sep, "C Prestations versées aux membres de l'administration", Label::None, false, {60}, -1});
     r.push_back({{"SML"}, sep, "D Stock de marchandises et débiteurs ", Label::None, false, {21}, -1});
-    r.push_back({{"AAL"}, sep, "E Amortissements des immobilisations", Label::None, false, {21}, -1});
-    r.push_back({series("H", 5, true) + series("V", 5, true), sep, "F Immeubles", Label::Sheet, false, {131}});
+    // The schedules' state flags follow each page's observations: AA at 22 to 24, the real-estate
+    // sheets at 132 to 141, B2 at 37, B3 at 104 and 105.
+    r.push_back({{"AAL"}, sep, "E Amortissements des immobilisations", Label::None, false, {24}, -1});
+    r.push_back({series("H", 5, true) + series("V", 5, true), sep, "F Immeubles", Label::Sheet, false, {141}});
     r.push_back({{"HJA"}, "ABCD", "G Détermination du capital propre dissimulé ", Label::Blank, false, {113, 50, 45, 16}});
-    CatalogueRow b2{series("B", 6, true), sep, "H Coût d'investissement des participatons ", Label::Sheet, true, {36}};
+    CatalogueRow b2{series("B", 6, true), sep, "H Coût d'investissement des participatons ", Label::Sheet, true, {37}};
     b2.nextSheet = true;
     r.push_back(b2);
     r.push_back({QStringList{"B3L"} + series("B3", 10, false).mid(1), sep, "I Réductions pour participations", Label::Entry, true,
-                 {103}, -1});
+                 {105}, -1});
     r.push_back({lettered("EA", 4) + lettered("VA", 4), "AB--", "J Répartition intercantonale ", Label::Sheet, false, {111, 55}});
     r.push_back({lettered("EB", 4) + lettered("VB", 4), "AB--", "K Répartition intercommunale ", Label::Entry, false, {111, 44}});
     r.push_back({{"QEA"}, sep, "L Engagements hors bilan", Label::Blank, false, {20}});

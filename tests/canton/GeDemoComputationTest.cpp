@@ -70,4 +70,47 @@ TEST_F(GeDemoComputation, TheTaxComputationCommandComputesTheDemoCompanysTaxes) 
   shoot("IFA-computed.png");
 }
 
+// The demo association's return is computed in the demo data: its profit 60000 and capital
+// 250000 reach the hand-over records, from which the tax computation command computes form IV.
+// By hand: the association scales give 3100 on the profit (5.17 %) and 262.50 on the capital;
+// the centimes of 88.5 % and 77.5 %, 80 % of each base tax at the seat's sample multiplier 41.5,
+// the remaining fifth at 43.5 %.
+TEST_F(GeDemoComputation, TheTaxComputationCommandComputesTheDemoAssociationsTaxes) {
+  ASSERT_TRUE(clients::KundeInit(2, true));
+  shell::RunFormMenus(QStringLiteral("VES VEB"));
+  QApplication::processEvents();
+  ASSERT_NE(shell::pageWindow(), nullptr);
+  EXPECT_EQ(field(1, 'N', 1), QStringLiteral("60000"));
+  EXPECT_EQ(field(1, 'R', 8), QStringLiteral("60000"));
+  EXPECT_EQ(field(1, 'R', 10), QStringLiteral("60000"));
+  shell::RunFormMenus(QStringLiteral("VES VEC"));
+  QApplication::processEvents();
+  EXPECT_EQ(field(2, 'R', 4), QStringLiteral("250000"));
+  EXPECT_EQ(field(2, 'R', 9), QStringLiteral("250000"));
+  shell::RunOtherMenus(QStringLiteral("BERECHNUNG"));
+  QApplication::processEvents();
+  ASSERT_NE(shell::pageWindow(), nullptr);
+  EXPECT_EQ(core::gTaxForm().key, QStringLiteral("IBS IVA"));
+  // Page A's capital total, which page C's capital scale reads.
+  shell::RunFormMenus(QStringLiteral("IBS IVA"));
+  QApplication::processEvents();
+  EXPECT_EQ(field(0, 'N', 3), QStringLiteral("250000"));
+
+  shell::RunFormMenus(QStringLiteral("IBS IVC"));
+  QApplication::processEvents();
+  const struct {
+    char kind;
+    int index;
+    const char* text;
+  } pageC[] = {
+      {'N', 3, "60000"},     {'N', 8, "250000"},    {'N', 14, "5.17"},     {'N', 17, "41.5"},     {'N', 24, "3100.00"},
+      {'N', 25, "2743.50"},  {'R', 0, "5843.5"},    {'N', 6, "2480.00"},   {'N', 27, "1029.20"},  {'N', 7, "620"},
+      {'N', 28, "269.70"},   {'R', 1, "1298.9"},    {'R', 2, "7142.4"},    {'N', 29, "262.50"},   {'N', 19, "0.11"},
+      {'N', 30, "203.45"},   {'R', 3, "465.95"},    {'N', 11, "210.00"},   {'N', 32, "87.15"},    {'N', 12, "52.5"},
+      {'N', 33, "22.85"},    {'R', 4, "110"},       {'R', 5, "575.95"},    {'R', 6, "7718.35"},
+  };
+  for (const auto& f : pageC) EXPECT_EQ(field(2, f.kind, f.index), QLatin1String(f.text)) << "CV" << f.kind << f.index;
+  shoot("IVC-computed.png");
+}
+
 }  // namespace

@@ -156,6 +156,27 @@ TEST_F(GeScheduleDefinitions, NoQuestionAnswerSharesAHiddenValueWithAnObservatio
   }
 }
 
+// A schedule's state flag is a hidden value of its page as well: a check writing an observation
+// there would clear the flag at every save, and the schedule would seem never entered.
+TEST_F(GeScheduleDefinitions, NoScheduleStateFlagSharesAHiddenValueWithAnObservation) {
+  for (const Kind kind : {Kind::Kapital, Kind::Verein}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    buildCatalogue(kind);
+    schedules::AssistentLesen();
+    const schedules::Aufstellungen& definitions = schedules::scheduleState().gAufstellungen;
+    ASSERT_GT(definitions.Count(), 0);
+    for (int i = 1; i <= definitions.Count(); ++i) {
+      const schedules::Aufstellung& schedule = definitions.Item(i);
+      const std::set<int> taken = observationSlots(schedule.key.mid(3, 3));
+      EXPECT_FALSE(taken.count(schedule.IndexOfVD)) << schedule.key.toStdString() << " at " << schedule.IndexOfVD;
+      const core::TaxForm* form = core::gTaxForms().Item(schedule.key.left(3) + QLatin1Char(' ') + schedule.key.mid(3, 3));
+      if (form) {
+        EXPECT_LE(schedule.IndexOfVD, form->AnzVD) << schedule.key.toStdString();
+      }
+    }
+  }
+}
+
 // The federal sets that the Geneva file names, against the Geneva catalogue with its federal
 // pages: each schedule has its federal layout and columns, and no fault is reported.
 TEST_F(GeScheduleDefinitions, TheFederalSetsItNamesLoadAgainstTheGenevaCatalogue) {

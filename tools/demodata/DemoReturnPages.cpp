@@ -1,5 +1,6 @@
 #include "tools/demodata/DemoReturnPages.h"
 
+#include "tools/demodata/DemoAssociationReturn.h"
 #include "tools/demodata/DemoHandOverPages.h"
 #include "tools/demodata/DemoSchedules.h"
 
@@ -107,6 +108,7 @@ std::optional<QString> writeDemoReturnPages(const QString& dataFolder, const std
     if (!failure) failure = writeDemoSchedules(kLumenReturn);
     if (!failure) failure = writeDemoHandOver(seeds);
     if (!failure) writeStates(failure);
+    if (!failure) failure = writeDemoAssociationReturn(database);
     core::setFederalForms(std::move(previousFederal));
     core::setCantonLayer(std::move(previous));
   }

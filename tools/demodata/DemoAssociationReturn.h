@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace platform {
+class Database;
+}
+
+// The return of the demo association (association/*.json, one seed per form): its pages
+// written and computed as the program saves them, with the hand-over records the tax forms
+// read, in the demo's open form-data database.
+namespace demodata {
+
+std::optional<QString> writeDemoAssociationReturn(platform::Database& database);
+
+}  // namespace demodata
