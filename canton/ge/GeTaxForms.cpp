@@ -55,10 +55,12 @@ class TaxForm {
     repartition_ = in_.kapital ? gh_.ticked("AVA024") : ves(0, 3) == QStringLiteral("ü");
     municipality();
     days();
-    if (steps_.entlastung) steps_.entlastung(f_.arrays(), gh_.arrays());
     profit();
     capital();
     capitalTax();
+    // Page C reads page A's capital figures (an association's scale takes AVN003), so it runs
+    // once they are in; the credit below reads page C's C-N029.
+    if (steps_.entlastung) steps_.entlastung(f_.arrays(), gh_.arrays());
     credit();
     if (steps_.gemeinden) steps_.gemeinden(f_.arrays(), gh_.arrays(), repartition_);
     multiplier_ = in_.multiplier ? in_.multiplier(f_["AVA007"]) : QString();

@@ -123,6 +123,16 @@ TEST_F(GeTaxForms, AssociationFromItsReturnsRecordAndTheScales) {
                         {"AVN039", "85"}, {"AVN040", "20.65"}, {"AVR008", "105.65"}, {"AVR015", "6454.5"}});
 }
 
+// Page C's capital scale reads AVN003: on a first calculation it already holds the capital.
+TEST_F(GeTaxForms, PageCSeesPageAsCapitalFiguresOnTheFirstCalculation) {
+  kapital = false;
+  records = {{"VES B", record({"50000", "50000", "", "400000", "200000"})}};
+  QString seen = QStringLiteral("not called");
+  steps.entlastung = [&](core::ValueArrays& p, core::ValueArrays&) { seen = p.VN(0, 3); };
+  run();
+  EXPECT_EQ(seen, QStringLiteral("400000"));
+}
+
 TEST_F(GeTaxForms, AnAmountTooLargeLeavesTheArraysAsTheyWere) {
   gh.VR(1, 6) = QStringLiteral("99999999999999999999");
   try {
