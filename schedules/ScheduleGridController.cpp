@@ -1,13 +1,16 @@
 #include "schedules/ScheduleGridController.h"
 
 #include "core/CantonLayer.h"
+#include "core/ConfigLists.h"
 #include "core/Dates.h"
 #include "core/DelimitedFields.h"
 #include "core/Error.h"
+#include "core/Globals.h"
 #include "core/NumericValue.h"
 #include "core/Numbers.h"
 #include "core/Projekt.h"
 #include "core/Texts.h"
+#include "platform/Dialogs.h"
 #include "schedules/CellLists.h"
 #include "schedules/ScheduleGridBuilder.h"
 #include "schedules/ScheduleGridOps.h"
@@ -25,8 +28,9 @@ bool noInput(const GridCell& cell) { return cell.data == QLatin1String("C") || c
 
 }  // namespace
 
-ScheduleGridController::ScheduleGridController(ScheduleGridModel& grid, ScheduleGridModel& totals, Aufstellung& schedule)
-    : grid_(grid), totals_(totals), schedule_(schedule), lines_(LinesPerEntry(schedule)) {
+ScheduleGridController::ScheduleGridController(ScheduleGridModel& grid, ScheduleGridModel& totals, Aufstellung& schedule,
+                                               GridRules rules)
+    : grid_(grid), totals_(totals), schedule_(schedule), rules_(rules), lines_(LinesPerEntry(schedule)) {
   copyBuffer_ = QStringList(lines_, QString());
 }
 
@@ -38,10 +42,19 @@ void ScheduleGridController::Refresh() {
   }
   ShowColumnTotals(grid_, totals_, schedule_);
   Numerieren(grid_, schedule_);
-  MarkMandatoryCells(grid_, schedule_);
+  if (!securities()) MarkMandatoryCells(grid_, schedule_);
+}
+
+void ScheduleGridController::Activate() {
+  Refresh();
+  copyBuffer_ = QStringList(lines_, QString());
 }
 
 void ScheduleGridController::LineCommand(int index) {
+  if (securities()) {
+    securitiesLineCommand(index);
+    return;
+  }
   if (locked || row < 1 || row >= grid_.Rows() || col < 0) return;
   if (grid_.cell(row, 0).data == QLatin1String("Nein")) return;
   const int L = lines_;
@@ -88,6 +101,54 @@ void ScheduleGridController::LineCommand(int index) {
   Refresh();
 }
 
+// The securities window's row commands: copy and paste need every line of the entry, delete
+// works from the entry's first line only, and fixed-text rows are no exception. The cursor
+// goes back to where it was, as far as the grid still reaches.
+void ScheduleGridController::securitiesLineCommand(int index) {
+  if (locked || row < 0 || col < 0 || row >= grid_.Rows()) return;
+  const int r0 = row;
+  const int c0 = col;
+  const int L = lines_;
+  const int e = std::max(0, (row - 1) / L);
+  const int first = 1 + L * e;
+  const int n = grid_.Cols() - 1;
+  const bool wholeEntry = row >= 1 && first + L - 1 <= grid_.Rows() - 1;
+  switch (index) {
+    case 0:
+      if (!wholeEntry) break;
+      copyBuffer_ = QStringList(L, QString());
+      for (int j = 0; j < L; ++j)
+        for (int c = 1; c <= n; ++c) copyBuffer_[j] += grid_.cell(first + j, c).text + kSep;
+      break;
+    case 1:
+      if (!wholeEntry) break;
+      for (int j = 0; j < L; ++j)
+        for (int c = 1; c <= n; ++c) grid_.cell(first + j, c).text = part(copyBuffer_.value(j), c);
+      break;
+    case 2:
+      if (row < 1 || isInputRow(row) || row != first) break;
+      for (int j = 0; j < L && first < grid_.Rows() - 1; ++j) grid_.removeGridRow(first);
+      break;
+    case 3:
+      if (row < 1) break;
+      for (int j = 0; j < L; ++j) {
+        grid_.insertGridRow(first);
+        for (int c = 1; c <= n; ++c) {
+          const QString code = part(schedule_.Data, c + 3);
+          if (!code.startsWith(QLatin1Char('X'))) continue;
+          grid_.cell(first, c).data = QStringLiteral("A") + code.mid(1);
+          grid_.cell(first, c).picture = CellPicture::Link;
+        }
+      }
+      break;
+    default:
+      break;
+  }
+  Refresh();
+  row = std::min(grid_.Rows() - 1, r0);
+  col = c0;
+}
+
 int ScheduleGridController::lastColumn() const {
   for (int c = grid_.Cols() - 1; c >= 1; --c)
     if (grid_.column(c).width != 0) return c;
@@ -100,7 +161,8 @@ int ScheduleGridController::lastColumn() const {
 void ScheduleGridController::newEntry() {
   row = grid_.Rows() - 1;
   LineCommand(3);
-  for (int c = 1; c < grid_.Cols(); ++c) MarkMandatoryCell(grid_, schedule_, grid_.Rows() - 2, c);
+  if (!securities())
+    for (int c = 1; c < grid_.Cols(); ++c) MarkMandatoryCell(grid_, schedule_, grid_.Rows() - 2, c);
   row += lines_ - 2;
 }
 
@@ -109,7 +171,7 @@ ScheduleGridController::Entry ScheduleGridController::EnterCell(int r, int c) {
   col = c;
   const GridCell& cell = grid_.cell(r, c);
   if (cell.data.trimmed().startsWith(QLatin1Char('A'))) return Entry::Nothing;
-  if (noInput(cell) && c != lastColumn()) {
+  if (noInput(cell) && (securities() || c != lastColumn())) {
     if (isInputRow(r)) return Entry::Nothing;
     Tab();
     return Entry::PassedOver;
@@ -118,7 +180,7 @@ ScheduleGridController::Entry ScheduleGridController::EnterCell(int r, int c) {
 }
 
 void ScheduleGridController::LeaveCell(int r, int c) {
-  if (r >= 1 && r < grid_.Rows() && c >= 1 && c < grid_.Cols()) MarkMandatoryCell(grid_, schedule_, r, c);
+  if (!securities() && r >= 1 && r < grid_.Rows() && c >= 1 && c < grid_.Cols()) MarkMandatoryCell(grid_, schedule_, r, c);
 }
 
 void ScheduleGridController::step(bool back, int last) {
@@ -163,10 +225,12 @@ bool ScheduleGridController::BeforeEdit(int r, int c) {
     skipEdit_ = false;
     return false;
   }
-  if (locked || r < 1 || c < 1 || isInputRow(r) || noInput(grid_.cell(r, c))) return false;
+  if (locked || r < 1 || c < 1 || isInputRow(r)) return false;
+  if (securities() ? grid_.cell(r, c).data == QLatin1String("C") : noInput(grid_.cell(r, c))) return false;
   if (grid_.column(c).dataType == kTypeCheckBox) return false;
   try {
-    setEditLists(r, c);
+    if (securities()) setSecuritiesEditList(r, c);
+    else setEditLists(r, c);
   } catch (const core::Error&) {
     // A list that cannot be read leaves the cell without one; the entry is still typed.
     grid_.cell(r, c).list.clear();
@@ -209,6 +273,37 @@ void ScheduleGridController::setEditLists(int r, int c) {
   if (!lists::IsEmptyList(list)) column.list = list;
 }
 
+// The securities window's list of a cell: part c + line × (n + 1) of ComboList, a keyword
+// resolved; a list without entries shows none (the internal mode names the part).
+void ScheduleGridController::setSecuritiesEditList(int r, int c) {
+  const int n = grid_.Cols() - 1;
+  const int line = (r - 1) % lines_;
+  GridCell& cell = grid_.cell(r, c);
+  cell.list.clear();
+  const QString k = part(schedule_.ComboList, c + line * (n + 1)).trimmed();
+  QString list;
+  if (k == QLatin1String("WERTSCHRIFTEN")) {
+    list = lists::FillSecuritiesCodeList();
+  } else if (k == QLatin1String("LAND")) {
+    QString canton;
+    list = core::GetListD1(canton);
+  } else if (k == QLatin1String("LANDD3")) {
+    list = core::GetListD3();
+  } else if (k == QLatin1String("KANTONE")) {
+    list = lists::FillCantonList(core::gProjekt().Sprachwahl, false);
+  } else if (k == QLatin1String("DEVISEN")) {
+    list = lists::FillCurrencyList();
+  } else {
+    list = k;
+  }
+  list = lists::SeparatorToTab(list);
+  if (!lists::IsEmptyList(list)) {
+    cell.list = list;
+  } else if (core::runState().gInternalMode && !k.isEmpty()) {
+    platform::dialogs().msgBoxVLM(k + QStringLiteral(" = LEER"), 0, QString());
+  }
+}
+
 bool ScheduleGridController::RowsMovable() const { return !locked && part(schedule_.Data, 3).trimmed().isEmpty(); }
 
 bool ScheduleGridController::MoveRow(int from, int to) {
@@ -231,9 +326,10 @@ std::optional<QString> ScheduleGridController::ToolTip(int r, int c, bool intern
 }
 
 int ScheduleGridController::EditorMaxLength(int c) const {
-  if (part(schedule_.Kalk, c).startsWith(QLatin1Char('C'))) return 0;
+  if (!securities() && part(schedule_.Kalk, c).startsWith(QLatin1Char('C'))) return 0;
   const QString maxLength = part(schedule_.MaxLength, c).trimmed();
-  if (grid_.column(c).dataType == kTypeDate || maxLength.isEmpty()) return 0;
+  const int type = grid_.column(c).dataType;
+  if (type == kTypeDate || (securities() && type == kTypeCheckBox) || maxLength.isEmpty()) return 0;
   const qsizetype point = maxLength.indexOf(QLatin1Char('.'));
   return point < 0 ? maxLength.toInt() : maxLength.left(point).toInt() + 1;
 }
@@ -268,7 +364,10 @@ std::optional<QString> ScheduleGridController::checkDate(int c, QString text) co
   const QString& key = schedule_.key;
   const QString refuse = QStringLiteral("C");
   QString result;
-  if (canton == QLatin1String("NW") && (key == QLatin1String("VPSVPBVA008") || key == QLatin1String("VPSVPBVA010"))) {
+  if (securities()) {
+    if (canton == QLatin1String("ZH")) return core::Is_Datum(text, true, QString(), QStringLiteral("DD.MM"), 0);
+    result = core::Is_Datum(text, false, refuse, QStringLiteral("DD.MM.YYYY"), 1);
+  } else if (canton == QLatin1String("NW") && (key == QLatin1String("VPSVPBVA008") || key == QLatin1String("VPSVPBVA010"))) {
     result = core::Is_JahrOderDatum(text, true, QString(), QStringLiteral("DD.MM"));
   } else if (canton == QLatin1String("NW")) {
     result = core::Is_Datum(text, false, refuse, QStringLiteral("DD.MM.YYYY"), 0);

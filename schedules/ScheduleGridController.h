@@ -14,9 +14,15 @@
 // here. Row and column are the grid's (row 0 and column 0 fixed, the last row the input row).
 namespace schedules {
 
+// The windows on a schedule grid differ in a few rules: the securities window shows no
+// mandatory marks, picks each cell's list by cell and line, has its own date rule, and its row
+// commands also work on fixed-text rows.
+enum class GridRules { Generic, Securities };
+
 class ScheduleGridController {
  public:
-  ScheduleGridController(ScheduleGridModel& grid, ScheduleGridModel& totals, Aufstellung& schedule);
+  ScheduleGridController(ScheduleGridModel& grid, ScheduleGridModel& totals, Aufstellung& schedule,
+                         GridRules rules = GridRules::Generic);
 
   int row = 1;
   int col = 1;
@@ -26,6 +32,8 @@ class ScheduleGridController {
 
   // Runs after activation and every line command: the recalculation, totals, numbering, marks.
   void Refresh();
+  // The window became active: the refresh, and an empty copy buffer.
+  void Activate();
   // The line commands: 0 copy, 1 write, 2 delete, 3 insert.
   void LineCommand(int index);
 
@@ -67,16 +75,20 @@ class ScheduleGridController {
   void AfterEdit(int r, int c);
 
  private:
+  bool securities() const { return rules_ == GridRules::Securities; }
   bool isInputRow(int r) const { return r == grid_.Rows() - 1; }
   int lastColumn() const;
   void newEntry();
   void step(bool back, int last);
   void setEditLists(int r, int c);
+  void setSecuritiesEditList(int r, int c);
+  void securitiesLineCommand(int index);
   std::optional<QString> checkDate(int c, QString text) const;
 
   ScheduleGridModel& grid_;
   ScheduleGridModel& totals_;
   Aufstellung& schedule_;
+  GridRules rules_;
   int lines_ = 1;
   QStringList copyBuffer_;
   bool skipEdit_ = false;

@@ -26,7 +26,7 @@ inline constexpr int kTypeCheckBox = 11;
 // The light grey of cells that take no input (0x00BBGGRR).
 inline constexpr std::uint32_t kGreyCell = 14737632;
 
-enum class CellPicture { None, Link, Mandatory };
+enum class CellPicture { None, Link, Mandatory, Dialog };
 
 struct GridCell {
   QString text;

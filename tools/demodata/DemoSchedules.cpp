@@ -47,11 +47,11 @@ QList<DemoSchedule> demoSchedules() {
         QStringLiteral("Litige fournisseur\t\t4000")}},
       // A row without its designation: the one observation of the demo company's return.
       {"WJVWJAVA002", 8, {QStringLiteral("\t\t\t5000\t4000\t\t\t100")}},
-      // In both lists each security's amount stands in cell 5 and cell 6 stays empty, so that
+      // The first Swiss security is a participation (its check box ticked). In both lists each security's amount stands in cell 5 and cell 6 stays empty, so that
       // the difference (cell 5 less cell 6) that the check compares is not negative.
       {"WJVWJAVN065",
        28,
-       {QStringLiteral("100\tNestlé SA nom.\t9800\t\t9800\t\t\t220\t77\t1\tCHF\tCH\tVD\t3886335"),
+       {QStringLiteral("100\tNestlé SA nom.\t9800\t\t9800\t\t\t220\t77\t1\tCHF\tCH\tVD\t3886335\t\tü"),
         QStringLiteral("50\tUBS Group SA\t850\t\t900\t\t50\t25\t8.75\t2\tCHF\tCH\tZH\t24476758"),
         QStringLiteral("20000\tObl. Canton de Genève 1.5 %\t20000\t\t20000\t\t\t300\t105\t3\tCHF\tCH\tGE\t2278870"),
         QStringLiteral("10\tRoche Holding bons\t2500\t\t2600\t\t100\t80\t\t4\tCHF\tCH\tBS\t1203204"),
