@@ -12,6 +12,7 @@
 #include "printing/PrintSheetList.h"
 #include "printing/PrintTargetsImpl.h"
 #include "printing/Printers.h"
+#include "printing/SchedulePrint.h"
 #include "printing/StartAdminTool.h"
 #include "shell/CommandTargets.h"
 #include "shell/StartupServices.h"
@@ -34,6 +35,7 @@ void installPrinting() {
   forms::setPrintServices(std::make_unique<PagePrintServices>());
   shell::setSheetListPrinter(std::make_unique<SheetListPrinting>());
   RegisterDruckMitForm();
+  schedules::setSchedulePrinting(std::make_unique<ReportSchedulePrinting>());
 }
 
 }  // namespace printing

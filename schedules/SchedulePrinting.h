@@ -1,5 +1,8 @@
 #pragma once
 
+#include "schedules/Aufstellung.h"
+#include "schedules/ScheduleGridBuilder.h"
+
 #include <QString>
 
 #include <array>
@@ -13,8 +16,10 @@ namespace schedules {
 class SchedulePrinting {
  public:
   virtual ~SchedulePrinting() = default;
-  // Preview or print from the schedule window.
-  virtual void PrintSchedule(const QString& key, bool preview);
+  // Preview or print a schedule window's grids ("frmAufstellung", "frmWertschriften"); whole:
+  // every row. The grids carry the print layout afterwards: the window builds them again.
+  virtual void PrintSchedule(Aufstellung& schedule, ScheduleGrids& grids, const QString& windowName, bool preview,
+                             bool whole);
   // A schedule of a print run in the window of its kind ('W' securities and the general
   // window, 'L' real estate): counting adds its pages to gSheetCount, else it is printed.
   virtual void PrintRunSchedule(const QString& key, QChar kind, bool counting);

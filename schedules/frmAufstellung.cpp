@@ -263,8 +263,8 @@ frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& option
     std::function<void()> action;
   };
   const Tool tools[] = {
-      {"Voransicht", "vorschau.ico", 0, [this] { schedulePrinting().PrintSchedule(schedule_.key, true); }},
-      {"Aufstellung drucken", "drucken.ico", 420, [this] { schedulePrinting().PrintSchedule(schedule_.key, false); }},
+      {"Voransicht", "vorschau.ico", 0, [this] { print(true); }},
+      {"Aufstellung drucken", "drucken.ico", 420, [this] { print(false); }},
       {"Wegleitung", "Tool15.ico", securities() ? 9768 : 3180,
        [this] {
          shell::ResetHelpContext(schedule_.key.mid(3, 3), schedule_.key.mid(6, 2),
@@ -465,6 +465,27 @@ void frmAufstellung::sizeSecurities() {
   resize(tw.toPixelsX(SecuritiesWindowWidth(grids_.gridWidth, mainWidth, core::gProjekt().Kanton())),
          tw.toPixelsY(std::max(4000, height)));
   if (main) move(main->geometry().center() - rect().center());
+}
+
+// Printing happens in place: the grid is stored as closing stores it, printed, and built again
+// from the definition and the stored contents, so that no print layout stays in the window.
+void frmAufstellung::print(bool preview) {
+  commitEditor();
+  try {
+    StoreScheduleGrid(grids_.data, schedule_, controller_->locked);
+    schedulePrinting().PrintSchedule(schedule_, grids_, securities() ? QStringLiteral("frmWertschriften") : QStringLiteral("frmAufstellung"),
+                                     preview, true);
+  } catch (const core::Error& error) {
+    platform::dialogs().msgBoxVLM(error.description() + QLatin1Char(' ') + QString::number(error.number()), 16,
+                                  schedule_.key);
+  }
+  BuildOptions rebuild = options_;
+  rebuild.inhaltGeladen = true;
+  BuildScheduleGrid(schedule_, grids_, rebuild);
+  if (securities()) controller_->Activate();
+  else controller_->Refresh();
+  layoutGrids();
+  showCursor();
 }
 
 void frmAufstellung::exportCsv() {
@@ -806,10 +827,6 @@ void frmAufstellung::done(int result) {
   if (context.gDialogAktion.isEmpty()) context.gDialogAktion = QStringLiteral("C");
   QDialog::done(result);
 }
-
-}  // namespace schedules
-
-namespace schedules {
 
 // In the ZG build a closed securities list also fills the definition that collects it.
 void frmAufstellung::copyToTarget() {

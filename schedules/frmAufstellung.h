@@ -62,6 +62,7 @@ class frmAufstellung : public QDialog {
   void sizeSecurities();
   void cursorToFirstEditable();
   void exportCsv();
+  void print(bool preview);
   void copyToTarget();
   void layoutGrids();
   void fillQuestions();

@@ -3,13 +3,21 @@
 #include "tests/canton/DemoFolderFixture.h"
 #include "tests/mainwindow/RecordingLauncher.h"
 
+#include "core/Projekt.h"
 #include "forms/PageSchedules.h"
+#include "forms/PrintRun.h"
+#include "printing/BerichtForm.h"
+#include "printing/PdfOutput.h"
+#include "printing/Printers.h"
+#include "printing/SchedulePrint.h"
+#include "schedules/SchedulePrinting.h"
 #include "platform/Launcher.h"
 #include "schedules/ScheduleState.h"
 #include "schedules/frmWertschriften.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -26,6 +34,13 @@ TEST_F(GeSecuritiesDemo, TheListOpensInTheSecuritiesWindowAndAnEditIsStoredAndEx
   mainwindow_tests::RecordingLauncher& recorded = *launcher;
   auto previous = platform::setLauncher(std::move(launcher));
   const QString csv = dataFolder() + QStringLiteral("titres.csv");
+  // Printing goes to the PDF printer without the page set-up window.
+  auto previousPrinting = schedules::setSchedulePrinting(std::make_unique<printing::ReportSchedulePrinting>());
+  printing::EnumeratePrinters();
+  forms::printRun().gPdfRun = true;
+  core::gProjekt().FD = true;
+  QString printed;
+  QString afterPrint;
   dialogs().saveAnswers.push_back(csv);
 
   QString firstDesignation;
@@ -41,6 +56,14 @@ TEST_F(GeSecuritiesDemo, TheListOpensInTheSecuritiesWindowAndAnEditIsStoredAndEx
     if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty())
       window->grab().save(folder + QStringLiteral("/securities-window-WJVWJAVN065.png"));
     data.setTextMatrix(2, 2, QStringLiteral("UBS Group SA nom."));
+    // Printed in place: the edit is printed and still in the window afterwards.
+    window->toolButton(1)->click();
+    const QString part = printing::PdfPartFile(forms::printRun().gPdfPartNumber);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), part, QStringLiteral("-")});
+    text.waitForFinished();
+    printed = QString::fromUtf8(text.readAllStandardOutput());
+    afterPrint = window->grids().data.TextMatrix(2, 2);
     window->toolButton(5)->click();
     window->closeButton(2)->click();
   });
@@ -49,6 +72,14 @@ TEST_F(GeSecuritiesDemo, TheListOpensInTheSecuritiesWindowAndAnEditIsStoredAndEx
   bool beiblatt = false;
   forms::pageSchedules().OpenSchedule(QStringLiteral("WJVWJAVN065"), ohneNavigation, seiteBehalten, beiblatt);
   const auto ours = platform::setLauncher(std::move(previous));
+  schedules::setSchedulePrinting(std::move(previousPrinting));
+  printing::UnloadBerichtForm();
+  forms::printRun().gPdfRun = false;
+  core::gProjekt().FD = false;
+  EXPECT_TRUE(printed.contains(QStringLiteral("UBS Group SA nom."))) << printed.toStdString();
+  EXPECT_TRUE(printed.contains(QStringLiteral(", CTB "))) << "the Geneva foot line";
+  EXPECT_TRUE(printed.contains(QStringLiteral("Fiskaro version ")));
+  EXPECT_EQ(afterPrint, QStringLiteral("UBS Group SA nom."));
 
   EXPECT_EQ(firstDesignation, QStringLiteral("Nestlé SA nom."));
   EXPECT_TRUE(ticked);

@@ -28,7 +28,7 @@ class PropertyGridBuild : public schedules_testing::ContentFixture {
     Aufstellung& a = define(QStringLiteral("H00HHAVX000"), bars("0!5!!A1!A2!A3!A4!A5!!!!!XH00HIAVN001!"), {}, {}, bars(typ));
     a.Titel = QStringLiteral("Immeubles");
     a.Breite = bars("4!2!2!2!1!");
-    a.Caption = bars("1!!Immeuble!Commune!Valeur!Conjoint!Loué!");
+    a.Caption = bars("1!Immeuble!Commune!Valeur!Conjoint!Loué!");
     a.Datentyp = bars("8!8!6!8!11!");
     a.Ehefrau = bars("!!2!1!!");
     a.MaxLength = bars("!!10.2!!!");

@@ -1,0 +1,133 @@
+#include "tests/printing/PrintingFixture.h"
+
+#include "core/Projekt.h"
+#include "core/Texts.h"
+#include "forms/PrintRun.h"
+#include "printing/BerichtForm.h"
+#include "printing/PdfOutput.h"
+#include "printing/Printers.h"
+#include "printing/SchedulePrint.h"
+#include "schedules/ScheduleGridBuilder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace printing_tests {
+namespace {
+
+const QChar kBar(0x00A6);
+
+QString bars(const char* text) { return QString::fromUtf8(text).replace(QLatin1Char('!'), kBar); }
+
+// A securities list: number, designation, value, listed (check box), two codes, a reference.
+schedules::Aufstellung securities(const char* typ) {
+  schedules::Aufstellung a;
+  a.key = QStringLiteral("WJVWJAVN065");
+  a.Typ = bars(typ);
+  a.Breite = bars("2!6!3!2!2!2!2!");
+  a.Caption = bars("1!Nombre!Désignation!Valeur fin!Cotée!Code 1!Code 2!Réf.!");
+  a.Kalk = bars("!!T!!!!!");
+  a.Datentyp = bars("5!8!6!11!8!8!8!");
+  a.MaxLength = bars("!!n!!!!!");
+  a.Data = bars("0!7!!N1!N2!N3!N4!N5!N6!N7!");
+  a.Inhalt = bars("2!!100\tNestlé SA nom.\t9800\tü\tA\tB\tR1!50\tUBS Group SA\t850\t\tC\tD\tR2!");
+  return a;
+}
+
+QString run(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  p.waitForFinished();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+class SchedulePrintTest : public PrintingFixture {
+ protected:
+  void SetUp() override {
+    PrintingFixture::SetUp();
+    QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml"));
+    printing::EnumeratePrinters();
+    forms::printRun().gPdfRun = true;
+    core::gProjekt().DbPfad = dir();
+    core::gProjekt().FD = true;  // no page set-up window
+  }
+  void TearDown() override {
+    printing::UnloadBerichtForm();
+    core::gProjekt().FD = false;
+    core::gProjekt().setKanton(QStringLiteral("GE"));
+    PrintingFixture::TearDown();
+  }
+  // Prints the schedule from the securities window; the PDF part's text and page size.
+  std::pair<QString, QString> print(schedules::Aufstellung& a) {
+    schedules::ScheduleGrids grids;
+    schedules::BuildOptions options;
+    options.inhaltGeladen = true;
+    schedules::BuildScheduleGrid(a, grids, options);
+    printing::ReportSchedulePrinting printing;
+    printing.PrintSchedule(a, grids, QStringLiteral("frmWertschriften"), false, true);
+    const QString part = printing::PdfPartFile(forms::printRun().gPdfPartNumber);
+    EXPECT_TRUE(QFileInfo::exists(part)) << part.toStdString();
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), part, QStringLiteral("-")});
+    const QString info = run(QStringLiteral("pdfinfo"), {part});
+    EXPECT_TRUE(run(QStringLiteral("qpdf"), {QStringLiteral("--check"), part}).contains(QStringLiteral("No syntax or stream encoding errors")));
+    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty())
+      run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-singlefile"), part,
+                                       folder + QStringLiteral("/schedule-print-") + core::gProjekt().Kanton()});
+    QFile::remove(part);
+    return {text, info};
+  }
+};
+
+TEST_F(SchedulePrintTest, GenevaSecuritiesPrintTheirHeaderRowsAndTotalsWithoutTheCodeColumns) {
+  schedules::Aufstellung a = securities("W!!!quer!");
+  const auto [text, info] = print(a);
+  EXPECT_TRUE(text.contains(QStringLiteral("Désignation"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Nestlé SA nom.")));
+  EXPECT_TRUE(text.contains(QStringLiteral("10'650"))) << "the totals row";
+  EXPECT_FALSE(text.contains(QStringLiteral("Nombre"))) << "column 1 is hidden for Geneva securities";
+  EXPECT_FALSE(text.contains(QStringLiteral("Code 1"))) << "columns Cols − 2 and Cols − 3";
+  EXPECT_FALSE(text.contains(QStringLiteral("Code 2")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Réf.")));
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Nestlé SA nom\\.\\s+9'800\\s+x\\s+R1"))))
+      << "a ticked box prints as x: " << text.toStdString();
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("UBS Group SA\\s+850\\s+R2"))));
+  EXPECT_TRUE(info.contains(QStringLiteral("595 x 842"))) << "\"quer\" prints portrait in Geneva: " << info.toStdString();
+}
+
+TEST_F(SchedulePrintTest, ElsewhereQuerIsLandscapeAndTheFootLineNumbersThePages) {
+  core::gProjekt().setKanton(QStringLiteral("ZH"));
+  schedules::Aufstellung a = securities("W!!!quer!");
+  a.HiddenCols = bars("3!");
+  const auto [text, info] = print(a);
+  EXPECT_TRUE(info.contains(QStringLiteral("842 x 595"))) << info.toStdString();
+  EXPECT_TRUE(text.contains(core::GetSprachText(QStringLiteral("Seite")) + QStringLiteral(" 1"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Nombre")));
+  EXPECT_FALSE(text.contains(QStringLiteral("9'800"))) << "the hidden column";
+  EXPECT_FALSE(text.contains(QStringLiteral("Valeur fin")));
+}
+
+TEST_F(SchedulePrintTest, ASheetTableWhoseRowsAllFitPrintsNothing) {
+  schedules::Aufstellung a = securities("W!!1!");
+  a.Data = bars("5!7!!N1!N2!N3!N4!N5!N6!N7!");
+  schedules::ScheduleGrids grids;
+  schedules::BuildOptions options;
+  options.inhaltGeladen = true;
+  schedules::BuildScheduleGrid(a, grids, options);
+  core::gProjekt().FD = false;
+  dialogs().msgBoxAnswers.push_back(1);
+  printing::ReportSchedulePrinting printing;
+  printing.PrintSchedule(a, grids, QStringLiteral("frmWertschriften"), true, false);
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_TRUE(dialogs().msgBoxes.front().text.startsWith(QStringLiteral("Es sind keine Beiblätter vorhanden")));
+  EXPECT_FALSE(QFileInfo::exists(printing::PdfPartFile(forms::printRun().gPdfPartNumber)));
+}
+
+}  // namespace printing_tests
