@@ -25,8 +25,6 @@ using schedules::Aufstellung;
 using schedules::ScheduleGridModel;
 using schedules::ScheduleGrids;
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-
 QString part(const QString& text, int n) { return core::POD166(text, static_cast<std::int16_t>(n)); }
 
 int intPart(const QString& text, int n) {
@@ -79,8 +77,9 @@ void PrintScheduleGrid(ReportDocument& doc, Aufstellung& schedule, ScheduleGrids
   schedules::ShowColumnTotals(data, grids.totals, schedule);
   // No entry numbers: no number column.
   if (data.Rows() > 1 && data.TextMatrix(1, 0).trimmed().isEmpty()) hideColumn(grids, 0);
+  // White cells: the paper's own colour, so nothing is filled.
   for (int r = 0; r < data.Rows(); ++r)
-    for (int c = 0; c < data.Cols(); ++c) data.cell(r, c).backColor = kWhite;
+    for (int c = 0; c < data.Cols(); ++c) data.cell(r, c).backColor.reset();
   // Link columns print nothing.
   const int lines = std::max(1, intPart(schedule.Data, 3));
   const int probe = std::min(data.Rows() - 1, 1 + lines) - 1;
@@ -96,7 +95,7 @@ void PrintScheduleGrid(ReportDocument& doc, Aufstellung& schedule, ScheduleGrids
     doc.setup.marginLeft = 500;
     doc.setup.marginRight = 500;
   }
-  for (int c = 0; c < grids.totals.Cols(); ++c) grids.totals.cell(0, c).backColor = kWhite;
+  for (int c = 0; c < grids.totals.Cols(); ++c) grids.totals.cell(0, c).backColor.reset();
   doc.AddTable(tableOf(grids.header, {}));
   std::vector<bool> hiddenRows(static_cast<std::size_t>(data.Rows()));
   for (int r = 0; r < data.Rows(); ++r) hiddenRows[static_cast<std::size_t>(r)] = r == 0 || data.rowHidden(r);
