@@ -11,10 +11,12 @@
 #include "printing/BerichtForm.h"
 #include "printing/PdfOutput.h"
 #include "printing/PrintFormPage.h"
+#include "printing/PrintList.h"
 #include "printing/Printers.h"
 #include "printing/ReportDocument.h"
 #include "printing/frmSeiteEinrichten.h"
 #include "schedules/ScheduleGridOps.h"
+#include "schedules/ScheduleState.h"
 
 #include <QMainWindow>
 
@@ -125,6 +127,25 @@ void PrintScheduleBody(ReportDocument& doc, Aufstellung& schedule, ScheduleGrids
 
 void ReportSchedulePrinting::PrintSchedule(Aufstellung& schedule, ScheduleGrids& grids, const QString& windowName, bool preview,
                                            bool whole) {
+  PrintScheduleGrids(schedule, grids, windowName, preview, whole, false);
+}
+
+// A marked schedule of a print run, in the unshown window of its kind: counted or printed.
+void ReportSchedulePrinting::PrintRunSchedule(const QString& key, QChar kind, bool counting) {
+  if (kind == QLatin1Char('L')) return;
+  Aufstellung* schedule = schedules::scheduleState().gAufstellungen.Item(key);
+  if (!schedule) return;
+  schedules::scheduleState().gAufstellung = key;
+  const QString letter = part(schedule->Typ, 1).trimmed();
+  const bool securities = letter == QLatin1String("W") || letter == QLatin1String("D");
+  ScheduleGrids grids;
+  schedules::BuildScheduleGrid(*schedule, grids, schedules::BuildOptions());
+  PrintScheduleGrids(*schedule, grids, securities ? QStringLiteral("frmWertschriften") : QStringLiteral("frmAufstellung"), false, true,
+                     counting);
+}
+
+void PrintScheduleGrids(Aufstellung& schedule, ScheduleGrids& grids, const QString& windowName, bool preview, bool whole,
+                        bool countOnly) {
   QString error;
   BerichtForm* report = LoadBerichtForm(&error);
   if (!report) {
@@ -195,13 +216,20 @@ void ReportSchedulePrinting::PrintSchedule(Aufstellung& schedule, ScheduleGrids&
   }
   SetScheduleTopMargin(doc);
   doc.setup.orientation = ScheduleLandscape(schedule, canton) ? ReportOrientation::Landscape : ReportOrientation::Portrait;
-  if (forms::printRun().gPdfRun) PdfPrinterInit();
+  if (forms::printRun().gPdfRun && !countOnly) PdfPrinterInit();
   doc.StartDoc();
   PrintScheduleBody(doc, schedule, grids);
   doc.EndDoc();
   std::optional<QString> failure;
-  if (preview) report->ShowPreview();
-  else failure = report->PrintDoc();
+  if (countOnly) {
+    forms::PrintRun& run = forms::printRun();
+    if (!IsPageOutsideNumbering(schedule.key.left(3)))
+      run.gSheetCount = static_cast<std::int16_t>(run.gSheetCount + doc.PageCount());
+  } else if (preview) {
+    report->ShowPreview();
+  } else {
+    failure = report->PrintDoc();
+  }
   UnloadBerichtForm();
   if (failure && !failure->isEmpty()) platform::dialogs().msgBoxVLM(*failure + QStringLiteral("\n") + schedule.key, 16, QString());
 }

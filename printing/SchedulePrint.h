@@ -14,7 +14,14 @@ class ReportSchedulePrinting final : public schedules::SchedulePrinting {
  public:
   void PrintSchedule(schedules::Aufstellung& schedule, schedules::ScheduleGrids& grids, const QString& windowName, bool preview,
                      bool whole) override;
+  void PrintRunSchedule(const QString& key, QChar kind, bool counting) override;
 };
+
+// The grids printed, previewed, or only counted (their pages added to the run's sheet count
+// unless the page group stands outside the numbering). The page set-up window shows only for
+// printing from a window outside a print run.
+void PrintScheduleGrids(schedules::Aufstellung& schedule, schedules::ScheduleGrids& grids, const QString& windowName, bool preview,
+                        bool whole, bool countOnly);
 
 // The page's head and foot lines and the grids, into the open document.
 void PrintScheduleBody(ReportDocument& doc, schedules::Aufstellung& schedule, schedules::ScheduleGrids& grids);

@@ -8,6 +8,7 @@
 #include "printing/Printers.h"
 #include "printing/SchedulePrint.h"
 #include "schedules/ScheduleGridBuilder.h"
+#include "schedules/ScheduleState.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -128,6 +129,31 @@ TEST_F(SchedulePrintTest, ASheetTableWhoseRowsAllFitPrintsNothing) {
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_TRUE(dialogs().msgBoxes.front().text.startsWith(QStringLiteral("Es sind keine Beiblätter vorhanden")));
   EXPECT_FALSE(QFileInfo::exists(printing::PdfPartFile(forms::printRun().gPdfPartNumber)));
+}
+
+}  // namespace printing_tests
+
+namespace printing_tests {
+
+TEST_F(SchedulePrintTest, ACountOnlyRunAddsThePagesOfMarkedSchedulesOutsideTheUnnumberedGroups) {
+  schedules::ScheduleState& state = schedules::scheduleState();
+  schedules::Aufstellung& numbered = state.gAufstellungen.Add(QStringLiteral("WJVWJAVN065"));
+  numbered = securities("W!!!!");
+  schedules::Aufstellung& outside = state.gAufstellungen.Add(QStringLiteral("VSAVSAVA015"));
+  outside = securities("W!!!!");
+  outside.key = QStringLiteral("VSAVSAVA015");
+  forms::printRun().gSheetCount = 4;
+  printing::ReportSchedulePrinting printing;
+  // The contents come from the store, which holds nothing for them: each prints its header
+  // alone, on one page.
+  printing.PrintRunSchedule(numbered.key, u'W', true);
+  EXPECT_EQ(forms::printRun().gSheetCount, 5);
+  printing.PrintRunSchedule(outside.key, u'W', true);
+  EXPECT_EQ(forms::printRun().gSheetCount, 5) << "VSA stands outside the numbering";
+  EXPECT_FALSE(QFileInfo::exists(printing::PdfPartFile(forms::printRun().gPdfPartNumber))) << "nothing printed";
+  printing.PrintRunSchedule(numbered.key, u'L', true);
+  EXPECT_EQ(forms::printRun().gSheetCount, 5) << "real estate is not printed here";
+  schedules::resetScheduleState();
 }
 
 }  // namespace printing_tests
