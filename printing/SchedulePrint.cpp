@@ -15,6 +15,7 @@
 #include "printing/Printers.h"
 #include "printing/ReportDocument.h"
 #include "printing/frmSeiteEinrichten.h"
+#include "schedules/PropertyGridBuilder.h"
 #include "schedules/ScheduleGridOps.h"
 #include "schedules/ScheduleState.h"
 
@@ -132,13 +133,18 @@ void ReportSchedulePrinting::PrintSchedule(Aufstellung& schedule, ScheduleGrids&
 
 // A marked schedule of a print run, in the unshown window of its kind: counted or printed.
 void ReportSchedulePrinting::PrintRunSchedule(const QString& key, QChar kind, bool counting) {
-  if (kind == QLatin1Char('L')) return;
   Aufstellung* schedule = schedules::scheduleState().gAufstellungen.Item(key);
   if (!schedule) return;
   schedules::scheduleState().gAufstellung = key;
   const QString letter = part(schedule->Typ, 1).trimmed();
-  const bool securities = letter == QLatin1String("W") || letter == QLatin1String("D");
   ScheduleGrids grids;
+  if (kind == QLatin1Char('L') || letter == QLatin1String("L")) {
+    QStringList rowsBeyond;
+    schedules::BuildPropertyGrid(*schedule, grids, rowsBeyond, schedules::BuildOptions());
+    PrintScheduleGrids(*schedule, grids, QStringLiteral("frmLiegenschaften"), false, false, counting);
+    return;
+  }
+  const bool securities = letter == QLatin1String("W") || letter == QLatin1String("D");
   schedules::BuildScheduleGrid(*schedule, grids, schedules::BuildOptions());
   PrintScheduleGrids(*schedule, grids, securities ? QStringLiteral("frmWertschriften") : QStringLiteral("frmAufstellung"), false, true,
                      counting);
@@ -187,6 +193,14 @@ void PrintScheduleGrids(Aufstellung& schedule, ScheduleGrids& grids, const QStri
     schedules::ShowColumnTotals(data, grids.totals, schedule);
     doc.setup.marginLeft = 1300;
     doc.setup.marginRight = 800;
+  } else if (part(schedule.Typ, 1).trimmed() == QLatin1String("L") && (canton == QLatin1String("GE") || canton == QLatin1String("VD"))) {
+    // Empty properties print no line.
+    for (int r = 1; r < data.Rows(); ++r) {
+      bool blank = true;
+      for (int c = 1; c < data.Cols() && blank; ++c)
+        blank = data.column(c).dataType == schedules::kTypeCheckBox || data.TextMatrix(r, c).trimmed().isEmpty();
+      if (blank) data.setRowHidden(r, true);
+    }
   }
   if (canton == QLatin1String("ZG") && (schedule.key.startsWith(QLatin1String("WHVWHC")) || schedule.key.startsWith(QLatin1String("WHVWHB")))) {
     doc.setup.marginLeft = 500;
@@ -195,7 +209,8 @@ void PrintScheduleGrids(Aufstellung& schedule, ScheduleGrids& grids, const QStri
       hideColumn(grids, 32);
     }
   }
-  data.setRowHidden(data.Rows() - 1, true);
+  // A real-estate grid has no input row: its last row is an ordinary one.
+  if (part(schedule.Typ, 1).trimmed() != QLatin1String("L")) data.setRowHidden(data.Rows() - 1, true);
   if (windowName == QLatin1String("frmAufstellung")) doc.setup.marginRight = 1000;
   // The stored page set-up of the window replaces the margins above.
   std::int16_t response = 1;

@@ -7,6 +7,7 @@
 #include "core/NumericValue.h"
 #include "core/Projekt.h"
 #include "schedules/CellLists.h"
+#include "schedules/ScheduleGridOps.h"
 #include "schedules/ScheduleState.h"
 #include "schedules/ScheduleStore.h"
 
@@ -73,7 +74,10 @@ QString columnList(const Aufstellung& schedule, int c, const QString& k) {
 }  // namespace
 
 void BuildPropertyGrid(Aufstellung& schedule, PropertyGrid& property, const BuildOptions& options) {
-  ScheduleGrids& grids = property.grids;
+  BuildPropertyGrid(schedule, property.grids, property.rowsBeyond, options);
+}
+
+void BuildPropertyGrid(Aufstellung& schedule, ScheduleGrids& grids, QStringList& rowsBeyond, const BuildOptions& options) {
   // 1. The contents, a linked definition's copied in.
   LoadScheduleContent(schedule);
   if (!schedule.LinkedTo.trimmed().isEmpty()) {
@@ -115,13 +119,14 @@ void BuildPropertyGrid(Aufstellung& schedule, PropertyGrid& property, const Buil
   const QStringList stored = storedRows(schedule.Inhalt);
   ScheduleGridModel& data = grids.data;
   data.reset(1 + t, cols);
+  data.inputRow = false;
   data.setRowHidden(0, true);
   for (int r = 0; r < std::min<qsizetype>(t, stored.size()); ++r) {
     const QStringList cells = stored[r].split(kTab);
     for (int c = 1; c < cols; ++c) data.cell(r + 1, c).text = cells.value(c - 1);
     if (cells.size() > n) data.beyond(r + 1) = cells.mid(n);
   }
-  property.rowsBeyond = stored.mid(t);
+  rowsBeyond = stored.mid(t);
   // 10. As supplementary sheet, the rows the form shows are hidden.
   if (options.beiblatt && sheetFlag == QLatin1String("1")) {
     while (data.Rows() < formRows + 2) data.appendGridRow();
@@ -184,6 +189,45 @@ void BuildPropertyGrid(Aufstellung& schedule, PropertyGrid& property, const Buil
     grids.totals.column(c).dataType = data.column(c).dataType == kTypeCheckBox ? 0 : data.column(c).dataType;
   }
   data.refresh();
+}
+
+QString PropertyStatus(ScheduleGridModel& grid, const Aufstellung& schedule, bool spouse) {
+  const bool incomplete = CheckScheduleComplete(grid, schedule, spouse);
+  bool text = false;
+  for (int r = 1; r < grid.Rows() && !text; ++r)
+    for (int c = 1; c < grid.Cols() && !text; ++c) {
+      const GridCell& cell = grid.cell(r, c);
+      text = cell.data != QLatin1String("C") && (!cell.text.trimmed().isEmpty() || cell.checked);
+    }
+  if (!text) return QStringLiteral("-1");
+  return incomplete ? QStringLiteral("0") : QStringLiteral("1");
+}
+
+bool StorePropertyGrid(const ScheduleGridModel& grid, const QStringList& rowsBeyond, Aufstellung& schedule, bool locked) {
+  if (locked) return false;
+  QString content = ScheduleGridContent(grid, schedule);
+  if (!rowsBeyond.isEmpty()) {
+    // The grid's rows up to t, then the stored rows beyond it as they were.
+    const int t = std::max(0, part(schedule.Typ, 5).trimmed().toInt());
+    QString rows;
+    for (int r = 1; r <= t; ++r) {
+      QStringList values;
+      for (int c = 1; c < grid.Cols(); ++c) {
+        const GridCell& cell = r < grid.Rows() ? grid.cell(r, c) : GridCell();
+        if (cell.data == QLatin1String("C")) values << QString();
+        else if (grid.column(c).dataType == kTypeCheckBox) values << (cell.checked ? QString(kTick) : QString());
+        else values << cell.text;
+      }
+      if (r < grid.Rows()) values << grid.beyond(r);
+      rows += values.join(kTab) + kBar;
+    }
+    content = QString::number(t + rowsBeyond.size()) + kBar + kBar + rows + rowsBeyond.join(kBar) + kBar;
+  }
+  if (!ScheduleContentChanged(schedule.Inhalt, content)) return false;
+  schedule.Inhalt = content;
+  bool unchanged = false;
+  MarkScheduleEdited(schedule, 0, unchanged);
+  return true;
 }
 
 void WriteBackPropertyEntry(int r, const ScheduleGridModel& grid, Aufstellung& schedule) {

@@ -19,6 +19,15 @@ struct PropertyGrid {
 
 // Fills the grids from the current definition; its contents are always loaded from the store.
 void BuildPropertyGrid(Aufstellung& schedule, PropertyGrid& grid, const BuildOptions& options);
+void BuildPropertyGrid(Aufstellung& schedule, ScheduleGrids& grids, QStringList& rowsBeyond, const BuildOptions& options);
+
+// The Status after closing: "-1" when no grid line holds text, "0" when a line with text has
+// an empty mandatory cell, else "1". The mandatory marks are removed.
+QString PropertyStatus(ScheduleGridModel& grid, const Aufstellung& schedule, bool spouse);
+
+// Writes the grid into the contents as closing does, followed by the stored rows beyond the
+// grid unchanged; nothing for a locked return. True when the contents changed.
+bool StorePropertyGrid(const ScheduleGridModel& grid, const QStringList& rowsBeyond, Aufstellung& schedule, bool locked);
 
 // The contents with the entry ending at grid row r taken from the grid and every other row as
 // stored; marks the schedule edited and stores it.

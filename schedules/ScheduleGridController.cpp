@@ -35,6 +35,10 @@ ScheduleGridController::ScheduleGridController(ScheduleGridModel& grid, Schedule
 }
 
 void ScheduleGridController::Refresh() {
+  if (realEstate()) {
+    propertyRefresh();
+    return;
+  }
   try {
     core::cantonLayer().AufstellungUebertrag(schedule_.key, &grid_);
   } catch (const core::Error&) {
@@ -47,12 +51,17 @@ void ScheduleGridController::Refresh() {
 
 void ScheduleGridController::Activate() {
   Refresh();
+  if (realEstate()) MarkMandatoryCells(grid_, schedule_);
   copyBuffer_ = QStringList(lines_, QString());
 }
 
 void ScheduleGridController::LineCommand(int index) {
   if (securities()) {
     securitiesLineCommand(index);
+    return;
+  }
+  if (realEstate()) {
+    propertyLineCommand(index);
     return;
   }
   if (locked || row < 1 || row >= grid_.Rows() || col < 0) return;
@@ -169,7 +178,18 @@ void ScheduleGridController::newEntry() {
 ScheduleGridController::Entry ScheduleGridController::EnterCell(int r, int c) {
   row = r;
   col = c;
+  if (r < 0 || c < 0) return Entry::Nothing;
   const GridCell& cell = grid_.cell(r, c);
+  if (realEstate()) {
+    if (cell.data == QLatin1String("C")) {
+      Tab();
+      return Entry::PassedOver;
+    }
+    if (cell.data == QLatin1String("G") || cell.data.startsWith(QLatin1Char('X')) || IsLinkColumn(c) ||
+        grid_.column(c).dataType == kTypeCheckBox)
+      return Entry::Nothing;
+    return Entry::Edit;
+  }
   if (cell.data.trimmed().startsWith(QLatin1Char('A'))) return Entry::Nothing;
   if (noInput(cell) && (securities() || c != lastColumn())) {
     if (isInputRow(r)) return Entry::Nothing;
@@ -180,7 +200,7 @@ ScheduleGridController::Entry ScheduleGridController::EnterCell(int r, int c) {
 }
 
 void ScheduleGridController::LeaveCell(int r, int c) {
-  if (!securities() && r >= 1 && r < grid_.Rows() && c >= 1 && c < grid_.Cols()) MarkMandatoryCell(grid_, schedule_, r, c);
+  if (!securities() && !realEstate() && r >= 1 && r < grid_.Rows() && c >= 1 && c < grid_.Cols()) MarkMandatoryCell(grid_, schedule_, r, c);
 }
 
 void ScheduleGridController::step(bool back, int last) {
@@ -211,12 +231,12 @@ void ScheduleGridController::step(bool back, int last) {
 void ScheduleGridController::Tab(bool back) {
   if (grid_.column(col).dataType == kTypeCheckBox) skipEdit_ = true;
   const int last = lastColumn();
-  if (!back && col == last && row == grid_.Rows() - 2 && grid_.column(col).list.isEmpty()) newEntry();
+  if (!realEstate() && !back && col == last && row == grid_.Rows() - 2 && grid_.column(col).list.isEmpty()) newEntry();
   step(back, last);
 }
 
 void ScheduleGridController::Down() {
-  if (row == grid_.Rows() - 2 && grid_.column(col).list.isEmpty()) newEntry();
+  if (!realEstate() && row == grid_.Rows() - 2 && grid_.column(col).list.isEmpty()) newEntry();
   if (row < grid_.Rows() - 1) ++row;
 }
 
@@ -228,8 +248,10 @@ bool ScheduleGridController::BeforeEdit(int r, int c) {
   if (locked || r < 1 || c < 1 || isInputRow(r)) return false;
   if (securities() ? grid_.cell(r, c).data == QLatin1String("C") : noInput(grid_.cell(r, c))) return false;
   if (grid_.column(c).dataType == kTypeCheckBox) return false;
+  if (realEstate() && (grid_.cell(r, c).data.startsWith(QLatin1Char('X')) || IsLinkColumn(c))) return false;
   try {
-    if (securities()) setSecuritiesEditList(r, c);
+    if (realEstate()) setPropertyEditList(r, c);
+    else if (securities()) setSecuritiesEditList(r, c);
     else setEditLists(r, c);
   } catch (const core::Error&) {
     // A list that cannot be read leaves the cell without one; the entry is still typed.
@@ -304,7 +326,7 @@ void ScheduleGridController::setSecuritiesEditList(int r, int c) {
   }
 }
 
-bool ScheduleGridController::RowsMovable() const { return !locked && part(schedule_.Data, 3).trimmed().isEmpty(); }
+bool ScheduleGridController::RowsMovable() const { return !locked && !realEstate() && part(schedule_.Data, 3).trimmed().isEmpty(); }
 
 bool ScheduleGridController::MoveRow(int from, int to) {
   const int last = grid_.Rows() - 2;
@@ -321,15 +343,15 @@ std::optional<QString> ScheduleGridController::ToolTip(int r, int c, bool intern
     tipCol_ = c;
     return QStringLiteral("Row:%1 Col:%2 Key:%3").arg(r).arg(c).arg(schedule_.key);
   }
-  if (lines_ != 1) return std::nullopt;
+  if (lines_ != 1 || realEstate()) return std::nullopt;
   return c == 0 ? core::GetSprachText(QStringLiteral("Verschieben von Zeilen mittels Drag and Drop")) : QString();
 }
 
 int ScheduleGridController::EditorMaxLength(int c) const {
-  if (!securities() && part(schedule_.Kalk, c).startsWith(QLatin1Char('C'))) return 0;
+  if (!securities() && !realEstate() && part(schedule_.Kalk, c).startsWith(QLatin1Char('C'))) return 0;
   const QString maxLength = part(schedule_.MaxLength, c).trimmed();
   const int type = grid_.column(c).dataType;
-  if (type == kTypeDate || (securities() && type == kTypeCheckBox) || maxLength.isEmpty()) return 0;
+  if ((!realEstate() && type == kTypeDate) || (securities() && type == kTypeCheckBox) || maxLength.isEmpty()) return 0;
   const qsizetype point = maxLength.indexOf(QLatin1Char('.'));
   return point < 0 ? maxLength.toInt() : maxLength.left(point).toInt() + 1;
 }
@@ -339,7 +361,8 @@ QString ScheduleGridController::FilterTyping(int c, const QString& text) const {
   const QChar lastChar = text.back();
   const int type = grid_.column(c).dataType;
   bool keep = true;
-  if (type == kTypeLong) keep = lastChar.isDigit();
+  if (realEstate()) keep = (type != kTypeSingle && type != kTypeCurrency) || lastChar.isDigit() || lastChar == QLatin1Char('.');
+  else if (type == kTypeLong) keep = lastChar.isDigit();
   else if (type == kTypeSingle || type == kTypeCurrency) keep = lastChar.isDigit() || lastChar == QLatin1Char('.');
   else if (type == kTypeDouble)
     keep = lastChar.isDigit() || lastChar == QLatin1Char('.') || (lastChar == QLatin1Char('-') && text.size() == 1);
@@ -364,7 +387,9 @@ std::optional<QString> ScheduleGridController::checkDate(int c, QString text) co
   const QString& key = schedule_.key;
   const QString refuse = QStringLiteral("C");
   QString result;
-  if (securities()) {
+  if (realEstate()) {
+    result = core::Is_Datum(text, false, refuse, QStringLiteral("DD.MM.YYYY"), 1);
+  } else if (securities()) {
     if (canton == QLatin1String("ZH")) return core::Is_Datum(text, true, QString(), QStringLiteral("DD.MM"), 0);
     result = core::Is_Datum(text, false, refuse, QStringLiteral("DD.MM.YYYY"), 1);
   } else if (canton == QLatin1String("NW") && (key == QLatin1String("VPSVPBVA008") || key == QLatin1String("VPSVPBVA010"))) {
@@ -387,6 +412,10 @@ std::optional<QString> ScheduleGridController::checkDate(int c, QString text) co
 }
 
 void ScheduleGridController::AfterEdit(int r, int c) {
+  if (realEstate()) {
+    propertyAfterEdit(r, c);
+    return;
+  }
   GridCell& cell = grid_.cell(r, c);
   const int type = grid_.column(c).dataType;
   const double value = grid_.ValueMatrix(r, c);

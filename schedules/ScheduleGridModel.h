@@ -95,6 +95,8 @@ class ScheduleGridModel final : public QAbstractTableModel, public core::Schedul
 
   // The editing rule of the view: cells that take no input.
   bool readOnly = false;
+  // The last row is the input row, which shows no check boxes; a real-estate grid has none.
+  bool inputRow = true;
 
  private:
   std::vector<std::vector<GridCell>> cells_;

@@ -14,6 +14,7 @@
 #include "forms/PageWindowState.h"
 #include "platform/Dialogs.h"
 #include "schedules/ScheduleState.h"
+#include "schedules/frmLiegenschaften.h"
 #include "schedules/frmWertschriften.h"
 #include "shell/PageLifecycle.h"
 
@@ -153,13 +154,14 @@ void OpenSchedule(const QString& key, bool& ohneNavigation, bool& seiteBehalten,
       pageStored = true;
     }
     const ScheduleWindow kind = windowOfKind(core::POD166(current->Typ, 1));
-    if (kind == ScheduleWindow::Generic || kind == ScheduleWindow::Securities) {
+    if (kind != ScheduleWindow::None) {
       BuildOptions options;
       options.ohneNavigation = ohneNavigation;
       options.beiblatt = beiblatt;
       options.spouse = core::HasSpouse();
       std::unique_ptr<frmAufstellung> window;
       if (kind == ScheduleWindow::Securities) window = std::make_unique<frmWertschriften>(*current, options, QApplication::activeWindow());
+      else if (kind == ScheduleWindow::RealEstate) window = std::make_unique<frmLiegenschaften>(*current, options, QApplication::activeWindow());
       else window = std::make_unique<frmAufstellung>(*current, options, QApplication::activeWindow());
       cursor.release();
       window->exec();

@@ -15,6 +15,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "schedules/CellLists.h"
+#include "schedules/PropertyGridBuilder.h"
+#include "forms/ShellServices.h"
 #include "schedules/QuestionAnswers.h"
 #include "schedules/ScheduleGridOps.h"
 #include "schedules/ScheduleState.h"
@@ -86,6 +88,7 @@ class CellDelegate final : public QStyledItemDelegate {
         grid_(grid),
         controller_(controller),
         linkPicture_(picture(QStringLiteral("Aufstellung.ico"))),
+        dialogPicture_(picture(QStringLiteral("Dialog.ico"))),
         mandatoryPicture_(picture(QStringLiteral("Pflichtfeld.ICO"))) {}
 
   std::function<void(QKeyEvent*)> gridKey;
@@ -158,13 +161,16 @@ class CellDelegate final : public QStyledItemDelegate {
     option->features |= QStyleOptionViewItem::HasDecoration;
     option->decorationSize = QSize(16, 16);
   }
+  // Link cells show their picture centred.
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyledItemDelegate::paint(painter, option, index);
-    if (grid_.cell(index.row(), index.column()).picture != CellPicture::Link || linkPicture_.isNull()) return;
+    const CellPicture shown = grid_.cell(index.row(), index.column()).picture;
+    const QIcon* icon = shown == CellPicture::Link ? &linkPicture_ : shown == CellPicture::Dialog ? &dialogPicture_ : nullptr;
+    if (!icon || icon->isNull()) return;
     const int side = std::min({16, option.rect.width(), option.rect.height()});
     QRect place(0, 0, side, side);
     place.moveCenter(option.rect.center());
-    linkPicture_.paint(painter, place);
+    icon->paint(painter, place);
   }
   bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override {
@@ -197,6 +203,7 @@ class CellDelegate final : public QStyledItemDelegate {
   ScheduleGridModel& grid_;
   ScheduleGridController& controller_;
   QIcon linkPicture_;
+  QIcon dialogPicture_;
   QIcon mandatoryPicture_;
 };
 
@@ -242,7 +249,7 @@ frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& option
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   const core::Projekt& p = core::gProjekt();
   setWindowIcon(picture(p.Kanton() + QStringLiteral(".ICO")));
-  BuildScheduleGrid(schedule_, grids_, options_);
+  buildGrid(options_);
   controller_ = std::make_unique<ScheduleGridController>(grids_.data, grids_.totals, schedule_, rules_);
   controller_->locked = lockedReturn();
   setWindowTitle(grids_.caption);
@@ -297,7 +304,7 @@ frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& option
     const bool grossUpRows = p.GrossUp && (schedule_.key == QLatin1String("ADLADAVA002") || schedule_.key == QLatin1String("ADLADBVA002"));
     // The entries of a "USA" page take no row commands by button.
     const bool fixedEntries = securities() && schedule_.key.mid(3, 3) == QLatin1String("USA");
-    if (line) button->setEnabled(!controller_->locked && !grossUpRows && !fixedEntries);
+    if (line) button->setEnabled(!controller_->locked && (realEstate() || (!grossUpRows && !fixedEntries)));
     connect(button, &QToolButton::clicked, this, tool.action);
     if (line) command2_[index - 5] = button;
     else command1_[index == 9 ? 5 : index] = button;
@@ -380,6 +387,7 @@ frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& option
   connect(data_->horizontalScrollBar(), &QScrollBar::valueChanged, header_->horizontalScrollBar(), &QScrollBar::setValue);
   connect(data_->horizontalScrollBar(), &QScrollBar::valueChanged, totals_->horizontalScrollBar(), &QScrollBar::setValue);
   connect(data_, &QTableView::clicked, this, [this](const QModelIndex& index) { dataClicked(index.row(), index.column()); });
+  connect(data_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { dataDoubleClicked(index.row(), index.column()); });
   connect(data_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current, const QModelIndex& previous) {
             if (previous.isValid()) controller_->LeaveCell(previous.row(), previous.column());
@@ -388,7 +396,7 @@ frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& option
   connect(header_, &QTableView::clicked, this, [this](const QModelIndex& index) { sortByHeader(index.column()); });
   fillQuestions();
   layoutGrids();
-  totalLabel_ = new QLabel(core::GetSprachText(QStringLiteral("Total")), this);
+  totalLabel_ = new QLabel(realEstate() ? QString() : core::GetSprachText(QStringLiteral("Total")), this);
   totalLabel_->setFont(QFont(QStringLiteral("Arial"), 8));
   totalLabel_->setGeometry(QRect(totals_->x(), totals_->y() - tw.toPixelsY(240), tw.toPixelsX(1035), tw.toPixelsY(225)));
   static const char* const kCaptions[] = {"btnZurück", "btnWeiter", "btnFormular", "btnSchliessen"};
@@ -417,8 +425,43 @@ frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& option
     activateSecurities();
     return;
   }
+  if (realEstate()) {
+    activateRealEstate();
+    return;
+  }
   controller_->Refresh();
   cursorToFirstEditable();
+}
+
+void frmAufstellung::buildGrid(const BuildOptions& options) {
+  if (realEstate()) BuildPropertyGrid(schedule_, grids_, rowsBeyond_, options);
+  else BuildScheduleGrid(schedule_, grids_, options);
+}
+
+void frmAufstellung::storeGrid() {
+  if (realEstate()) StorePropertyGrid(grids_.data, rowsBeyond_, schedule_, controller_->locked);
+  else StoreScheduleGrid(grids_.data, schedule_, controller_->locked);
+}
+
+QString frmAufstellung::windowName() const {
+  if (securities()) return QStringLiteral("frmWertschriften");
+  return realEstate() ? QStringLiteral("frmLiegenschaften") : QStringLiteral("frmAufstellung");
+}
+
+void frmAufstellung::activateRealEstate() {
+  controller_->Activate();
+  layoutGrids();
+  data_->scrollToTop();
+  cursorToFirstEditable();
+}
+
+// In the GE build a double-click on a link column opens the row's own page; any double-click
+// closes the window.
+void frmAufstellung::dataDoubleClicked(int row, int col) {
+  if (!realEstate() || core::gProjekt().Kanton() != QLatin1String("GE")) return;
+  const QString page = controller_->LinkPage(row, col);
+  if (!page.isEmpty()) forms::shellServices().LoadToobarForms(page);
+  done(QDialog::Accepted);
 }
 
 // The cursor on the first editable cell; where there is none it stays.
@@ -472,17 +515,16 @@ void frmAufstellung::sizeSecurities() {
 void frmAufstellung::print(bool preview) {
   commitEditor();
   try {
-    StoreScheduleGrid(grids_.data, schedule_, controller_->locked);
-    schedulePrinting().PrintSchedule(schedule_, grids_, securities() ? QStringLiteral("frmWertschriften") : QStringLiteral("frmAufstellung"),
-                                     preview, true);
+    storeGrid();
+    schedulePrinting().PrintSchedule(schedule_, grids_, windowName(), preview, !realEstate());
   } catch (const core::Error& error) {
     platform::dialogs().msgBoxVLM(error.description() + QLatin1Char(' ') + QString::number(error.number()), 16,
                                   schedule_.key);
   }
   BuildOptions rebuild = options_;
   rebuild.inhaltGeladen = true;
-  BuildScheduleGrid(schedule_, grids_, rebuild);
-  if (securities()) controller_->Activate();
+  buildGrid(rebuild);
+  if (securities() || realEstate()) controller_->Activate();
   else controller_->Refresh();
   layoutGrids();
   showCursor();
@@ -496,6 +538,7 @@ void frmAufstellung::exportCsv() {
 
 bool frmAufstellung::event(QEvent* event) {
   if (securities() && event->type() == QEvent::WindowActivate && !firstActivation_) activateSecurities();
+  if (realEstate() && event->type() == QEvent::WindowActivate && data_) activateRealEstate();
   return QDialog::event(event);
 }
 
@@ -665,6 +708,7 @@ void frmAufstellung::lineCommand(int index) {
 }
 
 void frmAufstellung::dataClicked(int row, int col) {
+  if (realEstate()) return;
   const QString data = grids_.data.cell(row, col).data.trimmed();
   if (data.startsWith(QLatin1Char('A'))) {
     if (securities()) StoreScheduleGrid(grids_.data, schedule_, controller_->locked);
@@ -814,11 +858,13 @@ void frmAufstellung::done(int result) {
   if (QWidget* focus = QApplication::focusWidget(); focus && focus != data_ && data_->isAncestorOf(focus)) data_->setFocus();
   // A securities list with rows is always complete.
   if (securities()) schedule_.Status = grids_.data.Rows() <= 2 ? QStringLiteral("-1") : QStringLiteral("1");
+  else if (realEstate()) schedule_.Status = PropertyStatus(grids_.data, schedule_, options_.spouse);
   else schedule_.Status = ScheduleStatus(grids_.data, schedule_, options_.spouse);
   for (;;) {
     try {
-      StoreScheduleGrid(grids_.data, schedule_, controller_->locked);
+      storeGrid();
       copyToTarget();
+      if (realEstate()) core::cantonLayer().LiegenschaftLoeschen(schedule_.key);
       break;
     } catch (const core::Error& error) {
       if (!core::SP_Retry(error.number(), error.description())) return;

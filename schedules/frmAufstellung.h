@@ -27,8 +27,8 @@ class ScheduleDataView;
 
 // The generic schedule window: toolbar, explanatory text, questions, the merged header, the
 // data grid and the totals row; the views forward their events to the grid controller. The
-// grid is written back into the contents when the window closes. The securities window is the
-// same window under the securities rules.
+// grid is written back into the contents when the window closes. The securities and the
+// real-estate windows are the same window under their own rules.
 class frmAufstellung : public QDialog {
  public:
   frmAufstellung(Aufstellung& schedule, const BuildOptions& options, QWidget* parent = nullptr);
@@ -57,6 +57,14 @@ class frmAufstellung : public QDialog {
 
  private:
   bool securities() const { return rules_ == GridRules::Securities; }
+  bool realEstate() const { return rules_ == GridRules::RealEstate; }
+  void buildGrid(const BuildOptions& options);
+  void storeGrid();
+  QString windowName() const;
+  // The real-estate window's activation: the refresh with the marks, the cursor on the first
+  // editable cell, an empty copy buffer.
+  void activateRealEstate();
+  void dataDoubleClicked(int row, int col);
   // The securities window's activation: refresh, size and, the first time, the end of the list.
   void activateSecurities();
   void sizeSecurities();
@@ -83,6 +91,7 @@ class frmAufstellung : public QDialog {
   GridRules rules_;
   bool firstActivation_ = true;
   ScheduleGrids grids_;
+  QStringList rowsBeyond_;  // a real-estate schedule's stored rows beyond the grid
   std::unique_ptr<ScheduleGridController> controller_;
   std::unique_ptr<QStandardItemModel> questionsModel_;
   QLabel* lblText_ = nullptr;

@@ -13,7 +13,9 @@
 #include "schedules/SchedulePrinting.h"
 #include "platform/Launcher.h"
 #include "schedules/ScheduleState.h"
+#include "schedules/frmLiegenschaften.h"
 #include "schedules/frmWertschriften.h"
+#include "clients/Kunde.h"
 
 #include <QApplication>
 #include <QFile>
@@ -97,3 +99,53 @@ TEST_F(GeSecuritiesDemo, TheListOpensInTheSecuritiesWindowAndAnEditIsStoredAndEx
 }
 
 }  // namespace
+
+// The demo company's real-estate list from page HHA: the window with its two properties,
+// printed in place, closed by the form button with the list stored.
+TEST_F(GeSecuritiesDemo, ThePropertiesOpenInTheRealEstateWindowAndPrintInPlace) {
+  openPage("H00 HHA");
+  auto previousPrinting = schedules::setSchedulePrinting(std::make_unique<printing::ReportSchedulePrinting>());
+  printing::EnumeratePrinters();
+  forms::printRun().gPdfRun = true;
+  core::gProjekt().FD = true;
+  QStringList numbers;
+  QString first;
+  QString second;
+  QString printed;
+  bool ticked = false;
+  QTimer::singleShot(300, [&] {
+    auto* window = dynamic_cast<schedules::frmLiegenschaften*>(QApplication::activeModalWidget());
+    if (!window) return;
+    schedules::ScheduleGridModel& data = window->grids().data;
+    for (int r = 1; r < data.Rows(); ++r) numbers << data.TextMatrix(r, 0);
+    first = data.TextMatrix(1, 3);
+    second = data.TextMatrix(2, 3);
+    ticked = data.cell(1, 7).checked;
+    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty())
+      window->grab().save(folder + QStringLiteral("/realestate-window-H00HHAVX000.png"));
+    window->toolButton(1)->click();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), printing::PdfPartFile(forms::printRun().gPdfPartNumber), QStringLiteral("-")});
+    text.waitForFinished();
+    printed = QString::fromUtf8(text.readAllStandardOutput());
+    window->closeButton(2)->click();
+  });
+  bool ohneNavigation = false;
+  bool seiteBehalten = false;
+  bool beiblatt = false;
+  forms::pageSchedules().OpenSchedule(QStringLiteral("H00HHAVX000"), ohneNavigation, seiteBehalten, beiblatt);
+  schedules::setSchedulePrinting(std::move(previousPrinting));
+  printing::UnloadBerichtForm();
+  forms::printRun().gPdfRun = false;
+  core::gProjekt().FD = false;
+  ASSERT_FALSE(numbers.isEmpty()) << "the real-estate window opened";
+  EXPECT_EQ(numbers.mid(0, 3), (QStringList{QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("3.")}));
+  EXPECT_EQ(first, QStringLiteral("Rue du Rhône 12"));
+  EXPECT_EQ(second, QStringLiteral("Rue Ancienne 5"));
+  EXPECT_TRUE(ticked);
+  for (const char* text : {"Genève", "Carouge", "850'000", "20'500", ", CTB "})
+    EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text << printed.toStdString();
+  EXPECT_FALSE(printed.contains(QStringLiteral("\n3.  "))) << "empty properties print no line";
+  EXPECT_EQ(clients::returnContext().gDialogAktion, QStringLiteral("F"));
+}

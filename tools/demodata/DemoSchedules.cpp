@@ -61,6 +61,11 @@ QList<DemoSchedule> demoSchedules() {
        10,
        {QStringLiteral("30\tBASF SE\t4200\t\t4500\t\t\t150\t\t1000"),
         QStringLiteral("15\tSiemens AG\t2100\t\t2300\t\t\t90\t\t1001")}},
+      // Two properties of the real-estate list, the first one let.
+      {"H00HHAVX000",
+       12,
+       {QStringLiteral("1\tGenève\tRue du Rhône 12\t4521\tCommercial\t2400000\tü\t96000\t18000\t6000\t\t72000"),
+        QStringLiteral("2\tCarouge\tRue Ancienne 5\t1877\tHabitation\t850000\t\t\t2500\t1500\t\t")}},
       // EAL's factors of the first block as its page holds them: the turnover by its shares,
       // and the net profit shared by the days of attachment (Geneva nine months, Vaud three).
       {"EALEAAVA074",
