@@ -7,6 +7,7 @@
 #include "core/ReportTexts.h"
 #include "core/Texts.h"
 #include "forms/PrintRun.h"
+#include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "printing/BerichtForm.h"
 #include "printing/PdfOutput.h"
@@ -18,6 +19,7 @@
 #include "schedules/PropertyGridBuilder.h"
 #include "schedules/ScheduleGridOps.h"
 #include "schedules/ScheduleState.h"
+#include "schedules/ScheduleStore.h"
 
 #include <QMainWindow>
 
@@ -148,6 +150,42 @@ void ReportSchedulePrinting::PrintRunSchedule(const QString& key, QChar kind, bo
   schedules::BuildScheduleGrid(*schedule, grids, schedules::BuildOptions());
   PrintScheduleGrids(*schedule, grids, securities ? QStringLiteral("frmWertschriften") : QStringLiteral("frmAufstellung"), false, true,
                      counting);
+}
+
+void ReportSchedulePrinting::PrintSupplementSheets(const QString& pageName, std::vector<schedules::PrintListRow>& rows,
+                                                   bool countOnly, bool all) {
+  if (rows.empty()) return;
+  const QString page = pageName.trimmed();
+  const QString alternative = PrintFormKey(pageName).trimmed();
+  const QString today = platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
+  for (schedules::PrintListRow& row : rows) {
+    const QString six = row.key.left(6);
+    if (row.key == QLatin1String("STB") || (six != page && six != alternative) || !(all || row.mark)) continue;
+    if (forms::printRun().gPdfRun && !countOnly) platform::dialogs().progressNext(QString());
+    Aufstellung* schedule = schedules::scheduleState().gAufstellungen.Item(row.key);
+    if (!schedule) continue;
+    schedules::scheduleState().gAufstellung = row.key;
+    const QString letter = part(schedule->Typ, 1).trimmed();
+    schedules::BuildOptions options;
+    options.ohneNavigation = true;
+    options.vollstaendig = all;
+    ScheduleGrids grids;
+    if (letter == QLatin1String("L")) {
+      QStringList rowsBeyond;
+      schedules::BuildPropertyGrid(*schedule, grids, rowsBeyond, options);
+      PrintScheduleGrids(*schedule, grids, QStringLiteral("frmLiegenschaften"), false, false, countOnly);
+    } else if (letter != QLatin1String("T") && letter != QLatin1String("Z") && letter != QLatin1String("W") &&
+               letter != QLatin1String("D")) {
+      schedules::BuildScheduleGrid(*schedule, grids, options);
+      PrintScheduleGrids(*schedule, grids, QStringLiteral("frmAufstellung"), false, false, countOnly);
+    }
+    // Stamped printed whatever its kind, also when nothing was left for a sheet.
+    row.stateText = core::GetSprachText(QStringLiteral("Gedruckt"));
+    row.date = today;
+    schedule->Zustand = QStringLiteral("G") + today;
+    bool unchanged = false;
+    schedules::AufstellungSpeichern(*schedule, 0, unchanged, false);
+  }
 }
 
 void PrintScheduleGrids(Aufstellung& schedule, ScheduleGrids& grids, const QString& windowName, bool preview, bool whole,

@@ -15,6 +15,7 @@ class ReportSchedulePrinting final : public schedules::SchedulePrinting {
   void PrintSchedule(schedules::Aufstellung& schedule, schedules::ScheduleGrids& grids, const QString& windowName, bool preview,
                      bool whole) override;
   void PrintRunSchedule(const QString& key, QChar kind, bool counting) override;
+  void PrintSupplementSheets(const QString& pageName, std::vector<schedules::PrintListRow>& rows, bool countOnly, bool all) override;
 };
 
 // The grids printed, previewed, or only counted (their pages added to the run's sheet count

@@ -15,6 +15,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "core/Felder.h"
+#include "core/FormRecordsets.h"
+#include "core/SchemaFormData.h"
+#include "platform/Clock.h"
+#include "tests/platform/DatabaseFixture.h"
+#include "schedules/SchedulePrinting.h"
+
 #include <gtest/gtest.h>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -152,8 +159,55 @@ TEST_F(SchedulePrintTest, ACountOnlyRunAddsThePagesOfMarkedSchedulesOutsideTheUn
   EXPECT_EQ(forms::printRun().gSheetCount, 5) << "VSA stands outside the numbering";
   EXPECT_FALSE(QFileInfo::exists(printing::PdfPartFile(forms::printRun().gPdfPartNumber))) << "nothing printed";
   printing.PrintRunSchedule(numbered.key, u'L', true);
-  EXPECT_EQ(forms::printRun().gSheetCount, 5) << "real estate is not printed here";
+  EXPECT_EQ(forms::printRun().gSheetCount, 6) << "in the real-estate window's layout it counts its page too";
   schedules::resetScheduleState();
+}
+
+TEST_F(SchedulePrintTest, ThePagesSchedulesAreCountedOrPrintedAndStampedInTheListWhateverTheirKind) {
+  // The stamps are stored in the open return.
+  std::optional<platform::Database> db;
+  db.emplace(testing_support::must(core::schema::createFormDataDb(dir() + QStringLiteral("GE15J.mdb"))));
+  core::setFormDataDatabase([&db] { return &*db; });
+  core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(7));
+  core::gFelder().Add(QStringLiteral("RollstuhlEG"), false);
+  testing_support::must(core::OpenReturnRecordsets(*db, 7));
+  testing_support::must(core::OpenFormRecordsets(*db, 7));
+  QDir().mkpath(dir() + QStringLiteral("FiskaroLog"));
+  schedules::ScheduleState& state = schedules::scheduleState();
+  schedules::Aufstellung& list = state.gAufstellungen.Add(QStringLiteral("WJVWJAVN065"));
+  list = securities("W!!!!");
+  schedules::Aufstellung& general = state.gAufstellungen.Add(QStringLiteral("WJVWJAVA002"));
+  general = securities("!!!!");
+  general.key = QStringLiteral("WJVWJAVA002");
+  schedules::Aufstellung& unmarked = state.gAufstellungen.Add(QStringLiteral("WJVWJAVA003"));
+  unmarked = securities("!!!!");
+  unmarked.key = QStringLiteral("WJVWJAVA003");
+  std::vector<schedules::PrintListRow> rows = {{QStringLiteral("Titres"), list.key, {}, {}, true},
+                                               {QStringLiteral("Autres"), general.key, {}, {}, true},
+                                               {QStringLiteral("Non choisi"), unmarked.key, {}, {}, false},
+                                               {QStringLiteral("Autre page"), QStringLiteral("TRLTRAVX000"), {}, {}, true},
+                                               {QStringLiteral("Calcul"), QStringLiteral("STB"), {}, {}, true}};
+  forms::printRun().gSheetCount = 0;
+  printing::ReportSchedulePrinting printing;
+  printing.PrintSupplementSheets(QStringLiteral("WJVWJA"), rows, true, false);
+  EXPECT_EQ(forms::printRun().gSheetCount, 1) << "only the general schedule is printed here, counted";
+  EXPECT_FALSE(QFileInfo::exists(printing::PdfPartFile(forms::printRun().gPdfPartNumber))) << "nothing printed";
+  const QString today = platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
+  const QString printed = core::GetSprachText(QStringLiteral("Gedruckt"));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const bool stamped = i < 2;
+    EXPECT_EQ(rows[i].stateText, stamped ? printed : QString()) << i;
+    EXPECT_EQ(rows[i].date, stamped ? today : QString()) << i;
+  }
+  EXPECT_EQ(list.Zustand, QStringLiteral("G") + today);
+  EXPECT_EQ(general.Zustand, QStringLiteral("G") + today);
+  // With all, the unmarked one is printed too.
+  printing.PrintSupplementSheets(QStringLiteral("WJVWJA"), rows, true, true);
+  EXPECT_EQ(forms::printRun().gSheetCount, 3);
+  EXPECT_EQ(rows[2].stateText, printed);
+  schedules::resetScheduleState();
+  core::resetFormRecordsets();
+  core::setFormDataDatabase(nullptr);
 }
 
 }  // namespace printing_tests
