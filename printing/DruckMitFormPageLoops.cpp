@@ -154,16 +154,21 @@ void DruckMitFormRunner::runA4Single() {
       if (grp == QLatin1String("BCA") && j == 0) g.gSheetNo = static_cast<std::int16_t>(g.gSheetNo + barcodePages_ - 1);
       if (supplements && !duplex)
         step("PrintSupplementSheets",
-             [&] { schedules::schedulePrinting().PrintSupplementSheets(pageName(i, j).remove(QLatin1Char(' ')), marks); });
+             [&] { supplementSheets(pageName(i, j).remove(QLatin1Char(' '))); });
     }
     if (supplements && duplex) {
       for (int j = 0; j < 4; ++j)
         if (marks[static_cast<std::size_t>(j)])
           step("PrintSupplementSheets",
-               [&] { schedules::schedulePrinting().PrintSupplementSheets(pageName(i, j).remove(QLatin1Char(' ')), marks); });
+               [&] { supplementSheets(pageName(i, j).remove(QLatin1Char(' '))); });
     }
     if (duplex) jobEnd();
   }
+}
+
+void DruckMitFormRunner::supplementSheets(const QString& pageKey) {
+  schedules::schedulePrinting().PrintSupplementSheets(pageKey, model_.schedules().rows(), false, false);
+  model_.schedules().refresh();
 }
 
 void DruckMitFormRunner::runA4TwoSided(bool a3Run, const char* turnPrompt) {

@@ -53,6 +53,8 @@ class DruckMitFormRunner {
   void yieldToWindow();
   bool cancelled() const;
   void bin0();
+  // The page's schedules on supplementary sheets after it, stamped printed in the list.
+  void supplementSheets(const QString& pageKey);
   void bin2();
   void jobEnd();
   void blankPage(int i);

@@ -14,6 +14,7 @@
 #include "printing/PrintSheetList.h"
 #include "printing/PrintTargetsImpl.h"
 #include "printing/Printers.h"
+#include "printing/SchedulePrint.h"
 #include "printing/StartAdminTool.h"
 #include "shell/CommandTargets.h"
 #include "shell/StartupServices.h"
@@ -38,6 +39,7 @@ void installPrinting() {
   RegisterDruckMitForm();
   RegisterDruckaufForm();
   RegisterDruckAufFormEPSON();
+  schedules::setSchedulePrinting(std::make_unique<ReportSchedulePrinting>());
 }
 
 }  // namespace printing

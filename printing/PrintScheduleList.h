@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schedules/SchedulePrinting.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
@@ -10,13 +12,7 @@
 // print mark, which the user ticks directly.
 namespace printing {
 
-struct PrintScheduleRow {
-  QString title;
-  QString key;
-  QString stateText;
-  QString date;
-  bool mark = false;
-};
+using PrintScheduleRow = schedules::PrintListRow;
 
 class PrintScheduleList final : public QAbstractTableModel {
   Q_OBJECT

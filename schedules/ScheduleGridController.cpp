@@ -1,13 +1,16 @@
 #include "schedules/ScheduleGridController.h"
 
 #include "core/CantonLayer.h"
+#include "core/ConfigLists.h"
 #include "core/Dates.h"
 #include "core/DelimitedFields.h"
 #include "core/Error.h"
+#include "core/Globals.h"
 #include "core/NumericValue.h"
 #include "core/Numbers.h"
 #include "core/Projekt.h"
 #include "core/Texts.h"
+#include "platform/Dialogs.h"
 #include "schedules/CellLists.h"
 #include "schedules/ScheduleGridBuilder.h"
 #include "schedules/ScheduleGridOps.h"
@@ -25,12 +28,17 @@ bool noInput(const GridCell& cell) { return cell.data == QLatin1String("C") || c
 
 }  // namespace
 
-ScheduleGridController::ScheduleGridController(ScheduleGridModel& grid, ScheduleGridModel& totals, Aufstellung& schedule)
-    : grid_(grid), totals_(totals), schedule_(schedule), lines_(LinesPerEntry(schedule)) {
+ScheduleGridController::ScheduleGridController(ScheduleGridModel& grid, ScheduleGridModel& totals, Aufstellung& schedule,
+                                               GridRules rules)
+    : grid_(grid), totals_(totals), schedule_(schedule), rules_(rules), lines_(LinesPerEntry(schedule)) {
   copyBuffer_ = QStringList(lines_, QString());
 }
 
 void ScheduleGridController::Refresh() {
+  if (realEstate()) {
+    propertyRefresh();
+    return;
+  }
   try {
     core::cantonLayer().AufstellungUebertrag(schedule_.key, &grid_);
   } catch (const core::Error&) {
@@ -38,10 +46,24 @@ void ScheduleGridController::Refresh() {
   }
   ShowColumnTotals(grid_, totals_, schedule_);
   Numerieren(grid_, schedule_);
-  MarkMandatoryCells(grid_, schedule_);
+  if (!securities()) MarkMandatoryCells(grid_, schedule_);
+}
+
+void ScheduleGridController::Activate() {
+  Refresh();
+  if (realEstate()) MarkMandatoryCells(grid_, schedule_);
+  copyBuffer_ = QStringList(lines_, QString());
 }
 
 void ScheduleGridController::LineCommand(int index) {
+  if (securities()) {
+    securitiesLineCommand(index);
+    return;
+  }
+  if (realEstate()) {
+    propertyLineCommand(index);
+    return;
+  }
   if (locked || row < 1 || row >= grid_.Rows() || col < 0) return;
   if (grid_.cell(row, 0).data == QLatin1String("Nein")) return;
   const int L = lines_;
@@ -88,6 +110,54 @@ void ScheduleGridController::LineCommand(int index) {
   Refresh();
 }
 
+// The securities window's row commands: copy and paste need every line of the entry, delete
+// works from the entry's first line only, and fixed-text rows are no exception. The cursor
+// goes back to where it was, as far as the grid still reaches.
+void ScheduleGridController::securitiesLineCommand(int index) {
+  if (locked || row < 0 || col < 0 || row >= grid_.Rows()) return;
+  const int r0 = row;
+  const int c0 = col;
+  const int L = lines_;
+  const int e = std::max(0, (row - 1) / L);
+  const int first = 1 + L * e;
+  const int n = grid_.Cols() - 1;
+  const bool wholeEntry = row >= 1 && first + L - 1 <= grid_.Rows() - 1;
+  switch (index) {
+    case 0:
+      if (!wholeEntry) break;
+      copyBuffer_ = QStringList(L, QString());
+      for (int j = 0; j < L; ++j)
+        for (int c = 1; c <= n; ++c) copyBuffer_[j] += grid_.cell(first + j, c).text + kSep;
+      break;
+    case 1:
+      if (!wholeEntry) break;
+      for (int j = 0; j < L; ++j)
+        for (int c = 1; c <= n; ++c) grid_.cell(first + j, c).text = part(copyBuffer_.value(j), c);
+      break;
+    case 2:
+      if (row < 1 || isInputRow(row) || row != first) break;
+      for (int j = 0; j < L && first < grid_.Rows() - 1; ++j) grid_.removeGridRow(first);
+      break;
+    case 3:
+      if (row < 1) break;
+      for (int j = 0; j < L; ++j) {
+        grid_.insertGridRow(first);
+        for (int c = 1; c <= n; ++c) {
+          const QString code = part(schedule_.Data, c + 3);
+          if (!code.startsWith(QLatin1Char('X'))) continue;
+          grid_.cell(first, c).data = QStringLiteral("A") + code.mid(1);
+          grid_.cell(first, c).picture = CellPicture::Link;
+        }
+      }
+      break;
+    default:
+      break;
+  }
+  Refresh();
+  row = std::min(grid_.Rows() - 1, r0);
+  col = c0;
+}
+
 int ScheduleGridController::lastColumn() const {
   for (int c = grid_.Cols() - 1; c >= 1; --c)
     if (grid_.column(c).width != 0) return c;
@@ -100,16 +170,28 @@ int ScheduleGridController::lastColumn() const {
 void ScheduleGridController::newEntry() {
   row = grid_.Rows() - 1;
   LineCommand(3);
-  for (int c = 1; c < grid_.Cols(); ++c) MarkMandatoryCell(grid_, schedule_, grid_.Rows() - 2, c);
+  if (!securities())
+    for (int c = 1; c < grid_.Cols(); ++c) MarkMandatoryCell(grid_, schedule_, grid_.Rows() - 2, c);
   row += lines_ - 2;
 }
 
 ScheduleGridController::Entry ScheduleGridController::EnterCell(int r, int c) {
   row = r;
   col = c;
+  if (r < 0 || c < 0) return Entry::Nothing;
   const GridCell& cell = grid_.cell(r, c);
+  if (realEstate()) {
+    if (cell.data == QLatin1String("C")) {
+      Tab();
+      return Entry::PassedOver;
+    }
+    if (cell.data == QLatin1String("G") || cell.data.startsWith(QLatin1Char('X')) || IsLinkColumn(c) ||
+        grid_.column(c).dataType == kTypeCheckBox)
+      return Entry::Nothing;
+    return Entry::Edit;
+  }
   if (cell.data.trimmed().startsWith(QLatin1Char('A'))) return Entry::Nothing;
-  if (noInput(cell) && c != lastColumn()) {
+  if (noInput(cell) && (securities() || c != lastColumn())) {
     if (isInputRow(r)) return Entry::Nothing;
     Tab();
     return Entry::PassedOver;
@@ -118,7 +200,7 @@ ScheduleGridController::Entry ScheduleGridController::EnterCell(int r, int c) {
 }
 
 void ScheduleGridController::LeaveCell(int r, int c) {
-  if (r >= 1 && r < grid_.Rows() && c >= 1 && c < grid_.Cols()) MarkMandatoryCell(grid_, schedule_, r, c);
+  if (!securities() && !realEstate() && r >= 1 && r < grid_.Rows() && c >= 1 && c < grid_.Cols()) MarkMandatoryCell(grid_, schedule_, r, c);
 }
 
 void ScheduleGridController::step(bool back, int last) {
@@ -149,12 +231,12 @@ void ScheduleGridController::step(bool back, int last) {
 void ScheduleGridController::Tab(bool back) {
   if (grid_.column(col).dataType == kTypeCheckBox) skipEdit_ = true;
   const int last = lastColumn();
-  if (!back && col == last && row == grid_.Rows() - 2 && grid_.column(col).list.isEmpty()) newEntry();
+  if (!realEstate() && !back && col == last && row == grid_.Rows() - 2 && grid_.column(col).list.isEmpty()) newEntry();
   step(back, last);
 }
 
 void ScheduleGridController::Down() {
-  if (row == grid_.Rows() - 2 && grid_.column(col).list.isEmpty()) newEntry();
+  if (!realEstate() && row == grid_.Rows() - 2 && grid_.column(col).list.isEmpty()) newEntry();
   if (row < grid_.Rows() - 1) ++row;
 }
 
@@ -163,10 +245,14 @@ bool ScheduleGridController::BeforeEdit(int r, int c) {
     skipEdit_ = false;
     return false;
   }
-  if (locked || r < 1 || c < 1 || isInputRow(r) || noInput(grid_.cell(r, c))) return false;
+  if (locked || r < 1 || c < 1 || isInputRow(r)) return false;
+  if (securities() ? grid_.cell(r, c).data == QLatin1String("C") : noInput(grid_.cell(r, c))) return false;
   if (grid_.column(c).dataType == kTypeCheckBox) return false;
+  if (realEstate() && (grid_.cell(r, c).data.startsWith(QLatin1Char('X')) || IsLinkColumn(c))) return false;
   try {
-    setEditLists(r, c);
+    if (realEstate()) setPropertyEditList(r, c);
+    else if (securities()) setSecuritiesEditList(r, c);
+    else setEditLists(r, c);
   } catch (const core::Error&) {
     // A list that cannot be read leaves the cell without one; the entry is still typed.
     grid_.cell(r, c).list.clear();
@@ -209,7 +295,38 @@ void ScheduleGridController::setEditLists(int r, int c) {
   if (!lists::IsEmptyList(list)) column.list = list;
 }
 
-bool ScheduleGridController::RowsMovable() const { return !locked && part(schedule_.Data, 3).trimmed().isEmpty(); }
+// The securities window's list of a cell: part c + line × (n + 1) of ComboList, a keyword
+// resolved; a list without entries shows none (the internal mode names the part).
+void ScheduleGridController::setSecuritiesEditList(int r, int c) {
+  const int n = grid_.Cols() - 1;
+  const int line = (r - 1) % lines_;
+  GridCell& cell = grid_.cell(r, c);
+  cell.list.clear();
+  const QString k = part(schedule_.ComboList, c + line * (n + 1)).trimmed();
+  QString list;
+  if (k == QLatin1String("WERTSCHRIFTEN")) {
+    list = lists::FillSecuritiesCodeList();
+  } else if (k == QLatin1String("LAND")) {
+    QString canton;
+    list = core::GetListD1(canton);
+  } else if (k == QLatin1String("LANDD3")) {
+    list = core::GetListD3();
+  } else if (k == QLatin1String("KANTONE")) {
+    list = lists::FillCantonList(core::gProjekt().Sprachwahl, false);
+  } else if (k == QLatin1String("DEVISEN")) {
+    list = lists::FillCurrencyList();
+  } else {
+    list = k;
+  }
+  list = lists::SeparatorToTab(list);
+  if (!lists::IsEmptyList(list)) {
+    cell.list = list;
+  } else if (core::runState().gInternalMode && !k.isEmpty()) {
+    platform::dialogs().msgBoxVLM(k + QStringLiteral(" = LEER"), 0, QString());
+  }
+}
+
+bool ScheduleGridController::RowsMovable() const { return !locked && !realEstate() && part(schedule_.Data, 3).trimmed().isEmpty(); }
 
 bool ScheduleGridController::MoveRow(int from, int to) {
   const int last = grid_.Rows() - 2;
@@ -226,14 +343,15 @@ std::optional<QString> ScheduleGridController::ToolTip(int r, int c, bool intern
     tipCol_ = c;
     return QStringLiteral("Row:%1 Col:%2 Key:%3").arg(r).arg(c).arg(schedule_.key);
   }
-  if (lines_ != 1) return std::nullopt;
+  if (lines_ != 1 || realEstate()) return std::nullopt;
   return c == 0 ? core::GetSprachText(QStringLiteral("Verschieben von Zeilen mittels Drag and Drop")) : QString();
 }
 
 int ScheduleGridController::EditorMaxLength(int c) const {
-  if (part(schedule_.Kalk, c).startsWith(QLatin1Char('C'))) return 0;
+  if (!securities() && !realEstate() && part(schedule_.Kalk, c).startsWith(QLatin1Char('C'))) return 0;
   const QString maxLength = part(schedule_.MaxLength, c).trimmed();
-  if (grid_.column(c).dataType == kTypeDate || maxLength.isEmpty()) return 0;
+  const int type = grid_.column(c).dataType;
+  if ((!realEstate() && type == kTypeDate) || (securities() && type == kTypeCheckBox) || maxLength.isEmpty()) return 0;
   const qsizetype point = maxLength.indexOf(QLatin1Char('.'));
   return point < 0 ? maxLength.toInt() : maxLength.left(point).toInt() + 1;
 }
@@ -243,7 +361,8 @@ QString ScheduleGridController::FilterTyping(int c, const QString& text) const {
   const QChar lastChar = text.back();
   const int type = grid_.column(c).dataType;
   bool keep = true;
-  if (type == kTypeLong) keep = lastChar.isDigit();
+  if (realEstate()) keep = (type != kTypeSingle && type != kTypeCurrency) || lastChar.isDigit() || lastChar == QLatin1Char('.');
+  else if (type == kTypeLong) keep = lastChar.isDigit();
   else if (type == kTypeSingle || type == kTypeCurrency) keep = lastChar.isDigit() || lastChar == QLatin1Char('.');
   else if (type == kTypeDouble)
     keep = lastChar.isDigit() || lastChar == QLatin1Char('.') || (lastChar == QLatin1Char('-') && text.size() == 1);
@@ -268,7 +387,12 @@ std::optional<QString> ScheduleGridController::checkDate(int c, QString text) co
   const QString& key = schedule_.key;
   const QString refuse = QStringLiteral("C");
   QString result;
-  if (canton == QLatin1String("NW") && (key == QLatin1String("VPSVPBVA008") || key == QLatin1String("VPSVPBVA010"))) {
+  if (realEstate()) {
+    result = core::Is_Datum(text, false, refuse, QStringLiteral("DD.MM.YYYY"), 1);
+  } else if (securities()) {
+    if (canton == QLatin1String("ZH")) return core::Is_Datum(text, true, QString(), QStringLiteral("DD.MM"), 0);
+    result = core::Is_Datum(text, false, refuse, QStringLiteral("DD.MM.YYYY"), 1);
+  } else if (canton == QLatin1String("NW") && (key == QLatin1String("VPSVPBVA008") || key == QLatin1String("VPSVPBVA010"))) {
     result = core::Is_JahrOderDatum(text, true, QString(), QStringLiteral("DD.MM"));
   } else if (canton == QLatin1String("NW")) {
     result = core::Is_Datum(text, false, refuse, QStringLiteral("DD.MM.YYYY"), 0);
@@ -288,6 +412,10 @@ std::optional<QString> ScheduleGridController::checkDate(int c, QString text) co
 }
 
 void ScheduleGridController::AfterEdit(int r, int c) {
+  if (realEstate()) {
+    propertyAfterEdit(r, c);
+    return;
+  }
   GridCell& cell = grid_.cell(r, c);
   const int type = grid_.column(c).dataType;
   const double value = grid_.ValueMatrix(r, c);

@@ -14,9 +14,16 @@
 // here. Row and column are the grid's (row 0 and column 0 fixed, the last row the input row).
 namespace schedules {
 
+// The windows on a schedule grid differ in a few rules: the securities window shows no
+// mandatory marks, picks each cell's list by cell and line, has its own date rule, and its row
+// commands also work on fixed-text rows. The real-estate window keeps a fixed number of rows
+// and moves whole entries, with the contents behind their link cells.
+enum class GridRules { Generic, Securities, RealEstate };
+
 class ScheduleGridController {
  public:
-  ScheduleGridController(ScheduleGridModel& grid, ScheduleGridModel& totals, Aufstellung& schedule);
+  ScheduleGridController(ScheduleGridModel& grid, ScheduleGridModel& totals, Aufstellung& schedule,
+                         GridRules rules = GridRules::Generic);
 
   int row = 1;
   int col = 1;
@@ -26,6 +33,8 @@ class ScheduleGridController {
 
   // Runs after activation and every line command: the recalculation, totals, numbering, marks.
   void Refresh();
+  // The window became active: the refresh, and an empty copy buffer.
+  void Activate();
   // The line commands: 0 copy, 1 write, 2 delete, 3 insert.
   void LineCommand(int index);
 
@@ -65,20 +74,40 @@ class ScheduleGridController {
   std::optional<QString> Validate(int r, int c, const QString& text);
   // After an edit: rounding, exclusive checks, recalculation, the cell's mark, totals.
   void AfterEdit(int r, int c);
+  // The real-estate window's double-click in the GE build: the form page of the row's link
+  // column ("" for none); the window closes after any double-click.
+  QString LinkPage(int r, int c) const;
+  // The GE link columns of the schedule, whose cells start no editor.
+  bool IsLinkColumn(int c) const;
 
  private:
-  bool isInputRow(int r) const { return r == grid_.Rows() - 1; }
+  bool securities() const { return rules_ == GridRules::Securities; }
+  bool realEstate() const { return rules_ == GridRules::RealEstate; }
+  // The real-estate grid has no input row: its last row is an ordinary one.
+  bool isInputRow(int r) const { return !realEstate() && r == grid_.Rows() - 1; }
   int lastColumn() const;
   void newEntry();
   void step(bool back, int last);
   void setEditLists(int r, int c);
+  void setSecuritiesEditList(int r, int c);
+  void securitiesLineCommand(int index);
+  void propertyLineCommand(int index);
+  void propertyRefresh();
+  void paintEntries();
+  void setPropertyEditList(int r, int c);
+  void propertyAfterEdit(int r, int c);
+  // Copies the cells of entry `from` over entry `to`, link contents key to key.
+  void moveEntry(int from, int to);
+  void emptyEntry(int entry);
   std::optional<QString> checkDate(int c, QString text) const;
 
   ScheduleGridModel& grid_;
   ScheduleGridModel& totals_;
   Aufstellung& schedule_;
+  GridRules rules_;
   int lines_ = 1;
   QStringList copyBuffer_;
+  int copyOffset_ = 0;
   bool skipEdit_ = false;
   int validatedRow_ = -1;
   int validatedCol_ = -1;

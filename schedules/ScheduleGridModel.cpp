@@ -133,7 +133,7 @@ QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const {
     case Qt::EditRole:
       return c.text;
     case Qt::CheckStateRole:
-      if (checkBox && row < Rows() - 1) return c.checked ? Qt::Checked : Qt::Unchecked;
+      if (checkBox && (!inputRow || row < Rows() - 1)) return c.checked ? Qt::Checked : Qt::Unchecked;
       return {};
     case Qt::BackgroundRole:
       if (c.backColor) return bgrColor(*c.backColor);
@@ -180,7 +180,7 @@ Qt::ItemFlags ScheduleGridModel::flags(const QModelIndex& index) const {
   if (readOnly || col == 0 || row == 0) return f;
   const GridCell& c = cell(row, col);
   if (c.data == QLatin1String("C") || c.data == QLatin1String("G") || c.data.startsWith(QLatin1Char('A'))) return f;
-  if (column(col).dataType == kTypeCheckBox) return row < Rows() - 1 ? f | Qt::ItemIsUserCheckable : f;
+  if (column(col).dataType == kTypeCheckBox) return !inputRow || row < Rows() - 1 ? f | Qt::ItemIsUserCheckable : f;
   return f | Qt::ItemIsEditable;
 }
 

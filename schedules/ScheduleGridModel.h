@@ -26,7 +26,7 @@ inline constexpr int kTypeCheckBox = 11;
 // The light grey of cells that take no input (0x00BBGGRR).
 inline constexpr std::uint32_t kGreyCell = 14737632;
 
-enum class CellPicture { None, Link, Mandatory };
+enum class CellPicture { None, Link, Mandatory, Dialog };
 
 struct GridCell {
   QString text;
@@ -95,6 +95,8 @@ class ScheduleGridModel final : public QAbstractTableModel, public core::Schedul
 
   // The editing rule of the view: cells that take no input.
   bool readOnly = false;
+  // The last row is the input row, which shows no check boxes; a real-estate grid has none.
+  bool inputRow = true;
 
  private:
   std::vector<std::vector<GridCell>> cells_;

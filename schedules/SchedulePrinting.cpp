@@ -10,10 +10,10 @@ std::unique_ptr<SchedulePrinting>& installed() {
 
 }  // namespace
 
-// Schedule printing prints nothing and adds no pages until its windows print.
-void SchedulePrinting::PrintSchedule(const QString&, bool) {}
+// Without the report window installed nothing is printed and no pages are added.
+void SchedulePrinting::PrintSchedule(Aufstellung&, ScheduleGrids&, const QString&, bool, bool) {}
 void SchedulePrinting::PrintRunSchedule(const QString&, QChar, bool) {}
-void SchedulePrinting::PrintSupplementSheets(const QString&, const std::array<bool, 4>&) {}
+void SchedulePrinting::PrintSupplementSheets(const QString&, std::vector<PrintListRow>&, bool, bool) {}
 
 SchedulePrinting& schedulePrinting() {
   static SchedulePrinting builtIn;

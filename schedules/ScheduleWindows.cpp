@@ -14,7 +14,8 @@
 #include "forms/PageWindowState.h"
 #include "platform/Dialogs.h"
 #include "schedules/ScheduleState.h"
-#include "schedules/frmAufstellung.h"
+#include "schedules/frmLiegenschaften.h"
+#include "schedules/frmWertschriften.h"
 #include "shell/PageLifecycle.h"
 
 #include <QApplication>
@@ -152,14 +153,18 @@ void OpenSchedule(const QString& key, bool& ohneNavigation, bool& seiteBehalten,
       core::Speichern(form.IsGH, form.Name, form.DBField, form.Pages, false, true, false, false);
       pageStored = true;
     }
-    if (windowOfKind(core::POD166(current->Typ, 1)) == ScheduleWindow::Generic) {
+    const ScheduleWindow kind = windowOfKind(core::POD166(current->Typ, 1));
+    if (kind != ScheduleWindow::None) {
       BuildOptions options;
       options.ohneNavigation = ohneNavigation;
       options.beiblatt = beiblatt;
       options.spouse = core::HasSpouse();
-      frmAufstellung window(*current, options, QApplication::activeWindow());
+      std::unique_ptr<frmAufstellung> window;
+      if (kind == ScheduleWindow::Securities) window = std::make_unique<frmWertschriften>(*current, options, QApplication::activeWindow());
+      else if (kind == ScheduleWindow::RealEstate) window = std::make_unique<frmLiegenschaften>(*current, options, QApplication::activeWindow());
+      else window = std::make_unique<frmAufstellung>(*current, options, QApplication::activeWindow());
       cursor.release();
-      window.exec();
+      window->exec();
     }
     cursor.release();
     if (pageStored) {

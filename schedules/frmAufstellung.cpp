@@ -15,11 +15,16 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "schedules/CellLists.h"
+#include "schedules/PropertyGridBuilder.h"
+#include "forms/ShellServices.h"
 #include "schedules/QuestionAnswers.h"
 #include "schedules/ScheduleGridOps.h"
 #include "schedules/ScheduleState.h"
 #include "schedules/ScheduleStore.h"
 #include "schedules/ScheduleWindows.h"
+#include "schedules/ScheduleCsv.h"
+#include "schedules/frmWertschriften.h"
+#include "shell/Menu_Mdi.h"
 #include "shell/HelpDocuments.h"
 #include "shell/Rechner.h"
 #include "shell/ShellHelpers.h"
@@ -83,6 +88,7 @@ class CellDelegate final : public QStyledItemDelegate {
         grid_(grid),
         controller_(controller),
         linkPicture_(picture(QStringLiteral("Aufstellung.ico"))),
+        dialogPicture_(picture(QStringLiteral("Dialog.ico"))),
         mandatoryPicture_(picture(QStringLiteral("Pflichtfeld.ICO"))) {}
 
   std::function<void(QKeyEvent*)> gridKey;
@@ -147,7 +153,7 @@ class CellDelegate final : public QStyledItemDelegate {
   void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
     QStyledItemDelegate::initStyleOption(option, index);
     const CellPicture shown = grid_.cell(index.row(), index.column()).picture;
-    if (shown == CellPicture::None) return;
+    if (shown != CellPicture::Link && shown != CellPicture::Mandatory) return;
     const QIcon& icon = shown == CellPicture::Link ? linkPicture_ : mandatoryPicture_;
     if (icon.isNull()) return;
     if (shown == CellPicture::Link) return;  // drawn centred by paint()
@@ -155,13 +161,16 @@ class CellDelegate final : public QStyledItemDelegate {
     option->features |= QStyleOptionViewItem::HasDecoration;
     option->decorationSize = QSize(16, 16);
   }
+  // Link cells show their picture centred.
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyledItemDelegate::paint(painter, option, index);
-    if (grid_.cell(index.row(), index.column()).picture != CellPicture::Link || linkPicture_.isNull()) return;
+    const CellPicture shown = grid_.cell(index.row(), index.column()).picture;
+    const QIcon* icon = shown == CellPicture::Link ? &linkPicture_ : shown == CellPicture::Dialog ? &dialogPicture_ : nullptr;
+    if (!icon || icon->isNull()) return;
     const int side = std::min({16, option.rect.width(), option.rect.height()});
     QRect place(0, 0, side, side);
     place.moveCenter(option.rect.center());
-    linkPicture_.paint(painter, place);
+    icon->paint(painter, place);
   }
   bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override {
@@ -194,6 +203,7 @@ class CellDelegate final : public QStyledItemDelegate {
   ScheduleGridModel& grid_;
   ScheduleGridController& controller_;
   QIcon linkPicture_;
+  QIcon dialogPicture_;
   QIcon mandatoryPicture_;
 };
 
@@ -228,18 +238,25 @@ class ScheduleDataView final : public QTableView {
 
 
 frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& options, QWidget* parent)
-    : QDialog(parent), schedule_(schedule), options_(options) {
+    : frmAufstellung(schedule, options, GridRules::Generic, parent) {}
+
+frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& options, GridRules rules, QWidget* parent)
+    : QDialog(parent), schedule_(schedule), options_(options), rules_(rules) {
   clients::returnContext().gDialogAktion.clear();
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  if (securities())
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint);
+  else
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   const core::Projekt& p = core::gProjekt();
   setWindowIcon(picture(p.Kanton() + QStringLiteral(".ICO")));
-  BuildScheduleGrid(schedule_, grids_, options_);
-  controller_ = std::make_unique<ScheduleGridController>(grids_.data, grids_.totals, schedule_);
+  buildGrid(options_);
+  controller_ = std::make_unique<ScheduleGridController>(grids_.data, grids_.totals, schedule_, rules_);
   controller_->locked = lockedReturn();
   setWindowTitle(grids_.caption);
   const core::Twips tw(*this);
   const int width = std::max(9804, grids_.gridWidth + 300);
-  setFixedSize(tw.toPixelsX(width), tw.toPixelsY(5724));
+  if (securities()) resize(tw.toPixelsX(SecuritiesWindowWidth(grids_.gridWidth, 0, p.Kanton())), tw.toPixelsY(7068));
+  else setFixedSize(tw.toPixelsX(width), tw.toPixelsY(5724));
   if (!p.Bgrdpic().isEmpty()) {
     const QString background = platform::resolvePath(p.BmpsPfad() + p.Bgrdpic());
     if (QFile::exists(background))
@@ -253,25 +270,27 @@ frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& option
     std::function<void()> action;
   };
   const Tool tools[] = {
-      {"Voransicht", "vorschau.ico", 0, [this] { schedulePrinting().PrintSchedule(schedule_.key, true); }},
-      {"Aufstellung drucken", "drucken.ico", 420, [this] { schedulePrinting().PrintSchedule(schedule_.key, false); }},
-      {"Wegleitung", "Tool15.ico", 3180,
+      {"Voransicht", "vorschau.ico", 0, [this] { print(true); }},
+      {"Aufstellung drucken", "drucken.ico", 420, [this] { print(false); }},
+      {"Wegleitung", "Tool15.ico", securities() ? 9768 : 3180,
        [this] {
          shell::ResetHelpContext(schedule_.key.mid(3, 3), schedule_.key.mid(6, 2),
                                  static_cast<std::int16_t>(schedule_.key.mid(8, 3).toInt()));
          shell::JumpToPDFbookmark(false);
        }},
-      {"", "hilfe.ico", 3600,
+      {"", "hilfe.ico", securities() ? 10188 : 3600,
        [] { platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("Erkärung der Pflichtfelder")), 112, QString()); }},
       {"", "Tool03.ico", 840, [this] { calculator(); }},
       {"Zeile kopieren", "Tool08.ico", 1380, [this] { lineCommand(0); }},
       {"Zeile hinschreiben", "Tool09.ico", 1800, [this] { lineCommand(1); }},
       {"Zeile löschen", "Tool10.ico", 2220, [this] { lineCommand(2); }},
       {"Zeile einfügen", "Tool11.ico", 2640, [this] { lineCommand(3); }},
+      {"btnWSVExcel", "excel.ico", 10620, [this] { exportCsv(); }},
   };
   int index = 0;
   for (const Tool& tool : tools) {
-    const bool line = index >= 5;
+    if (index == 9 && !securities()) break;
+    const bool line = index >= 5 && index < 9;
     auto* button = new QToolButton(this);
     const int size = line ? 405 : 400;
     button->setGeometry(tw.toPixels(QRect(tool.left, 15, size, size)));
@@ -283,11 +302,19 @@ frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& option
     if (!line) button->setStyleSheet(QStringLiteral("QToolButton { background: #FEF3DE; }"));
     // A locked return, and the gross-up schedules of the debts sheet, take no line commands.
     const bool grossUpRows = p.GrossUp && (schedule_.key == QLatin1String("ADLADAVA002") || schedule_.key == QLatin1String("ADLADBVA002"));
-    if (line) button->setEnabled(!controller_->locked && !grossUpRows);
+    // The entries of a "USA" page take no row commands by button.
+    const bool fixedEntries = securities() && schedule_.key.mid(3, 3) == QLatin1String("USA");
+    if (line) button->setEnabled(!controller_->locked && (realEstate() || (!grossUpRows && !fixedEntries)));
     connect(button, &QToolButton::clicked, this, tool.action);
     if (line) command2_[index - 5] = button;
-    else command1_[index] = button;
+    else command1_[index == 9 ? 5 : index] = button;
     ++index;
+  }
+  const QString canton = p.Kanton();
+  if (securities() && schedule_.key.startsWith(QLatin1String("WHV")) &&
+      (canton == QLatin1String("GR") || canton == QLatin1String("SO"))) {
+    command1_[0]->setEnabled(false);
+    command1_[1]->setEnabled(false);
   }
   lblText_ = new QLabel(grids_.text, this);
   lblText_->setWordWrap(true);
@@ -360,6 +387,7 @@ frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& option
   connect(data_->horizontalScrollBar(), &QScrollBar::valueChanged, header_->horizontalScrollBar(), &QScrollBar::setValue);
   connect(data_->horizontalScrollBar(), &QScrollBar::valueChanged, totals_->horizontalScrollBar(), &QScrollBar::setValue);
   connect(data_, &QTableView::clicked, this, [this](const QModelIndex& index) { dataClicked(index.row(), index.column()); });
+  connect(data_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { dataDoubleClicked(index.row(), index.column()); });
   connect(data_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& current, const QModelIndex& previous) {
             if (previous.isValid()) controller_->LeaveCell(previous.row(), previous.column());
@@ -368,9 +396,9 @@ frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& option
   connect(header_, &QTableView::clicked, this, [this](const QModelIndex& index) { sortByHeader(index.column()); });
   fillQuestions();
   layoutGrids();
-  auto* total = new QLabel(core::GetSprachText(QStringLiteral("Total")), this);
-  total->setFont(QFont(QStringLiteral("Arial"), 8));
-  total->setGeometry(QRect(totals_->x(), totals_->y() - tw.toPixelsY(240), tw.toPixelsX(1035), tw.toPixelsY(225)));
+  totalLabel_ = new QLabel(realEstate() ? QString() : core::GetSprachText(QStringLiteral("Total")), this);
+  totalLabel_->setFont(QFont(QStringLiteral("Arial"), 8));
+  totalLabel_->setGeometry(QRect(totals_->x(), totals_->y() - tw.toPixelsY(240), tw.toPixelsX(1035), tw.toPixelsY(225)));
   static const char* const kCaptions[] = {"btnZurück", "btnWeiter", "btnFormular", "btnSchliessen"};
   static const int kLefts[] = {180, 2745, 5175, 7860};
   for (int i = 0; i < 4; ++i) {
@@ -393,8 +421,51 @@ frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& option
     header_->setEnabled(false);
   }
   descending_.assign(static_cast<size_t>(grids_.data.Cols()), false);
+  if (securities()) {
+    activateSecurities();
+    return;
+  }
+  if (realEstate()) {
+    activateRealEstate();
+    return;
+  }
   controller_->Refresh();
-  // The cursor on the first editable cell.
+  cursorToFirstEditable();
+}
+
+void frmAufstellung::buildGrid(const BuildOptions& options) {
+  if (realEstate()) BuildPropertyGrid(schedule_, grids_, rowsBeyond_, options);
+  else BuildScheduleGrid(schedule_, grids_, options);
+}
+
+void frmAufstellung::storeGrid() {
+  if (realEstate()) StorePropertyGrid(grids_.data, rowsBeyond_, schedule_, controller_->locked);
+  else StoreScheduleGrid(grids_.data, schedule_, controller_->locked);
+}
+
+QString frmAufstellung::windowName() const {
+  if (securities()) return QStringLiteral("frmWertschriften");
+  return realEstate() ? QStringLiteral("frmLiegenschaften") : QStringLiteral("frmAufstellung");
+}
+
+void frmAufstellung::activateRealEstate() {
+  controller_->Activate();
+  layoutGrids();
+  data_->scrollToTop();
+  cursorToFirstEditable();
+}
+
+// In the GE build a double-click on a link column opens the row's own page; any double-click
+// closes the window.
+void frmAufstellung::dataDoubleClicked(int row, int col) {
+  if (!realEstate() || core::gProjekt().Kanton() != QLatin1String("GE")) return;
+  const QString page = controller_->LinkPage(row, col);
+  if (!page.isEmpty()) forms::shellServices().LoadToobarForms(page);
+  done(QDialog::Accepted);
+}
+
+// The cursor on the first editable cell; where there is none it stays.
+void frmAufstellung::cursorToFirstEditable() {
   for (int r = 1; r < grids_.data.Rows() - 1; ++r) {
     if (grids_.data.rowHidden(r)) continue;
     for (int c = 1; c < grids_.data.Cols(); ++c) {
@@ -412,6 +483,69 @@ frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& option
 }
 
 frmAufstellung::~frmAufstellung() = default;
+
+void frmAufstellung::activateSecurities() {
+  if (controller_->locked)
+    for (QToolButton* button : command2_) button->setEnabled(false);
+  controller_->Activate();
+  sizeSecurities();
+  descending_.assign(static_cast<size_t>(grids_.data.Cols()), false);
+  layoutGrids();
+  cursorToFirstEditable();
+  if (firstActivation_) {
+    firstActivation_ = false;
+    data_->scrollTo(grids_.data.index(std::max(0, grids_.data.Rows() - 2), 0), QAbstractItemView::PositionAtTop);
+  }
+}
+
+// The width by the build's rule, the height the main window's less 2000 twips.
+void frmAufstellung::sizeSecurities() {
+  if (isMinimized() || isMaximized()) return;
+  const core::Twips tw(*this);
+  QWidget* main = shell::loadedMenuMdi();
+  const int mainWidth = main ? tw.fromPixelsX(main->width()) : 0;
+  const int height = main ? tw.fromPixelsY(main->height()) - 2000 : 7068;
+  resize(tw.toPixelsX(SecuritiesWindowWidth(grids_.gridWidth, mainWidth, core::gProjekt().Kanton())),
+         tw.toPixelsY(std::max(4000, height)));
+  if (main) move(main->geometry().center() - rect().center());
+}
+
+// Printing happens in place: the grid is stored as closing stores it, printed, and built again
+// from the definition and the stored contents, so that no print layout stays in the window.
+void frmAufstellung::print(bool preview) {
+  commitEditor();
+  try {
+    storeGrid();
+    schedulePrinting().PrintSchedule(schedule_, grids_, windowName(), preview, !realEstate());
+  } catch (const core::Error& error) {
+    platform::dialogs().msgBoxVLM(error.description() + QLatin1Char(' ') + QString::number(error.number()), 16,
+                                  schedule_.key);
+  }
+  BuildOptions rebuild = options_;
+  rebuild.inhaltGeladen = true;
+  buildGrid(rebuild);
+  if (securities() || realEstate()) controller_->Activate();
+  else controller_->Refresh();
+  layoutGrids();
+  showCursor();
+}
+
+void frmAufstellung::exportCsv() {
+  commitEditor();
+  std::int16_t page = 0;
+  ExportGridCsv(grids_.data, grids_.header, page);
+}
+
+bool frmAufstellung::event(QEvent* event) {
+  if (securities() && event->type() == QEvent::WindowActivate && !firstActivation_) activateSecurities();
+  if (realEstate() && event->type() == QEvent::WindowActivate && data_) activateRealEstate();
+  return QDialog::event(event);
+}
+
+void frmAufstellung::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (securities() && data_) layoutGrids();
+}
 
 void frmAufstellung::fillQuestions() {
   questionsModel_->clear();
@@ -517,7 +651,22 @@ void frmAufstellung::layoutGrids() {
   top += headerHeight;
   data_->setRowHidden(0, true);
   for (int r = 1; r < grids_.data.Rows(); ++r) data_->setRowHidden(r, grids_.data.rowHidden(r));
-  data_->resizeRowsToContents();
+  if (!securities()) data_->resizeRowsToContents();
+  if (securities()) {
+    // The grids fill the window: the data grid takes the height the buttons leave.
+    const int shownWidth = std::min(width, this->width() - tw.toPixelsX(300));
+    for (QTableView* view : {questions_, header_}) view->resize(shownWidth, view->height());
+    header_->move(left, header_->y());
+    const int dataHeight = std::max(0, height() - top - tw.toPixelsY(285) - tw.toPixelsY(330) - tw.toPixelsY(800));
+    data_->setGeometry(left, top, shownWidth, dataHeight);
+    const int totalsTop = top + dataHeight + tw.toPixelsY(240);
+    totals_->setGeometry(left, totalsTop, shownWidth, tw.toPixelsY(285));
+    totals_->verticalHeader()->setDefaultSectionSize(tw.toPixelsY(285) - 2);
+    if (totalLabel_) totalLabel_->move(left, totalsTop - tw.toPixelsY(240));
+    for (core::SkinnedButton* button : cmdOKEnd_)
+      if (button) button->move(button->x(), totalsTop + tw.toPixelsY(285) + tw.toPixelsY(100));
+    return;
+  }
   const int totalsTop = tw.toPixelsY(4920);
   data_->setGeometry(left, top, width, std::max(0, totalsTop - top - tw.toPixelsY(260)));
   totals_->setGeometry(left, totalsTop, width, tw.toPixelsY(285));
@@ -559,8 +708,10 @@ void frmAufstellung::lineCommand(int index) {
 }
 
 void frmAufstellung::dataClicked(int row, int col) {
+  if (realEstate()) return;
   const QString data = grids_.data.cell(row, col).data.trimmed();
   if (data.startsWith(QLatin1Char('A'))) {
+    if (securities()) StoreScheduleGrid(grids_.data, schedule_, controller_->locked);
     const QString current = scheduleState().gAufstellung;
     bool ohneNavigation = true;
     bool seiteBehalten = true;
@@ -705,10 +856,15 @@ void frmAufstellung::done(int result) {
   clients::ReturnContext& context = clients::returnContext();
   // An open editor commits when the focus leaves it.
   if (QWidget* focus = QApplication::focusWidget(); focus && focus != data_ && data_->isAncestorOf(focus)) data_->setFocus();
-  schedule_.Status = ScheduleStatus(grids_.data, schedule_, options_.spouse);
+  // A securities list with rows is always complete.
+  if (securities()) schedule_.Status = grids_.data.Rows() <= 2 ? QStringLiteral("-1") : QStringLiteral("1");
+  else if (realEstate()) schedule_.Status = PropertyStatus(grids_.data, schedule_, options_.spouse);
+  else schedule_.Status = ScheduleStatus(grids_.data, schedule_, options_.spouse);
   for (;;) {
     try {
-      StoreScheduleGrid(grids_.data, schedule_, controller_->locked);
+      storeGrid();
+      copyToTarget();
+      if (realEstate()) core::cantonLayer().LiegenschaftLoeschen(schedule_.key);
       break;
     } catch (const core::Error& error) {
       if (!core::SP_Retry(error.number(), error.description())) return;
@@ -716,6 +872,17 @@ void frmAufstellung::done(int result) {
   }
   if (context.gDialogAktion.isEmpty()) context.gDialogAktion = QStringLiteral("C");
   QDialog::done(result);
+}
+
+// In the ZG build a closed securities list also fills the definition that collects it.
+void frmAufstellung::copyToTarget() {
+  if (!securities() || controller_->locked) return;
+  const QString target = SecuritiesCopyTarget(core::gProjekt().Kanton(), schedule_.key);
+  Aufstellung* collecting = target.isEmpty() ? nullptr : scheduleState().gAufstellungen.Item(target);
+  if (!collecting) return;
+  collecting->Inhalt = schedule_.Inhalt;
+  bool unchanged = false;
+  MarkScheduleEdited(*collecting, 0, unchanged);
 }
 
 }  // namespace schedules

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QKeyEvent;
+class QResizeEvent;
 class QLabel;
 class QPushButton;
 class QStandardItemModel;
@@ -26,8 +27,9 @@ class ScheduleDataView;
 
 // The generic schedule window: toolbar, explanatory text, questions, the merged header, the
 // data grid and the totals row; the views forward their events to the grid controller. The
-// grid is written back into the contents when the window closes.
-class frmAufstellung final : public QDialog {
+// grid is written back into the contents when the window closes. The securities and the
+// real-estate windows are the same window under their own rules.
+class frmAufstellung : public QDialog {
  public:
   frmAufstellung(Aufstellung& schedule, const BuildOptions& options, QWidget* parent = nullptr);
   ~frmAufstellung() override;
@@ -48,9 +50,28 @@ class frmAufstellung final : public QDialog {
   void done(int result) override;
 
  protected:
+  frmAufstellung(Aufstellung& schedule, const BuildOptions& options, GridRules rules, QWidget* parent);
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  bool securities() const { return rules_ == GridRules::Securities; }
+  bool realEstate() const { return rules_ == GridRules::RealEstate; }
+  void buildGrid(const BuildOptions& options);
+  void storeGrid();
+  QString windowName() const;
+  // The real-estate window's activation: the refresh with the marks, the cursor on the first
+  // editable cell, an empty copy buffer.
+  void activateRealEstate();
+  void dataDoubleClicked(int row, int col);
+  // The securities window's activation: refresh, size and, the first time, the end of the list.
+  void activateSecurities();
+  void sizeSecurities();
+  void cursorToFirstEditable();
+  void exportCsv();
+  void print(bool preview);
+  void copyToTarget();
   void layoutGrids();
   void fillQuestions();
   void questionChanged(int row, int col);
@@ -67,18 +88,22 @@ class frmAufstellung final : public QDialog {
 
   Aufstellung& schedule_;
   BuildOptions options_;
+  GridRules rules_;
+  bool firstActivation_ = true;
   ScheduleGrids grids_;
+  QStringList rowsBeyond_;  // a real-estate schedule's stored rows beyond the grid
   std::unique_ptr<ScheduleGridController> controller_;
   std::unique_ptr<QStandardItemModel> questionsModel_;
   QLabel* lblText_ = nullptr;
   QLabel* lblBuchstabe_ = nullptr;
+  QLabel* totalLabel_ = nullptr;
   QTableView* questions_ = nullptr;
   QTableView* header_ = nullptr;
   ScheduleDataView* data_ = nullptr;
   CellDelegate* delegate_ = nullptr;
   QTableView* totals_ = nullptr;
   core::SkinnedButton* cmdOKEnd_[4] = {};
-  QToolButton* command1_[5] = {};
+  QToolButton* command1_[6] = {};
   QToolButton* command2_[4] = {};
   std::vector<bool> descending_;
   bool filling_ = false;

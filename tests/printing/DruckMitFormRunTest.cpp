@@ -44,7 +44,9 @@ class FixedBarcodes final : public forms::BarcodeRoutines {
 class RecordingSchedules final : public schedules::SchedulePrinting {
  public:
   explicit RecordingSchedules(QStringList& calls) : calls_(calls) {}
-  void PrintSupplementSheets(const QString& pageName, const std::array<bool, 4>&) override { calls_ << QStringLiteral("S:") + pageName; }
+  void PrintSupplementSheets(const QString& pageName, std::vector<schedules::PrintListRow>&, bool, bool) override {
+    calls_ << QStringLiteral("S:") + pageName;
+  }
   void PrintRunSchedule(const QString& key, QChar, bool counting) override { calls_ << (counting ? "count:" : "print:") + key; }
 
  private:

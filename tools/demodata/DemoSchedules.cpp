@@ -47,11 +47,11 @@ QList<DemoSchedule> demoSchedules() {
         QStringLiteral("Litige fournisseur\t\t4000")}},
       // A row without its designation: the one observation of the demo company's return.
       {"WJVWJAVA002", 8, {QStringLiteral("\t\t\t5000\t4000\t\t\t100")}},
-      // In both lists each security's amount stands in cell 5 and cell 6 stays empty, so that
+      // The first Swiss security is a participation (its check box ticked). In both lists each security's amount stands in cell 5 and cell 6 stays empty, so that
       // the difference (cell 5 less cell 6) that the check compares is not negative.
       {"WJVWJAVN065",
        28,
-       {QStringLiteral("100\tNestlé SA nom.\t9800\t\t9800\t\t\t220\t77\t1\tCHF\tCH\tVD\t3886335"),
+       {QStringLiteral("100\tNestlé SA nom.\t9800\t\t9800\t\t\t220\t77\t1\tCHF\tCH\tVD\t3886335\t\tü"),
         QStringLiteral("50\tUBS Group SA\t850\t\t900\t\t50\t25\t8.75\t2\tCHF\tCH\tZH\t24476758"),
         QStringLiteral("20000\tObl. Canton de Genève 1.5 %\t20000\t\t20000\t\t\t300\t105\t3\tCHF\tCH\tGE\t2278870"),
         QStringLiteral("10\tRoche Holding bons\t2500\t\t2600\t\t100\t80\t\t4\tCHF\tCH\tBS\t1203204"),
@@ -61,10 +61,11 @@ QList<DemoSchedule> demoSchedules() {
        10,
        {QStringLiteral("30\tBASF SE\t4200\t\t4500\t\t\t150\t\t1000"),
         QStringLiteral("15\tSiemens AG\t2100\t\t2300\t\t\t90\t\t1001")}},
-      // One property of the real-estate sheet, which the barcode document carries as a row.
+      // Two properties of the real-estate list, the first one let.
       {"H00HHAVX000",
        12,
-       {QStringLiteral("1\tValmont-sur-Rhône\tChemin des Lunettes 4\t4521\tAtelier\t620000\tü\t36000\t5000\t\t5.17\t31000")}},
+       {QStringLiteral("1\tGenève\tRue du Rhône 12\t4521\tCommercial\t2400000\tü\t96000\t18000\t6000\t\t72000"),
+        QStringLiteral("2\tCarouge\tRue Ancienne 5\t1877\tHabitation\t850000\t\t\t2500\t1500\t\t")}},
       // EAL's factors of the first block as its page holds them: the turnover by its shares,
       // and the net profit shared by the days of attachment (Geneva nine months, Vaud three).
       {"EALEAAVA074",

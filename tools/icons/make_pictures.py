@@ -535,6 +535,32 @@ def schedule_link():
     return c
 
 
+def form_dialog():
+    # A link cell that opens the entry's own form: a small window with a title bar.
+    c = Canvas(16, 16)
+    c.rect(1, 2, 14, 13, WHITE)
+    c.frame(1, 2, 14, 13, NAVY)
+    c.rect(2, 3, 13, 5, BLUE)
+    for y in (8, 11):
+        c.line(4, y, 11, y, GREY)
+    return c
+
+
+def spreadsheet():
+    # The export button: a sheet of cells with a green X, the mark of a spreadsheet file.
+    c = Canvas(32, 32)
+    c.rect(6, 3, 28, 28, WHITE)
+    c.frame(6, 3, 28, 28, GREY)
+    for y in range(9, 28, 5):
+        c.line(7, y, 27, y, LIGHT)
+    for x in (13, 20):
+        c.line(x, 4, x, 27, LIGHT)
+    c.rect(2, 9, 17, 24, GREEN)
+    c.line(5, 12, 14, 21, WHITE, 2)
+    c.line(14, 12, 5, 21, WHITE, 2)
+    return c
+
+
 def context_button():
     c = Canvas(16, 16)
     c.rect(1, 1, 14, 14, LIGHT)
@@ -627,6 +653,8 @@ def main():
     write_ico(os.path.join(OUT, 'hilfe.ico'), help_mark())
     write_ico(os.path.join(OUT, 'Aufstellung.ico'), schedule_link())
     write_ico(os.path.join(OUT, 'bttncontext.ico'), context_button())
+    write_ico(os.path.join(OUT, 'excel.ico'), spreadsheet())
+    write_ico(os.path.join(OUT, 'Dialog.ico'), form_dialog())
     write_cur(os.path.join(OUT, 'Move.Cur'), arrow_cursor(True), 16, 16)
     write_cur(os.path.join(OUT, 'MoveNS.Cur'), arrow_cursor(False), 16, 16)
     write_cur(os.path.join(OUT, 'H_point.Cur'), hand_cursor(), 11, 1)

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTabWidget;
+class QTableView;
+
+namespace canton {
+
+// The tax computation window of associations and foundations and of public-law and church
+// bodies, one window for every build; its set-up branches on the build's canton.
+class frmBerechnungVerein final : public QDialog {
+ public:
+  explicit frmBerechnungVerein(QWidget* parent = nullptr);
+  ~frmBerechnungVerein() override;
+
+  // Captions, labels, the municipality list of the canton, the day count, and the first
+  // computation.
+  void Form_Load();
+
+  // The computation and the members it uses.
+  void Kalk();
+  void Kalk_LESEN_Verein();
+  void Ertrag_LESEN();
+  void VertreterAnzeigenVerein();
+  void BerechnungButtonsStil();
+  void GemeindenLadenVereinBE();
+  void GemeindenLadenVereinBL();
+  void GemeindenLadenVereinFR();
+  void GemeindenLadenVereinGL();
+  void GemeindenLadenVereinJU();
+  void GemeindenLadenVereinLU();
+  void GemeindenLadenVereinOW();
+  void GemeindenLadenVereinSH();
+  void GemeindenLadenVereinSZ();
+  void GemeindenLadenVereinTG();
+  void GemeindenLadenVereinTI();
+  void GemeindenLadenVereinVD();
+  void GemeindenLadenVereinZG();
+  void GemeindenLadenVereinZH();
+
+  // The day basis of a year: 365 in the JU build, else 360.
+  int dayBasis() const { return dayBasis_; }
+  // The members called, in their order.
+  const QStringList& calls() const { return calls_; }
+
+  QTabWidget* SSActiveTabs1 = nullptr;
+  QComboBox* Cmbo = nullptr;
+  QTableView* CmboList = nullptr;  // the municipality list's columns
+  QStandardItemModel* CmboModel = nullptr;
+  std::array<QLineEdit*, 15> txt{};
+  std::array<QLineEdit*, 6> VN{};
+  std::array<QLabel*, 11> VR{};
+  QComboBox* SSDBCombo1 = nullptr;
+  std::array<QLabel*, 20> Label1{};
+  std::array<QPushButton*, 4> Command1{};
+
+ private:
+  void record(const char* member) { calls_ << QString::fromLatin1(member); }
+  void setCantonLayout(const QString& canton);
+
+  int dayBasis_ = 360;
+  QStringList calls_;
+};
+
+}  // namespace canton

@@ -1,0 +1,151 @@
+// The demo company's securities list opened from page WJA as the user opens it: the window,
+// an edited cell stored by the form button, and the list exported.
+#include "tests/canton/DemoFolderFixture.h"
+#include "tests/mainwindow/RecordingLauncher.h"
+
+#include "core/Projekt.h"
+#include "forms/PageSchedules.h"
+#include "forms/PrintRun.h"
+#include "printing/BerichtForm.h"
+#include "printing/PdfOutput.h"
+#include "printing/Printers.h"
+#include "printing/SchedulePrint.h"
+#include "schedules/SchedulePrinting.h"
+#include "platform/Launcher.h"
+#include "schedules/ScheduleState.h"
+#include "schedules/frmLiegenschaften.h"
+#include "schedules/frmWertschriften.h"
+#include "clients/Kunde.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GeSecuritiesDemo : public canton_tests::DemoFolderFixture {};
+
+TEST_F(GeSecuritiesDemo, TheListOpensInTheSecuritiesWindowAndAnEditIsStoredAndExported) {
+  openPage("WJV WJA");
+  auto launcher = std::make_unique<mainwindow_tests::RecordingLauncher>();
+  mainwindow_tests::RecordingLauncher& recorded = *launcher;
+  auto previous = platform::setLauncher(std::move(launcher));
+  const QString csv = dataFolder() + QStringLiteral("titres.csv");
+  // Printing goes to the PDF printer without the page set-up window.
+  auto previousPrinting = schedules::setSchedulePrinting(std::make_unique<printing::ReportSchedulePrinting>());
+  printing::EnumeratePrinters();
+  forms::printRun().gPdfRun = true;
+  core::gProjekt().FD = true;
+  QString printed;
+  QString afterPrint;
+  dialogs().saveAnswers.push_back(csv);
+
+  QString firstDesignation;
+  bool ticked = false;
+  bool exportButton = false;
+  QTimer::singleShot(300, [&] {
+    auto* window = dynamic_cast<schedules::frmWertschriften*>(QApplication::activeModalWidget());
+    if (!window) return;
+    schedules::ScheduleGridModel& data = window->grids().data;
+    firstDesignation = data.TextMatrix(1, 2);
+    ticked = data.cell(1, 16).checked;
+    exportButton = window->toolButton(5) && window->toolButton(5)->isVisible();
+    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty())
+      window->grab().save(folder + QStringLiteral("/securities-window-WJVWJAVN065.png"));
+    data.setTextMatrix(2, 2, QStringLiteral("UBS Group SA nom."));
+    // Printed in place: the edit is printed and still in the window afterwards.
+    window->toolButton(1)->click();
+    const QString part = printing::PdfPartFile(forms::printRun().gPdfPartNumber);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), part, QStringLiteral("-")});
+    text.waitForFinished();
+    printed = QString::fromUtf8(text.readAllStandardOutput());
+    afterPrint = window->grids().data.TextMatrix(2, 2);
+    window->toolButton(5)->click();
+    window->closeButton(2)->click();
+  });
+  bool ohneNavigation = false;
+  bool seiteBehalten = false;
+  bool beiblatt = false;
+  forms::pageSchedules().OpenSchedule(QStringLiteral("WJVWJAVN065"), ohneNavigation, seiteBehalten, beiblatt);
+  const auto ours = platform::setLauncher(std::move(previous));
+  schedules::setSchedulePrinting(std::move(previousPrinting));
+  printing::UnloadBerichtForm();
+  forms::printRun().gPdfRun = false;
+  core::gProjekt().FD = false;
+  EXPECT_TRUE(printed.contains(QStringLiteral("UBS Group SA nom."))) << printed.toStdString();
+  EXPECT_TRUE(printed.contains(QStringLiteral(", CTB "))) << "the Geneva foot line";
+  EXPECT_TRUE(printed.contains(QStringLiteral("Fiskaro version ")));
+  EXPECT_EQ(afterPrint, QStringLiteral("UBS Group SA nom."));
+
+  EXPECT_EQ(firstDesignation, QStringLiteral("Nestlé SA nom."));
+  EXPECT_TRUE(ticked);
+  EXPECT_TRUE(exportButton);
+  const schedules::Aufstellung* list = schedules::scheduleState().gAufstellungen.Item(QStringLiteral("WJVWJAVN065"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->Inhalt.contains(QStringLiteral("UBS Group SA nom.")));
+  EXPECT_EQ(list->Status, QStringLiteral("1"));
+  QFile file(csv);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString text = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(text.contains(QStringLiteral("Nombre / valeur nominale;Désignation;")));
+  EXPECT_TRUE(text.contains(QStringLiteral("UBS Group SA nom.")));
+  EXPECT_EQ(recorded.starts.size() + static_cast<size_t>(recorded.opened.size()), 1u) << "the file opened once";
+}
+
+}  // namespace
+
+// The demo company's real-estate list from page HHA: the window with its two properties,
+// printed in place, closed by the form button with the list stored.
+TEST_F(GeSecuritiesDemo, ThePropertiesOpenInTheRealEstateWindowAndPrintInPlace) {
+  openPage("H00 HHA");
+  auto previousPrinting = schedules::setSchedulePrinting(std::make_unique<printing::ReportSchedulePrinting>());
+  printing::EnumeratePrinters();
+  forms::printRun().gPdfRun = true;
+  core::gProjekt().FD = true;
+  QStringList numbers;
+  QString first;
+  QString second;
+  QString printed;
+  bool ticked = false;
+  QTimer::singleShot(300, [&] {
+    auto* window = dynamic_cast<schedules::frmLiegenschaften*>(QApplication::activeModalWidget());
+    if (!window) return;
+    schedules::ScheduleGridModel& data = window->grids().data;
+    for (int r = 1; r < data.Rows(); ++r) numbers << data.TextMatrix(r, 0);
+    first = data.TextMatrix(1, 3);
+    second = data.TextMatrix(2, 3);
+    ticked = data.cell(1, 7).checked;
+    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty())
+      window->grab().save(folder + QStringLiteral("/realestate-window-H00HHAVX000.png"));
+    window->toolButton(1)->click();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-layout"), printing::PdfPartFile(forms::printRun().gPdfPartNumber), QStringLiteral("-")});
+    text.waitForFinished();
+    printed = QString::fromUtf8(text.readAllStandardOutput());
+    window->closeButton(2)->click();
+  });
+  bool ohneNavigation = false;
+  bool seiteBehalten = false;
+  bool beiblatt = false;
+  forms::pageSchedules().OpenSchedule(QStringLiteral("H00HHAVX000"), ohneNavigation, seiteBehalten, beiblatt);
+  schedules::setSchedulePrinting(std::move(previousPrinting));
+  printing::UnloadBerichtForm();
+  forms::printRun().gPdfRun = false;
+  core::gProjekt().FD = false;
+  ASSERT_FALSE(numbers.isEmpty()) << "the real-estate window opened";
+  EXPECT_EQ(numbers.mid(0, 3), (QStringList{QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("3.")}));
+  EXPECT_EQ(first, QStringLiteral("Rue du Rhône 12"));
+  EXPECT_EQ(second, QStringLiteral("Rue Ancienne 5"));
+  EXPECT_TRUE(ticked);
+  for (const char* text : {"Genève", "Carouge", "850'000", "20'500", ", CTB "})
+    EXPECT_TRUE(printed.contains(QString::fromUtf8(text))) << text << printed.toStdString();
+  EXPECT_FALSE(printed.contains(QStringLiteral("\n3.  "))) << "empty properties print no line";
+  EXPECT_EQ(clients::returnContext().gDialogAktion, QStringLiteral("F"));
+}

@@ -1,0 +1,213 @@
+#include "tests/printing/PrintingFixture.h"
+
+#include "core/Projekt.h"
+#include "core/Texts.h"
+#include "forms/PrintRun.h"
+#include "printing/BerichtForm.h"
+#include "printing/PdfOutput.h"
+#include "printing/Printers.h"
+#include "printing/SchedulePrint.h"
+#include "schedules/ScheduleGridBuilder.h"
+#include "schedules/ScheduleState.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include "core/Felder.h"
+#include "core/FormRecordsets.h"
+#include "core/SchemaFormData.h"
+#include "platform/Clock.h"
+#include "tests/platform/DatabaseFixture.h"
+#include "schedules/SchedulePrinting.h"
+
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace printing_tests {
+namespace {
+
+const QChar kBar(0x00A6);
+
+QString bars(const char* text) { return QString::fromUtf8(text).replace(QLatin1Char('!'), kBar); }
+
+// A securities list: number, designation, value, listed (check box), two codes, a reference.
+schedules::Aufstellung securities(const char* typ) {
+  schedules::Aufstellung a;
+  a.key = QStringLiteral("WJVWJAVN065");
+  a.Typ = bars(typ);
+  a.Breite = bars("2!6!3!2!2!2!2!");
+  a.Caption = bars("1!Nombre!Désignation!Valeur fin!Cotée!Code 1!Code 2!Réf.!");
+  a.Kalk = bars("!!T!!!!!");
+  a.Datentyp = bars("5!8!6!11!8!8!8!");
+  a.MaxLength = bars("!!n!!!!!");
+  a.Data = bars("0!7!!N1!N2!N3!N4!N5!N6!N7!");
+  a.Inhalt = bars("2!!100\tNestlé SA nom.\t9800\tü\tA\tB\tR1!50\tUBS Group SA\t850\t\tC\tD\tR2!");
+  return a;
+}
+
+QString run(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  p.waitForFinished();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+class SchedulePrintTest : public PrintingFixture {
+ protected:
+  void SetUp() override {
+    PrintingFixture::SetUp();
+    QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml"));
+    printing::EnumeratePrinters();
+    forms::printRun().gPdfRun = true;
+    core::gProjekt().DbPfad = dir();
+    core::gProjekt().FD = true;  // no page set-up window
+  }
+  void TearDown() override {
+    printing::UnloadBerichtForm();
+    core::gProjekt().FD = false;
+    core::gProjekt().setKanton(QStringLiteral("GE"));
+    PrintingFixture::TearDown();
+  }
+  // Prints the schedule from the securities window; the PDF part's text and page size.
+  std::pair<QString, QString> print(schedules::Aufstellung& a) {
+    schedules::ScheduleGrids grids;
+    schedules::BuildOptions options;
+    options.inhaltGeladen = true;
+    schedules::BuildScheduleGrid(a, grids, options);
+    printing::ReportSchedulePrinting printing;
+    printing.PrintSchedule(a, grids, QStringLiteral("frmWertschriften"), false, true);
+    const QString part = printing::PdfPartFile(forms::printRun().gPdfPartNumber);
+    EXPECT_TRUE(QFileInfo::exists(part)) << part.toStdString();
+    const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), part, QStringLiteral("-")});
+    const QString info = run(QStringLiteral("pdfinfo"), {part});
+    EXPECT_TRUE(run(QStringLiteral("qpdf"), {QStringLiteral("--check"), part}).contains(QStringLiteral("No syntax or stream encoding errors")));
+    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty())
+      run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-singlefile"), part,
+                                       folder + QStringLiteral("/schedule-print-") + core::gProjekt().Kanton()});
+    QFile::remove(part);
+    return {text, info};
+  }
+};
+
+TEST_F(SchedulePrintTest, GenevaSecuritiesPrintTheirHeaderRowsAndTotalsWithoutTheCodeColumns) {
+  schedules::Aufstellung a = securities("W!!!quer!");
+  const auto [text, info] = print(a);
+  EXPECT_TRUE(text.contains(QStringLiteral("Désignation"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Nestlé SA nom.")));
+  EXPECT_TRUE(text.contains(QStringLiteral("10'650"))) << "the totals row";
+  EXPECT_FALSE(text.contains(QStringLiteral("Nombre"))) << "column 1 is hidden for Geneva securities";
+  EXPECT_FALSE(text.contains(QStringLiteral("Code 1"))) << "columns Cols − 2 and Cols − 3";
+  EXPECT_FALSE(text.contains(QStringLiteral("Code 2")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Réf.")));
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Nestlé SA nom\\.\\s+9'800\\s+x\\s+R1"))))
+      << "a ticked box prints as x: " << text.toStdString();
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("UBS Group SA\\s+850\\s+R2"))));
+  EXPECT_TRUE(info.contains(QStringLiteral("595 x 842"))) << "\"quer\" prints portrait in Geneva: " << info.toStdString();
+}
+
+TEST_F(SchedulePrintTest, ElsewhereQuerIsLandscapeAndTheFootLineNumbersThePages) {
+  core::gProjekt().setKanton(QStringLiteral("ZH"));
+  schedules::Aufstellung a = securities("W!!!quer!");
+  a.HiddenCols = bars("3!");
+  const auto [text, info] = print(a);
+  EXPECT_TRUE(info.contains(QStringLiteral("842 x 595"))) << info.toStdString();
+  EXPECT_TRUE(text.contains(core::GetSprachText(QStringLiteral("Seite")) + QStringLiteral(" 1"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Nombre")));
+  EXPECT_FALSE(text.contains(QStringLiteral("9'800"))) << "the hidden column";
+  EXPECT_FALSE(text.contains(QStringLiteral("Valeur fin")));
+}
+
+TEST_F(SchedulePrintTest, ASheetTableWhoseRowsAllFitPrintsNothing) {
+  schedules::Aufstellung a = securities("W!!1!");
+  a.Data = bars("5!7!!N1!N2!N3!N4!N5!N6!N7!");
+  schedules::ScheduleGrids grids;
+  schedules::BuildOptions options;
+  options.inhaltGeladen = true;
+  schedules::BuildScheduleGrid(a, grids, options);
+  core::gProjekt().FD = false;
+  dialogs().msgBoxAnswers.push_back(1);
+  printing::ReportSchedulePrinting printing;
+  printing.PrintSchedule(a, grids, QStringLiteral("frmWertschriften"), true, false);
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_TRUE(dialogs().msgBoxes.front().text.startsWith(QStringLiteral("Es sind keine Beiblätter vorhanden")));
+  EXPECT_FALSE(QFileInfo::exists(printing::PdfPartFile(forms::printRun().gPdfPartNumber)));
+}
+
+}  // namespace printing_tests
+
+namespace printing_tests {
+
+TEST_F(SchedulePrintTest, ACountOnlyRunAddsThePagesOfMarkedSchedulesOutsideTheUnnumberedGroups) {
+  schedules::ScheduleState& state = schedules::scheduleState();
+  schedules::Aufstellung& numbered = state.gAufstellungen.Add(QStringLiteral("WJVWJAVN065"));
+  numbered = securities("W!!!!");
+  schedules::Aufstellung& outside = state.gAufstellungen.Add(QStringLiteral("VSAVSAVA015"));
+  outside = securities("W!!!!");
+  outside.key = QStringLiteral("VSAVSAVA015");
+  forms::printRun().gSheetCount = 4;
+  printing::ReportSchedulePrinting printing;
+  // The contents come from the store, which holds nothing for them: each prints its header
+  // alone, on one page.
+  printing.PrintRunSchedule(numbered.key, u'W', true);
+  EXPECT_EQ(forms::printRun().gSheetCount, 5);
+  printing.PrintRunSchedule(outside.key, u'W', true);
+  EXPECT_EQ(forms::printRun().gSheetCount, 5) << "VSA stands outside the numbering";
+  EXPECT_FALSE(QFileInfo::exists(printing::PdfPartFile(forms::printRun().gPdfPartNumber))) << "nothing printed";
+  printing.PrintRunSchedule(numbered.key, u'L', true);
+  EXPECT_EQ(forms::printRun().gSheetCount, 6) << "in the real-estate window's layout it counts its page too";
+  schedules::resetScheduleState();
+}
+
+TEST_F(SchedulePrintTest, ThePagesSchedulesAreCountedOrPrintedAndStampedInTheListWhateverTheirKind) {
+  // The stamps are stored in the open return.
+  std::optional<platform::Database> db;
+  db.emplace(testing_support::must(core::schema::createFormDataDb(dir() + QStringLiteral("GE15J.mdb"))));
+  core::setFormDataDatabase([&db] { return &*db; });
+  core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(7));
+  core::gFelder().Add(QStringLiteral("RollstuhlEG"), false);
+  testing_support::must(core::OpenReturnRecordsets(*db, 7));
+  testing_support::must(core::OpenFormRecordsets(*db, 7));
+  QDir().mkpath(dir() + QStringLiteral("FiskaroLog"));
+  schedules::ScheduleState& state = schedules::scheduleState();
+  schedules::Aufstellung& list = state.gAufstellungen.Add(QStringLiteral("WJVWJAVN065"));
+  list = securities("W!!!!");
+  schedules::Aufstellung& general = state.gAufstellungen.Add(QStringLiteral("WJVWJAVA002"));
+  general = securities("!!!!");
+  general.key = QStringLiteral("WJVWJAVA002");
+  schedules::Aufstellung& unmarked = state.gAufstellungen.Add(QStringLiteral("WJVWJAVA003"));
+  unmarked = securities("!!!!");
+  unmarked.key = QStringLiteral("WJVWJAVA003");
+  std::vector<schedules::PrintListRow> rows = {{QStringLiteral("Titres"), list.key, {}, {}, true},
+                                               {QStringLiteral("Autres"), general.key, {}, {}, true},
+                                               {QStringLiteral("Non choisi"), unmarked.key, {}, {}, false},
+                                               {QStringLiteral("Autre page"), QStringLiteral("TRLTRAVX000"), {}, {}, true},
+                                               {QStringLiteral("Calcul"), QStringLiteral("STB"), {}, {}, true}};
+  forms::printRun().gSheetCount = 0;
+  printing::ReportSchedulePrinting printing;
+  printing.PrintSupplementSheets(QStringLiteral("WJVWJA"), rows, true, false);
+  EXPECT_EQ(forms::printRun().gSheetCount, 1) << "only the general schedule is printed here, counted";
+  EXPECT_FALSE(QFileInfo::exists(printing::PdfPartFile(forms::printRun().gPdfPartNumber))) << "nothing printed";
+  const QString today = platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
+  const QString printed = core::GetSprachText(QStringLiteral("Gedruckt"));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const bool stamped = i < 2;
+    EXPECT_EQ(rows[i].stateText, stamped ? printed : QString()) << i;
+    EXPECT_EQ(rows[i].date, stamped ? today : QString()) << i;
+  }
+  EXPECT_EQ(list.Zustand, QStringLiteral("G") + today);
+  EXPECT_EQ(general.Zustand, QStringLiteral("G") + today);
+  // With all, the unmarked one is printed too.
+  printing.PrintSupplementSheets(QStringLiteral("WJVWJA"), rows, true, true);
+  EXPECT_EQ(forms::printRun().gSheetCount, 3);
+  EXPECT_EQ(rows[2].stateText, printed);
+  schedules::resetScheduleState();
+  core::resetFormRecordsets();
+  core::setFormDataDatabase(nullptr);
+}
+
+}  // namespace printing_tests

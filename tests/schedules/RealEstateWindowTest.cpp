@@ -1,0 +1,231 @@
+#include "core/Projekt.h"
+#include "core/Texts.h"
+#include "schedules/PropertyGridBuilder.h"
+#include "schedules/ScheduleGridController.h"
+#include "schedules/ScheduleState.h"
+#include "schedules/frmLiegenschaften.h"
+#include "tests/schedules/ContentFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTableView>
+#include <QToolButton>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+using namespace schedules;
+
+const QChar kBar(0x00A6);
+
+QString bars(const QString& text) { return QString(text).replace(QLatin1Char('!'), kBar); }
+
+// Entries of two lines in a grid of ten rows: three columns, and a link cell in column 3 of
+// every entry's second line (layout rows 1, 3, …), each naming its own schedule "L0e".
+class RealEstateGrid : public schedules_testing::ContentFixture {
+ protected:
+  void TearDown() override {
+    core::gProjekt().setKanton(QStringLiteral("GE"));
+    ContentFixture::TearDown();
+  }
+  Aufstellung& property(const QString& layout = {}, int t = 10) {
+    QString data = QStringLiteral("0!3!2!");
+    if (!layout.isEmpty()) data += layout;
+    else
+      for (int e = 1; e <= t / 2; ++e) data += QStringLiteral("!!!!!XL0%1!").arg(e);
+    Aufstellung& a = define(QStringLiteral("H00HHAVX000"), bars(data), {}, {}, bars(QStringLiteral("L!!!!%1!").arg(t)));
+    a.Breite = bars(QStringLiteral("4!4!2!"));
+    a.Caption = bars(QStringLiteral("1!Immeuble!Commune!Lien!"));
+    a.Datentyp = bars(QStringLiteral("8!8!8!"));
+    for (int e = 1; e <= t / 2; ++e) {
+      Aufstellung& linked = define(QStringLiteral("L0%1").arg(e), QString());
+      linked.Inhalt = QStringLiteral("1") + kBar + kBar + QStringLiteral("nested %1").arg(e) + kBar;
+    }
+    return a;
+  }
+  // Entry e's lines hold "e<e>a" and "e<e>b" in column 1.
+  void fill(int entries) {
+    for (int e = 1; e <= entries; ++e) {
+      grid.grids.data.setTextMatrix(2 * e - 1, 1, QStringLiteral("e%1a").arg(e));
+      grid.grids.data.setTextMatrix(2 * e, 1, QStringLiteral("e%1b").arg(e));
+    }
+  }
+  QStringList column1() const {
+    QStringList texts;
+    for (int r = 1; r < grid.grids.data.Rows(); ++r) texts << grid.grids.data.TextMatrix(r, 1);
+    return texts;
+  }
+  QString nested(int e) { return state().gAufstellungen.Item(QStringLiteral("L0%1").arg(e))->Inhalt.section(kBar, 2, 2); }
+  ScheduleGridController& controller(Aufstellung& a) {
+    BuildPropertyGrid(a, grid, options);
+    rules.emplace(grid.grids.data, grid.grids.totals, a, GridRules::RealEstate);
+    rules->Activate();
+    return *rules;
+  }
+  void command(int row, int index) {
+    rules->row = row;
+    rules->col = 1;
+    rules->LineCommand(index);
+  }
+
+  PropertyGrid grid;
+  BuildOptions options;
+  std::optional<ScheduleGridController> rules;
+};
+
+}  // namespace
+
+TEST_F(RealEstateGrid, EntriesAreNumberedAndDeletedAsWholeBlocksAfterTheQuestion) {
+  ScheduleGridController& c = controller(property());
+  fill(5);
+  const ScheduleGridModel& data = grid.grids.data;
+  for (int r = 1; r <= 10; ++r)
+    EXPECT_EQ(data.TextMatrix(r, 0), r % 2 ? QStringLiteral("%1.").arg((r + 1) / 2) : QString()) << r;
+  dialogs().rtfAnswers.push_back(7);
+  command(4, 2);
+  ASSERT_EQ(dialogs().rtfMessages.size(), 1u);
+  EXPECT_EQ(dialogs().rtfMessages.back().fileName, QStringLiteral("Sicher.rtf"));
+  EXPECT_EQ(dialogs().rtfMessages.back().style, 52);
+  EXPECT_EQ(column1().at(2), QStringLiteral("e2a")) << "No deletes nothing";
+  dialogs().rtfAnswers.push_back(6);
+  command(4, 2);
+  EXPECT_EQ(column1(), (QStringList{"e1a", "e1b", "e3a", "e3b", "e4a", "e4b", "e5a", "e5b", "", ""}));
+  EXPECT_EQ(data.Rows(), 11);
+  // The link contents moved up key by key only outside Geneva; here the figure hook is empty.
+  dialogs().rtfAnswers.push_back(6);
+  fill(5);
+  command(9, 2);
+  EXPECT_EQ(column1(), (QStringList{"e1a", "e1b", "e2a", "e2b", "e3a", "e3b", "e4a", "e4b", "", ""})) << "the last entry only emptied";
+  EXPECT_EQ(c.lines(), 2);
+}
+
+TEST_F(RealEstateGrid, InsertAsksOnlyWhenTheLastEntryHoldsText) {
+  controller(property(QStringLiteral("!!!!!!")));
+  fill(4);
+  command(3, 3);
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << "an empty last entry is lost without a question";
+  EXPECT_EQ(column1(), (QStringList{"e1a", "e1b", "", "", "e2a", "e2b", "e3a", "e3b", "e4a", "e4b"}));
+  dialogs().msgBoxAnswers.assign(1, 7);
+  command(1, 3);
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes.back().text, core::GetSprachText(QStringLiteral("frmLiegenschaftenF1")));
+  EXPECT_EQ(dialogs().msgBoxes.back().style, 292);
+  EXPECT_EQ(column1().at(0), QStringLiteral("e1a")) << "No leaves the grid";
+}
+
+TEST_F(RealEstateGrid, AFixedTextLineRefusesEveryCommandAndALockedReturnTakesNone) {
+  // Layout row 0 holds a fixed text: entry 1's first line.
+  controller(property(QStringLiteral("TxTitre!!!!!!"), 10));
+  fill(2);
+  EXPECT_EQ(grid.grids.data.CellData(1, 0), QStringLiteral("Nein"));
+  dialogs().rtfAnswers.assign(4, 6);
+  for (int index = 0; index < 4; ++index) command(2, index);
+  EXPECT_TRUE(dialogs().rtfMessages.empty());
+  EXPECT_EQ(column1().at(2), QStringLiteral("e2a"));
+  rules->locked = true;
+  command(3, 2);
+  EXPECT_TRUE(dialogs().rtfMessages.empty());
+  EXPECT_EQ(column1().at(2), QStringLiteral("e2a"));
+}
+
+TEST_F(RealEstateGrid, OutsideGenevaLinkContentsMoveKeyByKeyAndTheBufferKeepsTheKeys) {
+  core::gProjekt().setKanton(QStringLiteral("GR"));
+  controller(property());
+  fill(5);
+  command(3, 0);  // copy entry 2
+  dialogs().rtfAnswers.push_back(6);
+  command(1, 2);  // delete entry 1: entries 2–5 up, L01 takes L02's contents, L05 emptied
+  EXPECT_EQ(nested(1), QStringLiteral("nested 2"));
+  EXPECT_EQ(nested(2), QStringLiteral("nested 3"));
+  EXPECT_TRUE(state().gAufstellungen.Item(QStringLiteral("L05"))->Inhalt.isEmpty());
+  command(7, 1);  // paste onto entry 4
+  EXPECT_EQ(column1().mid(6, 2), (QStringList{"e2a", "e2b"}));
+  EXPECT_EQ(nested(4), QStringLiteral("nested 3")) << "the contents now under position 2's key";
+  EXPECT_TRUE(row(QStringLiteral("L04")).has_value()) << "a copied link is stored at once";
+}
+
+TEST_F(RealEstateGrid, GenevaLinkColumnsOpenTheRowsPageAndListsWriteTheirData) {
+  struct Case {
+    const char* key;
+    int r;
+    int c;
+    const char* page;
+  } cases[] = {{"HC0HCAVN142", 1, 16, "H00 HIA"}, {"HC0HCAVN142", 1, 1, ""},       {"GFLGFCVN142", 1, 16, ""},
+               {"HC0HCBVN055", 5, 16, "I34 HIA"}, {"HC0HCBVN060", 2, 14, "I61 HIA"}, {"HC0HCAVN147", 3, 16, "G02 HIA"}};
+  for (const Case& t : cases) {
+    const QString key = QString::fromLatin1(t.key);
+    Aufstellung& a = state().gAufstellungen.Item(key)
+                         ? *state().gAufstellungen.Item(key)
+                         : define(key, bars(QStringLiteral("0!24!!")), {}, {}, bars(QStringLiteral("L!!!!5!")));
+    BuildPropertyGrid(a, grid, options);
+    ScheduleGridController c(grid.grids.data, grid.grids.totals, a, GridRules::RealEstate);
+    EXPECT_EQ(c.LinkPage(t.r, t.c), QString::fromLatin1(t.page)) << t.key << " " << t.c;
+    EXPECT_EQ(c.IsLinkColumn(t.c), *t.page != 0) << t.key << " " << t.c;
+    EXPECT_EQ(c.BeforeEdit(t.r, t.c), *t.page == 0) << "a link column starts no editor";
+  }
+  Aufstellung& a = *state().gAufstellungen.Item(QStringLiteral("HC0HCAVN142"));
+  BuildPropertyGrid(a, grid, options);
+  ScheduleGridController c(grid.grids.data, grid.grids.totals, a, GridRules::RealEstate);
+  grid.grids.data.column(4).list = QStringLiteral("#7;Villa|Chalet");
+  for (const auto& [chosen, data] : {std::pair{"Villa", "7"}, std::pair{"Chalet", "Chalet"}}) {
+    grid.grids.data.setTextMatrix(1, 4, QString::fromLatin1(chosen));
+    c.AfterEdit(1, 4);
+    EXPECT_EQ(grid.grids.data.TextMatrix(1, 24), QString::fromLatin1(data)) << chosen;
+  }
+}
+
+TEST_F(RealEstateGrid, AmountsRoundByTheirFormatAndTheEditorLengthFollowsMaxLength) {
+  Aufstellung& a = property();
+  a.Datentyp = bars(QStringLiteral("8!6!8!"));
+  a.MaxLength = bars(QStringLiteral("!10.2!!"));
+  ScheduleGridController& c = controller(a);
+  EXPECT_EQ(c.EditorMaxLength(2), 11);
+  for (const auto& [format, shown] : {std::pair{"#,###", "1235"}, std::pair{"#,###.00", "1234.56"}}) {
+    grid.grids.data.column(2).format = QString::fromLatin1(format);
+    grid.grids.data.setTextMatrix(1, 2, QStringLiteral("1234.56"));
+    c.AfterEdit(1, 2);
+    EXPECT_EQ(grid.grids.data.TextMatrix(1, 2), QString::fromLatin1(shown)) << format;
+  }
+  // The last row is an ordinary one: Tab and Down add nothing.
+  c.row = 10;
+  c.col = 2;
+  c.Tab();
+  c.Down();
+  EXPECT_EQ(grid.grids.data.Rows(), 11);
+  EXPECT_TRUE(c.BeforeEdit(10, 1));
+}
+
+TEST_F(RealEstateGrid, TheWindowStoresItsRowsWithThoseBeyondTheGridAndALockedReturnWritesNothing) {
+  Aufstellung& a = property({}, 4);
+  QString stored = QStringLiteral("6") + kBar + kBar;
+  for (int i = 1; i <= 6; ++i) stored += QStringLiteral("r%1\t\t").arg(i) + kBar;
+  store(a.key, stored);
+  {
+    frmLiegenschaften w(a, options);
+    EXPECT_EQ(w.grids().data.Rows(), 5);
+    EXPECT_TRUE(w.lineButton(2)->isEnabled());
+    w.grids().data.setTextMatrix(1, 1, QStringLiteral("changed"));
+    w.done(QDialog::Accepted);
+  }
+  EXPECT_EQ(a.Status, QStringLiteral("1"));
+  const QString content = row(a.key)->content();
+  EXPECT_TRUE(content.startsWith(QStringLiteral("6") + kBar)) << content.toStdString();
+  EXPECT_TRUE(content.contains(QStringLiteral("changed"))) << content.toStdString();
+  EXPECT_TRUE(content.contains(QStringLiteral("r5")) && content.contains(QStringLiteral("r6"))) << "rows beyond the grid kept";
+  Aufstellung& empty = define(QStringLiteral("H00HHAVX001"), bars(QStringLiteral("0!3!!")), {}, {}, bars(QStringLiteral("L!!!!3!")));
+  {
+    frmLiegenschaften w(empty, options);
+    w.done(QDialog::Accepted);
+  }
+  EXPECT_EQ(empty.Status, QStringLiteral("-1"));
+  core::gFelder().Item(QStringLiteral("RollstuhlEG")).Wert = true;
+  Aufstellung& locked = define(QStringLiteral("H00HHAVX002"), bars(QStringLiteral("0!3!!")), {}, {}, bars(QStringLiteral("L!!!!3!")));
+  frmLiegenschaften w(locked, options);
+  EXPECT_FALSE(w.dataView()->isEnabled());
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(w.lineButton(i)->isEnabled()) << i;
+  w.grids().data.setTextMatrix(1, 1, QStringLiteral("changed"));
+  w.done(QDialog::Accepted);
+  EXPECT_FALSE(row(QStringLiteral("H00HHAVX002")).has_value());
+}
