@@ -275,7 +275,7 @@ void DruckAufFormEPSONModel::run(const EpsonRunView& view) {
           if (noOriginal(key.mid(4, 2), letter)) setMark(r, j, false);
           if (!mark(r, j)) continue;
           SelectPrinter(StandardPrinterName());
-          schedules::schedulePrinting().PrintSupplementSheets(QString(key + letter).remove(QLatin1Char(' ')), {true, true, true, true});
+          printPageSchedules(QString(key + letter).remove(QLatin1Char(' ')));
         }
       }
     }

@@ -89,7 +89,7 @@ bool DruckaufFormModel::printPage(int index) {
       setPrintAddress(std::abs(p.UnterDR) != 1);
       if (options_.printSchedules) {
         SelectPrinter(StandardPrinterName());
-        schedules::schedulePrinting().PrintSupplementSheets(QString(key).remove(QLatin1Char(' ')), {true, true, true, true});
+        printPageSchedules(QString(key).remove(QLatin1Char(' ')));
       }
     }
   }

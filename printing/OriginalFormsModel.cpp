@@ -177,6 +177,17 @@ void OriginalFormsModel::writePageStates() {
   }
 }
 
+void OriginalFormsModel::printPageSchedules(const QString& pageKey) {
+  std::vector<schedules::PrintListRow> rows;
+  rows.reserve(scheduleRows_.size());
+  for (const schedules::ScheduleStateRow& row : scheduleRows_) rows.push_back({row.title, row.key, row.stateText, row.date, false});
+  schedules::schedulePrinting().PrintSupplementSheets(pageKey, rows, false, true);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    scheduleRows_[i].stateText = rows[i].stateText;
+    scheduleRows_[i].date = rows[i].date;
+  }
+}
+
 void OriginalFormsModel::writeScheduleStates() {
   for (const schedules::ScheduleStateRow& row : scheduleRows_) {
     try {

@@ -74,6 +74,9 @@ class OriginalFormsModel {
   void closeCommon();
   // A page printed: the row's state and date, and "G " with today in ZUSTAND.
   void recordPrinted(int row, QChar letter);
+  // Every schedule of the list that belongs to the page, on supplementary sheets; the rows
+  // take the printed state.
+  void printPageSchedules(const QString& pageKey);
 
   OriginalFormsColumns columns_;
   bool a3Duplex_;

@@ -16,7 +16,7 @@ namespace {
 class SheetRecorder final : public schedules::SchedulePrinting {
  public:
   explicit SheetRecorder(QStringList& calls) : calls_(calls) {}
-  void PrintSupplementSheets(const QString& pageName, const std::array<bool, 4>&) override { calls_ << pageName; }
+  void PrintSupplementSheets(const QString& pageName, std::vector<schedules::PrintListRow>&, bool, bool) override { calls_ << pageName; }
 
  private:
   QStringList& calls_;

@@ -24,8 +24,8 @@ using testing_support::must;
 class SupplementRecorder final : public schedules::SchedulePrinting {
  public:
   explicit SupplementRecorder(QStringList& calls) : calls_(calls) {}
-  void PrintSupplementSheets(const QString& pageName, const std::array<bool, 4>& marks) override {
-    calls_ << pageName + QLatin1Char(' ') + platform::currentPrinter().DeviceName() + (marks == std::array<bool, 4>{true, true, true, true} ? QStringLiteral(" all") : QString());
+  void PrintSupplementSheets(const QString& pageName, std::vector<schedules::PrintListRow>&, bool countOnly, bool all) override {
+    calls_ << pageName + QLatin1Char(' ') + platform::currentPrinter().DeviceName() + (all && !countOnly ? QStringLiteral(" all") : QString());
   }
 
  private:
