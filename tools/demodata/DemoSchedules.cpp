@@ -67,10 +67,11 @@ QList<DemoSchedule> demoSchedules() {
        {QStringLiteral("1\tValmont-sur-Rhône\tChemin des Lunettes 4\t4521\tAtelier\t620000\tü\t36000\t5000\t\t5.17\t31000")}},
       // EAL's factors of the first block as its page holds them: the turnover by its shares,
       // and the net profit shared by the days of attachment (Geneva nine months, Vaud three).
+      // The first cell is the line's number as the allocation counts it, from 0.
       {"EALEAAVA074",
        24,
-       {QStringLiteral("1\tAL\tChiffre d'affaires\t400000\t300000\t100000"),
-        QStringLiteral("2\tAS\tBénéfice net\t360000\t270000\t90000")}},
+       {QStringLiteral("0\tAL\tChiffre d'affaires\t400000\t300000\t100000"),
+        QStringLiteral("1\tAS\tBénéfice net\t360000\t270000\t90000")}},
   };
 }
 
