@@ -22,6 +22,11 @@ namespace {
 
 const QChar kItem(0xA6);
 
+bool& keepPending() {
+  static bool keep = false;
+  return keep;
+}
+
 void internalLog(const QString& text, const QString& description) {
   if (!core::runState().gInternalMode) return;
   try {
@@ -102,6 +107,9 @@ void writeAnswer(const QString& fieldKey, int indexPosition, bool answer) {
 }
 
 }  // namespace
+
+KeepPendingTransfers::KeepPendingTransfers() : previous_(keepPending()) { keepPending() = true; }
+KeepPendingTransfers::~KeepPendingTransfers() { keepPending() = previous_; }
 
 void RecalcFormSchedules(core::TaxForm& page, bool force) {
   ScheduleState& state = scheduleState();
@@ -242,6 +250,7 @@ void RecalcScheduleTotals(const QString& key, bool pageRead, bool force) {
     core::ValueStore& store = core::valueStore();
     store.gPageChanged = true;
     if (schedule.GH) store.gMainFormChanged = true;
+    if (keepPending()) return;
     schedule.Changed = printLanguage && contentLineCount(schedule.Inhalt) >= 1;
   }
   bool unchanged = true;
@@ -261,6 +270,7 @@ void InputToForm(const QString& key, bool pageRead) {
   core::ValueStore& store = core::valueStore();
   store.gPageChanged = true;
   if (input->GH) store.gMainFormChanged = true;
+  if (keepPending()) return;
   input->Changed = false;
   SaveInputContent(key, 0, true);
 }

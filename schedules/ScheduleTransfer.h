@@ -16,6 +16,19 @@ void RecalcFormSchedules(core::TaxForm& page, bool force);
 void RecalcScheduleTotals(const QString& key, bool pageRead, bool force);
 // A changed input's values into its fields, then saved without page state.
 void InputToForm(const QString& key, bool pageRead);
+// While one lives, a page that is read gets its changed schedules and inputs as usual, but
+// they stay marked as changed: for a caller that reads forms without saving them, so that the
+// rows are not marked as taken over by a page that never stores them.
+class KeepPendingTransfers {
+ public:
+  KeepPendingTransfers();
+  ~KeepPendingTransfers();
+  KeepPendingTransfers(const KeepPendingTransfers&) = delete;
+  KeepPendingTransfers& operator=(const KeepPendingTransfers&) = delete;
+
+ private:
+  bool previous_;
+};
 // A changed figure question's answer into its field.
 void FigureQuestionToForm(const QString& key);
 // A changed schedule question's two answers into their fields.

@@ -18,6 +18,7 @@
 #include "forms/PageWindowState.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "schedules/ScheduleTransfer.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,6 +101,9 @@ QString BarcodeDocument(core::CantonLayer& layer, const BarcodeMaps& maps, const
                   XmlEscape(master("Strasse")), XmlEscape(master("PLZ")), XmlEscape(master("Ort")),
                   XmlEscape(master("RegisterNr"))) +
          kLineEnd;
+  // The walk reads forms without saving them: their changed schedules must stay pending, or
+  // the next build would find neither the rows nor the fields they fill.
+  const schedules::KeepPendingTransfers keepPending;
   BarcodeWriter* const previous = active();
   active() = &writer;
   QString problem;

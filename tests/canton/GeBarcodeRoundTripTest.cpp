@@ -56,6 +56,15 @@ std::vector<QByteArray> symbols(const QString& pdf, const QString& prefix) {
   return found;
 }
 
+// The document the shipped maps give for the open return, with the layer's own store.
+QByteArray shippedDocument() {
+  return exchange::ansiBytes(canton::ge::barcode::BarcodeDocument(
+      core::cantonLayer(), canton::ge::barcode::shippedMaps(),
+      [](const QString& code, const QString& group, const QString& pages, bool noParent) {
+        core::Speichern(false, code, group, pages, false, noParent, false, false);
+      }));
+}
+
 class GeBarcodeRoundTrip : public canton_tests::DemoReturnFixture {
  protected:
   void SetUp() override {
@@ -133,17 +142,25 @@ TEST_F(GeBarcodeRoundTrip, ThePrintedSymbolsCarryTheReturnsDocument) {
   QFile xml(folder + QLatin1Char('/') + names[0]);
   ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
   const QByteArray document = xml.readAll();
-  const QByteArray expected = exchange::ansiBytes(canton::ge::barcode::BarcodeDocument(
-      core::cantonLayer(), canton::ge::barcode::shippedMaps(),
-      [](const QString& code, const QString& group, const QString& pages, bool noParent) {
-        core::Speichern(false, code, group, pages, false, noParent, false, false);
-      }));
-  EXPECT_EQ(document, expected);
+  EXPECT_EQ(document, shippedDocument()) << "the printed document is the one every build gives";
   xmlDoc* doc = xmlReadMemory(document.constData(), static_cast<int>(document.size()), nullptr, nullptr, XML_PARSE_NONET);
   EXPECT_NE(doc, nullptr);
   xmlFreeDoc(doc);
   EXPECT_TRUE(document.contains("<td>")) << "the securities rows and sheets are in the document";
   EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+TEST_F(GeBarcodeRoundTrip, AnUnchangedReturnGivesTheSameDocumentAtEveryBuild) {
+  // The walk stores the securities form and the collected schedules; what it stores must not
+  // change what the next walk reads.
+  const QByteArray first = shippedDocument();
+  const QByteArray second = shippedDocument();
+  // The debts schedule's and the real-estate schedule's rows fill their forms' totals.
+  for (const char* record : {R"(<dr f="120" c="AR007" m="0" v="10500"/>)", R"(<dr f="120" c="AR008" m="0" v="16000"/>)",
+                             R"(<dr f="160" c="AR001" m="0" v="656000"/>)", R"(<dr f="160" c="AR002" m="0" v="31000"/>)"})
+    EXPECT_TRUE(second.contains(record)) << record;
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(shippedDocument(), second);
 }
 
 }  // namespace

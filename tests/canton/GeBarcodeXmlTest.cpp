@@ -9,17 +9,23 @@
 #include "core/FormRows.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
+#include "core/Speichern.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
 #include "core/Zip.h"
 #include "forms/PageGlobals.h"
 #include "platform/Clock.h"
 
 #include <libxml/parser.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 
 namespace {
@@ -127,6 +133,7 @@ TEST_F(GeBarcodeXml, TheDataCarriesTheZippedDocumentAndWritesNoChunkFileWithoutT
   // and then on another day: the same document apart from its date, and a first chunk file.
   EXPECT_EQ(core::cantonLayer().WriteBarcodeXml(false), QString());
   const QByteArray settled = unpacked(g.gBarcodeData, tmp() + QStringLiteral("/settled"));
+  EXPECT_EQ(settled, first);
   const std::int16_t count = g.gBarcodeSymbolCount;
   platform::clock::fix(platform::clock::now().addDays(1));
   const QString file = core::cantonLayer().WriteBarcodeXml(true);
@@ -140,6 +147,29 @@ TEST_F(GeBarcodeXml, TheDataCarriesTheZippedDocumentAndWritesNoChunkFileWithoutT
   const QByteArray dayBefore = platform::clock::today().addDays(-1).toString(QStringLiteral("yyyyMMdd")).toLatin1();
   EXPECT_TRUE(second.contains("date=\"" + day + "\""));
   EXPECT_EQ(second.replace("date=\"" + day + "\"", "date=\"" + dayBefore + "\""), settled);
+}
+
+TEST_F(GeBarcodeXml, TheOpenPageHoldsItsOwnFormAgainAfterTheWalk) {
+  // The debts page, whose schedule rows fill its fields when it is read.
+  core::gTaxForm() = *core::gTaxForms().Item(QStringLiteral("SJV SJA"));
+  core::gTaxForm().Magnification = core::Currency::fromInt(100);
+  window_ = std::make_unique<forms::Formular>();
+  window_->resize(1000, 760);
+  window_->show();
+  QApplication::processEvents();
+  ASSERT_TRUE(window_->Load());
+  // Saved, as before a print: the page shows what is stored.
+  core::Speichern(false, QStringLiteral("SJ"), QStringLiteral("SJV"), QStringLiteral("A---"), false, true, false, false);
+  const core::ValueArrays shown = core::valueStore().pages;
+  ASSERT_EQ(shown.VN(0, 48), QStringLiteral("8000"));
+
+  core::cantonLayer().WriteBarcodeXml(false);
+  const core::ValueArrays& after = core::valueStore().pages;
+  for (const auto& [kind, before, now] : {std::tuple{"VA", &shown.VA, &after.VA}, std::tuple{"VN", &shown.VN, &after.VN},
+                                          std::tuple{"VR", &shown.VR, &after.VR}, std::tuple{"VD", &shown.VD, &after.VD}})
+    EXPECT_TRUE(std::ranges::equal(before->row(0), now->row(0))) << kind;
+  const core::TaxForm& form = core::gTaxForm();
+  EXPECT_EQ(form.curDBField + QLatin1Char(' ') + form.curName + form.curPage, QStringLiteral("SJV SJA"));
 }
 
 TEST_F(GeBarcodeXml, AnAssociationUsesItsOwnEntries) {

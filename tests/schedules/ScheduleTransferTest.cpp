@@ -56,6 +56,35 @@ TEST_F(Transfer, LinesThatFitFillTheTableAndFreeItsFields) {
   EXPECT_EQ(count(QStringLiteral("ZUSTAND")), 0);
 }
 
+TEST_F(Transfer, AReaderThatNeverSavesLeavesTheRowsPending) {
+  store(trl->key, content(kFourLines), true);
+  Aufstellung& input = state().gEingabeDefs.Add(QStringLiteral("TRLTRAVX010"));
+  input.Data = QStringLiteral("1¦1¦¦A030¦");
+  store(input.key, QStringLiteral("Dupont¦"), true);
+  core::TaxForm& page = *core::gTaxForms().Item(QStringLiteral("TRL TRA"));
+  page.Aufstellungen = trl->key;
+  page.Eingaben = input.key;
+  {
+    const schedules::KeepPendingTransfers keep;
+    schedules::RecalcFormSchedules(page, false);
+  }
+  EXPECT_EQ(va(2), QStringLiteral("Ventes"));
+  EXPECT_EQ(va(30), QStringLiteral("Dupont"));
+  EXPECT_TRUE(trl->Changed);
+  EXPECT_TRUE(row(trl->key)->Changed.toBool());
+  EXPECT_TRUE(input.Changed);
+  EXPECT_TRUE(row(input.key)->Changed.toBool());
+
+  // Once the guard is gone, the next read takes them over as before.
+  core::VA()(0, 2).clear();
+  page.AssistentGelesen = false;
+  schedules::RecalcFormSchedules(page, false);
+  EXPECT_EQ(va(2), QStringLiteral("Ventes"));
+  EXPECT_FALSE(trl->Changed);
+  EXPECT_FALSE(row(trl->key)->Changed.toBool());
+  EXPECT_FALSE(input.Changed);
+}
+
 TEST_F(Transfer, AFifthLineShowsTheNoteAndTheRoundedTotals) {
   struct Case {
     const char* fifth;

@@ -68,10 +68,11 @@ QList<DemoSchedule> demoSchedules() {
         QStringLiteral("2\tCarouge\tRue Ancienne 5\t1877\tHabitation\t850000\t\t\t2500\t1500\t\t")}},
       // EAL's factors of the first block as its page holds them: the turnover by its shares,
       // and the net profit shared by the days of attachment (Geneva nine months, Vaud three).
+      // The first cell is the line's number as the allocation counts it, from 0.
       {"EALEAAVA074",
        24,
-       {QStringLiteral("1\tAL\tChiffre d'affaires\t400000\t300000\t100000"),
-        QStringLiteral("2\tAS\tBénéfice net\t360000\t270000\t90000")}},
+       {QStringLiteral("0\tAL\tChiffre d'affaires\t400000\t300000\t100000"),
+        QStringLiteral("1\tAS\tBénéfice net\t360000\t270000\t90000")}},
   };
 }
 
