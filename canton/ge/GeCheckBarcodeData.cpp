@@ -12,6 +12,7 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "platform/Dialogs.h"
+#include "schedules/ScheduleTransfer.h"
 
 namespace canton::ge {
 namespace {
@@ -45,6 +46,9 @@ void PruefMeldungenSammeln(QString& report, int first, int last, int page, const
 }
 
 QString GeCantonLayer::CheckBarcodeData() {
+  // The forms are read for their observations only, never stored: their changed schedules stay
+  // pending for the next read that stores them.
+  const schedules::KeepPendingTransfers keepPending;
   QString report;
   const auto collect = [&](int first, int last, int page, const QString& heading, bool mainForm = false) {
     PruefMeldungenSammeln(report, first, last, page, heading, mainForm);

@@ -98,6 +98,8 @@ class GeBarcodeRoundTrip : public canton_tests::DemoReturnFixture {
     drucker->setOrientation(1);
     core::setDrucker(std::move(drucker));
     platform::setPendingPdfFile(pdf);
+    // The page prints without the calibration question.
+    core::gProjekt().ShowDRInit = 1;
     window.Draw_Form(QStringLiteral("PRINTER"));
     core::resetDrucker();
     window.Unload();
@@ -150,17 +152,28 @@ TEST_F(GeBarcodeRoundTrip, ThePrintedSymbolsCarryTheReturnsDocument) {
   EXPECT_TRUE(dialogs().msgBoxes.empty());
 }
 
+// The debts schedule's and the real-estate schedule's rows fill their forms' totals.
+void expectPendingRows(const QByteArray& document) {
+  for (const char* record : {R"(<dr f="120" c="AR007" m="0" v="10500"/>)", R"(<dr f="120" c="AR008" m="0" v="16000"/>)",
+                             R"(<dr f="160" c="AR001" m="0" v="3338500"/>)", R"(<dr f="160" c="AR002" m="0" v="72000"/>)"})
+    EXPECT_TRUE(document.contains(record)) << record;
+}
+
 TEST_F(GeBarcodeRoundTrip, AnUnchangedReturnGivesTheSameDocumentAtEveryBuild) {
   // The walk stores the securities form and the collected schedules; what it stores must not
   // change what the next walk reads.
   const QByteArray first = shippedDocument();
   const QByteArray second = shippedDocument();
-  // The debts schedule's and the real-estate schedule's rows fill their forms' totals.
-  for (const char* record : {R"(<dr f="120" c="AR007" m="0" v="10500"/>)", R"(<dr f="120" c="AR008" m="0" v="16000"/>)",
-                             R"(<dr f="160" c="AR001" m="0" v="656000"/>)", R"(<dr f="160" c="AR002" m="0" v="31000"/>)"})
-    EXPECT_TRUE(second.contains(record)) << record;
+  expectPendingRows(second);
   EXPECT_EQ(first, second);
   EXPECT_EQ(shippedDocument(), second);
+}
+
+// The pre-print check reads the same forms for their observations and stores none of them: the
+// document built after it still carries the rows those forms had not taken over yet.
+TEST_F(GeBarcodeRoundTrip, TheCheckBeforeAPrintLeavesTheRowsForTheDocument) {
+  core::cantonLayer().CheckBarcodeData();
+  expectPendingRows(shippedDocument());
 }
 
 }  // namespace
