@@ -40,14 +40,14 @@ class WithoutDatabase final : public canton::ge::GeCantonLayer {
   void KantonLesen(const QString&, const QString&) override {}
 };
 
-// The first forty pages of the capital company's catalogue, each open in its own window
-// with a value in every field.
+// The first forty (or count) pages of the capital company's catalogue, each open in its own
+// window with a value in every field.
 struct GenevaPages {
   std::unique_ptr<platform::Dialogs> previous;
   std::vector<core::TaxForm> forms;
   std::vector<std::unique_ptr<forms::Formular>> windows;
 
-  GenevaPages() : previous(platform::setDialogs(std::make_unique<testing_support::QuietDialogs>())) {
+  explicit GenevaPages(int count = kPages) : previous(platform::setDialogs(std::make_unique<testing_support::QuietDialogs>())) {
     core::Projekt& p = core::gProjekt();
     p.NatJur = QStringLiteral("J");
     p.setKanton(QStringLiteral("GE"));
@@ -62,7 +62,7 @@ struct GenevaPages {
     for (const char* column : {"NameSt", "VornameSt", "NameEG", "VornameEG", "ZivilstandID", "FrauAnrede", "MitarbeitVoll", "PLZ", "Ort"})
       core::gFelder().Add(QString::fromLatin1(column), QString());
     const core::TaxForms& catalogue = core::gTaxForms();
-    for (int i = 1; i <= catalogue.Count() && static_cast<int>(forms.size()) < kPages; ++i) {
+    for (int i = 1; i <= catalogue.Count() && static_cast<int>(forms.size()) < count; ++i) {
       const core::TaxForm& entry = catalogue.Item(i);
       if (!QFileInfo::exists(platform::resolvePath(kPageFolder + QStringLiteral("GE15") + entry.Name + entry.page + QStringLiteral(".MMF"))))
         continue;
@@ -94,7 +94,7 @@ struct GenevaPages {
 
 // The texts, field values, lines and ovals of the pages drawn with plain QPainter calls, each
 // in its font size, into one QPdfWriter file.
-inline void drawPlain(GenevaPages& pages, const QString& path) {
+inline void drawPlain(GenevaPages& pages, const QString& path, int count = kPages) {
   constexpr double s = 0.9429;
   constexpr int dpi = 600;
   const double px = dpi / 25.4;
@@ -109,9 +109,9 @@ inline void drawPlain(GenevaPages& pages, const QString& path) {
     painter.setFont(font);
     painter.drawText(QPointF(x * s * px, (y * s + 3) * px), value);
   };
-  for (int i = 0; i < kPages; ++i) {
+  for (int i = 0; i < count; ++i) {
     if (i > 0) writer.newPage();
-    forms::PageContent& content = pages.windows[static_cast<std::size_t>(i)]->content();
+    forms::PageContent& content = pages.windows[static_cast<std::size_t>(i) % pages.windows.size()]->content();
     for (auto* texts : {&content.colTexte, &content.colTexte2})
       for (const forms::Texte& t : *texts) text(t.X, t.Y, t.FontSize, t.Text);
     for (auto* fields : {&content.colVA, &content.colVN, &content.colVR})

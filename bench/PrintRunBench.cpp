@@ -1,0 +1,151 @@
+#include "bench/GenevaPages.h"
+#include "bench/RawSql.h"
+#include "clients/Kunde.h"
+#include "core/FormRecordsets.h"
+#include "core/SchemaFormData.h"
+#include "core/Scrambler.h"
+#include "forms/PagePrinting.h"
+#include "forms/PrintRun.h"
+#include "platform/PdfPrinter.h"
+#include "printing/PagePrintServices.h"
+#include "printing/PageStates.h"
+#include "printing/PdfOutput.h"
+#include "printing/PrintFormPage.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+namespace {
+
+using bench_pages::GenevaPages;
+
+constexpr int kRunPages = 60;
+constexpr std::int32_t kReturnId = 1234;
+
+// The page print's window over the open pages; page n of the run is page n of the fixture,
+// from the first again once the fixture's pages are used up.
+class OpenPages final : public printing::PrintPageWindow {
+ public:
+  explicit OpenPages(GenevaPages& pages) : pages_(pages) {}
+  bool load(const QString& key) override {
+    for (std::size_t i = 0; i < pages_.forms.size(); ++i)
+      if (pages_.forms[i].key == key) {
+        core::gTaxForm() = pages_.forms[i];
+        current_ = pages_.windows[i].get();
+        return true;
+      }
+    return false;
+  }
+  bool drawToPrinter(bool noEndDoc, bool& rotate, bool& clockWise, bool& a3) override {
+    return current_->Draw_Form(QStringLiteral("PRINTER"), false, noEndDoc, &rotate, &clockWise, &a3);
+  }
+  void unload() override {}
+
+ private:
+  GenevaPages& pages_;
+  forms::Formular* current_ = nullptr;
+};
+
+const core::TaxForm& runPage(const GenevaPages& pages, int n) { return pages.forms[static_cast<std::size_t>(n) % pages.forms.size()]; }
+
+// The form-data database of the open return, with its state caches open.
+struct OpenReturn {
+  std::optional<platform::Database> db;
+  QString path;
+  explicit OpenReturn(const QString& folder) : path(folder + QStringLiteral("/GE15J.mdb")) {
+    auto created = core::schema::createFormDataDb(path);
+    if (!created.ok()) return;
+    db.emplace(std::move(created).value());
+    core::gProjekt().Proj_DB = path;
+    core::setFormDataDatabase([this] { return &*db; });
+    core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(kReturnId));
+    if (!core::OpenFormRecordsets(*db, kReturnId).ok() || !core::OpenReturnRecordsets(*db, kReturnId).ok()) db.reset();
+  }
+  ~OpenReturn() {
+    printing::resetStateDatabase();
+    core::resetFormRecordsets();
+    core::setFormDataDatabase(nullptr);
+  }
+};
+
+// Sixty marked A4 pages of a PDF print run as the form-drawing dialog runs them single-sided:
+// each page through the page print into its part file and, once printed, stamped with its
+// state; the job ended, the parts joined and the joined file filed in the PDF folder.
+void Pair_PrintRun_Ours(benchmark::State& state) {
+  QTemporaryDir dir;
+  GenevaPages pages(kRunPages);
+  if (pages.forms.empty()) return state.SkipWithError("no page opened");
+  OpenReturn open(dir.path());
+  if (!open.db) return state.SkipWithError("the return's database did not open");
+  core::gProjekt().DbPfad = dir.path() + QLatin1Char('/');
+  core::gProjekt().ShowDRInit = 1;
+  clients::returnContext().gOpenReturnId = QString::number(kReturnId);
+  forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
+  platform::setCurrentPrinter(platform::openPdfPrinter());
+  auto previousWindow = printing::setPrintPageWindow(std::make_unique<OpenPages>(pages));
+  const QString stamp = QStringLiteral("G ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+  int printed = 0;
+  for (auto _ : state) {
+    forms::PrintRun& run = forms::printRun();
+    run.gPdfRun = true;
+    run.gPdfPartNumber = 0;
+    printing::PdfPrinterInit();
+    bool lastPortrait = false;
+    printed = 0;
+    for (int n = 0; n < kRunPages; ++n) {
+      const core::TaxForm& form = runPage(pages, n);
+      bool noEndDoc = false;
+      bool a3 = false;
+      bool noProgress = false;
+      if (!printing::PrintFormPage(form.key, true, 1, noEndDoc, lastPortrait, a3, noProgress)) continue;
+      ++printed;
+      printing::WriteFormState(form.DBField, form.page, stamp);
+    }
+    if (!platform::currentPrinter().EndDoc()) return state.SkipWithError("the last page failed");
+    QFile::remove(printing::PdfJoinedFile());
+    if (!printing::MergePdfParts()) return state.SkipWithError("the join failed");
+    printing::PdfPrinterEnd(false, false, false, QString());
+  }
+  printing::setPrintPageWindow(std::move(previousWindow));
+  forms::resetPrintRun();
+  forms::setPrintServices(nullptr);
+  platform::setCurrentPrinter(nullptr);
+  clients::resetReturnContext();
+  if (printed != kRunPages) return state.SkipWithError("not every page printed");
+  const QString filed = dir.path() + QStringLiteral("/FiskaroPDF/") + QString::number(kReturnId) + QStringLiteral("J.pdf");
+  if (printing::PdfPageCount(filed) != kRunPages) state.SkipWithError("the filed file lacks pages");
+}
+BENCHMARK(Pair_PrintRun_Ours)->Unit(benchmark::kMillisecond);
+
+// The same pages' elements drawn with plain QPainter calls into one QPdfWriter file, and the
+// same sixty state rows written with plain SQL, each in its own transaction as the run
+// commits a stamp per page.
+void Pair_PrintRun_Baseline(benchmark::State& state) {
+  QTemporaryDir dir;
+  GenevaPages pages(kRunPages);
+  if (pages.forms.empty()) return state.SkipWithError("no page opened");
+  const QString path = dir.path() + QStringLiteral("/GE15J.mdb");
+  if (!core::schema::createFormDataDb(path).ok()) return state.SkipWithError("the database was not made");
+  const bench::RawConnection raw(path);
+  const QString stamp = core::fnEnDeCr(QStringLiteral("G ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+  for (auto _ : state) {
+    bench_pages::drawPlain(pages, dir.path() + QStringLiteral("/baseline.pdf"), kRunPages);
+    for (int n = 0; n < kRunPages; ++n) {
+      const core::TaxForm& form = runPage(pages, n);
+      const QString kunde = form.page.trimmed() + QString::number(kReturnId);
+      raw.db().transaction();
+      QSqlQuery update = raw.run(QStringLiteral("UPDATE ZUSTAND SET Wert = ? WHERE Kunde_Nr = ? AND DBField = ?"), {stamp, kunde, form.DBField});
+      if (update.numRowsAffected() == 0)
+        raw.run(QStringLiteral("INSERT INTO ZUSTAND (Kunde_Nr, DBField, Wert) VALUES (?, ?, ?)"), {kunde, form.DBField, stamp});
+      raw.db().commit();
+    }
+  }
+}
+BENCHMARK(Pair_PrintRun_Baseline)->Unit(benchmark::kMillisecond);
+
+}  // namespace
