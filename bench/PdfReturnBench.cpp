@@ -1,4 +1,5 @@
 #include "bench/GenevaPages.h"
+#include "bench/OpenPages.h"
 #include "clients/Kunde.h"
 #include "forms/PagePrinting.h"
 #include "forms/PrintRun.h"
@@ -14,30 +15,9 @@
 namespace {
 
 using bench_pages::GenevaPages;
+using bench_pages::OpenPages;
 using bench_pages::kPages;
 
-// The page print's window: the pages are open already, as the benchmark's baseline has them.
-class OpenPages final : public printing::PrintPageWindow {
- public:
-  explicit OpenPages(GenevaPages& pages) : pages_(pages) {}
-  bool load(const QString& key) override {
-    for (std::size_t i = 0; i < pages_.forms.size(); ++i)
-      if (pages_.forms[i].key == key) {
-        core::gTaxForm() = pages_.forms[i];
-        current_ = pages_.windows[i].get();
-        return true;
-      }
-    return false;
-  }
-  bool drawToPrinter(bool noEndDoc, bool& rotate, bool& clockWise, bool& a3) override {
-    return current_->Draw_Form(QStringLiteral("PRINTER"), false, noEndDoc, &rotate, &clockWise, &a3);
-  }
-  void unload() override {}
-
- private:
-  GenevaPages& pages_;
-  forms::Formular* current_ = nullptr;
-};
 
 // A return of forty pages printed to PDF as a print run does it: every page through the page
 // print into its part file, the parts joined, the joined file filed in the PDF folder.

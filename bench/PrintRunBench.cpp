@@ -1,4 +1,5 @@
 #include "bench/GenevaPages.h"
+#include "bench/OpenPages.h"
 #include "bench/RawSql.h"
 #include "clients/Kunde.h"
 #include "core/FormRecordsets.h"
@@ -23,33 +24,11 @@
 namespace {
 
 using bench_pages::GenevaPages;
+using bench_pages::OpenPages;
 
 constexpr int kRunPages = 60;
 constexpr std::int32_t kReturnId = 1234;
 
-// The page print's window over the open pages; page n of the run is page n of the fixture,
-// from the first again once the fixture's pages are used up.
-class OpenPages final : public printing::PrintPageWindow {
- public:
-  explicit OpenPages(GenevaPages& pages) : pages_(pages) {}
-  bool load(const QString& key) override {
-    for (std::size_t i = 0; i < pages_.forms.size(); ++i)
-      if (pages_.forms[i].key == key) {
-        core::gTaxForm() = pages_.forms[i];
-        current_ = pages_.windows[i].get();
-        return true;
-      }
-    return false;
-  }
-  bool drawToPrinter(bool noEndDoc, bool& rotate, bool& clockWise, bool& a3) override {
-    return current_->Draw_Form(QStringLiteral("PRINTER"), false, noEndDoc, &rotate, &clockWise, &a3);
-  }
-  void unload() override {}
-
- private:
-  GenevaPages& pages_;
-  forms::Formular* current_ = nullptr;
-};
 
 const core::TaxForm& runPage(const GenevaPages& pages, int n) { return pages.forms[static_cast<std::size_t>(n) % pages.forms.size()]; }
 
