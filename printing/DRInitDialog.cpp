@@ -6,6 +6,7 @@
 #include "core/SkinnedButton.h"
 #include "platform/Paths.h"
 #include "printing/PrintCaption.h"
+#include "printing/PrintDialogButton.h"
 #include "shell/DialogSkin.h"
 
 #include <QButtonGroup>
@@ -130,10 +131,7 @@ void DRInitDialog::buildControls() {
   layout->addWidget(tabs_);
 
   auto skinned = [this](QWidget* parent, int index) {
-    core::SkinRules rules;
-    rules.reloadFaces = true;
-    auto* button = new core::SkinnedButton(rules, parent);
-    button->setFixedSize(kButtonWidth, kButtonHeight);
+    auto* button = PrintDialogButton(parent, {kButtonWidth, kButtonHeight});
     buttons_[static_cast<std::size_t>(index)] = button;
     connect(button, &QPushButton::clicked, this, [this, index] { cmdDruck_Click(index); });
     return button;

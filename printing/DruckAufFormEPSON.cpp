@@ -6,6 +6,7 @@
 #include "printing/EintragErledigt.h"
 #include "printing/OriginalFormsControls.h"
 #include "printing/PrintCaption.h"
+#include "printing/PrintDialogButton.h"
 #include "printing/PrintDialogs.h"
 #include "printing/PrintGridHeader.h"
 #include "shell/CommandTargets.h"
@@ -27,11 +28,7 @@ constexpr int kButtonWidth = 170;
 constexpr int kButtonHeight = 28;
 
 core::SkinnedButton* skinned(QWidget* parent, const QString& text) {
-  core::SkinRules rules;
-  rules.reloadFaces = true;
-  auto* button = new core::SkinnedButton(rules, parent);
-  button->setFixedSize(kButtonWidth, kButtonHeight);
-  button->setText(text);
+  auto* button = PrintDialogButton(parent, {kButtonWidth, kButtonHeight}, text);
   button->setStyleSheet(QStringLiteral("color: #000080;"));
   return button;
 }

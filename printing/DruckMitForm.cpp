@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "printing/DruckMitFormRun.h"
 #include "printing/EintragErledigt.h"
+#include "printing/PrintDialogButton.h"
 #include "printing/PrintDialogs.h"
 #include "printing/PrintGridHeader.h"
 #include "shell/CommandTargets.h"
@@ -196,13 +197,7 @@ void DruckMitForm::buildControls() {
   auto* lower = new QHBoxLayout;
   frame1_ = new QGroupBox(background_);
   auto* marking = new QHBoxLayout(frame1_);
-  auto skinned = [](QWidget* parent) {
-    core::SkinRules rules;
-    rules.reloadFaces = true;
-    auto* button = new core::SkinnedButton(rules, parent);
-    button->setFixedSize(kButtonWidth, kButtonHeight);
-    return button;
-  };
+  auto skinned = [](QWidget* parent) { return PrintDialogButton(parent, {kButtonWidth, kButtonHeight}); };
   for (int i = 0; i < 4; ++i) {
     command3_[static_cast<std::size_t>(i)] = skinned(frame1_);
     marking->addWidget(command3_[static_cast<std::size_t>(i)]);

@@ -7,6 +7,7 @@
 #include "printing/EintragErledigt.h"
 #include "printing/OriginalFormsControls.h"
 #include "printing/PrintCaption.h"
+#include "printing/PrintDialogButton.h"
 #include "printing/PrintDialogs.h"
 #include "printing/PrintGridHeader.h"
 #include "shell/CommandTargets.h"
@@ -35,12 +36,7 @@ QIcon bitmap(const QString& file) {
 }
 
 core::SkinnedButton* skinned(QWidget* parent, const QString& text) {
-  core::SkinRules rules;
-  rules.reloadFaces = true;
-  auto* button = new core::SkinnedButton(rules, parent);
-  button->setFixedSize(kButtonWidth, kButtonHeight);
-  button->setText(text);
-  return button;
+  return PrintDialogButton(parent, {kButtonWidth, kButtonHeight}, text);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/SkinnedButton.h"
 #include "core/Strings.h"
 #include "printing/PrintCaption.h"
+#include "printing/PrintDialogButton.h"
 #include "shell/DialogSkin.h"
 
 #include <QComboBox>
@@ -28,11 +29,7 @@ constexpr int kButtonWidth = 150;
 constexpr int kButtonHeight = 28;
 
 core::SkinnedButton* skinned(QWidget* parent, const QString& text) {
-  core::SkinRules rules;
-  rules.reloadFaces = true;
-  auto* button = new core::SkinnedButton(rules, parent);
-  button->setFixedSize(kButtonWidth, kButtonHeight);
-  button->setText(text);
+  auto* button = PrintDialogButton(parent, {kButtonWidth, kButtonHeight}, text);
   button->setStyleSheet(QStringLiteral("color: #000080;"));
   return button;
 }
