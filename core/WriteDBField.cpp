@@ -158,17 +158,21 @@ void Upgrade::clientDb() {
   });
   if (!going) return;
 
-  // The municipal multipliers came with a later version: the table is made when missing,
-  // and the reference update then fills it.
-  const bool multipliers = step([&]() -> DbResult<void> {
-    const std::vector<schema::TableSchema> reference = schema::referenceTables();
-    const schema::TableSchema* fuss = schema::findTable(reference, QStringLiteral("Fuss_VGmd"));
-    auto found = db.findTable(fuss->table.name);
-    if (!found.ok()) return found.error();
-    if (found.value()) return {};
-    return schema::createLayout(db, {*fuss});
-  });
-  if (!multipliers) return;
+  // The multiplier tables came with later versions: a missing one is made, one of an older
+  // layout gets the columns it lacks, and the reference update then fills them.
+  const std::vector<schema::TableSchema> reference = schema::referenceTables();
+  for (const char* name : {"Fuss_Kt", "Fuss_VGmd", "Fuss_KGmd", "Fuss_SGmd"}) {
+    const schema::TableSchema* fuss = schema::findTable(reference, QString::fromUtf8(name));
+    const bool multipliers = step([&]() -> DbResult<void> {
+      auto found = db.findTable(fuss->table.name);
+      if (!found.ok()) return found.error();
+      if (!found.value()) return schema::createLayout(db, {*fuss});
+      for (const auto& column : fuss->table.columns)
+        if (auto added = addColumn(db, fuss->table.name, column); !added.ok()) return added;
+      return {};
+    });
+    if (!multipliers) return;
+  }
 
   auto tables = db.tableNames();
   if (!tables.ok() && !fail(tables.error())) return;

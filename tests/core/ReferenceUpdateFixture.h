@@ -37,6 +37,7 @@ class ReferenceUpdateFixture : public DatabaseOpeningFixture {
     std::vector<schema::TableSchema> tables = schema::clientDbTables(2015);
     tables.push_back({{QStringLiteral("Land"), {schema::longInt("LandID"), schema::text("LandCode", 3)}, {}},
                       {{QStringLiteral("Land_Code"), {QStringLiteral("LandCode")}, true}}});
+    std::erase_if(tables, [](const schema::TableSchema& t) { return t.table.name == QLatin1String("Fuss_Kt"); });
     tables.push_back({{QStringLiteral("Fuss_Kt"),
                        {schema::longInt("FussKtID"), schema::text("Bez", 100), schema::date("Modifziert")},
                        {}},

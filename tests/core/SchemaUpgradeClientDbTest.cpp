@@ -131,7 +131,8 @@ TEST_F(SchemaUpgradeClientDb, EveryOtherTableGetsTheColumnsOfTheCurrentLayout) {
   for (auto table : {core::schema::A_SteuerPfl(), core::schema::A_Vertreter(), core::schema::A_Frist()})
     current.push_back(std::move(table));
   for (const char* name :
-       {"WAEHRUNGNEU", "WAEHRUNG_Def", "A_SteuerPfl", "A_Vertreter", "A_Frist", "VGemeinde", "Fuss_VGmd"}) {
+       {"WAEHRUNGNEU", "WAEHRUNG_Def", "A_SteuerPfl", "A_Vertreter", "A_Frist", "VGemeinde", "Kanton", "Bezirk",
+        "Fuss_Kt", "Fuss_VGmd", "Fuss_KGmd", "Fuss_SGmd"}) {
     SCOPED_TRACE(name);
     const auto* layout = core::schema::findTable(current, QString::fromUtf8(name));
     ASSERT_NE(layout, nullptr);
@@ -165,6 +166,29 @@ TEST_F(SchemaUpgradeClientDb, EveryOtherTableGetsTheColumnsOfTheCurrentLayout) {
     SCOPED_TRACE(other.table);
     EXPECT_EQ(column(kunde(), QString::fromUtf8(other.table), other.column.name), other.column);
   }
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+TEST_F(SchemaUpgradeClientDb, CantonAndDistrictGetTheirNamesAndEveryMultiplierTableItsColumns) {
+  startUp();
+  startUp();
+  const auto reference = core::schema::referenceTables();
+  for (const char* name : {"Kanton", "Bezirk", "Fuss_Kt", "Fuss_VGmd", "Fuss_KGmd", "Fuss_SGmd"}) {
+    SCOPED_TRACE(name);
+    const auto* layout = core::schema::findTable(reference, QString::fromUtf8(name));
+    ASSERT_NE(layout, nullptr);
+    QStringList expected;
+    for (const auto& c : layout->table.columns) expected << c.name;
+    QStringList upgraded = columnNames(kunde(), layout->table.name);
+    upgraded.sort();
+    expected.sort();
+    EXPECT_EQ(upgraded, expected);
+  }
+  // The rows the old tables held stay, with the new columns empty.
+  EXPECT_EQ(values(kunde(), QStringLiteral("SELECT KantonBez || '/' || IFNULL(KantonName, '-') FROM Kanton")),
+            QStringList{QStringLiteral("GE/-")});
+  EXPECT_EQ(values(kunde(), QStringLiteral("SELECT FussKtID || '/' || IFNULL(Steuerfuss, '-') FROM Fuss_Kt")),
+            QStringList{QStringLiteral("1/-")});
   EXPECT_TRUE(dialogs().msgBoxes.empty());
 }
 

@@ -67,6 +67,9 @@ class SchemaUpgradeFixture : public CoreFixture {
           {{QStringLiteral("FristBehoerde"), {longInt("FristBehoerdeID")}, {}}, {}},
           {{QStringLiteral("ImportData"), {text("Datei", 20)}, {}}, {}},
           {{QStringLiteral("VGemeinde"), {longInt("VGmdID"), text("GmdName", 255)}, {}}, {}},
+          {{QStringLiteral("Kanton"), {longInt("KantonID"), text("KantonBez", 255)}, {}}, {}},
+          {{QStringLiteral("Bezirk"), {longInt("BezirkID"), longInt("KantonID")}, {}}, {}},
+          {{QStringLiteral("Fuss_Kt"), {longInt("FussKtID"), date("Modifziert")}, {}}, {}},
           DB_Update(2015),
       };
       must(createLayout(db, tables));
@@ -81,6 +84,8 @@ class SchemaUpgradeFixture : public CoreFixture {
           "INSERT INTO A_SteuerPflV (SteuerPflID, VerName, Ort) VALUES (1, 'gelöscht', 'Lancy')",
           "DELETE FROM A_SteuerPflV WHERE SteuerPfVlID = 4",
           "INSERT INTO ImportData (Datei) VALUES ('VGemeinde_GE.xml')",
+          "INSERT INTO Kanton (KantonID, KantonBez) VALUES (25, 'GE')",
+          "INSERT INTO Fuss_Kt (FussKtID, Modifziert) VALUES (1, '2014-12-31')",
       };
       for (const char* sql : seeds) must(db.execute(QString::fromUtf8(sql)));
     }
