@@ -14,6 +14,12 @@ class WithoutPrinting final : public PrintTargets {
   void PrintModeClick(const QString&) override {}
 };
 
+// The tools without the canton layer: no multiplier window opens.
+class WithoutCantonTools final : public ToolTargets {
+ public:
+  void frmSteuerfuss() override {}
+};
+
 template <typename T>
 struct Default {
   using type = T;
@@ -21,6 +27,10 @@ struct Default {
 template <>
 struct Default<PrintTargets> {
   using type = WithoutPrinting;
+};
+template <>
+struct Default<ToolTargets> {
+  using type = WithoutCantonTools;
 };
 
 template <typename T>
@@ -71,7 +81,6 @@ void ToolTargets::frmImportBarcode() {}
 void ToolTargets::frmOptionen() { ShowOptionen(); }
 void ToolTargets::TestTool(const QString& tool, bool random) { shell::TestTool(tool, random); }
 void ToolTargets::ImportMandateCsv() { clients::ImportMandateCsv(); }
-void ToolTargets::frmSteuerfuss() {}
 
 bool BarcodeTargets::CheckBarcode(bool) { return false; }
 void BarcodeTargets::SaveBarcodeFile() {}

@@ -74,7 +74,8 @@ class OfficeTargets {
 
 // The remaining tools: barcode import, options, internal test tools, mandate import and the
 // tax-multiplier window. The options, the test tools and the mandate import are the shell's
-// and the client layer's own: their defaults open them.
+// and the client layer's own: their defaults open them. The canton layer installs the
+// multiplier window; without it (the shell's own tests) the command opens nothing.
 class ToolTargets {
  public:
   virtual ~ToolTargets() = default;
@@ -84,7 +85,8 @@ class ToolTargets {
   // "GESAMTVERGLEICH", "KENNZAHLSPEICHERN".
   virtual void TestTool(const QString& tool, bool random);
   virtual void ImportMandateCsv();
-  virtual void frmSteuerfuss();
+  // Shows the tax multiplier window modally.
+  virtual void frmSteuerfuss() = 0;
 };
 
 // The barcode check and the barcode file of the open return. Without the barcode part (the

@@ -1,6 +1,7 @@
 #include "canton/common/StartBuild.h"
 
 #include "canton/common/CantonServicesImpl.h"
+#include "canton/common/CantonToolTargets.h"
 #include "clients/Hooks.h"
 #include "core/AppDialogs.h"
 #include "core/Projekt.h"
@@ -50,6 +51,7 @@ int RunBuild(int argc, char* argv[], const BuildIdentity& identity, std::unique_
   platform::setDialogs(std::make_unique<core::AppDialogs>());
   clients::installHooks();
   installCantonServices();
+  installToolTargets();
   schedules::installSchedules();
   printing::installPrinting();
   core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
