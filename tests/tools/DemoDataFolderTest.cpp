@@ -141,6 +141,23 @@ TEST_F(DemoDataFolder, TheMandateListsImportAsTheDemoShows) {
   core::gKundeDB().reset();
 }
 
+TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
+  EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM Kanton WHERE IFNULL(KantonName, '') = ''")), QVariantList{0});
+  EXPECT_EQ(column(QStringLiteral("SELECT KantonName FROM Kanton WHERE KantonBez IN ('GE', 'BS', 'FL') "
+                                  "ORDER BY KantonID")),
+            (QVariantList{QStringLiteral("Bâle-Ville"), QStringLiteral("Genève"), QStringLiteral("Liechtenstein")}));
+  EXPECT_EQ(column(QStringLiteral("SELECT BezirkName FROM Bezirk WHERE KantonID = 8")),
+            QVariantList{QStringLiteral("Genève")});
+  EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 8 AND JahrID = 14")),
+            QVariantList{47.5});
+  // Each demo municipality has its kinds 4 and 19 for 2014, keyed by the two-digit year.
+  EXPECT_EQ(column(QStringLiteral("SELECT VGmdID || '/' || FussTypID FROM Fuss_VGmd WHERE JahrID = 14 "
+                                  "ORDER BY VGmdID, FussTypID")),
+            (QVariantList{QStringLiteral("3101/4"), QStringLiteral("3101/19"), QStringLiteral("3102/4"),
+                          QStringLiteral("3102/19"), QStringLiteral("3103/4"), QStringLiteral("3103/19")}));
+  EXPECT_EQ(column(QStringLiteral("SELECT JahrID FROM Jahr WHERE Steuerjahr = 2014")), QVariantList{14});
+}
+
 TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
