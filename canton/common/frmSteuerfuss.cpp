@@ -267,6 +267,8 @@ void frmSteuerfuss::GridLaden() {
   QTableView& grid = gridInUse();
   grid.setColumnHidden(columns - 1, true);
   grid.resizeColumnsToContents();
+  // The name column takes the grid's remaining width.
+  grid.horizontalHeader()->setSectionResizeMode(politisch ? 4 : 2, QHeaderView::Stretch);
   if (model.rowCount() > 0)
     grid.setCurrentIndex(model.index(0, 0));
   else
@@ -302,7 +304,7 @@ void frmSteuerfuss::SteuerfussLaden(int field, std::int32_t kind) {
                    : platform::DbResult<QString>(notOpen());
   if (!stored.ok()) {
     edit.clear();
-    showError(stored.error(), QString(), true);
+    showStoreError(stored.error());
     return;
   }
   edit.setText(stored.value());
@@ -344,7 +346,7 @@ void frmSteuerfuss::storeMunicipal(int field, std::int32_t kind, Gemeindeart art
   platform::Database* db = clientDb();
   auto stored = db ? steuerfuss::GemeindeSteuerfussSpeichern(*db, art, jahrId_, gmdId_, kind, fields_[field]->text())
                    : platform::DbResult<bool>(notOpen());
-  if (!stored.ok()) showError(stored.error(), QString(), true);
+  if (!stored.ok()) showStoreError(stored.error());
 }
 
 void frmSteuerfuss::storeField(int field) {
@@ -362,8 +364,8 @@ void frmSteuerfuss::storeEdits() {
   if (kantonEdited_) SteuerfussKantonLesenSpeichern(true);
 }
 
-void frmSteuerfuss::showError(const platform::DbError& error, const QString& suffix, bool blank) {
-  message(error.description() + (blank ? QStringLiteral(" ") : QString()) + QString::number(error.number) + suffix);
+void frmSteuerfuss::showStoreError(const platform::DbError& error) {
+  message(error.description() + QLatin1Char(' ') + QString::number(error.number));
 }
 
 void frmSteuerfuss::showFields() {

@@ -91,7 +91,8 @@ class frmSteuerfuss final : public QDialog {
   void storeEdits();
   void storeField(int field);
   void storeMunicipal(int field, std::int32_t kind, steuerfuss::Gemeindeart art);
-  void showError(const platform::DbError& error, const QString& suffix, bool blank);
+  // The message of a failed read or store of a municipal multiplier: description and number.
+  void showStoreError(const platform::DbError& error);
 
   core::BackgroundPanel* background_;
   QLabel* kantonLabel_;
