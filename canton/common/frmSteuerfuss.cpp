@@ -284,9 +284,10 @@ void frmSteuerfuss::chooseGemeinde(int row) {
 void frmSteuerfuss::currentRowChanged(int row) {
   storeEdits();
   const QStandardItemModel& model = modelInUse();
-  // Without a current municipality the fields show nothing and take no store.
+  // Without a current municipality the fields show nothing and take no input.
   gmdId_ = row >= 0 && row < model.rowCount() ? model.item(row, 0)->data(kIdRole).toInt() : 0;
   for (int field = 0; field < kSteuerfussArten; ++field) {
+    fields_[field]->setEnabled(gmdId_ != 0 && jahrId_ != 0);
     if (gmdId_ == 0) {
       fields_[field]->clear();
       edited_[field] = false;
@@ -321,6 +322,7 @@ void frmSteuerfuss::SteuerfussKantonLesenSpeichern(bool store) {
     return;
   }
   kantonEdited_ = false;
+  kantonFuss_->setEnabled(kantonId_ != 0 && jahrId_ != 0);
   auto shown = steuerfuss::KantonSteuerfuss(*db, jahrId_, kantonId_);
   if (!shown.ok()) {
     kantonFuss_->clear();

@@ -289,7 +289,10 @@ TEST_F(SteuerfussWindow, AppenzellInnerrhodenKeepsChurchAndSchoolMultipliersApar
   chooseKanton(w, QStringLiteral("AI  B Appenzell Rhodes-Intérieures"));
   EXPECT_FALSE(w.grdGemeinden().isHidden());
   EXPECT_TRUE(w.grdSGemeinden().isHidden());
+  // No municipality: nothing to type into.
   EXPECT_EQ(w.gemeindeId(), 0);
+  EXPECT_FALSE(w.txtSteuerfuss(kLiegenschaft).isEnabled());
+  EXPECT_TRUE(w.txtKanton().isEnabled());
   EXPECT_TRUE(dialogs().msgBoxes.empty());
 }
 
