@@ -210,6 +210,7 @@ void frmSteuerfuss::BezirkLesen() {
   auto bezirke = db ? steuerfuss::Bezirke(*db, kantonId_, text("Alle"))
                     : platform::DbResult<std::vector<steuerfuss::BezirkZeile>>(notOpen());
   if (!bezirke.ok()) {
+    clearGrids();
     const platform::DbError& error = bezirke.error();
     message(error.description() + QString::number(error.number) + QStringLiteral(" combo1"));
     return;
@@ -244,6 +245,7 @@ void frmSteuerfuss::GridLaden() {
   auto gemeinden = db ? steuerfuss::Gemeinden(*db, art, kantonId_, bezirkId_)
                       : platform::DbResult<std::vector<steuerfuss::GemeindeZeile>>(notOpen());
   if (!gemeinden.ok()) {
+    clearGrids();
     const platform::DbError& error = gemeinden.error();
     message(error.description() + QString::number(error.number) + QStringLiteral(" gridladen"));
     return;
@@ -274,6 +276,12 @@ void frmSteuerfuss::GridLaden() {
   else
     currentRowChanged(-1);
   SteuerfussKantonLesenSpeichern(false);
+}
+
+void frmSteuerfuss::clearGrids() {
+  model_->removeRows(0, model_->rowCount());
+  sModel_->removeRows(0, sModel_->rowCount());
+  currentRowChanged(-1);
 }
 
 void frmSteuerfuss::chooseGemeinde(int row) {

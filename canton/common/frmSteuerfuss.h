@@ -87,6 +87,8 @@ class frmSteuerfuss final : public QDialog {
   void layoutFields();
   void showFields();
   void currentRowChanged(int row);
+  // After a failed read: no municipality, so that no edit reaches the one shown before.
+  void clearGrids();
   // Stores the fields the user has edited since they were last stored or shown.
   void storeEdits();
   void storeField(int field);

@@ -329,6 +329,9 @@ TEST_F(SteuerfussWindow, DatabaseErrorsAreShownWithTheTextsOfTheirRoutine) {
   dialogs().msgBoxAnswers = {1, 1};
   w.chooseJahr(0);
   EXPECT_TRUE(last().contains(QRegularExpression(QStringLiteral("\\D\\d+ gridladen$")))) << last().toStdString();
+  // The municipalities shown before are gone with the failed read: nothing to edit.
+  EXPECT_EQ(w.grdGemeinden().model()->rowCount(), 0);
+  EXPECT_FALSE(w.txtSteuerfuss(kCentimes).isEnabled());
 
   must(db().execute(QStringLiteral("DROP TABLE Bezirk")));
   dialogs().msgBoxAnswers = {1};
