@@ -321,6 +321,12 @@ void ScheduleGridController::propertyAfterEdit(int r, int c) {
         const QString list = cell.list.isEmpty() ? grid_.column(c).list : cell.list;
         grid_.cell(r, target.target).text = cell.text.isEmpty() ? QString() : entryData(list, cell.text);
       }
+  const bool edited = edited_.value_or(true);
+  edited_.reset();
+  if (!edited) {
+    grid_.refresh();
+    return;
+  }
   ApplyExclusiveChecks(grid_, schedule_, r, c);
   try {
     core::cantonLayer().AufstellungUebertrag(schedule_.key, &grid_);

@@ -375,9 +375,14 @@ std::optional<QString> ScheduleGridController::Validate(int r, int c, const QStr
   validatedCol_ = c;
   QString text = typed;
   text.remove(QChar(0xFF));
-  if (grid_.column(c).dataType != kTypeDate || text.isEmpty() || dateChecked_) return text;
-  dateChecked_ = true;
-  return checkDate(c, text);
+  if (grid_.column(c).dataType == kTypeDate && !text.isEmpty() && !dateChecked_) {
+    dateChecked_ = true;
+    const std::optional<QString> checked = checkDate(c, text);
+    if (!checked) return std::nullopt;
+    text = *checked;
+  }
+  if (realEstate()) edited_ = text.trimmed() != grid_.TextMatrix(r, c).trimmed();
+  return text;
 }
 
 // A date entry by the build's rule: the pattern, whether a wrong date is told, whether day and

@@ -70,9 +70,12 @@ class ScheduleGridController {
   // The editor's text after a keystroke, by the column's data type.
   QString FilterTyping(int c, const QString& text) const;
   // A date column's entry checked and completed; nothing when it is refused (the editor stays
-  // open). The same cell confirmed again is taken as typed.
+  // open). The same cell confirmed again is taken as typed. In the real-estate window it also
+  // notes whether the entry changes the cell's text.
   std::optional<QString> Validate(int r, int c, const QString& text);
-  // After an edit: rounding, exclusive checks, recalculation, the cell's mark, totals.
+  // After an edit: rounding, exclusive checks, recalculation, the cell's mark, totals. In the
+  // real-estate window an entry that left the cell's text as it was only rounds and fills
+  // the list's target; a change made without the editor counts as an edit.
   void AfterEdit(int r, int c);
   // The real-estate window's double-click in the GE build: the form page of the row's link
   // column ("" for none); the window closes after any double-click.
@@ -112,6 +115,7 @@ class ScheduleGridController {
   int validatedRow_ = -1;
   int validatedCol_ = -1;
   bool dateChecked_ = false;
+  std::optional<bool> edited_;  // the real-estate window's last validated entry changed its cell
   int tipRow_ = -1;
   int tipCol_ = -1;
 };

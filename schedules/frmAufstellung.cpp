@@ -23,6 +23,7 @@
 #include "schedules/ScheduleStore.h"
 #include "schedules/ScheduleWindows.h"
 #include "schedules/ScheduleCsv.h"
+#include "schedules/frmLiegenschaften.h"
 #include "schedules/frmWertschriften.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/HelpDocuments.h"
@@ -255,8 +256,15 @@ frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& option
   setWindowTitle(grids_.caption);
   const core::Twips tw(*this);
   const int width = std::max(9804, grids_.gridWidth + 300);
-  if (securities()) resize(tw.toPixelsX(SecuritiesWindowWidth(grids_.gridWidth, 0, p.Kanton())), tw.toPixelsY(7068));
-  else setFixedSize(tw.toPixelsX(width), tw.toPixelsY(5724));
+  if (securities()) {
+    resize(tw.toPixelsX(SecuritiesWindowWidth(grids_.gridWidth, 0, p.Kanton())), tw.toPixelsY(7068));
+  } else if (realEstate() && geneva()) {
+    QWidget* main = shell::loadedMenuMdi();
+    setFixedSize(tw.toPixelsX(PropertyWindowWidth(propertyGridWidth(), main ? tw.fromPixelsX(main->width()) : 0)),
+                 tw.toPixelsY(5580));
+  } else {
+    setFixedSize(tw.toPixelsX(width), tw.toPixelsY(5724));
+  }
   if (!p.Bgrdpic().isEmpty()) {
     const QString background = platform::resolvePath(p.BmpsPfad() + p.Bgrdpic());
     if (QFile::exists(background))
@@ -384,8 +392,7 @@ frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& option
   header_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   header_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   header_->horizontalHeader()->setSectionsClickable(true);
-  connect(data_->horizontalScrollBar(), &QScrollBar::valueChanged, header_->horizontalScrollBar(), &QScrollBar::setValue);
-  connect(data_->horizontalScrollBar(), &QScrollBar::valueChanged, totals_->horizontalScrollBar(), &QScrollBar::setValue);
+  connect(data_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &frmAufstellung::dataScrolled);
   connect(data_, &QTableView::clicked, this, [this](const QModelIndex& index) { dataClicked(index.row(), index.column()); });
   connect(data_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { dataDoubleClicked(index.row(), index.column()); });
   connect(data_->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -458,7 +465,7 @@ void frmAufstellung::activateRealEstate() {
 // In the GE build a double-click on a link column opens the row's own page; any double-click
 // closes the window.
 void frmAufstellung::dataDoubleClicked(int row, int col) {
-  if (!realEstate() || core::gProjekt().Kanton() != QLatin1String("GE")) return;
+  if (!realEstate() || !geneva()) return;
   const QString page = controller_->LinkPage(row, col);
   if (!page.isEmpty()) forms::shellServices().LoadToobarForms(page);
   done(QDialog::Accepted);
@@ -544,7 +551,7 @@ bool frmAufstellung::event(QEvent* event) {
 
 void frmAufstellung::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
-  if (securities() && data_) layoutGrids();
+  if ((securities() || (realEstate() && geneva())) && data_) layoutGrids();
 }
 
 void frmAufstellung::fillQuestions() {
@@ -652,6 +659,21 @@ void frmAufstellung::layoutGrids() {
   data_->setRowHidden(0, true);
   for (int r = 1; r < grids_.data.Rows(); ++r) data_->setRowHidden(r, grids_.data.rowHidden(r));
   if (!securities()) data_->resizeRowsToContents();
+  if (realEstate() && geneva()) {
+    // The data grid takes the height the totals and the buttons leave, at most its own width.
+    const int w = propertyGridWidth();
+    const int shownWidth = w > 0 ? std::min(tw.toPixelsX(w), this->width() - tw.toPixelsX(300)) : width;
+    const int dataHeight = std::max(0, height() - top - tw.toPixelsY(285) - tw.toPixelsY(330) - tw.toPixelsY(800));
+    data_->setGeometry(left, top, shownWidth, dataHeight);
+    for (QTableView* view : {questions_, header_}) view->resize(shownWidth, view->height());
+    const int totalsTop = top + dataHeight;
+    totals_->setGeometry(left, totalsTop, shownWidth, tw.toPixelsY(285));
+    totals_->verticalHeader()->setDefaultSectionSize(tw.toPixelsY(285) - 2);
+    for (core::SkinnedButton* button : cmdOKEnd_)
+      if (button) button->move(button->x(), totalsTop + tw.toPixelsY(285) + tw.toPixelsY(100));
+    dataScrolled(data_->horizontalScrollBar()->value());
+    return;
+  }
   if (securities()) {
     // The grids fill the window: the data grid takes the height the buttons leave.
     const int shownWidth = std::min(width, this->width() - tw.toPixelsX(300));
@@ -671,7 +693,28 @@ void frmAufstellung::layoutGrids() {
   data_->setGeometry(left, top, width, std::max(0, totalsTop - top - tw.toPixelsY(260)));
   totals_->setGeometry(left, totalsTop, width, tw.toPixelsY(285));
   totals_->verticalHeader()->setDefaultSectionSize(tw.toPixelsY(285) - 2);
+  dataScrolled(data_->horizontalScrollBar()->value());
 }
+
+// After a horizontal scroll the header and the totals show the data grid's left column. One
+// wider than the data grid's visible part stops short of it; it then takes that width.
+void frmAufstellung::dataScrolled(int value) {
+  for (QTableView* view : {header_, totals_}) {
+    QScrollBar* bar = view->horizontalScrollBar();
+    bar->setValue(value);
+    if (bar->value() == value) continue;
+    view->resize(data_->viewport()->width() + 2 * view->frameWidth(), view->height());
+    bar->setValue(value);
+  }
+}
+
+int frmAufstellung::propertyGridWidth() const {
+  bool ok = false;
+  const int w = core::POD166(schedule_.Typ, 2).trimmed().toInt(&ok);
+  return ok ? w : 0;
+}
+
+bool frmAufstellung::geneva() const { return core::gProjekt().Kanton() == QLatin1String("GE"); }
 
 QTableView* frmAufstellung::dataView() const { return data_; }
 QPushButton* frmAufstellung::closeButton(int index) const { return cmdOKEnd_[index]; }

@@ -38,6 +38,8 @@ class frmAufstellung : public QDialog {
   ScheduleGridController& controller() { return *controller_; }
   QTableView* dataView() const;
   QTableView* questionsView() const { return questions_; }
+  QTableView* headerView() const { return header_; }
+  QTableView* totalsView() const { return totals_; }
   QPushButton* closeButton(int index) const;
   QToolButton* toolButton(int index) const { return command1_[index]; }
   QToolButton* lineButton(int index) const { return command2_[index]; }
@@ -73,6 +75,10 @@ class frmAufstellung : public QDialog {
   void print(bool preview);
   void copyToTarget();
   void layoutGrids();
+  void dataScrolled(int value);
+  // Item 2 of the definition's Typ: the real-estate grid's width in twips, 0 for none.
+  int propertyGridWidth() const;
+  bool geneva() const;
   void fillQuestions();
   void questionChanged(int row, int col);
   void showCursor();

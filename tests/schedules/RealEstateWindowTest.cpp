@@ -1,15 +1,22 @@
 #include "core/Projekt.h"
 #include "core/Texts.h"
+#include "core/Twips.h"
 #include "schedules/PropertyGridBuilder.h"
 #include "schedules/ScheduleGridController.h"
 #include "schedules/ScheduleState.h"
 #include "schedules/frmLiegenschaften.h"
+#include "shell/Menu_Mdi.h"
 #include "tests/schedules/ContentFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -228,4 +235,74 @@ TEST_F(RealEstateGrid, TheWindowStoresItsRowsWithThoseBeyondTheGridAndALockedRet
   w.grids().data.setTextMatrix(1, 1, QStringLiteral("changed"));
   w.done(QDialog::Accepted);
   EXPECT_FALSE(row(QStringLiteral("H00HHAVX002")).has_value());
+}
+
+TEST_F(RealEstateGrid, AnEntryThatLeavesItsCellAsItWasWritesNothingBack) {
+  // Outside Geneva an edited entry with link cells is written at once; a confirmed entry that
+  // changes nothing (blanks aside) is not an edit.
+  core::gProjekt().setKanton(QStringLiteral("GR"));
+  Aufstellung& a = property();
+  ScheduleGridController& c = controller(a);
+  grid.grids.data.setTextMatrix(1, 1, QStringLiteral("Villa"));
+  auto confirm = [&](const char* typed) {
+    const std::optional<QString> taken = c.Validate(1, 1, QString::fromUtf8(typed));
+    ASSERT_TRUE(taken);
+    grid.grids.data.setTextMatrix(1, 1, *taken);
+    c.AfterEdit(1, 1);
+  };
+  confirm(" Villa ");
+  EXPECT_FALSE(row(a.key).has_value()) << "nothing was edited";
+  confirm("Chalet");
+  ASSERT_TRUE(row(a.key).has_value());
+  EXPECT_TRUE(row(a.key)->content().contains(QStringLiteral("Chalet"))) << row(a.key)->content().toStdString();
+}
+
+TEST_F(RealEstateGrid, GenevaFixesTheWindowsSizeByItsGridWidthAndTheHeaderFollowsTheDataGridsScroll) {
+  const struct {
+    int typWidth, mainWidth, expected;
+  } widths[] = {{0, 0, 9840}, {0, 6000, 9840}, {12000, 0, 12300}, {12000, 10000, 9900}, {8000, 20000, 8300}};
+  for (const auto& w : widths)
+    EXPECT_EQ(PropertyWindowWidth(w.typWidth, w.mainWidth), w.expected) << w.typWidth << ' ' << w.mainWidth;
+
+  // A main window narrower than the grid: the data grid scrolls sideways under the header,
+  // whose last two columns fit beside the data grid's vertical scroll bar only in the header.
+  Aufstellung& a = property({}, 30);
+  a.Typ = bars(QStringLiteral("L!20000!!!30!"));
+  a.Breite = bars(QStringLiteral("16!5!5!"));
+  shell::Menu_Mdi& main = shell::menuMdi();
+  const core::Twips mainTw(main);
+  main.resize(mainTw.toPixelsX(8000), mainTw.toPixelsY(9000));
+  frmLiegenschaften w(a, options);
+  const core::Twips tw(w);
+  EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "fixed size";
+  EXPECT_NEAR(w.width(), tw.toPixelsX(7900), 1);
+  EXPECT_EQ(w.height(), tw.toPixelsY(5580));
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  QTableView* data = w.dataView();
+  EXPECT_NEAR(data->width(), tw.toPixelsX(7600), 1) << "the window's width − 300";
+  EXPECT_EQ(w.totalsView()->y(), data->geometry().bottom() + 1) << "the totals right under the data grid";
+  EXPECT_GT(w.closeButton(3)->y(), w.totalsView()->geometry().bottom());
+  EXPECT_LT(w.closeButton(3)->geometry().bottom(), w.height());
+  QScrollBar* bar = data->horizontalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  bar->setValue(bar->maximum());
+  EXPECT_EQ(w.headerView()->horizontalScrollBar()->value(), bar->maximum());
+  EXPECT_EQ(w.totalsView()->horizontalScrollBar()->value(), bar->maximum());
+  w.done(QDialog::Rejected);
+  shell::unloadMenuMdi();
+}
+
+TEST_F(RealEstateGrid, ClosingWithAnOpenEditorStoresWhatWasTyped) {
+  Aufstellung& a = property();
+  frmLiegenschaften w(a, options);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  w.enterCell(3, 2);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_TRUE(editor);
+  QTest::keyClicks(editor, QStringLiteral("Carouge"));
+  QTest::mouseClick(w.closeButton(3), Qt::LeftButton);
+  ASSERT_TRUE(row(a.key).has_value());
+  EXPECT_EQ(row(a.key)->content().section(kBar, 4, 4).section(QLatin1Char('\t'), 1, 1), QStringLiteral("Carouge"));
 }
