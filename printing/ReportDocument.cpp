@@ -141,12 +141,16 @@ void ReportDocument::drawHeaderFooter(const QString& source, const ReportFont& b
     height = std::max(height, h);
   }
   if (height == 0) return;
-  // The header sits in the middle of the top margin, the footer in the middle of the bottom
-  // margin; the body starts below a header taller than its margin.
+  // The header sits at its distance from the paper's top or else in the middle of the top
+  // margin, the footer likewise at the bottom; the body starts below a header that reaches
+  // into it.
+  const double distance = s.headerFooterDistance;
   double top = 0;
   if (header) {
-    top = std::max(0.0, (s.marginTop - height) / 2);
+    top = distance > 0 ? distance : std::max(0.0, (s.marginTop - height) / 2);
     bodyTop_ = std::max<double>(s.marginTop, top + height);
+  } else if (distance > 0) {
+    top = std::max(0.0, paper.height() - distance - height);
   } else {
     const double margin = s.marginBottom;
     top = paper.height() - margin + std::max(0.0, (margin - height) / 2);

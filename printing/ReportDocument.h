@@ -44,6 +44,9 @@ struct ReportPageSetup {
   std::int32_t marginRight = 1440;
   std::int32_t marginTop = 1440;
   std::int32_t marginBottom = 1440;
+  // From the paper's edge to the header's top and to the footer's bottom; 0: the header and
+  // the footer sit in the middle of their margins.
+  std::int32_t headerFooterDistance = 0;
 
   // The paper's size in twips in this orientation.
   QSizeF paperTwips() const;

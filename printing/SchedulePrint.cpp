@@ -63,7 +63,10 @@ bool ScheduleLandscape(const Aufstellung& schedule, const QString& canton) {
   return false;
 }
 
-void SetScheduleTopMargin(ReportDocument& doc) { doc.setup.marginTop = std::max<std::int32_t>(2150, doc.setup.marginTop); }
+void SetScheduleTopMargin(ReportDocument& doc) {
+  doc.setup.marginTop = std::max<std::int32_t>(2150, doc.setup.marginTop);
+  doc.setup.headerFooterDistance = 1000;
+}
 
 void CheckColumnsToText(ScheduleGridModel& data) {
   for (int c = 1; c < data.Cols(); ++c) {
@@ -189,7 +192,7 @@ void ReportSchedulePrinting::PrintSupplementSheets(const QString& pageName, std:
 }
 
 void PrintScheduleGrids(Aufstellung& schedule, ScheduleGrids& grids, const QString& windowName, bool preview, bool whole,
-                        bool countOnly) {
+                        bool countOnly, bool cantonTable) {
   QString error;
   BerichtForm* report = LoadBerichtForm(&error);
   if (!report) {
@@ -214,9 +217,15 @@ void PrintScheduleGrids(Aufstellung& schedule, ScheduleGrids& grids, const QStri
   doc.Copies = GetCopies();
   report->SetPaperbin1(GetPaperBin0());
   if (part(schedule.Typ, 10).trimmed() == QLatin1String("1")) whole = true;
-  const int d = intPart(schedule.Data, 1);
+  int d = intPart(schedule.Data, 1);
   const int n = std::max(1, intPart(schedule.Data, 3));
-  if (part(schedule.Typ, 3).trimmed() == QLatin1String("1") && !whole) {
+  bool formTable = part(schedule.Typ, 3).trimmed() == QLatin1String("1");
+  // Zurich knows the rows of some form tables better than their definitions.
+  if (canton == QLatin1String("ZH") && cantonTable) {
+    d = core::cantonLayer().AufstellungDatenZahl(schedule.key, schedule.Data);
+    formTable = core::cantonLayer().AufstellungTypZahl(schedule.key, schedule.Typ) == 1;
+  }
+  if (formTable && !whole) {
     // Only what the form's table cannot hold goes on supplementary sheets.
     if (data.Rows() - 2 <= 1 + d - 1 - n) {
       if (!core::gProjekt().FD)

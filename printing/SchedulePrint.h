@@ -20,9 +20,10 @@ class ReportSchedulePrinting final : public schedules::SchedulePrinting {
 
 // The grids printed, previewed, or only counted (their pages added to the run's sheet count
 // unless the page group stands outside the numbering). The page set-up window shows only for
-// printing from a window outside a print run.
+// printing from a window outside a print run. With cantonTable the Zurich build takes the rows
+// of the form's table and the table kind from its canton layer.
 void PrintScheduleGrids(schedules::Aufstellung& schedule, schedules::ScheduleGrids& grids, const QString& windowName, bool preview,
-                        bool whole, bool countOnly);
+                        bool whole, bool countOnly, bool cantonTable = false);
 
 // The page's head and foot lines and the grids, into the open document.
 void PrintScheduleBody(ReportDocument& doc, schedules::Aufstellung& schedule, schedules::ScheduleGrids& grids);
@@ -31,7 +32,7 @@ void PrintScheduleBody(ReportDocument& doc, schedules::Aufstellung& schedule, sc
 void PrintScheduleGrid(ReportDocument& doc, schedules::Aufstellung& schedule, schedules::ScheduleGrids& grids);
 // Check-box columns as text: "x" for a ticked box.
 void CheckColumnsToText(schedules::ScheduleGridModel& data);
-// The top margin at least 2150 twips.
+// The top margin at least 2150 twips; the header and the footer 1000 twips from the edges.
 void SetScheduleTopMargin(ReportDocument& doc);
 // Whether a "quer" schedule prints in landscape in this build.
 bool ScheduleLandscape(const schedules::Aufstellung& schedule, const QString& canton);

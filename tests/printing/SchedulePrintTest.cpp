@@ -1,11 +1,13 @@
 #include "tests/printing/PrintingFixture.h"
 
+#include "core/CantonLayer.h"
 #include "core/Projekt.h"
 #include "core/Texts.h"
 #include "forms/PrintRun.h"
 #include "printing/BerichtForm.h"
 #include "printing/PdfOutput.h"
 #include "printing/Printers.h"
+#include "printing/ReportDocument.h"
 #include "printing/SchedulePrint.h"
 #include "schedules/ScheduleGridBuilder.h"
 #include "schedules/ScheduleState.h"
@@ -14,6 +16,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+
+#include <map>
 
 #include "core/Felder.h"
 #include "core/FormRecordsets.h"
@@ -136,6 +140,62 @@ TEST_F(SchedulePrintTest, ASheetTableWhoseRowsAllFitPrintsNothing) {
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_TRUE(dialogs().msgBoxes.front().text.startsWith(QStringLiteral("Es sind keine Beiblätter vorhanden")));
   EXPECT_FALSE(QFileInfo::exists(printing::PdfPartFile(forms::printRun().gPdfPartNumber)));
+}
+
+TEST_F(SchedulePrintTest, TheHeadAndFootLinesStandAThousandTwipsFromTheEdgesAboveTheRaisedTopMargin) {
+  printing::ReportDocument doc;
+  doc.Header = QStringLiteral("Kopf");
+  doc.Footer = QStringLiteral("Fuss");
+  doc.setup.marginTop = 800;
+  printing::SetScheduleTopMargin(doc);
+  EXPECT_EQ(doc.setup.marginTop, 2150);
+  doc.setup.marginTop = 4000;
+  printing::SetScheduleTopMargin(doc);
+  EXPECT_EQ(doc.setup.marginTop, 4000) << "a larger margin stays";
+  doc.StartDoc();
+  doc.Paragraph(QStringLiteral("Zeile"));
+  doc.EndDoc();
+  const double paper = doc.setup.paperTwips().height();
+  std::map<QString, double> baseline;
+  for (const printing::ReportText& t : doc.pages().front().texts) baseline[t.text] = t.baseline.y();
+  ASSERT_EQ(baseline.size(), 3u);
+  EXPECT_GT(baseline[QStringLiteral("Kopf")], 1000);
+  EXPECT_LT(baseline[QStringLiteral("Kopf")], 1400) << "the header's top at 1000 twips";
+  EXPECT_LT(baseline[QStringLiteral("Fuss")], paper - 1000) << "the footer's bottom at 1000 twips";
+  EXPECT_GT(baseline[QStringLiteral("Fuss")], paper - 1400);
+  EXPECT_GT(baseline[QStringLiteral("Zeile")], 4000);
+}
+
+// Zurich's layer: the DA-2 table on the form holds 34 rows.
+class ZurichTables final : public core::CantonLayer {
+ public:
+  int AufstellungDatenZahl(const QString& key, const QString& data) override {
+    return key == QLatin1String("DA2D2BVN170") ? 34 : CantonLayer::AufstellungDatenZahl(key, data);
+  }
+};
+
+TEST_F(SchedulePrintTest, ZurichAsksItsLayerHowManyRowsTheFormsTableHoldsWhenTheRunSaysSo) {
+  std::unique_ptr<core::CantonLayer> previous = core::setCantonLayer(std::make_unique<ZurichTables>());
+  // By its definition the form's table holds one row, so the two rows go on a sheet.
+  schedules::Aufstellung a = securities("!!1!");
+  a.key = QStringLiteral("DA2D2BVN170");
+  a.Data = bars("1!7!!N1!N2!N3!N4!N5!N6!N7!");
+  const struct {
+    const char* canton;
+    bool cantonTable;
+    int pages;
+  } cases[] = {{"ZH", true, 0}, {"ZH", false, 1}, {"BE", true, 1}};
+  for (const auto& c : cases) {
+    core::gProjekt().setKanton(QString::fromLatin1(c.canton));
+    schedules::ScheduleGrids grids;
+    schedules::BuildOptions options;
+    options.inhaltGeladen = true;
+    schedules::BuildScheduleGrid(a, grids, options);
+    forms::printRun().gSheetCount = 0;
+    printing::PrintScheduleGrids(a, grids, QStringLiteral("frmAufstellung"), false, false, true, c.cantonTable);
+    EXPECT_EQ(forms::printRun().gSheetCount, c.pages) << c.canton << ' ' << c.cantonTable;
+  }
+  core::setCantonLayer(std::move(previous));
 }
 
 }  // namespace printing_tests
