@@ -11,7 +11,14 @@
 #include "shell/HelpDocuments.h"
 #include "shell/StandardMenus.h"
 
-#include <QSaveFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <vector>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace schedules {
 namespace {
@@ -30,26 +37,90 @@ QString masterText(const QString& column) {
   }
 }
 
-void appendCell(QString& line, const QString& text) {
-  bool quoted = false;
-  for (const QChar c : text) {
-    const char16_t u = c.unicode();
-    if (u == ';' || u == '"' || u == '\r' || u == '\n') {
-      quoted = true;
-      break;
+// The file's bytes, written through a pointer into a buffer that grows ahead of each cell, so
+// that a cell costs no call per character.
+class CsvBuffer {
+ public:
+  explicit CsvBuffer(qsizetype expected) { grow(expected); }
+
+  void put(char c) {
+    room(1);
+    base_[size_++] = c;
+  }
+  void put(const char* text, qsizetype n) {
+    room(n);
+    std::memcpy(base_ + size_, text, static_cast<std::size_t>(n));
+    size_ += n;
+  }
+  // A cell: as it stands, or enclosed in quotes with inner quotes doubled when it holds ";",
+  // a quote, CR or LF; UTF-8 (a lone surrogate becomes U+FFFD).
+  void cell(QStringView text) {
+    room(text.size() * 6 + 2);
+    const char16_t* from = text.utf16();
+    const char16_t* end = from + text.size();
+    // Plain ASCII without a character to enclose is copied as it stands.
+    char* to = base_ + size_;
+    for (; from < end; ++from) {
+      const char16_t u = *from;
+      if (u >= 0x80 || u == ';' || u == '"' || u == '\r' || u == '\n') break;
+      *to++ = static_cast<char>(u);
     }
+    if (from == end) {
+      size_ = to - base_;
+      return;
+    }
+    bool quoted = false;
+    for (const char16_t* rest = from; rest < end && !quoted; ++rest)
+      quoted = *rest == ';' || *rest == '"' || *rest == '\r' || *rest == '\n';
+    if (quoted) {
+      from = text.utf16();
+      to = base_ + size_;
+      *to++ = '"';
+    }
+    while (from < end) {
+      char32_t u = *from++;
+      if (u < 0x80) {
+        if (u == '"' && quoted) *to++ = '"';
+        *to++ = static_cast<char>(u);
+        continue;
+      }
+      if (u >= 0xD800 && u < 0xE000) {
+        if (u < 0xDC00 && from < end && *from >= 0xDC00 && *from < 0xE000) u = 0x10000 + ((u - 0xD800) << 10) + (*from++ - 0xDC00);
+        else u = 0xFFFD;
+      }
+      if (u < 0x800) {
+        *to++ = static_cast<char>(0xC0 | (u >> 6));
+      } else if (u < 0x10000) {
+        *to++ = static_cast<char>(0xE0 | (u >> 12));
+        *to++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+      } else {
+        *to++ = static_cast<char>(0xF0 | (u >> 18));
+        *to++ = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+        *to++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+      }
+      *to++ = static_cast<char>(0x80 | (u & 0x3F));
+    }
+    if (quoted) *to++ = '"';
+    size_ = to - base_;
   }
-  if (!quoted) {
-    line += text;
-    return;
+  QByteArray take() {
+    bytes_.truncate(size_);
+    return std::move(bytes_);
   }
-  line += QLatin1Char('"');
-  for (const QChar c : text) {
-    if (c == QLatin1Char('"')) line += QLatin1Char('"');
-    line += c;
+
+ private:
+  void room(qsizetype n) {
+    if (size_ + n > bytes_.size()) grow(std::max(bytes_.size() * 2, size_ + n));
   }
-  line += QLatin1Char('"');
-}
+  void grow(qsizetype capacity) {
+    bytes_.resize(capacity);
+    base_ = bytes_.data();
+  }
+
+  QByteArray bytes_;
+  char* base_ = nullptr;
+  qsizetype size_ = 0;
+};
 
 }  // namespace
 
@@ -62,40 +133,66 @@ QString ProposedCsvFileName(const QString& name, const QString& firstName, int t
 }
 
 QByteArray GridCsvText(const ScheduleGridModel& data, const ScheduleGridModel& header) {
-  QList<int> shown;
-  for (int c = 1; c < data.Cols(); ++c)
-    if (data.column(c).width != 0) shown << c;
-  QString text;
-  text.reserve(static_cast<qsizetype>(data.Rows()) * shown.size() * 12);
-  auto endRow = [&text] { text += QLatin1Char('\r'); };
+  // The shown data columns and how each writes its cells.
+  enum class Kind { CheckBox, Plain, Formatted };
+  struct Shown {
+    int col;
+    Kind kind;
+  };
+  std::vector<Shown> shown;
+  for (int c = 1; c < data.Cols(); ++c) {
+    const GridColumn& column = data.column(c);
+    if (column.width == 0) continue;
+    shown.push_back({c, column.dataType == kTypeCheckBox ? Kind::CheckBox : column.format.isEmpty() ? Kind::Plain : Kind::Formatted});
+  }
+  CsvBuffer out(static_cast<qsizetype>(data.Rows()) * static_cast<qsizetype>(shown.size() * 12 + 1) + 16);
+  out.put("\xEF\xBB\xBF", 3);
   const int captionRow = header.Rows() - 1;
-  for (qsizetype i = 0; i < shown.size(); ++i) {
-    if (i > 0) text += QLatin1Char(';');
-    const int c = shown[i];
-    appendCell(text, captionRow >= 0 && c < header.Cols() ? header.TextMatrix(captionRow, c) : QString());
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (i > 0) out.put(';');
+    const int c = shown[i].col;
+    if (captionRow >= 0 && c < header.Cols()) out.cell(header.cell(captionRow, c).text);
   }
-  endRow();
+  out.put('\r');
   for (int r = 1; r < data.Rows() - 1; ++r) {
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-      if (i > 0) text += QLatin1Char(';');
-      const int c = shown[i];
-      if (data.column(c).dataType == kTypeCheckBox) text += data.cell(r, c).checked ? QStringLiteral("x") : QString();
-      else appendCell(text, data.displayText(r, c));
+    const GridCell* cells = data.rowCells(r);
+    bool first = true;
+    for (const Shown& column : shown) {
+      if (!first) out.put(';');
+      first = false;
+      const GridCell& cell = cells[column.col];
+      switch (column.kind) {
+        case Kind::CheckBox:
+          if (cell.checked) out.put('x');
+          break;
+        case Kind::Plain:
+          out.cell(cell.text);
+          break;
+        case Kind::Formatted:
+          out.cell(data.displayText(r, column.col));
+          break;
+      }
     }
-    endRow();
+    out.put('\r');
   }
-  return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+  return out.take();
 }
 
+// The temporary file is renamed over the target once it is whole; it is not forced to the disk
+// first, as the target is an export that the spreadsheet reads at once.
 std::optional<QString> WriteCsvFile(const QString& path, const QByteArray& bytes) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  if (file.write(bytes) != bytes.size()) {
-    const QString error = file.errorString();
-    file.cancelWriting();
-    return error;
-  }
-  if (!file.commit()) return file.errorString();
+  const QFileInfo target(path);
+  QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+  if (!file.open()) return file.errorString();
+  if (file.write(bytes) != bytes.size() || !file.flush()) return file.errorString();
+  file.setPermissions(target.exists() ? target.permissions()
+                                      : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                            QFileDevice::ReadOther);
+  std::error_code error;
+  std::filesystem::rename(QFile::encodeName(file.fileName()).toStdString(), QFile::encodeName(target.absoluteFilePath()).toStdString(),
+                          error);
+  if (error) return QString::fromLocal8Bit(error.message());
+  file.setAutoRemove(false);
   return std::nullopt;
 }
 

@@ -61,6 +61,8 @@ class ScheduleGridModel final : public QAbstractTableModel, public core::Schedul
 
   GridCell& cell(int row, int col) { return cells_.at(row).at(col); }
   const GridCell& cell(int row, int col) const { return cells_.at(row).at(col); }
+  // The cells of a row, columns 0 to Cols() − 1, for walking a whole row.
+  const GridCell* rowCells(int row) const { return cells_.at(static_cast<std::size_t>(row)).data(); }
   GridColumn& column(int col) { return columns_.at(col); }
   const GridColumn& column(int col) const { return columns_.at(col); }
   // The stored cells of a row beyond the grid's columns: kept as they are and written back.

@@ -210,6 +210,13 @@ void csvGrid(ScheduleGridModel& data, ScheduleGridModel& header) {
   data.setTextMatrix(3, 1, QStringLiteral("the input row"));
 }
 
+// A third row whose designation needs two- and three-byte characters and no quotes.
+void csvGridWithEuro(ScheduleGridModel& data, ScheduleGridModel& header) {
+  csvGrid(data, header);
+  data.insertGridRow(3);
+  data.setTextMatrix(3, 1, QStringLiteral("Fonds Zürich 100 € – part"));
+}
+
 // The rows Python's csv module reads from the file, cells joined by "|", rows by "\n".
 QString readWithPython(const QString& path) {
   QProcess python;
@@ -240,6 +247,10 @@ TEST_F(SecuritiesGrid, TheCsvFileReadsBackAsTheGridShowsIt) {
   EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
   EXPECT_TRUE(bytes.endsWith("Action Lumen;300;\r"));
   EXPECT_FALSE(bytes.contains("\r\n"));
+  // Characters of two and three bytes, in a cell that needs no quotes.
+  csvGridWithEuro(data, header);
+  ASSERT_EQ(WriteCsvFile(path, GridCsvText(data, header)), std::nullopt);
+  EXPECT_TRUE(readWithPython(path).endsWith(QStringLiteral("\nFonds Zürich 100 € – part||"))) << readWithPython(path).toStdString();
   // A second export replaces the file whole.
   file.close();
   ASSERT_EQ(WriteCsvFile(path, QByteArrayLiteral("new\r")), std::nullopt);
