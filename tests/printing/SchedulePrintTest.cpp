@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 
 #include <map>
+#include <set>
 
 #include "core/Felder.h"
 #include "core/FormRecordsets.h"
@@ -164,6 +165,59 @@ TEST_F(SchedulePrintTest, TheHeadAndFootLinesStandAThousandTwipsFromTheEdgesAbov
   EXPECT_LT(baseline[QStringLiteral("Fuss")], paper - 1000) << "the footer's bottom at 1000 twips";
   EXPECT_GT(baseline[QStringLiteral("Fuss")], paper - 1400);
   EXPECT_GT(baseline[QStringLiteral("Zeile")], 4000);
+}
+
+TEST_F(SchedulePrintTest, TheColumnsLeftOutOfThePrintAreLeftOutOfAllThreeGrids) {
+  const struct {
+    const char* canton;
+    const char* key;
+    const char* data;
+    std::set<int> hidden;
+  } cases[] = {
+      {"GE", "WJVWJAVN065", "0!7!!N1!N2!N3!N4!N5!N6!N7!", {1, 5, 6}},  // Geneva securities: number and codes
+      {"GE", "D1VD1AVN084", "0!7!!N1!N2!N3!N4!N5!N6!N7!", {5, 6}},     // this one keeps its number
+      {"ZH", "WJVWJAVN065", "0!7!!N1!N2!XWJB!N4!N5!N6!N7!", {3}},      // a column that stands for a link
+  };
+  for (const auto& c : cases) {
+    core::gProjekt().setKanton(QString::fromLatin1(c.canton));
+    schedules::Aufstellung a = securities("W!!!!");
+    a.key = QString::fromLatin1(c.key);
+    a.Data = bars(c.data);
+    schedules::ScheduleGrids grids;
+    schedules::BuildOptions options;
+    options.inhaltGeladen = true;
+    schedules::BuildScheduleGrid(a, grids, options);
+    printing::ReportDocument doc;
+    doc.StartDoc();
+    printing::PrintScheduleGrid(doc, a, grids);
+    doc.EndDoc();
+    for (int col = 1; col < grids.data.Cols(); ++col) {
+      const bool hidden = c.hidden.count(col) > 0;
+      EXPECT_EQ(grids.data.column(col).width == 0, hidden) << c.canton << ' ' << c.key << " data " << col;
+      EXPECT_EQ(grids.header.column(col).width == 0, hidden) << c.canton << ' ' << c.key << " header " << col;
+      EXPECT_EQ(grids.totals.column(col).width == 0, hidden) << c.canton << ' ' << c.key << " totals " << col;
+    }
+    EXPECT_EQ(doc.setup.marginLeft == 500, QLatin1String(c.canton) == QLatin1String("GE")) << c.key;
+  }
+}
+
+TEST_F(SchedulePrintTest, GenevaPrintsQuerInLandscapeOnlyForRealEstateTablesAndFourKeys) {
+  const struct {
+    const char* canton;
+    const char* typ;
+    const char* key;
+    bool landscape;
+  } cases[] = {{"GE", "W!!!quer!", "WJVWJAVN065", false}, {"GE", "L!!!quer!", "H00HHAVX000", true},
+               {"GE", "T!!!quer!", "TRLTRAVX000", true},  {"GE", "W!!!quer!", "AIAAICVN036", true},
+               {"GE", "!!!quer!", "WQAWQAVN096", true},   {"GE", "!!!quer!", "HCBHCBVN080", true},
+               {"GE", "!!!quer!", "HIAHIAVN072", true},   {"GE", "L!!!!", "H00HHAVX000", false},
+               {"ZH", "W!!!quer!", "WJVWJAVN065", true},  {"ZH", "W!!!!", "WJVWJAVN065", false}};
+  for (const auto& c : cases) {
+    schedules::Aufstellung a;
+    a.Typ = bars(c.typ);
+    a.key = QString::fromLatin1(c.key);
+    EXPECT_EQ(printing::ScheduleLandscape(a, QString::fromLatin1(c.canton)), c.landscape) << c.canton << ' ' << c.typ << ' ' << c.key;
+  }
 }
 
 // Zurich's layer: the DA-2 table on the form holds 34 rows.
