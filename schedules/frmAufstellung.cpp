@@ -388,6 +388,8 @@ frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& option
   for (QTableView* view : {questions_, header_, static_cast<QTableView*>(data_), totals_}) {
     view->setFont(QFont(QStringLiteral("Arial"), 8));
     view->verticalHeader()->setMinimumSectionSize(1);
+    // Narrow columns keep their width in every grid, so that the totals stay under their columns.
+    view->horizontalHeader()->setMinimumSectionSize(1);
   }
   header_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   header_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
