@@ -1,3 +1,4 @@
+#include "core/Projekt.h"
 #include "platform/PdfPrinter.h"
 #include "printing/ReportDocument.h"
 #include "printing/ReportLayout.h"
@@ -35,9 +36,19 @@ schedules::Aufstellung securities() {
   return a;
 }
 
+// The Geneva build's print layout of securities while it lives.
+struct GenevaLayout {
+  QString previous = core::gProjekt().Kanton();
+  GenevaLayout() { core::gProjekt().setKanton(QStringLiteral("GE")); }
+  ~GenevaLayout() { core::gProjekt().setKanton(previous); }
+  GenevaLayout(const GenevaLayout&) = delete;
+  GenevaLayout& operator=(const GenevaLayout&) = delete;
+};
+
 // The grids as the securities window holds them, printed through the report engine (the print
 // layout of the grids, the table layout) to the PDF printer.
 void Pair_SchedulePrint_Ours(benchmark::State& state) {
+  const GenevaLayout geneva;
   QTemporaryDir dir;
   schedules::Aufstellung a = securities();
   schedules::BuildOptions options;
@@ -59,7 +70,8 @@ void Pair_SchedulePrint_Ours(benchmark::State& state) {
 }
 BENCHMARK(Pair_SchedulePrint_Ours)->Unit(benchmark::kMillisecond);
 
-// The same cells drawn with plain QPainter calls at a fixed row height onto a QPdfWriter.
+// The same cells as the print shows drawn with plain QPainter calls at a fixed row height onto
+// a QPdfWriter.
 void Pair_SchedulePrint_Baseline(benchmark::State& state) {
   QTemporaryDir dir;
   schedules::Aufstellung a = securities();
@@ -87,7 +99,9 @@ void Pair_SchedulePrint_Baseline(benchmark::State& state) {
         y = top;
       }
       double x = 500 * scale;
-      for (int c = 2; c < data.Cols() - 3; ++c) {
+      // The columns the Geneva securities print shows: all but the number and the two codes.
+      for (int c = 2; c < data.Cols(); ++c) {
+        if (c == data.Cols() - 2 || c == data.Cols() - 3) continue;
         const double width = data.column(c).width * scale;
         painter.drawText(QRectF(x + 60 * scale, y, width - 120 * scale, rowHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          data.displayText(r, c));
