@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -106,6 +108,7 @@ TEST_F(PdfOutputTest, DamagedPartsAreReportedAndLeaveNoHalfJoinedFile) {
     const char* name;
     std::function<void(const QString&)> spoil;
     bool joined;
+    QString reason;  // empty: the library's own words
   };
   const Case cases[] = {
       {"truncated",
@@ -114,20 +117,20 @@ TEST_F(PdfOutputTest, DamagedPartsAreReportedAndLeaveNoHalfJoinedFile) {
          ASSERT_TRUE(file.open(QIODevice::ReadWrite));
          ASSERT_TRUE(file.resize(file.size() / 2));
        },
-       false},
+       false, QString()},
       {"a directory",
        [](const QString& part) {
          ASSERT_TRUE(QFile::remove(part));
          ASSERT_TRUE(QDir().mkpath(part + QStringLiteral("/inner")));
        },
-       false},
+       false, QString::fromLocal8Bit(std::strerror(EISDIR))},
       {"empty",
        [](const QString& part) {
          QFile file(part);
          ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
        },
-       false},
-      {"missing", [](const QString& part) { ASSERT_TRUE(QFile::remove(part)); }, true},
+       false, QString()},
+      {"missing", [](const QString& part) { ASSERT_TRUE(QFile::remove(part)); }, true, QString()},
   };
   const QDir temporary(QFileInfo(printing::PdfJoinedFile()).absolutePath());
   for (const Case& c : cases) {
@@ -158,6 +161,9 @@ TEST_F(PdfOutputTest, DamagedPartsAreReportedAndLeaveNoHalfJoinedFile) {
       // The part and the library's reason.
       EXPECT_TRUE(message.startsWith(QDir::toNativeSeparators(damaged) + QStringLiteral(": "))) << message.toStdString();
       EXPECT_GT(message.size(), damaged.size() + 4) << message.toStdString();
+      if (!c.reason.isEmpty()) {
+        EXPECT_EQ(message, QDir::toNativeSeparators(damaged) + QStringLiteral(": ") + c.reason);
+      }
       EXPECT_FALSE(QFileInfo::exists(printing::PdfJoinedFile()));
       EXPECT_TRUE(QFileInfo::exists(printing::PdfPartFile(1)));
       EXPECT_TRUE(QFileInfo::exists(printing::PdfPartFile(3)));
