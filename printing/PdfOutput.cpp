@@ -25,6 +25,8 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -166,8 +168,14 @@ bool MergePdfParts() {
   QFile::remove(joined);
   QStringList taken;
   for (std::int32_t n = 0; n <= forms::printRun().gPdfPartNumber; ++n) {
-    const QString part = PdfPartFile(n);
-    if (QFileInfo::exists(part)) taken << part;
+    const QFileInfo part(PdfPartFile(n));
+    if (!part.exists()) continue;
+    // The PDF library reads a folder as an empty file and says only how much it could not read.
+    if (part.isDir()) {
+      critical(native(part.filePath()) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EISDIR)));
+      return false;
+    }
+    taken << part.filePath();
   }
   if (taken.isEmpty()) return false;
   const QFileInfo target(joined);

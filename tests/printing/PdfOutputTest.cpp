@@ -15,6 +15,10 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace printing_tests {
@@ -94,6 +98,82 @@ TEST_F(PdfOutputTest, ADamagedPartIsNamedAndNothingIsJoined) {
   EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(QStringLiteral("1J2.pdf")));
   EXPECT_FALSE(QFileInfo::exists(printing::PdfJoinedFile()));
   EXPECT_TRUE(QFileInfo::exists(printing::PdfPartFile(1)));
+}
+
+// Part 2 of three is spoilt before the join. A missing part is a number without a page and is
+// passed over; any other damage names the part, joins nothing and leaves no file behind
+// beside the joined one, so that an earlier joined file cannot be delivered either.
+TEST_F(PdfOutputTest, DamagedPartsAreReportedAndLeaveNoHalfJoinedFile) {
+  struct Case {
+    const char* name;
+    std::function<void(const QString&)> spoil;
+    bool joined;
+    QString reason;  // empty: the library's own words
+  };
+  const Case cases[] = {
+      {"truncated",
+       [](const QString& part) {
+         QFile file(part);
+         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+         ASSERT_TRUE(file.resize(file.size() / 2));
+       },
+       false, QString()},
+      {"a directory",
+       [](const QString& part) {
+         ASSERT_TRUE(QFile::remove(part));
+         ASSERT_TRUE(QDir().mkpath(part + QStringLiteral("/inner")));
+       },
+       false, QString::fromLocal8Bit(std::strerror(EISDIR))},
+      {"empty",
+       [](const QString& part) {
+         QFile file(part);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+       },
+       false, QString()},
+      {"missing", [](const QString& part) { ASSERT_TRUE(QFile::remove(part)); }, true, QString()},
+  };
+  const QDir temporary(QFileInfo(printing::PdfJoinedFile()).absolutePath());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    forms::printRun().gPdfPartNumber = 0;
+    dialogs().msgBoxes.clear();
+    threeParts();
+    const QString damaged = printing::PdfPartFile(2);
+    c.spoil(damaged);
+    // The joined file of an earlier run.
+    {
+      QFile earlier(printing::PdfJoinedFile());
+      ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+      earlier.write("%PDF-1.4 earlier");
+    }
+    dialogs().msgBoxAnswers.push_back(1);
+    EXPECT_EQ(printing::MergePdfParts(), c.joined);
+    const QStringList stray = temporary.entryList({QStringLiteral(".1J.pdf*")}, QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(stray.isEmpty()) << stray.join(QLatin1Char(' ')).toStdString();
+    if (c.joined) {
+      EXPECT_TRUE(dialogs().msgBoxes.empty());
+      EXPECT_EQ(printing::PdfPageCount(printing::PdfJoinedFile()), 2);
+      EXPECT_FALSE(QFileInfo::exists(printing::PdfPartFile(1)));
+      EXPECT_FALSE(QFileInfo::exists(printing::PdfPartFile(3)));
+    } else {
+      ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+      const QString& message = dialogs().msgBoxes[0].text;
+      // The part and the library's reason.
+      EXPECT_TRUE(message.startsWith(QDir::toNativeSeparators(damaged) + QStringLiteral(": "))) << message.toStdString();
+      EXPECT_GT(message.size(), damaged.size() + 4) << message.toStdString();
+      if (!c.reason.isEmpty()) {
+        EXPECT_EQ(message, QDir::toNativeSeparators(damaged) + QStringLiteral(": ") + c.reason);
+      }
+      EXPECT_FALSE(QFileInfo::exists(printing::PdfJoinedFile()));
+      EXPECT_TRUE(QFileInfo::exists(printing::PdfPartFile(1)));
+      EXPECT_TRUE(QFileInfo::exists(printing::PdfPartFile(3)));
+    }
+    for (int n = 1; n <= 3; ++n) {
+      const QString part = printing::PdfPartFile(n);
+      if (QFileInfo(part).isDir()) QDir(part).removeRecursively();
+      else QFile::remove(part);
+    }
+  }
 }
 
 TEST_F(PdfOutputTest, WithoutOptionsTheFileIsFiledInThePdfFolder) {
