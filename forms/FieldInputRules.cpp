@@ -64,12 +64,12 @@ std::optional<std::string> scaled(const Decimal& d, int places, bool towardsFloo
     whole.append(static_cast<std::size_t>(shift), '0');
   } else {
     const auto cut = static_cast<std::size_t>(-shift);
-    if (cut > whole.size()) whole = std::string(cut - whole.size(), '0') + whole;
-    const std::string dropped = whole.substr(whole.size() - cut);
-    whole.resize(whole.size() - cut);
+    if (cut > whole.size()) whole.insert(0, cut - whole.size(), '0');
+    const std::string dropped(whole, whole.size() - cut);
+    whole.erase(whole.size() - cut);
     roundUp = towardsFloor ? d.negative && !allZero(dropped) : dropped.front() >= '5';
   }
-  if (whole.empty()) whole = "0";
+  if (whole.empty()) whole.assign(1, '0');
   if (roundUp) {
     std::size_t k = whole.size();
     while (k > 0 && whole[k - 1] == '9') whole[--k] = '0';
