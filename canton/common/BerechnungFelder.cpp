@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <QAbstractItemView>
 
 #include <algorithm>
 #include <cmath>
@@ -33,8 +34,12 @@ bool isEnter(const QEvent* event) {
   return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// A focus change that opening or closing the list's own popup caused is none of the user's.
-bool byPopup(const QEvent* event) { return static_cast<const QFocusEvent*>(event)->reason() == Qt::PopupFocusReason; }
+// A focus change that the list's own popup or a change of the active window caused is no
+// move of the user between fields.
+bool byPopup(const QEvent* event) {
+  const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+  return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
+}
 
 }  // namespace
 
@@ -84,7 +89,7 @@ bool BerechnungFelder::eventFilter(QObject* watched, QEvent* event) {
     QTimer::singleShot(0, controls_.Cmbo, [box = controls_.Cmbo] {
       if (box->hasFocus()) box->showPopup();
     });
-  } else if (event->type() == QEvent::FocusOut && (isVN || (isCmbo && !byPopup(event)))) {
+  } else if (event->type() == QEvent::FocusOut && (isVN || (isCmbo && !byPopup(event) && !controls_.Cmbo->view()->isVisible()))) {
     kalk_();
   }
   return QObject::eventFilter(watched, event);
