@@ -50,35 +50,43 @@ const QString kKantonSql = QStringLiteral(
     "JOIN \"Jahr\" j ON j.\"JahrID\" = f.\"JahrID\" "
     "WHERE k.\"KantonBez\" = ? AND j.\"Steuerjahr\" = ? ORDER BY f.rowid LIMIT 1");
 
-// The municipalities of the canton with their multipliers of the year and types, one result
-// row per municipality and stored multiplier, in the order the rows were stored.
+// The municipalities of the canton by name, each with its multipliers of the year and types
+// (one result row per stored multiplier, with its id).
 QString gemeindenSql(std::size_t typen) {
   QStringList marks;
   for (std::size_t i = 0; i < typen; ++i) marks << QStringLiteral("?");
   return QStringLiteral(
-             "SELECT g.\"VGmdID\", g.\"GmdName\", m.\"FussTypID\", m.\"Steuerfuss\" FROM \"VGemeinde\" g "
+             "SELECT g.\"VGmdID\", g.\"GmdName\", v.\"FussTypID\", v.\"Steuerfuss\", v.\"FussVGmdID\" FROM \"VGemeinde\" g "
              "JOIN \"Bezirk\" b ON b.\"BezirkID\" = g.\"BezirkID\" "
              "JOIN \"Kanton\" k ON k.\"KantonID\" = b.\"KantonID\" "
-             "LEFT JOIN (SELECT v.rowid AS r, v.\"VGmdID\", v.\"FussTypID\", v.\"Steuerfuss\" FROM \"Fuss_VGmd\" v "
-             "JOIN \"Jahr\" j ON j.\"JahrID\" = v.\"JahrID\" WHERE j.\"Steuerjahr\" = ? AND v.\"FussTypID\" IN (%1)) m "
-             "ON m.\"VGmdID\" = g.\"VGmdID\" "
-             "WHERE k.\"KantonBez\" = ? ORDER BY g.\"GmdName\", g.\"VGmdID\", m.r")
+             "LEFT JOIN (\"Fuss_VGmd\" v JOIN \"Jahr\" j ON j.\"JahrID\" = v.\"JahrID\" AND j.\"Steuerjahr\" = ?) "
+             "ON v.\"VGmdID\" = g.\"VGmdID\" AND v.\"FussTypID\" IN (%1) "
+             "WHERE k.\"KantonBez\" = ? ORDER BY g.\"GmdName\", g.\"VGmdID\"")
       .arg(marks.join(QStringLiteral(", ")));
 }
 
-// The multipliers of one municipality, by type; the first stored row of a type counts.
+// The multipliers of one municipality, by type; of several rows of a type the one with the
+// lowest id (stored first) counts.
 struct Werte {
-  std::array<std::pair<std::int32_t, std::optional<double>>, 4> typen{};
+  struct Wert {
+    std::int32_t typ = 0;
+    qint64 zeile = 0;
+    std::optional<double> wert;
+  };
+  std::array<Wert, 4> typen{};
   std::size_t anzahl = 0;
 
-  void add(std::int32_t typ, std::optional<double> wert) {
+  void add(std::int32_t typ, qint64 zeile, std::optional<double> wert) {
     for (std::size_t i = 0; i < anzahl; ++i)
-      if (typen[i].first == typ) return;
-    if (anzahl < typen.size()) typen[anzahl++] = {typ, wert};
+      if (typen[i].typ == typ) {
+        if (zeile < typen[i].zeile) typen[i] = {typ, zeile, wert};
+        return;
+      }
+    if (anzahl < typen.size()) typen[anzahl++] = {typ, zeile, wert};
   }
   std::optional<double> of(std::int32_t typ) const {
     for (std::size_t i = 0; i < anzahl; ++i)
-      if (typen[i].first == typ) return typen[i].second;
+      if (typen[i].typ == typ) return typen[i].wert;
     return std::nullopt;
   }
 };
@@ -152,7 +160,8 @@ platform::DbResult<GemeindenListe> GemeindenLaden(platform::Database& db, const 
       first = false;
     }
     if (!row.at(2).isNull())
-      werte.back().add(row.at(2).toInt(), row.at(3).isNull() ? std::nullopt : std::optional<double>(row.at(3).toDouble()));
+      werte.back().add(row.at(2).toInt(), row.at(4).toLongLong(),
+                       row.at(3).isNull() ? std::nullopt : std::optional<double>(row.at(3).toDouble()));
   });
   if (!read.ok()) return read.error();
 

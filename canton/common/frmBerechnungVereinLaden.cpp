@@ -47,14 +47,15 @@ void frmBerechnungVerein::gemeindenLaden(const char* member, QStringView kanton)
     }
   }
 
-  // Name, the multiplier columns, the id last.
+  // Name, the multiplier columns, the id last; each row goes in whole.
   const int idSpalte = lader->idSpalte();
-  CmboModel->setRowCount(static_cast<int>(liste->zeilen.size()));
-  for (int r = 0; r < CmboModel->rowCount(); ++r) {
-    const verein::GemeindeZeile& zeile = liste->zeilen[static_cast<std::size_t>(r)];
-    CmboModel->setItem(r, 0, new QStandardItem(zeile.name));
-    for (int c = 0; c < zeile.spalten.size(); ++c) CmboModel->setItem(r, c + 1, new QStandardItem(zeile.spalten.at(c)));
-    CmboModel->setItem(r, idSpalte, new QStandardItem(QString::number(zeile.id)));
+  for (const verein::GemeindeZeile& zeile : liste->zeilen) {
+    QList<QStandardItem*> items;
+    items.reserve(idSpalte + 1);
+    items << new QStandardItem(zeile.name);
+    for (const QString& spalte : zeile.spalten) items << new QStandardItem(spalte);
+    items << new QStandardItem(QString::number(zeile.id));
+    CmboModel->appendRow(items);
   }
 
   // The filled list chooses its first row by itself: the preselection starts from none.

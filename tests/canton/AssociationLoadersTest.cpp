@@ -42,12 +42,12 @@ class AssociationLoaders : public testing_support::CoreFixture {
         "INSERT INTO Fuss_Kt (FussKtID, JahrID, KantonID, Steuerfuss) VALUES (1, 8, 5, 82), (2, 7, 5, 99), "
         "(3, 8, 4, 117), (4, 8, 3, 80), (5, 8, 9, 60), (6, 8, 10, 170)",
         // Zug: Baar all types; Cham no type 4 and type 5 only; Menzingen only type 6; Zug
-        // types 4 and 5 for 2014 and a type 4 of 2013.
+        // types 4 and 5 for 2014, a later second type 4 that does not count, and a type 4 of 2013.
         "INSERT INTO Fuss_VGmd (FussVGmdID, JahrID, VGmdID, FussTypID, Steuerfuss) VALUES "
         "(1, 8, 1701, 4, 53), (2, 8, 1701, 5, 9.5), (3, 8, 1701, 6, 1.25), (4, 8, 1702, 5, 8), "
         "(5, 8, 1707, 6, 2), (6, 8, 1711, 4, 60), (7, 8, 1711, 5, 10), (8, 7, 1711, 4, 61), "
         "(9, 8, 4566, 8, 110), (10, 8, 4551, 8, 130.5), (11, 8, 2196, 4, 81), (12, 8, 2829, 10, 65), "
-        "(13, 8, 2829, 11, 1.5)",
+        "(13, 8, 2829, 11, 1.5), (20, 8, 1711, 4, 99)",
     };
     for (const char* sql : seeds) must(db().execute(QString::fromUtf8(sql)));
     ret("ZG", 1702);

@@ -1,6 +1,8 @@
 // The print-out of the association window, printed to PDF and read back with pdftotext:
 // which rows print, in which order, for the canton and the amounts the window shows.
+#include "canton/common/BerechnungsFensterDrucken.h"
 #include "canton/common/frmBerechnungVerein.h"
+#include "printing/BerechnungsFormular.h"
 #include "core/Projekt.h"
 #include "core/Texts.h"
 #include "platform/PdfPrinter.h"
@@ -18,6 +20,8 @@
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 
 namespace {
@@ -63,9 +67,12 @@ class AssociationPrint : public testing_support::CoreFixture {
 
   // Prints the window to PDF; the text of the file, its lines with their blanks squeezed.
   QStringList print(canton::frmBerechnungVerein& w) {
+    return printed([&w] { w.Drucken(true); });
+  }
+  QStringList printed(const std::function<void()>& drucken) {
     const QString pdf = dir() + QStringLiteral("verein.pdf");
     platform::setPendingPdfFile(pdf);
-    w.Drucken(true);
+    drucken();
     EXPECT_TRUE(QFile::exists(pdf));
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -178,4 +185,15 @@ TEST_F(AssociationPrint, ThePreviewShowsTheSamePage) {
   w->Drucken(false);
   EXPECT_EQ(look.shown(), 1);
   EXPECT_EQ(pages, 1);
+}
+
+TEST_F(AssociationPrint, ThePrintRunLoadsTheWindowForTheOpenReturnAndPrintsIt) {
+  canton::installBerechnungDrucken();
+  core::gProjekt().setKanton(QStringLiteral("BE"));
+  const QStringList lines =
+      printed([] { printing::BerechnungDrucken(printing::BerechnungsFenster::frmBerechnungVerein, true); });
+  printing::setBerechnungDrucken(nullptr);
+  EXPECT_GE(find(lines, QStringLiteral("für Vereine und Stiftungen 2014 Kanton BE")), 0) << shown(lines);
+  EXPECT_GE(find(lines, QStringLiteral("Steuerpflicht: 360 Tage")), 0);
+  EXPECT_GE(find(lines, QStringLiteral("Provisorische Rechnung unter Vorbehalt")), 0);
 }
