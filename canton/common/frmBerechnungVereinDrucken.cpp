@@ -32,7 +32,7 @@ QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key
 void frmBerechnungVerein::Drucken(bool printOnly) {
   const core::Projekt& p = core::gProjekt();
   const QString canton = p.Kanton();
-  printing::SelectPrinter(printing::StandardPrinterName());
+  // Loading the report window makes the standard printer current and binds the report to it.
   QString error;
   printing::BerichtForm* report = printing::LoadBerichtForm(&error);
   if (!report) {

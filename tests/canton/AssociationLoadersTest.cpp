@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QStandardItemModel>
 
 #include <gtest/gtest.h>
@@ -172,4 +173,18 @@ TEST_F(AssociationLoaders, AFailedReadNamesTheLoaderAndLeavesTheListEmpty) {
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_EQ(dialogs().msgBoxes.front().title, QStringLiteral("Sub GemeindenLadenVereinZG"));
   EXPECT_EQ(w.Cmbo->currentText(), QString());
+}
+
+TEST_F(AssociationLoaders, TheAddressTabShowsTheRepresentativeFromTheMasterData) {
+  const std::pair<const char*, const char*> master[] = {{"VerName", "Fidu SA"}, {"VerVorname", "Marc"},
+                                                        {"VerAdresse", "Rue du Lac"}, {"VerHausNr", "5"},
+                                                        {"VerPLZ", "1204"}, {"VerOrt", "Genève"}};
+  for (const auto& [column, value] : master) core::gFelder().Add(QString::fromLatin1(column), QString::fromUtf8(value));
+  canton::frmBerechnungVerein w;
+  w.VertreterAnzeigenVerein();
+  EXPECT_EQ(w.txt[6]->text(), QStringLiteral("Fidu SA"));
+  EXPECT_EQ(w.txt[7]->text(), QStringLiteral("Marc"));
+  EXPECT_EQ(w.txt[8]->text(), QStringLiteral("Rue du Lac 5"));
+  EXPECT_EQ(w.txt[9]->text(), QStringLiteral("1204 Genève"));
+  EXPECT_EQ(w.txt[1]->text(), QString()) << "the fifth line is the user's";
 }
