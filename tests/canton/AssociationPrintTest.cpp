@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -196,4 +197,20 @@ TEST_F(AssociationPrint, ThePrintRunLoadsTheWindowForTheOpenReturnAndPrintsIt) {
   EXPECT_GE(find(lines, QStringLiteral("für Vereine und Stiftungen 2014 Kanton BE")), 0) << shown(lines);
   EXPECT_GE(find(lines, QStringLiteral("Steuerpflicht: 360 Tage")), 0);
   EXPECT_GE(find(lines, QStringLiteral("Provisorische Rechnung unter Vorbehalt")), 0);
+}
+
+TEST_F(AssociationPrint, ThePreviewButtonComputesFirstAndShowsTheFooterInSmallArial) {
+  auto w = window("BE");
+  QString footerFont;
+  shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& report) {
+    for (const printing::ReportText& text : report.VSPrinter1().pages().front().texts)
+      if (text.text == QStringLiteral("Provisorische Rechnung unter Vorbehalt"))
+        footerFont = text.font.name + QLatin1Char(' ') + QString::number(text.font.size);
+    report.reject();
+  });
+  const qsizetype before = w->calls().count(QStringLiteral("Kalk"));
+  w->Command1[3]->click();
+  EXPECT_EQ(look.shown(), 1);
+  EXPECT_EQ(w->calls().count(QStringLiteral("Kalk")), before + 1);
+  EXPECT_EQ(footerFont, QStringLiteral("Arial 8"));
 }
