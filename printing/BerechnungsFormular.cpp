@@ -49,6 +49,19 @@ void BerechnungsFormular(std::optional<BerechnungsFenster>& window) {
 
 namespace printing {
 
-void BerechnungDrucken(BerechnungsFenster, bool) {}
+namespace {
+
+std::function<void(BerechnungsFenster, bool)>& drucken() {
+  static std::function<void(BerechnungsFenster, bool)> installed;
+  return installed;
+}
+
+}  // namespace
+
+void BerechnungDrucken(BerechnungsFenster window, bool printing) {
+  if (drucken()) drucken()(window, printing);
+}
+
+void setBerechnungDrucken(std::function<void(BerechnungsFenster, bool)> hook) { drucken() = std::move(hook); }
 
 }  // namespace printing

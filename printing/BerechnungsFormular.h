@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // The tax-calculation window that prints the calculation of the open return in a print run.
@@ -23,8 +24,11 @@ void BerechnungsFormularFor(const QString& kanton, std::int16_t kind, std::optio
 
 namespace printing {
 
-// The calculation window's Drucken: prints the open return's calculation. The calculation
-// windows print nothing yet.
+// The calculation window's Drucken: prints the open return's calculation through the canton
+// layer's printing; with none installed nothing is printed.
 void BerechnungDrucken(BerechnungsFenster window, bool printing);
+
+// Installs the canton layer's printing of its calculation windows (none: nothing).
+void setBerechnungDrucken(std::function<void(BerechnungsFenster window, bool printing)> drucken);
 
 }  // namespace printing

@@ -1,5 +1,6 @@
 #include "canton/common/StartBuild.h"
 
+#include "canton/common/BerechnungsFensterDrucken.h"
 #include "canton/common/CantonServicesImpl.h"
 #include "canton/common/CantonToolTargets.h"
 #include "clients/Hooks.h"
@@ -54,6 +55,7 @@ int RunBuild(int argc, char* argv[], const BuildIdentity& identity, std::unique_
   installToolTargets();
   schedules::installSchedules();
   printing::installPrinting();
+  installBerechnungDrucken();
   core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
   exchange::installExchange();
   core::setCantonLayer(std::move(layer));

@@ -147,6 +147,7 @@ frmBerechnungVerein::frmBerechnungVerein(QWidget* parent) : QDialog(parent) {
   }
   outer->addLayout(buttons);
   connect(Command1[1], &QPushButton::clicked, this, &QDialog::reject);
+  connectFields();
 
   // Shown only where a canton's set-up asks for them.
   for (QWidget* w : std::initializer_list<QWidget*>{VN[3], VN[4], VN[5], VR[3], SSDBCombo1, Label1[17], Label1[18]}) w->hide();

@@ -33,6 +33,9 @@ class frmBerechnungVerein final : public QDialog {
   void Ertrag_LESEN();
   void VertreterAnzeigenVerein();
   void BerechnungButtonsStil();
+
+  // The municipality loaders: each fills the combo with the canton's municipalities and
+  // their multipliers and preselects the return's municipality.
   void GemeindenLadenVereinBE();
   void GemeindenLadenVereinBL();
   void GemeindenLadenVereinFR();
@@ -47,6 +50,16 @@ class frmBerechnungVerein final : public QDialog {
   void GemeindenLadenVereinVD();
   void GemeindenLadenVereinZG();
   void GemeindenLadenVereinZH();
+  // The cantonal multiplier some loaders set: as the canton's rule takes it, and that of FR.
+  double SteuerfussKanton = 0;
+  double SteuerfussFR = 0;
+
+  // The print-out of the computation: printed straight away, or shown in the modal preview.
+  void Drucken(bool printOnly);
+  // The rates in percent and per mille the computation leaves for the print-out.
+  QString SatzGewinnText;
+  QString SatzBundText;
+  QString SatzKapitalText;
 
   // The day basis of a year: 365 in the JU build, else 360.
   int dayBasis() const { return dayBasis_; }
@@ -67,6 +80,9 @@ class frmBerechnungVerein final : public QDialog {
  private:
   void record(const char* member) { calls_ << QString::fromLatin1(member); }
   void setCantonLayout(const QString& canton);
+  void gemeindenLaden(const char* member, QStringView kanton);
+  // The field events: what recomputes, how fields are entered and left, and the buttons.
+  void connectFields();
 
   int dayBasis_ = 360;
   QStringList calls_;

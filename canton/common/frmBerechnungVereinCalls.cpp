@@ -1,27 +1,11 @@
 #include "canton/common/frmBerechnungVerein.h"
 
-// The computation, the reading of the return's values, the municipality loaders and the
-// button style of the association window; they note their call and do nothing else yet.
+// The computation and the reading of the return's values of the association window; they
+// note their call and do nothing else yet.
 namespace canton {
 
 void frmBerechnungVerein::Kalk() { record("Kalk"); }
 void frmBerechnungVerein::Kalk_LESEN_Verein() { record("Kalk_LESEN_Verein"); }
 void frmBerechnungVerein::Ertrag_LESEN() { record("Ertrag_LESEN"); }
-void frmBerechnungVerein::VertreterAnzeigenVerein() { record("VertreterAnzeigenVerein"); }
-void frmBerechnungVerein::BerechnungButtonsStil() { record("BerechnungButtonsStil"); }
-void frmBerechnungVerein::GemeindenLadenVereinBE() { record("GemeindenLadenVereinBE"); }
-void frmBerechnungVerein::GemeindenLadenVereinBL() { record("GemeindenLadenVereinBL"); }
-void frmBerechnungVerein::GemeindenLadenVereinFR() { record("GemeindenLadenVereinFR"); }
-void frmBerechnungVerein::GemeindenLadenVereinGL() { record("GemeindenLadenVereinGL"); }
-void frmBerechnungVerein::GemeindenLadenVereinJU() { record("GemeindenLadenVereinJU"); }
-void frmBerechnungVerein::GemeindenLadenVereinLU() { record("GemeindenLadenVereinLU"); }
-void frmBerechnungVerein::GemeindenLadenVereinOW() { record("GemeindenLadenVereinOW"); }
-void frmBerechnungVerein::GemeindenLadenVereinSH() { record("GemeindenLadenVereinSH"); }
-void frmBerechnungVerein::GemeindenLadenVereinSZ() { record("GemeindenLadenVereinSZ"); }
-void frmBerechnungVerein::GemeindenLadenVereinTG() { record("GemeindenLadenVereinTG"); }
-void frmBerechnungVerein::GemeindenLadenVereinTI() { record("GemeindenLadenVereinTI"); }
-void frmBerechnungVerein::GemeindenLadenVereinVD() { record("GemeindenLadenVereinVD"); }
-void frmBerechnungVerein::GemeindenLadenVereinZG() { record("GemeindenLadenVereinZG"); }
-void frmBerechnungVerein::GemeindenLadenVereinZH() { record("GemeindenLadenVereinZH"); }
 
 }  // namespace canton

@@ -1,0 +1,49 @@
+#include "canton/common/frmBerechnungVerein.h"
+
+#include "core/Error.h"
+#include "core/FeldValues.h"
+#include "core/Felder.h"
+#include "core/LetterAddress.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+// The address tab of the association window and the look of its buttons without a skin.
+namespace canton {
+namespace {
+
+QString master(const char* column) { return core::feldTextIn(core::gFelder(), QString::fromLatin1(column)).trimmed(); }
+
+// An address line; none while the master data lack its columns.
+QString line(QString (*adr)()) {
+  try {
+    return adr();
+  } catch (const core::Error&) {
+    return {};
+  }
+}
+
+QString joined(const char* first, const char* second) {
+  return (master(first) + QLatin1Char(' ') + master(second)).trimmed();
+}
+
+}  // namespace
+
+void frmBerechnungVerein::VertreterAnzeigenVerein() {
+  record("VertreterAnzeigenVerein");
+  txt[6]->setText(master("VerName"));
+  txt[7]->setText(master("VerVorname"));
+  txt[8]->setText(joined("VerAdresse", "VerHausNr"));
+  txt[9]->setText(joined("VerPLZ", "VerOrt"));
+  const QString lines[] = {line(core::Adr0), line(core::Adr1), line(core::Adr2), line(core::Adr3), line(core::Adr4)};
+  for (std::size_t i = 0; i < std::size(lines); ++i) txt[10 + i]->setText(lines[i]);
+}
+
+void frmBerechnungVerein::BerechnungButtonsStil() {
+  record("BerechnungButtonsStil");
+  // Dark blue text on a transparent face for print, cancel and printer set-up.
+  for (std::size_t i = 0; i <= 2; ++i)
+    Command1[i]->setStyleSheet(QStringLiteral("QPushButton { color: #000080; background: transparent; }"));
+}
+
+}  // namespace canton
