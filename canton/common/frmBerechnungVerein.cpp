@@ -150,6 +150,7 @@ frmBerechnungVerein::frmBerechnungVerein(QWidget* parent) : QDialog(parent) {
 
   // Shown only where a canton's set-up asks for them.
   for (QWidget* w : std::initializer_list<QWidget*>{VN[3], VN[4], VN[5], VR[3], SSDBCombo1, Label1[17], Label1[18]}) w->hide();
+  connectComputation();
 }
 
 frmBerechnungVerein::~frmBerechnungVerein() = default;

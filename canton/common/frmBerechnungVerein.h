@@ -47,6 +47,15 @@ class frmBerechnungVerein final : public QDialog {
   void GemeindenLadenVereinVD();
   void GemeindenLadenVereinZG();
   void GemeindenLadenVereinZH();
+  // The cantonal multiplier of the client's canton and year (GL, SO, JU, SZ, SH loaders) and
+  // the FR one, at least 1.
+  double SteuerfussKanton = 0;
+  double SteuerfussFR = 1;
+  // The rates of the last computation for the print-out: the cantonal profit rate in percent,
+  // the federal one, the capital rate in per mille.
+  QString SatzGewinnText;
+  QString SatzBundText;
+  QString SatzKapitalText;
 
   // The day basis of a year: 365 in the JU build, else 360.
   int dayBasis() const { return dayBasis_; }
@@ -67,9 +76,13 @@ class frmBerechnungVerein final : public QDialog {
  private:
   void record(const char* member) { calls_ << QString::fromLatin1(member); }
   void setCantonLayout(const QString& canton);
+  // Every edit of an input recomputes; Enter moves on.
+  void connectComputation();
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   int dayBasis_ = 360;
   QStringList calls_;
+  bool tarifMeldungGezeigt_ = false;  // the missing-tariff message, once per opening
 };
 
 }  // namespace canton

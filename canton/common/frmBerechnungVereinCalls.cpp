@@ -1,11 +1,9 @@
 #include "canton/common/frmBerechnungVerein.h"
 
-// The computation, the reading of the return's values, the municipality loaders and the
-// button style of the association window; they note their call and do nothing else yet.
+// The other members that the association window's load calls; they note their call and do
+// nothing else yet.
 namespace canton {
 
-void frmBerechnungVerein::Kalk() { record("Kalk"); }
-void frmBerechnungVerein::Kalk_LESEN_Verein() { record("Kalk_LESEN_Verein"); }
 void frmBerechnungVerein::Ertrag_LESEN() { record("Ertrag_LESEN"); }
 void frmBerechnungVerein::VertreterAnzeigenVerein() { record("VertreterAnzeigenVerein"); }
 void frmBerechnungVerein::BerechnungButtonsStil() { record("BerechnungButtonsStil"); }
