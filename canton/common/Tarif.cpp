@@ -71,6 +71,16 @@ double alsDouble(Currency betrag) { return static_cast<double>(betrag.raw()) / C
 // A double tax as the currency amount it is stored in, rounded to 0.05, as "0.00".
 QString steuerText(double steuer) { return core::FNRUND(Currency::fromDouble(steuer)); }
 
+// A tax beyond the range of an amount (a tariff with absurd numbers) is no tariff either.
+template <typename Lookup>
+std::optional<QString> ohneUeberlauf(Lookup&& lookup) {
+  try {
+    return lookup();
+  } catch (const core::Error&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 QString ModBerechnung::TarifDateiPfad(const QString& name) const {
@@ -123,44 +133,50 @@ std::optional<ModBerechnung::Klammer> ModBerechnung::klammer(int index, double b
 }
 
 std::optional<QString> ModBerechnung::TarifSuchen(int index, Currency betrag) const {
-  // Bound, base and rate in single precision, as the tariff was computed with.
-  auto steuer = [](const Klammer& k, Currency menge) {
-    const auto grenze = static_cast<float>(k.untergrenze);
-    const auto grund = static_cast<float>(k.grundbetrag);
-    const auto satz = static_cast<float>(k.satz);
-    return rund05(Currency::fromDouble(std::max(0.0, alsDouble(menge) - grenze) * satz + grund));
-  };
-  if (index != 2) {
-    const auto k = klammer(index, alsDouble(betrag), kSuchenBis);
+  return ohneUeberlauf([&]() -> std::optional<QString> {
+    // Bound, base and rate in single precision, as the tariff was computed with.
+    auto steuer = [](const Klammer& k, Currency menge) {
+      const auto grenze = static_cast<float>(k.untergrenze);
+      const auto grund = static_cast<float>(k.grundbetrag);
+      const auto satz = static_cast<float>(k.satz);
+      return rund05(Currency::fromDouble(std::max(0.0, alsDouble(menge) - grenze) * satz + grund));
+    };
+    if (index != 2) {
+      const auto k = klammer(index, alsDouble(betrag), kSuchenBis);
+      if (!k) return std::nullopt;
+      return core::FNRUND(steuer(*k, betrag));
+    }
+    const Currency haelfte = (betrag / Currency::fromInt(200)).floor() * 100;
+    if (haelfte == Currency()) return QString();
+    const auto k = klammer(1, alsDouble(haelfte), kSuchenBis);
     if (!k) return std::nullopt;
-    return core::FNRUND(steuer(*k, betrag));
-  }
-  const Currency haelfte = (betrag / Currency::fromInt(200)).floor() * 100;
-  if (haelfte == Currency()) return QString();
-  const auto k = klammer(1, alsDouble(haelfte), kSuchenBis);
-  if (!k) return std::nullopt;
-  const auto halbeSteuer = static_cast<float>(alsDouble(steuer(*k, haelfte)));
-  const double mittlererSatz = halbeSteuer / alsDouble(haelfte);
-  return steuerText(alsDouble(betrag) * mittlererSatz);
+    const auto halbeSteuer = static_cast<float>(alsDouble(steuer(*k, haelfte)));
+    const double mittlererSatz = halbeSteuer / alsDouble(haelfte);
+    return steuerText(alsDouble(betrag) * mittlererSatz);
+  });
 }
 
 std::optional<QString> ModBerechnung::TarifSatz(int index, double betrag, int letzteZeile) const {
-  const auto k = klammer(index, betrag, letzteZeile);
-  if (!k) return std::nullopt;
-  return steuerText(std::max(betrag - k->untergrenze, 0.0) * k->satz + k->grundbetrag);
+  return ohneUeberlauf([&]() -> std::optional<QString> {
+    const auto k = klammer(index, betrag, letzteZeile);
+    if (!k) return std::nullopt;
+    return steuerText(std::max(betrag - k->untergrenze, 0.0) * k->satz + k->grundbetrag);
+  });
 }
 
 std::optional<QString> ModBerechnung::TarifBetrag(int index, Currency betrag) const {
-  const auto k = klammer(index, alsDouble(betrag), kBetragBis);
-  if (!k) return std::nullopt;
-  const Currency grenze = Currency::fromDouble(k->untergrenze);
-  const Currency grund = Currency::fromDouble(k->grundbetrag);
-  if (index == 1 || index == 2) {
-    const Currency steuer = Currency::fromDouble(alsDouble(betrag - grenze) / 100 * k->satz) + grund;
-    return (steuer < Currency() ? QString() : QStringLiteral(" ")) + steuer.toString();
-  }
-  if (index == 3) return steuerText(alsDouble(betrag) * k->satz);
-  return core::FNRUND(Currency::fromDouble(alsDouble(betrag - grenze) * k->satz) + grund);
+  return ohneUeberlauf([&]() -> std::optional<QString> {
+    const auto k = klammer(index, alsDouble(betrag), kBetragBis);
+    if (!k) return std::nullopt;
+    const Currency grenze = Currency::fromDouble(k->untergrenze);
+    const Currency grund = Currency::fromDouble(k->grundbetrag);
+    if (index == 1 || index == 2) {
+      const Currency steuer = Currency::fromDouble(alsDouble(betrag - grenze) / 100 * k->satz) + grund;
+      return (steuer < Currency() ? QString() : QStringLiteral(" ")) + steuer.toString();
+    }
+    if (index == 3) return steuerText(alsDouble(betrag) * k->satz);
+    return core::FNRUND(Currency::fromDouble(alsDouble(betrag - grenze) * k->satz) + grund);
+  });
 }
 
 }  // namespace canton

@@ -1,4 +1,5 @@
 #include "canton/common/frmBerechnungVerein.h"
+#include "core/CantonLayer.h"
 #include "core/Felder.h"
 #include "core/HandOver.h"
 #include "core/Projekt.h"
@@ -142,6 +143,30 @@ TEST_F(AssociationWindowComputation, AMissingTariffIsReportedOncePerOpening) {
   loaded.Form_Load();
   EXPECT_EQ(dialogs().msgBoxes.size(), 2u);
   EXPECT_EQ(loaded.VR[0]->text(), QStringLiteral("5'000.00"));
+}
+
+// The FR build's own rate of associations: 5 % from a rate-determining profit of 10,000.
+class FribourgRates final : public core::CantonLayer {
+ public:
+  double SteuersatzVereinFR(core::Currency profit) override { return profit >= core::Currency::fromInt(10000) ? 0.05 : 0; }
+};
+
+TEST_F(AssociationWindowComputation, TheFribourgProfitRateComesFromTheCantonLayer) {
+  core::gProjekt().setKanton(QStringLiteral("FR"));
+  core::setCachedUebergabe(QStringLiteral("VEA"), QStringLiteral("A"), record({"20000", "", "", "", "10000"}));
+  auto previous = core::setCantonLayer(std::make_unique<FribourgRates>());
+  canton::frmBerechnungVerein w;
+  w.Form_Load();
+  EXPECT_EQ(w.VR[0]->text(), QStringLiteral("1'000.00"));
+  EXPECT_EQ(w.SatzGewinnText, QStringLiteral("5.0"));
+  w.VN[5]->setText(QStringLiteral("9'999"));
+  w.Kalk();
+  EXPECT_EQ(w.VR[0]->text(), QStringLiteral("0.00"));
+  core::setCantonLayer(std::move(previous));
+  // Without the FR build the rate is 0.
+  w.VN[5]->setText(QStringLiteral("10000"));
+  w.Kalk();
+  EXPECT_EQ(w.VR[0]->text(), QStringLiteral("0.00"));
 }
 
 TEST_F(AssociationWindowComputation, TheMessageHasAllThreeLanguages) {

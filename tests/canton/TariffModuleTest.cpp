@@ -64,6 +64,7 @@ TEST_F(TariffModule, AFaultyTariffGivesNoTaxAtAll) {
       {"no closing row", "Titel\r\n0|0|0.01\r\n10000|100|0.02\r\n"},
       {"title only", "0|0|0.01\r\n"},
       {"number beyond range", "Titel\r\n0|0|1e999\r\n999999999|0|0\r\n"},
+      {"tax beyond range", "Titel\r\n0|0|1e300\r\n999999999|0|0\r\n"},
   };
   for (const Case& c : cases) {
     const ModBerechnung t = load({{"trfa15.txt", c.content}});

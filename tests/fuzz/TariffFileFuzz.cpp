@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const double amount : {-1.0, 0.0, 150.0, 5000.0, 99999.5, 1e9, 1e12}) {
     const core::Currency betrag = core::Currency::fromDouble(amount);
     for (const int slot : {1, 2, 3, 4}) {
-      fuzz::answer([&] { (void)t.TarifSuchen(slot, betrag); });
-      fuzz::answer([&] { (void)t.TarifBetrag(slot, betrag); });
-      fuzz::answer([&] { (void)t.TarifSatz(slot, amount, 32); });
+      (void)t.TarifSuchen(slot, betrag);
+      (void)t.TarifBetrag(slot, betrag);
+      (void)t.TarifSatz(slot, amount, 32);
     }
   }
   return 0;
