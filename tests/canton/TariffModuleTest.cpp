@@ -51,6 +51,11 @@ TEST_F(TariffModule, LooksUpTheBracketOfTheAmount) {
   // The closing row is not searched within row 2: no tariff rather than 0.
   EXPECT_EQ(t.TarifSatz(1, 15000, 2), std::nullopt);
   EXPECT_EQ(t.TarifSatz(1, 5000, 2), QStringLiteral("50.00"));
+
+  // A bracket applies from its bound: on the bound its own base, not the row below's tax.
+  const ModBerechnung jump = load({{"trfvb15.txt", "Titel\r\n0|0|0.01\r\n10000|150|0.02\r\n999999999|0|0\r\n"}});
+  EXPECT_EQ(jump.TarifSatz(4, 10000, 20), QStringLiteral("150.00"));
+  EXPECT_EQ(jump.TarifSatz(4, 9990, 20), QStringLiteral("99.90"));
 }
 
 TEST_F(TariffModule, AFaultyTariffGivesNoTaxAtAll) {
@@ -61,6 +66,7 @@ TEST_F(TariffModule, AFaultyTariffGivesNoTaxAtAll) {
       {"empty row before the closing row", "Titel\r\n0|0|0.01\r\n\r\n10000|100|0.02\r\n999999999|0|0\r\n"},
       {"bounds descending", "Titel\r\n0|0|0.01\r\n20000|200|0.02\r\n10000|100|0.02\r\n999999999|0|0\r\n"},
       {"bracket of two fields", "Titel\r\n0|0|0.01\r\n10000|100\r\n999999999|0|0\r\n"},
+      {"row of two fields passed over", "Titel\r\n0|0|0.01\r\n10000|100\r\n20000|300|0.02\r\n999999999|0|0\r\n"},
       {"no closing row", "Titel\r\n0|0|0.01\r\n10000|100|0.02\r\n"},
       {"title only", "0|0|0.01\r\n"},
       {"number beyond range", "Titel\r\n0|0|1e999\r\n999999999|0|0\r\n"},
@@ -68,10 +74,12 @@ TEST_F(TariffModule, AFaultyTariffGivesNoTaxAtAll) {
   };
   for (const Case& c : cases) {
     const ModBerechnung t = load({{"trfa15.txt", c.content}});
-    EXPECT_EQ(t.TarifSuchen(1, Currency::fromInt(15000)), std::nullopt) << c.what;
-    EXPECT_EQ(t.TarifSatz(1, 15000, 20), std::nullopt) << c.what;
-    EXPECT_EQ(t.TarifBetrag(1, Currency::fromInt(15000)), std::nullopt) << c.what;
-    EXPECT_EQ(t.TarifSuchen(2, Currency::fromInt(30000)), std::nullopt) << c.what;
+    for (const int amount : {15000, 25000}) {
+      EXPECT_EQ(t.TarifSuchen(1, Currency::fromInt(amount)), std::nullopt) << c.what << ' ' << amount;
+      EXPECT_EQ(t.TarifSatz(1, amount, 20), std::nullopt) << c.what << ' ' << amount;
+      EXPECT_EQ(t.TarifBetrag(1, Currency::fromInt(amount)), std::nullopt) << c.what << ' ' << amount;
+      EXPECT_EQ(t.TarifSuchen(2, Currency::fromInt(2 * amount)), std::nullopt) << c.what << ' ' << amount;
+    }
   }
   const ModBerechnung descending =
       load({{"trfa15.txt", "Titel\r\n0|0|0.01\r\n20000|200|0.02\r\n10000|100|0.02\r\n999999999|0|0\r\n"}});
