@@ -148,6 +148,10 @@ class Rechnung {
 
   Ergebnis rechne() {
     for (size_t i = 0; i < e_.VN.size(); ++i) e_.VN[i] = core::formatPattern(ein_.VN[i], u"#,###");
+    // A multiplier typed into VN(3) keeps its decimals, or the next computation would use
+    // the rounded one.
+    if (r_.kirchenFaktor.quelle == Q::VN3 && ein_.VN[3] != Currency())
+      e_.VN[3] = formatDezimal(alsDouble(ein_.VN[3]), 0, 4);
     if (r_.sonderfall == Sonderfall::BaselLandschaft) {
       baselLandschaft();
       for (const size_t i : {size_t{3}, size_t{4}})

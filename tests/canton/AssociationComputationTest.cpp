@@ -154,6 +154,11 @@ TEST_F(AssociationComputation, CaptionsAndRatesOfThePrintOut) {
   EXPECT_EQ(bl.VN[4], QStringLiteral("1234.500"));
   EXPECT_EQ(bl.VN[3], QString());
 
+  // The FR church multiplier in percent keeps its decimals.
+  const verein::Ergebnis fr = run("FR", [](auto& in) { in.VN[2] = chf(1000000), in.VN[3] = chf(8.5), in.C1 = 100; });
+  EXPECT_EQ(fr.VN[3], QStringLiteral("8.5"));
+  EXPECT_EQ(fr.VR[7], QStringLiteral("216.75"));
+
   const verein::Ergebnis inputs = run("ZH", [](auto& in) { in.VN[0] = chf(1234567.6), in.VN[2] = chf(0); });
   EXPECT_EQ(inputs.VN[0], QStringLiteral("1'234'568"));
   EXPECT_EQ(inputs.VN[2], QString());
