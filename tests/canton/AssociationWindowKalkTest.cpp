@@ -15,6 +15,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QStandardItemModel>
 #include <QTest>
 
@@ -167,6 +168,24 @@ TEST_F(AssociationWindowComputation, TheFribourgProfitRateComesFromTheCantonLaye
   w.VN[5]->setText(QStringLiteral("10000"));
   w.Kalk();
   EXPECT_EQ(w.VR[0]->text(), QStringLiteral("0.00"));
+}
+
+TEST_F(AssociationWindowComputation, TheMunicipalityListOpensWhenTheUserComesToIt) {
+  core::gProjekt().setKanton(QStringLiteral("BE"));
+  canton::frmBerechnungVerein w;
+  w.Form_Load();
+  municipality(w, {QStringLiteral("Bern"), QStringLiteral("3.06"), QStringLiteral("1.54"), QStringLiteral("0.2"), QStringLiteral("351")});
+  w.show();
+  QFocusEvent tab(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(w.Cmbo, &tab);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(w.Cmbo->view()->isVisible());
+  // Its own list closing gives the focus back without opening it again.
+  w.Cmbo->hidePopup();
+  QFocusEvent back(QEvent::FocusIn, Qt::PopupFocusReason);
+  QApplication::sendEvent(w.Cmbo, &back);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(w.Cmbo->view()->isVisible());
 }
 
 TEST_F(AssociationWindowComputation, TheMessageHasAllThreeLanguages) {
