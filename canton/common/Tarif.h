@@ -13,6 +13,7 @@
 // bound, closed by a row whose bound is 999999999.
 namespace canton {
 
+// Damaged: the file is there but cannot be read, or its bounds do not ascend.
 enum class TarifZustand { Fehlt, Geladen, Beschaedigt };
 
 // One table slot: its rows (row 0 the title), what its load found, and the file it read.
@@ -43,9 +44,6 @@ class ModBerechnung {
   // The path of the canton file and of the base file of that name.
   QString TarifDateiPfad(const QString& name) const;
   QString TarifDateiPfadDB(const QString& name) const;
-  // The whole file, each line followed by CR LF; "" when it is missing or unreadable.
-  QString TarifDateiLesen(const QString& name) const;
-  QString TarifDateiLesenDB(const QString& name) const;
 
   // Loads the base set and, unless `nurDB`, the canton set; true when the canton set was
   // loaded (whatever each slot's state).
