@@ -110,6 +110,8 @@ void CantonLayer::MakeTaxForms(const QString& menuKey, const QString& caption, s
 }
 
 std::optional<QString> CantonLayer::SteuerberechnungFormKey(std::int16_t) { return std::nullopt; }
+double CantonLayer::SteuersatzVereinFR(Currency) { return 0; }
+double CantonLayer::SteuersatzVereinNE(Currency) { return 0; }
 
 QString CantonLayer::AufstellungFeldZiel(const QString& key) { return federalForms().FederalScheduleData(key); }
 QString CantonLayer::AufstellungKalkCode(const QString&) { return {}; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/BarcodeMapNode.h"
+#include "core/Currency.h"
 #include "core/DropDownRows.h"
 #include "core/ReportTexts.h"
 #include "core/ScheduleGridAccess.h"
@@ -101,6 +102,10 @@ class CantonLayer {
   // The page key that the tax-computation command opens for the return kind of
   // SetJurPersTyp ("" nothing); none: the shared computation window. Default: none.
   virtual std::optional<QString> SteuerberechnungFormKey(std::int16_t kind);
+  // The profit-tax rate of an association in FR and in NE for its rate-determining profit,
+  // as the association window takes it. Default: 0.
+  virtual double SteuersatzVereinFR(Currency satzbestimmenderGewinn);
+  virtual double SteuersatzVereinNE(Currency satzbestimmenderGewinn);
 
   // The schedules' entries.
   // Where a schedule's values go (its target fields). Default: the federal one.

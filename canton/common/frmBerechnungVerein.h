@@ -50,13 +50,15 @@ class frmBerechnungVerein final : public QDialog {
   void GemeindenLadenVereinVD();
   void GemeindenLadenVereinZG();
   void GemeindenLadenVereinZH();
-  // The cantonal multiplier some loaders set: as the canton's rule takes it, and that of FR.
+  // The cantonal multiplier of the client's canton and year (GL, SO, JU, SZ, SH loaders) and
+  // the FR one (at least 1 once the FR loader has run).
   double SteuerfussKanton = 0;
   double SteuerfussFR = 0;
 
   // The print-out of the computation: printed straight away, or shown in the modal preview.
   void Drucken(bool printOnly);
-  // The rates in percent and per mille the computation leaves for the print-out.
+  // The rates of the last computation for the print-out: the cantonal profit rate in percent,
+  // the federal one, the capital rate in per mille.
   QString SatzGewinnText;
   QString SatzBundText;
   QString SatzKapitalText;
@@ -86,6 +88,7 @@ class frmBerechnungVerein final : public QDialog {
 
   int dayBasis_ = 360;
   QStringList calls_;
+  bool tarifMeldungGezeigt_ = false;  // the missing-tariff message, once per opening
 };
 
 }  // namespace canton
