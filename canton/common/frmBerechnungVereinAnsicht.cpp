@@ -5,7 +5,9 @@
 #include "core/Felder.h"
 #include "core/LetterAddress.h"
 
+#include <QColor>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 
 // The address tab of the association window and the look of its buttons without a skin.
@@ -41,9 +43,14 @@ void frmBerechnungVerein::VertreterAnzeigenVerein() {
 
 void frmBerechnungVerein::BerechnungButtonsStil() {
   record("BerechnungButtonsStil");
-  // Dark blue text on a transparent face for print, cancel and printer set-up.
-  for (std::size_t i = 0; i <= 2; ++i)
-    Command1[i]->setStyleSheet(QStringLiteral("QPushButton { color: #000080; background: transparent; }"));
+  // Dark blue text on a flat face that lets the window show through, for print, cancel and
+  // printer set-up.
+  for (std::size_t i = 0; i <= 2; ++i) {
+    QPalette palette = Command1[i]->palette();
+    palette.setColor(QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
+    Command1[i]->setPalette(palette);
+    Command1[i]->setFlat(true);
+  }
 }
 
 }  // namespace canton
