@@ -147,7 +147,8 @@ void Printer::textState(QPainter& p) {
   const BuiltFont& built = builtFont();
   // Setting the same font again costs the engine a font change per text.
   if (p.font() != built.font) p.setFont(built.font);
-  if (p.pen() != QPen(Qt::black)) p.setPen(Qt::black);
+  static const QPen black(Qt::black);
+  if (p.pen() != black) p.setPen(black);
 }
 
 void Printer::Print(const QString& line) {

@@ -45,7 +45,11 @@ T flagAt(const std::vector<T>& flags, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < flags.size() ? flags[static_cast<std::size_t>(index)] : T{};
 }
 
-QString index3(int i) { return QString::number(i).rightJustified(3, QLatin1Char('0')); }
+QString index3(int i) {
+  if (i < 0 || i > 999) return QString::number(i).rightJustified(3, QLatin1Char('0'));
+  const QChar digits[3] = {QChar(u'0' + i / 100), QChar(u'0' + i / 10 % 10), QChar(u'0' + i % 10)};
+  return QString(digits, 3);
+}
 
 // "mm.yyyy" with a month 1 to 12 and a four-digit year.
 bool isMonthYear(const QString& text) {
