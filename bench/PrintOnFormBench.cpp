@@ -2,6 +2,7 @@
 #include "core/Globals.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
+#include "core/Texts.h"
 #include "core/ValueStore.h"
 #include "forms/PageContent.h"
 #include "forms/PrintFlags.h"
@@ -39,6 +40,9 @@ struct MainPageA {
     p.setKanton(QStringLiteral("GE"));
     p.setYear(2015);
     p.setMMFPfad(kPageFolder);
+    // The program folder with its language file, and the page folder with its flag files.
+    p.Pfad = QStringLiteral(FISKARO_PROGRAM_DIR);
+    p.VXSPfad = kPageFolder;
     core::runState().gDrMultX = core::runState().gDrMultY = 1.28 * 125 / 126;
     core::TaxForm& f = core::gTaxForm();
     f.Name = QStringLiteral("GH");
@@ -62,6 +66,7 @@ struct MainPageA {
   }
   ~MainPageA() {
     core::resetValueStore();
+    core::resetSprachTexts();
     platform::setDialogs(std::move(previous));
   }
 };

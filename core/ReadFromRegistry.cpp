@@ -58,9 +58,7 @@ QString QueryRegValue(Hive root, const QString& key, const QString& name, const 
 
 QString ReadRegValue(const QString& key, const QString& name, const QString& defaultValue) {
   const QString user = QueryRegValue(Hive::CurrentUser, key, name, QString());
-  const QString result = user.isEmpty() ? QueryRegValue(Hive::LocalMachine, key, name, defaultValue)
-                                        : QueryRegValue(Hive::CurrentUser, key, name, defaultValue);
-  return withoutQuotes(result);
+  return withoutQuotes(user.isEmpty() ? QueryRegValue(Hive::LocalMachine, key, name, defaultValue) : user);
 }
 
 QString ReadRegValueOld(const QString& key, const QString& name, const QString& defaultValue, const QString& olderName) {

@@ -61,11 +61,22 @@ std::optional<IniSettingsStore::Scope::Stamp> IniSettingsStore::Scope::stampOfFi
 }
 
 const SettingsTree& IniSettingsStore::Scope::tree() const {
+  if (inBatch_ && lookedInBatch_) return tree_;
+  lookedInBatch_ = inBatch_;
   // Read again only when the file may have changed since the last read, by this program or
   // another one.
   const std::optional<Stamp> stamp = stampOfFile();
   if (stamp && readStamp_ && readStamp_->settled && readStamp_->modified == stamp->modified && readStamp_->size == stamp->size)
     return tree_;
+  // A file that cannot be looked at holds nothing: no need to try opening it.
+  if (!stamp) {
+    readStamp_.reset();
+    if (!text_.isEmpty()) {
+      text_.clear();
+      tree_ = SettingsTree();
+    }
+    return tree_;
+  }
   const std::optional<QByteArray> text = readFile(file_);
   readStamp_ = text ? stamp : std::nullopt;
   if (!text) {
@@ -107,6 +118,18 @@ bool IniSettingsStore::Scope::change(const std::function<bool(SettingsTree&)>& a
   return true;
 }
 
+void IniSettingsStore::beginReadBatch() {
+  if (batchDepth_++ > 0) return;
+  user_.setBatch(true);
+  machine_.setBatch(true);
+}
+
+void IniSettingsStore::endReadBatch() {
+  if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+  user_.setBatch(false);
+  machine_.setBatch(false);
+}
+
 std::optional<QString> IniSettingsStore::value(Hive hive, const QString& key, const QString& name) const {
   return scope(hive).tree().value(key, name);
 }
@@ -116,6 +139,8 @@ bool IniSettingsStore::keyExists(Hive hive, const QString& key) const { return s
 bool IniSettingsStore::hasSubkeys(Hive hive, const QString& key) const { return scope(hive).tree().hasSubkeys(key); }
 
 bool IniSettingsStore::setValue(Hive hive, const QString& key, const QString& name, const QString& value) {
+  // The value the file holds already, as read again where it may have changed: nothing to write.
+  if (scope(hive).tree().value(key, name) == value) return true;
   return scope(hive).change([&](SettingsTree& tree) {
     tree.setValue(key, name, value);
     return true;

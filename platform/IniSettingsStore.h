@@ -36,6 +36,8 @@ class IniSettingsStore final : public SettingsStore {
   bool createKey(Hive hive, const QString& key) override;
   bool deleteValue(Hive hive, const QString& key, const QString& name) override;
   bool deleteKey(Hive hive, const QString& key) override;
+  void beginReadBatch() override;
+  void endReadBatch() override;
 
  private:
   // One scope's file and what was last read from it.
@@ -46,6 +48,11 @@ class IniSettingsStore final : public SettingsStore {
     // Applies the change to the file's current content; false when the change refuses
     // (returns false) or the file cannot be written.
     bool change(const std::function<bool(SettingsTree&)>& apply);
+    // While a read batch runs, the file is looked at by the first read only.
+    void setBatch(bool on) {
+      inBatch_ = on;
+      lookedInBatch_ = false;
+    }
 
    private:
     // The file's state when it was last read: its modification time and size, and whether
@@ -63,6 +70,8 @@ class IniSettingsStore final : public SettingsStore {
     mutable QByteArray text_;
     mutable SettingsTree tree_;
     mutable std::optional<Stamp> readStamp_;
+    bool inBatch_ = false;
+    mutable bool lookedInBatch_ = false;
   };
 
   const Scope& scope(Hive hive) const { return hive == Hive::CurrentUser ? user_ : machine_; }
@@ -70,6 +79,7 @@ class IniSettingsStore final : public SettingsStore {
 
   Scope user_;
   Scope machine_;
+  int batchDepth_ = 0;
 };
 
 }  // namespace platform

@@ -94,6 +94,17 @@ QString resolvePath(const QString& path) {
     if (trailing && !current.endsWith(QLatin1Char('/'))) current += QLatin1Char('/');
     return current;
   }
+  // A missing file in a folder that exists as spelled: only its own name is looked for.
+  const QString last = segments.isEmpty() ? QString() : segments.last();
+  if (segments.size() > 1 && last != QLatin1String(".") && last != QLatin1String("..")) {
+    const QString folder = current + segments.first(segments.size() - 1).join(QLatin1Char('/'));
+    if (QFileInfo(folder).isDir()) {
+      const QString found = listings().find(folder, last);
+      current = folder + QLatin1Char('/') + (found.isEmpty() ? last : found);
+      if (trailing) current += QLatin1Char('/');
+      return current;
+    }
+  }
   bool exists = true;
   for (const QString& segment : segments) {
     QString name = segment;

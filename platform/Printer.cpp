@@ -96,7 +96,8 @@ const Printer::BuiltFont& Printer::builtFont() const {
     f.setBold(fontBold_);
     f.setItalic(fontItalic_);
     f.setKerning(false);
-    builtFont_.emplace(BuiltFont{fontName_, fontSize_, fontBold_, fontItalic_, dpi, f, QFontMetricsF(f)});
+    builtFont_.emplace(BuiltFont{fontName_, fontSize_, fontBold_, fontItalic_, dpi, f, QFontMetricsF(f), {}});
+    builtFont_->ownGlyph.fill(-1);
   }
   return *builtFont_;
 }
@@ -111,7 +112,10 @@ bool Printer::TextEndsBefore(const QString& text, double x, double limit) const 
   const BuiltFont& built = builtFont();
   const double widest = built.metrics.maxWidth() * 25.4 / resolution();
   const bool ownGlyphs = std::all_of(text.begin(), text.end(), [&](QChar c) {
-    return c.unicode() >= 0x20 && c.unicode() <= 0xFF && built.metrics.inFont(c);
+    if (c.unicode() < 0x20 || c.unicode() > 0xFF) return false;
+    std::int8_t& known = built.ownGlyph[c.unicode() - 0x20];
+    if (known < 0) known = built.metrics.inFont(c) ? 1 : 0;
+    return known == 1;
   });
   if (ownGlyphs && x + widest * static_cast<double>(text.size()) < limit) return true;
   return x + TextWidth(text) < limit;
@@ -143,7 +147,8 @@ void Printer::textState(QPainter& p) {
   const BuiltFont& built = builtFont();
   // Setting the same font again costs the engine a font change per text.
   if (p.font() != built.font) p.setFont(built.font);
-  if (p.pen() != QPen(Qt::black)) p.setPen(Qt::black);
+  static const QPen black(Qt::black);
+  if (p.pen() != black) p.setPen(black);
 }
 
 void Printer::Print(const QString& line) {

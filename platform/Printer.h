@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -164,6 +165,9 @@ class Printer {
     double resolution;
     QFont font;
     QFontMetricsF metrics;
+    // Whether the font has its own glyph for each Latin-1 character from blank on: 1 yes, 0 no,
+    // -1 not yet asked.
+    mutable std::array<std::int8_t, 0x100 - 0x20> ownGlyph;
   };
   const BuiltFont& builtFont() const;
   // The painter set to draw text in the current font, in black.

@@ -17,6 +17,9 @@ SettingsStore& settings() {
   return *current();
 }
 
+SettingsReadBatch::SettingsReadBatch() { settings().beginReadBatch(); }
+SettingsReadBatch::~SettingsReadBatch() { settings().endReadBatch(); }
+
 std::unique_ptr<SettingsStore> setSettings(std::unique_ptr<SettingsStore> store) {
   std::swap(current(), store);
   return store;

@@ -30,6 +30,20 @@ class SettingsStore {
   virtual bool deleteValue(Hive hive, const QString& key, const QString& name) = 0;
   // Deletes the key with its values; refuses (false) a missing key or one that has subkeys.
   virtual bool deleteKey(Hive hive, const QString& key) = 0;
+
+  // Between the two, reads that follow one another at once (a window loading its values) may
+  // take a file as looked at for the first of them.
+  virtual void beginReadBatch() {}
+  virtual void endReadBatch() {}
+};
+
+// The reads of one moment: the store's files are looked at once for all of them.
+class SettingsReadBatch {
+ public:
+  SettingsReadBatch();
+  ~SettingsReadBatch();
+  SettingsReadBatch(const SettingsReadBatch&) = delete;
+  SettingsReadBatch& operator=(const SettingsReadBatch&) = delete;
 };
 
 SettingsStore& settings();

@@ -34,6 +34,9 @@ QChar toUnicode(unsigned char byte) {
 QString decode(QByteArrayView bytes) {
   // Latin-1 but for 0x80..0x9F, which are rare: converted as Latin-1, then those put right.
   QString out = QString::fromLatin1(bytes);
+  bool highControls = false;
+  for (const char byte : bytes) highControls |= static_cast<unsigned char>(static_cast<unsigned char>(byte) - 0x80) < 0x20;
+  if (!highControls) return out;
   QChar* to = nullptr;
   for (qsizetype i = 0; i < bytes.size(); ++i) {
     const auto byte = static_cast<unsigned char>(bytes[i]);

@@ -14,6 +14,7 @@
 #include "platform/Paths.h"
 #include "platform/Printer.h"
 #include "platform/PrinterFonts.h"
+#include "platform/SettingsStore.h"
 #include "printing/Drucker.h"
 #include "printing/PrintFormPage.h"
 #include "printing/Printers.h"
@@ -94,20 +95,29 @@ QString DRInit::pageName() const {
 }
 
 void DRInit::Load() {
+  LoadValues();
   const core::TaxForm& form = core::gTaxForm();
   const forms::PrintRun& run = forms::printRun();
-  core::Drucker& d = drucker();
-  unloaded_ = false;
-  closeRequested_ = false;
   flagFiles_ = hasFlagFile(form);
-  // 2: the last print method, at least 1.
-  int tab = static_cast<int>(forms::DecimalValue(core::ReadRegValue(root(), QStringLiteral("LastPrintMethod"), QStringLiteral("1"))));
-  values_.tab = tab == 2 ? 2 : 1;
   // 3: the caption, in the A3 run the page on its sheet.
   values_.caption = core::GetSprachText(QStringLiteral("Formular Druck"));
   if (run.gA3SheetMode)
     values_.caption = run.gPrintRunTitle + QLatin1Char(' ') + core::GetSprachText(QStringLiteral("Seite")) + QStringLiteral(": ") +
                       QString::number(run.gPrintRunPage);
+  applyTab();
+  values_.printCaption = core::GetSprachText(drucker().WhereToPrint == 1 ? QStringLiteral("btnDruckMit") : QStringLiteral("btnDrucken"));
+}
+
+void DRInit::LoadValues() {
+  const platform::SettingsReadBatch reads;
+  const core::TaxForm& form = core::gTaxForm();
+  core::Drucker& d = drucker();
+  unloaded_ = false;
+  closeRequested_ = false;
+  flagFiles_ = false;
+  // 2: the last print method, at least 1.
+  int tab = static_cast<int>(forms::DecimalValue(core::ReadRegValue(root(), QStringLiteral("LastPrintMethod"), QStringLiteral("1"))));
+  values_.tab = tab == 2 ? 2 : 1;
   // 5: the tab the page allows.
   values_.tab1Enabled = true;
   values_.tab2Enabled = true;
@@ -119,8 +129,6 @@ void DRInit::Load() {
     values_.tab = 1;
     values_.tab2Enabled = false;
   }
-  applyTab();
-  values_.printCaption = core::GetSprachText(d.WhereToPrint == 1 ? QStringLiteral("btnDruckMit") : QStringLiteral("btnDrucken"));
   // 6: the page's shifts and the data font.
   QString page = pageName();
   float x = 3.0f;
@@ -306,7 +314,7 @@ DRInit& LoadedDRInit() {
   std::unique_ptr<DRInit>& instance = loaded();
   if (!instance) {
     instance = std::make_unique<DRInit>();
-    instance->Load();
+    instance->LoadValues();
   }
   return *instance;
 }

@@ -44,6 +44,9 @@ class DRInit {
 
   // The set-up of the window's loading, on the current page and its printer object.
   void Load();
+  // The same without a window: the values alone, without the captions and the check for the
+  // page's flag files, which only the window shows.
+  void LoadValues();
   // The closing steps, for every way the dialog closes: the values are stored.
   void Unload();
 

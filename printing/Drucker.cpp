@@ -4,6 +4,7 @@
 #include "forms/DecimalValue.h"
 #include "forms/PrintRun.h"
 #include "platform/Printer.h"
+#include "platform/SettingsStore.h"
 #include "printing/Printers.h"
 
 #include <cmath>
@@ -114,6 +115,7 @@ void Drucker::Initialize() {
 }
 
 void Drucker::ReadIniInfos(QString& page, float& defaultX, float& defaultY, bool&) {
+  const platform::SettingsReadBatch reads;
   const core::RegKeys& keys = core::regKeys();
   auto number = [&](const QString& name, float fallback) {
     return static_cast<float>(forms::DecimalValue(core::ReadRegValue(keys.gRegKeyForms, page + name, QString::number(fallback))));

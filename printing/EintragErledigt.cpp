@@ -17,7 +17,7 @@ namespace printing {
 namespace {
 
 constexpr int kYesNoQuestion = 4 + 32;
-constexpr int kInformation = 64;
+constexpr int kPlainOk = 0;
 constexpr int kCritical = 16;
 
 void showNotice(const QString& fileName, int style) {
@@ -77,7 +77,7 @@ void EintragErledigt() {
     return;
   }
   if (!stamped.value()) {
-    showNotice(QStringLiteral("Druck02.txt"), kInformation);
+    showNotice(QStringLiteral("Druck02.txt"), kPlainOk);
     return;
   }
   core::Felder& felder = core::gFelder();

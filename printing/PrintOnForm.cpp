@@ -8,7 +8,6 @@
 #include "core/Felder.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
-#include "core/Strings.h"
 #include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "core/ValueStore.h"
@@ -30,8 +29,11 @@
 #include <QFile>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace printing {
 namespace {
@@ -43,7 +45,11 @@ T flagAt(const std::vector<T>& flags, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < flags.size() ? flags[static_cast<std::size_t>(index)] : T{};
 }
 
-QString index3(int i) { return QString::number(i).rightJustified(3, QLatin1Char('0')); }
+QString index3(int i) {
+  if (i < 0 || i > 999) return QString::number(i).rightJustified(3, QLatin1Char('0'));
+  const QChar digits[3] = {QChar(u'0' + i / 100), QChar(u'0' + i / 10 % 10), QChar(u'0' + i % 10)};
+  return QString(digits, 3);
+}
 
 // "mm.yyyy" with a month 1 to 12 and a four-digit year.
 bool isMonthYear(const QString& text) {
@@ -133,6 +139,8 @@ class PagePrint {
     const forms::PrintFlags& flags = forms::printFlags();
     const int row = state_.iPage;
     auto value = [&](const core::ValueArray& array, int i) { return array.contains(row, i) ? array(row, i) : QString(); };
+    const QString pageCode = form.Name + form.page;
+    const QString fieldKeyStart = form.DBField + pageCode + QStringLiteral("VA");
 
     for (int i = 0; i <= form.AnzVA; ++i) {
       const std::optional<PosRecord> r = nextRecord(file, QStringLiteral("VA"), i);
@@ -148,8 +156,8 @@ class PagePrint {
         mask = QStringLiteral("##");
         combFont(*r);
       }
-      core::cantonLayer().OptionCheck(form.Name + form.page, QStringLiteral("VA"), static_cast<std::int16_t>(i));
-      forms::pageSchedules().ScheduleFieldAttribute(form.DBField + form.Name + form.page + QStringLiteral("VA") + index3(i));
+      core::cantonLayer().OptionCheck(pageCode, QStringLiteral("VA"), static_cast<std::int16_t>(i));
+      forms::pageSchedules().ScheduleFieldAttribute(fieldKeyStart + index3(i));
       if (forms::pageGlobals().gFieldAttribute.startsWith(QLatin1String("#C")) && !test_ && v == QString(kCheckMark)) v = QStringLiteral("x");
       if (form.Name == QLatin1String("RV") && i == 77) v.clear();
       shift(content_.colVA, *r, i);
@@ -202,7 +210,7 @@ class PagePrint {
 
   // False when the record's position is no number: reported like a wrong kind, not printed.
   static bool kindMatches(const PosRecord& r, const QString& kind, int i) {
-    if (r.FieldRef.left(2).trimmed().toUpper() != kind || r.badPosition)
+    if (QStringView(r.FieldRef).left(2).trimmed().compare(kind, Qt::CaseInsensitive) != 0 || r.badPosition)
       platform::dialogs().msgBoxVLM(QStringLiteral("Fehler in .Pos Rekord: (") + kind + index3(i) + QStringLiteral(")"), 0, QString());
     return !r.badPosition;
   }
@@ -217,7 +225,7 @@ class PagePrint {
   }
 
   void shift(const core::KeyedCollection<forms::Eingaben>& fields, const PosRecord& r, int i) {
-    const forms::Eingaben* field = fields.find(core::FnKey(static_cast<std::int16_t>(i)));
+    const forms::Eingaben* field = fields.find(index3(i));
     if (!field) throw core::Error(core::errc::kSubscriptOutOfRange, QStringLiteral("No field ") + index3(i) + QStringLiteral(" on the page"));
     if (field->NotPrintOnForm) return;
     if (shiftX_ == 0) shiftX_ = std::max(0.0, static_cast<double>(field->X2) - r.X - r.RefX);
@@ -274,6 +282,51 @@ void showError(int number, const QString& text) {
   platform::dialogs().msgBoxVLM(QStringLiteral("POForm: Error-Nr. : ") + QString::number(number) + QStringLiteral(", ") + text, 0, QString());
 }
 
+// The last position file read, with what one look at the file tells of its state: the pages of
+// a run read the same file again and again, and it is read once more only when it has changed.
+// A file changed less than a second before it was read is read every time, as a change in the
+// same clock tick would leave its time stamps as they were.
+struct ReadPositionFile {
+  QString path;
+  struct ::stat info {};
+  QByteArray bytes;
+  bool settled = false;
+};
+
+bool settledAt(const struct ::stat& info) {
+  const auto modified = std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+      std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+  return modified < std::chrono::system_clock::now() - std::chrono::seconds(1);
+}
+
+bool sameFile(const struct ::stat& a, const struct ::stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+         a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
+
+// The file's bytes; an error number and text when it cannot be opened or read.
+std::optional<QByteArray> positionFileBytes(const QString& path, int& error, QString& text) {
+  static ReadPositionFile last;
+  const QString resolved = platform::resolvePath(path);
+  struct ::stat info {};
+  const bool looked = ::stat(QFile::encodeName(resolved).constData(), &info) == 0;
+  if (looked && last.settled && last.path == resolved && sameFile(last.info, info)) return last.bytes;
+  QFile file(resolved);
+  if (!looked || !file.open(QIODevice::ReadOnly)) {
+    error = 53;
+    text = QStringLiteral("File not found: ") + path;
+    return std::nullopt;
+  }
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    error = 57;
+    text = QStringLiteral("Device I/O error: ") + path;
+    return std::nullopt;
+  }
+  last = ReadPositionFile{resolved, info, bytes, settledAt(info)};
+  return bytes;
+}
+
 }  // namespace
 
 void PrintOnForm(forms::PageContent& content, const forms::ScreenDrawState& state, double offsetX, double offsetY) {
@@ -282,18 +335,14 @@ void PrintOnForm(forms::PageContent& content, const forms::ScreenDrawState& stat
     platform::currentPrinter().Print(QString());
     forms::printRun().gNoMarginWarning = false;
     PagePrint page(content, state, offsetX, offsetY);
-    const QString path = positionFilePath();
-    QFile file(platform::resolvePath(path));
-    if (!file.open(QIODevice::ReadOnly)) {
-      showError(53, QStringLiteral("File not found: ") + path);
+    int error = 0;
+    QString text;
+    const std::optional<QByteArray> bytes = positionFileBytes(positionFilePath(), error, text);
+    if (!bytes) {
+      showError(error, text);
       return;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-      showError(57, QStringLiteral("Device I/O error: ") + path);
-      return;
-    }
-    page.run(bytes);
+    page.run(*bytes);
   } catch (const core::Error& e) {
     showError(e.number(), e.description());
   } catch (const platform::PrinterError& e) {

@@ -288,6 +288,7 @@ TEST_F(GePrintEntry, DoneWithoutTheReturnsRowOrWithAFailingWriteSaysSo) {
   printing::EintragErledigt();
   ASSERT_EQ(dialogs().rtfMessages.size(), 2u);
   EXPECT_EQ(dialogs().rtfMessages[1].fileName, "Druck02.txt");
+  EXPECT_EQ(dialogs().rtfMessages[1].style, 0) << "a plain message with OK";
 
   clients::returnContext().gOpenReturnId = QString::number(kLumen);
   const QVariant before = storedErledigt(kLumen);

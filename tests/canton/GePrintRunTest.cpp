@@ -5,6 +5,7 @@
 #include "clients/FormAdministration.h"
 #include "clients/KundeInit.h"
 #include "core/Projekt.h"
+#include "core/ReadFromRegistry.h"
 #include "core/Scrambler.h"
 #include "core/TaxForms.h"
 #include "exchange/InstallExchange.h"
@@ -16,11 +17,13 @@
 #include "platform/Paths.h"
 #include "platform/PdfPrinter.h"
 #include "platform/RecordingPrinter.h"
+#include "printing/DruckAufFormEPSONModel.h"
 #include "printing/PagePrintServices.h"
 #include "printing/PdfOutput.h"
 #include "printing/PageStates.h"
 #include "printing/PrintFormPage.h"
 #include "printing/PrintList.h"
+#include "printing/Printers.h"
 #include "schedules/DefinitionPageSchedules.h"
 #include "schedules/ScheduleState.h"
 #include "shell/Beiblaetter.h"
@@ -230,6 +233,102 @@ TEST_F(GePrintRun, AStateOfAReturnKeptInAnotherFileIsWrittenThere) {
   EXPECT_FALSE(printing::WriteFormState(QStringLiteral("TRL"), QStringLiteral("A"), QStringLiteral("G 31.03.2015")));
   EXPECT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_FALSE(QFileInfo::exists(dir() + QStringLiteral("nowhere/GE/GE15J.mdb")));
+}
+
+// The standard printer "STD" and the original-forms printer "ORIG", both recording.
+class OfficePrinters final : public platform::PrinterCollection {
+ public:
+  std::vector<QString> names() const override { return {QStringLiteral("STD"), QStringLiteral("ORIG")}; }
+  QString defaultName() const override { return QStringLiteral("STD"); }
+  std::unique_ptr<platform::Printer> open(const QString& name) const override {
+    if (name != QStringLiteral("STD") && name != QStringLiteral("ORIG")) return nullptr;
+    auto printer = std::make_unique<platform::RecordingPrinter>(name);
+    if (name == QStringLiteral("ORIG"))
+      printer->paperBins = {{2, QStringLiteral("Unterer Schacht")}, {3, QStringLiteral("Mittlerer Schacht")}};
+    else
+      printer->paperBins = {{1, QStringLiteral("Oberer Schacht")}, {7, QStringLiteral("Automatische Auswahl")}};
+    return printer;
+  }
+};
+
+// The A3 duplex dialog over the demo return with the real page print and the shipped position
+// files: the main return on one A3 sheet from its own bin, another form in the A4 pass, and
+// the printed pages alone stamped.
+TEST_F(GePrintRun, TheA3DialogPrintsTheMainReturnOnOneSheetAndTheOtherFormsPageByPage) {
+  auto previous = platform::setPrinters(std::make_unique<OfficePrinters>());
+  printing::EnumeratePrinters();
+  const std::pair<const char*, const char*> options[] = {
+      {"DefaultPrinter", "STD"}, {"OrginalPrinter", "ORIG"}, {"DruckAbfrage", "0"}, {"DruckOrgAufst", "0"}, {"180Grad", "0"}};
+  for (const auto& [name, value] : options)
+    core::WriteRegValue(platform::Hive::CurrentUser, core::regKeys().gRegKeyRoot, QLatin1String(name), QLatin1String(value));
+  core::gTaxForms().Item(QStringLiteral("GHS GHA"))->Schacht = 2;
+
+  printing::DruckAufFormEPSONModel model;
+  model.open();
+  printing::GridRows& table = model.table();
+  auto cell = [&](int row, int column) { return printing::CellText(table.Cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]); };
+  int main = -1;
+  int other = -1;
+  for (int r = 0; r < table.RowCount; ++r) {
+    const QString letters = cell(r, printing::kEpsonLetters);
+    const QString key = cell(r, printing::kEpsonKey);
+    if (cell(r, printing::kEpsonGroup) == QStringLiteral("GHS")) main = r;
+    else if (other < 0 && !letters.contains(QStringLiteral("ABC")) && letters.startsWith(QLatin1Char('A')) &&
+             !core::cantonLayer().NoOriginalForm(key.mid(4, 2) + QLatin1Char('A')))
+      other = r;
+  }
+  ASSERT_GE(main, 0);
+  ASSERT_GE(other, 0);
+  model.gridClick(main, -1);
+  model.gridClick(other, printing::kEpsonMark1);
+  printing::EpsonRunView view;
+  view.SetPrintingState = [&model](bool enabled) { model.setPrinting(!enabled); };
+  int unloads = 0;
+  view.unload = [&unloads] { ++unloads; };
+  model.run(view);
+  EXPECT_EQ(unloads, 0);
+  for (const auto& m : dialogs().msgBoxes) ADD_FAILURE() << m.text.toStdString();
+
+  auto& printer = dynamic_cast<platform::RecordingPrinter&>(platform::currentPrinter());
+  EXPECT_EQ(printer.DeviceName(), QStringLiteral("ORIG"));
+  ASSERT_EQ(printer.documents.size(), 2u);
+  const platform::RecordedDocument& sheet = printer.documents[0];
+  EXPECT_EQ(sheet.job.paperSize, platform::PaperA3);
+  EXPECT_EQ(sheet.job.paperBin, 2);
+  EXPECT_TRUE(sheet.ended);
+  ASSERT_EQ(sheet.pages.size(), 2u) << "the outer and the inner side";
+  // Each side carries two pages' values, one in each half; no captions of the drawing.
+  for (const platform::RecordedPage& side : sheet.pages) {
+    bool left = false;
+    bool right = false;
+    for (const platform::RecordedDraw& draw : side.draws) {
+      EXPECT_NE(draw.kind, platform::RecordedDraw::Line);
+      if (draw.kind != platform::RecordedDraw::Text || draw.text.trimmed().isEmpty()) continue;
+      (draw.rect.center().x() < side.geometry.widthMm / 2 ? left : right) = true;
+    }
+    EXPECT_TRUE(left && right);
+  }
+  const platform::RecordedDocument& page = printer.documents[1];
+  EXPECT_EQ(page.job.paperSize, platform::PaperA4);
+  EXPECT_TRUE(page.ended);
+  EXPECT_EQ(page.pages.size(), 1u);
+
+  // Closing writes the rows' states: "G" and today for exactly the printed pages.
+  struct Row {
+    QString group;
+    QString letters;
+  };
+  std::vector<Row> rows;
+  for (int r = 0; r < table.RowCount; ++r) rows.push_back({cell(r, printing::kEpsonGroup), cell(r, printing::kEpsonLetters)});
+  model.close();
+  const QString printed = QStringLiteral("G ") + printing::TodayText();
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r)
+    for (int j = 0; j < 4; ++j) {
+      if (rows[r].letters[j] == QLatin1Char('-')) continue;
+      const QString state = printing::ReadFormState(rows[r].group, QString(rows[r].letters[j]));
+      EXPECT_EQ(state == printed, r == main || (r == other && j == 0)) << rows[r].group.toStdString() << ' ' << j << ' ' << state.toStdString();
+    }
+  platform::setPrinters(std::move(previous));
 }
 
 }  // namespace

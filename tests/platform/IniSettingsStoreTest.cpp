@@ -156,6 +156,36 @@ TEST_F(IniSettingsStoreTest, ASettledFileIsReadAgainOnlyAfterItChanged) {
   EXPECT_EQ(store.value(Hive::CurrentUser, kKanton, QStringLiteral("Zoom")), QStringLiteral("150"));
 }
 
+// Within a read batch each file is looked at by the first read only; after the batch a change
+// made meanwhile is seen, and a write inside it reads back at once.
+TEST_F(IniSettingsStoreTest, AReadBatchLooksAtEachFileOnce) {
+  IniSettingsStore store = open();
+  ASSERT_TRUE(store.setValue(Hive::CurrentUser, kKanton, QStringLiteral("Zoom"), QStringLiteral("125")));
+  EXPECT_FALSE(store.value(Hive::LocalMachine, kKanton, QStringLiteral("Zoom")).has_value());
+  store.beginReadBatch();
+  store.beginReadBatch();
+  EXPECT_EQ(store.value(Hive::CurrentUser, kKanton, QStringLiteral("Zoom")), QStringLiteral("125"));
+  QByteArray text = contents(userFile());
+  text.replace("Zoom=125", "Zoom=150");
+  writeFile(QStringLiteral("home/Velmont/Fiskaro.ini"), text);
+  EXPECT_EQ(store.value(Hive::CurrentUser, kKanton, QStringLiteral("Zoom")), QStringLiteral("125"));
+  store.endReadBatch();
+  EXPECT_EQ(store.value(Hive::CurrentUser, kKanton, QStringLiteral("Zoom")), QStringLiteral("125")) << "the outer batch still runs";
+  store.endReadBatch();
+  store.endReadBatch();  // one end too many changes nothing
+  EXPECT_EQ(store.value(Hive::CurrentUser, kKanton, QStringLiteral("Zoom")), QStringLiteral("150"));
+
+  store.beginReadBatch();
+  ASSERT_TRUE(store.setValue(Hive::CurrentUser, kKanton, QStringLiteral("Zoom"), QStringLiteral("175")));
+  EXPECT_EQ(store.value(Hive::CurrentUser, kKanton, QStringLiteral("Zoom")), QStringLiteral("175"));
+  store.endReadBatch();
+  EXPECT_EQ(open().value(Hive::CurrentUser, kKanton, QStringLiteral("Zoom")), QStringLiteral("175"));
+
+  // A scope whose file was missing sees it once it is there.
+  writeFile(QStringLiteral("etc/Velmont/Fiskaro.ini"), contents(userFile()));
+  EXPECT_EQ(store.value(Hive::LocalMachine, kKanton, QStringLiteral("Zoom")), QStringLiteral("175"));
+}
+
 TEST_F(IniSettingsStoreTest, MissingFilesReadEmptyAndGarbledLinesAreSkipped) {
   const IniSettingsStore empty = open();
   EXPECT_FALSE(empty.value(Hive::CurrentUser, kKanton, QStringLiteral("Zoom")).has_value());

@@ -142,6 +142,10 @@ TEST_F(DRInitTest, CancelStillStoresTheEditAndTabOnePrintsTheDrawing) {
   d.Load();
   d.setShifts(QStringLiteral("9"), QStringLiteral("0"));
   d.Print(0);
+  // The Geneva head line, one blank, and nothing of the data-only steps (which print one more).
+  std::vector<QString> printed;
+  for (const platform::RecordedDraw& draw : recorder().texts()) printed.push_back(draw.text);
+  EXPECT_EQ(printed, std::vector<QString>{QStringLiteral(" ")});
   EXPECT_EQ(core::gDrucker()->WhereToPrint, 2);
   EXPECT_EQ(option(QStringLiteral("LastPrintMethod")), QStringLiteral("1"));
   EXPECT_FLOAT_EQ(core::gDrucker()->RandLinks, 0.0f);

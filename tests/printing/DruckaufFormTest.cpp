@@ -98,6 +98,8 @@ TEST_F(DruckaufFormTest, APagePrintsAloneOntoTheOriginalAndIsStampedAtOnce) {
   const DrawCall& call = window->draws[0];
   EXPECT_EQ(call.key.trimmed(), QStringLiteral("EAL EAB"));
   EXPECT_EQ(call.whereToPrint, 1);
+  EXPECT_EQ(call.device, QStringLiteral("ORIG"));
+  EXPECT_EQ(call.colorMode, 1) << "monochrome";
   EXPECT_EQ(call.bin, 2);
   const platform::Printer& printer = platform::currentPrinter();
   EXPECT_EQ(printer.DeviceName(), QStringLiteral("STD")) << "the schedules go to the standard printer";
@@ -156,19 +158,29 @@ TEST_F(DruckaufFormTest, WithTheQueryACancelledCalibrationRecordsNothing) {
 
 TEST_F(DruckaufFormTest, TheWindowShowsThePagePicturesAndTheOkPictureOfAPrintedPage) {
   setOption(QStringLiteral("DruckAbfrage"), QStringLiteral("0"));
+  const QString folder = core::gProjekt().Pfad;
+  core::gProjekt().Pfad = QStringLiteral(FISKARO_SOURCE_DIR "/data/");
   printing::DruckaufForm dialog;
   dialog.show();
   const int ghs = row(dialog.model(), QStringLiteral("GHS"));
   dialog.Grd().setCurrentIndex(dialog.model().grid().index(ghs, 0));
   ASSERT_EQ(dialog.model().currentRow(), ghs);
   for (int i = 0; i < 4; ++i) EXPECT_FALSE(dialog.Command3(i).isHidden()) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(dialog.Command3(i).icon().isNull()) << i;
+  const QImage pagePicture = dialog.Command3(1).icon().pixmap(32, 32).toImage();
   EXPECT_EQ(core::gProjekt().ShowDRInit, -1);
   dialog.Command3_Click(1);
   EXPECT_EQ(window->draws.size(), 1u);
   EXPECT_TRUE(dialog.model().buttonPrinted(1));
+  EXPECT_NE(dialog.Command3(1).icon().pixmap(32, 32).toImage(), pagePicture) << "the OK picture";
   dialog.Grd().setCurrentIndex(dialog.model().grid().index(row(dialog.model(), QStringLiteral("EAL")), 0));
   EXPECT_TRUE(dialog.Command3(2).isHidden());
   EXPECT_FALSE(dialog.model().buttonPrinted(1));
+  // Without the pictures the buttons show none and are still there.
+  core::gProjekt().Pfad = folder;
+  dialog.Grd().setCurrentIndex(dialog.model().grid().index(ghs, 0));
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(dialog.Command3(i).icon().isNull()) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(dialog.Command3(i).isHidden()) << i;
   dialog.reject();
   EXPECT_EQ(storedState(QStringLiteral("B1234"), QStringLiteral("GHS")), QStringLiteral("G ") + printing::TodayText());
 }

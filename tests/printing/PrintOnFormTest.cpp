@@ -16,6 +16,9 @@
 #include "printing/PosFile.h"
 #include "printing/PrintOnForm.h"
 
+#include <QDateTime>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -236,6 +239,29 @@ TEST_F(PrintOnFormTest, BadRecordsAndAMissingFile) {
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_TRUE(messages()[0].startsWith(QStringLiteral("POForm: Error-Nr. : 53, ")));
   EXPECT_TRUE(messages()[0].contains(QStringLiteral("GE15GHB.POS")));
+}
+
+// The pages of a run read their position file once; a file changed in place to the same size
+// is read again, also when its earlier state was long settled.
+TEST_F(PrintOnFormTest, APositionFileChangedInPlaceIsReadAgain) {
+  auto age = [](const QString& path, int minutes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutes), QFileDevice::FileModificationTime));
+  };
+  const QString path = writeFile(QStringLiteral("GE15GHA.POS"), QByteArray());
+  writePositions(standard());
+  age(path, 120);
+  print();
+  print();
+  std::vector<PosRecord> records = standard();
+  records[0].PrintIt = 0;
+  writePositions(records);
+  age(path, 60);
+  print();
+  const std::vector<QString> t = texts();
+  EXPECT_EQ(std::count(t.begin(), t.end(), QStringLiteral("Lumen SA")), 2);
+  EXPECT_EQ(std::count(t.begin(), t.end(), QStringLiteral("1'234.50")), 3);
 }
 
 TEST_F(PrintOnFormTest, PlaceholderFreeTextPrintsNothingAndTheShiftComesFromTheFirstField) {

@@ -30,7 +30,8 @@ bool RecordingPageWindow::drawToPrinter(bool noEndDoc, bool& rotate, bool& clock
   core::Drucker* drucker = core::gDrucker();
   DrawCall call{core::gTaxForm().key, noEndDoc, rotate, clockWise, a3, drucker ? drucker->WhereToPrint : -99,
                 printer.PaperSize(), printer.Orientation(), printer.Duplex(), printer.PaperBin(), forms::printRun().gPictureVariant, false,
-                forms::printRun().gSheetNo, forms::printRun().gSheetCount, forms::printRun().gA3SheetPos};
+                forms::printRun().gSheetNo, forms::printRun().gSheetCount, forms::printRun().gA3SheetPos,
+                printer.DeviceName(), printer.ColorMode()};
   bool head = false;
   if (!drawNothing && printing::DrInitShow(head) && drucker && drucker->WhereToPrint > 0) {
     printer.CurrentX = 10;

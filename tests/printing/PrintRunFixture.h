@@ -33,6 +33,8 @@ struct DrawCall {
   std::int16_t sheetNo = 0;
   std::int16_t sheetCount = 0;
   std::int16_t a3SheetPos = 0;
+  QString device;
+  std::int16_t colorMode = 0;
 };
 
 // A page window that opens the catalogue's pages, calls the calibration step as the page
