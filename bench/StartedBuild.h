@@ -55,8 +55,8 @@ inline void untilIdle() {
 
 // A copy of the build's program folder and of the demo data folder (with the demo returns'
 // pages when asked), with settings of their own that point at them and have shown the
-// web-update prompt already; the environment names no shared data folder. The settings, the environment and the dialogs are the run's own while
-// the scope lasts.
+// web-update prompt already; the environment names no shared data folder. The settings, the
+// environment and the dialogs are the run's own while the scope lasts.
 struct StartFolders {
   QTemporaryDir dir;
   QString program = dir.path() + QStringLiteral("/program/");
@@ -68,6 +68,8 @@ struct StartFolders {
 
   explicit StartFolders(bool returnPages = false) {
     const QDir build(QStringLiteral(FISKARO_PROGRAM_DIR));
+    // The files are copied into the folder, which must be there before the first of them.
+    QDir().mkpath(program);
     for (const QFileInfo& entry : build.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
       if (entry.fileName() == QLatin1String("PGMS")) continue;
       const QString target = program + entry.fileName();
