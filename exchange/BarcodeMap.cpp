@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 
 #include <vector>
 
@@ -42,20 +43,28 @@ std::vector<const xmlNode*> select(const xmlNode* root, const QStringList& path)
   return level;
 }
 
-// The canton map, parsed once and read again only when its file changed.
+// The canton map, parsed once and read again only when its file changed, with the entries
+// found in it so far (by canton, part and key).
 struct CachedMap {
   QString path;
   QDateTime modified;
   qint64 size = -1;
   std::optional<core::XmlDocument> doc;
+  QHash<QString, BarcodeMapLookup> found;
 };
 
-const core::XmlDocument* cantonMap(const QString& path) {
+CachedMap& mapCache() {
   static CachedMap cache;
+  return cache;
+}
+
+const core::XmlDocument* cantonMap(const QString& path) {
+  CachedMap& cache = mapCache();
   const QFileInfo info(path);
   if (!info.isFile()) return nullptr;
   if (cache.path != path || cache.modified != info.lastModified() || cache.size != info.size()) {
     cache.doc = core::XmlDocument::load(path);
+    cache.found.clear();
     cache.path = path;
     cache.modified = info.lastModified();
     cache.size = info.size();
@@ -105,13 +114,22 @@ BarcodeMapLookup lookup(const QString& part, const QString& key) {
   const QString path = cantonBarcodeMapPath();
   const core::XmlDocument* doc = cantonMap(path);
   if (!doc || !isDataroot(*doc)) return {std::nullopt, problemText(path)};
-  const std::vector<const xmlNode*> cantons = select(doc->root(), {core::gProjekt().Kanton()});
+  const QString& kanton = core::gProjekt().Kanton();
+  QHash<QString, BarcodeMapLookup>& known = mapCache().found;
+  const QString name = kanton + QLatin1Char('/') + part + QLatin1Char('/') + key;
+  if (const auto hit = known.constFind(name); hit != known.cend()) return *hit;
+  const std::vector<const xmlNode*> cantons = select(doc->root(), {kanton});
   if (cantons.empty()) return {std::nullopt, problemText(path)};
+  BarcodeMapLookup result;
   for (const xmlNode* canton : cantons) {
     const std::vector<const xmlNode*> found = select(canton, {part, key});
-    if (!found.empty()) return {core::BarcodeMapNode::fromXml(found.front()), QString()};
+    if (!found.empty()) {
+      result.node = core::BarcodeMapNode::fromXml(found.front());
+      break;
+    }
   }
-  return {};
+  known.insert(name, result);
+  return result;
 }
 
 bool writesTables() {
