@@ -9,19 +9,30 @@ namespace {
 
 const QString kBrokenBar = QStringLiteral("¦");
 
-QString withoutLeadingBlanks(const QString& text) {
-  qsizetype begin = 0;
-  while (begin < text.size() && text[begin] == QLatin1Char(' ')) ++begin;
-  return text.mid(begin);
-}
-
 QString nextField(const QString& text, std::int16_t fieldNumber, const QString& delimiter, qsizetype& cursor) {
   if (fieldNumber == 1) cursor = 0;
   const qsizetype end = text.indexOf(delimiter, cursor);
   if (end < 0) return {};
-  const QString field = text.mid(cursor, end - cursor);
+  qsizetype begin = cursor;
+  while (begin < end && text[begin] == QLatin1Char(' ')) ++begin;
   cursor = end + delimiter.size();
-  return withoutLeadingBlanks(field);
+  return text.mid(begin, end - begin);
+}
+
+// Field n read as Parse_Out reads fields 1 to n in turn, leaving the shared cursor where
+// that leaves it, without building the fields before it.
+QString fieldFromStart(const QString& text, std::int16_t fieldNumber, const QString& delimiter) {
+  if (fieldNumber < 1) return {};
+  enterProc(QStringLiteral("Parse_Out$"));
+  const QString used = isBlank(delimiter) ? QString(QChar(0xFF)) : delimiter;
+  qsizetype& cursor = valueStore().parseOutCursor;
+  cursor = 0;
+  for (int n = 1; n < fieldNumber; ++n) {
+    const qsizetype end = text.indexOf(used, cursor);
+    if (end < 0) return {};
+    cursor = end + used.size();
+  }
+  return nextField(text, 2, used, cursor);
 }
 
 }  // namespace
@@ -40,16 +51,12 @@ QString Parse_Out_Direct(const QString& text, std::int16_t fieldNumber, const QS
   enterProc(QStringLiteral("Parse_Out_Direct"));
   const QString used = isBlank(delimiter) ? valueStore().gFieldSep : delimiter;
   if (nextOnly) return Parse_Out(text, fieldNumber, used);
-  QString field;
-  for (int n = 1; n <= fieldNumber; ++n) field = Parse_Out(text, static_cast<std::int16_t>(n), used);
-  return field;
+  return fieldFromStart(text, fieldNumber, used);
 }
 
 QString POD166(const QString& text, std::int16_t fieldNumber) {
   enterProc(QStringLiteral("POD166"));
-  QString field;
-  for (int n = 1; n <= fieldNumber; ++n) field = Parse_Out(text, static_cast<std::int16_t>(n), kBrokenBar);
-  return field;
+  return fieldFromStart(text, fieldNumber, kBrokenBar);
 }
 
 }  // namespace core

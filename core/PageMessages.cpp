@@ -12,8 +12,11 @@
 #include "platform/Win1252.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
+#include <filesystem>
 #include <optional>
 
 namespace core {
@@ -37,14 +40,57 @@ QString fileName(const QString& formCode, int page) {
   return gProjekt().MMFPfad() + formCode + QLatin1Char(kPageLetters[page]) + QStringLiteral("err.txt");
 }
 
-std::optional<QStringList> readLines(const QString& path) {
-  QFile file(platform::resolvePath(path));
+std::optional<QStringList> readFileLines(const QString& resolved) {
+  QFile file(resolved);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
   QString text = platform::win1252::decode(file.readAll());
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   QStringList lines = text.split(QLatin1Char('\n'));
   if (!lines.isEmpty() && lines.back().isEmpty()) lines.pop_back();
   return lines;
+}
+
+// A file's or folder's time of change to the nanosecond, and its size; nothing when it is not there.
+struct Stamp {
+  std::filesystem::file_time_type modified;
+  std::uintmax_t size = 0;
+  bool operator==(const Stamp&) const = default;
+};
+
+std::optional<Stamp> stampOf(const QString& path, bool folder) {
+  std::error_code error;
+  const std::filesystem::path native(path.toStdU16String());
+  Stamp stamp{std::filesystem::last_write_time(native, error), 0};
+  if (error) return std::nullopt;
+  if (!folder) {
+    stamp.size = std::filesystem::file_size(native, error);
+    if (error) return std::nullopt;
+  }
+  return stamp;
+}
+
+// A message file as last read, with its folder's stamp and its own, so that a file that
+// appeared, vanished or changed is read again.
+struct ReadFile {
+  std::optional<Stamp> folder;
+  QString resolved;
+  std::optional<Stamp> file;
+  std::optional<QStringList> lines;
+};
+
+std::optional<QStringList> readLines(const QString& path) {
+  static QHash<QString, ReadFile> files;
+  const std::optional<Stamp> folder = stampOf(QFileInfo(path).path(), true);
+  if (const auto found = files.constFind(path); found != files.cend() && folder && found->folder == folder) {
+    // Still not there while the folder stays as it was; a file that could not be read is tried again.
+    if (!found->file) return std::nullopt;
+    if (found->lines && stampOf(found->resolved, false) == found->file) return found->lines;
+  }
+  ReadFile read{folder, platform::resolvePath(path), std::nullopt, std::nullopt};
+  read.file = stampOf(read.resolved, false);
+  read.lines = readFileLines(read.resolved);
+  files.insert(path, read);
+  return read.lines;
 }
 
 // A page without message file stays silent, as its file's absence is.

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
 
 #include <vector>
 
@@ -42,20 +43,28 @@ std::vector<const xmlNode*> select(const xmlNode* root, const QStringList& path)
   return level;
 }
 
-// The canton map, parsed once and read again only when its file changed.
+// The canton map, parsed once and read again only when its file changed, with the entries
+// found in it so far (by canton, part and key).
 struct CachedMap {
   QString path;
   QDateTime modified;
   qint64 size = -1;
   std::optional<core::XmlDocument> doc;
+  QHash<QString, BarcodeMapLookup> found;
 };
 
-const core::XmlDocument* cantonMap(const QString& path) {
+CachedMap& mapCache() {
   static CachedMap cache;
+  return cache;
+}
+
+const core::XmlDocument* cantonMap(const QString& path) {
+  CachedMap& cache = mapCache();
   const QFileInfo info(path);
   if (!info.isFile()) return nullptr;
   if (cache.path != path || cache.modified != info.lastModified() || cache.size != info.size()) {
     cache.doc = core::XmlDocument::load(path);
+    cache.found.clear();
     cache.path = path;
     cache.modified = info.lastModified();
     cache.size = info.size();
@@ -67,17 +76,60 @@ bool isDataroot(const core::XmlDocument& doc) {
   return QString::fromUtf8(reinterpret_cast<const char*>(doc.root()->name)) == QLatin1String("dataroot");
 }
 
+// The form node of the form map (the canton's element, then the taxpayer kind's), read
+// once and again only when the file, the canton or the node's name changed; nothing when
+// the file is missing, damaged or lacks the node.
+struct CachedForms {
+  QString path;
+  QDateTime modified;
+  qint64 size = -1;
+  QString canton;
+  QString nodeName;
+  std::optional<core::BarcodeMapNode> form;
+};
+
+const core::BarcodeMapNode* formNode(const QString& path) {
+  static CachedForms cache;
+  const QFileInfo info(path);
+  if (!info.isFile()) return nullptr;
+  const QString& canton = core::gProjekt().Kanton();
+  const QString nodeName = barcodeFormNodeName();
+  if (cache.path != path || cache.modified != info.lastModified() || cache.size != info.size() || cache.canton != canton ||
+      cache.nodeName != nodeName) {
+    cache.form.reset();
+    if (const std::optional<core::XmlDocument> doc = core::XmlDocument::load(path); doc && isDataroot(*doc)) {
+      const std::vector<const xmlNode*> forms = select(doc->root(), {canton, nodeName});
+      if (!forms.empty()) cache.form = core::BarcodeMapNode::fromXml(forms.front());
+    }
+    cache.path = path;
+    cache.modified = info.lastModified();
+    cache.size = info.size();
+    cache.canton = canton;
+    cache.nodeName = nodeName;
+  }
+  return cache.form ? &*cache.form : nullptr;
+}
+
 BarcodeMapLookup lookup(const QString& part, const QString& key) {
   const QString path = cantonBarcodeMapPath();
   const core::XmlDocument* doc = cantonMap(path);
   if (!doc || !isDataroot(*doc)) return {std::nullopt, problemText(path)};
-  const std::vector<const xmlNode*> cantons = select(doc->root(), {core::gProjekt().Kanton()});
+  const QString& kanton = core::gProjekt().Kanton();
+  QHash<QString, BarcodeMapLookup>& known = mapCache().found;
+  const QString name = kanton + QLatin1Char('/') + part + QLatin1Char('/') + key;
+  if (const auto hit = known.constFind(name); hit != known.cend()) return *hit;
+  const std::vector<const xmlNode*> cantons = select(doc->root(), {kanton});
   if (cantons.empty()) return {std::nullopt, problemText(path)};
+  BarcodeMapLookup result;
   for (const xmlNode* canton : cantons) {
     const std::vector<const xmlNode*> found = select(canton, {part, key});
-    if (!found.empty()) return {core::BarcodeMapNode::fromXml(found.front()), QString()};
+    if (!found.empty()) {
+      result.node = core::BarcodeMapNode::fromXml(found.front());
+      break;
+    }
   }
-  return {};
+  known.insert(name, result);
+  return result;
 }
 
 bool writesTables() {
@@ -108,14 +160,10 @@ QString barcodeFormNodeName() {
 QString ReadBarcodeMap() {
   const QString& canton = core::gProjekt().Kanton();
   const QString path = canton == QLatin1String("GE") ? formBarcodeMapPath() : cantonBarcodeMapPath();
-  if (!QFileInfo(path).isFile()) return problemText(path);
-  const std::optional<core::XmlDocument> doc = core::XmlDocument::load(path);
-  if (!doc || !isDataroot(*doc)) return problemText(path);
-  const std::vector<const xmlNode*> forms = select(doc->root(), {canton, barcodeFormNodeName()});
-  if (forms.empty()) return problemText(path);
-  const core::BarcodeMapNode form = core::BarcodeMapNode::fromXml(forms.front());
+  const core::BarcodeMapNode* form = formNode(path);
+  if (!form) return problemText(path);
   startBarcodeStreamRun();
-  for (const core::BarcodeMapNode& entry : form.children) {
+  for (const core::BarcodeMapNode& entry : form->children) {
     if (writesTables())
       core::cantonLayer().WriteXmlTabelle(entry);
     else

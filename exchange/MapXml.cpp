@@ -275,9 +275,11 @@ void WriteMapNode(QString& loadedForm, const RowArray& rows, QString& messages, 
   if (platform::dialogs().progressShown()) platform::dialogs().progressNext(QString());
 
   const QString dbField = GetMapAttribute(node, "DBField");
-  const QString gateForm = dbField.section(kSep, 0, 0);
-  const QString gateLetter = dbField.contains(kSep) ? dbField.section(kSep, 1, 1) : QStringLiteral("A");
-  if (!gateForm.isEmpty() && !hasState(gateForm, gateLetter.isEmpty() ? QStringLiteral("A") : gateLetter)) return;
+  if (!dbField.isEmpty()) {
+    const QString gateForm = dbField.section(kSep, 0, 0);
+    const QString gateLetter = dbField.contains(kSep) ? dbField.section(kSep, 1, 1) : QStringLiteral("A");
+    if (!gateForm.isEmpty() && !hasState(gateForm, gateLetter.isEmpty() ? QStringLiteral("A") : gateLetter)) return;
+  }
 
   QString aufKey = GetMapAttribute(node, "AufKey");
   if (!aufKey.trimmed().isEmpty()) {
@@ -337,7 +339,8 @@ void WriteMapNode(QString& loadedForm, const RowArray& rows, QString& messages, 
     }
   }
 
-  const auto content = contentChildren(node);
+  // A reference stands for the shared block's children.
+  const auto content = isReference ? contentChildren(node) : children;
   if (content.empty() || core::cantonLayer().HauptformularFilter(node)) return;
 
   const qsizetype mark0 = data().size();

@@ -48,6 +48,20 @@ std::optional<QDate> dateOf(const QString& text) {
   return fullDate(core::Is_Datum(entry, true, QString(), QStringLiteral("DD.MM.YYYY"), 1));
 }
 
+// "yyyy-mm-dd" of a date of the years 1 to 9999, written without the locale machinery.
+QString isoDate(const QDate& date) {
+  char text[11];
+  const int parts[] = {date.year(), date.month(), date.day()};
+  int at = 0;
+  for (int i = 0; i < 3; ++i) {
+    const int width = i == 0 ? 4 : 2;
+    for (int k = width - 1, v = parts[i]; k >= 0; --k, v /= 10) text[at + k] = static_cast<char>('0' + v % 10);
+    at += width;
+    if (i < 2) text[at++] = '-';
+  }
+  return QString::fromLatin1(text, 10);
+}
+
 QString restrictionFailure(const QString& value, const QString& left) {
   return core::GetSprachText(QStringLiteral("strFehler1")) + QStringLiteral(" '") + value + QStringLiteral("' ") +
          core::GetSprachText(QStringLiteral("strFehler2")) + QLatin1Char('.') + kCrLf + left;
@@ -147,7 +161,7 @@ QString dateTimeCheck(QString& value) {
     if (!time.isValid()) time = QTime::fromString(clock, QStringLiteral("H:mm"));
     if (!time.isValid()) return QStringLiteral("Es werden Datum und Uhrzeit erwartet.");
   }
-  value = date->toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('T') + time.toString(QStringLiteral("HH:mm:ss"));
+  value = isoDate(*date) + QLatin1Char('T') + time.toString(QStringLiteral("HH:mm:ss"));
   return {};
 }
 
@@ -329,7 +343,7 @@ QString CheckBaseType(QString& value, const QString& type) {
     }
     const auto date = dateOf(t);
     if (!date) return keyText("Es wird ein Datum erwartet");
-    value = date->toString(QStringLiteral("yyyy-MM-dd"));
+    value = isoDate(*date);
     return {};
   }
   if (type == QLatin1String("xs:gYear")) {

@@ -95,7 +95,9 @@ void BarcodeWriter::closeDownTo(std::size_t depth) {
 }
 
 bool BarcodeWriter::scheduleMapAvailable() {
-  if (parts_.available && parts_.available()) return true;
+  // The map does not come or go within one document.
+  if (scheduleMapFound_) return true;
+  if (parts_.available && parts_.available()) return scheduleMapFound_ = true;
   if (!scheduleMapReported_) {
     scheduleMapReported_ = true;
     platform::dialogs().msgBoxVLM(

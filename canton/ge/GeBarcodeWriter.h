@@ -89,6 +89,7 @@ class BarcodeWriter {
   std::vector<OpenTag> tags_;
   CountryCodes countries_;
   bool countriesReported_ = false;
+  bool scheduleMapFound_ = false;
   bool scheduleMapReported_ = false;
   int entryNumber_ = 0;
 };

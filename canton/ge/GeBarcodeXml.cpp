@@ -65,6 +65,13 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) fileError(path, file.errorString());
 }
 
+// A file of the run's private folder that is removed after use: written in place.
+void writeTemporary(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
+    fileError(path, file.errorString());
+}
+
 }  // namespace
 
 BarcodeWriter* currentWriter() { return active(); }
@@ -169,7 +176,7 @@ QString WriteBarcodeXml(core::CantonLayer& layer, const BarcodeMaps& maps, const
     RemoveFiles cleanup{{xmlPath, zipPath}};
     QFile::remove(zipPath);
     QFile::remove(xmlPath);
-    writeBytes(xmlPath, document);
+    writeTemporary(xmlPath, document);
     if (const int code = core::ZipFiles(1, zipPath, {xmlPath}); code != 0)
       throw core::Error(code, QStringLiteral("%1 kann nicht gepackt werden").arg(zipPath));
     QFile zip(zipPath);

@@ -79,6 +79,14 @@ TEST_F(DelimitedFieldsTest, Pod166ReadsFieldNOfABrokenBarList) {
   };
   for (const auto& [text, n, expected] : cases) EXPECT_EQ(core::POD166(text, n), expected) << text.toStdString() << n;
   EXPECT_EQ(core::runState().gCurrentProc, "Parse_Out$");
+
+  // The shared cursor stands behind the field read, or behind the last field when n goes beyond.
+  EXPECT_EQ(core::POD166(QStringLiteral("a¦b¦c¦"), 2), "b");
+  EXPECT_EQ(Parse_Out(QStringLiteral("a¦b¦c¦"), 2, kBar), "c");
+  EXPECT_EQ(core::POD166(QStringLiteral("a¦b¦"), 5), "");
+  EXPECT_EQ(Parse_Out(QStringLiteral("a¦b¦x¦"), 2, kBar), "x");
+  EXPECT_EQ(Parse_Out_Direct(QStringLiteral("aÿbÿ"), 1), "a");
+  EXPECT_EQ(Parse_Out(QStringLiteral("aÿbÿ"), 2), "b");
 }
 
 TEST_F(DelimitedFieldsTest, SpRetryAsksWithTheNumberAndIsTrueOnlyForRetry) {

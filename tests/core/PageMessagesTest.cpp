@@ -95,4 +95,18 @@ TEST_F(PageMessages, AnEmptyCodeReadsTheCurrentFormAndAReadEmptiesTheTable) {
   for (const QStringList& page : core::gPageErrTexts()) EXPECT_TRUE(page.isEmpty());
 }
 
+TEST_F(PageMessages, AFileThatAppearsChangesOrVanishesIsReadAgain) {
+  core::ReadPageErrFile("SM");
+  EXPECT_TRUE(core::gPageErrTexts()[0].isEmpty());
+  file("SMAerr.txt", "012Un\r\n");
+  core::ReadPageErrFile("SM");
+  ASSERT_EQ(core::gPageErrTexts()[0], QStringList{"012Un"});
+  file("SMAerr.txt", "013Deux\r\n");
+  core::ReadPageErrFile("SM");
+  ASSERT_EQ(core::gPageErrTexts()[0], QStringList{"013Deux"});
+  ASSERT_TRUE(QFile::remove(dir() + "SMAerr.txt"));
+  core::ReadPageErrFile("SM");
+  EXPECT_TRUE(core::gPageErrTexts()[0].isEmpty());
+}
+
 }  // namespace
