@@ -4,6 +4,7 @@
 #include "canton/ge/GeMultiplier.h"
 #include "canton/ge/GeScheduleAccess.h"
 #include "clients/StammLookups.h"
+#include "core/Blanks.h"
 #include "core/Error.h"
 #include "core/Felder.h"
 #include "core/FeldValues.h"
@@ -11,6 +12,11 @@
 #include "core/HandOver.h"
 #include "core/LetterAddress.h"
 #include "core/Projekt.h"
+#include "core/ValueStore.h"
+
+#include <QHash>
+
+#include <optional>
 
 namespace canton::ge {
 namespace {
@@ -33,13 +39,46 @@ QString addressLine(int line) {
   }
 }
 
+// The items of the records read while a HandOverReads lives, by group and page letter.
+std::optional<QHash<QString, QStringList>>& keptRecords() {
+  static std::optional<QHash<QString, QStringList>> records;
+  return records;
+}
+
+// The items of a record as POD takes them: each ended by the separator, leading blanks left
+// out; text after the last separator is no item.
+QStringList itemsOf(const QString& record) {
+  const QString& stored = core::valueStore().gFieldSep;
+  const QString separator = core::isBlank(stored) ? QString(QChar(0xFF)) : stored;
+  QStringList items;
+  qsizetype cursor = 0;
+  for (qsizetype end = record.indexOf(separator); end >= 0; end = record.indexOf(separator, cursor)) {
+    qsizetype begin = cursor;
+    while (begin < end && record.at(begin) == QLatin1Char(' ')) ++begin;
+    items << record.mid(begin, end - begin);
+    cursor = end + separator.size();
+  }
+  return items;
+}
+
+QString handOverItem(const QString& group, int page, int n) {
+  auto& records = keptRecords();
+  const auto pageIndex = static_cast<std::int16_t>(page);
+  if (!records) return core::POD(group, pageIndex, static_cast<std::int16_t>(n));
+  const QString key = group + QLatin1Char(char('A' + page));
+  auto found = records->constFind(key);
+  if (found == records->constEnd()) found = records->insert(key, itemsOf(core::Ueb_Read(pageIndex, group)));
+  return n >= 1 && n <= found->size() ? found->at(n - 1) : QString();
+}
+
 }  // namespace
+
+HandOverReads::HandOverReads() { keptRecords().emplace(); }
+HandOverReads::~HandOverReads() { keptRecords().reset(); }
 
 GeCalcInputs currentCalcInputs() {
   GeCalcInputs in;
-  in.item = [](const QString& group, int page, int n) {
-    return core::POD(group, static_cast<std::int16_t>(page), static_cast<std::int16_t>(n));
-  };
+  in.item = handOverItem;
   in.master = [](const QString& column) { return core::feldTextIn(core::gFelder(), column); };
   in.address = [](int line) {
     // Master data without an address column read as an empty address.

@@ -60,4 +60,16 @@ namespace canton::ge {
 // address, the return's municipality and its multiplier of kind 19 from the client database.
 GeCalcInputs currentCalcInputs();
 
+// While one lives, the inputs above read each hand-over record once and take its items from
+// the record split once: a calculation that takes many items of the same records (the
+// allocation sheets, one item per municipality and key) neither reads nor parses a record
+// again. The items are those POD gives.
+class HandOverReads {
+ public:
+  HandOverReads();
+  ~HandOverReads();
+  HandOverReads(const HandOverReads&) = delete;
+  HandOverReads& operator=(const HandOverReads&) = delete;
+};
+
 }  // namespace canton::ge

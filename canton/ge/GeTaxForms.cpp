@@ -307,6 +307,7 @@ namespace canton::ge {
 
 void GeCantonLayer::KalkIB() {
   const MultiplierReads reads;
+  const HandOverReads records;
   gRepartition = false;
   GeTaxSteps steps;
   steps.entlastung = [this](core::ValueArrays& pages, core::ValueArrays& mainForm) { KalkIBC(pages, mainForm); };
