@@ -16,6 +16,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <optional>
 
 namespace canton::ge {
@@ -39,9 +40,11 @@ QString addressLine(int line) {
   }
 }
 
-// The items of the records read while a HandOverReads lives, by group and page letter.
-std::optional<QHash<QString, QStringList>>& keptRecords() {
-  static std::optional<QHash<QString, QStringList>> records;
+// The items of the records read while a HandOverReads lives, by group and page; a page not
+// read yet has none.
+using GroupRecords = std::array<std::optional<QStringList>, core::kPageRows>;
+std::optional<QHash<QString, GroupRecords>>& keptRecords() {
+  static std::optional<QHash<QString, GroupRecords>> records;
   return records;
 }
 
@@ -64,11 +67,10 @@ QStringList itemsOf(const QString& record) {
 QString handOverItem(const QString& group, int page, int n) {
   auto& records = keptRecords();
   const auto pageIndex = static_cast<std::int16_t>(page);
-  if (!records) return core::POD(group, pageIndex, static_cast<std::int16_t>(n));
-  const QString key = group + QLatin1Char(char('A' + page));
-  auto found = records->constFind(key);
-  if (found == records->constEnd()) found = records->insert(key, itemsOf(core::Ueb_Read(pageIndex, group)));
-  return n >= 1 && n <= found->size() ? found->at(n - 1) : QString();
+  if (!records || page < 0 || page >= core::kPageRows) return core::POD(group, pageIndex, static_cast<std::int16_t>(n));
+  std::optional<QStringList>& items = (*records)[group].at(static_cast<std::size_t>(page));
+  if (!items) items = itemsOf(core::Ueb_Read(pageIndex, group));
+  return n >= 1 && n <= items->size() ? items->at(n - 1) : QString();
 }
 
 }  // namespace
@@ -93,6 +95,7 @@ GeCalcInputs currentCalcInputs() {
   in.municipality = clients::GetGmdName();
   in.multiplier = [](const QString& bfsNumber) { return GemeindeSteuerfuss(bfsNumber, 19, QString()); };
   in.multiplierByName = [](const QString& name) { return GemeindeSteuerfuss(QStringLiteral("0"), 19, name); };
+  in.prepareMultipliers = [](const QStringList& names) { prefetchMultipliers(names, 19); };
   in.hasState = [](const QString& group) { return checks::hasState(group); };
   in.scheduleRows = [](const QString& key) { return AufstellungZeilen(key); };
   in.year = core::gProjekt().Year();

@@ -4,6 +4,7 @@
 #include "core/ValueArrays.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,9 @@ struct GeCalcInputs {
   std::function<QString(const QString& bfsNumber)> multiplier;
   // The multiplier of kind 19 of the municipality of that name ("" without one).
   std::function<QString(const QString& name)> multiplierByName;
+  // Optional: the names whose multipliers are about to be asked for, so that they can be
+  // read together.
+  std::function<void(const QStringList& names)> prepareMultipliers;
   // Whether the stored state of page A of the group is not empty: the page was entered.
   std::function<bool(const QString& group)> hasState;
   // The number of rows of the open return's schedule.

@@ -73,6 +73,12 @@ class Repartition {
   void run() {
     writeBases();
     readSheets();
+    if (in_.prepareMultipliers) {
+      QStringList names;
+      for (const Sheet& sheet : sheets_)
+        for (const SheetRow& row : sheet) names << row.name;
+      in_.prepareMultipliers(names);
+    }
     ownRows();
     for (int base = 0; base < baseCount_; ++base) totalKeys(base);
     for (int base = 0; base < baseCount_; ++base) {

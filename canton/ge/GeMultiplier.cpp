@@ -8,6 +8,7 @@
 #include "platform/Transaction.h"
 
 #include <QHash>
+#include <QSet>
 #include <QVariant>
 
 #include <optional>
@@ -37,6 +38,9 @@ T must(platform::DbResult<T> result) {
   if (!result.ok()) throw core::Error(result.error().number, result.error().description());
   return std::move(result).value();
 }
+
+// Fuss_VGmd keys the year before the tax year by its last two digits.
+int yearKey() { return core::gProjekt().Year() % 100 - 1; }
 
 platform::Database& clientDb() {
   std::optional<platform::Database>& db = core::gKundeDB();
@@ -78,6 +82,30 @@ void holdReading(Reads& reads) {
   if (begun.ok()) reads.reading.emplace(std::move(begun).value());
 }
 
+// The kind as two characters of its 16-bit halves, so that no number is formatted per lookup.
+QString keyOf(const QString& bfsNumber, std::int32_t fussTypId, const QString& name) {
+  const auto kind = static_cast<std::uint32_t>(fussTypId);
+  QString key;
+  key.reserve(bfsNumber.size() + name.size() + 3);
+  key += bfsNumber;
+  key += QChar(0xFF);
+  key += QChar(static_cast<char16_t>(kind >> 16));
+  key += QChar(static_cast<char16_t>(kind & 0xFFFF));
+  key += name;
+  return key;
+}
+
+QString multiplierText(const QVariant& multiplier) {
+  return multiplier.isNull() ? QStringLiteral("0") : core::decimalText(multiplier.toDouble());
+}
+
+// "?, ?, …" for n values.
+QString placeholders(qsizetype n) {
+  QString text;
+  for (qsizetype i = 0; i < n; ++i) text += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+  return text;
+}
+
 QString lookUp(const QString& bfsNumber, std::int32_t fussTypId, const QString& name);
 
 }  // namespace
@@ -93,7 +121,7 @@ MultiplierReads::~MultiplierReads() {
 QString GemeindeSteuerfuss(const QString& bfsNumber, std::int32_t fussTypId, const QString& name) {
   auto& reads = kept();
   if (!reads) return lookUp(bfsNumber, fussTypId, name);
-  const QString key = bfsNumber + QChar(0xFF) + QString::number(fussTypId) + QChar(0xFF) + name;
+  const QString key = keyOf(bfsNumber, fussTypId, name);
   auto found = reads->multipliers.constFind(key);
   if (found == reads->multipliers.constEnd()) {
     holdReading(*reads);
@@ -102,17 +130,74 @@ QString GemeindeSteuerfuss(const QString& bfsNumber, std::int32_t fussTypId, con
   return *found;
 }
 
+void prefetchMultipliers(const QStringList& names, std::int32_t fussTypId) {
+  auto& reads = kept();
+  if (!reads) return;
+  // The names not looked up yet, by their key, and the lengths of their candidates.
+  QHash<QString, QString> pending;
+  QList<QVariant> lengths;
+  for (const QString& name : names) {
+    const QString wanted = name.trimmed();
+    const QString key = keyOf(QStringLiteral("0"), fussTypId, name);
+    if (wanted.isEmpty() || reads->multipliers.contains(key) || pending.contains(key)) continue;
+    pending.insert(key, wanted);
+    const QVariant length = sqlLength(wanted);
+    if (!lengths.contains(length)) lengths << length;
+  }
+  if (pending.isEmpty()) return;
+  try {
+    holdReading(*reads);
+    platform::Database& db = clientDb();
+    const auto candidates = db.select(QStringLiteral("SELECT \"VGmdID\", \"GmdName\", length(\"GmdName\") FROM "
+                                                     "\"VGemeinde\" WHERE length(\"GmdName\") IN (") +
+                                          placeholders(lengths.size()) + QStringLiteral(") ORDER BY rowid"),
+                                      lengths);
+    if (!candidates.ok()) return;
+    // Each name's municipality as its own lookup finds it: the first of its length that
+    // equals it without regard to case, else id 0.
+    QHash<QString, qlonglong> ids;
+    QSet<qlonglong> distinct;
+    QList<QVariant> wantedIds{QVariant(yearKey()), QVariant(fussTypId)};
+    for (auto it = pending.constBegin(); it != pending.constEnd(); ++it) {
+      const qsizetype length = sqlLength(it.value());
+      qlonglong id = 0;
+      for (const QVariantList& row : candidates->rows)
+        if (row.at(2).toLongLong() == length && row.at(1).toString().compare(it.value(), Qt::CaseInsensitive) == 0) {
+          id = row.at(0).toLongLong();
+          break;
+        }
+      ids.insert(it.key(), id);
+      if (!distinct.contains(id)) {
+        distinct.insert(id);
+        wantedIds << id;
+      }
+    }
+    const auto multipliers = db.select(
+        QStringLiteral("SELECT \"VGmdID\", \"Steuerfuss\" FROM \"Fuss_VGmd\" WHERE \"JahrID\" = ? AND \"FussTypID\" = ? "
+                       "AND \"VGmdID\" IN (") +
+            placeholders(wantedIds.size() - 2) + QStringLiteral(") ORDER BY rowid"),
+        wantedIds);
+    if (!multipliers.ok()) return;
+    // The first row of each id, as its own lookup takes it.
+    QHash<qlonglong, QString> byId;
+    for (const QVariantList& row : multipliers->rows) {
+      const qlonglong id = row.at(0).toLongLong();
+      if (!byId.contains(id)) byId.insert(id, multiplierText(row.at(1)));
+    }
+    for (auto it = ids.constBegin(); it != ids.constEnd(); ++it)
+      reads->multipliers.insert(it.key(), byId.value(it.value()));
+  } catch (const core::Error&) {
+    // The lookups themselves then read and report.
+  }
+}
+
 namespace {
 
 QString lookUp(const QString& bfsNumber, std::int32_t fussTypId, const QString& name) {
   platform::Database& db = clientDb();
-  const int yearKey = core::gProjekt().Year() % 100 - 1;
   const qlonglong id = municipalityId(db, bfsNumber, name);
-  const auto rows = must(db.select(kMultiplier, {id, yearKey, fussTypId})).rows;
-  if (rows.empty()) return {};
-  const QVariant& multiplier = rows.front().at(0);
-  if (multiplier.isNull()) return QStringLiteral("0");
-  return core::decimalText(multiplier.toDouble());
+  const auto rows = must(db.select(kMultiplier, {id, yearKey(), fussTypId})).rows;
+  return rows.empty() ? QString() : multiplierText(rows.front().at(0));
 }
 
 }  // namespace
