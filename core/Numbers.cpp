@@ -92,7 +92,8 @@ QString RundEs(const QString& amount, float divisor, float multiplier, Currency 
 
 QString FNRUND(Currency amount) {
   enterProc(QStringLiteral("FNRUND"));
-  const Currency rounded = (amount * 20 + kHalf).floor() / Currency::fromInt(20);
+  // A whole number of twentieths divides exactly: its raw value is a multiple of the scale.
+  const Currency rounded = Currency::fromRaw((amount * 20 + kHalf).floor().raw() / 20);
   // Written as the pattern "0.00" writes it (cents rounded half up, "-" only when not zero),
   // without parsing the pattern for every amount.
   const std::int64_t raw = rounded.raw();
