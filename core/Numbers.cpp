@@ -92,8 +92,23 @@ QString RundEs(const QString& amount, float divisor, float multiplier, Currency 
 
 QString FNRUND(Currency amount) {
   enterProc(QStringLiteral("FNRUND"));
-  const Currency rounded = (amount * 20 + kHalf).floor() / Currency::fromInt(20);
-  return formatPattern(rounded, u"0.00");
+  // A whole number of twentieths divides exactly: its raw value is a multiple of the scale.
+  const Currency rounded = Currency::fromRaw((amount * 20 + kHalf).floor().raw() / 20);
+  // Written as the pattern "0.00" writes it (cents rounded half up, "-" only when not zero),
+  // without parsing the pattern for every amount.
+  const std::int64_t raw = rounded.raw();
+  const std::uint64_t magnitude = raw < 0 ? 0 - static_cast<std::uint64_t>(raw) : static_cast<std::uint64_t>(raw);
+  const std::uint64_t cents = magnitude / 100 + (magnitude % 100 >= 50 ? 1 : 0);
+  char whole[24];
+  const char* wholeEnd = std::to_chars(whole, whole + sizeof whole, cents / 100).ptr;
+  QString text;
+  text.reserve(wholeEnd - whole + 4);
+  if (raw < 0 && cents != 0) text += QLatin1Char('-');
+  text += QLatin1String(whole, wholeEnd - whole);
+  text += QLatin1Char('.');
+  text += QLatin1Char(static_cast<char>('0' + cents % 100 / 10));
+  text += QLatin1Char(static_cast<char>('0' + cents % 10));
+  return text;
 }
 
 QString Trm(Currency amount) {

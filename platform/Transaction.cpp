@@ -4,12 +4,16 @@
 
 namespace platform {
 
-DbResult<Transaction> Transaction::begin(Database& db) {
+DbResult<Transaction> Transaction::begin(Database& db) { return start(db, QStringLiteral("BEGIN IMMEDIATE")); }
+
+DbResult<Transaction> Transaction::beginDeferred(Database& db) { return start(db, QStringLiteral("BEGIN DEFERRED")); }
+
+DbResult<Transaction> Transaction::start(Database& db, const QString& statement) {
   auto c = db.connection();
   if (!c.ok()) return c.error();
   if (c.value()->inTransaction)
     return dbError(DbErrorKind::Other, QStringLiteral("Auf der Datenbank ist bereits eine Transaktion offen."));
-  auto started = c.value()->execute(QStringLiteral("BEGIN IMMEDIATE"), {});
+  auto started = c.value()->execute(statement, {});
   if (!started.ok()) return started.error();
   c.value()->inTransaction = true;
   return Transaction(db.connection_);

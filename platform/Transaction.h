@@ -18,6 +18,9 @@ class Transaction {
  public:
   // A transaction already open on the database is refused.
   static DbResult<Transaction> begin(Database& db);
+  // The same, locking the database only at its first statement (for reading, until a write):
+  // a run of reads is locked and checked once instead of at every statement.
+  static DbResult<Transaction> beginDeferred(Database& db);
 
   Transaction(Transaction&& other) noexcept;
   Transaction& operator=(Transaction&&) = delete;
@@ -28,6 +31,7 @@ class Transaction {
 
  private:
   explicit Transaction(std::weak_ptr<detail::Connection> connection) : connection_(std::move(connection)) {}
+  static DbResult<Transaction> start(Database& db, const QString& statement);
 
   std::weak_ptr<detail::Connection> connection_;
   bool active_ = true;

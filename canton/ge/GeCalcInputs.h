@@ -4,6 +4,7 @@
 #include "core/ValueArrays.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -27,6 +28,9 @@ struct GeCalcInputs {
   std::function<QString(const QString& bfsNumber)> multiplier;
   // The multiplier of kind 19 of the municipality of that name ("" without one).
   std::function<QString(const QString& name)> multiplierByName;
+  // Optional: the names whose multipliers are about to be asked for, so that they can be
+  // read together.
+  std::function<void(const QStringList& names)> prepareMultipliers;
   // Whether the stored state of page A of the group is not empty: the page was entered.
   std::function<bool(const QString& group)> hasState;
   // The number of rows of the open return's schedule.
@@ -59,5 +63,17 @@ namespace canton::ge {
 // The inputs of the open return: hand-over records through POD, the master data, the letter
 // address, the return's municipality and its multiplier of kind 19 from the client database.
 GeCalcInputs currentCalcInputs();
+
+// While one lives, the inputs above read each hand-over record once and take its items from
+// the record split once: a calculation that takes many items of the same records (the
+// allocation sheets, one item per municipality and key) neither reads nor parses a record
+// again. The items are those POD gives.
+class HandOverReads {
+ public:
+  HandOverReads();
+  ~HandOverReads();
+  HandOverReads(const HandOverReads&) = delete;
+  HandOverReads& operator=(const HandOverReads&) = delete;
+};
 
 }  // namespace canton::ge

@@ -11,7 +11,9 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace canton::ge {
 namespace {
@@ -63,9 +65,20 @@ class Repartition {
         page_(sheet == 0 ? (reduction_ ? 3 : 1) : (reduction_ ? 1 : 0)),
         repartition_(repartition) {}
 
+  // The page the spreading writes, and how many of its first text, numeric and computed
+  // values: the names with their copies, the rows' figures and the totals. It changes no other.
+  int page() const { return page_; }
+  static constexpr std::array<std::size_t, 3> kWritten{33, 75, 12};
+
   void run() {
     writeBases();
     readSheets();
+    if (in_.prepareMultipliers) {
+      QStringList names;
+      for (const Sheet& sheet : sheets_)
+        for (const SheetRow& row : sheet) names << row.name;
+      in_.prepareMultipliers(names);
+    }
     ownRows();
     for (int base = 0; base < baseCount_; ++base) totalKeys(base);
     for (int base = 0; base < baseCount_; ++base) {
@@ -198,9 +211,21 @@ class Repartition {
 }  // namespace
 
 void RepartitionOn(core::ValueArrays& pages, const GeCalcInputs& in, int sheet, CommunalBases bases, bool repartition) {
-  core::ValueArrays work = pages;
-  Repartition(work, in, sheet, bases, repartition).run();
-  pages = std::move(work);
+  Repartition spreading(pages, in, sheet, bases, repartition);
+  // A failed lookup puts the rows of the page written back as they were.
+  std::array<core::ValueArray*, 3> written{&pages.VA, &pages.VN, &pages.VR};
+  std::array<std::vector<QString>, 3> saved;
+  for (std::size_t k = 0; k < written.size(); ++k) {
+    const auto row = written.at(k)->row(spreading.page()).first(Repartition::kWritten.at(k));
+    saved.at(k).assign(row.begin(), row.end());
+  }
+  try {
+    spreading.run();
+  } catch (...) {
+    for (std::size_t k = 0; k < written.size(); ++k)
+      std::copy(saved.at(k).begin(), saved.at(k).end(), written.at(k)->row(spreading.page()).begin());
+    throw;
+  }
 }
 
 int repartitionSheet(const QString& dbField) {
@@ -221,6 +246,7 @@ void GeCantonLayer::RepartitionReduction(core::ValueArrays& pages, core::ValueAr
 
 void GeCantonLayer::KalkIR() {
   const MultiplierReads reads;
+  const HandOverReads records;
   core::ValueStore& store = core::valueStore();
   KopfFelderPeriode(0, 0);
   KopfFelderPeriode(0, 1);

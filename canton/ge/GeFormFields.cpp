@@ -54,8 +54,9 @@ void FormFields::checkAmounts() const {
 QString plain(core::Currency value) { return value == core::Currency() ? QString() : value.toString(); }
 
 QString rund(core::Currency value) {
+  // A multiple of 0.05 that is zero is written "0.00", any other not.
   const QString text = core::FNRUND(value);
-  return core::amountOf(text) == core::Currency() ? QString() : text;
+  return text == QLatin1String("0.00") ? QString() : text;
 }
 
 QString zeroText(core::Currency value) { return value.toString(); }

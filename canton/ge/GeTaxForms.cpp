@@ -294,11 +294,19 @@ TaxFormResult KalkIBOn(core::ValueArrays& pages, core::ValueArrays& mainForm, co
                        const GeTaxSteps& steps) {
   FormFields(pages, in.kapital ? QStringLiteral("IBSIB") : QStringLiteral("IBSIV")).checkAmounts();
   FormFields(mainForm, QStringLiteral("GHSGH")).checkAmounts();
-  // The main return is only read.
-  core::ValueArrays work = pages;
-  const TaxFormResult result = TaxForm(work, mainForm, in, steps).run();
-  pages = std::move(work);
-  return result;
+  // The main return is only read, and of the form only its text, numeric and computed values
+  // are written: a failure puts those back as they were.
+  core::ValueArray va = pages.VA;
+  core::ValueArray vn = pages.VN;
+  core::ValueArray vr = pages.VR;
+  try {
+    return TaxForm(pages, mainForm, in, steps).run();
+  } catch (...) {
+    pages.VA = std::move(va);
+    pages.VN = std::move(vn);
+    pages.VR = std::move(vr);
+    throw;
+  }
 }
 
 }  // namespace canton::ge
@@ -307,6 +315,7 @@ namespace canton::ge {
 
 void GeCantonLayer::KalkIB() {
   const MultiplierReads reads;
+  const HandOverReads records;
   gRepartition = false;
   GeTaxSteps steps;
   steps.entlastung = [this](core::ValueArrays& pages, core::ValueArrays& mainForm) { KalkIBC(pages, mainForm); };

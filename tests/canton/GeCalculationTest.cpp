@@ -1,14 +1,17 @@
 #include "Recorders.h"
 
 #include "canton/ge/GeCalcHelpers.h"
+#include "canton/ge/GeCalcInputs.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "canton/ge/GeMultiplier.h"
 #include "core/DbState.h"
 #include "core/Error.h"
 #include "core/Felder.h"
+#include "core/HandOver.h"
 #include "core/SchemaClientDb.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "platform/Transaction.h"
 #include "tests/support/CoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -235,6 +238,56 @@ TEST_F(GeMultiplierLookup, FindsTheMunicipalityByNameOrNumber) {
   EXPECT_EQ(GemeindeSteuerfuss("", 18, "Valmont-sur-Rhône"), "12");
 }
 
+// The names of a calculation read together give what each lookup gives on its own, and the
+// lookups then need the database no more.
+TEST_F(GeMultiplierLookup, NamesReadTogetherGiveWhatEachLookupGives) {
+  using canton::ge::GemeindeSteuerfuss;
+  run("INSERT INTO Fuss_VGmd (FussVGmdID, JahrID, VGmdID, FussTypID, Steuerfuss) VALUES (9, 14, 0, 19, 44), "
+      "(10, 14, 3103, 19, 50)");
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"Valmont-sur-Rhône", "40.5"}, {"  valmont-sur-rhône ", "40.5"}, {"CHÊNE-VERT", "0"},
+      {"L'Abbaye", "47.25"},         {"Nulle Part", "44"},             {"Sans Taux", ""},
+  };
+  const canton::ge::MultiplierReads reads;
+  QStringList names{QString(), QStringLiteral(" ")};
+  for (const auto& [name, multiplier] : cases) names << QString::fromUtf8(name);
+  canton::ge::prefetchMultipliers(names, 19);
+  run("DROP TABLE Fuss_VGmd");
+  run("DROP TABLE VGemeinde");
+  for (const auto& [name, multiplier] : cases)
+    EXPECT_EQ(GemeindeSteuerfuss("0", 19, QString::fromUtf8(name)), QString::fromUtf8(multiplier)) << name;
+}
+
+TEST_F(GeMultiplierLookup, NamesThatCannotBeReadTogetherAreLeftToTheLookup) {
+  const canton::ge::MultiplierReads reads;
+  run("ALTER TABLE Fuss_VGmd RENAME TO Fuss_Alt");
+  canton::ge::prefetchMultipliers({QStringLiteral("Chêne-Vert")}, 19);
+  EXPECT_THROW(canton::ge::GemeindeSteuerfuss("0", 19, "Chêne-Vert"), core::Error);
+  run("ALTER TABLE Fuss_Alt RENAME TO Fuss_VGmd");
+  EXPECT_EQ(canton::ge::GemeindeSteuerfuss("0", 19, "Chêne-Vert"), "0");
+}
+
+// The lookups of a calculation read in one transaction that ends with it; inside a
+// transaction of the caller they read in that one and leave it open.
+TEST_F(GeMultiplierLookup, TheLookupsOfACalculationShareOneTransaction) {
+  platform::Database& db = *core::gKundeDB();
+  {
+    const canton::ge::MultiplierReads reads;
+    EXPECT_EQ(canton::ge::GemeindeSteuerfuss("", 19, "Valmont-sur-Rhône"), "40.5");
+    EXPECT_TRUE(db.inTransaction());
+    EXPECT_FALSE(platform::Transaction::begin(db).ok());
+  }
+  EXPECT_FALSE(db.inTransaction());
+  auto own = platform::Transaction::begin(db);
+  ASSERT_TRUE(own.ok());
+  {
+    const canton::ge::MultiplierReads reads;
+    EXPECT_EQ(canton::ge::GemeindeSteuerfuss("6693", 19, ""), "47.25");
+  }
+  EXPECT_TRUE(db.inTransaction());
+  EXPECT_TRUE(own->commit().ok());
+}
+
 TEST_F(GeMultiplierLookup, AnUnknownNameLooksUpIdZero) {
   run("INSERT INTO Fuss_VGmd (FussVGmdID, JahrID, VGmdID, FussTypID, Steuerfuss) VALUES (9, 14, 0, 19, 44)");
   EXPECT_EQ(canton::ge::GemeindeSteuerfuss("", 19, "Nulle Part"), "44");
@@ -245,6 +298,31 @@ TEST_F(GeMultiplierLookup, ADatabaseErrorEndsTheRoutine) {
   EXPECT_THROW(canton::ge::GemeindeSteuerfuss("", 19, "Chêne-Vert"), core::Error);
   core::gKundeDB().reset();
   EXPECT_THROW(canton::ge::GemeindeSteuerfuss("", 19, "Chêne-Vert"), core::Error);
+}
+
+class GeHandOverReads : public testing_support::CoreFixture {};
+
+// While a calculation reads records once, their items are those POD gives.
+TEST_F(GeHandOverReads, ItemsAreThoseOfPOD) {
+  const QString sep(QChar(0xFF));
+  core::setCachedUebergabe(QStringLiteral("EBL"), QStringLiteral("A"),
+                           QStringLiteral("  Genève") + sep + sep + QStringLiteral(" 12 ") + sep + QStringLiteral("rest"));
+  core::setCachedUebergabe(QStringLiteral("EBL"), QStringLiteral("B"), QString());
+  const canton::ge::GeCalcInputs in = canton::ge::currentCalcInputs();
+  const std::vector<std::tuple<const char*, int, int>> cases = {
+      {"EBL", 0, 0}, {"EBL", 0, 1}, {"EBL", 0, 2}, {"EBL", 0, 3}, {"EBL", 0, 4}, {"EBL", 0, 9}, {"EBL", 1, 1},
+      {"EB9", 0, 1},
+  };
+  std::vector<QString> direct;
+  for (const auto& [group, page, n] : cases) direct.push_back(in.item(QLatin1String(group), page, n));
+  EXPECT_EQ(direct.at(1), "Genève");
+  EXPECT_EQ(direct.at(3), "12 ");
+  const canton::ge::HandOverReads reads;
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const auto& [group, page, n] = cases[i];
+    for (int twice = 0; twice < 2; ++twice)
+      EXPECT_EQ(in.item(QLatin1String(group), page, n), direct[i]) << group << " " << page << " " << n;
+  }
 }
 
 }  // namespace

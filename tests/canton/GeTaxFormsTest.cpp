@@ -144,4 +144,22 @@ TEST_F(GeTaxForms, AnAmountTooLargeLeavesTheArraysAsTheyWere) {
   EXPECT_TRUE(pages.VN(0, 12).isEmpty());
 }
 
+// A lookup that fails half way (here in page B's spreading, after pages A and C were written)
+// leaves the form's values as they were.
+TEST_F(GeTaxForms, AFailureHalfWayLeavesTheFormAsItWas) {
+  set(gh, {{"BVR006", "100000"}, {"BVR011", "100000"}});
+  set(pages, {{"AVN012", "typed"}, {"CVN024", "1.00"}});
+  const core::ValueArrays before = pages;
+  steps.entlastung = [](core::ValueArrays& arrays, core::ValueArrays&) { arrays.VN(2, 24) = QStringLiteral("5.00"); };
+  steps.gemeinden = [](core::ValueArrays& arrays, core::ValueArrays&, bool) {
+    arrays.VR(1, 3) = QStringLiteral("7");
+    throw core::Error(core::errc::kInvalidArgument, QStringLiteral("no database"));
+  };
+  EXPECT_THROW(run(), core::Error);
+  for (int page = 0; page < core::kPageRows; ++page)
+    for (const auto& [array, saved] : {std::pair{&pages.VA, &before.VA}, std::pair{&pages.VN, &before.VN},
+                                      std::pair{&pages.VR, &before.VR}, std::pair{&pages.VD, &before.VD}})
+      for (int i = 0; i <= array->lastIndex(); ++i) EXPECT_EQ((*array)(page, i), (*saved)(page, i)) << page << " " << i;
+}
+
 }  // namespace

@@ -60,6 +60,9 @@ TEST_F(Numbers, EdgeCases) {
       {"FNRUND 2.025", [] { return FNRUND(amount("2.025")); }, "2.05"},
       {"FNRUND -1.025", [] { return FNRUND(amount("-1.025")); }, "-1.00"},
       {"FNRUND 0", [] { return FNRUND(Currency()); }, "0.00"},
+      {"FNRUND -0.02", [] { return FNRUND(amount("-0.02")); }, "0.00"},
+      {"FNRUND -0.03", [] { return FNRUND(amount("-0.03")); }, "-0.05"},
+      {"FNRUND 1234567.88", [] { return FNRUND(amount("1234567.88")); }, "1234567.90"},
 
       {"Trm -0.01", [] { return Trm(amount("-0.01")); }, "-1"},
       {"Trm 0.99", [] { return Trm(amount("0.99")); }, ""},
