@@ -16,12 +16,14 @@
 #include "shell/ShellState.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/QuietDialogs.h"
+#include "tests/support/TestFiles.h"
 #include "tools/demodata/DemoClientDb.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -32,16 +34,7 @@ namespace bench_start {
 
 inline const QString kRootKey = QStringLiteral("SOFTWARE\\Velmont\\Fiskaro");
 
-inline bool copyTree(const QString& from, const QString& to) {
-  bool ok = QDir().mkpath(to);
-  QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QFileInfo entry(it.next());
-    const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(entry.filePath());
-    ok = (entry.isDir() ? QDir().mkpath(target) : QFile::copy(entry.filePath(), target)) && ok;
-  }
-  return ok;
-}
+using testing_support::copyTree;
 
 // Runs the events until none is waiting.
 inline void untilIdle() {

@@ -5,6 +5,7 @@
 #include "core/Projekt.h"
 #include "core/Texts.h"
 #include "tests/support/CoreFixture.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -52,13 +53,7 @@ class AssociationWindowComputation : public testing_support::CoreFixture {
     w.CmboModel->appendRow(row);
     w.Cmbo->setCurrentIndex(w.CmboModel->rowCount() - 1);
   }
-  void shoot(QWidget& w, const QString& name) {
-    const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    w.show();
-    w.grab().save(folder + QLatin1Char('/') + name);
-  }
+  void shoot(QWidget& w, const QString& name) { testing_support::saveScreenshot(w, name); }
 };
 
 TEST_F(AssociationWindowComputation, ReadsTheCantonsHandOverRecord) {

@@ -3,11 +3,11 @@
 #include "core/Projekt.h"
 #include "core/Texts.h"
 #include "tests/support/CoreFixture.h"
+#include "tests/support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,13 +36,7 @@ class AssociationWindow : public testing_support::CoreFixture {
     core::gFelder().Add(QStringLiteral("BeginnGJahr"), QString::fromUtf8(begin));
     core::gFelder().Add(QStringLiteral("EndeGJahr"), QString::fromUtf8(end));
   }
-  void shoot(QWidget& w, const QString& name) {
-    const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
-    if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    w.show();
-    w.grab().save(folder + QLatin1Char('/') + name);
-  }
+  void shoot(QWidget& w, const QString& name) { testing_support::saveScreenshot(w, name); }
 };
 
 }  // namespace

@@ -19,24 +19,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 namespace shell_tests {
 
 using testing_support::must;
-
-bool copyTree(const QString& from, const QString& to) {
-  bool ok = QDir().mkpath(to);
-  QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QFileInfo entry(it.next());
-    const QString target = to + QLatin1Char('/') + QDir(from).relativeFilePath(entry.filePath());
-    ok = (entry.isDir() ? QDir().mkpath(target) : QFile::copy(entry.filePath(), target)) && ok;
-  }
-  return ok;
-}
 
 void StartupFixture::SetUp() {
   CoreFixture::SetUp();

@@ -3,6 +3,7 @@
 #include "platform/SettingsStore.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/TestFiles.h"
 
 #include <QApplication>
 #include <QString>
@@ -23,8 +24,7 @@ namespace shell_tests {
 inline const QString kRootKey = QStringLiteral("SOFTWARE\\Velmont\\Fiskaro");
 inline QString cantonKey(const QString& kanton) { return kRootKey + QStringLiteral("\\2015\\J\\") + kanton; }
 
-// Copies a folder tree; false when anything could not be copied.
-bool copyTree(const QString& from, const QString& to);
+using testing_support::copyTree;
 
 // Runs the step; the exit code when it ended the program.
 std::optional<int> endsWith(const std::function<void()>& step);
