@@ -23,6 +23,7 @@
 #include "forms/PageGlobals.h"
 #include "forms/PageWindowState.h"
 #include "platform/Dialogs.h"
+#include "platform/SettingsStore.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/MenuModel.h"
 #include "shell/OtherParts.h"
@@ -358,7 +359,11 @@ void RebuildMenusAndForms() {
     core::SetSteTypAndPaths(false);
     core::runState().gMenuCountReset = true;
     startupCreateMenuOnline();
-    core::cantonLayer().MakeMenuFormulare();
+    {
+      // Every form page reads its settings while the menu is built: the file is read once.
+      const platform::SettingsReadBatch reads;
+      core::cantonLayer().MakeMenuFormulare();
+    }
     AssistentLesen();
     MenusTopEnable(0);
     if (hasOpenReturn()) returnServices().LoadUebergabeCache();

@@ -8,6 +8,7 @@
 #include "core/ReadFromRegistry.h"
 #include "core/Twips.h"
 #include "platform/Dialogs.h"
+#include "platform/SettingsStore.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/Monitors.h"
 #include "shell/ReadReg2.h"
@@ -66,7 +67,11 @@ void subMainSteps() {
   state.gMenuCountReset = false;
   state.gMenusBuilt = false;
   trace(QStringLiteral("MakeMenuFormulare"));
-  core::cantonLayer().MakeMenuFormulare();
+  {
+    // Every form page reads its settings while the menu is built: the file is read once.
+    const platform::SettingsReadBatch reads;
+    core::cantonLayer().MakeMenuFormulare();
+  }
   AssistentLesen();
   state.gMenusBuilt = true;
   ShowFrmMenu(p.BmpsPfad() + QStringLiteral("MenuMdi.gif"));
