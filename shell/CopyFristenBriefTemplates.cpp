@@ -2,7 +2,10 @@
 
 #include "core/Projekt.h"
 #include "platform/Dialogs.h"
+#include "platform/Paths.h"
 #include "shell/DataFolderLayout.h"
+
+#include <QFileInfo>
 
 namespace shell {
 
@@ -11,10 +14,11 @@ void CopyFristenBriefTemplates(const QString& dataFolder) {
   const QString templates =
       MappedFolder(dataFolder) +
       (core::gProjekt().NatJur == QLatin1String("J") ? QStringLiteral("VorlageJur/") : QStringLiteral("Vorlage/"));
-  for (const QString& canton : DataFolderCantons()) {
-    for (const QString& suffix : TemplateSuffixes())
-      CopyMissing(templates, templates + canton + QLatin1Char('/'),
-                  QStringLiteral("FristenBriefEinzel") + suffix + QStringLiteral(".rtf"));
+  for (const QString& suffix : TemplateSuffixes()) {
+    const QString name = QStringLiteral("FristenBriefEinzel") + suffix + QStringLiteral(".rtf");
+    // Every canton gets the same template: one that is missing is looked for once.
+    if (!QFileInfo(platform::resolvePath(templates + name)).isFile()) continue;
+    for (const QString& canton : DataFolderCantons()) CopyMissing(templates, templates + canton + QLatin1Char('/'), name);
   }
   platform::dialogs().setBusy(false);
 }

@@ -129,6 +129,8 @@ TEST_F(DataFolderSetupTest, CopyFristenBriefTemplatesNeverMakesACantonFolder) {
     const QString templates = QStringLiteral("daten/") + QLatin1String(folder) + QLatin1Char('/');
     writeFile(templates + QStringLiteral("FristenBriefEinzel.rtf"), "vorlage");
     writeFile(templates + QStringLiteral("FristenBriefEinzel1.rtf"), "vorlage");
+    // Found in other letters too, and copied as it is spelled.
+    writeFile(templates + QStringLiteral("fristenbriefeinzel2.rtf"), "vorlage");
     writeFile(templates + QStringLiteral("GE/FristenBriefEinzel1.rtf"), "eigene");
     QDir().mkpath(dir() + templates + QStringLiteral("ZH"));
 
@@ -136,7 +138,8 @@ TEST_F(DataFolderSetupTest, CopyFristenBriefTemplatesNeverMakesACantonFolder) {
 
     EXPECT_EQ(filesBelow(dir() + templates),
               (QStringList{"FristenBriefEinzel.rtf", "FristenBriefEinzel1.rtf", "GE/FristenBriefEinzel.rtf",
-                           "GE/FristenBriefEinzel1.rtf", "ZH/FristenBriefEinzel.rtf", "ZH/FristenBriefEinzel1.rtf"}))
+                           "GE/FristenBriefEinzel1.rtf", "GE/fristenbriefeinzel2.rtf", "ZH/FristenBriefEinzel.rtf",
+                           "ZH/FristenBriefEinzel1.rtf", "ZH/fristenbriefeinzel2.rtf", "fristenbriefeinzel2.rtf"}))
         << kind;
     EXPECT_EQ(contentOf(dir() + templates + QStringLiteral("GE/FristenBriefEinzel1.rtf")), "eigene") << kind;
     EXPECT_EQ(QDir(dir() + templates).entryList(QDir::Dirs | QDir::NoDotAndDotDot), (QStringList{"GE", "ZH"})) << kind;
