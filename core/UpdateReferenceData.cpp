@@ -12,6 +12,7 @@
 #include "core/ReferenceUpdateTimes.h"
 #include "core/Texts.h"
 #include "platform/Dialogs.h"
+#include "platform/Paths.h"
 #include "platform/RowSet.h"
 #include "platform/Transaction.h"
 
@@ -102,23 +103,27 @@ void UpdateReferenceData() {
   const Projekt& p = gProjekt();
   std::vector<NewerFile> newer;
   qint32 rows = 0;
-  for (const QString& listName : ReferenceFileList(p.Year())) {
-    const QString table = ReferenceTargetTable(listName, p.Year());
-    const QString path = ReferenceXmlFile(listName);
-    if (!QFileInfo(path).isFile()) continue;
-    const QDateTime fileTime = ReferenceFileTime(path);
-    auto recorded = recordedTime(listName);
-    if (!recorded.ok()) {
-      const platform::DbError& error = recorded.error();
-      platform::dialogs().msgBoxVLM(error.description() + QLatin1Char(' ') + QString::number(error.number), 0,
-                                    p.Caption);
-      return;
+  {
+    // Most lists have no file: the folder is listed once for all of them.
+    const platform::PathLookupBatch lookups;
+    for (const QString& listName : ReferenceFileList(p.Year())) {
+      const QString table = ReferenceTargetTable(listName, p.Year());
+      const QString path = ReferenceXmlFile(listName);
+      if (!QFileInfo(path).isFile()) continue;
+      const QDateTime fileTime = ReferenceFileTime(path);
+      auto recorded = recordedTime(listName);
+      if (!recorded.ok()) {
+        const platform::DbError& error = recorded.error();
+        platform::dialogs().msgBoxVLM(error.description() + QLatin1Char(' ') + QString::number(error.number), 0,
+                                      p.Caption);
+        return;
+      }
+      if (!IsNewerReferenceFile(fileTime, recorded.value(), runState().gForceRefUpdate)) continue;
+      const auto doc = LoadReferenceXml(path);
+      if (!doc) continue;
+      rows += static_cast<qint32>(DatarootRowNodes(*doc, table).size());
+      newer.push_back({listName, table, fileTime});
     }
-    if (!IsNewerReferenceFile(fileTime, recorded.value(), runState().gForceRefUpdate)) continue;
-    const auto doc = LoadReferenceXml(path);
-    if (!doc) continue;
-    rows += static_cast<qint32>(DatarootRowNodes(*doc, table).size());
-    newer.push_back({listName, table, fileTime});
   }
 
   if (rows > 0) {

@@ -28,7 +28,8 @@ struct Listing {
 
 // Folders listed before; a listing is used again only while the folder's modification time is
 // the one it was listed at, and only when that time lay a second or more before the listing,
-// so that a change in the same clock tick cannot go unseen.
+// so that a change in the same clock tick cannot go unseen. While a lookup batch runs, a
+// folder changed in the last second is listed once for all its lookups.
 class Listings {
  public:
   QString find(const QString& base, const QString& segment) {
@@ -37,8 +38,11 @@ class Listings {
     const auto modified = std::filesystem::last_write_time(folder, error);
     if (error) return {};
     const std::lock_guard lock(mutex_);
-    const auto known = listings_.constFind(base);
-    if (known != listings_.constEnd() && known->modified == modified) return known->byFolded.value(segment.toCaseFolded());
+    for (const QHash<QString, Listing>* listings : {&listings_, &batchListings_}) {
+      const auto known = listings->constFind(base);
+      if (known != listings->constEnd() && known->modified == modified)
+        return known->byFolded.value(segment.toCaseFolded());
+    }
     Listing listing{modified, {}};
     const QStringList entries =
         QDir(base).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -53,14 +57,27 @@ class Listings {
       listings_.insert(base, std::move(listing));
     } else {
       listings_.remove(base);
+      if (batchDepth_ > 0) batchListings_.insert(base, std::move(listing));
     }
     return found;
+  }
+
+  void beginBatch() {
+    const std::lock_guard lock(mutex_);
+    ++batchDepth_;
+  }
+
+  void endBatch() {
+    const std::lock_guard lock(mutex_);
+    if (batchDepth_ > 0 && --batchDepth_ == 0) batchListings_.clear();
   }
 
  private:
   static constexpr qsizetype kMostFolders = 512;
   std::mutex mutex_;
   QHash<QString, Listing> listings_;
+  QHash<QString, Listing> batchListings_;
+  int batchDepth_ = 0;
 };
 
 Listings& listings() {
@@ -76,6 +93,9 @@ QString findEntry(const QString& dir, const QString& segment) {
 }
 
 }  // namespace
+
+PathLookupBatch::PathLookupBatch() { listings().beginBatch(); }
+PathLookupBatch::~PathLookupBatch() { listings().endBatch(); }
 
 QString resolvePath(const QString& path) {
   QString unified = path;

@@ -10,6 +10,16 @@ namespace platform {
 // separator is kept. The case of the input is never changed where nothing matches.
 QString resolvePath(const QString& path);
 
+// The lookups of one moment: while it lasts, resolvePath lists each folder once, also one
+// changed in the last second.
+class PathLookupBatch {
+ public:
+  PathLookupBatch();
+  ~PathLookupBatch();
+  PathLookupBatch(const PathLookupBatch&) = delete;
+  PathLookupBatch& operator=(const PathLookupBatch&) = delete;
+};
+
 // The program folder: the parent of the executable's folder when that folder is named PGMS
 // (any case), else the executable's folder. Ends with "/".
 QString programFolder();

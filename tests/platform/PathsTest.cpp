@@ -56,4 +56,31 @@ TEST_F(PathsTest, AChangedFolderIsListedAgain) {
   EXPECT_EQ(platform::resolvePath(folder + QStringLiteral("other.TXT")), folder + QStringLiteral("Other.txt"));
 }
 
+// A batch lists a just changed folder once for its lookups, sees a change that moves the
+// folder's time, and keeps nothing of such a folder once it ends.
+TEST_F(PathsTest, ALookupBatchListsAFreshFolderOnceAndForgetsIt) {
+  writeFile(QStringLiteral("Fresh/keep.txt"), "x");
+  const QString folder = dir() + QStringLiteral("Fresh/");
+  const std::filesystem::path path(QFile::encodeName(folder).toStdString());
+  const auto now = std::filesystem::file_time_type::clock::now();
+  const auto stamp = [&](std::chrono::seconds later) { std::filesystem::last_write_time(path, now + later); };
+  stamp(std::chrono::seconds(0));
+  {
+    const platform::PathLookupBatch lookups;
+    EXPECT_EQ(platform::resolvePath(folder + QStringLiteral("KEEP.TXT")), folder + QStringLiteral("keep.txt"));
+    // Renamed within the same clock tick: the batch's listing still stands.
+    ASSERT_TRUE(QFile::rename(folder + QStringLiteral("keep.txt"), folder + QStringLiteral("kept.txt")));
+    stamp(std::chrono::seconds(0));
+    EXPECT_EQ(platform::resolvePath(folder + QStringLiteral("KEEP.TXT")), folder + QStringLiteral("keep.txt"));
+    // A change that moves the time is seen.
+    writeFile(QStringLiteral("Fresh/note.txt"), "y");
+    stamp(std::chrono::seconds(1));
+    EXPECT_EQ(platform::resolvePath(folder + QStringLiteral("NOTE.TXT")), folder + QStringLiteral("note.txt"));
+    ASSERT_TRUE(QFile::rename(folder + QStringLiteral("note.txt"), folder + QStringLiteral("Memo.txt")));
+    stamp(std::chrono::seconds(1));
+  }
+  EXPECT_EQ(platform::resolvePath(folder + QStringLiteral("NOTE.TXT")), folder + QStringLiteral("NOTE.TXT"));
+  EXPECT_EQ(platform::resolvePath(folder + QStringLiteral("memo.TXT")), folder + QStringLiteral("Memo.txt"));
+}
+
 }  // namespace
