@@ -247,6 +247,8 @@ void Menu_Mdi::buildSecondBar() {
 
 void Menu_Mdi::loadPictures() {
   const QString folder = core::gProjekt().BmpsPfad();
+  // All pictures come from one folder: it is listed once for them.
+  const platform::PathLookupBatch lookups;
   auto file = [&](const QString& name) { return platform::resolvePath(folder + name); };
   for (int i = 0; i <= 19; ++i) {
     QIcon icon(file(QStringLiteral("TOOL") + twoDigitIndex(i) + QStringLiteral(".ICO")));
