@@ -7,6 +7,7 @@
 #include "printing/OriginalFormsControls.h"
 #include "printing/PrintCaption.h"
 #include "printing/PrintDialogButton.h"
+#include "printing/PrintDialogFrame.h"
 #include "printing/PrintDialogs.h"
 #include "printing/PrintGridHeader.h"
 #include "shell/CommandTargets.h"
@@ -49,24 +50,15 @@ DruckAufFormEPSON::DruckAufFormEPSON(QWidget* parent) : QDialog(parent) {
 DruckAufFormEPSON::~DruckAufFormEPSON() = default;
 
 void DruckAufFormEPSON::buildControls() {
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  background_ = new core::BackgroundPanel(this);
-  outer->addWidget(background_);
-  auto* layout = new QVBoxLayout(background_);
-
-  grid_ = new QTableView(background_);
-  header_ = new PrintGridHeader(grid_);
-  grid_->setHorizontalHeader(header_);
-  grid_->setModel(&model_.grid());
+  const PrintDialogFrame frame = MakePrintDialogFrame(*this, model_.grid());
+  background_ = frame.background;
+  grid_ = frame.grid;
+  header_ = frame.header;
+  QVBoxLayout* layout = frame.layout;
   model_.grid().setCaptions({PrintCaption("Formular"), PrintCaption("Seite"), PrintCaption("Zustand"), PrintCaption("Am"),
                              QStringLiteral("S. 1"), QStringLiteral("S. 2"), QStringLiteral("S. 3"), QStringLiteral("S. 4")});
   header_->setGroupTitles(model_.clientLine(), PrintCaption("Seiten"));
   for (int c = kEpsonLetters; c < kEpsonColumns; ++c) grid_->setColumnHidden(c, true);
-  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->verticalHeader()->setDefaultSectionSize(22);
   grid_->verticalHeader()->setSectionsClickable(true);
   grid_->setColumnWidth(0, 340);
   grid_->setColumnWidth(1, 120);

@@ -10,6 +10,7 @@
 #include "printing/DruckMitFormRun.h"
 #include "printing/EintragErledigt.h"
 #include "printing/PrintDialogButton.h"
+#include "printing/PrintDialogFrame.h"
 #include "printing/PrintDialogs.h"
 #include "printing/PrintGridHeader.h"
 #include "shell/CommandTargets.h"
@@ -66,23 +67,13 @@ DruckMitForm::DruckMitForm(QWidget* parent) : QDialog(parent) {
 DruckMitForm::~DruckMitForm() = default;
 
 void DruckMitForm::buildControls() {
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  background_ = new core::BackgroundPanel(this);
-  outer->addWidget(background_);
-  auto* layout = new QVBoxLayout(background_);
-
-  grid_ = new QTableView(background_);
-  header_ = new PrintGridHeader(grid_);
-  grid_->setHorizontalHeader(header_);
-  grid_->setModel(&model_.grid());
+  const PrintDialogFrame frame = MakePrintDialogFrame(*this, model_.grid());
+  background_ = frame.background;
+  grid_ = frame.grid;
+  header_ = frame.header;
+  QVBoxLayout* layout = frame.layout;
   for (int c = kPageLetters; c < kPageColumns; ++c) grid_->setColumnHidden(c, true);
-  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setSortingEnabled(false);
   grid_->verticalHeader()->setSectionsClickable(true);
-  grid_->verticalHeader()->setDefaultSectionSize(22);
   grid_->setColumnWidth(0, 340);
   grid_->setColumnWidth(1, 120);
   grid_->setColumnWidth(2, 100);

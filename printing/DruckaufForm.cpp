@@ -8,6 +8,7 @@
 #include "printing/OriginalFormsControls.h"
 #include "printing/PrintCaption.h"
 #include "printing/PrintDialogButton.h"
+#include "printing/PrintDialogFrame.h"
 #include "printing/PrintDialogs.h"
 #include "printing/PrintGridHeader.h"
 #include "shell/CommandTargets.h"
@@ -54,23 +55,14 @@ DruckaufForm::DruckaufForm(QWidget* parent) : QDialog(parent) {
 DruckaufForm::~DruckaufForm() = default;
 
 void DruckaufForm::buildControls() {
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  background_ = new core::BackgroundPanel(this);
-  outer->addWidget(background_);
-  auto* layout = new QVBoxLayout(background_);
-
-  grid_ = new QTableView(background_);
-  header_ = new PrintGridHeader(grid_);
-  grid_->setHorizontalHeader(header_);
-  grid_->setModel(&model_.grid());
+  const PrintDialogFrame frame = MakePrintDialogFrame(*this, model_.grid());
+  background_ = frame.background;
+  grid_ = frame.grid;
+  header_ = frame.header;
+  QVBoxLayout* layout = frame.layout;
   model_.grid().setCaptions({PrintCaption("Formular"), PrintCaption("Seite"), PrintCaption("Zustand"), PrintCaption("Am")});
   header_->setGroupTitles(model_.clientLine(), QString());
   for (int c = 4; c < 7; ++c) grid_->setColumnHidden(c, true);
-  grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->verticalHeader()->setDefaultSectionSize(22);
   grid_->setColumnWidth(0, 380);
   grid_->setColumnWidth(1, 130);
   grid_->setColumnWidth(2, 110);
