@@ -5,7 +5,12 @@
 namespace core {
 namespace {
 
-QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+// The last `count` digits of a non-negative number, with leading zeros.
+void appendDigits(QString& out, int value, int count) {
+  const qsizetype end = out.size() + count;
+  out.resize(end);
+  for (qsizetype i = end - 1; i >= end - count; --i, value /= 10) out[i] = QChar(u'0' + value % 10);
+}
 
 }  // namespace
 
@@ -47,19 +52,24 @@ std::optional<QDate> readDate(const QString& text) {
 QString formatDate(const QDate& date, const QString& pattern) {
   const QString p = pattern.trimmed().isEmpty() ? QStringLiteral("DD.MM.YYYY") : pattern;
   QString out;
+  out.reserve(p.size() + 2);
   for (qsizetype i = 0; i < p.size();) {
     const QStringView rest = QStringView(p).mid(i);
     if (rest.startsWith(QLatin1String("YYYY"))) {
-      out += QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
+      const int year = date.year();
+      if (year >= 0 && year <= 9999) appendDigits(out, year, 4);
+      else out += QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
       i += 4;
     } else if (rest.startsWith(QLatin1String("YY"))) {
-      out += twoDigits(date.year() % 100);
+      const int year = date.year();
+      if (year >= 0) appendDigits(out, year % 100, 2);
+      else out += QStringLiteral("%1").arg(year % 100, 2, 10, QLatin1Char('0'));
       i += 2;
     } else if (rest.startsWith(QLatin1String("DD"))) {
-      out += twoDigits(date.day());
+      appendDigits(out, date.day(), 2);
       i += 2;
     } else if (rest.startsWith(QLatin1String("MM"))) {
-      out += twoDigits(date.month());
+      appendDigits(out, date.month(), 2);
       i += 2;
     } else {
       out += p[i];

@@ -1,51 +1,60 @@
 #include "exchange/SymbolFile.h"
 
+#include "exchange/MonoPng.h"
 #include "exchange/ZintSymbol.h"
 
 #include <QFile>
-#include <QImage>
 
-#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace exchange {
 namespace {
 
-// The symbol's pixel letters as a black-on-white picture of one bit per pixel, as the
-// threshold conversion of the colour bitmap gives it: '1' (ink) and '0' (paper) differ in
-// their lowest bit. A row like the one before (each module is several rows high) is copied.
-QImage monoPicture(const zint_symbol& symbol, const QString& comment) {
+// Eight pixel letters as one byte, the first in the highest bit: the lowest bit of each
+// letter, gathered by one multiplication (each bit lands on its own place, without carries).
+unsigned char packEight(const unsigned char* letters) {
+  std::uint64_t word = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&word, letters, sizeof word);
+  } else {
+    for (int i = 0; i < 8; ++i) word |= std::uint64_t{letters[i]} << (8 * i);
+  }
+  return static_cast<unsigned char>(((word & 0x0101010101010101ULL) * 0x8040201008040201ULL) >> 56);
+}
+
+// The symbol's pixel letters as picture rows of one bit per pixel, as the threshold conversion
+// of the colour bitmap gives it: '1' (ink) and '0' (paper) differ in their lowest bit. A row
+// like the one before (each module is several rows high) is copied.
+MonoScanlines monoPicture(const zint_symbol& symbol) {
   const int width = symbol.bitmap_width;
   const int height = symbol.bitmap_height;
-  QImage image(width, height, QImage::Format_Mono);
-  image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-  const auto bytesPerLine = static_cast<std::size_t>(image.bytesPerLine());
+  MonoScanlines picture(width, height);
+  const std::size_t bytesPerRow = picture.bytesPerRow();
   const auto rowLength = static_cast<std::size_t>(width);
   for (int y = 0; y < height; ++y) {
     const unsigned char* pixels = symbol.bitmap + static_cast<std::size_t>(y) * rowLength;
-    uchar* line = image.scanLine(y);
+    unsigned char* line = picture.row(y);
     if (y > 0 && std::memcmp(pixels, pixels - rowLength, rowLength) == 0) {
-      std::memcpy(line, image.constScanLine(y - 1), bytesPerLine);
+      std::memcpy(line, picture.row(y - 1), bytesPerRow);
       continue;
     }
-    std::fill_n(line, bytesPerLine, uchar(0));
-    for (int x = 0; x < width; ++x) line[x >> 3] |= static_cast<uchar>((pixels[x] & 1) << (7 - (x & 7)));
+    int x = 0;
+    for (; x + 8 <= width; x += 8) line[x >> 3] = packEight(pixels + x);
+    for (; x < width; ++x) line[x >> 3] |= static_cast<unsigned char>((pixels[x] & 1) << (7 - (x & 7)));
   }
-  image.setDotsPerMeterX(23622);
-  image.setDotsPerMeterY(23622);
-  if (!comment.isEmpty()) image.setText(QStringLiteral("Comment"), comment);
-  return image;
+  return picture;
 }
 
 // The picture written to the path, which the caller has made free; a failed write takes the
 // file away again, so that none is left half written. The files live in the run's temporary
-// folder and are read back once, by this program: they need no flush to the disk, and the
-// fastest compression (quality 85 is zlib's level 1) serves them best.
-bool writePicture(const QImage& image, const QString& path) {
-  constexpr int kFastestCompression = 85;
+// folder and are read back by this program: they need no flush to the disk.
+bool writePicture(const QByteArray& png, const QString& path) {
+  if (png.isEmpty()) return false;
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  if (image.save(&file, "PNG", kFastestCompression) && file.flush()) return true;
+  if (file.write(png) == png.size() && file.flush()) return true;
   file.close();
   QFile::remove(path);
   return false;
@@ -81,7 +90,7 @@ QString symbolErrorText(int code) {
 
 SymbolError renderSymbolFile(Symbology symbology, const QByteArray& data, int rotation, const QString& path, const QString& comment) {
   auto fail = [](int code) { return SymbolError{code, symbolErrorText(code)}; };
-  if (QFile::exists(path) && !QFile::remove(path)) return fail(17);
+  if (!QFile::remove(path) && QFile::exists(path)) return fail(17);
   ZintSymbol symbol(symbology == Symbology::Code39 ? BARCODE_CODE39 : symbology == Symbology::Code128 ? BARCODE_CODE128 : BARCODE_AZTEC);
   symbol->scale = 5;
   // The bitmap as one letter per pixel ('1' ink, '0' paper) instead of three colour bytes.
@@ -95,8 +104,8 @@ SymbolError renderSymbolFile(Symbology symbology, const QByteArray& data, int ro
   }
   // One bit per pixel, so that a PDF keeps the bars sharp (no lossy image compression), at
   // 600 dpi where the symbol is shown in its own size.
-  const QImage image = monoPicture(*symbol.get(), comment);
-  if (!writePicture(image, path)) return fail(17);
+  constexpr int kDotsPerMeter = 23622;
+  if (!writePicture(monoPng(monoPicture(*symbol.get()), kDotsPerMeter, comment), path)) return fail(17);
   return {};
 }
 
