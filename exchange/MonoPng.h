@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <vector>
 
-// Pictures of one bit per pixel (black on white) as PNG files, written directly: symbol
-// pictures are made at every calculation, and a general image writer spends most of its time
-// setting up its compressor for a few kilobytes of rows.
+// Pictures of one bit per pixel (black on white) as PNG files, written directly with their
+// rows stored: symbol pictures are made at every calculation, and setting up a compressor
+// takes longer than writing a few kilobytes of rows as they are.
 namespace exchange {
 
 // The picture's rows as PNG scanlines: each row is a filter byte (none) followed by its
