@@ -56,8 +56,12 @@ QPaintDevice* QPrinterDevice::beginDocument(const JobSettings& job, const PageGe
   drawn_ = openOutput(job);
   if (drawn_.isEmpty()) return nullptr;
   job_ = job;
-  printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  printer_->setOutputFormat(QPrinter::PdfFormat);
+  // One QPrinter serves every document of the device: making one looks up the system's
+  // default printer, which costs more than drawing a page.
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+  }
   printer_->setResolution(static_cast<int>(resolution()));
   printer_->setOutputFileName(drawn_);
   printer_->setFullPage(false);
@@ -74,13 +78,13 @@ void QPrinterDevice::beginPage(const PageGeometry& page) {
 }
 
 bool QPrinterDevice::finishDocument() {
-  printer_.reset();
   const QString drawn = std::exchange(drawn_, QString());
   if (drawn.isEmpty()) return false;
   return deliver(drawn, job_);
 }
 
 void QPrinterDevice::abortDocument() {
+  // A document that could not begin may leave the QPrinter in its error state.
   printer_.reset();
   const QString drawn = std::exchange(drawn_, QString());
   if (!drawn.isEmpty()) discard(drawn);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QImage>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,37 @@ TEST_F(PdfPrinterTest, ACancelledOrFailedDocumentLeavesTheOlderFileAndNoPart) {
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_TRUE(dialogs().msgBoxes[0].text.startsWith(locked + QStringLiteral("/new.pdf: "))) << dialogs().msgBoxes[0].text.toStdString();
   EXPECT_EQ(folderEntries(dir()), QStringList{"keep.pdf"});
+}
+
+// One printer prints document after document: each takes the paper and colour it begins
+// with, not what the one before ended with, and each is a complete file of its own.
+TEST_F(PdfPrinterTest, EachDocumentOfOnePrinterHasItsOwnPaperAndColour) {
+  QImage red(8, 8, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  struct Document {
+    std::int16_t colorMode;
+    std::int16_t orientation;
+    const char* pageSize;
+    const char* imageColour;
+  };
+  const Document documents[] = {{1, 2, "842 x 595", "gray"}, {2, 1, "595 x 842", "rgb"}, {1, 1, "595 x 842", "gray"}};
+  for (std::size_t n = 0; n < std::size(documents); ++n) {
+    const Document& d = documents[n];
+    const QString target = dir() + QStringLiteral("doc%1.pdf").arg(n);
+    platform::setPendingPdfFile(target);
+    pdf.setColorMode(d.colorMode);
+    pdf.setOrientation(d.orientation);
+    pdf.PaintPicture(red, 10, 10, 20, 20);
+    pdf.Print(QStringLiteral("Dokument %1").arg(n));
+    ASSERT_TRUE(pdf.EndDoc()) << n;
+    const QString info = run(QStringLiteral("pdfinfo"), {target});
+    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           1"))) << n << info.toStdString();
+    EXPECT_TRUE(info.contains(QLatin1String(d.pageSize))) << n << info.toStdString();
+    const QStringList images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), target}).split(QLatin1Char('\n')).filter(QStringLiteral("image"));
+    ASSERT_EQ(images.size(), 1) << n;
+    EXPECT_TRUE(images[0].contains(QLatin1String(d.imageColour))) << n << images[0].toStdString();
+    EXPECT_TRUE(run(QStringLiteral("pdftotext"), {target, QStringLiteral("-")}).contains(QStringLiteral("Dokument %1").arg(n))) << n;
+  }
 }
 
 TEST_F(PdfPrinterTest, WithoutAPendingFileTheSaveDialogAsksAndCancelDiscards) {
