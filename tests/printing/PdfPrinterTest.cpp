@@ -115,6 +115,37 @@ TEST_F(PdfPrinterTest, EachDocumentOfOnePrinterHasItsOwnPaperAndColour) {
   }
 }
 
+// In the private temporary folder the document is drawn beside its target under a fixed name;
+// a drawing that cannot make that file names the target and the system's reason.
+TEST_F(PdfPrinterTest, InThePrivateFolderADocumentThatCannotBeWrittenIsNamedAndLeavesNothing) {
+  const QString own = platform::tempDir() + QStringLiteral("/");
+  const QStringList before = folderEntries(own);
+  platform::setPendingPdfFile(own + QStringLiteral("page.pdf"));
+  pdf.Print(QStringLiteral("x"));
+  ASSERT_TRUE(pdf.EndDoc());
+  EXPECT_EQ(folderEntries(own), before + QStringList{"page.pdf"});
+  ASSERT_TRUE(QFile::remove(own + QStringLiteral("page.pdf")));
+
+  ASSERT_TRUE(QDir().mkpath(own + QStringLiteral(".blocked.pdf.part")));
+  platform::setPendingPdfFile(own + QStringLiteral("blocked.pdf"));
+  dialogs().msgBoxAnswers.push_back(1);
+  pdf.Print(QStringLiteral("x"));
+  EXPECT_FALSE(pdf.documentOpen());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  const QString& text = dialogs().msgBoxes[0].text;
+  EXPECT_TRUE(text.startsWith(own + QStringLiteral("blocked.pdf: "))) << text.toStdString();
+  EXPECT_GT(text.size(), (own + QStringLiteral("blocked.pdf: ")).size() + 3) << text.toStdString();
+  EXPECT_EQ(folderEntries(own), before);
+  QDir().rmdir(own + QStringLiteral(".blocked.pdf.part"));
+
+  // The same printer draws the next document as before.
+  platform::setPendingPdfFile(own + QStringLiteral("next.pdf"));
+  pdf.Print(QStringLiteral("x"));
+  ASSERT_TRUE(pdf.EndDoc());
+  EXPECT_EQ(folderEntries(own), before + QStringList{"next.pdf"});
+  QFile::remove(own + QStringLiteral("next.pdf"));
+}
+
 TEST_F(PdfPrinterTest, WithoutAPendingFileTheSaveDialogAsksAndCancelDiscards) {
   platform::setPdfStartFolder([this] { return dir(); });
   dialogs().saveAnswers.push_back(std::nullopt);
