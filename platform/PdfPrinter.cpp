@@ -1,6 +1,7 @@
 #include "platform/PdfPrinter.h"
 
 #include "platform/Dialogs.h"
+#include "platform/TempDir.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,8 +57,12 @@ QPaintDevice* QPrinterDevice::beginDocument(const JobSettings& job, const PageGe
   drawn_ = openOutput(job);
   if (drawn_.isEmpty()) return nullptr;
   job_ = job;
-  printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  printer_->setOutputFormat(QPrinter::PdfFormat);
+  // One QPrinter serves every document of the device: making one looks up the system's
+  // default printer, which costs more than drawing a page.
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+  }
   printer_->setResolution(static_cast<int>(resolution()));
   printer_->setOutputFileName(drawn_);
   printer_->setFullPage(false);
@@ -74,13 +79,13 @@ void QPrinterDevice::beginPage(const PageGeometry& page) {
 }
 
 bool QPrinterDevice::finishDocument() {
-  printer_.reset();
   const QString drawn = std::exchange(drawn_, QString());
   if (drawn.isEmpty()) return false;
   return deliver(drawn, job_);
 }
 
 void QPrinterDevice::abortDocument() {
+  // A document that could not begin may leave the QPrinter in its error state.
   printer_.reset();
   const QString drawn = std::exchange(drawn_, QString());
   if (!drawn.isEmpty()) discard(drawn);
@@ -103,6 +108,12 @@ QString PdfPrinter::openOutput(const JobSettings&) {
     dialogs().msgBoxVLM(target_ + QStringLiteral(": ") + QStringLiteral("the folder cannot be made."), 16, kPdfPrinterName);
     return {};
   }
+  // In the program's own temporary folder, which no one else writes to, the drawing makes the
+  // file itself under a fixed name beside its target: a file made first is emptied again when
+  // the drawing opens it, and an emptied file goes to disk as soon as it is closed.
+  const QString own = tempDir();
+  if (!own.isEmpty() && target.absoluteDir() == QDir(own))
+    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".part");
   QTemporaryFile part(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
   part.setAutoRemove(false);
   if (!part.open()) {
@@ -127,7 +138,18 @@ bool PdfPrinter::deliver(const QString& drawn, const JobSettings&) {
   return false;
 }
 
-void PdfPrinter::discard(const QString& drawn) { QFile::remove(drawn); }
+void PdfPrinter::discard(const QString& drawn) {
+  if (QFileInfo(drawn).isFile()) {
+    QFile::remove(drawn);
+    return;
+  }
+  // A document whose file the drawing could not make: the system is asked why.
+  QFile probe(drawn);
+  QString reason = QStringLiteral("the file cannot be written.");
+  if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) reason = probe.errorString();
+  else probe.remove();
+  dialogs().msgBoxVLM(target_ + QStringLiteral(": ") + reason, 16, kPdfPrinterName);
+}
 
 std::unique_ptr<Printer> openPdfPrinter() { return std::make_unique<PdfPrinter>(); }
 

@@ -62,6 +62,8 @@ std::optional<PdfJoinFailure> joinPdfFiles(const QStringList& parts, const QStri
   }
   try {
     QPDFWriter writer(out, QFile::encodeName(output).constData());
+    // Every stream of a part is compressed already: it is copied as it is, not looked at again.
+    writer.setStreamDataMode(qpdf_s_preserve);
     writer.write();
   } catch (const std::exception& error) {
     return PdfJoinFailure{QString(), QString::fromLocal8Bit(error.what())};

@@ -22,7 +22,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <QUrl>
 
 #include <cerrno>
@@ -178,24 +177,22 @@ bool MergePdfParts() {
     taken << part.filePath();
   }
   if (taken.isEmpty()) return false;
+  // The joined file is written beside itself under a fixed name, which the private folder
+  // allows, and renamed when complete: made by the writer, it is not flushed to disk on closing.
   const QFileInfo target(joined);
-  QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
-  if (!temporary.open()) {
-    critical(native(joined) + QStringLiteral(": ") + temporary.errorString());
-    return false;
-  }
-  temporary.close();
-  if (const auto failure = joinPdfFiles(taken, temporary.fileName())) {
+  const QString temporary = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".part");
+  if (const auto failure = joinPdfFiles(taken, temporary)) {
+    QFile::remove(temporary);
     critical(native(failure->file.isEmpty() ? joined : failure->file) + QStringLiteral(": ") + failure->reason);
     return false;
   }
   std::error_code error;
-  std::filesystem::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(joined).constData(), error);
+  std::filesystem::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(joined).constData(), error);
   if (error) {
+    QFile::remove(temporary);
     critical(native(joined) + QStringLiteral(": ") + QString::fromStdString(error.message()));
     return false;
   }
-  temporary.setAutoRemove(false);
   for (const QString& part : taken) QFile::remove(part);
   return true;
 }

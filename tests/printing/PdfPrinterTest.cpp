@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QImage>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,68 @@ TEST_F(PdfPrinterTest, ACancelledOrFailedDocumentLeavesTheOlderFileAndNoPart) {
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_TRUE(dialogs().msgBoxes[0].text.startsWith(locked + QStringLiteral("/new.pdf: "))) << dialogs().msgBoxes[0].text.toStdString();
   EXPECT_EQ(folderEntries(dir()), QStringList{"keep.pdf"});
+}
+
+// One printer prints document after document: each takes the paper and colour it begins
+// with, not what the one before ended with, and each is a complete file of its own.
+TEST_F(PdfPrinterTest, EachDocumentOfOnePrinterHasItsOwnPaperAndColour) {
+  QImage red(8, 8, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  struct Document {
+    std::int16_t colorMode;
+    std::int16_t orientation;
+    const char* pageSize;
+    const char* imageColour;
+  };
+  const Document documents[] = {{1, 2, "842 x 595", "gray"}, {2, 1, "595 x 842", "rgb"}, {1, 1, "595 x 842", "gray"}};
+  for (std::size_t n = 0; n < std::size(documents); ++n) {
+    const Document& d = documents[n];
+    const QString target = dir() + QStringLiteral("doc%1.pdf").arg(n);
+    platform::setPendingPdfFile(target);
+    pdf.setColorMode(d.colorMode);
+    pdf.setOrientation(d.orientation);
+    pdf.PaintPicture(red, 10, 10, 20, 20);
+    pdf.Print(QStringLiteral("Dokument %1").arg(n));
+    ASSERT_TRUE(pdf.EndDoc()) << n;
+    const QString info = run(QStringLiteral("pdfinfo"), {target});
+    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           1"))) << n << info.toStdString();
+    EXPECT_TRUE(info.contains(QLatin1String(d.pageSize))) << n << info.toStdString();
+    const QStringList images = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), target}).split(QLatin1Char('\n')).filter(QStringLiteral("image"));
+    ASSERT_EQ(images.size(), 1) << n;
+    EXPECT_TRUE(images[0].contains(QLatin1String(d.imageColour))) << n << images[0].toStdString();
+    EXPECT_TRUE(run(QStringLiteral("pdftotext"), {target, QStringLiteral("-")}).contains(QStringLiteral("Dokument %1").arg(n))) << n;
+  }
+}
+
+// In the private temporary folder the document is drawn beside its target under a fixed name;
+// a drawing that cannot make that file names the target and the system's reason.
+TEST_F(PdfPrinterTest, InThePrivateFolderADocumentThatCannotBeWrittenIsNamedAndLeavesNothing) {
+  const QString own = platform::tempDir() + QStringLiteral("/");
+  const QStringList before = folderEntries(own);
+  platform::setPendingPdfFile(own + QStringLiteral("page.pdf"));
+  pdf.Print(QStringLiteral("x"));
+  ASSERT_TRUE(pdf.EndDoc());
+  EXPECT_EQ(folderEntries(own), before + QStringList{"page.pdf"});
+  ASSERT_TRUE(QFile::remove(own + QStringLiteral("page.pdf")));
+
+  ASSERT_TRUE(QDir().mkpath(own + QStringLiteral(".blocked.pdf.part")));
+  platform::setPendingPdfFile(own + QStringLiteral("blocked.pdf"));
+  dialogs().msgBoxAnswers.push_back(1);
+  pdf.Print(QStringLiteral("x"));
+  EXPECT_FALSE(pdf.documentOpen());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  const QString& text = dialogs().msgBoxes[0].text;
+  EXPECT_TRUE(text.startsWith(own + QStringLiteral("blocked.pdf: "))) << text.toStdString();
+  EXPECT_GT(text.size(), (own + QStringLiteral("blocked.pdf: ")).size() + 3) << text.toStdString();
+  EXPECT_EQ(folderEntries(own), before);
+  QDir().rmdir(own + QStringLiteral(".blocked.pdf.part"));
+
+  // The same printer draws the next document as before.
+  platform::setPendingPdfFile(own + QStringLiteral("next.pdf"));
+  pdf.Print(QStringLiteral("x"));
+  ASSERT_TRUE(pdf.EndDoc());
+  EXPECT_EQ(folderEntries(own), before + QStringList{"next.pdf"});
+  QFile::remove(own + QStringLiteral("next.pdf"));
 }
 
 TEST_F(PdfPrinterTest, WithoutAPendingFileTheSaveDialogAsksAndCancelDiscards) {
