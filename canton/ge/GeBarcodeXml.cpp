@@ -5,9 +5,11 @@
 #include "core/Environment.h"
 #include "core/Error.h"
 #include "core/Felder.h"
+#include "core/FormRecordsets.h"
 #include "core/FeldValues.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
+#include "core/SpRetry.h"
 #include "core/TaxForms.h"
 #include "core/Zip.h"
 #include "exchange/BarcodeChunks.h"
@@ -70,6 +72,40 @@ void writeTemporary(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() || !file.flush())
     fileError(path, file.errorString());
+}
+
+// The saves of the walk in one batch on the form-data database, or none when no database is
+// open, a transaction of the caller is, or the batch cannot start (each save then runs and
+// retries on its own).
+std::optional<core::FormDataBatch> beginBatch() {
+  platform::Database* db = core::formDataDatabase();
+  if (!db || db->inTransaction()) return std::nullopt;
+  auto begun = core::FormDataBatch::begin(*db);
+  if (!begun.ok()) return std::nullopt;
+  return std::move(begun).value();
+}
+
+// Commits the batch, offering a failed commit again; cancelled, the batch rolls back.
+void commitBatch(std::optional<core::FormDataBatch>& batch) {
+  while (batch) {
+    const auto committed = batch->commit();
+    if (committed.ok() || !core::SP_Retry(committed.error().number, committed.error().description())) batch.reset();
+  }
+}
+
+// The document with the saves of its walk in one batch, committed on every way out as each
+// save's own commit would have kept what it stored.
+QByteArray documentBytes(core::CantonLayer& layer, const BarcodeMaps& maps, const StoreForm& store) {
+  std::optional<core::FormDataBatch> batch = beginBatch();
+  QString document;
+  try {
+    document = BarcodeDocument(layer, maps, store);
+  } catch (...) {
+    commitBatch(batch);
+    throw;
+  }
+  commitBatch(batch);
+  return exchange::ansiBytes(document);
 }
 
 }  // namespace
@@ -162,7 +198,7 @@ QString WriteBarcodeXml(core::CantonLayer& layer, const BarcodeMaps& maps, const
   g.gBarcodeData.clear();
   QString result;
   try {
-    const QByteArray document = exchange::ansiBytes(BarcodeDocument(layer, maps, store));
+    const QByteArray document = documentBytes(layer, maps, store);
     const QString tmp = core::GetTmpDir();
     if (tmp.isEmpty()) fileError(QStringLiteral("TMP"), QStringLiteral("kein temporärer Ordner"));
     if (core::runState().gInternalMode) {
