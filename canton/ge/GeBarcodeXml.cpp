@@ -24,7 +24,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
+
+#include <memory>
 
 namespace canton::ge::barcode {
 namespace {
@@ -117,15 +120,17 @@ BarcodeMaps shippedMaps() {
   maps.formEntries = [](BarcodeWriter&) { return exchange::ReadBarcodeMap(); };
   maps.parts.file = exchange::cantonBarcodeMapPath();
   maps.parts.available = [] { return exchange::ReadBarcodeMapSchedules(QString()).problem.isEmpty(); };
-  maps.parts.schedule = [](const QString& key) -> std::optional<std::vector<QStringList>> {
+  // Each key is looked up once for these maps: a form's sheets and entries share schedules.
+  using Columns = std::optional<std::vector<QStringList>>;
+  maps.parts.schedule = [known = std::make_shared<QHash<QString, Columns>>()](const QString& key) -> Columns {
+    if (const auto hit = known->constFind(key); hit != known->cend()) return *hit;
     const exchange::BarcodeMapLookup found = exchange::ReadBarcodeMapSchedules(key);
-    if (!found.node) return std::nullopt;
-    return columnRows(*found.node);
+    return *known->insert(key, found.node ? Columns(columnRows(*found.node)) : std::nullopt);
   };
-  maps.parts.sheet = [](const QString& key) -> std::optional<MapEntry> {
+  maps.parts.sheet = [known = std::make_shared<QHash<QString, std::optional<MapEntry>>>()](const QString& key) {
+    if (const auto hit = known->constFind(key); hit != known->cend()) return *hit;
     const exchange::BarcodeMapLookup found = exchange::ReadBarcodeMapBeiblatt(key);
-    if (!found.node) return std::nullopt;
-    return MapEntry::of(*found.node);
+    return *known->insert(key, found.node ? MapEntry::of(*found.node) : std::nullopt);
   };
   return maps;
 }
