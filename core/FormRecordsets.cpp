@@ -11,6 +11,9 @@ namespace {
 struct State {
   FormRecordsets recordsets;
   std::function<platform::Database*()> database;
+  // The database of the open batch, and whether a FormDataTransaction has joined it.
+  const platform::Database* batch = nullptr;
+  bool batchJoined = false;
 };
 
 State& state() {
@@ -68,30 +71,50 @@ void CloseFormRecordsets() {
 }
 
 platform::DbResult<FormDataTransaction> FormDataTransaction::begin(platform::Database& db) {
-  auto transaction = platform::Transaction::begin(db);
-  if (!transaction.ok()) return transaction.error();
-  FormDataTransaction::HandOver handOver;
-  const TaxForms& forms = gUebergabeForms();
-  for (int i = 1; i <= forms.Count(); ++i) handOver.emplace_back(forms.Item(i).key, forms.Item(i).Uebergabe);
-  return FormDataTransaction(std::move(transaction).value(), formRecordsets(), gFragenRs(), std::move(handOver));
+  std::optional<platform::Transaction> transaction;
+  std::optional<platform::Savepoint> savepoint;
+  if (joinsBatch(db)) {
+    auto started = platform::Savepoint::begin(db);
+    if (!started.ok()) return started.error();
+    savepoint.emplace(std::move(started).value());
+    state().batchJoined = true;
+  } else {
+    auto started = platform::Transaction::begin(db);
+    if (!started.ok()) return started.error();
+    transaction.emplace(std::move(started).value());
+  }
+  return FormDataTransaction(std::move(transaction), std::move(savepoint));
 }
 
-FormDataTransaction::FormDataTransaction(platform::Transaction transaction, FormRecordsets caches,
-                                         std::optional<RecordCache> fragen, HandOver handOver)
-    : transaction_(std::move(transaction)),
-      caches_(std::move(caches)),
-      fragen_(std::move(fragen)),
-      handOver_(std::move(handOver)) {}
+bool FormDataTransaction::joinsBatch(const platform::Database& db) {
+  return state().batch == &db && !state().batchJoined && db.inTransaction();
+}
+
+FormDataTransaction::FormDataTransaction(std::optional<platform::Transaction> transaction,
+                                         std::optional<platform::Savepoint> savepoint)
+    : transaction_(std::move(transaction)), savepoint_(std::move(savepoint)), caches_(formRecordsets()), fragen_(gFragenRs()) {
+  const TaxForms& forms = gUebergabeForms();
+  handOver_.reserve(static_cast<std::size_t>(forms.Count()));
+  for (int i = 1; i <= forms.Count(); ++i) handOver_.emplace_back(forms.Item(i).key, forms.Item(i).Uebergabe);
+}
 
 FormDataTransaction::FormDataTransaction(FormDataTransaction&& other) noexcept
     : transaction_(std::exchange(other.transaction_, std::nullopt)),
+      savepoint_(std::exchange(other.savepoint_, std::nullopt)),
       caches_(std::move(other.caches_)),
       fragen_(std::move(other.fragen_)),
       handOver_(std::move(other.handOver_)) {}
 
-FormDataTransaction::~FormDataTransaction() {
-  if (!transaction_) return;
+bool FormDataTransaction::end() {
+  if (!transaction_ && !savepoint_) return false;
+  if (savepoint_) state().batchJoined = false;
+  savepoint_.reset();
   transaction_.reset();
+  return true;
+}
+
+FormDataTransaction::~FormDataTransaction() {
+  if (!end()) return;
   formRecordsets() = std::move(caches_);
   gFragenRs() = std::move(fragen_);
   TaxForms& forms = gUebergabeForms();
@@ -109,8 +132,50 @@ FormDataTransaction::~FormDataTransaction() {
 }
 
 platform::DbResult<void> FormDataTransaction::commit() {
+  if (savepoint_) {
+    if (auto released = savepoint_->release(); !released.ok()) return released;
+    savepoint_.reset();
+    state().batchJoined = false;
+    return {};
+  }
+  if (!transaction_) return platform::dbError(platform::DbErrorKind::Other, QStringLiteral("Die Transaktion ist nicht mehr offen."));
+  if (state().batch && state().batchJoined)
+    return platform::dbError(platform::DbErrorKind::Other, QStringLiteral("Eine Transaktion des Stapels ist noch offen."));
+  if (auto committed = transaction_->commit(); !committed.ok()) return committed;
+  transaction_.reset();
+  return {};
+}
+
+platform::DbResult<FormDataBatch> FormDataBatch::begin(platform::Database& db) {
+  if (db.inTransaction())
+    return platform::dbError(platform::DbErrorKind::Other, QStringLiteral("Auf der Datenbank ist bereits eine Transaktion offen."));
+  auto transaction = FormDataTransaction::begin(db);
+  if (!transaction.ok()) return transaction.error();
+  return FormDataBatch(std::move(transaction).value(), db);
+}
+
+FormDataBatch::FormDataBatch(FormDataTransaction transaction, platform::Database& db)
+    : transaction_(std::move(transaction)), db_(&db) {
+  state().batch = db_;
+}
+
+FormDataBatch::FormDataBatch(FormDataBatch&& other) noexcept
+    : transaction_(std::exchange(other.transaction_, std::nullopt)), db_(std::exchange(other.db_, nullptr)) {}
+
+void FormDataBatch::close() {
+  if (db_ && state().batch == db_) state().batch = nullptr;
+  db_ = nullptr;
+}
+
+FormDataBatch::~FormDataBatch() {
+  close();
+  transaction_.reset();
+}
+
+platform::DbResult<void> FormDataBatch::commit() {
   if (!transaction_) return platform::dbError(platform::DbErrorKind::Other, QStringLiteral("Die Transaktion ist nicht mehr offen."));
   if (auto committed = transaction_->commit(); !committed.ok()) return committed;
+  close();
   transaction_.reset();
   return {};
 }

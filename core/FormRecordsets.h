@@ -46,11 +46,16 @@ void CloseFormRecordsets();
 
 // A transaction on the form-data database that keeps the caches in step with it: when it
 // ends without a commit, the database rolls back and the caches hold again what they held
-// when it began, the hand-over cache gUebergabeForms included.
+// when it began, the hand-over cache gUebergabeForms included. Inside a FormDataBatch it is a
+// savepoint of the batch's transaction: its end without a commit takes back its own changes
+// alone, and its commit reaches the disk with the batch's.
 class FormDataTransaction {
  public:
-  // A transaction already open on the database is refused.
+  // A transaction already open on the database is refused, unless it is a batch that no
+  // other FormDataTransaction has joined.
   static platform::DbResult<FormDataTransaction> begin(platform::Database& db);
+  // Whether begin() on the database would join an open batch.
+  static bool joinsBatch(const platform::Database& db);
 
   FormDataTransaction(FormDataTransaction&& other) noexcept;
   FormDataTransaction& operator=(FormDataTransaction&&) = delete;
@@ -62,13 +67,40 @@ class FormDataTransaction {
  private:
   // The hand-over cache: each entry's key and record.
   using HandOver = std::vector<std::pair<QString, QString>>;
-  FormDataTransaction(platform::Transaction transaction, FormRecordsets caches, std::optional<RecordCache> fragen,
-                      HandOver handOver);
+  FormDataTransaction(std::optional<platform::Transaction> transaction, std::optional<platform::Savepoint> savepoint);
+  // Ends the transaction or savepoint; true when it was still open.
+  bool end();
 
   std::optional<platform::Transaction> transaction_;
+  std::optional<platform::Savepoint> savepoint_;
   FormRecordsets caches_;
   std::optional<RecordCache> fragen_;
   HandOver handOver_;
+};
+
+// One transaction on the form-data database around a run of saves (building a document that
+// stores several forms on the way), so that the database reaches the disk once, at its
+// commit, instead of at every save. Each FormDataTransaction begun meanwhile joins it as a
+// savepoint. When it ends without a commit, everything rolls back and the caches hold again
+// what they held when it began.
+class FormDataBatch {
+ public:
+  // A transaction already open on the database is refused.
+  static platform::DbResult<FormDataBatch> begin(platform::Database& db);
+
+  FormDataBatch(FormDataBatch&& other) noexcept;
+  FormDataBatch& operator=(FormDataBatch&&) = delete;
+  ~FormDataBatch();
+
+  // A failed commit leaves the batch open; it rolls back when it ends.
+  platform::DbResult<void> commit();
+
+ private:
+  FormDataBatch(FormDataTransaction transaction, platform::Database& db);
+  void close();
+
+  std::optional<FormDataTransaction> transaction_;
+  platform::Database* db_ = nullptr;
 };
 
 // The Kunde_Nr of a page of a return: page letter and the id in decimal, "A1234".

@@ -51,6 +51,10 @@ struct CachedMap {
   qint64 size = -1;
   std::optional<core::XmlDocument> doc;
   QHash<QString, BarcodeMapLookup> found;
+  // While the form map's entries are handed over, the file is looked at once: at the first
+  // lookup of that walk, whose path and document the others take.
+  bool walking = false;
+  std::optional<std::pair<QString, const core::XmlDocument*>> walkMap;
 };
 
 CachedMap& mapCache() {
@@ -110,9 +114,31 @@ const core::BarcodeMapNode* formNode(const QString& path) {
   return cache.form ? &*cache.form : nullptr;
 }
 
-BarcodeMapLookup lookup(const QString& part, const QString& key) {
+// The canton map's path and its document (null when missing or damaged).
+std::pair<QString, const core::XmlDocument*> currentMap() {
+  CachedMap& cache = mapCache();
+  if (cache.walking && cache.walkMap) return *cache.walkMap;
   const QString path = cantonBarcodeMapPath();
-  const core::XmlDocument* doc = cantonMap(path);
+  const std::pair<QString, const core::XmlDocument*> map{path, cantonMap(path)};
+  if (cache.walking) cache.walkMap = map;
+  return map;
+}
+
+// The walk of the form map's entries, during which the canton map stays as first found.
+struct Walk {
+  Walk() : outermost(!mapCache().walking) { mapCache().walking = true; }
+  ~Walk() {
+    if (!outermost) return;
+    mapCache().walking = false;
+    mapCache().walkMap.reset();
+  }
+  const bool outermost;
+  Walk(const Walk&) = delete;
+  Walk& operator=(const Walk&) = delete;
+};
+
+BarcodeMapLookup lookup(const QString& part, const QString& key) {
+  const auto [path, doc] = currentMap();
   if (!doc || !isDataroot(*doc)) return {std::nullopt, problemText(path)};
   const QString& kanton = core::gProjekt().Kanton();
   QHash<QString, BarcodeMapLookup>& known = mapCache().found;
@@ -163,6 +189,7 @@ QString ReadBarcodeMap() {
   const core::BarcodeMapNode* form = formNode(path);
   if (!form) return problemText(path);
   startBarcodeStreamRun();
+  const Walk walk;
   for (const core::BarcodeMapNode& entry : form->children) {
     if (writesTables())
       core::cantonLayer().WriteXmlTabelle(entry);

@@ -84,6 +84,7 @@ class Database {
  private:
   friend class RowSet;
   friend class Transaction;
+  friend class Savepoint;
   friend DbResult<void> rebuildTable(Database& db, const TableDef& layout);
 
   explicit Database(std::shared_ptr<detail::Connection> connection);

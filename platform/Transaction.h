@@ -37,4 +37,25 @@ class Transaction {
   bool active_ = true;
 };
 
+// A savepoint inside the transaction open on a database: kept by release(), and otherwise
+// rolled back to when it ends, so that its own changes go and the transaction stays open.
+class Savepoint {
+ public:
+  // Without an open transaction it is refused.
+  static DbResult<Savepoint> begin(Database& db);
+
+  Savepoint(Savepoint&& other) noexcept;
+  Savepoint& operator=(Savepoint&&) = delete;
+  ~Savepoint();
+
+  // A failed release leaves the savepoint open; it rolls back when it ends.
+  DbResult<void> release();
+
+ private:
+  explicit Savepoint(std::weak_ptr<detail::Connection> connection) : connection_(std::move(connection)) {}
+
+  std::weak_ptr<detail::Connection> connection_;
+  bool active_ = true;
+};
+
 }  // namespace platform

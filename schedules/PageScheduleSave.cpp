@@ -56,11 +56,12 @@ void saveTable(Aufstellung& schedule, const core::TaxForm& page, std::int32_t re
   const bool linkedState = flag && *flag == QLatin1String("1");
   if (!((lines <= layout.onForm && !linkedState) || (layout.typeFlag && layout.columns > 0))) return;
 
+  const LayoutCells layoutCells(schedule);
   QStringList rows;
   for (int r = 1; r <= layout.onForm; ++r) {
     QStringList cells;
     for (int c = 1; c <= layout.columns; ++c) {
-      const auto value = fieldText(schedule.GH, layoutCell(schedule, layout, r, c), layout.page);
+      const auto value = fieldText(schedule.GH, layoutCells.at(layout, r, c), layout.page);
       cells << (value ? *value : old.cell(r, c));
     }
     rows << cells.join(QLatin1Char('\t'));
@@ -263,10 +264,11 @@ void RebuildScheduleFromFigures(Aufstellung& schedule, const QString& group, std
 void ScheduleToFigureSheets(Aufstellung& schedule, std::int32_t returnId, bool& unchanged) {
   if (core::gProjekt().Kanton() == QLatin1String("GE")) return;
   const TableLayout layout = tableLayout(schedule);
+  const LayoutCells cells(schedule);
   const int lines = contentLineCount(schedule.Inhalt);
   for (int i = 1; i <= lines; ++i)
     for (int j = 1; j <= layout.columns; ++j) {
-      const QString code = layoutCell(schedule, layout, i, j);
+      const QString code = cells.at(layout, i, j);
       if (code.startsWith(QLatin1Char('X'))) ScheduleRowToFigureSheet(code.mid(1), i, schedule, returnId, unchanged);
     }
 }

@@ -73,8 +73,16 @@ std::optional<CellField> cellField(const QString& code, int page) {
   return field;
 }
 
-QString layoutCell(const Aufstellung& schedule, const TableLayout& layout, int row, int column) {
-  return core::POD166(schedule.Data, static_cast<std::int16_t>((row - 1) * layout.columns + column + 3));
+LayoutCells::LayoutCells(const Aufstellung& schedule) {
+  const QList<QStringView> items = QStringView(schedule.Data).split(kItem);
+  items_.reserve(items.size());
+  for (qsizetype i = 0; i + 1 < items.size(); ++i) items_ << withoutLeadingBlanks(items.at(i)).toString();
+}
+
+QString LayoutCells::at(const TableLayout& layout, int row, int column) const {
+  // The item number is a 16-bit number, as the list readers take it.
+  const int item = static_cast<std::int16_t>((row - 1) * layout.columns + column + 3);
+  return item >= 1 && item <= items_.size() ? items_.at(item - 1) : QString();
 }
 
 QString* fieldValue(bool gh, const CellField& field) {

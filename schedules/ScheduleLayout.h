@@ -45,8 +45,18 @@ struct CellField {
 // Characters 2 to 4 the index, from character 6 on the page index (else `page`); nothing for
 // other kinds and for a code without a readable index.
 std::optional<CellField> cellField(const QString& code, int page);
-// The layout cell of form row r and column c (both from 1).
-QString layoutCell(const Aufstellung& schedule, const TableLayout& layout, int row, int column);
+// The layout cells of a schedule's field layout, its "¦"-list split once so that a table's
+// cells are read without scanning the list from its start for each of them.
+class LayoutCells {
+ public:
+  explicit LayoutCells(const Aufstellung& schedule);
+  // The layout cell of form row r and column c (both from 1): item (r - 1) * C + c + 3 of the
+  // list, "" past its last item.
+  QString at(const TableLayout& layout, int row, int column) const;
+
+ private:
+  QStringList items_;  // without leading blanks; the text after the last "¦" is no item
+};
 
 // The value of a field in the open page's arrays, or the main return's with `gh`; a field
 // outside the arrays is nothing.

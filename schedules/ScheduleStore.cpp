@@ -310,7 +310,8 @@ bool refusedForLock(const QString& what) {
 
 void runInTransaction(const std::function<void()>& save) {
   platform::Database& db = database();
-  if (db.inTransaction()) {
+  // Inside a caller's transaction the save is part of it; a batch is joined as a savepoint.
+  if (db.inTransaction() && !core::FormDataTransaction::joinsBatch(db)) {
     save();
     return;
   }

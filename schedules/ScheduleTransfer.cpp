@@ -165,6 +165,7 @@ void RecalcScheduleTotals(const QString& key, bool pageRead, bool force) {
   const int columns = layout.columns;
   const int page = layout.page;
   QString* flag = stateFlag(schedule, page);
+  const LayoutCells layoutCells(schedule);
   std::vector<CodeTarget> codes;
   codes.reserve(static_cast<std::size_t>(columns));
   {
@@ -179,7 +180,7 @@ void RecalcScheduleTotals(const QString& key, bool pageRead, bool force) {
         const QString cell = c <= cells.size() ? cells.at(c - 1) : QString();
         qsizetype lead = 0;
         while (lead < cell.size() && cell.at(lead) == QLatin1Char(' ')) ++lead;
-        writeField(schedule, layoutCell(schedule, layout, r, c), page, cell.mid(lead));
+        writeField(schedule, layoutCells.at(layout, r, c), page, cell.mid(lead));
       }
     }
   };
@@ -228,7 +229,7 @@ void RecalcScheduleTotals(const QString& key, bool pageRead, bool force) {
             *target = totals[static_cast<std::size_t>(c)].toString();
     for (int r = layout.firstReserved; r <= layout.rows; ++r) {
       for (int c = 1; c <= columns; ++c) {
-        const auto field = cellField(layoutCell(schedule, layout, r, c), page);
+        const auto field = cellField(layoutCells.at(layout, r, c), page);
         if (!field) continue;
         QString* target = fieldValue(schedule.GH, *field);
         if (!target) continue;
@@ -298,10 +299,11 @@ void AddScheduleLinkedFields(const QString& pageCode) {
     if (group.isEmpty() || !schedule.key.startsWith(group)) continue;
     if (ge && (schedule.Kalk == QLatin1String("H00HCAVX000") || schedule.key.mid(3) == QLatin1String("B3AVX000"))) break;
     const TableLayout layout = tableLayout(schedule);
+    const LayoutCells cells(schedule);
     const int first = layout.typeFlag ? layout.rows - layout.block + 1 : 1;
     for (int r = std::max(1, first); r <= layout.rows; ++r) {
       for (int c = 1; c <= layout.columns; ++c) {
-        const QString code = layoutCell(schedule, layout, r, c);
+        const QString code = cells.at(layout, r, c);
         if (code.isEmpty() || QStringLiteral("CXYTGBR").contains(code.at(0).toUpper())) continue;
         int fieldPage = layout.page;
         QString cellPage = schedule.key.mid(3, 3);

@@ -63,6 +63,8 @@ void BarcodeWriter::WriteXmlWert(const QString& f, const QString& c, const QStri
 }
 
 QString BarcodeWriter::OrtCodeNummer(const QString& name) {
+  // The municipalities and the country list stay as they are while one document is built.
+  if (const auto known = placeCodes_.constFind(name); known != placeCodes_.cend()) return *known;
   QString code = GemeindeBfsNr(name);
   if (core::isBlank(code)) code = KantonCodeNummer(name);
   if (core::isBlank(code)) {
@@ -74,6 +76,7 @@ QString BarcodeWriter::OrtCodeNummer(const QString& name) {
           QString());
     }
   }
+  placeCodes_.insert(name, code);
   return code;
 }
 

@@ -3,6 +3,7 @@
 #include "canton/ge/GeBarcodeMapEntry.h"
 #include "canton/ge/GeBarcodeValues.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -88,6 +89,7 @@ class BarcodeWriter {
   QString text_;
   std::vector<OpenTag> tags_;
   CountryCodes countries_;
+  QHash<QString, QString> placeCodes_;  // the code of each place name met so far
   bool countriesReported_ = false;
   bool scheduleMapFound_ = false;
   bool scheduleMapReported_ = false;

@@ -5,9 +5,11 @@
 #include "core/Environment.h"
 #include "core/Error.h"
 #include "core/Felder.h"
+#include "core/FormRecordsets.h"
 #include "core/FeldValues.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
+#include "core/SpRetry.h"
 #include "core/TaxForms.h"
 #include "core/Zip.h"
 #include "exchange/BarcodeChunks.h"
@@ -22,7 +24,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
+
+#include <memory>
 
 namespace canton::ge::barcode {
 namespace {
@@ -72,6 +77,40 @@ void writeTemporary(const QString& path, const QByteArray& bytes) {
     fileError(path, file.errorString());
 }
 
+// The saves of the walk in one batch on the form-data database, or none when no database is
+// open, a transaction of the caller is, or the batch cannot start (each save then runs and
+// retries on its own).
+std::optional<core::FormDataBatch> beginBatch() {
+  platform::Database* db = core::formDataDatabase();
+  if (!db || db->inTransaction()) return std::nullopt;
+  auto begun = core::FormDataBatch::begin(*db);
+  if (!begun.ok()) return std::nullopt;
+  return std::move(begun).value();
+}
+
+// Commits the batch, offering a failed commit again; cancelled, the batch rolls back.
+void commitBatch(std::optional<core::FormDataBatch>& batch) {
+  while (batch) {
+    const auto committed = batch->commit();
+    if (committed.ok() || !core::SP_Retry(committed.error().number, committed.error().description())) batch.reset();
+  }
+}
+
+// The document with the saves of its walk in one batch, committed on every way out as each
+// save's own commit would have kept what it stored.
+QByteArray documentBytes(core::CantonLayer& layer, const BarcodeMaps& maps, const StoreForm& store) {
+  std::optional<core::FormDataBatch> batch = beginBatch();
+  QString document;
+  try {
+    document = BarcodeDocument(layer, maps, store);
+  } catch (...) {
+    commitBatch(batch);
+    throw;
+  }
+  commitBatch(batch);
+  return exchange::ansiBytes(document);
+}
+
 }  // namespace
 
 BarcodeWriter* currentWriter() { return active(); }
@@ -81,15 +120,17 @@ BarcodeMaps shippedMaps() {
   maps.formEntries = [](BarcodeWriter&) { return exchange::ReadBarcodeMap(); };
   maps.parts.file = exchange::cantonBarcodeMapPath();
   maps.parts.available = [] { return exchange::ReadBarcodeMapSchedules(QString()).problem.isEmpty(); };
-  maps.parts.schedule = [](const QString& key) -> std::optional<std::vector<QStringList>> {
+  // Each key is looked up once for these maps: a form's sheets and entries share schedules.
+  using Columns = std::optional<std::vector<QStringList>>;
+  maps.parts.schedule = [known = std::make_shared<QHash<QString, Columns>>()](const QString& key) -> Columns {
+    if (const auto hit = known->constFind(key); hit != known->cend()) return *hit;
     const exchange::BarcodeMapLookup found = exchange::ReadBarcodeMapSchedules(key);
-    if (!found.node) return std::nullopt;
-    return columnRows(*found.node);
+    return *known->insert(key, found.node ? Columns(columnRows(*found.node)) : std::nullopt);
   };
-  maps.parts.sheet = [](const QString& key) -> std::optional<MapEntry> {
+  maps.parts.sheet = [known = std::make_shared<QHash<QString, std::optional<MapEntry>>>()](const QString& key) {
+    if (const auto hit = known->constFind(key); hit != known->cend()) return *hit;
     const exchange::BarcodeMapLookup found = exchange::ReadBarcodeMapBeiblatt(key);
-    if (!found.node) return std::nullopt;
-    return MapEntry::of(*found.node);
+    return *known->insert(key, found.node ? MapEntry::of(*found.node) : std::nullopt);
   };
   return maps;
 }
@@ -162,7 +203,7 @@ QString WriteBarcodeXml(core::CantonLayer& layer, const BarcodeMaps& maps, const
   g.gBarcodeData.clear();
   QString result;
   try {
-    const QByteArray document = exchange::ansiBytes(BarcodeDocument(layer, maps, store));
+    const QByteArray document = documentBytes(layer, maps, store);
     const QString tmp = core::GetTmpDir();
     if (tmp.isEmpty()) fileError(QStringLiteral("TMP"), QStringLiteral("kein temporärer Ordner"));
     if (core::runState().gInternalMode) {

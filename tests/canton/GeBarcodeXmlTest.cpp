@@ -3,12 +3,15 @@
 #include "tests/canton/DemoReturnFixture.h"
 
 #include "canton/ge/GeBarcodeXml.h"
+#include "clients/Kunde.h"
 #include "core/CantonLayer.h"
 #include "core/Environment.h"
 #include "core/Felder.h"
+#include "core/FormRecordsets.h"
 #include "core/FormRows.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
+#include "core/Scrambler.h"
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
@@ -147,6 +150,22 @@ TEST_F(GeBarcodeXml, TheDataCarriesTheZippedDocumentAndWritesNoChunkFileWithoutT
   const QByteArray dayBefore = platform::clock::today().addDays(-1).toString(QStringLiteral("yyyyMMdd")).toLatin1();
   EXPECT_TRUE(second.contains("date=\"" + day + "\""));
   EXPECT_EQ(second.replace("date=\"" + day + "\"", "date=\"" + dayBefore + "\""), settled);
+}
+
+TEST_F(GeBarcodeXml, TheWalksSavesReachTheFileInOneCommitAndLeaveNoTransactionOpen) {
+  platform::Database* db = core::formDataDatabase();
+  ASSERT_NE(db, nullptr);
+  EXPECT_EQ(core::cantonLayer().WriteBarcodeXml(false), QString());
+  EXPECT_FALSE(db->inTransaction());
+  EXPECT_FALSE(core::FormDataTransaction::joinsBatch(*db));
+  // Another connection finds the securities form's state as stored.
+  auto other = platform::Database::open(dataFolder() + QStringLiteral("GE/GE15J.MDB"), {false, true});
+  ASSERT_TRUE(other.ok());
+  auto rows = other->select(QStringLiteral("SELECT Wert FROM ZUSTAND WHERE Kunde_Nr = ? AND DBField = 'WJV'"),
+                            {core::kundeNr(QLatin1Char('A'), clients::returnContext().gOpenReturnId.toInt())});
+  ASSERT_TRUE(rows.ok());
+  ASSERT_EQ(rows->rows.size(), 1u);
+  EXPECT_EQ(core::fnEnDeCr(rows->rows.front().at(0)), QStringLiteral("E ") + platform::clock::today().toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 TEST_F(GeBarcodeXml, TheOpenPageHoldsItsOwnFormAgainAfterTheWalk) {

@@ -178,6 +178,63 @@ TEST_F(FormRowsTest, AnUncommittedTransactionTakesItsWritesOutOfTheCachesToo) {
   EXPECT_EQ(stored("ZUSTAND", "B1234", "GHS"), "G 05.01.2015");
 }
 
+TEST_F(FormRowsTest, InABatchATransactionTakesBackOnlyItsOwnWritesAndTheBatchCommitsTheRest) {
+  putRow("ZUSTAND", "A1234", "GHS", "E 01.01.2015");
+  auto batch = must(core::FormDataBatch::begin(db()));
+  EXPECT_FALSE(core::FormDataBatch::begin(db()).ok());
+  {
+    auto transaction = must(core::FormDataTransaction::begin(db()));
+    EXPECT_FALSE(save("A", "ZUSTAND", "G 02.01.2015", "GHS"));
+    EXPECT_TRUE(transaction.commit().ok());
+  }
+  {
+    auto transaction = must(core::FormDataTransaction::begin(db()));
+    EXPECT_FALSE(save("B", "ZUSTAND", "G 03.01.2015", "GHS"));
+    EXPECT_FALSE(save("A", "ZUSTAND", "G 04.01.2015", "GHS"));
+    // One transaction at a time joins the batch, and the batch waits for it.
+    EXPECT_FALSE(core::FormDataTransaction::begin(db()).ok());
+    EXPECT_FALSE(batch.commit().ok());
+  }
+  EXPECT_EQ(read("A", "GHS", "ZUSTAND"), "G 02.01.2015");
+  EXPECT_EQ(read("B", "GHS", "ZUSTAND"), "");
+  EXPECT_TRUE(batch.commit().ok());
+  EXPECT_FALSE(db().inTransaction());
+  EXPECT_EQ(stored("ZUSTAND", "A1234", "GHS"), "G 02.01.2015");
+  EXPECT_EQ(rowCount("ZUSTAND"), 1);
+
+  // After the batch a transaction is the database's own again.
+  EXPECT_FALSE(core::FormDataTransaction::joinsBatch(db()));
+  {
+    auto transaction = must(core::FormDataTransaction::begin(db()));
+    EXPECT_FALSE(save("B", "ZUSTAND", "G 05.01.2015", "GHS"));
+    EXPECT_TRUE(transaction.commit().ok());
+  }
+  EXPECT_FALSE(db().inTransaction());
+  EXPECT_EQ(stored("ZUSTAND", "B1234", "GHS"), "G 05.01.2015");
+}
+
+TEST_F(FormRowsTest, ABatchEndingWithoutCommitTakesBackEveryCommittedTransactionInIt) {
+  putRow("ZUSTAND", "A1234", "GHS", "E 01.01.2015");
+  {
+    auto batch = must(core::FormDataBatch::begin(db()));
+    for (const char* letter : {"A", "B"}) {
+      auto transaction = must(core::FormDataTransaction::begin(db()));
+      EXPECT_FALSE(save(letter, "ZUSTAND", "G 02.01.2015", "GHS"));
+      EXPECT_TRUE(transaction.commit().ok());
+    }
+    EXPECT_EQ(read("B", "GHS", "ZUSTAND"), "G 02.01.2015");
+  }
+  EXPECT_FALSE(db().inTransaction());
+  EXPECT_EQ(read("A", "GHS", "ZUSTAND"), "E 01.01.2015");
+  EXPECT_EQ(read("B", "GHS", "ZUSTAND"), "");
+  EXPECT_EQ(stored("ZUSTAND", "A1234", "GHS"), "E 01.01.2015");
+  EXPECT_EQ(rowCount("ZUSTAND"), 1);
+
+  // A batch is refused inside a transaction of the caller.
+  auto transaction = must(core::FormDataTransaction::begin(db()));
+  EXPECT_FALSE(core::FormDataBatch::begin(db()).ok());
+}
+
 TEST_F(FormRowsTest, ClearRecFormEmptiesTheRowAndTheCachedHandOver) {
   putRow("UEBERGABE", "B1234", "EBL", "5ÿ6ÿ");
   putRow("FORMULARE", "B1234", "EBL", "werte");

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,6 +129,33 @@ TEST_F(BarcodeMap, ScheduleAndSheetPartsGiveTheFirstNodeOfTheCanton) {
   writeFile("CB15J.xml",
             "<dataroot><GE><Aufstellung><GHSGHDVX000><c>changed file</c></GHSGHDVX000></Aufstellung></GE></dataroot>");
   EXPECT_EQ(exchange::ReadBarcodeMapSchedules("GHSGHDVX000").node->childText(0), "changed file");
+}
+
+TEST_F(BarcodeMap, TheWalkOfTheFormMapKeepsTheCantonMapAsFirstFoundAndTheNextWalkReadsItAgain) {
+  // Looks the schedule up for every entry handed over; the map changes after the first.
+  struct LookingLayer : core::CantonLayer {
+    std::function<void()> afterFirst;
+    QStringList found;
+    void WriteXmlTabelle(const core::BarcodeMapNode&) override {
+      const exchange::BarcodeMapLookup schedule = exchange::ReadBarcodeMapSchedules("GHSGHDVX000");
+      found << (schedule.node ? schedule.node->childText(0) : QStringLiteral("none"));
+      if (found.size() == 1) afterFirst();
+    }
+  };
+  writeFile("GE/GE15J_map.xml", kFormMap);
+  writeFile("CB15J.xml", kCantonMap);
+  auto layer = std::make_unique<LookingLayer>();
+  LookingLayer& looking = *layer;
+  looking.afterFirst = [this] {
+    writeFile("CB15J.xml",
+              "<dataroot><GE><Aufstellung><GHSGHDVX000><c>changed file</c></GHSGHDVX000></Aufstellung></GE></dataroot>");
+  };
+  core::setCantonLayer(std::move(layer));
+  EXPECT_EQ(exchange::ReadBarcodeMap(), QString());
+  EXPECT_EQ(looking.found, (QStringList{"10", "10"}));
+  looking.found.clear();
+  EXPECT_EQ(exchange::ReadBarcodeMap(), QString());
+  EXPECT_EQ(looking.found, (QStringList{"changed file", "changed file"}));
 }
 
 TEST_F(BarcodeMap, FileNamesFollowTheBuild) {
