@@ -1,10 +1,14 @@
 // The page descriptions' own number rule and the number patterns of the display texts.
+#include "forms/Columns.h"
 #include "forms/RecordNumber.h"
 #include "forms/ValueFormat.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -52,6 +56,34 @@ TEST(RecordNumber, FloatsComeFromTheDecimalAndOverflowIsNothing) {
   EXPECT_FLOAT_EQ(*RecordNumber::read(u"-0.5").toFloat(), -0.5f);
   EXPECT_FLOAT_EQ(*RecordNumber::read(u"x").toFloat(), 0.0f);
   EXPECT_FALSE(RecordNumber::read(QString(50, QLatin1Char('9'))).toFloat());
+}
+
+// Columns read as floats give exactly what the decimal reader gives, on short coordinates
+// and on texts of every shape (long, signed, blanks inside, several points, other letters).
+TEST(RecordNumber, ColumnFloatsAgreeWithTheDecimalReader) {
+  std::vector<QString> texts = {QString(),          QStringLiteral("0"),        QStringLiteral("-0"),
+                                QStringLiteral("-"), QStringLiteral("+5"),      QStringLiteral("123.45"),
+                                QStringLiteral(" 1 2.5"), QStringLiteral(".5."), QStringLiteral("0.000123"),
+                                QStringLiteral("99999.99"), QStringLiteral("-17.3x4"), QStringLiteral("123456789012345"),
+                                QStringLiteral("1234567890123456"), QStringLiteral("0.1234567890123456789012345"),
+                                QStringLiteral("1.00000000000000000000000000"), QStringLiteral("3.4028235e38")};
+  std::mt19937 random(20151231);
+  const QString alphabet = QStringLiteral("0123456789000.. -+x");
+  for (int n = 0; n < 20000; ++n) {
+    QString text;
+    const int length = static_cast<int>(random() % 24);
+    for (int k = 0; k < length; ++k) text += alphabet[static_cast<qsizetype>(random() % alphabet.size())];
+    texts.push_back(text);
+  }
+  for (const QString& text : texts) {
+    const auto expected = forms::RecordNumber::read(text).toFloat();
+    if (!expected) {
+      EXPECT_THROW(forms::columnNumber(text, 1), forms::ColumnError) << text.toStdString();
+      continue;
+    }
+    const float read = forms::columnNumber(text, 1);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(read), std::bit_cast<std::uint32_t>(*expected)) << text.toStdString();
+  }
 }
 
 TEST(ValueFormat, WritesPatternsWithTheSwissApostrophe) {
