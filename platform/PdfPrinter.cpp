@@ -1,6 +1,7 @@
 #include "platform/PdfPrinter.h"
 
 #include "platform/Dialogs.h"
+#include "platform/ReplaceFile.h"
 #include "platform/TempDir.h"
 
 #include <QDir>
@@ -113,8 +114,8 @@ QString PdfPrinter::openOutput(const JobSettings&) {
   // the drawing opens it, and an emptied file goes to disk as soon as it is closed.
   const QString own = tempDir();
   if (!own.isEmpty() && target.absoluteDir() == QDir(own))
-    return target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".part");
-  QTemporaryFile part(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    return besideTarget(target_, QStringLiteral(".part"));
+  QTemporaryFile part(besideTarget(target_, QStringLiteral(".XXXXXX")));
   part.setAutoRemove(false);
   if (!part.open()) {
     dialogs().msgBoxVLM(target_ + QStringLiteral(": ") + part.errorString(), 16, kPdfPrinterName);

@@ -25,4 +25,9 @@ std::optional<QString> replaceFile(const QString& source, const QString& target)
   return std::nullopt;
 }
 
+QString besideTarget(const QString& target, const QString& suffix) {
+  const QFileInfo info(target);
+  return info.absolutePath() + QStringLiteral("/.") + info.fileName() + suffix;
+}
+
 }  // namespace platform

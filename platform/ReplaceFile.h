@@ -11,4 +11,8 @@ namespace platform {
 // success, else what failed.
 std::optional<QString> replaceFile(const QString& source, const QString& target);
 
+// A hidden file beside `target` for writing it whole before a rename: its folder, "." and its
+// name, then `suffix` (".part", or a QTemporaryFile pattern such as ".XXXXXX").
+QString besideTarget(const QString& target, const QString& suffix);
+
 }  // namespace platform

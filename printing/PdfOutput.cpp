@@ -179,8 +179,7 @@ bool MergePdfParts() {
   if (taken.isEmpty()) return false;
   // The joined file is written beside itself under a fixed name, which the private folder
   // allows, and renamed when complete: made by the writer, it is not flushed to disk on closing.
-  const QFileInfo target(joined);
-  const QString temporary = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".part");
+  const QString temporary = platform::besideTarget(joined, QStringLiteral(".part"));
   if (const auto failure = joinPdfFiles(taken, temporary)) {
     QFile::remove(temporary);
     critical(native(failure->file.isEmpty() ? joined : failure->file) + QStringLiteral(": ") + failure->reason);

@@ -7,6 +7,7 @@
 #include "core/ReadFromRegistry.h"
 #include "core/Texts.h"
 #include "platform/Dialogs.h"
+#include "platform/ReplaceFile.h"
 #include "schedules/ScheduleState.h"
 #include "shell/HelpDocuments.h"
 #include "shell/StandardMenus.h"
@@ -182,7 +183,7 @@ QByteArray GridCsvText(const ScheduleGridModel& data, const ScheduleGridModel& h
 // first, as the target is an export that the spreadsheet reads at once.
 std::optional<QString> WriteCsvFile(const QString& path, const QByteArray& bytes) {
   const QFileInfo target(path);
-  QTemporaryFile file(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+  QTemporaryFile file(platform::besideTarget(path, QStringLiteral(".XXXXXX")));
   if (!file.open()) return file.errorString();
   if (file.write(bytes) != bytes.size() || !file.flush()) return file.errorString();
   file.setPermissions(target.exists() ? target.permissions()
