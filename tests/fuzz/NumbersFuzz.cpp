@@ -2,8 +2,13 @@
 #include "core/Currency.h"
 #include "core/Dates.h"
 #include "core/NumericValue.h"
+#include "forms/Columns.h"
+#include "forms/RecordNumber.h"
 #include "platform/ColumnCodec.h"
 #include "tests/fuzz/FuzzInput.h"
+
+#include <bit>
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const QString text = fuzz::text(data, size);
@@ -19,5 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)core::Is_Datum(entry, true, {}, QString::fromLatin1(pattern), complete);
       });
   fuzz::answer([&] { (void)core::DateFmt(text); });
+  // A page description's number column reads exactly what the decimal reader gives.
+  const auto decimal = forms::RecordNumber::read(text).toFloat();
+  try {
+    const float column = forms::columnNumber(text, 1);
+    if (!decimal || std::bit_cast<std::uint32_t>(column) != std::bit_cast<std::uint32_t>(*decimal)) std::abort();
+  } catch (const forms::ColumnError&) {
+    if (decimal) std::abort();
+  }
   return 0;
 }
