@@ -16,20 +16,19 @@ double DecimalValue(const QString& text) {
   std::int64_t digits = 0;
   int count = 0;
   const int integerStart = i;
-  while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
-    digits = digits * 10 + (text[i].unicode() - u'0');
-    ++count;
+  // Digits past the fifteenth leave the quick way anyway, and would overflow.
+  const auto take = [&] {
+    if (++count <= 15) digits = digits * 10 + (text[i].unicode() - u'0');
     ++i;
-  }
+  };
+  while (i < n && text[i].isDigit() && text[i].unicode() < 128) take();
   const bool integerDigits = i > integerStart;
   int decimals = 0;
   if (i < n && text[i] == QLatin1Char('.')) {
     ++i;
     while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
-      digits = digits * 10 + (text[i].unicode() - u'0');
-      ++count;
+      take();
       ++decimals;
-      ++i;
     }
     if (decimals == 0) count = 99;
   }

@@ -91,7 +91,8 @@ TEST_F(DruckerTest, ReadIniInfosTakesTheFirstOffsetsAsSecondAndKeepsThePrintersC
 
 TEST_F(DruckerTest, NumbersAreReadAsDecimalLiterals) {
   const std::pair<const char*, double> cases[] = {
-      {" 2.5", 2.5}, {"4,5", 4}, {"", 0}, {"abc", 0}, {"-1.25mm", -1.25}, {"  .5", 0.5}, {"7.", 7}, {"1e3", 1}};
+      {" 2.5", 2.5}, {"4,5", 4}, {"", 0}, {"abc", 0}, {"-1.25mm", -1.25}, {"  .5", 0.5}, {"7.", 7}, {"1e3", 1},
+      {"40000004000000007007", 40000004000000007007.0}, {"-1234567890.1234567890123", -1234567890.1234567890123}};
   for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(forms::DecimalValue(QLatin1String(text)), value) << text;
 }
 
