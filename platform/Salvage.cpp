@@ -13,6 +13,7 @@
 #include <QSqlRecord>
 #include <QUrl>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -175,8 +176,9 @@ class TableCopy {
       auto more = read(forward_, {*next, upTo});
       if (!more.ok()) return more.error();
       if (!more->damaged) break;
-      // A row that is reached but cannot be read is skipped.
-      base = more->last.value_or(*next);
+      // A row that is reached but cannot be read is skipped; the copy always moves on, even
+      // when a damaged tree hands back rows from before the seek.
+      base = std::max(*next, more->last.value_or(*next));
     }
     return lostRows();
   }
@@ -225,7 +227,12 @@ class TableCopy {
     query.addBindValue(from);
     query.addBindValue(upTo);
     if (!query.exec()) return {};
-    if (query.next()) return {false, query.value(0).toLongLong()};
+    if (query.next()) {
+      // A damaged tree can answer the seek with a row outside the range asked for.
+      const qint64 rowid = query.value(0).toLongLong();
+      if (rowid < from || rowid > upTo) return {};
+      return {false, rowid};
+    }
     return {query.lastError().isValid(), std::nullopt};
   }
 
