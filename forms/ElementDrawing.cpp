@@ -64,6 +64,13 @@ QRect normalized(int left, int top, int right, int bottom) {
   return QRect(QPoint(std::min(left, right), std::min(top, bottom)), QPoint(std::max(left, right) - 1, std::max(top, bottom) - 1));
 }
 
+// Only the screen's and the PDF's engines take glyph runs as they are; any other engine gets
+// the characters one by one.
+bool takesGlyphRuns(const QPainter& painter) {
+  const QPaintEngine* engine = painter.paintEngine();
+  return engine && (engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::Pdf);
+}
+
 // Whether the glyphs, unturned at their advances from the origin, leave no ink outside the clip.
 // Blanks that are not drawn leave none.
 bool inkInside(const QRawFont& raw, const QList<quint32>& glyphs, const QString& characters, bool blanksDrawn,
@@ -89,11 +96,8 @@ void writeGlyphs(QPainter& painter, const ElementFont& font, const QString& text
   // The characters go out as one glyph run with each glyph at its own advance: the places of
   // drawing them one by one, without laying out every character on its own. A character the
   // font has no glyph for is drawn on its own, so that a fallback font can show it.
-  // Only the screen's and the PDF's engines take glyph runs as they are; any other engine gets
-  // the characters one by one.
   const QFont& qfont = font.font();
-  const QPaintEngine* engine = painter.paintEngine();
-  const bool runEngine = engine && (engine->type() == QPaintEngine::Raster || engine->type() == QPaintEngine::Pdf);
+  const bool runEngine = takesGlyphRuns(painter);
   const QRawFont raw = runEngine ? font.rawFont() : QRawFont();
   const QList<quint32> glyphs = raw.isValid() ? raw.glyphIndexesForString(characters) : QList<quint32>();
   const bool asRun = runEngine && glyphs.size() == characters.size() && !glyphs.contains(0u);
@@ -172,6 +176,22 @@ void writeLine(QPainter& painter, const ElementFont& font, const QString& text, 
   line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
   painter.drawText(rect, flags, line);
   painter.restore();
+}
+
+// One line of a text in its box, left-aligned, at the top, middle or bottom, clipped to the
+// box. Where the engine takes glyph runs it goes out at the font's own advances, as the text
+// was measured for its alignment; laying it out again would cost more than the drawing.
+void writeBoxed(QPainter& painter, const ElementFont& font, const QString& text, const QRect& box, std::int32_t valign,
+                const QColor& colour) {
+  if (!takesGlyphRuns(painter)) {
+    writeLine(painter, font, text, box, alignmentFlags(0, valign), colour);
+    return;
+  }
+  QString line = text;
+  line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  const int spare = box.height() - font.cellHeight();
+  const int top = valign == 1 ? box.top() + spare / 2 : valign == 2 ? box.top() + spare : box.top();
+  writeGlyphs(painter, font, line, font.advances(line), {box.left(), top}, 0, box, colour, std::nullopt);
 }
 
 bool hasLineBreak(const QString& text) { return text.contains(QStringLiteral("\r\n")); }
@@ -295,8 +315,8 @@ bool DrawTexte(Texte& text, const DrawDevice& device) {
     } else {
       // The spare room has aligned the run already; the 30 units beyond its end only keep the
       // last glyph from being cut, so the run is written from its left.
-      writeLine(painter, runFont, part, normalized(r.left, r.top, clipRight, std::max(r.bottom, r.top + fontHeight)),
-                alignmentFlags(0, text.VAlign), colour);
+      writeBoxed(painter, runFont, part, normalized(r.left, r.top, clipRight, std::max(r.bottom, r.top + fontHeight)),
+                 text.VAlign, colour);
     }
     r.left = r.right;
   }

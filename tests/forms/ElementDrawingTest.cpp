@@ -278,6 +278,42 @@ TEST_F(ElementDrawing, TextsAlignInsideTheirBox) {
   }
 }
 
+TEST_F(ElementDrawing, TextsSitAtTheTopMiddleOrBottomOfATallBox) {
+  // The box runs from 10 mm (38 px) to 40 mm (151 px) down the page.
+  const int top = 38;
+  const int bottom = 151;
+  for (int valign : {0, 1, 2}) {
+    QImage image = page(400, 200, kScreenDotsPerMeter);
+    QPainter painter(&image);
+    forms::Texte t;
+    t.X = 10;
+    t.Y = 10;
+    t.X2 = 90;
+    t.Y2 = 40;
+    t.FontName = QStringLiteral("Arial");
+    t.FontSize = 10;
+    t.Letterspacing = 1;
+    t.VAlign = valign;
+    t.ClientX = 200;
+    t.ClientY = 200;
+    t.Text = QStringLiteral("Hoch");
+    ASSERT_TRUE(forms::DrawTexte(t, screen(painter)));
+    painter.end();
+    int first = image.height();
+    int last = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+          first = std::min(first, y);
+          last = std::max(last, y);
+        }
+    ASSERT_LE(first, last) << valign;
+    const int distance = valign == 0 ? first - top : valign == 1 ? std::abs((first + last) / 2 - (top + bottom) / 2) : bottom - last;
+    EXPECT_GE(distance, 0) << valign << " " << first << ".." << last;
+    EXPECT_LT(distance, 8) << valign << " " << first << ".." << last;
+  }
+}
+
 TEST_F(ElementDrawing, ThinLinesAreOnePixelAndBoxesAndOvalsFill) {
   QImage image = page(400, 400, kScreenDotsPerMeter);
   QPainter painter(&image);
