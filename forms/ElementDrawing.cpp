@@ -108,7 +108,8 @@ void writeGlyphs(QPainter& painter, const ElementFont& font, const QString& text
                                  inkInside(raw, glyphs, characters, decorated, advances, font.ascent(), origin, *clip));
   const QTransform oldTransform = painter.transform();
   const QPen oldPen = painter.pen();
-  const QFont oldFont = painter.font();
+  // A glyph run carries its own font; only characters drawn one by one need the painter's.
+  const std::optional<QFont> oldFont = asRun ? std::nullopt : std::optional(painter.font());
   if (clipped) {
     painter.save();
     painter.setClipRect(*clip);
@@ -121,7 +122,7 @@ void writeGlyphs(QPainter& painter, const ElementFont& font, const QString& text
     painter.translate(origin);
     painter.rotate(-escapement / 10.0);
   }
-  painter.setFont(font.font());
+  if (oldFont) painter.setFont(font.font());
   painter.setPen(colour);
   // A blank leaves no ink; only its advance counts, unless a line runs through it.
   QList<quint32> inked;
@@ -157,7 +158,7 @@ void writeGlyphs(QPainter& painter, const ElementFont& font, const QString& text
   }
   if (turned) painter.setTransform(oldTransform);
   if (painter.pen() != oldPen) painter.setPen(oldPen);
-  if (painter.font() != oldFont) painter.setFont(oldFont);
+  if (oldFont && painter.font() != *oldFont) painter.setFont(*oldFont);
 }
 
 int alignmentFlags(std::int32_t halign, std::int32_t valign) {
