@@ -7,7 +7,9 @@
 #include "core/SchemaClientDb.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "platform/Dialogs.h"
 #include "schedules/ScheduleState.h"
+#include "tests/support/QuietDialogs.h"
 
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -41,6 +43,8 @@ QString securitiesList() {
 // records of the further allocation sheets in the cache.
 struct FilledSheets {
   std::unique_ptr<core::CantonLayer> previous;
+  // A message would wait for a click that never comes.
+  std::unique_ptr<platform::Dialogs> previousDialogs = platform::setDialogs(std::make_unique<testing_support::QuietDialogs>());
 
   FilledSheets() {
     previous = core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
@@ -68,6 +72,9 @@ struct FilledSheets {
     lists.Add(QStringLiteral("WJVWJAVN065")).Inhalt = securitiesList();
     lists.Add(QStringLiteral("WJVWJAVN105"));
     lists.Add(QStringLiteral("WJVWJAVN145"));
+    // The allocation lists the checks of the sheet scan, defined and empty.
+    lists.Add(QStringLiteral("EALEAAVA074"));
+    lists.Add(QStringLiteral("EALEAAVA068"));
     for (const char* sheet : {"EA1", "EA2", "EA3"})
       for (const char* letter : {"A", "B"})
         core::setCachedUebergabe(QLatin1String(sheet), QLatin1String(letter), QStringLiteral("1500") + QChar(0xFF));
@@ -75,6 +82,7 @@ struct FilledSheets {
     core::gTaxForm().curDBField = QStringLiteral("EAL");
   }
   ~FilledSheets() {
+    platform::setDialogs(std::move(previousDialogs));
     core::setCantonLayer(std::move(previous));
     schedules::resetScheduleState();
     core::resetValueStore();
