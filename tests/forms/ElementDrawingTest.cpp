@@ -65,6 +65,31 @@ int countBlue(const QImage& image, const QRect& area) {
 
 int countNonWhite(const QImage& image) { return image.width() * image.height() - countPixels(image, image.rect(), qRgb(255, 255, 255)); }
 
+// A 10-point Arial text in its box, in millimetres.
+forms::Texte boxedText(double x, double y, double x2, double y2, const QString& value) {
+  forms::Texte t;
+  t.X = x;
+  t.Y = y;
+  t.X2 = x2;
+  t.Y2 = y2;
+  t.FontName = QStringLiteral("Arial");
+  t.FontSize = 10;
+  t.Letterspacing = 1;
+  t.ClientX = 200;
+  t.ClientY = 200;
+  t.Text = value;
+  return t;
+}
+
+// The smallest rectangle holding every pixel that is not white; empty on a white image.
+QRect inkExtent(const QImage& image) {
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) ink |= QRect(x, y, 1, 1);
+  return ink;
+}
+
 }  // namespace
 
 class ElementDrawing : public testing::Test {
@@ -248,33 +273,18 @@ TEST_F(ElementDrawing, TextsAlignInsideTheirBox) {
   for (int halign : {0, 1, 2}) {
     QImage image = page(400, 100, kScreenDotsPerMeter);
     QPainter painter(&image);
-    forms::Texte t;
-    t.X = 10;
-    t.Y = 10;
-    t.X2 = 90;
-    t.Y2 = 16;
-    t.FontName = QStringLiteral("Arial");
-    t.FontSize = 10;
-    t.Letterspacing = 1;
+    forms::Texte t = boxedText(10, 10, 90, 16, QStringLiteral("Mitte"));
     t.HAlign = halign;
-    t.ClientX = 200;
-    t.ClientY = 200;
-    t.Text = QStringLiteral("Mitte");
     ASSERT_TRUE(forms::DrawTexte(t, screen(painter)));
     painter.end();
-    int first = image.width();
-    int last = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x)
-        if (image.pixel(x, y) != qRgb(255, 255, 255)) {
-          first = std::min(first, x);
-          last = std::max(last, x);
-        }
+    const QRect ink = inkExtent(image);
+    ASSERT_FALSE(ink.isEmpty()) << halign;
     const int left = 38;   // 10 mm
     const int right = 340; // 90 mm
-    const int centre = (first + last) / 2;
-    const int distance = halign == 0 ? first - left : halign == 1 ? std::abs(centre - (left + right) / 2) : std::abs(last - right);
-    EXPECT_LT(distance, 6) << halign << " " << first << ".." << last;
+    const int distance = halign == 0   ? ink.left() - left
+                         : halign == 1 ? std::abs(ink.center().x() - (left + right) / 2)
+                                       : std::abs(ink.right() - right);
+    EXPECT_LT(distance, 6) << halign << " " << ink.left() << ".." << ink.right();
   }
 }
 
@@ -285,32 +295,17 @@ TEST_F(ElementDrawing, TextsSitAtTheTopMiddleOrBottomOfATallBox) {
   for (int valign : {0, 1, 2}) {
     QImage image = page(400, 200, kScreenDotsPerMeter);
     QPainter painter(&image);
-    forms::Texte t;
-    t.X = 10;
-    t.Y = 10;
-    t.X2 = 90;
-    t.Y2 = 40;
-    t.FontName = QStringLiteral("Arial");
-    t.FontSize = 10;
-    t.Letterspacing = 1;
+    forms::Texte t = boxedText(10, 10, 90, 40, QStringLiteral("Hoch"));
     t.VAlign = valign;
-    t.ClientX = 200;
-    t.ClientY = 200;
-    t.Text = QStringLiteral("Hoch");
     ASSERT_TRUE(forms::DrawTexte(t, screen(painter)));
     painter.end();
-    int first = image.height();
-    int last = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x)
-        if (image.pixel(x, y) != qRgb(255, 255, 255)) {
-          first = std::min(first, y);
-          last = std::max(last, y);
-        }
-    ASSERT_LE(first, last) << valign;
-    const int distance = valign == 0 ? first - top : valign == 1 ? std::abs((first + last) / 2 - (top + bottom) / 2) : bottom - last;
-    EXPECT_GE(distance, 0) << valign << " " << first << ".." << last;
-    EXPECT_LT(distance, 8) << valign << " " << first << ".." << last;
+    const QRect ink = inkExtent(image);
+    ASSERT_FALSE(ink.isEmpty()) << valign;
+    const int distance = valign == 0   ? ink.top() - top
+                         : valign == 1 ? std::abs(ink.center().y() - (top + bottom) / 2)
+                                       : bottom - ink.bottom();
+    EXPECT_GE(distance, 0) << valign << " " << ink.top() << ".." << ink.bottom();
+    EXPECT_LT(distance, 8) << valign << " " << ink.top() << ".." << ink.bottom();
   }
 }
 
