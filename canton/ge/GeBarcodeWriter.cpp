@@ -207,7 +207,7 @@ void BarcodeWriter::valueRows(const MapEntry& entry, bool sheet, QSet<QString>& 
       scheduleTable(key);
     } else if (key.size() == 4 && !sheet) {
       if (!scheduleMapAvailable()) continue;
-      std::optional<MapEntry> sheetEntry = parts_.sheet ? parts_.sheet(key) : std::nullopt;
+      const MapEntry* sheetEntry = parts_.sheet ? parts_.sheet(key) : nullptr;
       if (!sheetEntry)
         throw core::Error(core::errc::kSubscriptOutOfRange, QStringLiteral("Beiblatt %1 fehlt in der Barcode-Map").arg(key));
       WriteXmlBeiblatt(*sheetEntry, QString());
@@ -256,7 +256,7 @@ void BarcodeWriter::scheduleTable(const QString& key) {
   const int rows = std::min<qsizetype>(wholeNumber(fields.value(0)), fields.size());
   const int width = wholeNumber(schedule.Data.split(kBar).value(1));
   if (!scheduleMapAvailable()) return;
-  const std::optional<std::vector<QStringList>> columns = parts_.schedule(core::trimBlanks(key));
+  const std::vector<QStringList>* columns = parts_.schedule(core::trimBlanks(key));
   if (!columns || columns->empty() || rows <= 0) return;
   const auto cell = [&](int j, int k) { return fields.value(qsizetype(width) * (j - 1) + 1 + k); };
   open(QStringLiteral("<tb>") + kLineEnd, QStringLiteral("</tb>") + kLineEnd, false);
