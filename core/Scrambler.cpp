@@ -7,6 +7,7 @@
 #include "core/ValueText.h"
 #include "platform/Win1252.h"
 
+#include <QHash>
 
 #include <cstdint>
 
@@ -85,9 +86,21 @@ QString fnEnDeCr(const QVariant& value) {
   enterProc(QStringLiteral("fnEnDeCr"));
   const auto text = valueText(value);
   if (!text || text->isEmpty()) return {};
+  // The texts met lately, both ways: a page is read back soon after it was saved, and a
+  // document reads the same pages many times. Only texts that come back whole are kept, so
+  // a text with characters outside the code page is converted, and reported, every time.
+  constexpr qsizetype kRecentTexts = 256;
+  static QHash<QString, QString> recent;
+  if (const auto hit = recent.constFind(*text); hit != recent.cend()) return *hit;
   EnDecrypt scrambler;
   scrambler.setText(*text);
-  return scrambler.OutputText();
+  const QString& output = scrambler.OutputText();
+  if (platform::win1252::canEncode(*text)) {
+    if (recent.size() >= kRecentTexts) recent.clear();
+    recent.insert(*text, output);
+    recent.insert(output, *text);
+  }
+  return output;
 }
 
 }  // namespace core
