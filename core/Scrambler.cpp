@@ -82,23 +82,46 @@ void EnDecrypt::setText(const QString& text) {
   output_ = fromAnsi(bytes);
 }
 
+namespace {
+
+// The texts converted while a KeepScrambledTexts lives, both ways; nothing otherwise.
+struct RecentTexts {
+  int scopes = 0;
+  QHash<QString, QString> texts;
+};
+
+RecentTexts& recentTexts() {
+  static RecentTexts recent;
+  return recent;
+}
+
+}  // namespace
+
+KeepScrambledTexts::KeepScrambledTexts() { ++recentTexts().scopes; }
+
+KeepScrambledTexts::~KeepScrambledTexts() {
+  RecentTexts& recent = recentTexts();
+  if (--recent.scopes == 0) recent.texts.clear();
+}
+
 QString fnEnDeCr(const QVariant& value) {
   enterProc(QStringLiteral("fnEnDeCr"));
   const auto text = valueText(value);
   if (!text || text->isEmpty()) return {};
-  // The texts met lately, both ways: a page is read back soon after it was saved, and a
-  // document reads the same pages many times. Only texts that come back whole are kept, so
-  // a text with characters outside the code page is converted, and reported, every time.
-  constexpr qsizetype kRecentTexts = 256;
-  static QHash<QString, QString> recent;
-  if (const auto hit = recent.constFind(*text); hit != recent.cend()) return *hit;
+  RecentTexts& recent = recentTexts();
+  const bool keep = recent.scopes > 0;
+  if (keep)
+    if (const auto hit = recent.texts.constFind(*text); hit != recent.texts.cend()) return *hit;
   EnDecrypt scrambler;
   scrambler.setText(*text);
   const QString& output = scrambler.OutputText();
-  if (platform::win1252::canEncode(*text)) {
-    if (recent.size() >= kRecentTexts) recent.clear();
-    recent.insert(*text, output);
-    recent.insert(output, *text);
+  // Only texts that come back whole are kept, so a text with characters outside the code page
+  // is converted, and reported, every time.
+  if (keep && platform::win1252::canEncode(*text)) {
+    constexpr qsizetype kRecentTexts = 256;
+    if (recent.texts.size() >= kRecentTexts) recent.texts.clear();
+    recent.texts.insert(*text, output);
+    recent.texts.insert(output, *text);
   }
   return output;
 }

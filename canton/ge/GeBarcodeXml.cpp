@@ -9,6 +9,7 @@
 #include "core/FeldValues.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
+#include "core/Scrambler.h"
 #include "core/SpRetry.h"
 #include "core/TaxForms.h"
 #include "core/Zip.h"
@@ -168,6 +169,8 @@ QString BarcodeDocument(core::CantonLayer& layer, const BarcodeMaps& maps, const
   // The walk reads forms without saving them: their changed schedules must stay pending, or
   // the next build would find neither the rows nor the fields they fill.
   const schedules::KeepPendingTransfers keepPending;
+  // The walk reads the same pages again and again, and reads each back after saving it.
+  const core::KeepScrambledTexts keepTexts;
   BarcodeWriter* const previous = active();
   active() = &writer;
   QString problem;
