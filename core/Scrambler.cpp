@@ -7,6 +7,7 @@
 #include "core/ValueText.h"
 #include "platform/Win1252.h"
 
+#include <QHash>
 
 #include <cstdint>
 
@@ -81,13 +82,48 @@ void EnDecrypt::setText(const QString& text) {
   output_ = fromAnsi(bytes);
 }
 
+namespace {
+
+// The texts converted while a KeepScrambledTexts lives, both ways; nothing otherwise.
+struct RecentTexts {
+  int scopes = 0;
+  QHash<QString, QString> texts;
+};
+
+RecentTexts& recentTexts() {
+  static RecentTexts recent;
+  return recent;
+}
+
+}  // namespace
+
+KeepScrambledTexts::KeepScrambledTexts() { ++recentTexts().scopes; }
+
+KeepScrambledTexts::~KeepScrambledTexts() {
+  RecentTexts& recent = recentTexts();
+  if (--recent.scopes == 0) recent.texts.clear();
+}
+
 QString fnEnDeCr(const QVariant& value) {
   enterProc(QStringLiteral("fnEnDeCr"));
   const auto text = valueText(value);
   if (!text || text->isEmpty()) return {};
+  RecentTexts& recent = recentTexts();
+  const bool keep = recent.scopes > 0;
+  if (keep)
+    if (const auto hit = recent.texts.constFind(*text); hit != recent.texts.cend()) return *hit;
   EnDecrypt scrambler;
   scrambler.setText(*text);
-  return scrambler.OutputText();
+  const QString& output = scrambler.OutputText();
+  // Only texts that come back whole are kept, so a text with characters outside the code page
+  // is converted, and reported, every time.
+  if (keep && platform::win1252::canEncode(*text)) {
+    constexpr qsizetype kRecentTexts = 256;
+    if (recent.texts.size() >= kRecentTexts) recent.texts.clear();
+    recent.texts.insert(*text, output);
+    recent.texts.insert(output, *text);
+  }
+  return output;
 }
 
 }  // namespace core

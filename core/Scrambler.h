@@ -43,4 +43,16 @@ class EnDecrypt {
 // A character outside Windows-1252 becomes "?" and is reported as a warning.
 QString fnEnDeCr(const QVariant& value);
 
+// While one lives, fnEnDeCr keeps the texts it converted lately, both ways, and gives them
+// again without converting: a run that reads the same pages many times and reads each page
+// back after saving it (the barcode document) converts each text once. Scopes nest; the
+// texts are let go when the outermost ends.
+class KeepScrambledTexts {
+ public:
+  KeepScrambledTexts();
+  ~KeepScrambledTexts();
+  KeepScrambledTexts(const KeepScrambledTexts&) = delete;
+  KeepScrambledTexts& operator=(const KeepScrambledTexts&) = delete;
+};
+
 }  // namespace core

@@ -17,10 +17,13 @@ class ValueArray {
   explicit ValueArray(int lastIndex);
 
   int lastIndex() const { return lastIndex_; }
-  bool contains(int page, int index) const;
+  bool contains(int page, int index) const {
+    return page >= 0 && page < kPageRows && index >= 0 && index <= lastIndex_;
+  }
 
-  QString& operator()(int page, int index);
-  const QString& operator()(int page, int index) const;
+  // Inline: the calculations reach every value through these.
+  QString& operator()(int page, int index) { return values_[offset(page, index)]; }
+  const QString& operator()(int page, int index) const { return values_[offset(page, index)]; }
 
   // The texts of one page row, index 0 first.
   std::span<QString> row(int page);
@@ -30,7 +33,11 @@ class ValueArray {
   void clear();
 
  private:
-  std::size_t offset(int page, int index) const;
+  std::size_t offset(int page, int index) const {
+    if (!contains(page, index)) subscriptOutOfRange();
+    return static_cast<std::size_t>(page) * static_cast<std::size_t>(lastIndex_ + 1) + static_cast<std::size_t>(index);
+  }
+  [[noreturn]] static void subscriptOutOfRange();
 
   int lastIndex_;
   std::vector<QString> values_;

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace exchange {
@@ -139,18 +141,18 @@ struct Walk {
 
 BarcodeMapLookup lookup(const QString& part, const QString& key) {
   const auto [path, doc] = currentMap();
-  if (!doc || !isDataroot(*doc)) return {std::nullopt, problemText(path)};
+  if (!doc || !isDataroot(*doc)) return {nullptr, problemText(path)};
   const QString& kanton = core::gProjekt().Kanton();
   QHash<QString, BarcodeMapLookup>& known = mapCache().found;
   const QString name = kanton + QLatin1Char('/') + part + QLatin1Char('/') + key;
   if (const auto hit = known.constFind(name); hit != known.cend()) return *hit;
   const std::vector<const xmlNode*> cantons = select(doc->root(), {kanton});
-  if (cantons.empty()) return {std::nullopt, problemText(path)};
+  if (cantons.empty()) return {nullptr, problemText(path)};
   BarcodeMapLookup result;
   for (const xmlNode* canton : cantons) {
     const std::vector<const xmlNode*> found = select(canton, {part, key});
     if (!found.empty()) {
-      result.node = core::BarcodeMapNode::fromXml(found.front());
+      result.node = std::make_shared<const core::BarcodeMapNode>(core::BarcodeMapNode::fromXml(found.front()));
       break;
     }
   }

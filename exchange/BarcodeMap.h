@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include <optional>
+#include <memory>
 
 // The barcode map files: per form which fields go into a canton's barcode, under which field
 // numbers and in which value format. The canton map "CB<yy><NatJur>[_uj].xml" lies in the
@@ -19,9 +19,10 @@ QString formBarcodeMapPath();
 QString barcodeFormNodeName();
 
 // One map node looked up, or the message naming the map file when that file is missing, does
-// not load, or has no part for the canton.
+// not load, or has no part for the canton. The node is shared with the map's cache: a lookup
+// copies no element tree, and the same node comes back until the map file changes.
 struct BarcodeMapLookup {
-  std::optional<core::BarcodeMapNode> node;
+  std::shared_ptr<const core::BarcodeMapNode> node;
   QString problem;
 };
 

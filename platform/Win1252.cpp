@@ -26,10 +26,7 @@ const std::unordered_map<char16_t, unsigned char>& reverseHigh() {
 
 }  // namespace
 
-QChar toUnicode(unsigned char byte) {
-  if (byte >= 0x80 && byte <= 0x9F) return QChar(kHighControls[byte - 0x80]);
-  return QChar(static_cast<char16_t>(byte));
-}
+QChar detail::highToUnicode(unsigned char byte) { return QChar(kHighControls[byte - 0x80]); }
 
 QString decode(QByteArrayView bytes) {
   // Latin-1 but for 0x80..0x9F, which are rare: converted as Latin-1, then those put right.
@@ -47,9 +44,7 @@ QString decode(QByteArrayView bytes) {
   return out;
 }
 
-std::optional<unsigned char> fromUnicode(QChar ch) {
-  const char16_t u = ch.unicode();
-  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return static_cast<unsigned char>(u);
+std::optional<unsigned char> detail::highFromUnicode(char16_t u) {
   const auto& high = reverseHigh();
   if (auto it = high.find(u); it != high.end()) return it->second;
   return std::nullopt;

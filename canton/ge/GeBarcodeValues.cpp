@@ -13,6 +13,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace canton::ge::barcode {
 namespace {
 
@@ -35,7 +37,17 @@ QString barcodeDate(const QString& value) {
 
 }  // namespace
 
+namespace {
+
+bool needsEscape(char16_t u) {
+  return u == '&' || u == '<' || u == '>' || u == '\'' || u == '"' || u < 0x20 || u > 0xFF || (u >= 0x80 && u < 0xA0);
+}
+
+}  // namespace
+
 QString XmlEscape(const QString& value) {
+  // Most values hold nothing to escape and are given back as they are.
+  if (std::none_of(value.cbegin(), value.cend(), [](QChar ch) { return needsEscape(ch.unicode()); })) return value;
   QString out;
   out.reserve(value.size() + 8);
   for (const QChar ch : value) {

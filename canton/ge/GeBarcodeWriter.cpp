@@ -39,6 +39,14 @@ int wholeNumber(const QString& text) {
 
 QString oneMinus(const QString& text) { return (core::Currency::fromInt(1) - core::amountOf(text)).toString(); }
 
+// The text between the first and the second bar (to the end without a second); "" without a bar.
+QStringView secondField(QStringView text) {
+  const qsizetype first = text.indexOf(kBar);
+  if (first < 0) return {};
+  const qsizetype second = text.indexOf(kBar, first + 1);
+  return second < 0 ? text.sliced(first + 1) : text.sliced(first + 1, second - first - 1);
+}
+
 schedules::Aufstellung& definition(const QString& key) {
   schedules::Aufstellung* found = schedules::scheduleState().gAufstellungen.Item(key);
   if (!found) throw core::Error(core::errc::kSubscriptOutOfRange, QStringLiteral("Aufstellung %1 nicht gefunden").arg(key));
@@ -58,8 +66,15 @@ void BarcodeWriter::WriteXmlWert(const QString& f, const QString& c, const QStri
   const QString v = PrepareValue(type, converted, zeroRule, m);
   const QString mText = NumberText(m);
   if (core::isBlank(v) && mText != QLatin1String("1")) return;
-  text_ += QStringLiteral("<dr f=\"") + f + QStringLiteral("\" c=\"") + c + QStringLiteral("\" m=\"") + mText +
-           QStringLiteral("\" v=\"") + v + QStringLiteral("\"/>") + kLineEnd;
+  text_ += u"<dr f=\"";
+  text_ += f;
+  text_ += u"\" c=\"";
+  text_ += c;
+  text_ += u"\" m=\"";
+  text_ += mText;
+  text_ += u"\" v=\"";
+  text_ += v;
+  text_ += u"\"/>\r\n";
 }
 
 QString BarcodeWriter::OrtCodeNummer(const QString& name) {
@@ -207,7 +222,7 @@ void BarcodeWriter::valueRows(const MapEntry& entry, bool sheet, QSet<QString>& 
       scheduleTable(key);
     } else if (key.size() == 4 && !sheet) {
       if (!scheduleMapAvailable()) continue;
-      std::optional<MapEntry> sheetEntry = parts_.sheet ? parts_.sheet(key) : std::nullopt;
+      const MapEntry* sheetEntry = parts_.sheet ? parts_.sheet(key) : nullptr;
       if (!sheetEntry)
         throw core::Error(core::errc::kSubscriptOutOfRange, QStringLiteral("Beiblatt %1 fehlt in der Barcode-Map").arg(key));
       WriteXmlBeiblatt(*sheetEntry, QString());
@@ -249,16 +264,26 @@ void BarcodeWriter::scheduleTable(const QString& key) {
   } else {
     schedules::LoadScheduleContent(schedule);
   }
-  QString content = schedule.Inhalt;
-  content.replace(QLatin1Char('\t'), kBar);
-  const QStringList fields = content.split(kBar);
+  // The content's fields, separated by bars or tabs, taken in one pass without copies.
+  const QString& content = schedule.Inhalt;
+  std::vector<QStringView> fields;
+  qsizetype from = 0;
+  for (qsizetype i = 0; i < content.size(); ++i) {
+    if (content[i] != kBar && content[i] != QLatin1Char('\t')) continue;
+    fields.push_back(QStringView(content).sliced(from, i - from));
+    from = i + 1;
+  }
+  fields.push_back(QStringView(content).sliced(from));
   // A row holds at least one field, so a count beyond the fields cannot be rows.
-  const int rows = std::min<qsizetype>(wholeNumber(fields.value(0)), fields.size());
-  const int width = wholeNumber(schedule.Data.split(kBar).value(1));
+  const int rows = std::min<qsizetype>(wholeNumber(fields.front().toString()), static_cast<qsizetype>(fields.size()));
+  const int width = wholeNumber(secondField(schedule.Data).toString());
   if (!scheduleMapAvailable()) return;
-  const std::optional<std::vector<QStringList>> columns = parts_.schedule(core::trimBlanks(key));
+  const std::vector<QStringList>* columns = parts_.schedule(core::trimBlanks(key));
   if (!columns || columns->empty() || rows <= 0) return;
-  const auto cell = [&](int j, int k) { return fields.value(qsizetype(width) * (j - 1) + 1 + k); };
+  const auto cell = [&](int j, int k) {
+    const qsizetype at = qsizetype(width) * (j - 1) + 1 + k;
+    return at >= 0 && at < static_cast<qsizetype>(fields.size()) ? fields[static_cast<std::size_t>(at)].toString() : QString();
+  };
   open(QStringLiteral("<tb>") + kLineEnd, QStringLiteral("</tb>") + kLineEnd, false);
   for (int j = 1; j <= rows; ++j) {
     open(QStringLiteral("<td>") + kLineEnd, QStringLiteral("</td>") + kLineEnd, false);

@@ -26,10 +26,11 @@ struct MapParts {
   // The schedule map's file, and whether it could be loaded at all.
   QString file;
   std::function<bool()> available;
-  // The column rows of a schedule key, or nothing when the map has no element for it.
-  std::function<std::optional<std::vector<QStringList>>(const QString& key)> schedule;
-  // The sheet entry of a four-character key, or nothing.
-  std::function<std::optional<MapEntry>(const QString& key)> sheet;
+  // The column rows of a schedule key, or null when the map has no element for it. The rows
+  // stay valid while the document is built.
+  std::function<const std::vector<QStringList>*(const QString& key)> schedule;
+  // The sheet entry of a four-character key, or null; valid while the document is built.
+  std::function<const MapEntry*(const QString& key)> sheet;
 };
 
 // Stores a form after it was read for the document (form code, page group, page letters,

@@ -9,6 +9,7 @@
 #include "core/FeldValues.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
+#include "core/Scrambler.h"
 #include "core/SpRetry.h"
 #include "core/TaxForms.h"
 #include "core/Zip.h"
@@ -24,10 +25,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QSaveFile>
 
+#include <map>
 #include <memory>
+#include <optional>
 
 namespace canton::ge::barcode {
 namespace {
@@ -111,6 +113,24 @@ QByteArray documentBytes(core::CantonLayer& layer, const BarcodeMaps& maps, cons
   return exchange::ansiBytes(document);
 }
 
+// An element of the canton map as the walk reads it, kept with the node it came from: while
+// the map stays as it was, each lookup gives back the same node and its conversion is reused;
+// a changed map gives new nodes, which are converted again.
+template <typename T>
+struct Converted {
+  std::shared_ptr<const core::BarcodeMapNode> node;
+  std::optional<T> value;
+};
+
+template <typename T, typename Convert>
+const T* converted(std::map<QString, Converted<T>>& known, const exchange::BarcodeMapLookup& found, const QString& key,
+                   Convert convert) {
+  if (!found.node) return nullptr;
+  Converted<T>& entry = known[key];
+  if (entry.node != found.node) entry = {found.node, convert(*found.node)};
+  return entry.value ? &*entry.value : nullptr;
+}
+
 }  // namespace
 
 BarcodeWriter* currentWriter() { return active(); }
@@ -120,17 +140,14 @@ BarcodeMaps shippedMaps() {
   maps.formEntries = [](BarcodeWriter&) { return exchange::ReadBarcodeMap(); };
   maps.parts.file = exchange::cantonBarcodeMapPath();
   maps.parts.available = [] { return exchange::ReadBarcodeMapSchedules(QString()).problem.isEmpty(); };
-  // Each key is looked up once for these maps: a form's sheets and entries share schedules.
-  using Columns = std::optional<std::vector<QStringList>>;
-  maps.parts.schedule = [known = std::make_shared<QHash<QString, Columns>>()](const QString& key) -> Columns {
-    if (const auto hit = known->constFind(key); hit != known->cend()) return *hit;
-    const exchange::BarcodeMapLookup found = exchange::ReadBarcodeMapSchedules(key);
-    return *known->insert(key, found.node ? Columns(columnRows(*found.node)) : std::nullopt);
+  maps.parts.schedule = [](const QString& key) {
+    static std::map<QString, Converted<std::vector<QStringList>>> known;
+    return converted(known, exchange::ReadBarcodeMapSchedules(key), key,
+                     [](const core::BarcodeMapNode& node) { return std::optional(columnRows(node)); });
   };
-  maps.parts.sheet = [known = std::make_shared<QHash<QString, std::optional<MapEntry>>>()](const QString& key) {
-    if (const auto hit = known->constFind(key); hit != known->cend()) return *hit;
-    const exchange::BarcodeMapLookup found = exchange::ReadBarcodeMapBeiblatt(key);
-    return *known->insert(key, found.node ? MapEntry::of(*found.node) : std::nullopt);
+  maps.parts.sheet = [](const QString& key) {
+    static std::map<QString, Converted<MapEntry>> known;
+    return converted(known, exchange::ReadBarcodeMapBeiblatt(key), key, &MapEntry::of);
   };
   return maps;
 }
@@ -152,6 +169,8 @@ QString BarcodeDocument(core::CantonLayer& layer, const BarcodeMaps& maps, const
   // The walk reads forms without saving them: their changed schedules must stay pending, or
   // the next build would find neither the rows nor the fields they fill.
   const schedules::KeepPendingTransfers keepPending;
+  // The walk reads the same pages again and again, and reads each back after saving it.
+  const core::KeepScrambledTexts keepTexts;
   BarcodeWriter* const previous = active();
   active() = &writer;
   QString problem;

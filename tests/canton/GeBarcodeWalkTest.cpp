@@ -144,15 +144,13 @@ class GeBarcodeWalk : public canton_tests::DemoReturnFixture {
     MapParts p;
     p.file = QStringLiteral("CB15J.xml");
     p.available = [this] { return scheduleMapThere_; };
-    p.schedule = [columns](const QString& key) -> std::optional<std::vector<QStringList>> {
+    p.schedule = [columns](const QString& key) -> const std::vector<QStringList>* {
       const auto found = columns->find(key);
-      if (found == columns->end()) return std::nullopt;
-      return found->second;
+      return found == columns->end() ? nullptr : &found->second;
     };
-    p.sheet = [sheets](const QString& key) -> std::optional<MapEntry> {
+    p.sheet = [sheets](const QString& key) -> const MapEntry* {
       const auto found = sheets->find(key);
-      if (found == sheets->end()) return std::nullopt;
-      return found->second;
+      return found == sheets->end() ? nullptr : &found->second;
     };
     return p;
   }

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <random>
 
 namespace {
@@ -95,7 +97,36 @@ TEST(Scrambler, NullAndEmptyGiveEmpty) {
   EXPECT_EQ(scrambler.OutputText(), fnEnDeCr(QStringLiteral("Wert")));
 }
 
+TEST(Scrambler, TextsMetAgainGiveWhatTheScramblerGivesBothWays) {
+  // More texts than are kept, each met several times and in both directions, in nested
+  // scopes and after them.
+  std::optional<core::KeepScrambledTexts> outer(std::in_place);
+  for (int round = 0; round < 4; ++round) {
+    std::optional<core::KeepScrambledTexts> inner;
+    if (round == 1) inner.emplace();
+    if (round == 3) outer.reset();
+    for (int i = 0; i < 700; ++i) {
+      const QString plain = QStringLiteral("Wert %1 ").arg(i) + QString(i % 7, QChar(0xE9));
+      core::EnDecrypt scrambler;
+      scrambler.setText(plain);
+      const QString scrambled = fnEnDeCr(plain);
+      ASSERT_EQ(scrambled, scrambler.OutputText()) << i;
+      ASSERT_EQ(fnEnDeCr(scrambled), plain) << i;
+    }
+  }
+}
+
 class ScramblerLogTest : public testing_support::CoreFixture {};
+
+TEST_F(ScramblerLogTest, ATextOutsideTheCodePageIsReportedEachTimeItIsConverted) {
+  geneva(dir());
+  ASSERT_TRUE(QDir().mkpath(dir() + QStringLiteral("FiskaroLog")));
+  const core::KeepScrambledTexts keep;
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(fnEnDeCr(fnEnDeCr(QStringLiteral("z→"))), QStringLiteral("z?"));
+  QFile log(dir() + QStringLiteral("FiskaroLog/GE2015J.txt"));
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromLatin1(log.readAll()).count(QStringLiteral("U+2192")), 2);
+}
 
 TEST_F(ScramblerLogTest, CharacterOutsideTheCodePageBecomesQuestionMarkAndIsLogged) {
   geneva(dir());
