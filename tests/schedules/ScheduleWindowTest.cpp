@@ -30,8 +30,6 @@ namespace {
 
 using namespace schedules;
 
-const QChar kBar(0x00A6);
-
 Aufstellung income() {
   Aufstellung a;
   a.key = QStringLiteral("TRLTRAVX000");
