@@ -270,42 +270,34 @@ TEST_F(ElementDrawing, TextsOutsideTheAreaAndEmptyTextsDrawNothing) {
 }
 
 TEST_F(ElementDrawing, TextsAlignInsideTheirBox) {
-  for (int halign : {0, 1, 2}) {
-    QImage image = page(400, 100, kScreenDotsPerMeter);
-    QPainter painter(&image);
-    forms::Texte t = boxedText(10, 10, 90, 16, QStringLiteral("Mitte"));
-    t.HAlign = halign;
-    ASSERT_TRUE(forms::DrawTexte(t, screen(painter)));
-    painter.end();
-    const QRect ink = inkExtent(image);
-    ASSERT_FALSE(ink.isEmpty()) << halign;
-    const int left = 38;   // 10 mm
-    const int right = 340; // 90 mm
-    const int distance = halign == 0   ? ink.left() - left
-                         : halign == 1 ? std::abs(ink.center().x() - (left + right) / 2)
-                                       : std::abs(ink.right() - right);
-    EXPECT_LT(distance, 6) << halign << " " << ink.left() << ".." << ink.right();
-  }
-}
-
-TEST_F(ElementDrawing, TextsSitAtTheTopMiddleOrBottomOfATallBox) {
-  // The box runs from 10 mm (38 px) to 40 mm (151 px) down the page.
-  const int top = 38;
-  const int bottom = 151;
-  for (int valign : {0, 1, 2}) {
+  // The box runs from 10 mm (38 px) to 90 mm (340 px) across the screen page and from 10 mm
+  // (38 px) to 40 mm (151 px) down it; each case checks the side its alignment names.
+  struct Case {
+    int halign;
+    int valign;
+    double y2;
+  } cases[] = {{0, 0, 16}, {1, 0, 16}, {2, 0, 16}, {0, 0, 40}, {0, 1, 40}, {0, 2, 40}};
+  for (const Case& c : cases) {
     QImage image = page(400, 200, kScreenDotsPerMeter);
     QPainter painter(&image);
-    forms::Texte t = boxedText(10, 10, 90, 40, QStringLiteral("Hoch"));
-    t.VAlign = valign;
+    forms::Texte t = boxedText(10, 10, 90, c.y2, QStringLiteral("Mitte"));
+    t.HAlign = c.halign;
+    t.VAlign = c.valign;
     ASSERT_TRUE(forms::DrawTexte(t, screen(painter)));
     painter.end();
     const QRect ink = inkExtent(image);
-    ASSERT_FALSE(ink.isEmpty()) << valign;
-    const int distance = valign == 0   ? ink.top() - top
-                         : valign == 1 ? std::abs(ink.center().y() - (top + bottom) / 2)
-                                       : bottom - ink.bottom();
-    EXPECT_GE(distance, 0) << valign << " " << ink.top() << ".." << ink.bottom();
-    EXPECT_LT(distance, 8) << valign << " " << ink.top() << ".." << ink.bottom();
+    ASSERT_FALSE(ink.isEmpty()) << c.halign << c.valign;
+    const bool across = c.y2 < 20;
+    const int distance = across ? (c.halign == 0   ? ink.left() - 38
+                                   : c.halign == 1 ? std::abs(ink.center().x() - (38 + 340) / 2)
+                                                   : std::abs(ink.right() - 340))
+                                : (c.valign == 0   ? ink.top() - 38
+                                   : c.valign == 1 ? std::abs(ink.center().y() - (38 + 151) / 2)
+                                                   : 151 - ink.bottom());
+    EXPECT_GE(distance, across ? -6 : 0) << c.halign << c.valign << " " << ink.left() << "," << ink.top() << " " << ink.right()
+                                         << "," << ink.bottom();
+    EXPECT_LT(distance, across ? 6 : 8) << c.halign << c.valign << " " << ink.left() << "," << ink.top() << " " << ink.right()
+                                        << "," << ink.bottom();
   }
 }
 
