@@ -11,7 +11,6 @@
 #include "core/FeldValues.h"
 #include "core/Felder.h"
 #include "core/FormRows.h"
-#include "core/MsgBoxVLM.h"
 #include "core/NumericValue.h"
 #include "core/Projekt.h"
 #include "core/Strings.h"
@@ -120,20 +119,51 @@ std::optional<QByteArray> fileBytes(const QString& path) {
   return file.readAll();
 }
 
-void showRunTimeError(const core::Error& error) {
-  core::MsgBoxVLM(error.description() + QLatin1Char(' ') + QString::number(error.number()), 0, QString());
+// A run-time error of a step of the walk: the message box with the description and the number;
+// the document of the run is given up (see BuildMapXml).
+void walkFailed(qsizetype mark, const QString& description, int number) {
+  platform::dialogs().msgBoxVLM(description + QLatin1Char(' ') + QString::number(number), 0, QString());
+  data().truncate(mark);
+  mapXmlState().walkFailed = true;
+}
+
+// The units of the text that XML 1.0 forbids: controls other than TAB, CR and LF, surrogates
+// without their partner, U+FFFE and U+FFFF. Calls `keep` for every unit that stays.
+template <typename Keep>
+bool forEachXmlUnit(const QString& text, Keep keep) {
+  bool forbidden = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    const char16_t u = c.unicode();
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+      keep(c);
+      keep(text.at(++i));
+      continue;
+    }
+    if ((u < 0x20 && u != '\t' && u != '\r' && u != '\n') || c.isSurrogate() || u == 0xFFFE || u == 0xFFFF) {
+      forbidden = true;
+      continue;
+    }
+    keep(c);
+  }
+  return forbidden;
+}
+
+bool hasNonXmlChars(const QString& text) {
+  return forEachXmlUnit(text, [](QChar) {});
+}
+
+QString withoutNonXmlChars(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  forEachXmlUnit(text, [&](QChar c) { out.append(c); });
+  return out;
 }
 
 void writeLeaf(const QString& code, QString& messages, const xmlNode* node, const Walk& walk) {
   bool notFound = false;
-  QString value;
-  try {
-    value = codeValue(code, notFound, walk);
-    if (!notFound) value = KantonXmlWert(node, value, walk.recordIndex).trimmed();
-  } catch (const core::Error& error) {
-    showRunTimeError(error);
-    value.clear();
-  }
+  QString value = codeValue(code, notFound, walk);
+  if (!notFound) value = KantonXmlWert(node, value, walk.recordIndex).trimmed();
   const QStringView argument = QStringView(code).mid(3);
   if (argument != u"Status_1" && argument != u"Status_2") {
     QString label;
@@ -141,6 +171,10 @@ void writeLeaf(const QString& code, QString& messages, const xmlNode* node, cons
     if (!message.isEmpty()) messages += message + kCrLf;
   }
   if (value.isEmpty()) return;
+  if (hasNonXmlChars(value))
+    messages += messageText("msgXmlZeichen", "Das Feld «%1» enthält Zeichen, die XML nicht zulässt; sie wurden ausgelassen.",
+                            qualifiedName(node)) +
+                kCrLf;
   const QByteArray name = latin1WithReferences(qualifiedName(node));
   QByteArray& out = data();
   out.append('<').append(name).append('>');
@@ -186,7 +220,7 @@ QString XmlEscape(const QString& text) {
   bool plain = true;
   for (qsizetype i = 0; i < text.size() && plain; ++i) {
     const char16_t c = text.at(i).unicode();
-    plain = c >= 32 && c != '&' && c != '<' && c != '>' && c != '\'' && c != '"' &&
+    plain = c >= 32 && c != '&' && c != '<' && c != '>' && c != '\'' && c != '"' && !QChar::isSurrogate(c) && c < 0xFFFE &&
             !(c == ' ' && i + 1 < text.size() && text.at(i + 1) == QLatin1Char(' '));
   }
   if (plain) return text.trimmed();
@@ -197,7 +231,7 @@ QString XmlEscape(const QString& text) {
   out.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
   out.replace(QLatin1Char('\''), QStringLiteral("&apos;"));
   out.replace(QLatin1Char('"'), QStringLiteral("&quot;"));
-  return core::StripControlChars(out).trimmed();
+  return withoutNonXmlChars(core::StripControlChars(out)).trimmed();
 }
 
 QString KonfessionCode(std::int32_t number) {
@@ -268,9 +302,10 @@ QString WriteMapAttributes(const xmlNode* node, std::int16_t n) {
   return out;
 }
 
-void WriteMapNode(QString& loadedForm, const RowArray& rows, QString& messages, const xmlNode* node,
-                  std::int16_t recordIndex, std::int16_t groupIndex, std::int16_t positionIndex,
-                  const QString& sheetEntry) {
+namespace {
+
+void writeNode(QString& loadedForm, const RowArray& rows, QString& messages, const xmlNode* node,
+               std::int16_t recordIndex, std::int16_t groupIndex, std::int16_t positionIndex, const QString& sheetEntry) {
   if (!node || node->type != XML_ELEMENT_NODE) return;
   if (platform::dialogs().progressShown()) platform::dialogs().progressNext(QString());
 
@@ -373,8 +408,25 @@ void WriteMapNode(QString& loadedForm, const RowArray& rows, QString& messages, 
   if (!collected.trimmed().isEmpty()) messages += collected;
 }
 
+}  // namespace
+
+void WriteMapNode(QString& loadedForm, const RowArray& rows, QString& messages, const xmlNode* node,
+                  std::int16_t recordIndex, std::int16_t groupIndex, std::int16_t positionIndex,
+                  const QString& sheetEntry) {
+  const qsizetype mark = data().size();
+  try {
+    writeNode(loadedForm, rows, messages, node, recordIndex, groupIndex, positionIndex, sheetEntry);
+  } catch (const core::Error& error) {
+    walkFailed(mark, error.description(), error.number());
+  } catch (const std::exception& error) {
+    walkFailed(mark, QString::fromLocal8Bit(error.what()), 0);
+  }
+}
+
 QString BuildMapXml(const QString& rootName, const QString& schemaList, std::int16_t) {
   MapXmlState& state = mapXmlState();
+  const QString failed = QStringLiteral("Bei der Barcodeerstellung ist ein Fehler aufgetreten.");
+  const qsizetype start = data().size();
   QString messages;
   try {
     const QString schemaName = schemaList.section(QChar(0x00FF), 0, 0);
@@ -411,8 +463,15 @@ QString BuildMapXml(const QString& rootName, const QString& schemaList, std::int
 
     state.referenceForm.clear();
     state.blockDepth = 0;
+    state.walkFailed = false;
     QString loadedForm;
     WriteMapNode(loadedForm, RowArray(), messages, root, 0, 0, 0, QString());
+    // A document that a failed step left incomplete is not kept: the caller finds only what
+    // it had written, and the message says why.
+    if (state.walkFailed) {
+      data().truncate(start);
+      return messages + failed + kCrLf;
+    }
 
     if (state.schema) {
       const QByteArray document = data();
@@ -423,7 +482,8 @@ QString BuildMapXml(const QString& rootName, const QString& schemaList, std::int
       }
     }
   } catch (const std::exception&) {
-    messages += QStringLiteral("Bei der Barcodeerstellung ist ein Fehler aufgetreten.") + kCrLf;
+    data().truncate(start);
+    messages += failed + kCrLf;
   }
   return messages;
 }

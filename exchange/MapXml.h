@@ -19,10 +19,13 @@ namespace exchange {
 // and the map of the build ("<KT>/<KT><yy><NatJur>_map.xml" in the program folder), then
 // walks the map from the element named `rootName`, appending the XML to gBarcodeData. With
 // a schema loaded, the finished document is validated too. A map or schema that cannot be
-// used is reported by a message naming its file.
+// used is reported by a message naming its file. When a step of the walk fails, its error is
+// shown, the walk goes on for the messages, and gBarcodeData is set back to what the caller
+// had written, so no incomplete document remains; the result then ends with the failure.
 QString BuildMapXml(const QString& rootName, const QString& schemaList, std::int16_t progressFlag);
 
-// Writes one map node and its subtree; appends its messages.
+// Writes one map node and its subtree; appends its messages. A value with characters that
+// XML 1.0 forbids is written without them, and a message names its element.
 void WriteMapNode(QString& loadedForm, const RowArray& rows, QString& messages, const xmlNode* node,
                   std::int16_t recordIndex, std::int16_t groupIndex, std::int16_t positionIndex,
                   const QString& sheetEntry);
@@ -35,7 +38,8 @@ QString MapQuestionValue(const QString& key);
 QString KonfessionCode(std::int32_t number);
 QString ZivilstandCode(std::int32_t number);
 // Escaping of element and attribute values: blank pairs halved, the five markup characters
-// as entities, control characters removed, trimmed.
+// as entities, control characters and the other characters XML 1.0 forbids (lone
+// surrogates, U+FFFE, U+FFFF) removed, trimmed.
 QString XmlEscape(const QString& text);
 // Appends the canton element to a closing "ssk:cantonExtension".
 void KantonExtensionSchreiben(const QString& elementName);

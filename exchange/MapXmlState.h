@@ -36,7 +36,8 @@ class RowArray {
 
 // The documents and the shared-block state of the tax-return writer: the map of the last
 // run, the canton schema (kept until a later run loads another), the form code a shared
-// block reads its values from and how deep shared blocks are nested at the moment. The
+// block reads its values from, how deep shared blocks are nested at the moment and whether
+// a step of the current walk failed. The
 // bytes each document was parsed from let a later run with the same file reuse it.
 struct MapXmlState {
   std::optional<core::XmlDocument> map;
@@ -45,6 +46,7 @@ struct MapXmlState {
   QByteArray schemaBytes;
   QString referenceForm;
   int blockDepth = 0;
+  bool walkFailed = false;
 };
 
 MapXmlState& mapXmlState();

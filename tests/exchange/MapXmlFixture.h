@@ -4,6 +4,7 @@
 #include "exchange/MapXmlState.h"
 
 #include "core/CantonLayer.h"
+#include "core/Error.h"
 #include "core/FormRows.h"
 #include "core/ValueStore.h"
 #include "forms/PageGlobals.h"
@@ -19,7 +20,8 @@ namespace exchange_testing {
 inline const QByteArray kDeclaration = QByteArrayLiteral("<?xml version=\"1.0\" encoding =\"ISO-8859-1\"?>\r\n");
 
 // A canton layer whose reader fills the value arrays from a table and which records the
-// reads, calculations and hand-over writes that reading form values causes.
+// reads, calculations and hand-over writes that reading form values causes. Reading a form of
+// `failingForms` and filtering a container of `failingFilters` raise an error.
 class FormsCanton final : public core::CantonLayer {
  public:
   struct Value {
@@ -31,9 +33,12 @@ class FormsCanton final : public core::CantonLayer {
   std::map<QString, std::vector<Value>> forms;  // by form key "HCL HC"
   QStringList calls;
   QSet<QString> filtered;
+  QSet<QString> failingForms;
+  QSet<QString> failingFilters;
 
   void KantonLesen(const QString& formKey, const QString& pages) override {
     calls << QStringLiteral("KantonLesen ") + formKey + QLatin1Char(' ') + pages;
+    if (failingForms.contains(formKey)) throw core::Error(3021, QStringLiteral("Kein aktueller Datensatz"));
     const bool main = formKey.startsWith(QLatin1String("GHS"));
     core::ValueArrays& arrays = core::valueArrays(main);
     arrays.clear();
@@ -45,7 +50,9 @@ class FormsCanton final : public core::CantonLayer {
   void KantonKalk(bool, bool, bool&, const QString& formCode) override { calls << QStringLiteral("KantonKalk ") + formCode; }
   void KantonWriteUebergabe(const QString& formCode) override { calls << QStringLiteral("Uebergabe ") + formCode; }
   bool HauptformularFilter(const _xmlNode* node) override {
-    return filtered.contains(QString::fromUtf8(reinterpret_cast<const char*>(node->name)));
+    const QString name = QString::fromUtf8(reinterpret_cast<const char*>(node->name));
+    if (failingFilters.contains(name)) throw core::Error(91, QStringLiteral("Objektvariable nicht festgelegt"));
+    return filtered.contains(name);
   }
 };
 

@@ -4,6 +4,8 @@
 #include "core/Fragen.h"
 #include "schedules/ScheduleState.h"
 
+#include <libxml/parser.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -211,6 +213,73 @@ TEST_F(MapXmlWriter, TheCantonFilterLeavesAContainerOut) {
   canton->filtered = {QStringLiteral("Hauptformular_1c")};
   run(mapOf(QStringLiteral("<Hauptformular_1a><F>CT¦a</F></Hauptformular_1a><Hauptformular_1c><F>CT¦c</F></Hauptformular_1c>")));
   EXPECT_EQ(body(), QStringLiteral("<Deklaration>|<Hauptformular_1a>|<F>a</F>|</Hauptformular_1a>|</Deklaration>|"));
+}
+
+// libxml2's parser takes the document: it is well-formed XML 1.0.
+bool wellFormed(const QByteArray& document) {
+  xmlDoc* doc = xmlReadMemory(document.constData(), static_cast<int>(document.size()), nullptr, nullptr,
+                              XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+  xmlFreeDoc(doc);
+  return doc != nullptr;
+}
+
+TEST_F(MapXmlWriter, CharactersThatXmlForbidsAreLeftOutAndTheirFieldIsNamedOnce) {
+  core::gFelder().Add(QStringLiteral("Name"), QStringLiteral("A\x01" "B\x1F" "C"));
+  core::gFelder().Add(QStringLiteral("Ort"), QStringLiteral("Zü") + QChar(0xD800) + QStringLiteral("rich ") + QChar(0xD83D) +
+                                                 QChar(0xDE00) + QChar(0xFFFF) + QChar(0xDC00) + QChar(0xFFFE));
+  core::gFelder().Add(QStringLiteral("Notiz"), QStringLiteral("eins\tzwei"));
+  const QString messages =
+      run(mapOf(QStringLiteral("<Kopf><Name>SD¦Name</Name><Ort>SD¦Ort</Ort><Notiz>SD¦Notiz</Notiz></Kopf>")));
+  EXPECT_EQ(body(), QStringLiteral("<Deklaration>|<Kopf>|<Name>ABC</Name>|<Ort>Zürich &#128512;</Ort>|"
+                                   "<Notiz>einszwei</Notiz>|</Kopf>|</Deklaration>|"));
+  EXPECT_TRUE(wellFormed(forms::pageGlobals().gBarcodeData));
+  const QString text = QStringLiteral("Das Feld «%1» enthält Zeichen, die XML nicht zulässt; sie wurden ausgelassen.\r\n");
+  EXPECT_EQ(messages.count(text.arg(QStringLiteral("Name"))), 1) << messages.toStdString();
+  EXPECT_EQ(messages.count(text.arg(QStringLiteral("Ort"))), 1) << messages.toStdString();
+  EXPECT_FALSE(messages.contains(QStringLiteral("Notiz"))) << "a TAB is XML; the escape drops it as before";
+}
+
+TEST_F(MapXmlWriter, AnErrorInAnyStepOfTheWalkLeavesOnlyWhatTheCallerWrote) {
+  define(QStringLiteral("TSTTSAVX000"), QStringLiteral("5¦2¦¦"));
+  store(QStringLiteral("TSTTSAVX000"), schedules_testing::content({QStringLiteral("a\t1"), QStringLiteral("b\t2")}));
+  addPage(QStringLiteral("HCL"), QStringLiteral("HC"), QLatin1Char('A'));
+  stored(QStringLiteral("HCL"));
+  canton->forms[QStringLiteral("HCL HC")] = {{'N', 0, 1, QStringLiteral("700")}};
+  const QString map = mapOf(QStringLiteral(
+      "<Vorher><W>CT¦x</W></Vorher>"
+      "<Liste><Posten AufKey=\"TSTTSAVX000¦1¦0¦0\"><Nr>AD¦#</Nr><Detail><Name>AD¦1</Name></Detail>"
+      "<Betrag>FD¦HCL HCA¦N001</Betrag></Posten></Liste>"
+      "<Nachher><W>CT¦y</W></Nachher>"));
+  ASSERT_EQ(run(map), QString());
+  ASSERT_TRUE(body().contains(QStringLiteral("<Posten>|<Nr>2</Nr>|<Detail>|<Name>b</Name>|</Detail>|<Betrag>700</Betrag>|")))
+      << body().toStdString();
+
+  struct Case {
+    const char* step;
+    QString failingForm;
+    QString failingFilter;
+    QString box;
+  } cases[] = {
+      {"a form value of a schedule record", QStringLiteral("HCL HC"), {}, QStringLiteral("Kein aktueller Datensatz 3021")},
+      {"a container inside a schedule record", {}, QStringLiteral("Detail"), QStringLiteral("Objektvariable nicht festgelegt 91")},
+      {"a container after the schedule", {}, QStringLiteral("Nachher"), QStringLiteral("Objektvariable nicht festgelegt 91")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    canton->failingForms = c.failingForm.isEmpty() ? QSet<QString>() : QSet<QString>{c.failingForm};
+    canton->failingFilters = c.failingFilter.isEmpty() ? QSet<QString>() : QSet<QString>{c.failingFilter};
+    dialogs().msgBoxes.clear();
+    const QString messages = run(map);
+    EXPECT_TRUE(messages.endsWith(QStringLiteral("Bei der Barcodeerstellung ist ein Fehler aufgetreten.\r\n")))
+        << messages.toStdString();
+    EXPECT_EQ(forms::pageGlobals().gBarcodeData, exchange_testing::kDeclaration) << body().toStdString();
+    ASSERT_FALSE(dialogs().msgBoxes.empty());
+    EXPECT_EQ(dialogs().msgBoxes.front().text, c.box);
+  }
+  canton->failingForms.clear();
+  canton->failingFilters.clear();
+  EXPECT_EQ(run(map), QString()) << "the next run writes the whole document again";
+  EXPECT_TRUE(body().endsWith(QStringLiteral("<Nachher>|<W>y</W>|</Nachher>|</Deklaration>|"))) << body().toStdString();
 }
 
 }  // namespace
