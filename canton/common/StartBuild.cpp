@@ -14,6 +14,7 @@
 #include "schedules/DefinitionPageSchedules.h"
 #include "shell/CheckMarkerFiles.h"
 #include "shell/Menu_Mdi.h"
+#include "shell/QtTranslations.h"
 #include "shell/ReadReg1.h"
 #include "shell/SubMain.h"
 
@@ -22,7 +23,12 @@
 namespace canton {
 
 StartSteps shellStartSteps(const QStringList& arguments) {
-  return {[arguments] { shell::CheckMarkerFiles(arguments); }, [] { shell::ReadReg1(); }, [] { shell::SubMain(); }};
+  // Qt's dialogs speak the language that ReadReg1 chose from the first window on.
+  const auto readReg1 = [] {
+    shell::ReadReg1();
+    shell::LoadQtTranslations(core::gProjekt().Sprachwahl);
+  };
+  return {[arguments] { shell::CheckMarkerFiles(arguments); }, readReg1, [] { shell::SubMain(); }};
 }
 
 void Main(const BuildIdentity& identity, const StartSteps& steps) {
