@@ -1,10 +1,14 @@
 # Compiles every readable source (*.<suffix>.txt) below source_root with tool into out_root at
 # the same relative path, named in upper case with the extension <EXT>; a file is compiled
 # again when its source or the tool changes. The target builds them all; with INSTALL the
-# files are installed in the same layout.
+# files are installed in the same layout; EXCLUDE leaves out the sources whose path matches
+# the regular expression.
 function(fiskaro_compile_sources target tool suffix ext what source_root out_root)
-  cmake_parse_arguments(ARG "INSTALL" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "INSTALL" "EXCLUDE" "" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source_root}/*.${suffix}.txt)
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   set(outputs)
   foreach(source ${sources})
     file(RELATIVE_PATH relative ${source_root} ${source})

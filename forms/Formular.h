@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -124,6 +125,8 @@ class Formular final : public QWidget, public DrawSurface {
   void setElementPainter(std::unique_ptr<ElementPainter> painter);
 
  protected:
+  // Shows a generated page's cut caption whole as the tool tip of its field.
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -249,6 +252,8 @@ class Formular final : public QWidget, public DrawSurface {
   bool bolNoScrollDraw_ = false;
   std::optional<MenuEntry> menuEntry_;
   QString mstrBaseCaption_;
+  // The captions of the page, read at the first tool tip: page code and captions by field.
+  std::optional<std::pair<QString, std::map<QString, QString>>> captions_;
 };
 
 }  // namespace forms

@@ -1,5 +1,7 @@
 #include "PlainLayout.h"
 
+#include "CaptionLabels.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -21,25 +23,11 @@ constexpr double kMinFieldWidth = 10;
 constexpr double kIconRoom = 1.1 * kBoxHeight;
 // The room between the pictures, and between them and the first field row.
 constexpr double kPictureGap = 3;
-
-QString mm(double value) {
-  QString text = QString::number(value, 'f', 2);
-  while (text.endsWith(QLatin1Char('0'))) text.chop(1);
-  if (text.endsWith(QLatin1Char('.'))) text.chop(1);
-  return text;
-}
+// The widest label of a column with captions, and the narrowest field beside one.
+constexpr double kMaxCaptionRoom = 75;
+constexpr double kMinCaptionField = 18;
 
 QString code(QChar kind, int index) { return kind + QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0')); }
-
-// A text record: box, font, size, alignment (0 left, 1 centre), text and weight.
-QString text(double x, double y, double x2, double y2, int size, int alignment, const QString& content, int weight) {
-  return QStringLiteral("00|%1|%2|%3|%4|0|Arial|%5|2|%6|%7|%8|0|0|0|0||0|0|0")
-      .arg(mm(x), mm(y), mm(x2), mm(y2))
-      .arg(size)
-      .arg(alignment)
-      .arg(content)
-      .arg(weight);
-}
 
 struct Field {
   QChar kind;  // 'A', 'N', 'R'
@@ -61,9 +49,24 @@ LayoutResult plainLayout(const PageOutline& page) {
   const int rows = static_cast<int>(std::floor((bottom - fieldsTop - kBoxHeight) / kPitch)) + 1;
   const int columns = fields.empty() ? 1 : static_cast<int>((fields.size() + rows - 1) / rows);
   const double columnWidth = (page.width - 2 * kMargin) / columns;
-  const double fieldWidth = columnWidth - kLabelWidth - kGap;
   const double iconRoom = (page.iconLeft.empty() ? 0 : kIconRoom) + (page.iconRight.empty() ? 0 : kIconRoom);
-  if (rows < 1 || fieldWidth - iconRoom < kMinFieldWidth)
+  const auto captionOf = [&](const Field& field) {
+    const auto it = page.captions.find(code(field.kind, field.index));
+    return it == page.captions.end() ? QString() : it->second;
+  };
+  for (const auto& [key, caption] : page.captions) {
+    const bool known = std::any_of(fields.begin(), fields.end(), [&](const Field& f) { return code(f.kind, f.index) == key; });
+    if (!known) return {{}, {}, QStringLiteral("%1: a caption for %2, which the page does not have").arg(page.pageCode, key)};
+  }
+  // The label width of each column: the code alone, or for captions up to half the column,
+  // as long as the fields keep room for an amount.
+  const double captionRoom = std::max(kLabelWidth, std::min({(columnWidth - kGap) / 2, kMaxCaptionRoom,
+                                                             columnWidth - kGap - kMinCaptionField}));
+  std::vector<double> labelWidths(static_cast<std::size_t>(columns), kLabelWidth);
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    if (rows >= 1 && !captionOf(fields[i]).isEmpty()) labelWidths[i / static_cast<std::size_t>(rows)] = captionRoom;
+  const double narrowest = columnWidth - *std::max_element(labelWidths.begin(), labelWidths.end()) - kGap;
+  if (rows < 1 || narrowest - iconRoom < kMinFieldWidth)
     return {{}, {}, QStringLiteral("%1: %2 fields do not fit a page of %3 x %4 mm")
                     .arg(page.pageCode)
                     .arg(fields.size())
@@ -100,7 +103,9 @@ LayoutResult plainLayout(const PageOutline& page) {
     const double x = kMargin + column * columnWidth;
     const double y = fieldsTop + row * kPitch;
     const QString label = code(field.kind, field.index);
-    lines << text(x, y, x + kLabelWidth, y + kBoxHeight, 7, 0, label, 400);
+    const double labelWidth = labelWidths[static_cast<std::size_t>(column)];
+    const double fieldWidth = columnWidth - labelWidth - kGap;
+    lines << labelRecords(x, y, x + labelWidth, y + kBoxHeight, 7, label, captionOf(field));
     QString from = none;
     QString to = none;
     const auto at = std::find(chain.begin(), chain.end(), static_cast<int>(i));
@@ -109,8 +114,8 @@ LayoutResult plainLayout(const PageOutline& page) {
       if (at + 1 != chain.end()) to = code(fields[*(at + 1)].kind, fields[*(at + 1)].index);
     }
     const bool isText = field.kind == QLatin1Char('A');
-    const double left = x + kLabelWidth + 0.5 + (page.iconLeft.count(label) ? kIconRoom : 0);
-    const double right = x + kLabelWidth + 0.5 + fieldWidth - (page.iconRight.count(label) ? kIconRoom : 0);
+    const double left = x + labelWidth + 0.5 + (page.iconLeft.count(label) ? kIconRoom : 0);
+    const double right = x + labelWidth + 0.5 + fieldWidth - (page.iconRight.count(label) ? kIconRoom : 0);
     const int type = isText ? 80 : field.kind == QLatin1Char('N') ? 81 : 82;
     lines << QStringLiteral("%1|V%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|0|1|||0")
                  .arg(type)

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -33,6 +34,8 @@ struct PageOutline {
   std::set<QString> iconRight;
   // Pictures in a band below the title, the first at the left margin, the others from the right.
   std::vector<Placeholder> pictures;
+  // The captions of fields ("N012" → "Bénéfice imposable"), from the canton's table.
+  std::map<QString, QString> captions;
 };
 
 struct LayoutResult {
@@ -44,7 +47,9 @@ struct LayoutResult {
 // Title lines at the top, the band of the pictures, then the fields column by column: every VA, then every VN, then
 // every VR, each with its code as label; VA and VN fields are chained in that order. A field
 // with an icon is narrowed on that side so that the icon covers neither its label nor a
-// neighbour.
+// neighbour. In a column with captions the labels take up to half of the column: the caption
+// (cut with "…" where it does not fit) and the code small beside it. A caption of a field
+// the page does not have is an error.
 LayoutResult plainLayout(const PageOutline& page);
 
 }  // namespace gelayouts

@@ -1,9 +1,12 @@
 // gelayouts PROGRAM_DATA OUT_DIR: registers the Geneva catalogue with the federal forms for a
 // capital company and for an association and writes a plain page source
 // (GE15<page code>.mmf.txt) into OUT_DIR for every page code registered in either, unless
-// PROGRAM_DATA/GE/BMP15_jur holds a hand-authored one. Fails when the fields of a page do not
-// fit it.
+// PROGRAM_DATA/GE/BMP15_jur holds a hand-authored one; the hand-authored sources are written
+// there too. The fields named in the caption table GE15Captions.txt beside them show their
+// captions. Fails when the fields of a page do not fit it, or when the table does not read or
+// names a page or field that does not exist.
 
+#include "CaptionLabels.h"
 #include "PlainLayout.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "core/LinkedFields.h"
@@ -12,6 +15,7 @@
 #include "federal/FederalCatalogue.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/SettingsStore.h"
+#include "forms/FieldCaptions.h"
 #include "forms/PageGlobals.h"
 #include "forms/PageSchedules.h"
 #include "schedules/AssistentLesen.h"
@@ -19,6 +23,7 @@
 #include "shell/MenuModel.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QSaveFile>
@@ -97,7 +102,7 @@ void registerPages(bool capitalCompany, std::map<QString, gelayouts::PageOutline
     if (listPage(code)) continue;
     if (!outlines.count(code)) {
       gelayouts::PageOutline outline{code,       form.Caption, form.Caption2, form.Width, form.Height, form.AnzVA,
-                                     form.AnzVN, form.AnzVR,   {},            {},         federalPictures(code)};
+                                     form.AnzVN, form.AnzVR,   {},            {},         federalPictures(code), {}};
       if (sharedBySheets(code)) outline.caption2.clear();
       outlines[code] = std::move(outline);
     }
@@ -138,14 +143,52 @@ int main(int argc, char* argv[]) {
     if (!file.commit()) return fail(QStringLiteral("cannot write %1").arg(file.fileName()));
     return 0;
   };
-  for (const auto& [code, outline] : outlines) {
+  const QString pages = data + QStringLiteral("GE/BMP15_jur/");
+  forms::FieldCaptions captions;
+  QFile table(pages + QStringLiteral("GE15Captions.txt"));
+  if (table.exists()) {
+    if (!table.open(QIODevice::ReadOnly)) return fail(QStringLiteral("cannot read %1").arg(table.fileName()));
+    forms::FieldCaptions::Parsed parsed = forms::FieldCaptions::parse(table.readAll());
+    if (!parsed.error.isEmpty()) return fail(table.fileName() + QStringLiteral(": ") + parsed.error);
+    captions = std::move(parsed.captions);
+  }
+  const auto handSource = [&](const QString& code) { return pages + QStringLiteral("GE15%1.mmf.txt").arg(code); };
+  for (const auto& [key, caption] : captions.entries()) {
+    const QString code = key.left(3);
+    if (!outlines.count(code) && !QFile::exists(handSource(code)))
+      return fail(QStringLiteral("%1: a caption for %2, a page the catalogue does not register").arg(table.fileName(), key));
+  }
+
+  // The hand-authored pages, with the captions in the labels of their fields.
+  QDirIterator hand(pages, {QStringLiteral("GE15*.mmf.txt")}, QDir::Files);
+  while (hand.hasNext()) {
+    QFile file(hand.next());
+    const QString code = hand.fileName().mid(4).chopped(8);
+    if (!file.open(QIODevice::ReadOnly)) return fail(QStringLiteral("cannot read %1").arg(file.fileName()));
+    const QByteArray source = file.readAll();
+    const std::map<QString, QString> ofPage = captions.page(code);
+    if (ofPage.empty()) {
+      if (write(hand.fileName(), source) != 0) return 1;
+      continue;
+    }
+    const auto outline = outlines.find(code);
+    const gelayouts::CaptionedSource captioned =
+        gelayouts::captionHandSource(source, ofPage, outline == outlines.end() ? std::set<QString>() : outline->second.iconLeft);
+    for (const auto& [field, caption] : ofPage)
+      if (!captioned.captioned.count(field))
+        return fail(QStringLiteral("%1: a caption for %2 %3, which has no label on the page").arg(table.fileName(), code, field));
+    if (write(hand.fileName(), captioned.source) != 0) return 1;
+  }
+
+  for (auto& [code, outline] : outlines) {
     const QString name = QStringLiteral("GE15%1.mmf.txt").arg(code);
-    if (QFile::exists(data + QStringLiteral("GE/BMP15_jur/") + name)) continue;
+    if (QFile::exists(handSource(code))) continue;
+    outline.captions = captions.page(code);
     const gelayouts::LayoutResult layout = gelayouts::plainLayout(outline);
     if (!layout.error.isEmpty()) return fail(layout.error);
     if (write(name, layout.source) != 0) return 1;
     const QString positions = QStringLiteral("GE15%1.pos.txt").arg(code);
-    if (!QFile::exists(data + QStringLiteral("GE/BMP15_jur/") + positions) && write(positions, layout.positions) != 0) return 1;
+    if (!QFile::exists(pages + positions) && write(positions, layout.positions) != 0) return 1;
   }
   return 0;
 }

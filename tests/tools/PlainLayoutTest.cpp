@@ -1,0 +1,153 @@
+// The plain layouts of the generated Geneva pages and the captions in their labels.
+#include "tools/gelayouts/CaptionLabels.h"
+#include "tools/gelayouts/PlainLayout.h"
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kFixtures = QStringLiteral(FISKARO_SOURCE_DIR "/tests/tools/fixtures/gelayouts/");
+
+QByteArray fixture(const QString& name) {
+  QFile file(kFixtures + name);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+  return file.readAll();
+}
+
+gelayouts::PageOutline portrait() {
+  gelayouts::PageOutline page{QStringLiteral("TSA"), QStringLiteral("Titre de la page"), QStringLiteral("Sous-titre"), 210, 297, 5, 70, 3,
+                              {}, {}, {}, {}};
+  page.iconLeft = {QStringLiteral("A002")};
+  page.iconRight = {QStringLiteral("N010"), QStringLiteral("A004")};
+  page.pictures = {{QStringLiteral("CODE1281.WMF"), 50, 12}, {QStringLiteral("ESTV.wmf"), 25, 25}};
+  return page;
+}
+
+gelayouts::PageOutline landscape() {
+  return {QStringLiteral("TSB"), QStringLiteral("Liste"), QString(), 297, 210, 40, 120, 60, {}, {}, {}, {}};
+}
+
+// The text records of the source whose text is the given one.
+QStringList recordsWithText(const QByteArray& source, const QString& text) {
+  QStringList found;
+  for (const QString& line : QString::fromUtf8(source).split(QLatin1Char('\n')))
+    if (line.startsWith(QLatin1String("00|")) && line.section(QLatin1Char('|'), 10, 10) == text) found << line;
+  return found;
+}
+
+// The field record of the code ("N012").
+QString fieldRecord(const QByteArray& source, const QString& code) {
+  const QString prefix = QStringLiteral("|V%1|%2|").arg(code.left(1), code.mid(1));
+  for (const QString& line : QString::fromUtf8(source).split(QLatin1Char('\n')))
+    if (line.mid(2).startsWith(prefix)) return line;
+  return {};
+}
+
+double column(const QString& record, int n) { return record.section(QLatin1Char('|'), n, n).toDouble(); }
+
+TEST(PlainLayout, APageWithoutCaptionsIsWrittenByteForByteAsBefore) {
+  for (const auto& [page, name] : {std::pair{portrait(), QStringLiteral("TSA")}, {landscape(), QStringLiteral("TSB")}}) {
+    SCOPED_TRACE(name.toStdString());
+    const gelayouts::LayoutResult layout = gelayouts::plainLayout(page);
+    EXPECT_TRUE(layout.error.isEmpty());
+    EXPECT_EQ(layout.source, fixture(name + QStringLiteral(".mmf.txt")));
+    EXPECT_EQ(layout.positions, fixture(name + QStringLiteral(".pos.txt")));
+  }
+  const gelayouts::PageOutline crowded{QStringLiteral("TSC"), QStringLiteral("Trop"), QString(), 210, 297, 400, 400, 100, {}, {}, {}, {}};
+  EXPECT_EQ(gelayouts::plainLayout(crowded).error, QStringLiteral("TSC: 903 fields do not fit a page of 210 x 297 mm"));
+}
+
+TEST(PlainLayout, ACaptionStandsInAWiderLabelWithItsCodeSmallBeside) {
+  gelayouts::PageOutline page = portrait();
+  const QString longCaption = QStringLiteral("Impôt sur le bénéfice après la réduction pour participations et les imputations");
+  page.captions = {{QStringLiteral("N010"), QStringLiteral("Bénéfice imposable")}, {QStringLiteral("N011"), longCaption}};
+  const gelayouts::LayoutResult plain = gelayouts::plainLayout(portrait());
+  const gelayouts::LayoutResult layout = gelayouts::plainLayout(page);
+  ASSERT_TRUE(layout.error.isEmpty()) << layout.error.toStdString();
+
+  const QStringList caption = recordsWithText(layout.source, QStringLiteral("Bénéfice imposable"));
+  ASSERT_EQ(caption.size(), 1);
+  const QStringList code = recordsWithText(layout.source, QStringLiteral("N010"));
+  ASSERT_EQ(code.size(), 1);
+  EXPECT_EQ(code.front().section(QLatin1Char('|'), 7, 7), QStringLiteral("5")) << "the code is small";
+  EXPECT_EQ(code.front().section(QLatin1Char('|'), 9, 9), QStringLiteral("2")) << "at the right, beside the field";
+  EXPECT_LE(column(caption.front(), 3), column(code.front(), 1));
+  const QString field = fieldRecord(layout.source, QStringLiteral("N010"));
+  EXPECT_NEAR(column(field, 3), column(code.front(), 3) + 0.5, 0.01) << field.toStdString();
+  EXPECT_GT(column(field, 3), column(fieldRecord(plain.source, QStringLiteral("N010")), 3)) << "the label took room";
+  EXPECT_EQ(column(field, 5), column(fieldRecord(plain.source, QStringLiteral("N010")), 5)) << "the right edge stays";
+
+  // The long caption is cut with "…" and keeps to its room.
+  QString cut;
+  for (const QString& line : QString::fromUtf8(layout.source).split(QLatin1Char('\n')))
+    if (line.section(QLatin1Char('|'), 10, 10).endsWith(QChar(0x2026))) cut = line;
+  ASSERT_FALSE(cut.isEmpty());
+  EXPECT_TRUE(longCaption.startsWith(cut.section(QLatin1Char('|'), 10, 10).chopped(1)));
+
+  // The fields of another column keep their place, and the other pages are not touched.
+  EXPECT_EQ(fieldRecord(layout.source, QStringLiteral("R002")), fieldRecord(plain.source, QStringLiteral("R002")));
+  EXPECT_EQ(recordsWithText(layout.source, QStringLiteral("R002")), recordsWithText(plain.source, QStringLiteral("R002")));
+}
+
+TEST(PlainLayout, ACaptionOfAFieldThePageLacksIsAnError) {
+  gelayouts::PageOutline page = landscape();
+  page.captions = {{QStringLiteral("N121"), QStringLiteral("Hors de la page")}};
+  const gelayouts::LayoutResult layout = gelayouts::plainLayout(page);
+  EXPECT_EQ(layout.error, QStringLiteral("TSB: a caption for N121, which the page does not have"));
+  EXPECT_TRUE(layout.source.isEmpty());
+}
+
+TEST(CaptionLabels, ACaptionIsCutWithAnEllipsisOnlyWhenItDoesNotFit) {
+  QFont font(QStringLiteral("Arial"));
+  font.setPointSizeF(70);
+  const QFontMetricsF metrics(font);
+  const auto widthMm = [&](const QString& text) { return metrics.horizontalAdvance(text) / metrics.fontDpi() * 25.4 / 10; };
+  struct Case {
+    QString caption;
+    double width;
+  } cases[] = {{QStringLiteral("Siège"), 20}, {QStringLiteral("Début de l'exercice commercial"), 20},
+               {QStringLiteral("Début de l'exercice commercial"), 60}, {QStringLiteral("Impôt"), 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption.toStdString() + " in " + std::to_string(c.width));
+    const QString fitted = gelayouts::fittedCaption(c.caption, c.width, 7);
+    EXPECT_LE(widthMm(fitted), c.width);
+    if (widthMm(c.caption) <= 0.9 * c.width) EXPECT_EQ(fitted, c.caption);
+    else EXPECT_TRUE(fitted.endsWith(QChar(0x2026)) && c.caption.startsWith(fitted.chopped(1))) << fitted.toStdString();
+  }
+}
+
+TEST(CaptionLabels, AHandDrawnLabelTakesItsCaptionAndTheRestStaysAsItWas) {
+  const QByteArray source = QByteArrayLiteral(
+      "10|10|10|200|287|1|1|0|16777215|1|0\n"
+      "00|15|38|43|43|0|Arial|8|2|0|Champ A000|400|0|0|0|0||0|0|0\n"
+      "80|VA|000|45|38|103|43|0|one |A001|0|0|-1|||0\n"
+      "00|15|46.5|43|51.5|0|Arial|8|2|0|Champ A001|400|0|0|0|0||0|0|0\n"
+      "80|VA|001|45|46.5|103|51.5|0|A000|one |0|0|-1|||0\n"
+      "00|110|38|138|43|0|Arial|8|2|0|Montant N000|400|0|0|0|0||0|0|0\n"
+      "00|15|283|195|286.5|0|Arial|7|2|2|Fiskaro 2015 – GE15GHA|400|0|0|0|0||0|0|0\n");
+  const gelayouts::CaptionedSource captioned =
+      gelayouts::captionHandSource(source, {{QStringLiteral("A001"), QStringLiteral("Raison sociale")}});
+  EXPECT_EQ(captioned.captioned, std::set<QString>{QStringLiteral("A001")});
+  const QStringList before = QString::fromUtf8(source).split(QLatin1Char('\n'));
+  const QStringList after = QString::fromUtf8(captioned.source).split(QLatin1Char('\n'));
+  ASSERT_EQ(after.size(), before.size() + 1);
+  EXPECT_EQ(after.mid(0, 3), before.mid(0, 3));
+  EXPECT_EQ(after[3], QStringLiteral("00|15|46.5|37.5|51.5|0|Arial|7|2|0|Raison sociale|400|0|0|0|0||0|0|0"));
+  EXPECT_EQ(after[4], QStringLiteral("00|37.5|46.5|43|51.5|0|Arial|5|2|2|A001|400|0|0|0|0||0|0|0"));
+  EXPECT_EQ(after.mid(5), before.mid(4));
+  EXPECT_EQ(gelayouts::captionHandSource(source, {}).source, source);
+
+  // An options icon left of the field takes the end of the label.
+  const QStringList withIcon = QString::fromUtf8(gelayouts::captionHandSource(source, {{QStringLiteral("A001"), QStringLiteral("Raison sociale")}},
+                                                                              {QStringLiteral("A001")})
+                                                     .source)
+                                   .split(QLatin1Char('\n'));
+  EXPECT_EQ(withIcon[3], QStringLiteral("00|15|46.5|34|51.5|0|Arial|7|2|0|Raison sociale|400|0|0|0|0||0|0|0"));
+  EXPECT_EQ(withIcon[4], QStringLiteral("00|34|46.5|39.5|51.5|0|Arial|5|2|2|A001|400|0|0|0|0||0|0|0"));
+}
+
+}  // namespace
