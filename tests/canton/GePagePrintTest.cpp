@@ -125,6 +125,29 @@ TEST_F(GePagePrint, APortraitAndALandscapePageBecomeCheckedPdfFilesWithRealText)
   }
 }
 
+TEST_F(GePagePrint, ThePrintedPagesCarryTheCaptionsOfTheirFields) {
+  core::gProjekt().Pfad = canton_testing::kProgramDir;
+  core::gProjekt().Sprachwahl = 2;
+  struct Case {
+    const char* key;
+    std::int16_t orientation;
+    QStringList captions;
+  } cases[] = {
+      {"GHS GHA", 1, {QStringLiteral("Raison sociale"), QStringLiteral("Code déclaration"), QStringLiteral("Capital propre")}},
+      {"GHS GHB", 1, {QStringLiteral("Gains en capital"), QStringLiteral("Pertes reportées"), QStringLiteral("Différence")}},
+      {"IBS IBC", 1, {QStringLiteral("Total de la charge fiscale"), QStringLiteral("Impôt de base sur le capital")}},
+      {"TRL TRC", 2, {QStringLiteral("Total du bloc 2")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const QString file = out.path() + QLatin1Char('/') + QLatin1String(c.key).right(3) + QStringLiteral(".pdf");
+    printPage(c.key, c.orientation, file, QStringLiteral("Lumen SA"));
+    const QString text = run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}).simplified();
+    for (const QString& caption : c.captions) EXPECT_TRUE(text.contains(caption)) << caption.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("N000")) || text.contains(QStringLiteral("A000"))) << "the codes stay";
+  }
+}
+
 TEST_F(GePagePrint, EveryLaidOutPageShipsARecordForEachOfItsValues) {
   const struct {
     const char* key;
