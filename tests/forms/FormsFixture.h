@@ -17,6 +17,8 @@ namespace forms_testing {
 inline const QString kSourceDir = QStringLiteral(FISKARO_SOURCE_DIR "/");
 inline const QString kFixturePages = QStringLiteral(FISKARO_FIXTURE_PAGES);
 inline const QString kProgramDir = QStringLiteral(FISKARO_PROGRAM_DIR);
+// The page sources the Geneva layout generator writes, its copies of the sources in data/ among them.
+inline const QString kGeneratedPages = QStringLiteral(FISKARO_GENERATED_PAGES);
 
 inline void resetFormsState() {
   forms::resetPrintRun();

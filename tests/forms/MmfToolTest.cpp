@@ -1,5 +1,6 @@
 // The page tool: the readable source and the binary page description turn into each other
 // byte for byte, and every error exits non-zero without leaving an output.
+#include "forms/FieldCaptions.h"
 #include "forms/MmfFile.h"
 #include "forms/MmfSource.h"
 #include "tests/forms/FormsFixture.h"
@@ -14,6 +15,7 @@ namespace {
 
 using forms::mmf::Record;
 using forms_testing::kFixturePages;
+using forms_testing::kGeneratedPages;
 using forms_testing::kProgramDir;
 using forms_testing::kSourceDir;
 
@@ -76,6 +78,8 @@ TEST_F(MmfTool, EveryPageSourceRoundTripsBothWaysAndIsWhatTheBuildCompiled) {
   const QStringList tests = pageSources(QStringLiteral("tests"));
   ASSERT_GE(shipped.size(), 2);
   ASSERT_GE(tests.size(), 4);
+  const forms::FieldCaptions captions =
+      forms::FieldCaptions::parse(readAll(kSourceDir + QStringLiteral("data/GE/BMP15_jur/GE15Captions.txt"))).captions;
   for (const QString& path : shipped + tests) {
     SCOPED_TRACE(path.toStdString());
     const QByteArray source = readAll(path);
@@ -88,7 +92,16 @@ TEST_F(MmfTool, EveryPageSourceRoundTripsBothWaysAndIsWhatTheBuildCompiled) {
     QString built = path.mid(root.size());
     built = built.left(built.lastIndexOf(QLatin1Char('/')) + 1) +
             built.mid(built.lastIndexOf(QLatin1Char('/')) + 1).chopped(8).toUpper() + QStringLiteral(".MMF");
-    EXPECT_EQ(readAll((isShipped ? kProgramDir : kFixturePages) + built), binary) << built.toStdString();
+    // The Geneva sources pass through the layout generator, which puts the captions of the
+    // canton's table into their labels and copies a page without captions as it is.
+    const QString relative = path.mid(root.size());
+    const bool generated = isShipped && relative.startsWith(QLatin1String("GE/BMP15_jur/"));
+    const QByteArray passedOn = generated ? readAll(kGeneratedPages + relative) : source;
+    if (generated && captions.page(relative.section(QLatin1Char('/'), -1).mid(4, 3)).empty()) {
+      EXPECT_EQ(passedOn, source) << "a page without captions";
+    }
+    EXPECT_EQ(readAll((isShipped ? kProgramDir : kFixturePages) + built), generated ? compiled(passedOn) : binary)
+        << built.toStdString();
   }
   EXPECT_FALSE(QFile::exists(kProgramDir + QStringLiteral("GE/BMP15_jur/GE15GHA.mmf.txt")));
 }

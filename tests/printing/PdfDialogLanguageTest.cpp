@@ -40,10 +40,11 @@ class PdfDialogLanguage : public PrintingFixture {
     p.Sprachwahl = 2;
     core::gFelder().Add(QStringLiteral("NameSt"), QStringLiteral("Lumen SA"));
     core::gFelder().Add(QStringLiteral("VornameSt"), QString());
-    platform::setDialogs(std::make_unique<CountingDialogs>(messages));
+    scripted_ = platform::setDialogs(std::make_unique<CountingDialogs>(messages));
   }
   void TearDown() override {
     shell::LoadQtTranslations(0);
+    platform::setDialogs(std::move(scripted_));
     PrintingFixture::TearDown();
   }
 
@@ -61,6 +62,7 @@ class PdfDialogLanguage : public PrintingFixture {
   }
 
   int messages = 0;
+  std::unique_ptr<platform::Dialogs> scripted_;
 };
 
 TEST_F(PdfDialogLanguage, QtsOwnTextsAreFrenchWithTheTranslationAndEnglishWithout) {

@@ -54,8 +54,8 @@ TEST(PlainLayout, APageWithoutCaptionsIsWrittenByteForByteAsBefore) {
     SCOPED_TRACE(name.toStdString());
     const gelayouts::LayoutResult layout = gelayouts::plainLayout(page);
     EXPECT_TRUE(layout.error.isEmpty());
-    EXPECT_EQ(layout.source, fixture(name + QStringLiteral(".mmf.txt")));
-    EXPECT_EQ(layout.positions, fixture(name + QStringLiteral(".pos.txt")));
+    EXPECT_EQ(layout.source, fixture(name + QStringLiteral(".source.txt")));
+    EXPECT_EQ(layout.positions, fixture(name + QStringLiteral(".positions.txt")));
   }
   const gelayouts::PageOutline crowded{QStringLiteral("TSC"), QStringLiteral("Trop"), QString(), 210, 297, 400, 400, 100, {}, {}, {}, {}};
   EXPECT_EQ(gelayouts::plainLayout(crowded).error, QStringLiteral("TSC: 903 fields do not fit a page of 210 x 297 mm"));

@@ -54,7 +54,8 @@ LayoutResult plainLayout(const PageOutline& page) {
     const auto it = page.captions.find(code(field.kind, field.index));
     return it == page.captions.end() ? QString() : it->second;
   };
-  for (const auto& [key, caption] : page.captions) {
+  for (const auto& entry : page.captions) {
+    const QString& key = entry.first;
     const bool known = std::any_of(fields.begin(), fields.end(), [&](const Field& f) { return code(f.kind, f.index) == key; });
     if (!known) return {{}, {}, QStringLiteral("%1: a caption for %2, which the page does not have").arg(page.pageCode, key)};
   }
