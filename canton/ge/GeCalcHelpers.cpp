@@ -22,6 +22,12 @@ core::Currency amount(const QString& text) { return core::isNumeric(text) ? core
 
 QString decimalOrEmpty(core::Currency value) { return core::RmNull(QVariant::fromValue(value)); }
 
+// Whole francs of a text, decided on its full precision (its first decimal), not on its
+// amount, which four decimals would round up first (2.49997500025 is 2, not 3).
+core::Currency wholeFrancs(const QString& text) {
+  return core::isNumeric(text) ? core::Currency::fromDouble(core::AufRunden(core::numericValue(text))) : core::Currency();
+}
+
 }  // namespace
 
 void KopfFelder(int n, int page) {
@@ -46,7 +52,7 @@ QString LeerWennGleich(const QString& value, const QString& reference) {
 
 QString KalkDifferenz(bool raw, const QString& a, const QString& b) {
   if (raw) return decimalOrEmpty(amount(a) - amount(b));
-  return core::Trm(core::AufRunden(amount(a)) - core::AufRunden(amount(b)));
+  return core::Trm(wholeFrancs(a) - wholeFrancs(b));
 }
 
 QString KalkSumme(bool raw, const QStringList& amounts) {

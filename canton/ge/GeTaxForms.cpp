@@ -62,6 +62,8 @@ class TaxForm {
     // once they are in; the credit below reads page C's C-N029.
     if (steps_.entlastung) steps_.entlastung(f_.arrays(), gh_.arrays());
     credit();
+    // Page B spreads the tax on A-N042 as its third base: it is computed before page B reads it.
+    f_["AVN057"] = rund(forDays(percentOf(f_.num("AVN042"), f_.num("AVN050"))));
     if (steps_.gemeinden) steps_.gemeinden(f_.arrays(), gh_.arrays(), repartition_);
     multiplier_ = in_.multiplier ? in_.multiplier(f_["AVA007"]) : QString();
     profitCentimes();
@@ -241,8 +243,8 @@ class TaxForm {
     f_["AVA012"] = f_["AVA008"];
   }
 
+  // The credit and centimes of the tax on A-N042 (A-N057).
   void taxOnA042() {
-    f_["AVN057"] = rund(forDays(percentOf(f_.num("AVN042"), f_.num("AVN050"))));
     const Currency rest = std::min(profitLimit_ - credit_, f_.num("AVN057"));
     f_["AVN064"] = zeroText(-rest);
     f_["AVR017"] = rund(f_.num("AVN057") + f_.num("AVN064"));

@@ -59,7 +59,7 @@ class GeBarcodeStream : public canton_tests::DemoFolderFixture {
 TEST_F(GeBarcodeStream, EveryEntryOfASecuritiesListIsABlockOfItsOwn) {
   exchange::XmlFormulareSchreiben(
       form("WJVWJA", {node({"", "100", "0", "0", "A", "", "", "A", "0", "0"}), node({"WJVWJAVN065¦1", "200"}),
-                      node({"WJVWJAVN065¦1", "200"}), node({"WJVWJAVA002¦0", "300"})}));
+                      node({"WJVWJAVN065¦1", "200"}), node({"WJVWJAVA002¦1", "300"})}));
   const QStringList blocks = data().split(QStringLiteral("<FE>\r\n"), Qt::SkipEmptyParts);
   ASSERT_EQ(blocks.size(), 6) << data().toStdString();
   EXPECT_EQ(blocks[0].toStdString(),
@@ -73,7 +73,7 @@ TEST_F(GeBarcodeStream, EveryEntryOfASecuritiesListIsABlockOfItsOwn) {
             "<WB>201;1;0;A;Obl. Ville de Lausanne 1 %;<WE>\r\n"
             "<WB>202;2;0;N;10000;<WE>\r\n"
             "<WB>203;3;0;N;6;<WE>\r\n");
-  // The list without designation in its test column writes nothing.
+  // The list whose entry leaves its test column (the security number) blank writes nothing.
   EXPECT_FALSE(data().contains("<WB>301;"));
   EXPECT_TRUE(dialogs().msgBoxes.empty());
 }

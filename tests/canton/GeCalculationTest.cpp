@@ -144,6 +144,8 @@ TEST_F(GeHelpers, AmountsCodesAndComparisons) {
       {KalkDifferenz(true, "10.5", "0.4"), "10.1"},
       {KalkDifferenz(false, "x", "-2.5"), "3"},
       {KalkDifferenz(true, "0.4", "0.4"), ""},
+      // Rounded on all its decimals: four would make 2.5 of it.
+      {KalkDifferenz(false, "250000", "2.49997500025"), "249998"},
       {KalkSumme(false, {"", ""}), ""},
       {KalkSumme(false, {"10.5", "0.4", "x"}), "11"},
       {KalkSumme(true, {"10.5", "0.45", "x"}), "10.95"},

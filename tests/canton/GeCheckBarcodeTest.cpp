@@ -1,11 +1,11 @@
 // The barcode check of the main window's Test button and of the print-mode menu's current page
-// on the demo company's return, and the internal-mode barcode file. FISKARO_SCREENSHOTS names
+// on the demo's returns, and the internal-mode barcode file. FISKARO_SCREENSHOTS names
 // the folder for the picture of the check's report.
 #include "clients/Kunde.h"
+#include "clients/KundeInit.h"
 #include "core/CantonLayer.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
-#include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "core/ValueStore.h"
@@ -44,10 +44,10 @@ class GeCheckBarcode : public canton_tests::DemoFolderFixture {
     QApplication::processEvents();
     ASSERT_NE(shell::pageWindow(), nullptr) << key;
   }
-  static void expectSamePageOpen() {
+  static void expectSamePageOpen(const char* key = "GHS GHA", const char* returnId = "1") {
     ASSERT_NE(shell::pageWindow(), nullptr);
-    EXPECT_EQ(core::gTaxForm().key, "GHS GHA");
-    EXPECT_EQ(clients::returnContext().gOpenReturnId, "1");
+    EXPECT_EQ(core::gTaxForm().key, QLatin1String(key));
+    EXPECT_EQ(clients::returnContext().gOpenReturnId, QLatin1String(returnId));
   }
 };
 
@@ -58,10 +58,10 @@ TEST_F(GeCheckBarcode, WithoutAnOpenPageNothingIsChecked) {
 }
 
 // The Test button prints the observations as a report, one per line, and leaves the same
-// return and page open. The demo company's return holds one: its security without designation
-// on annex A.
+// return and page open. The demo foundation's return holds two on its cover page.
 TEST_F(GeCheckBarcode, TheTestButtonPrintsTheObservationsAndReopensThePage) {
-  open("GHS GHA");
+  ASSERT_TRUE(clients::KundeInit(3, true));
+  open("VES VEA");
   QStringList lines;
   shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& window) {
     lines = window.VSPrinter1().pageTexts(0);
@@ -76,23 +76,19 @@ TEST_F(GeCheckBarcode, TheTestButtonPrintsTheObservationsAndReopensThePage) {
   ASSERT_NE(test, nullptr);
   test->click();
   EXPECT_EQ(look.shown(), 1);
-  EXPECT_TRUE(lines.contains(QStringLiteral("Liste des titres: la désignation manque en ligne: 1.")))
-      << lines.join("|").toStdString();
-  expectSamePageOpen();
+  EXPECT_TRUE(lines.contains(QStringLiteral("La raison sociale n'est pas indiquée."))) << lines.join("|").toStdString();
+  expectSamePageOpen("VES VEA", "3");
   EXPECT_TRUE(dialogs().msgBoxes.empty());
 
   // Quietly it stops the print without a word beyond the report.
   shell_tests::WhenShown<printing::BerichtForm> again([](printing::BerichtForm& window) { window.reject(); });
   EXPECT_TRUE(exchange::CheckBarcode(true));
   EXPECT_EQ(again.shown(), 1);
-  expectSamePageOpen();
+  expectSamePageOpen("VES VEA", "3");
 }
 
-// Without the demo company's observation (its stored text taken off annex A) nothing is found.
+// The demo company's return holds no observation: nothing is found.
 TEST_F(GeCheckBarcode, AReturnWithoutObservationsSaysSoUnlessQuiet) {
-  core::cantonLayer().KantonLesen(QStringLiteral("WJV WJ"), QStringLiteral("A---"));
-  core::VD()(0, 30).clear();
-  core::Speichern(false, QStringLiteral("WJ"), QStringLiteral("WJV"), QStringLiteral("A"), true, true, true, true);
   open("GHS GHA");
   EXPECT_FALSE(exchange::CheckBarcode(true));
   EXPECT_TRUE(dialogs().msgBoxes.empty());

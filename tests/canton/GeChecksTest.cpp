@@ -301,6 +301,31 @@ TEST_F(GeChecks, MainReturnIdentificationTotalsAndAccount) {
   EXPECT_FALSE(message("GHD", 6, true).isEmpty()) << "ticked without a saved HJ";
 }
 
+// Each bank-account check shows the text of what it misses: the holder (D.VD11, from D.VA29),
+// the bank's name (D.VD12) and its locality (D.VD13), on both main returns.
+TEST_F(GeChecks, EachAccountCheckNamesTheEntryItMisses) {
+  struct Case {
+    int field;
+    const char* text;
+  };
+  for (const char* form : {"GH", "VE"}) {
+    const bool main = form[0] == 'G';
+    current(form, main ? "GHS" : "VES");
+    core::ValueArrays& checked = main ? core::valueStore().mainForm : core::valueStore().pages;
+    for (const Case& c : {Case{11, "Le titulaire du compte n'est pas indiqué."}, Case{12, "Le nom de la banque n'est pas indiqué."},
+                          Case{13, "La localité de la banque n'est pas indiquée."}}) {
+      SCOPED_TRACE(std::string(form) + ' ' + std::to_string(c.field));
+      checked.VD(3, 10) = "CH9300762011623852957";
+      for (int i = 11; i <= 13; ++i) checked.VD(3, i) = i == c.field ? QString() : QStringLiteral("x");
+      if (main) layer->CheckFormGH();
+      else layer->CheckFormVE();
+      const char* file = main ? "GHD" : "VED";
+      for (int line = 2; line <= 4; ++line)
+        EXPECT_EQ(message(file, line, true), line == c.field - 9 ? QString::fromUtf8(c.text) : QString()) << line;
+    }
+  }
+}
+
 TEST_F(GeChecks, VEWritesIntoTheMainFormOnly) {
   current("VE", "VES");
   core::VA()(0, 15) = "12";

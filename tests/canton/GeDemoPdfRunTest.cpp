@@ -1,7 +1,8 @@
-// The demo company's return printed to PDF through the form-drawing dialog on the data folder
-// scripts/run prepares, as a user does it: PDF mode, the three PDF boxes cleared, "&OK". The
-// joined file is filed in the data folder's PDF folder with one page per printed page, in run
-// order, each numbered page with its foot line "Page n/m".
+// The demo's returns printed to PDF through the form-drawing dialog on the data folder
+// scripts/run prepares, as a user does it: PDF mode with the dialog's defaults, the three PDF
+// boxes cleared, "&OK". The company's and the association's returns print at the first try and
+// are filed in the data folder's PDF folder, one page per printed page in run order, each
+// numbered page with its foot line "Page n/m"; the foundation's observations stop its print.
 #include "core/CantonLayer.h"
 #include "core/SkinnedButton.h"
 #include "core/Speichern.h"
@@ -11,6 +12,7 @@
 #include "forms/Barcodes.h"
 #include "forms/PagePrinting.h"
 #include "forms/PrintRun.h"
+#include "clients/KundeInit.h"
 #include "platform/Clock.h"
 #include "platform/Printer.h"
 #include "printing/BerichtForm.h"
@@ -24,6 +26,7 @@
 #include "printing/Printers.h"
 #include "shell/Beiblaetter.h"
 #include "shell/CommandTargets.h"
+#include "shell/PageLifecycle.h"
 #include "tests/canton/DemoFolderFixture.h"
 
 #include <QCheckBox>
@@ -59,6 +62,8 @@ class GeDemoPdfRun : public canton_tests::DemoFolderFixture {
       QWidget* modal = QApplication::activeModalWidget();
       if (modal && modal->objectName() == QLatin1String("BerichtForm")) {
         ++reports;
+        const printing::ReportDocument& document = static_cast<printing::BerichtForm*>(modal)->VSPrinter1();
+        for (std::int32_t page = 0; page < document.PageCount(); ++page) reportLines << document.pageTexts(page);
         modal->close();
       }
     });
@@ -103,6 +108,8 @@ class GeDemoPdfRun : public canton_tests::DemoFolderFixture {
   }
 
   int reports = 0;
+  // The lines of the reports shown, in order.
+  QStringList reportLines;
   // The run's sheet count, as the run left it, and the marked pages of the rows it stamped.
   std::int16_t sheetCount = 0;
   // Whether the list of supplementary sheets, which the run opens for its row, stayed open.
@@ -113,18 +120,14 @@ class GeDemoPdfRun : public canton_tests::DemoFolderFixture {
   QTimer closer_;
 };
 
-TEST_F(GeDemoPdfRun, TheJoinedFileHoldsThePrintedPagesWithTheirFootLines) {
-  // The demo company's annex A holds an observation the barcode check reports, which stops a
-  // print without the copy watermark; the user has dealt with it first.
-  core::cantonLayer().KantonLesen(QStringLiteral("WJV WJ"), QStringLiteral("A---"));
-  core::VD()(0, 30).clear();
-  core::Speichern(false, QStringLiteral("WJ"), QStringLiteral("WJV"), QStringLiteral("A"), true, true, true, true);
-  dialogs().msgBoxAnswers = {7};  // No: the run goes on without form 103
+constexpr std::int32_t kHorlogers = 2;
+constexpr std::int32_t kBelleSource = 3;
+
+TEST_F(GeDemoPdfRun, TheCompanyPrintsAtTheFirstTryWithItsPagesAndFootLines) {
   const QStringList states = printToPdf();
-  // Form 103 lacks its printing date: its note comes first, then the question.
-  EXPECT_EQ(reports, 1);
-  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
-  EXPECT_EQ(dialogs().msgBoxes[0].text, core::GetSprachText(QStringLiteral("Wollen Sie den Ausdruck abbrechen?")));
+  // Neither the pre-print report nor a note of the federal forms stops or questions the run.
+  EXPECT_EQ(reports, 0) << reportLines.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
   ASSERT_EQ(dialogs().progressStarts.size(), 1u);
   EXPECT_EQ(dialogs().progressStarts[0].line1, core::GetSprachText(QStringLiteral("Ihr Dokument wird erstellt")));
 
@@ -144,16 +147,62 @@ TEST_F(GeDemoPdfRun, TheJoinedFileHoldsThePrintedPagesWithTheirFootLines) {
     EXPECT_EQ(m.captured(2).toInt(), sheetCount) << "page " << n + 1;
   }
   EXPECT_EQ(expected, sheetCount);
+  // The barcode sheet comes first.
   EXPECT_TRUE(texts.first().contains(QStringLiteral("Feuille de données")));
   EXPECT_FALSE(sheetWindowLeftOpen);
 
-  // Printed rows are stamped with today, form 103 is not.
+  // Every marked form is stamped with today, the federal forms too.
   const QString printed = core::GetSprachText(QStringLiteral("Gedruckt"));
-  EXPECT_TRUE(states.contains(QStringLiteral("GHS ") + printed));
-  EXPECT_FALSE(states.contains(QStringLiteral("VSA ") + printed));
+  for (const char* group : {"BCA", "GHS", "WJV", "EAL", "EA2", "TRL", "VSA", "VTA"})
+    EXPECT_TRUE(states.contains(QLatin1String(group) + QLatin1Char(' ') + printed)) << group;
   const QString state = QStringLiteral("G ") + platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
   EXPECT_EQ(printing::ReadFormState(QStringLiteral("GHS"), QStringLiteral("D")), state);
-  EXPECT_NE(printing::ReadFormState(QStringLiteral("VSA"), QStringLiteral("A")), state);
+  EXPECT_EQ(printing::ReadFormState(QStringLiteral("VSA"), QStringLiteral("A")), state);
+}
+
+// The foundation keeps its observations: the report shows them, the run refuses to print
+// without the copy watermark and files nothing.
+TEST_F(GeDemoPdfRun, TheFoundationsObservationsStopItsPrint) {
+  ASSERT_TRUE(clients::KundeInit(kBelleSource, true));
+  dialogs().msgBoxAnswers = {1};
+  const QStringList states = printToPdf();
+  EXPECT_EQ(reports, 1);
+  // Its name is missing, and the date that goes with its answer on the register entry.
+  EXPECT_EQ(reportLines, QStringList({QStringLiteral("Impossible d'imprimer la déclaration. Voir observations ci-après:"),
+                                      QStringLiteral("Page de garde 1:"), QStringLiteral("La raison sociale n'est pas indiquée."),
+                                      QStringLiteral("Indiquez la date de l'inscription au registre du commerce.")}));
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes[0].text, core::GetSprachText(QStringLiteral("Die Steuererklärung kann nicht ausgedruckt werden")));
+  EXPECT_TRUE(dialogs().progressStarts.empty());
+  EXPECT_FALSE(QFileInfo::exists(dataFolder() + QStringLiteral("FiskaroPDF/3J.pdf")));
+  EXPECT_FALSE(states.contains(QStringLiteral("BCA ") + core::GetSprachText(QStringLiteral("Gedruckt"))));
+}
+
+// The association prints, and still prints after its return was opened and left untouched.
+TEST_F(GeDemoPdfRun, TheAssociationPrintsBeforeAndAfterItsReturnWasOpened) {
+  const QString filed = dataFolder() + QStringLiteral("FiskaroPDF/2J.pdf");
+  for (const bool opened : {false, true}) {
+    SCOPED_TRACE(opened ? "after opening" : "first");
+    ASSERT_TRUE(clients::KundeInit(kHorlogers, true));
+    if (opened) {
+      for (const char* page : {"VES VEA", "VES VED"}) {
+        shell::RunFormMenus(QLatin1String(page));
+        QApplication::processEvents();
+        ASSERT_NE(shell::pageWindow(), nullptr) << page;
+      }
+      shell::CloseMainForm(false);
+      QFile::remove(filed);
+    }
+    reports = 0;
+    reportLines.clear();
+    dialogs().msgBoxes.clear();
+    // The return is marked done: the dialog opens with its notice.
+    dialogs().rtfAnswers = {1};
+    printToPdf();
+    EXPECT_EQ(reports, 0) << reportLines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(dialogs().msgBoxes.empty());
+    EXPECT_TRUE(QFileInfo::exists(filed));
+  }
 }
 
 }  // namespace

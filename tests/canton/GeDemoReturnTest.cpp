@@ -12,6 +12,7 @@
 #include "core/Texts.h"
 #include "core/ValueStore.h"
 #include "federal/FederalCatalogue.h"
+#include "federal/MissingEntries.h"
 #include "forms/Formular.h"
 #include "forms/LinkStates.h"
 #include "forms/PageSchedules.h"
@@ -131,25 +132,30 @@ TEST_F(GeDemoReturn, AValueTypedOverAComputedFieldSurvivesReopeningTheReturn) {
   EXPECT_FALSE(core::gLinkedFields().Item(QStringLiteral("N030")).Linked);
 }
 
-// The demo company's deliberate observation, a security without designation, is found when
-// annex A is saved through the page window and stands first, under its heading, in the
-// pre-print report.
-TEST_F(GeDemoReturn, TheDemoObservationStandsUnderAnnexAInThePrePrintReport) {
-  shell::RunFormMenus(QStringLiteral("WJV WJA"));
-  QApplication::processEvents();
-  ASSERT_NE(shell::pageWindow(), nullptr);
-  core::valueStore().gPageChanged = true;
-  shell::CloseMainForm(false);
-  ASSERT_TRUE(clients::KundeInit(1, true));
-  EXPECT_TRUE(core::cantonLayer().CheckBarcodeData().startsWith(
-      QStringLiteral("Impossible d'imprimer la déclaration. Voir observations ci-après:\r\n\r\n\r\n\r\n"
-                     "Annexe A:\r\n\r\nListe des titres: la désignation manque en ligne: 1.\r\n")));
+// The demo company passes every check before printing: the pre-print report finds nothing and
+// the federal forms its print list marks lack nothing.
+TEST_F(GeDemoReturn, TheDemoCompanyPassesThePrePrintChecks) {
+  EXPECT_EQ(core::cantonLayer().CheckBarcodeData().toStdString(), "");
+  EXPECT_EQ(federal::MissingEntriesForm103(0).toStdString(), "");
+  EXPECT_EQ(federal::MissingEntriesForm106(QStringLiteral("VTA")).toStdString(), "");
 }
 
-// The demo association's return has no observation at all.
-TEST_F(GeDemoReturn, TheDemoAssociationPassesThePrePrintChecks) {
+// The demo association's return has no observation at all; the foundation's keeps two on its
+// cover page, so that the demo shows what the report does.
+TEST_F(GeDemoReturn, TheAssociationPassesAndTheFoundationKeepsItsObservations) {
   ASSERT_TRUE(clients::KundeInit(2, true));
+  shell::RunFormMenus(QStringLiteral("VES VEA"));
+  QApplication::processEvents();
+  ASSERT_NE(shell::pageWindow(), nullptr);
   EXPECT_EQ(core::cantonLayer().CheckBarcodeData().toStdString(), "");
+  shell::CloseMainForm(false);
+  ASSERT_TRUE(clients::KundeInit(3, true));
+  shell::RunFormMenus(QStringLiteral("VES VEA"));
+  QApplication::processEvents();
+  ASSERT_NE(shell::pageWindow(), nullptr);
+  EXPECT_EQ(core::cantonLayer().CheckBarcodeData().toStdString(),
+            "Impossible d'imprimer la déclaration. Voir observations ci-après:\r\n\r\n\r\n\r\nPage de garde 1:\r\n\r\n"
+            "La raison sociale n'est pas indiquée.\r\nIndiquez la date de l'inscription au registre du commerce.\r\n");
 }
 
 }  // namespace

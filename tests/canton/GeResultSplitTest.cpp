@@ -86,6 +86,20 @@ TEST_F(GeResultSplit, FinancialResultAndFederalTaxBlock) {
                       {"CVN039", "600"}, {"CVN040", ""}, {"CVN041", "200"}, {"CVN159", "750"}});
 }
 
+TEST_F(GeResultSplit, TheFinancialShareIsRoundedOnAllItsDecimals) {
+  struct Case {
+    const char *own, *foreign, *result, *share, *rest, *firstSource;
+  };
+  for (const Case& k : {Case{"1", "2", "1000", "333.333333333333", "667", "4667"},
+                        Case{"1", "100000", "250000", "2.49997500025", "249998", "4998"}}) {
+    SCOPED_TRACE(k.result);
+    set(pages, {{"AVN031", k.own}, {"AVN033", k.foreign}, {"BVN091", "5000"}});
+    records.insert(QStringLiteral("B3L A"), record({QString(), QString(), QLatin1String(k.result)}));
+    run();
+    expectTexts(pages, {{"CVN063", k.result}, {"CVN064", k.share}, {"CVN065", k.rest}, {"CVN073", k.firstSource}});
+  }
+}
+
 TEST_F(GeResultSplit, NoOwnCapitalEmptiesTheFinancialSplit) {
   set(pages, {{"AVN031", "0"}, {"AVN033", "0"}, {"CVN064", "9"}, {"CVN065", "9"}});
   records.insert(QStringLiteral("B3L A"), record({QString(), QString(), QStringLiteral("1000")}));

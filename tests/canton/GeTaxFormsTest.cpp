@@ -1,5 +1,6 @@
 #include "GeCalcFixture.h"
 
+#include "canton/ge/GeCommunalTaxes.h"
 #include "canton/ge/GeTaxForms.h"
 #include "core/Error.h"
 
@@ -62,6 +63,32 @@ TEST_F(GeTaxForms, CreditTaxOnA042AndRealEstate) {
   run();
   expectAmounts(pages, {{"AVN030", "180"}, {"AVN036", "630"}, {"AVN057", "45"}, {"AVN018", "500"},
                         {"AVR015", "5275.8"}});
+}
+
+// The tax on A-N042 is page B's third base: with the intercommunal allocation page B spreads
+// it on the first calculation, over one municipality that takes it whole.
+TEST_F(GeTaxForms, TheTaxOnA042ReachesPageBOnTheFirstCalculation) {
+  namedMultipliers = {{QStringLiteral("Valmont-sur-Rhône"), QStringLiteral("44.73")}};
+  QStringList sheet(20);
+  sheet[5] = QStringLiteral("Valmont-sur-Rhône");
+  sheet[15] = QStringLiteral("100");
+  records = {{"EBL A", record(sheet)}};
+  steps.gemeinden = [this](core::ValueArrays& arrays, core::ValueArrays&, bool repartition) {
+    canton::ge::RepartitionOn(arrays, inputs(), 0, canton::ge::CommunalBases::Taxes, repartition);
+  };
+  for (const char* allocation : {"", "ü"}) {
+    SCOPED_TRACE(allocation);
+    pages = core::ValueStore().pages;
+    presetAlways(pages.VD, 0, 0, 19);
+    presetAlways(pages.VD, 1, 0, 20);
+    presetAlways(pages.VD, 2, 0, 9);
+    presetAlways(pages.VD, 3, 0, 15);
+    set(gh, {{"BVR006", "5000"}, {"BVR011", "5000"}, {"CVN047", "1000000"}, {"CVR005", "1000000"},
+             {"CVN035", "300000"}, {"CVN036", "700000"}, {"AVA024", allocation}});
+    run();
+    expectAmounts(pages, {{"AVN057", "90"}, {"AVN045", "72"}, {"AVN060", "32.2"}, {"AVN046", "18"},
+                          {"AVN061", "7.85"}, {"AVR011", "199.8"}});
+  }
 }
 
 TEST_F(GeTaxForms, NoProfitGivesTheHigherCapitalRate) {

@@ -1,6 +1,7 @@
 #include "tools/demodata/DemoAssociationReturn.h"
 
 #include "tools/demodata/FormSeeds.h"
+#include "tools/demodata/Seeds.h"
 
 #include "core/CantonLayer.h"
 #include "core/Currency.h"
@@ -14,8 +15,31 @@
 namespace demodata {
 namespace {
 
-// The return of the demo association Horlogers.
+// The returns of the demo association Horlogers and of the demo foundation Belle-Source.
 constexpr std::int32_t kAssociationReturn = 2;
+constexpr std::int32_t kFoundationReturn = 3;
+
+// The return's master data, as the program has it loaded when it opens the return: the
+// computation takes the refund account, the business year and the register number from it, so
+// that what is stored here is what the first opening computes again.
+void loadMasterData(std::int32_t returnId) {
+  core::resetFelder();
+  core::Felder& felder = core::gFelder();
+  const auto take = [&](const SeedValues& row) {
+    for (auto it = row.cbegin(); it != row.cend(); ++it) {
+      if (felder.Contains(it.key())) felder.Item(it.key()).Wert = it.value();
+      else felder.Add(it.key(), it.value());
+    }
+  };
+  for (const SeedValues& row : seedRows(QStringLiteral("A_SteuerPflV"))) {
+    if (row.value(QStringLiteral("SteuerPfVlID")).toInt() != returnId) continue;
+    take(row);
+    for (const SeedValues& taxpayer : seedRows(QStringLiteral("A_SteuerPfl")))
+      if (taxpayer.value(QStringLiteral("SteuerPflID")) == row.value(QStringLiteral("SteuerPflID"))) take(taxpayer);
+  }
+  felder.Item(QStringLiteral("SteuerPfVlID")).Wert = core::Currency::fromInt(returnId);
+  felder.Item(QStringLiteral("RollstuhlEG")).Wert = false;
+}
 
 std::optional<QString> writeForms(const std::vector<FormSeed>& seeds) {
   for (const FormSeed& seed : seeds) {
@@ -39,7 +63,7 @@ std::optional<QString> writeForms(const std::vector<FormSeed>& seeds) {
     // Stored as typed, then read, computed and saved again as the program does, so that the
     // computed figures and hand-over records are the program's own.
     core::Speichern(false, code, group, pattern, false, true, true, true);
-    if (core::valueStore().gPageChanged) return QStringLiteral("%1: cannot write the demo association's pages").arg(seed.file);
+    if (core::valueStore().gPageChanged) return QStringLiteral("%1: cannot write the demo return's pages").arg(seed.file);
     const QString all = QStringLiteral("ABCD");
     core::cantonLayer().KantonLesen(seed.form, all);
     core::cantonLayer().KalkForm(code);
@@ -49,31 +73,48 @@ std::optional<QString> writeForms(const std::vector<FormSeed>& seeds) {
   return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<QString> writeDemoAssociationReturn(platform::Database& database) {
+// The return of an association (or, when `exempt`, of a tax-exempt body) from the seeds of
+// the folder.
+std::optional<QString> writeReturn(platform::Database& database, std::int32_t returnId, const QString& folder, bool exempt) {
   std::vector<FormSeed> seeds;
   try {
-    seeds = loadFormSeeds(QStringLiteral(":/demodata/association/"));
+    seeds = loadFormSeeds(folder);
   } catch (const SeedError& error) {
     return QString::fromStdString(error.what());
   }
   core::resetValueStore();
-  core::gFelder().Item(QStringLiteral("SteuerPfVlID")).Wert = core::Currency::fromInt(kAssociationReturn);
-  if (auto opened = core::OpenFormRecordsets(database, kAssociationReturn); !opened.ok()) return opened.error().description();
-  if (auto opened = core::OpenReturnRecordsets(database, kAssociationReturn); !opened.ok()) return opened.error().description();
+  try {
+    loadMasterData(returnId);
+  } catch (const SeedError& error) {
+    return QString::fromStdString(error.what());
+  }
+  if (auto opened = core::OpenFormRecordsets(database, returnId); !opened.ok()) return opened.error().description();
+  if (auto opened = core::OpenReturnRecordsets(database, returnId); !opened.ok()) return opened.error().description();
   core::Projekt& p = core::gProjekt();
   const bool kapital = p.Kapital;
   const bool verein = p.Verein;
+  const bool steuerbefreit = p.Steuerbefreit;
   p.Kapital = false;
-  p.Verein = true;
+  p.Verein = !exempt;
+  p.Steuerbefreit = exempt;
   for (const FormSeed& seed : seeds)
     if (!core::gTaxForms().Item(seed.form + QLatin1Char('A'))) core::cantonLayer().MakeTaxForms(seed.form + QLatin1Char('A'), QString(), 0);
   std::optional<QString> failure = checkFormSeeds(seeds);
   if (!failure) failure = writeForms(seeds);
   p.Kapital = kapital;
   p.Verein = verein;
+  p.Steuerbefreit = steuerbefreit;
   return failure;
+}
+
+}  // namespace
+
+std::optional<QString> writeDemoAssociationReturn(platform::Database& database) {
+  return writeReturn(database, kAssociationReturn, QStringLiteral(":/demodata/association/"), false);
+}
+
+std::optional<QString> writeDemoFoundationReturn(platform::Database& database) {
+  return writeReturn(database, kFoundationReturn, QStringLiteral(":/demodata/foundation/"), true);
 }
 
 }  // namespace demodata

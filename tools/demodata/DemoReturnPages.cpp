@@ -109,6 +109,7 @@ std::optional<QString> writeDemoReturnPages(const QString& dataFolder, const std
     if (!failure) failure = writeDemoHandOver(seeds);
     if (!failure) writeStates(failure);
     if (!failure) failure = writeDemoAssociationReturn(database);
+    if (!failure) failure = writeDemoFoundationReturn(database);
     core::setFederalForms(std::move(previousFederal));
     core::setCantonLayer(std::move(previous));
   }

@@ -45,8 +45,7 @@ QList<DemoSchedule> demoSchedules() {
        3,
        {QStringLiteral("Provision pour impôts\t8000\t9500"), QStringLiteral("Garanties de réparation\t2500\t2500"),
         QStringLiteral("Litige fournisseur\t\t4000")}},
-      // A row without its designation: the one observation of the demo company's return.
-      {"WJVWJAVA002", 8, {QStringLiteral("\t\t\t5000\t4000\t\t\t100")}},
+      {"WJVWJAVA002", 8, {QStringLiteral("Fonds Démoval Obligations\t\t\t5000\t4000\t\t\t100")}},
       // The first Swiss security is a participation (its check box ticked). In both lists each security's amount stands in cell 5 and cell 6 stays empty, so that
       // the difference (cell 5 less cell 6) that the check compares is not negative.
       {"WJVWJAVN065",
