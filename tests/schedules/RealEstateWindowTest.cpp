@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -321,7 +322,7 @@ TEST_F(RealEstateGrid, TheSetUpRunsOnlyWhenTheUserComesBackFromAnotherWindowOfTh
   w.enterCell(1, 1);
   w.lineButton(0)->click();
   w.enterCell(3, 2);
-  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   ASSERT_TRUE(editor);
   QTest::keyClicks(editor, QStringLiteral("31.02.2014"));
   schedules_testing::showRealMessageBoxes(dialogs());
@@ -331,8 +332,8 @@ TEST_F(RealEstateGrid, TheSetUpRunsOnlyWhenTheUserComesBackFromAnotherWindowOfTh
   QTest::qWait(20);
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   auto kept = [&](const char* when) {
-    EXPECT_EQ(QApplication::focusWidget(), editor) << when << ": the editor stays open";
-    EXPECT_EQ(editor->text(), QStringLiteral("31.02.2014")) << when;
+    EXPECT_EQ(QApplication::focusWidget(), editor.data()) << when << ": the editor stays open";
+    EXPECT_EQ(editor ? editor->text() : QString(), QStringLiteral("31.02.2014")) << when;
     EXPECT_TRUE(g.TextMatrix(3, 2).isEmpty()) << when << ": the refused date is not taken";
     EXPECT_EQ(w.controller().row, 3) << when;
     EXPECT_EQ(w.controller().col, 2) << when;

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTableView>
@@ -493,7 +494,7 @@ TEST_F(SecuritiesWindow, TheSetUpRunsOnlyWhenTheUserComesBackFromAnotherWindowOf
   w.enterCell(1, 1);
   w.lineButton(0)->click();
   w.enterCell(2, 2);
-  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
   ASSERT_TRUE(editor);
   editor->selectAll();
   QTest::keyClicks(editor, QStringLiteral("31.02.2014"));
@@ -504,8 +505,8 @@ TEST_F(SecuritiesWindow, TheSetUpRunsOnlyWhenTheUserComesBackFromAnotherWindowOf
   QTest::qWait(20);
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   auto kept = [&](const char* when) {
-    EXPECT_EQ(QApplication::focusWidget(), editor) << when << ": the editor stays open";
-    EXPECT_EQ(editor->text(), QStringLiteral("31.02.2014")) << when;
+    EXPECT_EQ(QApplication::focusWidget(), editor.data()) << when << ": the editor stays open";
+    EXPECT_EQ(editor ? editor->text() : QString(), QStringLiteral("31.02.2014")) << when;
     EXPECT_EQ(g.TextMatrix(2, 2), QStringLiteral("03.04.2014")) << when << ": the refused date is not taken";
     EXPECT_EQ(w.controller().row, 2) << when;
     EXPECT_EQ(w.controller().col, 2) << when;
