@@ -382,13 +382,16 @@ QString ScheduleGridController::FilterTyping(int c, const QString& text) const {
 }
 
 std::optional<QString> ScheduleGridController::Validate(int r, int c, const QString& typed) {
-  if (r != validatedRow_ || c != validatedCol_) dateChecked_ = false;
-  validatedRow_ = r;
-  validatedCol_ = c;
   // A separator of the stored form that reached the editor by any way becomes a blank.
   QString text = WithoutStoredSeparators(typed);
+  // Only the text that was checked in this visit of the cell is taken as typed when it comes
+  // again; any other is checked.
+  if (r != validatedRow_ || c != validatedCol_ || text != checkedText_) dateChecked_ = false;
+  validatedRow_ = r;
+  validatedCol_ = c;
   if (grid_.column(c).dataType == kTypeDate && !text.isEmpty() && !dateChecked_) {
     dateChecked_ = true;
+    checkedText_ = text;
     const std::optional<QString> checked = checkDate(c, text);
     if (!checked) return std::nullopt;
     text = *checked;

@@ -74,8 +74,8 @@ class ScheduleGridController {
   // The editor's text after a keystroke, by the column's data type.
   QString FilterTyping(int c, const QString& text) const;
   // A date column's entry checked and completed; nothing when it is refused (the editor stays
-  // open). The same cell confirmed again in the same visit is taken as typed. A separator of
-  // the stored form becomes a blank. In the real-estate window it also
+  // open). The same text confirmed again in the same visit of the cell is taken as typed;
+  // another text is checked. A separator of the stored form becomes a blank. In the real-estate window it also
   // notes whether the entry changes the cell's text.
   std::optional<QString> Validate(int r, int c, const QString& text);
   // After an edit: rounding, exclusive checks, recalculation, the cell's mark, totals. In the
@@ -120,6 +120,7 @@ class ScheduleGridController {
   int validatedRow_ = -1;
   int validatedCol_ = -1;
   bool dateChecked_ = false;
+  QString checkedText_;  // the entry the date check last ran on
   std::optional<bool> edited_;  // the real-estate window's last validated entry changed its cell
   int tipRow_ = -1;
   int tipCol_ = -1;

@@ -184,9 +184,9 @@ class CellDelegate final : public QStyledItemDelegate {
     }
     // A commit while the refusal's message is open (the editor losing the focus to it) is
     // none; an entry refused before is taken only when the user confirms it again, and is
-    // dropped when the editor closes otherwise.
+    // dropped when the editor closes otherwise. A changed entry is checked anew.
     if (validating_) return;
-    if (pendingRefusal.isValid() && pendingRefusal == index && !confirming) {
+    if (pendingRefusal.isValid() && pendingRefusal == index && !confirming && text == refusedText) {
       pendingRefusal = QPersistentModelIndex();
       return;
     }

@@ -341,8 +341,12 @@ TEST_F(RealEstateGrid, TheSetUpRunsOnlyWhenTheUserComesBackFromAnotherWindowOfTh
   kept("after the message");
   schedules_testing::leaveForAnotherProgram(w);
   kept("back from another program");
+  // Corrected, the date is checked and taken when the user moves on.
+  editor->selectAll();
+  QTest::keyClicks(editor, QStringLiteral("28.02.2014"));
   w.enterCell(3, 1);
-  EXPECT_TRUE(g.TextMatrix(3, 2).isEmpty()) << "moving on drops the refused date";
+  EXPECT_EQ(g.TextMatrix(3, 2), QStringLiteral("28.02.2014"));
+  EXPECT_EQ(dialogs().msgBoxes.size(), 1u);
   w.lineButton(1)->click();
   EXPECT_EQ(g.TextMatrix(3, 1), QStringLiteral("Villa")) << "the copied entry is still there";
   EXPECT_EQ(g.TextMatrix(4, 1), QStringLiteral("Jardin"));
