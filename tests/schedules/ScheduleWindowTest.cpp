@@ -438,6 +438,7 @@ TEST_F(ScheduleWindow, SeparatorsOfTheStoredFormCannotEnterACell) {
     QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(editor->text(), QString::fromUtf8("Int \u00E9r\u00EAts 3000 "));
     QTest::keyClick(editor, Qt::Key_Return);
+    shoot(w, "schedule-window-separators.png");
     EXPECT_EQ(dialogs().msgBoxes.size(), 1u) << "told once in a window";
     QTest::mouseClick(w.closeButton(3), Qt::LeftButton);
   }
