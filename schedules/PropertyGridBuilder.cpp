@@ -11,6 +11,8 @@
 #include "schedules/ScheduleState.h"
 #include "schedules/ScheduleStore.h"
 
+#include <utility>
+
 namespace schedules {
 namespace {
 
@@ -224,9 +226,15 @@ bool StorePropertyGrid(const ScheduleGridModel& grid, const QStringList& rowsBey
     content = QString::number(t + rowsBeyond.size()) + kBar + kBar + rows + rowsBeyond.join(kBar) + kBar;
   }
   if (!ScheduleContentChanged(schedule.Inhalt, content)) return false;
-  schedule.Inhalt = content;
+  const QString old = std::exchange(schedule.Inhalt, content);
   bool unchanged = false;
-  MarkScheduleEdited(schedule, 0, unchanged);
+  try {
+    MarkScheduleEdited(schedule, 0, unchanged);
+  } catch (const core::Error&) {
+    // The definition keeps what is stored, so that storing again finds the grid changed.
+    schedule.Inhalt = old;
+    throw;
+  }
   return true;
 }
 

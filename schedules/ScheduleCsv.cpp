@@ -54,29 +54,34 @@ class CsvBuffer {
     size_ += n;
   }
   // A cell: as it stands, or enclosed in quotes with inner quotes doubled when it holds ";",
-  // a quote, CR or LF; UTF-8 (a lone surrogate becomes U+FFFD).
-  void cell(QStringView text) {
-    room(text.size() * 6 + 2);
+  // a quote, CR or LF; UTF-8 (a lone surrogate becomes U+FFFD). A cell written as text is
+  // always enclosed and begins with an apostrophe, which a spreadsheet takes as the mark of a
+  // text.
+  void cell(QStringView text, bool asText = false) {
+    room(text.size() * 6 + 3);
     const char16_t* from = text.utf16();
     const char16_t* end = from + text.size();
-    // Plain ASCII without a character to enclose is copied as it stands.
     char* to = base_ + size_;
-    for (; from < end; ++from) {
-      const char16_t u = *from;
-      if (u >= 0x80 || u == ';' || u == '"' || u == '\r' || u == '\n') break;
-      *to++ = static_cast<char>(u);
+    // Plain ASCII without a character to enclose is copied as it stands.
+    if (!asText) {
+      for (; from < end; ++from) {
+        const char16_t u = *from;
+        if (u >= 0x80 || u == ';' || u == '"' || u == '\r' || u == '\n') break;
+        *to++ = static_cast<char>(u);
+      }
+      if (from == end) {
+        size_ = to - base_;
+        return;
+      }
     }
-    if (from == end) {
-      size_ = to - base_;
-      return;
-    }
-    bool quoted = false;
+    bool quoted = asText;
     for (const char16_t* rest = from; rest < end && !quoted; ++rest)
       quoted = *rest == ';' || *rest == '"' || *rest == '\r' || *rest == '\n';
     if (quoted) {
       from = text.utf16();
       to = base_ + size_;
       *to++ = '"';
+      if (asText) *to++ = '\'';
     }
     while (from < end) {
       char32_t u = *from++;
@@ -123,6 +128,44 @@ class CsvBuffer {
   qsizetype size_ = 0;
 };
 
+// A spreadsheet reads a cell that begins with one of these as a formula.
+bool formulaLike(QStringView text) {
+  if (text.isEmpty()) return false;
+  const char16_t first = text.front().unicode();
+  return first == '=' || first == '+' || first == '-' || first == '@' || first == '\t' || first == '\r';
+}
+
+bool asciiDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+
+// A number as an amount column shows it: a sign, digits (grouped by "'" or not) and a
+// decimal part; a format may leave out the 0 before the point ("-.50").
+bool shownNumber(QStringView text) {
+  qsizetype i = 0;
+  const qsizetype n = text.size();
+  if (i < n && (text[i] == u'-' || text[i] == u'+')) ++i;
+  const qsizetype wholeBegin = i;
+  for (; i < n; ++i) {
+    if (asciiDigit(text[i])) continue;
+    // A group mark stands between digits.
+    if (text[i] == u'\'' && i > wholeBegin && asciiDigit(text[i - 1]) && i + 1 < n && asciiDigit(text[i + 1])) continue;
+    break;
+  }
+  const bool whole = i > wholeBegin;
+  bool fraction = false;
+  if (i < n && text[i] == u'.') {
+    const qsizetype fractionBegin = ++i;
+    while (i < n && asciiDigit(text[i])) ++i;
+    fraction = i > fractionBegin;
+    if (!fraction) return false;
+  }
+  return i == n && (whole || fraction);
+}
+
+bool amountColumn(const GridColumn& column) {
+  const int type = column.dataType;
+  return !column.format.isEmpty() || type == kTypeLong || type == kTypeSingle || type == kTypeDouble || type == kTypeCurrency;
+}
+
 }  // namespace
 
 QString ProposedCsvFileName(const QString& name, const QString& firstName, int taxYear, const QString& key) {
@@ -139,20 +182,26 @@ QByteArray GridCsvText(const ScheduleGridModel& data, const ScheduleGridModel& h
   struct Shown {
     int col;
     Kind kind;
+    bool amounts;  // a number in this column stays a number
   };
   std::vector<Shown> shown;
   for (int c = 1; c < data.Cols(); ++c) {
     const GridColumn& column = data.column(c);
     if (column.width == 0) continue;
-    shown.push_back({c, column.dataType == kTypeCheckBox ? Kind::CheckBox : column.format.isEmpty() ? Kind::Plain : Kind::Formatted});
+    shown.push_back({c, column.dataType == kTypeCheckBox ? Kind::CheckBox : column.format.isEmpty() ? Kind::Plain : Kind::Formatted,
+                     amountColumn(column)});
   }
   CsvBuffer out(static_cast<qsizetype>(data.Rows()) * static_cast<qsizetype>(shown.size() * 12 + 1) + 16);
   out.put("\xEF\xBB\xBF", 3);
+  // A text that a spreadsheet would take as a formula is written as a text.
+  auto textCell = [&out](QStringView text, bool amounts) {
+    out.cell(text, formulaLike(text) && !(amounts && shownNumber(text)));
+  };
   const int captionRow = header.Rows() - 1;
   for (std::size_t i = 0; i < shown.size(); ++i) {
     if (i > 0) out.put(';');
     const int c = shown[i].col;
-    if (captionRow >= 0 && c < header.Cols()) out.cell(header.cell(captionRow, c).text);
+    if (captionRow >= 0 && c < header.Cols()) textCell(header.cell(captionRow, c).text, false);
   }
   out.put('\r');
   for (int r = 1; r < data.Rows() - 1; ++r) {
@@ -167,10 +216,10 @@ QByteArray GridCsvText(const ScheduleGridModel& data, const ScheduleGridModel& h
           if (cell.checked) out.put('x');
           break;
         case Kind::Plain:
-          out.cell(cell.text);
+          textCell(cell.text, column.amounts);
           break;
         case Kind::Formatted:
-          out.cell(data.displayText(r, column.col));
+          textCell(data.displayText(r, column.col), column.amounts);
           break;
       }
     }

@@ -20,7 +20,9 @@ QString ProposedCsvFileName(const QString& name, const QString& firstName, int t
 // The file's bytes: UTF-8 with a byte-order mark, the captions (the header grid's last row)
 // and the stored rows of the data grid (not the input row), the shown data columns, cells as
 // the grid shows them (check boxes "x" or empty), ";" between cells and CR after each row; a
-// cell holding ";", '"', CR or LF is quoted with inner quotes doubled.
+// cell holding ";", '"', CR or LF is quoted with inner quotes doubled. A cell that begins with
+// "=", "+", "-", "@", TAB or CR and is no number of an amount column is written as a text: an
+// apostrophe first, inside the quotes.
 QByteArray GridCsvText(const ScheduleGridModel& data, const ScheduleGridModel& header);
 
 // Writes the text through a temporary file in the target's folder renamed over it; the error

@@ -14,7 +14,9 @@
 #include "schedules/CellLists.h"
 #include "schedules/ScheduleGridBuilder.h"
 #include "schedules/ScheduleGridOps.h"
+#include "schedules/StoredSeparators.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace schedules {
@@ -53,6 +55,13 @@ void ScheduleGridController::Activate() {
   Refresh();
   if (realEstate()) MarkMandatoryCells(grid_, schedule_);
   copyBuffer_ = QStringList(lines_, QString());
+}
+
+void ScheduleGridController::Rebuilt() {
+  Refresh();
+  if (realEstate()) MarkMandatoryCells(grid_, schedule_);
+  row = std::clamp(row, 1, std::max(1, grid_.Rows() - 1));
+  col = std::clamp(col, 1, std::max(1, grid_.Cols() - 1));
 }
 
 void ScheduleGridController::LineCommand(int index) {
@@ -200,6 +209,9 @@ ScheduleGridController::Entry ScheduleGridController::EnterCell(int r, int c) {
 }
 
 void ScheduleGridController::LeaveCell(int r, int c) {
+  // The date check runs once per visit: a cell entered again checks its date again.
+  validatedRow_ = -1;
+  validatedCol_ = -1;
   if (!securities() && !realEstate() && r >= 1 && r < grid_.Rows() && c >= 1 && c < grid_.Cols()) MarkMandatoryCell(grid_, schedule_, r, c);
 }
 
@@ -370,13 +382,16 @@ QString ScheduleGridController::FilterTyping(int c, const QString& text) const {
 }
 
 std::optional<QString> ScheduleGridController::Validate(int r, int c, const QString& typed) {
-  if (r != validatedRow_ || c != validatedCol_) dateChecked_ = false;
+  // A separator of the stored form that reached the editor by any way becomes a blank.
+  QString text = WithoutStoredSeparators(typed);
+  // Only the text that was checked in this visit of the cell is taken as typed when it comes
+  // again; any other is checked.
+  if (r != validatedRow_ || c != validatedCol_ || text != checkedText_) dateChecked_ = false;
   validatedRow_ = r;
   validatedCol_ = c;
-  QString text = typed;
-  text.remove(QChar(0xFF));
   if (grid_.column(c).dataType == kTypeDate && !text.isEmpty() && !dateChecked_) {
     dateChecked_ = true;
+    checkedText_ = text;
     const std::optional<QString> checked = checkDate(c, text);
     if (!checked) return std::nullopt;
     text = *checked;

@@ -35,6 +35,9 @@ class ScheduleGridController {
   void Refresh();
   // The window became active: the refresh, and an empty copy buffer.
   void Activate();
+  // The grid was built again from the stored contents (after printing): the refresh and the
+  // marks; the copy buffer and the cursor stay, as far as the grid reaches.
+  void Rebuilt();
   // The line commands: 0 copy, 1 write, 2 delete, 3 insert.
   void LineCommand(int index);
 
@@ -44,7 +47,8 @@ class ScheduleGridController {
   // passed over (the cursor moves on as by Tab) unless it is on the input row; any other cell
   // that is no check box starts editing.
   Entry EnterCell(int r, int c);
-  // Leaving a cell: its mandatory mark again when it is still empty.
+  // Leaving a cell: its mandatory mark again when it is still empty; its date is checked
+  // again on the next visit.
   void LeaveCell(int r, int c);
 
   // Tab (Shift+Tab back): the next cell, from a row's last column to column 1 of the next
@@ -70,7 +74,8 @@ class ScheduleGridController {
   // The editor's text after a keystroke, by the column's data type.
   QString FilterTyping(int c, const QString& text) const;
   // A date column's entry checked and completed; nothing when it is refused (the editor stays
-  // open). The same cell confirmed again is taken as typed. In the real-estate window it also
+  // open). The same text confirmed again in the same visit of the cell is taken as typed;
+  // another text is checked. A separator of the stored form becomes a blank. In the real-estate window it also
   // notes whether the entry changes the cell's text.
   std::optional<QString> Validate(int r, int c, const QString& text);
   // After an edit: rounding, exclusive checks, recalculation, the cell's mark, totals. In the
@@ -115,6 +120,7 @@ class ScheduleGridController {
   int validatedRow_ = -1;
   int validatedCol_ = -1;
   bool dateChecked_ = false;
+  QString checkedText_;  // the entry the date check last ran on
   std::optional<bool> edited_;  // the real-estate window's last validated entry changed its cell
   int tipRow_ = -1;
   int tipCol_ = -1;

@@ -79,14 +79,18 @@ void ScheduleGridModel::sortRows(int first, int last, int col, bool descending) 
     }
     return descending ? cmp > 0 : cmp < 0;
   });
+  // A row's hidden state goes with its contents, so that the same rows stay visible.
   std::vector<std::vector<GridCell>> cells;
   std::vector<QStringList> beyond;
+  std::vector<bool> hidden;
   for (const int r : order) {
     cells.push_back(std::move(cells_[static_cast<size_t>(r)]));
     beyond.push_back(std::move(beyond_[static_cast<size_t>(r)]));
+    hidden.push_back(hidden_[static_cast<size_t>(r)]);
   }
   std::move(cells.begin(), cells.end(), cells_.begin() + first);
   std::move(beyond.begin(), beyond.end(), beyond_.begin() + first);
+  std::copy(hidden.begin(), hidden.end(), hidden_.begin() + first);
   refresh();
 }
 

@@ -229,7 +229,13 @@ bool StoreScheduleGrid(const ScheduleGridModel& grid, Aufstellung& schedule, boo
   schedule.Inhalt = ScheduleGridContent(grid, schedule);
   if (!ScheduleContentChanged(old, schedule.Inhalt)) return false;
   bool unchanged = false;
-  MarkScheduleEdited(schedule, openReturnId(), unchanged);
+  try {
+    MarkScheduleEdited(schedule, openReturnId(), unchanged);
+  } catch (const core::Error&) {
+    // The definition keeps what is stored, so that storing again finds the grid changed.
+    schedule.Inhalt = old;
+    throw;
+  }
   return true;
 }
 

@@ -21,6 +21,7 @@
 #include "schedules/ScheduleGridOps.h"
 #include "schedules/ScheduleState.h"
 #include "schedules/ScheduleStore.h"
+#include "schedules/StoredSeparators.h"
 #include "schedules/ScheduleWindows.h"
 #include "schedules/ScheduleCsv.h"
 #include "schedules/frmLiegenschaften.h"
@@ -48,9 +49,11 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace schedules {
 namespace {
@@ -80,6 +83,37 @@ QTableView* plainView(QWidget* parent) {
 
 }  // namespace
 
+// Keeps the separators of the stored form out of a cell's editor: a typed one does nothing, a
+// pasted or dropped one becomes a blank. Each time one is kept out the window is told.
+class SeparatorGuard final : public QObject {
+ public:
+  SeparatorGuard(QLineEdit* line, std::function<void()> refused) : QObject(line), refused_(std::move(refused)) {
+    line->installEventFilter(this);
+    QObject::connect(line, &QLineEdit::textEdited, this, [this, line](const QString& text) {
+      if (!HasStoredSeparator(text)) return;
+      const int cursor = line->cursorPosition();
+      line->setText(WithoutStoredSeparators(text));
+      line->setCursorPosition(cursor);
+      if (refused_) refused_();
+    });
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString text = key->text();
+    // Tab moves the cursor; it never reaches the text.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || text.isEmpty()) return false;
+    if (!std::all_of(text.begin(), text.end(), IsStoredSeparator)) return false;
+    if (refused_) refused_();
+    return true;
+  }
+
+ private:
+  std::function<void()> refused_;
+};
+
 // The editor of a data cell: a line with the column's length and typing rule, or a list.
 // Enter, Tab and Down in the editor go to the window, which commits and moves the cursor.
 class CellDelegate final : public QStyledItemDelegate {
@@ -94,6 +128,10 @@ class CellDelegate final : public QStyledItemDelegate {
 
   std::function<void(QKeyEvent*)> gridKey;
   std::function<void(int, int)> checked;
+  std::function<void()> separatorRefused;
+  // Set while the user confirms an entry (Enter, Tab, Down): only then is an entry that was
+  // refused before taken.
+  bool confirming = false;
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
     const int r = index.row();
@@ -106,11 +144,14 @@ class CellDelegate final : public QStyledItemDelegate {
         if (entry.isEmpty() && box->count() > 0) continue;
         box->addItem(QString(entry).replace(QLatin1Char('\t'), QStringLiteral("  ")), entry.section(QLatin1Char('\t'), 0, 0));
       }
+      if (QLineEdit* typed = box->lineEdit()) new SeparatorGuard(typed, separatorRefused);
       return box;
     }
     auto* line = new QLineEdit(parent);
+    new SeparatorGuard(line, separatorRefused);
     if (const int length = controller_.EditorMaxLength(c); length > 0) line->setMaxLength(length);
-    QObject::connect(line, &QLineEdit::textEdited, line, [this, line, c](const QString& text) {
+    QObject::connect(line, &QLineEdit::textEdited, line, [this, line, c] {
+      const QString text = line->text();
       const QString kept = controller_.FilterTyping(c, text);
       if (kept != text) line->setText(kept);
     });
@@ -141,12 +182,24 @@ class CellDelegate final : public QStyledItemDelegate {
     } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
       text = line->text();
     }
+    // A commit while the refusal's message is open (the editor losing the focus to it) is
+    // none; an entry refused before is taken only when the user confirms it again, and is
+    // dropped when the editor closes otherwise. A changed entry is checked anew.
+    if (validating_) return;
+    if (pendingRefusal.isValid() && pendingRefusal == index && !confirming && text == refusedText) {
+      pendingRefusal = QPersistentModelIndex();
+      return;
+    }
+    validating_ = true;
     const std::optional<QString> taken = controller_.Validate(r, c, text);
+    validating_ = false;
     if (!taken) {
       refusedAt = index;
       refusedText = text;
+      pendingRefusal = index;
       return;
     }
+    pendingRefusal = QPersistentModelIndex();
     grid_.setTextMatrix(r, c, *taken);
     controller_.AfterEdit(r, c);
   }
@@ -184,9 +237,15 @@ class CellDelegate final : public QStyledItemDelegate {
   // The cell whose date was refused and what was typed there: the editor opens on it again.
   mutable QPersistentModelIndex refusedAt;
   mutable QString refusedText;
+  // The cell whose entry was refused and not yet confirmed again.
+  mutable QPersistentModelIndex pendingRefusal;
 
  protected:
   bool eventFilter(QObject* editor, QEvent* event) override {
+    // The window losing the activation (a message, a dialog, another program) leaves the
+    // editor open with what was typed; the focus comes back to it.
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+      return false;
     if (event->type() == QEvent::KeyPress && gridKey) {
       auto* key = static_cast<QKeyEvent*>(event);
       const int k = key->key();
@@ -206,6 +265,7 @@ class CellDelegate final : public QStyledItemDelegate {
   QIcon linkPicture_;
   QIcon dialogPicture_;
   QIcon mandatoryPicture_;
+  mutable bool validating_ = false;
 };
 
 
@@ -356,6 +416,7 @@ frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& option
   totals_->setModel(&grids_.totals);
   delegate_ = new CellDelegate(grids_.data, *controller_, data_);
   delegate_->gridKey = [this](QKeyEvent* key) { gridKey(key); };
+  delegate_->separatorRefused = [this] { separatorRefused(); };
   delegate_->checked = [this](int r, int c) {
     controller_->AfterEdit(r, c);
     afterEdit();
@@ -430,6 +491,10 @@ frmAufstellung::frmAufstellung(Aufstellung& schedule, const BuildOptions& option
     header_->setEnabled(false);
   }
   descending_.assign(static_cast<size_t>(grids_.data.Cols()), false);
+  // Back from another program to another window of this one, and from there here.
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+    if (away_ == Away::Outside && window && window != windowHandle()) away_ = awayTo(QApplication::activeWindow());
+  });
   if (securities()) {
     activateSecurities();
     return;
@@ -447,9 +512,9 @@ void frmAufstellung::buildGrid(const BuildOptions& options) {
   else BuildScheduleGrid(schedule_, grids_, options);
 }
 
-void frmAufstellung::storeGrid() {
-  if (realEstate()) StorePropertyGrid(grids_.data, rowsBeyond_, schedule_, controller_->locked);
-  else StoreScheduleGrid(grids_.data, schedule_, controller_->locked);
+bool frmAufstellung::storeGrid() {
+  if (realEstate()) return StorePropertyGrid(grids_.data, rowsBeyond_, schedule_, controller_->locked);
+  return StoreScheduleGrid(grids_.data, schedule_, controller_->locked);
 }
 
 QString frmAufstellung::windowName() const {
@@ -519,22 +584,40 @@ void frmAufstellung::sizeSecurities() {
   if (main) move(main->geometry().center() - rect().center());
 }
 
-// Printing happens in place: the grid is stored as closing stores it, printed, and built again
-// from the definition and the stored contents, so that no print layout stays in the window.
+// Printing happens in place: the grid and its Status are stored as closing stores them,
+// printed, and built again from the definition and the stored contents, so that no print
+// layout stays in the window. The cursor and the copy buffer stay. When storing fails nothing
+// is printed and the grid stays as it is.
 void frmAufstellung::print(bool preview) {
   commitEditor();
-  try {
-    storeGrid();
-    schedulePrinting().PrintSchedule(schedule_, grids_, windowName(), preview, !realEstate());
-  } catch (const core::Error& error) {
+  auto tell = [this](const core::Error& error) {
     platform::dialogs().msgBoxVLM(error.description() + QLatin1Char(' ') + QString::number(error.number()), 16,
                                   schedule_.key);
+  };
+  const QString status = closingStatus();
+  const QString before = schedule_.Status;
+  try {
+    schedule_.Status = status;
+    // Unchanged contents store the Status alone.
+    if (!storeGrid() && !controller_->locked) {
+      bool unchanged = false;
+      AufstellungSpeichern(schedule_, 0, unchanged, false);
+    }
+  } catch (const core::Error& error) {
+    schedule_.Status = before;
+    tell(error);
+    controller_->Rebuilt();
+    return;
+  }
+  try {
+    schedulePrinting().PrintSchedule(schedule_, grids_, windowName(), preview, !realEstate());
+  } catch (const core::Error& error) {
+    tell(error);
   }
   BuildOptions rebuild = options_;
   rebuild.inhaltGeladen = true;
   buildGrid(rebuild);
-  if (securities() || realEstate()) controller_->Activate();
-  else controller_->Refresh();
+  controller_->Rebuilt();
   layoutGrids();
   showCursor();
 }
@@ -546,9 +629,34 @@ void frmAufstellung::exportCsv() {
 }
 
 bool frmAufstellung::event(QEvent* event) {
-  if (securities() && event->type() == QEvent::WindowActivate && !firstActivation_) activateSecurities();
-  if (realEstate() && event->type() == QEvent::WindowActivate && data_) activateRealEstate();
+  if (event->type() == QEvent::WindowDeactivate && away_ == Away::Here) away_ = awayTo(QApplication::activeWindow());
+  if (event->type() == QEvent::WindowActivate) cameBack();
   return QDialog::event(event);
+}
+
+// Qt tells a window's activation whatever the cause: also when a message box or a dialog that
+// the window opened closes, and when the user comes back from another program. The set-up of
+// the securities and real-estate windows is meant for the user's coming back from another
+// window of the program, and only then resets the size, the cursor and the copy buffer.
+frmAufstellung::Away frmAufstellung::awayTo(const QWidget* active) const {
+  if (!active) return Away::Outside;
+  if (dynamic_cast<const frmAufstellung*>(active)) return Away::ProgramWindow;
+  for (const QWidget* w = active; w; w = w->parentWidget())
+    if (w == this) return Away::OwnDialog;
+  // A modal window that takes over while this one is active was opened from here.
+  return active->isModal() ? Away::OwnDialog : Away::ProgramWindow;
+}
+
+void frmAufstellung::cameBack() {
+  const Away from = std::exchange(away_, Away::Here);
+  if (from != Away::ProgramWindow || !data_) return;
+  if (securities()) activateSecurities();
+  else if (realEstate()) activateRealEstate();
+}
+
+void frmAufstellung::separatorRefused() {
+  if (std::exchange(separatorsTold_, true)) return;
+  platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("msgTrennzeichenImFeld")), 64, QString());
 }
 
 void frmAufstellung::resizeEvent(QResizeEvent* event) {
@@ -802,6 +910,7 @@ void frmAufstellung::afterEdit() {
 }
 
 void frmAufstellung::gridKey(QKeyEvent* key) {
+  const QScopedValueRollback confirming(delegate_->confirming, true);
   if (!commitEditor()) return;
   const int k = key->key();
   if (k == Qt::Key_Down) controller_->Down();
@@ -823,7 +932,7 @@ void frmAufstellung::calculator() {
                                   QStringLiteral("Rechner"));
     return;
   }
-  const QString text = QGuiApplication::clipboard()->text();
+  const QString text = WithoutStoredSeparators(QGuiApplication::clipboard()->text());
   const int r = controller_->row;
   const int c = controller_->col;
   if (controller_->locked || text.trimmed().isEmpty() || r < 1 || c < 1 || r >= grids_.data.Rows() - 1) return;
@@ -901,10 +1010,7 @@ void frmAufstellung::done(int result) {
   clients::ReturnContext& context = clients::returnContext();
   // An open editor commits when the focus leaves it.
   if (QWidget* focus = QApplication::focusWidget(); focus && focus != data_ && data_->isAncestorOf(focus)) data_->setFocus();
-  // A securities list with rows is always complete.
-  if (securities()) schedule_.Status = grids_.data.Rows() <= 2 ? QStringLiteral("-1") : QStringLiteral("1");
-  else if (realEstate()) schedule_.Status = PropertyStatus(grids_.data, schedule_, options_.spouse);
-  else schedule_.Status = ScheduleStatus(grids_.data, schedule_, options_.spouse);
+  schedule_.Status = closingStatus();
   for (;;) {
     try {
       storeGrid();
@@ -917,6 +1023,13 @@ void frmAufstellung::done(int result) {
   }
   if (context.gDialogAktion.isEmpty()) context.gDialogAktion = QStringLiteral("C");
   QDialog::done(result);
+}
+
+QString frmAufstellung::closingStatus() {
+  // A securities list with rows is always complete.
+  if (securities()) return grids_.data.Rows() <= 2 ? QStringLiteral("-1") : QStringLiteral("1");
+  if (realEstate()) return PropertyStatus(grids_.data, schedule_, options_.spouse);
+  return ScheduleStatus(grids_.data, schedule_, options_.spouse);
 }
 
 // In the ZG build a closed securities list also fills the definition that collects it.

@@ -58,10 +58,22 @@ class frmAufstellung : public QDialog {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // Where the window went when it was last left: nowhere yet, to another program, to a
+  // dialog it opened itself, or to another window of the program (a page, another schedule).
+  enum class Away { Here, Outside, OwnDialog, ProgramWindow };
+  Away awayTo(const QWidget* active) const;
+  // The window became the active window again: the set-up runs only when it comes back from
+  // another window of the program.
+  void cameBack();
+  // A separator of the stored form was kept out of a cell: the first time the window says why.
+  void separatorRefused();
+  // The Status closing gives the schedule.
+  QString closingStatus();
   bool securities() const { return rules_ == GridRules::Securities; }
   bool realEstate() const { return rules_ == GridRules::RealEstate; }
   void buildGrid(const BuildOptions& options);
-  void storeGrid();
+  // True when the contents changed and were stored.
+  bool storeGrid();
   QString windowName() const;
   // The real-estate window's activation: the refresh with the marks, the cursor on the first
   // editable cell, an empty copy buffer.
@@ -112,6 +124,8 @@ class frmAufstellung : public QDialog {
   QToolButton* command1_[6] = {};
   QToolButton* command2_[4] = {};
   std::vector<bool> descending_;
+  Away away_ = Away::Here;
+  bool separatorsTold_ = false;
   bool filling_ = false;
   bool moving_ = false;  // the cursor is being placed: no enter-cell rule
   int dragRow_ = -1;     // the row dragged at column 0

@@ -7,12 +7,14 @@
 #include "schedules/frmLiegenschaften.h"
 #include "shell/Menu_Mdi.h"
 #include "tests/schedules/ContentFixture.h"
+#include "tests/schedules/WindowActivation.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -305,4 +307,58 @@ TEST_F(RealEstateGrid, ClosingWithAnOpenEditorStoresWhatWasTyped) {
   QTest::mouseClick(w.closeButton(3), Qt::LeftButton);
   ASSERT_TRUE(row(a.key).has_value());
   EXPECT_EQ(row(a.key)->content().section(kBar, 4, 4).section(QLatin1Char('\t'), 1, 1), QStringLiteral("Carouge"));
+}
+
+// A message box of the window and a change to another program leave the cursor, the editor
+// and the copy buffer as they were; coming back from a page of the program runs the set-up.
+TEST_F(RealEstateGrid, TheSetUpRunsOnlyWhenTheUserComesBackFromAnotherWindowOfTheProgram) {
+  Aufstellung& a = property();
+  a.Datentyp = bars(QStringLiteral("8!7!8!"));
+  store(a.key, bars(QStringLiteral("2!!Villa\t01.02.2014\t!Jardin\t\t!")));
+  frmLiegenschaften w(a, options);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ScheduleGridModel& g = w.grids().data;
+  w.enterCell(1, 1);
+  w.lineButton(0)->click();
+  w.enterCell(3, 2);
+  QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_TRUE(editor);
+  QTest::keyClicks(editor, QStringLiteral("31.02.2014"));
+  schedules_testing::showRealMessageBoxes(dialogs());
+  dialogs().msgBoxAnswers.push_back(1);
+  QTest::keyClick(editor, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::qWait(20);
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  auto kept = [&](const char* when) {
+    EXPECT_EQ(QApplication::focusWidget(), editor.data()) << when << ": the editor stays open";
+    EXPECT_EQ(editor ? editor->text() : QString(), QStringLiteral("31.02.2014")) << when;
+    EXPECT_TRUE(g.TextMatrix(3, 2).isEmpty()) << when << ": the refused date is not taken";
+    EXPECT_EQ(w.controller().row, 3) << when;
+    EXPECT_EQ(w.controller().col, 2) << when;
+  };
+  kept("after the message");
+  schedules_testing::leaveForAnotherProgram(w);
+  kept("back from another program");
+  // Corrected, the date is checked and taken when the user moves on.
+  editor->selectAll();
+  QTest::keyClicks(editor, QStringLiteral("28.02.2014"));
+  w.enterCell(3, 1);
+  EXPECT_EQ(g.TextMatrix(3, 2), QStringLiteral("28.02.2014"));
+  EXPECT_EQ(dialogs().msgBoxes.size(), 1u);
+  w.lineButton(1)->click();
+  EXPECT_EQ(g.TextMatrix(3, 1), QStringLiteral("Villa")) << "the copied entry is still there";
+  EXPECT_EQ(g.TextMatrix(4, 1), QStringLiteral("Jardin"));
+  QWidget page;
+  page.resize(200, 100);
+  ASSERT_TRUE(schedules_testing::visitOtherWindow(w, page));
+  EXPECT_EQ(w.controller().row, 1);
+  EXPECT_EQ(w.controller().col, 1);
+  w.enterCell(3, 1);
+  w.lineButton(1)->click();
+  EXPECT_TRUE(g.TextMatrix(3, 1).isEmpty()) << "the copy buffer was emptied";
+  dialogs().onMsgBox = nullptr;
+  w.done(QDialog::Accepted);
+  EXPECT_FALSE(a.Inhalt.contains(QStringLiteral("31.02.2014")));
 }

@@ -327,10 +327,14 @@ TEST_F(ScheduleGrid, TypingLengthsRoundingAndDates) {
   EXPECT_EQ(grids.data.TextMatrix(1, 2), QStringLiteral("1235"));
   EXPECT_EQ(grids.totals.TextMatrix(0, 2), QStringLiteral("1235"));
 
-  // A wrong date is refused once, then taken as typed; a good one is completed.
-  dialogs().msgBoxAnswers.assign(1, 1);
+  // A wrong date is refused once, then taken as typed; another text in the cell is checked
+  // anew, and so is the cell on its next visit; a good one is completed.
+  dialogs().msgBoxAnswers.assign(3, 1);
   EXPECT_EQ(ctl.Validate(1, 3, QStringLiteral("31.02.2014")), std::nullopt);
   EXPECT_EQ(ctl.Validate(1, 3, QStringLiteral("31.02.2014")), QStringLiteral("31.02.2014"));
+  EXPECT_EQ(ctl.Validate(1, 3, QStringLiteral("30.02.2014")), std::nullopt);
+  ctl.LeaveCell(1, 3);
+  EXPECT_EQ(ctl.Validate(1, 3, QStringLiteral("30.02.2014")), std::nullopt);
   EXPECT_EQ(ctl.Validate(2, 3, QStringLiteral("1.3.2014")), QStringLiteral("01.03.2014"));
 }
 

@@ -9,11 +9,15 @@
 #include "schedules/ScheduleWindows.h"
 #include "schedules/frmAufstellung.h"
 #include "shell/Rechner.h"
+#include "core/MsgBoxStyle.h"
+#include "core/Texts.h"
+#include "schedules/ScheduleStore.h"
 #include "tests/schedules/ContentFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -25,6 +29,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -405,4 +410,167 @@ TEST_F(OpenScheduleTest, TheWayTheWindowWasLeftAndAnUnknownKey) {
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_EQ(dialogs().msgBoxes[0].title, QStringLiteral("OpenSchedule"));
   core::runState().gInternalMode = false;
+}
+
+// "¦", TAB and character 255 separate the stored cells, lines and items: typed they do
+// nothing, pasted they become blanks, and the window says why once.
+TEST_F(ScheduleWindow, SeparatorsOfTheStoredFormCannotEnterACell) {
+  Aufstellung& a = defined();
+  {
+    frmAufstellung w(a, options);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.enterCell(2, 1);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    dialogs().msgBoxAnswers.push_back(1);
+    QTest::keyClicks(editor, QString::fromUtf8("Lo\u00A6ye\u00FFrs"));
+    EXPECT_EQ(editor->text().toStdString(), "Loyers");
+    ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+    EXPECT_EQ(dialogs().msgBoxes.front().text, core::GetSprachText(QStringLiteral("msgTrennzeichenImFeld")));
+    QTest::keyClick(editor, Qt::Key_Return);
+    w.enterCell(3, 1);
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_TRUE(editor);
+    editor->selectAll();
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("Int\u00A6\u00E9r\u00EAts\t3000\u00FF"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor->text(), QString::fromUtf8("Int \u00E9r\u00EAts 3000 "));
+    QTest::keyClick(editor, Qt::Key_Return);
+    shoot(w, "schedule-window-separators.png");
+    EXPECT_EQ(dialogs().msgBoxes.size(), 1u) << "told once in a window";
+    QTest::mouseClick(w.closeButton(3), Qt::LeftButton);
+  }
+  // Stored and opened again: five entries, the lines in their columns, the same total.
+  ASSERT_TRUE(row(a.key).has_value());
+  a.Inhalt.clear();
+  options.inhaltGeladen = false;
+  reopen();
+  frmAufstellung again(a, options);
+  ScheduleGridModel& g = again.grids().data;
+  ASSERT_EQ(g.Rows(), 1 + 5 + 1);
+  const char* const designations[] = {"Ventes", "Loyers", "Int \u00E9r\u00EAts 3000 ", "Divers", "Autres"};
+  const char* const amounts[] = {"1000", "2000", "3000", "4000", "12.48"};
+  for (int r = 1; r <= 5; ++r) {
+    EXPECT_EQ(g.TextMatrix(r, 1), QString::fromUtf8(designations[r - 1])) << r;
+    EXPECT_EQ(g.TextMatrix(r, 2), QString::fromLatin1(amounts[r - 1])) << r;
+  }
+  EXPECT_EQ(again.grids().totals.TextMatrix(0, 2), QStringLiteral("10012.48"));
+  again.done(QDialog::Rejected);
+}
+
+namespace {
+
+// The designations of the rows the data grid shows, in their order.
+QStringList shownRows(frmAufstellung& w) {
+  QStringList names;
+  const ScheduleGridModel& g = w.grids().data;
+  for (int r = 1; r < g.Rows() - 1; ++r) {
+    EXPECT_EQ(w.dataView()->isRowHidden(r), g.rowHidden(r)) << r;
+    if (!g.rowHidden(r)) names << g.TextMatrix(r, 1);
+  }
+  return names;
+}
+
+}  // namespace
+
+// As a supplementary sheet the rows the form holds are hidden; a sort by a header moves each
+// row's hidden state with it, so that the same rows stay shown and the total stays.
+TEST_F(ScheduleWindow, AHeaderSortKeepsTheShownRowsAndTheTotal) {
+  Aufstellung& a = defined();
+  a.Typ = QStringLiteral("T¦9615¦1¦");
+  a.Data.replace(0, 1, QStringLiteral("3"));
+  options.beiblatt = true;
+  frmAufstellung w(a, options);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  ASSERT_EQ(shownRows(w), (QStringList{QStringLiteral("Intérêts"), QStringLiteral("Divers"), QStringLiteral("Autres")}));
+  ASSERT_EQ(w.grids().totals.TextMatrix(0, 2), QStringLiteral("7012.48"));
+  const struct {
+    int col;
+    QStringList shown;  // in the order after the click
+  } sorts[] = {
+      {2, {QStringLiteral("Autres"), QStringLiteral("Intérêts"), QStringLiteral("Divers")}},
+      {2, {QStringLiteral("Divers"), QStringLiteral("Intérêts"), QStringLiteral("Autres")}},
+      {1, {QStringLiteral("Autres"), QStringLiteral("Divers"), QStringLiteral("Intérêts")}},
+  };
+  for (const auto& sort : sorts) {
+    const QModelIndex header = w.headerView()->model()->index(1, sort.col);
+    QTest::mouseClick(w.headerView()->viewport(), Qt::LeftButton, {}, w.headerView()->visualRect(header).center());
+    EXPECT_EQ(shownRows(w), sort.shown) << "column " << sort.col;
+    EXPECT_EQ(w.grids().totals.TextMatrix(0, 2), QStringLiteral("7012.48")) << "column " << sort.col;
+  }
+  EXPECT_TRUE(w.grids().data.TextMatrix(w.grids().data.Rows() - 1, 1).isEmpty()) << "the input row stays last";
+  w.done(QDialog::Rejected);
+}
+
+// A failed save on closing offers Retry: Retry stores the grid again, Cancel keeps the window
+// open with the stored contents unchanged.
+TEST_F(ScheduleWindow, RetryAfterAFailedSaveOnClosingStoresTheContents) {
+  const struct {
+    int answer;
+    bool stored;
+  } cases[] = {{core::kBtnWiederholen, true}, {core::kBtnAbbrechen, false}};
+  for (const auto& t : cases) {
+    Aufstellung& a = scheduleState().gAufstellungen.Add(QStringLiteral("TRLTRAVX00%1").arg(t.answer));
+    a = income();
+    a.key = QStringLiteral("TRLTRAVX00%1").arg(t.answer);
+    const QString before = a.Inhalt;
+    testing_support::must(db().execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON AUFSTELLUNG WHEN NEW.Key = '%1' "
+                                     "BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                          .arg(a.key)));
+    frmAufstellung w(a, options);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.grids().data.setTextMatrix(1, 2, QStringLiteral("1500"));
+    dialogs().onMsgBox = [this](const auto&) { testing_support::must(db().execute(QStringLiteral("DROP TRIGGER refuse"))); };
+    dialogs().msgBoxAnswers.assign(1, t.answer);
+    w.done(QDialog::Accepted);
+    dialogs().onMsgBox = nullptr;
+    ASSERT_EQ(dialogs().msgBoxes.size(), 1u) << t.answer;
+    dialogs().msgBoxes.clear();
+    EXPECT_EQ(w.isVisible(), !t.stored) << t.answer;
+    EXPECT_EQ(row(a.key).has_value(), t.stored) << t.answer;
+    if (t.stored) EXPECT_TRUE(row(a.key)->content().contains(QStringLiteral("Ventes\t1500"))) << row(a.key)->content().toStdString();
+    else EXPECT_EQ(a.Inhalt, before) << "the definition keeps what is stored";
+    w.hide();
+  }
+}
+
+// Printing from the window stores the Status that closing would give, also when the contents
+// did not change.
+TEST_F(ScheduleWindow, PrintingStoresTheClosingStatus) {
+  const struct {
+    const char* content;
+    const char* storedStatus;  // nullptr: not stored before
+    const char* status;
+  } cases[] = {
+      {"2¦¦Ventes\t1000¦\t500¦", nullptr, "0"},
+      {"1¦¦Ventes\t1000¦", nullptr, "1"},
+      {"0¦¦", nullptr, "-1"},
+      {"1¦¦Ventes\t1000¦", "-1", "1"},
+      {"2¦¦Ventes\t1000¦\t500¦", "1", "0"},
+  };
+  int i = 0;
+  for (const auto& t : cases) {
+    const QString key = QStringLiteral("TRLTRAVX01%1").arg(i++);
+    Aufstellung& a = scheduleState().gAufstellungen.Add(key);
+    a = income();
+    a.key = key;
+    a.Inhalt = QString::fromUtf8(t.content);
+    BuildOptions opened = options;
+    if (t.storedStatus) {
+      store(key, a.Inhalt, false, kReturn, QString::fromLatin1(t.storedStatus));
+      opened.inhaltGeladen = false;
+    }
+    frmAufstellung w(a, opened);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.toolButton(1)->click();
+    ASSERT_TRUE(row(key).has_value()) << t.content;
+    EXPECT_EQ(row(key)->Status.toString(), QString::fromLatin1(t.status)) << t.content;
+    EXPECT_EQ(a.Status, QString::fromLatin1(t.status)) << t.content;
+    w.done(QDialog::Rejected);
+  }
 }

@@ -8,15 +8,25 @@
 #include "platform/Launcher.h"
 #include "tests/mainwindow/RecordingLauncher.h"
 #include "tests/schedules/ContentFixture.h"
+#include "tests/schedules/WindowActivation.h"
 #include "tests/support/CoreFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -258,6 +268,99 @@ TEST_F(SecuritiesGrid, TheCsvFileReadsBackAsTheGridShowsIt) {
   EXPECT_EQ(file.readAll(), QByteArrayLiteral("new\r"));
 }
 
+namespace {
+
+// The fields of a ";"-separated file with CR after each row, as a spreadsheet reads them:
+// quoted fields with doubled quotes inside, a byte-order mark skipped.
+std::vector<QStringList> readCsv(const QByteArray& bytes) {
+  const QString text = QString::fromUtf8(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes);
+  std::vector<QStringList> rows;
+  QStringList row;
+  QString field;
+  bool quoted = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (quoted) {
+      if (c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) field += text[++i];
+      else if (c == QLatin1Char('"')) quoted = false;
+      else field += c;
+    } else if (c == QLatin1Char('"')) {
+      quoted = true;
+    } else if (c == QLatin1Char(';')) {
+      row << std::exchange(field, QString());
+    } else if (c == QLatin1Char('\r')) {
+      row << std::exchange(field, QString());
+      rows.push_back(std::exchange(row, QStringList()));
+    } else {
+      field += c;
+    }
+  }
+  return rows;
+}
+
+// A field a spreadsheet takes as a number: a sign, digits grouped by "'", a decimal part
+// (a leading 0 may be left out).
+bool readsAsNumber(const QString& field) {
+  static const QRegularExpression number(QStringLiteral("^[-+]?(([0-9]{1,3}('[0-9]{3})*|[0-9]+)(\\.[0-9]+)?|\\.[0-9]+)$"));
+  return number.match(field).hasMatch();
+}
+
+}  // namespace
+
+// A text that a spreadsheet would run as a formula is written as a text; amounts, negative
+// ones too, stay numbers; ";" and quotes survive.
+TEST_F(SecuritiesGrid, FormulaLikeTextsAreWrittenAsTextsAndAmountsStayNumbers) {
+  const struct {
+    int col;  // 1 text, 2 formatted amount, 3 plain amount
+    const char* cell;
+    const char* read;  // the field read back
+    bool number;
+  } cases[] = {
+      {1, "=SUM(A1:A3)", "'=SUM(A1:A3)", false},
+      {1, "+41 22 700 00 00", "'+41 22 700 00 00", false},
+      {1, "-Dividende", "'-Dividende", false},
+      {1, "@ccount", "'@ccount", false},
+      {1, "\tcmd", "'\tcmd", false},
+      {1, "\rcmd", "'\rcmd", false},
+      {1, "-5", "'-5", false},
+      {1, "=1+1;\"x\"", "'=1+1;\"x\"", false},
+      {1, "Titre; \"A\"", "Titre; \"A\"", false},
+      {1, "Obligation 5 %", "Obligation 5 %", false},
+      {2, "-1200", "-1'200.00", true},
+      {2, "1200", "1'200.00", true},
+      {2, "-0.5", "-.50", true},
+      {3, "-12.5", "-12.5", true},
+      {3, "-", "'-", false},
+      {3, "-3-4", "'-3-4", false},
+  };
+  const int rows = static_cast<int>(std::size(cases));
+  ScheduleGridModel data;
+  ScheduleGridModel header;
+  data.reset(rows + 2, 4);
+  header.reset(1, 4);
+  header.setTextMatrix(0, 1, QStringLiteral("-Titre"));
+  header.setTextMatrix(0, 2, QStringLiteral("Valeur"));
+  header.setTextMatrix(0, 3, QStringLiteral("Rendement"));
+  data.column(2).dataType = kTypeCurrency;
+  data.column(2).format = QStringLiteral("#,###.00");
+  data.column(3).dataType = kTypeDouble;
+  for (int i = 0; i < rows; ++i) data.setTextMatrix(i + 1, cases[i].col, QString::fromUtf8(cases[i].cell));
+  const QString path = dir() + QStringLiteral("export.csv");
+  ASSERT_EQ(WriteCsvFile(path, GridCsvText(data, header)), std::nullopt);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const std::vector<QStringList> read = readCsv(file.readAll());
+  ASSERT_EQ(read.size(), static_cast<std::size_t>(rows + 1));
+  EXPECT_EQ(read[0], (QStringList{QStringLiteral("'-Titre"), QStringLiteral("Valeur"), QStringLiteral("Rendement")}));
+  for (int i = 0; i < rows; ++i) {
+    const auto& t = cases[i];
+    ASSERT_EQ(read[static_cast<std::size_t>(i + 1)].size(), 3) << t.cell;
+    const QString field = read[static_cast<std::size_t>(i + 1)].at(t.col - 1);
+    EXPECT_EQ(field, QString::fromUtf8(t.read)) << t.cell;
+    EXPECT_EQ(readsAsNumber(field), t.number) << t.cell;
+  }
+}
+
 TEST_F(SecuritiesGrid, TheProposedNameTheFolderSettingAndTheProgramThatOpensTheFile) {
   struct Case {
     const char* name;
@@ -371,4 +474,64 @@ TEST_F(SecuritiesWindow, AnEmptyListClosesWithStatusMinusOneAndALockedReturnWrit
   w.grids().data.setTextMatrix(1, 1, QStringLiteral("changed"));
   w.done(QDialog::Accepted);
   EXPECT_FALSE(row(QStringLiteral("WJVWJAVN105")).has_value());
+}
+
+// The set-up of an activation (size, cursor on the first cell, empty copy buffer) runs when
+// the user comes back from another window of the program, not when a message box of the
+// window closes nor when the user comes back from another program.
+TEST_F(SecuritiesWindow, TheSetUpRunsOnlyWhenTheUserComesBackFromAnotherWindowOfTheProgram) {
+  options.inhaltGeladen = true;
+  Aufstellung& a = defined("WJVWJAVN065", "2!!Obligation\t01.02.2014\t100\t!Action\t03.04.2014\t200\t!");
+  frmWertschriften w(a, options);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  ScheduleGridModel& g = w.grids().data;
+  const QSize setUp = w.size();
+  w.resize(setUp + QSize(40, 30));
+  const QSize chosen = w.size();
+  ASSERT_NE(chosen, setUp);
+  // Entry 1 copied; a wrong date typed into entry 2 and refused by a real message box.
+  w.enterCell(1, 1);
+  w.lineButton(0)->click();
+  w.enterCell(2, 2);
+  QPointer<QLineEdit> editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_TRUE(editor);
+  editor->selectAll();
+  QTest::keyClicks(editor, QStringLiteral("31.02.2014"));
+  schedules_testing::showRealMessageBoxes(dialogs());
+  dialogs().msgBoxAnswers.push_back(1);
+  QTest::keyClick(editor, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  QTest::qWait(20);
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  auto kept = [&](const char* when) {
+    EXPECT_EQ(QApplication::focusWidget(), editor.data()) << when << ": the editor stays open";
+    EXPECT_EQ(editor ? editor->text() : QString(), QStringLiteral("31.02.2014")) << when;
+    EXPECT_EQ(g.TextMatrix(2, 2), QStringLiteral("03.04.2014")) << when << ": the refused date is not taken";
+    EXPECT_EQ(w.controller().row, 2) << when;
+    EXPECT_EQ(w.controller().col, 2) << when;
+    EXPECT_EQ(w.size(), chosen) << when;
+  };
+  kept("after the message");
+  schedules_testing::leaveForAnotherProgram(w);
+  kept("back from another program");
+  // Moving on without confirming drops the refused date; the copied entry is still there.
+  w.enterCell(2, 1);
+  EXPECT_EQ(g.TextMatrix(2, 2), QStringLiteral("03.04.2014"));
+  w.lineButton(1)->click();
+  EXPECT_EQ(g.TextMatrix(2, 1), QStringLiteral("Obligation"));
+  EXPECT_EQ(g.TextMatrix(2, 2), QStringLiteral("01.02.2014"));
+  // After a page of the program the set-up runs: size, first cell, empty copy buffer.
+  QWidget page;
+  page.resize(200, 100);
+  ASSERT_TRUE(schedules_testing::visitOtherWindow(w, page));
+  EXPECT_EQ(w.size(), setUp);
+  EXPECT_EQ(w.controller().row, 1);
+  EXPECT_EQ(w.controller().col, 1);
+  w.enterCell(2, 1);
+  w.lineButton(1)->click();
+  EXPECT_TRUE(g.TextMatrix(2, 1).isEmpty()) << "the copy buffer was emptied";
+  dialogs().onMsgBox = nullptr;
+  w.done(QDialog::Accepted);
+  EXPECT_FALSE(a.Inhalt.contains(QStringLiteral("31.02.2014")));
 }
