@@ -6,6 +6,12 @@
 #include "core/CantonLayer.h"
 #include "core/ConfigLists.h"
 #include "core/LinkedFields.h"
+#include "federal/FederalCatalogue.h"
+#include "forms/PageSchedules.h"
+#include "schedules/AssistentLesen.h"
+#include "schedules/DefinitionPageSchedules.h"
+#include "schedules/ScheduleState.h"
+#include "schedules/ScheduleTransfer.h"
 #include "core/Strings.h"
 
 #include <QFile>
@@ -103,6 +109,40 @@ TEST_F(GeListTable, EveryListSitsOnTheFieldItsRuleNames) {
   for (int index : {3, 8, 13, 18, 23}) expected.insert(QStringLiteral("GE B3A A%1 PartII").arg(index));
   if (pages.count(QStringLiteral("D2A"))) expected.insert(QStringLiteral("CH D2A A2 AG"));
   EXPECT_EQ(offered, expected);
+}
+
+// The links a page gets from the schedules beside its own link table: each on a value of the
+// page, a hidden one included.
+TEST_F(GeListTable, EveryScheduleLinkSitsOnAFieldOfItsPage) {
+  forms::setPageSchedules(std::make_unique<schedules::DefinitionPageSchedules>());
+  core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
+  int links = 0;
+  for (Kind kind : {Kind::Kapital, Kind::Verein}) {
+    buildCatalogue(kind);
+    schedules::AssistentLesen();
+    const core::TaxForms& forms = core::gTaxForms();
+    for (int i = 1; i <= forms.Count(); ++i) {
+      const core::TaxForm form = forms.Item(i);
+      const QString code = form.Name + form.page;
+      core::gTaxForm() = form;
+      core::cantonLayer().MakeLinkedFields(code, form.IsGH);
+      const int own = core::gLinkedFields().Count();
+      schedules::AddScheduleLinkedFields(code);
+      for (int r = own + 1; r <= core::gLinkedFields().Count(); ++r) {
+        const core::LinkedField& link = core::gLinkedFields().Item(r);
+        const std::string where = (form.key + QLatin1Char(' ') + link.key).toStdString();
+        const auto index = static_cast<std::int16_t>(link.key.mid(1).toInt());
+        const QChar kind = link.key.at(0);
+        ASSERT_TRUE(kind == QLatin1Char('A') || kind == QLatin1Char('N') || kind == QLatin1Char('D')) << where;
+        EXPECT_LE(index, kind == QLatin1Char('A') ? form.AnzVA : kind == QLatin1Char('N') ? form.AnzVN : form.AnzVD) << where;
+        ++links;
+      }
+    }
+  }
+  EXPECT_GT(links, 20);
+  core::setFederalForms(nullptr);
+  forms::setPageSchedules(nullptr);
+  schedules::resetScheduleState();
 }
 
 TEST_F(GeListTable, TheFieldsOfTheMainReturnsFirstPageOfferNoList) {
