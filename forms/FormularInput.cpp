@@ -439,6 +439,7 @@ int Formular::Form_KeyDown(int key, int shift) {
   if (bolIsDrawing_ && (key == vk::kUp || key == vk::kDown || key == vk::kTab || key == vk::kReturn)) return 0;
   if (key == vk::kTab && (shift & 4) != 0) return 0;
   if (key == vk::kTab && shift == 1 && f != nullptr && f->From.trimmed().toUpper() == QStringLiteral("ONE")) {
+    if (typedInputRefused(*currentField())) return 0;
     pageBack();
     return 0;
   }

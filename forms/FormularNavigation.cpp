@@ -234,7 +234,8 @@ int Formular::tabWalk(int shift) {
   }
   if (c.trimmed().toUpper() == QStringLiteral("ONE")) {
     FeldClicken(QStringLiteral("ONE"));
-    if (!backward) {
+    // A refused text keeps the input on its field, on this page.
+    if (!backward && !unstored_) {
       dialogs.beep();
       pageForward(true);
     }

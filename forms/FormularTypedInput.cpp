@@ -50,7 +50,7 @@ int Formular::amountLimit(const Eingaben& field) const {
 }
 
 bool Formular::typedInputFits(const Eingaben& field, const QString& text) const {
-  if (text.trimmed().isEmpty()) return true;
+  if (text.trimmed().isEmpty() || text.trimmed() == mstrEntryValue_) return true;
   if (field.Name == QStringLiteral("VN")) return AmountLength(text) <= amountLimit(field);
   if (field.Name == QStringLiteral("VA") && isDateField(field)) return typedDate(text, true).has_value();
   return true;

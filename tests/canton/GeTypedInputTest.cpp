@@ -115,6 +115,27 @@ TEST_F(GeTypedInput, AnAmountLongerThanItsFieldIsRefusedNamingTheLargestAmount) 
   EXPECT_NE(current(), QStringLiteral("N002"));
 }
 
+// Tab on the last field of a page goes on to the next page, Shift+Tab on the first back to the
+// one before: not while the field refuses its text.
+TEST_F(GeTypedInput, ARefusedTextKeepsTheInputOnItsPage) {
+  openPage("GHS GHB");
+  // The last field the walk stops at (N055 after it is filled from the master data) and the first.
+  for (const auto& [code, modifier] : {std::pair{"N054", Qt::NoModifier}, std::pair{"N000", Qt::ShiftModifier}}) {
+    SCOPED_TRACE(code);
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers.push_back(1);
+    typeOver(code, QStringLiteral("12345678901234567890"));
+    QTest::keyClick(&edit(), Qt::Key_Tab, modifier);
+    QApplication::processEvents();
+    EXPECT_EQ(dialogs().msgBoxes.size(), 1u);
+    EXPECT_EQ(core::gTaxForm().key, QStringLiteral("GHS GHB"));
+    EXPECT_EQ(current(), QLatin1String(code));
+    EXPECT_EQ(edit().text(), QStringLiteral("12345678901234567890"));
+    edit().clear();
+    QApplication::processEvents();
+  }
+}
+
 TEST_F(GeTypedInput, AFocusedBoxShowsItsTick) {
   openPage("GHS GHA");
   // The capital company's box of page A, ticked by the calculation.
