@@ -64,8 +64,9 @@ bool Formular::typedInputRefused(Eingaben& field) {
   if (field.Name == QStringLiteral("VN")) {
     const int limit = amountLimit(field);
     if (AmountLength(text) <= limit) return false;
-    platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("Betrag zu lang")).replace(QStringLiteral("%s"), LargestAmount(limit, field.NoOfDigits())),
-                                  48, core::gProjekt().Caption);
+    const QString message = core::GetSprachText(QStringLiteral("Betrag zu lang"));
+    platform::dialogs().msgBoxVLM(QString(message).replace(QStringLiteral("%s"), LargestAmount(limit, field.NoOfDigits())), 48,
+                                  core::gProjekt().Caption);
     keepFocus(*line);
     return true;
   }
