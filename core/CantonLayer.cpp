@@ -180,6 +180,8 @@ QString KantonNummerFederal(const QString& canton) {
 
 std::int16_t CantonLayer::FeldMaxLaenge(const QString&, const QString&, std::int16_t) { return 0; }
 
+bool CantonLayer::IsDateField(const QString&, const QString&, std::int16_t) { return false; }
+
 CantonLayer& cantonLayer() { return *installed(); }
 
 std::unique_ptr<CantonLayer> setCantonLayer(std::unique_ptr<CantonLayer> layer) {

@@ -96,6 +96,9 @@ class CantonLayer {
   virtual QString KantonCodeNummer(const QString& canton);
   // The input length of a text field (SO and ZG builds), 0 for no limit. Default: 0.
   virtual std::int16_t FeldMaxLaenge(const QString& pageCode, const QString& name, std::int16_t index);
+  // Whether the field of the page takes a date, which the page refuses when typed as no date.
+  // Default: no field does.
+  virtual bool IsDateField(const QString& pageCode, const QString& name, std::int16_t index);
   // Registers the pages of the form named by the menu key's first letters in the page
   // catalogue (through MakeForm). Default: the federal pages.
   virtual void MakeTaxForms(const QString& menuKey, const QString& caption, std::int32_t menuIndex);

@@ -12,4 +12,16 @@ std::optional<std::pair<int, int>> CheckBoxGroupRange(const QString& defaults, i
   return std::pair{index - (m - 1), index + (n - m)};
 }
 
+QString ShownInput(const QString& defaults, const QString& value) {
+  if (!defaults.startsWith(QStringLiteral("#C"))) return value;
+  QString shown = value;
+  return shown.replace(kTick, kCheckMark);
+}
+
+QString StoredInput(const QString& defaults, const QString& shown) {
+  if (!defaults.startsWith(QStringLiteral("#C"))) return shown;
+  QString value = shown;
+  return value.replace(kCheckMark, kTick);
+}
+
 }  // namespace forms

@@ -117,6 +117,24 @@ int ComboNumericMaxLength(const QString& kanton, const QString& ziffern, std::in
   return noOfIntegers + point;
 }
 
+qsizetype AmountLength(const QString& text) {
+  QString cleaned = text;
+  cleaned.remove(QLatin1Char('\''));
+  return cleaned.trimmed().size();
+}
+
+QString LargestAmount(int length, std::int16_t noOfDigits) {
+  const int decimals = std::max<int>(0, noOfDigits);
+  const int integers = std::max(1, decimals > 0 ? length - decimals - 1 : length);
+  QString shown;
+  for (int i = 0; i < integers; ++i) {
+    if (i > 0 && (integers - i) % 3 == 0) shown += QLatin1Char('\'');
+    shown += QLatin1Char('9');
+  }
+  if (decimals > 0) shown += QLatin1Char('.') + QString(decimals, QLatin1Char('9'));
+  return shown;
+}
+
 std::int16_t FederalFieldMaxLength(const QString& pageCode, const QString& name, std::int16_t index) {
   if ((pageCode == QStringLiteral("VSA") || pageCode == QStringLiteral("PGA")) && name == QStringLiteral("VA") && index == 8) return 7;
   return 0;

@@ -22,6 +22,11 @@ int NumericMaxLength(const QString& kanton, const QString& formCode, const QStri
 // How long the combo text of a numeric field may be.
 int ComboNumericMaxLength(const QString& kanton, const QString& ziffern, std::int16_t noOfIntegers, std::int16_t noOfDigits,
                           const QString& formCode, const QString& page);
+// The length of an amount as typed, thousands marks and surrounding blanks not counted.
+qsizetype AmountLength(const QString& text);
+// The largest amount a numeric field of `length` characters takes, thousands grouped with "'"
+// ("9'999'999'999"; with two decimals in 10 characters "9'999'999.99").
+QString LargestAmount(int length, std::int16_t noOfDigits);
 // The input length the federal forms give a text field: 7 for field 8 of "VSA" and "PGA".
 std::int16_t FederalFieldMaxLength(const QString& pageCode, const QString& name, std::int16_t index);
 

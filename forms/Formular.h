@@ -159,6 +159,8 @@ class Formular final : public QWidget, public DrawSurface {
   void placeInput();
   void placeCombo(const Eingaben& field, double z);
   QFont inputFont(const Eingaben& field, double z) const;
+  // The text the input shows on the field: its value, or the refused text typed there.
+  QString shownInput(const Eingaben& field) const;
   void Eingabe_GotFocus();
   void cmboEingabe_GotFocus();
   void Eingabe_Change();
@@ -176,8 +178,19 @@ class Formular final : public QWidget, public DrawSurface {
   void inputFocus(QObject* watched, QEvent* event);
   bool isInputChild(QObject* watched) const;
   QLineEdit* activeLine() const;
+  // The input is on a numeric field, whose length is checked when it is left, never cut.
+  bool numericInput() const;
   void pasteClipboard(QLineEdit* line);
   int maxInputLength(const Eingaben& field) const;
+  // Typed input checked before it is stored (FormularTypedInput.cpp): a date field takes only a
+  // date, an amount no more characters than the field takes.
+  bool isDateField(const Eingaben& field) const;
+  int amountLimit(const Eingaben& field) const;
+  bool typedInputFits(const Eingaben& field, const QString& text) const;
+  // Refuses the typed text of the field being left with its message, the input keeping the
+  // focus and the text; a date is written in its normal form. True when refused.
+  bool typedInputRefused(Eingaben& field);
+  void keepFocus(QLineEdit& line);
   // Navigation.
   int tabWalk(int shift);
   int sideWalk(bool left, int caret, const QString& selected);
@@ -232,6 +245,13 @@ class Formular final : public QWidget, public DrawSurface {
   bool comboFocusPending_ = false;
   // The typing limit of the current field, 0 for none.
   int maxLength_ = 0;
+  // A typed text the field refuses, kept in the input until it is mended: the page's key and
+  // the field's code, and the text.
+  struct UnstoredInput {
+    QString field;
+    QString text;
+  };
+  std::optional<UnstoredInput> unstored_;
   std::int32_t helpContext_ = -1;
   std::array<QLineEdit*, 20> movingText_{};
   QImage picCopy_;

@@ -25,7 +25,7 @@ void Formular::Eing_Checks() {
     LinkedFieldsColorChange();
     eingabe_->setFocus();
   }
-  activeLine()->setText(QString(kTick));
+  activeLine()->setText(ShownInput(f->Defaults, QString(kTick)));
   if (const auto range = CheckBoxGroupRange(f->Defaults, f->Index)) {
     core::ValueArray& texts = core::valueArrays(state_.bolIsGH).VA;
     for (int index = range->first; index <= range->second; ++index)
@@ -40,7 +40,7 @@ void Formular::toggleSingleBox(Eingaben& field) {
   core::ValueArray& texts = core::valueArrays(state_.bolIsGH).VA;
   if (!texts.contains(state_.iPage, field.Index)) return;
   const QString value = texts(state_.iPage, field.Index).trimmed() == QString(kTick) ? QString() : QString(kTick);
-  activeLine()->setText(value);
+  activeLine()->setText(ShownInput(field.Defaults, value));
   field.Text = value;
   texts(state_.iPage, field.Index) = value;
 }

@@ -16,6 +16,7 @@
 #include "core/Texts.h"
 #include "core/ValueStore.h"
 #include "core/Variant.h"
+#include "forms/CheckBoxGroups.h"
 #include "forms/DataCombo.h"
 #include "forms/FieldInputRules.h"
 #include "forms/KeyCodes.h"
@@ -73,6 +74,12 @@ QString leftTrimmed(const QString& text) {
 
 // A character the stored texts can carry: Windows-1252, and not the separator.
 bool storable(QChar ch) { return ch != kSeparator && platform::win1252::fromUnicode(ch).has_value(); }
+
+// A field that a key opens the master-data dialog or the schedule for, which fill it.
+bool filledElsewhere(const core::LinkedField& link) {
+  if (link.Overwrite) return false;
+  return link.RelatedForms.trimmed() == QStringLiteral("DIALOG") || (link.Linked && link.RelatedForms.startsWith(QStringLiteral("AUFSTELLUNG")));
+}
 
 }  // namespace
 
@@ -180,8 +187,9 @@ void Formular::placeInput() {
     cmboEingabe_->hide();
     bolComboIsVisible_ = false;
     const QScopedValueRollback placing(placingInput_, true);
-    if (!f->Value().trimmed().isEmpty()) {
-      eingabe_->setText(f->Value().trimmed());
+    const QString shown = shownInput(*f);
+    if (!shown.isEmpty()) {
+      eingabe_->setText(shown);
       bolIsDrawing_ = false;
       if (!scheduleRecalc) QApplication::processEvents();
       eingabe_->selectAll();
@@ -196,13 +204,18 @@ void Formular::placeInput() {
   }
   bolComboIsVisible_ = true;
   const QScopedValueRollback placing(placingInput_, true);
-  if (!f->Value().trimmed().isEmpty()) {
-    cmboEingabe_->setEditText(f->Value().trimmed());
+  if (const QString shown = shownInput(*f); !shown.isEmpty()) {
+    cmboEingabe_->setEditText(shown);
     cmboEingabe_->lineEdit()->selectAll();
   } else {
     cmboEingabe_->setEditText(QString());
   }
   comboFocusPending_ = true;
+}
+
+QString Formular::shownInput(const Eingaben& f) const {
+  if (unstored_ && unstored_->field == core::gTaxForm().key + fieldCode(f)) return unstored_->text;
+  return ShownInput(f.Defaults, f.Value().trimmed());
 }
 
 void Formular::ReadArt() {
@@ -282,16 +295,19 @@ void Formular::Eingabe_Change() {
     for (int i = 1; i <= core::gLinkedFields().Count(); ++i) {
       const core::LinkedField& lf = core::gLinkedFields().Item(i);
       if (lf.key != code) continue;
-      if (lf.RelatedForms == QStringLiteral("KUNDEN")) {
-        if (eingabe_->text() != mstrEntryValue_) eingabe_->setText(mstrEntryValue_);
+      // A value the program writes, and one a schedule or dialog fills, is not typed over.
+      if (lf.RelatedForms == QStringLiteral("KUNDEN") || filledElsewhere(lf)) {
+        const QString shown = ShownInput(f->Defaults, mstrEntryValue_);
+        if (eingabe_->text() != shown) eingabe_->setText(shown);
       } else if (!lf.Overwrite && lf.RelatedForms.mid(3, 1) == QStringLiteral(" ")) {
         return;
       }
       break;
     }
     mblnMovingText_ = false;
+    // A box's tick shows as the check mark character, so the input keeps its font.
     QFont font = eingabe_->font();
-    font.setFamily(f->Defaults.startsWith(QStringLiteral("#C")) ? QStringLiteral("Wingdings") : QStringLiteral("Arial"));
+    font.setFamily(QStringLiteral("Arial"));
     eingabe_->setFont(font);
     maxLength_ = maxInputLength(*f);
     EingabeChange();
@@ -309,7 +325,7 @@ void Formular::EingabeChange() {
   try {
     // Runs inside the input's own key and change handling: other events may run, further
     // typing waits until this character is committed.
-    QString text = bolComboIsVisible_ ? cmboEingabe_->currentText() : eingabe_->text();
+    QString text = StoredInput(f->Defaults, bolComboIsVisible_ ? cmboEingabe_->currentText() : eingabe_->text());
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     f = currentField();
     if (f == nullptr) return;
@@ -320,11 +336,19 @@ void Formular::EingabeChange() {
     const bool changed = mstrEntryValue_ != f->Value().trimmed();
     if (changed) mblnFieldChanged_ = true;
     const bool numeric = f->Name == QStringLiteral("VN");
+    // A date that is none yet, or an amount too long, leaves the stored value as it was and
+    // stays in the input until it is mended.
+    const bool fits = typedInputFits(*f, text);
+    if (fits) unstored_.reset();
+    else unstored_ = UnstoredInput{core::gTaxForm().key + fieldCode(*f), text};
     if (numeric) text.remove(QLatin1Char('\'')).replace(QLatin1Char(','), QLatin1Char('.'));
     core::ValueStore& store = core::valueStore();
     if (changed) (state_.bolIsGH ? store.gMainFormChanged : store.gPageChanged) = true;
     core::ValueArrays& arrays = core::valueArrays(state_.bolIsGH);
-    if (f->Name == QStringLiteral("VA") && arrays.VA.contains(state_.iPage, f->Index)) {
+    if (!fits) {
+      core::ValueArray& values = numeric ? arrays.VN : arrays.VA;
+      if (values.contains(state_.iPage, f->Index)) values(state_.iPage, f->Index) = mstrEntryValue_;
+    } else if (f->Name == QStringLiteral("VA") && arrays.VA.contains(state_.iPage, f->Index)) {
       arrays.VA(state_.iPage, f->Index) = text;
     } else if (numeric && arrays.VN.contains(state_.iPage, f->Index)) {
       const bool wholePart = core::gTaxForm().Name == QStringLiteral("VT") && f->Index == 2;
@@ -376,17 +400,7 @@ void Formular::cmboEingabe_Change() {
   if (placingInput_ || !bolComboIsVisible_) return;
   mblnFieldChanged_ = true;
   mblnMovingText_ = false;
-  const Eingaben* f = currentField();
-  if (f != nullptr && f->Name == QStringLiteral("VN")) {
-    const core::TaxForm& form = core::gTaxForm();
-    const int limit =
-        ComboNumericMaxLength(core::gProjekt().Kanton(), f->Ziffern, f->NoOfIntegers(), f->NoOfDigits(), form.Name, form.page);
-    const QString text = cmboEingabe_->currentText();
-    if (text.size() > limit) {
-      const QScopedValueRollback placing(placingInput_, true);
-      cmboEingabe_->setEditText(text.left(limit));
-    }
-  }
+  // An amount longer than the field takes is refused when the field is left, never cut.
   EingabeChange();
 }
 
@@ -408,6 +422,11 @@ void Formular::cmboEingabe_Activated() {
   sendTab();
 }
 
+bool Formular::numericInput() const {
+  const Eingaben* f = currentField();
+  return f != nullptr && f->Name == QStringLiteral("VN");
+}
+
 QLineEdit* Formular::activeLine() const { return bolComboIsVisible_ ? cmboEingabe_->lineEdit() : eingabe_; }
 
 bool Formular::isInputChild(QObject* watched) const {
@@ -420,6 +439,7 @@ int Formular::Form_KeyDown(int key, int shift) {
   if (bolIsDrawing_ && (key == vk::kUp || key == vk::kDown || key == vk::kTab || key == vk::kReturn)) return 0;
   if (key == vk::kTab && (shift & 4) != 0) return 0;
   if (key == vk::kTab && shift == 1 && f != nullptr && f->From.trimmed().toUpper() == QStringLiteral("ONE")) {
+    if (typedInputRefused(*currentField())) return 0;
     pageBack();
     return 0;
   }
@@ -462,9 +482,11 @@ int Formular::Form_KeyDown(int key, int shift) {
     // Opening the dialog or the schedule may close this page, or delete its window.
     const QPointer<Formular> self(this);
     const QString code = fieldCode(*f);
+    bool opened = false;
     for (int i = 1; i <= core::gLinkedFields().Count(); ++i) {
       const core::LinkedField& lf = core::gLinkedFields().Item(i);
       if (lf.key != code || lf.Overwrite) continue;
+      opened = filledElsewhere(lf);
       if (lf.RelatedForms.trimmed() == QStringLiteral("DIALOG")) {
         if (lf.Caption.contains(QLatin1Char('|'))) LinkedFieldsRemoteLoad(lf.Caption);
         else shell.OpenForm(lf.Caption);
@@ -482,6 +504,8 @@ int Formular::Form_KeyDown(int key, int shift) {
       break;
     }
     if (!self || pageWindowState().gPageWindow != self) return 0;
+    // The key opened what fills the field: it types nothing over the field's value.
+    if (opened) return 0;
   }
   return HandleNavigationKey(key, shift);
 }
@@ -524,7 +548,7 @@ void Formular::pasteClipboard(QLineEdit* line) {
     if (storable(ch)) kept += ch;
     else dropped = true;
   }
-  if (maxLength_ > 0) {
+  if (maxLength_ > 0 && !numericInput()) {
     const qsizetype room = maxLength_ - (line->text().size() - line->selectedText().size());
     kept = kept.left(std::max<qsizetype>(0, room));
   }
@@ -579,7 +603,7 @@ bool Formular::inputKeyPress(QObject* watched, QKeyEvent& event) {
     if (ch.unicode() < 32 && ch.unicode() != 8) continue;
     if (Eing_Keypress(ch == kSeparator ? 0 : ch.unicode()) == 0) return true;
   }
-  if (!freeText && watched == eingabe_ && maxLength_ > 0 && text.at(0).isPrint() &&
+  if (!freeText && watched == eingabe_ && maxLength_ > 0 && !numericInput() && text.at(0).isPrint() &&
       eingabe_->text().size() - eingabe_->selectedText().size() >= maxLength_)
     return true;
   return false;

@@ -106,6 +106,7 @@ void Formular::FeldClicken(const QString& strWo) {
   bolIsDrawing_ = true;
   const core::ClearOnExit clear(bolIsDrawing_);
   if (!state_.mblnLoading) EingabeChange();
+  if (Eingaben* leaving = currentField(); leaving != nullptr && !state_.mblnLoading && typedInputRefused(*leaving)) return;
   if (const Eingaben* leaving = currentField(); leaving != nullptr && leaving->Name != QStringLiteral("VR")) {
     try {
       if (LinkCheckStays(*leaving)) return;
@@ -233,7 +234,8 @@ int Formular::tabWalk(int shift) {
   }
   if (c.trimmed().toUpper() == QStringLiteral("ONE")) {
     FeldClicken(QStringLiteral("ONE"));
-    if (!backward) {
+    // A refused text keeps the input on its field, on this page.
+    if (!backward && !unstored_) {
       dialogs.beep();
       pageForward(true);
     }

@@ -55,6 +55,21 @@ std::optional<QString> readRecord(PageContent& page, const QString& text, const 
   return std::nullopt;
 }
 
+// A layout that the sheets of a series share carries the subtitle of the series' first sheet
+// ("Feuille 1"); every other sheet shows its own.
+void ownSubtitle(PageContent& page, const core::TaxForm& form) {
+  if (form.Caption2.trimmed().isEmpty()) return;
+  const core::TaxForms& forms = core::gTaxForms();
+  for (int i = 1; i <= forms.Count(); ++i) {
+    const core::TaxForm& first = forms.Item(i);
+    if (first.Name != form.Name || first.page != form.page) continue;
+    if (first.Caption2.trimmed().isEmpty() || first.Caption2 == form.Caption2) return;
+    for (Texte& text : page.colTexte)
+      if (text.Text == first.Caption2) text.Text = form.Caption2;
+    return;
+  }
+}
+
 }  // namespace
 
 ReadMMFResult PageContent::ReadMMF() {
@@ -97,6 +112,7 @@ ReadMMFResult PageContent::ReadMMF() {
     }
   }
   if (!ended && read.truncatedAt) return damaged(path, number + 1, QStringLiteral("the file ends inside the record"));
+  ownSubtitle(*this, form);
 
   arrDrawnVA.assign(static_cast<std::size_t>(HighestVA) + 1, QString());
   arrDrawnVN.assign(static_cast<std::size_t>(HighestVN) + 1, QString());

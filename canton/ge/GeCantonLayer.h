@@ -33,6 +33,8 @@ class GeCantonLayer : public core::CantonLayer {
   // of the second, read afresh (GeHooks.cpp).
   void FillTeilListe(core::DropDownRows& list, bool secondPart) override;
   QString KantonCodeNummer(const QString& canton) override;
+  // The text fields that the Geneva calculations read as dates (GeDateFields.cpp).
+  bool IsDateField(const QString& pageCode, const QString& name, std::int16_t index) override;
   // The barcode document of the open return, packed into the chunks of its symbols
   // (GeBarcodeLayer.cpp); with `write` the first chunk's file, whose path is returned.
   QString WriteBarcodeXml(bool write) override;

@@ -104,6 +104,12 @@ TEST_F(GeDemoScheduleWindow, TypingIntoTheDesignationOpensTheSourcesAndTheFormSh
   EXPECT_TRUE(stored(QStringLiteral("TRLTRAVX000"), "Wert").contains(QStringLiteral("Autres\t100\t")));
   EXPECT_EQ(stored(QStringLiteral("TRLTRAVX000"), "Zustand"), QStringLiteral("E 02.03.2015"));
   EXPECT_EQ(core::valueStore().pages.VN(0, 50), QStringLiteral("10100"));
+  // The key typed nothing over the field: it keeps the note the schedule writes, also once left.
+  EXPECT_EQ(core::valueStore().pages.VA(0, 2), QStringLiteral("voir état annexé"));
+  EXPECT_FALSE(page.editControl()->text().contains(QLatin1Char('X')));
+  QTest::keyClick(page.editControl(), Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(core::valueStore().pages.VA(0, 2), QStringLiteral("voir état annexé"));
 }
 
 TEST_F(GeDemoScheduleWindow, TheMasterDataStepByTheWayTheDialogIsLeft) {

@@ -4,6 +4,7 @@
 #include "core/LinkedFields.h"
 #include "forms/Eingaben.h"
 #include "forms/PageContent.h"
+#include "forms/Texte.h"
 #include "forms/PageSchedules.h"
 #include "federal/FederalCatalogue.h"
 #include "schedules/AssistentLesen.h"
@@ -119,6 +120,26 @@ TEST_F(GeLayouts, NoIconOfAGeneratedPageCoversALabelOrAField) {
   EXPECT_GT(icons, 0);
   forms::setPageSchedules(nullptr);
   schedules::resetScheduleState();
+}
+
+// A layout that the sheets of a series share shows each sheet's own subtitle: the four sheets
+// of the intercantonal allocation and the six participation sheets.
+TEST_F(GeLayouts, EverySheetOfASeriesShowsItsOwnNumber) {
+  buildCatalogue(Kind::Kapital);
+  core::gProjekt().setMMFPfad(canton_testing::kProgramDir + QStringLiteral("GE/BMP15_jur/"));
+  const std::pair<const char*, const char*> sheets[] = {
+      {"EAL EAA", "Feuille 1"}, {"EA1 EAA", "Feuille 2"}, {"EA2 EAA", "Feuille 3"}, {"EA3 EAA", "Feuille 4"},
+      {"EA3 EAB", "Feuille 4"}, {"B00 B2A", "Feuille 1"}, {"B05 B2A", "Feuille 6"}};
+  for (const auto& [key, subtitle] : sheets) {
+    SCOPED_TRACE(key);
+    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
+    forms::PageContent page;
+    ASSERT_FALSE(page.ReadMMF().error);
+    QStringList shown;
+    for (const forms::Texte& text : page.colTexte)
+      if (text.Text.startsWith(QStringLiteral("Feuille"))) shown << text.Text;
+    EXPECT_EQ(shown, QStringList{QLatin1String(subtitle)});
+  }
 }
 
 }  // namespace

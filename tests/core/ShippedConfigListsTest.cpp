@@ -48,12 +48,13 @@ TEST_F(ShippedConfigListsTest, D1CodeListHoldsTheTwentySixCantons) {
   }
 }
 
+// The capital-tax rates of the real-estate sheets: a Geneva list in every language, written
+// with the Geneva empty first entry.
 TEST_F(ShippedConfigListsTest, GenevaHasAListOfItsOwn) {
   for (std::int16_t language = 1; language <= 3; ++language) {
     const QString list =
-        core::GetListEntries(QStringLiteral("GF"), QStringLiteral("A"), QStringLiteral("A"), 12, language);
-    EXPECT_TRUE(list.startsWith(QChar(0x00FF) + QStringLiteral("|1") + QChar(0x00FF))) << list.toStdString();
-    EXPECT_EQ(list.count(QLatin1Char('|')), 4) << list.toStdString();
+        core::GetListEntries(QStringLiteral("HH"), QStringLiteral("A"), QStringLiteral("N"), 87, language);
+    EXPECT_EQ(list, QChar(0x00FF) + QStringLiteral("|TauxCapGE") + QChar(0x00FF) + QStringLiteral("|")) << list.toStdString();
   }
 }
 

@@ -61,6 +61,13 @@ TEST(FieldInputRules, InputLengths) {
   EXPECT_EQ(forms::ComboNumericMaxLength("GE", "##", 8, 0, "EA", "A"), 8);
   EXPECT_EQ(forms::ComboNumericMaxLength("ZH", "##", 8, 0, "EA", "A"), 4);
   EXPECT_EQ(forms::ComboNumericMaxLength("ZH", "##", 5, 2, "EA", "A"), 3);
+  // The largest amount named when a typed amount is too long, and what counts in its length.
+  EXPECT_EQ(forms::LargestAmount(10, 0), QStringLiteral("9'999'999'999"));
+  EXPECT_EQ(forms::LargestAmount(15, 0), QStringLiteral("999'999'999'999'999"));
+  EXPECT_EQ(forms::LargestAmount(10, 2), QStringLiteral("9'999'999.99"));
+  EXPECT_EQ(forms::LargestAmount(3, 2), QStringLiteral("9.99"));
+  EXPECT_EQ(forms::AmountLength(QStringLiteral(" 9'999'999'999 ")), 10);
+  EXPECT_EQ(forms::AmountLength(QStringLiteral("-1'234.50")), 8);
 }
 
 TEST(FieldInputRules, ZoomKeys) {
@@ -240,19 +247,34 @@ TEST_F(FieldInput, WhatDoesNotStore) {
   EXPECT_EQ(va()(0, 2), QString());
 }
 
-TEST_F(FieldInput, TheLengthLimitStopsTypingButKeepsALongerValue) {
+TEST_F(FieldInput, AnAmountLongerThanTheFieldIsNeverCutButRefusedWhenLeft) {
+  programFolderHere();
   forms::Formular& w = open();
   vn()(0, 4) = QStringLiteral("123456789012");
   go("N004");
   EXPECT_EQ(w.editControl()->text(), QStringLiteral("123456789012"));
   w.editControl()->end(false);
   key(Qt::Key_Backspace);
-  EXPECT_EQ(vn()(0, 4), QStringLiteral("12345678901"));
   type(QStringLiteral("5"));
-  EXPECT_EQ(w.editControl()->text(), QStringLiteral("12345678901"));
+  EXPECT_EQ(w.editControl()->text(), QStringLiteral("123456789015"));
+  EXPECT_EQ(vn()(0, 4), QStringLiteral("123456789012")) << "a value too long is not stored";
+  QApplication::clipboard()->setText(QStringLiteral("99999999999999"));
   w.editControl()->selectAll();
-  type(QStringLiteral("123456789012"));
-  EXPECT_EQ(w.editControl()->text(), QStringLiteral("1234567890"));
+  key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w.editControl()->text(), QStringLiteral("99999999999999")) << "pasting cuts nothing";
+  dialogs().msgBoxAnswers.push_back(1);
+  go("N003");
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(QStringLiteral("9'999'999'999"))) << dialogs().msgBoxes[0].text.toStdString();
+  EXPECT_EQ(current(), QStringLiteral("N004"));
+  EXPECT_EQ(w.editControl()->text(), QStringLiteral("99999999999999"));
+  EXPECT_EQ(vn()(0, 4), QStringLiteral("123456789012"));
+  w.editControl()->selectAll();
+  type(QStringLiteral("-1'234.5"));
+  go("N003");
+  EXPECT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(current(), QStringLiteral("N003"));
+  EXPECT_EQ(vn()(0, 4), QStringLiteral("-1235"));
 }
 
 TEST_F(FieldInput, OnlyAChangedValueMarksThePage) {
@@ -338,6 +360,29 @@ TEST_F(FieldInput, TypingIntoALinkOpensItsDialogOrSchedule) {
   type(QStringLiteral("1"));
   EXPECT_EQ(inputCalls().filter(QRegularExpression("Open|Find")),
             (QStringList{"OpenForm(KUNDENSTAMM)", "FindMenu(EINS,1)", "FindMenu(ZWEI,1)", "OpenSchedule(EALEAAVN004,1,0,1)"}));
+}
+
+TEST_F(FieldInput, ADialogOrScheduleFieldKeepsWhatFillsIt) {
+  forms::Formular& w = open();
+  link("A006", "DIALOG", false, "KUNDENSTAMM");
+  link("A007", "AUFSTELLUNG", false, "EALEAAVA007");
+  va()(0, 6) = QStringLiteral("Muster AG");
+  va()(0, 7) = QStringLiteral("voir état annexé");
+  for (const char* code : {"A006", "A007"}) {
+    SCOPED_TRACE(code);
+    const int index = QString::fromLatin1(code).mid(1).toInt();
+    const QString before = va()(0, index);
+    go(code);
+    ASSERT_EQ(current(), QLatin1String(code));
+    type(QStringLiteral("x"));
+    key(Qt::Key_Backspace);
+    QApplication::clipboard()->setText(QStringLiteral("y"));
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.editControl()->text(), before);
+    go("A002");
+    EXPECT_EQ(va()(0, index), before);
+    EXPECT_EQ(current(), QStringLiteral("A002"));
+  }
 }
 
 TEST_F(FieldInput, ADialogThatClosesThePageEndsTheKeyThere) {

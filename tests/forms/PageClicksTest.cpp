@@ -88,7 +88,7 @@ TEST_F(PageClicks, TypingAndClickingOnTheEditControlTickAndClearABox) {
   go("A001");
   type(QStringLiteral(" "));
   EXPECT_EQ(va()(0, 1), kTick);
-  EXPECT_EQ(w.editControl()->text(), kTick);
+  EXPECT_EQ(w.editControl()->text(), QString(forms::kCheckMark)) << "the box shows its tick, never the stored character";
   type(QStringLiteral(" "));
   EXPECT_EQ(va()(0, 1), kTick) << "a second character changes nothing";
   key(Qt::Key_Backspace);
@@ -96,6 +96,7 @@ TEST_F(PageClicks, TypingAndClickingOnTheEditControlTickAndClearABox) {
   QTest::mouseClick(w.editControl(), Qt::LeftButton);
   EXPECT_EQ(va()(0, 1), kTick);
   EXPECT_EQ(field("A001").Text, kTick);
+  EXPECT_EQ(w.editControl()->text(), QString(forms::kCheckMark));
   QTest::mouseClick(w.editControl(), Qt::LeftButton);
   EXPECT_EQ(va()(0, 1), QString());
   EXPECT_EQ(w.editControl()->text(), QString());
