@@ -53,8 +53,9 @@ struct OpenReturn {
 };
 
 // Sixty marked A4 pages of a PDF print run as the form-drawing dialog runs them single-sided:
-// each page through the page print into its part file and, once printed, stamped with its
-// state; the job ended, the parts joined and the joined file filed in the PDF folder.
+// each page through the page print into the run's one document and, once printed, stamped
+// with its state; the job ended, the document completed as the joined file and filed in the
+// PDF folder.
 void Pair_PrintRun_Ours(benchmark::State& state) {
   QTemporaryDir dir;
   GenevaPages pages(kRunPages);

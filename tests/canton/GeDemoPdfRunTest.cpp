@@ -78,13 +78,14 @@ class GeDemoPdfRun : public canton_tests::DemoFolderFixture {
     shell::UnloadBeiblaetter();
     DemoFolderFixture::TearDown();
   }
-  // Opens the dialog in PDF mode with its marks as they come, clears the three PDF boxes and
-  // clicks "&OK"; the rows' groups and state texts afterwards.
-  QStringList printToPdf() {
+  // Opens the dialog in PDF mode with its marks as they come, clears the three PDF boxes (or
+  // ticks "save as" alone) and clicks "&OK"; the rows' groups and state texts afterwards.
+  QStringList printToPdf(bool saveAs = false) {
     QStringList states;
     forms::printRun().gPdfRun = true;
     shell_tests::WhenShown<printing::DruckMitForm> look([&](printing::DruckMitForm& dialog) {
       for (QCheckBox* box : {&dialog.chkPDF(), &dialog.chkPDFFile(), &dialog.chkPdfPrint()}) box->setChecked(false);
+      dialog.chkPDFFile().setChecked(saveAs);
       dialog.Command1(0).click();
       sheetCount = forms::printRun().gSheetCount;
       sheetWindowLeftOpen = shell::beiblaetterWindow() != nullptr;
@@ -102,6 +103,14 @@ class GeDemoPdfRun : public canton_tests::DemoFolderFixture {
     return states;
   }
 
+  // The demo company's annex A holds an observation the barcode check reports, which stops a
+  // print without the copy watermark; the user has dealt with it first.
+  static void dealWithTheObservation() {
+    core::cantonLayer().KantonLesen(QStringLiteral("WJV WJ"), QStringLiteral("A---"));
+    core::VD()(0, 30).clear();
+    core::Speichern(false, QStringLiteral("WJ"), QStringLiteral("WJV"), QStringLiteral("A"), true, true, true, true);
+  }
+
   int reports = 0;
   // The run's sheet count, as the run left it, and the marked pages of the rows it stamped.
   std::int16_t sheetCount = 0;
@@ -114,11 +123,7 @@ class GeDemoPdfRun : public canton_tests::DemoFolderFixture {
 };
 
 TEST_F(GeDemoPdfRun, TheJoinedFileHoldsThePrintedPagesWithTheirFootLines) {
-  // The demo company's annex A holds an observation the barcode check reports, which stops a
-  // print without the copy watermark; the user has dealt with it first.
-  core::cantonLayer().KantonLesen(QStringLiteral("WJV WJ"), QStringLiteral("A---"));
-  core::VD()(0, 30).clear();
-  core::Speichern(false, QStringLiteral("WJ"), QStringLiteral("WJV"), QStringLiteral("A"), true, true, true, true);
+  dealWithTheObservation();
   dialogs().msgBoxAnswers = {7};  // No: the run goes on without form 103
   const QStringList states = printToPdf();
   // Form 103 lacks its printing date: its note comes first, then the question.
@@ -154,6 +159,36 @@ TEST_F(GeDemoPdfRun, TheJoinedFileHoldsThePrintedPagesWithTheirFootLines) {
   const QString state = QStringLiteral("G ") + platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
   EXPECT_EQ(printing::ReadFormState(QStringLiteral("GHS"), QStringLiteral("D")), state);
   EXPECT_NE(printing::ReadFormState(QStringLiteral("VSA"), QStringLiteral("A")), state);
+}
+
+// "Save as" cancelled in the save dialog: no PDF anywhere, the user told so and why, and no
+// page or row stamped printed.
+TEST_F(GeDemoPdfRun, ACancelledSaveDialogStampsNothingAndSaysNoPdfWasSaved) {
+  dealWithTheObservation();
+  // The pages stored as printed, among those the run prints; the demo has annex A stamped.
+  auto stored = [] {
+    QStringList result;
+    for (const char* group : {"BCA", "GHS", "WJV", "TRL", "HJA", "BBA"})
+      for (const char* letter : {"A", "B", "C", "D"})
+        if (printing::ReadFormState(QLatin1String(group), QLatin1String(letter)).startsWith(QLatin1String("G ")))
+          result << QLatin1String(group) + QLatin1String(letter);
+    return result;
+  };
+  const QStringList before = stored();
+  dialogs().saveAnswers.push_back(std::nullopt);
+  dialogs().msgBoxAnswers = {7, 1};  // No: the run goes on without form 103; then OK
+  const QStringList states = printToPdf(true);
+  ASSERT_EQ(dialogs().saveRequests.size(), 1u);
+  ASSERT_EQ(dialogs().msgBoxes.size(), 2u);
+  const QString& message = dialogs().msgBoxes[1].text;
+  EXPECT_TRUE(message.startsWith(core::GetSprachText(QStringLiteral("msgKeinPDF")))) << message.toStdString();
+  EXPECT_TRUE(message.contains(core::GetSprachText(QStringLiteral("msgKeinPDFAbbruch")))) << message.toStdString();
+  const QString printed = core::GetSprachText(QStringLiteral("Gedruckt"));
+  EXPECT_EQ(states.filter(QLatin1Char(' ') + printed), QStringList{QStringLiteral("WJV ") + printed});
+  EXPECT_EQ(stored(), before);
+  EXPECT_EQ(before, QStringList{QStringLiteral("WJVA")});
+  EXPECT_FALSE(QFileInfo::exists(dataFolder() + QStringLiteral("FiskaroPDF/1J.pdf")));
+  EXPECT_FALSE(QFileInfo::exists(printing::PdfJoinedFile()));
 }
 
 }  // namespace
