@@ -67,7 +67,8 @@ QByteArray pdfText(const QString& text) {
 
 // Gives the finished document the printer's document information as an update appended to
 // it (a new information dictionary, its cross-reference entry and a trailer pointing back to
-// the old one); nothing on success, else why not.
+// the old one); nothing on success, else the system's reason, empty when the document's end
+// is not there to be read.
 std::optional<QString> appendDocumentInfo(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadWrite)) return file.errorString();
@@ -76,7 +77,7 @@ std::optional<QString> appendDocumentInfo(const QString& path) {
   const QByteArray tail = file.readAll();
   const qsizetype trailerAt = tail.lastIndexOf("trailer");
   const qsizetype startAt = tail.lastIndexOf("startxref");
-  const QString damaged = QStringLiteral("the document has no readable trailer.");
+  const QString damaged;
   if (trailerAt < 0 || startAt < trailerAt) return damaged;
   const QString trailer = QString::fromLatin1(tail.mid(trailerAt, startAt - trailerAt));
   static const QRegularExpression sizeKey(QStringLiteral(R"(/Size\s+(\d+))"));
@@ -175,12 +176,12 @@ class RunDocument {
   }
   std::optional<QString> complete() {
     if (failure_) return failure_;
-    if (pages_ == 0) return QStringLiteral("nothing was drawn.");
+    if (pages_ == 0) return QString();
     closeOpenJob();
     painter_.end();
     printer_.reset();
     std::optional<QString> failure;
-    if (!platform::complete(drawn_)) failure = QStringLiteral("the document could not be written completely.");
+    if (!platform::complete(drawn_)) failure = QString();
     if (!failure) failure = appendDocumentInfo(drawn_);
     if (!failure) {
       std::error_code error;
@@ -250,7 +251,7 @@ int pdfRunDocumentPages() { return runDocument() ? runDocument()->pages() : 0; }
 std::vector<int> pdfRunDocumentCancelledPages() { return runDocument() ? runDocument()->cancelledPages() : std::vector<int>(); }
 
 std::optional<QString> completePdfRunDocument() {
-  if (!runDocument()) return QStringLiteral("nothing was drawn.");
+  if (!runDocument()) return QString();
   const std::unique_ptr<RunDocument> document = std::move(runDocument());
   return document->complete();
 }
@@ -363,7 +364,7 @@ bool PdfPrinter::deliver(const QString& drawn, const JobSettings&) {
   if (!complete(drawn)) {
     failure = QStringLiteral("the document could not be written completely.");
   } else if (const std::optional<QString> info = appendDocumentInfo(drawn)) {
-    failure = *info;
+    failure = info->isEmpty() ? QStringLiteral("the document could not be written completely.") : *info;
   } else {
     std::error_code error;
     std::filesystem::rename(drawn.toStdString(), target_.toStdString(), error);

@@ -39,8 +39,8 @@ int pdfRunDocumentPages();
 // The pages of the run's document whose job was cancelled after it had drawn, first page 1;
 // the document still holds them.
 std::vector<int> pdfRunDocumentCancelledPages();
-// Completes the run's document into its file; nothing when it was written, else why not, and
-// then neither file is left.
+// Completes the run's document into its file; nothing when it was written, else the system's
+// reason, empty when the document came out incomplete (a full disk); then neither file is left.
 std::optional<QString> completePdfRunDocument();
 // Drops the run's document and what was drawn of it.
 void discardPdfRunDocument();

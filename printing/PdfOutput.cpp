@@ -238,6 +238,7 @@ bool MergePdfParts() {
     return false;
   }
   std::optional<QString> failure = platform::completePdfRunDocument();
+  if (failure && failure->isEmpty()) failure = core::GetSprachText(QStringLiteral("msgPDFunvollstaendig"));
   // A job cancelled after it had drawn leaves its pages out of the joined file.
   if (!failure && !cancelled.empty()) failure = dropPdfPages(joined, cancelled);
   if (!failure) return true;
