@@ -20,7 +20,8 @@ using bench_pages::kPages;
 
 
 // A return of forty pages printed to PDF as a print run does it: every page through the page
-// print into its part file, the parts joined, the joined file filed in the PDF folder.
+// print into the run's one document, that document completed as the joined file and filed in
+// the PDF folder.
 void Pair_PdfReturn_Ours(benchmark::State& state) {
   QTemporaryDir dir;
   GenevaPages pages;

@@ -53,8 +53,9 @@ struct OpenReturn {
 };
 
 // Sixty marked A4 pages of a PDF print run as the form-drawing dialog runs them single-sided:
-// each page through the page print into its part file and, once printed, stamped with its
-// state; the job ended, the parts joined and the joined file filed in the PDF folder.
+// each page through the page print into the run's one document, its state stamp kept until
+// the delivery; the job ended, the document completed as the joined file and filed in the PDF
+// folder, then the sixty states written.
 void Pair_PrintRun_Ours(benchmark::State& state) {
   QTemporaryDir dir;
   GenevaPages pages(kRunPages);
@@ -83,7 +84,7 @@ void Pair_PrintRun_Ours(benchmark::State& state) {
       bool noProgress = false;
       if (!printing::PrintFormPage(form.key, true, 1, noEndDoc, lastPortrait, a3, noProgress)) continue;
       ++printed;
-      printing::WriteFormState(form.DBField, form.page, stamp);
+      printing::StampPrinted([&form, &stamp] { printing::WriteFormState(form.DBField, form.page, stamp); });
     }
     if (!platform::currentPrinter().EndDoc()) return state.SkipWithError("the last page failed");
     QFile::remove(printing::PdfJoinedFile());

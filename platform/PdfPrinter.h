@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -16,6 +18,32 @@ void setPendingPdfFile(const QString& path);
 QString pendingPdfFile();
 // The folder the save dialog starts in when no file is pending, asked for at each dialog.
 void setPdfStartFolder(std::function<QString()> folder);
+
+// What every document of the PDF printer says about itself (its document information).
+struct PdfDocumentInfo {
+  QString title;
+  QString author;
+  QString creator;
+  QString producer = kPdfPrinterName;
+};
+void setPdfDocumentInfo(PdfDocumentInfo info);
+
+// The one document of a PDF run. While it is open, every document the PDF printer begins
+// without a pending file of its own becomes the next page of it, with its own paper and
+// orientation; ending that document ends its page only. It is drawn into a hidden file
+// beside `path` and becomes `path` only when it is completed. One left open is dropped first.
+void openPdfRunDocument(const QString& path);
+bool pdfRunDocumentOpen();
+// The pages the run's document holds so far.
+int pdfRunDocumentPages();
+// The pages of the run's document whose job was cancelled after it had drawn, first page 1;
+// the document still holds them.
+std::vector<int> pdfRunDocumentCancelledPages();
+// Completes the run's document into its file; nothing when it was written, else the system's
+// reason, empty when the document came out incomplete (a full disk); then neither file is left.
+std::optional<QString> completePdfRunDocument();
+// Drops the run's document and what was drawn of it.
+void discardPdfRunDocument();
 
 // A printer that draws through QPrinter in PDF mode. Subclasses say where a finished document
 // goes; the drawing keeps each paper's border exactly as the geometry gives it.
@@ -47,14 +75,21 @@ class QPrinterDevice : public Printer {
 class PdfPrinter final : public QPrinterDevice {
  public:
   PdfPrinter() : QPrinterDevice(kPdfPrinterName) {}
+  ~PdfPrinter() override;
 
  protected:
+  QPaintDevice* beginDocument(const JobSettings& job, const PageGeometry& page) override;
+  QPainter* keptPainter() override;
+  void beginPage(const PageGeometry& page) override;
+  bool finishDocument() override;
+  void abortDocument() override;
   QString openOutput(const JobSettings& job) override;
   bool deliver(const QString& drawn, const JobSettings& job) override;
   void discard(const QString& drawn) override;
 
  private:
   QString target_;
+  bool inRun_ = false;  // the open document is pages of the run's document
 };
 
 std::unique_ptr<Printer> openPdfPrinter();

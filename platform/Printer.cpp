@@ -128,11 +128,15 @@ QPainter* Printer::painter() {
   if (!open_) {
     QPaintDevice* device = beginDocument(settings_, page);
     if (!device) return nullptr;
-    painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(device)) {
-      painter_.reset();
-      abortDocument();
-      return nullptr;
+    painter_ = keptPainter();
+    if (!painter_) {
+      ownPainter_ = std::make_unique<QPainter>();
+      if (!ownPainter_->begin(device)) {
+        ownPainter_.reset();
+        abortDocument();
+        return nullptr;
+      }
+      painter_ = ownPainter_.get();
     }
     open_ = true;
     pagePending_ = false;
@@ -140,7 +144,7 @@ QPainter* Printer::painter() {
     beginPage(page);
     pagePending_ = false;
   }
-  return painter_.get();
+  return painter_;
 }
 
 void Printer::textState(QPainter& p) {
@@ -206,8 +210,9 @@ void Printer::NewPage() {
 }
 
 void Printer::closePainter() {
-  if (painter_) painter_->end();
-  painter_.reset();
+  if (ownPainter_) ownPainter_->end();
+  ownPainter_.reset();
+  painter_ = nullptr;
   open_ = false;
   pagePending_ = false;
   CurrentX = 0;

@@ -147,6 +147,9 @@ class Printer {
   virtual double resolution() const { return 600; }
   // Opens the document on the device and gives its paint device; nothing when it cannot.
   virtual QPaintDevice* beginDocument(const JobSettings& job, const PageGeometry& page) = 0;
+  // A painter the device keeps active across documents, asked for after beginDocument; with
+  // nothing the printer paints the document with a painter of its own.
+  virtual QPainter* keptPainter() { return nullptr; }
   // Applies the next page's geometry before the page begins.
   virtual void beginPage(const PageGeometry& page) = 0;
   virtual bool finishDocument() = 0;
@@ -182,7 +185,8 @@ class Printer {
   bool fontItalic_ = false;
   bool open_ = false;
   bool pagePending_ = false;
-  std::unique_ptr<QPainter> painter_;
+  std::unique_ptr<QPainter> ownPainter_;
+  QPainter* painter_ = nullptr;
   mutable std::optional<BuiltFont> builtFont_;
 };
 

@@ -120,6 +120,7 @@ void DruckMitFormRunner::run() {
     g.gPrintTimestamp = platform::clock::now().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
     g.gPagesPrinted = 0;
     g.gPdfPartNumber = 0;
+    if (pdf_) ForgetPdfRun();
     g.gSupplementNumber = 0;
     g.gPageCaption.clear();
     markedCount_ = 0;
@@ -341,13 +342,15 @@ void DruckMitFormRunner::PrintMarkedSchedules(bool counting) {
       } else {
         schedules::schedulePrinting().PrintRunSchedule(r.key, u'W', counting);
       }
-      r.stateText = model_.strEintrag();
-      r.date = today_;
-      if (schedule) {
-        schedule->Zustand = QStringLiteral("G") + today_;
+      StampPrinted([this, &r] {
+        r.stateText = model_.strEintrag();
+        r.date = today_;
+        schedules::Aufstellung* printed = schedules::scheduleState().gAufstellungen.Item(r.key);
+        if (!printed) return;
+        printed->Zustand = QStringLiteral("G") + today_;
         bool unchanged = false;
-        schedules::AufstellungSpeichern(*schedule, 0, unchanged, false);
-      }
+        schedules::AufstellungSpeichern(*printed, 0, unchanged, false);
+      });
       if (pdf_ && !counting) platform::dialogs().progressNext(QString());
     });
   }
@@ -369,9 +372,11 @@ void DruckMitFormRunner::PrintTaxCalculation() {
   std::optional<BerechnungsFenster> window;
   BerechnungsFormular(window);
   if (window) BerechnungDrucken(*window, true);
-  clients::MarkFormState(QStringLiteral("STB"), QStringLiteral("G"));
-  last.stateText = text("Gedruckt");
-  last.date = today_;
+  StampPrinted([this, &last] {
+    clients::MarkFormState(QStringLiteral("STB"), QStringLiteral("G"));
+    last.stateText = text("Gedruckt");
+    last.date = today_;
+  });
   model_.schedules().refresh();
   if (pdf_) platform::dialogs().progressNext(QString());
 }

@@ -1,5 +1,7 @@
 #include "printing/PdfFiles.h"
 
+#include "platform/ReplaceFile.h"
+
 #include <QFile>
 
 #define POINTERHOLDER_TRANSITION 4
@@ -7,6 +9,9 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <stdexcept>
@@ -46,27 +51,26 @@ std::int32_t pdfFilePageCount(const QString& path, QString* reason) {
   }
 }
 
-std::optional<PdfJoinFailure> joinPdfFiles(const QStringList& parts, const QString& output) {
-  // The parts stay open until the joined file is written: its pages refer to theirs.
-  std::vector<std::unique_ptr<OpenPdf>> open;
-  QPDF out;
-  out.emptyPDF();
-  QPDFPageDocumentHelper pages(out);
-  for (const QString& part : parts) {
-    try {
-      open.push_back(openPdf(part));
-      for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(open.back()->pdf).getAllPages()) pages.addPage(page, false);
-    } catch (const std::exception& error) {
-      return PdfJoinFailure{part, QString::fromLocal8Bit(error.what())};
-    }
-  }
+std::optional<QString> dropPdfPages(const QString& path, const std::vector<int>& pages) {
+  const QString temporary = platform::besideTarget(path, QStringLiteral(".part"));
   try {
-    QPDFWriter writer(out, QFile::encodeName(output).constData());
-    // Every stream of a part is compressed already: it is copied as it is, not looked at again.
+    const std::unique_ptr<OpenPdf> open = openPdf(path);
+    QPDFPageDocumentHelper document(open->pdf);
+    const std::vector<QPDFPageObjectHelper> all = document.getAllPages();
+    for (const int n : pages)
+      if (n >= 1 && static_cast<std::size_t>(n) <= all.size()) document.removePage(all[static_cast<std::size_t>(n) - 1]);
+    QPDFWriter writer(open->pdf, QFile::encodeName(temporary).constData());
+    // The streams are compressed already: copied as they are, not looked at again.
     writer.setStreamDataMode(qpdf_s_preserve);
     writer.write();
   } catch (const std::exception& error) {
-    return PdfJoinFailure{QString(), QString::fromLocal8Bit(error.what())};
+    QFile::remove(temporary);
+    return QString::fromLocal8Bit(error.what());
+  }
+  if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) != 0) {
+    const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    QFile::remove(temporary);
+    return reason;
   }
   return std::nullopt;
 }

@@ -24,9 +24,6 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,15 +57,48 @@ QString native(const QString& path) { return QDir::toNativeSeparators(path); }
 
 void critical(const QString& text) { platform::dialogs().msgBoxVLM(text, kCritical, QString()); }
 
-// A file step: asked again with Retry, given up with Cancel. True when it succeeded.
-bool fileStep(const std::function<std::optional<QString>()>& step) {
+// A file step: asked again with Retry, given up with Cancel. Nothing when it succeeded, else
+// its last failure.
+std::optional<QString> fileStep(const std::function<std::optional<QString>()>& step) {
   for (;;) {
     const std::optional<QString> failure = step();
-    if (!failure) return true;
+    if (!failure) return std::nullopt;
     const int answer = platform::dialogs().msgBoxVLM(
         QString::number(core::errc::kPathFileAccess) + QStringLiteral(": ") + *failure, kRetryCancel + kExclamation, QString());
-    if (answer != core::kBtnWiederholen) return false;
+    if (answer != core::kBtnWiederholen) return failure;
   }
+}
+
+// What the run of the open return has left for PdfPrinterEnd: the printed states that wait
+// for the document's delivery, and whether the user has already been told that it failed.
+struct PdfRunState {
+  std::vector<std::function<void()>> stamps;
+  bool failureTold = false;
+};
+
+PdfRunState& pdfRunState() {
+  static PdfRunState state;
+  return state;
+}
+
+// Tells the user that no PDF was saved, why (when the reason is not already shown), and that
+// the pages keep the states they had.
+void tellNoPdf(const QString& why) {
+  QString message = core::GetSprachText(QStringLiteral("msgKeinPDF"));
+  if (!why.isEmpty()) message += QStringLiteral("\n\n") + why;
+  message += QStringLiteral("\n\n") + core::GetSprachText(QStringLiteral("msgKeinPDFZustand"));
+  platform::dialogs().msgBoxVLM(message, kExclamation, QString());
+}
+
+// The document information of the open return: its designation, the firm, the build.
+platform::PdfDocumentInfo documentInfo() {
+  const QString firm = (masterText("NameSt").trimmed() + QLatin1Char(' ') + masterText("VornameSt").trimmed()).trimmed();
+  const QString designation = clients::gKunde().STypBez.trimmed();
+  platform::PdfDocumentInfo info;
+  info.title = designation.isEmpty() ? firm : firm.isEmpty() ? designation : designation + QStringLiteral(" - ") + firm;
+  info.author = firm;
+  info.creator = core::gProjekt().ApplicationName();
+  return info;
 }
 
 std::optional<QString> copyTo(const QString& source, const QString& target) {
@@ -95,19 +125,20 @@ class PdfRunPaused {
   bool was_;
 };
 
-void printOnStandardPrinter(const QString& file) {
+// True when the printer took the file.
+bool printOnStandardPrinter(const QString& file) {
   QString reason;
   const std::int32_t pages = PdfPageCount(file, &reason);
   if (pages < 1) {
     critical(native(file) + QStringLiteral(": ") + reason);
-    return;
+    return false;
   }
   PdfRunPaused paused;
   const QString name = StandardPrinterName();
   if (name == platform::kPdfPrinterName) {
     platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("msgPDFkeinDrucker")) + QStringLiteral("\n\n") + native(file),
                                   kExclamation, QString());
-    return;
+    return false;
   }
   std::unique_ptr<platform::Printer> opened;
   platform::Printer* printer = &platform::currentPrinter();
@@ -117,22 +148,54 @@ void printOnStandardPrinter(const QString& file) {
   }
   if (!printer) {
     critical(name + QStringLiteral(": ") + native(file));
-    return;
+    return false;
   }
-  if (const std::optional<QString> failure = printer->printPdfFile(file, 1, pages, 1))
+  if (const std::optional<QString> failure = printer->printPdfFile(file, 1, pages, 1)) {
     critical(name + QStringLiteral(": ") + native(file) + QStringLiteral("\n\n") + *failure);
+    return false;
+  }
+  return true;
 }
 
-void showFile(const QString& file) {
-  if (platform::launcher().openUrl(QUrl::fromLocalFile(file))) return;
+// True when the desktop opened the file.
+bool showFile(const QString& file) {
+  if (platform::launcher().openUrl(QUrl::fromLocalFile(file))) return true;
   const int answer = platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("Die Wegleitung ist im PDF-Format abgelegt.")),
                                                    kOkCancel + kQuestion, QStringLiteral("Acrobat Reader"));
   if (answer == core::kBtnOK) shell::OpenWebAddress(QStringLiteral("redirect/redirect.asp?LINK_ID=000904"));
+  return false;
+}
+
+// Shows, saves, prints or files the joined file as the options say. Nothing when it reached
+// the user in one of these ways, else why not (empty when the user has been told already).
+std::optional<QString> deliverJoined(bool show, bool save, bool print, const QString& target, const QString& source) {
+  QString destination = target;
+  if (destination.isEmpty()) {
+    if (save) destination = AskPdfTarget();
+    else if (!show && !print) destination = PdfFiledCopy();
+    else destination = source;
+  }
+  if (destination.isEmpty()) return core::GetSprachText(QStringLiteral("msgKeinPDFAbbruch"));
+  bool delivered = false;
+  if (save) {
+    if (destination != source) {
+      if (std::optional<QString> failure = fileStep([&] { return moveTo(source, destination); })) return failure;
+    }
+    delivered = true;
+  }
+  if (show) delivered = showFile(destination) || delivered;
+  if (print) delivered = printOnStandardPrinter(destination) || delivered;
+  if (!show && !save && !print) {
+    if (destination != source) {
+      if (std::optional<QString> failure = fileStep([&] { return copyTo(source, destination); })) return failure;
+    }
+    delivered = true;
+  }
+  if (delivered) return std::nullopt;
+  return QString();
 }
 
 }  // namespace
-
-QString PdfPartFile(std::int32_t n) { return fileBase() + QString::number(n) + QStringLiteral(".pdf"); }
 
 QString PdfJoinedFile() { return fileBase() + QStringLiteral(".pdf"); }
 
@@ -152,9 +215,12 @@ bool PdfPrinterInit(const QString& fileName) {
   core::enterProc(QStringLiteral("PdfPrinterInit"));
   forms::PrintRun& run = forms::printRun();
   if (!run.gPdfRun) return false;
-  QString output = fileName;
-  if (output.isEmpty()) output = PdfPartFile(++run.gPdfPartNumber);
-  platform::setPendingPdfFile(output);
+  platform::setPdfDocumentInfo(documentInfo());
+  platform::setPendingPdfFile(fileName);
+  if (!fileName.isEmpty()) return true;
+  // The run's first job begins its document afresh: no page or joined file of an earlier run
+  // that was never delivered is taken over.
+  if (++run.gPdfPartNumber == 1 || !platform::pdfRunDocumentOpen()) platform::openPdfRunDocument(PdfJoinedFile());
   return true;
 }
 
@@ -165,58 +231,58 @@ bool MergePdfParts() {
   const QString joined = PdfJoinedFile();
   // A joined file of an earlier run must not be delivered for this one.
   QFile::remove(joined);
-  QStringList taken;
-  for (std::int32_t n = 0; n <= forms::printRun().gPdfPartNumber; ++n) {
-    const QFileInfo part(PdfPartFile(n));
-    if (!part.exists()) continue;
-    // The PDF library reads a folder as an empty file and says only how much it could not read.
-    if (part.isDir()) {
-      critical(native(part.filePath()) + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EISDIR)));
-      return false;
-    }
-    taken << part.filePath();
-  }
-  if (taken.isEmpty()) return false;
-  // The joined file is written beside itself under a fixed name, which the private folder
-  // allows, and renamed when complete: made by the writer, it is not flushed to disk on closing.
-  const QString temporary = platform::besideTarget(joined, QStringLiteral(".part"));
-  if (const auto failure = joinPdfFiles(taken, temporary)) {
-    QFile::remove(temporary);
-    critical(native(failure->file.isEmpty() ? joined : failure->file) + QStringLiteral(": ") + failure->reason);
+  const std::int32_t pages = platform::pdfRunDocumentPages();
+  const std::vector<int> cancelled = platform::pdfRunDocumentCancelledPages();
+  if (pages == 0 || static_cast<std::size_t>(pages) == cancelled.size()) {
+    platform::discardPdfRunDocument();
     return false;
   }
-  std::error_code error;
-  std::filesystem::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(joined).constData(), error);
-  if (error) {
-    QFile::remove(temporary);
-    critical(native(joined) + QStringLiteral(": ") + QString::fromStdString(error.message()));
-    return false;
-  }
-  for (const QString& part : taken) QFile::remove(part);
-  return true;
+  std::optional<QString> failure = platform::completePdfRunDocument();
+  if (failure && failure->isEmpty()) failure = core::GetSprachText(QStringLiteral("msgPDFunvollstaendig"));
+  // A job cancelled after it had drawn leaves its pages out of the joined file.
+  if (!failure && !cancelled.empty()) failure = dropPdfPages(joined, cancelled);
+  if (!failure) return true;
+  QFile::remove(joined);
+  pdfRunState().failureTold = true;
+  tellNoPdf(native(joined) + QStringLiteral(": ") + *failure);
+  return false;
 }
 
 QString PdfPrinterEnd(bool show, bool save, bool print, const QString& target) {
   core::enterProc(QStringLiteral("PdfPrinterEnd"));
+  // Whatever follows, the run ends here: no file stays pending, no document stays open, and
+  // its waiting states are written below or not at all.
+  platform::setPendingPdfFile(QString());
+  platform::discardPdfRunDocument();
+  const PdfRunState run = std::exchange(pdfRunState(), PdfRunState());
   if (StandardPrinterName() != platform::kPdfPrinterName) return {};
   const QString source = PdfJoinedFile();
-  if (!QFileInfo::exists(source)) {
-    platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("msgNichtgedruckt")), 0, QString());
+  if (!QFileInfo(source).isFile()) {
+    if (!run.failureTold) platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("msgNichtgedruckt")), 0, QString());
     return {};
   }
-  platform::setPendingPdfFile(QString());
-  QString destination = target;
-  if (destination.isEmpty()) {
-    if (save) destination = AskPdfTarget();
-    else if (!show && !print) destination = PdfFiledCopy();
-    else destination = source;
+  if (const std::optional<QString> failure = deliverJoined(show, save, print, target, source)) {
+    // Not delivered: the file is not kept for a later run to pick up.
+    QFile::remove(source);
+    tellNoPdf(*failure);
+    return {};
   }
-  if (destination.isEmpty()) return {};
-  if (save && destination != source && !fileStep([&] { return moveTo(source, destination); })) return {};
-  if (show) showFile(destination);
-  if (print) printOnStandardPrinter(destination);
-  if (!show && !save && !print && destination != source) fileStep([&] { return copyTo(source, destination); });
+  for (const std::function<void()>& stamp : run.stamps) stamp();
   return {};
+}
+
+void ForgetPdfRun() {
+  platform::setPendingPdfFile(QString());
+  platform::discardPdfRunDocument();
+  pdfRunState() = PdfRunState();
+}
+
+void StampPrinted(std::function<void()> stamp) {
+  if (!forms::printRun().gPdfRun) {
+    stamp();
+    return;
+  }
+  pdfRunState().stamps.push_back(std::move(stamp));
 }
 
 QString ProposedPdfName() {

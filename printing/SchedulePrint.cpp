@@ -183,11 +183,15 @@ void ReportSchedulePrinting::PrintSupplementSheets(const QString& pageName, std:
       PrintScheduleGrids(*schedule, grids, QStringLiteral("frmAufstellung"), false, false, countOnly);
     }
     // Stamped printed whatever its kind, also when nothing was left for a sheet.
-    row.stateText = core::GetSprachText(QStringLiteral("Gedruckt"));
-    row.date = today;
-    schedule->Zustand = QStringLiteral("G") + today;
-    bool unchanged = false;
-    schedules::AufstellungSpeichern(*schedule, 0, unchanged, false);
+    StampPrinted([&row, today, key = row.key] {
+      row.stateText = core::GetSprachText(QStringLiteral("Gedruckt"));
+      row.date = today;
+      Aufstellung* printed = schedules::scheduleState().gAufstellungen.Item(key);
+      if (!printed) return;
+      printed->Zustand = QStringLiteral("G") + today;
+      bool unchanged = false;
+      schedules::AufstellungSpeichern(*printed, 0, unchanged, false);
+    });
   }
 }
 

@@ -83,13 +83,14 @@ class GeDemoPdfRun : public canton_tests::DemoFolderFixture {
     shell::UnloadBeiblaetter();
     DemoFolderFixture::TearDown();
   }
-  // Opens the dialog in PDF mode with its marks as they come, clears the three PDF boxes and
-  // clicks "&OK"; the rows' groups and state texts afterwards.
-  QStringList printToPdf() {
+  // Opens the dialog in PDF mode with its marks as they come, clears the three PDF boxes (or
+  // ticks "save as" alone) and clicks "&OK"; the rows' groups and state texts afterwards.
+  QStringList printToPdf(bool saveAs = false) {
     QStringList states;
     forms::printRun().gPdfRun = true;
     shell_tests::WhenShown<printing::DruckMitForm> look([&](printing::DruckMitForm& dialog) {
       for (QCheckBox* box : {&dialog.chkPDF(), &dialog.chkPDFFile(), &dialog.chkPdfPrint()}) box->setChecked(false);
+      dialog.chkPDFFile().setChecked(saveAs);
       dialog.Command1(0).click();
       sheetCount = forms::printRun().gSheetCount;
       sheetWindowLeftOpen = shell::beiblaetterWindow() != nullptr;
@@ -203,6 +204,35 @@ TEST_F(GeDemoPdfRun, TheAssociationPrintsBeforeAndAfterItsReturnWasOpened) {
     EXPECT_TRUE(dialogs().msgBoxes.empty());
     EXPECT_TRUE(QFileInfo::exists(filed));
   }
+}
+
+// "Save as" cancelled in the save dialog: no PDF anywhere, the user told so and why, and no
+// page or row stamped printed.
+TEST_F(GeDemoPdfRun, ACancelledSaveDialogStampsNothingAndSaysNoPdfWasSaved) {
+  // The pages stored as printed, among those the run prints; the demo has annex A stamped.
+  auto stored = [] {
+    QStringList result;
+    for (const char* group : {"BCA", "GHS", "WJV", "TRL", "HJA", "BBA"})
+      for (const char* letter : {"A", "B", "C", "D"})
+        if (printing::ReadFormState(QLatin1String(group), QLatin1String(letter)).startsWith(QLatin1String("G ")))
+          result << QLatin1String(group) + QLatin1String(letter);
+    return result;
+  };
+  const QStringList before = stored();
+  dialogs().saveAnswers.push_back(std::nullopt);
+  dialogs().msgBoxAnswers = {1};
+  const QStringList states = printToPdf(true);
+  ASSERT_EQ(dialogs().saveRequests.size(), 1u);
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  const QString& message = dialogs().msgBoxes[0].text;
+  EXPECT_TRUE(message.startsWith(core::GetSprachText(QStringLiteral("msgKeinPDF")))) << message.toStdString();
+  EXPECT_TRUE(message.contains(core::GetSprachText(QStringLiteral("msgKeinPDFAbbruch")))) << message.toStdString();
+  const QString printed = core::GetSprachText(QStringLiteral("Gedruckt"));
+  EXPECT_EQ(states.filter(QLatin1Char(' ') + printed), QStringList{QStringLiteral("WJV ") + printed});
+  EXPECT_EQ(stored(), before);
+  EXPECT_EQ(before, QStringList{QStringLiteral("WJVA")});
+  EXPECT_FALSE(QFileInfo::exists(dataFolder() + QStringLiteral("FiskaroPDF/1J.pdf")));
+  EXPECT_FALSE(QFileInfo::exists(printing::PdfJoinedFile()));
 }
 
 }  // namespace

@@ -173,7 +173,8 @@ TEST_F(GePrintRun, APdfRunOverThePrintListFilesOneCheckedFileInListOrder) {
     const core::TaxForm& form = *core::gTaxForms().Item(printed[i]);
     EXPECT_TRUE(text.simplified().contains(form.Caption.simplified())) << printed[i].toStdString() << ": " << text.left(200).toStdString();
   }
-  EXPECT_EQ(QDir(QFileInfo(printing::PdfPartFile(1)).path()).entryList({QStringLiteral("1J?*.pdf")}, QDir::Files), QStringList());
+  EXPECT_EQ(QDir(QFileInfo(printing::PdfJoinedFile()).path()).entryList({QStringLiteral(".1J*")}, QDir::Files | QDir::Hidden),
+            QStringList());
 }
 
 TEST_F(GePrintRun, TwoPagesOfTheMainReturnShareOneA3Side) {

@@ -60,7 +60,8 @@ TEST_F(GeSecuritiesDemo, TheListOpensInTheSecuritiesWindowAndAnEditIsStoredAndEx
     data.setTextMatrix(2, 2, QStringLiteral("UBS Group SA nom."));
     // Printed in place: the edit is printed and still in the window afterwards.
     window->toolButton(1)->click();
-    const QString part = printing::PdfPartFile(forms::printRun().gPdfPartNumber);
+    EXPECT_TRUE(printing::MergePdfParts());
+    const QString part = printing::PdfJoinedFile();
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), part, QStringLiteral("-")});
     text.waitForFinished();
@@ -124,9 +125,9 @@ TEST_F(GeSecuritiesDemo, ThePropertiesOpenInTheRealEstateWindowAndPrintInPlace) 
     if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty())
       window->grab().save(folder + QStringLiteral("/realestate-window-H00HHAVX000.png"));
     window->toolButton(1)->click();
+    EXPECT_TRUE(printing::MergePdfParts());
     QProcess text;
-    text.start(QStringLiteral("pdftotext"),
-               {QStringLiteral("-layout"), printing::PdfPartFile(forms::printRun().gPdfPartNumber), QStringLiteral("-")});
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printing::PdfJoinedFile(), QStringLiteral("-")});
     text.waitForFinished();
     printed = QString::fromUtf8(text.readAllStandardOutput());
     window->closeButton(2)->click();

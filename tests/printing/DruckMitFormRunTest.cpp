@@ -504,7 +504,7 @@ TEST_F(DruckMitFormRunTest, A3WithoutA3FormAsksForTheA4PrinterFirst) {
   dialog.reject();
 }
 
-TEST_F(DruckMitFormRunTest, PdfModeJoinsOnePartPerPageInRunOrder) {
+TEST_F(DruckMitFormRunTest, PdfModeFilesOneDocumentWithThePagesInRunOrder) {
   clients::returnContext().gOpenReturnId = QStringLiteral(" 1 ");
   core::gProjekt().NatJur = QStringLiteral("J");
   core::gProjekt().DbPfad = dir();
@@ -535,7 +535,7 @@ TEST_F(DruckMitFormRunTest, PdfModeJoinsOnePartPerPageInRunOrder) {
   check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), filed});
   check.waitForFinished(30000);
   EXPECT_EQ(check.exitCode(), 0);
-  for (int n = 1; n <= 3; ++n) EXPECT_FALSE(QFileInfo::exists(printing::PdfPartFile(n))) << n;
+  EXPECT_FALSE(platform::pdfRunDocumentOpen());
   EXPECT_TRUE(dialogs().msgBoxes.empty());
   dialog.reject();
   QFile::remove(filed);

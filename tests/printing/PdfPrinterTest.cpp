@@ -61,6 +61,27 @@ TEST_F(PdfPrinterTest, ADocumentGoesToThePendingFileWithAFiveMillimetreBorder) {
   EXPECT_TRUE(run(QStringLiteral("pdffonts"), {target}).contains(QStringLiteral("LiberationSans")));
 }
 
+// Every document carries the printer's document information, added so that the file stays
+// sound, whatever characters the texts hold.
+TEST_F(PdfPrinterTest, ADocumentCarriesTheDocumentInformation) {
+  platform::setPdfDocumentInfo({QStringLiteral("Déclaration (2015) \\ « ß »"), QStringLiteral("Lumen SA"), QStringLiteral("FISKJGE15"),
+                                QStringLiteral("Fiskaro PDF 4.0")});
+  const QString target = dir() + QStringLiteral("info.pdf");
+  platform::setPendingPdfFile(target);
+  pdf.Print(QStringLiteral("x"));
+  ASSERT_TRUE(pdf.EndDoc());
+  platform::setPdfDocumentInfo({});
+  const QString info = run(QStringLiteral("pdfinfo"), {target});
+  EXPECT_TRUE(info.contains(QStringLiteral("Title:           Déclaration (2015) \\ « ß »"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QStringLiteral("Author:          Lumen SA"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QStringLiteral("Creator:         FISKJGE15"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QStringLiteral("Producer:        Fiskaro PDF 4.0"))) << info.toStdString();
+  QProcess check;
+  check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), target});
+  check.waitForFinished(30000);
+  EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
+}
+
 TEST_F(PdfPrinterTest, ACancelledOrFailedDocumentLeavesTheOlderFileAndNoPart) {
   const QString target = dir() + QStringLiteral("keep.pdf");
   writeFile(QStringLiteral("keep.pdf"), "older");

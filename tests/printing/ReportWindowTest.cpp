@@ -290,21 +290,21 @@ TEST_F(ReportWindowTest, BindingMakesTheStandardPrinterCurrentAndNamesAnUnknownO
   EXPECT_EQ(printing::berichtForm(), nullptr);
 }
 
-TEST_F(ReportWindowTest, AReportOfAPdfRunLandsInThePartThatPdfPrinterInitOpened) {
+TEST_F(ReportWindowTest, AReportOfAPdfRunIsAPageOfTheRunsDocument) {
   forms::printRun().gPdfRun = true;
   core::gProjekt().DbPfad = dir();
   printing::BerichtForm& form = report();
   EXPECT_EQ(platform::currentPrinter().DeviceName(), platform::kPdfPrinterName);
   ASSERT_TRUE(printing::PdfPrinterInit());
-  const QString part = printing::PdfPartFile(forms::printRun().gPdfPartNumber);
   ReportDocument& doc = form.VSPrinter1();
   doc.StartDoc();
   doc.Paragraph(QStringLiteral("Teil der Steuererklärung"));
   doc.EndDoc();
   EXPECT_EQ(form.PrintDoc(), std::nullopt);
-  ASSERT_TRUE(QFileInfo::exists(part)) << part.toStdString();
-  EXPECT_EQ(printing::PdfPageCount(part), 1);
-  QFile::remove(part);
+  ASSERT_TRUE(printing::MergePdfParts());
+  const QString joined = printing::PdfJoinedFile();
+  EXPECT_EQ(printing::PdfPageCount(joined), 1);
+  QFile::remove(joined);
 }
 
 TEST_F(ReportWindowTest, ThePreviewIsMaximisedAndCtrlWheelZooms) {

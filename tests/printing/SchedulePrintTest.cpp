@@ -5,6 +5,7 @@
 #include "core/Texts.h"
 #include "forms/PrintRun.h"
 #include "printing/BerichtForm.h"
+#include "platform/PdfPrinter.h"
 #include "printing/PdfOutput.h"
 #include "printing/Printers.h"
 #include "printing/ReportDocument.h"
@@ -86,7 +87,8 @@ class SchedulePrintTest : public PrintingFixture {
     schedules::BuildScheduleGrid(a, grids, options);
     printing::ReportSchedulePrinting printing;
     printing.PrintSchedule(a, grids, QStringLiteral("frmWertschriften"), false, true);
-    const QString part = printing::PdfPartFile(forms::printRun().gPdfPartNumber);
+    EXPECT_TRUE(printing::MergePdfParts());
+    const QString part = printing::PdfJoinedFile();
     EXPECT_TRUE(QFileInfo::exists(part)) << part.toStdString();
     const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), part, QStringLiteral("-")});
     const QString info = run(QStringLiteral("pdfinfo"), {part});
@@ -140,7 +142,7 @@ TEST_F(SchedulePrintTest, ASheetTableWhoseRowsAllFitPrintsNothing) {
   printing.PrintSchedule(a, grids, QStringLiteral("frmWertschriften"), true, false);
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_TRUE(dialogs().msgBoxes.front().text.startsWith(QStringLiteral("Es sind keine Beiblätter vorhanden")));
-  EXPECT_FALSE(QFileInfo::exists(printing::PdfPartFile(forms::printRun().gPdfPartNumber)));
+  EXPECT_EQ(platform::pdfRunDocumentPages(), 0);
 }
 
 TEST_F(SchedulePrintTest, TheHeadAndFootLinesStandAThousandTwipsFromTheEdgesAboveTheRaisedTopMargin) {
@@ -271,7 +273,7 @@ TEST_F(SchedulePrintTest, ACountOnlyRunAddsThePagesOfMarkedSchedulesOutsideTheUn
   EXPECT_EQ(forms::printRun().gSheetCount, 5);
   printing.PrintRunSchedule(outside.key, u'W', true);
   EXPECT_EQ(forms::printRun().gSheetCount, 5) << "VSA stands outside the numbering";
-  EXPECT_FALSE(QFileInfo::exists(printing::PdfPartFile(forms::printRun().gPdfPartNumber))) << "nothing printed";
+  EXPECT_EQ(platform::pdfRunDocumentPages(), 0) << "nothing printed";
   printing.PrintRunSchedule(numbered.key, u'L', true);
   EXPECT_EQ(forms::printRun().gSheetCount, 6) << "in the real-estate window's layout it counts its page too";
   schedules::resetScheduleState();
@@ -302,10 +304,12 @@ TEST_F(SchedulePrintTest, ThePagesSchedulesAreCountedOrPrintedAndStampedInTheLis
                                                {QStringLiteral("Autre page"), QStringLiteral("TRLTRAVX000"), {}, {}, true},
                                                {QStringLiteral("Calcul"), QStringLiteral("STB"), {}, {}, true}};
   forms::printRun().gSheetCount = 0;
+  // Outside a PDF run the stamps are written at once.
+  forms::printRun().gPdfRun = false;
   printing::ReportSchedulePrinting printing;
   printing.PrintSupplementSheets(QStringLiteral("WJVWJA"), rows, true, false);
   EXPECT_EQ(forms::printRun().gSheetCount, 1) << "only the general schedule is printed here, counted";
-  EXPECT_FALSE(QFileInfo::exists(printing::PdfPartFile(forms::printRun().gPdfPartNumber))) << "nothing printed";
+  EXPECT_EQ(platform::pdfRunDocumentPages(), 0) << "nothing printed";
   const QString today = platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
   const QString printed = core::GetSprachText(QStringLiteral("Gedruckt"));
   for (std::size_t i = 0; i < rows.size(); ++i) {
