@@ -69,6 +69,7 @@ void DruckMitFormRunner::printPage(int i, int page) {
                                        state.a3, noProgress);
     // Only a page that went to the printer is stamped; a refused one keeps its state.
     if (printed) {
+      state.printed.insert({i, page});
       row(i)[kStateText] = model_.strEintrag();
       row(i)[kStateDate] = today_;
       WriteFormState(group(i), QString(QChar(u'A' + page)), QStringLiteral("G ") + today_);

@@ -122,6 +122,8 @@ void DruckMitFormRunner::run() {
     g.gPdfPartNumber = 0;
     g.gSupplementNumber = 0;
     g.gPageCaption.clear();
+    forms::resetRunNotices();
+    model_.runState().printed.clear();
     markedCount_ = 0;
     platform::dialogs().setBusy(true);
     p.ShowDRInit = 1;
