@@ -156,7 +156,7 @@ TEST_F(PrinterSettingsTest, AVanishedPrinterIsAskedForAgainThroughTheSettings) {
 
 // A machine without printers, with no printer stored or a stored one that is gone: each way
 // to the printer settings opens them once, with the PDF printer to choose, and nothing opens
-// them again from inside.
+// them again from inside. FISKARO_SCREENSHOTS names a folder for a picture of the dialog.
 TEST_F(PrinterSettingsTest, WithoutPrintersEveryEntryOpensTheSettingsOnce) {
   collection->queues.clear();
   platform::setCurrentPrinter(platform::openPdfPrinter());
@@ -170,6 +170,8 @@ TEST_F(PrinterSettingsTest, WithoutPrintersEveryEntryOpensTheSettingsOnce) {
     if (!dialog || !dialog->isVisible()) return;
     ++openings;
     offered = dialog->model().printers();
+    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty())
+      dialog->grab().save(folder + QStringLiteral("/printer-settings-without-printers.png"));
     EXPECT_TRUE(dialog->model().bins(0).empty());
     dialog->Command1_Click(2);
   });
