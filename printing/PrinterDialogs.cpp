@@ -220,10 +220,10 @@ void DruckSchacht::reject() {
 
 void ShowfrmDrucken() {
   // One at a time: what the open dialog calls never opens it again.
-  static bool open = false;
-  if (open) return;
-  open = true;
-  const core::ClearOnExit shown(open);
+  static bool showing = false;
+  if (showing) return;
+  showing = true;
+  const core::ClearOnExit shown(showing);
   frmDrucken dialog(core::gProjekt().hwnd.data());
   dialog.exec();
 }
