@@ -1,7 +1,8 @@
-// The demo company's return printed to PDF through the form-drawing dialog with the real page
-// window and schedule print-outs: the products schedule of form TR, printed whole as a
-// supplementary sheet after the form's first page, comes out as a page of its own right after
-// it, and the form's page reads exactly as it reads in a run without the schedule.
+// The demo company's return printed through the form-drawing dialog with the real page window
+// and schedule print-outs: the products schedule of annex M, printed whole as a supplementary
+// sheet after the annex's first page, comes out as a page of its own, to PDF right after that
+// page, which reads exactly as it reads in a run without the schedule, and on the duplex unit
+// after the annex's pages.
 #include "core/CantonLayer.h"
 #include "core/SkinnedButton.h"
 #include "core/Speichern.h"
@@ -11,6 +12,7 @@
 #include "forms/PagePrinting.h"
 #include "forms/PrintRun.h"
 #include "platform/Printer.h"
+#include "platform/RecordingPrinter.h"
 #include "printing/BerichtForm.h"
 #include "printing/DruckMitForm.h"
 #include "printing/PagePrintServices.h"
@@ -40,7 +42,7 @@ namespace {
 
 const QString kProducts = QStringLiteral("TRLTRAVX000");
 
-class GeSupplementSheetPdf : public canton_tests::DemoFolderFixture {
+class GeSupplementSheet : public canton_tests::DemoFolderFixture {
  protected:
   void SetUp() override {
     DemoFolderFixture::SetUp();
@@ -92,7 +94,7 @@ class GeSupplementSheetPdf : public canton_tests::DemoFolderFixture {
   }
   // Prints the return to PDF twice in one opening of the dialog, first with no schedule
   // marked, then with the products schedule alone: the pages of both filed files.
-  std::pair<QStringList, QStringList> printBothWays() {
+  std::pair<QStringList, QStringList> printToPdfBothWays() {
     forms::printRun().gPdfRun = true;
     std::pair<QStringList, QStringList> pages;
     bool listed = false;
@@ -124,8 +126,8 @@ class GeSupplementSheetPdf : public canton_tests::DemoFolderFixture {
   std::unique_ptr<schedules::SchedulePrinting> previousSchedules_;
 };
 
-TEST_F(GeSupplementSheetPdf, TheSheetIsThePageAfterItsFormPageWhichItLeavesUntouched) {
-  const auto [without, with] = printBothWays();
+TEST_F(GeSupplementSheet, TheSheetIsThePageAfterItsFormPageWhichItLeavesUntouched) {
+  const auto [without, with] = printToPdfBothWays();
   ASSERT_FALSE(without.isEmpty());
   ASSERT_EQ(with.size(), without.size() + 1);
   qsizetype sheet = 0;
@@ -139,6 +141,40 @@ TEST_F(GeSupplementSheetPdf, TheSheetIsThePageAfterItsFormPageWhichItLeavesUntou
   EXPECT_FALSE(with[sheet].contains(QStringLiteral("M Répartition du résultat fiscal")));
   for (const char* line : {"Loyers", "Intérêts", "Divers", "10'012"}) EXPECT_TRUE(with[sheet].contains(QString::fromUtf8(line))) << line;
   EXPECT_FALSE(std::any_of(without.begin(), without.end(), [](const QString& page) { return page.contains(QStringLiteral("Ventes")); }));
+}
+
+TEST_F(GeSupplementSheet, OnTheDuplexUnitTheSheetBeginsAPageOfItsOwnAfterTheAnnexPages) {
+  auto owned = std::make_unique<platform::RecordingPrinter>(QStringLiteral("Recorder"));
+  platform::RecordingPrinter& recorder = *owned;
+  platform::setCurrentPrinter(std::move(owned));
+  shell_tests::WhenShown<printing::DruckMitForm> look([&](printing::DruckMitForm& dialog) {
+    dialog.model().setWatermark(true);
+    dialog.model().setSides(2);
+    for (auto& row : dialog.model().schedules().rows()) row.mark = row.key == kProducts;
+    dialog.model().schedules().refresh();
+    dialogs().msgBoxAnswers = {7, 7};
+    dialog.Command1(0).click();
+    dialog.Command1(1).click();
+  });
+  printing::AufrufDruck(QStringLiteral("DruckMitForm"));
+  ASSERT_EQ(look.shown(), 1);
+  auto has = [](const platform::RecordedPage& page, const char* text) {
+    return std::any_of(page.draws.begin(), page.draws.end(), [text](const platform::RecordedDraw& d) {
+      return d.kind == platform::RecordedDraw::Text && d.text.contains(QString::fromUtf8(text));
+    });
+  };
+  int sheets = 0;
+  for (const platform::RecordedDocument& document : recorder.documents) {
+    for (std::size_t n = 0; n < document.pages.size(); ++n) {
+      if (!has(document.pages[n], "Ventes")) continue;
+      ++sheets;
+      EXPECT_FALSE(has(document.pages[n], "Répartition du résultat fiscal")) << "the sheet is drawn over a form page";
+      ASSERT_GT(n, 0u) << "the sheet follows the annex's pages in their job";
+      EXPECT_TRUE(has(document.pages[n - 1], "Répartition du résultat fiscal"));
+      EXPECT_NE(document.job.duplex, 1) << "a job of the duplex unit";
+    }
+  }
+  EXPECT_EQ(sheets, 1);
 }
 
 }  // namespace
