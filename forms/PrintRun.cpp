@@ -21,6 +21,11 @@ void resetPrintRun() {
   platform::resetMissingBinNotices();
 }
 
+void resetRunNotices() {
+  instance().namedMissingPictures.clear();
+  instance().stateFailureShown = false;
+}
+
 void KeepMaxCurrentY(double bottomMillimetres) {
   if (bottomMillimetres == 0) bottomMillimetres = platform::currentPrinter().CurrentY;
   if (bottomMillimetres > instance().gMaxCurrentY) instance().gMaxCurrentY = bottomMillimetres;

@@ -75,5 +75,7 @@ void KeepMaxCurrentY(double bottomMillimetres);
 
 PrintRun& printRun();
 void resetPrintRun();
+// A new run names missing pictures and an unwritten page state again.
+void resetRunNotices();
 
 }  // namespace forms

@@ -128,6 +128,9 @@ class Printer {
   bool EndDoc();
   void KillDoc();
   bool documentOpen() const { return open_; }
+  // Whether the open document's current page has output; a print-out that begins then starts
+  // on a page of its own.
+  bool pageDrawn() const { return open_ && !pagePending_; }
 
   // The device capability of the current paper and orientation.
   std::int32_t capability(DeviceCap cap) const;

@@ -263,6 +263,7 @@ void DruckAufFormEPSONModel::run(const EpsonRunView& view) {
   view.SetPrintingState(false);
   cancelRequested_ = false;
   a3Pass_ = true;
+  forms::resetRunNotices();
   run.gDruckAufOriginal = true;
   try {
     runPasses();

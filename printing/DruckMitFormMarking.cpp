@@ -117,9 +117,10 @@ void DruckMitFormModel::gridClick(int r, int column) {
                                     0, QString());
     }
   };
+  const bool pageBox = column >= kMark1 && column < kMark1 + 4;
   guarded([&] {
     if (column < 0) toggleRow(r);
-    else if (column >= kMark1 && column < kMark1 + 4) toggleCell(r, column - kMark1);
+    else if (pageBox) toggleCell(r, column - kMark1);
   });
   guarded([&] {
     if (!isCanton("GE")) return;
@@ -131,7 +132,8 @@ void DruckMitFormModel::gridClick(int r, int column) {
       }
       return;
     }
-    if (mainSetPages(formCode(row)) > 0) applyMainFormSet();
+    // A page's box toggles that page alone; the rest of the row marks the main forms together.
+    if (!pageBox && mainSetPages(formCode(row)) > 0) applyMainFormSet();
   });
 }
 

@@ -70,6 +70,7 @@ void DruckMitFormRunner::printPage(int i, int page) {
     // Only a page that went to the printer is stamped; a refused one keeps its state.
     if (printed) {
       StampPrinted([this, i, page] {
+        model_.runState().printed.insert({i, page});
         row(i)[kStateText] = model_.strEintrag();
         row(i)[kStateDate] = today_;
         WriteFormState(group(i), QString(QChar(u'A' + page)), QStringLiteral("G ") + today_);

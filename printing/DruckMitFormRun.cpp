@@ -123,6 +123,8 @@ void DruckMitFormRunner::run() {
     if (pdf_) ForgetPdfRun();
     g.gSupplementNumber = 0;
     g.gPageCaption.clear();
+    forms::resetRunNotices();
+    model_.runState().printed.clear();
     markedCount_ = 0;
     platform::dialogs().setBusy(true);
     p.ShowDRInit = 1;

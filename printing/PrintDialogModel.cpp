@@ -311,18 +311,16 @@ void DruckMitFormModel::saveOptions() const {
   writeReg(QStringLiteral("chkLeer"), false, check(options_.leaveEmpty));
 }
 
+// The row's state goes only onto the pages the run printed: a marked page that a cancel or a
+// refusal left unprinted keeps its stored state.
 void DruckMitFormModel::writePageStates() {
   grid_.refresh();
-  const bool markedOnly = isCanton({"GE", "GR", "JU", "NE", "SZ", "VD", "ZG"});
-  for (const auto& row : table_.Cells) {
+  for (const auto& [r, j] : runState_.printed) {
+    if (r < 0 || r >= table_.RowCount) continue;
+    const auto& row = table_.Cells[static_cast<std::size_t>(r)];
+    if (!PageExists(row, j)) continue;
     const QString state = StateFromList(CellText(row[kStateText]), CellText(row[kStateDate]));
-    const QString group = CellText(row[kGroup]);
-    for (int j = 0; j < 4; ++j) {
-      if (!PageExists(row, j)) continue;
-      const QString letter(QChar(static_cast<char16_t>(u'A' + j)));
-      if (markedOnly ? CellMarked(row[static_cast<std::size_t>(kMark1 + j)]) : !state.isEmpty())
-        WriteFormState(group, letter, state);
-    }
+    WriteFormState(CellText(row[kGroup]), QString(QChar(static_cast<char16_t>(u'A' + j))), state);
   }
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <set>
+#include <utility>
 
 // What the form-drawing print dialog DruckMitForm knows and does without its window: the
 // options with their persistence per user (print and PDF mode apart), the page and schedule
@@ -56,12 +58,13 @@ struct DruckMitFormOptions {
 };
 
 // What the dialog keeps for its print run: the cancel request, its A3 flag, which the A4
-// pages of an A3 run clear, and the orientation of the page printed last, kept from page to
-// page and run to run.
+// pages of an A3 run clear, the orientation of the page printed last, kept from page to
+// page and run to run, and the pages (row, page index) the last run printed.
 struct DruckMitFormRunState {
   bool cancelRequested = false;
   bool a3 = false;
   bool lastPagePortrait = false;
+  std::set<std::pair<int, int>> printed;
 };
 
 class DruckMitFormModel {
@@ -72,7 +75,8 @@ class DruckMitFormModel {
   void open();
   // Closing: refused while printing; then clears the run's barcode cache and gPrintExtern.
   bool queryUnload();
-  // Writes the states and the options and clears the run globals.
+  // Writes the states of the pages the last run printed and the options, and clears the run
+  // globals.
   void unload();
 
   // The user's choices.

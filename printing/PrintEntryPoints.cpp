@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
+#include "forms/PrintRun.h"
 #include "forms/ShellServices.h"
 #include "printing/PrintDialogs.h"
 #include "shell/Menu_Mdi.h"
@@ -67,6 +68,7 @@ void AufrufDruck(const QString& dialog) {
   {
     p.FD = true;
     const core::ClearOnExit printing(p.FD);
+    forms::resetRunNotices();
     if (std::unique_ptr<QDialog> window = MakePrintDialog(dialog, shell::loadedMenuMdi())) window->exec();
     shell::ClearAll(false);
     core::cantonLayer().ClearAllKanton();

@@ -1,6 +1,7 @@
 #include "printing/PrinterDialogs.h"
 
 #include "core/BackgroundPanel.h"
+#include "core/ClearOnExit.h"
 #include "core/Projekt.h"
 #include "core/SkinnedButton.h"
 #include "core/Strings.h"
@@ -218,6 +219,11 @@ void DruckSchacht::reject() {
 }
 
 void ShowfrmDrucken() {
+  // One at a time: what the open dialog calls never opens it again.
+  static bool showing = false;
+  if (showing) return;
+  showing = true;
+  const core::ClearOnExit shown(showing);
   frmDrucken dialog(core::gProjekt().hwnd.data());
   dialog.exec();
 }

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 namespace printing {
 namespace {
 
@@ -28,6 +30,27 @@ QString collectionEntry(const QString& name) {
   return {};
 }
 
+// The printer of the name: "" for the current one, else its collection entry; none when it is
+// found nowhere.
+std::optional<QString> installedEntry(const QString& wanted) {
+  if (platform::currentPrinter().DeviceName() == wanted) return QString();
+  if (!state().gPrinterNames.empty()) {
+    const QString entry = collectionEntry(wanted);
+    if (!entry.isEmpty()) return entry;
+  }
+  return std::nullopt;
+}
+
+// The printer of a found entry ("" the current one) into `found`.
+void takeEntry(FoundPrinter& found, const QString& entry) {
+  if (entry.isEmpty()) {
+    found.printer = &platform::currentPrinter();
+  } else {
+    found.opened = platform::printers().open(entry);
+    found.printer = found.opened.get();
+  }
+}
+
 // Runs the search of SelectPrinter and FindPrinter: a name found nowhere opens the printer
 // settings and is asked for again, until a name is found; a name that comes back unchanged
 // from the settings ends the search with the current printer.
@@ -37,11 +60,7 @@ bool searchPrinter(const QString& name, Found found) {
   QString wanted = name;
   QStringList tried;
   for (;;) {
-    if (platform::currentPrinter().DeviceName() == wanted) return found(QString());
-    if (!state().gPrinterNames.empty()) {
-      const QString entry = collectionEntry(wanted);
-      if (!entry.isEmpty()) return found(entry);
-    }
+    if (const std::optional<QString> entry = installedEntry(wanted)) return found(*entry);
     if (tried.contains(wanted)) return true;
     tried << wanted;
     shell::printTargets().frmDrucken();
@@ -108,14 +127,17 @@ bool SelectPrinter(const QString& name) {
 bool FindPrinter(FoundPrinter& found, const QString& name) {
   found = FoundPrinter();
   return searchPrinter(name, [&](const QString& entry) {
-    if (entry.isEmpty()) {
-      found.printer = &platform::currentPrinter();
-    } else {
-      found.opened = platform::printers().open(entry);
-      found.printer = found.opened.get();
-    }
+    takeEntry(found, entry);
     return true;
   });
+}
+
+bool FindInstalledPrinter(FoundPrinter& found, const QString& name) {
+  found = FoundPrinter();
+  const std::optional<QString> entry = installedEntry(name);
+  if (!entry) return false;
+  takeEntry(found, *entry);
+  return found.printer != nullptr;
 }
 
 std::int16_t GetPaperBin0() { return storedBin(state().gBin0, "Bin0", StandardPrinterName()); }

@@ -39,8 +39,11 @@ struct FoundPrinter {
   std::unique_ptr<platform::Printer> opened;
   const platform::Printer* printer = nullptr;
 };
-// The named printer, or the current one when the names agree; none when it is found nowhere.
+// The named printer, or the current one when the names agree; a name found nowhere opens
+// the printer settings and is asked for again, as SelectPrinter does.
 bool FindPrinter(FoundPrinter& found, const QString& name);
+// The same without asking: false, and no printer, when the name is found nowhere.
+bool FindInstalledPrinter(FoundPrinter& found, const QString& name);
 std::int16_t GetPaperBin0();
 std::int16_t GetPaperBin1();
 std::int16_t GetPaperBin2();

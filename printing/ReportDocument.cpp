@@ -361,7 +361,9 @@ std::optional<QString> ReportDocument::print(platform::Printer& printer) const {
     }
     for (std::int32_t n = 0; n < PageCount(); ++n) {
       const ReportPageSetup& s = pages_[static_cast<std::size_t>(n)].setup;
-      if (n > 0) printer.NewPage();
+      // A job that holds a drawn page (a form page of a PDF or duplex run) keeps it: the
+      // print-out begins on the next page.
+      if (n > 0 || printer.pageDrawn()) printer.NewPage();
       printer.setPaperSize(s.paperSize);
       printer.setOrientation(s.orientation == ReportOrientation::Landscape ? 2 : 1);
       QPainter* painter = printer.painter();

@@ -2,6 +2,7 @@
 
 #include "core/ReadFromRegistry.h"
 #include "forms/DecimalValue.h"
+#include "platform/PdfPrinter.h"
 #include "platform/Printer.h"
 #include "printing/Printers.h"
 
@@ -26,6 +27,8 @@ void frmDruckenModel::Load() {
     if (name.contains(QLatin1String("Fiskaro PDF")) || name.trimmed().isEmpty()) continue;
     printers_.push_back(name);
   }
+  // Without a system printer the PDF printer is what there is to choose.
+  if (printers_.empty()) printers_.push_back(platform::kPdfPrinterName);
   choosePrinter(0, preselected(StandardPrinterName()));
   choosePrinter(1, preselected(OriginalFormsPrinterName()));
   setCopiesText(QString::number(GetCopies()));
@@ -42,9 +45,10 @@ void frmDruckenModel::PaperBinsLesen(int k, const QString& printer) {
   int& row = binRow_.at(static_cast<std::size_t>(k));
   rows.clear();
   row = -1;
+  // A printer found nowhere has no bins; asking for it would open this dialog again.
   FoundPrinter found;
-  FindPrinter(found, printer);
-  const platform::Printer& examined = found.printer ? *found.printer : platform::currentPrinter();
+  if (!FindInstalledPrinter(found, printer)) return;
+  const platform::Printer& examined = *found.printer;
   const QString fallback = QString::number(examined.PaperBin());
   const auto wanted = static_cast<std::int16_t>(
       forms::DecimalValue(core::ReadRegValue(core::regKeys().gRegKeyRoot, QStringLiteral("Bin") + QString::number(k), fallback)));

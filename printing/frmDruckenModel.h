@@ -17,13 +17,15 @@ struct BinRow {
 
 class frmDruckenModel {
  public:
-  // Set-up: both printer lists, their bins and the copies.
+  // Set-up: both printer lists (the PDF printer only when the system has none), their bins
+  // and the copies.
   void Load();
 
   // The printer shown in list k (0 standard, 1 original forms) changed: its bins again, for
   // the standard printer also the A3 bins.
   void choosePrinter(int k, const QString& name);
-  // Fills bin list k (0 A4, 1 original forms, 2 A3) with the bins of the printer.
+  // Fills bin list k (0 A4, 1 original forms, 2 A3) with the bins of the printer; a printer
+  // that is not installed has none.
   void PaperBinsLesen(int k, const QString& printer);
   void chooseBin(int k, int row);
 

@@ -117,20 +117,25 @@ TEST_F(DruckMitFormMarkingTest, OnA3AFourPageFormIsMarkedAsAWhole) {
   EXPECT_EQ(marksOf(model, "GHS"), QStringLiteral("ABCD"));
 }
 
-TEST_F(DruckMitFormMarkingTest, GenevaMarksItsMainFormsTogether) {
+TEST_F(DruckMitFormMarkingTest, GenevaMarksItsMainFormsTogetherFromTheRowAndOnePageFromItsBox) {
   listEverything();
   DruckMitFormModel model;
   model.open();
   model.markButton(1);
   for (const QString& row : marks(model)) EXPECT_FALSE(row.mid(4).contains(QRegularExpression(QStringLiteral("[A-D]")))) << row.toStdString();
+  // One click on a page's box marks that page; the barcode page follows the main return.
+  model.gridClick(rowOf(model, QStringLiteral("GHS")), printing::kMark1 + 1);
+  EXPECT_EQ(marks(model), (QStringList{"BCA A---", "GHS .B..", "TRL ...-", "WJV .---", "EAL ..--", "VSA .---", "QEA .---"}));
+  model.gridClick(rowOf(model, QStringLiteral("GHS")), printing::kMark1 + 1);
+  EXPECT_EQ(marks(model), (QStringList{"BCA .---", "GHS ....", "TRL ...-", "WJV .---", "EAL ..--", "VSA .---", "QEA .---"}));
+  // A click elsewhere on a main form's row marks the whole set, which the row selector
+  // cannot clear while the watermark is off.
   model.gridClick(rowOf(model, QStringLiteral("WJV")), 0);
   EXPECT_EQ(marks(model), (QStringList{"BCA A---", "GHS ABCD", "TRL ABC-", "WJV A---", "EAL AB--", "VSA .---", "QEA A---"}));
-  // The set cannot be clicked away while the watermark is off.
-  model.gridClick(rowOf(model, QStringLiteral("GHS")), printing::kMark1 + 1);
-  EXPECT_EQ(marksOf(model, "GHS"), QStringLiteral("ABCD"));
   model.gridClick(rowOf(model, QStringLiteral("GHS")), -1);
   EXPECT_EQ(marksOf(model, "GHS"), QStringLiteral("ABCD"));
-  // A row outside the set toggles as usual.
+  model.gridClick(rowOf(model, QStringLiteral("TRL")), printing::kMark1 + 2);
+  EXPECT_EQ(marksOf(model, "TRL"), QStringLiteral("AB.-"));
   model.gridClick(rowOf(model, QStringLiteral("VSA")), printing::kMark1);
   EXPECT_EQ(marksOf(model, "VSA"), QStringLiteral("A---"));
 }
@@ -192,43 +197,38 @@ TEST_F(DruckMitFormMarkingTest, StateButtonsMarkTheRowsWhoseStateIsInTheirList) 
   EXPECT_EQ(scheduleMarks(), QStringLiteral("..."));
 }
 
-TEST_F(DruckMitFormMarkingTest, GenevaWritesTheStateOfMarkedPagesOnly) {
-  state("GHS", "A", "E 02.03.2015");
-  state("GHS", "B", "G 01.03.2015");
-  state("QEA", "A", "X 01.03.2015");
-  state("TRL", "A", "U 05.03.2015");
-  DruckMitFormModel model;
-  model.open();
-  model.markButton(1);
-  setMarks(model, "GHS", "1010");
-  setMarks(model, "QEA", "1000");
-  model.table().Cells.at(static_cast<std::size_t>(rowOf(model, QStringLiteral("TRL"))))[printing::kStateDate] = QString();
-  setMarks(model, "TRL", "1000");
-  ASSERT_TRUE(model.queryUnload());
-  model.unload();
-  EXPECT_EQ(stored("A", "GHS"), QStringLiteral("E 02.03.2015"));
-  EXPECT_EQ(stored("B", "GHS"), QStringLiteral("G 01.03.2015"));
-  EXPECT_EQ(stored("C", "GHS"), QStringLiteral("E 02.03.2015"));
-  EXPECT_EQ(stored("D", "GHS"), std::nullopt);
-  // A marked page of a row without a shown state gets the empty state.
-  EXPECT_EQ(stored("A", "QEA"), QString());
-  // Without a date the state takes today's.
-  EXPECT_EQ(stored("A", "TRL"), QStringLiteral("U 14.03.2016"));
-}
-
-TEST_F(DruckMitFormMarkingTest, ZurichWritesTheStateOfEveryPageOfARowWithAState) {
-  core::gProjekt().setKanton(QStringLiteral("ZH"));
-  state("GHS", "A", "G 01.03.2015");
-  state("TRL", "A", "X 01.03.2015");
-  DruckMitFormModel model;
-  model.open();
-  model.markButton(2);
-  model.unload();
-  // A row without a shown state writes nothing, even marked.
-  EXPECT_EQ(stored("A", "TRL"), QStringLiteral("X 01.03.2015"));
-  EXPECT_EQ(stored("B", "TRL"), std::nullopt);
-  for (const char* page : {"A", "B", "C", "D"}) EXPECT_EQ(stored(page, "GHS"), QStringLiteral("G 01.03.2015")) << page;
-  EXPECT_EQ(stored("A", "BCA").value_or(QString()).left(12), QStringLiteral("E 14.03.2016"));
+// Closing writes a row's state onto the pages the last run printed, in every build: marked
+// pages that were not printed, and rows the run did not reach, keep what is stored.
+TEST_F(DruckMitFormMarkingTest, ClosingWritesTheStateOfThePagesTheRunPrintedOnly) {
+  for (const char* canton : {"GE", "ZH"}) {
+    SCOPED_TRACE(canton);
+    core::gProjekt().setKanton(QLatin1String(canton));
+    ASSERT_TRUE(must(db().execute(QStringLiteral("DELETE FROM ZUSTAND"), {})) >= 0);
+    state("GHS", "A", "E 02.03.2015");
+    state("GHS", "B", "G 01.03.2015");
+    state("QEA", "A", "X 01.03.2015");
+    state("TRL", "A", "U 05.03.2015");
+    DruckMitFormModel model;
+    model.open();
+    model.markButton(2);
+    const int ghs = rowOf(model, QStringLiteral("GHS"));
+    const int trl = rowOf(model, QStringLiteral("TRL"));
+    // The run printed GHS page C and TRL page A.
+    model.table().Cells.at(static_cast<std::size_t>(ghs))[printing::kStateText] = model.strEintrag();
+    model.table().Cells.at(static_cast<std::size_t>(ghs))[printing::kStateDate] = QStringLiteral("14.03.2016");
+    model.table().Cells.at(static_cast<std::size_t>(trl))[printing::kStateDate] = QString();
+    model.runState().printed = {{ghs, 2}, {trl, 0}};
+    ASSERT_TRUE(model.queryUnload());
+    model.unload();
+    EXPECT_EQ(stored("A", "GHS"), QStringLiteral("E 02.03.2015"));
+    EXPECT_EQ(stored("B", "GHS"), QStringLiteral("G 01.03.2015"));
+    EXPECT_EQ(stored("C", "GHS"), QStringLiteral("G 14.03.2016"));
+    EXPECT_EQ(stored("D", "GHS"), std::nullopt);
+    EXPECT_EQ(stored("A", "QEA"), QStringLiteral("X 01.03.2015"));
+    // Without a date the state takes today's.
+    EXPECT_EQ(stored("A", "TRL"), QStringLiteral("U 14.03.2016"));
+    EXPECT_EQ(stored("B", "TRL"), std::nullopt);
+  }
 }
 
 TEST_F(DruckMitFormMarkingTest, ScheduleStatesGoToTheScheduleAndTheTaxCalculationToItsPage) {

@@ -9,14 +9,17 @@
 #include "core/Texts.h"
 #include "core/ValueStore.h"
 #include "forms/Barcodes.h"
+#include "forms/PagePrinting.h"
 #include "forms/PrintRun.h"
 #include "printing/DruckMitForm.h"
 #include "printing/DruckMitFormRunner.h"
 #include "printing/PdfOutput.h"
 #include "printing/Printers.h"
+#include "printing/ReportDocument.h"
 #include "platform/Clock.h"
 #include "platform/PdfPrinter.h"
 #include "schedules/SchedulePrinting.h"
+#include "tests/platform/DatabaseFixture.h"
 #include "tests/printing/DruckMitFormFixture.h"
 
 #include <QApplication>
@@ -51,6 +54,26 @@ class RecordingSchedules final : public schedules::SchedulePrinting {
 
  private:
   QStringList& calls_;
+};
+
+// Supplementary sheets printed as schedule print-outs are: a report of one page for the page
+// that has them, in a PDF run after a PDF job of its own has been asked for.
+class ReportSheets final : public schedules::SchedulePrinting {
+ public:
+  explicit ReportSheets(QString page) : page_(std::move(page)) {}
+  void PrintSupplementSheets(const QString& pageName, std::vector<schedules::PrintListRow>&, bool countOnly, bool) override {
+    if (countOnly || pageName != page_) return;
+    if (forms::printRun().gPdfRun) printing::PdfPrinterInit();
+    printing::ReportDocument document;
+    document.StartDoc();
+    document.Paragraph(QStringLiteral("Beiblatt ") + pageName);
+    document.EndDoc();
+    EXPECT_EQ(document.print(platform::currentPrinter()), std::nullopt);
+  }
+  void PrintRunSchedule(const QString&, QChar, bool) override {}
+
+ private:
+  QString page_;
 };
 
 class DruckMitFormRunTest : public DruckMitFormFixture {
@@ -347,6 +370,70 @@ QStringList jobs(const platform::RecordingPrinter& printer) {
   return out;
 }
 
+// A supplementary sheet that follows a page whose job is still open (duplex, PDF) begins a
+// page of its own: the form page keeps exactly its own text.
+TEST_F(DruckMitFormRunTest, ASupplementarySheetIsAPageOfItsOwnAfterItsFormPage) {
+  listRows({"GHS", "WJV"});
+  schedules::setSchedulePrinting(std::make_unique<ReportSheets>(QStringLiteral("GHSGHB")));
+  auto pagesOf = [this](std::int16_t sides) {
+    printing::DruckMitForm dialog;
+    dialog.model().setSides(sides);
+    setMarks(dialog.model(), {{QStringLiteral("GHS"), QStringLiteral("AB")}, {QStringLiteral("WJV"), QStringLiteral("A")}});
+    recorder().documents.clear();
+    run(dialog);
+    dialog.reject();
+    QStringList pages;
+    for (const auto& doc : recorder().documents)
+      for (const auto& page : doc.pages) {
+        QStringList texts;
+        for (const auto& d : page.draws)
+          if (d.kind == platform::RecordedDraw::Text && !d.text.trimmed().isEmpty()) texts << d.text.trimmed();
+        pages << texts.join(QLatin1Char('|'));
+      }
+    return pages;
+  };
+  EXPECT_EQ(pagesOf(2), (QStringList{"GHS GHA", "GHS GHB", "Beiblatt GHSGHB", "WJV WJA"}));
+  EXPECT_EQ(jobs(recorder()), (QStringList{"GHS GHA+GHS GHB+Beiblatt GHSGHB", "WJV WJA"}));
+  EXPECT_EQ(pagesOf(0), (QStringList{"GHS GHA", "GHS GHB", "Beiblatt GHSGHB", "WJV WJA"}));
+}
+
+// The same in a PDF run: the joined file has the sheet as the page after its form page, and
+// the form page reads as it reads without the sheet.
+TEST_F(DruckMitFormRunTest, InAPdfRunTheSupplementarySheetFollowsItsFormPageUntouched) {
+  clients::returnContext().gOpenReturnId = QStringLiteral(" 1 ");
+  core::gProjekt().NatJur = QStringLiteral("J");
+  core::gProjekt().DbPfad = dir();
+  printing::EnumeratePrinters();
+  listRows({"GHS"});
+  auto pdfPages = [this] {
+    forms::printRun().gPdfRun = true;
+    printing::DruckMitForm dialog;
+    dialog.model().setPdfShow(false);
+    dialog.model().setPdfFile(false);
+    dialog.model().setPdfPrint(false);
+    setMarks(dialog.model(), {{QStringLiteral("GHS"), QStringLiteral("AB")}});
+    run(dialog);
+    dialog.reject();
+    const QString filed = printing::PdfFiledCopy();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), filed, QStringLiteral("-")});
+    text.waitForFinished(30000);
+    QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    for (QString& page : pages) page = page.trimmed();
+    QFile::remove(filed);
+    return pages;
+  };
+  const QStringList without = pdfPages();
+  ASSERT_EQ(without.size(), 2) << without.join(QLatin1Char('|')).toStdString();
+  schedules::setSchedulePrinting(std::make_unique<ReportSheets>(QStringLiteral("GHSGHA")));
+  const QStringList with = pdfPages();
+  ASSERT_EQ(with.size(), 3) << with.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(with[0], without[0]);
+  EXPECT_EQ(with[1], QStringLiteral("Beiblatt GHSGHA"));
+  EXPECT_EQ(with[2], without[1]);
+}
+
 TEST_F(DruckMitFormRunTest, TwoSidedA4PrintsFrontsThenBacksWithBlanksThatKeepSheetsTogether) {
   struct Case {
     bool sideUp;
@@ -460,6 +547,44 @@ TEST_F(DruckMitFormRunTest, ACancelStopsAfterThePageButTheClosingStepsRun) {
   EXPECT_EQ(dialog.Command1(1).text(), core::GetSprachText(QStringLiteral("btnSchliessen")));
   EXPECT_EQ(cell(dialog.model(), rowOf(dialog.model(), QStringLiteral("GHS")), printing::kStateText),
             core::GetSprachText(QStringLiteral("Gedruckt")));
+  // Only those two are printed, in the store as after closing; the marked pages C and D
+  // that the cancel left keep having no state.
+  const QString printed = QStringLiteral("G ") + platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
+  auto states = [this] {
+    QStringList out;
+    for (const char* page : {"A", "B", "C", "D"})
+      out << storedState(QLatin1String(page) + QStringLiteral("1234"), QStringLiteral("GHS")).value_or(QStringLiteral("none"));
+    return out;
+  };
+  EXPECT_EQ(states(), (QStringList{printed, printed, "none", "none"}));
+  dialog.reject();
+  EXPECT_EQ(states(), (QStringList{printed, printed, "none", "none"}));
+}
+
+// A page state that cannot be written and a picture that cannot be painted are told once in
+// each run, however many pages meet them.
+TEST_F(DruckMitFormRunTest, EachRunTellsOnceOfAnUnwrittenStateAndAMissingPicture) {
+  listRows({"GHS"});
+  for (const char* change : {"INSERT", "UPDATE"})
+    testing_support::must(db().execute(QStringLiteral("CREATE TRIGGER refuse%1 BEFORE %1 ON ZUSTAND BEGIN SELECT RAISE(ABORT, 'read-only'); END")
+                                           .arg(QLatin1String(change))));
+  printing::DruckMitForm dialog;
+  setMarks(dialog.model(), {{QStringLiteral("GHS"), QStringLiteral("ABC")}});
+  window->afterDraw = [] { forms::NameMissingPicture(QStringLiteral("/pictures/logo.bmp")); };
+  const QString unwritten = core::GetSprachText(QStringLiteral("Druckstatus nicht gespeichert"));
+  for (int n = 1; n <= 2; ++n) {
+    SCOPED_TRACE(n);
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = {1, 1, 1, 1};
+    window->draws.clear();
+    run(dialog);
+    ASSERT_EQ(window->draws.size(), 3u);
+    QStringList told;
+    for (const auto& box : dialogs().msgBoxes) told << (box.text.startsWith(unwritten) ? QStringLiteral("state") : box.text);
+    EXPECT_EQ(told, (QStringList{"Invalid picture 481  Formular_Draw_Form  /pictures/logo.bmp", "state"}));
+  }
+  window->afterDraw = nullptr;
+  dialogs().msgBoxAnswers = {1, 1, 1, 1};
   dialog.reject();
 }
 

@@ -34,11 +34,17 @@ bool RecordingPageWindow::drawToPrinter(bool noEndDoc, bool& rotate, bool& clock
                 printer.DeviceName(), printer.ColorMode()};
   bool head = false;
   if (!drawNothing && printing::DrInitShow(head) && drucker && drucker->WhereToPrint > 0) {
+    // The page drawing's rules for the job: in duplex a later page of the sheet begins its
+    // side; the job ends with the page except in duplex and PDF runs, whose job holds the
+    // drawn page.
+    const forms::PrintRun& run = forms::printRun();
+    if (run.gA3SheetMode && ((run.gA3SheetPos == 2 && run.gDuplexPaper == 1) || (run.gA3SheetPos > 0 && run.gDuplexPaper != 1)))
+      printer.NewPage();
     printer.CurrentX = 10;
     printer.CurrentY = 10;
     printer.Print(call.key);
     call.drawn = true;
-    if (!noEndDoc && !forms::printRun().gA3SheetMode && !core::gProjekt().FD) drucker->EndDoc();
+    if (!noEndDoc && !run.gA3SheetMode && !run.gPdfRun) drucker->EndDoc();
   }
   draws.push_back(call);
   if (afterDraw) afterDraw();

@@ -38,7 +38,8 @@ struct DrawCall {
 };
 
 // A page window that opens the catalogue's pages, calls the calibration step as the page
-// drawing does and writes one line for a page it draws.
+// drawing does and writes one line for a page it draws, beginning and ending pages and jobs
+// as the page drawing does.
 class RecordingPageWindow final : public printing::PrintPageWindow {
  public:
   bool load(const QString& key) override;

@@ -1,18 +1,28 @@
 #include "core/CantonLayer.h"
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
+#include "core/SkinnedButton.h"
 #include "core/TaxForms.h"
 #include "forms/FormHelpers.h"
+#include "platform/PdfPrinter.h"
+#include "printing/DruckMitForm.h"
 #include "printing/DruckSchachtModel.h"
+#include "printing/DruckaufForm.h"
 #include "printing/PrinterDialogs.h"
+#include "printing/PrintTargetsImpl.h"
 #include "printing/Printers.h"
 #include "printing/frmDruckenModel.h"
 #include "shell/CommandTargets.h"
+#include "shell/RunOtherMenus.h"
 #include "tests/printing/DruckMitFormFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QTimer>
+
+#include <functional>
 
 namespace printing_tests {
 namespace {
@@ -141,6 +151,66 @@ TEST_F(PrinterSettingsTest, AVanishedPrinterIsAskedForAgainThroughTheSettings) {
   EXPECT_TRUE(printing::SelectPrinter(QStringLiteral("ELSEWHERE")));
   EXPECT_EQ(asked, 2);
   EXPECT_EQ(platform::currentPrinter().DeviceName(), QStringLiteral("ORIG"));
+  shell::setPrintTargets(std::move(previous));
+}
+
+// A machine without printers, with no printer stored or a stored one that is gone: each way
+// to the printer settings opens them once, with the PDF printer to choose, and nothing opens
+// them again from inside. FISKARO_SCREENSHOTS names a folder for a picture of the dialog.
+TEST_F(PrinterSettingsTest, WithoutPrintersEveryEntryOpensTheSettingsOnce) {
+  collection->queues.clear();
+  platform::setCurrentPrinter(platform::openPdfPrinter());
+  printing::EnumeratePrinters();
+  auto previous = shell::setPrintTargets(std::make_unique<printing::PrintTargetsImpl>());
+  int openings = 0;
+  std::vector<QString> offered;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<printing::frmDrucken*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    ++openings;
+    offered = dialog->model().printers();
+    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty())
+      dialog->grab().save(folder + QStringLiteral("/printer-settings-without-printers.png"));
+    EXPECT_TRUE(dialog->model().bins(0).empty());
+    dialog->Command1_Click(2);
+  });
+  closer.start(5);
+  const std::pair<const char*, std::function<void()>> entries[] = {
+      {"Configuration de l'imprimante", [] { shell::RunOtherMenus(QStringLiteral("PRSETUP")); }},
+      {"DruckMitForm", [] {
+         printing::DruckMitForm dialog;
+         dialog.Command1(2).click();
+         dialog.reject();
+       }},
+      {"DruckaufForm", [] {
+         printing::DruckaufForm dialog;
+         dialog.cmdDruck().click();
+         dialog.reject();
+       }},
+  };
+  for (const char* stored : {"", "GONE"}) {
+    for (const char* name : {"DefaultPrinter", "OrginalPrinter"}) {
+      if (*stored) setOption(QLatin1String(name), QLatin1String(stored));
+      else core::DeleteRegValue(platform::Hive::CurrentUser, core::regKeys().gRegKeyRoot, QLatin1String(name));
+    }
+    for (const auto& [entry, open] : entries) {
+      SCOPED_TRACE(std::string(entry) + " / stored: " + stored);
+      openings = 0;
+      offered.clear();
+      open();
+      EXPECT_EQ(openings, 1);
+      EXPECT_EQ(offered, std::vector<QString>{platform::kPdfPrinterName});
+      EXPECT_EQ(platform::currentPrinter().DeviceName(), platform::kPdfPrinterName);
+    }
+  }
+  // The bins of a printer that is not installed: none, and no settings opened for them.
+  printing::frmDruckenModel model;
+  model.PaperBinsLesen(0, QStringLiteral("GONE"));
+  EXPECT_TRUE(model.bins(0).empty());
+  EXPECT_EQ(model.binRow(0), -1);
+  EXPECT_EQ(openings, 1);
+  closer.stop();
   shell::setPrintTargets(std::move(previous));
 }
 

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 // Texts in failure messages as they read.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QStringList& texts, std::ostream* os) { *os << '"' << texts.join(QStringLiteral("\", \"")).toStdString() << '"'; }
@@ -113,6 +115,47 @@ TEST_F(ReportWindowTest, ParagraphsWrapAtTheMarginsAndPagesCarryHeaderAndFooter)
     if (draw.kind != platform::RecordedDraw::Text) continue;
     EXPECT_GE(draw.rect.left() + 5, 20 - 0.5) << draw.text.toStdString();
     EXPECT_LE(draw.rect.right() + 5, 190 + 0.5) << draw.text.toStdString();
+  }
+}
+
+// A print-out begins on a page of its own when the job holds a drawn page, and on the page
+// the job has begun but not drawn yet otherwise; it never leaves an empty page behind.
+TEST_F(ReportWindowTest, APrintOutBeginsANewPageOnlyWhereTheJobHoldsADrawnPage) {
+  struct Case {
+    const char* name;
+    std::function<void(platform::Printer&)> before;
+    std::vector<QStringList> pages;  // the texts of each page of the one document
+  };
+  const Case cases[] = {
+      {"no job", [](platform::Printer&) {}, {{"Beiblatt"}}},
+      {"a drawn page", [](platform::Printer& p) { p.Print(QStringLiteral("Formular")); }, {{"Formular"}, {"Beiblatt"}}},
+      {"a page asked for, not drawn",
+       [](platform::Printer& p) {
+         p.Print(QStringLiteral("Formular"));
+         p.NewPage();
+       },
+       {{"Formular"}, {"Beiblatt"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    recorder().documents.clear();
+    c.before(recorder());
+    ReportDocument doc;
+    doc.StartDoc();
+    doc.Paragraph(QStringLiteral("Beiblatt"));
+    doc.EndDoc();
+    ASSERT_TRUE(doc.print(recorder()) == std::nullopt);
+    ASSERT_EQ(recorder().documents.size(), 1u);
+    EXPECT_TRUE(recorder().documents[0].ended);
+    std::vector<QStringList> pages;
+    for (const platform::RecordedPage& page : recorder().documents[0].pages) {
+      QStringList texts;
+      for (const platform::RecordedDraw& draw : page.draws)
+        if (draw.kind == platform::RecordedDraw::Text && !draw.text.trimmed().isEmpty()) texts << draw.text;
+      pages.push_back(texts);
+    }
+    EXPECT_EQ(pages, c.pages);
+    EXPECT_FALSE(recorder().pageDrawn());
   }
 }
 
