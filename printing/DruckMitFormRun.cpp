@@ -121,6 +121,7 @@ void DruckMitFormRunner::run() {
     g.gPagesPrinted = 0;
     g.gPdfPartNumber = 0;
     g.gSupplementNumber = 0;
+    g.barcodeFailed = false;
     g.gPageCaption.clear();
     markedCount_ = 0;
     platform::dialogs().setBusy(true);

@@ -31,11 +31,18 @@
 namespace printing_tests {
 namespace {
 
+// A barcode of a number of symbols, two per sheet (Neuchâtel's with one sheet more); each
+// sheet after the first raises the sheet number as the barcode sheet does.
 class FixedBarcodes final : public forms::BarcodeRoutines {
  public:
   explicit FixedBarcodes(std::int16_t symbols) : symbols_(symbols) {}
   std::int16_t AnzahlBarcodes() override { return symbols_; }
   std::int16_t BarcodesPerPage() override { return 2; }
+  bool EncodeStart(const QString&) override {
+    for (int k = 2; k < symbols_; k += 2) ++forms::printRun().gSheetNo;
+    if (core::gProjekt().Kanton() == QLatin1String("NE")) ++forms::printRun().gSheetNo;
+    return true;
+  }
 
  private:
   std::int16_t symbols_;

@@ -405,7 +405,10 @@ TEST_F(PrintFormPageTest, TheBarcodePageTakesItsContentOnceAndReadsThePageAgain)
   core::gTaxForm() = addPage(QStringLiteral("BCA BCA"), QStringLiteral("A---"));
   struct RecordingEncoder : forms::BarcodeRoutines {
     QStringList* encoded = nullptr;
-    void EncodeStart(const QString& fileName) override { *encoded << fileName; }
+    bool EncodeStart(const QString& fileName) override {
+      *encoded << fileName;
+      return true;
+    }
   };
   QStringList encoded;
   auto encoder = std::make_unique<RecordingEncoder>();
