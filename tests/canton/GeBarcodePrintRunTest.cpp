@@ -279,6 +279,11 @@ TEST_F(GeBarcodePrintRun, ThreeBarcodeSheetsAreCountedOnceAndComeFirst) {
   ASSERT_TRUE(QFileInfo::exists(run.filed)) << run.states.join(QLatin1Char(',')).toStdString();
   ASSERT_GE(run.symbols, 5);
   ASSERT_LE(run.symbols, 6) << "three barcode sheets";
+  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+    QDir().mkpath(folder);
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-l"),
+                                                   QStringLiteral("4"), run.filed, folder + QStringLiteral("/barcode-three-sheets")});
+  }
   expectBarcodeData(run, 3);
   EXPECT_EQ(run.pages, run.pagesStamped);
   expectFootLines(run);

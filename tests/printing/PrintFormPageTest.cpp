@@ -1,4 +1,5 @@
 #include "core/Drucker.h"
+#include "core/Error.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
 #include "forms/Barcodes.h"
@@ -423,6 +424,32 @@ TEST_F(PrintFormPageTest, TheBarcodePageTakesItsContentOnceAndReadsThePageAgain)
   EXPECT_EQ(forms::pageGlobals().gBarcodeFile, QStringLiteral("<barcode/>"));
   EXPECT_EQ(forms::pageGlobals().gSymbolOffset, 0);
   EXPECT_EQ(canton->reads, (QStringList{QStringLiteral("BCA BC|A---"), QStringLiteral("BCA BC|A---")}));
+}
+
+// A content writer that failed in this run is not run again and the page is read back after
+// any failure, so that closing it stores the page's own values.
+TEST_F(PrintFormPageTest, AFailedBarcodeIsNotBuiltAgainAndThePageIsReadBack) {
+  core::gTaxForm() = addPage(QStringLiteral("BCA BCA"), QStringLiteral("A---"));
+  struct RaisingEncoder : forms::BarcodeRoutines {
+    bool EncodeStart(const QString&) override { throw core::Error(91, QStringLiteral("Objektvariable nicht festgelegt")); }
+  };
+  auto previous = forms::setBarcodeRoutines(std::make_unique<RaisingEncoder>());
+  dialogs().msgBoxAnswers = {1};
+  printing::BarcodePDF417();
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes[0].text, QStringLiteral("91 Objektvariable nicht festgelegt in Prozedur: BarcodePDF417"));
+  EXPECT_TRUE(forms::printRun().barcodeFailed);
+  forms::pageGlobals().gBarcodeFile.clear();
+  printing::BarcodePDF417();
+  forms::setBarcodeRoutines(std::move(previous));
+  EXPECT_EQ(canton->barcodeXmlCalls, 1);
+  EXPECT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(canton->reads, (QStringList{QStringLiteral("BCA BC|A---"), QStringLiteral("BCA BC|A---")}));
+  // The page itself is drawn, but not printed as it should be: no stamp.
+  core::gProjekt().PDF417 = true;
+  EXPECT_FALSE(printPage(QStringLiteral("BCA BCA")));
+  forms::printRun().barcodeFailed = false;
+  EXPECT_TRUE(printPage(QStringLiteral("BCA BCA")));
 }
 
 }  // namespace
