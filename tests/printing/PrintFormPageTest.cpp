@@ -1,7 +1,9 @@
 #include "core/Drucker.h"
 #include "core/Error.h"
 #include "core/Globals.h"
+#include "core/CantonLayer.h"
 #include "core/Projekt.h"
+#include "core/ValueStore.h"
 #include "forms/Barcodes.h"
 #include "forms/PageGlobals.h"
 #include "forms/PrintRun.h"
@@ -450,6 +452,27 @@ TEST_F(PrintFormPageTest, AFailedBarcodeIsNotBuiltAgainAndThePageIsReadBack) {
   EXPECT_FALSE(printPage(QStringLiteral("BCA BCA")));
   forms::printRun().barcodeFailed = false;
   EXPECT_TRUE(printPage(QStringLiteral("BCA BCA")));
+}
+
+// A page that cannot be read back keeps whatever the content writer left in its arrays:
+// closing it must not store them as the page.
+TEST_F(PrintFormPageTest, ABarcodePageThatCannotBeReadBackIsNotStored) {
+  core::gTaxForm() = addPage(QStringLiteral("BCA BCA"), QStringLiteral("A---"));
+  core::gTaxForm().curName = QStringLiteral("BC");
+  core::valueStore().gPageChanged = true;
+  struct UnreadableLayer final : core::CantonLayer {
+    QString WriteBarcodeXml(bool) override { return QStringLiteral("<barcode/>"); }
+    void KantonLesen(const QString&, const QString&) override { throw core::Error(3021, QStringLiteral("Kein aktueller Datensatz")); }
+  };
+  auto previous = core::setCantonLayer(std::make_unique<UnreadableLayer>());
+  dialogs().msgBoxAnswers = {1};
+  printing::BarcodePDF417();
+  core::setCantonLayer(std::move(previous));
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes[0].text, QStringLiteral("3021 Kein aktueller Datensatz in Prozedur: BarcodePDF417"));
+  EXPECT_FALSE(core::valueStore().gPageChanged);
+  EXPECT_TRUE(core::gTaxForm().curName.isEmpty()) << "the stored hand-over is not compared with these arrays";
+  EXPECT_TRUE(forms::printRun().barcodeFailed);
 }
 
 }  // namespace
