@@ -143,6 +143,27 @@ TEST_F(DruckMitFormRunTest, BarcodePagesAreTheSymbolsTwoToAPageRoundedUp) {
   }
 }
 
+// The barcode page raises the sheet number for each continuation sheet it prints, and nothing
+// else does: one sheet after the other, single-sided and on the duplex unit, and the last
+// sheet is the count the numbering gave.
+TEST_F(DruckMitFormRunTest, TheBarcodeSheetsAreCountedOnceSingleSidedAndOnTheDuplexUnit) {
+  core::gProjekt().PDF417 = true;
+  forms::setBarcodeRoutines(std::make_unique<FixedBarcodes>(5));
+  listRows({"BCA", "GHS"});
+  for (const std::int16_t sides : {0, 2}) {
+    SCOPED_TRACE(sides);
+    printing::DruckMitForm dialog;
+    dialog.model().setSides(sides);
+    setMarks(dialog.model(), {{QStringLiteral("BCA"), QStringLiteral("A")}, {QStringLiteral("GHS"), QStringLiteral("AB")}});
+    window->draws.clear();
+    run(dialog);
+    EXPECT_EQ(drawn(), QStringList({"BCA BCA:1", "GHS GHA:4", "GHS GHB:5"}));
+    for (const DrawCall& d : window->draws) EXPECT_EQ(d.sheetCount, 5);
+    EXPECT_EQ(forms::printRun().gSheetNo, forms::printRun().gSheetCount);
+    dialog.reject();
+  }
+}
+
 TEST_F(DruckMitFormRunTest, SingleSidedA4NumbersSheetsAndStampsEachPrintedPage) {
   core::gProjekt().PDF417 = true;
   forms::setBarcodeRoutines(std::make_unique<FixedBarcodes>(5));
