@@ -2,6 +2,7 @@
 
 #include "core/Projekt.h"
 #include "forms/PageGlobals.h"
+#include "forms/PrintRun.h"
 #include "platform/Dialogs.h"
 #include "platform/TempDir.h"
 
@@ -15,7 +16,9 @@ namespace {
 
 constexpr int kMaxNames = 100;
 
+// The print run knows that its barcode data failed.
 void showWriteError(const QString& description) {
+  forms::printRun().barcodeFailed = true;
   platform::dialogs().msgBoxVLM(QStringLiteral("Errornumber: 75\rDescription: ") + description +
                                     QStringLiteral("\rModule: ModAztec\rProzedure: fnCreatePDF\r"),
                                 0, QString());

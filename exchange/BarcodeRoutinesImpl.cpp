@@ -37,7 +37,7 @@ void BarcodeRoutinesImpl::DrawAztecSymbol(const QString& content, const QString&
   exchange::DrawAztecSymbol(content, symbolName, comment, outputPath, noComment);
 }
 
-void BarcodeRoutinesImpl::EncodeStart(const QString& fileName) { exchange::EncodeStart(fileName); }
+bool BarcodeRoutinesImpl::EncodeStart(const QString& fileName) { return exchange::EncodeStart(fileName); }
 
 std::int16_t BarcodeRoutinesImpl::AnzahlBarcodes() { return exchange::AnzahlBarcodes(); }
 

@@ -13,7 +13,7 @@ class BarcodeRoutinesImpl final : public forms::BarcodeRoutines {
   void DrawCode128(const QString& name, bool keepPictureBox, bool option, const QString& pageKey) override;
   void DrawAztecSymbol(const QString& content, const QString& symbolName, const QString& comment, const QString& outputPath,
                        bool noComment) override;
-  void EncodeStart(const QString& fileName) override;
+  bool EncodeStart(const QString& fileName) override;
   std::int16_t AnzahlBarcodes() override;
   std::int16_t BarcodesPerPage() override;
 };

@@ -1,7 +1,9 @@
 #include "exchange/BarcodeSheet.h"
 
 #include "core/CantonLayer.h"
+#include "core/Error.h"
 #include "core/Projekt.h"
+#include "core/Texts.h"
 #include "exchange/BarcodeChunks.h"
 #include "exchange/BarcodeLayout.h"
 #include "exchange/PageCodeSymbols.h"
@@ -18,6 +20,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace exchange {
 namespace {
@@ -112,37 +116,104 @@ QByteArray fileBytes(const QString& name) {
   return file.readAll();
 }
 
-void encodeGeneva() {
-  forms::PageGlobals& g = forms::pageGlobals();
-  for (std::int16_t i = 1; i <= g.gBarcodeSymbolCount; ++i) {
-    if (fnCreatePDF(i).isEmpty()) return;
-    Pdf417Symbol symbol;
-    const int status = symbol.encode(chunk(g.gBarcodeData, i), {6, 20, 0, 0, {}});
-    if (status >= ZINT_ERROR) {
-      message(QStringLiteral("Fehler in Verabeitung, Code: ") + QString::number(status));
-      return;
-    }
-    PrintEncodeResults1(symbol, static_cast<std::int16_t>(i - 1));
-  }
+SymbolEncoder& installedEncoder() {
+  static SymbolEncoder encoder;
+  return encoder;
 }
 
-void encodeMacro(const QString& fileName) {
-  if (fileName.trimmed().isEmpty()) return;
+int encodeSymbol(Pdf417Symbol& symbol, const QByteArray& data, const Pdf417Settings& settings) {
+  const SymbolEncoder& encoder = installedEncoder();
+  return encoder ? encoder(symbol, data, settings) : symbol.encode(data, settings);
+}
+
+// A failure of the barcode data, shown once in the print run.
+void failed(const QString& text) {
+  message(text);
+  forms::printRun().barcodeFailed = true;
+}
+
+// "Fehler in Verabeitung, Code: " in the user's language; the German text when the language
+// file lacks it.
+QString processingError() {
+  const QString key = QStringLiteral("Fehler in Verabeitung, Code: ");
+  const QString text = core::GetSprachText(key);
+  return text.isEmpty() ? key : text;
+}
+
+QString errorText(const core::Error& e, const char* procedure) {
+  return QString::number(e.number()) + QLatin1Char(' ') + e.description() + QStringLiteral(" in Prozedur: ") +
+         QLatin1String(procedure);
+}
+
+// The Geneva symbols of gBarcodeData, encoded once for the data; `complete` when every chunk
+// gave its symbol.
+struct GenevaSymbols {
+  QByteArray data;
+  std::int16_t count = 0;
+  std::vector<Pdf417Symbol> symbols;
+  bool complete = false;
+  bool valid = false;
+};
+
+GenevaSymbols& genevaCache() {
+  static GenevaSymbols cache;
+  return cache;
+}
+
+// Encodes the chunks up to the first that fails, whose failure is shown. A complete set is
+// kept for its data; an incomplete one only while the run that showed its failure lasts.
+const GenevaSymbols& genevaSymbols() {
+  const forms::PageGlobals& g = forms::pageGlobals();
+  GenevaSymbols& cache = genevaCache();
+  if (cache.valid && cache.data == g.gBarcodeData && cache.count == g.gBarcodeSymbolCount &&
+      (cache.complete || forms::printRun().barcodeFailed))
+    return cache;
+  cache = {};
+  cache.data = g.gBarcodeData;
+  cache.count = g.gBarcodeSymbolCount;
+  cache.valid = true;
+  for (std::int16_t i = 1; i <= g.gBarcodeSymbolCount; ++i) {
+    if (fnCreatePDF(i).isEmpty()) {
+      forms::printRun().barcodeFailed = true;
+      return cache;
+    }
+    Pdf417Symbol symbol;
+    const int status = encodeSymbol(symbol, chunk(g.gBarcodeData, i), {6, 20, 0, 0, {}});
+    if (status >= ZINT_ERROR) {
+      failed(processingError() + QString::number(status));
+      return cache;
+    }
+    cache.symbols.push_back(std::move(symbol));
+  }
+  cache.complete = true;
+  return cache;
+}
+
+bool encodeGeneva() {
+  const GenevaSymbols& encoded = genevaSymbols();
+  for (std::size_t i = 0; i < encoded.symbols.size(); ++i) PrintEncodeResults1(encoded.symbols[i], static_cast<std::int16_t>(i));
+  return encoded.complete;
+}
+
+// A blank file name or no data end the run silently: there is nothing to print.
+bool encodeMacro(const QString& fileName) {
+  if (fileName.trimmed().isEmpty()) return true;
   const QByteArray data = fileBytes(fileName);
   const std::vector<QByteArray> parts = segments(data);
-  if (parts.empty()) return;
+  if (parts.empty()) return true;
   const QByteArray id = macroFileId(data);
   const int columns = macroColumns(parts.front(), id);
   const int count = static_cast<int>(parts.size());
   for (int k = 0; k < count; ++k) {
     Pdf417Symbol symbol;
-    const int status = symbol.encode(parts[static_cast<std::size_t>(k)], {5, columns, k + 1, count, id});
+    const int status = encodeSymbol(symbol, parts[static_cast<std::size_t>(k)], {5, columns, k + 1, count, id});
     if (status >= ZINT_ERROR) {
-      message(QStringLiteral("error"));
-      return;
+      failed(QStringLiteral("error"));
+      return false;
     }
     PrintEncodeResults1(symbol, static_cast<std::int16_t>(k));
   }
+  return true;
 }
 
 }  // namespace
@@ -155,11 +226,21 @@ std::unique_ptr<SheetPages> setSheetPages(std::unique_ptr<SheetPages> pages) {
   return previous;
 }
 
-void EncodeStart(const QString& fileName) {
-  if (isGeneva()) encodeGeneva();
-  else encodeMacro(fileName);
+SymbolEncoder setSymbolEncoder(SymbolEncoder encoder) {
+  genevaCache() = {};
+  return std::exchange(installedEncoder(), std::move(encoder));
+}
+
+bool EncodeStart(const QString& fileName) {
+  bool printed = false;
+  try {
+    printed = isGeneva() ? encodeGeneva() : encodeMacro(fileName);
+  } catch (const core::Error& e) {
+    failed(errorText(e, "EncodeStart"));
+  }
   sheetPages().endRun();
   forms::pageGlobals().gBarcodePage = 0;
+  return printed;
 }
 
 void PrintEncodeResults1(const Pdf417Symbol& symbol, std::int16_t index) {
@@ -193,10 +274,21 @@ void PrintEncodeResults1(const Pdf417Symbol& symbol, std::int16_t index) {
 
 std::int16_t AnzahlBarcodes() {
   forms::PageGlobals& g = forms::pageGlobals();
-  if (g.gBarcodeFile.isEmpty()) g.gBarcodeFile = core::cantonLayer().WriteBarcodeXml(true);
-  if (isGeneva()) return g.gBarcodeSymbolCount;
-  if (g.gBarcodeFile.trimmed().isEmpty()) return 0;
-  return static_cast<std::int16_t>(segments(fileBytes(g.gBarcodeFile)).size());
+  try {
+    if (g.gBarcodeFile.isEmpty()) g.gBarcodeFile = core::cantonLayer().WriteBarcodeXml(true);
+    if (isGeneva()) {
+      if (g.gBarcodeFile.isEmpty()) {
+        forms::printRun().barcodeFailed = true;
+        return 0;
+      }
+      return static_cast<std::int16_t>(genevaSymbols().symbols.size());
+    }
+    if (g.gBarcodeFile.trimmed().isEmpty()) return 0;
+    return static_cast<std::int16_t>(segments(fileBytes(g.gBarcodeFile)).size());
+  } catch (const core::Error& e) {
+    failed(errorText(e, "AnzahlBarcodes"));
+    return 0;
+  }
 }
 
 int macroColumns(const QByteArray& fullSegment, const QByteArray& fileId) {

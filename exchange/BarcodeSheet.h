@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 // The PDF417 symbols of the barcode sheet: encoding the return's barcode data and placing each
@@ -10,6 +11,7 @@
 namespace exchange {
 
 class Pdf417Symbol;
+struct Pdf417Settings;
 
 // What a barcode sheet does around its symbols on the print run's printer object: head and
 // foot lines, the next sheet and the continuation form. The print path's own by default.
@@ -40,18 +42,29 @@ SheetPages& sheetPages();
 // Installs the sheet's pages (none: the print path's); returns the previous ones.
 std::unique_ptr<SheetPages> setSheetPages(std::unique_ptr<SheetPages> pages);
 
+// Encodes one symbol and returns zint's status: the library's encoder unless another stands
+// in for it.
+using SymbolEncoder = std::function<int(Pdf417Symbol& symbol, const QByteArray& data, const Pdf417Settings& settings)>;
+// Installs the encoder (none: the library's); returns the previous one.
+SymbolEncoder setSymbolEncoder(SymbolEncoder encoder);
+
 // Encodes gBarcodeData and prints its symbols. Geneva: one symbol per 800-byte chunk, error
 // correction level 6, 20 data columns, no macro; a failing symbol shows "Fehler in
 // Verabeitung, Code: " and ends the run. Elsewhere the content writer's file (the data and
 // CR LF) as a macro PDF417 series at level 5; a failing symbol shows "error" and ends it.
-// gBarcodePage is 0 afterwards.
-void EncodeStart(const QString& fileName);
+// An error raised meanwhile is shown as the procedure's own. gBarcodePage is 0 afterwards.
+// False when a symbol the data need was not printed; the print run then knows its failure
+// was shown.
+bool EncodeStart(const QString& fileName);
 
 // Places the symbol of index `index` (plus gSymbolOffset) on the sheet, first starting the next
 // sheet with its continuation form when the symbol begins one.
 void PrintEncodeResults1(const Pdf417Symbol& symbol, std::int16_t index);
 
-// The number of symbols of the open return (runs the content writer once, keeping its result).
+// The number of symbols of the open return that will print (runs the content writer once,
+// keeping its result). Geneva encodes the symbols here already, so that a failure is shown
+// before the run prints and the sheets it counts are the sheets the barcode page prints; the
+// barcode page then paints these symbols.
 std::int16_t AnzahlBarcodes();
 
 // The data columns that let a full symbol of the macro series fit its place in the canton's

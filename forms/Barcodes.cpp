@@ -32,7 +32,7 @@ QString BarcodeRoutines::Code128Content(const QString&, std::int16_t, const QStr
 void BarcodeRoutines::DrawCode39(const QString&, bool) {}
 void BarcodeRoutines::DrawCode128(const QString&, bool, bool, const QString&) {}
 void BarcodeRoutines::DrawAztecSymbol(const QString&, const QString&, const QString&, const QString&, bool) {}
-void BarcodeRoutines::EncodeStart(const QString&) {}
+bool BarcodeRoutines::EncodeStart(const QString&) { return true; }
 std::int16_t BarcodeRoutines::AnzahlBarcodes() { return 0; }
 std::int16_t BarcodeRoutines::BarcodesPerPage() { return 0; }
 

@@ -31,8 +31,9 @@ class BarcodeRoutines {
                                const QString& outputPath, bool noComment);
 
   // The barcode sheet: encodes the return's barcode data (the content writer's file) and
-  // paints its symbols onto the printed sheet, with continuation sheets as needed.
-  virtual void EncodeStart(const QString& fileName);
+  // paints its symbols onto the printed sheet, with continuation sheets as needed. False when
+  // a symbol the data need was not printed (the failure has been shown).
+  virtual bool EncodeStart(const QString& fileName);
   // The number of symbols of the open return's barcode data.
   virtual std::int16_t AnzahlBarcodes();
   // Symbols per barcode sheet of the build.

@@ -62,6 +62,9 @@ struct PrintRun {
   QStringList namedMissingPictures;
   // A page state that could not be written has been reported in this run.
   bool stateFailureShown = false;
+  // The barcode data of the run could not be built or encoded and the failure has been
+  // shown: the barcode page is not stamped printed and the content is not built again.
+  bool barcodeFailed = false;
   // The run prints the data onto the pre-printed official forms.
   bool gDruckAufOriginal = false;
   // The page's number on its sheet and the form's title, shown by the calibration dialog of

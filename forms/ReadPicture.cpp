@@ -119,7 +119,9 @@ void readPicture(PageContent& page, const QString& columns, ReadingState& state)
     }
     if (!state.barcodeSeen) {
       state.barcodeSeen = true;
-      if (pageGlobals().gBarcodeFile.isEmpty()) pageGlobals().gBarcodeFile = core::cantonLayer().WriteBarcodeXml(true);
+      // Content whose failure the print run has shown is not built again.
+      if (pageGlobals().gBarcodeFile.isEmpty() && !printRun().barcodeFailed)
+        pageGlobals().gBarcodeFile = core::cantonLayer().WriteBarcodeXml(true);
     }
   } else {
     const QString file = pictureFile(picture.Picture);

@@ -152,9 +152,8 @@ void DruckMitFormRunner::runA4Single() {
       if (!keepsSheetNumber(grp)) ++g.gSheetNo;
       if (j == 0 || !duplex) bin0();
       g.gA3SheetPos = static_cast<std::int16_t>(j);
+      // The barcode page raises the sheet number itself for each of its continuation sheets.
       printPage(i, j);
-      // The barcode row's further sheets were numbered with it.
-      if (grp == QLatin1String("BCA") && j == 0) g.gSheetNo = static_cast<std::int16_t>(g.gSheetNo + barcodePages_ - 1);
       if (supplements && !duplex)
         step("PrintSupplementSheets",
              [&] { supplementSheets(pageName(i, j).remove(QLatin1Char(' '))); });

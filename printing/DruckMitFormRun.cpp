@@ -122,6 +122,7 @@ void DruckMitFormRunner::run() {
     g.gPdfPartNumber = 0;
     if (pdf_) ForgetPdfRun();
     g.gSupplementNumber = 0;
+    g.barcodeFailed = false;
     g.gPageCaption.clear();
     forms::resetRunNotices();
     model_.runState().printed.clear();

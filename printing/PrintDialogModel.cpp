@@ -38,6 +38,7 @@ void clearBarcodeCache() {
   g.gBarcodeData.clear();
   g.gBarcodeSymbolCount = 0;
   g.gBarcodeFile.clear();
+  forms::printRun().barcodeFailed = false;
 }
 
 }  // namespace

@@ -314,8 +314,11 @@ bool PrintFormPage(QString key, bool withForm, std::int16_t showDRInit, bool& no
     if (form.Name == QLatin1String("BC") && form.page == QLatin1String("A") && p.PDF417 && !duplex) step([&] { drucker.EndDoc(); });
     // 16: the paper back.
     if (!duplex && printer.PaperSize() != paperAtStart && !noEndDoc) step([&] { printer.setPaperSize(paperAtStart); });
-    // 17: printed only when the page was drawn where it was to go.
-    const bool printed = drawn && drucker.WhereToPrint != 0;
+    // 17: printed only when the page was drawn where it was to go, the barcode page only
+    // with its symbols.
+    const bool barcodePage = p.PDF417 && (form.DBField == QLatin1String("BCA") || form.DBField == QLatin1String("B1A")) &&
+                             form.page == QLatin1String("A");
+    const bool printed = drawn && drucker.WhereToPrint != 0 && !(barcodePage && run.barcodeFailed);
     core::resetDrucker();
     step([&] { window.unload(); });
     run.gPictureVariant.clear();
@@ -389,17 +392,32 @@ bool DrInitShow(bool& headFlag) {
 
 void BarcodePDF417() {
   forms::PageGlobals& g = forms::pageGlobals();
+  forms::PrintRun& run = forms::printRun();
+  const auto show = [&](const core::Error& e) {
+    platform::dialogs().msgBoxVLM(QString::number(e.number()) + QLatin1Char(' ') + e.description() + QStringLiteral(" in Prozedur: BarcodePDF417"),
+                                  0, QString());
+    run.barcodeFailed = true;
+  };
   try {
     g.gSymbolOffset = 0;
-    if (g.gBarcodeFile.isEmpty()) g.gBarcodeFile = core::cantonLayer().WriteBarcodeXml(true);
-    forms::barcodeRoutines().EncodeStart(g.gBarcodeFile);
-    // The page's values again, as the symbols' continuation sheets may have changed them.
-    const core::TaxForm& form = core::gTaxForm();
+    // Content that failed earlier in the run is not built again: its failure has been shown.
+    if (g.gBarcodeFile.isEmpty() && !run.barcodeFailed) g.gBarcodeFile = core::cantonLayer().WriteBarcodeXml(true);
+    // No file name: no barcode.
+    if (!g.gBarcodeFile.isEmpty() && !forms::barcodeRoutines().EncodeStart(g.gBarcodeFile)) run.barcodeFailed = true;
+  } catch (const core::Error& e) {
+    show(e);
+  }
+  // The page's values again, whatever the symbols did: the content writer and the
+  // continuation sheets read other values into the arrays.
+  core::TaxForm& form = core::gTaxForm();
+  try {
     core::valueArrays(false).clear();
     core::cantonLayer().KantonLesen(form.DBField + QLatin1Char(' ') + form.Name, form.Pages);
   } catch (const core::Error& e) {
-    platform::dialogs().msgBoxVLM(QString::number(e.number()) + QLatin1Char(' ') + e.description() + QStringLiteral(" in Prozedur: BarcodePDF417"),
-                                  0, QString());
+    show(e);
+    // The arrays are not the page's: closing the page must not store them.
+    core::valueStore().gPageChanged = false;
+    form.curName.clear();
   }
 }
 

@@ -42,6 +42,7 @@ void AdjustDataOnlyOrientation(bool a3);
 bool IsHeadlineWanted();
 
 // The PDF417 symbols of the return for the barcode page, and the page's values read again.
+// A failure is shown once in the run and noted in barcodeFailed.
 void BarcodePDF417();
 
 }  // namespace printing

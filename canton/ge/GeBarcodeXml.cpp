@@ -231,7 +231,8 @@ QString WriteBarcodeXml(core::CantonLayer& layer, const BarcodeMaps& maps, const
       writeBytes(folder + QLatin1Char('/') + BarcodeCopyName(master("KurzBez")), document + kLineEnd.toLatin1());
     }
     const QString base = tmp + QLatin1Char('/') + BarcodeBaseName(master("RegisterNr"), master("KurzBez"));
-    const QString xmlPath = base + QStringLiteral(".xml");
+    // The base name ends in ".xml" already: it names the XML file, the archive's one member.
+    const QString xmlPath = base;
     const QString zipPath = base + QStringLiteral(".zip");
     RemoveFiles cleanup{{xmlPath, zipPath}};
     QFile::remove(zipPath);

@@ -4,6 +4,7 @@
 #include "canton/ge/GeCantonLayer.h"
 #include "clients/KundeInit.h"
 #include "core/Currency.h"
+#include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "federal/FederalCatalogue.h"
 #include "forms/Formular.h"
@@ -28,6 +29,10 @@ class DemoFolderFixture : public shell_tests::StartupFixture {
  protected:
   void SetUp() override {
     StartupFixture::SetUp();
+    // The barcode switches of the Geneva build's identity, which its start routine sets.
+    const canton::BuildIdentity identity = canton::ge::genevaIdentity();
+    core::gProjekt().PDF417 = identity.PDF417;
+    core::gProjekt().BarcodeVer = identity.BarcodeVer;
     ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
     const auto failure = demodata::makeDemoDataFolder(dataFolder().chopped(1), true);
     ASSERT_FALSE(failure) << failure->toStdString();

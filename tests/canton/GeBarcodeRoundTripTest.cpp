@@ -140,7 +140,8 @@ TEST_F(GeBarcodeRoundTrip, ThePrintedSymbolsCarryTheReturnsDocument) {
   core::UnzipFiles(zip, folder, false, true, false, false, 0, {});
   const QStringList names = QDir(folder).entryList(QDir::Files);
   ASSERT_EQ(names.size(), 1);
-  EXPECT_TRUE(names[0].endsWith(QStringLiteral(" fiskaro.xml.xml")));
+  EXPECT_TRUE(names[0].endsWith(QStringLiteral(" fiskaro.xml")));
+  EXPECT_FALSE(names[0].endsWith(QStringLiteral(".xml.xml")));
   QFile xml(folder + QLatin1Char('/') + names[0]);
   ASSERT_TRUE(xml.open(QIODevice::ReadOnly));
   const QByteArray document = xml.readAll();

@@ -10,6 +10,7 @@
 #include "core/ValueStore.h"
 #include "exchange/InstallExchange.h"
 #include "forms/Barcodes.h"
+#include "forms/PageGlobals.h"
 #include "forms/PagePrinting.h"
 #include "forms/PrintRun.h"
 #include "clients/KundeInit.h"
@@ -98,8 +99,12 @@ class GeDemoPdfRun : public canton_tests::DemoFolderFixture {
       for (const auto& row : dialog.model().table().Cells) {
         states << printing::CellText(row[printing::kGroup]).trimmed() + QLatin1Char(' ') + printing::CellText(row[printing::kStateText]);
         if (printing::CellText(row[printing::kStateText]) != printed) continue;
+        // The barcode page is printed on each of its sheets, two symbols a sheet.
+        const int sheets = printing::CellText(row[printing::kGroup]).trimmed() == QLatin1String("BCA")
+                               ? (forms::pageGlobals().gBarcodeSymbolCount + 1) / 2
+                               : 1;
         for (int j = 0; j < 4; ++j)
-          if (printing::CellMarked(row[static_cast<std::size_t>(printing::kMark1 + j)])) ++pagesStamped;
+          if (printing::CellMarked(row[static_cast<std::size_t>(printing::kMark1 + j)])) pagesStamped += sheets;
       }
       dialog.Command1(1).click();
     });

@@ -3,6 +3,8 @@
 #include "exchange/BarcodeSheet.h"
 #include "tests/exchange/ExchangeFixture.h"
 
+#include "core/CantonLayer.h"
+#include "core/Error.h"
 #include "core/TaxForms.h"
 #include "exchange/BarcodeChunks.h"
 #include "platform/RecordingPrinter.h"
@@ -147,6 +149,59 @@ TEST_F(BarcodeSheet, ASymbolTheEncoderRefusesEndsTheGenevaRun) {
   ASSERT_EQ(corners.size(), 1u);
   EXPECT_EQ(corners[0].size(), 1u) << "the first symbol stays, no further one is tried";
   EXPECT_EQ(forms::pageGlobals().gBarcodePage, 0);
+}
+
+// A failure is shown once in the run: when the symbols are counted, the sheet prints those
+// encoded before it and says nothing more; the page knows that its symbols are not all there.
+TEST_F(BarcodeSheet, AFailureFoundWhenCountingIsNotShownAgainWhenTheSheetPrints) {
+  geneva(3);
+  int calls = 0;
+  exchange::setSymbolEncoder([&calls](exchange::Pdf417Symbol& symbol, const QByteArray& data, const exchange::Pdf417Settings& settings) {
+    return ++calls == 3 ? ZINT_ERROR_TOO_LONG : symbol.encode(data, settings);
+  });
+  forms::pageGlobals().gBarcodeFile = exchange::fnCreatePDF(0);
+  dialogs().msgBoxAnswers = {1};
+  EXPECT_EQ(exchange::AnzahlBarcodes(), 2);
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes[0].text, QStringLiteral("Fehler in Verabeitung, Code: %1").arg(ZINT_ERROR_TOO_LONG));
+  EXPECT_TRUE(forms::printRun().barcodeFailed);
+  EXPECT_FALSE(exchange::EncodeStart(forms::pageGlobals().gBarcodeFile));
+  EXPECT_EQ(dialogs().msgBoxes.size(), 1u);
+  const auto corners = symbolCorners();
+  ASSERT_EQ(corners.size(), 1u);
+  EXPECT_EQ(corners[0].size(), 2u);
+}
+
+// An error raised while the sheet prints (the encoder, a continuation sheet) is shown with
+// "EncodeStart" as its procedure, and the run is over.
+TEST_F(BarcodeSheet, AnErrorRaisedWhileTheSheetPrintsNamesEncodeStart) {
+  geneva(3);
+  int calls = 0;
+  exchange::setSymbolEncoder([&calls](exchange::Pdf417Symbol& symbol, const QByteArray& data, const exchange::Pdf417Settings& settings) {
+    if (++calls == 2) throw core::Error(7, QStringLiteral("Nicht genügend Speicher"));
+    return symbol.encode(data, settings);
+  });
+  dialogs().msgBoxAnswers = {1};
+  EXPECT_FALSE(exchange::EncodeStart(QString()));
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes[0].text, QStringLiteral("7 Nicht genügend Speicher in Prozedur: EncodeStart"));
+  EXPECT_TRUE(forms::printRun().barcodeFailed);
+  EXPECT_EQ(log_.back(), QStringLiteral("end"));
+  EXPECT_EQ(forms::pageGlobals().gBarcodePage, 0);
+}
+
+// The content writer's error when the symbols are counted is shown with "AnzahlBarcodes".
+TEST_F(BarcodeSheet, TheContentWritersErrorIsShownWhenTheSymbolsAreCounted) {
+  struct FailingWriter final : core::CantonLayer {
+    QString WriteBarcodeXml(bool) override { throw core::Error(75, QStringLiteral("Pfad-/Dateizugriffsfehler")); }
+  };
+  core::setCantonLayer(std::make_unique<FailingWriter>());
+  dialogs().msgBoxAnswers = {1};
+  EXPECT_EQ(exchange::AnzahlBarcodes(), 0);
+  core::setCantonLayer(nullptr);
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes[0].text, QStringLiteral("75 Pfad-/Dateizugriffsfehler in Prozedur: AnzahlBarcodes"));
+  EXPECT_TRUE(forms::printRun().barcodeFailed);
 }
 
 TEST_F(BarcodeSheet, TheOffsetMovesTheFirstSymbolDown) {

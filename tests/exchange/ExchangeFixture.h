@@ -39,6 +39,7 @@ class ExchangeFixture : public testing_support::CoreFixture {
     forms::resetPrintRun();
     forms::setBarcodeRoutines(nullptr);
     exchange::setSheetPages(nullptr);
+    exchange::setSymbolEncoder(nullptr);
     core::resetDrucker();
     platform::setCurrentPrinter(nullptr);
   }

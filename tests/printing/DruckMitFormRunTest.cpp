@@ -34,11 +34,18 @@
 namespace printing_tests {
 namespace {
 
+// A barcode of a number of symbols, two per sheet (Neuchâtel's with one sheet more); each
+// sheet after the first raises the sheet number as the barcode sheet does.
 class FixedBarcodes final : public forms::BarcodeRoutines {
  public:
   explicit FixedBarcodes(std::int16_t symbols) : symbols_(symbols) {}
   std::int16_t AnzahlBarcodes() override { return symbols_; }
   std::int16_t BarcodesPerPage() override { return 2; }
+  bool EncodeStart(const QString&) override {
+    for (int k = 2; k < symbols_; k += 2) ++forms::printRun().gSheetNo;
+    if (core::gProjekt().Kanton() == QLatin1String("NE")) ++forms::printRun().gSheetNo;
+    return true;
+  }
 
  private:
   std::int16_t symbols_;
@@ -155,6 +162,27 @@ TEST_F(DruckMitFormRunTest, BarcodePagesAreTheSymbolsTwoToAPageRoundedUp) {
     EXPECT_EQ(window->draws[0].sheetCount, c.pages + 1);
     // The main return's page follows the barcode pages.
     EXPECT_EQ(window->draws[1].sheetNo, c.pages + 1);
+    dialog.reject();
+  }
+}
+
+// The barcode page raises the sheet number for each continuation sheet it prints, and nothing
+// else does: one sheet after the other, single-sided and on the duplex unit, and the last
+// sheet is the count the numbering gave.
+TEST_F(DruckMitFormRunTest, TheBarcodeSheetsAreCountedOnceSingleSidedAndOnTheDuplexUnit) {
+  core::gProjekt().PDF417 = true;
+  forms::setBarcodeRoutines(std::make_unique<FixedBarcodes>(5));
+  listRows({"BCA", "GHS"});
+  for (const std::int16_t sides : {0, 2}) {
+    SCOPED_TRACE(sides);
+    printing::DruckMitForm dialog;
+    dialog.model().setSides(sides);
+    setMarks(dialog.model(), {{QStringLiteral("BCA"), QStringLiteral("A")}, {QStringLiteral("GHS"), QStringLiteral("AB")}});
+    window->draws.clear();
+    run(dialog);
+    EXPECT_EQ(drawn(), QStringList({"BCA BCA:1", "GHS GHA:4", "GHS GHB:5"}));
+    for (const DrawCall& d : window->draws) EXPECT_EQ(d.sheetCount, 5);
+    EXPECT_EQ(forms::printRun().gSheetNo, forms::printRun().gSheetCount);
     dialog.reject();
   }
 }

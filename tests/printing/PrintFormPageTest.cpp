@@ -1,6 +1,9 @@
 #include "core/Drucker.h"
+#include "core/Error.h"
 #include "core/Globals.h"
+#include "core/CantonLayer.h"
 #include "core/Projekt.h"
+#include "core/ValueStore.h"
 #include "forms/Barcodes.h"
 #include "forms/PageGlobals.h"
 #include "forms/PrintRun.h"
@@ -405,7 +408,10 @@ TEST_F(PrintFormPageTest, TheBarcodePageTakesItsContentOnceAndReadsThePageAgain)
   core::gTaxForm() = addPage(QStringLiteral("BCA BCA"), QStringLiteral("A---"));
   struct RecordingEncoder : forms::BarcodeRoutines {
     QStringList* encoded = nullptr;
-    void EncodeStart(const QString& fileName) override { *encoded << fileName; }
+    bool EncodeStart(const QString& fileName) override {
+      *encoded << fileName;
+      return true;
+    }
   };
   QStringList encoded;
   auto encoder = std::make_unique<RecordingEncoder>();
@@ -420,6 +426,53 @@ TEST_F(PrintFormPageTest, TheBarcodePageTakesItsContentOnceAndReadsThePageAgain)
   EXPECT_EQ(forms::pageGlobals().gBarcodeFile, QStringLiteral("<barcode/>"));
   EXPECT_EQ(forms::pageGlobals().gSymbolOffset, 0);
   EXPECT_EQ(canton->reads, (QStringList{QStringLiteral("BCA BC|A---"), QStringLiteral("BCA BC|A---")}));
+}
+
+// A content writer that failed in this run is not run again and the page is read back after
+// any failure, so that closing it stores the page's own values.
+TEST_F(PrintFormPageTest, AFailedBarcodeIsNotBuiltAgainAndThePageIsReadBack) {
+  core::gTaxForm() = addPage(QStringLiteral("BCA BCA"), QStringLiteral("A---"));
+  struct RaisingEncoder : forms::BarcodeRoutines {
+    bool EncodeStart(const QString&) override { throw core::Error(91, QStringLiteral("Objektvariable nicht festgelegt")); }
+  };
+  auto previous = forms::setBarcodeRoutines(std::make_unique<RaisingEncoder>());
+  dialogs().msgBoxAnswers = {1};
+  printing::BarcodePDF417();
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes[0].text, QStringLiteral("91 Objektvariable nicht festgelegt in Prozedur: BarcodePDF417"));
+  EXPECT_TRUE(forms::printRun().barcodeFailed);
+  forms::pageGlobals().gBarcodeFile.clear();
+  printing::BarcodePDF417();
+  forms::setBarcodeRoutines(std::move(previous));
+  EXPECT_EQ(canton->barcodeXmlCalls, 1);
+  EXPECT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(canton->reads, (QStringList{QStringLiteral("BCA BC|A---"), QStringLiteral("BCA BC|A---")}));
+  // The page itself is drawn, but not printed as it should be: no stamp.
+  core::gProjekt().PDF417 = true;
+  EXPECT_FALSE(printPage(QStringLiteral("BCA BCA")));
+  forms::printRun().barcodeFailed = false;
+  EXPECT_TRUE(printPage(QStringLiteral("BCA BCA")));
+}
+
+// A page that cannot be read back keeps whatever the content writer left in its arrays:
+// closing it must not store them as the page.
+TEST_F(PrintFormPageTest, ABarcodePageThatCannotBeReadBackIsNotStored) {
+  core::gTaxForm() = addPage(QStringLiteral("BCA BCA"), QStringLiteral("A---"));
+  core::gTaxForm().curName = QStringLiteral("BC");
+  core::valueStore().gPageChanged = true;
+  struct UnreadableLayer final : core::CantonLayer {
+    QString WriteBarcodeXml(bool) override { return QStringLiteral("<barcode/>"); }
+    void KantonLesen(const QString&, const QString&) override { throw core::Error(3021, QStringLiteral("Kein aktueller Datensatz")); }
+  };
+  auto previous = core::setCantonLayer(std::make_unique<UnreadableLayer>());
+  dialogs().msgBoxAnswers = {1};
+  printing::BarcodePDF417();
+  core::setCantonLayer(std::move(previous));
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes[0].text, QStringLiteral("3021 Kein aktueller Datensatz in Prozedur: BarcodePDF417"));
+  EXPECT_FALSE(core::valueStore().gPageChanged);
+  EXPECT_TRUE(core::gTaxForm().curName.isEmpty()) << "the stored hand-over is not compared with these arrays";
+  EXPECT_TRUE(forms::printRun().barcodeFailed);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/printing/PrintRunFixture.h"
 
 #include "core/Currency.h"
+#include "core/Projekt.h"
 #include "core/Felder.h"
 #include "core/FormRecordsets.h"
 #include "core/SchemaFormData.h"
@@ -44,6 +45,11 @@ bool RecordingPageWindow::drawToPrinter(bool noEndDoc, bool& rotate, bool& clock
     printer.CurrentY = 10;
     printer.Print(call.key);
     call.drawn = true;
+    // The barcode page prints its symbols as the page drawing has it print them.
+    const core::TaxForm& form = core::gTaxForm();
+    if (!noEndDoc && core::gProjekt().PDF417 && (form.DBField == QLatin1String("BCA") || form.DBField == QLatin1String("B1A")) &&
+        form.page == QLatin1String("A"))
+      printing::BarcodePDF417();
     if (!noEndDoc && !run.gA3SheetMode && !run.gPdfRun) drucker->EndDoc();
   }
   draws.push_back(call);

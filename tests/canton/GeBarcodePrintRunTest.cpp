@@ -1,0 +1,330 @@
+// The demo company's return printed to PDF through the form-drawing dialog on a fresh demo
+// folder, its barcode sheets rasterised and read back by a real barcode reader: the symbols
+// carry the return's barcode data, the barcode sheets come first and the foot lines count the
+// pages the filed file holds. A failing encoder is shown once and leaves the page unstamped.
+#include "core/CantonLayer.h"
+#include "core/Error.h"
+#include "core/LesenDB.h"
+#include "core/SkinnedButton.h"
+#include "core/Speichern.h"
+#include "core/Texts.h"
+#include "core/ValueStore.h"
+#include "core/Zip.h"
+#include "exchange/BarcodeSheet.h"
+#include "exchange/InstallExchange.h"
+#include "exchange/Pdf417Symbol.h"
+#include "forms/Barcodes.h"
+#include "forms/PageGlobals.h"
+#include "forms/PagePrinting.h"
+#include "forms/PrintRun.h"
+#include "platform/Clock.h"
+#include "platform/Printer.h"
+#include "printing/BerichtForm.h"
+#include "printing/DruckMitForm.h"
+#include "printing/PagePrintServices.h"
+#include "printing/PageStates.h"
+#include "printing/PrintDialogs.h"
+#include "printing/PrintEntryPoints.h"
+#include "printing/PrintTargetsImpl.h"
+#include "printing/Printers.h"
+#include "schedules/Aufstellung.h"
+#include "schedules/ScheduleState.h"
+#include "schedules/ScheduleStore.h"
+#include "shell/Beiblaetter.h"
+#include "shell/CommandTargets.h"
+#include "tests/canton/DemoFolderFixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#define ZX_USE_UTF8
+#include <ZXing/ReadBarcode.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+QString output(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished(60000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The PDF417 symbols a reader finds on each page of the PDF, rasterised at 300 dpi.
+std::vector<std::vector<QByteArray>> symbolsPerPage(const QString& pdf, const QString& prefix) {
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf, prefix});
+  std::vector<std::vector<QByteArray>> pages;
+  const QFileInfo info(prefix);
+  for (const QString& name : QDir(info.path()).entryList({info.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name)) {
+    const QImage grey = QImage(info.path() + QLatin1Char('/') + name).convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
+                                static_cast<int>(grey.bytesPerLine()));
+    ZXing::DecodeHints hints;
+    hints.setTryHarder(true);
+    hints.setFormats(ZXing::BarcodeFormat::PDF417);
+    std::vector<QByteArray> found;
+    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
+      const auto& bytes = result.bytes();
+      found.emplace_back(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    }
+    pages.push_back(std::move(found));
+  }
+  return pages;
+}
+
+// What one run through the dialog left: the barcode data and the counts as the run had them,
+// the marked pages of the rows it stamped, and the filed file read back.
+struct PdfRun {
+  QByteArray data;
+  int symbols = 0;
+  int sheetCount = 0;
+  int pagesStamped = 0;
+  QStringList states;
+  QString filed;
+  int pages = 0;
+  QStringList texts;
+  std::vector<std::vector<QByteArray>> read;
+};
+
+// The value arrays as a page reader leaves them.
+QStringList storedValues(const char* key) {
+  core::LesenDB(QLatin1String(key), QStringLiteral("A---"));
+  QStringList values;
+  core::ValueArrays& arrays = core::valueArrays(false);
+  for (const core::ValueArray* array : {&arrays.VA, &arrays.VN, &arrays.VR, &arrays.VD})
+    for (const QString& value : array->row(0)) values << value;
+  return values;
+}
+
+class GeBarcodePrintRun : public canton_tests::DemoFolderFixture {
+ protected:
+  void SetUp() override {
+    DemoFolderFixture::SetUp();
+    exchange::installExchange();
+    forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
+    shell::setPrintTargets(std::make_unique<printing::PrintTargetsImpl>());
+    printing::RegisterDruckMitForm();
+    printing::EnumeratePrinters();
+    QObject::connect(&closer_, &QTimer::timeout, [] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal && modal->objectName() == QLatin1String("BerichtForm")) modal->close();
+    });
+    closer_.start(20);
+    // The security without designation that the barcode check reports has been dealt with.
+    core::cantonLayer().KantonLesen(QStringLiteral("WJV WJ"), QStringLiteral("A---"));
+    core::VD()(0, 30).clear();
+    core::Speichern(false, QStringLiteral("WJ"), QStringLiteral("WJV"), QStringLiteral("A"), true, true, true, true);
+  }
+  void TearDown() override {
+    closer_.stop();
+    exchange::setSymbolEncoder(nullptr);
+    printing::UnloadBerichtForm();
+    forms::printRun().gPdfRun = false;
+    printing::resetPrintDialogs();
+    shell::setPrintTargets(nullptr);
+    forms::setPrintServices(nullptr);
+    forms::setBarcodeRoutines(nullptr);
+    printing::resetStateDatabase();
+    platform::setCurrentPrinter(nullptr);
+    forms::resetPrintRun();
+    shell::UnloadBeiblaetter();
+    DemoFolderFixture::TearDown();
+  }
+
+  // More rows for the securities list, each its own security, until the barcode needs more
+  // symbols.
+  void addSecurities(int rows) {
+    schedules::Aufstellung* list = schedules::scheduleState().gAufstellungen.Item(QStringLiteral("WJVWJAVN065"));
+    ASSERT_NE(list, nullptr);
+    schedules::LoadScheduleContent(*list);
+    const QChar item(0xA6);
+    QStringList parts = list->Inhalt.split(item);
+    const int stored = parts.at(0).toInt();
+    QString lines;
+    QRandomGenerator random(61);
+    for (int n = 0; n < rows; ++n) {
+      QString name;
+      for (int c = 0; c < 14; ++c) name += QChar(u'a' + random.bounded(26));
+      const QString amount = QString::number(1000 + random.bounded(90000));
+      lines += QStringList{QString::number(10 + random.bounded(900)), QStringLiteral("Titre ") + name, amount, QString(), amount,
+                           QString(), QString(), QString::number(random.bounded(5000)), QString(), QString::number(7 + n),
+                           QStringLiteral("CHF"), QStringLiteral("CH"), QStringLiteral("GE"), QString::number(1000000 + random.bounded(8000000))}
+                   .join(QLatin1Char('\t')) +
+               QString(14, QLatin1Char('\t')) + item;
+    }
+    list->Inhalt = QString::number(stored + rows) + list->Inhalt.mid(parts.at(0).size()) + lines;
+    bool unchanged = false;
+    schedules::MarkScheduleEdited(*list, 0, unchanged);
+  }
+
+  // The dialog in PDF mode with its marks as they come, the three PDF boxes cleared, "&OK";
+  // "No" to the question on form 103, after the messages before it.
+  PdfRun printToPdf(std::initializer_list<int> answers = {7}) {
+    PdfRun run;
+    dialogs().msgBoxAnswers = answers;
+    forms::printRun().gPdfRun = true;
+    shell_tests::WhenShown<printing::DruckMitForm> look([&](printing::DruckMitForm& dialog) {
+      for (QCheckBox* box : {&dialog.chkPDF(), &dialog.chkPDFFile(), &dialog.chkPdfPrint()}) box->setChecked(false);
+      dialog.Command1(0).click();
+      run.data = forms::pageGlobals().gBarcodeData;
+      run.symbols = forms::pageGlobals().gBarcodeSymbolCount;
+      run.sheetCount = forms::printRun().gSheetCount;
+      const QString printed = core::GetSprachText(QStringLiteral("Gedruckt"));
+      for (const auto& row : dialog.model().table().Cells) {
+        run.states << printing::CellText(row[printing::kGroup]).trimmed() + QLatin1Char(' ') + printing::CellText(row[printing::kStateText]);
+        if (printing::CellText(row[printing::kStateText]) != printed) continue;
+        // The barcode page is printed on each of its sheets.
+        const int sheets = printing::CellText(row[printing::kGroup]).trimmed() == QLatin1String("BCA") ? (run.symbols + 1) / 2 : 1;
+        for (int j = 0; j < 4; ++j)
+          if (printing::CellMarked(row[static_cast<std::size_t>(printing::kMark1 + j)])) run.pagesStamped += sheets;
+      }
+      dialog.Command1(1).click();
+    });
+    printing::AufrufDruck(QStringLiteral("DruckMitForm"));
+    EXPECT_EQ(look.shown(), 1);
+    run.filed = dataFolder() + QStringLiteral("FiskaroPDF/1J.pdf");
+    if (!QFileInfo::exists(run.filed)) return run;
+    run.pages = output(QStringLiteral("qpdf"), {QStringLiteral("--show-npages"), run.filed}).trimmed().toInt();
+    run.texts = output(QStringLiteral("pdftotext"), {run.filed, QStringLiteral("-")}).split(QLatin1Char('\f'));
+    run.read = symbolsPerPage(run.filed, out_.path() + QStringLiteral("/page"));
+    return run;
+  }
+
+  // The numbered pages come first and read "Page n/m" with n counting them from 1 without a
+  // gap; m is their number and the run's sheet count. Pages outside the numbering follow.
+  static void expectFootLines(const PdfRun& run) {
+    const QRegularExpression foot(QStringLiteral("Page (\\d+)/(\\d+)"));
+    ASSERT_GE(run.texts.size(), run.pages);
+    int numbered = 0;
+    for (int n = 0; n < run.pages; ++n) {
+      const QRegularExpressionMatch m = foot.match(run.texts[n]);
+      if (!m.hasMatch()) continue;
+      EXPECT_EQ(n, numbered) << "page " << n + 1 << " follows a page without its number";
+      EXPECT_EQ(m.captured(1).toInt(), ++numbered) << "page " << n + 1;
+      EXPECT_EQ(m.captured(2).toInt(), run.sheetCount) << "page " << n + 1;
+    }
+    EXPECT_EQ(numbered, run.sheetCount);
+    EXPECT_GE(numbered, run.pages - 1) << "the address change alone is outside the numbering";
+  }
+
+  // The symbols of the first pages, in the order of their chunk numbers, are the barcode data;
+  // their archive holds the document under one ".xml".
+  void expectBarcodeData(const PdfRun& run, int sheets) {
+    ASSERT_GE(static_cast<int>(run.read.size()), sheets + 1);
+    std::vector<QByteArray> symbols;
+    for (int page = 0; page < sheets; ++page) {
+      EXPECT_EQ(run.read[static_cast<std::size_t>(page)].size(), page + 1 < sheets ? 2u : static_cast<std::size_t>(2 - (run.symbols % 2)))
+          << "barcode sheet " << page + 1;
+      symbols.insert(symbols.end(), run.read[static_cast<std::size_t>(page)].begin(), run.read[static_cast<std::size_t>(page)].end());
+    }
+    EXPECT_TRUE(run.read[static_cast<std::size_t>(sheets)].empty()) << "the barcode sheets come first";
+    ASSERT_EQ(static_cast<int>(symbols.size()), run.symbols);
+    std::sort(symbols.begin(), symbols.end(), [](const QByteArray& a, const QByteArray& b) { return a.at(8) < b.at(8); });
+    QByteArray joined;
+    QByteArray archive;
+    for (const QByteArray& symbol : symbols) {
+      joined += symbol;
+      archive += symbol.mid(10);
+    }
+    EXPECT_EQ(joined, run.data);
+    const QString zip = out_.path() + QStringLiteral("/read.zip");
+    QFile file(zip);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(archive);
+    file.close();
+    const QString folder = out_.path() + QStringLiteral("/unzipped");
+    QDir().mkpath(folder);
+    core::UnzipFiles(zip, folder, false, true, false, false, 0, {});
+    const QStringList names = QDir(folder).entryList(QDir::Files);
+    ASSERT_EQ(names.size(), 1);
+    EXPECT_TRUE(names[0].endsWith(QStringLiteral(" fiskaro.xml"))) << names[0].toStdString();
+    EXPECT_FALSE(names[0].endsWith(QStringLiteral(".xml.xml"))) << names[0].toStdString();
+  }
+
+  void printWithFailingEncoder(bool raises, const QString& message);
+
+  QTemporaryDir out_;
+
+ private:
+  QTimer closer_;
+};
+
+QString printedToday() { return QStringLiteral("G ") + platform::clock::today().toString(QStringLiteral("dd.MM.yyyy")); }
+
+TEST_F(GeBarcodePrintRun, TheDataSheetCarriesEverySymbolOfTheReturn) {
+  const PdfRun run = printToPdf();
+  ASSERT_TRUE(QFileInfo::exists(run.filed)) << run.states.join(QLatin1Char(',')).toStdString();
+  ASSERT_GT(run.symbols, 2) << "the demo return needs a continuation sheet";
+  EXPECT_TRUE(run.texts.first().contains(QStringLiteral("Feuille de données")));
+  expectBarcodeData(run, (run.symbols + 1) / 2);
+  EXPECT_EQ(run.pages, run.pagesStamped) << run.states.join(QLatin1Char(',')).toStdString();
+  expectFootLines(run);
+  EXPECT_EQ(printing::ReadFormState(QStringLiteral("BCA"), QStringLiteral("A")), printedToday());
+}
+
+TEST_F(GeBarcodePrintRun, ThreeBarcodeSheetsAreCountedOnceAndComeFirst) {
+  addSecurities(70);
+  const PdfRun run = printToPdf();
+  ASSERT_TRUE(QFileInfo::exists(run.filed)) << run.states.join(QLatin1Char(',')).toStdString();
+  ASSERT_GE(run.symbols, 5);
+  ASSERT_LE(run.symbols, 6) << "three barcode sheets";
+  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+    QDir().mkpath(folder);
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-l"),
+                                                   QStringLiteral("4"), run.filed, folder + QStringLiteral("/barcode-three-sheets")});
+  }
+  expectBarcodeData(run, 3);
+  EXPECT_EQ(run.pages, run.pagesStamped);
+  expectFootLines(run);
+}
+
+// The encoder fails on the second symbol, after reading another form's values as the content
+// writer and the continuation sheets do; it refuses the chunk or raises an error. The failure
+// is shown once; the page prints with the one symbol encoded, on one sheet, and is not
+// stamped; nothing of the other form is stored as the barcode page.
+void GeBarcodePrintRun::printWithFailingEncoder(bool raises, const QString& message) {
+  const QStringList before = storedValues("B1A B1");
+  exchange::setSymbolEncoder([raises](exchange::Pdf417Symbol& symbol, const QByteArray& data, const exchange::Pdf417Settings& settings) {
+    if (static_cast<unsigned char>(data.at(8)) < 2) return symbol.encode(data, settings);
+    core::LesenDB(QStringLiteral("WJV WJ"), QStringLiteral("A---"));
+    if (raises) throw core::Error(5, QStringLiteral("stand-in"));
+    return ZINT_ERROR_TOO_LONG;
+  });
+  const PdfRun run = printToPdf({1, 7});
+  ASSERT_TRUE(QFileInfo::exists(run.filed));
+  ASSERT_FALSE(message.isEmpty());
+  QStringList shown;
+  for (const auto& box : dialogs().msgBoxes) shown << box.text;
+  EXPECT_EQ(shown.count(message), 1) << shown.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(shown.size(), 2) << "the failure and the question on form 103";
+  EXPECT_NE(printing::ReadFormState(QStringLiteral("BCA"), QStringLiteral("A")), printedToday());
+  EXPECT_FALSE(run.states.contains(QStringLiteral("BCA ") + core::GetSprachText(QStringLiteral("Gedruckt"))));
+  ASSERT_FALSE(run.read.empty());
+  ASSERT_EQ(run.read[0].size(), 1u);
+  EXPECT_EQ(run.read[0][0], run.data.left(800));
+  EXPECT_EQ(run.pages, run.pagesStamped + 1);
+  expectFootLines(run);
+  EXPECT_EQ(storedValues("B1A B1"), before);
+}
+
+TEST_F(GeBarcodePrintRun, ASymbolTheEncoderRefusesIsShownOnceAndItsPageIsNotStamped) {
+  printWithFailingEncoder(false, core::GetSprachText(QStringLiteral("Fehler in Verabeitung, Code: ")) + QString::number(ZINT_ERROR_TOO_LONG));
+}
+
+// The symbols are counted, and so encoded, before the run prints: the error is raised there.
+TEST_F(GeBarcodePrintRun, AnErrorOfTheEncoderIsShownOnceWithItsProcedure) {
+  printWithFailingEncoder(true, QStringLiteral("5 stand-in in Prozedur: AnzahlBarcodes"));
+}
+
+}  // namespace
