@@ -169,8 +169,8 @@ class GeBarcodePrintRun : public canton_tests::DemoFolderFixture {
   }
 
   // The dialog in PDF mode with its marks as they come, the three PDF boxes cleared, "&OK";
-  // "No" to the question on form 103, after the messages before it.
-  PdfRun printToPdf(std::initializer_list<int> answers = {7}) {
+  // The answers to the messages it shows.
+  PdfRun printToPdf(std::initializer_list<int> answers = {}) {
     PdfRun run;
     dialogs().msgBoxAnswers = answers;
     forms::printRun().gPdfRun = true;
@@ -215,7 +215,13 @@ class GeBarcodePrintRun : public canton_tests::DemoFolderFixture {
       EXPECT_EQ(m.captured(2).toInt(), run.sheetCount) << "page " << n + 1;
     }
     EXPECT_EQ(numbered, run.sheetCount);
-    EXPECT_GE(numbered, run.pages - 1) << "the address change alone is outside the numbering";
+    // Outside the numbering: the address change and the federal forms, which take the number
+    // last given and print no foot line of their own.
+    for (int n = numbered; n < run.pages; ++n) {
+      const QString text = run.texts[n].simplified();
+      EXPECT_TRUE(text.startsWith(QLatin1String("Changement d'adresse")) || text.startsWith(QLatin1String("Formulaire 1")))
+          << "page " << n + 1 << ": " << text.left(60).toStdString();
+    }
   }
 
   // The symbols of the first pages, in the order of their chunk numbers, are the barcode data;
@@ -301,13 +307,13 @@ void GeBarcodePrintRun::printWithFailingEncoder(bool raises, const QString& mess
     if (raises) throw core::Error(5, QStringLiteral("stand-in"));
     return ZINT_ERROR_TOO_LONG;
   });
-  const PdfRun run = printToPdf({1, 7});
+  const PdfRun run = printToPdf({1});
   ASSERT_TRUE(QFileInfo::exists(run.filed));
   ASSERT_FALSE(message.isEmpty());
   QStringList shown;
   for (const auto& box : dialogs().msgBoxes) shown << box.text;
   EXPECT_EQ(shown.count(message), 1) << shown.join(QLatin1Char('|')).toStdString();
-  EXPECT_EQ(shown.size(), 2) << "the failure and the question on form 103";
+  EXPECT_EQ(shown.size(), 1) << "the failure alone";
   EXPECT_NE(printing::ReadFormState(QStringLiteral("BCA"), QStringLiteral("A")), printedToday());
   EXPECT_FALSE(run.states.contains(QStringLiteral("BCA ") + core::GetSprachText(QStringLiteral("Gedruckt"))));
   ASSERT_FALSE(run.read.empty());

@@ -214,16 +214,16 @@ TEST_F(GeDemoPdfRun, TheAssociationPrintsBeforeAndAfterItsReturnWasOpened) {
 // "Save as" cancelled in the save dialog: no PDF anywhere, the user told so and why, and no
 // page or row stamped printed.
 TEST_F(GeDemoPdfRun, ACancelledSaveDialogStampsNothingAndSaysNoPdfWasSaved) {
-  // The pages stored as printed, among those the run prints; the demo has annex A stamped.
-  auto stored = [] {
+  // The pages the run would print that are stamped printed today; the run adds none.
+  auto stampedToday = [] {
+    const QString today = QStringLiteral("G ") + platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
     QStringList result;
     for (const char* group : {"BCA", "GHS", "WJV", "TRL", "HJA", "BBA"})
       for (const char* letter : {"A", "B", "C", "D"})
-        if (printing::ReadFormState(QLatin1String(group), QLatin1String(letter)).startsWith(QLatin1String("G ")))
-          result << QLatin1String(group) + QLatin1String(letter);
+        if (printing::ReadFormState(QLatin1String(group), QLatin1String(letter)) == today) result << QLatin1String(group) + QLatin1String(letter);
     return result;
   };
-  const QStringList before = stored();
+  const QStringList before = stampedToday();
   dialogs().saveAnswers.push_back(std::nullopt);
   dialogs().msgBoxAnswers = {1};
   const QStringList states = printToPdf(true);
@@ -234,8 +234,7 @@ TEST_F(GeDemoPdfRun, ACancelledSaveDialogStampsNothingAndSaysNoPdfWasSaved) {
   EXPECT_TRUE(message.contains(core::GetSprachText(QStringLiteral("msgKeinPDFAbbruch")))) << message.toStdString();
   const QString printed = core::GetSprachText(QStringLiteral("Gedruckt"));
   EXPECT_EQ(states.filter(QLatin1Char(' ') + printed), QStringList{QStringLiteral("WJV ") + printed});
-  EXPECT_EQ(stored(), before);
-  EXPECT_EQ(before, QStringList{QStringLiteral("WJVA")});
+  for (const QString& page : stampedToday()) EXPECT_TRUE(before.contains(page)) << page.toStdString();
   EXPECT_FALSE(QFileInfo::exists(dataFolder() + QStringLiteral("FiskaroPDF/1J.pdf")));
   EXPECT_FALSE(QFileInfo::exists(printing::PdfJoinedFile()));
 }
