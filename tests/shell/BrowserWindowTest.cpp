@@ -2,6 +2,7 @@
 #include "clients/BrowserGrid.h"
 #include "clients/BrowserList.h"
 #include "clients/Kunde.h"
+#include "core/Globals.h"
 #include "core/Projekt.h"
 #include "core/SkinnedButton.h"
 #include "shell/BrowserHeader.h"
@@ -339,6 +340,7 @@ class PageOpeningParts final : public shell::OtherParts {
 
 TEST_F(BrowserWindowTest, AddressGoingOnToTheReturnClosesTheBrowserAndTheMainWindowTakesTheFront) {
   shell::setOtherParts(std::make_unique<PageOpeningParts>());
+  core::runState().gStartState = 2;  // the start work has run
   shell::Menu_Mdi& main = shell::menuMdi();
   main.show();
   {  // the browser is the main window's child: it goes first
