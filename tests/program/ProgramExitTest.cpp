@@ -95,9 +95,11 @@ TEST_F(ProgramExitTest, EveryWayOutEndsTheProgramWithStatusZeroAfterKeepingTheWi
       {"Quitter", "click:Ignorer;menu:Quitter", false},
       {"the power icon", "click:Ignorer;tool:0", false},
       {"web update's OK at the start", "click:Webupdate;click:OK;click:OK", false},
+      {"the main window's close box", "click:Ignorer;close", false},
       // With a page open the first "Quitter" closes the page and the return, the second ends.
       {"Quitter with a page open", "click:Ignorer;page;menu:Quitter;menu:Quitter", true},
       {"the power icon with a page open", "click:Ignorer;page;tool:0;tool:0", true},
+      {"the close box with a page open", "click:Ignorer;page;close;close", true},
       {"the web update button with a page open", "click:Ignorer;page;tool:17;click:OK;click:OK", true},
   };
   for (const WayOut& way : ways) {

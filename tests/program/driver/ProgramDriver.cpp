@@ -5,6 +5,7 @@
 //                    window that takes the input: the modal dialog, else the main window
 //   menu:<caption>   chooses the menu entry of that caption in the main window
 //   tool:<index>     clicks that toolbar button of the main window
+//   close            closes the main window as its close box does
 //   page             waits until a form page is open in the main window
 // A program that has not finished its steps after 60 seconds ends with status 97.
 #include <QAbstractButton>
@@ -97,6 +98,10 @@ class ProgramDriver final : public QObject {
           return true;
         }
       return false;
+    }
+    if (kind == QLatin1String("close")) {
+      QMetaObject::invokeMethod(main, &QWidget::close, Qt::QueuedConnection);
+      return true;
     }
     if (kind == QLatin1String("page")) {
       // The history of the pages opened shows while a page is open.
