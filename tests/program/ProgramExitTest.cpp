@@ -114,4 +114,16 @@ TEST_F(ProgramExitTest, EveryWayOutEndsTheProgramWithStatusZeroAfterKeepingTheWi
   }
 }
 
+// An end during the start-up, before the main window runs: the start-up's message, then the
+// end with status 0.
+TEST_F(ProgramExitTest, ADataFolderWithoutItsClientDatabaseEndsAfterTheMessageWithStatusZero) {
+  const QString database = data() + QStringLiteral("/fiskaroJur.MDB");
+  ASSERT_TRUE(QFile::rename(database, database + QStringLiteral(".away")));
+  const ProgramRun run = runProgram(QStringLiteral("click:OK"));
+  ASSERT_TRUE(QFile::rename(database + QStringLiteral(".away"), database));
+  EXPECT_FALSE(run.crashed) << run.errors.toStdString();
+  EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+  EXPECT_TRUE(run.errors.contains(QStringLiteral("driver: done click:OK"))) << run.errors.toStdString();
+}
+
 }  // namespace
