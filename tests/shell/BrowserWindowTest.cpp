@@ -2,6 +2,7 @@
 #include "clients/BrowserGrid.h"
 #include "clients/BrowserList.h"
 #include "clients/Kunde.h"
+#include "core/CantonLayer.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
 #include "core/SkinnedButton.h"
@@ -369,6 +370,36 @@ TEST_F(BrowserWindowTest, AddressGoingOnToTheReturnClosesTheBrowserAndTheMainWin
   }
   shell::unloadMenuMdi();
   shell::setOtherParts(nullptr);
+}
+
+// The tax computation's page opens.
+class ComputationCanton final : public core::CantonLayer {
+ public:
+  std::optional<QString> SteuerberechnungFormKey(std::int16_t) override {
+    core::gProjekt().FB = true;
+    return QString();
+  }
+};
+
+TEST_F(BrowserWindowTest, TheTaxComputationClosesTheBrowserOnceItsPageIsOpen) {
+  auto previous = core::setCantonLayer(std::make_unique<ComputationCanton>());
+  core::runState().gStartState = 2;
+  shell::Menu_Mdi& main = shell::menuMdi();
+  main.show();
+  {  // the browser is the main window's child: it goes first
+    frmBlaettern browser(&main);
+    ModalScript script;
+    script.then<frmBlaettern>([](frmBlaettern& shown) {
+      select(shown, kAssociation);
+      shown.cmdOKEnd_Click(frmBlaettern::btnSteuerberechnung);
+    });
+    EXPECT_EQ(browser.exec(), QDialog::Accepted);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+  }
+  shell::unloadMenuMdi();
+  core::setCantonLayer(std::move(previous));
 }
 
 // The browser over the demo data folder's client database.
