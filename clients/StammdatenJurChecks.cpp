@@ -46,6 +46,15 @@ QString FitToMask(const QString& mask, const QString& value) {
   return QString(mask.size() - value.size(), QLatin1Char(' ')) + value;
 }
 
+QString InputMaskOf(const QString& mask) {
+  QString qt;
+  for (const QChar c : mask) {
+    if (c == QLatin1Char('%')) qt += QLatin1Char('0');
+    else qt += QLatin1Char('\\') + c;
+  }
+  return qt + QStringLiteral("; ");
+}
+
 QString ZeitText(const QString& seconds) {
   bool ok = false;
   const qlonglong total = seconds.trimmed().toLongLong(&ok);

@@ -20,6 +20,9 @@ bool ZPVNummerPruefen(const QString& text);
 QString StammMask(const QString& column, const QString& kanton, std::int16_t programYear);
 // The text placed right-aligned in the mask's positions (blanks before a shorter value).
 QString FitToMask(const QString& mask, const QString& value);
+// The mask as the input mask of a line edit: "%" takes a digit or stays blank, every other
+// character is fixed.
+QString InputMaskOf(const QString& mask);
 // The working time in seconds as whole hours, ":" and the remaining whole minutes, each with
 // at least two digits; "" for an empty value.
 QString ZeitText(const QString& seconds);

@@ -49,6 +49,8 @@ frmMsgBoxVLM::frmMsgBoxVLM(QWidget* parent)
       label_(new QLabel(this)),
       checkBox_(new QCheckBox(this)) {
   label_->setTextFormat(Qt::PlainText);
+  // A message's text can be copied, an address it names for instance.
+  label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   QPalette navyText = label_->palette();
   navyText.setColor(QPalette::WindowText, kNavy);
   label_->setPalette(navyText);

@@ -13,7 +13,7 @@ class QWidget;
 // through this interface, so that tests can script the answers and observe the end.
 namespace platform {
 
-// Thrown by an exit that must not end the process (the test double); carries the exit code.
+// Thrown by the exit: the program's run (or a test) catches it and ends; carries the exit code.
 struct ProgramEnded {
   int code = 0;
 };
@@ -86,7 +86,7 @@ class Dialogs {
 
   virtual void setBusy(bool busy) = 0;
   virtual void beep() = 0;
-  // Ends the program with the code; never returns.
+  // Ends the program with the code by throwing ProgramEnded; never returns.
   [[noreturn]] virtual void exitProgram(int code) = 0;
 };
 

@@ -9,7 +9,6 @@
 #include <QPrinter>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace platform {
 namespace {
@@ -152,9 +151,8 @@ void QtDialogs::beep() {
   if (haveWidgets()) QApplication::beep();
 }
 
-void QtDialogs::exitProgram(int code) {
-  std::fflush(stdout);
-  std::exit(code);
-}
+// The end unwinds to the program's run, which leaves the event loop and ends the windows
+// while the application object still exists.
+void QtDialogs::exitProgram(int code) { throw ProgramEnded{code}; }
 
 }  // namespace platform

@@ -217,7 +217,7 @@ void Drucker::Footline() {
     textAt(13, row1, who + QStringLiteral(", ") + feld(QStringLiteral("RegisterNr")));
     if (numbered && !IsPageOutsideNumbering(form.DBField))
       rightAligned(right, row1, QStringLiteral("Page ") + QString::number(run.gSheetNo) + QLatin1Char('/') + QString::number(run.gSheetCount));
-    textAt(13, row2, QStringLiteral("Fiskaro version ") + p.BarcodeVer);
+    textAt(13, row2, QStringLiteral("Fiskaro version ") + p.VersionComplete());
     rightAligned(right, row2, timestamp);
   }
 }

@@ -1,6 +1,8 @@
 #include "shell/Beiblaetter.h"
 
+#include "clients/Kunde.h"
 #include "clients/StammLookups.h"
+#include "clients/StammdatenJurChecks.h"
 #include "core/CantonLayer.h"
 #include "core/Currency.h"
 #include "core/Error.h"
@@ -150,12 +152,11 @@ Beiblaetter::Beiblaetter(QWidget* parent) : QWidget(parent) {
     head->addWidget(labels_[static_cast<std::size_t>(i)], i / 2, (i % 2) * 2);
     head->addWidget(edit, i / 2, (i % 2) * 2 + 1);
     header_[static_cast<std::size_t>(i)] = edit;
-    connect(edit, &QLineEdit::textEdited, this, [i](const QString& text) {
-      setCell(kHeaderFirst + i, text);
+    connect(edit, &QLineEdit::textEdited, this, [this, i] {
+      setCell(kHeaderFirst + i, headerValue(i));
       core::valueStore().gPageChanged = true;
     });
   }
-  header_[2]->setInputMask(QStringLiteral("999.99.999.999;_"));
   model_ = new SheetModel(this);
   grid_ = new QTableView(this);
   grid_->setObjectName(QStringLiteral("TDBGrid1"));
@@ -231,9 +232,12 @@ void Beiblaetter::Form_Load() {
   // Header fields: the stored values, empty ones filled from the master data.
   const QString filled[] = {QString(), master("NameSt") + QStringLiteral(", ") + master("Strasse"), master("RegisterNr"),
                             clients::GetGmdName()};
+  // The register number shows through the master data's mask of the return's canton.
+  const QString mask = clients::StammMask(QStringLiteral("RegisterNr"), clients::gKunde().Kanton, p.Year());
+  header(2).setInputMask(mask.isEmpty() ? QString() : clients::InputMaskOf(mask));
   for (int i = 0; i < 4; ++i) {
     if (cell(kHeaderFirst + i).trimmed().isEmpty() && i > 0) setCell(kHeaderFirst + i, filled[i]);
-    header(i).setText(cell(kHeaderFirst + i));
+    header(i).setText(i == 2 && !mask.isEmpty() ? clients::FitToMask(mask, cell(kHeaderFirst + i)) : cell(kHeaderFirst + i));
   }
   core::valueStore().gPageChanged = false;
   forms::SetFormToolbar();
@@ -295,12 +299,22 @@ bool Beiblaetter::eventFilter(QObject* watched, QEvent* event) {
       focusNextChild();
       return true;
     }
+    // Escape closes the sheets as the power icon closes a page: saved, with the return.
+    if (key->key() == Qt::Key_Escape) {
+      if (Menu_Mdi* main = loadedMenuMdi()) QMetaObject::invokeMethod(main, [main] { main->Tool_Click(0); }, Qt::QueuedConnection);
+      return true;
+    }
   }
   if (event->type() == QEvent::FocusOut && watched != grid_) {
     for (int i = 0; i < 4; ++i)
-      if (watched == header_[static_cast<std::size_t>(i)] && header(i).isModified()) setCell(kHeaderFirst + i, header(i).text());
+      if (watched == header_[static_cast<std::size_t>(i)] && header(i).isModified()) setCell(kHeaderFirst + i, headerValue(i));
   }
   return QWidget::eventFilter(watched, event);
+}
+
+QString Beiblaetter::headerValue(int index) const {
+  const QLineEdit& edit = header(index);
+  return edit.inputMask().isEmpty() ? edit.text() : edit.displayText().trimmed();
 }
 
 SheetList Beiblaetter::SheetDocument(bool a3) {

@@ -68,6 +68,8 @@ class Beiblaetter final : public QWidget, public forms::PageWindow {
   QTableView& grid() const { return *grid_; }
   SheetModel& model() const { return *model_; }
   QLineEdit& header(int index) const { return *header_.at(static_cast<std::size_t>(index)); }
+  // The header field's value as it is stored: a masked field's text as shown, trimmed.
+  QString headerValue(int index) const;
   QRadioButton& formatOption(int index) const { return *options_.at(static_cast<std::size_t>(index)); }
   QGroupBox& formatFrame() const { return *formatFrame_; }
   QGroupBox& headerFrame() const { return *headerFrame_; }

@@ -13,7 +13,7 @@ constexpr std::array kTable{
     CommandEntry{"ORSAEXPORT1", A::BatchMode, 21, C::CloseReturn, true, R::None},
     CommandEntry{"ORSAEXPORTTOTAL", A::BatchMode, 22, C::CloseReturn, true, R::None},
     CommandEntry{"ORSAIMPORT", A::Nothing, 0, C::Plain, true, R::None},
-    CommandEntry{"XMLIMPORT", A::Nothing, 0, C::Plain, true, R::None},
+    CommandEntry{"XMLIMPORT", A::NotAvailable, 0, C::Plain, true, R::None},
     CommandEntry{"IMPORTBARCODE", A::ImportBarcode, 0, C::Plain, true, R::None},
     CommandEntry{"SPERREN", A::Sperren, 0, C::Plain, true, R::Administrator},
     CommandEntry{"ZHAKTUALISIEREN", A::BatchMode, 14, C::CloseReturn, true, R::None},

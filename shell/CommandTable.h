@@ -29,6 +29,7 @@ enum class CommandRight : std::uint8_t {
 
 enum class CommandAction : std::uint8_t {
   Nothing,
+  NotAvailable,     // a function this version does not have: the user is told so
   BatchMode,        // the batch browser in mode `value`
   ImpExpDialog,     // the import and export dialog in mode `value`
   LetterEditor,     // the letter editor for gTemplateKind `value`

@@ -1,6 +1,8 @@
 #include "shell/CommandTargets.h"
 
 #include "clients/MandateImport.h"
+#include "core/Texts.h"
+#include "platform/Dialogs.h"
 #include "shell/TestDaten.h"
 #include "shell/frmOptionen.h"
 
@@ -48,6 +50,11 @@ std::unique_ptr<T> install(std::unique_ptr<T> next) {
 
 }  // namespace
 
+void TellNotAvailable() {
+  constexpr int kInformation = 64;
+  platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("Funktion nicht verfügbar")), kInformation, QString());
+}
+
 CommandState& commandState() {
   static CommandState state;
   return state;
@@ -66,9 +73,9 @@ void OfficeTargets::FAKTURA() {}
 void OfficeTargets::Fakt_Def() {}
 void OfficeTargets::frmRtfEditor() {}
 void OfficeTargets::frmVorlageListe() {}
-void OfficeTargets::frmFehlerBericht() {}
-void OfficeTargets::TroubleDate() {}
-void OfficeTargets::Erf_Grd_RemoteLoad(const QString&, bool) {}
+void OfficeTargets::frmFehlerBericht() { TellNotAvailable(); }
+void OfficeTargets::TroubleDate() { TellNotAvailable(); }
+void OfficeTargets::Erf_Grd_RemoteLoad(const QString&, bool) { TellNotAvailable(); }
 void OfficeTargets::Kund_Exp() {}
 void OfficeTargets::Kund_Exp_Kopieren() {}
 void OfficeTargets::frmBlaetternFristen() {}

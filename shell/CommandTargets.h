@@ -6,9 +6,13 @@
 #include <memory>
 
 // The windows and tools of other parts of the program that commands open, one interface per
-// part. Each default is that part's stand-in until it is installed: it does nothing. The
-// targets read the modes the dispatcher sets (CommandState) before it opens them.
+// part. Each default is that part's stand-in until it is installed: it does nothing, or says
+// that the function is not available where no other part is to bring it. The targets read the
+// modes the dispatcher sets (CommandState) before it opens them.
 namespace shell {
+
+// Tells the user that the command's function is not available in this version.
+void TellNotAvailable();
 
 // What the dispatcher sets before a target opens.
 struct CommandState {

@@ -9,4 +9,8 @@ namespace shell {
 // temporary FDF files.
 void EndThroughUnload(bool runExit);
 
+// Destroys the shell's windows (the supplementary sheets, the splash, the open page and the
+// main window) while the application object still exists.
+void EndWindows();
+
 }  // namespace shell

@@ -441,6 +441,9 @@ bool run(const CommandEntry& entry, const QString& key, const QString& givenKey)
   switch (entry.action) {
     case A::Nothing:
       return true;
+    case A::NotAvailable:
+      TellNotAvailable();
+      return true;
     case A::BatchMode:
       batchMode(entry.value, entry.rule);
       return true;

@@ -2,6 +2,8 @@
 
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
+#include "core/Texts.h"
+#include "platform/Dialogs.h"
 #include "platform/Launcher.h"
 #include "platform/Paths.h"
 #include "shell/FolderText.h"
@@ -20,6 +22,12 @@ bool isPlainFileName(const QString& name) {
          name != QLatin1String(".") && name != QLatin1String("..");
 }
 
+// The address stands on a line of its own, so that it can be copied from the message.
+void tellNotOpened(const QString& key, const QString& address) {
+  constexpr int kInformation = 64;
+  platform::dialogs().msgBoxVLM(core::GetSprachText(key) + QStringLiteral("\n\n") + address, kInformation, QString());
+}
+
 }  // namespace
 
 QString RedirectServiceUrl() {
@@ -34,8 +42,14 @@ QString RedirectServiceUrl() {
 
 bool OpenWebAddress(const QString& pathAndQuery) {
   const QString base = RedirectServiceUrl();
-  if (base.isEmpty()) return false;
-  return platform::launcher().openUrl(QUrl(base + pathAndQuery, QUrl::StrictMode));
+  if (base.isEmpty()) {
+    tellNotOpened(QStringLiteral("Kein Umleitungsdienst"), pathAndQuery);
+    return false;
+  }
+  const QString address = base + pathAndQuery;
+  if (platform::launcher().openUrl(QUrl(address, QUrl::StrictMode))) return true;
+  tellNotOpened(QStringLiteral("Webadresse nicht geöffnet"), address);
+  return false;
 }
 
 QString QueryValue(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }

@@ -11,8 +11,8 @@ namespace shell {
 // The base address of the redirect service, ending in "/"; "" unless it is an http or https
 // address.
 QString RedirectServiceUrl();
-// Opens the path (with its query) below the redirect service; nothing without a valid base.
-// True when the desktop took the address.
+// Opens the path (with its query) below the redirect service. Without a valid base, or when the
+// desktop does not take the address, a message names the address. True when the desktop took it.
 bool OpenWebAddress(const QString& pathAndQuery);
 // A query value percent-encoded.
 QString QueryValue(const QString& value);

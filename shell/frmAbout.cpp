@@ -109,11 +109,12 @@ void frmAbout::StartSysInfo() {
         fileExists(folder + QStringLiteral("/MSINFO32.EXE"))) {
       command = folder + QStringLiteral("/MSINFO32.EXE");
     } else {
-      platform::dialogs().msgBoxVLM(kUnavailable, 0, QString());
+      platform::dialogs().msgBoxVLM(core::GetSprachText(kUnavailable), 0, QString());
       return;
     }
   }
-  if (!QProcess::startDetached(platform::resolvePath(command), {})) platform::dialogs().msgBoxVLM(kUnavailable, 0, QString());
+  if (!QProcess::startDetached(platform::resolvePath(command), {}))
+    platform::dialogs().msgBoxVLM(core::GetSprachText(kUnavailable), 0, QString());
 }
 
 void ShowAbout() {

@@ -475,6 +475,7 @@ void frmBlaettern::cmdOKEnd_Click(int index) {
       if (!fnGetStrKunde(false, true)) return;
       QString key = QStringLiteral("BERECHNUNG");
       if (SwitchProgram(true, false, key, false)) SteuerberechnungOeffnen();
+      giveWayToOpenPage();
       return;
     }
     case btnAdresse:
@@ -485,6 +486,7 @@ void frmBlaettern::cmdOKEnd_Click(int index) {
       }
       otherParts().GotoAssistantStep(core::FirstAssistantStepKey(), false, false);
       RefreshCurrentRow();
+      giveWayToOpenPage();
       return;
     case btnNeu:
       if (AnzahlSt == 0) {
@@ -650,6 +652,16 @@ void frmBlaettern::appendCurrentRow(const QStringList& cells) {
 void frmBlaettern::closeByCode() {
   closedByCode_ = true;
   accept();
+}
+
+void frmBlaettern::giveWayToOpenPage() {
+  if (!core::gProjekt().FB) return;
+  closeByCode();
+  Menu_Mdi* main = loadedMenuMdi();
+  if (!main) return;
+  main->raise();
+  main->activateWindow();
+  main->GiveFormsFocus();
 }
 
 void frmBlaettern::reload() {

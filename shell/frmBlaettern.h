@@ -68,6 +68,9 @@ class frmBlaettern final : public QDialog {
 
   // Closes the browser after the new-return path went on to the return.
   void closeByCode();
+  // A command of the browser that opened a page closes the browser, so that the page in the
+  // main window comes to the front and takes the focus.
+  void giveWayToOpenPage();
 
   // The browser loaded now, if any.
   static frmBlaettern* loaded();

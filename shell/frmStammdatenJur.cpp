@@ -73,16 +73,6 @@ bool isDateColumn(const QString& column) {
   return false;
 }
 
-// "%" positions take a digit (or stay blank); every other character is fixed.
-QString qtMask(const QString& mask) {
-  QString qt;
-  for (const QChar c : mask) {
-    if (c == QLatin1Char('%')) qt += QLatin1Char('0');
-    else qt += QLatin1Char('\\') + c;
-  }
-  return qt + QStringLiteral("; ");
-}
-
 core::Feld* feld(const QString& column) {
   core::Felder& felder = core::gFelder();
   for (int i = 1; i <= felder.Count(); ++i)
@@ -681,7 +671,7 @@ void frmStammdatenJur::applyMasks() {
     const QString mask = clients::StammMask(column, kanton, year);
     if (!mask.isEmpty()) {
       edit->setProperty("mask", mask);
-      edit->setInputMask(qtMask(mask));
+      edit->setInputMask(clients::InputMaskOf(mask));
     } else if (isDateColumn(column)) {
       edit->setInputMask(QStringLiteral("00.00.0000; "));
     }

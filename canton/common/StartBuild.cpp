@@ -5,15 +5,19 @@
 #include "canton/common/CantonToolTargets.h"
 #include "clients/Hooks.h"
 #include "core/AppDialogs.h"
+#include "core/DbState.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "exchange/InstallExchange.h"
 #include "federal/FederalCatalogue.h"
 #include "platform/Dialogs.h"
+#include "printing/BerichtForm.h"
 #include "printing/InstallPrinting.h"
 #include "schedules/DefinitionPageSchedules.h"
 #include "shell/CheckMarkerFiles.h"
 #include "shell/Menu_Mdi.h"
+#include "shell/ProgramApplication.h"
+#include "shell/ProgramEnd.h"
 #include "shell/QtTranslations.h"
 #include "shell/ReadReg1.h"
 #include "shell/SubMain.h"
@@ -21,6 +25,25 @@
 #include <QApplication>
 
 namespace canton {
+namespace {
+
+// Ends every window of the run, the dialogs that hold one, and closes the databases before
+// the application object goes: a window or a database connection ended after it would take
+// the program down on its way out.
+class RunScope {
+ public:
+  RunScope() = default;
+  RunScope(const RunScope&) = delete;
+  RunScope& operator=(const RunScope&) = delete;
+  ~RunScope() {
+    printing::UnloadBerichtForm();
+    shell::EndWindows();
+    platform::setDialogs(nullptr);
+    core::resetDbState();
+  }
+};
+
+}  // namespace
 
 StartSteps shellStartSteps(const QStringList& arguments) {
   // Qt's dialogs speak the language that ReadReg1 chose from the first window on.
@@ -54,7 +77,8 @@ void Main(const BuildIdentity& identity, const StartSteps& steps) {
 }
 
 int RunBuild(int argc, char* argv[], const BuildIdentity& identity, std::unique_ptr<core::CantonLayer> layer) {
-  QApplication app(argc, argv);
+  shell::ProgramApplication app(argc, argv);
+  const RunScope scope;
   platform::setDialogs(std::make_unique<core::AppDialogs>());
   clients::installHooks();
   installCantonServices();
@@ -69,12 +93,11 @@ int RunBuild(int argc, char* argv[], const BuildIdentity& identity, std::unique_
     Main(identity, shellStartSteps(QCoreApplication::arguments().mid(1)));
     // The main window runs the program until it is closed.
     const shell::Menu_Mdi* main = shell::loadedMenuMdi();
-    const int code = main && main->isVisible() ? QApplication::exec() : 0;
-    platform::dialogs().exitProgram(code);
+    const int code = !app.endCode() && main && main->isVisible() ? QApplication::exec() : 0;
+    return app.endCode().value_or(code);
   } catch (const platform::ProgramEnded& ended) {
-    return ended.code;
+    return app.endCode().value_or(ended.code);
   }
-  return 0;
 }
 
 }  // namespace canton

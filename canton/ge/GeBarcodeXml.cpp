@@ -159,7 +159,8 @@ QString BarcodeDocument(core::CantonLayer& layer, const BarcodeMaps& maps, const
   doc = QStringLiteral("<?xml version=\"1.0\" encoding =\"ISO-8859-1\"?>") + kLineEnd + QStringLiteral("<doc>") + kLineEnd;
   doc += QStringLiteral("<ii period=\"%1\" date=\"%2\" provider=\"Fiskaro\" version=\"%3\"/>")
              .arg(QString::number(projekt.Year() - 1).rightJustified(4, QLatin1Char('0')),
-                  exchange::BarcodeDate(platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"))), projekt.BarcodeVer) +
+                  exchange::BarcodeDate(platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"))),
+                  XmlEscape(projekt.VersionComplete())) +
          kLineEnd;
   doc += QStringLiteral("<id type=\"%1\" name=\"%2\" addr=\"%3\" zip=\"%4\" city=\"%5\" sno=\"%6\"/>")
              .arg(projekt.Kapital ? QStringLiteral("SA") : QStringLiteral("AF"), XmlEscape(master("NameSt")),

@@ -28,7 +28,7 @@ void GeCantonLayer::AufstellungFusszeile(core::ReportTexts& report) {
   const QString registerNumber = core::gFelder().Contains(registerColumn) ? core::feldText(registerColumn) : QString();
   const QString par = QStringLiteral("{\\par }");
   report.footer += par + core::NameVorname(false).trimmed() + QStringLiteral(", CTB ") + registerNumber + par +
-                   QStringLiteral("Fiskaro version ") + core::gProjekt().BarcodeVer + QStringLiteral("||");
+                   QStringLiteral("Fiskaro version ") + core::gProjekt().VersionComplete() + QStringLiteral("||");
   const QString group = schedules::scheduleState().gAufstellung.left(3);
   if (!printing::IsPageOutsideNumbering(group) && run.gSheetNo > 0 && run.gSheetCount > 0)
     report.footer += par + QStringLiteral("Page %1/%2").arg(run.gSheetNo).arg(run.gSheetCount) + par +

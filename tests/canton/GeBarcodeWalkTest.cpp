@@ -250,7 +250,7 @@ TEST_F(GeBarcodeWalk, TheDocumentOfAFixtureReturnIsExact) {
       "<td>\r\n<dr f=\"H\" c=\"1\" m=\"0\" v=\"5\"/>\r\n</td>\r\n"
       "</tb>\r\n</fd>\r\n</fh>\r\n"
       "</doc>")
-                               .arg(platform::clock::today().toString(QStringLiteral("yyyyMMdd")), core::gProjekt().BarcodeVer);
+                               .arg(platform::clock::today().toString(QStringLiteral("yyyyMMdd")), core::gProjekt().VersionComplete());
   EXPECT_EQ(doc, expected);
   EXPECT_EQ(layer_->calcs, (QStringList{"GH", "WJ", "B2", "B2", "HH"}));
   EXPECT_EQ(layer_->reads, (QStringList{"GHS GH/ABCD", "WJV WJ/A---", "B00 B2/A---", "B02 B2/A---", "H00 HH/A---"}));

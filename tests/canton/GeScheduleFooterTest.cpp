@@ -26,6 +26,7 @@ class GeScheduleFooter : public canton_testing::GenevaFixture {
             {"Adr2", "Atelier Lumen SA"}, {"Adr3", ""}, {"Strasse", ""}, {"Postfach", ""}, {"PLZ", "1204"},
             {"Ort", "Genève"}});
     core::gProjekt().BarcodeVer = QStringLiteral("1.1");
+    core::gProjekt().Version = QStringLiteral("21.0.1");
     forms::resetPrintRun();
     forms::printRun().gSheetNo = 2;
     forms::printRun().gSheetCount = 5;
@@ -53,13 +54,16 @@ class GeScheduleFooter : public canton_testing::GenevaFixture {
     core::cantonLayer().AufstellungFusszeile(report);
     return report;
   }
-  const QString head = QStringLiteral("{}") + kPar + QStringLiteral("Atelier Lumen SA, CTB CH-660.1.234.567-8") + kPar +
-                       QStringLiteral("Fiskaro version 1.1||");
+  // The program's version, not the barcode content's.
+  static QString head() {
+    return QStringLiteral("{}") + kPar + QStringLiteral("Atelier Lumen SA, CTB CH-660.1.234.567-8") + kPar +
+           QStringLiteral("Fiskaro version 21.0.1.") + core::gProjekt().VersionForms() + QStringLiteral("||");
+  }
 };
 
 TEST_F(GeScheduleFooter, TheFooterNamesClientVersionPageAndDate) {
   const core::ReportTexts report = footer();
-  EXPECT_EQ(report.footer, head + kPar + QStringLiteral("Page 2/5") + kPar + QStringLiteral(" Imprimé le 15.03.2015"));
+  EXPECT_EQ(report.footer, head() + kPar + QStringLiteral("Page 2/5") + kPar + QStringLiteral(" Imprimé le 15.03.2015"));
   EXPECT_EQ(report.headerFooterFontSize, 8);
   EXPECT_FALSE(report.headerFooterBold);
   EXPECT_EQ(report.bodyFontSize, 8);
@@ -72,7 +76,7 @@ TEST_F(GeScheduleFooter, TheFooterNamesClientVersionPageAndDate) {
 }
 
 TEST_F(GeScheduleFooter, WithoutPageNumbersTheFooterHasTwoLineStartsBeforeTheDate) {
-  const QString unnumbered = head + kPar + kPar + QStringLiteral("Imprimé le 15.03.2015");
+  const QString unnumbered = head() + kPar + kPar + QStringLiteral("Imprimé le 15.03.2015");
   forms::printRun().gSheetNo = 0;
   EXPECT_EQ(footer().footer, unnumbered);
   forms::printRun().gSheetNo = 2;

@@ -5,6 +5,7 @@
 #include "shell/frmMenu.h"
 #include "tests/mainwindow/MainWindowFixture.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -36,12 +37,24 @@ TEST_F(AboutBoxTest, TheTitleNamesCantonYearAndVersionInTheUsersLanguage) {
   EXPECT_TRUE(shell::frmAbout::TitleText().contains(QStringLiteral(" Cantone : TI ")));
 }
 
-TEST_F(AboutBoxTest, WithoutTheSystemInformationToolTheButtonSaysSo) {
+// The build writes its version beside its program; the windows show the same one.
+TEST_F(AboutBoxTest, TheVersionShownIsTheBuildsVersion) {
+  QFile file(QStringLiteral(FISKARO_PGMS_DIR "/FISKJGE15.version"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(file.readAll()).trimmed(), core::programVersion());
+  core::Projekt& p = core::gProjekt();
+  p.Version = core::programVersion();
+  EXPECT_TRUE(p.VersionComplete().startsWith(core::programVersion() + QLatin1Char('.'))) << p.VersionComplete().toStdString();
+  EXPECT_TRUE(shell::frmAbout::TitleText().endsWith(QStringLiteral(" Version: ") + p.VersionComplete()));
+}
+
+TEST_F(AboutBoxTest, WithoutTheSystemInformationToolTheButtonSaysSoInTheUsersLanguage) {
+  core::gProjekt().Sprachwahl = 2;
   shell::frmAbout about;
   dialogs().msgBoxAnswers.push_back(1);
   about.cmdOkEnd(1).click();
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
-  EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("System Information Is Unavailable At This Time"));
+  EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("Les informations système ne sont pas disponibles pour le moment."));
 
   QString value;
   EXPECT_FALSE(shell::frmAbout::GetKeyValue(true, QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),

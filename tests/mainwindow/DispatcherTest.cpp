@@ -87,10 +87,10 @@ const QMap<QString, QStringList> kTargets{
 const QStringList kOwnTests{"SPERREN", "DBAKT",      "PASSWORT",    "BENUTZER",    "BENUTZERGRUPPEN", "DBPFADDEL",
                             "DBPFAD",  "DBREP",      "INFO",        "WEBUPDATE",   "NEUKUNDEN",       "KUNDENDATEN",
                             "BERECHNUNG", "NEUBEWERTUNG", "EXIT", "AKTUALVORJAHR", "BSJUR2",
-                            "AKTUALVORJAHR2", "AKTUALVORJAHRUJ"};
+                            "AKTUALVORJAHR2", "AKTUALVORJAHRUJ", "XMLIMPORT"};
 
 // The keys that do nothing but the common tail.
-const QStringList kNothing{"ORSAIMPORT", "XMLIMPORT", "WINIMPOT", "WINIMPOTFISKARO", "IMPORTKELVO", "ENVOI",
+const QStringList kNothing{"ORSAIMPORT", "WINIMPOT", "WINIMPOTFISKARO", "IMPORTKELVO", "ENVOI",
                            "TIPS", "WEGLEITUNG", "WEGLEITUNGUJ", "HANDBUCH", "MERKBLATTPC", "MERKBLATTFRISTEN",
                            "NETVIEWER", "ONL", "BENAT", "BENATUJ", "BEPERS", "BEPERSUJ", "WASNEU"};
 
@@ -447,6 +447,23 @@ TEST_F(DispatcherTest, TheTailForgetsTheReturnWhenNoPageIsOpen) {
   EXPECT_TRUE(clients::returnContext().gOpenReturnId.isEmpty());
   EXPECT_TRUE(tailRan());
   EXPECT_EQ(shell::commandState().gTemplateKind, -1);
+}
+
+// A menu entry whose function this version lacks, and the office tools no part installs,
+// say so rather than do nothing.
+TEST_F(DispatcherTest, AFunctionThisVersionLacksSaysSoInTheUsersLanguage) {
+  core::gProjekt().Sprachwahl = 2;
+  auto recording = shell::setOfficeTargets(nullptr);
+  for (const char* key : {"XMLIMPORT", "SUPPORT", "TRBL", "WHRG", "GMDS"}) {
+    SCOPED_TRACE(key);
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers.push_back(1);
+    shell::RunOtherMenus(QLatin1String(key));
+    ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+    EXPECT_EQ(dialogs().msgBoxes.front().text,
+              QStringLiteral("Cette fonction n'est pas encore disponible dans cette version du programme."));
+  }
+  shell::setOfficeTargets(std::move(recording));
 }
 
 TEST_F(DispatcherTest, SupportWithAnInternalMailbox) {

@@ -123,14 +123,33 @@ TEST_F(OnlineMenuTest, ALinkOpensOnlyThroughAnHttpRedirectService) {
   EXPECT_EQ(key, QStringLiteral("ONL"));
   EXPECT_EQ(launcher->opened, QStringList{"https://links.example/redirect/redirect.asp?LINK_ID=00020042&LG=FR"});
 
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+
+  // A desktop that does not take the address: the message names it.
+  launcher->opened.clear();
+  launcher->urlsOpen = false;
+  dialogs().msgBoxAnswers.push_back(1);
+  shell::RunOtherMenus(QStringLiteral("ONL0042"));
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes.back().text, core::GetSprachText(QStringLiteral("Webadresse nicht geöffnet")) +
+                                                QStringLiteral("\n\nhttps://links.example/redirect/redirect.asp?LINK_ID=00020042&LG=FR"));
+  EXPECT_TRUE(dialogs().msgBoxes.back().text.startsWith(QStringLiteral("L'adresse web"))) << "in the user's language";
+  launcher->urlsOpen = true;
+
   launcher->opened.clear();
   shell::RunOtherMenus(QStringLiteral("ONLab12"));
   EXPECT_TRUE(launcher->opened.isEmpty());
+  // Without a redirect service the message names the page that was asked for.
   for (const char* base : {"", "ftp://links.example/", "links.example/", "javascript:alert(1)"}) {
     setMachine(QStringLiteral("RedirectServiceUrl"), QLatin1String(base));
+    dialogs().msgBoxAnswers.push_back(1);
     shell::RunOtherMenus(QStringLiteral("ONL0042"));
     EXPECT_TRUE(launcher->opened.isEmpty()) << base;
+    EXPECT_EQ(dialogs().msgBoxes.back().text, core::GetSprachText(QStringLiteral("Kein Umleitungsdienst")) +
+                                                  QStringLiteral("\n\nredirect/redirect.asp?LINK_ID=00020042&LG=FR"))
+        << base;
   }
+  EXPECT_TRUE(dialogs().msgBoxAnswers.empty());
 }
 
 TEST_F(OnlineMenuTest, TheWebUpdateReportsTheInstalledBuilds) {

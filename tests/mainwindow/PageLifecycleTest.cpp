@@ -17,8 +17,10 @@
 #include "tests/mainwindow/MainWindowFixture.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QMenuBar>
+#include <QTest>
 #include <QToolButton>
 
 namespace mainwindow_tests {
@@ -95,6 +97,20 @@ TEST_F(PageLifecycleTest, TheKeysThatOpenNothingOrNoPageWindow) {
   shell::CloseMainForm(false);
   EXPECT_EQ(shell::beiblaetterWindow(), nullptr);
   EXPECT_FALSE(core::gProjekt().FB);
+}
+
+TEST_F(PageLifecycleTest, EscapeClosesTheSupplementarySheetsAsThePowerIconClosesAPage) {
+  main->show();
+  openPage(QStringLiteral("BBA BBA"));
+  shell::Beiblaetter* sheets = shell::beiblaetterWindow();
+  ASSERT_NE(sheets, nullptr);
+  sheets->header(0).setFocus();
+  QTest::keyClick(&sheets->header(0), Qt::Key_Escape);
+  QTRY_VERIFY(shell::beiblaetterWindow() == nullptr);
+  EXPECT_FALSE(core::gProjekt().FB);
+  EXPECT_TRUE(calls().contains(QStringLiteral("SaveCurrentStammdaten"))) << calls().join(' ').toStdString();
+  EXPECT_TRUE(main->isVisible()) << "the program goes on";
+  EXPECT_TRUE(main->startWindowShown());
 }
 
 TEST_F(PageLifecycleTest, LeavingAPageSavesItOnlyWhenItChanged) {

@@ -1,4 +1,5 @@
 #include "federal/FederalCatalogue.h"
+#include "clients/Kunde.h"
 #include "core/CantonLayer.h"
 #include "core/FederalForms.h"
 #include "core/Felder.h"
@@ -25,6 +26,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +121,36 @@ TEST_F(SupplementarySheets, ANewReturnOpensWithTheHeaderFromTheMasterData) {
   EXPECT_FALSE(core::valueStore().gPageChanged);
   EXPECT_EQ(w.model().rowCount(), 150);
   EXPECT_EQ(w.model().columnCount(), 4);
+}
+
+// The register number shows as the master data shows it: through the canton's mask, or as
+// stored where the canton has none (Geneva).
+TEST_F(SupplementarySheets, TheRegisterNumberShowsThroughTheMasterDataMaskOfTheCanton) {
+  struct Case {
+    const char* kanton;
+    const char* stored;
+    const char* shown;
+  };
+  const Case cases[] = {{"GE", "CH-660-0000003-3", "CH-660-0000003-3"},
+                        {"GE", "660.000.101", "660.000.101"},
+                        {"ZG", "1234-567-89", "1234-567-89"},
+                        {"LU", "12345/6", "12345/6"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kanton + std::string(" ") + c.stored);
+    clients::gKunde().Kanton = QLatin1String(c.kanton);
+    core::resetValueStore();
+    core::gFelder().Item(QStringLiteral("RegisterNr")).Wert = core::Variant(QLatin1String(c.stored));
+    shell::Beiblaetter& w = open();
+    EXPECT_EQ(w.header(2).displayText(), QLatin1String(c.shown));
+    EXPECT_EQ(core::VA()(0, 602), QLatin1String(c.stored));
+  }
+  // Typed into Geneva's field, the text is kept as typed.
+  clients::gKunde().Kanton = QStringLiteral("GE");
+  shell::Beiblaetter& w = open();
+  w.header(2).setFocus();
+  w.header(2).selectAll();
+  QTest::keyClicks(&w.header(2), QStringLiteral("CH-660.1.234.567-8"));
+  EXPECT_EQ(core::VA()(0, 602), QStringLiteral("CH-660.1.234.567-8"));
 }
 
 TEST_F(SupplementarySheets, AmountsFollowTheChosenFormat) {

@@ -176,7 +176,9 @@ TEST_F(HeadFootLinesTest, LucerneFootLine) {
 TEST_F(HeadFootLinesTest, GenevaFootLineOnlyInASingleSidedA4Run) {
   forms::PrintRun& run = forms::printRun();
   run.gPrintTimestamp = QStringLiteral("01.02.2016 10:11:12");
+  // The foot line names the program's version, not the version of the barcode content.
   core::gProjekt().BarcodeVer = QStringLiteral("3.1");
+  core::gProjekt().Version = QStringLiteral("21.0.1");
   setFeld("RegisterNr", "CHE-1");
   run.gSheetNo = 3;
   run.gSheetCount = 12;
@@ -194,7 +196,7 @@ TEST_F(HeadFootLinesTest, GenevaFootLineOnlyInASingleSidedA4Run) {
   EXPECT_NEAR(draws[0].rect.left(), 13, 0.5);
   EXPECT_EQ(draws[1].text, QStringLiteral("Page 3/12"));
   EXPECT_NEAR(draws[1].rect.right(), drucker.PrintableWidth() - 13, 0.5);
-  EXPECT_EQ(draws[2].text, QStringLiteral("Fiskaro version 3.1"));
+  EXPECT_EQ(draws[2].text, QStringLiteral("Fiskaro version ") + core::gProjekt().VersionComplete());
   EXPECT_EQ(draws[3].text, QStringLiteral("01.02.2016 10:11:12"));
   EXPECT_NEAR(draws[3].rect.right(), drucker.PrintableWidth() - 13, 0.5);
   EXPECT_LT(draws[0].rect.top(), draws[2].rect.top());
@@ -202,7 +204,7 @@ TEST_F(HeadFootLinesTest, GenevaFootLineOnlyInASingleSidedA4Run) {
   form("CA", "A", "CAA");
   drucker.Footline();
   EXPECT_EQ(texts().size(), 7u);
-  EXPECT_EQ(texts()[5], QStringLiteral("Fiskaro version 3.1"));
+  EXPECT_EQ(texts()[5], QStringLiteral("Fiskaro version ") + core::gProjekt().VersionComplete());
 
   for (const char* kanton : {"ZH", "BE"}) {
     core::gProjekt().setKanton(QString::fromUtf8(kanton));

@@ -2,6 +2,9 @@
 #include "clients/BrowserGrid.h"
 #include "clients/BrowserList.h"
 #include "clients/Kunde.h"
+#include "core/CantonLayer.h"
+#include "core/Globals.h"
+#include "core/Projekt.h"
 #include "core/SkinnedButton.h"
 #include "shell/BrowserHeader.h"
 #include "shell/KennwortHash.h"
@@ -10,6 +13,7 @@
 #include "shell/PasswordBox.h"
 #include "shell/frmAuswahlKanton.h"
 #include "shell/CommandTargets.h"
+#include "shell/Menu_Mdi.h"
 #include "shell/frmBlaettern.h"
 #include "tests/shell/ClientWindowsFixture.h"
 #include "tests/shell/ModalScript.h"
@@ -327,6 +331,75 @@ TEST_F(BrowserWindowTest, AddressOpensTheMasterDataStepAndRefreshesTheRow) {
   EXPECT_EQ(calls, QStringList{"step S|KUNDENSTAMM"});
   EXPECT_EQ(browser.grid().cell(browser.currentRow(), 14), "Meyrin");
   shell::setOtherParts(nullptr);
+}
+
+// "zur Steuererklärung" of the master-data step opens the return's page.
+class PageOpeningParts final : public shell::OtherParts {
+ public:
+  void GotoAssistantStep(const QString&, bool, bool) override { core::gProjekt().FB = true; }
+};
+
+TEST_F(BrowserWindowTest, AddressGoingOnToTheReturnClosesTheBrowserAndTheMainWindowTakesTheFront) {
+  shell::setOtherParts(std::make_unique<PageOpeningParts>());
+  core::runState().gStartState = 2;  // the start work has run
+  shell::Menu_Mdi& main = shell::menuMdi();
+  main.show();
+  {  // the browser is the main window's child: it goes first
+    frmBlaettern browser(&main);
+    ModalScript script;
+    script.then<frmBlaettern>([](frmBlaettern& shown) {
+      EXPECT_EQ(QApplication::activeModalWidget(), &shown);
+      select(shown, kAssociation);
+      shown.cmdOKEnd_Click(frmBlaettern::btnAdresse);
+    });
+    EXPECT_EQ(browser.exec(), QDialog::Accepted);
+    EXPECT_TRUE(script.done());
+    EXPECT_FALSE(browser.isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "nothing stands over the page";
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+    EXPECT_EQ(clients::returnContext().gOpenReturnId, QString::number(kAssociation)) << "the return stays open for its page";
+
+    // Without a page opened (the master data closed with "Zurück") the browser stays.
+    core::gProjekt().FB = false;
+    QStringList calls;
+    shell::setOtherParts(std::make_unique<RecordingParts>(calls));
+    browser.show();
+    browser.cmdOKEnd_Click(frmBlaettern::btnAdresse);
+    EXPECT_TRUE(browser.isVisible());
+    browser.reject();
+  }
+  shell::unloadMenuMdi();
+  shell::setOtherParts(nullptr);
+}
+
+// The tax computation's page opens.
+class ComputationCanton final : public core::CantonLayer {
+ public:
+  std::optional<QString> SteuerberechnungFormKey(std::int16_t) override {
+    core::gProjekt().FB = true;
+    return QString();
+  }
+};
+
+TEST_F(BrowserWindowTest, TheTaxComputationClosesTheBrowserOnceItsPageIsOpen) {
+  auto previous = core::setCantonLayer(std::make_unique<ComputationCanton>());
+  core::runState().gStartState = 2;
+  shell::Menu_Mdi& main = shell::menuMdi();
+  main.show();
+  {  // the browser is the main window's child: it goes first
+    frmBlaettern browser(&main);
+    ModalScript script;
+    script.then<frmBlaettern>([](frmBlaettern& shown) {
+      select(shown, kAssociation);
+      shown.cmdOKEnd_Click(frmBlaettern::btnSteuerberechnung);
+    });
+    EXPECT_EQ(browser.exec(), QDialog::Accepted);
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QTRY_COMPARE(QApplication::activeWindow(), &main);
+  }
+  shell::unloadMenuMdi();
+  core::setCantonLayer(std::move(previous));
 }
 
 // The browser over the demo data folder's client database.

@@ -45,7 +45,9 @@ class DemoScript : public testing_support::CoreFixture {
                           "[SOFTWARE\\Velmont\\Fiskaro]\nDB_Pfad_J=/srv/my-own-data/\n");
   }
 
-  int runScript(const QStringList& flags = {}) {
+  int runScript(const QStringList& flags = {}) { return run(flags + QStringList{build_}); }
+
+  int run(const QStringList& arguments, QByteArray* output = nullptr) {
     QProcess script;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), dir() + QStringLiteral("home"));
@@ -53,9 +55,10 @@ class DemoScript : public testing_support::CoreFixture {
     env.remove(QStringLiteral("XDG_CONFIG_DIRS"));
     script.setProcessEnvironment(env);
     script.setWorkingDirectory(dir());
-    script.setProcessChannelMode(QProcess::ForwardedChannels);
-    script.start(QStringLiteral(FISKARO_SOURCE_DIR "/scripts/demo-data"), flags + QStringList{build_});
+    script.setProcessChannelMode(output ? QProcess::SeparateChannels : QProcess::ForwardedChannels);
+    script.start(QStringLiteral(FISKARO_SOURCE_DIR "/scripts/demo-data"), arguments);
     if (!script.waitForFinished(60000)) return -1;
+    if (output) *output = script.readAllStandardOutput() + script.readAllStandardError();
     return script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1;
   }
 
@@ -120,6 +123,27 @@ TEST_F(DemoScript, UsersPutsTheDeliveredUserDatabaseIntoTheFolderOnce) {
   ASSERT_EQ(runScript({QStringLiteral("--users")}), 0);
   EXPECT_EQ(bytes(users), QByteArray("changed"));
   EXPECT_EQ(bytes(delivered), QByteArray("delivered"));
+}
+
+TEST_F(DemoScript, HelpShowsTheUsageAndAnUnknownOptionIsRefusedBothMakingNothing) {
+  struct Case {
+    QStringList arguments;
+    int status;
+  };
+  const Case cases[] = {{{QStringLiteral("--help")}, 0},
+                        {{QStringLiteral("-h")}, 0},
+                        {{QStringLiteral("--user"), build_}, 2},
+                        {{build_, QStringLiteral("--users")}, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+    QByteArray output;
+    EXPECT_EQ(run(c.arguments, &output), c.status);
+    EXPECT_TRUE(output.startsWith("usage: scripts/demo-data [--users] [BUILD]")) << output.toStdString();
+    EXPECT_FALSE(QFile::exists(build_ + QStringLiteral("/demo-data")));
+    EXPECT_FALSE(QFile::exists(build_ + QStringLiteral("/demo-config")));
+    // An option is never taken as a build folder below the repository.
+    EXPECT_FALSE(QFile::exists(QStringLiteral(FISKARO_SOURCE_DIR "/") + c.arguments.front()));
+  }
 }
 
 }  // namespace

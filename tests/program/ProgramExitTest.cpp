@@ -1,0 +1,129 @@
+// The real Geneva program, started offscreen on a fresh demo folder and worked through its
+// windows by the driver plugin: every way out ends the process with status 0 after it has
+// kept the window state.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ProgramRun {
+  int status = -1;
+  bool crashed = true;
+  QString errors;
+};
+
+class ProgramExitTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(folder_->isValid());
+    ASSERT_TRUE(tool({data()}));
+    ASSERT_TRUE(tool({QStringLiteral("--settings"), data(), QStringLiteral(FISKARO_PROGRAM_DIR)}));
+    // Each run starts from the same settings: the data folder and the program folder.
+    QFile::copy(userSettings(), userSettings() + QStringLiteral(".fresh"));
+  }
+  static void TearDownTestSuite() { folder_.reset(); }
+
+  void SetUp() override {
+    QFile::remove(userSettings());
+    ASSERT_TRUE(QFile::copy(userSettings() + QStringLiteral(".fresh"), userSettings()));
+  }
+
+  static QString data() { return folder_->filePath(QStringLiteral("data")); }
+  static QString userSettings() { return folder_->filePath(QStringLiteral("config/Velmont/Fiskaro.ini")); }
+
+  static QProcessEnvironment environment() {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_->filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), folder_->filePath(QStringLiteral("machine")));
+    return env;
+  }
+
+  static bool tool(const QStringList& arguments) {
+    QProcess process;
+    process.setProcessEnvironment(environment());
+    process.start(QStringLiteral(FISKARO_DEMODATA_TOOL), arguments);
+    return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+  }
+
+  static ProgramRun runProgram(const QString& steps, const QStringList& arguments = {}) {
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(FISKARO_DRIVER_PLUGINS));
+    env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("fiskarodriver"));
+    env.insert(QStringLiteral("FISKARO_DRIVER_STEPS"), steps);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(FISKARO_GE_PROGRAM), arguments);
+    ProgramRun run;
+    if (!process.waitForFinished(90000)) {
+      process.kill();
+      process.waitForFinished();
+    }
+    run.status = process.exitCode();
+    run.crashed = process.exitStatus() != QProcess::NormalExit;
+    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+  }
+
+  static QString settings() {
+    QFile file(userSettings());
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  }
+
+ private:
+  static std::unique_ptr<QTemporaryDir> folder_;
+};
+
+std::unique_ptr<QTemporaryDir> ProgramExitTest::folder_;
+
+// The demo company Lumen's main page, opened as the program switch hands a return over.
+const QString kLumenMainPage = QStringLiteral("<0000000001><GHS GHA>");
+
+struct WayOut {
+  const char* name;
+  const char* steps;
+  bool withPage;
+};
+
+TEST_F(ProgramExitTest, EveryWayOutEndsTheProgramWithStatusZeroAfterKeepingTheWindowState) {
+  const WayOut ways[] = {
+      {"Quitter", "click:Ignorer;menu:Quitter", false},
+      {"the power icon", "click:Ignorer;tool:0", false},
+      {"web update's OK at the start", "click:Webupdate;click:OK;click:OK", false},
+      {"the main window's close box", "click:Ignorer;close", false},
+      // With a page open the first "Quitter" closes the page and the return, the second ends.
+      {"Quitter with a page open", "click:Ignorer;page;menu:Quitter;menu:Quitter", true},
+      {"the power icon with a page open", "click:Ignorer;page;tool:0;tool:0", true},
+      {"the close box with a page open", "click:Ignorer;page;close;close", true},
+      {"the web update button with a page open", "click:Ignorer;page;tool:17;click:OK;click:OK", true},
+  };
+  for (const WayOut& way : ways) {
+    SCOPED_TRACE(way.name);
+    SetUp();
+    const ProgramRun run = runProgram(QString::fromLatin1(way.steps), way.withPage ? QStringList{kLumenMainPage} : QStringList{});
+    EXPECT_FALSE(run.crashed) << run.errors.toStdString();
+    EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains(QStringLiteral("exception"))) << run.errors.toStdString();
+    EXPECT_TRUE(settings().contains(QStringLiteral("MDI_WindowState=")));
+    EXPECT_TRUE(settings().contains(QStringLiteral("Magnification=")));
+  }
+}
+
+// An end during the start-up, before the main window runs: the start-up's message, then the
+// end with status 0.
+TEST_F(ProgramExitTest, ADataFolderWithoutItsClientDatabaseEndsAfterTheMessageWithStatusZero) {
+  const QString database = data() + QStringLiteral("/fiskaroJur.MDB");
+  ASSERT_TRUE(QFile::rename(database, database + QStringLiteral(".away")));
+  const ProgramRun run = runProgram(QStringLiteral("click:OK"));
+  ASSERT_TRUE(QFile::rename(database + QStringLiteral(".away"), database));
+  EXPECT_FALSE(run.crashed) << run.errors.toStdString();
+  EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+  EXPECT_TRUE(run.errors.contains(QStringLiteral("driver: done click:OK"))) << run.errors.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,132 @@
+// A Qt plugin that the program tests load into the real program (QT_QPA_GENERIC_PLUGINS):
+// it works the program's windows as a user would, one step of FISKARO_DRIVER_STEPS at a time
+// (separated by ";"), and reports each step done on the error output.
+//   click:<caption>  clicks the button of that caption (accelerator marks left out) in the
+//                    window that takes the input: the modal dialog, else the main window
+//   menu:<caption>   chooses the menu entry of that caption in the main window
+//   tool:<index>     clicks that toolbar button of the main window
+//   close            closes the main window as its close box does
+//   page             waits until a form page is open in the main window
+// A program that has not finished its steps after 60 seconds ends with status 97.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QGenericPlugin>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QString plain(QString caption) { return caption.remove(QLatin1Char('&')).trimmed(); }
+
+QMainWindow* mainWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (widget->objectName() == QLatin1String("Menu_Mdi") && widget->isVisible()) return qobject_cast<QMainWindow*>(widget);
+  return nullptr;
+}
+
+QAction* menuAction(const QList<QAction*>& actions, const QString& caption) {
+  for (QAction* action : actions) {
+    if (QMenu* menu = action->menu()) {
+      if (QAction* found = menuAction(menu->actions(), caption)) return found;
+    } else if (action->isEnabled() && plain(action->text()) == caption) {
+      return action;
+    }
+  }
+  return nullptr;
+}
+
+class ProgramDriver final : public QObject {
+ public:
+  ProgramDriver() : steps_(qEnvironmentVariable("FISKARO_DRIVER_STEPS").split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    clock_.start();
+    connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+    timer_.start(200);
+  }
+
+ private:
+  void tick() {
+    if (clock_.elapsed() > 60000) {
+      std::fprintf(stderr, "driver: steps left: %s\n", qPrintable(steps_.join(QLatin1Char(';'))));
+      std::_Exit(97);
+    }
+    if (steps_.isEmpty() || !perform(steps_.first())) return;
+    std::fprintf(stderr, "driver: done %s\n", qPrintable(steps_.first()));
+    steps_.removeFirst();
+  }
+
+  // Starts the step when its window is there; the click itself runs from the event loop, so
+  // that a dialog it opens does not run inside this timer.
+  static bool perform(const QString& step) {
+    const QString kind = step.section(QLatin1Char(':'), 0, 0);
+    const QString argument = step.section(QLatin1Char(':'), 1);
+    QWidget* modal = QApplication::activeModalWidget();
+    QMainWindow* main = mainWindow();
+    if (kind == QLatin1String("click")) {
+      QWidget* scope = modal ? modal : main;
+      if (!scope) return false;
+      for (QAbstractButton* button : scope->findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->isEnabled() && plain(button->text()) == argument) {
+          QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+          return true;
+        }
+      return false;
+    }
+    if (modal || !main) return false;
+    if (kind == QLatin1String("menu")) {
+      QAction* action = menuAction(main->menuBar()->actions(), argument);
+      if (action) QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+      return action != nullptr;
+    }
+    if (kind == QLatin1String("tool")) {
+      // A button the toolbar has no room for waits in its extension menu: it counts as shown.
+      for (QToolBar* bar : main->findChildren<QToolBar*>())
+        for (QAction* action : bar->actions()) {
+          auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
+          if (!button || button->objectName() != QLatin1String("Tool") || button->property("Index").toString() != argument)
+            continue;
+          if (!action->isVisible() || !button->isEnabled()) return false;
+          QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+          return true;
+        }
+      return false;
+    }
+    if (kind == QLatin1String("close")) {
+      QMetaObject::invokeMethod(main, &QWidget::close, Qt::QueuedConnection);
+      return true;
+    }
+    if (kind == QLatin1String("page")) {
+      // The history of the pages opened shows while a page is open.
+      const QComboBox* history = main->findChild<QComboBox*>(QStringLiteral("cmboHistory"));
+      return history && history->isVisible();
+    }
+    std::fprintf(stderr, "driver: unknown step %s\n", qPrintable(step));
+    std::_Exit(98);
+  }
+
+  QStringList steps_;
+  QTimer timer_;
+  QElapsedTimer clock_;
+};
+
+}  // namespace
+
+class ProgramDriverPlugin final : public QGenericPlugin {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "driver.json")
+
+ public:
+  QObject* create(const QString& key, const QString&) override {
+    return key.compare(QLatin1String("fiskarodriver"), Qt::CaseInsensitive) == 0 ? new ProgramDriver : nullptr;
+  }
+};
+
+#include "ProgramDriver.moc"
