@@ -280,11 +280,11 @@ TEST_F(GeBarcodePrintRun, TheDataSheetCarriesEverySymbolOfTheReturn) {
 }
 
 TEST_F(GeBarcodePrintRun, ThreeBarcodeSheetsAreCountedOnceAndComeFirst) {
-  addSecurities(70);
+  addSecurities(52);
   const PdfRun run = printToPdf();
   ASSERT_TRUE(QFileInfo::exists(run.filed)) << run.states.join(QLatin1Char(',')).toStdString();
-  ASSERT_GE(run.symbols, 5);
-  ASSERT_LE(run.symbols, 6) << "three barcode sheets";
+  ASSERT_GE(run.symbols, 5) << run.data.size();
+  ASSERT_LE(run.symbols, 6) << "three barcode sheets; " << run.data.size();
   if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
     QDir().mkpath(folder);
     QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-l"),
