@@ -32,7 +32,7 @@
 #include "schedules/ScheduleStore.h"
 #include "shell/Beiblaetter.h"
 #include "shell/CommandTargets.h"
-#include "tests/canton/DemoFolderFixture.h"
+#include "tests/canton/DemoPrintFixture.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -43,7 +43,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #define ZX_USE_UTF8
 #include <ZXing/ReadBarcode.h>
@@ -107,39 +106,11 @@ QStringList storedValues(const char* key) {
   return values;
 }
 
-class GeBarcodePrintRun : public canton_tests::DemoFolderFixture {
+class GeBarcodePrintRun : public canton_tests::DemoPrintFixture {
  protected:
-  void SetUp() override {
-    DemoFolderFixture::SetUp();
-    exchange::installExchange();
-    forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
-    shell::setPrintTargets(std::make_unique<printing::PrintTargetsImpl>());
-    printing::RegisterDruckMitForm();
-    printing::EnumeratePrinters();
-    QObject::connect(&closer_, &QTimer::timeout, [] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal && modal->objectName() == QLatin1String("BerichtForm")) modal->close();
-    });
-    closer_.start(20);
-    // The security without designation that the barcode check reports has been dealt with.
-    core::cantonLayer().KantonLesen(QStringLiteral("WJV WJ"), QStringLiteral("A---"));
-    core::VD()(0, 30).clear();
-    core::Speichern(false, QStringLiteral("WJ"), QStringLiteral("WJV"), QStringLiteral("A"), true, true, true, true);
-  }
   void TearDown() override {
-    closer_.stop();
     exchange::setSymbolEncoder(nullptr);
-    printing::UnloadBerichtForm();
-    forms::printRun().gPdfRun = false;
-    printing::resetPrintDialogs();
-    shell::setPrintTargets(nullptr);
-    forms::setPrintServices(nullptr);
-    forms::setBarcodeRoutines(nullptr);
-    printing::resetStateDatabase();
-    platform::setCurrentPrinter(nullptr);
-    forms::resetPrintRun();
-    shell::UnloadBeiblaetter();
-    DemoFolderFixture::TearDown();
+    DemoPrintFixture::TearDown();
   }
 
   // More rows for the securities list, each its own security, until the barcode needs more
@@ -261,9 +232,6 @@ class GeBarcodePrintRun : public canton_tests::DemoFolderFixture {
   void printWithFailingEncoder(bool raises, const QString& message);
 
   QTemporaryDir out_;
-
- private:
-  QTimer closer_;
 };
 
 QString printedToday() { return QStringLiteral("G ") + platform::clock::today().toString(QStringLiteral("dd.MM.yyyy")); }

@@ -28,14 +28,13 @@
 #include "shell/Beiblaetter.h"
 #include "shell/CommandTargets.h"
 #include "shell/PageLifecycle.h"
-#include "tests/canton/DemoFolderFixture.h"
+#include "tests/canton/DemoPrintFixture.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -48,41 +47,13 @@ QString output(const QString& program, const QStringList& arguments) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-class GeDemoPdfRun : public canton_tests::DemoFolderFixture {
+class GeDemoPdfRun : public canton_tests::DemoPrintFixture {
  protected:
-  void SetUp() override {
-    DemoFolderFixture::SetUp();
-    // Printing wired as the build's start routine wires it.
-    exchange::installExchange();
-    forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
-    shell::setPrintTargets(std::make_unique<printing::PrintTargetsImpl>());
-    printing::RegisterDruckMitForm();
-    printing::EnumeratePrinters();
-    // Report windows the run shows modally are counted and closed.
-    QObject::connect(&closer_, &QTimer::timeout, [this] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal && modal->objectName() == QLatin1String("BerichtForm")) {
-        ++reports;
-        const printing::ReportDocument& document = static_cast<printing::BerichtForm*>(modal)->VSPrinter1();
-        for (std::int32_t page = 0; page < document.PageCount(); ++page) reportLines << document.pageTexts(page);
-        modal->close();
-      }
-    });
-    closer_.start(20);
-  }
-  void TearDown() override {
-    closer_.stop();
-    printing::UnloadBerichtForm();
-    forms::printRun().gPdfRun = false;
-    printing::resetPrintDialogs();
-    shell::setPrintTargets(nullptr);
-    forms::setPrintServices(nullptr);
-    forms::setBarcodeRoutines(nullptr);
-    printing::resetStateDatabase();
-    platform::setCurrentPrinter(nullptr);
-    forms::resetPrintRun();
-    shell::UnloadBeiblaetter();
-    DemoFolderFixture::TearDown();
+  // Report windows the run shows are counted, their lines kept.
+  void reportShown(printing::BerichtForm& report) override {
+    ++reports;
+    const printing::ReportDocument& document = report.VSPrinter1();
+    for (std::int32_t page = 0; page < document.PageCount(); ++page) reportLines << document.pageTexts(page);
   }
   // Opens the dialog in PDF mode with its marks as they come, clears the three PDF boxes (or
   // ticks "save as" alone) and clicks "&OK"; the rows' groups and state texts afterwards.
@@ -121,9 +92,6 @@ class GeDemoPdfRun : public canton_tests::DemoFolderFixture {
   // Whether the list of supplementary sheets, which the run opens for its row, stayed open.
   bool sheetWindowLeftOpen = true;
   int pagesStamped = 0;
-
- private:
-  QTimer closer_;
 };
 
 constexpr std::int32_t kHorlogers = 2;

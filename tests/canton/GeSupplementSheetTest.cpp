@@ -25,14 +25,13 @@
 #include "schedules/SchedulePrinting.h"
 #include "shell/Beiblaetter.h"
 #include "shell/CommandTargets.h"
-#include "tests/canton/DemoFolderFixture.h"
+#include "tests/canton/DemoPrintFixture.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -42,36 +41,15 @@ namespace {
 
 const QString kProducts = QStringLiteral("TRLTRAVX000");
 
-class GeSupplementSheet : public canton_tests::DemoFolderFixture {
+class GeSupplementSheet : public canton_tests::DemoPrintFixture {
  protected:
   void SetUp() override {
-    DemoFolderFixture::SetUp();
-    exchange::installExchange();
-    forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
-    shell::setPrintTargets(std::make_unique<printing::PrintTargetsImpl>());
-    printing::RegisterDruckMitForm();
+    DemoPrintFixture::SetUp();
     previousSchedules_ = schedules::setSchedulePrinting(std::make_unique<printing::ReportSchedulePrinting>());
-    printing::EnumeratePrinters();
-    QObject::connect(&closer_, &QTimer::timeout, [] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal && modal->objectName() == QLatin1String("BerichtForm")) modal->close();
-    });
-    closer_.start(20);
   }
   void TearDown() override {
-    closer_.stop();
     schedules::setSchedulePrinting(std::move(previousSchedules_));
-    printing::UnloadBerichtForm();
-    forms::printRun().gPdfRun = false;
-    printing::resetPrintDialogs();
-    shell::setPrintTargets(nullptr);
-    forms::setPrintServices(nullptr);
-    forms::setBarcodeRoutines(nullptr);
-    printing::resetStateDatabase();
-    platform::setCurrentPrinter(nullptr);
-    forms::resetPrintRun();
-    shell::UnloadBeiblaetter();
-    DemoFolderFixture::TearDown();
+    DemoPrintFixture::TearDown();
   }
   // The filed file's text page by page, without the foot lines' time and sheet count, which
   // differ from run to run.
@@ -122,7 +100,6 @@ class GeSupplementSheet : public canton_tests::DemoFolderFixture {
   }
 
  private:
-  QTimer closer_;
   std::unique_ptr<schedules::SchedulePrinting> previousSchedules_;
 };
 

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "exchange/InstallExchange.h"
+#include "forms/Barcodes.h"
+#include "forms/PagePrinting.h"
+#include "forms/PrintRun.h"
+#include "platform/Printer.h"
+#include "printing/BerichtForm.h"
+#include "printing/DruckMitForm.h"
+#include "printing/PagePrintServices.h"
+#include "printing/PageStates.h"
+#include "printing/PrintDialogs.h"
+#include "printing/PrintTargetsImpl.h"
+#include "printing/Printers.h"
+#include "shell/Beiblaetter.h"
+#include "shell/CommandTargets.h"
+#include "tests/canton/DemoFolderFixture.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <memory>
+
+namespace canton_tests {
+
+// The demo folder with printing wired as the build's start routine wires it. A report window
+// that a run shows modally is handed to reportShown and closed, as a user reads and closes it.
+class DemoPrintFixture : public DemoFolderFixture {
+ protected:
+  void SetUp() override {
+    DemoFolderFixture::SetUp();
+    exchange::installExchange();
+    forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
+    shell::setPrintTargets(std::make_unique<printing::PrintTargetsImpl>());
+    printing::RegisterDruckMitForm();
+    printing::EnumeratePrinters();
+    QObject::connect(&closer_, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal && modal->objectName() == QLatin1String("BerichtForm")) {
+        reportShown(*static_cast<printing::BerichtForm*>(modal));
+        modal->close();
+      }
+    });
+    closer_.start(20);
+  }
+  void TearDown() override {
+    closer_.stop();
+    printing::UnloadBerichtForm();
+    forms::printRun().gPdfRun = false;
+    printing::resetPrintDialogs();
+    shell::setPrintTargets(nullptr);
+    forms::setPrintServices(nullptr);
+    forms::setBarcodeRoutines(nullptr);
+    printing::resetStateDatabase();
+    platform::setCurrentPrinter(nullptr);
+    forms::resetPrintRun();
+    shell::UnloadBeiblaetter();
+    DemoFolderFixture::TearDown();
+  }
+  virtual void reportShown(printing::BerichtForm&) {}
+
+ private:
+  QTimer closer_;
+};
+
+}  // namespace canton_tests
