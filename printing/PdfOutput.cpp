@@ -1,6 +1,7 @@
 #include "printing/PdfOutput.h"
 
 #include "clients/Kunde.h"
+#include "clients/Vertreter.h"
 #include "core/Environment.h"
 #include "core/Error.h"
 #include "core/Felder.h"
@@ -90,13 +91,24 @@ void tellNoPdf(const QString& why) {
   platform::dialogs().msgBoxVLM(message, kExclamation, QString());
 }
 
-// The document information of the open return: its designation, the firm, the build.
+// A value of the representative firm chosen for the session, empty when none is.
+QString representativeText(const char* column) {
+  core::Felder& felder = clients::gVertreterFelder();
+  const QString key = QLatin1String(column);
+  if (!felder.Contains(key)) return {};
+  const QString* text = felder.Item(key).Wert.as<QString>();
+  return text ? text->trimmed() : QString();
+}
+
+// The document information of the open return: its designation with the taxpayer, the firm
+// that prepares it (the taxpayer when no representative firm is chosen), the build.
 platform::PdfDocumentInfo documentInfo() {
-  const QString firm = (masterText("NameSt").trimmed() + QLatin1Char(' ') + masterText("VornameSt").trimmed()).trimmed();
+  const QString taxpayer = (masterText("NameSt").trimmed() + QLatin1Char(' ') + masterText("VornameSt").trimmed()).trimmed();
+  const QString representative = (representativeText("VName") + QLatin1Char(' ') + representativeText("VVorname")).trimmed();
   const QString designation = clients::gKunde().STypBez.trimmed();
   platform::PdfDocumentInfo info;
-  info.title = designation.isEmpty() ? firm : firm.isEmpty() ? designation : designation + QStringLiteral(" - ") + firm;
-  info.author = firm;
+  info.title = designation.isEmpty() ? taxpayer : taxpayer.isEmpty() ? designation : designation + QStringLiteral(" - ") + taxpayer;
+  info.author = representative.isEmpty() ? taxpayer : representative;
   info.creator = core::gProjekt().ApplicationName();
   return info;
 }

@@ -1,6 +1,7 @@
 #include "printing/PdfOutput.h"
 
 #include "clients/Kunde.h"
+#include "clients/Vertreter.h"
 #include "core/Felder.h"
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
@@ -68,6 +69,7 @@ class PdfOutputTest : public PrintingFixture {
     QFile::remove(printing::PdfJoinedFile());
   }
   void TearDown() override {
+    clients::resetVertreter();
     QFile::remove(printing::PdfJoinedFile());
     printing::ForgetPdfRun();
     forms::resetPrintRun();
@@ -126,7 +128,8 @@ TEST_F(PdfOutputTest, ARunIsOneDocumentWithEachPageInItsOwnLayout) {
   EXPECT_EQ(exitCode(QStringLiteral("qpdf"), {QStringLiteral("--check"), joined}), 0);
   const QStringList fonts = run(QStringLiteral("pdffonts"), {joined}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
   EXPECT_EQ(fonts.size(), 1) << fonts.join(QLatin1Char('\n')).toStdString();
-  // The document information of the return.
+  // The document information of the return; without a representative firm the taxpayer is
+  // its author (the filed copy below has one).
   const QString about = run(QStringLiteral("pdfinfo"), {joined});
   EXPECT_EQ(infoValue(about, QStringLiteral("Title")), QStringLiteral("Déclaration 2015 personnes morales - Lumen SA"));
   EXPECT_EQ(infoValue(about, QStringLiteral("Author")), QStringLiteral("Lumen SA"));
@@ -268,6 +271,8 @@ TEST_F(PdfOutputTest, ARunDocumentThatCannotBeginNamesItsFileOnce) {
 }
 
 TEST_F(PdfOutputTest, WithoutOptionsTheFileIsFiledInThePdfFolderAndTheStatesWritten) {
+  // The representative firm the session works for prepares the return.
+  clients::gVertreterFelder().Add(QStringLiteral("VName"), QStringLiteral("Fiduciaire Demoval SA"));
   threeParts();
   int stamped = 0;
   printing::StampPrinted([&] { ++stamped; });
@@ -277,7 +282,7 @@ TEST_F(PdfOutputTest, WithoutOptionsTheFileIsFiledInThePdfFolderAndTheStatesWrit
   const QString filed = dir() + QStringLiteral("FiskaroPDF/1J.pdf");
   EXPECT_EQ(printing::PdfPageCount(filed), 3);
   EXPECT_EQ(exitCode(QStringLiteral("qpdf"), {QStringLiteral("--check"), filed}), 0);
-  EXPECT_EQ(infoValue(run(QStringLiteral("pdfinfo"), {filed}), QStringLiteral("Author")), QStringLiteral("Lumen SA"));
+  EXPECT_EQ(infoValue(run(QStringLiteral("pdfinfo"), {filed}), QStringLiteral("Author")), QStringLiteral("Fiduciaire Demoval SA"));
   EXPECT_TRUE(dialogs().msgBoxes.empty());
   EXPECT_TRUE(platform::pendingPdfFile().isEmpty());
   EXPECT_EQ(stamped, 1);
