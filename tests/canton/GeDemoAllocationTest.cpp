@@ -41,13 +41,13 @@ TEST_F(GeDemoAllocation, TheAnnexesShowTheirComputedFields) {
     std::vector<std::pair<const char*, const char*>> fields;
   };
   const Page pages[] = {
-      {"TRL TRB", "TRB-sources_100.png", {{"N202", "190'000.00"}, {"N234", "-60'523.00"}, {"N235", "139'477.00"}}},
-      // The main return's capital 550000 in the turnover's proportion 3 : 1, its base by key 1.
-      {"EAL EAA", "EAA-factors_100.png", {{"N065", "400'000.00"}, {"N060", "412'500.00"}, {"N061", "137'500.00"}}},
-      {"EAL EAB", "EAB-key_100.png", {{"R037", "433'350.00"}, {"N079", "325'013.00"}}},
-      // Geneva's share 407500 between the municipalities, 200000 of the seat's split off.
+      {"TRL TRB", "TRB-sources_100.png", {{"N202", "471'508.00"}, {"N234", "55'376.00"}, {"N235", "416'506.00"}}},
+      // The main return's capital 638291 in the turnover's proportion 3 : 1, its base by key 1.
+      {"EAL EAA", "EAA-factors_100.png", {{"N065", "3'118'800.00"}, {"N060", "478'718.00"}, {"N061", "159'573.00"}}},
+      {"EAL EAB", "EAB-key_100.png", {{"R037", "427'801.00"}, {"N079", "320'851.00"}}},
+      // Geneva's share between the municipalities, 200000 of the seat's split off.
       {"EBL EBA", "EBA-municipalities_100.png",
-       {{"N035", "305'625.00"}, {"N045", "105'625.00"}, {"N074", "207'500.00"}}},
+       {{"N035", "359'039.00"}, {"N045", "159'039.00"}, {"N074", "278'718.00"}}},
   };
   const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
   for (const Page& page : pages) {

@@ -207,4 +207,45 @@ TEST_F(GeDemoPdfRun, ACancelledSaveDialogStampsNothingAndSaysNoPdfWasSaved) {
   EXPECT_FALSE(QFileInfo::exists(printing::PdfJoinedFile()));
 }
 
+// A user who opens every page of the company's print list in turn and leaves each without
+// typing stores the pages again; the return still prints at the first try.
+TEST_F(GeDemoPdfRun, TheCompanyStillPrintsAfterEveryPageOfItsListWasOpenedAndLeft) {
+  // The page keys the dialog marks to print, read from its rows.
+  QStringList keys;
+  forms::printRun().gPdfRun = true;
+  shell_tests::WhenShown<printing::DruckMitForm> look([&](printing::DruckMitForm& dialog) {
+    for (const auto& row : dialog.model().table().Cells) {
+      const QString formKey = printing::CellText(row[printing::kFormKey]);
+      const QString letters = printing::CellText(row[printing::kPageLetters]);
+      for (int j = 0; j < 4 && j < letters.size(); ++j)
+        if (printing::CellMarked(row[static_cast<std::size_t>(printing::kMark1 + j)]) && letters.at(j) != QLatin1Char('-'))
+          keys << formKey.left(6) + letters.at(j);
+    }
+    dialog.Command1(1).click();
+  });
+  printing::AufrufDruck(QStringLiteral("DruckMitForm"));
+  forms::printRun().gPdfRun = false;
+  ASSERT_EQ(look.shown(), 1);
+  ASSERT_TRUE(keys.contains(QStringLiteral("GHS GHA"))) << keys.join(QLatin1Char(',')).toStdString();
+  ASSERT_TRUE(keys.contains(QStringLiteral("TRL TRB"))) << keys.join(QLatin1Char(',')).toStdString();
+
+  ASSERT_TRUE(clients::KundeInit(1, true));
+  int opened = 0;
+  for (const QString& key : keys) {
+    if (shell::isSpecialPageKey(key)) continue;
+    shell::RunFormMenus(key);
+    QApplication::processEvents();
+    if (shell::pageWindow() != nullptr) ++opened;
+  }
+  shell::CloseMainForm(false);
+  EXPECT_GE(opened, 20);
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+
+  ASSERT_TRUE(clients::KundeInit(1, true));
+  printToPdf();
+  EXPECT_EQ(reports, 0) << reportLines.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(dataFolder() + QStringLiteral("FiskaroPDF/1J.pdf")));
+}
+
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(GeSaveFlowDemo, TheAllocationListSharesItsItemsWhileTheUserTypes) {
   const auto& grid = w.grids().data;
   EXPECT_EQ(grid.TextMatrix(1, 1), "1");
   EXPECT_EQ(grid.TextMatrix(2, 1), "2");
-  EXPECT_EQ(grid.TextMatrix(1, 4), "400000");
+  EXPECT_EQ(grid.TextMatrix(1, 4), "3118800");
   EXPECT_EQ(grid.TextMatrix(2, 5), "270000");
   EXPECT_EQ(grid.TextMatrix(2, 6), "90000");
 
@@ -91,7 +91,7 @@ TEST_F(GeSaveFlowDemo, TheAllocationListSharesItsItemsWhileTheUserTypes) {
   editor->selectAll();
   QTest::keyClicks(editor, QStringLiteral("150000"));
   QTest::keyClick(w.dataView(), Qt::Key_Return);
-  EXPECT_EQ(w.grids().data.TextMatrix(1, 4), "450000");
+  EXPECT_EQ(w.grids().data.TextMatrix(1, 4), "2489100");
   shoot(w, "EAL-allocation-list.png");
   w.close();
 }
@@ -139,20 +139,20 @@ TEST_F(GeSaveFlowDemo, TheParticipationSheetOffersTheSecuritiesDesignations) {
   EXPECT_EQ(failed.rows, QStringList{" "});
 }
 
-// The capital 550000 is allocated over all sheets by their factors: EAL's turnover and net
-// profit weigh 570000 for Geneva and 190000 for Vaud, so Vaud's share is 137500 while EA2 has
-// no factor. A turnover of 40000 typed for Zurich on EA2 gives EA2 550000 x 40000 / 800000 =
-// 27500 and leaves Vaud 550000 x 190000 / 800000 = 130625; EAL's item 1 is Vaud's share plus
+// The capital 638291 is allocated over all sheets by their factors: EAL's turnover and net
+// profit weigh 2609100 for Geneva and 869700 for Vaud, so Vaud's share is 159573 while EA2 has
+// no factor. A turnover of 40000 typed for Zurich on EA2 gives EA2 638291 x 40000 / 3518800 =
+// 7256 and leaves Vaud 638291 x 869700 / 3518800 = 157759; EAL's item 1 is Vaud's share plus
 // the further sheets' item 1.
 TEST_F(GeSaveFlowDemo, LeavingAFurtherAllocationSheetUpdatesTheFirstInStorage) {
-  EXPECT_EQ(core::numericValue(storedItem("EAL", 1)), 137500 + core::numericValue(storedItem("EA2", 1)));
+  EXPECT_EQ(core::numericValue(storedItem("EAL", 1)), 159573 + core::numericValue(storedItem("EA2", 1)));
   openPage("EA2 EAA");
   core::VA()(0, 74) = QStringLiteral("AL");
   core::VN()(0, 0) = QStringLiteral("40000");
   core::valueStore().gPageChanged = true;
   shell::FormsQueryUnload();
-  EXPECT_EQ(core::numericValue(storedItem("EA2", 1)), 27500);
-  EXPECT_EQ(core::numericValue(storedItem("EAL", 1)), 130625 + 27500);
+  EXPECT_EQ(core::numericValue(storedItem("EA2", 1)), 7256);
+  EXPECT_EQ(core::numericValue(storedItem("EAL", 1)), 157759 + 7256);
   // The open sheet keeps its own values.
   EXPECT_EQ(core::VN()(0, 0), "40000");
   EXPECT_EQ(core::gTaxForm().curDBField, "EA2");

@@ -358,11 +358,13 @@ TEST_F(DemoDataFolderRefusal, TheReturnPagesAreStoredWithTheirLinksOn) {
   EXPECT_EQ(QStringList({texts(0, 12), texts(0, 13), texts(0, 14)}), QStringList({"", "", ""}));
   EXPECT_EQ(core::valueStore().pages.VD(0, 3), "Z");
 
-  // The participations table holds three lines; the supplementary sheets a header and rows.
+  // The participations table holds three lines, as its calculation leaves them: the third
+  // names the fourth security of the list and shows its number of titles.
   core::cantonLayer().MakeTaxForms(QStringLiteral("B3L B3A"), QStringLiteral("Réductions pour participations"), 0);
   core::LesenDB(QStringLiteral("B3L B3"), QStringLiteral("A---"));
-  EXPECT_EQ(texts(0, 12), QStringLiteral("Montures Salève SA"));
-  EXPECT_EQ(core::valueStore().pages.VN(0, 28), QStringLiteral("150000.00"));
+  EXPECT_EQ(texts(0, 13), QStringLiteral("Roche Holding bons"));
+  EXPECT_EQ(core::valueStore().pages.VD(0, 14), QStringLiteral("4"));
+  EXPECT_EQ(texts(0, 12), QStringLiteral("10"));
   EXPECT_EQ(texts(0, 17), QString()) << "the fourth line is empty";
   auto previousFederal = core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
   core::cantonLayer().MakeTaxForms(QStringLiteral("BBA BBA"), QStringLiteral("Beilagen"), 0);

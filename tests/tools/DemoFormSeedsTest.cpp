@@ -84,10 +84,10 @@ TEST_F(DemoFormSeeds, AFaultySeedNamesFilePageAndFieldAndMakesNoFolder) {
 }
 
 // A seed's fields land in the page's arrays as given, amounts, texts and link cells alike (on
-// a sheet that the demo's pass through the hand-over writer does not compute).
+// a further sheet, which neither the hand-over writer nor the page saves compute).
 TEST_F(DemoFormSeeds, TheSeededFieldsAreStoredAsGiven) {
   const QString seeds = seedFolder(
-      {{"HH.json", seed("H00 HH", "HHA", R"("N000": "-12.5", "N055": "", "A003": "Genève", "R005": "7.25", "D033": "0")")}});
+      {{"HH.json", seed("H01 HH", "HHA", R"("N000": "-12.5", "N055": "", "A003": "Genève", "R005": "7.25", "D033": "0")")}});
   const QString folder = dir() + QStringLiteral("demo-data");
   const auto failure = demodata::makeDemoDataFolder(folder, true, seeds);
   ASSERT_FALSE(failure) << failure->toStdString();
@@ -97,8 +97,8 @@ TEST_F(DemoFormSeeds, TheSeededFieldsAreStoredAsGiven) {
   core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(1));
   must(core::OpenFormRecordsets(db, 1));
   core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
-  core::cantonLayer().MakeTaxForms(QStringLiteral("H00 HHA"), QString(), 0);
-  core::LesenDB(QStringLiteral("H00 HH"), QStringLiteral("A---"));
+  core::cantonLayer().MakeTaxForms(QStringLiteral("H01 HHA"), QString(), 0);
+  core::LesenDB(QStringLiteral("H01 HH"), QStringLiteral("A---"));
   const core::ValueArrays& sheet = core::valueStore().pages;
   EXPECT_EQ(sheet.VN(0, 0), QStringLiteral("-12.5"));
   EXPECT_EQ(sheet.VN(0, 55), QString());

@@ -76,11 +76,10 @@ TEST_F(DemoHandOver, TheStoredRecordsAreTheWritersOwn) {
   for (const demodata::SeededForm& form : demodata::seededForms()) {
     const QString group = QLatin1String(form.group);
     const QString code = QLatin1String(form.code);
-    if (demodata::isComputed(group)) {
-      demodata::readComputedForm(group, code, QLatin1String(form.pages));
-    } else {
-      core::LesenDB(group + QLatin1Char(' ') + code, QLatin1String(form.pages));
-    }
+    // The pages as the tool computed and stored them; the main return's record is built by
+    // its calculation.
+    if (code == QLatin1String("GH")) demodata::readComputedForm(group, code, QLatin1String(form.pages));
+    else core::LesenDB(group + QLatin1Char(' ') + code, QLatin1String(form.pages));
     core::cantonLayer().KantonWriteUebergabe(code);
     for (int page = 0; page < 4; ++page) {
       const QString letter(QChar(u'A' + page));
@@ -107,13 +106,12 @@ TEST_F(DemoHandOver, TheStoredRecordsAreTheWritersOwn) {
 
   // A few items as the seeds give them: the secured mortgage and the provision, the list
   // sheet with its further sheet, annex M's result, the upkeep of the building. EAL's page B
-  // item 1 is Vaud's remainder 108338 (a quarter of 433350), its three months of the advance
-  // 48150 (12038) and EA2's 12000.
+  // item 1 is Vaud's quarter of the taxable profit 481508.
   EXPECT_EQ(stored("A", "SJV")->split(kSep).value(0), "128000");
-  EXPECT_EQ(stored("A", "EAL")->split(kSep).value(0), "142500");
-  EXPECT_EQ(stored("B", "EAL")->split(kSep).value(0), "132376");
-  EXPECT_EQ(*stored("B", "TRL"), "-60523ÿÿ");
-  EXPECT_EQ(stored("A", "H00")->split(kSep).value(3), "-14.40");
+  EXPECT_EQ(stored("A", "EAL")->split(kSep).value(0), "159573");
+  EXPECT_EQ(stored("B", "EAL")->split(kSep).value(0), "120377");
+  EXPECT_EQ(*stored("B", "TRL"), "55376ÿÿ");
+  EXPECT_EQ(stored("A", "H00")->split(kSep).value(3), "-80.00");
   EXPECT_EQ(stored("A", "B00")->split(kSep).value(0), "2");
 }
 

@@ -1,11 +1,10 @@
 #include "tools/demodata/DemoAssociationReturn.h"
 
+#include "tools/demodata/DemoMasterData.h"
 #include "tools/demodata/FormSeeds.h"
 #include "tools/demodata/Seeds.h"
 
 #include "core/CantonLayer.h"
-#include "core/Currency.h"
-#include "core/Felder.h"
 #include "core/FormRecordsets.h"
 #include "core/Projekt.h"
 #include "core/Speichern.h"
@@ -18,28 +17,6 @@ namespace {
 // The returns of the demo association Horlogers and of the demo foundation Belle-Source.
 constexpr std::int32_t kAssociationReturn = 2;
 constexpr std::int32_t kFoundationReturn = 3;
-
-// The return's master data, as the program has it loaded when it opens the return: the
-// computation takes the refund account, the business year and the register number from it, so
-// that what is stored here is what the first opening computes again.
-void loadMasterData(std::int32_t returnId) {
-  core::resetFelder();
-  core::Felder& felder = core::gFelder();
-  const auto take = [&](const SeedValues& row) {
-    for (auto it = row.cbegin(); it != row.cend(); ++it) {
-      if (felder.Contains(it.key())) felder.Item(it.key()).Wert = it.value();
-      else felder.Add(it.key(), it.value());
-    }
-  };
-  for (const SeedValues& row : seedRows(QStringLiteral("A_SteuerPflV"))) {
-    if (row.value(QStringLiteral("SteuerPfVlID")).toInt() != returnId) continue;
-    take(row);
-    for (const SeedValues& taxpayer : seedRows(QStringLiteral("A_SteuerPfl")))
-      if (taxpayer.value(QStringLiteral("SteuerPflID")) == row.value(QStringLiteral("SteuerPflID"))) take(taxpayer);
-  }
-  felder.Item(QStringLiteral("SteuerPfVlID")).Wert = core::Currency::fromInt(returnId);
-  felder.Item(QStringLiteral("RollstuhlEG")).Wert = false;
-}
 
 std::optional<QString> writeForms(const std::vector<FormSeed>& seeds) {
   for (const FormSeed& seed : seeds) {
@@ -84,7 +61,7 @@ std::optional<QString> writeReturn(platform::Database& database, std::int32_t re
   }
   core::resetValueStore();
   try {
-    loadMasterData(returnId);
+    loadDemoMasterData(returnId);
   } catch (const SeedError& error) {
     return QString::fromStdString(error.what());
   }

@@ -1,7 +1,9 @@
 #include "tools/demodata/DemoReturnPages.h"
 
 #include "tools/demodata/DemoAssociationReturn.h"
+#include "tools/demodata/DemoClientDb.h"
 #include "tools/demodata/DemoHandOverPages.h"
+#include "tools/demodata/DemoPageSaves.h"
 #include "tools/demodata/DemoSchedules.h"
 
 #include "canton/ge/GeCantonLayer.h"
@@ -107,6 +109,8 @@ std::optional<QString> writeDemoReturnPages(const QString& dataFolder, const std
       if (!writeForm(*seed)) failure = QStringLiteral("%1: cannot write the demo return's pages").arg(seed->file);
     if (!failure) failure = writeDemoSchedules(kLumenReturn);
     if (!failure) failure = writeDemoHandOver(seeds);
+    if (!failure) failure = saveDemoPagesAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
+                                                            dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName), kLumenReturn);
     if (!failure) writeStates(failure);
     if (!failure) failure = writeDemoAssociationReturn(database);
     if (!failure) failure = writeDemoFoundationReturn(database);

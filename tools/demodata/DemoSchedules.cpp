@@ -70,7 +70,7 @@ QList<DemoSchedule> demoSchedules() {
       // The first cell is the line's number as the allocation counts it, from 0.
       {"EALEAAVA074",
        24,
-       {QStringLiteral("0\tAL\tChiffre d'affaires\t400000\t300000\t100000"),
+       {QStringLiteral("0\tAL\tChiffre d'affaires\t3118800\t2339100\t779700"),
         QStringLiteral("1\tAS\tBénéfice net\t360000\t270000\t90000")}},
   };
 }

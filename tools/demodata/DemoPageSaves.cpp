@@ -1,0 +1,115 @@
+#include "tools/demodata/DemoPageSaves.h"
+
+#include "tools/demodata/DemoClientDb.h"
+#include "tools/demodata/DemoMasterData.h"
+
+#include "schedules/AssistentLesen.h"
+#include "schedules/ScheduleRoutines.h"
+#include "schedules/ScheduleState.h"
+
+#include "core/CantonLayer.h"
+#include "core/DbState.h"
+#include "core/Error.h"
+#include "core/FormRecordsets.h"
+#include "core/Projekt.h"
+#include "core/ScheduleHooks.h"
+#include "core/Speichern.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+
+#include <memory>
+
+namespace demodata {
+namespace {
+
+struct PrintedForm {
+  const char* group;
+  const char* code;
+  const char* pages;
+};
+
+// The forms of the demo company's print list, in its order.
+constexpr PrintedForm kPrintedForms[] = {
+    {"GHS", "GH", "ABCD"}, {"WJV", "WJ", "A"},  {"SJV", "SJ", "A"},   {"BLL", "BL", "A"},  {"SML", "SM", "A"},
+    {"AAL", "AA", "A"},    {"H00", "HH", "A"},  {"HJA", "HJ", "ABCD"}, {"B00", "B2", "A"},  {"B3L", "B3", "A"},
+    {"EAL", "EA", "AB"},   {"EA2", "EA", "AB"}, {"EBL", "EB", "AB"},  {"QEA", "QE", "A"},  {"TRL", "TR", "ABC"},
+};
+
+// Opens and leaves one form: read with its schedules' totals, computed, saved.
+bool saveForm(const PrintedForm& form) {
+  const QString group = QLatin1String(form.group);
+  const QString code = QLatin1String(form.code);
+  const QString pages = QLatin1String(form.pages);
+  const QString key = group.leftJustified(4) + code;
+  core::TaxForm* first = core::gTaxForms().Item(key + pages.left(1));
+  if (!first) return true;
+  core::gTaxForm() = *first;
+  core::cantonLayer().KantonLesen(key, pages);
+  bool noRedraw = true;
+  core::cantonLayer().KantonKalk(false, false, noRedraw, QString());
+  const bool main = code == QLatin1String("GH");
+  core::Speichern(main, code, group, pages, false, false, false, false);
+  const core::ValueStore& store = core::valueStore();
+  return !store.gPageChanged && !(main && store.gMainFormChanged);
+}
+
+}  // namespace
+
+std::optional<QString> saveDemoPagesAsTheProgramDoes(const QString& programFolder, const QString& clientDb,
+                                                     std::int32_t returnId) {
+  platform::Database* db = core::formDataDatabase();
+  if (!db) return QStringLiteral("no form-data database for the demo pages");
+  if (auto opened = core::OpenReturnRecordsets(*db, returnId); !opened.ok()) return opened.error().description();
+  // The calculation reads the multipliers of the client database and the return's master data.
+  auto clients = platform::Database::open(clientDb);
+  if (!clients.ok()) return clients.error().description();
+  core::gKundeDB() = std::move(clients).value();
+  loadDemoMasterData(returnId);
+  core::Projekt& p = core::gProjekt();
+  const QString pfad = p.Pfad;
+  const QString natJur = p.NatJur;
+  const QString kanton = p.Kanton();
+  const std::int16_t year = p.Year();
+  const bool kapital = p.Kapital;
+  const bool fb = p.FB;
+  const std::int16_t language = p.Sprachwahl;
+  // The demo returns are Geneva's, in French: the definitions' texts are read in that language.
+  p.Sprachwahl = 2;
+  p.Pfad = programFolder;
+  p.NatJur = QStringLiteral("J");
+  p.setKanton(QStringLiteral("GE"));
+  p.setYear(kProgramYear);
+  p.Kapital = true;
+  p.FB = true;
+  auto previousHooks = core::setScheduleHooks(std::make_unique<schedules::ScheduleRoutines>());
+  // The definitions are listed on the pages of the whole catalogue, as the start-up builds it.
+  core::TaxForms& forms = core::gTaxForms();
+  while (forms.Count() > 0) forms.Remove(1);
+  core::cantonLayer().MakeMenuFormulare();
+  schedules::AssistentLesen();
+  std::optional<QString> failure;
+  if (schedules::scheduleState().gAufstellungen.Count() == 0)
+    failure = QStringLiteral("no schedule definitions in %1").arg(programFolder);
+  for (int round = 0; round < 2 && !failure; ++round)
+    for (const PrintedForm& form : kPrintedForms) {
+      if (failure) break;
+      try {
+        if (!saveForm(form)) failure = QStringLiteral("cannot save the demo return's form %1").arg(QLatin1String(form.group));
+      } catch (const core::Error& error) {
+        failure = QStringLiteral("cannot save the demo return's form %1: %2").arg(QLatin1String(form.group), error.description());
+      }
+    }
+  schedules::resetScheduleState();
+  core::setScheduleHooks(std::move(previousHooks));
+  core::gKundeDB().reset();
+  p.Pfad = pfad;
+  p.NatJur = natJur;
+  p.setKanton(kanton);
+  p.setYear(year);
+  p.Kapital = kapital;
+  p.FB = fb;
+  p.Sprachwahl = language;
+  return failure;
+}
+
+}  // namespace demodata
