@@ -330,16 +330,23 @@ bool DruckMitFormRunner::HasMarkedPages(int column) {
   return false;
 }
 
+bool DruckMitFormRunner::supplementsWithForms() {
+  return isCanton({"GE", "LU", "ZG"}) && model_.options().paper != 1 && model_.options().sides != 1;
+}
+
 void DruckMitFormRunner::PrintMarkedSchedules(bool counting) {
   auto& list = model_.schedules().rows();
+  // Where the schedules go out as supplementary sheets of their form pages, the count takes
+  // what those sheets print.
+  const bool countSheets = counting && supplementsWithForms();
   for (PrintScheduleRow& r : list) {
     if (r.key == QLatin1String("STB") || !r.mark) continue;
     step("PrintMarkedSchedules", [&] {
       schedules::Aufstellung* schedule = schedules::scheduleState().gAufstellungen.Item(r.key);
       const QString kind = schedule ? schedule->Typ.section(QStringLiteral("¦"), 0, 0).trimmed() : QString();
       const bool realEstateHere = isCanton({"GE", "GR"});
-      if (kind == QLatin1String("T") || kind == QLatin1String("Z")) {
-        // Nothing to print for these kinds.
+      if (countSheets || kind == QLatin1String("T") || kind == QLatin1String("Z")) {
+        // Nothing to print for these kinds; supplementary sheets are counted after the list.
       } else if (kind == QLatin1String("L")) {
         if (realEstateHere) schedules::schedulePrinting().PrintRunSchedule(r.key, u'L', counting);
       } else {
@@ -357,6 +364,13 @@ void DruckMitFormRunner::PrintMarkedSchedules(bool counting) {
       if (pdf_ && !counting) platform::dialogs().progressNext(QString());
     });
   }
+  if (countSheets)
+    for (int i = 0; i < model_.table().RowCount; ++i)
+      for (int j = 0; j < 4; ++j)
+        if (marked(i, j))
+          step("PrintSupplementSheets", [&] {
+            schedules::schedulePrinting().PrintSupplementSheets(pageName(i, j).remove(QLatin1Char(' ')), list, true, false);
+          });
   model_.schedules().refresh();
 }
 

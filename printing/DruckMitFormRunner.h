@@ -43,6 +43,9 @@ class DruckMitFormRunner {
   void NumberPagesNewSheet(int i);
   void NumberPagesSameSheet(int i);
   bool HasMarkedPages(int column);
+  // The single-sided A4 loop prints the marked schedules as supplementary sheets of their
+  // form pages.
+  bool supplementsWithForms();
   void PrintMarkedSchedules(bool counting);
   void PrintMarkedSchedulesIfDue();
   void PrintTaxCalculation();

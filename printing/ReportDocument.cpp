@@ -25,6 +25,33 @@ constexpr double kRuleWidth = 10;
 
 QString withPageNumber(QString text, std::int32_t page) { return text.replace(QStringLiteral("%d"), QString::number(page)); }
 
+}  // namespace
+
+QStringList headerFooterSections(const QString& text, bool rich) {
+  if (!rich) return text.split(QLatin1Char('|'));
+  QStringList sections{QString()};
+  int depth = 0;
+  bool escaped = false;
+  for (const QChar ch : text) {
+    if (escaped) {
+      escaped = false;
+    } else if (ch == QLatin1Char('\\')) {
+      escaped = true;
+    } else if (ch == QLatin1Char('{')) {
+      ++depth;
+    } else if (ch == QLatin1Char('}')) {
+      depth = std::max(0, depth - 1);
+    } else if (ch == QLatin1Char('|') && depth == 0) {
+      sections << QString();
+      continue;
+    }
+    sections.back() += ch;
+  }
+  return sections;
+}
+
+namespace {
+
 Qt::Alignment horizontal(Qt::Alignment a) {
   if (a & Qt::AlignRight) return Qt::AlignRight;
   if (a & Qt::AlignHCenter) return Qt::AlignHCenter;
@@ -95,7 +122,7 @@ void ReportDocument::startPage() {
 
 void ReportDocument::finishPage() {
   if (events.BeforeFooter) events.BeforeFooter();
-  drawHeaderFooter(Footer, FooterUsesHeaderFont ? headerFont : font, false);
+  drawHeaderFooter(PageFooter ? PageFooter() : Footer, FooterUsesHeaderFont ? headerFont : font, false);
   if (events.AfterFooter) events.AfterFooter();
   pageOpen_ = false;
 }
@@ -113,26 +140,22 @@ void ReportDocument::drawHeaderFooter(const QString& source, const ReportFont& b
   const double width = paper.width() - s.marginLeft - s.marginRight;
   const QString text = withPageNumber(source, PageNumber());
 
+  const bool rich = text.startsWith(QLatin1Char('{'));
+  const QStringList parts = headerFooterSections(text, rich);
+  const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
   std::vector<std::vector<LaidLine>> blocks;
-  if (text.startsWith(QLatin1Char('{'))) {
+  for (qsizetype i = 0; i < std::min<qsizetype>(3, parts.size()); ++i) {
+    if (parts[i].isEmpty()) continue;
+    // A section of rich text is rich text of its own, set in the section's alignment when
+    // the text has sections.
+    const QString section = rich && !parts[i].startsWith(QLatin1Char('{')) ? QStringLiteral("{}") + parts[i] : parts[i];
     std::vector<LaidLine> lines;
-    for (const ReportParagraph& p : reportParagraphs(text, base, Qt::AlignLeft)) {
+    for (ReportParagraph& p : reportParagraphs(section, base, aligns[i])) {
+      if (parts.size() > 1) p.alignment = aligns[i];
       std::vector<LaidLine> laid = layoutParagraph(p, width, base);
       lines.insert(lines.end(), laid.begin(), laid.end());
     }
     blocks.push_back(std::move(lines));
-  } else {
-    const QStringList parts = text.split(QLatin1Char('|'));
-    const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-    for (qsizetype i = 0; i < std::min<qsizetype>(3, parts.size()); ++i) {
-      if (parts[i].isEmpty()) continue;
-      std::vector<LaidLine> lines;
-      for (const ReportParagraph& p : reportParagraphs(parts[i], base, aligns[i])) {
-        std::vector<LaidLine> laid = layoutParagraph(p, width, base);
-        lines.insert(lines.end(), laid.begin(), laid.end());
-      }
-      blocks.push_back(std::move(lines));
-    }
   }
   double height = 0;
   for (const auto& lines : blocks) {

@@ -81,6 +81,10 @@ struct ReportColumn {
 // width in twips ("+4000|>+1500"); other marks are read and ignored.
 std::vector<ReportColumn> ParseColumnFormat(const QString& format);
 
+// The left, centre and right sections of a header or footer, split at "|"; in rich text only
+// at a "|" outside its groups and not escaped.
+QStringList headerFooterSections(const QString& text, bool rich);
+
 // The events of a document, fired as it is built: per page new page, before header, after
 // header, before footer, after footer; and before each table cell with its text, which the
 // handler may change.
@@ -116,10 +120,12 @@ class ReportDocument {
   ReportFont headerFont{QStringLiteral("Arial"), 10, false, false};
   // The footer takes the header font only while this is on; otherwise the body font.
   bool FooterUsesHeaderFont = false;
-  // Left, centre and right part split at "|", "%d" the page number; rich text when it starts
-  // with "{".
+  // Left, centre and right part split at "|" (in rich text only outside its groups), "%d"
+  // the page number; rich text when it starts with "{".
   QString Header;
   QString Footer;
+  // When set, the footer of each page is this text, taken as the page's footer is drawn.
+  std::function<QString()> PageFooter;
 
   ReportEvents events;
 

@@ -117,17 +117,26 @@ void PrintScheduleBody(ReportDocument& doc, Aufstellung& schedule, ScheduleGrids
   doc.Zoom = 100;
   doc.headerFont = ReportFont{QStringLiteral("Arial"), 10, true, false};
   doc.font.bold = true;
-  core::ReportTexts texts;
+  auto shown = [](const QString& text) { return text == QLatin1String("{}") ? QString() : text; };
+  doc.PageFooter = nullptr;
   if (core::gProjekt().Kanton() == QLatin1String("GE")) {
-    texts.footer = QStringLiteral("{}");
-    if (IsHeadlineWanted()) core::cantonLayer().AufstellungFusszeile(texts);
+    doc.Header.clear();
+    doc.Footer.clear();
+    // The footer names the page's sheet of the run, which the page takes when it starts.
+    doc.PageFooter = [shown] {
+      core::ReportTexts texts;
+      texts.footer = QStringLiteral("{}");
+      if (IsHeadlineWanted()) core::cantonLayer().AufstellungFusszeile(texts);
+      return shown(texts.footer);
+    };
   } else {
+    core::ReportTexts texts;
     texts.header = QStringLiteral("{}");
     core::cantonLayer().AufstellungKopfzeile(texts);
     if (IsHeadlineWanted()) texts.footer = QStringLiteral("||") + core::GetSprachText(QStringLiteral("Seite")) + QStringLiteral(" %d");
+    doc.Header = shown(texts.header);
+    doc.Footer = shown(texts.footer);
   }
-  doc.Header = texts.header == QLatin1String("{}") ? QString() : texts.header;
-  doc.Footer = texts.footer == QLatin1String("{}") ? QString() : texts.footer;
   PrintScheduleGrid(doc, schedule, grids);
 }
 

@@ -23,6 +23,7 @@
 #include "printing/Printers.h"
 #include "printing/SchedulePrint.h"
 #include "schedules/SchedulePrinting.h"
+#include "schedules/ScheduleState.h"
 #include "shell/Beiblaetter.h"
 #include "shell/CommandTargets.h"
 #include "tests/canton/DemoPrintFixture.h"
@@ -53,13 +54,21 @@ class GeSupplementSheet : public canton_tests::DemoPrintFixture {
   }
   // The filed file's text page by page, without the foot lines' time and sheet count, which
   // differ from run to run.
-  QStringList filedPages(const QString& copyName) {
+  QStringList filedPages(const QString& copyName, bool raw = false) {
     const QString filed = dataFolder() + QStringLiteral("FiskaroPDF/1J.pdf");
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), filed, QStringLiteral("-")});
     text.waitForFinished(60000);
     QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    if (raw) {
+      if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+        QFile::remove(folder + QLatin1Char('/') + copyName);
+        QFile::copy(filed, folder + QLatin1Char('/') + copyName);
+      }
+      QFile::remove(filed);
+      return pages;
+    }
     static const QRegularExpression time(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d(:\\d\\d)?"));
     static const QRegularExpression count(QStringLiteral("Page (\\d+)/\\d+"));
     for (QString& page : pages) page.replace(time, QStringLiteral("<time>")).replace(count, QStringLiteral("Page \\1/m"));
@@ -118,6 +127,56 @@ TEST_F(GeSupplementSheet, TheSheetIsThePageAfterItsFormPageWhichItLeavesUntouche
   EXPECT_FALSE(with[sheet].contains(QStringLiteral("M Répartition du résultat fiscal")));
   for (const char* line : {"Loyers", "Intérêts", "Divers", "10'012"}) EXPECT_TRUE(with[sheet].contains(QString::fromUtf8(line))) << line;
   EXPECT_FALSE(std::any_of(without.begin(), without.end(), [](const QString& page) { return page.contains(QStringLiteral("Ventes")); }));
+}
+
+// With the demo's own marks, the securities list among them, and the products schedule: the
+// foot lines count the pages that really print, the sheet showing its own number, and its
+// footer shows its sections without the separators.
+TEST_F(GeSupplementSheet, TheFootLinesCountThePrintedPagesWithTheSheetInItsPlace) {
+  forms::printRun().gPdfRun = true;
+  QStringList pages;
+  bool securitiesMarked = false;
+  shell_tests::WhenShown<printing::DruckMitForm> look([&](printing::DruckMitForm& dialog) {
+    for (QCheckBox* box : {&dialog.chkPDF(), &dialog.chkPDFFile(), &dialog.chkPdfPrint()}) box->setChecked(false);
+    dialog.model().setWatermark(true);
+    for (auto& row : dialog.model().schedules().rows()) {
+      const schedules::Aufstellung* schedule = schedules::scheduleState().gAufstellungen.Item(row.key);
+      securitiesMarked = securitiesMarked || (row.mark && schedule && schedule->Typ.startsWith(QLatin1Char('W')));
+      row.mark = row.mark || row.key == kProducts;
+    }
+    dialog.model().schedules().refresh();
+    dialogs().msgBoxAnswers = {7, 7};
+    dialog.Command1(0).click();
+    pages = filedPages(QStringLiteral("supplement-sheet-numbered.pdf"), true);
+    dialog.Command1(1).click();
+  });
+  printing::AufrufDruck(QStringLiteral("DruckMitForm"));
+  ASSERT_EQ(look.shown(), 1);
+  EXPECT_TRUE(securitiesMarked);
+  ASSERT_FALSE(pages.isEmpty());
+  const QRegularExpression foot(QStringLiteral("Page (\\d+)/(\\d+)"));
+  int numbered = 0;
+  int total = 0;
+  qsizetype sheet = -1;
+  for (qsizetype n = 0; n < pages.size(); ++n) {
+    if (pages[n].contains(QStringLiteral("Ventes"))) sheet = n;
+    const QRegularExpressionMatch m = foot.match(pages[n]);
+    if (!m.hasMatch()) continue;
+    EXPECT_EQ(m.captured(1).toInt(), ++numbered) << "page " << n + 1;
+    if (total == 0) total = m.captured(2).toInt();
+    EXPECT_EQ(m.captured(2).toInt(), total) << "page " << n + 1;
+  }
+  EXPECT_EQ(numbered, total);
+  ASSERT_GT(sheet, 0);
+  const QRegularExpressionMatch own = foot.match(pages[sheet]);
+  ASSERT_TRUE(own.hasMatch());
+  const QRegularExpressionMatch before = foot.match(pages[sheet - 1]);
+  ASSERT_TRUE(before.hasMatch());
+  EXPECT_EQ(own.captured(1).toInt(), before.captured(1).toInt() + 1);
+  EXPECT_FALSE(pages[sheet].contains(QLatin1Char('|'))) << pages[sheet].toStdString();
+  // The right section stands beside the left one: the page number on the name's line.
+  static const QRegularExpression nameAndPage(QStringLiteral("CTB .*Page \\d+/\\d+"));
+  EXPECT_TRUE(nameAndPage.match(pages[sheet]).hasMatch()) << pages[sheet].toStdString();
 }
 
 TEST_F(GeSupplementSheet, OnTheDuplexUnitTheSheetBeginsAPageOfItsOwnAfterTheAnnexPages) {

@@ -54,8 +54,8 @@ class FixedBarcodes final : public forms::BarcodeRoutines {
 class RecordingSchedules final : public schedules::SchedulePrinting {
  public:
   explicit RecordingSchedules(QStringList& calls) : calls_(calls) {}
-  void PrintSupplementSheets(const QString& pageName, std::vector<schedules::PrintListRow>&, bool, bool) override {
-    calls_ << QStringLiteral("S:") + pageName;
+  void PrintSupplementSheets(const QString& pageName, std::vector<schedules::PrintListRow>&, bool countOnly, bool) override {
+    calls_ << (countOnly ? QStringLiteral("C:") : QStringLiteral("S:")) + pageName;
   }
   void PrintRunSchedule(const QString& key, QChar, bool counting) override { calls_ << (counting ? "count:" : "print:") + key; }
 
@@ -216,9 +216,12 @@ TEST_F(DruckMitFormRunTest, SingleSidedA4NumbersSheetsAndStampsEachPrintedPage) 
   EXPECT_EQ(recorder().documents.size(), 9u);
   const QString today = platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
   EXPECT_EQ(storedState(QStringLiteral("A1234"), QStringLiteral("WJV")).value_or(QString()).left(13), QStringLiteral("G ") + today);
-  // Geneva prints each page's supplementary sheets after it.
+  // Geneva prints each page's supplementary sheets after it, and counts them for the same
+  // pages before.
   EXPECT_EQ(scheduleCalls.filter(QStringLiteral("S:")).size(), 9);
-  EXPECT_EQ(scheduleCalls.first(), QStringLiteral("S:BCABCA"));
+  EXPECT_EQ(scheduleCalls.filter(QStringLiteral("S:")).first(), QStringLiteral("S:BCABCA"));
+  EXPECT_EQ(scheduleCalls.filter(QStringLiteral("C:")).replaceInStrings(QStringLiteral("C:"), QStringLiteral("S:")),
+            scheduleCalls.filter(QStringLiteral("S:")));
   dialog.reject();
 }
 
@@ -354,8 +357,8 @@ TEST_F(DruckMitFormRunTest, SupplementarySheetsFollowThePageOrUnderDuplexTheRow)
   };
   listRows({"GHS", "WJV"});
   const Case cases[] = {
-      {0, {"P:GHS GHA", "S:GHSGHA", "P:GHS GHB", "S:GHSGHB", "P:WJV WJA", "S:WJVWJA"}, 3},
-      {2, {"P:GHS GHA", "P:GHS GHB", "S:GHSGHA", "S:GHSGHB", "P:WJV WJA", "S:WJVWJA"}, 2},
+      {0, {"C:GHSGHA", "C:GHSGHB", "C:WJVWJA", "P:GHS GHA", "S:GHSGHA", "P:GHS GHB", "S:GHSGHB", "P:WJV WJA", "S:WJVWJA"}, 3},
+      {2, {"C:GHSGHA", "C:GHSGHB", "C:WJVWJA", "P:GHS GHA", "P:GHS GHB", "S:GHSGHA", "S:GHSGHB", "P:WJV WJA", "S:WJVWJA"}, 2},
   };
   window->afterDraw = [this] { scheduleCalls << QStringLiteral("P:") + window->draws.back().key.trimmed(); };
   printing::SetBin0(4);

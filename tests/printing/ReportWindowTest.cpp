@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 // Texts in failure messages as they read.
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
@@ -212,6 +213,50 @@ TEST_F(ReportWindowTest, RichTextParagraphsAndHeadersKeepTheirFormats) {
   EXPECT_EQ(doc.pageTexts(0).join(QString()).contains(QStringLiteral("fett")), true) << "the text read so far";
 }
 
+// A header or footer has a left, a centre and a right section split at "|"; in rich text only
+// at a "|" outside its groups and not escaped, each section laid out in its alignment.
+TEST_F(ReportWindowTest, HeaderAndFooterSectionsSplitAtTheSeparatorsOutsideRichGroups) {
+  struct Case {
+    const char* text;
+    QStringList sections;
+  };
+  const Case cases[] = {
+      {"Links|Mitte|Rechts", {"Links", "Mitte", "Rechts"}},
+      {"||Seite %d", {"", "", "Seite %d"}},
+      {"{\\b a|b}", {"{\\b a|b}"}},
+      {"{\\b fett}|Mitte", {"{\\b fett}", "Mitte"}},
+      {"{}a\\|b|c", {"{}a\\|b", "c"}},
+      {"{}{\\par }Name{\\par }Version||{\\par }Page 2/5", {"{}{\\par }Name{\\par }Version", "", "{\\par }Page 2/5"}},
+  };
+  for (const Case& c : cases) {
+    const QString text = QString::fromUtf8(c.text);
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(printing::headerFooterSections(text, text.startsWith(QLatin1Char('{'))), c.sections);
+  }
+  EXPECT_EQ(printing::headerFooterSections(QStringLiteral("a{b|c}"), false), (QStringList{"a{b", "c}"}));
+
+  // The Geneva schedule footer: name and version on the left, page and date on the right,
+  // each pair on one line.
+  ReportDocument doc;
+  doc.Footer = QStringLiteral("{}{\\par }Name{\\par }Version||{\\par }Page 2/5{\\par } Imprimé le 15.03.2015");
+  doc.StartDoc();
+  doc.Paragraph(QStringLiteral("Text"));
+  doc.EndDoc();
+  std::map<QString, QPointF> at;
+  for (const printing::ReportText& t : doc.pages()[0].texts) at[t.text.trimmed()] = t.baseline;
+  for (const char* text : {"Name", "Version", "Page 2/5", "Imprimé le 15.03.2015"}) ASSERT_TRUE(at.count(QString::fromUtf8(text))) << text;
+  EXPECT_FALSE(doc.pageTexts(0).join(QString()).contains(QLatin1Char('|')));
+  const double left = doc.setup.marginLeft;
+  const double middle = doc.setup.paperTwips().width() / 2;
+  EXPECT_DOUBLE_EQ(at["Name"].x(), left);
+  EXPECT_DOUBLE_EQ(at["Version"].x(), left);
+  EXPECT_GT(at["Page 2/5"].x(), middle);
+  EXPECT_GT(at[QStringLiteral("Imprimé le 15.03.2015")].x(), middle);
+  EXPECT_DOUBLE_EQ(at["Page 2/5"].y(), at["Name"].y());
+  EXPECT_DOUBLE_EQ(at[QStringLiteral("Imprimé le 15.03.2015")].y(), at["Version"].y());
+  EXPECT_GT(at["Version"].y(), at["Name"].y());
+}
+
 // A list of three pages (kind 5) whose footer holds "Seite", two blanks and 1, with the
 // counter reset: its footers end in 1, 2 and 3, in Arial 8 regular while the body's bold state
 // comes back after each footer.
@@ -252,6 +297,17 @@ TEST_F(ReportWindowTest, ScheduleHeadersCountSheetsAndLetterHeadersAre14PointBol
   doc.EndDoc();
   EXPECT_EQ(forms::printRun().gSheetNo, 9);
   EXPECT_EQ(doc.pages()[0].texts[0].font.size, 10) << "a schedule keeps its header font";
+
+  // A footer taken per page names the sheet number the page took when it started.
+  doc.PageFooter = [] { return QStringLiteral("Page ") + QString::number(forms::printRun().gSheetNo); };
+  doc.StartDoc();
+  doc.Paragraph(QStringLiteral("erste"));
+  doc.NewPage();
+  doc.EndDoc();
+  EXPECT_EQ(footerOf(doc, 0), QStringLiteral("Page 10"));
+  EXPECT_EQ(footerOf(doc, 1), QStringLiteral("Page 11"));
+  doc.PageFooter = nullptr;
+  forms::printRun().gSheetNo = 9;
 
   form.strAufForm.clear();
   doc.StartDoc();
