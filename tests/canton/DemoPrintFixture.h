@@ -17,11 +17,20 @@
 #include "tests/canton/DemoFolderFixture.h"
 
 #include <QApplication>
+#include <QProcess>
 #include <QTimer>
 
 #include <memory>
 
 namespace canton_tests {
+
+// What a tool of the machine (qpdf, pdftotext) writes on its standard output.
+inline QString output(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  process.waitForFinished(60000);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
 
 // The demo folder with printing wired as the build's start routine wires it. A report window
 // that a run shows modally is handed to reportShown and closed, as a user reads and closes it.

@@ -53,12 +53,7 @@
 
 namespace {
 
-QString output(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  process.waitForFinished(60000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
+using canton_tests::output;
 
 // The PDF417 symbols a reader finds on each page of the PDF, rasterised at 300 dpi.
 std::vector<std::vector<QByteArray>> symbolsPerPage(const QString& pdf, const QString& prefix) {

@@ -40,12 +40,7 @@
 
 namespace {
 
-QString output(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  process.waitForFinished(60000);
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
+using canton_tests::output;
 
 class GeDemoPdfRun : public canton_tests::DemoPrintFixture {
  protected:
