@@ -33,6 +33,7 @@
 #include "shell/Beiblaetter.h"
 #include "shell/CommandTargets.h"
 #include "tests/canton/DemoPrintFixture.h"
+#include "tests/canton/PdfBarcodes.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -44,8 +45,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#define ZX_USE_UTF8
-#include <ZXing/ReadBarcode.h>
 
 #include <gtest/gtest.h>
 
@@ -54,28 +53,6 @@
 namespace {
 
 using canton_tests::output;
-
-// The PDF417 symbols a reader finds on each page of the PDF, rasterised at 300 dpi.
-std::vector<std::vector<QByteArray>> symbolsPerPage(const QString& pdf, const QString& prefix) {
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf, prefix});
-  std::vector<std::vector<QByteArray>> pages;
-  const QFileInfo info(prefix);
-  for (const QString& name : QDir(info.path()).entryList({info.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name)) {
-    const QImage grey = QImage(info.path() + QLatin1Char('/') + name).convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
-                                static_cast<int>(grey.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setTryHarder(true);
-    hints.setFormats(ZXing::BarcodeFormat::PDF417);
-    std::vector<QByteArray> found;
-    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
-      const auto& bytes = result.bytes();
-      found.emplace_back(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    }
-    pages.push_back(std::move(found));
-  }
-  return pages;
-}
 
 // What one run through the dialog left: the barcode data and the counts as the run had them,
 // the marked pages of the rows it stamped, and the filed file read back.
@@ -88,7 +65,7 @@ struct PdfRun {
   QString filed;
   int pages = 0;
   QStringList texts;
-  std::vector<std::vector<QByteArray>> read;
+  std::vector<canton_tests::PageBarcodes> read;
 };
 
 // The value arrays as a page reader leaves them.
@@ -163,7 +140,7 @@ class GeBarcodePrintRun : public canton_tests::DemoPrintFixture {
     if (!QFileInfo::exists(run.filed)) return run;
     run.pages = output(QStringLiteral("qpdf"), {QStringLiteral("--show-npages"), run.filed}).trimmed().toInt();
     run.texts = output(QStringLiteral("pdftotext"), {run.filed, QStringLiteral("-")}).split(QLatin1Char('\f'));
-    run.read = symbolsPerPage(run.filed, out_.path() + QStringLiteral("/page"));
+    run.read = canton_tests::readPdfBarcodes(run.filed, out_.path() + QStringLiteral("/page"), true);
     return run;
   }
 
@@ -196,11 +173,11 @@ class GeBarcodePrintRun : public canton_tests::DemoPrintFixture {
     ASSERT_GE(static_cast<int>(run.read.size()), sheets + 1);
     std::vector<QByteArray> symbols;
     for (int page = 0; page < sheets; ++page) {
-      EXPECT_EQ(run.read[static_cast<std::size_t>(page)].size(), page + 1 < sheets ? 2u : static_cast<std::size_t>(2 - (run.symbols % 2)))
+      EXPECT_EQ(run.read[static_cast<std::size_t>(page)].pdf417.size(), page + 1 < sheets ? 2u : static_cast<std::size_t>(2 - (run.symbols % 2)))
           << "barcode sheet " << page + 1;
-      symbols.insert(symbols.end(), run.read[static_cast<std::size_t>(page)].begin(), run.read[static_cast<std::size_t>(page)].end());
+      symbols.insert(symbols.end(), run.read[static_cast<std::size_t>(page)].pdf417.begin(), run.read[static_cast<std::size_t>(page)].pdf417.end());
     }
-    EXPECT_TRUE(run.read[static_cast<std::size_t>(sheets)].empty()) << "the barcode sheets come first";
+    EXPECT_TRUE(run.read[static_cast<std::size_t>(sheets)].pdf417.empty()) << "the barcode sheets come first";
     ASSERT_EQ(static_cast<int>(symbols.size()), run.symbols);
     std::sort(symbols.begin(), symbols.end(), [](const QByteArray& a, const QByteArray& b) { return a.at(8) < b.at(8); });
     QByteArray joined;
@@ -210,15 +187,7 @@ class GeBarcodePrintRun : public canton_tests::DemoPrintFixture {
       archive += symbol.mid(10);
     }
     EXPECT_EQ(joined, run.data);
-    const QString zip = out_.path() + QStringLiteral("/read.zip");
-    QFile file(zip);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(archive);
-    file.close();
-    const QString folder = out_.path() + QStringLiteral("/unzipped");
-    QDir().mkpath(folder);
-    core::UnzipFiles(zip, folder, false, true, false, false, 0, {});
-    const QStringList names = QDir(folder).entryList(QDir::Files);
+    const QStringList names = canton_tests::unzippedMembers(archive, out_.path());
     ASSERT_EQ(names.size(), 1);
     EXPECT_TRUE(names[0].endsWith(QStringLiteral(" fiskaro.xml"))) << names[0].toStdString();
     EXPECT_FALSE(names[0].endsWith(QStringLiteral(".xml.xml"))) << names[0].toStdString();
@@ -280,8 +249,8 @@ void GeBarcodePrintRun::printWithFailingEncoder(bool raises, const QString& mess
   EXPECT_NE(printing::ReadFormState(QStringLiteral("BCA"), QStringLiteral("A")), printedToday());
   EXPECT_FALSE(run.states.contains(QStringLiteral("BCA ") + core::GetSprachText(QStringLiteral("Gedruckt"))));
   ASSERT_FALSE(run.read.empty());
-  ASSERT_EQ(run.read[0].size(), 1u);
-  EXPECT_EQ(run.read[0][0], run.data.left(800));
+  ASSERT_EQ(run.read[0].pdf417.size(), 1u);
+  EXPECT_EQ(run.read[0].pdf417[0], run.data.left(800));
   EXPECT_EQ(run.pages, run.pagesStamped + 1);
   expectFootLines(run);
   EXPECT_EQ(storedValues("B1A B1"), before);

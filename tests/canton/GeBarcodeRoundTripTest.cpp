@@ -1,6 +1,7 @@
 // The demo company's barcode page printed to PDF, rasterised and read back by a real barcode
 // reader: the symbols put together by their heads and unzipped give the return's document.
 #include "tests/canton/DemoReturnFixture.h"
+#include "tests/canton/PdfBarcodes.h"
 
 #include "canton/ge/GeBarcodeXml.h"
 #include "core/Drucker.h"
@@ -28,8 +29,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#define ZX_USE_UTF8
-#include <ZXing/ReadBarcode.h>
 
 #include <gtest/gtest.h>
 
@@ -39,20 +38,9 @@ namespace {
 
 // The PDF417 symbols of every page of the PDF, rasterised at 300 dpi.
 std::vector<QByteArray> symbols(const QString& pdf, const QString& prefix) {
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf, prefix});
   std::vector<QByteArray> found;
-  const QFileInfo info(prefix);
-  for (const QString& name : QDir(info.path()).entryList({info.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name)) {
-    const QImage grey = QImage(info.path() + QLatin1Char('/') + name).convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum, static_cast<int>(grey.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setTryHarder(true);
-    hints.setFormats(ZXing::BarcodeFormat::PDF417);
-    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
-      const auto& bytes = result.bytes();
-      found.emplace_back(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    }
-  }
+  for (const canton_tests::PageBarcodes& page : canton_tests::readPdfBarcodes(pdf, prefix, true))
+    found.insert(found.end(), page.pdf417.begin(), page.pdf417.end());
   return found;
 }
 
@@ -130,15 +118,8 @@ TEST_F(GeBarcodeRoundTrip, ThePrintedSymbolsCarryTheReturnsDocument) {
     EXPECT_EQ(static_cast<int>(read[i].at(9)), g.gBarcodeSymbolCount);
     archive += read[i].mid(10);
   }
-  const QString zip = out_.path() + QStringLiteral("/read.zip");
-  QFile file(zip);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(archive);
-  file.close();
+  const QStringList names = canton_tests::unzippedMembers(archive, out_.path());
   const QString folder = out_.path() + QStringLiteral("/unzipped");
-  QDir().mkpath(folder);
-  core::UnzipFiles(zip, folder, false, true, false, false, 0, {});
-  const QStringList names = QDir(folder).entryList(QDir::Files);
   ASSERT_EQ(names.size(), 1);
   EXPECT_TRUE(names[0].endsWith(QStringLiteral(" fiskaro.xml")));
   EXPECT_FALSE(names[0].endsWith(QStringLiteral(".xml.xml")));

@@ -25,8 +25,9 @@
 #include "printing/PagePrintServices.h"
 #include "schedules/DefinitionPageSchedules.h"
 #include "schedules/ScheduleState.h"
-#include "tests/shell/StartupFixture.h"
+#include "tests/canton/PdfBarcodes.h"
 #include "tests/printing/ModalScript.h"
+#include "tests/shell/StartupFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,8 +36,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#define ZX_USE_UTF8
-#include <ZXing/ReadBarcode.h>
 
 #include <gtest/gtest.h>
 
@@ -61,38 +60,6 @@ class ThreeRecords final : public canton::ge::GeCantonLayer {
     return exchange::fnCreatePDF(0);
   }
 };
-
-struct Read {
-  std::vector<QByteArray> pdf417;
-  QStringList linear;
-  QStringList aztec;
-};
-
-// Each page of the PDF rasterised at 300 dpi (unless done already) and what a barcode reader
-// finds on it.
-std::vector<Read> readPages(const QString& pdf, const QString& prefix, bool rasterise = true) {
-  if (rasterise) QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf, prefix});
-  std::vector<Read> pages;
-  const QFileInfo info(prefix);
-  for (const QString& name : QDir(info.path()).entryList({info.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name)) {
-    const QImage grey = QImage(info.path() + QLatin1Char('/') + name).convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
-                                static_cast<int>(grey.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setTryHarder(true);
-    Read& page = pages.emplace_back();
-    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
-      const auto& bytes = result.bytes();
-      if (result.format() == ZXing::BarcodeFormat::PDF417)
-        page.pdf417.emplace_back(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-      else if (result.format() == ZXing::BarcodeFormat::Aztec)
-        page.aztec << QString::fromStdString(result.text());
-      else
-        page.linear << QString::fromStdString(result.text());
-    }
-  }
-  return pages;
-}
 
 class GeBarcodeSheetPrint : public shell_tests::StartupFixture {
  protected:
@@ -163,7 +130,7 @@ class GeBarcodeSheetPrint : public shell_tests::StartupFixture {
 TEST_F(GeBarcodeSheetPrint, TheMainPageCarriesItsCode39) {
   const QString pdf = out_.path() + QStringLiteral("/gha.pdf");
   print("GHS GHA", pdf, "GHA-page-code_100.png");
-  const auto pages = readPages(pdf, out_.path() + QStringLiteral("/gha"));
+  const auto pages = canton_tests::readPdfBarcodes(pdf, out_.path() + QStringLiteral("/gha"), false);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(pages[0].linear, QStringList{"GAPM14-1"});
   EXPECT_TRUE(dialogs().msgBoxes.empty());
@@ -192,7 +159,7 @@ TEST_F(GeBarcodeSheetPrint, ARegisterNumberMarkOfElevenDigitsDecodes) {
   QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), QStringLiteral("-x"),
                                                  QStringLiteral("140"), QStringLiteral("-y"), QStringLiteral("260"), QStringLiteral("-W"),
                                                  QStringLiteral("400"), QStringLiteral("-H"), QStringLiteral("400"), pdf, prefix});
-  const auto pages = readPages(pdf, prefix, false);
+  const auto pages = canton_tests::readPdfBarcodes(pdf, prefix, false, false);
   ASSERT_EQ(pages.size(), 1u);
   EXPECT_EQ(pages[0].aztec, QStringList{"12345678901"});
   EXPECT_TRUE(dialogs().msgBoxes.empty());
@@ -206,7 +173,7 @@ TEST_F(GeBarcodeSheetPrint, TheBarcodeSheetPrintsThreeRecordsOnTwoSheetsWithThei
     QProcess::execute(QStringLiteral("pdftoppm"),
                       {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf, folder + QStringLiteral("/print-b1a")});
   }
-  const auto pages = readPages(pdf, out_.path() + QStringLiteral("/b1a"));
+  const auto pages = canton_tests::readPdfBarcodes(pdf, out_.path() + QStringLiteral("/b1a"), false);
   ASSERT_EQ(pages.size(), 2u);
   const QByteArray& data = writer_->data;
   EXPECT_EQ(pages[0].pdf417.size(), 2u);
