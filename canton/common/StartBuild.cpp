@@ -10,6 +10,7 @@
 #include "core/TaxForms.h"
 #include "exchange/InstallExchange.h"
 #include "federal/FederalCatalogue.h"
+#include "office/InstallOffice.h"
 #include "platform/Dialogs.h"
 #include "printing/BerichtForm.h"
 #include "printing/InstallPrinting.h"
@@ -85,6 +86,7 @@ int RunBuild(int argc, char* argv[], const BuildIdentity& identity, std::unique_
   installToolTargets();
   schedules::installSchedules();
   printing::installPrinting();
+  office::installOffice();
   installBerechnungDrucken();
   core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
   exchange::installExchange();

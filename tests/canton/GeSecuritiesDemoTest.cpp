@@ -1,7 +1,7 @@
 // The demo company's securities list opened from page WJA as the user opens it: the window,
 // an edited cell stored by the form button, and the list exported.
 #include "tests/canton/DemoFolderFixture.h"
-#include "tests/mainwindow/RecordingLauncher.h"
+#include "tests/support/RecordingLauncher.h"
 
 #include "core/Projekt.h"
 #include "forms/PageSchedules.h"
@@ -32,8 +32,8 @@ class GeSecuritiesDemo : public canton_tests::DemoFolderFixture {};
 
 TEST_F(GeSecuritiesDemo, TheListOpensInTheSecuritiesWindowAndAnEditIsStoredAndExported) {
   openPage("WJV WJA");
-  auto launcher = std::make_unique<mainwindow_tests::RecordingLauncher>();
-  mainwindow_tests::RecordingLauncher& recorded = *launcher;
+  auto launcher = std::make_unique<testing_support::RecordingLauncher>();
+  testing_support::RecordingLauncher& recorded = *launcher;
   auto previous = platform::setLauncher(std::move(launcher));
   const QString csv = dataFolder() + QStringLiteral("titres.csv");
   // Printing goes to the PDF printer without the page set-up window.

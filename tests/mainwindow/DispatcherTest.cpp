@@ -29,7 +29,7 @@
 #include "shell/RunOtherMenus.h"
 #include "shell/StartupServices.h"
 #include "tests/mainwindow/MainWindowFixture.h"
-#include "tests/mainwindow/RecordingLauncher.h"
+#include "tests/support/RecordingLauncher.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +37,8 @@
 
 namespace mainwindow_tests {
 namespace {
+
+using testing_support::RecordingLauncher;
 
 using shell::CommandAction;
 using shell::CallRule;

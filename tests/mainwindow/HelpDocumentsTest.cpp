@@ -8,13 +8,15 @@
 #include "shell/Menu_Mdi.h"
 #include "shell/RunOtherMenus.h"
 #include "tests/mainwindow/MainWindowFixture.h"
-#include "tests/mainwindow/RecordingLauncher.h"
+#include "tests/support/RecordingLauncher.h"
 
 #include <QFile>
 #include <QUrl>
 
 namespace mainwindow_tests {
 namespace {
+
+using testing_support::RecordingLauncher;
 
 class HelpDocumentsTest : public MainWindowFixture {
  protected:

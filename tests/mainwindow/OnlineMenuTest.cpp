@@ -16,7 +16,7 @@
 #include "shell/WebUpdate.h"
 #include "shell/frmWebDlg.h"
 #include "tests/mainwindow/MainWindowFixture.h"
-#include "tests/mainwindow/RecordingLauncher.h"
+#include "tests/support/RecordingLauncher.h"
 #include "tests/shell/ModalScript.h"
 
 #include <QApplication>
@@ -28,6 +28,8 @@
 
 namespace mainwindow_tests {
 namespace {
+
+using testing_support::RecordingLauncher;
 
 using platform::Hive;
 

@@ -6,7 +6,7 @@
 #include "schedules/frmWertschriften.h"
 #include "core/ReadFromRegistry.h"
 #include "platform/Launcher.h"
-#include "tests/mainwindow/RecordingLauncher.h"
+#include "tests/support/RecordingLauncher.h"
 #include "tests/schedules/ContentFixture.h"
 #include "tests/schedules/WindowActivation.h"
 #include "tests/support/CoreFixture.h"
@@ -373,8 +373,8 @@ TEST_F(SecuritiesGrid, TheProposedNameTheFolderSettingAndTheProgramThatOpensTheF
     EXPECT_EQ(ProposedCsvFileName(QString::fromUtf8(t.name), QString::fromUtf8(t.firstName), 2014, QStringLiteral("WJVWJAVX000")),
               QString::fromUtf8(t.proposed));
 
-  auto launcher = std::make_unique<mainwindow_tests::RecordingLauncher>();
-  mainwindow_tests::RecordingLauncher& recorded = *launcher;
+  auto launcher = std::make_unique<testing_support::RecordingLauncher>();
+  testing_support::RecordingLauncher& recorded = *launcher;
   auto previous = platform::setLauncher(std::move(launcher));
   ScheduleGridModel data;
   ScheduleGridModel header;

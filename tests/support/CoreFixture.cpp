@@ -31,6 +31,7 @@
 #include "core/Texts.h"
 #include "core/ValueStore.h"
 #include "platform/Launcher.h"
+#include "platform/Mail.h"
 #include "platform/Clock.h"
 #include "platform/RegionalFormats.h"
 
@@ -61,6 +62,7 @@ void resetProgramState() {
   core::resetVersionsinfoMemory();
   platform::setRegionalFormats(nullptr);
   platform::setLauncher(nullptr);
+  platform::setMailer(nullptr);
   core::resetTaxForms();
   core::resetFelder();
   core::resetLinkedFields();

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace mainwindow_tests {
+namespace testing_support {
 
 // The desktop double: programs, documents and addresses are recorded, nothing starts.
 class RecordingLauncher final : public platform::Launcher {
@@ -38,4 +38,4 @@ class RecordingLauncher final : public platform::Launcher {
   QString defaultApplication(const QString& mimeType) override { return applications.value(mimeType); }
 };
 
-}  // namespace mainwindow_tests
+}  // namespace testing_support
