@@ -12,8 +12,14 @@
 
 namespace shell {
 
-BrowserHeader::BrowserHeader(clients::BrowserGrid& grid, QWidget* parent)
-    : QHeaderView(Qt::Horizontal, parent), grid_(grid) {
+HeaderCells BrowserGridCells(const clients::BrowserGrid& grid) {
+  return {[&grid](int column) { return grid.caption(column); },
+          [&grid](int column) { return !clients::IsAllEntry(grid.filter(column).trimmed()); },
+          [&grid] { return grid.searchColumn(); }, 3};
+}
+
+BrowserHeader::BrowserHeader(HeaderCells cells, QWidget* parent)
+    : QHeaderView(Qt::Horizontal, parent), cells_(std::move(cells)) {
   setSectionsClickable(true);
   setHighlightSections(false);
   setSectionResizeMode(QHeaderView::Interactive);
@@ -21,9 +27,8 @@ BrowserHeader::BrowserHeader(clients::BrowserGrid& grid, QWidget* parent)
   setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void BrowserHeader::setGroupTitles(const QString& clients, const QString& returns) {
-  clientsTitle_ = clients;
-  returnsTitle_ = returns;
+void BrowserHeader::setGroups(std::vector<HeaderGroup> groups) {
+  groups_ = std::move(groups);
   viewport()->update();
 }
 
@@ -42,30 +47,27 @@ QSize BrowserHeader::sizeHint() const {
   return size;
 }
 
-QRect BrowserHeader::groupRect(int first, int last) const { return HeaderGroupRect(*this, first, last); }
-
 void BrowserHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
   painter->save();
   // Row 0: the merged group heading, painted section by section within the group's rectangle.
   QString title;
   QRect group;
-  if (logicalIndex >= 3 && logicalIndex <= 10) {
-    title = clientsTitle_;
-    group = groupRect(3, 10);
-  } else if (logicalIndex >= 11) {
-    title = returnsTitle_;
-    group = groupRect(11, clients::kBrowserColumns - 1);
+  for (const HeaderGroup& g : groups_) {
+    if (logicalIndex < g.first || logicalIndex > g.last) continue;
+    title = g.title;
+    group = HeaderGroupRect(*this, g.first, g.last);
+    break;
   }
   const QRect bottom = PaintTwoRowSection(*this, painter, rect, title, group);
 
   // Row 1: the caption, bold for the search column, with the arrow at the right.
   QFont captionFont = font();
-  captionFont.setBold(logicalIndex == grid_.searchColumn());
+  captionFont.setBold(logicalIndex == cells_.searchColumn());
   painter->setFont(captionFont);
   painter->setPen(palette().color(QPalette::ButtonText));
   int textRight = bottom.right() - 3;
-  if (logicalIndex >= 3) {
-    const bool filtered = !clients::IsAllEntry(grid_.filter(logicalIndex).trimmed());
+  if (logicalIndex >= cells_.firstFilterColumn) {
+    const bool filtered = cells_.filtered(logicalIndex);
     const QPixmap& arrow = filtered ? red_ : blue_;
     const int size = std::min(bottom.height() - 4, 16);
     const QRect box(bottom.right() - size - 2, bottom.top() + (bottom.height() - size) / 2, size, size);
@@ -83,7 +85,7 @@ void BrowserHeader::paintSection(QPainter* painter, const QRect& rect, int logic
     textRight = box.left() - 2;
   }
   painter->drawText(QRect(bottom.left() + 3, bottom.top(), std::max(0, textRight - bottom.left() - 3), bottom.height()),
-                    Qt::AlignLeft | Qt::AlignVCenter, grid_.caption(logicalIndex));
+                    Qt::AlignLeft | Qt::AlignVCenter, cells_.caption(logicalIndex));
   painter->restore();
 }
 
@@ -97,7 +99,7 @@ void BrowserHeader::mousePressEvent(QMouseEvent* event) {
     return;
   }
   if (pos.y() < height() / 2) return;
-  if (column >= 3 && pos.x() >= edge - arrowWidth()) {
+  if (column >= cells_.firstFilterColumn && pos.x() >= edge - arrowWidth()) {
     emit filterRequested(column);
     return;
   }
@@ -112,7 +114,7 @@ bool BrowserHeader::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     const int column = logicalIndexAt(help->pos());
-    if (column >= 0 && help->pos().y() >= height() / 2) QToolTip::showText(help->globalPos(), grid_.caption(column), this);
+    if (column >= 0 && help->pos().y() >= height() / 2) QToolTip::showText(help->globalPos(), cells_.caption(column), this);
     else QToolTip::hideText();
     return true;
   }

@@ -3,23 +3,43 @@
 #include <QHeaderView>
 #include <QPixmap>
 
+#include <functional>
+#include <vector>
+
 namespace clients {
 class BrowserGrid;
 }
 
-// The browser's two header rows: the merged group headings "Steuerpflichtige" (columns 3 to
-// 10) and "Steuererklärungen" (11 to 23) in bold, then the captions with the filter arrow at
-// the right (red where a filter is set) and the search column in bold. A press on a caption's
-// arrow area (its rightmost 250 twips) asks for the column's filter, any other press on a
-// caption chooses the column.
+// The two header rows of the browsers: merged group headings in bold over spans of columns,
+// then the captions with the filter arrow at the right (red where a filter is set) and the
+// search column in bold. A press on a caption's arrow area (its rightmost 250 twips) asks for
+// the column's filter, any other press on a caption chooses the column.
 namespace shell {
+
+// What the header reads of its grid.
+struct HeaderCells {
+  std::function<QString(int column)> caption;
+  std::function<bool(int column)> filtered;  // a filter is set: the red arrow
+  std::function<int()> searchColumn;
+  int firstFilterColumn = 3;  // columns from this one on carry an arrow
+};
+
+// The cells of a client-browser grid.
+HeaderCells BrowserGridCells(const clients::BrowserGrid& grid);
+
+// A merged heading over the columns first to last.
+struct HeaderGroup {
+  int first = 0;
+  int last = 0;
+  QString title;
+};
 
 class BrowserHeader final : public QHeaderView {
   Q_OBJECT
  public:
-  BrowserHeader(clients::BrowserGrid& grid, QWidget* parent = nullptr);
+  explicit BrowserHeader(HeaderCells cells, QWidget* parent = nullptr);
 
-  void setGroupTitles(const QString& clients, const QString& returns);
+  void setGroups(std::vector<HeaderGroup> groups);
   void setArrows(const QPixmap& blue, const QPixmap& red);
   // Pixels of the arrow area at the right of a caption.
   int arrowWidth() const;
@@ -37,10 +57,8 @@ class BrowserHeader final : public QHeaderView {
   bool event(QEvent* event) override;
 
  private:
-  QRect groupRect(int first, int last) const;
-  clients::BrowserGrid& grid_;
-  QString clientsTitle_;
-  QString returnsTitle_;
+  HeaderCells cells_;
+  std::vector<HeaderGroup> groups_;
   QPixmap blue_;
   QPixmap red_;
 };

@@ -120,7 +120,7 @@ frmBlaettern::frmBlaettern(QWidget* parent)
       background_(new core::BackgroundPanel(this)),
       grid_(std::make_unique<clients::BrowserGrid>()),
       view_(new QTableView(this)),
-      header_(new BrowserHeader(*grid_, view_)),
+      header_(new BrowserHeader(BrowserGridCells(*grid_), view_)),
       lblSteuerjahr_(new QLabel(this)),
       lblKanton_(new QLabel(this)),
       lblSpalte_(new QLabel(this)),
@@ -221,7 +221,7 @@ void frmBlaettern::Form_Load() {
   buttons_[btnKopieren]->setToolTip((core::PullAmpersand(text("btnKopieren")) + QLatin1Char(' ') + text("und") +
                                      QLatin1Char(' ') + core::PullAmpersand(text("btnEinfuegen")))
                                         .toLower());
-  header_->setGroupTitles(text("Steuerpflichtige"), text("Steuererklärungen"));
+  header_->setGroups({{3, 10, text("Steuerpflichtige")}, {11, clients::kBrowserColumns - 1, text("Steuererklärungen")}});
   header_->setArrows(arrow("Pfeilblau.ICO"), arrow("Pfeilrot.ICO"));
   grid_->setCaptions(captions());
 
