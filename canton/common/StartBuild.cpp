@@ -22,6 +22,7 @@
 #include "shell/QtTranslations.h"
 #include "shell/ReadReg1.h"
 #include "shell/SubMain.h"
+#include "transfer/InstallTransfer.h"
 
 #include <QApplication>
 
@@ -90,6 +91,7 @@ int RunBuild(int argc, char* argv[], const BuildIdentity& identity, std::unique_
   installBerechnungDrucken();
   core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
   exchange::installExchange();
+  transfer::installTransfer();
   core::setCantonLayer(std::move(layer));
   try {
     Main(identity, shellStartSteps(QCoreApplication::arguments().mid(1)));
