@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <zip.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -168,11 +169,10 @@ void Pair_TransferList_Baseline(benchmark::State& state) {
       " ORDER BY k.\"KantonBez\", v.\"PLZ\", p.\"NameSt\", p.\"VornameSt\", p.\"SteuerPflID\"");
   QSqlQuery takeover(raw.db());
   takeover.prepare(QStringLiteral("SELECT \"Uebernahme\" FROM \"A_SteuerPflV\" WHERE \"SteuerPfVlID\" = ?"));
-  QSqlQuery current(raw.db());
-  current.prepare(QStringLiteral(
-      "SELECT v.\"Modified\" FROM \"A_SteuerPflV\" v INNER JOIN \"SteTyp\" t ON t.\"SteTypID\" = v.\"SteTypID\""
-      " INNER JOIN \"Jahr\" j ON j.\"JahrID\" = t.\"JahrID\" WHERE v.\"SteuerPflID\" = ? AND j.\"Steuerjahr\" = ?"
-      " ORDER BY v.\"SteuerPfVlID\""));
+  // The client's return of 2014, read in one pass keyed by client as the browser does.
+  const QString currentYear = QStringLiteral(
+      "SELECT v.\"SteuerPflID\", v.\"Modified\" FROM \"A_SteuerPflV\" v INNER JOIN \"SteTyp\" t ON t.\"SteTypID\" = v.\"SteTypID\""
+      " INNER JOIN \"Jahr\" j ON j.\"JahrID\" = t.\"JahrID\" WHERE j.\"Steuerjahr\" = ? ORDER BY v.\"SteuerPfVlID\"");
   const auto lookup = [](QSqlQuery& query, const QVariantList& values) {
     for (int i = 0; i < values.size(); ++i) query.bindValue(i, values.at(i));
     query.exec();
@@ -181,6 +181,8 @@ void Pair_TransferList_Baseline(benchmark::State& state) {
     return found;
   };
   for (auto _ : state) {
+    std::map<qlonglong, QString> modified;
+    for (const auto& row : raw.rows(currentYear, {2014})) modified.try_emplace(row.at(0).toLongLong(), row.at(1).toString());
     auto rows = raw.rows(sql, {2, 2013, QStringLiteral("GE")});
     std::vector<std::vector<QString>> cells;
     cells.reserve(rows.size());
@@ -189,7 +191,8 @@ void Pair_TransferList_Baseline(benchmark::State& state) {
       for (const QVariant& v : row) out.push_back(v.toString());
       for (int c : {2, 3, 4, 5, 6, 7, 17}) out[c] = core::fnEnDeCr(out[c]);
       out[11] = lookup(takeover, {row.at(1)}).left(10);
-      out[15] = lookup(current, {row.at(0), 2014}).left(10);
+      const auto found = modified.find(row.at(0).toLongLong());
+      out[15] = found == modified.end() ? QString() : found->second.left(10);
       out[16] = out[16].left(10);
     }
     if (cells.size() != 1000) return state.SkipWithError("returns missing");

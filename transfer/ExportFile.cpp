@@ -19,6 +19,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 
 namespace transfer {
@@ -58,6 +59,13 @@ bool empty(const QVariant& v) { return v.isNull() || (v.typeId() == QMetaType::Q
 
 QString q(const QString& name) { return platform::quoteIdentifier(name); }
 
+// Every column of the table by name (a statement that names its columns is prepared once).
+QString selectSql(const platform::TableDef& def, const QString& first = {}) {
+  QStringList names;
+  for (const platform::ColumnDef& column : def.columns) names << q(column.name);
+  return QStringLiteral("SELECT ") + first + names.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + q(def.name);
+}
+
 // The export database being written, with the tables it was given.
 class Writer {
  public:
@@ -65,7 +73,7 @@ class Writer {
 
   void CreateExportDB() {
     take(file_.execute(QStringLiteral("CREATE TABLE tbl_Info ([Kanton] Text, [Version] Text, [Variante] Text);")));
-    for (const QString& table : take(kunde_.tableNames())) {
+    for (const QString& table : clientTables()) {
       const bool copied = (table.startsWith(QLatin1String("A_")) && table != QLatin1String("A_Vertreter")) ||
                           kReferenceTables.contains(table);
       if (!copied) continue;
@@ -125,7 +133,7 @@ class Writer {
           QStringLiteral("A_SteuerPflV"),     QStringLiteral("A_SteuerPfl"),  QStringLiteral("A_Mandatsleiter"),
           QStringLiteral("A_Sachbearbeiter"), QStringLiteral("A_Vertreter"),  QStringLiteral("A_FeldEingabe"),
           QStringLiteral("A_SeiteEingabe")};
-      for (const QString& table : take(kunde_.tableNames())) {
+      for (const QString& table : clientTables()) {
         if (!table.startsWith(QLatin1String("A_")) || kOwnTables.contains(table)) continue;
         const platform::TableDef& def = definition(table);
         if (def.columns.size() < 2) continue;
@@ -162,8 +170,10 @@ class Writer {
 
   void CreateFormTabellen(const QString& path, const QString& prefix) {
     routine("", true, [&] {
+      // The tables of a form-data database are made once for its canton.
+      if (!madeForms_.insert({path, prefix}).second) return;
       Database& forms = formDatabase(path);
-      for (const QString& table : take(forms.tableNames())) {
+      for (const QString& table : formTables(forms)) {
         if (!kFormTables.contains(table)) continue;
         platform::TableDef def = take(forms.tableDef(table));
         def.name = prefix + table;
@@ -176,12 +186,13 @@ class Writer {
 
   void FormTabAkt(const QString& table, std::int32_t returnId, Database& forms, const QString& prefix) {
     routine(" FormTabAkt (Export)", true, [&] {
-      if (!take(forms.findTable(table))) return;
+      if (!formTables(forms).contains(table)) return;
       const bool byId = table == QLatin1String("ASSISTENT") || table == QLatin1String("AUFSTELLUNG") ||
                         table == QLatin1String("FRAGEN");
       SqlRows rows;
       if (byId) {
-        rows = take(forms.select(QStringLiteral("SELECT rowid, * FROM ") + q(table) + QStringLiteral(" WHERE \"Kunde_Nr\" = ?"),
+        rows = take(forms.select(selectSql(formDefinition(forms, table), QStringLiteral("rowid, ")) +
+                                     QStringLiteral(" WHERE \"Kunde_Nr\" = ?"),
                                  {returnId}));
       } else {
         const PageRows& pages = pageRows(forms, table);
@@ -279,6 +290,27 @@ class Writer {
     return found->second;
   }
 
+  // The tables of the client database in their order, read once.
+  const QStringList& clientTables() {
+    if (!clientTables_) clientTables_ = take(kunde_.tableNames());
+    return *clientTables_;
+  }
+
+  // The tables of a form-data database, read once.
+  const QStringList& formTables(Database& forms) {
+    auto found = formTables_.find(forms.path());
+    if (found == formTables_.end()) found = formTables_.emplace(forms.path(), take(forms.tableNames())).first;
+    return found->second;
+  }
+
+  // A form-data table's definition, read once.
+  const platform::TableDef& formDefinition(Database& forms, const QString& table) {
+    const std::pair<QString, QString> key{forms.path(), table};
+    auto found = formDefs_.find(key);
+    if (found == formDefs_.end()) found = formDefs_.emplace(key, take(forms.tableDef(table))).first;
+    return found->second;
+  }
+
   // The client table's definition, read once.
   const platform::TableDef& definition(const QString& table) {
     auto found = defs_.find(table);
@@ -329,10 +361,9 @@ class Writer {
   }
 
   void copyRows(const QString& table, const QString& keyColumn, const QVariant& key) {
-    const SqlRows rows =
-        take(kunde_.select(QStringLiteral("SELECT * FROM ") + q(table) + QStringLiteral(" WHERE ") + q(keyColumn) +
-                               QStringLiteral(" = ?"),
-                           {key}));
+    const SqlRows rows = take(kunde_.select(selectSql(definition(table)) + QStringLiteral(" WHERE ") + q(keyColumn) +
+                                                QStringLiteral(" = ?"),
+                                            {key}));
     for (const QVariantList& row : rows.rows) FelderKopierenExport(table, rows.columns, row, 0);
   }
 
@@ -353,6 +384,10 @@ class Writer {
   std::map<QString, platform::TableDef> defs_;
   std::set<QString> filled_;
   std::map<QString, QString> inserts_;
+  std::optional<QStringList> clientTables_;
+  std::map<QString, QStringList> formTables_;
+  std::set<std::pair<QString, QString>> madeForms_;
+  std::map<std::pair<QString, QString>, platform::TableDef> formDefs_;
   std::map<std::pair<QString, QString>, PageRows> pages_;
 };
 

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace transfer {
@@ -79,14 +80,23 @@ class RowLookups {
                            {returnId.toInt()}));
   }
 
-  // When the client's return of the current tax year was last changed.
+  // When the client's return of the current tax year was last changed. The returns of that
+  // year are read once, keyed by client: A_SteuerPflV has no index by client, so a query per
+  // row would read the whole table each time.
   QString currentYearModified(const QString& clientId) {
-    return shortDate(first(QStringLiteral("SELECT v.\"Modified\" FROM \"A_SteuerPflV\" v"
-                                          " INNER JOIN \"SteTyp\" t ON t.\"SteTypID\" = v.\"SteTypID\""
-                                          " INNER JOIN \"Jahr\" j ON j.\"JahrID\" = t.\"JahrID\""
-                                          " WHERE v.\"SteuerPflID\" = ? AND j.\"Steuerjahr\" = ?"
-                                          " ORDER BY v.\"SteuerPfVlID\""),
-                           {clientId.toInt(), core::gProjekt().Year() - 1}));
+    if (!currentYear_) {
+      currentYear_.emplace();
+      clients::check(clients::kundeDb().selectEach(
+          QStringLiteral("SELECT v.\"SteuerPflID\", v.\"Modified\" FROM \"A_SteuerPflV\" v"
+                         " INNER JOIN \"SteTyp\" t ON t.\"SteTypID\" = v.\"SteTypID\""
+                         " INNER JOIN \"Jahr\" j ON j.\"JahrID\" = t.\"JahrID\""
+                         " WHERE j.\"Steuerjahr\" = ? ORDER BY v.\"SteuerPfVlID\""),
+          {core::gProjekt().Year() - 1}, [this](const QVariantList& row) {
+            currentYear_->try_emplace(row.at(0).toLongLong(), shortDate(row.at(1)));
+          }));
+    }
+    const auto found = currentYear_->find(clientId.toLongLong());
+    return found == currentYear_->end() ? QString() : found->second;
   }
 
   // The export and import dates of the client database's return of the listed one.
@@ -122,6 +132,7 @@ class RowLookups {
   const ListRequest& request_;
   bool hasGui_;
   std::optional<platform::Database> users_;
+  std::optional<std::map<qlonglong, QString>> currentYear_;
 };
 
 }  // namespace

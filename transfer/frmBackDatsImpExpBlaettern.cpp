@@ -530,9 +530,15 @@ void frmBackDatsImpExpBlaettern::layoutControls() {
   cboBenutzer_->setGeometry(margin + t.toPixelsX(1600), checksTop + line, t.toPixelsX(3000), line);
   const int buttonsTop = checksTop + 2 * line + t.toPixelsY(100);
   const int gap = t.toPixelsX(150);
-  const int buttonWidth = t.toPixelsX(1700);
-  for (int i = 0; i < 4; ++i)
-    buttons_[i]->setGeometry(margin + i * (buttonWidth + gap), buttonsTop, buttonWidth, buttonHeight);
+  int buttonWidth = t.toPixelsX(1700);
+  for (const core::SkinnedButton* button : buttons_)
+    buttonWidth = std::max(buttonWidth, button->fontMetrics().horizontalAdvance(button->text()) + t.toPixelsX(300));
+  int left = margin;
+  for (core::SkinnedButton* button : buttons_) {
+    if (button->isHidden()) continue;
+    button->setGeometry(left, buttonsTop, buttonWidth, buttonHeight);
+    left += buttonWidth + gap;
+  }
 }
 
 }  // namespace transfer

@@ -9,10 +9,14 @@
 #include "tests/platform/DatabaseFixture.h"
 #include "tests/shell/StartupFixture.h"
 #include "tests/transfer/ExportFileReader.h"
+#include "shell/BrowserHeader.h"
 #include "transfer/InstallTransfer.h"
 #include "transfer/frmBackDatsImpExpBlaettern.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPainter>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -70,6 +74,34 @@ TEST_F(GeExportFlow, MandExpExportsTheMarkedDemoReturnsIntoAZippedFileAndStampsT
     EXPECT_EQ(!stamp.isNull(), expected.contains(id)) << id.toStdString();
   }
   EXPECT_FALSE(QFileInfo::exists(core::GetTmpDir() + QStringLiteral("/Export.temp")));
+}
+
+// The browser of the export on the demo data, and the same with one column's filter list open
+// under its caption.
+TEST_F(GeExportFlow, Screenshots) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names the folder for the pictures";
+  QDir().mkpath(folder);
+  shell_tests::WhenShown<transfer::frmBackDatsImpExpBlaettern> browser([&](transfer::frmBackDatsImpExpBlaettern& window) {
+    window.resize(1200, 520);
+    window.MarkierungUmschalten(transfer::kHeaderRows + 1, false);
+    QApplication::processEvents();
+    window.grab().save(folder + QStringLiteral("/transfer-export.png"));
+    QTimer::singleShot(200, &window, [&window, folder] {
+      QPixmap shot = window.grab();
+      if (QWidget* popup = QApplication::activePopupWidget()) {
+        QPainter painter(&shot);
+        painter.drawPixmap(window.mapFromGlobal(popup->mapToGlobal(QPoint(0, 0))), popup->grab());
+        painter.end();
+        popup->close();
+      }
+      shot.save(folder + QStringLiteral("/transfer-export-filter.png"));
+    });
+    emit window.header().filterRequested(8);
+    window.cmdOKEnd_Click(0);
+  });
+  shell::RunOtherMenus(QStringLiteral("MANDEXP"));
+  EXPECT_EQ(browser.shown(), 1);
 }
 
 }  // namespace
