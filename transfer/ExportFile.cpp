@@ -361,9 +361,13 @@ class Writer {
   }
 
   void copyRows(const QString& table, const QString& keyColumn, const QVariant& key) {
-    const SqlRows rows = take(kunde_.select(selectSql(definition(table)) + QStringLiteral(" WHERE ") + q(keyColumn) +
-                                                QStringLiteral(" = ?"),
-                                            {key}));
+    auto found = selects_.find({table, keyColumn});
+    if (found == selects_.end())
+      found = selects_
+                  .emplace(std::pair{table, keyColumn},
+                           selectSql(definition(table)) + QStringLiteral(" WHERE ") + q(keyColumn) + QStringLiteral(" = ?"))
+                  .first;
+    const SqlRows rows = take(kunde_.select(found->second, {key}));
     for (const QVariantList& row : rows.rows) FelderKopierenExport(table, rows.columns, row, 0);
   }
 
@@ -384,6 +388,7 @@ class Writer {
   std::map<QString, platform::TableDef> defs_;
   std::set<QString> filled_;
   std::map<QString, QString> inserts_;
+  std::map<std::pair<QString, QString>, QString> selects_;
   std::optional<QStringList> clientTables_;
   std::map<QString, QStringList> formTables_;
   std::set<std::pair<QString, QString>> madeForms_;

@@ -259,7 +259,6 @@ void frmBackDatsImpExpBlaettern::DatenLaden(const QString& path) {
       source = &*other;
     }
     TransferListing listing = LoadTransferList(*source, request);
-    hasGui_ = listing.hasGui;
     if (listing.rows.empty()) closeAtOnce_ = true;
     grid_.setRows(std::move(listing.rows));
     anzDaten_ = static_cast<std::int16_t>(grid_.dataRows());

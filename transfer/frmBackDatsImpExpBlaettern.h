@@ -139,7 +139,6 @@ class frmBackDatsImpExpBlaettern final : public QDialog, public clients::MarkedR
   bool success_ = false;
   bool closeAtOnce_ = false;
   bool closed_ = false;
-  bool hasGui_ = false;
 };
 
 }  // namespace transfer

@@ -1,4 +1,5 @@
 #include "core/Environment.h"
+#include "core/MsgBoxStyle.h"
 #include "core/Texts.h"
 #include "tests/support/RecordingMailer.h"
 #include "tests/transfer/ExportFileReader.h"
@@ -285,6 +286,25 @@ TEST_F(ExportTest, TheExportByMailHandsExportZ15ToTheMailProgram) {
     EXPECT_EQ(window->mbyteAktuellerTyp, 4);
     core::gProjekt().Sprachwahl = 1;
   }
+}
+
+TEST_F(ExportTest, AMailProgramThatDoesNotAnswerIsAskedAgainUntilCancelled) {
+  auto* mailer = new testing_support::RecordingMailer;
+  mailer->results = {platform::MailResult::NotAnswering, platform::MailResult::NotAnswering,
+                     platform::MailResult::Cancelled};
+  platform::setMailer(std::unique_ptr<platform::Mailer>(mailer));
+  auto window = browser({"103"});
+  window->SSCheck1().setChecked(true);
+  dialogs().msgBoxAnswers = {core::kBtnWiederholen, 2};
+  window->cmdOKEnd_Click(3);
+  EXPECT_EQ(mailer->sent.size(), 2u);
+  EXPECT_EQ(shownMessages(), (QStringList{t("Ihr E-Mail Client antwortet nicht."), t("Ihr E-Mail Client antwortet nicht.")}));
+  EXPECT_NE(window->result(), QDialog::Accepted);  // the window stays open
+  // A cancel inside the mail program shows nothing.
+  dialogs().msgBoxes.clear();
+  window->cmdOKEnd_Click(3);
+  EXPECT_EQ(mailer->sent.size(), 3u);
+  EXPECT_TRUE(shownMessages().isEmpty());
 }
 
 }  // namespace
