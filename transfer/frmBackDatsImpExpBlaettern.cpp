@@ -101,6 +101,7 @@ frmBackDatsImpExpBlaettern::frmBackDatsImpExpBlaettern(QWidget* parent)
   }
   connect(header_, &shell::BrowserHeader::captionClicked, this, [this](int column) { captionClicked(column); });
   connect(header_, &shell::BrowserHeader::filterRequested, this, [this](int column) {
+    if (!Filterable(column)) return;
     const QStringList items = FilterListeBauen(column);
     QMenu menu(this);
     for (const QString& item : items) menu.addAction(item.trimmed().isEmpty() ? QStringLiteral(" ") : item)->setData(item);
