@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -305,6 +307,33 @@ TEST_F(ExportTest, AMailProgramThatDoesNotAnswerIsAskedAgainUntilCancelled) {
   window->cmdOKEnd_Click(3);
   EXPECT_EQ(mailer->sent.size(), 3u);
   EXPECT_TRUE(shownMessages().isEmpty());
+}
+
+TEST_F(ExportTest, AStampThatCannotBeCommittedIsReportedWithTheFileInPlace) {
+  const QString target = dir() + QStringLiteral("out/held.T15");
+  // Another program reads the client database and keeps its read open: the stamps cannot be
+  // committed (after the busy timeout).
+  const QString name = QStringLiteral("reader");
+  {
+    QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    reader.setDatabaseName(dir() + QStringLiteral("fiskaroJur.MDB"));
+    ASSERT_TRUE(reader.open());
+    QSqlQuery begin(reader);
+    ASSERT_TRUE(begin.exec(QStringLiteral("BEGIN")));
+    QSqlQuery read(reader);
+    ASSERT_TRUE(read.exec(QStringLiteral("SELECT count(*) FROM A_SteuerPflV")) && read.next());
+    transfer::ExportOptions options;
+    options.zipped = false;
+    const std::optional<QString> failed = transfer::WriteExportFile({{103, "GE"}}, target, options);
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_TRUE(failed->startsWith(t("msgExpNichtMarkiert"))) << failed->toStdString();
+    QSqlQuery end(reader);
+    end.exec(QStringLiteral("ROLLBACK"));
+    reader.close();
+  }
+  QSqlDatabase::removeDatabase(name);
+  EXPECT_TRUE(QFileInfo::exists(target));
+  EXPECT_FALSE(stampedAny());
 }
 
 }  // namespace
