@@ -60,10 +60,10 @@ bool empty(const QVariant& v) { return v.isNull() || (v.typeId() == QMetaType::Q
 QString q(const QString& name) { return platform::quoteIdentifier(name); }
 
 // Every column of the table by name (a statement that names its columns is prepared once).
-QString selectSql(const platform::TableDef& def, const QString& first = {}) {
+QString selectSql(const platform::TableDef& def) {
   QStringList names;
   for (const platform::ColumnDef& column : def.columns) names << q(column.name);
-  return QStringLiteral("SELECT ") + first + names.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + q(def.name);
+  return QStringLiteral("SELECT ") + names.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + q(def.name);
 }
 
 // The export database being written, with the tables it was given.
@@ -190,16 +190,10 @@ class Writer {
       const bool byId = table == QLatin1String("ASSISTENT") || table == QLatin1String("AUFSTELLUNG") ||
                         table == QLatin1String("FRAGEN");
       SqlRows rows;
-      if (byId) {
-        rows = take(forms.select(selectSql(formDefinition(forms, table), QStringLiteral("rowid, ")) +
-                                     QStringLiteral(" WHERE \"Kunde_Nr\" = ?"),
-                                 {returnId}));
-      } else {
-        const PageRows& pages = pageRows(forms, table);
-        rows.columns = pages.columns;
-        if (const auto found = pages.byReturn.find(QString::number(returnId)); found != pages.byReturn.end())
-          rows.rows = found->second;
-      }
+      const PageRows& pages = pageRows(forms, table, byId);
+      rows.columns = pages.columns;
+      if (const auto found = pages.byReturn.find(QString::number(returnId)); found != pages.byReturn.end())
+        rows.rows = found->second;
       if (rows.rows.empty()) return;
       const qsizetype guiAt = rows.columns.indexOf(QStringLiteral("GUI"), 1);
       QStringList columns = rows.columns.mid(1);
@@ -251,22 +245,24 @@ class Writer {
     });
   }
 
-  // The rows of a page table keyed by page letter and return, by their return: read in one pass
-  // for all returns, since the key's return part has no index of its own.
+  // The rows of a form-data table by their return (the key, or the key without its page
+  // letter), read in one pass for all returns: the return part of a page key has no index.
   struct PageRows {
     QStringList columns;
     std::map<QString, std::vector<QVariantList>> byReturn;
   };
-  const PageRows& pageRows(Database& forms, const QString& table) {
+  const PageRows& pageRows(Database& forms, const QString& table, bool byId) {
     const std::pair<QString, QString> key{forms.path(), table};
     auto found = pages_.find(key);
     if (found == pages_.end()) {
       PageRows read;
       const SqlRows rows = take(forms.select(QStringLiteral("SELECT rowid, * FROM ") + q(table)));
       read.columns = rows.columns;
-      const qsizetype at = rows.columns.indexOf(QStringLiteral("Kunde_Nr"));
+      qsizetype at = -1;
+      for (qsizetype i = 0; i < rows.columns.size() && at < 0; ++i)
+        if (rows.columns.at(i).compare(QLatin1String("Kunde_Nr"), Qt::CaseInsensitive) == 0) at = i;
       for (const QVariantList& row : rows.rows)
-        read.byReturn[row.at(at < 0 ? 1 : at).toString().mid(1)].push_back(row);
+        read.byReturn[row.at(at < 0 ? 1 : at).toString().mid(byId ? 0 : 1)].push_back(row);
       found = pages_.emplace(key, std::move(read)).first;
     }
     return found->second;
@@ -300,14 +296,6 @@ class Writer {
   const QStringList& formTables(Database& forms) {
     auto found = formTables_.find(forms.path());
     if (found == formTables_.end()) found = formTables_.emplace(forms.path(), take(forms.tableNames())).first;
-    return found->second;
-  }
-
-  // A form-data table's definition, read once.
-  const platform::TableDef& formDefinition(Database& forms, const QString& table) {
-    const std::pair<QString, QString> key{forms.path(), table};
-    auto found = formDefs_.find(key);
-    if (found == formDefs_.end()) found = formDefs_.emplace(key, take(forms.tableDef(table))).first;
     return found->second;
   }
 
@@ -392,7 +380,6 @@ class Writer {
   std::optional<QStringList> clientTables_;
   std::map<QString, QStringList> formTables_;
   std::set<std::pair<QString, QString>> madeForms_;
-  std::map<std::pair<QString, QString>, platform::TableDef> formDefs_;
   std::map<std::pair<QString, QString>, PageRows> pages_;
 };
 
