@@ -75,8 +75,8 @@ TroubleDate::TroubleDate(QWidget* parent)
   date_->setGeometry(twips.toPixelsX(240), twips.toPixelsY(960), twips.toPixelsX(5520), twips.toPixelsY(720));
   number_->setGeometry(twips.toPixelsX(240), twips.toPixelsY(1740), twips.toPixelsX(5520), twips.toPixelsY(480));
   const int buttonTop = twips.toPixelsY(2460);
-  close_->setGeometry(twips.toPixelsX(240), buttonTop, twips.toPixelsX(1800), twips.toPixelsY(375));
-  settings_->setGeometry(twips.toPixelsX(3960), buttonTop, twips.toPixelsX(1800), twips.toPixelsY(375));
+  close_->setGeometry(twips.toPixelsX(240), buttonTop, twips.toPixelsX(2160), twips.toPixelsY(375));
+  settings_->setGeometry(twips.toPixelsX(3600), buttonTop, twips.toPixelsX(2160), twips.toPixelsY(375));
   close_->setText(core::GetSprachText(QStringLiteral("btnSchliessen")));
   close_->setAutoDefault(false);
   settings_->setAutoDefault(false);

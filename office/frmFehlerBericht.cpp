@@ -125,7 +125,7 @@ void frmFehlerBericht::buildFrames() {
     pictures_[i] = new QLabel(frames_[pictureFrame[i]]);
     pictures_[i]->setCursor(Qt::PointingHandCursor);
     pictures_[i]->setScaledContents(true);
-    place(pictures_[i], 60, 0, 240, 240);
+    place(pictures_[i], 0, 15, 180, 180);
     pictures_[i]->installEventFilter(this);
   }
   const auto labelled = [&](QWidget* frame, const QString& caption, QWidget* box, int x, int y, int labelWidth,
@@ -181,7 +181,7 @@ void frmFehlerBericht::buildFrames() {
            2760);
   betriebssystem_ = new QComboBox;
   betriebssystem_->setEditable(true);
-  labelled(system, text("Betriebssystem"), betriebssystem_, 4920, 300, 1320, 3240);
+  labelled(system, text("Betriebssystem"), betriebssystem_, 4920, 300, 1620, 2940);
 
   QWidget* problem = frames_[4];
   kategorie_ = new QComboBox;
