@@ -170,18 +170,18 @@ void frmFehlerBericht::buildFrames() {
   version_ = new QLineEdit;
   labelled(product, text("Version"), version_, 4680, 300, 960, 3600);
   pfad_ = new QLineEdit;
-  pfadLabel_ = labelled(product, text("Pfad"), pfad_, kLeft, 660, 600, 3960);
+  pfadLabel_ = labelled(product, text("Pfad"), pfad_, kLeft, 660, 840, 3720);
   dbPfad_ = new QLineEdit;
-  dbPfadLabel_ = labelled(product, text("DB-Pfad"), dbPfad_, 4920, 660, 840, 3720);
+  dbPfadLabel_ = labelled(product, text("DB-Pfad"), dbPfad_, 4800, 660, 1200, 3480);
   for (QWidget* w : std::initializer_list<QWidget*>{pfad_, dbPfad_, pfadLabel_, dbPfadLabel_}) w->installEventFilter(this);
 
   QWidget* system = frames_[3];
   drucker_ = new QLineEdit;
-  labelled(system, text("Drucker") + QStringLiteral(" (") + text("Standard") + QLatin1Char(')'), drucker_, kLeft, 300, 1800,
-           2760);
+  labelled(system, text("Drucker") + QStringLiteral(" (") + text("Standard") + QLatin1Char(')'), drucker_, kLeft, 300, 2100,
+           2400);
   betriebssystem_ = new QComboBox;
   betriebssystem_->setEditable(true);
-  labelled(system, text("Betriebssystem"), betriebssystem_, 4920, 300, 1620, 2940);
+  labelled(system, text("Betriebssystem"), betriebssystem_, 4800, 300, 2100, 2580);
 
   QWidget* problem = frames_[4];
   kategorie_ = new QComboBox;
