@@ -15,6 +15,7 @@
 #include "platform/RecordingPrinter.h"
 #include "platform/TempDir.h"
 #include "tests/support/CoreFixture.h"
+#include "tests/support/RecordingLauncher.h"
 #include "tests/support/RecordingMailer.h"
 
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <sqlite3.h>
 
@@ -187,6 +189,24 @@ TEST_F(SupportReport, CategoryAttachmentAndProductDecideWhatIsOpen) {
   EXPECT_TRUE(w.dbPfad().isReadOnly());
   EXPECT_EQ(w.pfad().text(), dir());
   EXPECT_EQ(w.dbPfad().text(), dir());
+}
+
+TEST_F(SupportReport, ADoubleClickOpensAnExistingFolderOnly) {
+  auto recording = std::make_unique<testing_support::RecordingLauncher>();
+  testing_support::RecordingLauncher* launcher = recording.get();
+  auto previous = platform::setLauncher(std::move(recording));
+  frmFehlerBericht w;
+  w.show();
+  QTest::mouseDClick(&w.pfad(), Qt::LeftButton);
+  const std::size_t opened = launcher->opened.size() + launcher->starts.size();
+  EXPECT_EQ(opened, 1u);
+  EXPECT_TRUE(launcher->opened.join(QString()).contains(QDir(dir()).dirName()));
+  w.kanton().setCurrentText(QStringLiteral("VD"));
+  w.pfad().setText(dir() + QStringLiteral("fehlt/"));
+  QTest::mouseDClick(&w.pfad(), Qt::LeftButton);
+  QTest::mouseDClick(&w.dbPfad(), Qt::LeftButton);
+  EXPECT_EQ(launcher->opened.size() + launcher->starts.size(), opened);
+  platform::setLauncher(std::move(previous));
 }
 
 TEST_F(SupportReport, CollapsingTheCustomerFrameMovesTheLowerFramesUp) {
