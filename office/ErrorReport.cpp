@@ -113,6 +113,12 @@ RunningSystem DetectOperatingSystem() {
   return {OperatingSystemName(WindowsPlatform::NT, part(0), part(1), part(2)), {}};
 }
 
+std::optional<OperatingSystemEntry> RunningSystemEntry(const RunningSystem& running) {
+  const qsizetype index = OperatingSystemList().indexOf(running.name);
+  if (index < 0) return std::nullopt;
+  return OperatingSystemEntry{static_cast<int>(index), running.name + QLatin1Char(' ') + running.servicePack};
+}
+
 QStringList SupportCantons() {
   return {QStringLiteral("CH"), QStringLiteral("AG"), QStringLiteral("AI"), QStringLiteral("AR"), QStringLiteral("BE"),
           QStringLiteral("BL"), QStringLiteral("BS"), QStringLiteral("FR"), QStringLiteral("GE"), QStringLiteral("GL"),

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The pieces of the support report that do not need its window: the report text, the lists
 // of the window and the mailbox of the build.
 namespace office {
@@ -32,6 +34,13 @@ struct RunningSystem {
   QString servicePack;
 };
 RunningSystem DetectOperatingSystem();
+// The list entry of the running system: its position in OperatingSystemList() and its text,
+// the name, a blank and the service-pack text; nothing for a system the list does not hold.
+struct OperatingSystemEntry {
+  int index = -1;
+  QString text;
+};
+std::optional<OperatingSystemEntry> RunningSystemEntry(const RunningSystem& running);
 
 // The canton list of the product frame, SH before SG, without FL.
 QStringList SupportCantons();

@@ -239,11 +239,9 @@ void frmFehlerBericht::load() {
   drucker_->setText(PrinterShownName(printing::StandardPrinterName()));
 
   betriebssystem_->addItems(OperatingSystemList());
-  const RunningSystem running = DetectOperatingSystem();
-  const int entry = betriebssystem_->findText(running.name);
-  if (entry >= 0) {
-    betriebssystem_->setItemText(entry, running.name + QLatin1Char(' ') + running.servicePack);
-    betriebssystem_->setCurrentIndex(entry);
+  if (const std::optional<OperatingSystemEntry> entry = RunningSystemEntry(DetectOperatingSystem())) {
+    betriebssystem_->setItemText(entry->index, entry->text);
+    betriebssystem_->setCurrentIndex(entry->index);
   } else {
     betriebssystem_->setCurrentIndex(-1);
     betriebssystem_->clearEditText();

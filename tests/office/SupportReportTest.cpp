@@ -151,7 +151,14 @@ TEST_F(SupportReport, WindowsVersionsMapToTheirNames) {
         << static_cast<int>(c.platform) << " " << c.major << "." << c.minor << "." << c.build;
 #ifndef Q_OS_WIN
   EXPECT_EQ(office::DetectOperatingSystem().name, QStringLiteral("Unbekanntes Betriebssystem"));
+  EXPECT_EQ(frmFehlerBericht().betriebssystem().currentIndex(), -1);
 #endif
+  // The running system's entry carries its service pack after a blank.
+  const auto entry = office::RunningSystemEntry({QStringLiteral("Windows 7"), QStringLiteral("Service Pack 1")});
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(office::OperatingSystemList().at(entry->index), QStringLiteral("Windows 7"));
+  EXPECT_EQ(entry->text, QStringLiteral("Windows 7 Service Pack 1"));
+  EXPECT_FALSE(office::RunningSystemEntry({QStringLiteral("Unbekanntes Betriebssystem"), QString()}));
   EXPECT_EQ(office::PrinterShownName(QStringLiteral("\\\\server\\Etage 2\\Laser")), QStringLiteral("Laser"));
   EXPECT_EQ(office::PrinterShownName(QStringLiteral("Laser")), QStringLiteral("Laser"));
 }
