@@ -1,11 +1,18 @@
 #pragma once
 
+#include "office/Erf_Grd.h"
+#include "office/TroubleDate.h"
+#include "office/frmFehlerBericht.h"
 #include "shell/CommandTargets.h"
 
 namespace office {
 
 // The office tools behind the commands of the menus.
 class OfficeTargetsImpl final : public shell::OfficeTargets {
+ public:
+  void Erf_Grd_RemoteLoad(const QString& action, bool modal) override { RemoteLoad(action, modal); }
+  void frmFehlerBericht() override { ShowFehlerBericht(); }
+  void TroubleDate() override { ShowTroubleDate(); }
 };
 
 }  // namespace office
