@@ -2,6 +2,7 @@
 
 #include "shell/CommandTargets.h"
 #include "shell/Menu_Mdi.h"
+#include "transfer/ImportJobs.h"
 #include "transfer/frmBackDatsImpExpBlaettern.h"
 
 #include <memory>
@@ -22,6 +23,9 @@ void ShowTransferBrowser(std::uint8_t mode) {
   if (window.Load()) window.exec();
 }
 
-void installTransfer() { shell::setTransferTargets(std::make_unique<TransferTargetsImpl>()); }
+void installTransfer() {
+  shell::setTransferTargets(std::make_unique<TransferTargetsImpl>());
+  installImportJobs();
+}
 
 }  // namespace transfer
