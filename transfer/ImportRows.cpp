@@ -2,6 +2,7 @@
 
 #include "clients/DbAccess.h"
 #include "core/ActionLog.h"
+#include "core/Error.h"
 #include "core/Guid.h"
 #include "platform/Database.h"
 #include "transfer/StoredValue.h"
@@ -93,8 +94,11 @@ std::optional<ColumnDef> layerColumn(Database& source, const QString& table, con
       take(source.select(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {table}));
   for (const QVariantList& row : declared.rows) {
     if (row.at(0).toString().compare(column.name, Qt::CaseInsensitive) != 0) continue;
+    // The type as declared, without the collation that SQLite keeps apart.
     const QString raw = row.at(1).toString().simplified();
-    if (platform::declaredType(column).compare(raw, Qt::CaseInsensitive) == 0) return column;
+    QString layer = platform::declaredType(column);
+    layer.remove(QStringLiteral(" COLLATE NOCASE"));
+    if (layer.compare(raw, Qt::CaseInsensitive) == 0) return column;
   }
   return std::nullopt;
 }
@@ -168,8 +172,12 @@ void ImportFormTabelle(const QString& sourceTable, const QString& targetTable, D
       clients::check(target.addColumn(targetDef.name, *plain));
       targetDef.columns.push_back(*plain);
     } else if (reported.insert(targetDef.name + QLatin1Char('.') + column.name).second) {
-      core::LogAction(QStringLiteral("ImportFormTabelle: ") + targetDef.name + QStringLiteral(" ") + column.name,
-                      QString::number(platform::dberr::kItemNotFound), QStringLiteral("Spalte nicht übernommen"));
+      // The log is a record only: a log that cannot be written does not stop the import.
+      try {
+        core::LogAction(QStringLiteral("ImportFormTabelle: ") + targetDef.name + QStringLiteral(" ") + column.name,
+                        QString::number(platform::dberr::kItemNotFound), QStringLiteral("Spalte nicht übernommen"));
+      } catch (const core::Error&) {
+      }
     }
   }
   const ColumnsByName targetColumns = columnsByName(targetDef);
