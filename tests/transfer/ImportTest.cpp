@@ -293,4 +293,67 @@ TEST_F(ImportTest, BadFilesAreNamedInAMessageAndNothingIsWritten) {
   }
 }
 
+TEST_F(ImportTest, AFailedReturnIsRolledBackAndRetriedLeftOutOrEndsTheImport) {
+  // The target's page table refuses the pages of 103, which is listed first.
+  onFile(QStringLiteral("UPDATE GEFORMULARE SET Wert = 'boom' WHERE Kunde_Nr LIKE '_103'"));
+  struct Case {
+    const char* name;
+    std::deque<int> answers;
+    int imported;  // mintImpDaten
+    int returns;   // in the client database afterwards
+  };
+  const std::vector<Case> cases = {
+      {"ignore", {core::kBtnIgnorieren}, 2, 1},
+      {"retry, then ignore", {core::kBtnWiederholen, core::kBtnIgnorieren}, 2, 1},
+      {"abort", {core::kBtnAbbruch}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    emptyTarget();
+    {
+      auto forms = must(core::schema::createFormDataDb(formDataPath()));
+      must(forms.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON FORMULARE WHEN NEW.Wert = 'boom' "
+                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    }
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = c.answers;
+    auto window = import(exportFile());
+    EXPECT_EQ(dialogs().msgBoxes.size(), c.answers.size());
+    ASSERT_FALSE(dialogs().msgBoxes.empty());
+    EXPECT_TRUE(dialogs().msgBoxes[0].text.startsWith("Error Nr. "));
+    EXPECT_EQ(dialogs().msgBoxes[0].style, 18);
+    EXPECT_EQ(window->mintImpDaten(), c.imported);
+    EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPflV"), c.returns);
+    EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPfl"), c.returns);
+    EXPECT_EQ(window->result(), QDialog::Accepted);
+  }
+}
+
+TEST_F(ImportTest, APreviousDataFolderGivesItsReturnsOfTheCantonWithTheirPages) {
+  const QString previous = dir() + QStringLiteral("Daten14/");
+  QDir().mkpath(previous + QStringLiteral("GE"));
+  ASSERT_TRUE(QFile::copy(dir() + QStringLiteral("fiskaroJur.MDB"), previous + QStringLiteral("fiskaroJur.MDB")));
+  {
+    auto forms = must(core::schema::createFormDataDb(previous + QStringLiteral("GE/GE14J.MDB")));
+    must(forms.execute(QStringLiteral("INSERT INTO FORMULARE (Kunde_Nr, DBField, Wert) VALUES ('A102', 'G', 'v')")));
+    must(forms.execute(QStringLiteral("INSERT INTO FRAGEN (Kunde_Nr, key, Value) VALUES (102, 'Q', -1)")));
+  }
+  emptyTarget();
+  auto window = std::make_unique<frmBackDatsImpExpBlaettern>();
+  window->mbyteAktuellerTyp = 1;
+  window->mintFilterjahr = 2013;
+  window->mstrAktuelleWahl = previous + QStringLiteral("GE");
+  ASSERT_TRUE(window->Load());
+  EXPECT_EQ(window->mintAnzDaten(), 1);  // 102; 111 is of ZH
+  EXPECT_TRUE(window->SSCheck1().isHidden());
+  window->cmdOKEnd_Click(1);
+  window->cmdOKEnd_Click(3);
+  EXPECT_EQ(window->mintImpDaten(), 1);
+  const QVariant key = first(kundeDb(), "SELECT SteuerPfVlID FROM A_SteuerPflV");
+  ASSERT_TRUE(key.isValid());
+  auto forms = must(platform::Database::open(dir() + QStringLiteral("GE/GE14J.MDB")));
+  EXPECT_EQ(first(forms, "SELECT Wert FROM FORMULARE WHERE Kunde_Nr = ?", {"A" + key.toString()}).toString(), "v");
+  EXPECT_EQ(first(forms, "SELECT count(*) FROM FRAGEN WHERE Kunde_Nr = ?", {key}).toInt(), 1);
+}
+
 }  // namespace
