@@ -3,6 +3,7 @@
 #include "shell/CommandTargets.h"
 #include "shell/Menu_Mdi.h"
 #include "transfer/ImportJobs.h"
+#include "transfer/frmBackDatsImpExp.h"
 #include "transfer/frmBackDatsImpExpBlaettern.h"
 
 #include <memory>
@@ -13,6 +14,7 @@ namespace {
 class TransferTargetsImpl final : public shell::TransferTargets {
  public:
   void frmBackDatsImpExpBlaettern() override { ShowTransferBrowser(shell::commandState().mbyteAktuellerTyp); }
+  void frmBackDatsImpExp() override { ShowImportDialog(shell::commandState().mbyteFormtyp); }
 };
 
 }  // namespace
@@ -21,6 +23,14 @@ void ShowTransferBrowser(std::uint8_t mode) {
   transfer::frmBackDatsImpExpBlaettern window(shell::loadedMenuMdi());
   window.mbyteAktuellerTyp = mode;
   if (window.Load()) window.exec();
+}
+
+void ShowImportDialog(std::uint8_t mode) {
+  transfer::frmBackDatsImpExp dialog(shell::loadedMenuMdi());
+  dialog.mbyteFormtyp = mode;
+  dialog.Load();
+  dialog.exec();
+  dialog.afterClose();
 }
 
 void installTransfer() {
