@@ -2,6 +2,7 @@
 
 #include "shell/CommandTargets.h"
 #include "shell/Menu_Mdi.h"
+#include "transfer/BatchJobs.h"
 #include "transfer/ImportJobs.h"
 #include "transfer/frmBackDatsImpExp.h"
 #include "transfer/frmBackDatsImpExpBlaettern.h"
@@ -36,6 +37,7 @@ void ShowImportDialog(std::uint8_t mode) {
 void installTransfer() {
   shell::setTransferTargets(std::make_unique<TransferTargetsImpl>());
   installImportJobs();
+  installBatchJobs();
 }
 
 }  // namespace transfer
