@@ -2,6 +2,8 @@
 
 #include "shell/CommandTargets.h"
 #include "shell/Menu_Mdi.h"
+#include "shell/RunOtherMenus.h"
+#include "transfer/Backup.h"
 #include "transfer/BatchJobs.h"
 #include "transfer/ImportJobs.h"
 #include "transfer/frmBackDatsImpExp.h"
@@ -16,6 +18,7 @@ class TransferTargetsImpl final : public shell::TransferTargets {
  public:
   void frmBackDatsImpExpBlaettern() override { ShowTransferBrowser(shell::commandState().mbyteAktuellerTyp); }
   void frmBackDatsImpExp() override { ShowImportDialog(shell::commandState().mbyteFormtyp); }
+  void Backup() override { ShowBackup(); }
 };
 
 }  // namespace
@@ -32,6 +35,13 @@ void ShowImportDialog(std::uint8_t mode) {
   dialog.Load();
   dialog.exec();
   dialog.afterClose();
+}
+
+void ShowBackup() {
+  transfer::Backup dialog(shell::loadedMenuMdi());
+  dialog.Load();
+  dialog.exec();
+  if (dialog.exitRequested()) shell::RunOtherMenus(QStringLiteral("EXIT"));
 }
 
 void installTransfer() {

@@ -4,10 +4,16 @@
 #include "platform/PresenceLock.h"
 #include "tests/support/OtherProgram.h"
 #include "tests/transfer/TransferFixture.h"
+#include "transfer/Backup.h"
 #include "transfer/BackupFiles.h"
+#include "core/ReadFromRegistry.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +101,33 @@ TEST_F(BackupTest, AClientDatabaseHeldByAnotherProgramIsSkippedAndTheRestCopied)
   EXPECT_TRUE(QFileInfo::exists(target() + "/ZH/ZH15J.MDB"));
   ASSERT_TRUE(core::gKundeDB());
   EXPECT_EQ(first(kundeDb(), "SELECT count(*) FROM A_SteuerPflV").toInt(), 12);
+}
+
+TEST_F(BackupTest, TheDialogFallsBackToTheBackUpFolderAndRemembersTheTarget) {
+  const QString root = core::regKeys().gRegKeyRoot;
+  core::WriteRegValue(platform::Hive::CurrentUser, root, "BackupPfad_J", dir() + "gone/");
+  transfer::Backup dialog;
+  dialog.Load();
+  EXPECT_TRUE(dialog.option(0).isChecked());
+  EXPECT_EQ(dialog.sourceFolder(), dir().chopped(1));
+  EXPECT_EQ(dialog.targetFolder(), dir() + "BackUp");
+  EXPECT_EQ(dialog.files().count(), 7);
+  dialog.files().item(0)->setCheckState(Qt::Unchecked);
+  dialog.setTargetFolder(dir() + "elsewhere");
+  dialogs().msgBoxAnswers = {0};
+  dialog.cmdButton_Click(0);
+  EXPECT_FALSE(QFileInfo::exists(dir() + "elsewhere/BKTO.fisk"));
+  EXPECT_TRUE(QFileInfo::exists(dir() + "elsewhere/fiskaroJur.MDB"));
+  EXPECT_EQ(core::ReadRegValue(root, "BackupPfad_J", "<none>"), dir() + "elsewhere/");
+
+  transfer::Backup restore;
+  restore.Load();
+  restore.chooseRestore(true);
+  EXPECT_EQ(restore.sourceFolder(), dir() + "elsewhere");
+  EXPECT_EQ(restore.targetFolder(), dir().chopped(1));
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&restore, &escape);
+  EXPECT_TRUE(restore.exitRequested());
 }
 
 }  // namespace
