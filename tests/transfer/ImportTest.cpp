@@ -243,6 +243,19 @@ TEST_F(ImportTest, AZippedFileIsUnpackedAndImported) {
   EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPflV"), 2);
 }
 
+TEST_F(ImportTest, AnArchiveMadeByAnotherZipProgramIsImported) {
+  // Export.temp of returns 101 and 103, packed by Debian's "zip -j".
+  const QString zipped = dir() + QStringLiteral("in/other.Z15");
+  QDir().mkpath(dir() + QStringLiteral("in"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/tests/transfer/fixtures/debian-zip-j.Z15"), zipped));
+  emptyTarget();
+  auto window = import(zipped);
+  EXPECT_EQ(window->mintImpDaten(), 2);
+  EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPflV"), 2);
+  auto forms = must(platform::Database::open(formDataPath()));
+  EXPECT_EQ(first(forms, "SELECT count(*) FROM FORMULARE").toInt(), 4);
+}
+
 TEST_F(ImportTest, BadFilesAreNamedInAMessageAndNothingIsWritten) {
   const QString notes = writeFile(QStringLiteral("out/notes.txt"), "hello");
   struct Case {
