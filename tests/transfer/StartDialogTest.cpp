@@ -7,9 +7,13 @@
 #include "transfer/ImportJobs.h"
 #include "transfer/ImportRegister.h"
 #include "transfer/frmBackDatsImpExp.h"
+#include "transfer/Backup.h"
+#include "transfer/BatchJobs.h"
 #include "transfer/frmBackDatsImpExpBlaettern.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
@@ -183,6 +187,38 @@ TEST_F(StartDialogTest, AddressFilesAreThoseWithALineForTheProgramsKind) {
   auto unreadable = dialog(5, dir() + "missing");
   EXPECT_EQ(unreadable->list().rowCount(), 1);
   EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+// The start dialog in mode 3, the backup dialog and the browser assigning case workers, saved
+// as pictures into FISKARO_SCREENSHOTS for the developer to look at.
+TEST_F(StartDialogTest, Screenshots) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS not set";
+  QDir().mkpath(folder);
+  auto start = dialog(3, this->folder());
+  start->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(start.get()));
+  start->grab().save(folder + "/transfer-start-dialog.png");
+  start->hide();
+
+  transfer::Backup backup;
+  backup.Load();
+  backup.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&backup));
+  backup.grab().save(folder + "/transfer-backup.png");
+  backup.hide();
+
+  transfer::installBatchJobs();
+  transfer::frmBackDatsImpExpBlaettern browser;
+  browser.mbyteAktuellerTyp = 23;
+  ASSERT_TRUE(browser.Load());
+  browser.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&browser));
+  browser.cboBenutzer().showPopup();
+  QTest::qWait(200);
+  browser.screen()->grabWindow(0, browser.x(), browser.y(), browser.width(), browser.height())
+      .save(folder + "/transfer-browser-case-workers.png");
+  browser.cboBenutzer().hidePopup();
 }
 
 }  // namespace
