@@ -6,6 +6,8 @@
 #include "transfer/ExportFile.h"
 #include "transfer/ImportJobs.h"
 #include "transfer/ImportRegister.h"
+#include "transfer/InstallTransfer.h"
+#include "shell/RunOtherMenus.h"
 #include "transfer/frmBackDatsImpExp.h"
 #include "transfer/Backup.h"
 #include "transfer/BatchJobs.h"
@@ -13,7 +15,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
@@ -219,6 +223,26 @@ TEST_F(StartDialogTest, Screenshots) {
   browser.screen()->grabWindow(0, browser.x(), browser.y(), browser.width(), browser.height())
       .save(folder + "/transfer-browser-case-workers.png");
   browser.cboBenutzer().hidePopup();
+}
+
+TEST_F(StartDialogTest, TheImportCommandOpensTheDialogAndImportsTheTickedFile) {
+  transfer::installTransfer();
+  core::WriteRegValue(platform::Hive::CurrentUser, core::regKeys().gRegKeyKind, "ExportPfad", folder());
+  must(kundeDb().execute("DELETE FROM A_SteuerPfl"));
+  bool reached = false;
+  QTimer::singleShot(0, [&] {
+    auto* shown = qobject_cast<frmBackDatsImpExp*>(QApplication::activeModalWidget());
+    if (!shown) return;
+    reached = true;
+    shown->clickRow(1);
+    shown->cmdButton_Click(3);
+  });
+  shell::RunOtherMenus(QStringLiteral("MANDIMP"));
+  EXPECT_TRUE(reached);
+  EXPECT_EQ(browsed, QStringList{folder() + "/x.Z15"});
+  EXPECT_EQ(first(kundeDb(), "SELECT count(*) FROM A_SteuerPflV").toInt(), 2);
+  EXPECT_EQ(must(kundeDb().select("SELECT Importiert, Datensaetze FROM ImportData")).rows,
+            (std::vector<QVariantList>{{2, 2}}));
 }
 
 }  // namespace
