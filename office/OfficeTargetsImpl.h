@@ -1,11 +1,14 @@
 #pragma once
 
+#include "office/frmBlaetternFristen.h"
 #include "shell/CommandTargets.h"
 
 namespace office {
 
 // The office tools behind the commands of the menus.
 class OfficeTargetsImpl final : public shell::OfficeTargets {
+ public:
+  void frmBlaetternFristen() override { ShowBlaetternFristen(); }
 };
 
 }  // namespace office
