@@ -55,8 +55,6 @@
 namespace office {
 namespace {
 
-const QChar kSep(0xFF);
-
 const char* const kCantons[] = {"AG", "AI", "AR", "BE", "BL", "BS", "FR", "GE", "GL", "GR", "JU", "LU", "NE", "NW",
                                 "OW", "SG", "SH", "SO", "SZ", "TG", "TI", "UR", "VD", "VS", "ZG", "ZH", "FL"};
 
@@ -268,6 +266,9 @@ frmBlaetternFristen::frmBlaetternFristen(QWidget* parent)
       }());
   });
   connect(combo1_, &QComboBox::activated, this, [this] { Combo1_Click(); });
+  connect(cboKanton_, &QComboBox::activated, this, [this] {
+    if (mode_ == modus::BESTIMMTERKUNDE) VorlageAnzeigen();
+  });
   connect(search_, &QLineEdit::textEdited, this, [this](const QString& t) { search(t); });
   connect(command1_, &QPushButton::clicked, this, [this] { showHelp(); });
   for (QCheckBox* box : {chkErl_, chkBew_, ssCheck1_})
@@ -357,6 +358,7 @@ void frmBlaetternFristen::setAusgabe(Ausgabe choice) {
     buttons_[1]->setText(text(choice == Ausgabe::Online  ? "btnUebermitteln"
                               : choice == Ausgabe::Datei ? "btnSpeichern"
                                                          : "btnFertigstellen"));
+    VorlageAnzeigen();
   }
 }
 
@@ -832,7 +834,7 @@ void frmBlaetternFristen::applyModeLayout() {
   optPrint_->setVisible(mode_ != modus::BESTIMMTERKUNDE);
   fraDeadlines_->setVisible(layout->deadlines);
   ssFrame3_->setVisible(layout->request);
-  cboKanton_->setVisible(layout->request && ausgabe_ != Ausgabe::ListeProBehoerde);
+  cboKanton_->setVisible(false);
   buttons_[1]->setText(text(layout->b1));
   buttons_[0]->setText(text(layout->b0));
   buttons_[3]->setText(text(layout->b3));
@@ -861,22 +863,29 @@ void frmBlaetternFristen::applyModeLayout() {
     label = text("Aktuelle Vorlage") + QLatin1Char(' ') +
             core::ReadRegValue(core::regKeys().gRegKeyRoot, QStringLiteral("FileNameKundenListe"),
                                folder + QStringLiteral("VorlageKunden") + digit + QStringLiteral(".grd"));
-  else if (mode_ == modus::BESTIMMTERKUNDE) {
-    const QString kanton = cboKanton_->currentText();
-    if (ausgabe_ == Ausgabe::ListeProBehoerde)
-      label = core::ReadRegValue(core::regKeys().gRegKeyRoot, QStringLiteral("BriefListe"),
-                                 folder + QStringLiteral("FristenBriefListe") + digit + QStringLiteral(".rtf"));
-    else {
-      clients::MigrateBriefEinzelKeys(kanton);
-      label = core::ReadRegValue(core::regKeys().gRegKeyRoot,
-                                 QStringLiteral("BriefEinzel") + kanton + core::gProjekt().NatJur,
-                                 folder + kanton + QLatin1Char('/') + QStringLiteral("FristenBriefEinzel") + digit +
-                                     QStringLiteral(".rtf"));
-    }
-    label = text("Aktuelle Briefvorlage") + QLatin1Char(' ') + label;
-  }
   lblVorlage_->setText(label);
   lblVorlage_->setVisible(!label.isEmpty());
+  // The request mode's main button and template follow the chosen output.
+  if (mode_ == modus::BESTIMMTERKUNDE) setAusgabe(ausgabe_);
+}
+
+void frmBlaetternFristen::VorlageAnzeigen() {
+  const QString folder = clients::GetVorlagePfad();
+  const QString digit = SprachZiffer();
+  const QString kanton = cboKanton_->currentText();
+  QString path;
+  if (ausgabe_ == Ausgabe::ListeProBehoerde) {
+    path = core::ReadRegValue(core::regKeys().gRegKeyRoot, QStringLiteral("BriefListe"),
+                              folder + QStringLiteral("FristenBriefListe") + digit + QStringLiteral(".rtf"));
+  } else {
+    clients::MigrateBriefEinzelKeys(kanton);
+    path = core::ReadRegValue(core::regKeys().gRegKeyRoot, QStringLiteral("BriefEinzel") + kanton + core::gProjekt().NatJur,
+                              folder + kanton + QLatin1Char('/') + QStringLiteral("FristenBriefEinzel") + digit +
+                                  QStringLiteral(".rtf"));
+  }
+  cboKanton_->setVisible(ausgabe_ != Ausgabe::ListeProBehoerde);
+  lblVorlage_->setText(text("Aktuelle Briefvorlage") + QLatin1Char(' ') + path);
+  lblVorlage_->setVisible(true);
 }
 
 void frmBlaetternFristen::Form_Activate() {

@@ -91,6 +91,9 @@ class frmBlaetternFristen final : public QDialog {
   bool EinstellungenSpeichern();
   void VertreterFestlegen();
   void FirmaLesen1(std::int32_t vertreterId);
+  // The label of the letter template in use: the list per authority's, else the chosen
+  // canton's single letter (its settings brought up to date first).
+  void VorlageAnzeigen();
   // The grid filled again (after a deletion or recomputation).
   void reload();
 

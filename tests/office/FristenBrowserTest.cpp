@@ -79,7 +79,10 @@ TEST_F(FristenBrowser, TheCantonDecidesWhichOutputIsChosen) {
     const char* kanton;
     Ausgabe chosen;
     bool email;
-  } cases[] = {{"GR", Ausgabe::BriefProKunde, false}, {"BS", Ausgabe::Datei, false}, {"ZG", Ausgabe::ListeProBehoerde, true}};
+    const char* mainButton;
+  } cases[] = {{"GR", Ausgabe::BriefProKunde, false, "btnFertigstellen"},
+               {"BS", Ausgabe::Datei, false, "btnSpeichern"},
+               {"ZG", Ausgabe::ListeProBehoerde, true, "btnFertigstellen"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kanton);
     core::gProjekt().setKanton(QLatin1String(c.kanton));
@@ -87,6 +90,7 @@ TEST_F(FristenBrowser, TheCantonDecidesWhichOutputIsChosen) {
     frmBlaetternFristen window;
     EXPECT_EQ(window.ausgabe(), c.chosen);
     EXPECT_EQ(window.chkEmail().isVisibleTo(&window), c.email);
+    EXPECT_EQ(window.button(1).text(), text(c.mainButton));
   }
 }
 

@@ -1,5 +1,6 @@
 // Saving the deadline grid: requests added, updated and deleted, the return columns written
 // once per run of rows, refused social-security numbers named, and a failed save undone.
+#include "core/Fristen.h"
 #include "office/FristenGrid.h"
 #include "office/FristenGridLaden.h"
 #include "office/FristenSpalten.h"
@@ -129,6 +130,32 @@ TEST_F(FristenSpeichernTest, AFailedSaveLeavesDatabaseAndGridAsTheyWere) {
   EXPECT_EQ(fristdatum(14), "");
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_TRUE(dialogs().msgBoxes[0].text.startsWith(text("FristenSpeichern")));
+}
+
+TEST_F(FristenSpeichernTest, TheRecomputationPassesTheReturnTypeOnlyInFribourg) {
+  std::vector<std::int16_t> asked;
+  core::setJurPersTypLookup([&](std::int16_t steTypId) {
+    asked.push_back(steTypId);
+    return std::int16_t{1};
+  });
+  office::FristenGrid grid;
+  QStringList fribourg(office::kFristenSpalten);
+  fribourg[spalte::ReturnId] = QStringLiteral("13");
+  fribourg[spalte::Kanton] = QStringLiteral("FR");
+  fribourg[spalte::Mark] = QStringLiteral("-1");
+  QStringList geneva = fribourg;
+  geneva[spalte::ReturnId] = QStringLiteral("14");
+  geneva[spalte::Kanton] = QStringLiteral("GE");
+  QStringList unmarked = geneva;
+  unmarked[spalte::ReturnId] = QStringLiteral("15");
+  unmarked[spalte::Mark] = QStringLiteral("0");
+  grid.setRows(office::kFristenSpalten, {fribourg, geneva, unmarked});
+  ASSERT_TRUE(office::FristdatumNeuBerechnen(grid));
+  core::setJurPersTypLookup({});
+  EXPECT_EQ(asked, std::vector<std::int16_t>{23});
+  EXPECT_EQ(fristdatum(14), "30.09.2015");
+  EXPECT_EQ(grid.cell(1, spalte::Fristdatum), "30.09.2015");
+  EXPECT_EQ(fristdatum(15), "");
 }
 
 }  // namespace
