@@ -69,15 +69,19 @@ void FristenDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, c
     return;
   }
   auto* line = qobject_cast<QLineEdit*>(editor);
-  if (!line) return;
+  if (!line || validating_) return;
   QString value = line->text();
-  if (!window_.ValidateEdit(index.row(), column, value)) return;
+  validating_ = true;
+  const bool valid = window_.ValidateEdit(index.row(), column, value);
+  validating_ = false;
+  if (!valid) return;
   model->setData(index, value, Qt::EditRole);
   window_.AfterEdit(index.row(), column);
 }
 
 bool FristenDelegate::eventFilter(QObject* object, QEvent* event) {
   auto* line = qobject_cast<QLineEdit*>(object);
+  if (line && validating_ && event->type() == QEvent::FocusOut) return true;
   if (line && (event->type() == QEvent::KeyPress || event->type() == QEvent::FocusOut)) {
     bool leaving = event->type() == QEvent::FocusOut;
     if (!leaving) {
@@ -87,7 +91,10 @@ bool FristenDelegate::eventFilter(QObject* object, QEvent* event) {
     const int column = line->property(kColumn).toInt();
     if (leaving && IsDatumEingabe(column)) {
       QString value = line->text();
-      if (!window_.ValidateEdit(line->property(kRow).toInt(), column, value)) {
+      validating_ = true;
+      const bool valid = window_.ValidateEdit(line->property(kRow).toInt(), column, value);
+      validating_ = false;
+      if (!valid) {
         line->setFocus();
         return true;
       }

@@ -23,6 +23,8 @@ class FristenDelegate final : public QStyledItemDelegate {
 
  private:
   frmBlaetternFristen& window_;
+  // A check is showing its message: the editor's focus loss to the message box is no leaving.
+  mutable bool validating_ = false;
 };
 
 }  // namespace office
