@@ -282,5 +282,30 @@ TEST_F(FristenBrowser, TheApprovalModeShowsItsFrames) {
   screenshot(window, QStringLiteral("fristen-bewill"));
 }
 
+TEST_F(FristenBrowser, ClosingSavesTheEditsAndAFailedSaveKeepsTheWindowOpen) {
+  menu(QStringLiteral("BEWILL"));
+  frmBlaetternFristen window;
+  window.show();
+  const int row = rowOf(window, 13);
+  ASSERT_TRUE(window.EditCell(row, spalte::Eingereicht, QStringLiteral("02.04.2015")));
+  must(kundeDb().execute(QStringLiteral("CREATE TRIGGER Nein BEFORE INSERT ON A_Frist "
+                                        "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
+  dialogs().msgBoxAnswers = {1};
+  window.reject();
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.grid().cell(row, spalte::Eingereicht), "02.04.2015");
+  must(kundeDb().execute(QStringLiteral("DROP TRIGGER Nein")));
+  window.reject();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(requests(13), QStringList{"02.04.2015//"});
+}
+
+TEST_F(FristenBrowser, ThePersonListsOfferIdAndShortName) {
+  EXPECT_EQ(office::PersonenAuswahlliste(QStringLiteral("A_Sachbearbeiter"), true), "#1;|#2;MV|");
+  EXPECT_EQ(office::PersonenAuswahlliste(QStringLiteral("A_Mandatsleiter"), false), "(Tous)|(Non vide) |  #1;|#2;CR|");
+  EXPECT_EQ(office::KantonListe().size(), 27);
+  EXPECT_EQ(office::KantonListe().last(), "FL");
+}
+
 }  // namespace
 }  // namespace office_tests
