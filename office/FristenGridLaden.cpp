@@ -148,7 +148,7 @@ int DoppelteFristenEntfernen() {
   return done ? static_cast<int>(repeated.size()) : 0;
 }
 
-FristenLadung FristenGridLaden(std::int16_t kind, const QString& mode) {
+FristenLadung FristenGridLaden(std::int16_t kind, const QString& mode, bool tellUnreadable) {
   DoppelteFristenEntfernen();
   const core::Projekt& p = core::gProjekt();
   QVariantList params = {kind, p.Year() - 1};
@@ -180,7 +180,9 @@ FristenLadung FristenGridLaden(std::int16_t kind, const QString& mode) {
   }));
   if (missing.empty()) return ladung;
   if (!FristenRegelnLesbar()) {
-    platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("FristenRegelnFehlen")) + QLatin1Char(' ') +
+    ladung.rulesUnreadable = true;
+    if (tellUnreadable)
+      platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("FristenRegelnFehlen")) + QLatin1Char(' ') +
                                       core::configFilePath(),
                                   0, p.Caption);
     return ladung;

@@ -28,6 +28,7 @@ int FristenSpaltenZahl(const QString& mode);
 struct FristenLadung {
   std::vector<QStringList> rows;  // the cells as shown, one list per grid row
   bool dueDateComputed = false;   // a missing due date was computed into column 33
+  bool rulesUnreadable = false;   // due dates were missing and the rules could not be read
 };
 
 // Deletes, among the requests of each return of the tax period (Projekt.Year - 1), every one
@@ -38,9 +39,10 @@ int DoppelteFristenEntfernen();
 // The rows of the mode for the return kind (14 legal entities): the returns of the tax period
 // with their requests, texts unscrambled, dates dd.mm.yyyy, the yes/no columns as the "Ja" and
 // "Nein" texts (NULL "Nein"), the person columns as short names. An empty due date of a return that is not
-// sub-annual gets the canton's rule; when the rules cannot be read one message names the
-// configuration file and the due dates stay empty. A database error is thrown as core::Error.
-FristenLadung FristenGridLaden(std::int16_t kind, const QString& mode);
+// sub-annual gets the canton's rule; when the rules cannot be read the due dates stay empty and,
+// with `tellUnreadable`, one message names the configuration file. A database error is thrown
+// as core::Error.
+FristenLadung FristenGridLaden(std::int16_t kind, const QString& mode, bool tellUnreadable = true);
 
 // Whether the deadline part of the configuration file can be read.
 bool FristenRegelnLesbar();

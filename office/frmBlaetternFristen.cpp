@@ -454,7 +454,8 @@ void frmBlaetternFristen::Form_Load() {
 
 void frmBlaetternFristen::FristenGridLaden() {
   try {
-    FristenLadung ladung = office::FristenGridLaden(14, mode_);
+    FristenLadung ladung = office::FristenGridLaden(14, mode_, !rulesTold_);
+    rulesTold_ = rulesTold_ || ladung.rulesUnreadable;
     grid_->setRows(FristenSpaltenZahl(mode_), std::move(ladung.rows));
     if (ladung.dueDateComputed) FristenSpeichern(*grid_, mode_, true);
   } catch (const core::Error& error) {

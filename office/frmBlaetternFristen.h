@@ -172,6 +172,7 @@ class frmBlaetternFristen final : public QDialog {
   bool activated_ = false;
   bool firstActivationRun_ = false;
   bool closing_ = false;
+  bool rulesTold_ = false;  // the unreadable deadline rules were named once in this opening
 };
 
 // The window's lists of the person columns: "#" id ";" short name "|" per person, led by the

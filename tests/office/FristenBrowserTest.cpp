@@ -209,6 +209,22 @@ TEST_F(FristenBrowser, DeletionAndRecomputationWorkOnTheMarkedRowsAndReload) {
   EXPECT_EQ(window.grid().cell(rowOf(window, 13), spalte::Fristdatum), "30.09.2015");
 }
 
+TEST_F(FristenBrowser, UnreadableRulesAreNamedOncePerOpening) {
+  writeFile(QStringLiteral("fiskaro2015.xml"), "<fiskaro>");
+  menu(QStringLiteral("KORREKTUR_DATUM"));
+  dialogs().msgBoxAnswers = {1, 1};
+  frmBlaetternFristen window;
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(fristdatum(13), "");
+  // The recomputation cannot compute either: it says so, and the reload stays silent.
+  window.grid().setCell(rowOf(window, 13), spalte::Mark, QStringLiteral("1"));
+  window.reload();
+  EXPECT_EQ(dialogs().msgBoxes.size(), 1u);
+  window.cmdOKEnd_Click(1);
+  EXPECT_EQ(dialogs().msgBoxes.size(), 2u);
+  EXPECT_EQ(window.grid().cell(rowOf(window, 13), spalte::Fristdatum), "");
+}
+
 TEST_F(FristenBrowser, TheRepresentativeFilterChoosesTheFirmForTheLetters) {
   must(kundeDb().execute(QStringLiteral("INSERT INTO A_Vertreter (VertreterID, VName) VALUES (1, ?), (2, ?)"),
                          {core::fnEnDeCr(QStringLiteral("Erste Treuhand")), core::fnEnDeCr(QStringLiteral("Zweite Treuhand"))}));
