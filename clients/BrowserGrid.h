@@ -12,6 +12,12 @@
 // hides the rows that the model hides.
 namespace clients {
 
+// The browsers' sort order of two cells: numbers as numbers and before texts, texts without
+// regard to case.
+bool BrowserCellLess(const QString& x, const QString& y);
+// Whether the trimmed cell begins with the trimmed search text, without regard to case.
+bool BrowserCellMatches(const QString& cell, const QString& text);
+
 class BrowserGrid : public QAbstractTableModel {
   Q_OBJECT
  public:

@@ -189,7 +189,11 @@ TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
   EXPECT_EQ(column(QStringLiteral("SELECT SpracheID FROM Sprache ORDER BY SpracheID")), (QVariantList{1, 2, 3}));
   EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM VGemeinde WHERE VGmdID = 3008")), QVariantList{1});
   for (const char* staff : {"A_Sachbearbeiter", "A_Mandatsleiter"})
-    EXPECT_EQ(column(QStringLiteral("SELECT SachbID FROM ") + QLatin1String(staff)), QVariantList{1}) << staff;
+    EXPECT_EQ(column(QStringLiteral("SELECT SachbID FROM ") + QLatin1String(staff)), (QVariantList{1, 2, 3})) << staff;
+  // Every municipality of the demo returns has its deadline authority of the canton.
+  EXPECT_EQ(column(QStringLiteral("SELECT g.VGmdID FROM VGemeinde g JOIN FristBehoerde b ON b.FristBeID = g.FristJurID "
+                                  "AND b.KantonID = 8 ORDER BY g.VGmdID")),
+            (QVariantList{3101, 3102, 3103}));
   EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM CodeWertschr INNER JOIN CodeBez ON "
                                   "CodeWertschr.CodeID = CodeBez.CodeID WHERE CodeBez.STETypID = 21")),
             QVariantList{2});
@@ -259,18 +263,25 @@ TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
   }
   EXPECT_EQ(scrambled, 11);
 
+  // Each return's requests in FristID order, as seeded; the company has an approved and an
+  // open one.
+  const auto requests = demodata::seedRows(QStringLiteral("A_Frist"));
   for (int returnId : {1, 2, 3}) {
     core::Felder set;
     must(clients::LoadGroupRows(db(), returnId, set, QStringLiteral("A_Frist")));
-    const QString key = QStringLiteral("I%1").arg(returnId);
-    ASSERT_EQ(set.Item(QStringLiteral("FristID")).Gruppen().Count(), 1) << returnId;
-    const auto requests = demodata::seedRows(QStringLiteral("A_Frist"));
-    const auto& expected = requests.at(static_cast<std::size_t>(returnId - 1));
-    for (const char* date : {"Eingereicht", "AntragBis", "Bewilligt"})
-      EXPECT_EQ(set.Item(QLatin1String(date)).Gruppen().Item(key).Wert,
-                core::Variant(expected.value(QLatin1String(date))))
-          << date;
+    std::vector<demodata::SeedValues> expected;
+    for (const auto& request : requests)
+      if (request.value(QStringLiteral("SteuerPflVID")).toInt() == returnId) expected.push_back(request);
+    ASSERT_EQ(set.Item(QStringLiteral("FristID")).Gruppen().Count(), static_cast<int>(expected.size())) << returnId;
+    for (const auto& request : expected) {
+      const QString key = QStringLiteral("I") + request.value(QStringLiteral("FristID"));
+      for (const char* date : {"Eingereicht", "AntragBis", "Bewilligt"})
+        EXPECT_EQ(set.Item(QLatin1String(date)).Gruppen().Item(key).Wert,
+                  core::Variant(request.value(QLatin1String(date))))
+            << returnId << " " << date;
+    }
   }
+  EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM A_Frist WHERE SteuerPflVID = 1")), QVariantList{2});
 }
 
 TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
@@ -283,7 +294,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 2 + 1 + 3 + 3 + 3);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 3 + 3 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.
