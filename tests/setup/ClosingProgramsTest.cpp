@@ -6,6 +6,7 @@
 #include "tests/setup/SetupFixture.h"
 #include "tests/support/OtherProgram.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 
 #include <memory>
@@ -48,10 +49,13 @@ class ClosingProgramsTest : public SetupFixture {
 };
 
 TEST_F(ClosingProgramsTest, AProgramIsFoundByAnyPartOfItsFileNameInAnyCase) {
-  QProcess& build = startCopy("/bin/sleep", QStringLiteral("bin/FISKJGE15.exe"), {QStringLiteral("30")});
-  for (const char* sought : {"C:\\Programme\\pgms\\fiskjge15.EXE", "FISKJGE15.exe", "kjge15", "/x/FiskJGE15.exe"})
-    EXPECT_EQ(setup::FindProcessByModule(QLatin1String(sought)), build.processId()) << sought;
-  EXPECT_EQ(setup::FindProcessByModule(QStringLiteral("FISKJZH15.exe")), 0);
+  // A name of this test's own, so that no other program on the machine matches.
+  const QString id = QString::number(QCoreApplication::applicationPid());
+  QProcess& build = startCopy("/bin/sleep", QStringLiteral("bin/FISKJQ%1.exe").arg(id), {QStringLiteral("30")});
+  for (const QString& sought : {QStringLiteral("C:\\Programme\\pgms\\fiskjq%1.EXE").arg(id), QStringLiteral("FISKJQ%1.exe").arg(id),
+                                QStringLiteral("kjq%1").arg(id), QStringLiteral("/x/FiskJQ%1.exe").arg(id)})
+    EXPECT_EQ(setup::FindProcessByModule(sought), build.processId()) << sought.toStdString();
+  EXPECT_EQ(setup::FindProcessByModule(QStringLiteral("FISKJQ%1x.exe").arg(id)), 0);
   EXPECT_TRUE(setup::IsProcessRunning(build.processId()));
   EXPECT_FALSE(setup::IsOldNT());
   setup::KillProcess(build.processId());
