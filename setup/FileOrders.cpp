@@ -62,7 +62,16 @@ bool writeAll(int fd, const char* data, ssize_t size) {
 
 }  // namespace
 
-bool OrdnerErstellen(const QString& folder) { return QDir().mkpath(folder); }
+bool OrdnerErstellen(const QString& folder) {
+  const QString clean = QDir::cleanPath(folder);
+  // Every level from the root down, each made 0755 less the umask.
+  for (qsizetype slash = clean.indexOf(QLatin1Char('/'), 1); ; slash = clean.indexOf(QLatin1Char('/'), slash + 1)) {
+    const QString level = slash < 0 ? clean : clean.left(slash);
+    if (::mkdir(QFile::encodeName(level).constData(), 0755) != 0 && errno != EEXIST) return false;
+    if (slash < 0) break;
+  }
+  return QFileInfo(clean).isDir();
+}
 
 bool FileExists(const QString& file) { return QFileInfo::exists(file); }
 

@@ -105,7 +105,9 @@ TEST_F(UpdateRunTest, CopyOverwritesAndKeepsTheSourcesTimeCreateKeepsAnExistingF
   writeOrders({line({"copy", "[Pfad_J]", "\\p", "a.txt"}), line({"create", "[Pfad_J]", "\\p", "b.txt"}),
                line({"create", "[Pfad_J]\\neu", "\\p", "a.txt"}), line({"unlink", "[Pfad_J]", "", "gone.txt"}),
                line({"unlink", "[Pfad_J]", "", "never.txt"}), line({"copy", "[Pfad_J]\\PGMS", "\\p", "tool"})});
+  const mode_t umask = ::umask(002);
   EXPECT_EQ(runOrders(), RunOutcome::Finished);
+  ::umask(umask);
   EXPECT_EQ(read(program(QStringLiteral("a.txt"))), "new") << "a read-only target is replaced without a question";
   EXPECT_EQ(QFileInfo(program(QStringLiteral("a.txt"))).lastModified(), modified);
   EXPECT_EQ(read(program(QStringLiteral("b.txt"))), "kept");
@@ -114,6 +116,8 @@ TEST_F(UpdateRunTest, CopyOverwritesAndKeepsTheSourcesTimeCreateKeepsAnExistingF
   struct stat info {};
   ASSERT_EQ(::stat(QFile::encodeName(program(QStringLiteral("PGMS/tool"))).constData(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0755u) << "no set-id bits, no write for others";
+  ASSERT_EQ(::stat(QFile::encodeName(program(QStringLiteral("neu"))).constData(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0755u) << "a new folder is not writable for the group";
   EXPECT_EQ(view.infos, (std::vector<QString>{QStringLiteral("a.txt"), QStringLiteral("b.txt"), QStringLiteral("a.txt"),
                                               QStringLiteral("gone.txt"), QStringLiteral("never.txt"), QStringLiteral("tool")}));
   EXPECT_TRUE(dialogs().msgBoxes.empty());
