@@ -37,8 +37,6 @@ Texts textsOf(OwnText text) {
               "La valeur %2 = \"%3\" ne peut pas être écrite dans %1", "Il valore %2 = \"%3\" non può essere scritto in %1"};
     case OwnText::NoFreeLogNumber:
       return {"Kein freier Eintrag unter %1", "Aucune entrée libre sous %1", "Nessuna voce libera sotto %1"};
-    case OwnText::FileWriteFailed:
-      return {"%1 kann nicht geschrieben werden (%2)", "%1 ne peut pas être écrit (%2)", "%1 non può essere scritto (%2)"};
     case OwnText::FolderFailed:
       return {"Ordner kann nicht angelegt werden: %1", "Le dossier ne peut pas être créé : %1",
               "La cartella non può essere creata: %1"};

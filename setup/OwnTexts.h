@@ -18,7 +18,6 @@ enum class OwnText {
   RefusedKey,
   SettingsWriteFailed,  // %1 key, %2 value name, %3 data
   NoFreeLogNumber,      // %1 key
-  FileWriteFailed,      // %1 file, %2 reason
   FolderFailed,         // %1 folder
 };
 

@@ -7,7 +7,6 @@
 namespace setup {
 
 // The message-box styles the installer uses.
-inline constexpr int kStyleOk = 0;
 inline constexpr int kStyleRetryCancel = 5;
 inline constexpr int kStyleCritical = 16;
 inline constexpr int kStyleWarning = 48;
