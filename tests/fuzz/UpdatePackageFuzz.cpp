@@ -68,9 +68,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   setup::UpdateRun run(package, start.installation, view, abort, {std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
   (void)run.run();
 
+  // The maker's key, the levels above it and what lies below it.
+  const QString velmont = QStringLiteral("software\\velmont");
   for (const platform::Hive hive : {platform::Hive::CurrentUser, platform::Hive::LocalMachine})
     for (const auto& [folded, written] : store.tree(hive).keys())
-      if (folded != platform::SettingsTree::fold(key) && !folded.startsWith(QStringLiteral("software\\velmont\\"))) __builtin_trap();
+      if (folded != QLatin1String("software") && folded != velmont && !folded.startsWith(velmont + QLatin1Char('\\')))
+        __builtin_trap();
   const QStringList beside = QDir(scratch.root.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
   if (beside != QStringList({QStringLiteral("data"), QStringLiteral("outside"), QStringLiteral("package"), QStringLiteral("program")}))
     __builtin_trap();
