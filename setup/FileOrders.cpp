@@ -87,7 +87,8 @@ qint64 VersionNumber(const QString& text) {
   constexpr qint64 kWeights[] = {1000000, 10000, 1000, 1};
   const QStringList parts = text.split(QLatin1Char('.'));
   qint64 number = 0;
-  for (int i = 0; i < 4 && i < parts.size(); ++i) number += parts.at(i).toLongLong() * kWeights[i];
+  // A part beyond a 32-bit number counts 0 like a non-numeric one, so the sum cannot overflow.
+  for (int i = 0; i < 4 && i < parts.size(); ++i) number += static_cast<qint64>(parts.at(i).toInt()) * kWeights[i];
   return number;
 }
 

@@ -24,7 +24,8 @@ bool OrdnerErstellen(const QString& folder);
 bool FileExists(const QString& file);
 // The four parts of the file version joined by "."; empty without one.
 QString GetFileVersionString(const QString& file);
-// part1 × 1000000 + part2 × 10000 + part3 × 1000 + part4; a missing or non-numeric part is 0.
+// part1 × 1000000 + part2 × 10000 + part3 × 1000 + part4; a missing or non-numeric part, or one
+// beyond a 32-bit number, is 0.
 qint64 VersionNumber(const QString& text);
 
 // True when a running program has the file as its program file (70), or another program holds

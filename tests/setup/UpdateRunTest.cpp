@@ -134,6 +134,7 @@ TEST_F(UpdateRunTest, TheAllCantonProgramIsCopiedOnlyOverAnOlderVersion) {
   EXPECT_EQ(setup::VersionNumber(QStringLiteral("2.5.23.0")), 2073000);
   EXPECT_EQ(setup::VersionNumber(QStringLiteral("1.0.10.0")), setup::VersionNumber(QStringLiteral("1.1.0.0")));
   EXPECT_EQ(setup::VersionNumber(QStringLiteral("3.x")), 3000000);
+  EXPECT_EQ(setup::VersionNumber(QStringLiteral("888888888888888883.1")), 10000) << "a part too large counts 0";
   writeOrders({line({"copy", "[Pfad_J]\\PGMS", "\\p", "FISKJCH"})});
   EXPECT_EQ(runOrders(), RunOutcome::Finished);
   EXPECT_EQ(read(program(QStringLiteral("PGMS/FISKJCH"))), "new");
