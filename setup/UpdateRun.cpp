@@ -203,12 +203,7 @@ UpdateRun::Next UpdateRun::handle(const StepError& error, const QStringList& col
     if (isProgramName(name, program)) {
       if (skippedWhenInUse(name)) return Next::Skip;
       if (const auto process = platform::processOfProgramFile(file)) return closeProgram(*process, file);
-      if (name.contains(QLatin1String("fisk "))) {
-        const int answer = platform::dialogs().msgBoxVLM(
-            installation_.displayName + QLatin1Char('(') + file + QStringLiteral(") ") + package_.text(QStringLiteral("FiskaroBeenden")),
-            kStyleRetryCancel + kStyleWarning, caption);
-        return answer == kAnswerRetry ? Next::Retry : Next::Stop;
-      }
+      if (name.contains(QLatin1String("fisk "))) return askToCloseProgram(file) ? Next::Retry : Next::Stop;
     }
     const int answer = platform::dialogs().msgBoxVLM(file + QLatin1Char(' ') + package_.text(QStringLiteral("Schreibschutz")),
                                                      kStyleRetryCancel + kStyleWarning, caption);
@@ -225,16 +220,19 @@ UpdateRun::Next UpdateRun::handle(const StepError& error, const QStringList& col
 
 UpdateRun::Next UpdateRun::closeProgram(qint64 process, const QString& file) {
   for (;;) {
-    const int answer = platform::dialogs().msgBoxVLM(
-        installation_.displayName + QLatin1Char('(') + file + QStringLiteral(") ") + package_.text(QStringLiteral("FiskaroBeenden")),
-        kStyleRetryCancel + kStyleWarning, package_.caption());
-    if (answer != kAnswerRetry) return Next::Stop;
+    if (!askToCloseProgram(file)) return Next::Stop;
     if (!IsProcessRunning(process)) return Next::Retry;
     KillProcess(process);
     if (!waitFor(waits_.closing, [&] { return !IsProcessRunning(process); })) continue;
     waitFor(waits_.settle, [] { return false; });
     return Next::Retry;
   }
+}
+
+bool UpdateRun::askToCloseProgram(const QString& file) const {
+  return platform::dialogs().msgBoxVLM(installation_.displayName + QLatin1Char('(') + file + QStringLiteral(") ") +
+                                           package_.text(QStringLiteral("FiskaroBeenden")),
+                                       kStyleRetryCancel + kStyleWarning, package_.caption()) == kAnswerRetry;
 }
 
 void UpdateRun::showFileMissing(const QString& file) {

@@ -73,6 +73,9 @@ class UpdateRun {
   std::optional<StepError> setkeyStep(const QStringList& columns);
   std::optional<StepError> logkeyStep(const QStringList& columns);
   Next handle(const StepError& error, const QStringList& columns);
+  // Asks the user to close the program that holds the file; true for Retry.
+  bool askToCloseProgram(const QString& file) const;
+  // Asks, and on Retry ends the process if it still runs and waits for it.
   Next closeProgram(qint64 process, const QString& file);
   void showFileMissing(const QString& file);
   // Processes window messages until the test holds or the time is up; the test's last answer.
