@@ -23,7 +23,8 @@ QStringList segments(const QString& path) {
   return p.split(QLatin1Char('/'));
 }
 
-bool hasDotDot(const QString& path) { return segments(path).contains(QStringLiteral("..")); }
+// A ".." segment, or a NUL, which would end the path the system sees before the one checked.
+bool badFolder(const QString& path) { return segments(path).contains(QStringLiteral("..")) || path.contains(QChar(0)); }
 
 QString native(QString path) { return path.replace(QLatin1Char('\\'), QLatin1Char('/')); }
 
@@ -52,7 +53,7 @@ bool inside(const QString& path, const QString& folder) {
 
 bool badFileName(const QString& name) {
   return name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/')) ||
-         name.contains(QLatin1Char('\\'));
+         name.contains(QLatin1Char('\\')) || name.contains(QChar(0));
 }
 
 bool badKey(const QString& key) {
@@ -77,7 +78,7 @@ std::optional<Refusal> refusal(const QStringList& columns, const Installation& i
     return std::nullopt;
   }
   if (!isFileCommand(command)) return std::nullopt;
-  if (!beginsWithPathToken(target) || hasDotDot(target)) return Refusal{0, OwnText::RefusedTarget, target};
+  if (!beginsWithPathToken(target) || badFolder(target)) return Refusal{0, OwnText::RefusedTarget, target};
   const QString folder = realPath(targetFolderOf(columns, installation));
   if (!inside(folder, installation.programFolder) && !inside(folder, installation.dataFolder))
     return Refusal{0, OwnText::RefusedTarget, target};
@@ -85,7 +86,7 @@ std::optional<Refusal> refusal(const QStringList& columns, const Installation& i
   if (badFileName(name)) return Refusal{0, OwnText::RefusedFileName, name};
   if (command == QLatin1String("unlink")) return std::nullopt;
   const QString sourceFolder = column(columns, 2);
-  if (hasDotDot(sourceFolder)) return Refusal{0, OwnText::RefusedSourceFolder, sourceFolder};
+  if (badFolder(sourceFolder)) return Refusal{0, OwnText::RefusedSourceFolder, sourceFolder};
   const QString source = sourceFileOf(columns, packageFolder);
   if (QFileInfo(source).exists() || QFileInfo(source).isSymLink()) {
     if (!inside(realPath(source), packageFolder) || !regularFile(source))

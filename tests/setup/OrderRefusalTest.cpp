@@ -25,6 +25,7 @@ TEST_F(OrderRefusalTest, ARefusedLineRefusesThePackageAndChangesNothing) {
       {"link leading out", QStringLiteral("copy\t[Pfad_J]\\outside\t\\p\ta.txt"), QStringLiteral("[Pfad_J]\\outside")},
       {"file name with a slash", QStringLiteral("unlink\t[Pfad_J]\t\ta/b"), QStringLiteral("a/b")},
       {"empty file name", QStringLiteral("copy\t[Pfad_J]\t\\p\t"), QString()},
+      {"file name with a NUL", QStringLiteral("unlink\t[Pfad_J]\t\ta") + QChar(0) + QStringLiteral("b"), QStringLiteral("a") + QChar(0) + QStringLiteral("b")},
       {"dot-dot source folder", QStringLiteral("copy\t[Pfad_J]\t\\..\\x\ta.txt"), QStringLiteral("\\..\\x")},
       {"key outside the maker's", QStringLiteral("setkey\tMicrosoft\\Windows\tRun\tx"), QStringLiteral("Microsoft\\Windows")},
       {"dot-dot key", QStringLiteral("logkey\tVelmont\\..\\x\tRun\tx"), QStringLiteral("Velmont\\..\\x")},
