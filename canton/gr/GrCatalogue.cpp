@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace canton::gr {
 namespace {
 
@@ -17,7 +19,6 @@ struct Label {
   const char* text = "";
 };
 
-constexpr Label kNone{};
 constexpr Label text(const char* t) { return {Label::Text, t}; }
 constexpr Label numbered(const char* t) { return {Label::Numbered, t}; }
 constexpr Label kEntry{Label::Entry};

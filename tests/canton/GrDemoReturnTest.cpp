@@ -17,6 +17,8 @@
 #include "shell/ShellState.h"
 #include "tests/canton/GrDemoFixture.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -170,6 +172,36 @@ TEST_F(GrDemoReturn, EveryPageOfTheCatalogueOpensWithoutAMessage) {
     EXPECT_TRUE(dialogs().msgBoxes.empty());
     dialogs().msgBoxes.clear();
   }
+}
+
+// A missing or damaged page file: the page window names it and closes, the program goes on
+// and opens the next page.
+TEST_F(GrDemoReturn, AMissingOrDamagedPageFileIsNamedAndThePageCloses) {
+  ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
+  ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
+  const QString pages = programFolder() + QStringLiteral("GR/BMP15_jur/");
+  ASSERT_TRUE(QFile::remove(pages + QStringLiteral("GR15GHC.MMF")));
+  QFile damaged(pages + QStringLiteral("GR15GHD.MMF"));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  damaged.write("no page");
+  damaged.close();
+  for (const char* key : {"GHS GHC", "GHS GHD"}) {
+    SCOPED_TRACE(key);
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = {1};
+    if (window_) window_->Unload();
+    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
+    window_ = std::make_unique<forms::Formular>();
+    EXPECT_FALSE(window_->Load());
+    ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+    EXPECT_TRUE(dialogs().msgBoxes.front().text.contains(QStringLiteral("GR15") + QString::fromLatin1(key).mid(4, 3)))
+        << dialogs().msgBoxes.front().text.toStdString();
+    window_.reset();
+  }
+  dialogs().msgBoxes.clear();
+  openPage("GHS GHB");
+  EXPECT_EQ(field("N000").Text, QStringLiteral("214'600.00"));
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
 }
 
 }  // namespace
