@@ -204,4 +204,32 @@ TEST_F(GrDemoReturn, AMissingOrDamagedPageFileIsNamedAndThePageCloses) {
   EXPECT_TRUE(dialogs().msgBoxes.empty());
 }
 
+// A missing or malformed canton definitions file is reported in one message naming it; the
+// return and its pages still open.
+TEST_F(GrDemoReturn, AMissingOrMalformedDefinitionsFileIsReportedOnceAndPagesStillOpen) {
+  const QString file = programFolder() + QStringLiteral("GR/GR15J.xml");
+  for (const char* content : {static_cast<const char*>(nullptr), "<dataroot><EG><n>RV</n></EG>"}) {
+    SCOPED_TRACE(content ? "malformed" : "missing");
+    QFile::remove(file);
+    if (content) {
+      QFile malformed(file);
+      ASSERT_TRUE(malformed.open(QIODevice::WriteOnly));
+      malformed.write(content);
+    }
+    shell::resetPageState();
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = {1, 1, 1, 1};
+    ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
+    ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
+    int naming = 0;
+    for (const auto& box : dialogs().msgBoxes) naming += box.text.contains(QStringLiteral("GR15J.xml")) ? 1 : 0;
+    EXPECT_EQ(naming, 1);
+    dialogs().msgBoxAnswers.clear();
+    openPage("GHS GHA");
+    EXPECT_EQ(field("A000").Text, QStringLiteral("Alpina Holz AG"));
+    window_->Unload();
+    window_.reset();
+  }
+}
+
 }  // namespace
