@@ -24,7 +24,7 @@ constexpr Label numbered(const char* t) { return {Label::Numbered, t}; }
 constexpr Label kEntry{Label::Entry};
 
 // What the catalogue decides of one page; built as pg(AnzVD) and the changes to it.
-struct PageSpec {
+struct PageEntry {
   std::int16_t vd = 0;
   bool takeover = false;  // takes the takeover flag of the menu key ("DU")
   Label label;
@@ -33,24 +33,24 @@ struct PageSpec {
   std::int32_t menuIndex = 0;
   bool onlyDruck = false;
 
-  constexpr PageSpec du() const { return with([](PageSpec& p) { p.takeover = true; }); }
-  constexpr PageSpec titled(Label l) const { return with([l](PageSpec& p) { p.label = l; }); }
-  constexpr PageSpec linked() const { return with([](PageSpec& p) { p.link = true; }); }
-  constexpr PageSpec list() const { return with([](PageSpec& p) { p.formStyle = -1; }); }
-  constexpr PageSpec alone() const { return with([](PageSpec& p) { p.menuIndex = 1; }); }
-  constexpr PageSpec printOnly() const { return with([](PageSpec& p) { p.onlyDruck = true; }); }
+  constexpr PageEntry du() const { return with([](PageEntry& p) { p.takeover = true; }); }
+  constexpr PageEntry titled(Label l) const { return with([l](PageEntry& p) { p.label = l; }); }
+  constexpr PageEntry linked() const { return with([](PageEntry& p) { p.link = true; }); }
+  constexpr PageEntry list() const { return with([](PageEntry& p) { p.formStyle = -1; }); }
+  constexpr PageEntry alone() const { return with([](PageEntry& p) { p.menuIndex = 1; }); }
+  constexpr PageEntry printOnly() const { return with([](PageEntry& p) { p.onlyDruck = true; }); }
 
  private:
   template <typename Change>
-  constexpr PageSpec with(Change change) const {
-    PageSpec copy = *this;
+  constexpr PageEntry with(Change change) const {
+    PageEntry copy = *this;
     change(copy);
     return copy;
   }
 };
 
-constexpr PageSpec pg(std::int16_t vd) {
-  PageSpec page;
+constexpr PageEntry pg(std::int16_t vd) {
+  PageEntry page;
   page.vd = vd;
   return page;
 }
@@ -68,7 +68,7 @@ struct CatalogueRow {
   const char* mask = "A---";
   // The title; empty: the caption of the registering menu entry; kMeldung: the language text.
   const char* caption = "";
-  std::vector<PageSpec> pages;
+  std::vector<PageEntry> pages;
   Series series{nullptr, 0, 0};
 };
 
@@ -95,7 +95,7 @@ int sheetNumber(const Series& s, const QString& group) {
   return value + 1;
 }
 
-CatalogueRow series(Series s, bool firstKeyOnly, const char* mask, const char* caption, std::vector<PageSpec> pages) {
+CatalogueRow series(Series s, bool firstKeyOnly, const char* mask, const char* caption, std::vector<PageEntry> pages) {
   return {groupsOf(s), firstKeyOnly, mask, caption, std::move(pages), s};
 }
 
@@ -189,23 +189,23 @@ void GrCantonLayer::MakeTaxForms(const QString& menuKey, const QString& caption,
   std::size_t page = 0;
   for (const QChar letter : QString::fromLatin1(row->mask)) {
     if (letter == QLatin1Char('-')) continue;
-    const PageSpec& spec = row->pages.at(page++);
+    const PageEntry& entry = row->pages.at(page++);
     forms::MakeFormArgs args;
     args.DBField = menuKey.left(4);
     args.formCode = formCode;
     args.pageLetter = letter;
     args.pages = QString::fromLatin1(row->mask);
     args.AnzVA = args.AnzVN = args.AnzVR = -1;
-    args.AnzVD = spec.vd;
+    args.AnzVD = entry.vd;
     args.caption = title;
-    switch (spec.label.kind) {
+    switch (entry.label.kind) {
       case Label::None:
         break;
       case Label::Text:
-        args.caption2 = QString::fromUtf8(spec.label.text);
+        args.caption2 = QString::fromUtf8(entry.label.text);
         break;
       case Label::Numbered:
-        args.caption2 = QString::fromUtf8(spec.label.text) + QString::number(sheet);
+        args.caption2 = QString::fromUtf8(entry.label.text) + QString::number(sheet);
         break;
       case Label::Entry:
         args.caption2 = entryCaption;
@@ -213,11 +213,11 @@ void GrCantonLayer::MakeTaxForms(const QString& menuKey, const QString& caption,
     }
     args.width = 210;
     args.height = 297;
-    if (spec.link) args.dialogForm = nextSheet;
-    args.formStyle = spec.formStyle;
-    args.menuIndex = spec.menuIndex;
-    args.takeover = spec.takeover ? takeover : std::int16_t{0};
-    args.OnlyDruck = spec.onlyDruck;
+    if (entry.link) args.dialogForm = nextSheet;
+    args.formStyle = entry.formStyle;
+    args.menuIndex = entry.menuIndex;
+    args.takeover = entry.takeover ? takeover : std::int16_t{0};
+    args.OnlyDruck = entry.onlyDruck;
     forms::MakeForm(args);
   }
 }
