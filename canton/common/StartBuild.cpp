@@ -23,6 +23,7 @@
 #include "shell/ReadReg1.h"
 #include "shell/ShellState.h"
 #include "shell/SubMain.h"
+#include "transfer/InstallTransfer.h"
 
 #include <QApplication>
 
@@ -93,6 +94,7 @@ int RunBuild(int argc, char* argv[], const BuildIdentity& identity, std::unique_
   installBerechnungDrucken();
   core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
   exchange::installExchange();
+  transfer::installTransfer();
   core::setCantonLayer(std::move(layer));
   try {
     Main(identity, shellStartSteps(QCoreApplication::arguments().mid(1)));
