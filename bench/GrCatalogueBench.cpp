@@ -50,8 +50,8 @@ void Pair_GrCatalogue_Ours(benchmark::State& state) {
 }
 BENCHMARK(Pair_GrCatalogue_Ours);
 
-// The same records from one run of ours inserted into a plain hash, with the same two
-// settings reads per page (its paper bin and its zoom).
+// The same records from one run of ours inserted into a plain hash, with the same settings
+// reads per page: its paper bin (last year's when this year has none) and its zoom.
 void Pair_GrCatalogue_Baseline(benchmark::State& state) {
   const Prepared prepared = prepare();
   core::resetTaxForms();
@@ -59,11 +59,15 @@ void Pair_GrCatalogue_Baseline(benchmark::State& state) {
   std::vector<core::TaxForm> records;
   for (int i = 1; i <= core::gTaxForms().Count(); ++i) records.push_back(core::gTaxForms().Item(i));
   const QString buildKey = core::regKeys().gRegKeyKanton;
+  QString lastYearKey = buildKey;
+  lastYearKey.replace(QStringLiteral("\\2015\\"), QStringLiteral("\\2014\\"));
   for (auto _ : state) {
     QHash<QString, core::TaxForm> forms;
     for (const core::TaxForm& record : records) {
       core::TaxForm& form = forms[record.key] = record;
-      form.Schacht = core::ReadRegValue(buildKey, form.key, QString()).toInt();
+      QString schacht = core::ReadRegValue(buildKey, form.key, QString());
+      if (schacht.isEmpty()) schacht = core::ReadRegValue(lastYearKey, form.key, QString());
+      form.Schacht = schacht.toInt();
       benchmark::DoNotOptimize(
           core::ReadRegValue(buildKey, form.Name + form.page + QStringLiteral("_Magnification"), QStringLiteral("100")));
     }

@@ -5,6 +5,8 @@
 #include "core/Texts.h"
 #include "forms/FormHelpers.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <vector>
@@ -150,13 +152,18 @@ const std::vector<CatalogueRow>& catalogue() {
 }
 
 const CatalogueRow* rowOf(const QString& group) {
-  for (const CatalogueRow& row : catalogue())
-    if (row.groups.contains(group)) return &row;
-  return nullptr;
+  static const QHash<QString, const CatalogueRow*> byGroup = [] {
+    QHash<QString, const CatalogueRow*> index;
+    for (const CatalogueRow& row : catalogue())
+      for (const QString& g : row.groups)
+        if (!index.contains(g)) index.insert(g, &row);
+    return index;
+  }();
+  return byGroup.value(group, nullptr);
 }
 
 // The groups whose first page is offered in the previous-year takeover.
-const QStringList kTakeoverGroups = {"GHS", "WJV", "SJV", "HJ0", "ABA", "AAA", "VEA", "KJA", "D3L", "D2L",
+const QSet<QString> kTakeoverGroups = {"GHS", "WJV", "SJV", "HJ0", "ABA", "AAA", "VEA", "KJA", "D3L", "D2L",
                                      "SSL", "HBL", "MA0", "RVA", "ZIA", "VL0", "DA2", "G2A", "VSA", "VTA",
                                      "PGA", "EPA", "GOS", "GJS", "G3S", "BS0", "M8A"};
 
