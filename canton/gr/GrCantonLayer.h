@@ -20,6 +20,7 @@ class GrCantonLayer : public core::CantonLayer {
   std::int16_t ErsteLetzteFelder(const QString& pageCode) override;
   void MakeGrids(const QString& pageCode = QString()) override;
   bool NoOriginalForm(const QString& pageCode) override;
+  void MakeLinkedFields(const QString& pageCode, bool isMainForm) override;
 };
 
 // One entry of the forms menu as the case flags of the open return type give it.
