@@ -21,6 +21,8 @@ class GrCantonLayer : public core::CantonLayer {
   void MakeGrids(const QString& pageCode = QString()) override;
   bool NoOriginalForm(const QString& pageCode) override;
   void MakeLinkedFields(const QString& pageCode, bool isMainForm) override;
+  void KantonLesen(const QString& formKey, const QString& pages) override;
+  void LesenHauptformular() override;
 };
 
 // One entry of the forms menu as the case flags of the open return type give it.
