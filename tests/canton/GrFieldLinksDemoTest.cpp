@@ -2,7 +2,10 @@
 // open load from the shipped definitions, and the main form shows the master data it follows.
 #include "core/DelimitedFields.h"
 #include "core/Fragen.h"
+#include "core/LinkedFields.h"
+#include "core/ValueStore.h"
 #include "forms/PageContent.h"
+#include "forms/PageWindowState.h"
 #include "tests/canton/GrDemoFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +28,29 @@ class GrFieldLinksDemo : public canton_tests::GrDemoFixture {
   }
 };
 
+// The Graubünden layer, recording the entries the page window calls while it loads a page.
+class RecordingGrLayer final : public canton::gr::GrCantonLayer {
+ public:
+  QStringList calls;
+  void MakeLinkedFields(const QString& pageCode, bool isMainForm) override {
+    calls << QStringLiteral("MakeLinkedFields ") + pageCode;
+    GrCantonLayer::MakeLinkedFields(pageCode, isMainForm);
+  }
+  void KantonLesen(const QString& formKey, const QString& pages) override {
+    calls << QStringLiteral("KantonLesen %1 %2").arg(formKey, pages);
+    GrCantonLayer::KantonLesen(formKey, pages);
+  }
+  void LesenHauptformular() override {
+    calls << QStringLiteral("LesenHauptformular");
+    GrCantonLayer::LesenHauptformular();
+  }
+  void KalkHauptformular() override { calls << QStringLiteral("KalkHauptformular"); }
+  void KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) override {
+    calls << QStringLiteral("KantonKalk ") + formCode;
+    GrCantonLayer::KantonKalk(drawOnlyFields, refresh, noRedraw, formCode);
+  }
+};
+
 int itemCount(const QString& list) { return static_cast<int>(list.count(QStringLiteral("¦"))); }
 
 TEST_F(GrFieldLinksDemo, TheIconsSchedulesLoadWithTheirColumns) {
@@ -44,6 +70,39 @@ TEST_F(GrFieldLinksDemo, TheIconsSchedulesLoadWithTheirColumns) {
   }
   for (const char* question : {"K00KBAVD002", "K00KBAVD003", "K00KBAVD004"})
     EXPECT_TRUE(state.gAufFragen.Contains(QLatin1String(question))) << question;
+}
+
+TEST_F(GrFieldLinksDemo, TheMainFormShowsTheMasterDataItFollows) {
+  openPage("GHS GHA");
+  EXPECT_EQ(field("A006").Text, QStringLiteral("440123"));
+  EXPECT_EQ(field("A044").Text, QStringLiteral("01.01.2014"));
+  EXPECT_EQ(field("A045").Text, QStringLiteral("31.12.2014"));
+  const core::LinkedFields& links = core::gLinkedFields();
+  EXPECT_EQ(links.Count(), 18);
+  EXPECT_EQ(links.Item(QStringLiteral("A040")).IndexOfTab, 2);
+  // A new main return starts with its automatic switches on.
+  EXPECT_EQ(core::GHVD()(1, 0), QStringLiteral("1"));
+  EXPECT_EQ(core::GHVD()(3, 9), QStringLiteral("1"));
+}
+
+TEST_F(GrFieldLinksDemo, AFirstLoadReadsTheMainFormComputesItThenReadsItsOwnForm) {
+  auto owned = std::make_unique<RecordingGrLayer>();
+  RecordingGrLayer& layer = *owned;
+  core::setCantonLayer(std::move(owned));
+  forms::pageWindowState().gMainFormLoaded = false;
+  openPage("WJV WJA");
+  EXPECT_EQ(layer.calls, (QStringList{"MakeLinkedFields WJA", "KantonLesen GHS GH ABCD", "LesenHauptformular",
+                                      "KalkHauptformular", "KantonLesen WJV WJ AB--", "KantonKalk "}));
+}
+
+TEST_F(GrFieldLinksDemo, ASmallMagnificationOpensAt79) {
+  core::gTaxForm() = *core::gTaxForms().Item(QStringLiteral("GHS GHB"));
+  core::gTaxForm().Magnification = core::Currency::fromInt(15);
+  window_ = std::make_unique<forms::Formular>();
+  window_->resize(1000, 760);
+  window_->show();
+  ASSERT_TRUE(window_->Load());
+  EXPECT_EQ(core::gProjekt().Magnification, 79);
 }
 
 }  // namespace
