@@ -8,6 +8,12 @@
 #include "forms/PageWindowState.h"
 #include "tests/canton/GrDemoFixture.h"
 
+#include "schedules/frmAufstellung.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -103,6 +109,31 @@ TEST_F(GrFieldLinksDemo, ASmallMagnificationOpensAt79) {
   window_->show();
   ASSERT_TRUE(window_->Load());
   EXPECT_EQ(core::gProjekt().Magnification, 79);
+}
+
+TEST_F(GrFieldLinksDemo, WjasIconOpensTheSecuritiesListWithItsThreeRows) {
+  openPage("WJV WJA");
+  int rows = 0;
+  QString title;
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, &rows, &title] {
+    auto* window = dynamic_cast<schedules::frmAufstellung*>(QApplication::activeModalWidget());
+    if (!window || !window->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    title = window->windowTitle();
+    rows = window->grids().data.Rows();
+    QTest::mouseClick(window->closeButton(2), Qt::LeftButton);
+  });
+  poll->start(5);
+  core::cantonLayer().ShowFieldDialog(QStringLiteral("DLGWJVA000_0"));
+  ASSERT_FALSE(title.isEmpty()) << "the schedule window shows";
+  EXPECT_TRUE(title.contains(QStringLiteral("Wertschriften und Guthaben"))) << title.toStdString();
+  // The heading, the three securities and the input row.
+  EXPECT_EQ(rows, 5);
+  const QString content = schedules::scheduleState().gAufstellungen.Item(QStringLiteral("WJVWJAVN039"))->Inhalt;
+  EXPECT_TRUE(content.startsWith(QStringLiteral("3¦¦Graubündner Kantonalbank PS\t"))) << content.toStdString();
+  EXPECT_TRUE(content.contains(QStringLiteral("¦Obl. Kanton Graubünden 1 %\t3456789\t20000\tCHF\t20000\tZ\t200¦")));
 }
 
 }  // namespace
