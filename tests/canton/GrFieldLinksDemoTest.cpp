@@ -4,12 +4,16 @@
 #include "core/Fragen.h"
 #include "core/LinkedFields.h"
 #include "core/ValueStore.h"
+#include "core/LesenDB.h"
+#include "core/Speichern.h"
+#include "forms/Formular.h"
 #include "forms/PageContent.h"
 #include "forms/PageWindowState.h"
 #include "tests/canton/GrDemoFixture.h"
 
 #include "schedules/frmAufstellung.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -89,6 +93,36 @@ TEST_F(GrFieldLinksDemo, TheMainFormShowsTheMasterDataItFollows) {
   // A new main return starts with its automatic switches on.
   EXPECT_EQ(core::GHVD()(1, 0), QStringLiteral("1"));
   EXPECT_EQ(core::GHVD()(3, 9), QStringLiteral("1"));
+}
+
+TEST_F(GrFieldLinksDemo, TypingIntoAMasterDataFieldIsUndone) {
+  forms::Formular& page = openPage("GHS GHA");
+  const QString before = core::GHVA()(0, 23);
+  page.FeldClicken(QStringLiteral("A023"));
+  QApplication::processEvents();
+  QTest::keyClicks(page.editControl(), QStringLiteral("Chur"));
+  QTest::keyClick(page.editControl(), Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(core::GHVA()(0, 23), before);
+  // A field of no link takes what is typed.
+  page.FeldClicken(QStringLiteral("A007"));
+  QApplication::processEvents();
+  QTest::keyClicks(page.editControl(), QStringLiteral("Chur"));
+  QTest::keyClick(page.editControl(), Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(core::GHVA()(0, 7), QStringLiteral("Chur"));
+}
+
+TEST_F(GrFieldLinksDemo, ANewPageIsSavedWithItsSwitchesOn) {
+  openPage("HBL HBA");
+  core::Speichern(false, QStringLiteral("HB"), QStringLiteral("HBL"), QStringLiteral("AB--"), false, true, true, true);
+  window_->Unload();
+  window_.reset();
+  core::resetValueStore();
+  // The stored values alone, without the reader's defaults.
+  core::LesenDB(QStringLiteral("HBL HB"), QStringLiteral("AB--"));
+  for (const auto& [page, index] : {std::pair{0, 0}, {0, 2}, {1, 0}, {1, 2}})
+    EXPECT_EQ(core::VD()(page, index), QStringLiteral("1")) << page << ' ' << index;
 }
 
 TEST_F(GrFieldLinksDemo, AFirstLoadReadsTheMainFormComputesItThenReadsItsOwnForm) {
