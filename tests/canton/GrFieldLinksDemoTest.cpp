@@ -113,6 +113,21 @@ TEST_F(GrFieldLinksDemo, TypingIntoAMasterDataFieldIsUndone) {
   EXPECT_EQ(core::GHVA()(0, 7), QStringLiteral("Chur"));
 }
 
+TEST_F(GrFieldLinksDemo, TheBoxesOfAGroupExcludeEachOther) {
+  forms::Formular& page = openPage("GHS GHA");
+  const QString tick(QChar(252));
+  for (const char* box : {"A033", "A034"}) {
+    page.FeldClicken(QLatin1String(box));
+    page.Eing_Checks();
+  }
+  EXPECT_EQ(core::GHVA()(0, 34), tick);
+  EXPECT_EQ(core::GHVA()(0, 33), QString());
+  page.FeldClicken(QStringLiteral("A038"));
+  page.Eing_Checks();
+  EXPECT_EQ(core::GHVA()(0, 38), tick);
+  EXPECT_EQ(core::GHVA()(0, 34), tick) << "another group";
+}
+
 TEST_F(GrFieldLinksDemo, ANewPageIsSavedWithItsSwitchesOn) {
   openPage("HBL HBA");
   core::Speichern(false, QStringLiteral("HB"), QStringLiteral("HBL"), QStringLiteral("AB--"), false, true, true, true);
