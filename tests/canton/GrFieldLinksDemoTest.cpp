@@ -12,9 +12,11 @@
 #include "tests/canton/GrDemoFixture.h"
 
 #include "schedules/frmAufstellung.h"
+#include "shell/frmStammdatenJur.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -111,6 +113,33 @@ TEST_F(GrFieldLinksDemo, TypingIntoAMasterDataFieldIsUndone) {
   QTest::keyClick(page.editControl(), Qt::Key_Tab);
   QApplication::processEvents();
   EXPECT_EQ(core::GHVA()(0, 7), QStringLiteral("Chur"));
+}
+
+// The options icon of A001 opens the master data on its first tab, those of A040 and A019 on
+// tab 2 (counted from 1), bank and contact.
+TEST_F(GrFieldLinksDemo, TheAddressIconsOpenTheMasterDataOnTheirTab) {
+  forms::Formular& page = openPage("GHS GHA");
+  for (const auto& [index, tab] : {std::pair{1, 0}, {40, 1}, {19, 1}}) {
+    int number = 0;
+    const auto& options = page.content().colOptions;
+    for (std::size_t i = 0; i < options.size(); ++i)
+      if (options[i].FeldType == QLatin1String("VA") && options[i].FeldIndex == index) number = static_cast<int>(i) + 1;
+    ASSERT_GT(number, 0) << "A0" << index << " has an options icon";
+    int shownTab = -1;
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, &shownTab] {
+      auto* window = dynamic_cast<shell::frmStammdatenJur*>(QApplication::activeModalWidget());
+      if (!window || !window->isVisible()) return;
+      poll->stop();
+      poll->deleteLater();
+      shownTab = window->tabs().currentIndex();
+      window->reject();
+    });
+    poll->start(10);
+    page.imgOptions_Click(number);
+    QApplication::processEvents();
+    EXPECT_EQ(shownTab, tab) << index;
+  }
 }
 
 TEST_F(GrFieldLinksDemo, TheBoxesOfAGroupExcludeEachOther) {
