@@ -142,6 +142,26 @@ TEST_F(GrFieldLinksDemo, TheAddressIconsOpenTheMasterDataOnTheirTab) {
   }
 }
 
+// Sheets K01 to K09 have no schedules of their own yet: their icons open nothing and say nothing.
+TEST_F(GrFieldLinksDemo, AnIconOfASheetWithoutItsScheduleOpensNothing) {
+  openPage("K03 KBA");
+  bool opened = false;
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [&opened] {
+    if (auto* window = QApplication::activeModalWidget()) {
+      opened = true;
+      window->close();
+    }
+  });
+  poll->start(10);
+  dialogs().msgBoxes.clear();
+  core::cantonLayer().ShowFieldDialog(QStringLiteral("DLGKBVN016_0"));
+  QApplication::processEvents();
+  delete poll;
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
 TEST_F(GrFieldLinksDemo, TheBoxesOfAGroupExcludeEachOther) {
   forms::Formular& page = openPage("GHS GHA");
   const QString tick(QChar(252));
