@@ -20,6 +20,11 @@ class GrCantonLayer : public core::CantonLayer {
   std::int16_t ErsteLetzteFelder(const QString& pageCode) override;
   void MakeGrids(const QString& pageCode = QString()) override;
   bool NoOriginalForm(const QString& pageCode) override;
+  void MakeLinkedFields(const QString& pageCode, bool isMainForm) override;
+  void KantonLesen(const QString& formKey, const QString& pages) override;
+  void LesenHauptformular() override;
+  void OptionCheck(const QString& pageCode, const QString& kind, std::int16_t index) override;
+  void ShowFieldDialog(const QString& dialogName) override;
 };
 
 // One entry of the forms menu as the case flags of the open return type give it.

@@ -6,7 +6,10 @@
 #include "shell/Menu_Mdi.h"
 #include "tests/canton/GrDemoFixture.h"
 
+#include "schedules/frmAufstellung.h"
+
 #include <QMenu>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +42,36 @@ TEST_F(GrScreenshots, FormsMenuMainFormAndSecuritiesList) {
     QApplication::processEvents();
     EXPECT_TRUE(page.grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
   }
+}
+
+// GHA with its linked master data and options icons, GHD with its check boxes and the
+// securities list that WJA's icon opens.
+TEST_F(GrScreenshots, LinkedFieldsCheckBoxesAndTheSecuritiesSchedule) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names no folder";
+  QDir().mkpath(folder);
+  ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
+  ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
+  for (const auto& [key, name] : {std::pair{"GHS GHA", "gr-links-GHA"}, std::pair{"GHS GHD", "gr-boxes-GHD"}}) {
+    forms::Formular& page = openPage(key);
+    QApplication::processEvents();
+    EXPECT_TRUE(page.grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
+  }
+  openPage("WJV WJA");
+  bool saved = false;
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, &saved, folder] {
+    auto* window = dynamic_cast<schedules::frmAufstellung*>(QApplication::activeModalWidget());
+    if (!window || !window->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    QApplication::processEvents();
+    saved = window->grab().save(folder + QStringLiteral("/gr-schedule-WJA.png"));
+    window->close();
+  });
+  poll->start(20);
+  core::cantonLayer().ShowFieldDialog(QStringLiteral("DLGWJVA000_0"));
+  EXPECT_TRUE(saved);
 }
 
 }  // namespace
