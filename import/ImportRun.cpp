@@ -48,10 +48,7 @@ platform::Database openForWriting(const QString& path, Language language,
 
 }  // namespace
 
-std::optional<QString> missingLayout(const QString& databasePath) {
-  auto opened = platform::Database::open(databasePath, {.exclusive = false, .readOnly = true});
-  if (!opened.ok()) return QStringLiteral("A_SteuerPfl");
-  platform::Database& db = opened.value();
+std::optional<QString> missingLayout(platform::Database& db) {
   static const std::vector<std::pair<QString, QStringList>> kLayout = {
       {QStringLiteral("A_SteuerPfl"),
        {"SteuerPflID", "AlteKNr", "STPflNummer", "NameSt", "VornameSt", "GeschlechtID", "AHVNrSt", "HeimatST",
@@ -82,7 +79,7 @@ QString logLine(const QString& text) {
 bool cmdImport_Click(const RunPaths& paths, Language language, CommuneChooser& chooser,
                      const std::function<void(const QString& text)>& log) {
   platform::Database db = openForWriting(paths.database, language, log);
-  if (const auto missing = missingLayout(paths.database)) {
+  if (const auto missing = missingLayout(db)) {
     platform::dialogs().msgBoxVLM(layoutFailureText(language, paths.database, *missing), kStyleOk, title());
     return false;
   }

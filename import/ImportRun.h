@@ -2,6 +2,7 @@
 
 #include "import/CommuneChooser.h"
 #include "import/ImportTexts.h"
+#include "platform/Database.h"
 
 #include <QString>
 
@@ -21,7 +22,7 @@ struct RunPaths {
 
 // The tables and columns the tool reads and writes; the first one the database lacks, as
 // "table" or "table.column"; nothing when it has them all.
-std::optional<QString> missingLayout(const QString& databasePath);
+std::optional<QString> missingLayout(platform::Database& db);
 
 // The log line as the box shows it: "dd.mm.yyyy hh:mm:ss: " and the text.
 QString logLine(const QString& text);
