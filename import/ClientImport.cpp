@@ -189,7 +189,7 @@ std::optional<QString> ClientImport::importField(const QString& value, const QSt
   if (tag == QLatin1String("STNUP-38")) return storeReturnType(ids, value, client);
   if (tag == QLatin1String("STNUP-39")) return storeCivilStatus(ids, value, client);
   if (index && number == 9) {
-    canton_ = plain;
+    cantons_[client] = plain;
     return std::nullopt;
   }
   if (index && number == 11) {
@@ -285,18 +285,20 @@ std::optional<QString> ClientImport::SetAddressLine1(const Ids& ids, int client)
 }
 
 std::optional<QString> ClientImport::storeReturnType(const Ids& ids, const QString& value, int client) {
-  if (canton_.isEmpty()) return QStringLiteral("kein Kanton bekannt");
+  const auto known = cantons_.find(client);
+  if (known == cantons_.end() || known->second.isEmpty()) return QStringLiteral("kein Kanton bekannt");
+  const QString& cantonCode = known->second;
   const auto canton = db_.select(
-      QStringLiteral("SELECT \"KantonID\" FROM \"Kanton\" WHERE \"KantonBez\" = ? ORDER BY rowid LIMIT 1"), {canton_});
+      QStringLiteral("SELECT \"KantonID\" FROM \"Kanton\" WHERE \"KantonBez\" = ? ORDER BY rowid LIMIT 1"), {cantonCode});
   if (!canton.ok()) return canton.error().text;
-  if (canton->rows.empty()) return QStringLiteral("der Kanton ") + canton_ + QStringLiteral(" fehlt");
+  if (canton->rows.empty()) return QStringLiteral("der Kanton ") + cantonCode + QStringLiteral(" fehlt");
 
   struct Language {
     int id;
     QChar letter;
     const char* name;
   };
-  const Language language = canton_ == QLatin1String("TI")   ? Language{3, QLatin1Char('I'), " - Italienisch"}
+  const Language language = cantonCode == QLatin1String("TI")   ? Language{3, QLatin1Char('I'), " - Italienisch"}
                             : value.trimmed() == QLatin1String("1") ? Language{2, QLatin1Char('F'), " - Französisch"}
                                                                     : Language{1, QLatin1Char('D'), " - Deutsch"};
   const auto type = db_.select(QStringLiteral("SELECT MIN(\"SteTypID\") FROM \"SteTyp\" WHERE \"KantonID\" = ?"
@@ -304,11 +306,11 @@ std::optional<QString> ClientImport::storeReturnType(const Ids& ids, const QStri
                                {canton->rows.front().front(), yearCode_, language.id});
   if (!type.ok()) return type.error().text;
   if (type->rows.empty() || type->rows.front().front().isNull())
-    return QStringLiteral("kein Steuererklärungstyp für Kanton ") + canton_ + u8(language.name);
+    return QStringLiteral("kein Steuererklärungstyp für Kanton ") + cantonCode + u8(language.name);
   if (auto failure = setColumns(Record::Return, ids, {{QStringLiteral("SteTypID"), type->rows.front().front()}}))
     return failure;
   language_ = language.letter;
-  logClient(client, QStringLiteral(" / Formular: Kanton ") + canton_ + u8(language.name));
+  logClient(client, QStringLiteral(" / Formular: Kanton ") + cantonCode + u8(language.name));
   return std::nullopt;
 }
 

@@ -74,7 +74,7 @@ class ClientImport final : public ExportSink {
   QString place_;
   QString clientSurname_;   // scrambled
   QString partnerSurname_;  // scrambled
-  QString canton_;
+  std::map<int, QString> cantons_;  // by client: the canton of its index line
   QChar language_;
   bool married_ = false;
   bool female_ = false;

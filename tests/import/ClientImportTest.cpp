@@ -197,6 +197,16 @@ TEST_F(ClientImportTest, ReturnTypeFromCantonLanguageAndYear) {
   }
 }
 
+TEST_F(ClientImportTest, EachClientTakesTheCantonOfItsOwnIndexLine) {
+  QStringList values(37);
+  values << QStringLiteral("1");
+  import(QStringLiteral("Index Mandanten\n2003\t") + indexLine({{3, "A"}, {9, "TI"}}) + QStringLiteral("\n2003\t") +
+         indexLine({{3, "B"}, {9, "GE"}}) + QStringLiteral("\nEnde Index Mandanten\nBeginn Mandant\n") +
+         table(QStringLiteral("STNUP"), values) + QStringLiteral("Beginn Mandant\n") + table(QStringLiteral("STNUP"), values));
+  EXPECT_EQ(returnValue(1, "SteTypID").toInt(), 150);
+  EXPECT_EQ(returnValue(2, "SteTypID").toInt(), 140);
+}
+
 TEST_F(ClientImportTest, WithoutIndexBlockTheReturnTypeFailsAndGivesUpTheLine) {
   QStringList values(37);
   values << QStringLiteral("0") << QStringLiteral("1");
