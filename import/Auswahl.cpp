@@ -60,7 +60,11 @@ Auswahl::Auswahl(const QString& databasePath, const CommuneQuestion& question, L
   setModal(true);
   placeTwips(*this, 0, 0, 6735, 3630);
   setFixedSize(size());
-  placeTwips(*Label1, 120, 120, 3255, 2535);
+  // The message ends above the check box, in a font small enough for its seven lines.
+  placeTwips(*Label1, 120, 120, 3255, 2270);
+  QFont small = Label1->font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
+  Label1->setFont(small);
   placeTwips(*Check1, 120, 2400, 3255, 255);
   placeTwips(*cmdother, 120, 2640, 3255, 375);
   placeTwips(*cmdempty, 120, 3120, 1575, 375);

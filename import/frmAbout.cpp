@@ -42,7 +42,7 @@ frmAbout::frmAbout(QWidget* parent)
                           .arg(version.majorVersion())
                           .arg(version.minorVersion())
                           .arg(version.microVersion()));
-  lblDescription->setText(QString::fromUtf8("© Velmont. Alle Rechte vorbehalten."));
+  lblDescription->setText(QString::fromUtf8("Copyright © Velmont"));
   auto* line = new QFrame(this);
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
