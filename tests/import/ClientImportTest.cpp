@@ -218,5 +218,21 @@ TEST_F(ClientImportTest, WithoutIndexBlockTheReturnTypeFailsAndGivesUpTheLine) {
                                           "Zeile wird übergangen.")});
 }
 
+TEST_F(ClientImportTest, RandomBytesImportWithoutHarm) {
+  QByteArray bytes;
+  quint32 seed = 12345;
+  for (int i = 0; i < 20000; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    bytes += static_cast<char>(seed >> 24);
+    if (i % 97 == 0) bytes += "\nTabelle STNUP\nx\n";
+    if (i % 389 == 0) bytes += "\nBeginn Mandant\n";
+    if (i % 1013 == 0) bytes += "\nIndex Mandanten\n2003\t";
+  }
+  QString text = platform::win1252::decode(bytes);
+  import(text);
+  EXPECT_GE(count("A_SteuerPfl"), 1);
+  EXPECT_EQ(count("A_SteuerPfl"), count("A_SteuerPflV"));
+}
+
 }  // namespace
 }  // namespace import_tests

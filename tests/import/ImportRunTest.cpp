@@ -120,6 +120,16 @@ TEST_F(ImportRunTest, BadInputShowsItsMessageAndWritesNothing) {
   }
 }
 
+TEST_F(ImportRunTest, TheOpenFailureSpeaksTheWindowsLanguage) {
+  QFile::remove(dbPath_);
+  dialogs().msgBoxAnswers = {2};
+  EXPECT_THROW(clientimport::cmdImport_Click(paths_, clientimport::Language::French, chooser_, [](const QString&) {}),
+               platform::ProgramEnded);
+  EXPECT_EQ(dialogs().msgBoxes.at(0).text, QString::fromUtf8("Attention: FISKARO.mdb est protégé!"));
+  EXPECT_EQ(dialogs().msgBoxes.at(0).title, QStringLiteral("FISKARO_Import"));
+  EXPECT_FALSE(QFile::exists(dbPath_)) << "no database is made";
+}
+
 TEST_F(ImportRunTest, RetryOpensAgainOnceTheOtherProgramLetsGo) {
   testing_support::OtherProgram other(platform::PresenceLock::lockFilePath(dbPath_), true);
   ASSERT_TRUE(other.holds());

@@ -1,6 +1,7 @@
 #include "core/Twips.h"
 #include "import/Auswahl.h"
 #include "import/FormDatenImport.h"
+#include "import/RegReadValue.h"
 #include "import/StatusDot.h"
 #include "import/frmAbout.h"
 #include "shell/UserFolders.h"
@@ -44,6 +45,18 @@ TEST_F(WindowTest, TheDatabasePathComesFromTheSettings) {
   FormDatenImport window;
   EXPECT_EQ(window.Pfad2->text(), dir() + QStringLiteral("fiskaro.MDB")) << "found without regard to case";
   EXPECT_TRUE(window.Picture2->found());
+}
+
+TEST_F(WindowTest, SettingsAreReadUserFirstThenMachineWithTheDefault) {
+  using clientimport::RegReadValue;
+  const QString name = QStringLiteral("DB_Pfad");
+  EXPECT_EQ(RegReadValue(kKey, name, QStringLiteral("dflt")), QStringLiteral("dflt"));
+  store().setValue(platform::Hive::LocalMachine, kKey, name, QStringLiteral("machine"));
+  EXPECT_EQ(RegReadValue(kKey, name, QStringLiteral("dflt")), QStringLiteral("machine"));
+  store().setValue(platform::Hive::CurrentUser, kKey, name, QStringLiteral("user"));
+  EXPECT_EQ(RegReadValue(kKey, name, QStringLiteral("dflt")), QStringLiteral("user"));
+  store().setValue(platform::Hive::CurrentUser, kKey, name, QString());
+  EXPECT_EQ(RegReadValue(kKey, name, QString()), QStringLiteral("machine")) << "an empty user value counts as missing";
 }
 
 TEST_F(WindowTest, EveryKeystrokeChecksAndImportNeedsBothFiles) {
@@ -177,6 +190,8 @@ TEST_F(WindowTest, AuswahlFiltersTurnsItsModeAndStaysOpenWithoutASelection) {
     window.show();
     window.cmdok->click();
     EXPECT_TRUE(window.isVisible()) << "no selection: the window stays";
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible()) << "nor does the close box end it";
     window.listDaten->setCurrentRow(1);
     window.Check1->setChecked(true);
     window.cmdok->click();
