@@ -29,6 +29,8 @@ void ClientImport::indexLineDone(int client) {
   postcode_.clear();
   place_.clear();
   displayName_.clear();
+  // The next index line is another client: its first name must not meet this surname.
+  clientSurname_.clear();
 }
 
 void ClientImport::AssignCommune(int client) {

@@ -75,6 +75,13 @@ TEST_F(AddressAndAhvTest, AddressLinesTwoAndThreeUseTheRememberedSurnames) {
   EXPECT_EQ(returnText(1, "Adr3"), QStringLiteral("Beispiel Anna")) << "no partner surname: Adr3 left";
 }
 
+TEST_F(AddressAndAhvTest, AnIndexLineWithoutSurnameDoesNotTakeThePreviousClients) {
+  import(QStringLiteral("Index Mandanten\n") + indexLine({{3, "Muster"}, {4, "Hans"}}) + QLatin1Char('\n') +
+         indexLine({{4, "Eva"}}) + QStringLiteral("\nEnde Index Mandanten\n"));
+  EXPECT_EQ(returnText(1, "Adr2"), QStringLiteral("Muster Hans"));
+  EXPECT_EQ(returnText(2, "Adr2"), QStringLiteral("Eva"));
+}
+
 TEST_F(AddressAndAhvTest, AddressLineOneByLanguageAndFlags) {
   const struct {
     const char* canton;
