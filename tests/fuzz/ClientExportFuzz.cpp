@@ -48,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     auto db = platform::Database::open(scratch);
     if (!db.ok()) std::abort();
+    // A scratch file: no need to wait for the disk at every commit.
+    (void)db->execute(QStringLiteral("PRAGMA synchronous = OFF"));
     QByteArray input = fuzz::bytes(data, size);
     QBuffer buffer(&input);
     buffer.open(QIODevice::ReadOnly);
