@@ -1,5 +1,6 @@
 #include "import/ExportFile.h"
 
+#include "import/FieldConversions.h"
 #include "platform/Win1252.h"
 
 #include <QStringList>
@@ -15,13 +16,6 @@ std::optional<QString> nextLine(QIODevice& file) {
   if (bytes.endsWith('\n')) bytes.chop(1);
   if (bytes.endsWith('\r')) bytes.chop(1);
   return platform::win1252::decode(bytes);
-}
-
-bool allDigits(QStringView text) {
-  if (text.isEmpty()) return false;
-  for (QChar c : text)
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-  return true;
 }
 
 QString tag(const QString& table, int number) { return table + QLatin1Char('-') + QString::number(number); }

@@ -6,16 +6,16 @@
 namespace clientimport {
 namespace {
 
+QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+}  // namespace
+
 bool allDigits(QStringView text) {
   if (text.isEmpty()) return false;
   for (QChar c : text)
     if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
   return true;
 }
-
-QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
-}  // namespace
 
 std::optional<QString> rewriteDate(const QString& value) {
   const QStringView text(value);

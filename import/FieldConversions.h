@@ -7,6 +7,9 @@
 // The conversions of export values that need more than trimming and scrambling.
 namespace clientimport {
 
+// True for a non-empty text of the digits 0 to 9 only.
+bool allDigits(QStringView text);
+
 // A date written year first at fixed places (characters 1-4, 6-7 and 9-10, the separators
 // not looked at) as "dd.mm.yyyy"; nothing when those places hold no real date.
 std::optional<QString> rewriteDate(const QString& value);
