@@ -1,6 +1,6 @@
 #include "import/Auswahl.h"
 
-#include "import/Placement.h"
+#include "core/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -58,19 +58,19 @@ Auswahl::Auswahl(const QString& databasePath, const CommuneQuestion& question, L
       question_(question),
       texts_(chooserTexts(language)) {
   setModal(true);
-  placeTwips(*this, 0, 0, 6735, 3630);
+  core::placeTwips(*this, 0, 0, 6735, 3630);
   setFixedSize(size());
   // The message ends above the check box, in a font small enough for its seven lines.
-  placeTwips(*Label1, 120, 120, 3255, 2270);
+  core::placeTwips(*Label1, 120, 120, 3255, 2270);
   QFont small = Label1->font();
   small.setPointSizeF(small.pointSizeF() * 0.85);
   Label1->setFont(small);
-  placeTwips(*Check1, 120, 2400, 3255, 255);
-  placeTwips(*cmdother, 120, 2640, 3255, 375);
-  placeTwips(*cmdempty, 120, 3120, 1575, 375);
-  placeTwips(*cmdok, 1800, 3120, 1575, 375);
-  placeTwips(*Label2, 3600, 120, 3015, 255);
-  placeTwips(*listDaten, 3480, 360, 3255, 3180);
+  core::placeTwips(*Check1, 120, 2400, 3255, 255);
+  core::placeTwips(*cmdother, 120, 2640, 3255, 375);
+  core::placeTwips(*cmdempty, 120, 3120, 1575, 375);
+  core::placeTwips(*cmdok, 1800, 3120, 1575, 375);
+  core::placeTwips(*Label2, 3600, 120, 3015, 255);
+  core::placeTwips(*listDaten, 3480, 360, 3255, 3180);
   Label1->setTextFormat(Qt::PlainText);
   Label1->setWordWrap(true);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -89,7 +89,7 @@ Auswahl::Auswahl(const QString& databasePath, const CommuneQuestion& question, L
     accept();
   });
   fill();
-  centreOnScreen(*this);
+  core::centreOnScreen(*this);
 }
 
 void Auswahl::fill() {

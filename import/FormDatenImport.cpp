@@ -1,9 +1,9 @@
 #include "import/FormDatenImport.h"
 
 #include "core/Twips.h"
+#include "core/WindowPlacement.h"
 #include "import/Auswahl.h"
 #include "import/ImportRun.h"
-#include "import/Placement.h"
 #include "import/RegReadValue.h"
 #include "import/StatusDot.h"
 #include "import/Wildcards.h"
@@ -56,14 +56,14 @@ FormDatenImport::FormDatenImport()
   setCentralWidget(central);
   for (QWidget* w : std::initializer_list<QWidget*>{Label1, Pfad1, Picture1, Label2, Pfad2, Picture2, cmdImport, logfile})
     w->setParent(central);
-  placeTwips(*Label1, 120, 120, 2475, 255);
-  placeTwips(*Pfad1, 2520, 120, 3675, 255);
-  placeTwips(*Picture1, 6240, 120, 255, 255);
-  placeTwips(*Label2, 120, 480, 2475, 255);
-  placeTwips(*Pfad2, 2520, 480, 3675, 255);
-  placeTwips(*Picture2, 6240, 480, 255, 255);
-  placeTwips(*cmdImport, 120, 840, 6375, 375);
-  placeTwips(*logfile, 120, 1320, 6375, 2415);
+  core::placeTwips(*Label1, 120, 120, 2475, 255);
+  core::placeTwips(*Pfad1, 2520, 120, 3675, 255);
+  core::placeTwips(*Picture1, 6240, 120, 255, 255);
+  core::placeTwips(*Label2, 120, 480, 2475, 255);
+  core::placeTwips(*Pfad2, 2520, 480, 3675, 255);
+  core::placeTwips(*Picture2, 6240, 480, 255, 255);
+  core::placeTwips(*cmdImport, 120, 840, 6375, 375);
+  core::placeTwips(*logfile, 120, 1320, 6375, 2415);
   logfile->setReadOnly(true);
   logfile->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   logfile->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -98,7 +98,7 @@ FormDatenImport::FormDatenImport()
   Pfad1->setText(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Orsa_export.txt")));
   Pfad2->setText(defaultDatabasePath());
   checkPaths();
-  centreOnScreen(*this);
+  core::centreOnScreen(*this);
 }
 
 void FormDatenImport::SetImportLanguage(Language language) {

@@ -1,8 +1,8 @@
 #include "import/frmAbout.h"
 
 #include "core/Projekt.h"
+#include "core/WindowPlacement.h"
 #include "import/ImportTexts.h"
-#include "import/Placement.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -22,13 +22,13 @@ frmAbout::frmAbout(QWidget* parent)
       cmdOK(new QPushButton(QStringLiteral("OK"), this)) {
   const QString title = QLatin1String(kTitle);
   setWindowTitle(QStringLiteral("Info über ") + title);
-  placeTwips(*this, 0, 0, 5775, 2205);
+  core::placeTwips(*this, 0, 0, 5775, 2205);
   setFixedSize(size());
-  placeTwips(*picIcon, 120, 120, 540, 540);
+  core::placeTwips(*picIcon, 120, 120, 540, 540);
   picIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(picIcon->size()));
-  placeTwips(*lblTitle, 930, 240, 3885, 480);
-  placeTwips(*lblVersion, 1440, 840, 2925, 225);
-  placeTwips(*lblDescription, 1440, 1320, 2925, 330);
+  core::placeTwips(*lblTitle, 930, 240, 3885, 480);
+  core::placeTwips(*lblVersion, 1440, 840, 2925, 225);
+  core::placeTwips(*lblDescription, 1440, 1320, 2925, 330);
   for (QLabel* label : {lblTitle, lblVersion, lblDescription}) {
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
@@ -46,11 +46,11 @@ frmAbout::frmAbout(QWidget* parent)
   auto* line = new QFrame(this);
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
-  placeTwips(*line, 0, 1700, 5775, 30);
-  placeTwips(*cmdOK, 2280, 1800, 1275, 345);
+  core::placeTwips(*line, 0, 1700, 5775, 30);
+  core::placeTwips(*cmdOK, 2280, 1800, 1275, 345);
   cmdOK->setDefault(true);
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-  centreOnScreen(*this);
+  core::centreOnScreen(*this);
 }
 
 }  // namespace clientimport

@@ -1,6 +1,7 @@
 #include "setup/frmAbbrechen.h"
 
-#include "setup/TwipsLayout.h"
+#include "core/WindowPlacement.h"
+#include "setup/PlainText.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,18 +15,18 @@ frmAbbrechen::frmAbbrechen(const Package& package, AbortFlags& flags, QWidget* p
   flags_.confirmed = true;
   setWindowTitle(package.caption());
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  placeTwips(*this, 0, 0, 5400, 2100);
+  core::placeTwips(*this, 0, 0, 5400, 2100);
   setFixedSize(size());
-  placeTwips(*label1_, 240, 240, 4920, 300);
-  placeTwips(*label2_, 240, 600, 4920, 600);
+  core::placeTwips(*label1_, 240, 240, 4920, 300);
+  core::placeTwips(*label2_, 240, 600, 4920, 600);
   label2_->setWordWrap(true);
   QFont bold = label1_->font();
   bold.setBold(true);
   label1_->setFont(bold);
   setPlainText(*label1_, package.text(QStringLiteral("AbbruchText1")));
   setPlainText(*label2_, package.text(QStringLiteral("AbbruchText2")));
-  placeTwips(*cmdFortsetzen_, 2280, 1440, 1335, 375);
-  placeTwips(*cmdAbbruch_, 3825, 1440, 1335, 375);
+  core::placeTwips(*cmdFortsetzen_, 2280, 1440, 1335, 375);
+  core::placeTwips(*cmdAbbruch_, 3825, 1440, 1335, 375);
   cmdFortsetzen_->setText(package.text(QStringLiteral("Fortsetzen")));
   cmdAbbruch_->setText(package.text(QStringLiteral("Abbruch")));
   cmdFortsetzen_->setDefault(true);
@@ -43,7 +44,7 @@ void frmAbbrechen::done(int result) {
 
 bool frmAbbrechen::ask(const Package& package, AbortFlags& flags, QWidget* parent) {
   frmAbbrechen dialog(package, flags, parent);
-  centreOnScreen(dialog);
+  core::centreOnScreen(dialog);
   dialog.exec();
   flags.dialogOpen = false;
   return flags.confirmed;

@@ -1,7 +1,8 @@
 #include "setup/frmFiskaroUpdate.h"
 
+#include "core/WindowPlacement.h"
 #include "setup/Pictures.h"
-#include "setup/TwipsLayout.h"
+#include "setup/PlainText.h"
 #include "setup/frmAbbrechen.h"
 #include "setup/frmFertig.h"
 #include "setup/frmSelectKanton.h"
@@ -24,49 +25,49 @@ frmFiskaroUpdate::frmFiskaroUpdate(Package& package, RunWaits waits, QWidget* pa
                           Qt::WindowMinimizeButtonHint),
       package_(package), waits_(waits), label1_(nullptr), label2_(nullptr), picture_(nullptr), info_(new QLabel(this)),
       balkenmain_(new QFrame(this)), balken_(nullptr), prozent_(new QLabel(this)), cmdAbbrechen_(new QPushButton(this)) {
-  placeTwips(*this, 0, 0, 7590, 4080);
+  core::placeTwips(*this, 0, 0, 7590, 4080);
   setFixedSize(size());
 
   auto* band = new QWidget(this);
-  placeTwips(*band, 0, 0, 7590, 975);
+  core::placeTwips(*band, 0, 0, 7590, 975);
   band->setAutoFillBackground(true);
   QPalette white = band->palette();
   white.setColor(QPalette::Window, Qt::white);
   band->setPalette(white);
   label1_ = new QLabel(band);
-  placeTwips(*label1_, 240, 120, 5900, 285);
+  core::placeTwips(*label1_, 240, 120, 5900, 285);
   QFont bold = label1_->font();
   bold.setBold(true);
   label1_->setFont(bold);
   label2_ = new QLabel(band);
-  placeTwips(*label2_, 480, 420, 5660, 495);
+  core::placeTwips(*label2_, 480, 420, 5660, 495);
   label2_->setWordWrap(true);
   label2_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picture_ = new QLabel(band);
-  placeTwips(*picture_, 6540, 105, 780, 780);
+  core::placeTwips(*picture_, 6540, 105, 780, 780);
   picture_->setPixmap(headerPicture(picture_->size()));
   auto* line = new QFrame(this);
-  placeTwips(*line, 0, 975, 7590, 30);
+  core::placeTwips(*line, 0, 975, 7590, 30);
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Sunken);
 
-  placeTwips(*info_, 1095, 1200, 5400, 915);
+  core::placeTwips(*info_, 1095, 1200, 5400, 915);
   info_->setWordWrap(true);
   info_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  placeTwips(*balkenmain_, 1095, 2295, 5400, 300);
+  core::placeTwips(*balkenmain_, 1095, 2295, 5400, 300);
   balkenmain_->setFrameShape(QFrame::Box);
   balkenmain_->setFrameShadow(QFrame::Sunken);
   balken_ = new QFrame(balkenmain_);
-  placeTwips(*balken_, 15, 15, 0, kBarHeightTwips);
+  core::placeTwips(*balken_, 15, 15, 0, kBarHeightTwips);
   balken_->setAutoFillBackground(true);
   QPalette blue = balken_->palette();
   blue.setColor(QPalette::Window, QColor(0x1f, 0x4e, 0x8c));
   balken_->setPalette(blue);
   balken_->hide();
-  placeTwips(*prozent_, 1095, 2655, 5400, 255);
+  core::placeTwips(*prozent_, 1095, 2655, 5400, 255);
   prozent_->setAlignment(Qt::AlignHCenter);
   setPlainText(*prozent_, QStringLiteral("0 %"));
-  placeTwips(*cmdAbbrechen_, 6015, 3480, 1335, 375);
+  core::placeTwips(*cmdAbbrechen_, 6015, 3480, 1335, 375);
   connect(cmdAbbrechen_, &QPushButton::clicked, this, &QWidget::close);
 
   timer1_.setInterval(1000);
@@ -94,18 +95,18 @@ void frmFiskaroUpdate::start() {
     connect(selection_.get(), &frmSelectKanton::goOn, this, [this] {
       timer1_.start();
       show();
-      centreOnScreen(*this);
+      core::centreOnScreen(*this);
     });
     connect(selection_.get(), &frmSelectKanton::aborted, this, [this] {
       finished_ = true;
       end(1);
     });
     selection_->show();
-    centreOnScreen(*selection_);
+    core::centreOnScreen(*selection_);
     return;
   }
   show();
-  centreOnScreen(*this);
+  core::centreOnScreen(*this);
   timer1_.start();
 }
 
@@ -124,7 +125,7 @@ void frmFiskaroUpdate::runOrders() {
   finish_ = std::make_unique<frmFertig>(package_);
   connect(finish_.get(), &frmFertig::closed, this, [this] { end(0); });
   finish_->show();
-  centreOnScreen(*finish_);
+  core::centreOnScreen(*finish_);
 }
 
 void frmFiskaroUpdate::end(int exitCode) { emit ended(exitCode); }
@@ -134,7 +135,7 @@ void frmFiskaroUpdate::showInfo(const QString& text) { setPlainText(*info_, text
 void frmFiskaroUpdate::showProgress(const QString& percent, int barTwips, bool barVisible) {
   setPlainText(*prozent_, percent);
   barTwips_ = barTwips;
-  placeTwips(*balken_, 15, 15, barTwips, kBarHeightTwips);
+  core::placeTwips(*balken_, 15, 15, barTwips, kBarHeightTwips);
   balken_->setVisible(barVisible);
   balken_->repaint();
 }

@@ -1,7 +1,8 @@
 #include "setup/frmSelectKanton.h"
 
+#include "core/WindowPlacement.h"
 #include "setup/Pictures.h"
-#include "setup/TwipsLayout.h"
+#include "setup/PlainText.h"
 #include "setup/frmAbbrechen.h"
 
 #include <QCheckBox>
@@ -27,19 +28,19 @@ frmSelectKanton::frmSelectKanton(const Package& package, const QString& natJur, 
       label2_(new QLabel(this)), cmdSelectAll_(new QPushButton(this)), cmdDeselectAll_(new QPushButton(this)),
       cmdWeiter_(new QPushButton(this)), cmdAbbrechen_(new QPushButton(this)) {
   setWindowTitle(package.caption());
-  placeTwips(*this, 0, 0, 6120, 6000);
+  core::placeTwips(*this, 0, 0, 6120, 6000);
   setFixedSize(size());
 
-  placeTwips(*label1_, 240, 120, 5640, 285);
+  core::placeTwips(*label1_, 240, 120, 5640, 285);
   QFont bold = label1_->font();
   bold.setBold(true);
   label1_->setFont(bold);
   setPlainText(*label1_, package.text(QStringLiteral("Modul")));
-  placeTwips(*label2_, 240, 420, 5640, 480);
+  core::placeTwips(*label2_, 240, 420, 5640, 480);
   label2_->setWordWrap(true);
   setPlainText(*label2_, package.text(QStringLiteral("Auswahltext")));
 
-  placeTwips(*frame1_, 240, 960, 5640, 4260);
+  core::placeTwips(*frame1_, 240, 960, 5640, 4260);
   frame1_->setTitle(package.text(natJur == QLatin1String("J") ? QStringLiteral("KantoneJ") : QStringLiteral("KantoneN")));
   for (int i = 0; i < kKantonCount; ++i) {
     // AG to GL, GR to SO and SZ to ZH in three columns; FL alone under the first.
@@ -48,12 +49,12 @@ frmSelectKanton::frmSelectKanton(const Package& package, const QString& natJur, 
     const int x = 180 + columnIndex * kColumnWidth;
     const int y = 300 + row * kRowHeight;
     auto* box = new QCheckBox(frame1_);
-    placeTwips(*box, x, y, 300, 300);
+    core::placeTwips(*box, x, y, 300, 300);
     auto* shield = new QLabel(frame1_);
-    placeTwips(*shield, x + 360, y + 15, 240, 270);
+    core::placeTwips(*shield, x + 360, y + 15, 240, 270);
     shield->setPixmap(shieldPicture(i, shield->size()));
     auto* info = new QLabel(frame1_);
-    placeTwips(*info, x + 720, y + 30, 900, 255);
+    core::placeTwips(*info, x + 720, y + 30, 900, 255);
     setPlainText(*info, KantonCode(i));
     if (flags_.at(static_cast<std::size_t>(i))) {
       box->setTristate(true);
@@ -65,10 +66,10 @@ frmSelectKanton::frmSelectKanton(const Package& package, const QString& natJur, 
     infos_.at(static_cast<std::size_t>(i)) = info;
   }
 
-  placeTwips(*cmdSelectAll_, 240, 5400, 1335, 375);
-  placeTwips(*cmdDeselectAll_, 1665, 5400, 1335, 375);
-  placeTwips(*cmdWeiter_, 3105, 5400, 1335, 375);
-  placeTwips(*cmdAbbrechen_, 4545, 5400, 1335, 375);
+  core::placeTwips(*cmdSelectAll_, 240, 5400, 1335, 375);
+  core::placeTwips(*cmdDeselectAll_, 1665, 5400, 1335, 375);
+  core::placeTwips(*cmdWeiter_, 3105, 5400, 1335, 375);
+  core::placeTwips(*cmdAbbrechen_, 4545, 5400, 1335, 375);
   cmdSelectAll_->setText(package.text(QStringLiteral("Select")));
   cmdDeselectAll_->setText(package.text(QStringLiteral("Deselect")));
   cmdWeiter_->setText(package.text(QStringLiteral("Weiter")));

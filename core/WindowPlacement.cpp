@@ -1,4 +1,4 @@
-#include "import/Placement.h"
+#include "core/WindowPlacement.h"
 
 #include "core/Twips.h"
 
@@ -6,10 +6,10 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace clientimport {
+namespace core {
 
 void placeTwips(QWidget& widget, int x, int y, int width, int height) {
-  widget.setGeometry(core::Twips(widget).toPixels(QRect(x, y, width, height)));
+  widget.setGeometry(Twips(widget).toPixels(QRect(x, y, width, height)));
 }
 
 void centreOnScreen(QWidget& window) {
@@ -20,4 +20,4 @@ void centreOnScreen(QWidget& window) {
   window.move(frame.topLeft());
 }
 
-}  // namespace clientimport
+}  // namespace core
