@@ -83,6 +83,9 @@ struct OpenMainForm {
   std::unique_ptr<core::CantonLayer> previous;
 
   OpenMainForm() {
+    // An earlier pair may have left its catalogue and master data.
+    core::resetTaxForms();
+    core::resetFelder();
     db.emplace(core::schema::createFormDataDb(dir.path() + QStringLiteral("/GR15J.MDB")).value());
     core::setFormDataDatabase([this] { return &*db; });
     core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(1));
