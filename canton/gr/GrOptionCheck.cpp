@@ -99,9 +99,9 @@ constexpr OptionLine kLines[] = {
     {"BKA VN,BSA VN,D2B VN,D3A VN,D3B VN,KJB VN,SJA VN,SJB VN,SSA VN,SSB VA,SSB VN", kAll, 0, ""},
 };
 
-std::vector<int> indicesOf(const char* spec) {
+std::vector<int> indicesOf(const char* list) {
   std::vector<int> indices;
-  for (const QString& token : QString::fromLatin1(spec).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+  for (const QString& token : QString::fromLatin1(list).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
     const qsizetype dash = token.indexOf(QLatin1Char('-'));
     const qsizetype plus = token.indexOf(QLatin1Char('+'));
     if (dash > 0) {

@@ -1,10 +1,10 @@
 #include "canton/gr/GrCantonLayer.h"
 
 #include "canton/common/CantonServicesImpl.h"
+#include "canton/common/FirstLastFields.h"
 #include "core/FederalForms.h"
 #include "core/TaxForms.h"
 #include "forms/Grids.h"
-#include "forms/PageWindowState.h"
 
 #include <QHash>
 #include <QStringList>
@@ -78,15 +78,10 @@ const QHash<QString, Counts>& countTable() {
   return table;
 }
 
-struct FirstLast {
-  const char* first;
-  const char* last;
-};
-
-const QHash<QString, FirstLast>& firstLastTable() {
-  static const QHash<QString, FirstLast> table = [] {
-    QHash<QString, FirstLast> t;
-    auto pages = [&t](std::initializer_list<const char*> codes, FirstLast fields) {
+const QHash<QString, FirstLastFields>& firstLastTable() {
+  static const QHash<QString, FirstLastFields> table = [] {
+    QHash<QString, FirstLastFields> t;
+    auto pages = [&t](std::initializer_list<const char*> codes, FirstLastFields fields) {
       for (const char* code : codes) t.insert(QLatin1String(code), fields);
     };
     pages({"GHA"}, {"A000", "A041"});
@@ -172,11 +167,7 @@ std::optional<std::array<std::int16_t, 3>> GrCantonLayer::AnzahlFelder(const QSt
 }
 
 std::int16_t GrCantonLayer::ErsteLetzteFelder(const QString& pageCode) {
-  const auto found = firstLastTable().constFind(pageCode);
-  if (found == firstLastTable().constEnd()) return CantonLayer::ErsteLetzteFelder(pageCode);
-  forms::PageWindowState& state = forms::pageWindowState();
-  state.gFirstField = QLatin1String(found->first);
-  state.gLastField = QLatin1String(found->last);
+  if (!SetFirstLastFields(firstLastTable(), pageCode)) return CantonLayer::ErsteLetzteFelder(pageCode);
   return -1;
 }
 
