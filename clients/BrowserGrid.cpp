@@ -2,8 +2,6 @@
 
 #include "clients/BrowserList.h"
 
-#include <QSet>
-
 #include <algorithm>
 
 namespace clients {
@@ -16,6 +14,19 @@ std::optional<double> number(const QString& text) {
 }
 
 }  // namespace
+
+bool BrowserCellLess(const QString& x, const QString& y) {
+  const std::optional<double> nx = number(x);
+  const std::optional<double> ny = number(y);
+  if (nx && ny) return *nx < *ny;
+  if (nx != ny && (nx || ny)) return nx.has_value();
+  return x.compare(y, Qt::CaseInsensitive) < 0;
+}
+
+bool BrowserCellMatches(const QString& cell, const QString& text) {
+  const QString t = text.trimmed();
+  return !t.isEmpty() && cell.trimmed().startsWith(t, Qt::CaseInsensitive);
+}
 
 BrowserGrid::BrowserGrid(QObject* parent) : QAbstractTableModel(parent) {
   for (int c = 0; c < kBrowserColumns; ++c) filters_ << QString();
@@ -125,16 +136,7 @@ bool BrowserGrid::applyColumnFilters() {
 }
 
 QStringList BrowserGrid::filterItems(int column) const {
-  QStringList items = {AllEntry(), NonEmptyEntry() + QLatin1Char(' '), QStringLiteral(" ")};
-  QSet<QString> seen;
-  for (const Row& row : rows_) {
-    if (row.hidden) continue;
-    const QString v = row.cells.at(column).trimmed();
-    if (v.isEmpty() || seen.contains(v)) continue;
-    seen.insert(v);
-    items << v;
-  }
-  return items;
+  return FilterListItems(rows_, column, NonEmptyEntry() + QLatin1Char(' '));
 }
 
 void BrowserGrid::setSearchColumn(int column) {
@@ -145,23 +147,14 @@ void BrowserGrid::setSearchColumn(int column) {
 void BrowserGrid::sortByColumn(int column) {
   if (column < 0 || column >= kBrowserColumns) return;
   emit layoutAboutToBeChanged();
-  std::stable_sort(rows_.begin(), rows_.end(), [column](const Row& a, const Row& b) {
-    const QString& x = a.cells.at(column);
-    const QString& y = b.cells.at(column);
-    const std::optional<double> nx = number(x);
-    const std::optional<double> ny = number(y);
-    if (nx && ny) return *nx < *ny;
-    if (nx != ny && (nx || ny)) return nx.has_value();
-    return x.compare(y, Qt::CaseInsensitive) < 0;
-  });
+  std::stable_sort(rows_.begin(), rows_.end(),
+                   [column](const Row& a, const Row& b) { return BrowserCellLess(a.cells.at(column), b.cells.at(column)); });
   emit layoutChanged();
 }
 
 std::optional<int> BrowserGrid::findPrefix(const QString& text) const {
-  const QString t = text.trimmed();
-  if (t.isEmpty()) return std::nullopt;
   for (int r = 0; r < static_cast<int>(rows_.size()); ++r)
-    if (!rows_[r].hidden && rows_[r].cells.at(searchColumn_).trimmed().startsWith(t, Qt::CaseInsensitive)) return r;
+    if (!rows_[r].hidden && BrowserCellMatches(rows_[r].cells.at(searchColumn_), text)) return r;
   return std::nullopt;
 }
 

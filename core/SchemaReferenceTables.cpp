@@ -23,6 +23,13 @@ std::vector<TableSchema> referenceTables() {
          text("Ort", 255)},
         {}},
        {}},
+      // The deadline authorities per canton; FristBeID 0 stands for none.
+      {{QStringLiteral("FristBehoerde"),
+        {longInt("FristBeID"), longInt("KantonID"), text("FristName", 255), text("FristBez", 255),
+         text("FAnschrift1", 255), text("FAnschrift2", 255), text("FStrasse", 255), text("FPLZ", 255),
+         text("Frist", 255), text("TelNr", 50)},
+        {}},
+       {}},
       {{QStringLiteral("WGemeinde"), {longInt("WGmdID"), longInt("VGmdID"), text("WGmdName", 255), longInt("PLZ")}, {}},
        {}},
       {{QStringLiteral("SGemeinde"), {longInt("SGmdID"), longInt("KantonID"), text("SGmdName", 255)}, {}}, {}},

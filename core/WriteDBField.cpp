@@ -158,10 +158,11 @@ void Upgrade::clientDb() {
   });
   if (!going) return;
 
-  // The multiplier tables came with later versions: a missing one is made, one of an older
-  // layout gets the columns it lacks, and the reference update then fills them.
+  // The multiplier and deadline-authority tables came with later versions: a missing one is
+  // made, one of an older layout gets the columns it lacks, and the reference update then
+  // fills them.
   const std::vector<schema::TableSchema> reference = schema::referenceTables();
-  for (const char* name : {"Fuss_Kt", "Fuss_VGmd", "Fuss_KGmd", "Fuss_SGmd"}) {
+  for (const char* name : {"Fuss_Kt", "Fuss_VGmd", "Fuss_KGmd", "Fuss_SGmd", "FristBehoerde"}) {
     const schema::TableSchema* fuss = schema::findTable(reference, QString::fromUtf8(name));
     const bool multipliers = step([&]() -> DbResult<void> {
       auto found = db.findTable(fuss->table.name);

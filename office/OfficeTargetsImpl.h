@@ -2,6 +2,7 @@
 
 #include "office/Erf_Grd.h"
 #include "office/TroubleDate.h"
+#include "office/frmBlaetternFristen.h"
 #include "office/frmFehlerBericht.h"
 #include "shell/CommandTargets.h"
 
@@ -13,6 +14,7 @@ class OfficeTargetsImpl final : public shell::OfficeTargets {
   void Erf_Grd_RemoteLoad(const QString& action, bool modal) override { RemoteLoad(action, modal); }
   void frmFehlerBericht() override { ShowFehlerBericht(); }
   void TroubleDate() override { ShowTroubleDate(); }
+  void frmBlaetternFristen() override { ShowBlaetternFristen(); }
 };
 
 }  // namespace office

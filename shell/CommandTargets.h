@@ -21,6 +21,9 @@ struct CommandState {
   // notes, 5 list, 6 client list, 7 due deadlines, 10 invoice template, 11 missing-documents
   // e-mail; -1 none.
   std::int16_t gTemplateKind = -1;
+  // The canton whose template subfolder the letter editor and the list window use; empty
+  // for the main template folder.
+  QString gVorlageKanton;
   std::uint8_t mbyteAktuellerTyp = 0;  // mode of the batch browser
   std::uint8_t mbyteFormtyp = 0;       // mode of the import and export dialog
 };

@@ -222,7 +222,7 @@ void readReg1Steps() {
   core::RunState& state = core::runState();
   core::enterProc(QStringLiteral("ReadReg1"));
   platform::dialogs().setBusy(true);
-  CheckMarkerFiles();
+  CheckMarkerFiles(shellState().gProgramArguments);
   state.gHelpContext = 1000;
   state.gGuidanceDest.clear();
   core::BuildRegKeys();

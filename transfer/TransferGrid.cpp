@@ -1,19 +1,12 @@
 #include "transfer/TransferGrid.h"
 
+#include "clients/BrowserGrid.h"
 #include "clients/BrowserList.h"
-
-#include <QSet>
 
 #include <algorithm>
 
 namespace transfer {
 namespace {
-
-std::optional<double> number(const QString& text) {
-  bool ok = false;
-  const double value = text.trimmed().toDouble(&ok);
-  return ok ? std::optional<double>(value) : std::nullopt;
-}
 
 bool markSet(const QString& mark) {
   bool ok = false;
@@ -140,29 +133,14 @@ int TransferGrid::visibleCount() const {
 }
 
 QStringList TransferGrid::filterItems(int column) const {
-  QStringList items = {clients::AllEntry(), clients::NonEmptyEntry(), QStringLiteral(" ")};
-  QSet<QString> seen;
-  for (const Row& r : rows_) {
-    if (r.hidden) continue;
-    const QString v = r.cells.at(column).trimmed();
-    if (v.isEmpty() || seen.contains(v)) continue;
-    seen.insert(v);
-    items << v;
-  }
-  return items;
+  return clients::FilterListItems(rows_, column, clients::NonEmptyEntry());
 }
 
 void TransferGrid::sortByColumn(int column) {
   if (column < 0 || column >= kTransferColumns) return;
   emit layoutAboutToBeChanged();
   std::stable_sort(rows_.begin(), rows_.end(), [column](const Row& a, const Row& b) {
-    const QString& x = a.cells.at(column);
-    const QString& y = b.cells.at(column);
-    const std::optional<double> nx = number(x);
-    const std::optional<double> ny = number(y);
-    if (nx && ny) return *nx < *ny;
-    if (nx.has_value() != ny.has_value()) return nx.has_value();
-    return x.compare(y, Qt::CaseInsensitive) < 0;
+    return clients::BrowserCellLess(a.cells.at(column), b.cells.at(column));
   });
   emit layoutChanged();
 }

@@ -21,6 +21,7 @@
 #include "shell/ProgramEnd.h"
 #include "shell/QtTranslations.h"
 #include "shell/ReadReg1.h"
+#include "shell/ShellState.h"
 #include "shell/SubMain.h"
 #include "transfer/InstallTransfer.h"
 
@@ -48,8 +49,10 @@ class RunScope {
 }  // namespace
 
 StartSteps shellStartSteps(const QStringList& arguments) {
-  // Qt's dialogs speak the language that ReadReg1 chose from the first window on.
-  const auto readReg1 = [] {
+  // Qt's dialogs speak the language that ReadReg1 chose from the first window on. A build
+  // that leaves the program folder to ReadReg1 gets its internal mode and command line there.
+  const auto readReg1 = [arguments] {
+    shell::shellState().gProgramArguments = arguments;
     shell::ReadReg1();
     shell::LoadQtTranslations(core::gProjekt().Sprachwahl);
   };

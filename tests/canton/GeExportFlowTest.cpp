@@ -54,7 +54,8 @@ TEST_F(GeExportFlow, MandExpExportsTheMarkedDemoReturnsIntoAZippedFileAndStampsT
   });
   shell::RunOtherMenus(QStringLiteral("MANDEXP"));
   ASSERT_EQ(browser.shown(), 1);
-  ASSERT_EQ(listed.size(), 3);
+  // The three Geneva returns and the Graubünden one.
+  ASSERT_EQ(listed.size(), 4);
 
   testing_support::ExportFileReader file(target, true);
   EXPECT_EQ(file.members(), QStringList{"Export.temp"});

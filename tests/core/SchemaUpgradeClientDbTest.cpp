@@ -161,6 +161,11 @@ TEST_F(SchemaUpgradeClientDb, EveryOtherTableGetsTheColumnsOfTheCurrentLayout) {
       {"A_Schulden", {QStringLiteral("Sicherheit3"), ColumnType::Text, 50}},
       {"FristBehoerde", {QStringLiteral("FristBez"), ColumnType::Text, 255}},
       {"FristBehoerde", {QStringLiteral("TelNr"), ColumnType::Text, 50}},
+      // The deadline authorities get the columns the deadline browser reads.
+      {"FristBehoerde", {QStringLiteral("FristBeID"), ColumnType::Long, 0}},
+      {"FristBehoerde", {QStringLiteral("KantonID"), ColumnType::Long, 0}},
+      {"FristBehoerde", {QStringLiteral("FPLZ"), ColumnType::Text, 255}},
+      {"FristBehoerde", {QStringLiteral("FristName"), ColumnType::Text, 255}},
   };
   for (const auto& other : others) {
     SCOPED_TRACE(other.table);

@@ -162,17 +162,18 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 3u);
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(listed.rows.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), i + 1);
-      EXPECT_EQ(row.at(2).toString(), QStringLiteral("GE"));
+      EXPECT_EQ(row.at(2).toString(), i < 3 ? QStringLiteral("GE") : QStringLiteral("GR"));
       EXPECT_FALSE(row.at(7).toString().isEmpty());
       EXPECT_EQ(column(kOpenReturn, {i + 1, language}).size(), 1);
     }
   }
   const auto names = column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl ORDER BY SteuerPflID"));
   EXPECT_EQ(core::fnEnDeCr(names.at(0)), QStringLiteral("Atelier Lumen SA"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(3)), QStringLiteral("Alpina Holz AG"));
   EXPECT_TRUE(select(kBrowserList, {2, 2013}).rows.empty());
 }
 
@@ -189,7 +190,11 @@ TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
   EXPECT_EQ(column(QStringLiteral("SELECT SpracheID FROM Sprache ORDER BY SpracheID")), (QVariantList{1, 2, 3}));
   EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM VGemeinde WHERE VGmdID = 3008")), QVariantList{1});
   for (const char* staff : {"A_Sachbearbeiter", "A_Mandatsleiter"})
-    EXPECT_EQ(column(QStringLiteral("SELECT SachbID FROM ") + QLatin1String(staff)), QVariantList{1}) << staff;
+    EXPECT_EQ(column(QStringLiteral("SELECT SachbID FROM ") + QLatin1String(staff)), (QVariantList{1, 2, 3})) << staff;
+  // Every municipality of the demo returns has its deadline authority of the canton.
+  EXPECT_EQ(column(QStringLiteral("SELECT g.VGmdID FROM VGemeinde g JOIN FristBehoerde b ON b.FristBeID = g.FristJurID "
+                                  "AND b.KantonID = 8 ORDER BY g.VGmdID")),
+            (QVariantList{3101, 3102, 3103}));
   EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM CodeWertschr INNER JOIN CodeBez ON "
                                   "CodeWertschr.CodeID = CodeBez.CodeID WHERE CodeBez.STETypID = 21")),
             QVariantList{2});
@@ -204,8 +209,20 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   ASSERT_EQ(previous.size(), 1);
   EXPECT_EQ(core::FindRelatedSteTypID(static_cast<std::int16_t>(previous.at(0).toInt()), 2014, {}), found);
 
+  // The six Graubünden kinds of 2014, each found by its letter.
+  const struct {
+    const char* letter;
+    std::int16_t kind;
+  } kinds[] = {{"K", 1}, {"V", 2}, {"L", 3}, {"R", 4}, {"A", 5}, {"O", 6}};
+  for (const auto& k : kinds) {
+    const auto gr = core::FindSteTypID(2014, QStringLiteral("GR"), QStringLiteral("J"), 1, false, QLatin1String(k.letter), false);
+    EXPECT_EQ(column(QStringLiteral("SELECT InterneBez FROM SteTyp WHERE SteTypID = ?"), {gr}),
+              QVariantList{QStringLiteral("2014-GR---J-") + QLatin1String(k.letter)});
+    EXPECT_EQ(core::SetJurPersTyp(gr), k.kind) << k.letter;
+  }
+
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 4);
+  ASSERT_EQ(ids.size(), 10);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -220,7 +237,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 3u);
+    ASSERT_EQ(seeds.size(), 4u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -242,7 +259,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1}));
+            (QVariantList{0, 0, -1, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -259,18 +276,25 @@ TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
   }
   EXPECT_EQ(scrambled, 11);
 
+  // Each return's requests in FristID order, as seeded; the company has an approved and an
+  // open one.
+  const auto requests = demodata::seedRows(QStringLiteral("A_Frist"));
   for (int returnId : {1, 2, 3}) {
     core::Felder set;
     must(clients::LoadGroupRows(db(), returnId, set, QStringLiteral("A_Frist")));
-    const QString key = QStringLiteral("I%1").arg(returnId);
-    ASSERT_EQ(set.Item(QStringLiteral("FristID")).Gruppen().Count(), 1) << returnId;
-    const auto requests = demodata::seedRows(QStringLiteral("A_Frist"));
-    const auto& expected = requests.at(static_cast<std::size_t>(returnId - 1));
-    for (const char* date : {"Eingereicht", "AntragBis", "Bewilligt"})
-      EXPECT_EQ(set.Item(QLatin1String(date)).Gruppen().Item(key).Wert,
-                core::Variant(expected.value(QLatin1String(date))))
-          << date;
+    std::vector<demodata::SeedValues> expected;
+    for (const auto& request : requests)
+      if (request.value(QStringLiteral("SteuerPflVID")).toInt() == returnId) expected.push_back(request);
+    ASSERT_EQ(set.Item(QStringLiteral("FristID")).Gruppen().Count(), static_cast<int>(expected.size())) << returnId;
+    for (const auto& request : expected) {
+      const QString key = QStringLiteral("I") + request.value(QStringLiteral("FristID"));
+      for (const char* date : {"Eingereicht", "AntragBis", "Bewilligt"})
+        EXPECT_EQ(set.Item(QLatin1String(date)).Gruppen().Item(key).Wert,
+                  core::Variant(request.value(QLatin1String(date))))
+            << returnId << " " << date;
+    }
   }
+  EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM A_Frist WHERE SteuerPflVID = 1")), QVariantList{2});
 }
 
 TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
@@ -283,7 +307,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 2 + 1 + 3 + 3 + 3);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 4 + 4 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

@@ -636,6 +636,15 @@ def fold_mark(plus):
     return c
 
 
+def filter_arrow(colour):
+    # The filter arrow at the right of a column caption: a downward triangle, blue while the
+    # column shows every row, red while its filter is in force.
+    c = Canvas(16, 16)
+    c.poly([(3, 5), (13, 5), (8, 11)], colour)
+    c.line(3, 5, 13, 5, NAVY)
+    return c
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for i in range(20):
@@ -668,6 +677,8 @@ def main():
     write_ico(os.path.join(OUT, 'bttncontext.ico'), context_button())
     write_ico(os.path.join(OUT, 'excel.ico'), spreadsheet())
     write_ico(os.path.join(OUT, 'Dialog.ico'), form_dialog())
+    write_ico(os.path.join(OUT, 'Pfeilblau.ICO'), filter_arrow(BLUE))
+    write_ico(os.path.join(OUT, 'Pfeilrot.ICO'), filter_arrow(RED))
     write_cur(os.path.join(OUT, 'Move.Cur'), arrow_cursor(True), 16, 16)
     write_cur(os.path.join(OUT, 'MoveNS.Cur'), arrow_cursor(False), 16, 16)
     write_cur(os.path.join(OUT, 'H_point.Cur'), hand_cursor(), 11, 1)

@@ -1,0 +1,70 @@
+#include "office/FristAntrag.h"
+
+#include "core/Projekt.h"
+#include "core/Scrambler.h"
+#include "core/Texts.h"
+#include "office/FristenSpalten.h"
+#include "office/FristenTransaktion.h"
+#include "platform/Clock.h"
+
+namespace office {
+
+QString MutationText(bool withTime) {
+  const QString format = withTime ? QStringLiteral("dd.MM.yyyy hh:mm:ss") : QStringLiteral("dd.MM.yyyy");
+  return core::gProjekt().Benutzer + QLatin1Char(' ') + platform::clock::now().toString(format);
+}
+
+bool FristAntragSpeichern(std::int32_t returnId, QStringList& gridRow, const FristAntragFelder& felder) {
+  const QString eingereicht = core::fnEnDeCr(felder.eingereicht);
+  const QString antragBis = core::fnEnDeCr(felder.verlaengernBis);
+  const bool saved = FristenTransaktion(core::GetSprachText(QStringLiteral("FristAntragSpeichern")), [&](platform::Database& db) {
+    const auto first = must(db.select(
+        QStringLiteral("SELECT \"FristID\" FROM \"A_Frist\" WHERE \"SteuerPflVID\" = ? ORDER BY \"FristID\" LIMIT 1"),
+        {returnId}));
+    if (!felder.ueberschreiben || first.rows.empty())
+      must(db.execute(QStringLiteral("INSERT INTO \"A_Frist\" (\"SteuerPflVID\", \"Eingereicht\", \"AntragBis\")"
+                                     " VALUES (?, ?, ?)"),
+                      {returnId, eingereicht, antragBis}));
+    else
+      must(db.execute(QStringLiteral("UPDATE \"A_Frist\" SET \"SteuerPflVID\" = ?, \"Eingereicht\" = ?,"
+                                     " \"AntragBis\" = ? WHERE \"FristID\" = ?"),
+                      {returnId, eingereicht, antragBis, first.rows.front().at(0)}));
+    must(db.execute(QStringLiteral("UPDATE \"A_SteuerPflV\" SET \"MutationFrist\" = ?, \"Fristdatum\" = ?"
+                                   " WHERE \"SteuerPfVlID\" = ?"),
+                    {core::fnEnDeCr(MutationText(false)), antragBis, returnId}));
+  });
+  if (!saved) return false;
+  while (gridRow.size() <= spalte::Fristdatum) gridRow << QString();
+  gridRow[spalte::Eingereicht] = felder.eingereicht;
+  gridRow[spalte::AntragBis] = felder.verlaengernBis;
+  gridRow[spalte::Fristdatum] = felder.verlaengernBis;
+  return true;
+}
+
+void LeereFristenLoeschen(platform::Database& db, qint64 fristId) {
+  const auto rows = must(db.select(
+      QStringLiteral("SELECT \"Eingereicht\", \"AntragBis\", \"Bewilligt\" FROM \"A_Frist\" WHERE \"FristID\" = ?"),
+      {fristId}));
+  if (rows.rows.empty()) return;
+  QString joined;
+  for (const QVariant& value : rows.rows.front()) joined += core::fnEnDeCr(value);
+  if (!joined.remove(QLatin1Char('.')).trimmed().isEmpty()) return;
+  must(db.execute(QStringLiteral("DELETE FROM \"A_Frist\" WHERE \"FristID\" = ?"), {fristId}));
+}
+
+bool CheckNeueAHVNr(const QString& text) {
+  const QString digits = QString(text).remove(QLatin1Char('.'));
+  if (digits.size() != 13) return false;
+  const auto digit = [&](int position) {
+    const QChar c = digits.at(position - 1);
+    return c.isDigit() ? c.digitValue() : 0;
+  };
+  int sum = 0;
+  for (int i = 2; i <= 12; i += 2) sum += digit(i);
+  sum *= 3;
+  for (int i = 1; i <= 11; i += 2) sum += digit(i);
+  const int check = sum % 10 == 0 ? 0 : 10 - sum % 10;
+  return digits.at(12) == QChar(u'0' + check);
+}
+
+}  // namespace office

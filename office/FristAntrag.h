@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Database.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+// The extension requests of the returns (A_Frist) and the deadline columns of the return row.
+namespace office {
+
+// What the deadline browser's request frame holds.
+struct FristAntragFelder {
+  QString eingereicht;      // "Eingereicht am"
+  QString verlaengernBis;   // "Verlängern bis"
+  bool ueberschreiben = false;  // "Bestehenden Eintrag überschreiben"
+};
+
+// Writes a request for the return: a new A_Frist row, or with `ueberschreiben` the first one
+// the return has, holding the submitted-on and extend-until dates; the return's due date
+// becomes the requested date and its change note user and today. A return that does not exist
+// gets the request row only. The grid row's columns 16, 17 and 33 take the dates. One
+// transaction; a failure is shown, nothing is written and the grid row stays; false then.
+bool FristAntragSpeichern(std::int32_t returnId, QStringList& gridRow, const FristAntragFelder& felder);
+
+// Deletes the request when its three dates, unscrambled and without ".", are empty.
+void LeereFristenLoeschen(platform::Database& db, qint64 fristId);
+
+// Whether the text, without ".", is a 13-digit social-security number with its EAN-13 check
+// digit.
+bool CheckNeueAHVNr(const QString& text);
+
+// The user, a blank and the date (with `withTime` also the time) for MutationFrist.
+QString MutationText(bool withTime);
+
+}  // namespace office

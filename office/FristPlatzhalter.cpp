@@ -1,0 +1,192 @@
+#include "office/FristPlatzhalter.h"
+
+#include "clients/DbAccess.h"
+#include "clients/StammStorage.h"
+#include "clients/Vertreter.h"
+#include "core/FeldValues.h"
+#include "core/RtfReader.h"
+#include "core/Scrambler.h"
+#include "core/Strings.h"
+#include "core/Texts.h"
+#include "platform/ColumnCodec.h"
+
+#include <QDate>
+
+namespace office {
+namespace {
+
+QString shown(const QString& value, PlatzhalterZiel ziel) {
+  if (ziel == PlatzhalterZiel::Liste) return value;
+  QString text = QString::fromLatin1(core::RtfEscape(value));
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\n'), QStringLiteral("\\line "));
+  return text;
+}
+
+void replace(QString& text, const QString& name, const QString& value, PlatzhalterZiel ziel) {
+  core::Austauschen(text, QLatin1Char('[') + name.trimmed() + QLatin1Char(']'), shown(value, ziel));
+}
+
+void replaceRow(QString& text, const std::optional<FeldZeile>& row, PlatzhalterZiel ziel, bool mandat = false) {
+  if (!row) return;
+  for (const auto& [name, value] : *row) {
+    QString key = name;
+    if (mandat) key.replace(QStringLiteral("Sachb"), QStringLiteral("Mandat"), Qt::CaseInsensitive);
+    replace(text, key, value, ziel);
+  }
+}
+
+QString valueText(const platform::ColumnDef& column, const QVariant& stored) {
+  if (stored.isNull()) return {};
+  switch (column.type) {
+    case platform::ColumnType::Boolean:
+      return core::GetSprachText(stored.toInt() != 0 ? QStringLiteral("Ja") : QStringLiteral("Nein"));
+    case platform::ColumnType::Date: {
+      const QDate date = QDate::fromString(stored.toString().left(10), QStringLiteral("yyyy-MM-dd"));
+      return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : stored.toString();
+    }
+    case platform::ColumnType::Single:
+    case platform::ColumnType::Double:
+      return QString::number(stored.toDouble(), 'g', 15);
+    case platform::ColumnType::Currency:
+      return platform::codec::fromStored(column.type, stored).toString();
+    default:
+      return stored.toString();
+  }
+}
+
+bool isStammTable(const QString& table, clients::StammTable& which) {
+  if (table.compare(QLatin1String("A_SteuerPfl"), Qt::CaseInsensitive) == 0) which = clients::StammTable::SteuerPfl;
+  else if (table.compare(QLatin1String("A_SteuerPflV"), Qt::CaseInsensitive) == 0) which = clients::StammTable::SteuerPflV;
+  else return false;
+  return true;
+}
+
+// The value of a stored column by the load rule of its table.
+QString loaded(const QString& table, const platform::ColumnDef& column, const QVariant& stored) {
+  clients::StammTable which{};
+  if (isStammTable(table, which)) {
+    if (column.type == platform::ColumnType::Text || column.type == platform::ColumnType::Memo) {
+      const core::Variant value = clients::stammFromStored(which, column, stored);
+      if (const QString* text = value.as<QString>()) return *text;
+      return {};
+    }
+    return valueText(column, stored);
+  }
+  const bool scrambled = table.compare(QLatin1String("A_Frist"), Qt::CaseInsensitive) == 0 ||
+                         table.compare(QLatin1String("A_Vertreter"), Qt::CaseInsensitive) == 0;
+  const bool plainColumn = column.name.compare(QLatin1String("GUI"), Qt::CaseInsensitive) == 0 ||
+                           column.name.compare(QLatin1String("KundeID"), Qt::CaseInsensitive) == 0;
+  if (scrambled && column.type == platform::ColumnType::Text && !plainColumn) return core::fnEnDeCr(stored);
+  return valueText(column, stored);
+}
+
+}  // namespace
+
+std::optional<FeldZeile> LeseFeldZeile(const QString& table, const QString& sql, const QVariantList& params) {
+  platform::Database& db = clients::kundeDb();
+  const platform::TableDef def = clients::take(db.tableDef(table));
+  const platform::SqlRows rows = clients::take(db.select(sql, params));
+  if (rows.rows.empty()) return std::nullopt;
+  FeldZeile zeile;
+  for (int i = 0; i < rows.columns.size(); ++i) {
+    const QString& name = rows.columns.at(i);
+    const auto column = std::find_if(def.columns.begin(), def.columns.end(), [&](const platform::ColumnDef& c) {
+      return c.name.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    const QVariant& stored = rows.rows.front().at(i);
+    zeile.emplace_back(name, column == def.columns.end() ? (stored.isNull() ? QString() : stored.toString())
+                                                         : loaded(table, *column, stored));
+  }
+  return zeile;
+}
+
+FristBriefZeilen LeseFristBriefZeilen(std::int32_t returnId, qint64 fristId) {
+  FristBriefZeilen z;
+  const auto idOf = [](const std::optional<FeldZeile>& row, const char* name) {
+    if (!row) return QVariant();
+    for (const auto& [field, value] : *row)
+      if (field.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return QVariant(value.toLongLong());
+    return QVariant();
+  };
+  const auto v = LeseFeldZeile(QStringLiteral("A_SteuerPflV"),
+                               QStringLiteral("SELECT * FROM \"A_SteuerPflV\" WHERE \"SteuerPfVlID\" = ?"), {returnId});
+  const auto p = LeseFeldZeile(QStringLiteral("A_SteuerPfl"),
+                               QStringLiteral("SELECT * FROM \"A_SteuerPfl\" WHERE \"SteuerPflID\" = ?"),
+                               {idOf(v, "SteuerPflID")});
+  if (p || v) {
+    FeldZeile kunde = p.value_or(FeldZeile{});
+    for (const auto& field : v.value_or(FeldZeile{})) kunde.push_back(field);
+    z.kunde = std::move(kunde);
+  }
+  z.typ = LeseFeldZeile(QStringLiteral("SteTyp"),
+                        QStringLiteral("SELECT t.\"StPflTypID\", g.\"GmdName\", t.\"SteTypName\", j.\"Steuerjahr\","
+                                       " k.\"KantonBez\" FROM \"SteTyp\" t JOIN \"Jahr\" j ON j.\"JahrID\" = t.\"JahrID\""
+                                       " JOIN \"Kanton\" k ON k.\"KantonID\" = t.\"KantonID\""
+                                       " JOIN \"A_SteuerPflV\" v ON v.\"SteTypID\" = t.\"SteTypID\""
+                                       " LEFT JOIN \"VGemeinde\" g ON g.\"VGmdID\" = v.\"VGmdID\""
+                                       " WHERE v.\"SteuerPfVlID\" = ?"),
+                        {returnId});
+  z.behoerde = LeseFeldZeile(
+      QStringLiteral("FristBehoerde"),
+      QStringLiteral("SELECT b.\"FAnschrift1\", b.\"FAnschrift2\", b.\"FStrasse\", b.\"FPLZ\", b.\"FristName\","
+                     " b.\"FristBez\" FROM \"FristBehoerde\" b JOIN \"VGemeinde\" g ON g.\"FristJurID\" = b.\"FristBeID\""
+                     " JOIN \"A_SteuerPflV\" v ON v.\"VGmdID\" = g.\"VGmdID\""
+                     " JOIN \"SteTyp\" t ON t.\"SteTypID\" = v.\"SteTypID\" AND t.\"KantonID\" = b.\"KantonID\""
+                     " WHERE v.\"SteuerPfVlID\" = ?"),
+      {returnId});
+  const QString staff = QStringLiteral(
+      "SELECT \"SachbName\", \"SachbKurzBez\", \"SachbVorname\", \"SachbTel\", \"SachbEmail\" FROM %1 WHERE \"SachbID\" = ?");
+  z.sachb = LeseFeldZeile(QStringLiteral("A_Sachbearbeiter"), staff.arg(QStringLiteral("\"A_Sachbearbeiter\"")),
+                          {idOf(v, "SachbeID")});
+  z.mandat = LeseFeldZeile(QStringLiteral("A_Mandatsleiter"), staff.arg(QStringLiteral("\"A_Mandatsleiter\"")),
+                           {idOf(v, "MandatID")});
+  if (fristId > 0)
+    z.frist = LeseFeldZeile(QStringLiteral("A_Frist"),
+                            QStringLiteral("SELECT \"Eingereicht\", \"AntragBis\", \"Bewilligt\" FROM \"A_Frist\""
+                                           " WHERE \"FristID\" = ?"),
+                            {fristId});
+  return z;
+}
+
+void VertreterPlatzhalter(QString& text, PlatzhalterZiel ziel) {
+  const core::Felder& firm = clients::gVertreterFelder();
+  const std::pair<const char*, const char*> fields[] = {
+      {"VerName", "VName"}, {"VerVorname", "VVorname"}, {"VerAdresse", "VAdresse"}, {"VerHausNr", "VHausNr"},
+      {"VerPLZ", "VPLZ"},   {"VerOrt", "VOrt"},         {"VerTel", "VTel"},         {"VerEmail", "VEmail"},
+      {"VerFaxNr", "FAXNr"}, {"MWSTNr", "MWSTNr"},      {"MandNr", "MandNr"}};
+  for (const auto& [placeholder, column] : fields)
+    replace(text, QLatin1String(placeholder), core::feldTextIn(firm, QLatin1String(column)), ziel);
+}
+
+void FristBriefPlatzhalter(QString& text, PlatzhalterZiel ziel, const FristBriefZeilen& zeilen,
+                           const FristBriefFelder& felder) {
+  replace(text, QStringLiteral("Steuerjahr"), felder.steuerperiode, ziel);
+  replace(text, QStringLiteral("Steuerperiode"), felder.steuerperiode, ziel);
+  replaceRow(text, zeilen.typ, ziel);
+  replaceRow(text, zeilen.behoerde, ziel);
+  replaceRow(text, zeilen.kunde, ziel);
+  replaceRow(text, zeilen.sachb, ziel);
+  replaceRow(text, zeilen.mandat, ziel, true);
+  replace(text, QStringLiteral("Eingereicht"), felder.eingereicht, ziel);
+  replace(text, QStringLiteral("AntragBis"), felder.verlaengernBis, ziel);
+  VertreterPlatzhalter(text, ziel);
+}
+
+void FaelligListePlatzhalter(QString& text, PlatzhalterZiel ziel, const FristBriefZeilen& zeilen) {
+  replaceRow(text, zeilen.sachb, ziel);
+  replaceRow(text, zeilen.behoerde, ziel);
+  replaceRow(text, zeilen.typ, ziel);
+  if (zeilen.typ)
+    for (const auto& [name, value] : *zeilen.typ)
+      if (name.compare(QLatin1String("Steuerjahr"), Qt::CaseInsensitive) == 0)
+        replace(text, QStringLiteral("Steuerperiode"), value, ziel);
+  replaceRow(text, zeilen.mandat, ziel, true);
+  replaceRow(text, zeilen.kunde, ziel);
+  if (zeilen.frist) replaceRow(text, zeilen.frist, ziel);
+  else
+    for (const char* name : {"Eingereicht", "AntragBis", "Bewilligt"}) replace(text, QLatin1String(name), {}, ziel);
+  VertreterPlatzhalter(text, ziel);
+}
+
+}  // namespace office

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// Filling the placeholders of deadline letters and due lists: "[" field name "]", replaced
+// without regard to case by the field's value; the first replacement wins.
+namespace office {
+
+// Where the filled text goes: a rich-text letter (values escaped) or a list row (plain).
+enum class PlatzhalterZiel { Rtf, Liste };
+
+// One row's fields, each value as the letters show it: texts unscrambled, GUI as stored,
+// dates dd.mm.yyyy, Booleans the "Ja"/"Nein" texts, numbers plain decimal, NULL empty.
+using FeldZeile = std::vector<std::pair<QString, QString>>;
+
+// The row of the table that the query (with its bound values) selects; nothing when it
+// selects none. A database error is thrown as core::Error.
+std::optional<FeldZeile> LeseFeldZeile(const QString& table, const QString& sql, const QVariantList& params);
+
+// The rows a deadline letter of one return reads.
+struct FristBriefZeilen {
+  std::optional<FeldZeile> behoerde;  // FristBehoerde
+  std::optional<FeldZeile> kunde;     // A_SteuerPfl and A_SteuerPflV of the return
+  std::optional<FeldZeile> typ;       // the return type with its year and canton
+  std::optional<FeldZeile> sachb;     // the case worker
+  std::optional<FeldZeile> mandat;    // the mandate leader
+  std::optional<FeldZeile> frist;     // the request (due list only)
+};
+// Reads them for the return and, for the due list, the request id (0: none).
+FristBriefZeilen LeseFristBriefZeilen(std::int32_t returnId, qint64 fristId);
+
+// The browser's fields that a request letter shows.
+struct FristBriefFelder {
+  QString steuerperiode;   // "Steuerperiode"
+  QString eingereicht;     // "Eingereicht am"
+  QString verlaengernBis;  // "Verlängern bis"
+};
+
+// The representative placeholders from the firm in use (gVertreterFelder).
+void VertreterPlatzhalter(QString& text, PlatzhalterZiel ziel);
+// An extension-request letter.
+void FristBriefPlatzhalter(QString& text, PlatzhalterZiel ziel, const FristBriefZeilen& zeilen,
+                           const FristBriefFelder& felder);
+// One entry of the due list; without a request row its placeholders become empty.
+void FaelligListePlatzhalter(QString& text, PlatzhalterZiel ziel, const FristBriefZeilen& zeilen);
+
+}  // namespace office
