@@ -75,8 +75,8 @@ void Backup::Load() {
   options_[1]->setText(label("Restore"));
   buttons_[0]->setText(text("btnDateienkopieren"));
   buttons_[1]->setText(text("btnAbbrechen"));
-  buttons_[2]->setText(text("btnAuswahl"));
-  buttons_[3]->setText(text("btnAuswahl"));
+  buttons_[2]->setText(text("btnAuswahl..."));
+  buttons_[3]->setText(text("btnAuswahl..."));
 
   // The start dialog's takeover folder becomes the remembered backup folder.
   const QString fromTakeover = core::ReadRegValue(keys.gRegKeyKind, QStringLiteral("BackupPfad"), QString());

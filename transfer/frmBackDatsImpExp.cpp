@@ -20,11 +20,15 @@
 #include "transfer/frmBackDatsImpExpBlaettern.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QRadioButton>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace transfer {
 namespace {
@@ -107,7 +111,7 @@ void frmBackDatsImpExp::Load() {
   buttons_[1]->setText(text("btnAlleMark"));
   buttons_[2]->setText(text("btnMarkierung"));
   buttons_[3]->setText(text("btnWeiter"));
-  buttons_[4]->setText(text("btnAuswahl"));
+  buttons_[4]->setText(text("btnAuswahl..."));
   buttons_[1]->setVisible(takeover);
   buttons_[2]->setVisible(takeover);
   folderFrame_->setText(label("Quellenverzeichnis"));
@@ -158,12 +162,26 @@ void frmBackDatsImpExp::addRow(const QStringList& cells) {
   for (int c = 0; c < cells.size(); ++c) list_->setItem(row, c + 1, new QTableWidgetItem(cells.at(c)));
 }
 
+// Widens each column to its widest cell in the list's font, so that no date is cut; a column
+// is never made narrower than its laid-out width.
+void frmBackDatsImpExp::fitColumns(const std::vector<int>& columns) {
+  const QFontMetrics metrics(list_->font());
+  const int margin = 2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1) + 2;
+  for (const int c : columns) {
+    int widest = 0;
+    for (int r = 0; r < list_->rowCount(); ++r)
+      if (const QTableWidgetItem* item = list_->item(r, c)) widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+    if (widest + margin > list_->columnWidth(c)) list_->setColumnWidth(c, widest + margin);
+  }
+}
+
 void frmBackDatsImpExp::fillList() {
   try {
     if (mbyteFormtyp == 5) {
       setColumns({QString(), text("Dateinamen"), text("exportiert am"), QString(), QString()}, {300, 4500, 1000, 0, 0});
       for (const QString& name : ListAddressFiles(folder()))
         addRow({name, FileTime(folder() + QLatin1Char('/') + name).left(10), QString(), QString()});
+      fitColumns({2});
       return;
     }
     if (mbyteFormtyp == 3) {
@@ -199,6 +217,7 @@ void frmBackDatsImpExp::showExportFiles() {
     for (const ExportFileEntry& entry :
          ListExportFiles(clients::kundeDb(), folder(), {zipEnding_, plainEnding_}, hide_->isChecked()))
       addRow({entry.name, entry.exportDatum, entry.importDatum, entry.state});
+    fitColumns({2, 3});
   } catch (const core::Error& error) {
     showError(error);
   }
@@ -208,6 +227,7 @@ void frmBackDatsImpExp::showBackup() {
   setColumns({QString(), text("Kanton"), text("Erstellt am:")}, {300, 1500, 1500});
   listFrame_->setText(text("Kantonsdateien"));
   for (const BackupCanton& canton : ListBackupCantons(folder())) addRow({canton.kanton, canton.erstellt});
+  fitColumns({2});
 }
 
 void frmBackDatsImpExp::chooseOption(int option) {
@@ -334,11 +354,18 @@ void frmBackDatsImpExp::layoutControls() {
   listFrame_->setGeometry(t.toPixelsX(120), listTop - line, t.toPixelsX(4500), line);
   const int buttonsTop = t.toPixelsY(takeover ? 4560 : 4200);
   list_->setGeometry(t.toPixelsX(120), listTop, t.toPixelsX(6000), buttonsTop - listTop - t.toPixelsY(120));
+  // Each button is wide enough for its caption; the window widens when the row needs it.
   int left = t.toPixelsX(120);
   for (int i = 0; i < 4; ++i) {
     if (buttons_[i]->isHidden()) continue;
-    buttons_[i]->setGeometry(left, buttonsTop, t.toPixelsX(1400), t.toPixelsY(400));
-    left += t.toPixelsX(1500);
+    const int wide = std::max(t.toPixelsX(1400), buttons_[i]->sizeHint().width());
+    buttons_[i]->setGeometry(left, buttonsTop, wide, t.toPixelsY(400));
+    left += wide + t.toPixelsX(100);
+  }
+  const int needed = left + t.toPixelsX(20);
+  if (needed > width()) {
+    resize(needed, height());
+    background_->setGeometry(rect());
   }
 }
 

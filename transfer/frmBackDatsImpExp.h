@@ -70,6 +70,7 @@ class frmBackDatsImpExp final : public QDialog {
   void showBackup();
   void setColumns(const QStringList& captions, const std::vector<int>& widths);
   void addRow(const QStringList& cells);
+  void fitColumns(const std::vector<int>& columns);
   QString settingName() const;
   bool exportMode() const;
   void layoutControls();

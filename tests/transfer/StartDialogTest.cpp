@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 
@@ -191,6 +192,35 @@ TEST_F(StartDialogTest, AddressFilesAreThoseWithALineForTheProgramsKind) {
   auto unreadable = dialog(5, dir() + "missing");
   EXPECT_EQ(unreadable->list().rowCount(), 1);
   EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+TEST_F(StartDialogTest, TheDateColumnsShowTheirDatesUncut) {
+  QFile file(folder() + "/x.Z15");
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 27), QTime(9, 0)), QFileDevice::FileModificationTime));
+  file.close();
+  auto window = dialog(3, folder());
+  must(kundeDb().execute("UPDATE ImportData SET ImportDatum = '28.12.2026', Importiert = 1, Datensaetze = 2"));
+  window->setFolder(folder());
+  ASSERT_EQ(column(*window, 2), QStringList{"27.12.2026"});
+  ASSERT_EQ(column(*window, 3), QStringList{"28.12.2026"});
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  const QAbstractItemView& view = window->list();
+  for (int c : {2, 3}) EXPECT_LE(view.sizeHintForColumn(c), window->list().columnWidth(c)) << c;
+}
+
+TEST_F(StartDialogTest, EveryButtonShowsItsWholeCaptionInEachLanguage) {
+  for (const std::int16_t language : {1, 2, 3}) {
+    SCOPED_TRACE(language);
+    core::gProjekt().Sprachwahl = language;
+    auto window = dialog(1, folder());
+    for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+      if (button->isHidden()) continue;
+      EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+      EXPECT_LE(button->geometry().right(), window->width()) << button->text().toStdString();
+    }
+  }
 }
 
 // The start dialog in mode 3, the backup dialog and the browser assigning case workers, saved
