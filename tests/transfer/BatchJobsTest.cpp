@@ -1,9 +1,15 @@
+#include "core/Scrambler.h"
+#include "transfer/BrowserJobs.h"
 #include "core/Texts.h"
+#include "shell/Stamm.h"
 #include "tests/transfer/TransferFixture.h"
 #include "transfer/BatchJobs.h"
 #include "transfer/frmBackDatsImpExpBlaettern.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTableWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +118,60 @@ TEST_F(BatchJobsTest, GrossUpWritesEveryVisibleRowTickedOrNot) {
   window->cmdOKEnd_Click(3);
   EXPECT_EQ(window->result(), QDialog::Accepted);
   EXPECT_EQ(valuesOf("GrossUp"), "101=0,103=0,112=-1");
+}
+
+TEST_F(BatchJobsTest, ASecondClickWhileAJobRunsDoesNothing) {
+  // The message of an assignment without a choice is on screen when the user clicks again.
+  auto window = browser(23, false);
+  window->cboBenutzer().setCurrentIndex(-1);
+  dialogs().onMsgBox = [&](const auto&) { window->cmdOKEnd_Click(3); };
+  dialogs().msgBoxAnswers = {0, 0};
+  window->cmdOKEnd_Click(3);
+  EXPECT_EQ(dialogs().msgBoxes.size(), 1u);
+
+  // An unlock whose job clicks again while it writes.
+  auto unlock = browser(10);
+  auto& job = transfer::browserJobs().continueJobs[10];
+  const auto real = job;
+  int runs = 0;
+  job = [&](frmBackDatsImpExpBlaettern& b) {
+    ++runs;
+    b.cmdOKEnd_Click(3);
+    real(b);
+  };
+  unlock->cmdOKEnd_Click(3);
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(valuesOf("RollstuhlEG"), "101=-1,103=0,112=-1");
+}
+
+TEST_F(BatchJobsTest, TheRepresentativeWindowWritesItsFirmIntoTheReturnsMarkedInTheBrowser) {
+  using V = demodata::SeedValues;
+  for (const auto& row : must(demodata::seedStatements(
+           {{"A_Vertreter", {V{{"VertreterID", "7"}, {"VName", "Fidu Nord"}, {"VOrt", "Genève"}}}}})))
+    must(kundeDb().execute(row.sql, row.params));
+  shell::Stamm stamm;
+  for (int r = 0; r < stamm.grid().rowCount(); ++r)
+    if (stamm.grid().item(r, 0)->text() == "7") stamm.grid().setCurrentCell(r, 1);
+  ASSERT_EQ(stamm.currentId(), 7);
+
+  QStringList markedOnOpening;
+  QTimer::singleShot(0, [&] {
+    auto* shown = qobject_cast<frmBackDatsImpExpBlaettern*>(QApplication::activeModalWidget());
+    if (!shown) return;
+    for (int r = kHeaderRows; r < shown->rowCount(); ++r) {
+      if (shown->cell(r, 0) == "-1") markedOnOpening << shown->cell(r, 2);
+      if (shown->cell(r, 2) == "112") shown->setCell(r, 0, "-1");
+    }
+    shown->cmdOKEnd_Click(3);
+  });
+  stamm.cmdOKEnd_Click(shell::Stamm::btnAktualisieren);
+  EXPECT_EQ(markedOnOpening, QStringList{"103"});  // the one return with a representative
+  const auto names = must(kundeDb().select(
+      "SELECT SteuerPfVlID, VerName FROM A_SteuerPflV WHERE SteuerPfVlID IN (101, 103, 112) ORDER BY SteuerPfVlID"));
+  ASSERT_EQ(names.rows.size(), 3u);
+  EXPECT_NE(core::fnEnDeCr(names.rows[0].at(1).toString()), "Fidu Nord");
+  EXPECT_EQ(core::fnEnDeCr(names.rows[1].at(1).toString()), "Fidu Nord");
+  EXPECT_EQ(core::fnEnDeCr(names.rows[2].at(1).toString()), "Fidu Nord");
 }
 
 }  // namespace

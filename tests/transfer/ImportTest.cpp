@@ -46,6 +46,16 @@ class ImportTest : public testing_support::TransferFixture {
 
   // The browser of mode 3 on the file, every row marked and continued; the window, closed.
   std::unique_ptr<frmBackDatsImpExpBlaettern> import(const QString& file, int fileId = 7, bool staff = false) {
+    auto window = browserOn(file, fileId);
+    if (!window->Load()) return window;
+    window->SSCheck1().setChecked(staff);
+    window->cmdOKEnd_Click(1);
+    window->cmdOKEnd_Click(3);
+    return window;
+  }
+
+  // The browser of mode 3 on the file, not yet loaded.
+  std::unique_ptr<frmBackDatsImpExpBlaettern> browserOn(const QString& file, int fileId = 7) {
     auto window = std::make_unique<frmBackDatsImpExpBlaettern>();
     window->mbyteAktuellerTyp = 3;
     window->mintFilterjahr = 2014;
@@ -53,10 +63,6 @@ class ImportTest : public testing_support::TransferFixture {
     window->mlngExportfileID = fileId;
     window->mstrFsZipEndung = QStringLiteral("Z15");
     window->mstrFiskaroEndung = QStringLiteral("T15");
-    if (!window->Load()) return window;
-    window->SSCheck1().setChecked(staff);
-    window->cmdOKEnd_Click(1);
-    window->cmdOKEnd_Click(3);
     return window;
   }
 
@@ -203,6 +209,51 @@ TEST_F(ImportTest, AnOldFileWithoutGuiColumnsFindsItsRowsByThePrefixTheSecondTim
   EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPfl"), 2);
   import(exportFile(), 43);
   EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPflV"), 4);
+}
+
+TEST_F(ImportTest, AStoredOldFileWithoutGuiColumnsIsFoundAgainByItsRegisterRow) {
+  // Returns 101 and 103 as an older program exported them: no GUI columns (clients, returns,
+  // deadline rows, form rows) and no case-worker or mandate-leader tables.
+  const QString old = dir() + QStringLiteral("in/old.T15");
+  QDir().mkpath(dir() + QStringLiteral("in"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/tests/transfer/fixtures/old-without-gui.T15"), old));
+  emptyTarget();
+  auto window = import(old, 42, true);
+  EXPECT_TRUE(window->SSCheck1().isHidden());
+  EXPECT_EQ(window->mintImpDaten(), 2);
+  EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPflV WHERE GUI LIKE '42-101\\_%' ESCAPE '\\' AND length(GUI) = 32"), 1);
+  EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPfl WHERE GUI LIKE '42-2\\_%' ESCAPE '\\'"), 1);
+  EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPflV WHERE SachbeID = 1 AND MandatID = 1"), 2);
+  EXPECT_EQ(count("SELECT count(*) FROM A_Frist WHERE GUI IS NULL OR GUI = ''"), 0);
+  const QVariant key = first(kundeDb(), "SELECT SteuerPfVlID FROM A_SteuerPflV WHERE GUI LIKE '42-101\\_%' ESCAPE '\\'");
+
+  // Again from the same register row: every row is found by its prefix, the deadline rows
+  // (without GUI in the file) are replaced, the pages overwritten.
+  must(kundeDb().execute(QStringLiteral("UPDATE A_Frist SET Eingereicht = 'changed'")));
+  import(old, 42);
+  EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPflV"), 2);
+  EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPfl"), 2);
+  EXPECT_EQ(count("SELECT count(*) FROM A_Frist"), 2);
+  EXPECT_EQ(count("SELECT count(*) FROM A_Frist WHERE Eingereicht = 'changed'"), 0);
+  EXPECT_EQ(first(kundeDb(), "SELECT SteuerPfVlID FROM A_SteuerPflV WHERE GUI LIKE '42-101\\_%' ESCAPE '\\'"), key);
+  auto forms = must(platform::Database::open(formDataPath()));
+  EXPECT_EQ(first(forms, "SELECT count(*) FROM FORMULARE").toInt(), 4);
+}
+
+TEST_F(ImportTest, ASecondClickOnContinueWhileTheImportRunsDoesNothing) {
+  must(kundeDb().execute(QStringLiteral("UPDATE A_SteuerPflV SET Modified = '2015-03-21 08:00:00' WHERE SteuerPfVlID IN (101, 103)")));
+  const int returns = count("SELECT count(*) FROM A_SteuerPflV");
+  auto window = browserOn(exportFile());
+  ASSERT_TRUE(window->Load());
+  window->cmdOKEnd_Click(1);
+  // The user clicks continue again while the overwrite question is shown.
+  dialogs().onMsgBox = [&](const auto&) { window->cmdOKEnd_Click(3); };
+  dialogs().msgBoxAnswers = {core::kBtnJa, core::kBtnJa};
+  window->cmdOKEnd_Click(3);
+  EXPECT_EQ(dialogs().msgBoxes.size(), 2u);
+  EXPECT_EQ(window->mintImpDaten(), 2);
+  EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPflV"), returns);
+  EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPflV WHERE Importiert IS NOT NULL"), 2);
 }
 
 TEST_F(ImportTest, AFileWithoutAFormTableLeavesTheTargetsRowsOfThatTable) {
