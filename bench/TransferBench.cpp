@@ -10,7 +10,9 @@
 #include "core/Texts.h"
 #include "platform/Clock.h"
 #include "tools/demodata/DemoClientDb.h"
+#include "core/Zip.h"
 #include "transfer/ExportFile.h"
+#include "transfer/ImportReturns.h"
 #include "transfer/TransferGrid.h"
 #include "transfer/TransferLayout.h"
 #include "transfer/TransferList.h"
@@ -275,5 +277,171 @@ void Pair_ExportReturns_Baseline(benchmark::State& state) {
   }
 }
 BENCHMARK(Pair_ExportReturns_Baseline)->Unit(benchmark::kMillisecond);
+
+// The import's world, made once: the export file of returns 1 to 100 and a client database
+// (with its form data) that holds returns 1 to 50 of it, copied afresh before each run.
+struct ImportBase {
+  QString exportFile;
+  QString folder;
+  explicit ImportBase(TransferBase& base) {
+    const TransferScope scope(base);
+    exportFile = base.folder + QStringLiteral("import.Z15");
+    (void)transfer::WriteExportFile(exportedReturns(), exportFile, {});
+    folder = base.folder + QStringLiteral("import/");
+    QDir().mkpath(folder + QStringLiteral("GE"));
+    QFile::copy(base.path, folder + QStringLiteral("template.MDB"));
+    QFile::copy(base.folder + QStringLiteral("GE/GE15J.mdb"), folder + QStringLiteral("GE/template.mdb"));
+    auto db = platform::Database::open(folder + QStringLiteral("template.MDB")).value();
+    (void)db.execute(QStringLiteral("DELETE FROM A_SteuerPfl WHERE SteuerPflID > 50")).value();
+    (void)db.execute(QStringLiteral("DELETE FROM A_Frist WHERE SteuerPflVID > 50")).value();
+  }
+  // Fresh copies of the client and form-data databases; the client database's path.
+  QString fresh() const {
+    const QString kunde = folder + QStringLiteral("fiskaroJur.MDB");
+    QFile::remove(kunde);
+    QFile::remove(folder + QStringLiteral("GE/GE15J.mdb"));
+    QFile::copy(folder + QStringLiteral("template.MDB"), kunde);
+    QFile::copy(folder + QStringLiteral("GE/template.mdb"), folder + QStringLiteral("GE/GE15J.mdb"));
+    return kunde;
+  }
+};
+
+ImportBase& importBase() {
+  static std::unique_ptr<ImportBase> base;
+  if (!base) base = std::make_unique<ImportBase>(transferBase());
+  return *base;
+}
+
+// The 100 returns of the export file imported: unpacked, each found by GUI, updated or added
+// with its client, its extension requests merged and its 40 form rows replaced.
+void Pair_ImportReturns_Ours(benchmark::State& state) {
+  ImportBase& base = importBase();
+  const TransferScope scope(transferBase());
+  core::gProjekt().DbPfad = base.folder;
+  const QString temp = transfer::ExportTempPath();
+  for (auto _ : state) {
+    state.PauseTiming();
+    core::gKundeDB().reset();
+    core::gKundeDB() = platform::Database::open(base.fresh()).value();
+    state.ResumeTiming();
+    QFile::remove(temp);
+    core::UnzipFiles(base.exportFile, core::GetTmpDir(), false, true, false, false, 0, {});
+    auto source = platform::Database::open(temp, {.exclusive = false, .readOnly = true}).value();
+    transfer::ImportSettings settings;
+    transfer::ReturnImport import(*core::gKundeDB(), source, settings);
+    for (int i = 1; i <= 100; ++i)
+      if (import.ImportMandant(i) != transfer::ImportOutcome::Imported) return state.SkipWithError("import failed");
+  }
+}
+BENCHMARK(Pair_ImportReturns_Ours)->Unit(benchmark::kMillisecond);
+
+// The same unzip with libzip and the same lookups and writes in plain bound SQL, one
+// transaction per return over the client and form-data databases.
+void Pair_ImportReturns_Baseline(benchmark::State& state) {
+  ImportBase& base = importBase();
+  const TransferScope scope(transferBase());
+  const QString temp = core::GetTmpDir() + QStringLiteral("/baseline-import.temp");
+  for (auto _ : state) {
+    state.PauseTiming();
+    core::gKundeDB().reset();
+    const QString kunde = base.fresh();
+    state.ResumeTiming();
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(base.exportFile).constData(), ZIP_RDONLY, &error);
+    zip_file_t* member = zip_fopen_index(archive, 0, 0);
+    QFile out(temp);
+    out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    char buffer[65536];
+    for (zip_int64_t n; (n = zip_fread(member, buffer, sizeof buffer)) > 0;) out.write(buffer, n);
+    out.close();
+    zip_fclose(member);
+    zip_close(archive);
+    const bench::RawConnection raw(kunde);
+    raw.run(QStringLiteral("ATTACH DATABASE ? AS s"), {temp});
+    raw.run(QStringLiteral("ATTACH DATABASE ? AS f"), {base.folder + QStringLiteral("GE/GE15J.mdb")});
+    const auto columns = [&](const char* table, const QStringList& skipped) {
+      QStringList names;
+      for (const auto& row : raw.rows(QStringLiteral("SELECT name FROM main.pragma_table_info(?)"), {QLatin1String(table)}))
+        if (!skipped.contains(row.at(0).toString())) names << QLatin1Char('"') + row.at(0).toString() + QLatin1Char('"');
+      return names;
+    };
+    const QStringList returnCols = columns("A_SteuerPflV", {"SteuerPfVlID", "SteuerPflID", "SVEinagbe"});
+    const QStringList clientCols = columns("A_SteuerPfl", {"SteuerPflID", "STEID"});
+    const QStringList fristCols = columns("A_Frist", {"FristID", "SteuerPflVID"});
+    const auto sets = [](const QStringList& names) {
+      QStringList out;
+      for (const QString& n : names) out << n + QStringLiteral(" = s.") + n;
+      return out.join(QStringLiteral(", "));
+    };
+    for (int i = 1; i <= 100; ++i) {
+      raw.run(QStringLiteral("BEGIN IMMEDIATE"));
+      const auto gui = raw.rows(QStringLiteral("SELECT v.GUI, p.GUI, v.SteuerPflID FROM s.A_SteuerPflV v JOIN s.A_SteuerPfl p"
+                                               " ON p.SteuerPflID = v.SteuerPflID WHERE v.SteuerPfVlID = ?"),
+                                {i});
+      const auto client = raw.rows(QStringLiteral("SELECT SteuerPflID FROM main.A_SteuerPfl WHERE GUI = ?"), {gui[0][1]});
+      qlonglong clientKey = 0;
+      if (client.empty()) {
+        raw.run(QStringLiteral("INSERT INTO main.A_SteuerPfl (%1) SELECT %2 FROM s.A_SteuerPfl s WHERE SteuerPflID = ?")
+                    .arg(clientCols.join(','), clientCols.join(',')),
+                {gui[0][2]});
+        clientKey = raw.rows(QStringLiteral("SELECT last_insert_rowid()"))[0][0].toLongLong();
+      } else {
+        clientKey = client[0][0].toLongLong();
+        raw.run(QStringLiteral("UPDATE main.A_SteuerPfl SET %1 FROM (SELECT * FROM s.A_SteuerPfl WHERE SteuerPflID = ?) s"
+                               " WHERE main.A_SteuerPfl.SteuerPflID = ?").arg(sets(clientCols)),
+                {gui[0][2], clientKey});
+      }
+      const auto ret = raw.rows(QStringLiteral("SELECT SteuerPfVlID FROM main.A_SteuerPflV WHERE GUI = ?"), {gui[0][0]});
+      qlonglong returnKey = 0;
+      if (ret.empty()) {
+        raw.run(QStringLiteral("INSERT INTO main.A_SteuerPflV (SteuerPflID, %1) SELECT ?, %2 FROM s.A_SteuerPflV s WHERE SteuerPfVlID = ?")
+                    .arg(returnCols.join(','), returnCols.join(',')),
+                {clientKey, i});
+        returnKey = raw.rows(QStringLiteral("SELECT last_insert_rowid()"))[0][0].toLongLong();
+      } else {
+        returnKey = ret[0][0].toLongLong();
+        raw.run(QStringLiteral("UPDATE main.A_SteuerPflV SET %1 FROM (SELECT * FROM s.A_SteuerPflV WHERE SteuerPfVlID = ?) s"
+                               " WHERE main.A_SteuerPflV.SteuerPfVlID = ?").arg(sets(returnCols)),
+                {i, returnKey});
+      }
+      raw.run(QStringLiteral("UPDATE main.A_SteuerPflV SET RollstuhlEG = 0, MandatID = 1, SachbeID = 1, Importiert = ?"
+                             " WHERE SteuerPfVlID = ?"),
+              {QStringLiteral("2015-03-20 14:05:09"), returnKey});
+      raw.run(QStringLiteral("UPDATE main.A_SteuerPfl SET STEID = ? WHERE SteuerPflID = ?"), {returnKey, clientKey});
+      for (const auto& frist : raw.rows(QStringLiteral("SELECT FristID, GUI FROM s.A_Frist WHERE SteuerPflVID = ?"), {i})) {
+        const auto found = raw.rows(QStringLiteral("SELECT FristID FROM main.A_Frist WHERE GUI = ?"), {frist[1]});
+        if (found.empty())
+          raw.run(QStringLiteral("INSERT INTO main.A_Frist (SteuerPflVID, %1) SELECT ?, %2 FROM s.A_Frist s WHERE FristID = ?")
+                      .arg(fristCols.join(','), fristCols.join(',')),
+                  {returnKey, frist[0]});
+        else
+          raw.run(QStringLiteral("UPDATE main.A_Frist SET %1 FROM (SELECT * FROM s.A_Frist WHERE FristID = ?) s"
+                                 " WHERE main.A_Frist.FristID = ?").arg(sets(fristCols)),
+                  {frist[0], found[0][0]});
+      }
+      const QString key = QString::number(returnKey);
+      for (const char* table : {"FORMULARE", "UEBERGABE", "ZUSTAND"}) {
+        raw.run(QStringLiteral("DELETE FROM f.%1 WHERE substr(Kunde_Nr, 2) = ?").arg(QLatin1String(table)), {key});
+        raw.run(QStringLiteral("INSERT INTO f.%1 (Kunde_Nr, DBField, GUI, Wert) SELECT substr(Kunde_Nr, 1, 1) || ?, DBField,"
+                               " GUI, Wert FROM s.GE%1 WHERE length(Kunde_Nr) = ? AND substr(Kunde_Nr, 2) = ?")
+                    .arg(QLatin1String(table)),
+                {key, QString::number(i).size() + 1, QString::number(i)});
+      }
+      for (const char* table : {"ASSISTENT", "AUFSTELLUNG", "FRAGEN"}) {
+        const QString cols = columns(table, {"Kunde_Nr", "KUNDE_NR"}).join(',').replace(QStringLiteral("\""), QString());
+        raw.run(QStringLiteral("DELETE FROM f.%1 WHERE Kunde_Nr = ?").arg(QLatin1String(table)), {returnKey});
+        raw.run(QStringLiteral("INSERT INTO f.%1 (Kunde_Nr, %2) SELECT ?, %2 FROM s.GE%1 WHERE Kunde_Nr = ?")
+                    .arg(QLatin1String(table), cols),
+                {returnKey, i});
+      }
+      raw.run(QStringLiteral("COMMIT"));
+    }
+    raw.run(QStringLiteral("DETACH DATABASE s"));
+    raw.run(QStringLiteral("DETACH DATABASE f"));
+    if (raw.rows(QStringLiteral("SELECT count(*) FROM main.A_SteuerPflV WHERE Importiert IS NOT NULL"))[0][0].toInt() != 100)
+      return state.SkipWithError("returns missing");
+  }
+}
+BENCHMARK(Pair_ImportReturns_Baseline)->Unit(benchmark::kMillisecond);
 
 }  // namespace

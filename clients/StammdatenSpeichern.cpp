@@ -301,7 +301,7 @@ void StammdatenSpeichern(const QString& mode) {
   try {
     DeriveStammdaten();
     SnapshotStammdaten();
-    wert(QStringLiteral("Modified")) = platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
+    wert(QStringLiteral("Modified")) = platform::clock::now().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
     context.gWorkNow = platform::clock::now();
     const qint64 seconds =
         context.gWorkStart.isValid() ? std::max<qint64>(0, context.gWorkStart.secsTo(context.gWorkNow)) : 0;

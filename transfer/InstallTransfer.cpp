@@ -2,6 +2,11 @@
 
 #include "shell/CommandTargets.h"
 #include "shell/Menu_Mdi.h"
+#include "shell/RunOtherMenus.h"
+#include "transfer/Backup.h"
+#include "transfer/BatchJobs.h"
+#include "transfer/ImportJobs.h"
+#include "transfer/frmBackDatsImpExp.h"
 #include "transfer/frmBackDatsImpExpBlaettern.h"
 
 #include <memory>
@@ -12,6 +17,8 @@ namespace {
 class TransferTargetsImpl final : public shell::TransferTargets {
  public:
   void frmBackDatsImpExpBlaettern() override { ShowTransferBrowser(shell::commandState().mbyteAktuellerTyp); }
+  void frmBackDatsImpExp() override { ShowImportDialog(shell::commandState().mbyteFormtyp); }
+  void Backup() override { ShowBackup(); }
 };
 
 }  // namespace
@@ -22,6 +29,25 @@ void ShowTransferBrowser(std::uint8_t mode) {
   if (window.Load()) window.exec();
 }
 
-void installTransfer() { shell::setTransferTargets(std::make_unique<TransferTargetsImpl>()); }
+void ShowImportDialog(std::uint8_t mode) {
+  transfer::frmBackDatsImpExp dialog(shell::loadedMenuMdi());
+  dialog.mbyteFormtyp = mode;
+  dialog.Load();
+  dialog.exec();
+  dialog.afterClose();
+}
+
+void ShowBackup() {
+  transfer::Backup dialog(shell::loadedMenuMdi());
+  dialog.Load();
+  dialog.exec();
+  if (dialog.exitRequested()) shell::RunOtherMenus(QStringLiteral("EXIT"));
+}
+
+void installTransfer() {
+  shell::setTransferTargets(std::make_unique<TransferTargetsImpl>());
+  installImportJobs();
+  installBatchJobs();
+}
 
 }  // namespace transfer

@@ -256,10 +256,13 @@ void frmBackDatsImpExpBlaettern::DatenLaden(const QString& path) {
     if (kunde && QFileInfo(platform::resolvePath(path)) == QFileInfo(kunde->path())) {
       source = &*kunde;
     } else {
-      other.emplace(clients::take(core::openDatabase(path, {})));
+      // A file from outside is only read, and its schema runs no functions of its own.
+      other.emplace(clients::take(core::openDatabase(path, {.exclusive = false, .readOnly = true})));
+      clients::take(other->execute(QStringLiteral("PRAGMA trusted_schema = OFF")));
       source = &*other;
     }
     TransferListing listing = LoadTransferList(*source, request);
+    sourceHasGui_ = listing.hasGui;
     if (listing.rows.empty()) closeAtOnce_ = true;
     grid_.setRows(std::move(listing.rows));
     anzDaten_ = static_cast<std::int16_t>(grid_.dataRows());

@@ -48,6 +48,9 @@ class frmBackDatsImpExpBlaettern final : public QDialog, public clients::MarkedR
   void setDBSourceFileName(const QString& path);
   std::int16_t mintAnzDaten() const { return anzDaten_; }
   std::int16_t mintImpDaten() const { return impDaten_; }
+  void setImpDaten(std::int16_t count) { impDaten_ = count; }
+  // The listed A_SteuerPflV has a GUI column.
+  bool sourceHasGui() const { return sourceHasGui_; }
 
   // Opens the window's list for the mode; false when nothing is listed and the window has
   // closed at once, unshown.
@@ -136,6 +139,7 @@ class frmBackDatsImpExpBlaettern final : public QDialog, public clients::MarkedR
   std::int16_t impDaten_ = 0;
   int cursor_ = -1;
   bool busy_ = false;
+  bool sourceHasGui_ = false;
   bool success_ = false;
   bool closeAtOnce_ = false;
   bool closed_ = false;

@@ -57,7 +57,7 @@ TEST_F(StammdatenSpeichernTest, AnUnchangedReturnWritesNothingAChangedOneBothRow
             "Alpha Holding SA");
   EXPECT_EQ(core::fnEnDeCr(returnValue("Strasse", kCompany)), "Quai 2");
   EXPECT_EQ(returnValue("Zeit", kCompany).toLongLong(), 100 + 3600);
-  EXPECT_EQ(returnValue("Modified", kCompany).toString(), "2015-03-15");
+  EXPECT_EQ(returnValue("Modified", kCompany).toString(), "2015-03-15 10:00:00");
   EXPECT_EQ(returnValue("Ort", kCompany), core::fnEnDeCr(QString::fromUtf8("Genève")));
   EXPECT_FALSE(clients::StammdatenChanged());
 }
@@ -68,7 +68,7 @@ TEST_F(StammdatenSpeichernTest, ZeitWritesOnlyTheTimeAndAcrossMidnightNeverNegat
   set("Strasse", QStringLiteral("nicht gespeichert"));
   StammdatenSpeichern(QStringLiteral("Zeit"));
   EXPECT_EQ(returnValue("Zeit", kCompany).toLongLong(), 130);
-  EXPECT_EQ(returnValue("Modified", kCompany).toString(), "2015-03-16");
+  EXPECT_EQ(returnValue("Modified", kCompany).toString(), "2015-03-16 00:00:20");
   EXPECT_EQ(core::fnEnDeCr(returnValue("Strasse", kCompany)), QString::fromUtf8("Rue du Rhône 1"));
 }
 

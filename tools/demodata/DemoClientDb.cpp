@@ -5,6 +5,7 @@
 #include "tools/demodata/DemoGrisonsReturn.h"
 #include "tools/demodata/DemoReturnPages.h"
 #include "tools/demodata/DemoStorage.h"
+#include "tools/demodata/DemoTransferFiles.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -138,6 +139,9 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
           !QFile::copy(work.filePath(formData), staging.filePath(formData)))
         return QStringLiteral("cannot write into %1").arg(staging.path());
     }
+    if (auto failure = writeDemoExportFile(work.path(), staging.filePath(QLatin1String(kDemoExportName)))) return failure;
+    if (auto failure = writeDemoBackupFolder(work.path(), staging.filePath(QLatin1String(kDemoBackupFolder))))
+      return failure;
   }
   if (auto failure = moveToNewPath(staging.path(), target.absoluteFilePath())) return failure;
   staging.setAutoRemove(false);

@@ -31,7 +31,8 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path);
 
 // Makes the data folder with the demo's client database and, with `returnPages`, the Geneva
 // form-data database holding the demo company's pages seeded in `formSeeds` (FormSeeds.h)
-// and the Graubünden one holding the pages of Alpina Holz AG seeded in `grFormSeeds`;
+// and the Graubünden one holding the pages of Alpina Holz AG seeded in `grFormSeeds`, the
+// export file and last year's data folder of DemoTransferFiles.h;
 // without it the start-up copies the form-data database from its template. No user database:
 // it would switch user mode on. A path that exists already is refused and left untouched; a
 // faulty seed makes nothing; the folder appears complete or not at all. Nothing when it was

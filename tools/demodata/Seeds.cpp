@@ -55,14 +55,27 @@ std::vector<SeedValues> readSeedFile(const QString& path) {
 
 }  // namespace
 
-std::vector<SeedTable> loadSeeds() {
-  const auto tables = core::schema::clientDbTables(kProgramYear);
-  QMap<QString, QString> files;  // table name as declared → seed file
-  for (const QFileInfo& file : QDir(kSeedFolder).entryInfoList(QDir::Files)) {
+namespace {
+
+// The seed files of a folder by the name of their table as declared.
+QMap<QString, QString> seedFiles(const QString& folder, const std::vector<core::schema::TableSchema>& tables) {
+  QMap<QString, QString> files;
+  for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
     const auto* schema = core::schema::findTable(tables, file.completeBaseName());
     if (!schema) fail(file.filePath(), QStringLiteral("names no table of the client database"));
     files.insert(schema->table.name, file.filePath());
   }
+  return files;
+}
+
+}  // namespace
+
+std::vector<SeedTable> loadSeeds() { return loadSeeds(QString()); }
+
+std::vector<SeedTable> loadSeeds(const QString& replacing) {
+  const auto tables = core::schema::clientDbTables(kProgramYear);
+  QMap<QString, QString> files = seedFiles(kSeedFolder, tables);
+  if (!replacing.isEmpty()) files.insert(seedFiles(replacing, tables));
 
   std::vector<SeedTable> seeds;
   for (const auto& schema : tables)

@@ -29,6 +29,9 @@ class SeedError : public std::runtime_error {
 
 // Every seed table, in the order of the client database's tables (parents before children).
 std::vector<SeedTable> loadSeeds();
+// The same with the tables of another seed folder in place of the shipped ones: the client
+// database of another installation, which shares the reference tables.
+std::vector<SeedTable> loadSeeds(const QString& replacing);
 
 // The seed rows of one table; none when it has no seed file.
 std::vector<SeedValues> seedRows(const QString& table);
