@@ -4,6 +4,7 @@
 #include "core/FederalForms.h"
 #include "core/Globals.h"
 #include "core/Texts.h"
+#include "federal/FederalCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -230,6 +231,28 @@ TEST_F(SoCatalogue, MakeTaxFormsRegistersAFormOnItsFirstPage) {
   layer.MakeTaxForms(QStringLiteral("DA2 D2B"), QStringLiteral("Seite &2"), 0);
   EXPECT_EQ(federal.pages, (QStringList{"Trenner 0", "RVA RVA 1", "DA2 D2A 1", "DA2 D2B 0"}));
   EXPECT_EQ(core::gTaxForms().Count(), 5);
+}
+
+// With the federal catalogue the partnership's groups register their pages through the
+// Solothurn catalogue, and the first page of KK becomes the main form.
+TEST_F(SoCatalogue, TheFederalGroupsOfAPartnershipRegisterTheSolothurnPages) {
+  core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
+  buildCatalogue({.Kollektiv = true});
+  EXPECT_EQ(core::runState().gMainFormKey, QStringLiteral("KKA KKA"));
+  for (const char* key : {"KKA KKA", "KKA KKD", "BUA BUA", "BUA BUB", "BK1 BKA", "BK3 BKA", "WK0 WKA", "WK3 WKB"}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(page(key).AnzVD, 160);
+    EXPECT_FALSE(page(key).Invisible);
+  }
+  EXPECT_EQ(page("WK0 WKB").MenuIndex, 1);
+  EXPECT_EQ(page("BK2 BKA").DialogForm, QStringLiteral("BK3 BK"));
+  EXPECT_EQ(page("KKA KKC").AnzVN, 74);
+  EXPECT_TRUE(page("GHS GHA").Invisible);
+  EXPECT_TRUE(page("E00 E0A").Invisible);
+
+  buildCatalogue({.Verein = true});
+  EXPECT_EQ(core::runState().gMainFormKey, QStringLiteral("VJS VJA"));
+  EXPECT_TRUE(page("KKA KKA").Invisible);
 }
 
 }  // namespace

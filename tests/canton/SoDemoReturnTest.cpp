@@ -20,6 +20,7 @@
 #include "tests/canton/GrDemoFixture.h"
 #include "canton/so/SoCantonLayer.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -226,6 +227,62 @@ TEST_F(SoDemoReturn, EveryPageOfTheCatalogueOpensWithoutAMessage) {
     openPage(key.toLatin1().constData());
     EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
     dialogs().msgBoxes.clear();
+  }
+}
+
+// A missing or damaged page file: the page window names it and closes, the next page opens.
+TEST_F(SoDemoReturn, AMissingOrDamagedPageFileIsNamedAndThePageCloses) {
+  openReturn();
+  const QString pages = programFolder() + QStringLiteral("SO/BMP15_jur/");
+  ASSERT_TRUE(QFile::remove(pages + QStringLiteral("SO15GHC.MMF")));
+  QFile damaged(pages + QStringLiteral("SO15GHD.MMF"));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  damaged.write("no page");
+  damaged.close();
+  for (const char* key : {"GHS GHC", "GHS GHD"}) {
+    SCOPED_TRACE(key);
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = {1};
+    if (window_) window_->Unload();
+    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
+    window_ = std::make_unique<forms::Formular>();
+    EXPECT_FALSE(window_->Load());
+    ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+    EXPECT_TRUE(dialogs().msgBoxes.front().text.contains(QStringLiteral("SO15") + QString::fromLatin1(key).mid(4, 3)))
+        << dialogs().msgBoxes.front().text.toStdString();
+    window_.reset();
+  }
+  dialogs().msgBoxes.clear();
+  openPage("GHS GHB");
+  EXPECT_EQ(field("N000").Text, QStringLiteral("200'000.00"));
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+// A missing or malformed definitions file is reported in one message naming it; the return and
+// its pages still open.
+TEST_F(SoDemoReturn, AMissingOrMalformedDefinitionsFileIsReportedOnceAndPagesStillOpen) {
+  const QString file = programFolder() + QStringLiteral("SO/SO15J.xml");
+  for (const char* content : {static_cast<const char*>(nullptr), "<dataroot><EG><n>RV</n></EG>"}) {
+    SCOPED_TRACE(content ? "malformed" : "missing");
+    QFile::remove(file);
+    if (content) {
+      QFile malformed(file);
+      ASSERT_TRUE(malformed.open(QIODevice::WriteOnly));
+      malformed.write(content);
+    }
+    shell::resetPageState();
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = {1, 1, 1, 1};
+    ASSERT_EQ(startBuild(canton::so::solothurnIdentity()), std::nullopt);
+    ASSERT_TRUE(clients::KundeInit(demodata::kAarefeldReturn, true));
+    int naming = 0;
+    for (const auto& box : dialogs().msgBoxes) naming += box.text.contains(QStringLiteral("SO15J.xml")) ? 1 : 0;
+    EXPECT_EQ(naming, 1);
+    dialogs().msgBoxAnswers.clear();
+    openPage("GHS GHB");
+    EXPECT_EQ(field("N000").Text, QStringLiteral("200'000.00"));
+    window_->Unload();
+    window_.reset();
   }
 }
 
