@@ -165,6 +165,7 @@ std::int16_t GrCantonLayer::ErsteLetzteFelder(const QString& pageCode) {
 
 void GrCantonLayer::MakeGrids(const QString& pageCode) {
   const GridRegion* region = SetGridRegions(regionTable(), pageCode);
+  // Of the table pages only the real-estate list keeps its kind values.
   if (region == nullptr || region != &*regionTable().constFind(QStringLiteral("HJA"))) return;
   forms::Grids& grids = forms::pageGrids();
   grids.ArtsFirst = kHjaArtsFirst;
