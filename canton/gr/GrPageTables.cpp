@@ -1,9 +1,7 @@
 #include "canton/gr/GrCantonLayer.h"
 
-#include "canton/common/CantonServicesImpl.h"
 #include "canton/common/FirstLastFields.h"
-#include "core/FederalForms.h"
-#include "core/TaxForms.h"
+#include "canton/common/GridRegions.h"
 #include "forms/Grids.h"
 
 #include <QHash>
@@ -126,16 +124,10 @@ const QHash<QString, FirstLastFields>& firstLastTable() {
   return table;
 }
 
-// The table area of a table page: lines, the VA and VN runs (-1 to -1: none).
-struct Region {
-  std::int16_t lines;
-  std::int16_t vaFirst, vaLast, vnFirst, vnLast;
-};
-
-const QHash<QString, Region>& regionTable() {
-  static const QHash<QString, Region> table = [] {
-    QHash<QString, Region> t;
-    auto pages = [&t](std::initializer_list<const char*> codes, Region region) {
+const QHash<QString, GridRegion>& regionTable() {
+  static const QHash<QString, GridRegion> table = [] {
+    QHash<QString, GridRegion> t;
+    auto pages = [&t](std::initializer_list<const char*> codes, GridRegion region) {
       for (const char* code : codes) t.insert(QLatin1String(code), region);
     };
     pages({"SJA", "SJB"}, {10, 0, 59, 0, 19});
@@ -172,26 +164,12 @@ std::int16_t GrCantonLayer::ErsteLetzteFelder(const QString& pageCode) {
 }
 
 void GrCantonLayer::MakeGrids(const QString& pageCode) {
-  const core::TaxForm& open = core::gTaxForm();
-  const QString code = pageCode.isEmpty() ? open.Name + open.page : pageCode;
-  NewGrids();
+  const GridRegion* region = SetGridRegions(regionTable(), pageCode);
+  // Of the table pages only the real-estate list keeps its kind values.
+  if (region == nullptr || region != &*regionTable().constFind(QStringLiteral("HJA"))) return;
   forms::Grids& grids = forms::pageGrids();
-  grids.VDsFirst = grids.VDsLast = -1;
-  grids.ArtsFirst = grids.ArtsLast = -1;
-  const auto found = regionTable().constFind(code);
-  if (found == regionTable().constEnd()) {
-    core::federalForms().SetFederalGridRegions(code);
-    return;
-  }
-  grids.NoOfLines = found->lines;
-  grids.VAsFirst = found->vaFirst;
-  grids.VAsLast = found->vaLast;
-  grids.VNsFirst = found->vnFirst;
-  grids.VNsLast = found->vnLast;
-  if (code == QLatin1String("HJA")) {
-    grids.ArtsFirst = kHjaArtsFirst;
-    grids.ArtsLast = static_cast<std::int16_t>(kHjaArtsFirst + found->lines - 1);
-  }
+  grids.ArtsFirst = kHjaArtsFirst;
+  grids.ArtsLast = static_cast<std::int16_t>(kHjaArtsFirst + region->lines - 1);
 }
 
 bool GrCantonLayer::NoOriginalForm(const QString& pageCode) { return kNoOriginalForm.contains(pageCode); }

@@ -54,8 +54,8 @@ TEST_F(GeExportFlow, MandExpExportsTheMarkedDemoReturnsIntoAZippedFileAndStampsT
   });
   shell::RunOtherMenus(QStringLiteral("MANDEXP"));
   ASSERT_EQ(browser.shown(), 1);
-  // The three Geneva returns and the Graubünden one.
-  ASSERT_EQ(listed.size(), 4);
+  // The three Geneva returns, the Graubünden and the Solothurn one.
+  ASSERT_EQ(listed.size(), 5);
 
   testing_support::ExportFileReader file(target, true);
   EXPECT_EQ(file.members(), QStringList{"Export.temp"});

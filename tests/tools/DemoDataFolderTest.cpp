@@ -162,11 +162,12 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 4u);
-    for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(listed.rows.size(), 5u);
+    const QStringList cantons = {"GE", "GE", "GE", "GR", "SO"};
+    for (int i = 0; i < 5; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), i + 1);
-      EXPECT_EQ(row.at(2).toString(), i < 3 ? QStringLiteral("GE") : QStringLiteral("GR"));
+      EXPECT_EQ(row.at(2).toString(), cantons.at(i));
       EXPECT_FALSE(row.at(7).toString().isEmpty());
       EXPECT_EQ(column(kOpenReturn, {i + 1, language}).size(), 1);
     }
@@ -174,6 +175,7 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   const auto names = column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl ORDER BY SteuerPflID"));
   EXPECT_EQ(core::fnEnDeCr(names.at(0)), QStringLiteral("Atelier Lumen SA"));
   EXPECT_EQ(core::fnEnDeCr(names.at(3)), QStringLiteral("Alpina Holz AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(4)), QStringLiteral("Aarefeld Präzisionsteile AG"));
   EXPECT_TRUE(select(kBrowserList, {2, 2013}).rows.empty());
 }
 
@@ -220,9 +222,16 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
               QVariantList{QStringLiteral("2014-GR---J-") + QLatin1String(k.letter)});
     EXPECT_EQ(core::SetJurPersTyp(gr), k.kind) << k.letter;
   }
+  // The four Solothurn kinds of 2014.
+  for (const auto& k : {kinds[0], kinds[1], kinds[2], kinds[3]}) {
+    const auto so = core::FindSteTypID(2014, QStringLiteral("SO"), QStringLiteral("J"), 1, false, QLatin1String(k.letter), false);
+    EXPECT_EQ(column(QStringLiteral("SELECT InterneBez FROM SteTyp WHERE SteTypID = ?"), {so}),
+              QVariantList{QStringLiteral("2014-SO---J-") + QLatin1String(k.letter)});
+    EXPECT_EQ(core::SetJurPersTyp(so), k.kind) << k.letter;
+  }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 10);
+  ASSERT_EQ(ids.size(), 14);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -237,7 +246,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 4u);
+    ASSERT_EQ(seeds.size(), 5u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -259,7 +268,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0}));
+            (QVariantList{0, 0, -1, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -307,7 +316,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 4 + 4 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 5 + 5 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

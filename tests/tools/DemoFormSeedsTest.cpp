@@ -2,6 +2,7 @@
 // field, and no demo folder is made.
 #include "canton/ge/GeCantonLayer.h"
 #include "canton/gr/GrCantonLayer.h"
+#include "canton/so/SoCantonLayer.h"
 #include "core/FormRows.h"
 #include "core/CantonLayer.h"
 #include "core/Currency.h"
@@ -15,6 +16,7 @@
 #include "tests/support/CoreFixture.h"
 #include "tools/demodata/DemoClientDb.h"
 #include "tools/demodata/DemoGrisonsReturn.h"
+#include "tools/demodata/DemoSolothurnReturn.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -144,6 +146,38 @@ TEST_F(DemoFormSeeds, TheGrisonsSeedsFollowTheGrisonsCatalogue) {
     const QString state = must(core::ReadRecForm(QLatin1String(letter), QStringLiteral("GHS"), QStringLiteral("ZUSTAND")));
     EXPECT_TRUE(state.startsWith(QStringLiteral("E "))) << letter << " " << state.toStdString();
   }
+  core::resetFormRecordsets();
+  core::setFormDataDatabase({});
+  core::setCantonLayer(nullptr);
+}
+
+// The Solothurn company's seeds are checked against the Solothurn catalogue; its pages land in
+// SO/SO15J.MDB with their switches left to the reader.
+TEST_F(DemoFormSeeds, TheSolothurnSeedsFollowTheSolothurnCatalogue) {
+  const QString faulty = seedFolder({{"GH.json", seed("GHS GH", "GHD", R"("N003": "1")")}});
+  const auto failure = demodata::makeDemoDataFolder(dir() + QStringLiteral("demo-data"), true, demodata::kFormSeedFolder,
+                                                    demodata::kGrFormSeedFolder, faulty);
+  ASSERT_TRUE(failure);
+  for (const char* part : {"GH.json", "page GHD", "field N003"})
+    EXPECT_TRUE(failure->contains(QLatin1String(part))) << failure->toStdString();
+  EXPECT_TRUE(madeBesideSeeds().isEmpty()) << madeBesideSeeds().join(QLatin1Char(' ')).toStdString();
+  EXPECT_FALSE(QFileInfo::exists(dir() + QStringLiteral("demo-data")));
+
+  const QString folder = dir() + QStringLiteral("demo-data");
+  ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
+  EXPECT_EQ(QDir(folder + QStringLiteral("/SO")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("SO15J.MDB")});
+  auto db = must(platform::Database::open(folder + QStringLiteral("/SO/SO15J.MDB")));
+  core::setFormDataDatabase([&db] { return &db; });
+  core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(demodata::kAarefeldReturn));
+  must(core::OpenFormRecordsets(db, demodata::kAarefeldReturn));
+  core::setCantonLayer(std::make_unique<canton::so::SoCantonLayer>());
+  core::cantonLayer().MakeTaxForms(QStringLiteral("GHS GHA"), QString(), 0);
+  core::LesenDB(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
+  const core::ValueArrays& main = core::valueStore().mainForm;
+  EXPECT_EQ(main.VN(1, 0), QStringLiteral("200000"));
+  EXPECT_EQ(main.VN(2, 0), QStringLiteral("800000"));
+  EXPECT_EQ(main.VA(3, 23), QStringLiteral("Aarstetten"));
+  EXPECT_EQ(main.VD(1, 13), QString());
   core::resetFormRecordsets();
   core::setFormDataDatabase({});
   core::setCantonLayer(nullptr);

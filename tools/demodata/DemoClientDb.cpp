@@ -90,7 +90,7 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path) {
 }
 
 std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPages, const QString& formSeeds,
-                                          const QString& grFormSeeds) {
+                                          const QString& grFormSeeds, const QString& soFormSeeds) {
   const QFileInfo target(folder);
   if (target.exists() || target.isSymLink())
     return QStringLiteral("%1 exists already; delete it for a fresh one").arg(target.absoluteFilePath());
@@ -104,9 +104,11 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
   const QString made = work.filePath(QString::fromLatin1(kClientDbName));
   std::vector<FormSeed> pages;
   std::vector<FormSeed> grPages;
+  std::vector<FormSeed> soPages;
   try {
     if (returnPages) pages = loadFormSeeds(formSeeds);
     if (returnPages) grPages = loadFormSeeds(grFormSeeds);
+    if (returnPages) soPages = loadFormSeeds(soFormSeeds);
     if (auto db = createDemoClientDb(made); !db.ok()) return db.error().description();
   } catch (const SeedError& error) {
     return QString::fromStdString(error.what());
@@ -133,7 +135,8 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
     // The form-data database, too, is made in the private folder, which keeps its lock file.
     if (auto failure = writeDemoReturnPages(work.path(), pages)) return failure;
     if (auto failure = writeGrDemoReturnPages(work.path(), grPages)) return failure;
-    for (const char* kanton : {"GE", "GR"}) {
+    if (auto failure = writeSoDemoReturnPages(work.path(), soPages)) return failure;
+    for (const char* kanton : {"GE", "GR", "SO"}) {
       const QString formData = QLatin1String(kanton) + QLatin1Char('/') + QLatin1String(kanton) + QStringLiteral("15J.MDB");
       if (!QDir(staging.path()).mkpath(QLatin1String(kanton)) ||
           !QFile::copy(work.filePath(formData), staging.filePath(formData)))

@@ -1,0 +1,289 @@
+// The Solothurn build on the data folder scripts/run prepares, as a user meets it: its
+// identity from the start on, the program's arguments, the demo company Aarefeld
+// Präzisionsteile AG with its seeded main form, master-data fields that refuse typing, the
+// options icons, check boxes, typed values that survive reopening the return, and every page
+// of the catalogue opening without a message.
+#include "core/Globals.h"
+#include "core/LesenDB.h"
+#include "core/LinkedFields.h"
+#include "core/Menus.h"
+#include "core/Speichern.h"
+#include "core/ValueStore.h"
+#include "clients/Kunde.h"
+#include "forms/Eingaben.h"
+#include "forms/Grids.h"
+#include "forms/PageContent.h"
+#include "forms/PageCurrentField.h"
+#include "shell/MenuModel.h"
+#include "shell/ShellState.h"
+#include "shell/frmStammdatenJur.h"
+#include "tests/canton/GrDemoFixture.h"
+#include "canton/so/SoCantonLayer.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The demo folder with the Solothurn layer in place of the other build's.
+class SoDemoReturn : public canton_tests::GrDemoFixture {
+ protected:
+  void SetUp() override {
+    GrDemoFixture::SetUp();
+    core::setCantonLayer(std::make_unique<canton::so::SoCantonLayer>());
+  }
+  void openReturn() {
+    ASSERT_EQ(startBuild(canton::so::solothurnIdentity()), std::nullopt);
+    ASSERT_TRUE(clients::KundeInit(demodata::kAarefeldReturn, true));
+  }
+  const forms::Eingaben& field(const char* key) const {
+    const QString code = QString::fromLatin1(key);
+    const auto& fields = code.startsWith(QLatin1Char('A')) ? window_->content().colVA : window_->content().colVN;
+    return fields.item(code.mid(1));
+  }
+  void reopenReturn() {
+    window_->Unload();
+    window_.reset();
+    core::resetValueStore();
+    ASSERT_TRUE(clients::KundeInit(demodata::kAarefeldReturn, true));
+  }
+  void type(forms::Formular& page, const char* key, const QString& text) {
+    page.FeldClicken(QLatin1String(key));
+    QApplication::processEvents();
+    QTest::keyClicks(page.editControl(), text);
+    QTest::keyClick(page.editControl(), Qt::Key_Tab);
+    QApplication::processEvents();
+  }
+};
+
+// What a start step sees of the identity.
+QString seen(const char* step) {
+  const core::Projekt& p = core::gProjekt();
+  return QStringLiteral("%1 %2 %3 language %4 barcode %5 %6 zj=%7 hz=%8")
+      .arg(QLatin1String(step), p.NatJur, p.Kanton())
+      .arg(p.Language)
+      .arg(p.BarcodeVer)
+      .arg(p.Year())
+      .arg(p.Zwischen_Jahr)
+      .arg(p.HasZwischTax);
+}
+
+TEST_F(SoDemoReturn, StartsAsTheSolothurnBuildInGermanWithoutAMessage) {
+  QStringList steps;
+  ASSERT_EQ(startBuild(canton::so::solothurnIdentity(), {}, [&] { steps << seen("ReadReg1"); },
+                       [&] { steps << seen("SubMain"); }),
+            std::nullopt);
+  EXPECT_EQ(steps, (QStringList{"ReadReg1 J SO language 0 barcode 1 2015 zj=0 hz=0",
+                                "SubMain J SO language 0 barcode 1 2015 zj=1 hz=0"}));
+  const core::Projekt& p = core::gProjekt();
+  EXPECT_EQ(p.ApplicationName(), QStringLiteral("FISKJSO15"));
+  EXPECT_EQ(p.Sprachwahl, 1);
+  EXPECT_TRUE(p.WHEingabe);
+  EXPECT_TRUE(p.NoAssistent);
+  EXPECT_TRUE(p.PDF417);
+  EXPECT_EQ(p.NoOfVideos, 0);
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  EXPECT_FALSE(core::runState().gInternalMode);
+}
+
+TEST_F(SoDemoReturn, TheInternalOptionAndASwitchLineOpenTheSwitchedReturn) {
+  ASSERT_EQ(startBuild(canton::so::solothurnIdentity(), {QStringLiteral("--internal"), QStringLiteral("<0000000005><GHS GHB>")}),
+            std::nullopt);
+  EXPECT_TRUE(core::runState().gInternalMode);
+  EXPECT_EQ(shell::shellState().gCommandLine, QStringLiteral("<0000000005><GHS GHB>"));
+  EXPECT_EQ(clients::returnContext().gOpenReturnId, QStringLiteral("5"));
+}
+
+TEST_F(SoDemoReturn, TheDemoCompanyOpensWithItsFormsAndSeededPages) {
+  openReturn();
+  EXPECT_TRUE(core::gProjekt().Kapital);
+  EXPECT_EQ(core::runState().gMainFormKey, QStringLiteral("GHS GHA"));
+  QStringList heads;
+  core::Menus& menus = core::gProjekt().menus();
+  for (int i = 1; i <= menus.Count(); ++i)
+    if (menus.Item(i).Group == shell::kGroupForms && menus.Item(i).Caption.startsWith(QLatin1String("EB-")))
+      heads << menus.Item(i).Caption;
+  EXPECT_EQ(heads, (QStringList{"EB-1&0 Abschreibungen und Aufwertungen", "EB-1&1 Rückstellungen und Wertberichtigungen",
+                                "EB-1&2 Leistungen an Aktionäre ...",
+                                "EB-1&3 Leistungen an/von Mutter und EB-1&7 Wertschriftenverzeichnis",
+                                "EB-1&4 Domizil- und Verwaltungsgesellschaften", "EB-1&5 Angaben über Beteiligungen",
+                                "EB-1&6 Steuerausscheidung", "EB-1&8 Angaben über Leistungen an Geschäfsleiter",
+                                "EB-1&9 Nachweis über Veränderungen der Gestehungskosten",
+                                "EB-2&0 Ergänzungsblatt für Immobilien bei Holdinggesellschaften"}));
+  openPage("GHS GHA");
+  EXPECT_TRUE(window_->windowTitle().contains(QStringLiteral("Steuererklärung"))) << window_->windowTitle().toStdString();
+  EXPECT_EQ(field("A069").Text, QStringLiteral("20140505"));
+  openPage("GHS GHB");
+  EXPECT_EQ(field("N000").Text, QStringLiteral("200'000.00"));
+  openPage("GHS GHC");
+  EXPECT_EQ(field("N000").Text, QStringLiteral("800'000.00"));
+  // A new main return starts with its link flags on.
+  EXPECT_EQ(core::GHVD()(1, 13), QStringLiteral("1"));
+  EXPECT_EQ(core::GHVD()(0, 100), QStringLiteral("1"));
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+TEST_F(SoDemoReturn, TypingIntoAMasterDataFieldIsUndoneAndAFreeFieldTakesIt) {
+  openReturn();
+  forms::Formular& page = openPage("GHS GHA");
+  const QString before = core::GHVA()(0, 3);
+  type(page, "A003", QStringLiteral("Olten"));
+  EXPECT_EQ(core::GHVA()(0, 3), before);
+  type(page, "A010", QStringLiteral("Olten"));
+  EXPECT_EQ(core::GHVA()(0, 10), QStringLiteral("Olten"));
+  // A text field stops at its length.
+  forms::Formular& second = openPage("GHS GHB");
+  type(second, "A025", QString(60, QLatin1Char('x')));
+  EXPECT_EQ(core::GHVA()(1, 25), QString(40, QLatin1Char('x')));
+}
+
+TEST_F(SoDemoReturn, TheAddressIconOpensTheMasterDataOnItsTab) {
+  openReturn();
+  forms::Formular& page = openPage("GHS GHA");
+  int number = 0;
+  const auto& options = page.content().colOptions;
+  for (std::size_t i = 0; i < options.size(); ++i)
+    if (options[i].FeldType == QLatin1String("VA") && options[i].FeldIndex == 62) number = static_cast<int>(i) + 1;
+  ASSERT_GT(number, 0) << "A062 has an options icon";
+  int shownTab = -1;
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, &shownTab] {
+    auto* window = dynamic_cast<shell::frmStammdatenJur*>(QApplication::activeModalWidget());
+    if (!window || !window->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    shownTab = window->tabs().currentIndex();
+    window->reject();
+  });
+  poll->start(10);
+  page.imgOptions_Click(number);
+  QApplication::processEvents();
+  // Tab 2 counted from 1.
+  EXPECT_EQ(shownTab, 1);
+}
+
+TEST_F(SoDemoReturn, TheBoxesOfAPairExcludeEachOther) {
+  openReturn();
+  forms::Formular& page = openPage("GHS GHD");
+  const QString tick(QChar(252));
+  for (const char* box : {"A000", "A001"}) {
+    page.FeldClicken(QLatin1String(box));
+    page.Eing_Checks();
+  }
+  EXPECT_EQ(core::GHVA()(3, 1), tick);
+  EXPECT_EQ(core::GHVA()(3, 0), QString());
+  page.FeldClicken(QStringLiteral("A003"));
+  page.Eing_Checks();
+  EXPECT_EQ(core::GHVA()(3, 3), tick);
+  EXPECT_EQ(core::GHVA()(3, 1), tick) << "another pair";
+}
+
+TEST_F(SoDemoReturn, ATypedValueAndAnInsertedLineSurviveReopeningTheReturn) {
+  openReturn();
+  forms::Formular& sheet = openPage("E01 E0A");
+  type(sheet, "N000", QStringLiteral("1234"));
+  core::Speichern(false, QStringLiteral("E0"), QStringLiteral("E01"), QStringLiteral("AB--"), false, true, true, true);
+
+  openPage("E30 E3B");
+  core::ValueArrays& pages = core::valueStore().pages;
+  pages.VA(1, 2) = QStringLiteral("Obl. Aaretal 2 %");
+  forms::Eingaben& first = const_cast<forms::Eingaben&>(field("A002"));
+  forms::setCurrentField(&first);
+  core::cantonLayer().MakeGrids();
+  forms::pageGrids().CopyLine(11);
+  forms::setCurrentField(nullptr);
+  EXPECT_EQ(pages.VA(1, 2), QString());
+  EXPECT_EQ(pages.VA(1, 5), QStringLiteral("Obl. Aaretal 2 %"));
+  core::Speichern(false, QStringLiteral("E3"), QStringLiteral("E30"), QStringLiteral("AB--"), false, true, true, true);
+  // A new sheet is stored with its switches on.
+  core::resetValueStore();
+  core::LesenDB(QStringLiteral("E30 E3"), QStringLiteral("AB--"));
+  EXPECT_EQ(core::VD()(1, 100), QStringLiteral("1"));
+
+  reopenReturn();
+  openPage("E01 E0A");
+  EXPECT_EQ(field("N000").Text, QStringLiteral("1'234.00"));
+  openPage("E00 E0A");
+  EXPECT_EQ(core::valueStore().pages.VN(0, 0), QString()) << "another sheet";
+  openPage("E30 E3B");
+  EXPECT_EQ(field("A005").Text, QStringLiteral("Obl. Aaretal 2 %"));
+}
+
+TEST_F(SoDemoReturn, EveryPageOfTheCatalogueOpensWithoutAMessage) {
+  openReturn();
+  QStringList keys;
+  for (int i = 1; i <= core::gTaxForms().Count(); ++i) keys << core::gTaxForms().Item(i).key;
+  ASSERT_GT(keys.size(), 100);
+  for (const QString& key : keys) {
+    const core::TaxForm& form = *core::gTaxForms().Item(key);
+    const QString code = form.Name + form.page;
+    if (code == QLatin1String("NOA") || code == QLatin1String("BBA")) continue;
+    SCOPED_TRACE(key.toStdString());
+    openPage(key.toLatin1().constData());
+    EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+    dialogs().msgBoxes.clear();
+  }
+}
+
+// A missing or damaged page file: the page window names it and closes, the next page opens.
+TEST_F(SoDemoReturn, AMissingOrDamagedPageFileIsNamedAndThePageCloses) {
+  openReturn();
+  const QString pages = programFolder() + QStringLiteral("SO/BMP15_jur/");
+  ASSERT_TRUE(QFile::remove(pages + QStringLiteral("SO15GHC.MMF")));
+  QFile damaged(pages + QStringLiteral("SO15GHD.MMF"));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  damaged.write("no page");
+  damaged.close();
+  for (const char* key : {"GHS GHC", "GHS GHD"}) {
+    SCOPED_TRACE(key);
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = {1};
+    if (window_) window_->Unload();
+    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
+    window_ = std::make_unique<forms::Formular>();
+    EXPECT_FALSE(window_->Load());
+    ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+    EXPECT_TRUE(dialogs().msgBoxes.front().text.contains(QStringLiteral("SO15") + QString::fromLatin1(key).mid(4, 3)))
+        << dialogs().msgBoxes.front().text.toStdString();
+    window_.reset();
+  }
+  dialogs().msgBoxes.clear();
+  openPage("GHS GHB");
+  EXPECT_EQ(field("N000").Text, QStringLiteral("200'000.00"));
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+// A missing or malformed definitions file is reported in one message naming it; the return and
+// its pages still open.
+TEST_F(SoDemoReturn, AMissingOrMalformedDefinitionsFileIsReportedOnceAndPagesStillOpen) {
+  const QString file = programFolder() + QStringLiteral("SO/SO15J.xml");
+  for (const char* content : {static_cast<const char*>(nullptr), "<dataroot><EG><n>RV</n></EG>"}) {
+    SCOPED_TRACE(content ? "malformed" : "missing");
+    QFile::remove(file);
+    if (content) {
+      QFile malformed(file);
+      ASSERT_TRUE(malformed.open(QIODevice::WriteOnly));
+      malformed.write(content);
+    }
+    shell::resetPageState();
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = {1, 1, 1, 1};
+    ASSERT_EQ(startBuild(canton::so::solothurnIdentity()), std::nullopt);
+    ASSERT_TRUE(clients::KundeInit(demodata::kAarefeldReturn, true));
+    int naming = 0;
+    for (const auto& box : dialogs().msgBoxes) naming += box.text.contains(QStringLiteral("SO15J.xml")) ? 1 : 0;
+    EXPECT_EQ(naming, 1);
+    dialogs().msgBoxAnswers.clear();
+    openPage("GHS GHB");
+    EXPECT_EQ(field("N000").Text, QStringLiteral("200'000.00"));
+    window_->Unload();
+    window_.reset();
+  }
+}
+
+}  // namespace

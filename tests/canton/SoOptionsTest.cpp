@@ -1,0 +1,53 @@
+#include "Recorders.h"
+#include "SolothurnFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SoOptions : public canton_testing::SolothurnFixture {};
+
+TEST_F(SoOptions, OneTableAnswersItsPagesAndPassesTheOthersOn) {
+  auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
+  struct Case {
+    const char* sheet;  // the open sheet's key
+    const char* kind;
+    std::int16_t index;
+    const char* directive;  // nullptr: the federal table answers
+  };
+  const Case cases[] = {
+      {"GHS GHA", "VA", 68, "#C1,C1"}, {"GHS GHA", "VA", 62, "#OL"},     {"GHS GHA", "VA", 1, ""},
+      {"GHS GHA", "VA", 69, ""},       {"VJS VJA", "VN", 5, ""},         {"GHS GHB", "VA", 0, nullptr},
+      {"GHS GHB", "VR", 1, nullptr},   {"GHS GHB", "VN", 17, "#OL"},     {"GHS GHC", "VN", 42, "#OL"},
+      {"GHS GHD", "VA", 30, "#C2,C2"}, {"GHS GHD", "VA", 29, "#C2,C1"},  {"GHS GHD", "VA", 2, ""},
+      {"GHS GHD", "VA", 40, "#OL"},    {"S00 SAA", "VA", 14, "#C3,C2"},  {"S00 SAA", "VA", 20, "#C5,C5"},
+      {"S02 SAA", "VA", 16, "#C5,C1"}, {"S02 SAA", "VA", 7, "#C2,C2"},   {"S00 SAA", "VA", 21, ""},
+      {"E50 E5B", "VN", 37, "#OL"},    {"E51 E5B", "VN", 37, ""},        {"E51 E5B", "VN", 40, "#OL"},
+      {"E50 E5A", "VA", 0, ""},        {"S00 SAB", "VN", 71, "#OL"},     {"S01 SAB", "VN", 71, ""},
+      {"S01 SAB", "VA", 14, "#C2,C2"}, {"E30 E3B", "VN", 147, "#OL"},    {"E33 E3B", "VN", 147, ""},
+      {"WK0 WKA", "VN", 88, "#OL"},    {"WK2 WKA", "VN", 88, ""},        {"WK1 WKB", "VN", 80, ""},
+      {"KKA KKA", "VA", 43, "#C2,C1"}, {"KKA KKA", "VA", 44, ""},        {"BUA BUB", "VA", 3, ""},
+      {"NGA NGA", "VN", 104, "#OL"},   {"E12 K1A", "VA", 0, "#OL"},      {"E12 K1B", "VA", 0, nullptr},
+      {"E20 E2A", "VA", 35, "#C2,C2"}, {"E80 GLA", "VA", 31, "#C2,C2"},  {"BVA BVA", "VA", 0, "#OL"},
+      {"E02 E0B", "VN", 1, nullptr},   {"VJS VJD", "VA", 16, "#C2,C2"},  {"VJS VJD", "VN", 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.sheet) + " " + c.kind + " " + std::to_string(c.index));
+    openSheet(c.sheet);
+    federal.calls.clear();
+    forms::pageGlobals().gScheduleLink = QStringLiteral("#AUF stale");
+    forms::pageGlobals().gFieldAttribute = QStringLiteral("stale");
+    const QString code = QLatin1String(c.sheet).mid(4, 3);
+    core::cantonLayer().OptionCheck(code, QLatin1String(c.kind), c.index);
+    EXPECT_TRUE(forms::pageGlobals().gScheduleLink.isEmpty());
+    if (c.directive == nullptr) {
+      EXPECT_EQ(federal.calls, QStringList{QStringLiteral("FederalFieldAttribute(%1,%2,%3)").arg(code, QLatin1String(c.kind)).arg(c.index)});
+      EXPECT_TRUE(forms::pageGlobals().gFieldAttribute.isEmpty());
+    } else {
+      EXPECT_TRUE(federal.calls.isEmpty());
+      EXPECT_EQ(forms::pageGlobals().gFieldAttribute, QLatin1String(c.directive));
+    }
+  }
+}
+
+}  // namespace
