@@ -6,7 +6,9 @@
 #include "core/FeldValues.h"
 #include "core/FormRecordsets.h"
 #include "core/Projekt.h"
+#include "core/HandOver.h"
 #include "core/Scrambler.h"
+#include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "schedules/ScheduleState.h"
@@ -148,6 +150,15 @@ TEST_F(GrHandOver, TheParticipationsGiveSixItemsPerRowTickedOrNot) {
   EXPECT_EQ(all.mid(12, 6), (QStringList{" 3", "Beteiligung Surselva AG", "600", "700", "800", "900"}));
   EXPECT_EQ(all.mid(6, 6), empties(6));
   EXPECT_EQ(record(1), rec({"12000", "3000"}));
+
+  // The save stores the record trimmed: a first row ticked is read back as "1".
+  for (const QChar letter : QStringLiteral("AB"))
+    addPage(QStringLiteral("ABA"), QStringLiteral("AB"), letter, QStringLiteral("AB--"), false);
+  va(0, 10) = kTick;
+  core::Speichern(false, QStringLiteral("AB"), QStringLiteral("ABA"), QStringLiteral("AB--"), false, true, false, true);
+  EXPECT_EQ(core::POD(QStringLiteral("ABA"), 0, 1), QStringLiteral("1"));
+  EXPECT_EQ(core::POD(QStringLiteral("ABA"), 0, 13), QStringLiteral("3"));
+  EXPECT_EQ(core::POD(QStringLiteral("ABA"), 1, 1), QStringLiteral("12000"));
 }
 
 TEST_F(GrHandOver, TheRealEstateFormHandsOverItsRowsAndTheIncomeBalance) {
