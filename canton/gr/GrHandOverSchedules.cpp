@@ -71,14 +71,16 @@ HandOverRows depreciationRows() {
 void GrCantonLayer::UebergabeFormAA() {
   const bool mainSheet = core::gTaxForm().curDBField == QLatin1String("AAA");
   schedules::Aufstellung* collected = mainSheet ? &definition("AAAAAAVX000") : nullptr;
-  clearRecords({kA, kB});
   HandOverRows rows = depreciationRows();
   if (!mainSheet) {
+    clearRecords({kA});
     Record a;
     a << QString::number(rows.count()) << rows.text();
     storeRecords({{kA, &a}});
     return;
   }
+  // Form 17 itself hands over its totals; its rows go into the collecting schedule.
+  clearRecords({kA, kB});
   appendSheetRows(rows, QLatin1Char('A'), 1);
   storeCollected(*collected, rows.content());
   Record b;

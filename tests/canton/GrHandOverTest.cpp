@@ -238,7 +238,9 @@ TEST_F(GrHandOver, ADepreciationSheetWritesItsRowsAndForm17RebuildsTheCollecting
   vn(0, 5) = "5";
   vn(0, 31) = "31";
   vn(0, 91) = "91";
+  core::valueStore().gUebergabePages[1] = "kept";
   write("AR", "A03");
+  EXPECT_EQ(record(1), "kept");
   QStringList sheetRow{"Maschinen", "", "5", "", "", "", "", "31"};
   sheetRow << empties(9) << "91";
   EXPECT_EQ(record(0), rec({"1", row(sheetRow)}));
