@@ -34,6 +34,8 @@ void FederalForms::ReadFederalForm(const QString&) {}
 
 void FederalForms::CalcFederalForm(const QString&) {}
 
+void FederalForms::CalcFederalFormMA(std::int16_t) {}
+
 void FederalForms::FillPlaceDate(std::int16_t, std::int16_t, std::int16_t) {}
 
 void FederalForms::WriteFederalForm(const QString&) {}

@@ -37,6 +37,9 @@ class FederalForms {
   // Completes a freshly loaded federal form: initial switches, signature fields, numbers.
   virtual void ReadFederalForm(const QString& formCode);
   virtual void CalcFederalForm(const QString& formCode);
+  // The calculation of the partnership sheets of form MA in a build whose series runs to the
+  // highest sheet (0: the federal default of five sheets).
+  virtual void CalcFederalFormMA(std::int16_t highestSheet);
   // A blank text value of the open page gets the default place (with dateFlag and a spouse,
   // a blank and the default date).
   virtual void FillPlaceDate(std::int16_t index, std::int16_t page, std::int16_t dateFlag);

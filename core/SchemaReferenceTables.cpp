@@ -16,11 +16,12 @@ std::vector<TableSchema> referenceTables() {
         {}},
        {}},
       {{QStringLiteral("Bezirk"), {longInt("BezirkID"), longInt("KantonID"), text("BezirkName", 255)}, {}}, {}},
-      // The list fillers read postcode, name and federal number as the 6th, 7th and 8th column.
+      // The list fillers read postcode, name and federal number as the 6th, 7th and 8th column;
+      // Anschrift2 is the address of the municipality's tax office.
       {{QStringLiteral("VGemeinde"),
         {longInt("VGmdID"), longInt("BezirkID"), longInt("FristJurID"), longInt("FristNatID"), text("GmdKurzBez", 255),
          longInt("PLZ"), text("GmdName", 255), longInt("BFSNr"), integer("PrRegion"), integer("GmdNummer"),
-         text("Ort", 255)},
+         text("Ort", 255), text("Anschrift2", 255)},
         {}},
        {}},
       // The deadline authorities per canton; FristBeID 0 stands for none.

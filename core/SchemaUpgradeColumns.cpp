@@ -150,6 +150,7 @@ std::vector<ColumnStep> makeSteps() {
       {text("AdresseGL1", 50), text("Sicherheit1", 50), text("Sicherheit2", 50), text("Sicherheit3", 50)});
   add("A_Frist", {text("GFN", 255)});
   add("VGemeinde", {integer("PrRegion"), integer("GmdNummer"), text("Ort", 255)});
+  add("VGemeinde", {text("Anschrift2", 255)});
   add("Kanton", {text("KantonName", 255)});
   add("Bezirk", {text("BezirkName", 255)});
   return steps;

@@ -22,6 +22,7 @@ class FederalCatalogue : public core::FederalForms {
   void UpdateFormMACaptions(std::int16_t allFlag, std::int16_t& highestSheet) override;
   void ReadFederalForm(const QString& formCode) override;
   void CalcFederalForm(const QString& formCode) override;
+  void CalcFederalFormMA(std::int16_t highestSheet) override;
   void WriteFederalForm(const QString& formCode) override;
   void FillPlaceDate(std::int16_t index, std::int16_t page, std::int16_t dateFlag) override;
   QString FederalScheduleData(const QString& key) override;

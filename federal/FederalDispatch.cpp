@@ -16,15 +16,23 @@ void FederalCatalogue::ReadFederalForm(const QString& formCode) {
   readFederalForm(formCode, core::valueStore().pages, core::gProjekt().Kanton(), *QRandomGenerator::system());
 }
 
-void FederalCatalogue::CalcFederalForm(const QString& formCode) {
+namespace {
+
+void calculate(const QString& formCode, std::int16_t highestMASheet) {
   const CalcRoute* route = calculationFor(formCode, core::gProjekt().Kanton());
   if (route == nullptr) return;
   core::ValueStore& store = core::valueStore();
   const auto context = openReturnContext();
   const auto pictures = openPagePictures();
-  CalcRun run{store.pages, store.mainForm, *context, pictures.get()};
+  CalcRun run{store.pages, store.mainForm, *context, pictures.get(), highestMASheet};
   route->calculation(run);
 }
+
+}  // namespace
+
+void FederalCatalogue::CalcFederalForm(const QString& formCode) { calculate(formCode, 0); }
+
+void FederalCatalogue::CalcFederalFormMA(std::int16_t highestSheet) { calculate(QStringLiteral("MA"), highestSheet); }
 
 void FederalCatalogue::WriteFederalForm(const QString& formCode) {
   core::ValueStore& store = core::valueStore();

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 // The calculations of the federal and intercantonal forms and the table that picks one by
 // its form code.
 namespace federal {
@@ -17,6 +19,8 @@ struct CalcRun {
   const core::ValueArrays& mainForm;
   const CalcContext& context;
   PictureSlots* pictures = nullptr;
+  // The highest sheet of the partnership series MA that the build passes (0: the default).
+  std::int16_t highestMASheet = 0;
 };
 
 using FormCalculation = void (*)(CalcRun&);

@@ -193,7 +193,7 @@ void CalcFormBK(CalcRun& run) {
 
 void CalcFormMA(CalcRun& run) {
   const CalcContext& context = run.context;
-  std::int16_t highestSheet = 0;
+  std::int16_t highestSheet = run.highestMASheet;
   core::federalForms().UpdateFormMACaptions(0, highestSheet);
   FormAmounts v(run.form);
   FillTaxpayerHeader(run.form, context, 2, 12, 13, kA);

@@ -25,6 +25,61 @@ class GrCantonLayer : public core::CantonLayer {
   void LesenHauptformular() override;
   void OptionCheck(const QString& pageCode, const QString& kind, std::int16_t index) override;
   void ShowFieldDialog(const QString& dialogName) override;
+
+  // The form routine of the two-letter code (GrCalculation.cpp): "MA" goes to the federal
+  // calculation of the partnership sheets up to MA9, any code the table does not hold to the
+  // federal calculation.
+  void KalkForm(const QString& formCode) override;
+  // The hand-over records of the form of the code (GrHandOver*.cpp); any other code goes to
+  // the federal writer.
+  void KantonWriteUebergabe(const QString& formCode) override;
+
+  // The form routines. Each works on the current form's value arrays, the main form's, the
+  // master data and the hand-over records of other forms.
+  void KalkHauptformular() override;
+  virtual void KalkVE();
+  virtual void KalkG3();
+  virtual void KalkKJ();
+  virtual void KalkK5();
+  virtual void KalkBC();
+  virtual void KalkB1();
+  virtual void KalkHB();
+  virtual void KalkGO();
+  virtual void KalkWJ();
+  virtual void KalkWM();
+  virtual void KalkD2();
+  virtual void KalkD3();
+  virtual void KalkSJ();
+  virtual void KalkHJ();
+  virtual void KalkHV();
+  virtual void KalkAB();
+  virtual void KalkKB();
+  virtual void KalkAA();
+  virtual void KalkBS();
+  virtual void KalkSS();
+  virtual void KalkGZ();
+
+ private:
+  // The hand-over writers of the forms (GrHandOver*.cpp).
+  void UebergabeFormAA();
+  void UebergabeFormAB();
+  void UebergabeFormBS();
+  void UebergabeFormVE();
+  void UebergabeFormWJ();
+  void UebergabeFormGO();
+  void UebergabeFormG3();
+  void UebergabeFormGZ();
+  void UebergabeFormD2();
+  void UebergabeFormD3();
+  void UebergabeFormHJ();
+  void UebergabeFormSJ();
+  void UebergabeFormKB();
+  void UebergabeFormHB();
+  void UebergabeFormGH();
+  void UebergabeFormHV();
+  void UebergabeFormKJ();
+  void UebergabeFormSS();
+  void UebergabeAufstellungKJ();
 };
 
 // One entry of the forms menu as the case flags of the open return type give it.

@@ -16,6 +16,12 @@
 #include "shell/MenuModel.h"
 #include "shell/ShellState.h"
 #include "tests/canton/GrDemoFixture.h"
+#include "core/FormRows.h"
+#include "core/Projekt.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 
 #include <QFile>
 
@@ -27,7 +33,10 @@ class GrDemoReturn : public canton_tests::GrDemoFixture {
  protected:
   const forms::Eingaben& field(const char* key) const {
     const QString code = QString::fromLatin1(key);
-    const auto& fields = code.startsWith(QLatin1Char('A')) ? window_->content().colVA : window_->content().colVN;
+    const forms::PageContent& page = window_->content();
+    const auto& fields = code.startsWith(QLatin1Char('A'))   ? page.colVA
+                         : code.startsWith(QLatin1Char('R')) ? page.colVR
+                                                             : page.colVN;
     return fields.item(code.mid(1));
   }
   void reopenReturn() {
@@ -119,11 +128,10 @@ TEST_F(GrDemoReturn, TheDemoCompanyOpensWithItsFormsAndSeededPages) {
   openPage("GHS GHA");
   EXPECT_EQ(window_->windowTitle().contains(QStringLiteral("Formular 11a")), true) << window_->windowTitle().toStdString();
   EXPECT_EQ(field("A000").Text, QStringLiteral("Alpina Holz AG"));
-  EXPECT_EQ(field("A004").Text, QStringLiteral("01.01.2014"));
+  EXPECT_EQ(field("A044").Text, QStringLiteral("01.01.2014"));
   openPage("GHS GHB");
-  EXPECT_EQ(field("N000").Text, QStringLiteral("214'600.00"));
-  EXPECT_EQ(field("N010").Text, QStringLiteral("1'850'000.00"));
-  EXPECT_EQ(field("A003").Text, QStringLiteral("2011"));
+  EXPECT_EQ(field("N000").Text, QStringLiteral("100'000.00"));
+  EXPECT_EQ(field("R008").Text, QStringLiteral("115'000.00"));
 }
 
 TEST_F(GrDemoReturn, ATypedValueAndAnInsertedLineSurviveReopeningTheReturn) {
@@ -150,7 +158,7 @@ TEST_F(GrDemoReturn, ATypedValueAndAnInsertedLineSurviveReopeningTheReturn) {
   reopenReturn();
   openPage("GHS GHB");
   EXPECT_EQ(field("N020").Text, QStringLiteral("4'321.00"));
-  EXPECT_EQ(field("N000").Text, QStringLiteral("214'600.00"));
+  EXPECT_EQ(field("N000").Text, QStringLiteral("100'000.00"));
   openPage("WJV WJA");
   EXPECT_EQ(field("A005").Text, QStringLiteral("Bergbahnen Tannberg AG"));
   EXPECT_EQ(field("A010").Text, QStringLiteral("Alpenkraft AG"));
@@ -200,7 +208,7 @@ TEST_F(GrDemoReturn, AMissingOrDamagedPageFileIsNamedAndThePageCloses) {
   }
   dialogs().msgBoxes.clear();
   openPage("GHS GHB");
-  EXPECT_EQ(field("N000").Text, QStringLiteral("214'600.00"));
+  EXPECT_EQ(field("N000").Text, QStringLiteral("100'000.00"));
   EXPECT_TRUE(dialogs().msgBoxes.empty());
 }
 
@@ -230,6 +238,54 @@ TEST_F(GrDemoReturn, AMissingOrMalformedDefinitionsFileIsReportedOnceAndPagesSti
     window_->Unload();
     window_.reset();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The demo company's main return computes as a user works: the fields the calculation fills
+// show on the pages, and an amount typed and left recomputes the profit, which the save hands
+// over.
+TEST_F(GrDemoReturn, TheMainReturnComputesAsTheUserLeavesAField) {
+  ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
+  ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
+  core::gProjekt().FB = true;
+  openPage("GHS GHA");
+  EXPECT_EQ(field("A023").Text, QStringLiteral("Steueramt Tannberg, Dorfplatz 1"));
+  EXPECT_EQ(field("A024").Text, QStringLiteral("7099 Tannberg"));
+  EXPECT_EQ(field("A002").Text, QStringLiteral("Alpina Holz AG"));
+  EXPECT_EQ(field("A040").Text, QStringLiteral("CH9400774000000220701"));
+  EXPECT_EQ(field("A019").Text, QStringLiteral("Treuhand Bergtal AG Men Caduff"));
+  openPage("GHS GHC");
+  EXPECT_EQ(field("R000").Text, QStringLiteral("850'000.00"));
+  openPage("GHS GHD");
+  EXPECT_EQ(field("A009").Text, QStringLiteral("2013 (2012/13)"));
+  EXPECT_EQ(field("A003").Text, QStringLiteral("2007 (2006/07)"));
+
+  openPage("GHS GHB");
+  window_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  window_->FeldClicken(QStringLiteral("N000"));
+  window_->CheckForDraw();
+  QApplication::processEvents();
+  QLineEdit& edit = *window_->editControl();
+  edit.selectAll();
+  QTest::keyClicks(&edit, QStringLiteral("150000"));
+  QTest::keyClick(&edit, Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(core::valueStore().mainForm.VR(1, 8), QStringLiteral("165000"));
+  EXPECT_EQ(field("R008").Text, QStringLiteral("165'000.00"));
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  EXPECT_TRUE(dialogs().systemBoxes.empty());
+
+  core::Speichern(true, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), false, true, false, false);
+  const QString handedOver = core::valueStore().gUebergabeGH;
+  EXPECT_TRUE(handedOver.startsWith(QStringLiteral("165000ÿ165000ÿ"))) << handedOver.toStdString();
+  EXPECT_EQ(core::valueStore().gUebergabeGH, handedOver);
+  const auto stored = core::ReadRecForm(QStringLiteral("A"), QStringLiteral("GHS"), QStringLiteral("UEBERGABE"));
+  ASSERT_TRUE(stored.ok());
+  EXPECT_EQ(stored.value(), handedOver.trimmed());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Pictures of the Graubünden build for the developer to look at, in the folder that
 // FISKARO_SCREENSHOTS names: the forms menu of the demo company, its main form's first page
-// at 100 % and the securities list with its table area.
+// at 100 %, the securities list with its table area, and the computed pages B and D.
 #include "core/Menus.h"
 #include "shell/MenuModel.h"
 #include "shell/Menu_Mdi.h"
@@ -72,6 +72,21 @@ TEST_F(GrScreenshots, LinkedFieldsCheckBoxesAndTheSecuritiesSchedule) {
   poll->start(20);
   core::cantonLayer().ShowFieldDialog(QStringLiteral("DLGWJVA000_0"));
   EXPECT_TRUE(saved);
+}
+
+// The profit page and the loss carry-forward with its year labels, as the calculation fills
+// them.
+TEST_F(GrScreenshots, TheComputedProfitAndLossPages) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names no folder";
+  QDir().mkpath(folder);
+  ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
+  ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
+  for (const auto& [key, name] : {std::pair{"GHS GHB", "gr-computed-GHB"}, std::pair{"GHS GHD", "gr-computed-GHD"}}) {
+    forms::Formular& page = openPage(key);
+    QApplication::processEvents();
+    EXPECT_TRUE(page.grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
+  }
 }
 
 }  // namespace

@@ -38,6 +38,9 @@ class RecordingFederalForms final : public core::FederalForms {
     calls << QStringLiteral("CalcFederalForm(%1)").arg(code);
     if (calculationFails) throw core::Error(5, QStringLiteral("Division par zéro"));
   }
+  void CalcFederalFormMA(std::int16_t highestSheet) override {
+    calls << QStringLiteral("CalcFederalFormMA(%1)").arg(highestSheet);
+  }
   void WriteFederalForm(const QString& code) override { calls << QStringLiteral("WriteFederalForm(%1)").arg(code); }
   void DefineFederalLinkedFields(const QString& page, bool main) override {
     calls << QStringLiteral("DefineFederalLinkedFields(%1,%2)").arg(page).arg(main);

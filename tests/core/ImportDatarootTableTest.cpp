@@ -70,6 +70,18 @@ TEST_F(ImportDatarootTableTest, TextsConvertByTheColumnsTypeAndWhatDoesNotConver
   EXPECT_EQ(recorded(QStringLiteral("WAEHRUNG")), QStringLiteral("31.01.2015 10:22:33"));
 }
 
+TEST_F(ImportDatarootTableTest, AMunicipalitysTaxOfficeAddressIsTakenWhenTheFileCarriesIt) {
+  writeReference(QStringLiteral("VGemeinde_GR"),
+                 QStringLiteral("<VGemeinde><VGmdID>3901</VGmdID><GmdName>Chur</GmdName>"
+                                "<Anschrift2>Steueramt der Stadt Chur</Anschrift2></VGemeinde>"
+                                "<VGemeinde><VGmdID>3902</VGmdID><GmdName>Ems</GmdName></VGemeinde>"));
+
+  UpdateReferenceData();
+
+  EXPECT_EQ(rows(QStringLiteral("SELECT VGmdID, Anschrift2 FROM VGemeinde ORDER BY VGmdID")),
+            (std::vector<std::string>{"3901|Steueramt der Stadt Chur", "3902|NULL"}));
+}
+
 TEST_F(ImportDatarootTableTest, AChangeDateReplacesOnlyAnEarlierOne) {
   must(
       db().execute(QStringLiteral("INSERT INTO Fuss_Kt (FussKtID, Bez, Modifziert) VALUES "

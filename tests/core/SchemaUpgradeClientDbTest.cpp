@@ -223,3 +223,17 @@ TEST_F(SchemaUpgradeClientDb, FailuresOfTheShortNamesAndOfAWideningAreShownAndTh
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SchemaUpgradeClientDb, TheMunicipalitiesGetTheTaxOfficeAddressAndKeepTheirRows) {
+  must(kunde().execute(QStringLiteral("INSERT INTO VGemeinde (VGmdID, GmdName) VALUES (3901, 'Chur')")));
+  startUp();
+  EXPECT_EQ(column(kunde(), QStringLiteral("VGemeinde"), QStringLiteral("Anschrift2")),
+            (ColumnDef{QStringLiteral("Anschrift2"), ColumnType::Text, 255}));
+  EXPECT_EQ(values(kunde(), QStringLiteral("SELECT VGmdID || ' ' || GmdName || ' ' || ifnull(Anschrift2, '-') "
+                                           "FROM VGemeinde")),
+            QStringList{QStringLiteral("3901 Chur -")});
+}
+
+}  // namespace

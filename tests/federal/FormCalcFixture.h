@@ -30,8 +30,8 @@ class FormCalcTest : public ::testing::Test {
     context.formCode = QLatin1String(formCode);
     context.group = QLatin1String(group);
   }
-  void run(federal::FormCalculation calculation) {
-    federal::CalcRun r{form, mainForm, context, nullptr};
+  void run(federal::FormCalculation calculation, std::int16_t highestMASheet = 0) {
+    federal::CalcRun r{form, mainForm, context, nullptr, highestMASheet};
     calculation(r);
   }
 

@@ -263,6 +263,17 @@ class CaptionRecorder : public core::FederalForms {
   std::vector<std::pair<int, int>> calls;
 };
 
+TEST_F(PartnershipForms, TheSheetCaptionsRunToTheHighestSheetTheBuildPasses) {
+  std::unique_ptr<core::FederalForms> recorder = std::make_unique<CaptionRecorder>();
+  auto& captions = static_cast<CaptionRecorder&>(*recorder);
+  auto previous = core::setFederalForms(std::move(recorder));
+  sheet("MA", "MA9");
+  run(federal::CalcFormMA, 9);
+  run(federal::CalcFormMA);
+  recorder = core::setFederalForms(std::move(previous));
+  EXPECT_EQ(captions.calls, (std::vector<std::pair<int, int>>{{0, 9}, {0, 0}}));
+}
+
 TEST_F(PartnershipForms, PartnerSheetAndGoodsAccount) {
   std::unique_ptr<core::FederalForms> recorder = std::make_unique<CaptionRecorder>();
   auto& captions = static_cast<CaptionRecorder&>(*recorder);

@@ -139,9 +139,11 @@ TEST_F(DemoFormSeeds, TheGrisonsSeedsFollowTheGrisonsCatalogue) {
   core::LesenDB(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
   const core::ValueArrays& main = core::valueStore().mainForm;
   EXPECT_EQ(main.VA(0, 0), QStringLiteral("Alpina Holz AG"));
-  EXPECT_EQ(main.VN(1, 0), QStringLiteral("214600"));
-  EXPECT_EQ(main.VN(1, 10), QStringLiteral("1850000"));
-  EXPECT_EQ(main.VA(1, 3), QStringLiteral("2011"));
+  EXPECT_EQ(main.VN(1, 0), QStringLiteral("100000"));
+  EXPECT_EQ(main.VN(2, 0), QStringLiteral("800000"));
+  // Stored as the calculation leaves the pages.
+  EXPECT_EQ(main.VR(1, 8), QStringLiteral("115000"));
+  EXPECT_EQ(main.VA(0, 23), QStringLiteral("Steueramt Tannberg, Dorfplatz 1"));
   for (const char* letter : {"A", "B", "C", "D"}) {
     const QString state = must(core::ReadRecForm(QLatin1String(letter), QStringLiteral("GHS"), QStringLiteral("ZUSTAND")));
     EXPECT_TRUE(state.startsWith(QStringLiteral("E "))) << letter << " " << state.toStdString();

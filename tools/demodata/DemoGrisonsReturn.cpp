@@ -4,6 +4,8 @@
 #include "core/Error.h"
 #include "core/FormRecordsets.h"
 #include "schedules/ScheduleState.h"
+#include "tools/demodata/DemoClientDb.h"
+#include "tools/demodata/DemoPageSaves.h"
 #include "tools/demodata/DemoReturnPages.h"
 #include "tools/demodata/DemoSchedules.h"
 
@@ -12,7 +14,7 @@ namespace demodata {
 std::optional<QString> writeGrDemoReturnPages(const QString& dataFolder, const std::vector<FormSeed>& seeds) {
   const ReturnPagesTarget grisons{dataFolder, QStringLiteral("GR"), kAlpinaReturn,
                                   [] { return std::make_unique<canton::gr::GrCantonLayer>(); }};
-  return writeReturnPages(grisons, seeds, [](platform::Database& db) -> std::optional<QString> {
+  return writeReturnPages(grisons, seeds, [&dataFolder](platform::Database& db) -> std::optional<QString> {
     if (auto opened = core::OpenReturnRecordsets(db, kAlpinaReturn); !opened.ok()) return opened.error().description();
     try {
       // Three securities in the list that WJA's icon opens.
@@ -26,6 +28,12 @@ std::optional<QString> writeGrDemoReturnPages(const QString& dataFolder, const s
     } catch (const core::Error& error) {
       return QStringLiteral("cannot write the demo schedules: ") + error.description();
     }
+    // The main return is computed and handed over as leaving its pages in the program does.
+    if (auto failure = saveDemoFormsAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
+                                                     dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName),
+                                                     kAlpinaReturn, QStringLiteral("GR"), 1, true,
+                                                     {{"GHS", "GH", "ABCD"}}))
+      return failure;
     return writePageStates(kAlpinaReturn, {"GHS", "ABCD", "E "});
   });
 }

@@ -7,6 +7,7 @@
 #include "schedules/ScheduleRoutines.h"
 #include "schedules/ScheduleState.h"
 
+#include "clients/StammLookups.h"
 #include "core/CantonLayer.h"
 #include "core/DbState.h"
 #include "core/Error.h"
@@ -22,21 +23,15 @@
 namespace demodata {
 namespace {
 
-struct PrintedForm {
-  const char* group;
-  const char* code;
-  const char* pages;
-};
-
 // The forms of the demo company's print list, in its order.
-constexpr PrintedForm kPrintedForms[] = {
+const std::vector<SavedForm> kPrintedForms = {
     {"GHS", "GH", "ABCD"}, {"WJV", "WJ", "A"},  {"SJV", "SJ", "A"},   {"BLL", "BL", "A"},  {"SML", "SM", "A"},
     {"AAL", "AA", "A"},    {"H00", "HH", "A"},  {"HJA", "HJ", "ABCD"}, {"B00", "B2", "A"},  {"B3L", "B3", "A"},
     {"EAL", "EA", "AB"},   {"EA2", "EA", "AB"}, {"EBL", "EB", "AB"},  {"QEA", "QE", "A"},  {"TRL", "TR", "ABC"},
 };
 
 // Opens and leaves one form: read with its schedules' totals, computed, saved.
-bool saveForm(const PrintedForm& form) {
+bool saveForm(const SavedForm& form) {
   const QString group = QLatin1String(form.group);
   const QString code = QLatin1String(form.code);
   const QString pages = QLatin1String(form.pages);
@@ -57,6 +52,14 @@ bool saveForm(const PrintedForm& form) {
 
 std::optional<QString> saveDemoPagesAsTheProgramDoes(const QString& programFolder, const QString& clientDb,
                                                      std::int32_t returnId) {
+  // The demo returns are Geneva's, in French: the definitions' texts are read in that language.
+  return saveDemoFormsAsTheProgramDoes(programFolder, clientDb, returnId, QStringLiteral("GE"), 2, false, kPrintedForms);
+}
+
+std::optional<QString> saveDemoFormsAsTheProgramDoes(const QString& programFolder, const QString& clientDb,
+                                                     std::int32_t returnId, const QString& kantonCode,
+                                                     std::int16_t definitionLanguage, bool municipality,
+                                                     const std::vector<SavedForm>& savedForms) {
   platform::Database* db = core::formDataDatabase();
   if (!db) return QStringLiteral("no form-data database for the demo pages");
   if (auto opened = core::OpenReturnRecordsets(*db, returnId); !opened.ok()) return opened.error().description();
@@ -65,6 +68,7 @@ std::optional<QString> saveDemoPagesAsTheProgramDoes(const QString& programFolde
   if (!clients.ok()) return clients.error().description();
   core::gKundeDB() = std::move(clients).value();
   loadDemoMasterData(returnId);
+  if (municipality) clients::LoadGemeindeFelder();
   core::Projekt& p = core::gProjekt();
   const QString pfad = p.Pfad;
   const QString natJur = p.NatJur;
@@ -73,11 +77,10 @@ std::optional<QString> saveDemoPagesAsTheProgramDoes(const QString& programFolde
   const bool kapital = p.Kapital;
   const bool fb = p.FB;
   const std::int16_t language = p.Sprachwahl;
-  // The demo returns are Geneva's, in French: the definitions' texts are read in that language.
-  p.Sprachwahl = 2;
+  p.Sprachwahl = definitionLanguage;
   p.Pfad = programFolder;
   p.NatJur = QStringLiteral("J");
-  p.setKanton(QStringLiteral("GE"));
+  p.setKanton(kantonCode);
   p.setYear(kProgramYear);
   p.Kapital = true;
   p.FB = true;
@@ -91,7 +94,7 @@ std::optional<QString> saveDemoPagesAsTheProgramDoes(const QString& programFolde
   if (schedules::scheduleState().gAufstellungen.Count() == 0)
     failure = QStringLiteral("no schedule definitions in %1").arg(programFolder);
   for (int round = 0; round < 2 && !failure; ++round)
-    for (const PrintedForm& form : kPrintedForms) {
+    for (const SavedForm& form : savedForms) {
       if (failure) break;
       try {
         if (!saveForm(form)) failure = QStringLiteral("cannot save the demo return's form %1").arg(QLatin1String(form.group));

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace demodata {
 
@@ -16,5 +17,20 @@ namespace demodata {
 // form-data database is open; the failure, if any.
 std::optional<QString> saveDemoPagesAsTheProgramDoes(const QString& programFolder, const QString& clientDb,
                                                      std::int32_t returnId);
+
+// One form the demo saves: its group, code and pages.
+struct SavedForm {
+  const char* group;
+  const char* code;
+  const char* pages;
+};
+
+// The same for the forms of a return of another canton's build, in the language of its
+// definitions (1 German, 2 French), with the canton layer installed now; with `municipality`
+// the return's municipality record is loaded too, as opening the return loads it.
+std::optional<QString> saveDemoFormsAsTheProgramDoes(const QString& programFolder, const QString& clientDb,
+                                                     std::int32_t returnId, const QString& kanton,
+                                                     std::int16_t language, bool municipality,
+                                                     const std::vector<SavedForm>& forms);
 
 }  // namespace demodata

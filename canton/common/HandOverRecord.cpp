@@ -1,12 +1,13 @@
-#include "canton/ge/GeHandOverRecord.h"
+#include "canton/common/HandOverRecord.h"
 
 #include "core/DecimalText.h"
+#include "core/Felder.h"
 #include "core/NumericValue.h"
 #include "core/Numbers.h"
 #include "core/TaxForms.h"
 #include "core/ValueRangeSums.h"
 
-namespace canton::ge::handover {
+namespace canton::handover {
 namespace {
 
 bool isOneOf(const QString& value, std::initializer_list<const char*> wanted) {
@@ -43,7 +44,12 @@ void clearRecords(std::initializer_list<int> pages) {
   for (int page : pages) records.at(static_cast<std::size_t>(page)).clear();
 }
 
+void setMasterValue(const QString& column, const core::Variant& value) {
+  core::Felder& felder = core::gFelder();
+  if (felder.Contains(column)) felder.Item(column).Wert = value;
+}
+
 bool currentFormIs(std::initializer_list<const char*> codes) { return isOneOf(core::gTaxForm().curName, codes); }
 bool currentSheetIs(std::initializer_list<const char*> groups) { return isOneOf(core::gTaxForm().curDBField, groups); }
 
-}  // namespace canton::ge::handover
+}  // namespace canton::handover
