@@ -67,6 +67,25 @@ TEST_F(RegistrarTest, ComparesVersionsPartByPartUntilOneDiffers) {
             (ComponentVersion{1, 1, 0, 0}));
 }
 
+TEST_F(RegistrarTest, OnlyALowerRegisteredVersionIsRegisteredAgain) {
+  const QString inproc = importcrypto::classKey() + QStringLiteral("\\InprocServer32");
+  const QString other = QStringLiteral(FISKARO_VERSIONED_COMPONENT);
+  const struct {
+    const char* registered;
+    bool registers;
+  } cases[] = {{"1.1.2.5", true}, {"2.0.0.0", false}, {"1.1.2.6", false}, {"1.2", false}, {"1.1", true}, {"garbage", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.registered);
+    settings().setValue(Hive::LocalMachine, inproc, QString(), other);
+    qputenv("FAKE_COMPONENT_VERSION", c.registered);
+    const Run r = run(QStringLiteral("ImportCryptoReg"));
+    qunsetenv("FAKE_COMPONENT_VERSION");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(registeredPath(), c.registers ? programs() + QStringLiteral("ImportCrypto.so") : other);
+    EXPECT_EQ(r.out, c.registers ? QString() : QStringLiteral("ImportCrypto.so is already registered\n"));
+  }
+}
+
 TEST_F(RegistrarTest, UsesTheLibraryBesideItselfFromAnyFolder) {
   QDir().mkpath(dir() + QStringLiteral("elsewhere"));
   QFile::copy(programs() + QStringLiteral("ImportCrypto.so"), dir() + QStringLiteral("elsewhere/ImportCrypto.so"));
