@@ -50,10 +50,6 @@ std::optional<ComRuntime::Failure> ComRuntime::createInstance(const char* clsid,
   return std::nullopt;
 }
 
-QString ComRuntime::takeErrorDescription() const {
-  return libraries_.empty() ? QString() : importcrypto::takeErrorDescription(libraries_.back());
-}
-
 void ComRuntime::freeString(char* text) const {
   if (!text || libraries_.empty()) return;
   if (const auto free = libraries_.back().function<FreeStringFn>("FreeString")) free(text);

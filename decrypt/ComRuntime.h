@@ -30,8 +30,6 @@ class ComRuntime {
   // The object's interface in `object`; on failure nothing, and the failure.
   std::optional<Failure> createInstance(const char* clsid, const char* iid, void** object);
 
-  // The error information the library of the last created object left (empty when none).
-  QString takeErrorDescription() const;
   // Frees a text the library of the last created object handed out.
   void freeString(char* text) const;
 

@@ -44,8 +44,7 @@ std::optional<Request> parse(const QStringList& arguments) {
 }
 
 QString hex(HRESULT code) {
-  return QStringLiteral("0x%1").arg(static_cast<std::uint32_t>(code), 8, 16, QLatin1Char('0')).toUpper().replace(
-      QStringLiteral("0X"), QStringLiteral("0x"));
+  return QStringLiteral("0x") + QStringLiteral("%1").arg(static_cast<std::uint32_t>(code), 8, 16, QLatin1Char('0')).toUpper();
 }
 
 // Releases the object when it goes.

@@ -18,7 +18,7 @@ class OrsaCryptoLibFactory final : public IClassFactory {
     *object = static_cast<IClassFactory*>(this);
     return S_OK;
   }
-  // The factory is static; references only keep the module's count balanced for callers.
+  // The factory lives as long as the module; its references are not counted.
   std::uint32_t AddRef() override { return 2; }
   std::uint32_t Release() override { return 1; }
 

@@ -6,10 +6,6 @@
 #include "decrypt/component/ModuleCounts.h"
 #include "decrypt/component/PlainOutput.h"
 
-#include <libxml/parser.h>
-
-#include <climits>
-
 namespace importcrypto {
 
 namespace {

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -127,6 +128,17 @@ TEST_F(AdminTasksTest, UntrustedRequestFilesAreRefusedWholeAndLeft) {
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_TRUE(r.err.contains(QStringLiteral("is a link"))) << r.err.toStdString();
   EXPECT_TRUE(QFileInfo(ini_).isSymLink());
+  EXPECT_FALSE(store().keyExists(Hive::LocalMachine, kTax));
+
+  // A file of another user (only the superuser can give one away).
+  QFile::remove(ini_);
+  QFile::rename(ini_ + QStringLiteral(".real"), ini_);
+  if (::geteuid() == 0 && ::chown(QFile::encodeName(ini_).constData(), 65534, 65534) == 0) {
+    r = run();
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(r.err.contains(QStringLiteral("belongs to neither root nor the running user"))) << r.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(ini_));
+  }
   EXPECT_FALSE(store().keyExists(Hive::LocalMachine, kTax));
 }
 
