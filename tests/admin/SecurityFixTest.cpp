@@ -46,6 +46,23 @@ QString groupEntry(const QString& path, acl_type_t type, gid_t group) {
   return QStringLiteral("%1%2%3").arg(bits & 4 ? 'r' : '-').arg(bits & 2 ? 'w' : '-').arg(bits & 1 ? 'x' : '-');
 }
 
+// The permissions of the owning group's own entry.
+int owningGroupEntry(const QString& path) {
+  acl_t acl = acl_get_file(QFile::encodeName(path).constData(), ACL_TYPE_ACCESS);
+  int bits = -1;
+  acl_entry_t entry;
+  for (int which = ACL_FIRST_ENTRY; acl && acl_get_entry(acl, which, &entry) == 1; which = ACL_NEXT_ENTRY) {
+    acl_tag_t tag;
+    acl_get_tag_type(entry, &tag);
+    if (tag != ACL_GROUP_OBJ) continue;
+    acl_permset_t set;
+    acl_get_permset(entry, &set);
+    bits = (acl_get_perm(set, ACL_READ) ? 4 : 0) | (acl_get_perm(set, ACL_WRITE) ? 2 : 0) | (acl_get_perm(set, ACL_EXECUTE) ? 1 : 0);
+  }
+  if (acl) acl_free(acl);
+  return bits;
+}
+
 class SecurityFixTest : public testing_support::CoreFixture {
  protected:
   void SetUp() override {
@@ -96,6 +113,7 @@ TEST_F(SecurityFixTest, TheTreeGetsTheGroupEntriesAndNewFilesInheritThem) {
   const QString outside = makeFile(QStringLiteral("outside.txt"), 0600);
   QFile::link(outside, data + QStringLiteral("/link.txt"));
   const mode_t fileBefore = mode(file);
+  const int owningGroupBefore = owningGroupEntry(file);
   store().setValue(Hive::LocalMachine, kProductKey, QStringLiteral("DB_PFAD_N"), data);
   store().setValue(Hive::LocalMachine, kProductKey, QStringLiteral("DB_PFAD_J"), dir() + QStringLiteral("DATA"));
 
@@ -110,6 +128,8 @@ TEST_F(SecurityFixTest, TheTreeGetsTheGroupEntriesAndNewFilesInheritThem) {
   EXPECT_EQ(groupEntry(tool, ACL_TYPE_ACCESS, group_), QStringLiteral("rwx"));
   // Owner and others as they were; the group bits now show the mask.
   EXPECT_EQ(mode(file) & 07707, fileBefore & 07707);
+  EXPECT_EQ(owningGroupEntry(file), owningGroupBefore);
+  EXPECT_EQ(owningGroupBefore, 4);
   EXPECT_EQ(acl_extended_file_nofollow(QFile::encodeName(outside).constData()), 0);
   EXPECT_EQ(mode(outside) & 0777, 0600u);
 
