@@ -162,4 +162,8 @@ bool IniSettingsStore::deleteKey(Hive hive, const QString& key) {
   return scope(hive).change([&](SettingsTree& tree) { return tree.deleteKey(key); });
 }
 
+bool IniSettingsStore::deleteTree(Hive hive, const QString& key) {
+  return scope(hive).change([&](SettingsTree& tree) { return tree.deleteTree(key); });
+}
+
 }  // namespace platform

@@ -36,6 +36,7 @@ class IniSettingsStore final : public SettingsStore {
   bool createKey(Hive hive, const QString& key) override;
   bool deleteValue(Hive hive, const QString& key, const QString& name) override;
   bool deleteKey(Hive hive, const QString& key) override;
+  bool deleteTree(Hive hive, const QString& key) override;
   void beginReadBatch() override;
   void endReadBatch() override;
 

@@ -27,6 +27,7 @@ class MemorySettingsStore final : public SettingsStore {
     return !readOnly(hive) && tree(hive).deleteValue(key, name);
   }
   bool deleteKey(Hive hive, const QString& key) override { return !readOnly(hive) && tree(hive).deleteKey(key); }
+  bool deleteTree(Hive hive, const QString& key) override { return !readOnly(hive) && tree(hive).deleteTree(key); }
 
   // Makes a scope refuse writes, as an unwritable machine file does.
   void setReadOnly(Hive hive, bool readOnly) { (hive == Hive::CurrentUser ? userReadOnly_ : machineReadOnly_) = readOnly; }

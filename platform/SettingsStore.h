@@ -30,6 +30,9 @@ class SettingsStore {
   virtual bool deleteValue(Hive hive, const QString& key, const QString& name) = 0;
   // Deletes the key with its values; refuses (false) a missing key or one that has subkeys.
   virtual bool deleteKey(Hive hive, const QString& key) = 0;
+  // Deletes the key with every key below it; false when there is none or the scope cannot
+  // be written. A store that cannot delete whole trees refuses.
+  virtual bool deleteTree(Hive, const QString&) { return false; }
 
   // Between the two, reads that follow one another at once (a window loading its values) may
   // take a file as looked at for the first of them.

@@ -110,4 +110,15 @@ bool SettingsTree::deleteKey(const QString& key) {
   return true;
 }
 
+bool SettingsTree::deleteTree(const QString& key) {
+  const QString folded = fold(normalisedPath(key));
+  if (folded.isEmpty()) return false;
+  const QString prefix = folded + QLatin1Char('\\');
+  const bool had = keys_.erase(folded) > 0;
+  auto it = keys_.lower_bound(prefix);
+  if (it == keys_.end() || !it->first.startsWith(prefix)) return had;
+  while (it != keys_.end() && it->first.startsWith(prefix)) it = keys_.erase(it);
+  return true;
+}
+
 }  // namespace platform

@@ -33,6 +33,8 @@ class SettingsTree {
   void createKey(const QString& key);
   bool deleteValue(const QString& key, const QString& name);
   bool deleteKey(const QString& key);
+  // Deletes the key with every key below it; false when none of them exists.
+  bool deleteTree(const QString& key);
 
   // Every key in folded order, with its spelling and values.
   const std::map<QString, Key>& keys() const { return keys_; }

@@ -188,6 +188,18 @@ const SharedCase kSharedCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SharedFolderTest, ::testing::ValuesIn(kSharedCases));
 
+// The administration tool stores the data folder for all users (in its own spelling of the
+// name); a user without a setting of his own starts there.
+TEST_F(StartupFixture, AUserWithoutADataFolderOfHisOwnStartsOnTheFolderOfAllUsers) {
+  const QString shared = dir() + QStringLiteral("all-users/");
+  makeDataFolder(shared);
+  platform::settings().deleteValue(platform::Hive::CurrentUser, kRootKey, QStringLiteral("DB_Pfad_J"));
+  setMachine(kRootKey, QStringLiteral("DB_PFAD_J"), shared);
+  ASSERT_EQ(start(), std::nullopt);
+  EXPECT_EQ(core::gProjekt().DbPfad, shared);
+  EXPECT_EQ(core::gProjekt().kunde_DB, shared + QStringLiteral("fiskaroJur.MDB"));
+}
+
 TEST_F(StartupFixture, TheTestEnvironmentNamesTheProgramAndDataFolders) {
   const QString program = dir() + QStringLiteral("testprogram/");
   const QString data = dir() + QStringLiteral("testdata/");

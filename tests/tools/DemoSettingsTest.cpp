@@ -1,4 +1,6 @@
 #include "core/ReadFromRegistry.h"
+#include "decrypt/component/DefaultPassphrase.h"
+#include "decrypt/component/FileDecryption.h"
 #include "platform/IniSettingsStore.h"
 #include "tests/support/CoreFixture.h"
 #include "tools/demodata/DemoSettings.h"
@@ -87,7 +89,7 @@ TEST_F(DemoScript, MakesTheFolderOnceAndWritesOnlyTheDemoSettings) {
   EXPECT_EQ(userSettings(), before);
   EXPECT_EQ(files(dir() + QStringLiteral("home")), QStringList{QStringLiteral(".config/Velmont/Fiskaro.ini")});
   EXPECT_EQ(files(build_ + QStringLiteral("/demo-data")),
-            (QStringList{QStringLiteral("Demo-Export.Z15"), QStringLiteral("GE/GE15J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("SO/SO15J.MDB"),
+            (QStringList{QStringLiteral("Demo-Export.Z15"), QStringLiteral("Demo-Import.xml.enc"), QStringLiteral("GE/GE15J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("SO/SO15J.MDB"),
                          QStringLiteral("Sauvegarde2014/GE/GE14J.MDB"), QStringLiteral("Sauvegarde2014/fiskaroJur.MDB"),
                          QStringLiteral("Serienbrief/Mandatsliste.csv"), QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv"),
                          QStringLiteral("fiskaroJur.MDB")}));
@@ -101,7 +103,22 @@ TEST_F(DemoScript, MakesTheFolderOnceAndWritesOnlyTheDemoSettings) {
   const QString build = QFileInfo(build_).canonicalFilePath();  // as the script resolves it
   EXPECT_EQ(core::ReadRegValue(root, QStringLiteral("DB_Pfad_J"), {}), build + QStringLiteral("/demo-data/"));
   EXPECT_EQ(core::ReadRegValue(root, QStringLiteral("Pfad_J"), {}), build + QStringLiteral("/program/"));
-  EXPECT_FALSE(QFile::exists(build_ + QStringLiteral("/demo-config-machine/Velmont/Fiskaro.ini")));
+  // The machine scope holds the program folder and the decryption sample's pass-phrase file,
+  // which only its owner can read and which decrypts the sample.
+  EXPECT_EQ(platform::settings().value(platform::Hive::LocalMachine, root, QStringLiteral("Pfad_J")),
+            build + QStringLiteral("/program/"));
+  const QString phraseFile = platform::settings()
+                                 .value(platform::Hive::LocalMachine, QStringLiteral("SOFTWARE\\Velmont\\ImportCrypto"),
+                                        QStringLiteral("PassphraseFile"))
+                                 .value_or(QString());
+  EXPECT_EQ(phraseFile, build + QStringLiteral("/demo-config-machine/Velmont/ImportCrypto.passphrase"));
+  EXPECT_EQ(QFileInfo(phraseFile).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
+            QFile::Permissions{});
+  const importcrypto::Decrypted sample = importcrypto::decryptFileToBuffer(
+      build_ + QStringLiteral("/demo-data/Demo-Import.xml.enc"), importcrypto::readPassphraseFile(phraseFile));
+  ASSERT_FALSE(sample.failure);
+  EXPECT_TRUE(QByteArray(reinterpret_cast<const char*>(sample.plain.data()), static_cast<qsizetype>(sample.plain.size()))
+                  .startsWith("<?xml"));
 
   const QString database = build_ + QStringLiteral("/demo-data/fiskaroJur.MDB");
   const QByteArray made = bytes(database);
@@ -116,7 +133,7 @@ TEST_F(DemoScript, UsersPutsTheDeliveredUserDatabaseIntoTheFolderOnce) {
   const QString users = build_ + QStringLiteral("/demo-data/BKTO.fisk");
   EXPECT_EQ(bytes(users), QByteArray("delivered"));
   EXPECT_EQ(files(build_ + QStringLiteral("/demo-data")),
-            (QStringList{QStringLiteral("BKTO.fisk"), QStringLiteral("Demo-Export.Z15"), QStringLiteral("GE/GE15J.MDB"),
+            (QStringList{QStringLiteral("BKTO.fisk"), QStringLiteral("Demo-Export.Z15"), QStringLiteral("Demo-Import.xml.enc"), QStringLiteral("GE/GE15J.MDB"),
                          QStringLiteral("GR/GR15J.MDB"), QStringLiteral("SO/SO15J.MDB"), QStringLiteral("Sauvegarde2014/GE/GE14J.MDB"),
                          QStringLiteral("Sauvegarde2014/fiskaroJur.MDB"), QStringLiteral("Serienbrief/Mandatsliste.csv"),
                          QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv"), QStringLiteral("fiskaroJur.MDB")}));

@@ -7,9 +7,14 @@
 // fiskaro-demodata --natural <folder>
 //   makes the folder with the natural-person client database and the export file for the
 //   client import tool when it is missing, and points the demo's settings at it.
+// fiskaro-demodata --import-sample <data folder> <program folder>
+//   makes the decryption component's encrypted sample in the data folder and its pass-phrase
+//   file beside the machine settings of $XDG_CONFIG_DIRS (which must be set) when missing, and
+//   writes the pass-phrase file and the program folder into the machine scope.
 
 #include "platform/IniSettingsStore.h"
 #include "tools/demodata/DemoClientDb.h"
+#include "tools/demodata/DemoImportSample.h"
 #include "tools/demodata/DemoNaturalDb.h"
 #include "tools/demodata/DemoSettings.h"
 
@@ -29,7 +34,8 @@ int fail(const QString& message) {
 int usage() {
   return fail(QStringLiteral("usage: fiskaro-demodata <data folder>\n"
                              "       fiskaro-demodata --settings <data folder> <program folder>\n"
-                             "       fiskaro-demodata --natural <folder>"));
+                             "       fiskaro-demodata --natural <folder>\n"
+                             "       fiskaro-demodata --import-sample <data folder> <program folder>"));
 }
 
 int writeSettings(const QString& dataFolder, const QString& programFolder) {
@@ -52,6 +58,17 @@ int writeNatural(const QString& folder) {
   return 0;
 }
 
+int writeImportSample(const QString& dataFolder, const QString& programFolder) {
+  if (qEnvironmentVariable("XDG_CONFIG_DIRS").isEmpty())
+    return fail(QStringLiteral("XDG_CONFIG_DIRS must name the demo's machine settings folder"));
+  platform::IniSettingsStore store;
+  const QString phraseFile =
+      QFileInfo(platform::IniSettingsStore::defaultMachineFile()).absolutePath() + QStringLiteral("/ImportCrypto.passphrase");
+  if (const auto failure = demodata::makeDemoImportSample(store, dataFolder, programFolder, phraseFile))
+    return fail(*failure);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -59,6 +76,8 @@ int main(int argc, char* argv[]) {
   const QStringList args = QCoreApplication::arguments();
   if (args.size() == 4 && args.at(1) == QLatin1String("--settings")) return writeSettings(args.at(2), args.at(3));
   if (args.size() == 3 && args.at(1) == QLatin1String("--natural")) return writeNatural(args.at(2));
+  if (args.size() == 4 && args.at(1) == QLatin1String("--import-sample"))
+    return writeImportSample(args.at(2), args.at(3));
   if (args.size() != 2 || args.at(1).startsWith(QLatin1Char('-'))) return usage();
   if (const auto failure = demodata::makeDemoDataFolder(args.at(1), true)) return fail(*failure);
   return 0;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QTextStream>
+
+namespace admin {
+
+// Opens the data folders of DB_PFAD_N and DB_PFAD_J (machine scope of the product key) to the
+// group that DataGroup names (default "fiskaro"). Both settings naming one folder do it once.
+// Every failure is named on `err`; the exit code: 0 done or nothing to do, 1 a failure.
+int runSecurityFix(QTextStream& out, QTextStream& err);
+
+}  // namespace admin
