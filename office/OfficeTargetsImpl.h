@@ -1,6 +1,7 @@
 #pragma once
 
 #include "office/frmBlaetternFristen.h"
+#include "office/frmFristenBehoerden.h"
 #include "shell/CommandTargets.h"
 
 namespace office {
@@ -9,6 +10,7 @@ namespace office {
 class OfficeTargetsImpl final : public shell::OfficeTargets {
  public:
   void frmBlaetternFristen() override { ShowBlaetternFristen(); }
+  void frmFristenBehoerden() override { ShowFristenBehoerden(); }
 };
 
 }  // namespace office
