@@ -9,6 +9,7 @@
 #include "core/BackgroundPanel.h"
 #include "core/Dates.h"
 #include "core/Error.h"
+#include "core/FileDialogs.h"
 #include "core/Fristen.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
@@ -21,6 +22,7 @@
 #include "core/Twips.h"
 #include "office/FristPlatzhalter.h"
 #include "office/FristVorlagen.h"
+#include "office/ListenFenster.h"
 #include "office/FristenDelegate.h"
 #include "office/FristenEinstellungen.h"
 #include "office/FristenGridLaden.h"
@@ -30,6 +32,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "shell/BrowserHeader.h"
+#include "shell/CommandTargets.h"
 #include "shell/DialogSkin.h"
 #include "shell/FolderText.h"
 #include "shell/Menu_Mdi.h"
@@ -321,6 +324,8 @@ frmBlaetternFristen::frmBlaetternFristen(QWidget* parent)
 frmBlaetternFristen::~frmBlaetternFristen() = default;
 
 QString frmBlaetternFristen::menuCaption() const { return caption_; }
+
+QString frmBlaetternFristen::lblVorlage() const { return lblVorlage_->text(); }
 
 QRadioButton& frmBlaetternFristen::option(Ausgabe which) const {
   switch (which) {
@@ -724,6 +729,18 @@ void frmBlaetternFristen::cmdOKEnd_Click(int index) {
       } else if (mode_ == modus::BESTIMMTERKUNDE && !anyMarked) {
         platform::dialogs().msgBoxVLM(text("Sie müssen zuerst eine Steuererklärung auswählen."), 0,
                                       core::gProjekt().Caption);
+      } else if (mode_ == modus::EMPFANGSEL) {
+        if (LeereFristenBereinigen(*grid_, mode_)) shell::officeTargets().PrintEmpfangsBriefe(false);
+      } else if (mode_ == modus::KUNDENLISTEDRUCK || mode_ == modus::KUNDENLISTESPEICHERN) {
+        if (!FristenSpeichern(*grid_, mode_, false).saved) return;
+        shell::commandState().gTemplateKind = 6;
+        if (ListenVorlageDesModus().isEmpty()) return;
+        const bool export_ = mode_ == modus::KUNDENLISTESPEICHERN;
+        listenFenster().Druckvorschau(export_ ? 1 : 0);
+        if (export_) {
+          closing_ = true;
+          accept();
+        }
       }
       return;
     case 2:
@@ -738,9 +755,70 @@ void frmBlaetternFristen::cmdOKEnd_Click(int index) {
     case 5:
       MarkierungAufheben(*grid_);
       return;
+    case 6:
+      if (mode_ == modus::KUNDENLISTEDRUCK || mode_ == modus::KUNDENLISTESPEICHERN)
+        shell::commandState().gTemplateKind = 6;
+      else if (mode_ == modus::FAELLIG || mode_ == modus::BEWILL)
+        shell::commandState().gTemplateKind = 7;
+      else
+        return;
+      if (!ListenVorlageDesModus().isEmpty()) shell::officeTargets().frmVorlageListe();
+      return;
+    case 7:
+      if (mode_ == modus::BESTIMMTERKUNDE) {
+        if (ausgabe_ == Ausgabe::ListeProBehoerde) {
+          shell::commandState().gTemplateKind = 1;
+        } else {
+          shell::commandState().gVorlageKanton = cboKanton_->currentText();
+          shell::commandState().gTemplateKind = 0;
+        }
+        shell::officeTargets().frmRtfEditor();
+        shell::commandState().gVorlageKanton.clear();
+        VorlageAnzeigen();
+      } else {
+        shell::commandState().gTemplateKind = 3;
+        shell::officeTargets().frmRtfEditor();
+      }
+      return;
+    case 8:
+      VorlageWaehlen();
+      return;
     default:
       return;
   }
+}
+
+QString frmBlaetternFristen::ListenVorlageDesModus() const {
+  const bool kunden = mode_ == modus::KUNDENLISTEDRUCK || mode_ == modus::KUNDENLISTESPEICHERN;
+  return ListenVorlagePfad(kunden ? QStringLiteral("FileNameKundenListe") : QStringLiteral("FileNameFaelligListe"),
+                           clients::GetVorlagePfad() +
+                               (kunden ? QStringLiteral("VorlageKunden") : QStringLiteral("VorlageFaellig")) +
+                               SprachZiffer() + QStringLiteral(".grd"));
+}
+
+void frmBlaetternFristen::VorlageWaehlen() {
+  const bool brief = mode_ == modus::BESTIMMTERKUNDE || mode_ == modus::EMPFANGSEL;
+  const QString prefix = text(brief ? "Aktuelle Briefvorlage" : "Aktuelle Vorlage");
+  QString current = lblVorlage_->text();
+  current = current.startsWith(prefix + QLatin1Char(' ')) ? current.mid(prefix.size() + 1) : QString();
+  auto& state = shell::commandState();
+  QString chosen;
+  if (mode_ == modus::BESTIMMTERKUNDE) {
+    const bool liste = ausgabe_ == Ausgabe::ListeProBehoerde;
+    state.gTemplateKind = liste ? 1 : 0;
+    chosen = core::ChooseRtfTemplateFile(false, current, liste ? QString() : cboKanton_->currentText());
+  } else if (mode_ == modus::EMPFANGSEL) {
+    state.gTemplateKind = 3;
+    chosen = core::ChooseRtfTemplateFile(false, current, QString());
+    // Also an empty answer is kept: the default template applies again.
+    core::WriteRegValue(platform::Hive::CurrentUser, core::regKeys().gRegKeyRoot,
+                        QStringLiteral("FileNameEMPFANGSELJ"), chosen);
+  } else {
+    state.gTemplateKind =
+        mode_ == modus::KUNDENLISTEDRUCK || mode_ == modus::KUNDENLISTESPEICHERN ? 6 : 7;
+    chosen = core::ChooseGridListFile(false, current);
+  }
+  if (!chosen.trimmed().isEmpty()) lblVorlage_->setText(prefix + QLatin1Char(' ') + chosen);
 }
 
 bool frmBlaetternFristen::closingSave() {
