@@ -3,6 +3,7 @@
 #include "core/Projekt.h"
 #include "core/Scrambler.h"
 #include "core/Texts.h"
+#include "office/FristenGrid.h"
 #include "office/FristenSpalten.h"
 #include "office/FristenTransaktion.h"
 #include "platform/Clock.h"
@@ -14,30 +15,57 @@ QString MutationText(bool withTime) {
   return core::gProjekt().Benutzer + QLatin1Char(' ') + platform::clock::now().toString(format);
 }
 
-bool FristAntragSpeichern(std::int32_t returnId, QStringList& gridRow, const FristAntragFelder& felder) {
+namespace {
+
+void FristAntragSchreiben(platform::Database& db, std::int32_t returnId, const FristAntragFelder& felder) {
   const QString eingereicht = core::fnEnDeCr(felder.eingereicht);
   const QString antragBis = core::fnEnDeCr(felder.verlaengernBis);
-  const bool saved = FristenTransaktion(core::GetSprachText(QStringLiteral("FristAntragSpeichern")), [&](platform::Database& db) {
-    const auto first = must(db.select(
-        QStringLiteral("SELECT \"FristID\" FROM \"A_Frist\" WHERE \"SteuerPflVID\" = ? ORDER BY \"FristID\" LIMIT 1"),
-        {returnId}));
-    if (!felder.ueberschreiben || first.rows.empty())
-      must(db.execute(QStringLiteral("INSERT INTO \"A_Frist\" (\"SteuerPflVID\", \"Eingereicht\", \"AntragBis\")"
-                                     " VALUES (?, ?, ?)"),
-                      {returnId, eingereicht, antragBis}));
-    else
-      must(db.execute(QStringLiteral("UPDATE \"A_Frist\" SET \"SteuerPflVID\" = ?, \"Eingereicht\" = ?,"
-                                     " \"AntragBis\" = ? WHERE \"FristID\" = ?"),
-                      {returnId, eingereicht, antragBis, first.rows.front().at(0)}));
-    must(db.execute(QStringLiteral("UPDATE \"A_SteuerPflV\" SET \"MutationFrist\" = ?, \"Fristdatum\" = ?"
-                                   " WHERE \"SteuerPfVlID\" = ?"),
-                    {core::fnEnDeCr(MutationText(false)), antragBis, returnId}));
-  });
-  if (!saved) return false;
+  const auto first = must(db.select(
+      QStringLiteral("SELECT \"FristID\" FROM \"A_Frist\" WHERE \"SteuerPflVID\" = ? ORDER BY \"FristID\" LIMIT 1"),
+      {returnId}));
+  if (!felder.ueberschreiben || first.rows.empty())
+    must(db.execute(QStringLiteral("INSERT INTO \"A_Frist\" (\"SteuerPflVID\", \"Eingereicht\", \"AntragBis\")"
+                                   " VALUES (?, ?, ?)"),
+                    {returnId, eingereicht, antragBis}));
+  else
+    must(db.execute(QStringLiteral("UPDATE \"A_Frist\" SET \"SteuerPflVID\" = ?, \"Eingereicht\" = ?,"
+                                   " \"AntragBis\" = ? WHERE \"FristID\" = ?"),
+                    {returnId, eingereicht, antragBis, first.rows.front().at(0)}));
+  must(db.execute(QStringLiteral("UPDATE \"A_SteuerPflV\" SET \"MutationFrist\" = ?, \"Fristdatum\" = ?"
+                                 " WHERE \"SteuerPfVlID\" = ?"),
+                  {core::fnEnDeCr(MutationText(false)), antragBis, returnId}));
+}
+
+void GridZeileNachtragen(QStringList& gridRow, const FristAntragFelder& felder) {
   while (gridRow.size() <= spalte::Fristdatum) gridRow << QString();
   gridRow[spalte::Eingereicht] = felder.eingereicht;
   gridRow[spalte::AntragBis] = felder.verlaengernBis;
   gridRow[spalte::Fristdatum] = felder.verlaengernBis;
+}
+
+}  // namespace
+
+bool FristAntragSpeichern(std::int32_t returnId, QStringList& gridRow, const FristAntragFelder& felder) {
+  const bool saved = FristenTransaktion(core::GetSprachText(QStringLiteral("FristAntragSpeichern")),
+                                        [&](platform::Database& db) { FristAntragSchreiben(db, returnId, felder); });
+  if (!saved) return false;
+  GridZeileNachtragen(gridRow, felder);
+  return true;
+}
+
+bool FristAntraegeSpeichern(FristenGrid& grid, const std::vector<int>& rows, const FristAntragFelder& felder) {
+  const bool saved =
+      FristenTransaktion(core::GetSprachText(QStringLiteral("FristAntragSpeichern")), [&](platform::Database& db) {
+        for (int row : rows) FristAntragSchreiben(db, grid.cell(row, spalte::ReturnId).toInt(), felder);
+      });
+  if (!saved) return false;
+  for (int row : rows) {
+    QStringList cells;
+    for (int c = 0; c < grid.columns(); ++c) cells << grid.cell(row, c);
+    GridZeileNachtragen(cells, felder);
+    for (int c : {spalte::Eingereicht, spalte::AntragBis, spalte::Fristdatum})
+      if (c < grid.columns()) grid.setCell(row, c, cells.at(c));
+  }
   return true;
 }
 
