@@ -16,8 +16,10 @@
 #include "office/frmBlaetternFristen.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Paths.h"
 #include "platform/Win1252.h"
 #include "shell/CommandTargets.h"
+#include "shell/FolderText.h"
 #include "shell/HelpDocuments.h"
 #include "shell/StandardMenus.h"
 
@@ -52,21 +54,22 @@ bool numerisch(const QString& s) {
 // What a canton file reads of a return.
 struct Steuerpflichtiger {
   QString kanton;
-  QString registerNr, laufNr, nameSt, vornameSt, grundFrist;
+  QString registerNr, laufNr, nameSt, vornameSt, grundFrist, pid, plz, ort;
   QString name() const { return nameSt + QStringLiteral("  ") + vornameSt; }
 };
 
 std::optional<Steuerpflichtiger> lesen(std::int32_t returnId) {
   const auto rows = clients::take(clients::kundeDb().select(
       QStringLiteral("SELECT k.\"KantonBez\", v.\"RegisterNr\", v.\"LaufNr\", p.\"NameSt\", p.\"VornameSt\", "
-                     "v.\"GrundFrist\" FROM \"A_SteuerPflV\" v JOIN \"A_SteuerPfl\" p ON p.\"SteuerPflID\" = "
+                     "v.\"GrundFrist\", v.\"PID\", v.\"PLZ\", v.\"Ort\" FROM \"A_SteuerPflV\" v JOIN \"A_SteuerPfl\" p ON p.\"SteuerPflID\" = "
                      "v.\"SteuerPflID\" JOIN \"SteTyp\" t ON t.\"SteTypID\" = v.\"SteTypID\" JOIN \"Kanton\" k ON "
                      "k.\"KantonID\" = t.\"KantonID\" WHERE v.\"SteuerPfVlID\" = ?"),
       {returnId}));
   if (rows.rows.empty()) return std::nullopt;
   const QVariantList& r = rows.rows.front();
   auto plain = [&](int i) { return r.at(i).isNull() ? QString() : core::fnEnDeCr(r.at(i).toString()); };
-  return Steuerpflichtiger{r.at(0).toString(), plain(1), plain(2), plain(3), plain(4), plain(5)};
+  return Steuerpflichtiger{r.at(0).toString(), plain(1), plain(2), plain(3), plain(4),
+                           plain(5),           plain(6), plain(7), plain(8)};
 }
 
 bool behoerdeVorhanden(qint64 id) {
@@ -78,16 +81,26 @@ bool behoerdeVorhanden(qint64 id) {
 // How one canton's file differs.
 struct KantonDatei {
   QString kanton;
-  QString dateiName;
+  std::function<QString(int zaehler)> dateiName;  // the counter starts at 1
   QString anhangSuffix;
   QString anhangErsatz;
-  QString mailSetting;
+  QString mailSetting;  // empty: the file is only opened, never mailed
   QString ausschlussText;
-  bool excel = false;       // opened in the spreadsheet program when there is one
+  bool excel = false;                  // opened in the spreadsheet program when there is one
   bool ersterDurchgangPrueft = false;  // numbers are checked in the first pass
+  bool nurMitListe = false;            // records only with the list flag
+  int maxZeilen = 0;                   // records per file; 0: one file
+  QString dateiKopf;                   // the first line of each file
+  QString arbeitsmappe;                // a workbook template copied beside the file and opened instead
   std::function<bool(const Steuerpflichtiger&)> gueltig;
   std::function<QString(const Steuerpflichtiger&, const QString& bis)> zeile;
   std::function<QString(int gueltige)> kopf;  // before each authority's first record; none when empty
+};
+
+struct Datei {
+  QString inhalt;
+  std::vector<int> zeilen;  // the grid rows written into it
+  bool endetMitKopf = false;
 };
 
 // Writes the lines in Windows-1252 (characters the code page lacks as "?"); false after the
@@ -105,7 +118,12 @@ bool schreiben(const QString& path, const QString& inhalt) {
   }
 }
 
-std::int16_t exportieren(const KantonDatei& k, bool preview, frmBlaetternFristen& window, bool asFile) {
+bool oeffnen(const QString& path, bool excel) {
+  const bool office = excel && shell::OfficeProgramAvailable();
+  return shell::RunFile(office ? QStringLiteral("excel") : QStringLiteral("notepad"), {path}, 1);
+}
+
+std::int16_t exportieren(const KantonDatei& k, bool preview, frmBlaetternFristen& window, bool liste, bool asFile) {
   FristenGrid& grid = window.grid();
   const QString vName = core::feldTextIn(clients::gVertreterFelder(), QStringLiteral("VName")).trimmed();
   std::vector<int> usable;
@@ -116,8 +134,12 @@ std::int16_t exportieren(const KantonDatei& k, bool preview, frmBlaetternFristen
                           .toString(QStringLiteral("ddMMyyyy"));
   QString ausschluss;
   QString ohneBehoerde;
-  QString inhalt;
-  std::vector<int> aufzeichnen;
+  std::vector<Datei> dateien(1);
+  auto zeileAnfuegen = [&](const QString& line, bool istKopf) {
+    dateien.back().inhalt += line + kCrLf;
+    dateien.back().endetMitKopf = istKopf;
+  };
+  if (!k.dateiKopf.isEmpty()) zeileAnfuegen(k.dateiKopf, true);
   try {
     // First pass: the canton's returns, each once; the authorities in the order they come.
     std::map<std::int32_t, Steuerpflichtiger> daten;
@@ -155,14 +177,21 @@ std::int16_t exportieren(const KantonDatei& k, bool preview, frmBlaetternFristen
           ohneBehoerde += s.name() + kCrLf;
           continue;
         }
-        if (erste && k.kopf) inhalt += k.kopf(gueltige) + kCrLf;
+        // A header right after the file's own first line is not repeated.
+        if (erste && k.kopf && !dateien.back().endetMitKopf) zeileAnfuegen(k.kopf(gueltige), true);
         erste = false;
         if (!gueltig) {
           ausschluss += s.name() + kCrLf;
           continue;
         }
-        inhalt += k.zeile(s, bis) + kCrLf;
-        aufzeichnen.push_back(r);
+        if (k.nurMitListe && !liste) continue;
+        // A full file is closed; the next one starts with its first line.
+        if (k.maxZeilen > 0 && static_cast<int>(dateien.back().zeilen.size()) == k.maxZeilen) {
+          dateien.emplace_back();
+          if (!k.dateiKopf.isEmpty()) zeileAnfuegen(k.dateiKopf, true);
+        }
+        zeileAnfuegen(k.zeile(s, bis), false);
+        dateien.back().zeilen.push_back(r);
       }
     }
   } catch (const core::Error& error) {
@@ -173,35 +202,46 @@ std::int16_t exportieren(const KantonDatei& k, bool preview, frmBlaetternFristen
   if (!ausschluss.isEmpty()) platform::dialogs().msgBoxVLM(k.ausschlussText + kCrLf + ausschluss, 0, QString());
   if (!ohneBehoerde.isEmpty())
     platform::dialogs().msgBoxVLM(text("msgFristBehoerdeFehlt") + kCrLf + ohneBehoerde, 0, core::gProjekt().Caption);
-  if (aufzeichnen.empty()) return 0;
+  if (dateien.front().zeilen.empty()) return 0;
 
   const QString folder = core::GetTmpDir();
-  const QString path = folder + QLatin1Char('/') + k.dateiName;
-  if (folder.isEmpty() || !schreiben(path, inhalt)) return 0;
-
-  if (preview || asFile) {
-    const bool excel = k.excel && shell::OfficeProgramAvailable();
-    if (!shell::RunFile(excel ? QStringLiteral("excel") : QStringLiteral("notepad"), {path}, 1)) return 0;
-  } else {
-    platform::MailMessage message;
-    message.subject = vName;
-    message.body = QStringLiteral(" ");
-    const QString mailbox = core::ReadRegValue(core::regKeys().gRegKeyRoot, k.mailSetting, QString()).trimmed();
-    if (!mailbox.isEmpty()) message.recipients.push_back({mailbox, mailbox});
-    message.attachments.push_back({path, AnhangName(vName, k.anhangSuffix, k.anhangErsatz)});
-    switch (core::SendMail(message)) {
-      case platform::MailResult::HandedOver:
-        QFile::remove(path);
-        break;
-      case platform::MailResult::Cancelled:
-        return -1;
-      case platform::MailResult::NotAnswering:
-        return 0;
-      case platform::MailResult::AttachmentMissing:
-        platform::dialogs().msgBoxVLM(text("Datei nicht gefunden") + QLatin1Char(' ') + path, kCritical,
-                                      core::gProjekt().Caption);
-        return 0;
+  if (folder.isEmpty()) return 0;
+  std::vector<int> aufzeichnen;
+  for (std::size_t i = 0; i < dateien.size(); ++i) {
+    const QString path = folder + QLatin1Char('/') + k.dateiName(static_cast<int>(i) + 1);
+    if (!schreiben(path, dateien[i].inhalt)) return 0;
+    if (k.mailSetting.isEmpty() || preview || asFile) {
+      QString shown = path;
+      if (!k.arbeitsmappe.isEmpty() && shell::fileExists(k.arbeitsmappe)) {
+        // The workbook takes up the text file beside it; without the spreadsheet program the
+        // text file is shown.
+        const QString mappe = folder + QStringLiteral("/BarCodesPersID.xls");
+        QFile::remove(mappe);
+        if (QFile::copy(platform::resolvePath(k.arbeitsmappe), mappe) && shell::OfficeProgramAvailable()) shown = mappe;
+      }
+      if (!oeffnen(shown, k.excel)) return 0;
+    } else {
+      platform::MailMessage message;
+      message.subject = vName;
+      message.body = QStringLiteral(" ");
+      const QString mailbox = core::ReadRegValue(core::regKeys().gRegKeyRoot, k.mailSetting, QString()).trimmed();
+      if (!mailbox.isEmpty()) message.recipients.push_back({mailbox, mailbox});
+      message.attachments.push_back({path, AnhangName(vName, k.anhangSuffix, k.anhangErsatz)});
+      switch (core::SendMail(message)) {
+        case platform::MailResult::HandedOver:
+          QFile::remove(path);
+          break;
+        case platform::MailResult::Cancelled:
+          return -1;
+        case platform::MailResult::NotAnswering:
+          return 0;
+        case platform::MailResult::AttachmentMissing:
+          platform::dialogs().msgBoxVLM(text("Datei nicht gefunden") + QLatin1Char(' ') + path, kCritical,
+                                        core::gProjekt().Caption);
+          return 0;
+      }
     }
+    aufzeichnen.insert(aufzeichnen.end(), dateien[i].zeilen.begin(), dateien[i].zeilen.end());
   }
   if (!preview)
     FristAntraegeSpeichern(grid, aufzeichnen,
@@ -237,7 +277,7 @@ QString AnhangName(const QString& vName, const QString& suffix, const QString& f
 std::int16_t EmailFristenGE(bool preview, frmBlaetternFristen& window, bool asFile) {
   KantonDatei k;
   k.kanton = QStringLiteral("GE");
-  k.dateiName = QStringLiteral("Délais") + heute("dd.MM.yyyy") + QStringLiteral(".csv");
+  k.dateiName = [](int) { return QStringLiteral("Délais") + heute("dd.MM.yyyy") + QStringLiteral(".csv"); };
   k.anhangSuffix = QStringLiteral(".csv");
   k.anhangErsatz = QStringLiteral("Delais.csv");
   k.mailSetting = QStringLiteral("FristenMailGE");
@@ -260,13 +300,13 @@ std::int16_t EmailFristenGE(bool preview, frmBlaetternFristen& window, bool asFi
   k.kopf = [vName](int gueltige) {
     return QStringList({QStringLiteral("T"), vName, QString::number(gueltige), heute("ddMMyyyy")}).join(QLatin1Char(';'));
   };
-  return exportieren(k, preview, window, asFile);
+  return exportieren(k, preview, window, true, asFile);
 }
 
 std::int16_t EmailFristenZG(bool preview, frmBlaetternFristen& window, bool asFile) {
   KantonDatei k;
   k.kanton = QStringLiteral("ZG");
-  k.dateiName = QStringLiteral("Fristen") + heute("dd.MM.yyyy") + QStringLiteral(".txt");
+  k.dateiName = [](int) { return QStringLiteral("Fristen") + heute("dd.MM.yyyy") + QStringLiteral(".txt"); };
   k.anhangSuffix = QStringLiteral(".txt");
   k.anhangErsatz = QStringLiteral("Fristen.txt");
   k.mailSetting = QStringLiteral("FristenMailZG");
@@ -284,7 +324,51 @@ std::int16_t EmailFristenZG(bool preview, frmBlaetternFristen& window, bool asFi
                         QString::number(jahr), ymd, QStringLiteral("00")})
         .join(QLatin1Char(';'));
   };
-  return exportieren(k, preview, window, asFile);
+  return exportieren(k, preview, window, true, asFile);
+}
+
+std::int16_t ExportFristenVS(bool preview, frmBlaetternFristen& window, bool liste) {
+  KantonDatei k;
+  k.kanton = QStringLiteral("VS");
+  const QString stamm = core::gProjekt().Sprachwahl == 1 ? QStringLiteral("Fristen_") : QStringLiteral("Delais_");
+  k.dateiName = [stamm](int zaehler) { return stamm + QString::number(zaehler) + QStringLiteral(".csv"); };
+  k.ausschlussText = text("msgVSFristen") + QStringLiteral(": ");
+  k.excel = true;
+  k.ersterDurchgangPrueft = true;
+  k.nurMitListe = true;
+  k.maxZeilen = 499;
+  k.dateiKopf = QStringLiteral("N°;Nom-prénom;Localité;Délai;P;Nom-prénom;Utilisateur;Date de saisie;Facturation;C");
+  const QString kopf = k.dateiKopf;
+  k.kopf = [kopf](int) { return kopf; };
+  k.gueltig = [](const Steuerpflichtiger& s) { return !s.registerNr.left(14).trimmed().isEmpty(); };
+  k.zeile = [](const Steuerpflichtiger& s, const QString& bis) {
+    const QString datum = QDate::fromString(bis, QStringLiteral("ddMMyyyy")).toString(QStringLiteral("dd.MM.yyyy"));
+    return QStringList({s.registerNr.left(14).trimmed(), s.nameSt + QLatin1Char(' ') + s.vornameSt,
+                        s.plz + QLatin1Char(' ') + s.ort, datum})
+        .join(QLatin1Char(';'));
+  };
+  return exportieren(k, preview, window, liste, true);
+}
+
+std::int16_t ExportFristenBS(bool preview, frmBlaetternFristen& window, bool liste) {
+  KantonDatei k;
+  k.kanton = QStringLiteral("BS");
+  k.dateiName = [](int) { return QStringLiteral("fristen.csv"); };
+  k.ausschlussText = QStringLiteral(
+      "Folgende Steuerpflichtige konnten nicht in die Liste aufgenommen werden, da keine gültige PersID erfasst "
+      "wurde: ");
+  k.excel = true;
+  k.nurMitListe = true;
+  k.arbeitsmappe = core::gProjekt().DbPfad + QStringLiteral("Vorlage/BS/FiskaroBarCodesPersID.xls");
+  auto pid = [](const Steuerpflichtiger& s) {
+    return QString(s.pid).remove(QLatin1Char('.')).remove(QLatin1Char('-')).trimmed();
+  };
+  k.gueltig = [pid](const Steuerpflichtiger& s) { return numerisch(pid(s)); };
+  k.zeile = [pid](const Steuerpflichtiger& s, const QString&) {
+    return pid(s) + QLatin1Char(';') + s.nameSt + QLatin1Char(' ') + s.vornameSt + QLatin1Char(';');
+  };
+  return exportieren(k, preview, window, liste, true);
 }
 
 }  // namespace office
+

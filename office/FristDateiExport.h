@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-// The extension-request files of the cantons that take them electronically (Geneva, Zug):
-// the marked returns of the canton grouped by authority, written as a text file in the
-// run's private temporary folder, then mailed to the tax office or opened for the user.
+// The extension-request files of the cantons that take them electronically (Geneva, Zug,
+// Valais, Basel): the marked returns of the canton grouped by authority, written as text
+// files in the run's private temporary folder, then mailed to the tax office or opened.
 namespace office {
 
 class frmBlaetternFristen;
@@ -18,6 +18,12 @@ class frmBlaetternFristen;
 // preview writes and opens the file and never mails or records.
 std::int16_t EmailFristenGE(bool preview, frmBlaetternFristen& window, bool asFile);
 std::int16_t EmailFristenZG(bool preview, frmBlaetternFristen& window, bool asFile);
+
+// The Valais files (at most 499 records each) and the Basel file (beside a copy of the
+// workbook template when there is one), each opened for the user; records only with the list
+// flag. Result 0.
+std::int16_t ExportFristenVS(bool preview, frmBlaetternFristen& window, bool liste);
+std::int16_t ExportFristenBS(bool preview, frmBlaetternFristen& window, bool liste);
 
 // The Geneva taxpayer number: "." removed, trimmed, cut before the first "-".
 QString GenfSteuerNummer(const QString& registerNr);

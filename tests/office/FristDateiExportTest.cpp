@@ -176,5 +176,69 @@ TEST_F(FristDateiExport, ZugWritesItsRecordsAndNamesNumbersThatFailTheCheck) {
   EXPECT_EQ(requests(13).size(), 0);
 }
 
+// The Valais and Basel files share the Geneva code; the canton of the fixture's returns is
+// renamed for them.
+class FristDateiExportVSBS : public FristDateiExport {
+ protected:
+  void kanton(const char* code) {
+    must(kundeDb().execute(QStringLiteral("UPDATE Kanton SET KantonBez = ? WHERE KantonID = 8"), {QString::fromUtf8(code)}));
+  }
+  static QByteArray read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+};
+
+TEST_F(FristDateiExportVSBS, ValaisClosesAFileAtItsFiveHundredthReturn) {
+  kanton("VS");
+  core::gProjekt().Sprachwahl = 1;
+  for (int id = 1000; id < 2000; ++id)
+    must(kundeDb().execute(QStringLiteral("INSERT INTO A_SteuerPflV (SteuerPfVlID, SteuerPflID, SteTypID, VGmdID, "
+                                          "RegisterNr, PLZ, Ort) VALUES (?, 1, 21, 3101, ?, ?, ?)"),
+                           {id, core::fnEnDeCr(QString::number(id)), core::fnEnDeCr("1950"), core::fnEnDeCr("Sion")}));
+  frmBlaetternFristen window;
+  std::vector<QStringList> rows;
+  for (int id = 1000; id < 2000; ++id) {
+    QStringList row;
+    for (int c = 0; c < window.grid().columns(); ++c) row << QString();
+    row[spalte::Mark] = "-1";
+    row[spalte::ReturnId] = QString::number(id);
+    row[spalte::BehoerdeId] = "1";
+    rows.push_back(row);
+  }
+  window.grid().setRows(window.grid().columns(), rows);
+  prepare(window, {}, QString());
+  for (int r = 0; r < window.grid().rowCount(); ++r) window.grid().setCell(r, spalte::Mark, "-1");
+  const int before = requestCount();
+  EXPECT_EQ(office::ExportFristenVS(false, window, true), 0);
+  const QByteArray header = "N\xB0;Nom-pr\xE9nom;Localit\xE9;D\xE9lai;P;Nom-pr\xE9nom;Utilisateur;Date de saisie;Facturation;C\r\n";
+  const int expected[] = {499, 499, 2};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i + 1);
+    const QByteArray bytes = read(core::GetTmpDir() + "/Fristen_" + QString::number(i + 1) + ".csv");
+    ASSERT_TRUE(bytes.startsWith(header));
+    EXPECT_EQ(bytes.count(header), 1);
+    EXPECT_EQ(bytes.count("\r\n"), expected[i] + 1);
+  }
+  EXPECT_TRUE(read(core::GetTmpDir() + "/Fristen_1.csv").contains("\r\n1000;Atelier Lumen SA Optique et horlogerie Holding;1950 Sion;30.09.2015\r\n"));
+  EXPECT_EQ(starts->opened.size() + static_cast<qsizetype>(starts->starts.size()), 3);
+  EXPECT_EQ(requestCount(), before + 1000);
+}
+
+TEST_F(FristDateiExportVSBS, BaselWritesThePersonNumbersAndNamesTheInvalidOnes) {
+  kanton("BS");
+  must(kundeDb().execute(QStringLiteral("UPDATE A_SteuerPflV SET PID = ? WHERE SteuerPfVlID = 12"), {core::fnEnDeCr("12.345-67")}));
+  must(kundeDb().execute(QStringLiteral("UPDATE A_SteuerPflV SET PID = ? WHERE SteuerPfVlID = 13"), {core::fnEnDeCr("A-1")}));
+  frmBlaetternFristen window;
+  prepare(window, {12, 13}, QString());
+  dialogs().msgBoxAnswers = {1};
+  EXPECT_EQ(office::ExportFristenBS(true, window, true), 0);
+  EXPECT_EQ(read(core::GetTmpDir() + "/fristen.csv"), "1234567;Atelier Lumen SA Optique et horlogerie Holding;\r\n");
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_TRUE(dialogs().msgBoxes[0].text.endsWith("PersID erfasst wurde: \r\nCercle  des Amis\r\n"));
+  // Without the workbook template only the text file is there.
+  EXPECT_FALSE(QFile::exists(core::GetTmpDir() + "/BarCodesPersID.xls"));
+}
+
 }  // namespace
 }  // namespace office_tests
