@@ -8,6 +8,7 @@
 #include "core/Scrambler.h"
 #include "core/Strings.h"
 #include "core/Texts.h"
+#include "platform/Clock.h"
 #include "platform/ColumnCodec.h"
 
 #include <QDate>
@@ -170,6 +171,16 @@ void FristBriefPlatzhalter(QString& text, PlatzhalterZiel ziel, const FristBrief
   replaceRow(text, zeilen.mandat, ziel, true);
   replace(text, QStringLiteral("Eingereicht"), felder.eingereicht, ziel);
   replace(text, QStringLiteral("AntragBis"), felder.verlaengernBis, ziel);
+  VertreterPlatzhalter(text, ziel);
+}
+
+void EmpfangsBriefPlatzhalter(QString& text, const FristBriefZeilen& zeilen) {
+  const PlatzhalterZiel ziel = PlatzhalterZiel::Rtf;
+  replaceRow(text, zeilen.kunde, ziel);
+  replace(text, QStringLiteral("Versanddatum"), platform::clock::today().toString(QStringLiteral("dd.MM.yyyy")), ziel);
+  replaceRow(text, zeilen.typ, ziel);
+  replaceRow(text, zeilen.sachb, ziel);
+  replaceRow(text, zeilen.mandat, ziel, true);
   VertreterPlatzhalter(text, ziel);
 }
 

@@ -46,6 +46,9 @@ void VertreterPlatzhalter(QString& text, PlatzhalterZiel ziel);
 // An extension-request letter.
 void FristBriefPlatzhalter(QString& text, PlatzhalterZiel ziel, const FristBriefZeilen& zeilen,
                            const FristBriefFelder& felder);
+// A receipt letter: the client and return, "[Versanddatum]" today, the return type, case
+// worker, mandate leader and the representative firm.
+void EmpfangsBriefPlatzhalter(QString& text, const FristBriefZeilen& zeilen);
 // One entry of the due list; without a request row its placeholders become empty.
 void FaelligListePlatzhalter(QString& text, PlatzhalterZiel ziel, const FristBriefZeilen& zeilen);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "office/EmpfangsBriefe.h"
 #include "office/frmBlaetternFristen.h"
 #include "office/frmFristenBehoerden.h"
 #include "shell/CommandTargets.h"
@@ -11,6 +12,7 @@ class OfficeTargetsImpl final : public shell::OfficeTargets {
  public:
   void frmBlaetternFristen() override { ShowBlaetternFristen(); }
   void frmFristenBehoerden() override { ShowFristenBehoerden(); }
+  void PrintEmpfangsBriefe(bool openReturn) override { office::PrintEmpfangsBriefe(openReturn); }
 };
 
 }  // namespace office

@@ -21,6 +21,10 @@
 #include "core/Texts.h"
 #include "core/Twips.h"
 #include "office/FristPlatzhalter.h"
+#include "office/EmpfangsBriefe.h"
+#include "office/FristDateiExport.h"
+#include "office/FristExportKanton.h"
+#include "office/FristGesuchWeg.h"
 #include "office/FristVorlagen.h"
 #include "office/ListenFenster.h"
 #include "office/FristenDelegate.h"
@@ -726,11 +730,15 @@ void frmBlaetternFristen::cmdOKEnd_Click(int index) {
       } else if (mode_ == modus::KORREKTUR_DATUM) {
         LeereFristenBereinigen(*grid_, mode_);
         if (FristdatumNeuBerechnen(*grid_)) reload();
-      } else if (mode_ == modus::BESTIMMTERKUNDE && !anyMarked) {
-        platform::dialogs().msgBoxVLM(text("Sie müssen zuerst eine Steuererklärung auswählen."), 0,
-                                      core::gProjekt().Caption);
+      } else if (mode_ == modus::BESTIMMTERKUNDE) {
+        if (!FristenSpeichern(*grid_, mode_, false).saved) return;
+        if (!anyMarked)
+          platform::dialogs().msgBoxVLM(text("Sie müssen zuerst eine Steuererklärung auswählen."), 0,
+                                        core::gProjekt().Caption);
+        else
+          GesucheAusgeben(false);
       } else if (mode_ == modus::EMPFANGSEL) {
-        if (LeereFristenBereinigen(*grid_, mode_)) shell::officeTargets().PrintEmpfangsBriefe(false);
+        if (LeereFristenBereinigen(*grid_, mode_)) PrintEmpfangsBriefe(*this);
       } else if (mode_ == modus::KUNDENLISTEDRUCK || mode_ == modus::KUNDENLISTESPEICHERN) {
         if (!FristenSpeichern(*grid_, mode_, false).saved) return;
         shell::commandState().gTemplateKind = 6;
@@ -747,7 +755,8 @@ void frmBlaetternFristen::cmdOKEnd_Click(int index) {
       OffeneAntraegeMarkieren(*grid_);
       return;
     case 3:
-      if (!inAny(mode_, {&modus::BEWILL, &modus::BESTIMMTERKUNDE})) reject();
+      if (mode_ == modus::BESTIMMTERKUNDE) GesucheAusgeben(true);
+      else if (mode_ != modus::BEWILL) reject();
       return;
     case 4:
       AlleMarkieren(*grid_);
@@ -784,6 +793,26 @@ void frmBlaetternFristen::cmdOKEnd_Click(int index) {
       VorlageWaehlen();
       return;
     default:
+      return;
+  }
+}
+
+void frmBlaetternFristen::GesucheAusgeben(bool preview) {
+  const QString kanton = core::gProjekt().Kanton();
+  const bool datei = ausgabe_ == Ausgabe::Datei;
+  switch (FristGesuchWeg(kanton, preview, datei, chkEmail_->isChecked(), ausgabe_ == Ausgabe::Online)) {
+    case GesuchWeg::ExportBS:
+      ExportFristenBS(preview, *this, true);
+      return;
+    case GesuchWeg::ExportVS:
+      ExportFristenVS(preview, *this, true);
+      return;
+    case GesuchWeg::Kanton:
+      FristExportKanton(preview, this, ausgabe_ == Ausgabe::ListeProBehoerde, txtNrOfCopies_->text().trimmed().toInt(),
+                        false, kanton, datei);
+      return;
+    case GesuchWeg::Briefe:
+      // Letters and lists per authority are not printed yet.
       return;
   }
 }

@@ -122,6 +122,18 @@ TEST_F(FristDateiExport, GenevaMailsOneFileWithATRecordPerAuthorityAndRecordsThe
   EXPECT_EQ(dialogs().msgBoxes[0].title, "");
 }
 
+TEST_F(FristDateiExport, TheBrowsersButtonsSendTheGenevaFileOrShowItsPreview) {
+  frmBlaetternFristen window;
+  ASSERT_TRUE(window.chkEmail().isChecked());
+  prepare(window, {12}, QStringLiteral("Fiduciaire Test"));
+  window.cmdOKEnd_Click(3);
+  EXPECT_TRUE(mail->sent.empty());
+  EXPECT_TRUE(QFile::exists(genevaPath()));
+  window.cmdOKEnd_Click(1);
+  ASSERT_EQ(mail->sent.size(), 1u);
+  EXPECT_TRUE(mail->sent[0].attachmentBytes[0].startsWith("T;Fiduciaire Test;1;15032015\r\nC;12345;"));
+}
+
 TEST_F(FristDateiExport, APreviewOpensTheFileAndNeitherMailsNorRecords) {
   frmBlaetternFristen window;
   prepare(window, {12}, QString());

@@ -28,7 +28,6 @@ class RecordingOffice final : public shell::OfficeTargets {
   explicit RecordingOffice(Geoeffnet& log) : log_(log) {}
   void frmRtfEditor() override { record("frmRtfEditor"); }
   void frmVorlageListe() override { record("frmVorlageListe"); }
-  void PrintEmpfangsBriefe(bool openReturn) override { record(openReturn ? "Empfang offen" : "Empfang markiert"); }
 
  private:
   void record(const char* what) {
@@ -142,8 +141,7 @@ TEST_F(FristenBefehle, TheLetterButtonOpensTheEditorOnTheTemplateOfTheOutput) {
   menu(QStringLiteral("EMPFANGSEL"));
   frmBlaetternFristen receipts;
   receipts.cmdOKEnd_Click(7);
-  receipts.cmdOKEnd_Click(1);
-  EXPECT_EQ(log.calls, QStringList({"frmRtfEditor 3 ", "Empfang markiert 3 "}));
+  EXPECT_EQ(log.calls, QStringList({"frmRtfEditor 3 "}));
 }
 
 TEST_F(FristenBefehle, TheListTemplateButtonOpensTheListWindowWhenATemplateIsGiven) {
