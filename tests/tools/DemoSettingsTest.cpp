@@ -33,6 +33,15 @@ TEST_F(DemoSettings, BothFoldersGoIntoTheUserScopeWithOneTrailingSeparator) {
 
 // The demo script on a build folder of its own, with the user's own settings in a home folder
 // of its own.
+// The letter templates the demo folder starts with.
+const QStringList kTemplates = [] {
+  QStringList names;
+  for (const char* base : {"Empfang", "FristenBriefEinzel", "FristenBriefListe"})
+    for (const char* suffix : {"", "1", "2"})
+      names << QStringLiteral("VorlageJur/") + QLatin1String(base) + QLatin1String(suffix) + QStringLiteral(".rtf");
+  return names;
+}();
+
 class DemoScript : public testing_support::CoreFixture {
  protected:
   void SetUp() override {
@@ -88,7 +97,8 @@ TEST_F(DemoScript, MakesTheFolderOnceAndWritesOnlyTheDemoSettings) {
   EXPECT_EQ(files(dir() + QStringLiteral("home")), QStringList{QStringLiteral(".config/Velmont/Fiskaro.ini")});
   EXPECT_EQ(files(build_ + QStringLiteral("/demo-data")),
             (QStringList{QStringLiteral("GE/GE15J.MDB"), QStringLiteral("Serienbrief/Mandatsliste.csv"),
-                         QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv"), QStringLiteral("fiskaroJur.MDB")}));
+                         QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv")}
+             << kTemplates << QStringLiteral("fiskaroJur.MDB")));
 
   // The program started in the demo's scope reads both folders.
   platform::setSettings(std::make_unique<platform::IniSettingsStore>(
@@ -115,7 +125,8 @@ TEST_F(DemoScript, UsersPutsTheDeliveredUserDatabaseIntoTheFolderOnce) {
   EXPECT_EQ(bytes(users), QByteArray("delivered"));
   EXPECT_EQ(files(build_ + QStringLiteral("/demo-data")),
             (QStringList{QStringLiteral("BKTO.fisk"), QStringLiteral("GE/GE15J.MDB"), QStringLiteral("Serienbrief/Mandatsliste.csv"),
-                         QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv"), QStringLiteral("fiskaroJur.MDB")}));
+                         QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv")}
+             << kTemplates << QStringLiteral("fiskaroJur.MDB")));
 
   // Accounts changed in the demo are kept.
   QFile::remove(users);
