@@ -75,7 +75,7 @@ frmFristenBehoerden::frmFristenBehoerden(QWidget* parent)
   connect(combo1_, &QComboBox::activated, this, [this](int index) { Combo1_Click(index); });
   connect(cmdOKEnd_, &QPushButton::clicked, this, [this] { accept(); });
 
-  resize(980, 520);
+  resize(1000, 520);
   KantoneLesen();
 }
 
@@ -136,7 +136,7 @@ bool frmFristenBehoerden::BehoerdenAnzeigen() {
   modell_->setCaptions({anschrift, anschrift, anschrift, text("PLZ"), text("Ort"), text("Datum"), text("Bezeichnung"),
                         QString()});
   grid1_->setColumnHidden(behoerde::Id, true);
-  const int widths[] = {200, 160, 170, 60, 140, 90, 180};
+  const int widths[] = {190, 150, 150, 55, 130, 85, 180};
   for (int c = 0; c < behoerde::Id; ++c) grid1_->setColumnWidth(c, widths[c]);
   return ok;
 }
@@ -158,6 +158,12 @@ void frmFristenBehoerden::showEvent(QShowEvent* event) {
   QTimer::singleShot(0, this, [this] {
     if (QWidget* main = shell::loadedMenuMdi(); main && main->isVisible()) core::gProjekt().CentreForm(*this);
   });
+}
+
+void frmFristenBehoerden::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  background_->setGeometry(rect());
+  background_->lower();
 }
 
 void ShowFristenBehoerden() {

@@ -49,6 +49,7 @@ class frmFristenBehoerden final : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   core::BackgroundPanel* background_;
