@@ -17,6 +17,7 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
+#include "platform/Transaction.h"
 #include "platform/Win1252.h"
 #include "shell/CommandTargets.h"
 #include "shell/FolderText.h"
@@ -123,15 +124,15 @@ bool oeffnen(const QString& path, bool excel) {
   return shell::RunFile(office ? QStringLiteral("excel") : QStringLiteral("notepad"), {path}, 1);
 }
 
-std::int16_t exportieren(const KantonDatei& k, bool preview, frmBlaetternFristen& window, bool liste, bool asFile) {
-  FristenGrid& grid = window.grid();
+std::int16_t exportieren(const KantonDatei& k, bool preview, FristenGrid& grid, const FristAntragFelder& felder,
+                         bool liste, bool asFile) {
   const QString vName = core::feldTextIn(clients::gVertreterFelder(), QStringLiteral("VName")).trimmed();
   std::vector<int> usable;
   for (int r = 0; r < grid.rowCount(); ++r)
     if (!grid.isHidden(r) && grid.isMarked(r)) usable.push_back(r);
   if (usable.empty()) return 0;
-  const QString bis = QDate::fromString(window.txtExtendUntil().text().trimmed(), QStringLiteral("dd.MM.yyyy"))
-                          .toString(QStringLiteral("ddMMyyyy"));
+  const QString bis =
+      QDate::fromString(felder.verlaengernBis, QStringLiteral("dd.MM.yyyy")).toString(QStringLiteral("ddMMyyyy"));
   QString ausschluss;
   QString ohneBehoerde;
   std::vector<Datei> dateien(1);
@@ -141,6 +142,8 @@ std::int16_t exportieren(const KantonDatei& k, bool preview, frmBlaetternFristen
   };
   if (!k.dateiKopf.isEmpty()) zeileAnfuegen(k.dateiKopf, true);
   try {
+    // One read transaction: the database is locked and checked once, not at every return.
+    auto lesend = platform::Transaction::beginDeferred(clients::kundeDb());
     // First pass: the canton's returns, each once; the authorities in the order they come.
     std::map<std::int32_t, Steuerpflichtiger> daten;
     std::vector<qint64> behoerden;
@@ -243,11 +246,13 @@ std::int16_t exportieren(const KantonDatei& k, bool preview, frmBlaetternFristen
     }
     aufzeichnen.insert(aufzeichnen.end(), dateien[i].zeilen.begin(), dateien[i].zeilen.end());
   }
-  if (!preview)
-    FristAntraegeSpeichern(grid, aufzeichnen,
-                           {window.txtExpeditionDate().text().trimmed(), window.txtExtendUntil().text().trimmed(),
-                            window.chkSpeichern().isChecked()});
+  if (!preview) FristAntraegeSpeichern(grid, aufzeichnen, felder);
   return 0;
+}
+
+FristAntragFelder felderVon(const frmBlaetternFristen& window) {
+  return {window.txtExpeditionDate().text().trimmed(), window.txtExtendUntil().text().trimmed(),
+          window.chkSpeichern().isChecked()};
 }
 
 QString heute(const char* format) { return platform::clock::today().toString(QLatin1String(format)); }
@@ -274,7 +279,7 @@ QString AnhangName(const QString& vName, const QString& suffix, const QString& f
   return safe + suffix;
 }
 
-std::int16_t EmailFristenGE(bool preview, frmBlaetternFristen& window, bool asFile) {
+std::int16_t EmailFristenGE(bool preview, FristenGrid& grid, const FristAntragFelder& felder, bool asFile) {
   KantonDatei k;
   k.kanton = QStringLiteral("GE");
   k.dateiName = [](int) { return QStringLiteral("Délais") + heute("dd.MM.yyyy") + QStringLiteral(".csv"); };
@@ -300,10 +305,10 @@ std::int16_t EmailFristenGE(bool preview, frmBlaetternFristen& window, bool asFi
   k.kopf = [vName](int gueltige) {
     return QStringList({QStringLiteral("T"), vName, QString::number(gueltige), heute("ddMMyyyy")}).join(QLatin1Char(';'));
   };
-  return exportieren(k, preview, window, true, asFile);
+  return exportieren(k, preview, grid, felder, true, asFile);
 }
 
-std::int16_t EmailFristenZG(bool preview, frmBlaetternFristen& window, bool asFile) {
+std::int16_t EmailFristenZG(bool preview, FristenGrid& grid, const FristAntragFelder& felder, bool asFile) {
   KantonDatei k;
   k.kanton = QStringLiteral("ZG");
   k.dateiName = [](int) { return QStringLiteral("Fristen") + heute("dd.MM.yyyy") + QStringLiteral(".txt"); };
@@ -324,10 +329,10 @@ std::int16_t EmailFristenZG(bool preview, frmBlaetternFristen& window, bool asFi
                         QString::number(jahr), ymd, QStringLiteral("00")})
         .join(QLatin1Char(';'));
   };
-  return exportieren(k, preview, window, true, asFile);
+  return exportieren(k, preview, grid, felder, true, asFile);
 }
 
-std::int16_t ExportFristenVS(bool preview, frmBlaetternFristen& window, bool liste) {
+std::int16_t ExportFristenVS(bool preview, FristenGrid& grid, const FristAntragFelder& felder, bool liste) {
   KantonDatei k;
   k.kanton = QStringLiteral("VS");
   const QString stamm = core::gProjekt().Sprachwahl == 1 ? QStringLiteral("Fristen_") : QStringLiteral("Delais_");
@@ -347,10 +352,10 @@ std::int16_t ExportFristenVS(bool preview, frmBlaetternFristen& window, bool lis
                         s.plz + QLatin1Char(' ') + s.ort, datum})
         .join(QLatin1Char(';'));
   };
-  return exportieren(k, preview, window, liste, true);
+  return exportieren(k, preview, grid, felder, liste, true);
 }
 
-std::int16_t ExportFristenBS(bool preview, frmBlaetternFristen& window, bool liste) {
+std::int16_t ExportFristenBS(bool preview, FristenGrid& grid, const FristAntragFelder& felder, bool liste) {
   KantonDatei k;
   k.kanton = QStringLiteral("BS");
   k.dateiName = [](int) { return QStringLiteral("fristen.csv"); };
@@ -367,7 +372,23 @@ std::int16_t ExportFristenBS(bool preview, frmBlaetternFristen& window, bool lis
   k.zeile = [pid](const Steuerpflichtiger& s, const QString&) {
     return pid(s) + QLatin1Char(';') + s.nameSt + QLatin1Char(' ') + s.vornameSt + QLatin1Char(';');
   };
-  return exportieren(k, preview, window, liste, true);
+  return exportieren(k, preview, grid, felder, liste, true);
+}
+
+std::int16_t EmailFristenGE(bool preview, frmBlaetternFristen& window, bool asFile) {
+  return EmailFristenGE(preview, window.grid(), felderVon(window), asFile);
+}
+
+std::int16_t EmailFristenZG(bool preview, frmBlaetternFristen& window, bool asFile) {
+  return EmailFristenZG(preview, window.grid(), felderVon(window), asFile);
+}
+
+std::int16_t ExportFristenVS(bool preview, frmBlaetternFristen& window, bool liste) {
+  return ExportFristenVS(preview, window.grid(), felderVon(window), liste);
+}
+
+std::int16_t ExportFristenBS(bool preview, frmBlaetternFristen& window, bool liste) {
+  return ExportFristenBS(preview, window.grid(), felderVon(window), liste);
 }
 
 }  // namespace office
