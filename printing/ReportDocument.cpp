@@ -140,8 +140,12 @@ void ReportDocument::drawHeaderFooter(const QString& source, const ReportFont& b
   const double width = paper.width() - s.marginLeft - s.marginRight;
   const QString text = withPageNumber(source, PageNumber());
 
-  const bool rich = text.startsWith(QLatin1Char('{'));
-  const QStringList parts = headerFooterSections(text, rich);
+  const bool rich = RichHeaderFooter || text.startsWith(QLatin1Char('{'));
+  QStringList parts = RichHeaderFooter ? text.split(QLatin1Char('|')) : headerFooterSections(text, rich);
+  // Each part a fragment of its own, so that groups after its first one are read too.
+  if (RichHeaderFooter)
+    for (QString& part : parts)
+      if (!part.isEmpty()) part = QLatin1Char('{') + part + QLatin1Char('}');
   const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
   std::vector<std::vector<LaidLine>> blocks;
   for (qsizetype i = 0; i < std::min<qsizetype>(3, parts.size()); ++i) {

@@ -124,6 +124,9 @@ class ReportDocument {
   // the page number; rich text when it starts with "{".
   QString Header;
   QString Footer;
+  // Rich header and footer: the text is split at every "|" first and each part is read as a
+  // fragment of rich text ("{\b …}", "{\par }"), whatever it starts with.
+  bool RichHeaderFooter = false;
   // When set, the footer of each page is this text, taken as the page's footer is drawn.
   std::function<QString()> PageFooter;
 
