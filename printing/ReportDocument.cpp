@@ -88,12 +88,13 @@ void ReportDocument::StartDoc() {
   pages_.clear();
   open_ = true;
   pageOpen_ = false;
+  pagePending_ = false;
 }
 
 void ReportDocument::EndDoc() {
   if (!open_) return;
-  // A document without output still has its one page.
-  if (pages_.empty()) startPage();
+  // A document without output still has its one page, and a page begun last is there empty.
+  if (pages_.empty() || pagePending_) startPage();
   if (pageOpen_) finishPage();
   open_ = false;
 }
@@ -104,7 +105,16 @@ void ReportDocument::ensurePage() {
 }
 
 void ReportDocument::NewPage() {
+  // Two page breaks in a row leave an empty page between them.
+  if (pagePending_) startPage();
   ensurePage();
+  finishPage();
+  // The next page starts at its first output, so that header, footer, set-up and font given
+  // right after the break apply to it.
+  pagePending_ = true;
+}
+
+void ReportDocument::breakPage() {
   finishPage();
   startPage();
 }
@@ -112,6 +122,7 @@ void ReportDocument::NewPage() {
 void ReportDocument::startPage() {
   pages_.push_back(ReportPage{setup, {}, {}, {}});
   pageOpen_ = true;
+  pagePending_ = false;
   if (events.NewPage) events.NewPage();
   if (events.BeforeHeader) events.BeforeHeader();
   bodyTop_ = pages_.back().setup.marginTop;
@@ -198,7 +209,7 @@ void ReportDocument::Paragraph(const QString& text) {
     const ReportPageSetup& s = pages_.back().setup;
     const double width = s.paperTwips().width() - s.marginLeft - s.marginRight;
     for (const LaidLine& line : layoutParagraph(p, width, font)) {
-      if (y_ + line.height > bodyBottom() && y_ > bodyTop_) NewPage();
+      if (y_ + line.height > bodyBottom() && y_ > bodyTop_) breakPage();
       ReportPage& page = pages_.back();
       for (const LaidPiece& piece : line.pieces)
         page.texts.push_back(ReportText{QPointF(page.setup.marginLeft + piece.x, y_ + line.ascent), piece.text, piece.font});
@@ -226,7 +237,7 @@ void ReportDocument::addRow(const std::vector<ReportColumn>& columns, std::vecto
   }
   height += 2 * kCellPadY;
   if (y_ + height > bodyBottom() && y_ > bodyTop_) {
-    NewPage();
+    breakPage();
     if (!header && repeatHeader_) addRow(columns, *repeatHeader_, 0, true);
   }
   ReportPage& page = pages_.back();

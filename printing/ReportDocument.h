@@ -137,6 +137,7 @@ class ReportDocument {
   void StartDoc();
   void EndDoc();
   bool documentOpen() const { return open_; }
+  // Ends the page; the next one begins at its first output (or at the end of the document).
   void NewPage();
   // One paragraph of plain or rich text wrapped at the margins; an empty text is an empty
   // line.
@@ -173,6 +174,8 @@ class ReportDocument {
   };
   void ensurePage();
   void startPage();
+  // A page full: the next one at once.
+  void breakPage();
   void finishPage();
   void drawHeaderFooter(const QString& text, const ReportFont& font, bool header);
   double bodyBottom() const;
@@ -181,6 +184,7 @@ class ReportDocument {
   std::vector<ReportPage> pages_;
   bool open_ = false;
   bool pageOpen_ = false;
+  bool pagePending_ = false;  // a page break was asked for; the page starts at its first output
   double y_ = 0;
   double bodyTop_ = 0;
   // The header row of the table being added, repeated at the top of each further page.

@@ -257,6 +257,42 @@ TEST_F(ReportWindowTest, HeaderAndFooterSectionsSplitAtTheSeparatorsOutsideRichG
   EXPECT_GT(at["Version"].y(), at["Name"].y());
 }
 
+// Header, footer, orientation and font given right after a page break belong to the new
+// page; the page before keeps its own. A break at the end still leaves its empty page, and
+// two breaks in a row an empty page between them.
+TEST_F(ReportWindowTest, SettingsGivenRightAfterAPageBreakApplyToTheNewPage) {
+  ReportDocument doc;
+  doc.StartDoc();
+  doc.Header = QStringLiteral("Brief");
+  doc.Paragraph(QStringLiteral("Lettre"));
+  doc.NewPage();
+  doc.Header = QStringLiteral("|Liste|");
+  doc.Footer = QStringLiteral("Fuss");
+  doc.setup.orientation = printing::ReportOrientation::Landscape;
+  doc.font.size = 8;
+  doc.Paragraph(QStringLiteral("Zeile"));
+  doc.EndDoc();
+  ASSERT_EQ(doc.PageCount(), 2);
+  EXPECT_EQ(doc.pageTexts(0), (QStringList{"Brief", "Lettre"}));
+  EXPECT_EQ(doc.pages()[0].setup.orientation, printing::ReportOrientation::Portrait);
+  EXPECT_EQ(doc.pageTexts(1), (QStringList{"Liste", "Zeile", "Fuss"}));
+  EXPECT_EQ(doc.pages()[1].setup.orientation, printing::ReportOrientation::Landscape);
+  EXPECT_EQ(doc.pages()[1].texts[1].font.size, 8);
+
+  ReportDocument breaks;
+  breaks.StartDoc();
+  breaks.Paragraph(QStringLiteral("a"));
+  breaks.NewPage();
+  breaks.NewPage();
+  breaks.Paragraph(QStringLiteral("b"));
+  breaks.NewPage();
+  breaks.EndDoc();
+  ASSERT_EQ(breaks.PageCount(), 4);
+  EXPECT_TRUE(breaks.pageTexts(1).isEmpty());
+  EXPECT_EQ(breaks.pageTexts(2), QStringList{"b"});
+  EXPECT_TRUE(breaks.pageTexts(3).isEmpty());
+}
+
 // The rich switch of header and footer: split at every "|" first, each part a fragment of
 // rich text with its groups (a bold label, paragraph breaks), also a part not starting with
 // "{"; without the switch a plain header keeps its braces as text.
