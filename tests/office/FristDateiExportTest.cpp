@@ -134,6 +134,22 @@ TEST_F(FristDateiExport, TheBrowsersButtonsSendTheGenevaFileOrShowItsPreview) {
   EXPECT_TRUE(mail->sent[0].attachmentBytes[0].startsWith("T;Fiduciaire Test;1;15032015\r\nC;12345;"));
 }
 
+TEST_F(FristDateiExport, AReturnWhoseAuthorityIsMissingIsNamedAndLeftOut) {
+  frmBlaetternFristen window;
+  prepare(window, {12, 13}, QStringLiteral("Fidu"));
+  for (int r = 0; r < window.grid().rowCount(); ++r)
+    if (window.grid().cell(r, spalte::ReturnId) == "13") window.grid().setCell(r, spalte::BehoerdeId, "77");
+  window.chkSpeichern().setChecked(false);
+  const int before = requestCount();
+  dialogs().msgBoxAnswers = {1};
+  EXPECT_EQ(office::EmailFristenGE(false, window, false), 0);
+  ASSERT_EQ(mail->sent.size(), 1u);
+  EXPECT_FALSE(mail->sent[0].attachmentBytes[0].contains("C;777;"));
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes[0].text, text("msgFristBehoerdeFehlt") + "\r\nCercle  des Amis\r\n");
+  EXPECT_EQ(requestCount(), before + 1);
+}
+
 TEST_F(FristDateiExport, APreviewOpensTheFileAndNeitherMailsNorRecords) {
   frmBlaetternFristen window;
   prepare(window, {12}, QString());
