@@ -2,8 +2,6 @@
 
 #include "clients/BrowserList.h"
 
-#include <QSet>
-
 #include <algorithm>
 
 namespace clients {
@@ -138,16 +136,7 @@ bool BrowserGrid::applyColumnFilters() {
 }
 
 QStringList BrowserGrid::filterItems(int column) const {
-  QStringList items = {AllEntry(), NonEmptyEntry() + QLatin1Char(' '), QStringLiteral(" ")};
-  QSet<QString> seen;
-  for (const Row& row : rows_) {
-    if (row.hidden) continue;
-    const QString v = row.cells.at(column).trimmed();
-    if (v.isEmpty() || seen.contains(v)) continue;
-    seen.insert(v);
-    items << v;
-  }
-  return items;
+  return FilterListItems(rows_, column, NonEmptyEntry() + QLatin1Char(' '));
 }
 
 void BrowserGrid::setSearchColumn(int column) {

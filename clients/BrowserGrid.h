@@ -1,6 +1,9 @@
 #pragma once
 
+#include "clients/BrowserList.h"
+
 #include <QAbstractTableModel>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +20,22 @@ namespace clients {
 bool BrowserCellLess(const QString& x, const QString& y);
 // Whether the trimmed cell begins with the trimmed search text, without regard to case.
 bool BrowserCellMatches(const QString& cell, const QString& text);
+// The items of a column's filter list: the all-entry, the non-empty item, a single blank and
+// the distinct trimmed values of the visible rows in row order. Each row has `cells` and
+// `hidden`.
+template <class Rows>
+QStringList FilterListItems(const Rows& rows, int column, const QString& nonEmptyItem) {
+  QStringList items = {AllEntry(), nonEmptyItem, QStringLiteral(" ")};
+  QSet<QString> seen;
+  for (const auto& row : rows) {
+    if (row.hidden) continue;
+    const QString value = row.cells.at(column).trimmed();
+    if (value.isEmpty() || seen.contains(value)) continue;
+    seen.insert(value);
+    items << value;
+  }
+  return items;
+}
 
 class BrowserGrid : public QAbstractTableModel {
   Q_OBJECT

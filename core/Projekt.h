@@ -71,6 +71,7 @@ class Projekt {
   const QString& Bttnov() const { return bttnov_; }
   QString eFilingPfad;
   QString Kursdb;
+  QString KundenNr;  // the customer number of the installation, for the support report
   QString PDFWegleitung;
   QString PDFSteuertipp;
   QString FDFWegleitung;

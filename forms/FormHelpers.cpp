@@ -20,11 +20,17 @@ const QStringList kSinglePages = {QStringLiteral("A---"), QStringLiteral("-B--")
 
 // The build's key of the previous year: the year segment one less.
 QString previousYearKey(const QString& key) {
+  // Every page of a catalogue asks with the same key: the last answer is kept.
+  thread_local QString lastKey;
+  thread_local QString lastResult;
+  if (key == lastKey && !key.isEmpty()) return lastResult;
   QString result = key;
   static const QRegularExpression year(QStringLiteral("\\\\(\\d{4})\\\\"));
   const QRegularExpressionMatch match = year.match(key);
   if (match.hasMatch())
     result.replace(match.capturedStart(1), 4, QString::number(match.captured(1).toInt() - 1));
+  lastKey = key;
+  lastResult = result;
   return result;
 }
 
@@ -81,9 +87,12 @@ void MakeForm(const MakeFormArgs& args) {
   std::int32_t zoom;
   if (args.width > 220 && p.IsStZoomA4Q) zoom = p.StZoomA4Q;
   else if (args.width <= 220 && p.IsStZoomA4H) zoom = p.StZoomA4H;
-  else
-    zoom = wholeNumber(core::ReadRegValue(buildKey, pageCode + QStringLiteral("_Magnification"),
-                                          QString::number(shellServices().FNCalcPassend(args.width, true))));
+  else {
+    // The fitting zoom, which measures the screen, is worked out only when none is stored.
+    QString stored = core::ReadRegValue(buildKey, pageCode + QStringLiteral("_Magnification"), QString());
+    if (stored.isEmpty()) stored = QString::number(shellServices().FNCalcPassend(args.width, true));
+    zoom = wholeNumber(stored);
+  }
   form.Magnification = core::Currency::fromInt(zoom);
   form.DatenUebernahme = args.takeover;
   form.MenuIndex = args.menuIndex;

@@ -157,6 +157,8 @@ bool FillCboList(const core::ConfigList& configList, core::DropDownRows& list, s
   };
   if (t.isEmpty()) {
     ownEntries(entries, list, context);
+  } else if (is("GemeindeListeBE") || is("LTypListeListe") || is("ZH_Kinder")) {
+    // These lists keep the rows the drop-down holds.
   } else if (starts("GemeindeListe")) {
     const QString offset = rest("GemeindeListe");
     const QString canton =
@@ -168,9 +170,6 @@ bool FillCboList(const core::ConfigList& configList, core::DropDownRows& list, s
     FillGemeindeBfsList(list, p.Kanton(), true, context);
   } else if (is("TitelArt")) {
     FillTitelArtList(list, context.formCode);
-  } else if (is("LTypListeListe") || is("ZH_Kinder")) {
-    list.clear();
-    list.addRow(kBlank);
   } else if (starts("GEGemeindeListe")) {
     const QString canton = pageText(context, context.fieldIndex + offsetOf(rest("GEGemeindeListe"))).trimmed();
     if (canton == QStringLiteral("AU")) FillListFromTextFile(list, false, true, false);

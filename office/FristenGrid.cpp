@@ -5,7 +5,6 @@
 #include "office/FristenSpalten.h"
 
 #include <QDate>
-#include <QSet>
 
 #include <algorithm>
 
@@ -135,16 +134,7 @@ int FristenGrid::FilterAnwenden(const FilterBoxen& boxen) {
 }
 
 QStringList FristenGrid::filterItems(int column) const {
-  QStringList items = {clients::AllEntry(), clients::NonEmptyEntry() + QLatin1Char(' '), QStringLiteral(" ")};
-  QSet<QString> seen;
-  for (const Row& row : rows_) {
-    if (row.hidden) continue;
-    const QString v = row.cells.at(column).trimmed();
-    if (v.isEmpty() || seen.contains(v)) continue;
-    seen.insert(v);
-    items << v;
-  }
-  return items;
+  return clients::FilterListItems(rows_, column, clients::NonEmptyEntry() + QLatin1Char(' '));
 }
 
 void FristenGrid::setSearchColumn(int column) {

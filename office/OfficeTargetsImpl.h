@@ -1,7 +1,10 @@
 #pragma once
 
 #include "office/EmpfangsBriefe.h"
+#include "office/Erf_Grd.h"
+#include "office/TroubleDate.h"
 #include "office/frmBlaetternFristen.h"
+#include "office/frmFehlerBericht.h"
 #include "office/frmFristenBehoerden.h"
 #include "shell/CommandTargets.h"
 
@@ -10,6 +13,9 @@ namespace office {
 // The office tools behind the commands of the menus.
 class OfficeTargetsImpl final : public shell::OfficeTargets {
  public:
+  void Erf_Grd_RemoteLoad(const QString& action, bool modal) override { RemoteLoad(action, modal); }
+  void frmFehlerBericht() override { ShowFehlerBericht(); }
+  void TroubleDate() override { ShowTroubleDate(); }
   void frmBlaetternFristen() override { ShowBlaetternFristen(); }
   void frmFristenBehoerden() override { ShowFristenBehoerden(); }
   void PrintEmpfangsBriefe(bool openReturn) override { office::PrintEmpfangsBriefe(openReturn); }

@@ -36,6 +36,8 @@ class Connection {
                             const std::function<void(const QVariantList& row)>& each);
 
   bool inTransaction = false;
+  // The driver's connection, for SQLite's own interfaces (the online backup).
+  QSqlDatabase& sqlDatabase() { return db_; }
 
  private:
   Connection(QString name, QString path, OpenOptions options);

@@ -86,6 +86,7 @@ class Database {
   friend class Transaction;
   friend class Savepoint;
   friend DbResult<void> rebuildTable(Database& db, const TableDef& layout);
+  friend DbResult<void> copyDatabase(Database& source, const QString& targetPath);
 
   explicit Database(std::shared_ptr<detail::Connection> connection);
   DbResult<detail::Connection*> connection() const;

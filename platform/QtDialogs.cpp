@@ -95,6 +95,10 @@ int QtDialogs::msgBoxVLM(const QString& text, int style, const QString& title) {
     return kOk;
   }
   QMessageBox box(iconOf(style), title, text, buttonsOf(style));
+  if (format_ == TextFormat::Plain) {
+    box.setTextFormat(Qt::PlainText);
+    box.setText(QString(text).replace(QChar(13), QChar(10)));
+  }
   return answerOf(static_cast<QMessageBox::StandardButton>(box.exec()));
 }
 

@@ -7,6 +7,10 @@ namespace platform {
 // The dialogs of the running program: plain Qt message and file dialogs.
 class QtDialogs : public Dialogs {
  public:
+  // Plain: message texts never draw markup, and a carriage return breaks their line.
+  enum class TextFormat { Automatic, Plain };
+  explicit QtDialogs(TextFormat format = TextFormat::Automatic) : format_(format) {}
+
   int msgBoxVLM(const QString& text, int style, const QString& title) override;
   int showRtfMessage(const RtfMessage& message) override;
   void systemBox(const QString& text, const QString& title) override;
@@ -25,6 +29,9 @@ class QtDialogs : public Dialogs {
   void setBusy(bool busy) override;
   void beep() override;
   [[noreturn]] void exitProgram(int code) override;
+
+ private:
+  TextFormat format_;
 };
 
 // The Qt name filter of a filter written as "Caption (*.ext)|*.ext|…".

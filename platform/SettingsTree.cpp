@@ -3,9 +3,43 @@
 namespace platform {
 
 QString SettingsTree::normalisedPath(const QString& path) {
-  QString p = path;
-  p.replace(QLatin1Char('/'), QLatin1Char('\\'));
-  return p.split(QLatin1Char('\\'), Qt::SkipEmptyParts).join(QLatin1Char('\\'));
+  // Most paths are normal already and are shared as they are.
+  bool normalAlready = !path.startsWith(QLatin1Char('\\')) && !path.endsWith(QLatin1Char('\\'));
+  for (qsizetype i = 0; normalAlready && i < path.size(); ++i) {
+    const QChar c = path.at(i);
+    normalAlready = c != QLatin1Char('/') && !(c == QLatin1Char('\\') && path.at(i - 1) == QLatin1Char('\\'));
+  }
+  if (normalAlready) return path;
+  // Else one pass: "/" counts as "\\", and empty levels (leading, doubled or trailing
+  // separators) are dropped.
+  QString normal;
+  normal.reserve(path.size());
+  for (QChar c : path) {
+    if (c == QLatin1Char('/')) c = QLatin1Char('\\');
+    if (c == QLatin1Char('\\') && (normal.isEmpty() || normal.back() == QLatin1Char('\\'))) continue;
+    normal.append(c);
+  }
+  if (normal.endsWith(QLatin1Char('\\'))) normal.chop(1);
+  return normal;
+}
+
+QString SettingsTree::fold(const QString& text) {
+  // Unicode case folding is slow; for plain ASCII it is the ASCII lower case.
+  bool ascii = true;
+  bool lower = true;
+  for (const QChar c : text) {
+    if (c.unicode() >= 0x80) {
+      ascii = false;
+      break;
+    }
+    if (c.unicode() >= 'A' && c.unicode() <= 'Z') lower = false;
+  }
+  if (!ascii) return text.toCaseFolded();
+  if (lower) return text;
+  QString folded = text;
+  for (QChar& c : folded)
+    if (c.unicode() >= 'A' && c.unicode() <= 'Z') c = QChar(c.unicode() + ('a' - 'A'));
+  return folded;
 }
 
 std::optional<QString> SettingsTree::value(const QString& key, const QString& name) const {

@@ -23,7 +23,7 @@ class SettingsTree {
 
   // "SOFTWARE\\Velmont\\" and "software/velmont" name the same key.
   static QString normalisedPath(const QString& path);
-  static QString fold(const QString& text) { return text.toCaseFolded(); }
+  static QString fold(const QString& text);
 
   std::optional<QString> value(const QString& key, const QString& name) const;
   bool keyExists(const QString& key) const;

@@ -69,8 +69,23 @@ class LineBuilder {
 
   void blanks(const QString& text, const ReportFont& font) {
     if (x_ == 0 && wrapped_) return;
-    const double w = twipMetrics(font).horizontalAdvance(text);
-    put(text, font, w);
+    const QFontMetricsF& m = twipMetrics(font);
+    QString spaces;
+    for (const QChar ch : text) {
+      if (ch != QLatin1Char('\t')) {
+        spaces += ch;
+        continue;
+      }
+      if (!spaces.isEmpty()) put(spaces, font, m.horizontalAdvance(spaces));
+      spaces.clear();
+      // A TAB advances to the next stop, one every eight average character widths; the text
+      // after it is a piece of its own at that place.
+      const double stop = 8 * m.averageCharWidth();
+      x_ = (std::floor(x_ / stop) + 1) * stop;
+      apart_ = true;
+      measure(font);
+    }
+    if (!spaces.isEmpty()) put(spaces, font, m.horizontalAdvance(spaces));
   }
 
   void forcedBreak(const ReportFont& font) {
@@ -101,10 +116,11 @@ class LineBuilder {
  private:
   void put(const QString& text, const ReportFont& font, double w) {
     LaidLine& line = lines_.back();
-    if (!line.pieces.empty() && line.pieces.back().font == font)
+    if (!apart_ && !line.pieces.empty() && line.pieces.back().font == font)
       line.pieces.back().text += text;
     else
       line.pieces.push_back(LaidPiece{x_, text, font});
+    apart_ = false;
     x_ += w;
     if (!text.trimmed().isEmpty()) inkWidth_ = x_;
     measure(font);
@@ -143,6 +159,7 @@ class LineBuilder {
   double x_ = 0;
   double inkWidth_ = 0;
   bool wrapped_ = false;
+  bool apart_ = false;
 };
 
 }  // namespace

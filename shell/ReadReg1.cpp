@@ -16,6 +16,7 @@
 #include "core/UpdateReferenceData.h"
 #include "core/WriteDBField.h"
 #include "platform/Dialogs.h"
+#include "platform/Paths.h"
 #include "shell/CheckMarkerFiles.h"
 #include "shell/CopyDataFolder.h"
 #include "shell/CopyFristenBriefTemplates.h"
@@ -221,7 +222,7 @@ void readReg1Steps() {
   core::RunState& state = core::runState();
   core::enterProc(QStringLiteral("ReadReg1"));
   platform::dialogs().setBusy(true);
-  CheckMarkerFiles();
+  CheckMarkerFiles(shellState().gProgramArguments);
   state.gHelpContext = 1000;
   state.gGuidanceDest.clear();
   core::BuildRegKeys();
@@ -234,6 +235,10 @@ void readReg1Steps() {
   readDataFolder();
   p.Pfad = MappedFolder(p.Pfad);
   p.DbPfad = MappedFolder(p.DbPfad);
+  // The price list ships in the program folder; its name is found without regard to case.
+  p.Kursdb = platform::resolvePath(p.Pfad + QStringLiteral("EKL%1.FISK").arg(p.YearShort() % 100, 2, 10, QLatin1Char('0')));
+  p.KundenNr =
+      core::QueryRegValue(Hive::LocalMachine, core::regKeys().gRegKeyRoot, QStringLiteral("KundenNr"), QString()).trimmed();
 
   checkRegionalSettings();
   trace(QStringLiteral("RegisterSmartDocument"));

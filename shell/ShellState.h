@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -10,6 +11,7 @@ namespace shell {
 struct ShellState {
   std::int16_t gAuswahlModus = 0;  // mode of frmAuswahlPfad: 1 data folder, 2 language
   QString gCommandLine;            // the arguments without the known options, joined by one blank
+  QStringList gProgramArguments;   // the program's arguments for the marker step of ReadReg1
   bool gAutoTakeover = false;      // the previous-year takeover runs by itself for every client
 };
 

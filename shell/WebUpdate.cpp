@@ -9,6 +9,7 @@
 #include "core/Strings.h"
 #include "core/Texts.h"
 #include "platform/Dialogs.h"
+#include "platform/FileVersion.h"
 #include "shell/FolderText.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/PageLifecycle.h"
@@ -17,8 +18,8 @@
 #include "shell/WebLinks.h"
 
 #include <QDate>
-#include <QFile>
 
+#include <array>
 #include <limits>
 
 namespace shell {
@@ -53,10 +54,8 @@ QString dateText(const QVariant& value) {
   return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : value.toString();
 }
 
-bool signed16(const QString& text, qint16& value) {
-  bool ok = false;
-  const int number = text.trimmed().toInt(&ok);
-  if (!ok || number < std::numeric_limits<qint16>::min() || number > std::numeric_limits<qint16>::max()) return false;
+bool signed16(int number, qint16& value) {
+  if (number < std::numeric_limits<qint16>::min() || number > std::numeric_limits<qint16>::max()) return false;
   value = static_cast<qint16>(number);
   return true;
 }
@@ -97,12 +96,10 @@ QString WebUpdateParams() {
 }
 
 QString GetFileVersionText(const QString& file) {
-  QFile sidecar(file + QStringLiteral(".version"));
-  if (sidecar.open(QIODevice::ReadOnly)) {
-    const QStringList parts = QString::fromUtf8(sidecar.read(64)).trimmed().split(QLatin1Char('.'));
+  if (const auto version = platform::fileVersion(file)) {
     std::array<qint16, 3> numbers{};
-    bool ok = parts.size() == 3;
-    for (int i = 0; ok && i < 3; ++i) ok = signed16(parts.at(i), numbers.at(static_cast<std::size_t>(i)));
+    bool ok = true;
+    for (std::size_t i = 0; ok && i < numbers.size(); ++i) ok = signed16(version->at(i), numbers.at(i));
     if (ok) return QStringLiteral("%1.%2.%3").arg(numbers[0]).arg(numbers[1]).arg(numbers[2]);
   }
   return core::GetSprachText(QStringLiteral("NotAvailable"));

@@ -11,7 +11,7 @@ void StartWebUpdate();
 // "NJ=<kind>", "&<canton>=D<version>.<form set>" for every installed build, "&lang=..", and
 // the price-list date.
 QString WebUpdateParams();
-// "major.minor.revision" of a build program (its ".version" file), else the text of
+// "major.minor.revision" of a build program (the first three parts of its file version), else the text of
 // "NotAvailable".
 QString GetFileVersionText(const QString& file);
 // "&KLV=" and the date of the price list; without its database the last day of the year before

@@ -21,7 +21,9 @@
 #include "shell/ProgramEnd.h"
 #include "shell/QtTranslations.h"
 #include "shell/ReadReg1.h"
+#include "shell/ShellState.h"
 #include "shell/SubMain.h"
+#include "transfer/InstallTransfer.h"
 
 #include <QApplication>
 
@@ -47,8 +49,10 @@ class RunScope {
 }  // namespace
 
 StartSteps shellStartSteps(const QStringList& arguments) {
-  // Qt's dialogs speak the language that ReadReg1 chose from the first window on.
-  const auto readReg1 = [] {
+  // Qt's dialogs speak the language that ReadReg1 chose from the first window on. A build
+  // that leaves the program folder to ReadReg1 gets its internal mode and command line there.
+  const auto readReg1 = [arguments] {
+    shell::shellState().gProgramArguments = arguments;
     shell::ReadReg1();
     shell::LoadQtTranslations(core::gProjekt().Sprachwahl);
   };
@@ -90,6 +94,7 @@ int RunBuild(int argc, char* argv[], const BuildIdentity& identity, std::unique_
   installBerechnungDrucken();
   core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
   exchange::installExchange();
+  transfer::installTransfer();
   core::setCantonLayer(std::move(layer));
   try {
     Main(identity, shellStartSteps(QCoreApplication::arguments().mid(1)));

@@ -19,8 +19,8 @@ struct StartSteps {
   std::function<void()> SubMain;
 };
 
-// The shell's steps, CheckMarkerFiles with the program's arguments; after ReadReg1, Qt's
-// translations of the chosen language are loaded.
+// The shell's steps, CheckMarkerFiles with the program's arguments (also when ReadReg1 runs
+// it); after ReadReg1, Qt's translations of the chosen language are loaded.
 StartSteps shellStartSteps(const QStringList& arguments);
 
 // Creates the application object and the catalogue, sets the identity on Projekt in the

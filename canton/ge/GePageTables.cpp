@@ -1,6 +1,7 @@
 #include "canton/ge/GeCantonLayer.h"
 
 #include "canton/common/CantonServicesImpl.h"
+#include "canton/common/FirstLastFields.h"
 #include "core/FederalForms.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
@@ -71,15 +72,10 @@ const QHash<QString, Counts>& countTable() {
   return table;
 }
 
-struct FirstLast {
-  const char* first;
-  const char* last;
-};
-
-const QHash<QString, FirstLast>& firstLastTable() {
-  static const QHash<QString, FirstLast> table = [] {
-    QHash<QString, FirstLast> t;
-    auto pages = [&t](std::initializer_list<const char*> codes, FirstLast fields) {
+const QHash<QString, FirstLastFields>& firstLastTable() {
+  static const QHash<QString, FirstLastFields> table = [] {
+    QHash<QString, FirstLastFields> t;
+    auto pages = [&t](std::initializer_list<const char*> codes, FirstLastFields fields) {
       for (const char* code : codes) t.insert(QLatin1String(code), fields);
     };
     pages({"GHA"}, {"A013", "N001"});
@@ -204,12 +200,9 @@ std::optional<std::array<std::int16_t, 3>> GeCantonLayer::AnzahlFelder(const QSt
 }
 
 std::int16_t GeCantonLayer::ErsteLetzteFelder(const QString& pageCode) {
-  const auto found = firstLastTable().constFind(pageCode);
-  if (found == firstLastTable().constEnd()) return CantonLayer::ErsteLetzteFelder(pageCode);
-  forms::PageWindowState& state = forms::pageWindowState();
-  state.gFirstField = QLatin1String(found->first);
-  if (pageCode == QLatin1String("VED") && core::gProjekt().Steuerbefreit) state.gFirstField = QStringLiteral("A028");
-  state.gLastField = QLatin1String(found->last);
+  if (!SetFirstLastFields(firstLastTable(), pageCode)) return CantonLayer::ErsteLetzteFelder(pageCode);
+  if (pageCode == QLatin1String("VED") && core::gProjekt().Steuerbefreit)
+    forms::pageWindowState().gFirstField = QStringLiteral("A028");
   return -1;
 }
 

@@ -3,6 +3,7 @@
 // first page, and the check marks that QE keeps as row codes.
 #include "canton/ge/GeCantonLayer.h"
 
+#include "canton/common/ReaderSteps.h"
 #include "core/Blanks.h"
 #include "core/FederalForms.h"
 #include "core/Felder.h"
@@ -27,26 +28,9 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-// Cells first..last of the page become "1" when blank.
-void presetBlank(ValueArray& vd, int page, int first, int last) {
-  for (int i = first; i <= last; ++i)
-    if (core::isBlank(vd(page, i))) vd(page, i) = kOne;
-}
-
 // Cells first..last of the page become "1" whatever they hold.
 void presetAlways(ValueArray& vd, int page, int first, int last) {
   for (int i = first; i <= last; ++i) vd(page, i) = kOne;
-}
-
-// The master-data value of the open return's column, nothing when no return is open.
-std::optional<QString> masterValue(const char* column) {
-  const QString name = QLatin1String(column);
-  if (!core::gFelder().Contains(name)) return std::nullopt;
-  return core::feldText(name);
-}
-
-void copyMaster(const char* column, QString& field) {
-  if (auto value = masterValue(column)) field = *value;
 }
 
 // Steps shared by the main return and the association's first page: the texts kept in hidden
@@ -56,24 +40,24 @@ void readMainFields(core::ValueArrays& arrays, int runningNumberIndex) {
   ValueArray& vd = arrays.VD;
   if (core::isBlank(va(kA, 16))) va(kA, 16) = vd(kA, 3);
   if (core::isBlank(va(kA, 18))) va(kA, 18) = vd(kA, 4);
-  copyMaster("BeginnGJahr", core::isBlank(va(kA, 33)) ? va(kA, 31) : va(kA, 33));
-  copyMaster("EndeGJahr", core::isBlank(va(kA, 34)) ? va(kA, 32) : va(kA, 34));
-  copyMaster("RegisterNr", va(kA, 15));
-  copyMaster("LaufNr", va(kA, runningNumberIndex));
+  CopyMasterValue("BeginnGJahr", core::isBlank(va(kA, 33)) ? va(kA, 31) : va(kA, 33));
+  CopyMasterValue("EndeGJahr", core::isBlank(va(kA, 34)) ? va(kA, 32) : va(kA, 34));
+  CopyMasterValue("RegisterNr", va(kA, 15));
+  CopyMasterValue("LaufNr", va(kA, runningNumberIndex));
 }
 
 void readVE() {
   core::ValueArrays& arrays = core::valueStore().pages;
   readMainFields(arrays, 49);
   ValueArray& va = arrays.VA;
-  copyMaster("Bank", va(kA, 37));
-  copyMaster("KontoInhaber", va(kA, 38));
+  CopyMasterValue("Bank", va(kA, 37));
+  CopyMasterValue("KontoInhaber", va(kA, 38));
   ValueArray& vd = arrays.VD;
-  presetBlank(vd, kA, 0, 1);
-  presetBlank(vd, kB, 1, 34);
-  presetBlank(vd, kC, 1, 28);
-  presetBlank(vd, kD, 1, 8);
-  if (auto iban = masterValue("IBANNr")) {
+  SwitchOnBlank(vd, kA, 0, 1);
+  SwitchOnBlank(vd, kB, 1, 34);
+  SwitchOnBlank(vd, kC, 1, 28);
+  SwitchOnBlank(vd, kD, 1, 8);
+  if (auto iban = MasterValue("IBANNr")) {
     // The page shows the IBAN behind a printed "CH"; a prefix stored in small letters is one too.
     const bool swiss = iban->left(2).compare(QLatin1String("CH"), Qt::CaseInsensitive) == 0;
     va(kA, 39) = swiss ? iban->mid(2) : *iban;
@@ -84,7 +68,7 @@ void readVE() {
 void readQE() {
   ValueArray& va = core::VA();
   ValueArray& vd = core::VD();
-  presetBlank(vd, kA, 0, 0);
+  SwitchOnBlank(vd, kA, 0, 0);
   const QString tick(QChar(252));
   for (int row = 0; row < 10; ++row) {
     const int first = 5 * row + 2;
@@ -97,46 +81,46 @@ void readQE() {
 
 void readHJ() {
   ValueArray& vd = core::VD();
-  presetBlank(vd, kA, 0, 40);
-  presetBlank(vd, kA, 58, 74);
+  SwitchOnBlank(vd, kA, 0, 40);
+  SwitchOnBlank(vd, kA, 58, 74);
   presetAlways(vd, kB, 0, 15);
-  presetBlank(vd, kB, 16, 20);
+  SwitchOnBlank(vd, kB, 16, 20);
   presetAlways(vd, kB, 21, 43);
   presetAlways(vd, kC, 0, 31);
-  presetBlank(vd, kC, 32, 38);
+  SwitchOnBlank(vd, kC, 32, 38);
   presetAlways(vd, kD, 0, 16);
 }
 
 void readTR() {
   ValueArray& vd = core::VD();
   presetAlways(vd, kA, 0, 9);
-  presetBlank(vd, kA, 11, 14);
+  SwitchOnBlank(vd, kA, 11, 14);
   presetAlways(vd, kB, 0, 11);
-  presetBlank(vd, kC, 0, 5);
+  SwitchOnBlank(vd, kC, 0, 5);
 }
 
 void readB3() {
   ValueArray& vd = core::VD();
-  presetBlank(vd, kA, 0, 2);
-  presetBlank(vd, kA, 4, 9);
+  SwitchOnBlank(vd, kA, 0, 2);
+  SwitchOnBlank(vd, kA, 4, 9);
   vd(kA, 31).clear();
   vd(kA, 32).clear();
-  presetBlank(vd, kA, 53, 89);
+  SwitchOnBlank(vd, kA, 53, 89);
 }
 
 void readEA() {
   ValueArray& vd = core::VD();
-  presetBlank(vd, kA, 0, 11);
-  presetBlank(vd, kB, 0, 13);
-  presetBlank(vd, kB, 41, 55);
-  presetBlank(vd, kB, 19, 19);
+  SwitchOnBlank(vd, kA, 0, 11);
+  SwitchOnBlank(vd, kB, 0, 13);
+  SwitchOnBlank(vd, kB, 41, 55);
+  SwitchOnBlank(vd, kB, 19, 19);
 }
 
 void readEB() {
   ValueArray& vd = core::VD();
-  presetBlank(vd, kA, 0, 7);
-  presetBlank(vd, kB, 0, 13);
-  presetBlank(vd, kB, 40, 44);
+  SwitchOnBlank(vd, kA, 0, 7);
+  SwitchOnBlank(vd, kB, 0, 13);
+  SwitchOnBlank(vd, kB, 40, 44);
 }
 
 void readIB() {
@@ -153,51 +137,38 @@ void readIR() {
   presetAlways(vd, kB, 0, 15);
 }
 
-// The print place and date go into the joined field only while a print run is on.
-void printPlaceAndDate(QString& field) {
-  QString place;
-  QString date;
-  core::MakeOrtDatum(place, date, true, field);
-}
-
-bool isOneOf(const QString& code, std::initializer_list<const char*> codes) {
-  for (const char* c : codes)
-    if (code == QLatin1String(c)) return true;
-  return false;
-}
-
 }  // namespace
 
 void GeCantonLayer::KantonLesen(const QString& formKey, const QString& pages) {
   core::LesenDB(formKey, pages);
   const QString code = formKey.mid(4, 2);
   ValueArray& vd = core::VD();
-  if (code == QLatin1String("AA")) presetBlank(vd, kA, 0, 0);
-  else if (isOneOf(code, {"HH", "VH"})) presetBlank(vd, kA, 0, 30);
-  else if (code == QLatin1String("SM")) presetBlank(vd, kA, 0, 6);
-  else if (code == QLatin1String("B2")) presetBlank(vd, kA, 0, 0);
+  if (code == QLatin1String("AA")) SwitchOnBlank(vd, kA, 0, 0);
+  else if (IsOneOf(code, {"HH", "VH"})) SwitchOnBlank(vd, kA, 0, 30);
+  else if (code == QLatin1String("SM")) SwitchOnBlank(vd, kA, 0, 6);
+  else if (code == QLatin1String("B2")) SwitchOnBlank(vd, kA, 0, 0);
   else if (code == QLatin1String("B3")) readB3();
-  else if (code == QLatin1String("SJ")) presetBlank(vd, kA, 0, 0);
-  else if (isOneOf(code, {"EA", "VA"})) readEA();
-  else if (isOneOf(code, {"EB", "VB"})) readEB();
+  else if (code == QLatin1String("SJ")) SwitchOnBlank(vd, kA, 0, 0);
+  else if (IsOneOf(code, {"EA", "VA"})) readEA();
+  else if (IsOneOf(code, {"EB", "VB"})) readEB();
   else if (code == QLatin1String("VE")) readVE();
-  else if (code == QLatin1String("WJ")) presetBlank(vd, kA, 0, 0);
+  else if (code == QLatin1String("WJ")) SwitchOnBlank(vd, kA, 0, 0);
   else if (code == QLatin1String("HJ")) readHJ();
   else if (code == QLatin1String("QE")) readQE();
   else if (code == QLatin1String("AB")) core::federalForms().ReadFederalForm(code);
   else if (code == QLatin1String("GH")) LesenHauptformular();
   else if (code == QLatin1String("CA")) {
-    presetBlank(vd, kA, 0, 0);
-    printPlaceAndDate(core::VA()(kA, 8));
+    SwitchOnBlank(vd, kA, 0, 0);
+    PrintPlaceAndDate(core::VA()(kA, 8));
   } else if (code == QLatin1String("TR")) readTR();
-  else if (isOneOf(code, {"IB", "IV"})) readIB();
-  else if (isOneOf(code, {"IR", "VV"})) readIR();
-  else if (isOneOf(code, {"IF", "VI"})) presetAlways(vd, kA, 0, 3);
-  else if (isOneOf(code, {"ED", "EV"})) presetBlank(vd, kA, 0, 0);
-  else if (isOneOf(code, {"BC", "BV"})) {
-    printPlaceAndDate(core::VA()(kA, 2));
-    presetBlank(vd, kA, 0, 0);
-  } else if (isOneOf(code, {"BL", "VP"})) presetBlank(vd, kA, 0, 0);
+  else if (IsOneOf(code, {"IB", "IV"})) readIB();
+  else if (IsOneOf(code, {"IR", "VV"})) readIR();
+  else if (IsOneOf(code, {"IF", "VI"})) presetAlways(vd, kA, 0, 3);
+  else if (IsOneOf(code, {"ED", "EV"})) SwitchOnBlank(vd, kA, 0, 0);
+  else if (IsOneOf(code, {"BC", "BV"})) {
+    PrintPlaceAndDate(core::VA()(kA, 2));
+    SwitchOnBlank(vd, kA, 0, 0);
+  } else if (IsOneOf(code, {"BL", "VP"})) SwitchOnBlank(vd, kA, 0, 0);
   else core::federalForms().ReadFederalForm(code);
 }
 
@@ -205,11 +176,11 @@ void GeCantonLayer::LesenHauptformular() {
   core::ValueArrays& arrays = core::valueStore().mainForm;
   readMainFields(arrays, 51);
   ValueArray& vd = arrays.VD;
-  presetBlank(vd, kA, 0, 1);
+  SwitchOnBlank(vd, kA, 0, 1);
   presetAlways(vd, kB, 0, 0);
-  presetBlank(vd, kB, 1, 34);
-  presetBlank(vd, kC, 1, 28);
-  presetBlank(vd, kD, 1, 9);
+  SwitchOnBlank(vd, kB, 1, 34);
+  SwitchOnBlank(vd, kC, 1, 28);
+  SwitchOnBlank(vd, kD, 1, 9);
 }
 
 }  // namespace canton::ge

@@ -100,7 +100,8 @@ TEST_F(GeDemoDeadlines, TheRequestAndReceiptModesShowTheirColumns) {
   }
   menu("EMPFANGSEL");
   frmBlaetternFristen receipts;
-  EXPECT_EQ(column(receipts, spalte::ReturnId), (QStringList{"1", "2", "3"}));
+  // The Graubünden company's return is listed too.
+  EXPECT_EQ(column(receipts, spalte::ReturnId), (QStringList{"1", "2", "3", "4"}));
   EXPECT_TRUE(receipts.Grid1().isColumnHidden(15));
   screenshot(receipts, QStringLiteral("demo-fristen-empfangsel"));
 }

@@ -313,3 +313,30 @@ TEST_F(ListFillers, TextsOfTheReferenceTables) {
   core::UpdateSteTypRow(11, 1, QStringLiteral("Vereine"), QStringLiteral("VE"));
   EXPECT_EQ(core::SteTypListText(), QStringLiteral("12: Sociétés\r\n"));
 }
+
+TEST_F(ListFillers, NamedListsKeepTheDropDownsRowsAndKantonTakesTheGenericFill) {
+  for (const char* kanton : {"GR", "GE"}) {
+    core::gProjekt().setKanton(QLatin1String(kanton));
+    for (const char* name : {"GemeindeListeBE", "LTypListeListe", "ZH_Kinder"}) {
+      writeConfig(QLatin1String(kanton), cbo(QStringLiteral("GH_A_A"), 7, {QLatin1String(name) + QStringLiteral("|")}));
+      rows.clear();
+      rows.addRow(QStringLiteral("Bern\t3000"));
+      va()(0, 7) = QStringLiteral("ZH");
+      ASSERT_TRUE(fill(QStringLiteral("GH"), 7)) << name;
+      EXPECT_EQ(rows.rows, QStringList{"Bern\t3000"}) << kanton << ' ' << name;
+    }
+    writeConfig(QLatin1String(kanton), cbo(QStringLiteral("GH_A_A"), 7, {"KANTON|", "GR|Graubünden"}));
+    ASSERT_TRUE(fill(QStringLiteral("GH"), 7));
+    EXPECT_EQ(rows.rows, (QStringList{" ", "KANTON", "GR\tGraubünden"})) << kanton;
+  }
+}
+
+TEST_F(ListFillers, AListOnlyInFrenchFillsForAGermanUser) {
+  core::gProjekt().setKanton(QStringLiteral("GR"));
+  writeConfig(QStringLiteral("GR"),
+              QStringLiteral("<cbo name=\"GH_A_A\"><fields><field>8</field></fields><elements_f>"
+                             "<element description=\"Siège\">1</element><element description=\"Succursale\">2</element>"
+                             "</elements_f></cbo>"));
+  ASSERT_TRUE(fill(QStringLiteral("GH"), 8));
+  EXPECT_EQ(rows.rows, (QStringList{" ", "1\tSiège", "2\tSuccursale"}));
+}

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace testing_support {
@@ -23,11 +24,14 @@ class RecordingLauncher final : public platform::Launcher {
   bool programsStart = true;
   bool urlsOpen = true;
   QMap<QString, QString> applications;  // MIME type -> desktop file
+  // Runs while a started program runs (to change the world meanwhile).
+  std::function<void(const Start&)> onStart;
 
   std::optional<std::int64_t> startProgram(const QString& program, const QStringList& arguments,
                                            const QString& folder) override {
     starts.push_back({program, arguments, folder});
     if (!programsStart) return std::nullopt;
+    if (onStart) onStart(starts.back());
     return static_cast<std::int64_t>(4000 + starts.size());
   }
   void waitForProcess(std::int64_t processId) override { waited << processId; }

@@ -164,17 +164,18 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 3u);
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(listed.rows.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), i + 1);
-      EXPECT_EQ(row.at(2).toString(), QStringLiteral("GE"));
+      EXPECT_EQ(row.at(2).toString(), i < 3 ? QStringLiteral("GE") : QStringLiteral("GR"));
       EXPECT_FALSE(row.at(7).toString().isEmpty());
       EXPECT_EQ(column(kOpenReturn, {i + 1, language}).size(), 1);
     }
   }
   const auto names = column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl ORDER BY SteuerPflID"));
   EXPECT_EQ(core::fnEnDeCr(names.at(0)), QStringLiteral("Atelier Lumen SA"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(3)), QStringLiteral("Alpina Holz AG"));
   EXPECT_TRUE(select(kBrowserList, {2, 2013}).rows.empty());
 }
 
@@ -210,8 +211,20 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   ASSERT_EQ(previous.size(), 1);
   EXPECT_EQ(core::FindRelatedSteTypID(static_cast<std::int16_t>(previous.at(0).toInt()), 2014, {}), found);
 
+  // The six Graubünden kinds of 2014, each found by its letter.
+  const struct {
+    const char* letter;
+    std::int16_t kind;
+  } kinds[] = {{"K", 1}, {"V", 2}, {"L", 3}, {"R", 4}, {"A", 5}, {"O", 6}};
+  for (const auto& k : kinds) {
+    const auto gr = core::FindSteTypID(2014, QStringLiteral("GR"), QStringLiteral("J"), 1, false, QLatin1String(k.letter), false);
+    EXPECT_EQ(column(QStringLiteral("SELECT InterneBez FROM SteTyp WHERE SteTypID = ?"), {gr}),
+              QVariantList{QStringLiteral("2014-GR---J-") + QLatin1String(k.letter)});
+    EXPECT_EQ(core::SetJurPersTyp(gr), k.kind) << k.letter;
+  }
+
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 4);
+  ASSERT_EQ(ids.size(), 10);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -226,7 +239,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 3u);
+    ASSERT_EQ(seeds.size(), 4u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -248,7 +261,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1}));
+            (QVariantList{0, 0, -1, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -296,7 +309,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 3 + 3 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 4 + 4 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

@@ -1,6 +1,8 @@
 // The demo tool's seeds of the demo return's pages: a faulty seed names its file, page and
 // field, and no demo folder is made.
 #include "canton/ge/GeCantonLayer.h"
+#include "canton/gr/GrCantonLayer.h"
+#include "core/FormRows.h"
 #include "core/CantonLayer.h"
 #include "core/Currency.h"
 #include "core/Felder.h"
@@ -12,6 +14,7 @@
 #include "tests/platform/DatabaseFixture.h"
 #include "tests/support/CoreFixture.h"
 #include "tools/demodata/DemoClientDb.h"
+#include "tools/demodata/DemoGrisonsReturn.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -106,6 +109,41 @@ TEST_F(DemoFormSeeds, TheSeededFieldsAreStoredAsGiven) {
   EXPECT_EQ(sheet.VR(0, 5), QStringLiteral("7.25"));
   EXPECT_EQ(sheet.VD(0, 33), QStringLiteral("0"));
   EXPECT_EQ(sheet.VD(0, 34), QString());
+  core::resetFormRecordsets();
+  core::setFormDataDatabase({});
+  core::setCantonLayer(nullptr);
+}
+
+// The Graubünden company's seeds are checked against the Graubünden catalogue, whose main
+// form's first page has no numeric value (Geneva's has two); its pages land in GR/GR15J.MDB.
+TEST_F(DemoFormSeeds, TheGrisonsSeedsFollowTheGrisonsCatalogue) {
+  const QString faulty = seedFolder({{"GH.json", seed("GHS GH", "GHA", R"("N000": "1")")}});
+  const auto failure =
+      demodata::makeDemoDataFolder(dir() + QStringLiteral("demo-data"), true, demodata::kFormSeedFolder, faulty);
+  ASSERT_TRUE(failure);
+  for (const char* part : {"GH.json", "page GHA", "field N000"})
+    EXPECT_TRUE(failure->contains(QLatin1String(part))) << failure->toStdString();
+  EXPECT_TRUE(madeBesideSeeds().isEmpty()) << madeBesideSeeds().join(QLatin1Char(' ')).toStdString();
+
+  const QString folder = dir() + QStringLiteral("demo-data");
+  ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
+  EXPECT_EQ(QDir(folder + QStringLiteral("/GR")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("GR15J.MDB")});
+  auto db = must(platform::Database::open(folder + QStringLiteral("/GR/GR15J.MDB")));
+  core::setFormDataDatabase([&db] { return &db; });
+  core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(demodata::kAlpinaReturn));
+  must(core::OpenFormRecordsets(db, demodata::kAlpinaReturn));
+  core::setCantonLayer(std::make_unique<canton::gr::GrCantonLayer>());
+  core::cantonLayer().MakeTaxForms(QStringLiteral("GHS GHA"), QString(), 0);
+  core::LesenDB(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
+  const core::ValueArrays& main = core::valueStore().mainForm;
+  EXPECT_EQ(main.VA(0, 0), QStringLiteral("Alpina Holz AG"));
+  EXPECT_EQ(main.VN(1, 0), QStringLiteral("214600"));
+  EXPECT_EQ(main.VN(1, 10), QStringLiteral("1850000"));
+  EXPECT_EQ(main.VA(1, 3), QStringLiteral("2011"));
+  for (const char* letter : {"A", "B", "C", "D"}) {
+    const QString state = must(core::ReadRecForm(QLatin1String(letter), QStringLiteral("GHS"), QStringLiteral("ZUSTAND")));
+    EXPECT_TRUE(state.startsWith(QStringLiteral("E "))) << letter << " " << state.toStdString();
+  }
   core::resetFormRecordsets();
   core::setFormDataDatabase({});
   core::setCantonLayer(nullptr);

@@ -3,6 +3,7 @@
 #include "core/Guid.h"
 #include "core/SchemaClientDb.h"
 #include "shell/DataFolderLayout.h"
+#include "tools/demodata/DemoGrisonsReturn.h"
 #include "tools/demodata/DemoReturnPages.h"
 #include "tools/demodata/DemoStorage.h"
 
@@ -88,7 +89,8 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path) {
   return core::schema::createDatabase(path, core::schema::clientDbTables(kProgramYear), statements.value());
 }
 
-std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPages, const QString& formSeeds) {
+std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPages, const QString& formSeeds,
+                                          const QString& grFormSeeds) {
   const QFileInfo target(folder);
   if (target.exists() || target.isSymLink())
     return QStringLiteral("%1 exists already; delete it for a fresh one").arg(target.absoluteFilePath());
@@ -101,8 +103,10 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
   if (!work.isValid()) return QStringLiteral("no temporary folder");
   const QString made = work.filePath(QString::fromLatin1(kClientDbName));
   std::vector<FormSeed> pages;
+  std::vector<FormSeed> grPages;
   try {
     if (returnPages) pages = loadFormSeeds(formSeeds);
+    if (returnPages) grPages = loadFormSeeds(grFormSeeds);
     if (auto db = createDemoClientDb(made); !db.ok()) return db.error().description();
   } catch (const SeedError& error) {
     return QString::fromStdString(error.what());
@@ -132,9 +136,13 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
   if (returnPages) {
     // The form-data database, too, is made in the private folder, which keeps its lock file.
     if (auto failure = writeDemoReturnPages(work.path(), pages)) return failure;
-    const QString formData = QStringLiteral("GE/GE15J.MDB");
-    if (!QDir(staging.path()).mkpath(QStringLiteral("GE")) || !QFile::copy(work.filePath(formData), staging.filePath(formData)))
-      return QStringLiteral("cannot write into %1").arg(staging.path());
+    if (auto failure = writeGrDemoReturnPages(work.path(), grPages)) return failure;
+    for (const char* kanton : {"GE", "GR"}) {
+      const QString formData = QLatin1String(kanton) + QLatin1Char('/') + QLatin1String(kanton) + QStringLiteral("15J.MDB");
+      if (!QDir(staging.path()).mkpath(QLatin1String(kanton)) ||
+          !QFile::copy(work.filePath(formData), staging.filePath(formData)))
+        return QStringLiteral("cannot write into %1").arg(staging.path());
+    }
   }
   if (auto failure = moveToNewPath(staging.path(), target.absoluteFilePath())) return failure;
   staging.setAutoRemove(false);

@@ -3,6 +3,7 @@
 #include "core/SchemaTypes.h"
 #include "platform/Database.h"
 #include "platform/DbResult.h"
+#include "tools/demodata/DemoGrisonsReturn.h"
 #include "tools/demodata/FormSeeds.h"
 #include "tools/demodata/Seeds.h"
 
@@ -29,12 +30,14 @@ platform::DbResult<std::vector<core::schema::SeedRow>> seedStatements(const std:
 platform::DbResult<platform::Database> createDemoClientDb(const QString& path);
 
 // Makes the data folder with the demo's client database and, with `returnPages`, the Geneva
-// form-data database holding the demo company's pages seeded in `formSeeds` (FormSeeds.h);
+// form-data database holding the demo company's pages seeded in `formSeeds` (FormSeeds.h)
+// and the Graubünden one holding the pages of Alpina Holz AG seeded in `grFormSeeds`;
 // without it the start-up copies the form-data database from its template. No user database:
 // it would switch user mode on. A path that exists already is refused and left untouched; a
 // faulty seed makes nothing; the folder appears complete or not at all. Nothing when it was
 // made, else why not.
 std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPages = false,
-                                          const QString& formSeeds = kFormSeedFolder);
+                                          const QString& formSeeds = kFormSeedFolder,
+                                          const QString& grFormSeeds = kGrFormSeedFolder);
 
 }  // namespace demodata

@@ -40,6 +40,21 @@ void makeCatalogue(const std::vector<FormSeed>& seeds) {
   }
 }
 
+}  // namespace
+
+std::optional<QString> writePageStates(std::int32_t returnId, const PageState& entry) {
+  const QString today = platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
+  for (const QChar letter : QString::fromLatin1(entry.letters)) {
+    std::int32_t id = returnId;
+    if (core::SaveRecForm(letter, QStringLiteral("ZUSTAND"), core::fnEnDeCr(QLatin1String(entry.state) + today),
+                          QLatin1String(entry.group), id))
+      return QStringLiteral("cannot write the state of the demo return's page %1 %2").arg(QLatin1String(entry.group), letter);
+  }
+  return std::nullopt;
+}
+
+namespace {
+
 // Writes the pages of one form from an empty value set, in one save; false when a row
 // stayed unwritten.
 bool writeForm(const FormSeed& seed) {
@@ -70,50 +85,36 @@ bool writeForm(const FormSeed& seed) {
 // The states the pages' list in the print dialogs shows: entered, printed, uploaded, written
 // as the value store and the print write them.
 void writeStates(std::optional<QString>& failure) {
-  const QString today = platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
-  const struct {
-    const char* group;
-    const char* letters;
-    const char* state;
-  } states[] = {{"GHS", "ABCD", "E "}, {"TRL", "AB", "E "}, {"VSA", "A", "E "}, {"WJV", "A", "G "}, {"SJV", "A", "U "},
-                {"B3L", "A", "E "}};
-  for (const auto& entry : states)
-    for (const QChar letter : QString::fromLatin1(entry.letters)) {
-      std::int32_t id = kLumenReturn;
-      if (core::SaveRecForm(letter, QStringLiteral("ZUSTAND"), core::fnEnDeCr(QLatin1String(entry.state) + today), QLatin1String(entry.group), id))
-        failure = QStringLiteral("cannot write the state of the demo return's page %1 %2").arg(QLatin1String(entry.group), letter);
-    }
+  const PageState states[] = {{"GHS", "ABCD", "E "}, {"TRL", "AB", "E "}, {"VSA", "A", "E "},
+                              {"WJV", "A", "G "}, {"SJV", "A", "U "}, {"B3L", "A", "E "}};
+  for (const PageState& entry : states)
+    if (!failure) failure = writePageStates(kLumenReturn, entry);
 }
 
 }  // namespace
 
-std::optional<QString> writeDemoReturnPages(const QString& dataFolder, const std::vector<FormSeed>& seeds) {
-  const QString folder = dataFolder + QStringLiteral("/GE");
+std::optional<QString> writeReturnPages(const ReturnPagesTarget& target, const std::vector<FormSeed>& seeds,
+                                        const std::function<std::optional<QString>(platform::Database&)>& further) {
+  const QString folder = target.dataFolder + QLatin1Char('/') + target.kanton;
   if (!QDir().mkpath(folder)) return QStringLiteral("cannot make %1").arg(folder);
-  auto db = core::schema::createFormDataDb(folder + QStringLiteral("/GE15J.MDB"));
+  auto db = core::schema::createFormDataDb(folder + QLatin1Char('/') + target.kanton + QStringLiteral("15J.MDB"));
   if (!db.ok()) return db.error().description();
   platform::Database& database = db.value();
   core::setFormDataDatabase([&database] { return &database; });
-  core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(kLumenReturn));
+  core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(target.returnId));
   core::gFelder().Add(QStringLiteral("RollstuhlEG"), false);
   std::optional<QString> failure;
-  if (auto opened = core::OpenFormRecordsets(database, kLumenReturn); !opened.ok()) {
+  if (auto opened = core::OpenFormRecordsets(database, target.returnId); !opened.ok()) {
     failure = opened.error().description();
   } else {
-    auto previous = core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
+    auto previous = core::setCantonLayer(target.layer());
     auto previousFederal = core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
     makeCatalogue(seeds);
     // Every seed is checked before the first page is written.
     failure = checkFormSeeds(seeds);
     for (auto seed = seeds.begin(); !failure && seed != seeds.end(); ++seed)
       if (!writeForm(*seed)) failure = QStringLiteral("%1: cannot write the demo return's pages").arg(seed->file);
-    if (!failure) failure = writeDemoSchedules(kLumenReturn);
-    if (!failure) failure = writeDemoHandOver(seeds);
-    if (!failure) failure = saveDemoPagesAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
-                                                            dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName), kLumenReturn);
-    if (!failure) writeStates(failure);
-    if (!failure) failure = writeDemoAssociationReturn(database);
-    if (!failure) failure = writeDemoFoundationReturn(database);
+    if (!failure && further) failure = further(database);
     core::setFederalForms(std::move(previousFederal));
     core::setCantonLayer(std::move(previous));
   }
@@ -123,6 +124,21 @@ std::optional<QString> writeDemoReturnPages(const QString& dataFolder, const std
   core::resetTaxForms();
   core::resetFelder();
   return failure;
+}
+
+std::optional<QString> writeDemoReturnPages(const QString& dataFolder, const std::vector<FormSeed>& seeds) {
+  const ReturnPagesTarget geneva{dataFolder, QStringLiteral("GE"), kLumenReturn,
+                                 [] { return std::make_unique<canton::ge::GeCantonLayer>(); }};
+  return writeReturnPages(geneva, seeds, [&](platform::Database& database) {
+    std::optional<QString> failure = writeDemoSchedules(kLumenReturn);
+    if (!failure) failure = writeDemoHandOver(seeds);
+    if (!failure) failure = saveDemoPagesAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
+                                                            dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName), kLumenReturn);
+    if (!failure) writeStates(failure);
+    if (!failure) failure = writeDemoAssociationReturn(database);
+    if (!failure) failure = writeDemoFoundationReturn(database);
+    return failure;
+  });
 }
 
 std::optional<QString> writeDemoReturnPages(const QString& dataFolder) {

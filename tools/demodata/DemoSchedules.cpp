@@ -77,23 +77,26 @@ QList<DemoSchedule> demoSchedules() {
 
 }  // namespace
 
+void storeDemoSchedule(const char* key, int columns, const QStringList& lines, std::int32_t returnId,
+                       core::CantonLayer& layer) {
+  schedules::Aufstellungen& definitions = schedules::scheduleState().gAufstellungen;
+  const QString name = QLatin1String(key);
+  schedules::Aufstellung& schedule = definitions.Item(name) ? *definitions.Item(name) : definitions.Add(name);
+  schedule.Inhalt = contentOf(lines, columns);
+  schedule.Status = QStringLiteral("1");
+  bool unchanged = false;
+  schedules::MarkScheduleEdited(schedule, returnId, unchanged);
+  // The pages that the schedule fills get its state, as its save in the build gives them.
+  layer.AufstellungSeitenZustand(name, core::fnEnDeCr(schedule.Zustand), returnId);
+}
+
 std::optional<QString> writeDemoSchedules(std::int32_t returnId) {
   platform::Database* db = core::formDataDatabase();
   if (!db) return QStringLiteral("no form-data database for the demo schedules");
   if (auto opened = core::OpenReturnRecordsets(*db, returnId); !opened.ok()) return opened.error().description();
   try {
-    schedules::Aufstellungen& definitions = schedules::scheduleState().gAufstellungen;
-    for (const DemoSchedule& demo : demoSchedules()) {
-      const QString key = QLatin1String(demo.key);
-      schedules::Aufstellung& schedule = definitions.Item(key) ? *definitions.Item(key) : definitions.Add(key);
-      schedule.Inhalt = contentOf(demo.lines, demo.columns);
-      schedule.Status = QStringLiteral("1");
-      bool unchanged = false;
-      schedules::MarkScheduleEdited(schedule, returnId, unchanged);
-      // The participation sheets that the securities list fills get its state, as its save
-      // in the Geneva build gives them.
-      canton::ge::GeCantonLayer().AufstellungSeitenZustand(key, core::fnEnDeCr(schedule.Zustand), returnId);
-    }
+    canton::ge::GeCantonLayer geneva;
+    for (const DemoSchedule& demo : demoSchedules()) storeDemoSchedule(demo.key, demo.columns, demo.lines, returnId, geneva);
     // The question of the income schedule, answered yes.
     const auto answered = db->execute(
         QStringLiteral("INSERT INTO \"FRAGEN\" (\"Value\", \"ValueEG\", \"Changed\", \"Kunde_Nr\", \"key\", \"GUI\") "

@@ -1,11 +1,22 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <optional>
 
+namespace core {
+class CantonLayer;
+}
+
 namespace demodata {
+
+// Stores the lines of one schedule of the return in the open form-data database as a schedule
+// window leaves them (edited today), each padded to the schedule's columns, and hands its state
+// to the pages it fills through the build's layer. Throws core::Error.
+void storeDemoSchedule(const char* key, int columns, const QStringList& lines, std::int32_t returnId,
+                       core::CantonLayer& layer);
 
 // The stored schedules of the demo company's return in the open form-data database: the five
 // result sources of TR (more than its table holds), three provisions of SJ and three securities

@@ -1,14 +1,15 @@
-// gelayouts PROGRAM_DATA OUT_DIR: registers the Geneva catalogue with the federal forms for a
-// capital company and for an association and writes a plain page source
-// (GE15<page code>.mmf.txt) into OUT_DIR for every page code registered in either, unless
-// PROGRAM_DATA/GE/BMP15_jur holds a hand-authored one; the hand-authored sources are written
-// there too. The fields named in the caption table GE15Captions.txt beside them show their
-// captions. Fails when the fields of a page do not fit it, or when the table does not read or
-// names a page or field that does not exist.
+// gelayouts CANTON PROGRAM_DATA OUT_DIR: registers the catalogue of the canton's layer ("GE",
+// "GR") with the federal forms under each set of case flags that changes the pages' icons and
+// writes a plain page source (<KT>15<page code>.mmf.txt) into OUT_DIR for every page code
+// registered in any, unless PROGRAM_DATA/<KT>/BMP15_jur holds a hand-authored one; the
+// hand-authored sources are written there too. The fields named in the caption table
+// <KT>15Captions.txt beside them show their captions. Fails when the fields of a page do not
+// fit it, or when the table does not read or names a page or field that does not exist.
 
 #include "CaptionLabels.h"
 #include "PlainLayout.h"
 #include "canton/ge/GeCantonLayer.h"
+#include "canton/gr/GrCantonLayer.h"
 #include "core/LinkedFields.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
@@ -84,14 +85,51 @@ std::vector<gelayouts::Placeholder> federalPictures(const QString& code) {
   return pictures;
 }
 
+// The case flags of one return kind.
+struct Kind {
+  bool Kapital = false;
+  bool Verein = false;
+  bool Steuerbefreit = false;
+  bool Kollektiv = false;
+  bool Ausser = false;
+  bool Ausser2 = false;
+  bool Korporation = false;
+};
+
+// The flag sets under which the canton's catalogue gives its pages their icons.
+std::vector<Kind> kindsOf(const QString& kanton) {
+  if (kanton == QLatin1String("GE")) return {{.Kapital = true}, {.Verein = true}};
+  std::vector<Kind> kinds;
+  for (const bool korporation : {false, true}) {
+    kinds.push_back({.Kapital = true, .Korporation = korporation});
+    kinds.push_back({.Verein = true, .Korporation = korporation});
+    kinds.push_back({.Steuerbefreit = true, .Korporation = korporation});
+    kinds.push_back({.Kollektiv = true, .Korporation = korporation});
+    kinds.push_back({.Ausser = true, .Korporation = korporation});
+    kinds.push_back({.Ausser2 = true, .Korporation = korporation});
+  }
+  return kinds;
+}
+
+std::unique_ptr<core::CantonLayer> layerOf(const QString& kanton) {
+  if (kanton == QLatin1String("GE")) return std::make_unique<canton::ge::GeCantonLayer>();
+  if (kanton == QLatin1String("GR")) return std::make_unique<canton::gr::GrCantonLayer>();
+  return nullptr;
+}
+
 // Builds the catalogue with the return kind's flags and adds its pages to the outlines.
-void registerPages(bool capitalCompany, std::map<QString, gelayouts::PageOutline>& outlines) {
+void registerPages(const Kind& kind, std::map<QString, gelayouts::PageOutline>& outlines) {
   core::Projekt& p = core::gProjekt();
   p.menus().Clear();
   core::resetTaxForms();
   shell::resetMenuState();
-  p.Kapital = capitalCompany;
-  p.Verein = !capitalCompany;
+  p.Kapital = kind.Kapital;
+  p.Verein = kind.Verein;
+  p.Steuerbefreit = kind.Steuerbefreit;
+  p.Kollektiv = kind.Kollektiv;
+  p.Ausser = kind.Ausser;
+  p.Ausser2 = kind.Ausser2;
+  p.Korporation = kind.Korporation;
   core::cantonLayer().MakeMenuFormulare();
   // The schedule definitions mark the fields that own a schedule.
   schedules::AssistentLesen();
@@ -116,25 +154,29 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const QStringList arguments = QCoreApplication::arguments();
-  if (arguments.size() != 3) return fail(QStringLiteral("usage: gelayouts PROGRAM_DATA OUT_DIR"));
-  const QString data = QDir(arguments[1]).absolutePath() + QLatin1Char('/');
-  const QDir out(arguments[2]);
+  if (arguments.size() != 4) return fail(QStringLiteral("usage: gelayouts CANTON PROGRAM_DATA OUT_DIR"));
+  const QString kanton = arguments[1];
+  std::unique_ptr<core::CantonLayer> layer = layerOf(kanton);
+  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR)").arg(kanton));
+  const QString prefix = kanton + QStringLiteral("15");
+  const QString data = QDir(arguments[2]).absolutePath() + QLatin1Char('/');
+  const QDir out(arguments[3]);
   if (!QDir().mkpath(out.path())) return fail(QStringLiteral("cannot create %1").arg(out.path()));
 
   platform::setSettings(std::make_unique<platform::MemorySettingsStore>());
   core::Projekt& p = core::gProjekt();
   p.NatJur = QStringLiteral("J");
-  p.setKanton(QStringLiteral("GE"));
+  p.setKanton(kanton);
   p.setYear(2015);
-  p.Sprachwahl = 2;
+  // The titles in the canton's own language: French in Geneva, German in Graubünden.
+  p.Sprachwahl = kanton == QLatin1String("GE") ? 2 : 1;
   p.Pfad = data;
-  core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
+  core::setCantonLayer(std::move(layer));
   core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
   forms::setPageSchedules(std::make_unique<schedules::DefinitionPageSchedules>());
 
   std::map<QString, gelayouts::PageOutline> outlines;
-  registerPages(true, outlines);
-  registerPages(false, outlines);
+  for (const Kind& kind : kindsOf(kanton)) registerPages(kind, outlines);
 
   auto write = [&](const QString& name, const QByteArray& content) {
     QSaveFile file(out.filePath(name));
@@ -143,16 +185,16 @@ int main(int argc, char* argv[]) {
     if (!file.commit()) return fail(QStringLiteral("cannot write %1").arg(file.fileName()));
     return 0;
   };
-  const QString pages = data + QStringLiteral("GE/BMP15_jur/");
+  const QString pages = data + kanton + QStringLiteral("/BMP15_jur/");
   forms::FieldCaptions captions;
-  QFile table(pages + QStringLiteral("GE15Captions.txt"));
+  QFile table(pages + prefix + QStringLiteral("Captions.txt"));
   if (table.exists()) {
     if (!table.open(QIODevice::ReadOnly)) return fail(QStringLiteral("cannot read %1").arg(table.fileName()));
     forms::FieldCaptions::Parsed parsed = forms::FieldCaptions::parse(table.readAll());
     if (!parsed.error.isEmpty()) return fail(table.fileName() + QStringLiteral(": ") + parsed.error);
     captions = std::move(parsed.captions);
   }
-  const auto handSource = [&](const QString& code) { return pages + QStringLiteral("GE15%1.mmf.txt").arg(code); };
+  const auto handSource = [&](const QString& code) { return pages + prefix + QStringLiteral("%1.mmf.txt").arg(code); };
   for (const auto& [key, caption] : captions.entries()) {
     const QString code = key.left(3);
     if (!outlines.count(code) && !QFile::exists(handSource(code)))
@@ -160,7 +202,7 @@ int main(int argc, char* argv[]) {
   }
 
   // The hand-authored pages, with the captions in the labels of their fields.
-  QDirIterator hand(pages, {QStringLiteral("GE15*.mmf.txt")}, QDir::Files);
+  QDirIterator hand(pages, {prefix + QStringLiteral("*.mmf.txt")}, QDir::Files);
   while (hand.hasNext()) {
     QFile file(hand.next());
     const QString code = hand.fileName().mid(4).chopped(8);
@@ -181,13 +223,13 @@ int main(int argc, char* argv[]) {
   }
 
   for (auto& [code, outline] : outlines) {
-    const QString name = QStringLiteral("GE15%1.mmf.txt").arg(code);
+    const QString name = prefix + QStringLiteral("%1.mmf.txt").arg(code);
     if (QFile::exists(handSource(code))) continue;
     outline.captions = captions.page(code);
     const gelayouts::LayoutResult layout = gelayouts::plainLayout(outline);
     if (!layout.error.isEmpty()) return fail(layout.error);
     if (write(name, layout.source) != 0) return 1;
-    const QString positions = QStringLiteral("GE15%1.pos.txt").arg(code);
+    const QString positions = prefix + QStringLiteral("%1.pos.txt").arg(code);
     if (!QFile::exists(pages + positions) && write(positions, layout.positions) != 0) return 1;
   }
   return 0;

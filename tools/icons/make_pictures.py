@@ -625,6 +625,17 @@ def method_icon(with_form):
     return c
 
 
+def fold_mark(plus):
+    # The corner picture of a frame that folds: a boxed minus (open) or plus (closed).
+    c = Canvas(16, 16, LIGHT)
+    c.rect(2, 2, 13, 13, WHITE)
+    c.frame(2, 2, 13, 13, GREY)
+    c.rect(5, 7, 10, 8, BLACK)
+    if plus:
+        c.rect(7, 5, 8, 10, BLACK)
+    return c
+
+
 def filter_arrow(colour):
     # The filter arrow at the right of a column caption: a downward triangle, blue while the
     # column shows every row, red while its filter is in force.
@@ -652,6 +663,8 @@ def main():
     for i in range(4):
         write_bmp(os.path.join(OUT, 'Page%d.BMP' % i), page_button(i))
     write_bmp(os.path.join(OUT, 'OK.BMP'), printed_mark())
+    write_bmp(os.path.join(OUT, 'minus.bmp'), fold_mark(False))
+    write_bmp(os.path.join(OUT, 'plus.bmp'), fold_mark(True))
     write_ico(os.path.join(OUT, 'MitForm.ico'), method_icon(True))
     write_ico(os.path.join(OUT, 'AufForm.ico'), method_icon(False))
     write_bmp(os.path.join(OUT, 'option0.bmp'), option_image(True))

@@ -6,6 +6,7 @@
 //   menu:<caption>   chooses the menu entry of that caption in the main window
 //   tool:<index>     clicks that toolbar button of the main window
 //   close            closes the main window as its close box does
+//   expect:<text>    waits until the modal dialog shows a label holding that text
 //   page             waits until a form page is open in the main window
 // A program that has not finished its steps after 60 seconds ends with status 97.
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGenericPlugin>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -78,6 +80,12 @@ class ProgramDriver final : public QObject {
           QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
           return true;
         }
+      return false;
+    }
+    if (kind == QLatin1String("expect")) {
+      if (!modal) return false;
+      for (const QLabel* label : modal->findChildren<QLabel*>())
+        if (label->isVisible() && label->text().contains(argument)) return true;
       return false;
     }
     if (modal || !main) return false;

@@ -1,0 +1,37 @@
+#include "canton/common/ReaderSteps.h"
+
+#include "core/Blanks.h"
+#include "core/FeldValues.h"
+#include "core/Felder.h"
+#include "core/OrtDatum.h"
+
+namespace canton {
+
+void SwitchOnBlank(core::ValueArray& vd, int page, int first, int last) {
+  for (int i = first; i <= last; ++i)
+    if (core::isBlank(vd(page, i))) vd(page, i) = QStringLiteral("1");
+}
+
+std::optional<QString> MasterValue(const char* column) {
+  const QString name = QLatin1String(column);
+  if (!core::gFelder().Contains(name)) return std::nullopt;
+  return core::feldText(name);
+}
+
+void CopyMasterValue(const char* column, QString& field) {
+  if (auto value = MasterValue(column)) field = *value;
+}
+
+void PrintPlaceAndDate(QString& field) {
+  QString place;
+  QString date;
+  core::MakeOrtDatum(place, date, true, field);
+}
+
+bool IsOneOf(const QString& code, std::initializer_list<const char*> codes) {
+  for (const char* c : codes)
+    if (code == QLatin1String(c)) return true;
+  return false;
+}
+
+}  // namespace canton

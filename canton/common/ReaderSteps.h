@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/ValueArrays.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <optional>
+
+// Steps the canton readers share after a form's stored values are loaded.
+namespace canton {
+
+// Cells first..last of the page become "1" when blank (empty or blanks only).
+void SwitchOnBlank(core::ValueArray& vd, int page, int first, int last);
+// The master-data value of the open return's column, nothing when no return is open.
+std::optional<QString> MasterValue(const char* column);
+// The master-data value copied as it stands; with no return open the field keeps its value.
+void CopyMasterValue(const char* column, QString& field);
+// The print place and date go into the joined field only while a print run is on.
+void PrintPlaceAndDate(QString& field);
+bool IsOneOf(const QString& code, std::initializer_list<const char*> codes);
+
+}  // namespace canton

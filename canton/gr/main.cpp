@@ -1,0 +1,6 @@
+#include "canton/common/StartBuild.h"
+#include "canton/gr/GrCantonLayer.h"
+
+int main(int argc, char* argv[]) {
+  return canton::RunBuild(argc, argv, canton::gr::grisonsIdentity(), std::make_unique<canton::gr::GrCantonLayer>());
+}

@@ -1,0 +1,235 @@
+// The Graubünden build on the data folder scripts/run prepares: its identity from the start
+// on, the program's arguments, the demo company Alpina Holz AG with its seeded main form, a
+// typed value and an inserted table line that survive reopening the return, and every page
+// of the catalogue opening without a message.
+#include "canton/ge/GeCantonLayer.h"
+#include "core/Globals.h"
+#include "core/Menus.h"
+#include "core/Speichern.h"
+#include "core/Texts.h"
+#include "core/ValueStore.h"
+#include "clients/Kunde.h"
+#include "forms/Eingaben.h"
+#include "forms/Grids.h"
+#include "forms/PageContent.h"
+#include "forms/PageCurrentField.h"
+#include "shell/MenuModel.h"
+#include "shell/ShellState.h"
+#include "tests/canton/GrDemoFixture.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GrDemoReturn : public canton_tests::GrDemoFixture {
+ protected:
+  const forms::Eingaben& field(const char* key) const {
+    const QString code = QString::fromLatin1(key);
+    const auto& fields = code.startsWith(QLatin1Char('A')) ? window_->content().colVA : window_->content().colVN;
+    return fields.item(code.mid(1));
+  }
+  void reopenReturn() {
+    window_->Unload();
+    window_.reset();
+    core::resetValueStore();
+    ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
+  }
+};
+
+// What a start step sees of the identity.
+QString seen(const char* step) {
+  const core::Projekt& p = core::gProjekt();
+  return QStringLiteral("%1 %2 %3 language %4 barcode %5 %6 zj=%7 hz=%8")
+      .arg(QLatin1String(step), p.NatJur, p.Kanton())
+      .arg(p.Language)
+      .arg(p.BarcodeVer)
+      .arg(p.Year())
+      .arg(p.Zwischen_Jahr)
+      .arg(p.HasZwischTax);
+}
+
+TEST_F(GrDemoReturn, StartsAsTheGrisonsBuildInGermanWithoutAMessage) {
+  QStringList steps;
+  ASSERT_EQ(startBuild(canton::gr::grisonsIdentity(), {}, [&] { steps << seen("ReadReg1"); },
+                       [&] { steps << seen("SubMain"); }),
+            std::nullopt);
+  EXPECT_EQ(steps, (QStringList{"ReadReg1 J GR language 0 barcode 1 2015 zj=0 hz=0",
+                                "SubMain J GR language 0 barcode 1 2015 zj=1 hz=0"}));
+  const core::Projekt& p = core::gProjekt();
+  EXPECT_EQ(p.ApplicationName(), QStringLiteral("FISKJGR15"));
+  EXPECT_EQ(p.Sprachwahl, 1);
+  EXPECT_TRUE(p.WHEingabe);
+  EXPECT_TRUE(p.NoAssistent);
+  EXPECT_TRUE(p.PDF417);
+  EXPECT_EQ(p.NoOfVideos, 0);
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  EXPECT_FALSE(core::runState().gInternalMode);
+}
+
+TEST_F(GrDemoReturn, SettingsOfAnotherCantonAndLanguageChangeOnlyTheUsersLanguage) {
+  setUser(shell_tests::kRootKey, QStringLiteral("Kanton"), QStringLiteral("GE"));
+  setUser(shell_tests::cantonKey(QStringLiteral("GR")), QStringLiteral("Sprache"), QStringLiteral("2"));
+  ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
+  const core::Projekt& p = core::gProjekt();
+  EXPECT_EQ(p.Sprachwahl, 2);
+  EXPECT_EQ(seen("after"), QStringLiteral("after J GR language 0 barcode 1 2015 zj=1 hz=0"));
+  EXPECT_EQ(p.ApplicationName(), QStringLiteral("FISKJGR15"));
+}
+
+// Without its own marker step the build takes them in the configuration step.
+TEST_F(GrDemoReturn, TheInternalOptionAndASwitchLineOpenTheSwitchedReturn) {
+  ASSERT_EQ(startBuild(canton::gr::grisonsIdentity(), {QStringLiteral("--internal"), QStringLiteral("<0000000004><GHS GHB>")}),
+            std::nullopt);
+  EXPECT_TRUE(core::runState().gInternalMode);
+  EXPECT_EQ(shell::shellState().gCommandLine, QStringLiteral("<0000000004><GHS GHB>"));
+  EXPECT_EQ(clients::returnContext().gOpenReturnId, QStringLiteral("4"));
+}
+
+TEST_F(GrDemoReturn, TheGenevaBuildTakesThemAsBefore) {
+  core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
+  ASSERT_EQ(startBuild(canton::ge::genevaIdentity(), {QStringLiteral("--internal"), QStringLiteral("<0000000001><GHS GHB>")}),
+            std::nullopt);
+  EXPECT_TRUE(core::runState().gInternalMode);
+  EXPECT_EQ(shell::shellState().gCommandLine, QStringLiteral("<0000000001><GHS GHB>"));
+  EXPECT_EQ(clients::returnContext().gOpenReturnId, QStringLiteral("1"));
+}
+
+TEST_F(GrDemoReturn, TheDemoCompanyOpensWithItsFormsAndSeededPages) {
+  ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
+  ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
+  EXPECT_TRUE(core::gProjekt().Kapital);
+  EXPECT_EQ(core::runState().gMainFormKey, QStringLiteral("GHS GHA"));
+  QStringList forms;
+  core::Menus& menus = core::gProjekt().menus();
+  for (int i = 1; i <= menus.Count(); ++i)
+    if (menus.Item(i).Group == shell::kGroupForms && menus.Item(i).Caption.startsWith(QLatin1String("Formular ")))
+      forms << menus.Item(i).Caption;
+  // The canton's forms, then the federal ones.
+  ASSERT_GT(forms.size(), 14);
+  EXPECT_EQ(forms.mid(0, 14), (QStringList{"Formular &11a Kapitalgesellschaften und Genossenschaften", "Formular 12 &Leistungen an Gesellschafter",
+                                "Formular 1&3 Wertschriften und Guthaben", "Formular 13.2 &Pauschale Steueranrechnung DA-2",
+                                "Formular 13.3 Pauschale Steueranrechnung DA-3", "Formular 1&4 Schuldenverzeichnis",
+                                "Formular 1&5 Liegenschaften", "Formular 15.1 Veräusserungsgewinn Liegenschaft",
+                                "Formular 1&6 Angaben über Beteiligungen", "Formular 16.1 &Kapitalgewinn aus Beteiligung",
+                                "Formular 17 &Abschreibungen und Rückstellungen", "Formular 1&9 Steuererausscheidung",
+                                "Formular 19.1 Zusatzblätter Steuerausscheidung", "Formular &20 Holding- und Domizilgesellschaften"}));
+
+  openPage("GHS GHA");
+  EXPECT_EQ(window_->windowTitle().contains(QStringLiteral("Formular 11a")), true) << window_->windowTitle().toStdString();
+  EXPECT_EQ(field("A000").Text, QStringLiteral("Alpina Holz AG"));
+  EXPECT_EQ(field("A004").Text, QStringLiteral("01.01.2014"));
+  openPage("GHS GHB");
+  EXPECT_EQ(field("N000").Text, QStringLiteral("214'600.00"));
+  EXPECT_EQ(field("N010").Text, QStringLiteral("1'850'000.00"));
+  EXPECT_EQ(field("A003").Text, QStringLiteral("2011"));
+}
+
+TEST_F(GrDemoReturn, ATypedValueAndAnInsertedLineSurviveReopeningTheReturn) {
+  ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
+  ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
+  openPage("GHS GHB");
+  core::valueStore().mainForm.VN(1, 20) = QStringLiteral("4321");
+  core::Speichern(true, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), false, true, true, true);
+
+  openPage("WJV WJA");
+  core::ValueArrays& pages = core::valueStore().pages;
+  pages.VA(0, 0) = QStringLiteral("Bergbahnen Tannberg AG");
+  pages.VA(0, 5) = QStringLiteral("Alpenkraft AG");
+  forms::Eingaben& first = const_cast<forms::Eingaben&>(field("A000"));
+  forms::setCurrentField(&first);
+  core::cantonLayer().MakeGrids();
+  forms::pageGrids().CopyLine(11);
+  forms::setCurrentField(nullptr);
+  EXPECT_EQ(pages.VA(0, 0), QString());
+  EXPECT_EQ(pages.VA(0, 5), QStringLiteral("Bergbahnen Tannberg AG"));
+  EXPECT_EQ(pages.VA(0, 10), QStringLiteral("Alpenkraft AG"));
+  core::Speichern(false, QStringLiteral("WJ"), QStringLiteral("WJV"), QStringLiteral("AB"), false, true, true, true);
+
+  reopenReturn();
+  openPage("GHS GHB");
+  EXPECT_EQ(field("N020").Text, QStringLiteral("4'321.00"));
+  EXPECT_EQ(field("N000").Text, QStringLiteral("214'600.00"));
+  openPage("WJV WJA");
+  EXPECT_EQ(field("A005").Text, QStringLiteral("Bergbahnen Tannberg AG"));
+  EXPECT_EQ(field("A010").Text, QStringLiteral("Alpenkraft AG"));
+}
+
+TEST_F(GrDemoReturn, EveryPageOfTheCatalogueOpensWithoutAMessage) {
+  ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
+  ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
+  QStringList keys;
+  for (int i = 1; i <= core::gTaxForms().Count(); ++i) keys << core::gTaxForms().Item(i).key;
+  ASSERT_GT(keys.size(), 140);
+  for (const QString& key : keys) {
+    const core::TaxForm& form = *core::gTaxForms().Item(key);
+    const QString code = form.Name + form.page;
+    // The notes and enclosures open in the supplementary-sheet window.
+    if (code == QLatin1String("NOA") || code == QLatin1String("BBA")) continue;
+    SCOPED_TRACE(key.toStdString());
+    openPage(key.toLatin1().constData());
+    EXPECT_TRUE(dialogs().msgBoxes.empty());
+    dialogs().msgBoxes.clear();
+  }
+}
+
+// A missing or damaged page file: the page window names it and closes, the program goes on
+// and opens the next page.
+TEST_F(GrDemoReturn, AMissingOrDamagedPageFileIsNamedAndThePageCloses) {
+  ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
+  ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
+  const QString pages = programFolder() + QStringLiteral("GR/BMP15_jur/");
+  ASSERT_TRUE(QFile::remove(pages + QStringLiteral("GR15GHC.MMF")));
+  QFile damaged(pages + QStringLiteral("GR15GHD.MMF"));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  damaged.write("no page");
+  damaged.close();
+  for (const char* key : {"GHS GHC", "GHS GHD"}) {
+    SCOPED_TRACE(key);
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = {1};
+    if (window_) window_->Unload();
+    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
+    window_ = std::make_unique<forms::Formular>();
+    EXPECT_FALSE(window_->Load());
+    ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+    EXPECT_TRUE(dialogs().msgBoxes.front().text.contains(QStringLiteral("GR15") + QString::fromLatin1(key).mid(4, 3)))
+        << dialogs().msgBoxes.front().text.toStdString();
+    window_.reset();
+  }
+  dialogs().msgBoxes.clear();
+  openPage("GHS GHB");
+  EXPECT_EQ(field("N000").Text, QStringLiteral("214'600.00"));
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+// A missing or malformed canton definitions file is reported in one message naming it; the
+// return and its pages still open.
+TEST_F(GrDemoReturn, AMissingOrMalformedDefinitionsFileIsReportedOnceAndPagesStillOpen) {
+  const QString file = programFolder() + QStringLiteral("GR/GR15J.xml");
+  for (const char* content : {static_cast<const char*>(nullptr), "<dataroot><EG><n>RV</n></EG>"}) {
+    SCOPED_TRACE(content ? "malformed" : "missing");
+    QFile::remove(file);
+    if (content) {
+      QFile malformed(file);
+      ASSERT_TRUE(malformed.open(QIODevice::WriteOnly));
+      malformed.write(content);
+    }
+    shell::resetPageState();
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = {1, 1, 1, 1};
+    ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
+    ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
+    int naming = 0;
+    for (const auto& box : dialogs().msgBoxes) naming += box.text.contains(QStringLiteral("GR15J.xml")) ? 1 : 0;
+    EXPECT_EQ(naming, 1);
+    dialogs().msgBoxAnswers.clear();
+    openPage("GHS GHA");
+    EXPECT_EQ(field("A000").Text, QStringLiteral("Alpina Holz AG"));
+    window_->Unload();
+    window_.reset();
+  }
+}
+
+}  // namespace
