@@ -22,6 +22,8 @@
 #include "core/Twips.h"
 #include "office/FristPlatzhalter.h"
 #include "office/EmpfangsBriefe.h"
+#include "office/FristGesuche.h"
+#include "office/FaelligListe.h"
 #include "office/FristDateiExport.h"
 #include "office/FristExportKanton.h"
 #include "office/FristGesuchWeg.h"
@@ -739,6 +741,17 @@ void frmBlaetternFristen::cmdOKEnd_Click(int index) {
           GesucheAusgeben(false);
       } else if (mode_ == modus::EMPFANGSEL) {
         if (LeereFristenBereinigen(*grid_, mode_)) PrintEmpfangsBriefe(*this);
+      } else if (mode_ == modus::FAELLIG) {
+        if (!FristenSpeichern(*grid_, mode_, false).saved) return;
+        bool ok = false;
+        int copies = txtNrOfCopies_->text().trimmed().toInt(&ok);
+        if (!ok) {
+          platform::dialogs().msgBoxVLM(text("Anzahl Kopien") + QStringLiteral(": ") + text("msgGanzeZahl"), 0,
+                                        core::gProjekt().Caption);
+          return;
+        }
+        PrintFaelligListe(optShow_->isChecked(), *this, chkErl_->isChecked(), chkBew_->isChecked(),
+                          ssCheck1_->isChecked(), copies);
       } else if (mode_ == modus::KUNDENLISTEDRUCK || mode_ == modus::KUNDENLISTESPEICHERN) {
         if (!FristenSpeichern(*grid_, mode_, false).saved) return;
         shell::commandState().gTemplateKind = 6;
@@ -755,8 +768,15 @@ void frmBlaetternFristen::cmdOKEnd_Click(int index) {
       OffeneAntraegeMarkieren(*grid_);
       return;
     case 3:
-      if (mode_ == modus::BESTIMMTERKUNDE) GesucheAusgeben(true);
-      else if (mode_ != modus::BEWILL) reject();
+      if (mode_ == modus::BESTIMMTERKUNDE) {
+        GesucheAusgeben(true);
+      } else if (mode_ == modus::BEWILL) {
+        if (!FristenSpeichern(*grid_, mode_, false).saved) return;
+        int copies = 0;
+        PrintFaelligListe(true, *this, chkErl_->isChecked(), chkBew_->isChecked(), ssCheck1_->isChecked(), copies);
+      } else {
+        reject();
+      }
       return;
     case 4:
       AlleMarkieren(*grid_);
@@ -812,7 +832,7 @@ void frmBlaetternFristen::GesucheAusgeben(bool preview) {
                         false, kanton, datei);
       return;
     case GesuchWeg::Briefe:
-      // Letters and lists per authority are not printed yet.
+      PrintFristGesuche(preview, *this, ausgabe_ == Ausgabe::ListeProBehoerde, true);
       return;
   }
 }
