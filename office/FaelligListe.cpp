@@ -20,6 +20,7 @@
 #include "office/frmBlaetternFristen.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
+#include "platform/Transaction.h"
 #include "printing/BerichtForm.h"
 #include "printing/Printers.h"
 #include "shell/CommandTargets.h"
@@ -120,6 +121,8 @@ bool FaelligListeDrucken(bool preview, FristenGrid& grid, const FaelligFilter& f
   printing::BerichtForm* report = nullptr;
   QString ohneBehoerde;
   try {
+    // One read transaction: the database is locked and checked once, not at every record.
+    auto lesend = platform::Transaction::beginDeferred(clients::kundeDb());
     std::vector<qint64> behoerden;
     for (int r : usable) {
       const std::int32_t id = grid.cell(r, spalte::ReturnId).trimmed().toInt();

@@ -16,6 +16,7 @@
 #include "office/ListenFenster.h"
 #include "office/frmBlaetternFristen.h"
 #include "platform/Dialogs.h"
+#include "platform/Transaction.h"
 #include "platform/Win1252.h"
 #include "printing/BerichtForm.h"
 #include "printing/Printers.h"
@@ -139,6 +140,8 @@ std::vector<int> nutzbareZeilen(const FristenGrid& grid, bool onlyMarked) {
 FristGesuchSatz FristGesucheSetzen(printing::BerichtForm& report, FristenGrid& grid, const FristGesuchFelder& felder,
                                    bool listMode, int copies, bool onlyMarked) {
   FristGesuchSatz satz;
+  // One read transaction: the database is locked and checked once, not at every record.
+  auto lesend = platform::Transaction::beginDeferred(clients::kundeDb());
   const std::vector<int> usable = nutzbareZeilen(grid, onlyMarked);
   const std::vector<FristGruppe> gruppen = FristGruppen(grid, usable, listMode);
   if (gruppen.empty()) return satz;
@@ -189,13 +192,13 @@ FristGesuchSatz FristGesucheSetzen(printing::BerichtForm& report, FristenGrid& g
       if (gelistet.count(id)) continue;
       if (grid.cell(r, spalte::BehoerdeId).trimmed().toLongLong() != gruppe.behoerde) continue;
       if (gruppe.bezirk != 0 && clients::GetBezirkOfReturn(id) != gruppe.bezirk) continue;
+      gelistet.insert(id);
       zeilen.push_back(r);
     }
     const std::optional<FeldZeile> behoerde = behoerdeLesen(gruppe.behoerde);
     if (!behoerde) {
       for (int r : zeilen) {
         const std::int32_t id = grid.cell(r, spalte::ReturnId).trimmed().toInt();
-        gelistet.insert(id);
         satz.ohneBehoerde += kundenName(LeseFristBriefZeilen(id, 0), id) + QStringLiteral("\r\n");
       }
       continue;
@@ -206,7 +209,6 @@ FristGesuchSatz FristGesucheSetzen(printing::BerichtForm& report, FristenGrid& g
     for (std::size_t i = 0; i < zeilen.size(); ++i) {
       const int r = zeilen[i];
       const std::int32_t id = grid.cell(r, spalte::ReturnId).trimmed().toInt();
-      gelistet.insert(id);
       satz.zeilen.push_back(r);
       FristBriefZeilen daten = LeseFristBriefZeilen(id, 0);
       daten.behoerde = behoerde;

@@ -6,6 +6,7 @@
 #include "core/Environment.h"
 #include "core/Menus.h"
 #include "core/Scrambler.h"
+#include "core/Texts.h"
 #include "office/EmpfangsBriefe.h"
 #include "office/FristBehoerdenModell.h"
 #include "office/FristenSpalten.h"
@@ -13,6 +14,8 @@
 #include "office/frmFristenBehoerden.h"
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
+#include "platform/Printer.h"
+#include "platform/RecordingPrinter.h"
 #include "printing/BerichtForm.h"
 #include "printing/Printers.h"
 #include "shell/MenuModel.h"
@@ -22,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QTableView>
 
 namespace canton_tests {
@@ -103,6 +107,43 @@ TEST_F(GeDemoDeadlineOutputs, AReceiptLetterFillsTheDemoTemplate) {
   EXPECT_TRUE(text.contains(QStringLiteral("2014")));
   EXPECT_FALSE(text.contains(QStringLiteral("[verort]"), Qt::CaseInsensitive));
   EXPECT_TRUE(text.contains(QStringLiteral("[Rueckfrage]")));
+}
+
+
+TEST_F(GeDemoDeadlineOutputs, TheListOfLumenShowsItsCoveringLetterAndTableAndAFinalRunRecords) {
+  clients::LoadVertreter({});
+  menu("BESTIMMTERKUNDE");
+  frmBlaetternFristen window;
+  markOnly(window, QStringLiteral("1"));
+  window.chkEmail().setChecked(false);
+  window.setAusgabe(frmBlaetternFristen::Ausgabe::ListeProBehoerde);
+  window.txtExtendUntil().setText(QStringLiteral("30.09.2015"));
+  std::vector<QStringList> pages;
+  shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& report) {
+    for (int p = 0; p < report.VSPrinter1().PageCount(); ++p) pages.push_back(report.VSPrinter1().pageTexts(p));
+    report.reject();
+  });
+  const qint64 before = requests(1);
+  window.cmdOKEnd_Click(3);
+  ASSERT_EQ(pages.size(), 2u);
+  const QString letter = pages[0].join(QLatin1Char(' '));
+  EXPECT_TRUE(letter.contains(QStringLiteral("Fiduciaire Demoval SA"))) << letter.toStdString();
+  EXPECT_TRUE(letter.contains(QStringLiteral("30.09.2015")));
+  const QString list = pages[1].join(QLatin1Char('|'));
+  EXPECT_EQ(pages[1].front(), core::GetSprachText(QStringLiteral("Fristenverlängerungsgesuch"), 2));
+  EXPECT_TRUE(list.contains(QStringLiteral("Atelier Lumen SA"))) << list.toStdString();
+  EXPECT_TRUE(list.contains(core::GetSprachText(QStringLiteral("Seite")) + QStringLiteral("  1")));
+  EXPECT_EQ(requests(1), before) << "a preview records nothing";
+
+  auto recording = std::make_unique<platform::RecordingPrinter>(QStringLiteral("Laser"));
+  platform::RecordingPrinter& printer = *recording;
+  platform::setCurrentPrinter(std::move(recording));
+  window.chkSpeichern().setChecked(false);
+  window.cmdOKEnd_Click(1);
+  ASSERT_EQ(printer.documents.size(), 1u);
+  EXPECT_EQ(printer.documents.front().pages.size(), 2u);
+  EXPECT_EQ(requests(1), before + 1) << "Lumen stands in two marked rows and is listed once";
+  printing::UnloadBerichtForm();
 }
 
 }  // namespace

@@ -14,7 +14,10 @@
 #include "tests/office/FristenFixture.h"
 #include "tests/shell/StartupFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QPrintPreviewWidget>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -165,6 +168,30 @@ TEST_F(FaelligListe, TheBrowserPrintsItFromFaelligAndPreviewsItFromBewill) {
   bewill.cmdOKEnd_Click(3);
   EXPECT_TRUE(look.shown());
   EXPECT_EQ(printer->documents.size(), 1u) << "a preview prints nothing";
+}
+
+}  // namespace
+}  // namespace office_tests
+
+namespace office_tests {
+namespace {
+
+// A picture of the due list of two authorities. FISKARO_SCREENSHOTS names the folder.
+TEST_F(FaelligListe, Screenshot) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names the folder for the pictures";
+  rows({{12, 3, 0}, {13, 1, 0}, {14, 1, 0}});
+  shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& form) {
+    form.preview().updatePreview();
+    QApplication::processEvents();
+    form.preview().fitToWidth();
+    QApplication::processEvents();
+    QDir().mkpath(folder);
+    form.grab().save(folder + QStringLiteral("/due-list.png"));
+    form.reject();
+  });
+  office::FaelligListeDrucken(true, grid, {}, 0);
+  EXPECT_TRUE(look.shown());
 }
 
 }  // namespace

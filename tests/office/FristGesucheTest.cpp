@@ -17,7 +17,10 @@
 #include "tests/office/FristenFixture.h"
 #include "tests/shell/StartupFixture.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QPrintPreviewWidget>
 #include <QLineEdit>
 
 namespace office_tests {
@@ -276,6 +279,33 @@ TEST_F(FristGruppen, TheFooterCountsThePagesOfEachAuthorityFromOne) {
   EXPECT_EQ(*(second + 1), 2);
   EXPECT_EQ(p.back().front(), titel());
   EXPECT_TRUE(p.back().join('|').contains("1227 Carouge"));
+}
+
+}  // namespace
+}  // namespace office_tests
+
+namespace office_tests {
+namespace {
+
+// Pictures of the report window: a covering letter with its list, and the due list of two
+// authorities. FISKARO_SCREENSHOTS names the folder.
+TEST_F(FristGesuche, Screenshots) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names the folder for the pictures";
+  frmBlaetternFristen window;
+  prepare(window, {13, 14, 15}, Ausgabe::ListeProBehoerde);
+  shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& form) {
+    form.preview().setViewMode(QPrintPreviewWidget::AllPagesView);
+    form.preview().updatePreview();
+    QApplication::processEvents();
+    form.preview().fitInView();
+    QApplication::processEvents();
+    QDir().mkpath(folder);
+    form.grab().save(folder + QStringLiteral("/deadline-letter-and-list.png"));
+    form.reject();
+  });
+  window.cmdOKEnd_Click(3);
+  EXPECT_TRUE(look.shown());
 }
 
 }  // namespace
