@@ -123,6 +123,7 @@ bool FaelligListeDrucken(bool preview, FristenGrid& grid, const FaelligFilter& f
   try {
     // One read transaction: the database is locked and checked once, not at every record.
     auto lesend = platform::Transaction::beginDeferred(clients::kundeDb());
+    const FeldZeilenLauf lauf;
     std::vector<qint64> behoerden;
     for (int r : usable) {
       const std::int32_t id = grid.cell(r, spalte::ReturnId).trimmed().toInt();

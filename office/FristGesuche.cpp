@@ -142,6 +142,7 @@ FristGesuchSatz FristGesucheSetzen(printing::BerichtForm& report, FristenGrid& g
   FristGesuchSatz satz;
   // One read transaction: the database is locked and checked once, not at every record.
   auto lesend = platform::Transaction::beginDeferred(clients::kundeDb());
+  const FeldZeilenLauf lauf;
   const std::vector<int> usable = nutzbareZeilen(grid, onlyMarked);
   const std::vector<FristGruppe> gruppen = FristGruppen(grid, usable, listMode);
   if (gruppen.empty()) return satz;

@@ -22,6 +22,16 @@ using FeldZeile = std::vector<std::pair<QString, QString>>;
 // selects none. A database error is thrown as core::Error.
 std::optional<FeldZeile> LeseFeldZeile(const QString& table, const QString& sql, const QVariantList& params);
 
+// While one lives, LeseFeldZeile reads each table's column definitions once (a run over many
+// returns of one database).
+class FeldZeilenLauf {
+ public:
+  FeldZeilenLauf();
+  ~FeldZeilenLauf();
+  FeldZeilenLauf(const FeldZeilenLauf&) = delete;
+  FeldZeilenLauf& operator=(const FeldZeilenLauf&) = delete;
+};
+
 // The rows a deadline letter of one return reads.
 struct FristBriefZeilen {
   std::optional<FeldZeile> behoerde;  // FristBehoerde
