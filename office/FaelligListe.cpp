@@ -200,7 +200,7 @@ bool FaelligListeDrucken(bool preview, FristenGrid& grid, const FaelligFilter& f
           doc.font.size = 8;
           doc.Footer = fuss(optionen, *behoerde);
           doc.TableBorder = optionen.trennlinie ? 7 : 3;
-          doc.StartTable(layout.formats, layout.headers.split(QLatin1Char('|')));
+          doc.StartTable(layout.formats, ListenKopf(layout));
           doc.font.size = optionen.schriftgrad;
         }
         QString eintrag = layout.fields;

@@ -254,7 +254,7 @@ FristGesuchSatz FristGesucheSetzen(printing::BerichtForm& report, FristenGrid& g
         doc.TableBorder = optionen.trennlinie ? 7 : 3;
         layout = FristListenLayout(kanton.isEmpty() ? core::gProjekt().Kanton() : kanton,
                                    optionen.hoch ? 10000 : 15000, 5);
-        doc.StartTable(layout.formats, layout.headers.split(QLatin1Char('|')));
+        doc.StartTable(layout.formats, ListenKopf(layout));
         doc.font.size = optionen.schriftgrad;
       }
       QString eintrag = layout.fields;

@@ -159,10 +159,14 @@ void ReportDocument::drawHeaderFooter(const QString& source, const ReportFont& b
 
   const bool rich = RichHeaderFooter || text.startsWith(QLatin1Char('{'));
   QStringList parts = RichHeaderFooter ? text.split(QLatin1Char('|')) : headerFooterSections(text, rich);
-  // Each part a fragment of its own, so that groups after its first one are read too.
-  if (RichHeaderFooter)
+  // Each part a fragment of its own, so that groups after its first one are read too, set in
+  // the header's or footer's own size and weight unless the part says otherwise.
+  if (RichHeaderFooter) {
+    const QString prefix = QStringLiteral("{\\fs") + QString::number(std::lround(base.size * 2)) +
+                           (base.bold ? QStringLiteral("\\b ") : QStringLiteral(" "));
     for (QString& part : parts)
-      if (!part.isEmpty()) part = QLatin1Char('{') + part + QLatin1Char('}');
+      if (!part.isEmpty()) part = prefix + part + QLatin1Char('}');
+  }
   const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
   std::vector<std::vector<LaidLine>> blocks;
   for (qsizetype i = 0; i < std::min<qsizetype>(3, parts.size()); ++i) {

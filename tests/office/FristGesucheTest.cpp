@@ -114,7 +114,11 @@ TEST_F(FristGesuche, AListGivesACoveringLetterAndATableAndAPreviewRecordsNothing
   EXPECT_TRUE(list.contains("Cercle")) << list.toStdString();
   EXPECT_TRUE(list.contains("1211 Genève"));
   EXPECT_TRUE(list.contains(seite(1)));
+  EXPECT_TRUE(p[1].contains("Einzureichen bis")) << "the layout's closing mark is no text";
   const printing::ReportDocument& doc = printing::berichtForm()->VSPrinter1();
+  EXPECT_EQ(doc.pages()[1].texts.front().font.size, 14) << "the title in the report window's 14 pt bold";
+  EXPECT_TRUE(doc.pages()[1].texts.front().font.bold);
+  EXPECT_EQ(doc.pages()[1].texts.back().font.size, 8) << "the footer in 8 pt";
   EXPECT_EQ(doc.pages()[1].setup.marginLeft, 1000);
   EXPECT_EQ(doc.pages()[1].lines.size(), 1u + 3u * 6u) << "border 7: every cell line of the header and two rows of four columns";
   EXPECT_EQ(requestCount(), before);
