@@ -3,6 +3,7 @@
 #include "core/Projekt.h"
 #include "core/Scrambler.h"
 #include "core/Texts.h"
+#include "office/FristenGrid.h"
 #include "office/FristenSpalten.h"
 #include "office/FristenTransaktion.h"
 #include "platform/Clock.h"
@@ -14,30 +15,78 @@ QString MutationText(bool withTime) {
   return core::gProjekt().Benutzer + QLatin1Char(' ') + platform::clock::now().toString(format);
 }
 
-bool FristAntragSpeichern(std::int32_t returnId, QStringList& gridRow, const FristAntragFelder& felder) {
+namespace {
+
+// The request a grid row stands for once it is written: its id and approval date.
+struct GeschriebenerAntrag {
+  qint64 fristId = 0;
+  QString bewilligt;
+};
+
+GeschriebenerAntrag FristAntragSchreiben(platform::Database& db, std::int32_t returnId, const FristAntragFelder& felder) {
   const QString eingereicht = core::fnEnDeCr(felder.eingereicht);
   const QString antragBis = core::fnEnDeCr(felder.verlaengernBis);
-  const bool saved = FristenTransaktion(core::GetSprachText(QStringLiteral("FristAntragSpeichern")), [&](platform::Database& db) {
-    const auto first = must(db.select(
-        QStringLiteral("SELECT \"FristID\" FROM \"A_Frist\" WHERE \"SteuerPflVID\" = ? ORDER BY \"FristID\" LIMIT 1"),
-        {returnId}));
-    if (!felder.ueberschreiben || first.rows.empty())
-      must(db.execute(QStringLiteral("INSERT INTO \"A_Frist\" (\"SteuerPflVID\", \"Eingereicht\", \"AntragBis\")"
-                                     " VALUES (?, ?, ?)"),
-                      {returnId, eingereicht, antragBis}));
-    else
-      must(db.execute(QStringLiteral("UPDATE \"A_Frist\" SET \"SteuerPflVID\" = ?, \"Eingereicht\" = ?,"
-                                     " \"AntragBis\" = ? WHERE \"FristID\" = ?"),
-                      {returnId, eingereicht, antragBis, first.rows.front().at(0)}));
-    must(db.execute(QStringLiteral("UPDATE \"A_SteuerPflV\" SET \"MutationFrist\" = ?, \"Fristdatum\" = ?"
-                                   " WHERE \"SteuerPfVlID\" = ?"),
-                    {core::fnEnDeCr(MutationText(false)), antragBis, returnId}));
-  });
-  if (!saved) return false;
+  const auto first = must(db.select(QStringLiteral("SELECT \"FristID\", \"Bewilligt\" FROM \"A_Frist\" WHERE"
+                                                   " \"SteuerPflVID\" = ? ORDER BY \"FristID\" LIMIT 1"),
+                                    {returnId}));
+  GeschriebenerAntrag written;
+  if (!felder.ueberschreiben || first.rows.empty()) {
+    must(db.execute(QStringLiteral("INSERT INTO \"A_Frist\" (\"SteuerPflVID\", \"Eingereicht\", \"AntragBis\")"
+                                   " VALUES (?, ?, ?)"),
+                    {returnId, eingereicht, antragBis}));
+    written.fristId = must(db.select(QStringLiteral("SELECT last_insert_rowid()"))).rows.front().at(0).toLongLong();
+  } else {
+    written.fristId = first.rows.front().at(0).toLongLong();
+    written.bewilligt = core::fnEnDeCr(first.rows.front().at(1));
+    must(db.execute(QStringLiteral("UPDATE \"A_Frist\" SET \"SteuerPflVID\" = ?, \"Eingereicht\" = ?,"
+                                   " \"AntragBis\" = ? WHERE \"FristID\" = ?"),
+                    {returnId, eingereicht, antragBis, written.fristId}));
+  }
+  must(db.execute(QStringLiteral("UPDATE \"A_SteuerPflV\" SET \"MutationFrist\" = ?, \"Fristdatum\" = ?"
+                                 " WHERE \"SteuerPfVlID\" = ?"),
+                  {core::fnEnDeCr(MutationText(false)), antragBis, returnId}));
+  return written;
+}
+
+// The row shows the written request, so that the next save of the grid updates that request
+// and no other.
+void GridZeileNachtragen(QStringList& gridRow, const FristAntragFelder& felder, const GeschriebenerAntrag& written) {
   while (gridRow.size() <= spalte::Fristdatum) gridRow << QString();
   gridRow[spalte::Eingereicht] = felder.eingereicht;
   gridRow[spalte::AntragBis] = felder.verlaengernBis;
+  gridRow[spalte::Bewilligt] = written.bewilligt;
   gridRow[spalte::Fristdatum] = felder.verlaengernBis;
+  if (gridRow.size() > spalte::FristId) gridRow[spalte::FristId] = QString::number(written.fristId);
+}
+
+}  // namespace
+
+bool FristAntragSpeichern(std::int32_t returnId, QStringList& gridRow, const FristAntragFelder& felder) {
+  GeschriebenerAntrag written;
+  const bool saved =
+      FristenTransaktion(core::GetSprachText(QStringLiteral("FristAntragSpeichern")),
+                         [&](platform::Database& db) { written = FristAntragSchreiben(db, returnId, felder); });
+  if (!saved) return false;
+  GridZeileNachtragen(gridRow, felder, written);
+  return true;
+}
+
+bool FristAntraegeSpeichern(FristenGrid& grid, const std::vector<int>& rows, const FristAntragFelder& felder) {
+  std::vector<GeschriebenerAntrag> written;
+  const bool saved =
+      FristenTransaktion(core::GetSprachText(QStringLiteral("FristAntragSpeichern")), [&](platform::Database& db) {
+        written.clear();
+        for (int row : rows) written.push_back(FristAntragSchreiben(db, grid.cell(row, spalte::ReturnId).toInt(), felder));
+      });
+  if (!saved) return false;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int row = rows[i];
+    QStringList cells;
+    for (int c = 0; c < grid.columns(); ++c) cells << grid.cell(row, c);
+    GridZeileNachtragen(cells, felder, written[i]);
+    for (int c : {spalte::Eingereicht, spalte::AntragBis, spalte::Bewilligt, spalte::Fristdatum, spalte::FristId})
+      if (c < grid.columns()) grid.setCell(row, c, cells.at(c));
+  }
   return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 // The extension requests of the returns (A_Frist) and the deadline columns of the return row.
 namespace office {
@@ -20,9 +21,17 @@ struct FristAntragFelder {
 // Writes a request for the return: a new A_Frist row, or with `ueberschreiben` the first one
 // the return has, holding the submitted-on and extend-until dates; the return's due date
 // becomes the requested date and its change note user and today. A return that does not exist
-// gets the request row only. The grid row's columns 16, 17 and 33 take the dates. One
-// transaction; a failure is shown, nothing is written and the grid row stays; false then.
+// gets the request row only. The grid row's columns 16, 17 and 33 take the dates, 18 the
+// request's approval and the last column its id, so that a later save of the grid updates
+// that request. One transaction; a failure is shown, nothing is written and the grid row
+// stays; false then.
 bool FristAntragSpeichern(std::int32_t returnId, QStringList& gridRow, const FristAntragFelder& felder);
+
+class FristenGrid;
+// The requests of the grid's rows in their order, all in one transaction; the rows take the
+// dates and request ids as above once every request is written. A failure is shown, nothing is
+// written and the rows stay; false then.
+bool FristAntraegeSpeichern(FristenGrid& grid, const std::vector<int>& rows, const FristAntragFelder& felder);
 
 // Deletes the request when its three dates, unscrambled and without ".", are empty.
 void LeereFristenLoeschen(platform::Database& db, qint64 fristId);

@@ -8,9 +8,12 @@
 #include "core/Scrambler.h"
 #include "core/Strings.h"
 #include "core/Texts.h"
+#include "platform/Clock.h"
 #include "platform/ColumnCodec.h"
 
 #include <QDate>
+
+#include <map>
 
 namespace office {
 namespace {
@@ -83,17 +86,48 @@ QString loaded(const QString& table, const platform::ColumnDef& column, const QV
 
 }  // namespace
 
+namespace {
+
+struct Lauf {
+  int tiefe = 0;
+  std::map<QString, platform::TableDef> definitionen;
+};
+
+Lauf& lauf() {
+  static Lauf l;
+  return l;
+}
+
+}  // namespace
+
+FeldZeilenLauf::FeldZeilenLauf() { ++lauf().tiefe; }
+
+FeldZeilenLauf::~FeldZeilenLauf() {
+  if (--lauf().tiefe == 0) lauf().definitionen.clear();
+}
+
 std::optional<FeldZeile> LeseFeldZeile(const QString& table, const QString& sql, const QVariantList& params) {
   platform::Database& db = clients::kundeDb();
-  const platform::TableDef def = clients::take(db.tableDef(table));
+  platform::TableDef read;
+  const platform::TableDef* found = &read;
+  if (lauf().tiefe > 0) {
+    auto& definitionen = lauf().definitionen;
+    auto cached = definitionen.find(table);
+    if (cached == definitionen.end()) cached = definitionen.emplace(table, clients::take(db.tableDef(table))).first;
+    found = &cached->second;
+  } else {
+    read = clients::take(db.tableDef(table));
+  }
+  const platform::TableDef& def = *found;
   const platform::SqlRows rows = clients::take(db.select(sql, params));
   if (rows.rows.empty()) return std::nullopt;
   FeldZeile zeile;
   for (int i = 0; i < rows.columns.size(); ++i) {
     const QString& name = rows.columns.at(i);
-    const auto column = std::find_if(def.columns.begin(), def.columns.end(), [&](const platform::ColumnDef& c) {
-      return c.name.compare(name, Qt::CaseInsensitive) == 0;
-    });
+    const auto same = [&](const platform::ColumnDef& c) { return c.name.compare(name, Qt::CaseInsensitive) == 0; };
+    // "SELECT *" gives the columns in the table's order.
+    auto column = def.columns.begin() + std::min<std::ptrdiff_t>(i, static_cast<std::ptrdiff_t>(def.columns.size()));
+    if (column == def.columns.end() || !same(*column)) column = std::find_if(def.columns.begin(), def.columns.end(), same);
     const QVariant& stored = rows.rows.front().at(i);
     zeile.emplace_back(name, column == def.columns.end() ? (stored.isNull() ? QString() : stored.toString())
                                                          : loaded(table, *column, stored));
@@ -170,6 +204,16 @@ void FristBriefPlatzhalter(QString& text, PlatzhalterZiel ziel, const FristBrief
   replaceRow(text, zeilen.mandat, ziel, true);
   replace(text, QStringLiteral("Eingereicht"), felder.eingereicht, ziel);
   replace(text, QStringLiteral("AntragBis"), felder.verlaengernBis, ziel);
+  VertreterPlatzhalter(text, ziel);
+}
+
+void EmpfangsBriefPlatzhalter(QString& text, const FristBriefZeilen& zeilen) {
+  const PlatzhalterZiel ziel = PlatzhalterZiel::Rtf;
+  replaceRow(text, zeilen.kunde, ziel);
+  replace(text, QStringLiteral("Versanddatum"), platform::clock::today().toString(QStringLiteral("dd.MM.yyyy")), ziel);
+  replaceRow(text, zeilen.typ, ziel);
+  replaceRow(text, zeilen.sachb, ziel);
+  replaceRow(text, zeilen.mandat, ziel, true);
   VertreterPlatzhalter(text, ziel);
 }
 

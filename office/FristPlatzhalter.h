@@ -22,6 +22,16 @@ using FeldZeile = std::vector<std::pair<QString, QString>>;
 // selects none. A database error is thrown as core::Error.
 std::optional<FeldZeile> LeseFeldZeile(const QString& table, const QString& sql, const QVariantList& params);
 
+// While one lives, LeseFeldZeile reads each table's column definitions once (a run over many
+// returns of one database).
+class FeldZeilenLauf {
+ public:
+  FeldZeilenLauf();
+  ~FeldZeilenLauf();
+  FeldZeilenLauf(const FeldZeilenLauf&) = delete;
+  FeldZeilenLauf& operator=(const FeldZeilenLauf&) = delete;
+};
+
 // The rows a deadline letter of one return reads.
 struct FristBriefZeilen {
   std::optional<FeldZeile> behoerde;  // FristBehoerde
@@ -46,6 +56,9 @@ void VertreterPlatzhalter(QString& text, PlatzhalterZiel ziel);
 // An extension-request letter.
 void FristBriefPlatzhalter(QString& text, PlatzhalterZiel ziel, const FristBriefZeilen& zeilen,
                            const FristBriefFelder& felder);
+// A receipt letter: the client and return, "[Versanddatum]" today, the return type, case
+// worker, mandate leader and the representative firm.
+void EmpfangsBriefPlatzhalter(QString& text, const FristBriefZeilen& zeilen);
 // One entry of the due list; without a request row its placeholders become empty.
 void FaelligListePlatzhalter(QString& text, PlatzhalterZiel ziel, const FristBriefZeilen& zeilen);
 

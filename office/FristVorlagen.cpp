@@ -77,6 +77,12 @@ FristListe FristListenLayout(const QString& kanton, int totalWidth, std::int16_t
   return liste;
 }
 
+QStringList ListenKopf(const FristListe& liste) {
+  QString headers = liste.headers;
+  if (headers.endsWith(QLatin1Char(';'))) headers.chop(1);
+  return headers.split(QLatin1Char('|'));
+}
+
 QString ListenVorlagePfad(const QString& valueName, const QString& defaultPath) {
   QString path = core::ReadRegValue(core::regKeys().gRegKeyRoot, valueName, defaultPath);
   while (!path.trimmed().isEmpty() && !shell::fileExists(path)) path = core::ChooseGridListFile(false, path);

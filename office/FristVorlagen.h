@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,8 @@ struct FristListe {
   QString fields;   // TAB "[a]" TAB "[b]"
   QString headers;  // "h1|h2;"
 };
+// The header cells of the layout, without the closing ";".
+QStringList ListenKopf(const FristListe& liste);
 // The layout of the kind's list template scaled to the total width (10000 when 0); sets
 // gVorlageKanton to the canton when its template subfolder holds a deadline-list template.
 FristListe FristListenLayout(const QString& kanton, int totalWidth, std::int16_t kind);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "office/EmpfangsBriefe.h"
 #include "office/Erf_Grd.h"
 #include "office/TroubleDate.h"
 #include "office/frmBlaetternFristen.h"
 #include "office/frmFehlerBericht.h"
+#include "office/frmFristenBehoerden.h"
 #include "shell/CommandTargets.h"
 
 namespace office {
@@ -15,6 +17,8 @@ class OfficeTargetsImpl final : public shell::OfficeTargets {
   void frmFehlerBericht() override { ShowFehlerBericht(); }
   void TroubleDate() override { ShowTroubleDate(); }
   void frmBlaetternFristen() override { ShowBlaetternFristen(); }
+  void frmFristenBehoerden() override { ShowFristenBehoerden(); }
+  void PrintEmpfangsBriefe(bool openReturn) override { office::PrintEmpfangsBriefe(openReturn); }
 };
 
 }  // namespace office

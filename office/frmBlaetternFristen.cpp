@@ -9,6 +9,7 @@
 #include "core/BackgroundPanel.h"
 #include "core/Dates.h"
 #include "core/Error.h"
+#include "core/FileDialogs.h"
 #include "core/Fristen.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
@@ -20,7 +21,14 @@
 #include "core/Texts.h"
 #include "core/Twips.h"
 #include "office/FristPlatzhalter.h"
+#include "office/EmpfangsBriefe.h"
+#include "office/FristGesuche.h"
+#include "office/FaelligListe.h"
+#include "office/FristDateiExport.h"
+#include "office/FristExportKanton.h"
+#include "office/FristGesuchWeg.h"
 #include "office/FristVorlagen.h"
+#include "office/ListenFenster.h"
 #include "office/FristenDelegate.h"
 #include "office/FristenEinstellungen.h"
 #include "office/FristenGridLaden.h"
@@ -30,6 +38,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "shell/BrowserHeader.h"
+#include "shell/CommandTargets.h"
 #include "shell/DialogSkin.h"
 #include "shell/FolderText.h"
 #include "shell/Menu_Mdi.h"
@@ -321,6 +330,8 @@ frmBlaetternFristen::frmBlaetternFristen(QWidget* parent)
 frmBlaetternFristen::~frmBlaetternFristen() = default;
 
 QString frmBlaetternFristen::menuCaption() const { return caption_; }
+
+QString frmBlaetternFristen::lblVorlage() const { return lblVorlage_->text(); }
 
 QRadioButton& frmBlaetternFristen::option(Ausgabe which) const {
   switch (which) {
@@ -721,16 +732,51 @@ void frmBlaetternFristen::cmdOKEnd_Click(int index) {
       } else if (mode_ == modus::KORREKTUR_DATUM) {
         LeereFristenBereinigen(*grid_, mode_);
         if (FristdatumNeuBerechnen(*grid_)) reload();
-      } else if (mode_ == modus::BESTIMMTERKUNDE && !anyMarked) {
-        platform::dialogs().msgBoxVLM(text("Sie müssen zuerst eine Steuererklärung auswählen."), 0,
-                                      core::gProjekt().Caption);
+      } else if (mode_ == modus::BESTIMMTERKUNDE) {
+        if (!FristenSpeichern(*grid_, mode_, false).saved) return;
+        if (!anyMarked)
+          platform::dialogs().msgBoxVLM(text("Sie müssen zuerst eine Steuererklärung auswählen."), 0,
+                                        core::gProjekt().Caption);
+        else
+          GesucheAusgeben(false);
+      } else if (mode_ == modus::EMPFANGSEL) {
+        if (LeereFristenBereinigen(*grid_, mode_)) PrintEmpfangsBriefe(*this);
+      } else if (mode_ == modus::FAELLIG) {
+        if (!FristenSpeichern(*grid_, mode_, false).saved) return;
+        bool ok = false;
+        int copies = txtNrOfCopies_->text().trimmed().toInt(&ok);
+        if (!ok) {
+          platform::dialogs().msgBoxVLM(text("Anzahl Kopien") + QStringLiteral(": ") + text("msgGanzeZahl"), 0,
+                                        core::gProjekt().Caption);
+          return;
+        }
+        PrintFaelligListe(optShow_->isChecked(), *this, chkErl_->isChecked(), chkBew_->isChecked(),
+                          ssCheck1_->isChecked(), copies);
+      } else if (mode_ == modus::KUNDENLISTEDRUCK || mode_ == modus::KUNDENLISTESPEICHERN) {
+        if (!FristenSpeichern(*grid_, mode_, false).saved) return;
+        shell::commandState().gTemplateKind = 6;
+        if (ListenVorlageDesModus().isEmpty()) return;
+        const bool export_ = mode_ == modus::KUNDENLISTESPEICHERN;
+        listenFenster().Druckvorschau(export_ ? 1 : 0);
+        if (export_) {
+          closing_ = true;
+          accept();
+        }
       }
       return;
     case 2:
       OffeneAntraegeMarkieren(*grid_);
       return;
     case 3:
-      if (!inAny(mode_, {&modus::BEWILL, &modus::BESTIMMTERKUNDE})) reject();
+      if (mode_ == modus::BESTIMMTERKUNDE) {
+        GesucheAusgeben(true);
+      } else if (mode_ == modus::BEWILL) {
+        if (!FristenSpeichern(*grid_, mode_, false).saved) return;
+        int copies = 0;
+        PrintFaelligListe(true, *this, chkErl_->isChecked(), chkBew_->isChecked(), ssCheck1_->isChecked(), copies);
+      } else {
+        reject();
+      }
       return;
     case 4:
       AlleMarkieren(*grid_);
@@ -738,9 +784,90 @@ void frmBlaetternFristen::cmdOKEnd_Click(int index) {
     case 5:
       MarkierungAufheben(*grid_);
       return;
+    case 6:
+      if (mode_ == modus::KUNDENLISTEDRUCK || mode_ == modus::KUNDENLISTESPEICHERN)
+        shell::commandState().gTemplateKind = 6;
+      else if (mode_ == modus::FAELLIG || mode_ == modus::BEWILL)
+        shell::commandState().gTemplateKind = 7;
+      else
+        return;
+      if (!ListenVorlageDesModus().isEmpty()) shell::officeTargets().frmVorlageListe();
+      return;
+    case 7:
+      if (mode_ == modus::BESTIMMTERKUNDE) {
+        if (ausgabe_ == Ausgabe::ListeProBehoerde) {
+          shell::commandState().gTemplateKind = 1;
+        } else {
+          shell::commandState().gVorlageKanton = cboKanton_->currentText();
+          shell::commandState().gTemplateKind = 0;
+        }
+        shell::officeTargets().frmRtfEditor();
+        shell::commandState().gVorlageKanton.clear();
+        VorlageAnzeigen();
+      } else {
+        shell::commandState().gTemplateKind = 3;
+        shell::officeTargets().frmRtfEditor();
+      }
+      return;
+    case 8:
+      VorlageWaehlen();
+      return;
     default:
       return;
   }
+}
+
+void frmBlaetternFristen::GesucheAusgeben(bool preview) {
+  const QString kanton = core::gProjekt().Kanton();
+  const bool datei = ausgabe_ == Ausgabe::Datei;
+  switch (FristGesuchWeg(kanton, preview, datei, chkEmail_->isChecked(), ausgabe_ == Ausgabe::Online)) {
+    case GesuchWeg::ExportBS:
+      ExportFristenBS(preview, *this, true);
+      return;
+    case GesuchWeg::ExportVS:
+      ExportFristenVS(preview, *this, true);
+      return;
+    case GesuchWeg::Kanton:
+      FristExportKanton(preview, this, ausgabe_ == Ausgabe::ListeProBehoerde, txtNrOfCopies_->text().trimmed().toInt(),
+                        false, kanton, datei);
+      return;
+    case GesuchWeg::Briefe:
+      PrintFristGesuche(preview, *this, ausgabe_ == Ausgabe::ListeProBehoerde, true);
+      return;
+  }
+}
+
+QString frmBlaetternFristen::ListenVorlageDesModus() const {
+  const bool kunden = mode_ == modus::KUNDENLISTEDRUCK || mode_ == modus::KUNDENLISTESPEICHERN;
+  return ListenVorlagePfad(kunden ? QStringLiteral("FileNameKundenListe") : QStringLiteral("FileNameFaelligListe"),
+                           clients::GetVorlagePfad() +
+                               (kunden ? QStringLiteral("VorlageKunden") : QStringLiteral("VorlageFaellig")) +
+                               SprachZiffer() + QStringLiteral(".grd"));
+}
+
+void frmBlaetternFristen::VorlageWaehlen() {
+  const bool brief = mode_ == modus::BESTIMMTERKUNDE || mode_ == modus::EMPFANGSEL;
+  const QString prefix = text(brief ? "Aktuelle Briefvorlage" : "Aktuelle Vorlage");
+  QString current = lblVorlage_->text();
+  current = current.startsWith(prefix + QLatin1Char(' ')) ? current.mid(prefix.size() + 1) : QString();
+  auto& state = shell::commandState();
+  QString chosen;
+  if (mode_ == modus::BESTIMMTERKUNDE) {
+    const bool liste = ausgabe_ == Ausgabe::ListeProBehoerde;
+    state.gTemplateKind = liste ? 1 : 0;
+    chosen = core::ChooseRtfTemplateFile(false, current, liste ? QString() : cboKanton_->currentText());
+  } else if (mode_ == modus::EMPFANGSEL) {
+    state.gTemplateKind = 3;
+    chosen = core::ChooseRtfTemplateFile(false, current, QString());
+    // Also an empty answer is kept: the default template applies again.
+    core::WriteRegValue(platform::Hive::CurrentUser, core::regKeys().gRegKeyRoot,
+                        QStringLiteral("FileNameEMPFANGSELJ"), chosen);
+  } else {
+    state.gTemplateKind =
+        mode_ == modus::KUNDENLISTEDRUCK || mode_ == modus::KUNDENLISTESPEICHERN ? 6 : 7;
+    chosen = core::ChooseGridListFile(false, current);
+  }
+  if (!chosen.trimmed().isEmpty()) lblVorlage_->setText(prefix + QLatin1Char(' ') + chosen);
 }
 
 bool frmBlaetternFristen::closingSave() {

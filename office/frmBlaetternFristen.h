@@ -52,6 +52,8 @@ class frmBlaetternFristen final : public QDialog {
   QLineEdit& txtExtendUntil() const { return *txtExtendUntil_; }
   QLineEdit& txtExpeditionDate() const { return *txtExpeditionDate_; }
   QLineEdit& txtNrOfCopies() const { return *txtNrOfCopies_; }
+  QRadioButton& optShow() const { return *optShow_; }
+  QComboBox& cboKanton() const { return *cboKanton_; }
   QCheckBox& chkSpeichern() const { return *chkSpeichern_; }
   QCheckBox& chkEmail() const { return *chkEmail_; }
   QCheckBox& chkErl() const { return *chkErl_; }
@@ -96,6 +98,8 @@ class frmBlaetternFristen final : public QDialog {
   void VorlageAnzeigen();
   // The grid filled again (after a deletion or recomputation).
   void reload();
+  // The template label's text.
+  QString lblVorlage() const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -118,6 +122,13 @@ class frmBlaetternFristen final : public QDialog {
   void showHelp();
   void storeFilters();
   bool closingSave();
+  // The list template of the client-list modes, else of the due list; asked for while the
+  // remembered file is missing; empty when the user gave up.
+  QString ListenVorlageDesModus() const;
+  // The request output by the build's canton: its files, else the letters and lists.
+  void GesucheAusgeben(bool preview);
+  // Button 8: another template file for the label (and, for the receipt letters, remembered).
+  void VorlageWaehlen();
   QString menuCaption() const;
 
   QString mode_;

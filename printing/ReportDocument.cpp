@@ -86,14 +86,17 @@ std::vector<ReportColumn> ParseColumnFormat(const QString& format) {
 
 void ReportDocument::StartDoc() {
   pages_.clear();
+  table_.reset();
   open_ = true;
   pageOpen_ = false;
+  pagePending_ = false;
 }
 
 void ReportDocument::EndDoc() {
   if (!open_) return;
-  // A document without output still has its one page.
-  if (pages_.empty()) startPage();
+  EndTable();
+  // A document without output still has its one page, and a page begun last is there empty.
+  if (pages_.empty() || pagePending_) startPage();
   if (pageOpen_) finishPage();
   open_ = false;
 }
@@ -104,7 +107,18 @@ void ReportDocument::ensurePage() {
 }
 
 void ReportDocument::NewPage() {
+  // Two page breaks in a row leave an empty page between them.
+  if (pagePending_) startPage();
   ensurePage();
+  finishPage();
+  // The next page starts at its first output, so that header, footer, set-up and font given
+  // right after the break apply to it; its new-page event fires at the break, as the page's
+  // number is taken then.
+  pagePending_ = true;
+  if (events.NewPage) events.NewPage();
+}
+
+void ReportDocument::breakPage() {
   finishPage();
   startPage();
 }
@@ -112,7 +126,10 @@ void ReportDocument::NewPage() {
 void ReportDocument::startPage() {
   pages_.push_back(ReportPage{setup, {}, {}, {}});
   pageOpen_ = true;
-  if (events.NewPage) events.NewPage();
+  const bool announced = pagePending_;
+  pagePending_ = false;
+  segmentOpen_ = false;
+  if (events.NewPage && !announced) events.NewPage();
   if (events.BeforeHeader) events.BeforeHeader();
   bodyTop_ = pages_.back().setup.marginTop;
   drawHeaderFooter(Header, headerFont, true);
@@ -140,8 +157,16 @@ void ReportDocument::drawHeaderFooter(const QString& source, const ReportFont& b
   const double width = paper.width() - s.marginLeft - s.marginRight;
   const QString text = withPageNumber(source, PageNumber());
 
-  const bool rich = text.startsWith(QLatin1Char('{'));
-  const QStringList parts = headerFooterSections(text, rich);
+  const bool rich = RichHeaderFooter || text.startsWith(QLatin1Char('{'));
+  QStringList parts = RichHeaderFooter ? text.split(QLatin1Char('|')) : headerFooterSections(text, rich);
+  // Each part a fragment of its own, so that groups after its first one are read too, set in
+  // the header's or footer's own size and weight unless the part says otherwise.
+  if (RichHeaderFooter) {
+    const QString prefix = QStringLiteral("{\\fs") + QString::number(std::lround(base.size * 2)) +
+                           (base.bold ? QStringLiteral("\\b ") : QStringLiteral(" "));
+    for (QString& part : parts)
+      if (!part.isEmpty()) part = prefix + part + QLatin1Char('}');
+  }
   const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
   std::vector<std::vector<LaidLine>> blocks;
   for (qsizetype i = 0; i < std::min<qsizetype>(3, parts.size()); ++i) {
@@ -194,7 +219,7 @@ void ReportDocument::Paragraph(const QString& text) {
     const ReportPageSetup& s = pages_.back().setup;
     const double width = s.paperTwips().width() - s.marginLeft - s.marginRight;
     for (const LaidLine& line : layoutParagraph(p, width, font)) {
-      if (y_ + line.height > bodyBottom() && y_ > bodyTop_) NewPage();
+      if (y_ + line.height > bodyBottom() && y_ > bodyTop_) breakPage();
       ReportPage& page = pages_.back();
       for (const LaidPiece& piece : line.pieces)
         page.texts.push_back(ReportText{QPointF(page.setup.marginLeft + piece.x, y_ + line.ascent), piece.text, piece.font});
@@ -203,7 +228,8 @@ void ReportDocument::Paragraph(const QString& text) {
   }
 }
 
-void ReportDocument::addRow(const std::vector<ReportColumn>& columns, std::vector<Cell> cells, int row, bool header) {
+void ReportDocument::addRow(const std::vector<ReportColumn>& columns, std::vector<Cell> cells, int row, bool header,
+                            const ReportFont& rowFont, int border) {
   for (Cell& cell : cells)
     if (events.BeforeTableCell) events.BeforeTableCell(row, cell.column, cell.text);
   std::vector<std::vector<LaidLine>> laid;
@@ -211,8 +237,8 @@ void ReportDocument::addRow(const std::vector<ReportColumn>& columns, std::vecto
   for (std::size_t i = 0; i < cells.size(); ++i) {
     std::vector<LaidLine> lines;
     const double width = std::max(1.0, columns[i].width - 2 * kCellPadX);
-    for (const ReportParagraph& p : reportParagraphs(cells[i].text, font, cells[i].alignment)) {
-      std::vector<LaidLine> l = layoutParagraph(p, width, font);
+    for (const ReportParagraph& p : reportParagraphs(cells[i].text, rowFont, cells[i].alignment)) {
+      std::vector<LaidLine> l = layoutParagraph(p, width, rowFont);
       lines.insert(lines.end(), l.begin(), l.end());
     }
     double h = 0;
@@ -222,11 +248,13 @@ void ReportDocument::addRow(const std::vector<ReportColumn>& columns, std::vecto
   }
   height += 2 * kCellPadY;
   if (y_ + height > bodyBottom() && y_ > bodyTop_) {
-    NewPage();
-    if (!header && repeatHeader_) addRow(columns, *repeatHeader_, 0, true);
+    closeTableSegment(columns, border);
+    breakPage();
+    if (!header && repeatHeader_) addRow(columns, *repeatHeader_, 0, true, repeatFont_, border);
   }
   ReportPage& page = pages_.back();
-  double x = page.setup.marginLeft;
+  const double left = page.setup.marginLeft;
+  double x = left;
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (cells[i].background.isValid()) page.fills.push_back(ReportFill{QRectF(x, y_, columns[i].width, height), cells[i].background});
     double y = y_ + kCellPadY;
@@ -236,19 +264,32 @@ void ReportDocument::addRow(const std::vector<ReportColumn>& columns, std::vecto
     }
     x += columns[i].width;
   }
+  const bool framed = border == 3 || border == 6 || border == 7;
+  if (framed && !segmentOpen_) page.lines.push_back(QLineF(left, y_, x, y_));
+  segmentOpen_ = segmentOpen_ || framed;
+  if (border == 7) {
+    double edge = left;
+    page.lines.push_back(QLineF(edge, y_, edge, y_ + height));
+    for (const ReportColumn& column : columns) {
+      edge += column.width;
+      page.lines.push_back(QLineF(edge, y_, edge, y_ + height));
+    }
+    page.lines.push_back(QLineF(left, y_ + height, x, y_ + height));
+  }
   y_ += height;
-  if (header) page.lines.push_back(QLineF(page.setup.marginLeft, y_, x, y_));
+  if (header && border == -1) page.lines.push_back(QLineF(left, y_, x, y_));
 }
 
-void ReportDocument::AddTable(const QString& format, const QString& header, const QStringList& rows) {
-  std::vector<QStringList> cells;
-  cells.reserve(static_cast<std::size_t>(rows.size()));
-  for (const QString& line : rows) cells.push_back(line.split(QLatin1Char('|')));
-  AddTable(format, header.isEmpty() ? QStringList() : header.split(QLatin1Char('|')), cells);
+void ReportDocument::closeTableSegment(const std::vector<ReportColumn>& columns, int border) {
+  if ((border != 3 && border != 6) || !segmentOpen_ || pages_.empty()) return;
+  ReportPage& page = pages_.back();
+  double right = page.setup.marginLeft;
+  for (const ReportColumn& column : columns) right += column.width;
+  page.lines.push_back(QLineF(page.setup.marginLeft, y_, right, y_));
+  segmentOpen_ = false;
 }
 
-void ReportDocument::AddTable(const QString& format, const QStringList& header, const std::vector<QStringList>& rows) {
-  ensurePage();
+std::vector<ReportColumn> ReportDocument::tableColumns(const QString& format) const {
   std::vector<ReportColumn> columns = ParseColumnFormat(format);
   // Columns without a width share what the others leave of the printable width.
   const ReportPageSetup& s = pages_.back().setup;
@@ -262,22 +303,78 @@ void ReportDocument::AddTable(const QString& format, const QStringList& header, 
   if (open > 0)
     for (ReportColumn& c : columns)
       if (c.width == 0) c.width = static_cast<std::int32_t>(std::clamp((printable - given) / open, 0.0, 1e9));
+  return columns;
+}
 
-  auto cellsOf = [&columns](const QStringList& texts) {
-    std::vector<Cell> cells;
-    for (std::size_t i = 0; i < columns.size(); ++i)
-      cells.push_back(Cell{static_cast<qsizetype>(i) < texts.size() ? texts[static_cast<qsizetype>(i)] : QString(), static_cast<int>(i),
-                           columns[i].alignment, QColor()});
-    return cells;
-  };
+void ReportDocument::AddTable(const QString& format, const QString& header, const QStringList& rows) {
+  std::vector<QStringList> cells;
+  cells.reserve(static_cast<std::size_t>(rows.size()));
+  for (const QString& line : rows) cells.push_back(line.split(QLatin1Char('|')));
+  AddTable(format, header.isEmpty() ? QStringList() : header.split(QLatin1Char('|')), cells);
+}
+
+namespace {
+
+template <typename Cell>
+std::vector<Cell> cellsOf(const std::vector<ReportColumn>& columns, const QStringList& texts) {
+  std::vector<Cell> cells;
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    cells.push_back(Cell{static_cast<qsizetype>(i) < texts.size() ? texts[static_cast<qsizetype>(i)] : QString(),
+                         static_cast<int>(i), columns[i].alignment, QColor()});
+  return cells;
+}
+
+}  // namespace
+
+void ReportDocument::AddTable(const QString& format, const QStringList& header, const std::vector<QStringList>& rows) {
+  ensurePage();
+  const std::vector<ReportColumn> columns = tableColumns(format);
   int row = 0;
   repeatHeader_.reset();
+  repeatFont_ = font;
   if (!header.isEmpty()) {
-    repeatHeader_ = cellsOf(header);
-    addRow(columns, *repeatHeader_, row++, true);
+    repeatHeader_ = cellsOf<Cell>(columns, header);
+    addRow(columns, *repeatHeader_, row++, true, font);
   }
-  for (const QStringList& line : rows) addRow(columns, cellsOf(line), row++, false);
+  for (const QStringList& line : rows) addRow(columns, cellsOf<Cell>(columns, line), row++, false, font);
   repeatHeader_.reset();
+}
+
+void ReportDocument::StartTable(const QString& format, const QStringList& header) {
+  if (table_) EndTable();
+  table_ = PendingTable{format, header, false, TableBorder, {}};
+}
+
+void ReportDocument::AddTableRow(const QStringList& cells) {
+  if (table_) table_->rows.push_back(PendingRow{cells, font});
+}
+
+void ReportDocument::SetTableHeaderBold(bool bold) {
+  if (table_) table_->headerBold = bold;
+}
+
+void ReportDocument::EndTable() {
+  if (!table_) return;
+  const PendingTable table = std::move(*table_);
+  table_.reset();
+  ensurePage();
+  const std::vector<ReportColumn> columns = tableColumns(table.format);
+  ReportFont headerFont = font;
+  headerFont.bold = headerFont.bold || table.headerBold;
+  segmentOpen_ = false;
+  int row = 0;
+  repeatHeader_.reset();
+  repeatFont_ = headerFont;
+  QStringList header = table.header;
+  while (!header.isEmpty() && header.back().isEmpty()) header.removeLast();
+  if (!header.isEmpty()) {
+    repeatHeader_ = cellsOf<Cell>(columns, header);
+    addRow(columns, *repeatHeader_, row++, true, headerFont, table.border);
+  }
+  for (const PendingRow& line : table.rows) addRow(columns, cellsOf<Cell>(columns, line.cells), row++, false, line.font, table.border);
+  closeTableSegment(columns, table.border);
+  repeatHeader_.reset();
+  segmentOpen_ = false;
 }
 
 void ReportDocument::AddTable(const ReportModelTable& table) {
@@ -299,6 +396,7 @@ void ReportDocument::AddTable(const ReportModelTable& table) {
   };
   int row = 0;
   repeatHeader_.reset();
+  repeatFont_ = font;
   if (table.header) {
     std::vector<Cell> cells;
     for (int c : shown) {
@@ -307,7 +405,7 @@ void ReportDocument::AddTable(const ReportModelTable& table) {
                            a.isValid() ? horizontal(Qt::Alignment(a.toInt())) : Qt::AlignLeft, QColor()});
     }
     repeatHeader_ = cells;
-    addRow(columns, cells, row++, true);
+    addRow(columns, cells, row++, true, font);
   }
   for (int r = 0; r < m.rowCount(); ++r) {
     if (static_cast<std::size_t>(r) < table.hiddenRows.size() && table.hiddenRows[static_cast<std::size_t>(r)]) continue;
@@ -319,7 +417,7 @@ void ReportDocument::AddTable(const ReportModelTable& table) {
       cells.push_back(Cell{m.data(index, Qt::DisplayRole).toString(), c, a.isValid() ? horizontal(Qt::Alignment(a.toInt())) : Qt::AlignLeft,
                            b.isValid() ? color(b) : QColor()});
     }
-    addRow(columns, cells, row++, false);
+    addRow(columns, cells, row++, false, font);
   }
   repeatHeader_.reset();
 }
@@ -343,12 +441,13 @@ void ReportDocument::paintPage(QPainter& painter, std::int32_t n, double dpi, QP
   for (const ReportFill& fill : page.fills) painter.fillRect(QRectF(at(fill.rect.topLeft()), at(fill.rect.bottomRight())), fill.color);
   painter.setPen(QPen(Qt::black, std::max(1.0, kRuleWidth * scale)));
   for (const QLineF& line : page.lines) painter.drawLine(at(line.p1()), at(line.p2()));
-  std::map<std::tuple<QString, double, bool, bool>, QFont> fonts;
+  std::map<std::tuple<QString, double, bool, bool, bool>, QFont> fonts;
   for (const ReportText& text : page.texts) {
-    const auto key = std::make_tuple(text.font.name, text.font.size, text.font.bold, text.font.italic);
+    const auto key = std::make_tuple(text.font.name, text.font.size, text.font.bold, text.font.italic, text.font.underline);
     auto found = fonts.find(key);
     if (found == fonts.end()) found = fonts.emplace(key, reportFont(text.font, dpi)).first;
     painter.setFont(found->second);
+    painter.setPen(text.font.color.isValid() ? text.font.color : QColor(Qt::black));
     painter.drawText(at(text.baseline), text.text);
   }
   painter.restore();

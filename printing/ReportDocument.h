@@ -30,6 +30,8 @@ struct ReportFont {
   double size = 10;  // points
   bool bold = false;
   bool italic = false;
+  bool underline = false;
+  QColor color = QColor();  // invalid: black
 
   bool operator==(const ReportFont&) const = default;
 };
@@ -124,6 +126,9 @@ class ReportDocument {
   // the page number; rich text when it starts with "{".
   QString Header;
   QString Footer;
+  // Rich header and footer: the text is split at every "|" first and each part is read as a
+  // fragment of rich text ("{\b …}", "{\par }"), whatever it starts with.
+  bool RichHeaderFooter = false;
   // When set, the footer of each page is this text, taken as the page's footer is drawn.
   std::function<QString()> PageFooter;
 
@@ -134,6 +139,7 @@ class ReportDocument {
   void StartDoc();
   void EndDoc();
   bool documentOpen() const { return open_; }
+  // Ends the page; the next one begins at its first output (or at the end of the document).
   void NewPage();
   // One paragraph of plain or rich text wrapped at the margins; an empty text is an empty
   // line.
@@ -144,6 +150,17 @@ class ReportDocument {
   // The same with the cells given one by one, so that a "|" inside a cell stays text.
   void AddTable(const QString& format, const QStringList& header, const std::vector<QStringList>& rows);
   void AddTable(const ReportModelTable& table);
+
+  // A table built row by row: started with its column format ("<w1|<w2;") and header cells,
+  // filled with rows, each keeping the body font it was added with, and laid out when it
+  // ends, so that a header made bold before the end prints bold. Border 7 draws every cell
+  // line, 3 (and 6) a line above and below the table on each page it covers, 0 none.
+  std::int16_t TableBorder = 0;
+  void StartTable(const QString& format, const QStringList& header);
+  void AddTableRow(const QStringList& cells);
+  void SetTableHeaderBold(bool bold);
+  void EndTable();
+  bool tableOpen() const { return table_.has_value(); }
 
   std::int32_t PageCount() const { return static_cast<std::int32_t>(pages_.size()); }
   const std::vector<ReportPage>& pages() const { return pages_; }
@@ -170,18 +187,42 @@ class ReportDocument {
   };
   void ensurePage();
   void startPage();
+  // A page full: the next one at once.
+  void breakPage();
   void finishPage();
   void drawHeaderFooter(const QString& text, const ReportFont& font, bool header);
   double bodyBottom() const;
-  void addRow(const std::vector<ReportColumn>& columns, std::vector<Cell> cells, int row, bool header);
+  // Lays out a row in its font; `border` as TableBorder, -1 for the line below the header of
+  // the tables added at once.
+  void addRow(const std::vector<ReportColumn>& columns, std::vector<Cell> cells, int row, bool header,
+              const ReportFont& rowFont, int border = -1);
+  std::vector<ReportColumn> tableColumns(const QString& format) const;
+  // The closing line of a table with lines above and below, on the current page.
+  void closeTableSegment(const std::vector<ReportColumn>& columns, int border);
+
+  struct PendingRow {
+    QStringList cells;
+    ReportFont font;
+  };
+  struct PendingTable {
+    QString format;
+    QStringList header;
+    bool headerBold = false;
+    std::int16_t border = 0;
+    std::vector<PendingRow> rows;
+  };
+  std::optional<PendingTable> table_;
+  bool segmentOpen_ = false;  // a bordered table's part on this page has its top line
 
   std::vector<ReportPage> pages_;
   bool open_ = false;
   bool pageOpen_ = false;
+  bool pagePending_ = false;  // a page break was asked for; the page starts at its first output
   double y_ = 0;
   double bodyTop_ = 0;
   // The header row of the table being added, repeated at the top of each further page.
   std::optional<std::vector<Cell>> repeatHeader_;
+  ReportFont repeatFont_;
 };
 
 }  // namespace printing

@@ -40,7 +40,10 @@ bool isBreak(QChar ch) { return ch == QLatin1Char('\n') || ch == QChar::LineSepa
 // Builds lines from tokens: words, runs of blanks and forced breaks.
 class LineBuilder {
  public:
-  LineBuilder(double width, const ReportFont& base) : width_(width), base_(base) { lines_.emplace_back(); }
+  LineBuilder(double width, const ReportFont& base, double tabStop)
+      : width_(width), base_(base), tabStop_(tabStop) {
+    lines_.emplace_back();
+  }
 
   void word(QString text, const ReportFont& font) {
     const QFontMetricsF& m = twipMetrics(font);
@@ -78,9 +81,9 @@ class LineBuilder {
       }
       if (!spaces.isEmpty()) put(spaces, font, m.horizontalAdvance(spaces));
       spaces.clear();
-      // A TAB advances to the next stop, one every eight average character widths; the text
-      // after it is a piece of its own at that place.
-      const double stop = 8 * m.averageCharWidth();
+      // A TAB advances to the next stop (in plain text one every eight average character
+      // widths); the text after it is a piece of its own at that place.
+      const double stop = tabStop_ > 0 ? tabStop_ : 8 * m.averageCharWidth();
       x_ = (std::floor(x_ / stop) + 1) * stop;
       apart_ = true;
       measure(font);
@@ -155,6 +158,7 @@ class LineBuilder {
 
   double width_;
   ReportFont base_;
+  double tabStop_ = 0;
   std::vector<LaidLine> lines_;
   double x_ = 0;
   double inkWidth_ = 0;
@@ -169,6 +173,7 @@ QFont reportFont(const ReportFont& font, double dpi) {
   f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * dpi / 72.0))));
   f.setBold(font.bold);
   f.setItalic(font.italic);
+  f.setUnderline(font.underline);
   f.setHintingPreference(QFont::PreferNoHinting);
   return f;
 }
@@ -186,13 +191,16 @@ std::vector<ReportParagraph> reportParagraphs(const QString& text, const ReportF
   if (text.startsWith(QLatin1Char('{'))) {
     const core::RtfText rich = core::ReadRtf(richBytes(text));
     for (const core::RtfParagraph& p : rich.paragraphs) {
-      ReportParagraph paragraph{alignmentOf(p.alignment), {}};
+      // Rich text has a tab stop every half inch, as word processors set them.
+      ReportParagraph paragraph{alignmentOf(p.alignment), {}, 720};
       for (const core::RtfRun& run : p.runs) {
         ReportFont font = base;
         if (!run.format.fontName.isEmpty()) font.name = run.format.fontName;
         font.size = run.format.halfPoints / 2.0;
         font.bold = run.format.bold;
         font.italic = run.format.italic;
+        font.underline = run.format.underline;
+        font.color = run.format.color;
         paragraph.runs.push_back(ReportRun{run.text, font});
       }
       paragraphs.push_back(std::move(paragraph));
@@ -207,7 +215,8 @@ std::vector<ReportParagraph> reportParagraphs(const QString& text, const ReportF
 }
 
 std::vector<LaidLine> layoutParagraph(const ReportParagraph& paragraph, double width, const ReportFont& base) {
-  LineBuilder builder(std::max(1.0, width), paragraph.runs.empty() ? base : paragraph.runs.front().font);
+  LineBuilder builder(std::max(1.0, width), paragraph.runs.empty() ? base : paragraph.runs.front().font,
+                      paragraph.tabStop);
   for (const ReportRun& run : paragraph.runs) {
     const QString& t = run.text;
     qsizetype i = 0;

@@ -20,6 +20,8 @@ struct ReportRun {
 struct ReportParagraph {
   Qt::Alignment alignment = Qt::AlignLeft;
   std::vector<ReportRun> runs;
+  // The distance of the tab stops in twips; 0: eight average character widths.
+  double tabStop = 0;
 };
 
 struct LaidPiece {

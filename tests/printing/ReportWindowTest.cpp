@@ -257,6 +257,71 @@ TEST_F(ReportWindowTest, HeaderAndFooterSectionsSplitAtTheSeparatorsOutsideRichG
   EXPECT_GT(at["Version"].y(), at["Name"].y());
 }
 
+// Header, footer, orientation and font given right after a page break belong to the new
+// page; the page before keeps its own. A break at the end still leaves its empty page, and
+// two breaks in a row an empty page between them.
+TEST_F(ReportWindowTest, SettingsGivenRightAfterAPageBreakApplyToTheNewPage) {
+  ReportDocument doc;
+  doc.StartDoc();
+  doc.Header = QStringLiteral("Brief");
+  doc.Paragraph(QStringLiteral("Lettre"));
+  doc.NewPage();
+  doc.Header = QStringLiteral("|Liste|");
+  doc.Footer = QStringLiteral("Fuss");
+  doc.setup.orientation = printing::ReportOrientation::Landscape;
+  doc.font.size = 8;
+  doc.Paragraph(QStringLiteral("Zeile"));
+  doc.EndDoc();
+  ASSERT_EQ(doc.PageCount(), 2);
+  EXPECT_EQ(doc.pageTexts(0), (QStringList{"Brief", "Lettre"}));
+  EXPECT_EQ(doc.pages()[0].setup.orientation, printing::ReportOrientation::Portrait);
+  EXPECT_EQ(doc.pageTexts(1), (QStringList{"Liste", "Zeile", "Fuss"}));
+  EXPECT_EQ(doc.pages()[1].setup.orientation, printing::ReportOrientation::Landscape);
+  EXPECT_EQ(doc.pages()[1].texts[1].font.size, 8);
+
+  ReportDocument breaks;
+  breaks.StartDoc();
+  breaks.Paragraph(QStringLiteral("a"));
+  breaks.NewPage();
+  breaks.NewPage();
+  breaks.Paragraph(QStringLiteral("b"));
+  breaks.NewPage();
+  breaks.EndDoc();
+  ASSERT_EQ(breaks.PageCount(), 4);
+  EXPECT_TRUE(breaks.pageTexts(1).isEmpty());
+  EXPECT_EQ(breaks.pageTexts(2), QStringList{"b"});
+  EXPECT_TRUE(breaks.pageTexts(3).isEmpty());
+}
+
+// The rich switch of header and footer: split at every "|" first, each part a fragment of
+// rich text with its groups (a bold label, paragraph breaks), also a part not starting with
+// "{"; without the switch a plain header keeps its braces as text.
+TEST_F(ReportWindowTest, RichHeaderAndFooterPartsAreFragmentsOfTheirOwn) {
+  ReportDocument doc;
+  doc.RichHeaderFooter = true;
+  doc.Header = QStringLiteral("|Demande|");
+  doc.Footer = QStringLiteral("{\\b Vertreter} Fidu SA{\\par }{\\b Tel }022 555|{\\par }{\\par }1211 Genève|"
+                              "{\\par }{\\par }  Seite  %d");
+  doc.StartDoc();
+  doc.Paragraph(QStringLiteral("Text"));
+  doc.EndDoc();
+  std::map<QString, printing::ReportText> at;
+  for (const printing::ReportText& t : doc.pages()[0].texts) at[t.text.trimmed()] = t;
+  for (const char* text : {"Demande", "Vertreter", "Fidu SA", "Tel", "022 555", "1211 Genève", "Seite  1"})
+    EXPECT_TRUE(at.count(QString::fromUtf8(text))) << text << " in " << doc.pageTexts(0).join('|').toStdString();
+  EXPECT_TRUE(at["Vertreter"].font.bold);
+  EXPECT_FALSE(at["Fidu SA"].font.bold);
+  EXPECT_GT(at["Demande"].baseline.x(), doc.setup.marginLeft);
+  EXPECT_GT(at["022 555"].baseline.y(), at["Fidu SA"].baseline.y());
+  EXPECT_FALSE(doc.pageTexts(0).join(QString()).contains(QLatin1Char('{')));
+
+  ReportDocument plain;
+  plain.Header = QStringLiteral("a {b}");
+  plain.StartDoc();
+  plain.EndDoc();
+  EXPECT_TRUE(plain.pageTexts(0).join(QString()).contains(QStringLiteral("{b}")));
+}
+
 // A list of three pages (kind 5) whose footer holds "Seite", two blanks and 1, with the
 // counter reset: its footers end in 1, 2 and 3, in Arial 8 regular while the body's bold state
 // comes back after each footer.

@@ -35,6 +35,15 @@ TEST_F(DemoSettings, BothFoldersGoIntoTheUserScopeWithOneTrailingSeparator) {
 
 // The demo script on a build folder of its own, with the user's own settings in a home folder
 // of its own.
+// The letter templates the demo folder starts with.
+const QStringList kTemplates = [] {
+  QStringList names;
+  for (const char* base : {"Empfang", "FristenBriefEinzel", "FristenBriefListe"})
+    for (const char* suffix : {"", "1", "2"})
+      names << QStringLiteral("VorlageJur/") + QLatin1String(base) + QLatin1String(suffix) + QStringLiteral(".rtf");
+  return names;
+}();
+
 class DemoScript : public testing_support::CoreFixture {
  protected:
   void SetUp() override {
@@ -91,8 +100,8 @@ TEST_F(DemoScript, MakesTheFolderOnceAndWritesOnlyTheDemoSettings) {
   EXPECT_EQ(files(build_ + QStringLiteral("/demo-data")),
             (QStringList{QStringLiteral("Demo-Export.Z15"), QStringLiteral("Demo-Import.xml.enc"), QStringLiteral("GE/GE15J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("SO/SO15J.MDB"),
                          QStringLiteral("Sauvegarde2014/GE/GE14J.MDB"), QStringLiteral("Sauvegarde2014/fiskaroJur.MDB"),
-                         QStringLiteral("Serienbrief/Mandatsliste.csv"), QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv"),
-                         QStringLiteral("fiskaroJur.MDB")}));
+                         QStringLiteral("Serienbrief/Mandatsliste.csv"), QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv")}
+             << kTemplates << QStringLiteral("fiskaroJur.MDB")));
 
   // The program started in the demo's scope reads both folders.
   platform::setSettings(std::make_unique<platform::IniSettingsStore>(
@@ -136,7 +145,8 @@ TEST_F(DemoScript, UsersPutsTheDeliveredUserDatabaseIntoTheFolderOnce) {
             (QStringList{QStringLiteral("BKTO.fisk"), QStringLiteral("Demo-Export.Z15"), QStringLiteral("Demo-Import.xml.enc"), QStringLiteral("GE/GE15J.MDB"),
                          QStringLiteral("GR/GR15J.MDB"), QStringLiteral("SO/SO15J.MDB"), QStringLiteral("Sauvegarde2014/GE/GE14J.MDB"),
                          QStringLiteral("Sauvegarde2014/fiskaroJur.MDB"), QStringLiteral("Serienbrief/Mandatsliste.csv"),
-                         QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv"), QStringLiteral("fiskaroJur.MDB")}));
+                         QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv")}
+             << kTemplates << QStringLiteral("fiskaroJur.MDB")));
 
   // Accounts changed in the demo are kept.
   QFile::remove(users);

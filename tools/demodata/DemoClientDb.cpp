@@ -2,6 +2,7 @@
 
 #include "core/Guid.h"
 #include "core/SchemaClientDb.h"
+#include "shell/DataFolderLayout.h"
 #include "tools/demodata/DemoGrisonsReturn.h"
 #include "tools/demodata/DemoReturnPages.h"
 #include "tools/demodata/DemoStorage.h"
@@ -131,6 +132,10 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
         !QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther))
       return QStringLiteral("cannot write %1").arg(copy);
   }
+  // The canton subfolders of the templates, into which the start-up copies the single letter.
+  for (const QString& canton : shell::DataFolderCantons())
+    if (!QDir(staging.path()).mkpath(QStringLiteral("VorlageJur/") + canton))
+      return QStringLiteral("cannot make VorlageJur/%1 in %2").arg(canton, staging.path());
   if (returnPages) {
     // The form-data database, too, is made in the private folder, which keeps its lock file.
     if (auto failure = writeDemoReturnPages(work.path(), pages)) return failure;
