@@ -5,7 +5,9 @@
 #include "shell/RunOtherMenus.h"
 #include "transfer/Backup.h"
 #include "transfer/BatchJobs.h"
+#include "transfer/CarryOverJobs.h"
 #include "transfer/ImportJobs.h"
+#include "transfer/ModalHook.h"
 #include "transfer/frmBackDatsImpExp.h"
 #include "transfer/frmBackDatsImpExpBlaettern.h"
 
@@ -26,7 +28,7 @@ class TransferTargetsImpl final : public shell::TransferTargets {
 void ShowTransferBrowser(std::uint8_t mode) {
   transfer::frmBackDatsImpExpBlaettern window(shell::loadedMenuMdi());
   window.mbyteAktuellerTyp = mode;
-  if (window.Load()) window.exec();
+  if (window.Load()) execModal(window);
 }
 
 void ShowImportDialog(std::uint8_t mode) {
@@ -48,6 +50,7 @@ void installTransfer() {
   shell::setTransferTargets(std::make_unique<TransferTargetsImpl>());
   installImportJobs();
   installBatchJobs();
+  installCarryOverJobs();
 }
 
 }  // namespace transfer
