@@ -337,4 +337,34 @@ TEST_F(CarryOverRunTest, ValuesThatDoNotParseGiveEmptyCellsAndNoError) {
   EXPECT_EQ(dialogs().msgBoxes.size(), 1u);  // the success message alone
 }
 
+TEST_F(CarryOverRunTest, TestModeCopiesTheStoredRowsInPlaceOfTheNewReturnsOwn) {
+  carry();
+  const QVariant id = newId(102);
+  {
+    auto current = must(platform::Database::open(formDataPath()));
+    must(current.execute(QStringLiteral("INSERT INTO AUFSTELLUNG (KUNDE_NR, Key, Wert) VALUES (?, 'EIGEN', 'x')"), {id}));
+  }
+  for (const char* key : {"HCA000", "WSTAVA001"})
+    must(old_->execute(QStringLiteral("INSERT INTO AUFSTELLUNG (KUNDE_NR, Key, Wert, Status) VALUES (102, ?, 'roh', 'S')"),
+                       {QLatin1String(key)}));
+  must(old_->execute(QStringLiteral("INSERT INTO FRAGEN (Kunde_Nr, key, Value) VALUES (102, 'F1', -1)")));
+  must(old_->execute(QStringLiteral("INSERT INTO FORMULARE (Kunde_Nr, DBField, Wert) VALUES ('B102', 'VCA', 'v')")));
+  carryOverFlags().blnTest = true;
+  dialogs().msgBoxAnswers = {core::kBtnJa};
+  carry();
+  auto current = must(platform::Database::open(formDataPath()));
+  const auto keys = must(current.select(QStringLiteral("SELECT Key, Wert, Status FROM AUFSTELLUNG WHERE KUNDE_NR = ?"), {id}));
+  ASSERT_EQ(keys.rows.size(), 1u);
+  EXPECT_EQ(keys.rows.front().at(0).toString(), QStringLiteral("WSTAVA001"));
+  EXPECT_EQ(keys.rows.front().at(1).toString(), QStringLiteral("roh"));
+  EXPECT_EQ(keys.rows.front().at(2).toString(), QStringLiteral("S"));
+  EXPECT_EQ(must(current.select(QStringLiteral("SELECT key FROM FRAGEN WHERE Kunde_Nr = ?"), {id})).rows.size(), 1u);
+  EXPECT_EQ(newPage(id, "NOA"), QStringLiteral("Notiz alt"));
+  EXPECT_TRUE(must(current.select(QStringLiteral("SELECT 1 FROM FORMULARE WHERE DBField = 'VCA'"))).rows.empty());
+  const auto stored = must(current.select(QStringLiteral("SELECT Wert FROM FORMULARE WHERE Kunde_Nr = ? AND DBField = 'N00'"),
+                                          {QStringLiteral("A") + id.toString()}));
+  ASSERT_EQ(stored.rows.size(), 1u);
+  EXPECT_EQ(stored.rows.front().at(0), first(*old_, QStringLiteral("SELECT Wert FROM FORMULARE WHERE DBField = 'N00'")));
+}
+
 }  // namespace
