@@ -1,7 +1,6 @@
 #include "transfer/CarryOverJobs.h"
 
 #include "transfer/BrowserJobs.h"
-#include "transfer/ModalHook.h"
 #include "transfer/frmBackDatsImpExpBlaettern.h"
 #include "transfer/frmDatenUebernahme.h"
 
@@ -22,7 +21,7 @@ void showWindow(frmBackDatsImpExpBlaettern& browser, ModeFlags mode) {
   if (mode.test) flags.blnTest = true;
   frmDatenUebernahme window(browser, &browser);
   window.Load();
-  execModal(window);
+  window.exec();
   browser.setSuccess(flags.blnSuccessful);
 }
 

@@ -1,6 +1,7 @@
 #include "transfer/CarryOverRecord.h"
 
 #include "clients/StammLookups.h"
+#include "clients/StammStorage.h"
 #include "core/DelimitedFields.h"
 #include "core/Fristen.h"
 #include "core/Guid.h"
@@ -10,6 +11,7 @@
 #include "platform/Clock.h"
 #include "transfer/CarryOverDates.h"
 
+#include <map>
 #include <set>
 
 namespace transfer {
@@ -31,20 +33,24 @@ const std::set<QString>& untouched() {
   return columns;
 }
 
-QString plain(const OldColumn& old, const char* column) { return core::fnEnDeCr(old(QString::fromLatin1(column))); }
 
 bool isTrue(const QVariant& value) { return value.typeId() == QMetaType::Bool ? value.toBool() : value.toInt() != 0; }
 
-QString deadline(const OldColumn& old, const CarryOverRecordOptions& options) {
+QString deadline(const OldColumn& old, const QString& oldEnd, const CarryOverRecordOptions& options) {
   const bool selbst = isTrue(old(QStringLiteral("SelbstSt"))) || isTrue(old(QStringLiteral("SelbstEG")));
   QString art;
   QString name;
-  QString end = NextYear(old(QStringLiteral("EndeGJahr")).toString());
+  QString end = NextYear(oldEnd);
   return core::GetFristRegel(selbst, isTrue(old(QStringLiteral("NebenDomizil"))), options.kanton, art, name,
                              static_cast<std::int16_t>(old(QStringLiteral("SteTypID")).toInt()), end);
 }
 
 }  // namespace
+
+bool storesScrambled(const platform::ColumnDef& column) {
+  const clients::StammKind kind = clients::stammKind(clients::StammTable::SteuerPflV, column);
+  return kind == clients::StammKind::Text || kind == clients::StammKind::TextAsTyped;
+}
 
 QString NextRegisterNr(const QString& plainValue, int year) {
   QString value = plainValue;
@@ -61,23 +67,33 @@ QString NextRegisterNr(const QString& plainValue, int year) {
          QLatin1Char('0');
 }
 
-std::vector<std::pair<QString, QVariant>> CarryOverRecord(const OldColumn& old, const QStringList& columns,
+std::vector<std::pair<QString, QVariant>> CarryOverRecord(const OldColumn& old,
+                                                          const std::vector<platform::ColumnDef>& columns,
                                                           const CarryOverRecordOptions& options) {
   const core::Projekt& p = core::gProjekt();
   const int year = p.Year();
+  std::map<QString, bool> scrambled;
+  for (const platform::ColumnDef& def : columns) scrambled[def.name.toLower()] = storesScrambled(def);
+  // A column's text as it reads, and a computed text as the column stores it.
+  const auto plain = [&](const char* name) {
+    const QVariant value = old(QString::fromLatin1(name));
+    return scrambled[QString::fromLatin1(name).toLower()] ? core::fnEnDeCr(value) : value.toString();
+  };
   std::vector<std::pair<QString, QVariant>> values;
-  for (const QString& column : columns) {
+  for (const platform::ColumnDef& def : columns) {
+    const QString& column = def.name;
     const QString key = column.toLower();
     if (untouched().count(key)) continue;
     const auto write = [&](const QVariant& value) { values.emplace_back(column, value); };
+    const auto writeText = [&](const QString& text) { write(scrambled[key] ? core::fnEnDeCr(text) : text); };
     const auto nextDate = [&](const char* name) {
-      const QString next = NextYear(old(QString::fromLatin1(name)).toString());
-      if (!next.isEmpty()) write(next);
+      const QString next = NextYear(plain(name));
+      if (!next.isEmpty()) writeText(next);
     };
     if (key == QLatin1String("kontrollnr")) {
       if (options.kontrollnummer) write(old(column));
     } else if (key == QLatin1String("fristdatum")) {
-      write(core::fnEnDeCr(deadline(old, options)));
+      writeText(deadline(old, plain("EndeGJahr"), options));
     } else if (key == QLatin1String("bgruppe")) {
       const QVariant group = old(column);
       if (!group.toString().isEmpty())
@@ -86,14 +102,14 @@ std::vector<std::pair<QString, QVariant>> CarryOverRecord(const OldColumn& old, 
         write(core::Parse_Out_Direct(p.BGruppen, 2).toInt());
     } else if (key == QLatin1String("steuerpflvonst")) {
       if (options.test)
-        write(QStringLiteral("01.01.%1").arg(year - 1));
+        writeText(QStringLiteral("01.01.%1").arg(year - 1));
       else if (options.zweiJ)
-        write(QStringLiteral("01.01.%1").arg(year - 2));
+        writeText(QStringLiteral("01.01.%1").arg(year - 2));
       else
         nextDate("SteuerpflVonSt");
     } else if (key == QLatin1String("steuerpflbisst")) {
       if (options.test)
-        write(QStringLiteral("31.12.%1").arg(year - 1));
+        writeText(QStringLiteral("31.12.%1").arg(year - 1));
       else
         nextDate("SteuerpflBisSt");
     } else if (key == QLatin1String("beginngjahr")) {
@@ -112,22 +128,22 @@ std::vector<std::pair<QString, QVariant>> CarryOverRecord(const OldColumn& old, 
     } else if (key == QLatin1String("laufnr")) {
       if (p.Kanton() == QLatin1String("BE")) {
         bool numeric = false;
-        const qlonglong number = plain(old, "LaufNr").trimmed().toLongLong(&numeric);
-        if (numeric) write(core::fnEnDeCr(QString::number(number + 1)));
+        const qlonglong number = plain("LaufNr").trimmed().toLongLong(&numeric);
+        if (numeric) writeText(QString::number(number + 1));
       }
     } else if (key == QLatin1String("lgmdid")) {
       write(old(QStringLiteral("VGmdID")));
     } else if (key == QLatin1String("vgmdid")) {
-      const QString arrival = plain(old, "DatumAnkunft").trimmed();
+      const QString arrival = plain("DatumAnkunft").trimmed();
       if (options.kanton == QLatin1String("ZH") && arrival.endsWith(QString::number(year - 2)))
-        write(clients::FindVGmdIDByPLZ(plain(old, "PLZ").trimmed().toInt(), options.kanton));
+        write(clients::FindVGmdIDByPLZ(plain("PLZ").trimmed().toInt(), options.kanton));
       else
         write(old(column));
     } else if (key == QLatin1String("mandatid")) {
       const QVariant mandat = old(column);
       write(mandat.toString().isEmpty() ? QVariant(1) : mandat);
     } else if (key == QLatin1String("registernr") && options.kanton == QLatin1String("VS")) {
-      write(core::fnEnDeCr(NextRegisterNr(plain(old, "RegisterNr"), year)));
+      writeText(NextRegisterNr(plain("RegisterNr"), year));
     } else {
       write(old(column));
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/TableDef.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -26,9 +28,15 @@ struct CarryOverRecordOptions {
 // Reads a column of last year's row as the column codec gives it ("" for NULL).
 using OldColumn = std::function<QVariant(const QString& column)>;
 
-// The columns to write, in the order of `columns` (the new row's columns); a column that is
-// left alone is absent.
-std::vector<std::pair<QString, QVariant>> CarryOverRecord(const OldColumn& old, const QStringList& columns,
+// Whether the return row stores the column's texts scrambled (every text column but GUI and
+// KundeID, as the master data are stored).
+bool storesScrambled(const platform::ColumnDef& column);
+
+// The columns to write, in the order of `columns` (the new row's columns), as stored; a
+// column that is left alone is absent. Dates and numbers that a rule reads from a scrambled
+// column are unscrambled first, and what a rule computes for one is scrambled.
+std::vector<std::pair<QString, QVariant>> CarryOverRecord(const OldColumn& old,
+                                                          const std::vector<platform::ColumnDef>& columns,
                                                           const CarryOverRecordOptions& options);
 
 // The new year's return type of the same designation; 0 when the new year has none.

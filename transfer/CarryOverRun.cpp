@@ -31,6 +31,7 @@
 #include <QDate>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 namespace transfer {
@@ -342,10 +343,9 @@ void frmDatenUebernahme::Run::writeRecord(platform::RowSet& oldRow, platform::Ro
   options.kontrollnummer = w_.chkKontrollnummer().isChecked();
   options.test = carryOverFlags().blnTest;
   options.zweiJ = carryOverFlags().mblnZweiJ;
-  QStringList columns;
-  for (const platform::ColumnDef& column : newRow.columns()) columns << column.name;
   const bool existing = valueOf(newRow, QStringLiteral("SteuerPfVlID")).toLongLong() > 0;
-  for (const auto& [column, value] : CarryOverRecord([&](const QString& c) { return valueOf(oldRow, c); }, columns, options)) {
+  for (const auto& [column, value] :
+       CarryOverRecord([&](const QString& c) { return valueOf(oldRow, c); }, newRow.columns(), options)) {
     // A rewritten return keeps its identity across installations.
     if (existing && column.compare(QLatin1String("GUI"), Qt::CaseInsensitive) == 0) continue;
     must(newRow.setValue(column, value));
@@ -365,7 +365,13 @@ void frmDatenUebernahme::Run::formStep(qint64 oldId, qint64 newId, platform::Row
                                               w_.Checkbox(0).isChecked());
   if (!services_->masterValues.empty()) {
     must(newRow.edit());
-    for (const auto& [column, value] : services_->masterValues) must(newRow.setValue(column, value));
+    for (const auto& entry : services_->masterValues) {
+      const auto def = std::find_if(newRow.columns().begin(), newRow.columns().end(), [&](const platform::ColumnDef& c) {
+        return c.name.compare(entry.first, Qt::CaseInsensitive) == 0;
+      });
+      const bool scrambled = def != newRow.columns().end() && storesScrambled(*def);
+      must(newRow.setValue(entry.first, scrambled ? core::fnEnDeCr(entry.second) : entry.second));
+    }
     must(newRow.update());
   }
   if (carryOverFlags().blnSuccessful) writeMarker(proj);

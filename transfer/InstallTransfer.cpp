@@ -7,7 +7,6 @@
 #include "transfer/BatchJobs.h"
 #include "transfer/CarryOverJobs.h"
 #include "transfer/ImportJobs.h"
-#include "transfer/ModalHook.h"
 #include "transfer/frmBackDatsImpExp.h"
 #include "transfer/frmBackDatsImpExpBlaettern.h"
 
@@ -28,7 +27,7 @@ class TransferTargetsImpl final : public shell::TransferTargets {
 void ShowTransferBrowser(std::uint8_t mode) {
   transfer::frmBackDatsImpExpBlaettern window(shell::loadedMenuMdi());
   window.mbyteAktuellerTyp = mode;
-  if (window.Load()) execModal(window);
+  if (window.Load()) window.exec();
 }
 
 void ShowImportDialog(std::uint8_t mode) {

@@ -116,7 +116,7 @@ void frmDatenUebernahme::Load() {
 
   fillFormList();
   if (shell::shellState().gAutoTakeover) Command1_Click(1);
-  resize(QSize(core::Twips(*this).toPixelsX(7600), core::Twips(*this).toPixelsY(6400)));
+  resize(QSize(core::Twips(*this).toPixelsX(10200), core::Twips(*this).toPixelsY(6600)));
   layoutControls();
   if (parentWidget()) p.CentreForm(*this);
 }
@@ -203,7 +203,7 @@ void frmDatenUebernahme::layoutControls() {
   const int margin = t.toPixelsX(120);
   const int buttonHeight = t.toPixelsY(375);
   const int buttonWidth = (width() - 5 * margin) / 4;
-  const int optionsHeight = t.toPixelsY(2200);
+  const int optionsHeight = t.toPixelsY(chkAll_->isVisibleTo(this) ? 2200 : 1850);
   frames_[0]->setGeometry(margin, margin, width() - 2 * margin, optionsHeight);
   const int line = t.toPixelsY(255);
   const int column = (frames_[0]->width() - 3 * margin) / 2;
@@ -219,6 +219,7 @@ void frmDatenUebernahme::layoutControls() {
   frames_[1]->setGeometry(margin, top, width() - 2 * margin, listHeight);
   grid_->setGeometry(margin, t.toPixelsY(300), frames_[1]->width() - 2 * margin,
                      frames_[1]->height() - t.toPixelsY(300) - margin);
+  grid_->verticalHeader()->setDefaultSectionSize(t.toPixelsY(285));
   grid_->setColumnWidth(0, t.toPixelsX(350));
   grid_->setColumnWidth(1, std::max(0, grid_->width() - t.toPixelsX(350) - t.toPixelsX(300)));
   for (int i = 0; i < 4; ++i)

@@ -21,10 +21,12 @@ using transfer::CarryOverRecordOptions;
 
 using Row = std::map<QString, QVariant>;
 
-QStringList returnColumns() {
-  QStringList names;
-  for (const auto& column : core::schema::A_SteuerPflV().table.columns) names << column.name;
-  return names;
+std::vector<platform::ColumnDef> returnColumns() { return core::schema::A_SteuerPflV().table.columns; }
+
+bool scrambledColumn(const QString& name) {
+  for (const auto& column : returnColumns())
+    if (column.name == name) return transfer::storesScrambled(column);
+  return false;
 }
 
 // Last year's return 102 (type 11, "2013-GE---J-K") as the codec reads it.
@@ -50,10 +52,10 @@ Row oldReturn() {
           {"KontrollNr", "K-77"},
           {"MandatID", 2},
           {"BGRuppe", ""},
-          {"PLZ", core::fnEnDeCr(QStringLiteral("8001"))},
-          {"DatumAnkunft", core::fnEnDeCr(QStringLiteral("01.05.2013"))},
-          {"RegisterNr", core::fnEnDeCr(QStringLiteral("123 456 789 01 130"))},
-          {"LaufNr", core::fnEnDeCr(QStringLiteral("7"))},
+          {"PLZ", QStringLiteral("8001")},
+          {"DatumAnkunft", QStringLiteral("01.05.2013")},
+          {"RegisterNr", QStringLiteral("123 456 789 01 130")},
+          {"LaufNr", QStringLiteral("7")},
           {"SelbstSt", false},
           {"SelbstEG", false},
           {"NebenDomizil", false}};
@@ -74,14 +76,17 @@ class CarryOverRecordTest : public TransferFixture {
     must(kundeDb().execute(QStringLiteral("INSERT INTO WGemeinde (VGmdID, PLZ, WGmdName) VALUES (261, '8001', 'Zürich')")));
   }
 
-  // The values written into the new row, by column.
+  // The values written into the new row, by column, unscrambled; the old row is given plain
+  // and read as stored, its texts scrambled.
   static std::map<QString, QVariant> carried(const Row& old, const CarryOverRecordOptions& options) {
     std::map<QString, QVariant> written;
     const auto read = [&](const QString& column) {
       const auto found = old.find(column);
-      return found == old.end() ? QVariant(QString()) : found->second;
+      const QVariant value = found == old.end() ? QVariant(QString()) : found->second;
+      return scrambledColumn(column) ? QVariant(core::fnEnDeCr(value)) : value;
     };
-    for (const auto& [column, value] : CarryOverRecord(read, returnColumns(), options)) written[column] = value;
+    for (const auto& [column, value] : CarryOverRecord(read, returnColumns(), options))
+      written[column] = scrambledColumn(column) ? QVariant(core::fnEnDeCr(value)) : value;
     return written;
   }
 };
@@ -91,7 +96,6 @@ struct Case {
   std::function<void(Row&, CarryOverRecordOptions&, core::Projekt&)> given;
   const char* column;
   std::optional<QString> expected;  // nothing: the column is not written
-  bool scrambled = false;           // the written value is compared unscrambled
 };
 
 TEST_F(CarryOverRecordTest, EveryColumnRuleGivesItsValue) {
@@ -158,29 +162,29 @@ TEST_F(CarryOverRecordTest, EveryColumnRuleGivesItsValue) {
        },
        "BGRuppe", QStringLiteral("3")},
       {"VS register number", [](Row&, CarryOverRecordOptions& o, core::Projekt&) { o.kanton = QStringLiteral("VS"); },
-       "RegisterNr", QStringLiteral("123.456.789.01.140"), true},
+       "RegisterNr", QStringLiteral("123.456.789.01.140")},
       {"VS register number too short",
        [](Row& r, CarryOverRecordOptions& o, core::Projekt&) {
          o.kanton = QStringLiteral("VS");
-         r["RegisterNr"] = core::fnEnDeCr(QStringLiteral("123 456 789 01"));
+         r["RegisterNr"] = QStringLiteral("123 456 789 01");
        },
-       "RegisterNr", QString(), true},
+       "RegisterNr", QString()},
       {"VS register number with a short fourth group",
        [](Row& r, CarryOverRecordOptions& o, core::Projekt&) {
          o.kanton = QStringLiteral("VS");
-         r["RegisterNr"] = core::fnEnDeCr(QStringLiteral("123 456 789 1 130"));
+         r["RegisterNr"] = QStringLiteral("123 456 789 1 130");
        },
-       "RegisterNr", QString(), true},
+       "RegisterNr", QString()},
       {"VS register number punctuated otherwise",
        [](Row& r, CarryOverRecordOptions& o, core::Projekt&) {
          o.kanton = QStringLiteral("VS");
-         r["RegisterNr"] = core::fnEnDeCr(QStringLiteral("1234-567-89-01-130"));
+         r["RegisterNr"] = QStringLiteral("1234-567-89-01-130");
        },
-       "RegisterNr", QString(), true},
-      {"register number copied elsewhere", none, "RegisterNr", QStringLiteral("123 456 789 01 130"), true},
+       "RegisterNr", QString()},
+      {"register number copied elsewhere", none, "RegisterNr", QStringLiteral("123 456 789 01 130")},
       {"running number in the BE build",
        [](Row&, CarryOverRecordOptions&, core::Projekt& p) { p.setKanton(QStringLiteral("BE")); }, "LaufNr",
-       QStringLiteral("8"), true},
+       QStringLiteral("8")},
       {"running number elsewhere not written", none, "LaufNr", std::nullopt},
       {"ZH arrival in 2013 takes the municipality of the postal code",
        [](Row&, CarryOverRecordOptions& o, core::Projekt&) { o.kanton = QStringLiteral("ZH"); }, "VGmdID",
@@ -188,7 +192,7 @@ TEST_F(CarryOverRecordTest, EveryColumnRuleGivesItsValue) {
       {"ZH earlier arrival keeps the municipality",
        [](Row& r, CarryOverRecordOptions& o, core::Projekt&) {
          o.kanton = QStringLiteral("ZH");
-         r["DatumAnkunft"] = core::fnEnDeCr(QStringLiteral("01.05.2012"));
+         r["DatumAnkunft"] = QStringLiteral("01.05.2012");
        },
        "VGmdID", QStringLiteral("3101")},
       {"mandate leader Null becomes 1",
@@ -196,7 +200,7 @@ TEST_F(CarryOverRecordTest, EveryColumnRuleGivesItsValue) {
       {"mandate leader copied", none, "MandatID", QStringLiteral("2")},
       {"main municipality is the old one", none, "LGmdID", QStringLiteral("3101")},
       {"carried from the old id", none, "OldSteuerPfVlIDLong", QStringLiteral("102")},
-      {"deadline by the sample rule", none, "Fristdatum", QStringLiteral("30.06.2015"), true},
+      {"deadline by the sample rule", none, "Fristdatum", QStringLiteral("30.06.2015")},
       {"other columns copied", none, "IBANNr", QStringLiteral("CH93 0076 2011 6238 5295 7")},
       {"own key not written", none, "SteuerPfVlID", std::nullopt},
   };
@@ -217,7 +221,7 @@ TEST_F(CarryOverRecordTest, EveryColumnRuleGivesItsValue) {
       continue;
     }
     ASSERT_NE(found, written.end());
-    EXPECT_EQ(c.scrambled ? core::fnEnDeCr(found->second) : found->second.toString(), *c.expected);
+    EXPECT_EQ(found->second.toString(), *c.expected);
   }
 }
 

@@ -89,12 +89,17 @@ class FormCarryOverTest : public TransferFixture {
 
 TEST_F(FormCarryOverTest, VJSMarksTheDifferenceOfTheTwoAmounts) {
   catalogue({"VJS"}, "VJ", "ABCD");
-  for (const auto& [eight, nine, expected] :
-       std::vector<std::tuple<const char*, const char*, const char*>>{{"100", "200", "0"}, {"100", "100", ""}}) {
+  struct Amounts {
+    const char* eight;
+    const char* nine;
+    const char* expected;
+  };
+  for (const Amounts& amounts : {Amounts{"100", "200", "0"}, Amounts{"100", "100", ""}}) {
+    const auto& [eight, nine, expected] = amounts;
     SCOPED_TRACE(expected);
-    oldPage("VJS", B, [&](core::ValueArrays& v) {
-      v.VR(B, 8) = QLatin1String(eight);
-      v.VR(B, 9) = QLatin1String(nine);
+    oldPage("VJS", B, [&amounts](core::ValueArrays& v) {
+      v.VR(B, 8) = QLatin1String(amounts.eight);
+      v.VR(B, 9) = QLatin1String(amounts.nine);
     });
     oldPage("VJS", D, [](core::ValueArrays& v) {
       v.VN(D, 2) = QStringLiteral("2");
