@@ -174,7 +174,10 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   const auto names = column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl ORDER BY SteuerPflID"));
   EXPECT_EQ(core::fnEnDeCr(names.at(0)), QStringLiteral("Atelier Lumen SA"));
   EXPECT_EQ(core::fnEnDeCr(names.at(3)), QStringLiteral("Alpina Holz AG"));
-  EXPECT_TRUE(select(kBrowserList, {2, 2013}).rows.empty());
+  // The one return of 2013, which the carry-over offers.
+  const auto lastYear = select(kBrowserList, {2, 2013});
+  ASSERT_EQ(lastYear.rows.size(), 1u);
+  EXPECT_EQ(lastYear.rows.front().at(0).toInt(), 5);
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -237,7 +240,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 4u);
+    ASSERT_EQ(seeds.size(), 5u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -259,7 +262,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0}));
+            (QVariantList{0, 0, -1, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -307,7 +310,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 4 + 4 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 5 + 5 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.
@@ -352,7 +355,8 @@ TEST_F(DemoDataFolderRefusal, TheReturnPagesAreStoredWithTheirLinksOn) {
   const QString folder = dir() + QStringLiteral("demo-data");
   ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
   EXPECT_TRUE(entries(folder).contains(QStringLiteral("GE")));
-  EXPECT_EQ(entries(folder + QStringLiteral("/GE")), QStringList{QStringLiteral("GE15J.MDB")}) << "no lock file is left";
+  EXPECT_EQ(entries(folder + QStringLiteral("/GE")), (QStringList{QStringLiteral("GE14J.MDB"), QStringLiteral("GE15J.MDB")}))
+      << "no lock file is left";
   EXPECT_EQ(core::gFelder().Count(), 0) << "the writing leaves no state behind";
 
   // Read back as the program reads them.
