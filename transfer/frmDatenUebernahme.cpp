@@ -116,7 +116,7 @@ void frmDatenUebernahme::Load() {
 
   fillFormList();
   if (shell::shellState().gAutoTakeover) Command1_Click(1);
-  resize(QSize(core::Twips(*this).toPixelsX(10200), core::Twips(*this).toPixelsY(6600)));
+  resize(QSize(core::Twips(*this).toPixelsX(11400), core::Twips(*this).toPixelsY(6600)));
   layoutControls();
   if (parentWidget()) p.CentreForm(*this);
 }
@@ -206,13 +206,15 @@ void frmDatenUebernahme::layoutControls() {
   const int optionsHeight = t.toPixelsY(chkAll_->isVisibleTo(this) ? 2200 : 1850);
   frames_[0]->setGeometry(margin, margin, width() - 2 * margin, optionsHeight);
   const int line = t.toPixelsY(255);
-  const int column = (frames_[0]->width() - 3 * margin) / 2;
-  const std::array<QCheckBox*, 10> left = {chkStammdaten_, checkbox_[1], checkbox_[2], chkKontrollnummer_, chkAll_,
+  // The left column holds the longer captions.
+  const int left = (frames_[0]->width() - 3 * margin) * 56 / 100;
+  const int right = frames_[0]->width() - 3 * margin - left;
+  const std::array<QCheckBox*, 10> boxes = {chkStammdaten_, checkbox_[1], checkbox_[2], chkKontrollnummer_, chkAll_,
                                            chkFaktura_,    chkKeineFaktNummer_, chkNotiz_, chkUnterlagen_, checkbox_[0]};
-  for (std::size_t i = 0; i < left.size(); ++i) {
-    const int x = i < 5 ? margin : 2 * margin + column;
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    const int x = i < 5 ? margin : 2 * margin + left;
     const int y = t.toPixelsY(300) + static_cast<int>(i % 5) * (line + t.toPixelsY(90));
-    left[i]->setGeometry(x, y, column, line);
+    boxes[i]->setGeometry(x, y, i < 5 ? left : right, line);
   }
   const int top = 2 * margin + optionsHeight;
   const int listHeight = height() - top - buttonHeight - 3 * margin;

@@ -115,7 +115,8 @@ TEST_F(GeCarryOverFlow, TheFirstStartCarriesTheDemoReturnOf2013AndTheNextOffersN
                              .rows)
     groups << row.at(0).toString();
   for (const char* group : {"GHS", "NOA", "SJV", "UNT", "WJV"}) EXPECT_TRUE(groups.contains(QLatin1String(group))) << group;
-  // The Geneva rule moves the withholding list's old column 27 into column 15.
+  // The securities list of the withholding tax arrives through the Geneva rule (its old
+  // column 27, empty on the demo, in column 15), its rows kept.
   auto lastYear = must(platform::Database::open(dataFolder() + QStringLiteral("GE/GE14J.MDB"), {false, true}));
   const auto cellsOf = [](platform::Database& db, const QVariant& returnId) {
     const auto row = must(db.select(QStringLiteral("SELECT Wert FROM AUFSTELLUNG WHERE KUNDE_NR = ? AND Key = 'WJVWJAVN065'"),
@@ -127,6 +128,7 @@ TEST_F(GeCarryOverFlow, TheFirstStartCarriesTheDemoReturnOf2013AndTheNextOffersN
   ASSERT_GE(oldCells.size(), 27);
   ASSERT_GE(newCells.size(), 15);
   EXPECT_EQ(newCells.at(14), oldCells.at(26));
+  EXPECT_EQ(newCells.at(1), oldCells.at(1));
   const auto marker = must(pages.select(QStringLiteral("SELECT Datum FROM UEBERNAHME ORDER BY rowid")));
   ASSERT_FALSE(marker.rows.empty());
   EXPECT_EQ(marker.rows.front().at(0).toString(), platform::clock::today().toString(QStringLiteral("dd.MM.yyyy")));
