@@ -42,7 +42,7 @@ QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key
 template <typename T>
 T must(platform::DbResult<T> result) {
   if (!result.ok()) throw core::Error(result.error().number, result.error().description());
-  if constexpr (!std::is_void_v<T>) return std::move(result).value();
+  return std::move(result).value();
 }
 
 void must(platform::DbResult<void> result) {

@@ -367,4 +367,20 @@ TEST_F(CarryOverRunTest, TestModeCopiesTheStoredRowsInPlaceOfTheNewReturnsOwn) {
   EXPECT_EQ(stored.rows.front().at(0), first(*old_, QStringLiteral("SELECT Wert FROM FORMULARE WHERE DBField = 'N00'")));
 }
 
+TEST_F(CarryOverRunTest, TheDirectRunCarriesMasterDataAndMarksFromTheSecondReturnOn) {
+  addOldReturn(20, 120);
+  frmDatenUebernahme window(rows_);
+  window.Load();
+  bool noForm = true;
+  window.Uebernahme(noForm);
+  EXPECT_EQ(returnsCarriedFrom(102), 1);
+  EXPECT_EQ(returnsCarriedFrom(120), 1);
+  EXPECT_EQ(newPage(newId(102), "NOA"), QStringLiteral("<none>"));
+  EXPECT_EQ(stamp(102), QStringLiteral("2015-03-20 14:05:09"));
+  EXPECT_TRUE(carryOverFlags().blnSuccessful);
+  // On a first use the flag is off for the first return: the marker comes with the second.
+  EXPECT_EQ(markerDates(), QStringList{QStringLiteral("20.03.2015")});
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
 }  // namespace
