@@ -7,16 +7,21 @@
 #include "core/SchemaFormData.h"
 #include "core/SchemaTypes.h"
 #include "core/Scrambler.h"
+#include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
+#include "tests/support/QuietDialogs.h"
 #include "tools/demodata/DemoClientDb.h"
 #include "core/Zip.h"
 #include "transfer/ExportFile.h"
+#include "transfer/frmDatenUebernahme.h"
 #include "transfer/ImportReturns.h"
 #include "transfer/TransferGrid.h"
 #include "transfer/TransferLayout.h"
 #include "transfer/TransferList.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -443,5 +448,212 @@ void Pair_ImportReturns_Baseline(benchmark::State& state) {
   }
 }
 BENCHMARK(Pair_ImportReturns_Baseline)->Unit(benchmark::kMillisecond);
+
+// Last year's 50 returns of Geneva companies with their pages in GE/GE14J.mdb: a four-page
+// form, a two-page sheet, a one-page form with a schedule of 30 rows and a form on two pages;
+// the client database and both form-data databases copied fresh for every run.
+struct CarryOverBase {
+  static constexpr int kReturns = 50;
+  QTemporaryDir dir;
+  QString folder = dir.path() + QLatin1Char('/');
+  QString templates = folder + QStringLiteral("templates/");
+
+  CarryOverBase() {
+    QDir().mkpath(templates + QStringLiteral("GE"));
+    QDir().mkpath(folder + QStringLiteral("GE"));
+    TransferBase& transfer = transferBase();
+    QFile::copy(transfer.path, templates + QStringLiteral("fiskaroJur.MDB"));
+    (void)core::schema::createFormDataDb(templates + QStringLiteral("GE/GE15J.mdb")).value();
+    auto old = core::schema::createFormDataDb(templates + QStringLiteral("GE/GE14J.mdb")).value();
+    (void)old.execute(QStringLiteral("BEGIN")).value();
+    const QChar sep(0xFF);
+    for (int i = 1; i <= kReturns; ++i) {
+      const int id = 1000 + i;  // the returns of 2013
+      for (const auto& [group, letters] : forms()) {
+        for (const QChar letter : QString::fromLatin1(letters)) {
+          QString value = QStringLiteral("120\u00FE90\u00FE20\u00FE120\u00FE-1\u00FE");
+          for (int v = 0; v <= 120 + 90 + 20 + 120 + 3; ++v) value += QStringLiteral("W%1").arg(v % 17) + sep;
+          (void)old.execute(QStringLiteral("INSERT INTO FORMULARE (Kunde_Nr, DBField, GUI, Wert) VALUES (?, ?, ?, ?)"),
+                            {letter + QString::number(id), QLatin1String(group), core::NewGUID(), core::fnEnDeCr(value)})
+              .value();
+          (void)old.execute(QStringLiteral("INSERT INTO ZUSTAND (Kunde_Nr, DBField, GUI, Wert) VALUES (?, ?, ?, ?)"),
+                            {letter + QString::number(id), QLatin1String(group), core::NewGUID(), core::fnEnDeCr(QStringLiteral("E"))})
+              .value();
+        }
+      }
+      QString rows = QStringLiteral("30\u00A6\u00A6");
+      for (int r = 0; r < 30; ++r) rows += QStringLiteral("Titre %1\t01.01.2013\t%2\t1000\t50\t7\u00A6").arg(r).arg(r * 3);
+      (void)old.execute(QStringLiteral("INSERT INTO AUFSTELLUNG (KUNDE_NR, Key, GUI, Wert) VALUES (?, 'ZIAZIAVN043', ?, ?)"),
+                        {id, core::NewGUID(), core::fnEnDeCr(rows)})
+          .value();
+    }
+    (void)old.execute(QStringLiteral("COMMIT")).value();
+  }
+  static std::vector<std::pair<const char*, const char*>> forms() {
+    return {{"VJS", "ABCD"}, {"SJ0", "AB"}, {"ZIA", "A"}, {"BLA", "AB"}};
+  }
+  // Fresh copies into the data folder.
+  void fresh() const {
+    for (const char* file : {"fiskaroJur.MDB", "GE/GE15J.mdb", "GE/GE14J.mdb"}) {
+      QFile::remove(folder + QLatin1String(file));
+      QFile::copy(templates + QLatin1String(file), folder + QLatin1String(file));
+    }
+  }
+};
+
+CarryOverBase& carryOverBase() {
+  static std::unique_ptr<CarryOverBase> base;
+  if (!base) base = std::make_unique<CarryOverBase>();
+  return *base;
+}
+
+// The browser rows of the 50 returns, all marked.
+class CarryOverRows final : public clients::MarkedRows {
+ public:
+  int rowCount() const override { return 3 + CarryOverBase::kReturns; }
+  int columnCount() const override { return 20; }
+  QString cell(int row, int column) const override {
+    if (row < 3) return {};
+    const int i = row - 2;
+    switch (column) {
+      case 0: return QStringLiteral("-1");
+      case 1: return QString::number(i);
+      case 2: return QString::number(1000 + i);
+      case 3: return QString::number(10000 + i);
+      case 10: return QStringLiteral("GE");
+      default: return {};
+    }
+  }
+  void setCell(int, int, const QString&) override {}
+  bool isHidden(int) const override { return false; }
+};
+
+void carryOverCatalogue() {
+  for (const auto& [group, letters] : CarryOverBase::forms()) {
+    const QString name = QString::fromLatin1(group).left(2);
+    for (const QChar letter : QString::fromLatin1(letters)) {
+      core::TaxForm& form = core::gTaxForms().Add(QLatin1String(group) + QLatin1Char(' ') +
+                                                  (QLatin1String(group) == QLatin1String("SJ0") ? QStringLiteral("SJ") : name) + letter);
+      form.DBField = QLatin1String(group);
+      form.Name = QLatin1String(group) == QLatin1String("SJ0") ? QStringLiteral("SJ") : name;
+      form.AnzVA = 120;
+      form.AnzVN = 90;
+      form.AnzVR = 20;
+      form.AnzVD = 120;
+      form.AnzFPF = -1;
+      form.DatenUebernahme = 1;
+      form.CaptionDU = QLatin1String(group);
+    }
+  }
+  for (const char* sheet : {"SJ1", "SJ2", "SJ3"}) {
+    for (const char* letter : {"A", "B"}) {
+      core::TaxForm& form = core::gTaxForms().Add(QLatin1String(sheet) + QStringLiteral(" SJ") + QLatin1String(letter));
+      form.DBField = QLatin1String(sheet);
+      form.Name = QStringLiteral("SJ");
+      form.AnzVA = 120;
+      form.AnzVN = 90;
+    }
+  }
+}
+
+// The run over the 50 marked returns: each new return row, its four forms by the federal rules,
+// the schedule through its mask, the notes, the marker and the old row's stamp, one
+// transaction per return on each database.
+void Pair_CarryOver_Ours(benchmark::State& state) {
+  CarryOverBase& base = carryOverBase();
+  const TransferScope scope(transferBase());
+  core::gProjekt().DbPfad = base.folder;
+  core::gProjekt().Proj_DB = base.folder + QStringLiteral("GE/GE15J.mdb");
+  auto quiet = platform::setDialogs(std::make_unique<testing_support::QuietDialogs>());
+  carryOverCatalogue();
+  CarryOverRows rows;
+  for (auto _ : state) {
+    state.PauseTiming();
+    core::gKundeDB().reset();
+    core::gProjDB().reset();
+    base.fresh();
+    core::gKundeDB() = platform::Database::open(base.folder + QStringLiteral("fiskaroJur.MDB")).value();
+    core::gProjDB() = platform::Database::open(core::gProjekt().Proj_DB).value();
+    transfer::carryOverFlags() = {};
+    transfer::frmDatenUebernahme window(rows);
+    window.Load();
+    window.chkFaktura().setChecked(false);
+    state.ResumeTiming();
+    transfer::carryOverFlags().blnSuccessful = true;
+    bool noForm = false;
+    window.Uebernahme(noForm);
+    state.PauseTiming();
+    const auto carried = core::gKundeDB()->select(QStringLiteral("SELECT count(*) FROM A_SteuerPflV WHERE OldSteuerPfVlIDLong > 1000"));
+    if (!carried.ok() || carried->rows.front().at(0).toInt() != CarryOverBase::kReturns) return state.SkipWithError("returns missing");
+    state.ResumeTiming();
+  }
+  core::gProjDB().reset();
+  core::resetTaxForms();
+  platform::setDialogs(std::move(quiet));
+}
+BENCHMARK(Pair_CarryOver_Ours)->Unit(benchmark::kMillisecond);
+
+// The same work in plain SQL: the old rows read, unscrambled and split, the same cells copied
+// into stored values, scrambled and written, the schedule's masked columns emptied, new return
+// rows added and old ones stamped, one transaction per return.
+void Pair_CarryOver_Baseline(benchmark::State& state) {
+  CarryOverBase& base = carryOverBase();
+  const QChar sep(0xFF);
+  const QChar bar(0x00A6);
+  for (auto _ : state) {
+    state.PauseTiming();
+    base.fresh();
+    state.ResumeTiming();
+    const bench::RawConnection kunde(base.folder + QStringLiteral("fiskaroJur.MDB"));
+    const bench::RawConnection proj(base.folder + QStringLiteral("GE/GE15J.mdb"));
+    const bench::RawConnection old(base.folder + QStringLiteral("GE/GE14J.mdb"));
+    const auto columns = kunde.rows(QStringLiteral("SELECT name FROM pragma_table_info('A_SteuerPflV')"));
+    QStringList copied;
+    for (const auto& row : columns) {
+      const QString name = row.at(0).toString();
+      if (name != QLatin1String("SteuerPfVlID") && name != QLatin1String("SteTypID") && name != QLatin1String("GUI") &&
+          name != QLatin1String("OldSteuerPfVlIDLong") && name != QLatin1String("Uebernahme") && name != QLatin1String("Modified"))
+        copied << QLatin1Char('"') + name + QLatin1Char('"');
+    }
+    const QString insert = QStringLiteral("INSERT INTO A_SteuerPflV (%1, SteTypID, GUI, OldSteuerPfVlIDLong, Modified) "
+                                          "SELECT %1, 21, ?, SteuerPfVlID, ? FROM A_SteuerPflV WHERE SteuerPfVlID = ?")
+                               .arg(copied.join(QLatin1Char(',')));
+    for (int i = 1; i <= CarryOverBase::kReturns; ++i) {
+      const int oldId = 1000 + i;
+      kunde.run(QStringLiteral("BEGIN IMMEDIATE"));
+      proj.run(QStringLiteral("BEGIN IMMEDIATE"));
+      kunde.run(insert, {core::NewGUID(), QStringLiteral("2015-03-20 14:05:09"), oldId});
+      const QString newId = kunde.rows(QStringLiteral("SELECT last_insert_rowid()"))[0][0].toString();
+      for (const auto& row : old.rows(QStringLiteral("SELECT Kunde_Nr, DBField, Wert FROM FORMULARE WHERE Kunde_Nr IN (?, ?, ?, ?)"),
+                                      {QStringLiteral("A%1").arg(oldId), QStringLiteral("B%1").arg(oldId),
+                                       QStringLiteral("C%1").arg(oldId), QStringLiteral("D%1").arg(oldId)})) {
+        const QString plain = core::fnEnDeCr(row.at(2));
+        const int body = plain.lastIndexOf(QChar(0xFE)) + 1;
+        QStringList cells = plain.mid(body).split(sep);
+        for (int c = 0; c < cells.size(); c += 3) cells[c].clear();
+        const QString value = plain.left(body) + cells.join(sep);
+        proj.run(QStringLiteral("INSERT INTO FORMULARE (Kunde_Nr, DBField, GUI, Wert) VALUES (?, ?, ?, ?)"),
+                 {row.at(0).toString().left(1) + newId, row.at(1), core::NewGUID(), core::fnEnDeCr(value)});
+      }
+      for (const auto& row : old.rows(QStringLiteral("SELECT Key, Wert FROM AUFSTELLUNG WHERE KUNDE_NR = ?"), {oldId})) {
+        QStringList lines = core::fnEnDeCr(row.at(1)).split(bar);
+        for (int l = 2; l < lines.size(); ++l) {
+          QStringList cells = lines[l].split(QLatin1Char('\t'));
+          for (int c : {4, 5, 6})
+            if (c < cells.size()) cells[c].clear();
+          lines[l] = cells.join(QLatin1Char('\t'));
+        }
+        proj.run(QStringLiteral("INSERT INTO AUFSTELLUNG (KUNDE_NR, Key, GUI, Wert, Changed, Zustand) VALUES (?, ?, ?, ?, -1, ?)"),
+                 {newId.toInt(), row.at(0), core::NewGUID(), core::fnEnDeCr(lines.join(bar)), core::fnEnDeCr(QStringLiteral("E 20.03.2015"))});
+      }
+      proj.run(QStringLiteral("INSERT INTO UEBERNAHME (Datum) VALUES ('20.03.2015')"));
+      kunde.run(QStringLiteral("UPDATE A_SteuerPflV SET Uebernahme = ? WHERE SteuerPfVlID = ?"),
+                {QStringLiteral("2015-03-20 14:05:09"), oldId});
+      proj.run(QStringLiteral("COMMIT"));
+      kunde.run(QStringLiteral("COMMIT"));
+    }
+  }
+}
+BENCHMARK(Pair_CarryOver_Baseline)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "core/CantonServices.h"
 
+#include "core/Error.h"
+#include "core/TakeoverServices.h"
+#include "platform/Dialogs.h"
+
 namespace core {
 namespace {
 
@@ -15,7 +19,17 @@ void CantonServices::NewGrids() {}
 void CantonServices::ClearFieldAttributes() {}
 void CantonServices::RefreshOpenPage(bool, bool) {}
 void CantonServices::ShowFrmOverwrite() {}
-void CantonServices::CarryOverSelectedForms(std::int32_t, std::int32_t, bool) {}
+void CantonServices::CarryOverSelectedForms(std::int32_t oldReturnId, std::int32_t newReturnId, bool) {
+  TakeoverServices& takeover = takeoverServices();
+  try {
+    for (const TakeoverServices::FormRow& row : takeover.formList())
+      if (row.selected) takeover.EG_Formulare(row.group, oldReturnId, newReturnId, false, false);
+  } catch (const Error& error) {
+    platform::dialogs().msgBoxVLM(error.description() + QLatin1Char(' ') + QString::number(error.number()) +
+                                      QStringLiteral("\nUebernahmeFormulare"),
+                                  0, QString());
+  }
+}
 
 CantonServices& cantonServices() { return *installed(); }
 

@@ -37,6 +37,14 @@ TableSchema A_Frist() {
           {}};
 }
 
+TableSchema A_Faktura() {
+  return {{QStringLiteral("A_Faktura"),
+           {autoNumber("FakturaID"), longInt("SteuerPflVID"), text("GUI", 255), longInt("OldID"), text("KundeID", 255),
+            longInt("Folge"), memo("Faktura")},
+           {}},
+          {}};
+}
+
 TableSchema Versionsinfo() {
   return {{QStringLiteral("Versionsinfo"),
            {autoNumber("Index"), text("Kanton", 3), integer("Jahr"), text("Version", 10)},
@@ -51,7 +59,7 @@ TableSchema DB_Update(std::int16_t year) {
 std::vector<TableSchema> clientDbTables(std::int16_t year) {
   std::vector<TableSchema> tables = referenceTables();
   for (auto table : {A_Sachbearbeiter(), A_Mandatsleiter(), A_Vertreter(), A_SteuerPfl(), A_SteuerPflV(), A_Frist(),
-                     Versionsinfo(), DB_Update(year)})
+                     A_Faktura(), Versionsinfo(), DB_Update(year)})
     tables.push_back(std::move(table));
   return tables;
 }

@@ -18,6 +18,8 @@ TableSchema A_Mandatsleiter();
 TableSchema A_Vertreter();
 // The extension requests of the returns.
 TableSchema A_Frist();
+// The fee invoice of a return: one row of 300 fields, each ended by U+00FF.
+TableSchema A_Faktura();
 // The program version recorded per canton and year.
 TableSchema Versionsinfo();
 // The files the reference-data update has imported for the year, "DB_Update2015"; no index.

@@ -17,9 +17,19 @@ bool TakeoverServices::schuldbetragUebernehmen() { return false; }
 ValueArrays& TakeoverServices::oldArrays() { return old_; }
 void TakeoverServices::LesenDBAlt(const QString&, const QString&, std::int32_t) {}
 void TakeoverServices::Speichern_Neu(const QString&, const QString&, const QString&, std::int32_t) {}
-void TakeoverServices::UebernahmeAufstellung(const QString&, const QString&, std::int32_t, const QString&, int) {}
+QString TakeoverServices::UebernahmeAufstellung(const QString&, const QString&, std::int32_t, const QString&, int,
+                                               const QString&) {
+  return {};
+}
 void TakeoverServices::EG_Formulare(const QString&, std::int32_t, std::int32_t, bool, bool) {}
 void TakeoverServices::setNewMasterValue(const QString&, const QString&) {}
+bool TakeoverServices::Checkbox(int) { return false; }
+QString TakeoverServices::Form_Lesen_Alt(const QString&, const QString&, const QString&, std::int32_t) { return {}; }
+bool TakeoverServices::Form_Erfasst(const QString&, const QString&, std::int32_t) { return false; }
+QString TakeoverServices::Auf_Lesen_Alt(const QString&) { return {}; }
+void TakeoverServices::SpeichernAufst(const QString&, const QString&, std::int32_t, int) {}
+void TakeoverServices::NOTIZEN(std::int32_t, std::int32_t, const QString&) {}
+void TakeoverServices::MA(std::int32_t, std::int32_t, int) {}
 
 QString TakeoverServices::NextYear(const QString& date) {
   const QDate day = QDate::fromString(date.trimmed(), QStringLiteral("dd.MM.yyyy"));

@@ -10,6 +10,7 @@
 #include "core/Globals.h"
 #include "core/MergeNameVorname.h"
 #include "core/Projekt.h"
+#include "core/SchemaClientDb.h"
 #include "core/SchemaFormData.h"
 #include "core/SchemaReferenceTables.h"
 #include "core/SchemaTypes.h"
@@ -174,6 +175,16 @@ void Upgrade::clientDb() {
     });
     if (!multipliers) return;
   }
+
+  // The invoice table came with a later version.
+  const bool invoices = step([&]() -> DbResult<void> {
+    const schema::TableSchema faktura = schema::A_Faktura();
+    auto found = db.findTable(faktura.table.name);
+    if (!found.ok()) return found.error();
+    if (found.value()) return {};
+    return schema::createLayout(db, {faktura});
+  });
+  if (!invoices) return;
 
   auto tables = db.tableNames();
   if (!tables.ok() && !fail(tables.error())) return;

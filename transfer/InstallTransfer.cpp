@@ -5,6 +5,7 @@
 #include "shell/RunOtherMenus.h"
 #include "transfer/Backup.h"
 #include "transfer/BatchJobs.h"
+#include "transfer/CarryOverJobs.h"
 #include "transfer/ImportJobs.h"
 #include "transfer/frmBackDatsImpExp.h"
 #include "transfer/frmBackDatsImpExpBlaettern.h"
@@ -48,6 +49,7 @@ void installTransfer() {
   shell::setTransferTargets(std::make_unique<TransferTargetsImpl>());
   installImportJobs();
   installBatchJobs();
+  installCarryOverJobs();
 }
 
 }  // namespace transfer

@@ -7,6 +7,7 @@
 #include "core/Scrambler.h"
 #include "core/Texts.h"
 #include "platform/ColumnCodec.h"
+#include "shell/ShellState.h"
 #include "transfer/TransferModes.h"
 
 #include <QFileInfo>
@@ -203,6 +204,9 @@ TransferListing LoadTransferList(platform::Database& source, const ListRequest& 
       cells[12] = lookups.takeoverDate(cells[2]);
       cells[16] = lookups.currentYearModified(cells[1]);
       cells[17] = cells[17].left(10);
+      // The carry-over offered at start-up comes with the returns not yet carried marked.
+      if (shell::shellState().gAutoTakeover && in(mode, {6, 11, 19}) && cells[12].trimmed().isEmpty())
+        cells[0] = QStringLiteral("-1");
     } else if (mode == 13) {
       cells[12] = plain(cells[12]);
       cells[13].clear();

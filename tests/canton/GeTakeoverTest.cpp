@@ -46,8 +46,10 @@ class TakeoverDouble final : public core::TakeoverServices {
     calls << QStringLiteral("store %1 %2 %3 %4").arg(group, code, pages).arg(newId);
     stored.insert_or_assign(group, core::valueStore().pages);
   }
-  void UebernahmeAufstellung(const QString& key, const QString& mask, std::int32_t, const QString& map, int oldColumns) override {
+  QString UebernahmeAufstellung(const QString& key, const QString& mask, std::int32_t, const QString& map, int oldColumns,
+                                const QString&) override {
     calls << QStringLiteral("schedule %1 [%2] [%3] %4").arg(key, mask, map).arg(oldColumns);
+    return {};
   }
   void EG_Formulare(const QString& group, std::int32_t oldId, std::int32_t newId, bool a, bool b) override {
     calls << QStringLiteral("EG_Formulare %1 %2 %3 %4 %5").arg(group).arg(oldId).arg(newId).arg(a).arg(b);

@@ -128,10 +128,11 @@ TEST_F(SchemaUpgradeClientDb, EveryOtherTableGetsTheColumnsOfTheCurrentLayout) {
   startUp();
   // Tables a new client database has: the upgraded ones hold its columns with its types.
   std::vector<core::schema::TableSchema> current = core::schema::referenceTables();
-  for (auto table : {core::schema::A_SteuerPfl(), core::schema::A_Vertreter(), core::schema::A_Frist()})
+  for (auto table : {core::schema::A_SteuerPfl(), core::schema::A_Vertreter(), core::schema::A_Frist(),
+                     core::schema::A_Faktura()})
     current.push_back(std::move(table));
   for (const char* name :
-       {"WAEHRUNGNEU", "WAEHRUNG_Def", "A_SteuerPfl", "A_Vertreter", "A_Frist", "VGemeinde", "Kanton", "Bezirk",
+       {"WAEHRUNGNEU", "WAEHRUNG_Def", "A_SteuerPfl", "A_Vertreter", "A_Frist", "A_Faktura", "VGemeinde", "Kanton", "Bezirk",
         "Fuss_Kt", "Fuss_VGmd", "Fuss_KGmd", "Fuss_SGmd"}) {
     SCOPED_TRACE(name);
     const auto* layout = core::schema::findTable(current, QString::fromUtf8(name));

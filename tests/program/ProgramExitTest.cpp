@@ -1,6 +1,8 @@
 // The real Geneva program, started offscreen on a fresh demo folder and worked through its
 // windows by the driver plugin: every way out ends the process with status 0 after it has
 // kept the window state.
+#include "platform/Database.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -22,6 +24,11 @@ class ProgramExitTest : public testing::Test {
     folder_ = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(folder_->isValid());
     ASSERT_TRUE(tool({data()}));
+    // The first start would offer the carry-over of the demo's return of 2013 in a modal
+    // window these runs do not answer: the form-data database records a carry-over already.
+    auto formData = platform::Database::open(data() + QStringLiteral("/GE/GE15J.MDB"));
+    ASSERT_TRUE(formData.ok());
+    ASSERT_TRUE(formData->execute(QStringLiteral("UPDATE UEBERNAHME SET Datum = '01.03.2015'")).ok());
     ASSERT_TRUE(tool({QStringLiteral("--settings"), data(), QStringLiteral(FISKARO_PROGRAM_DIR)}));
     // Each run starts from the same settings: the data folder and the program folder.
     QFile::copy(userSettings(), userSettings() + QStringLiteral(".fresh"));

@@ -178,7 +178,10 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(0)), QStringLiteral("Atelier Lumen SA"));
   EXPECT_EQ(core::fnEnDeCr(names.at(3)), QStringLiteral("Alpina Holz AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(4)), QStringLiteral("Aarefeld Präzisionsteile AG"));
-  EXPECT_TRUE(select(kBrowserList, {2, 2013}).rows.empty());
+  // The one return of 2013, which the carry-over offers.
+  const auto lastYear = select(kBrowserList, {2, 2013});
+  ASSERT_EQ(lastYear.rows.size(), 1u);
+  EXPECT_EQ(lastYear.rows.front().at(0).toInt(), 6);
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -364,7 +367,8 @@ TEST_F(DemoDataFolderRefusal, TheReturnPagesAreStoredWithTheirLinksOn) {
   const QString folder = dir() + QStringLiteral("demo-data");
   ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
   EXPECT_TRUE(entries(folder).contains(QStringLiteral("GE")));
-  EXPECT_EQ(entries(folder + QStringLiteral("/GE")), QStringList{QStringLiteral("GE15J.MDB")}) << "no lock file is left";
+  EXPECT_EQ(entries(folder + QStringLiteral("/GE")), (QStringList{QStringLiteral("GE14J.MDB"), QStringLiteral("GE15J.MDB")}))
+      << "no lock file is left";
   EXPECT_EQ(core::gFelder().Count(), 0) << "the writing leaves no state behind";
 
   // Read back as the program reads them.

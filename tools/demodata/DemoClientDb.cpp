@@ -4,6 +4,7 @@
 #include "core/SchemaClientDb.h"
 #include "shell/DataFolderLayout.h"
 #include "tools/demodata/DemoGrisonsReturn.h"
+#include "tools/demodata/DemoPreviousYear.h"
 #include "tools/demodata/DemoReturnPages.h"
 #include "tools/demodata/DemoStorage.h"
 #include "tools/demodata/DemoTransferFiles.h"
@@ -141,9 +142,10 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
     if (auto failure = writeDemoReturnPages(work.path(), pages)) return failure;
     if (auto failure = writeGrDemoReturnPages(work.path(), grPages)) return failure;
     if (auto failure = writeSoDemoReturnPages(work.path(), soPages)) return failure;
-    for (const char* kanton : {"GE", "GR", "SO"}) {
-      const QString formData = QLatin1String(kanton) + QLatin1Char('/') + QLatin1String(kanton) + QStringLiteral("15J.MDB");
-      if (!QDir(staging.path()).mkpath(QLatin1String(kanton)) ||
+    if (auto failure = writeDemoPreviousYearPages(work.path())) return failure;
+    for (const QString& formData : {QStringLiteral("GE/GE15J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("SO/SO15J.MDB"),
+                                    QStringLiteral("GE/GE14J.MDB")}) {
+      if (!QDir(staging.path()).mkpath(formData.left(2)) ||
           !QFile::copy(work.filePath(formData), staging.filePath(formData)))
         return QStringLiteral("cannot write into %1").arg(staging.path());
     }

@@ -94,10 +94,12 @@ void writeStates(std::optional<QString>& failure) {
 }  // namespace
 
 std::optional<QString> writeReturnPages(const ReturnPagesTarget& target, const std::vector<FormSeed>& seeds,
-                                        const std::function<std::optional<QString>(platform::Database&)>& further) {
+                                        const std::function<std::optional<QString>(platform::Database&)>& further,
+                                        const QString& fileName) {
   const QString folder = target.dataFolder + QLatin1Char('/') + target.kanton;
   if (!QDir().mkpath(folder)) return QStringLiteral("cannot make %1").arg(folder);
-  auto db = core::schema::createFormDataDb(folder + QLatin1Char('/') + target.kanton + QStringLiteral("15J.MDB"));
+  auto db = core::schema::createFormDataDb(folder + QLatin1Char('/') +
+                                           (fileName.isEmpty() ? target.kanton + QStringLiteral("15J.MDB") : fileName));
   if (!db.ok()) return db.error().description();
   platform::Database& database = db.value();
   core::setFormDataDatabase([&database] { return &database; });

@@ -27,9 +27,11 @@ struct ReturnPagesTarget {
 // save through the value store with the canton's layer and the federal forms, after checking
 // every seed against that layer's catalogue (checkFormSeeds); then runs `further` on the
 // database while the layer is still installed. The first failure, after which the database is
-// unfinished and must not be used.
+// unfinished and must not be used. `fileName` names another database than "<KT>15J.MDB"
+// (last year's).
 std::optional<QString> writeReturnPages(const ReturnPagesTarget& target, const std::vector<FormSeed>& seeds,
-                                        const std::function<std::optional<QString>(platform::Database&)>& further = {});
+                                        const std::function<std::optional<QString>(platform::Database&)>& further = {},
+                                        const QString& fileName = {});
 
 // The state ("E ", "G ", "U ") with today's date written to the pages of a group ("GHS",
 // "ABCD") of the return, as the print dialogs list them; the failure, if any.

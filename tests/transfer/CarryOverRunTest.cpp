@@ -1,0 +1,386 @@
+#include "core/DbState.h"
+#include "core/FormRecordsets.h"
+#include "core/MsgBoxStyle.h"
+#include "core/Projekt.h"
+#include "core/SchemaFormData.h"
+#include "core/Scrambler.h"
+#include "core/TaxForms.h"
+#include "core/Texts.h"
+#include "core/ValueStore.h"
+#include "core/ValueString.h"
+#include "tests/transfer/TransferFixture.h"
+#include "transfer/frmDatenUebernahme.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using testing_support::must;
+using testing_support::TransferFixture;
+using transfer::carryOverFlags;
+using transfer::frmDatenUebernahme;
+
+QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
+
+// The browser's rows as the run reads them: three rows of captions, then the returns.
+class Rows final : public clients::MarkedRows {
+ public:
+  void add(qint64 client, qint64 oldReturn, const QString& number, bool marked = true, bool hidden = false) {
+    QStringList row(20);
+    row[0] = marked ? QStringLiteral("-1") : QString();
+    row[1] = QString::number(client);
+    row[2] = QString::number(oldReturn);
+    row[3] = number;
+    row[10] = QStringLiteral("GE");
+    rows_.push_back(row);
+    hidden_.push_back(hidden);
+  }
+  int rowCount() const override { return 3 + static_cast<int>(rows_.size()); }
+  int columnCount() const override { return 20; }
+  QString cell(int row, int column) const override { return row < 3 ? QString() : rows_.at(row - 3).at(column); }
+  void setCell(int row, int column, const QString& text) override {
+    if (row >= 3) rows_.at(row - 3)[column] = text;
+  }
+  bool isHidden(int row) const override { return row >= 3 && hidden_.at(row - 3); }
+
+ private:
+  std::vector<QStringList> rows_;
+  std::vector<bool> hidden_;
+};
+
+// Last year's return 102 of client 1 (GE 2013) with a notes sheet N00, its internal notes
+// and a sheet N01 that was never filled in; GE/GE14J.MDB holds its pages.
+class CarryOverRunTest : public TransferFixture {
+ protected:
+  void SetUp() override {
+    TransferFixture::SetUp();
+    core::Projekt& p = core::gProjekt();
+    p.DbPfad = dir();
+    p.Proj_DB = formDataPath();
+    p.NatJur = QStringLiteral("J");
+    QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/fiskaro2015.xml"), dir() + QStringLiteral("fiskaro2015.xml"));
+    carryOverFlags() = {};
+    // Messages are confirmed; the questions take the answers a test scripts.
+    dialogs().onMsgBox = [this](const auto& call) {
+      if (call.style != 7) dialogs().msgBoxAnswers.push_front(1);
+    };
+    for (const char* group : {"N00", "N01"}) {
+      core::TaxForm& form = core::gTaxForms().Add(QLatin1String(group) + QStringLiteral(" NAA"));
+      form.DBField = QLatin1String(group);
+      form.Name = QStringLiteral("NA");
+      form.page = QStringLiteral("A");
+      form.Pages = QStringLiteral("A---");
+      form.AnzVA = 11;
+      form.AnzVN = -1;
+      form.AnzVR = -1;
+      form.AnzVD = -1;
+      form.AnzFPF = -1;
+      form.CaptionDU = QStringLiteral("Notizblatt");
+      form.DatenUebernahme = QLatin1String(group) == QLatin1String("N00") ? 1 : 0;
+    }
+    old_ = must(core::schema::createFormDataDb(oldPath()));
+    addOldSheet(102, QStringLiteral("Zins"));
+    must(old_->execute(QStringLiteral("INSERT INTO FORMULARE (Kunde_Nr, DBField, GUI, Wert) VALUES ('A102', 'NOA', 'G', ?)"),
+                       {core::fnEnDeCr(QStringLiteral("Notiz alt"))}));
+    rows_.add(1, 102, QStringLiteral("1001"));
+  }
+  void TearDown() override {
+    core::resetFormRecordsets();
+    core::gProjDB().reset();
+    old_.reset();
+    TransferFixture::TearDown();
+  }
+
+  QString oldPath() const { return dir() + QStringLiteral("GE/GE14J.MDB"); }
+
+  // A recorded N00 of the return whose text cells 4..11 read "<text> 4" … "<text> 11".
+  void addOldSheet(qint64 id, const QString& cellText) {
+    core::resetValueStore();
+    for (int i = 4; i <= 11; ++i) core::valueStore().pages.VA(0, i) = cellText + QStringLiteral(" %1").arg(i);
+    const QString stored = core::MakeMemo(core::valueStore().gFieldSep, false, 0, {11, -1, -1, -1, -1});
+    const QString kunde = QStringLiteral("A%1").arg(id);
+    must(old_->execute(QStringLiteral("INSERT INTO FORMULARE (Kunde_Nr, DBField, GUI, Wert) VALUES (?, 'N00', 'G', ?)"),
+                       {kunde, core::fnEnDeCr(stored)}));
+    must(old_->execute(QStringLiteral("INSERT INTO ZUSTAND (Kunde_Nr, DBField, GUI, Wert) VALUES (?, 'N00', 'G', ?)"),
+                       {kunde, core::fnEnDeCr(QStringLiteral("E"))}));
+    core::resetValueStore();
+  }
+
+  // Another client with a return of 2013, as 102.
+  void addOldReturn(qint64 client, qint64 id) {
+    must(kundeDb().execute(QStringLiteral("INSERT INTO A_SteuerPfl (SteuerPflID, STPflNummer, NameSt) VALUES (?, ?, 'X')"),
+                           {client, core::fnEnDeCr(QString::number(1000 + client))}));
+    must(kundeDb().execute(
+        QStringLiteral("INSERT INTO A_SteuerPflV (SteuerPfVlID, SteuerPflID, SteTypID, VGmdID, SachbeID, MandatID) "
+                       "VALUES (?, ?, 11, 3101, 1, 1)"),
+        {id, client}));
+    addOldSheet(id, QStringLiteral("Alt %1").arg(id));
+    rows_.add(client, id, QString::number(1000 + client));
+  }
+
+  // Runs the window's continue button.
+  void carry(const std::function<void(frmDatenUebernahme&)>& options = {}) {
+    frmDatenUebernahme window(rows_);
+    window.Load();
+    if (options) options(window);
+    window.Command1_Click(3);
+  }
+
+  QVariant newId(qint64 oldId) {
+    return first(kundeDb(), QStringLiteral("SELECT SteuerPfVlID FROM A_SteuerPflV WHERE OldSteuerPfVlIDLong = ?"), {oldId});
+  }
+  int returnsCarriedFrom(qint64 oldId) {
+    return first(kundeDb(), QStringLiteral("SELECT COUNT(*) FROM A_SteuerPflV WHERE OldSteuerPfVlIDLong = ?"), {oldId})
+        .toInt();
+  }
+  // A page value of the new return, unscrambled ("" when the row is missing).
+  QString newPage(const QVariant& id, const char* group, const char* table = "FORMULARE") {
+    auto db = must(platform::Database::open(formDataPath()));
+    const auto rows = must(db.select(QStringLiteral("SELECT Wert FROM %1 WHERE Kunde_Nr = ? AND DBField = ?").arg(QLatin1String(table)),
+                                     {QStringLiteral("A") + id.toString(), QLatin1String(group)}));
+    return rows.rows.empty() ? QStringLiteral("<none>") : core::fnEnDeCr(rows.rows.front().at(0));
+  }
+  QStringList markerDates() {
+    auto db = must(platform::Database::open(formDataPath()));
+    QStringList dates;
+    for (const auto& row : must(db.select(QStringLiteral("SELECT Datum FROM UEBERNAHME ORDER BY rowid"))).rows)
+      dates << row.at(0).toString();
+    return dates;
+  }
+  QString stamp(qint64 id) {
+    return first(kundeDb(), QStringLiteral("SELECT Uebernahme FROM A_SteuerPflV WHERE SteuerPfVlID = ?"), {id}).toString();
+  }
+
+  std::optional<platform::Database> old_;
+  Rows rows_;
+};
+
+TEST_F(CarryOverRunTest, ANewReturnGetsItsRecordPagesNotesMarkerAndTheOldRowItsStamp) {
+  carry();
+
+  const QVariant id = newId(102);
+  ASSERT_FALSE(id.isNull());
+  EXPECT_EQ(first(kundeDb(), QStringLiteral("SELECT SteTypID FROM A_SteuerPflV WHERE SteuerPfVlID = ?"), {id}).toInt(), 21);
+  const QString sheet = newPage(id, "N00");
+  core::resetValueStore();
+  core::Parse(sheet, core::valueStore().gFieldSep, 1, {}, core::valueStore().pages);
+  EXPECT_EQ(core::valueStore().pages.VA(0, 4), QStringLiteral("Zins 4"));
+  EXPECT_EQ(core::valueStore().pages.VA(0, 10), QString());
+  EXPECT_EQ(core::valueStore().pages.VA(0, 11), QStringLiteral("Zins 11"));
+  EXPECT_EQ(newPage(id, "N01"), QStringLiteral("<none>"));
+  EXPECT_EQ(newPage(id, "NOA"), QStringLiteral("Notiz alt"));
+  EXPECT_EQ(newPage(id, "UNT"), QString());
+  EXPECT_EQ(markerDates(), QStringList{QStringLiteral("20.03.2015")});
+  EXPECT_EQ(stamp(102), QStringLiteral("2015-03-20 14:05:09"));
+  EXPECT_EQ(dialogs().progressSteps,
+            QStringList{text("KundenNr") + QStringLiteral(" 1001 ") + text("wurde übernommen.")});
+  ASSERT_FALSE(dialogs().msgBoxes.empty());
+  EXPECT_EQ(dialogs().msgBoxes.back().text, text("Aktualisierung erfolgreich abgeschlossen."));
+  EXPECT_TRUE(carryOverFlags().blnSuccessful);
+}
+
+TEST_F(CarryOverRunTest, ASecondRunAsksAndUpdatesTheReturnItMadeInsteadOfAddingOne) {
+  carry();
+  must(kundeDb().execute(QStringLiteral("UPDATE A_SteuerPflV SET Modified = '2015-03-19 10:00:00', SachbeID = 2 "
+                                        "WHERE OldSteuerPfVlIDLong = 102")));
+  dialogs().msgBoxes.clear();
+  dialogs().msgBoxAnswers = {core::kBtnJa};
+  carry();
+  EXPECT_EQ(returnsCarriedFrom(102), 1);
+  ASSERT_GE(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes.front().text,
+            text("KundenNr") + QStringLiteral(": 1001\n\n") + text("Kundendaten bereits vorhanden, überschreiben?") +
+                QStringLiteral("\r\n") + text("Zuletzt bearbeitet am") + QStringLiteral(":  19.03.2015 10:00:00\r\n") +
+                text("Sachbearbeiter") + QStringLiteral(":  MV."));
+  EXPECT_EQ(dialogs().msgBoxes.front().style, 7);
+}
+
+TEST_F(CarryOverRunTest, AReturnOfAnOlderVersionIsFoundByItsShortLink) {
+  must(kundeDb().execute(QStringLiteral("UPDATE A_SteuerPflV SET OldSteuerPfVlID = 102 WHERE SteuerPfVlID = 101")));
+  dialogs().msgBoxAnswers = {core::kBtnNein};
+  carry();
+  EXPECT_EQ(returnsCarriedFrom(102), 0);
+  EXPECT_EQ(stamp(102), QStringLiteral("2015-01-05"));
+  EXPECT_EQ(dialogs().progressSteps,
+            QStringList{text("KundenNr") + QStringLiteral(" 1001 ") + text("wurde nicht übernommen.")});
+}
+
+TEST_F(CarryOverRunTest, YesToAllAsksOnceAndNoToAllSkipsLaterExistingReturnsButMakesNewOnes) {
+  addOldReturn(20, 120);
+  addOldReturn(21, 121);
+  carry();  // every return carried once
+  ASSERT_EQ(returnsCarriedFrom(120), 1);
+  addOldReturn(22, 150);
+
+  dialogs().msgBoxes.clear();
+  dialogs().msgBoxAnswers = {core::kBtnJaAlle};
+  carry([](frmDatenUebernahme& w) { w.chkStammdaten().setChecked(true); });
+  EXPECT_EQ(std::count_if(dialogs().msgBoxes.begin(), dialogs().msgBoxes.end(),
+                          [](const auto& box) { return box.style == 7; }),
+            1);
+  EXPECT_EQ(returnsCarriedFrom(150), 1);
+
+  addOldReturn(23, 160);
+  dialogs().msgBoxes.clear();
+  dialogs().progressSteps.clear();
+  dialogs().msgBoxAnswers = {core::kBtnNeinAlle};
+  carry();
+  EXPECT_EQ(std::count_if(dialogs().msgBoxes.begin(), dialogs().msgBoxes.end(),
+                          [](const auto& box) { return box.style == 7; }),
+            1);
+  EXPECT_EQ(returnsCarriedFrom(160), 1);
+  const QString skipped = text("wurde nicht übernommen.");
+  EXPECT_EQ(dialogs().progressSteps.filter(skipped).size(), 4);
+}
+
+TEST_F(CarryOverRunTest, ALockedReturnAHiddenRowAndATypeWithoutSuccessorAreNotCarried) {
+  carry();
+  must(kundeDb().execute(QStringLiteral("UPDATE A_SteuerPflV SET RollstuhlEG = -1 WHERE OldSteuerPfVlIDLong = 102")));
+  must(kundeDb().execute(QStringLiteral("UPDATE A_SteuerPflV SET Uebernahme = NULL WHERE SteuerPfVlID = 102")));
+  addOldReturn(30, 130);
+  rows_ = Rows();
+  rows_.add(1, 102, QStringLiteral("1001"));
+  rows_.add(30, 130, QStringLiteral("1030"), true, true);
+  dialogs().msgBoxes.clear();
+  carry();
+  ASSERT_FALSE(dialogs().msgBoxes.empty());
+  EXPECT_EQ(dialogs().msgBoxes.front().text,
+            text("KundenNr") + QStringLiteral(": 1001\n\n") +
+                text("Diese Steuererklärung wurde exportiert und gesperrt und kann deshalb nicht gespeichert werden."));
+  EXPECT_EQ(stamp(102), QString());
+  EXPECT_EQ(returnsCarriedFrom(130), 0);
+
+  must(kundeDb().execute(QStringLiteral("INSERT INTO SteTyp (SteTypID, JahrID, KantonID, SpracheID, StPflTypID, InterneBez) "
+                                        "VALUES (12, 2, 8, 1, 14, '2013-GE---J-S')")));
+  must(kundeDb().execute(QStringLiteral("UPDATE A_SteuerPflV SET SteTypID = 12 WHERE SteuerPfVlID = 130")));
+  rows_ = Rows();
+  rows_.add(30, 130, QStringLiteral("1030"));
+  dialogs().msgBoxes.clear();
+  carry();
+  EXPECT_EQ(returnsCarriedFrom(130), 0);
+  ASSERT_FALSE(dialogs().msgBoxes.empty());
+  EXPECT_TRUE(dialogs().msgBoxes.front().text.startsWith(text("KundenNr") + QStringLiteral(": 1030")));
+}
+
+TEST_F(CarryOverRunTest, NothingMarkedSaysSoAndFails) {
+  rows_ = Rows();
+  rows_.add(1, 102, QStringLiteral("1001"), false);
+  carry();
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes.front().text, text("Es wurden Keine Steuererklärungen ausgewählt!"));
+  EXPECT_FALSE(carryOverFlags().blnSuccessful);
+  EXPECT_EQ(returnsCarriedFrom(102), 0);
+}
+
+TEST_F(CarryOverRunTest, WithoutLastYearsDatabaseOnlyMasterDataIsCarried) {
+  for (const bool zweiJ : {false, true}) {
+    SCOPED_TRACE(zweiJ);
+    old_.reset();
+    QFile::remove(oldPath());
+    must(kundeDb().execute(QStringLiteral("DELETE FROM A_SteuerPflV WHERE OldSteuerPfVlIDLong = 102")));
+    carryOverFlags().mblnZweiJ = zweiJ;
+    dialogs().msgBoxes.clear();
+    carry();
+    ASSERT_FALSE(dialogs().msgBoxes.empty());
+    EXPECT_EQ(dialogs().msgBoxes.front().text, text("Datenbank  von") + (zweiJ ? QStringLiteral(" 2013 ") : QStringLiteral(" 2014 ")) +
+                                                   text("nicht gefunden!") + QStringLiteral("\r\n") + text("nurStammdaten"));
+    const QVariant id = newId(102);
+    ASSERT_FALSE(id.isNull());
+    EXPECT_EQ(newPage(id, "NOA"), QStringLiteral("<none>"));
+    EXPECT_EQ(stamp(102), QStringLiteral("2015-03-20 14:05:09"));
+  }
+}
+
+TEST_F(CarryOverRunTest, TheFirstMarkerRowKeepsItsDateAndALaterRunAddsOne) {
+  carry();
+  platform::clock::fix(QDateTime(QDate(2015, 4, 2), QTime(9, 0)));
+  must(kundeDb().execute(QStringLiteral("DELETE FROM A_SteuerPflV WHERE OldSteuerPfVlIDLong = 102")));
+  carry();
+  EXPECT_EQ(markerDates(), (QStringList{QStringLiteral("20.03.2015"), QStringLiteral("02.04.2015")}));
+}
+
+TEST_F(CarryOverRunTest, ADatabaseFailureTakesBackItsReturnAloneInBothDatabases) {
+  addOldReturn(20, 120);
+  must(kundeDb().execute(QStringLiteral("CREATE TRIGGER Nein BEFORE UPDATE OF Uebernahme ON A_SteuerPflV "
+                                        "WHEN OLD.SteuerPfVlID = 120 BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
+  carry();
+  EXPECT_EQ(returnsCarriedFrom(102), 1);
+  EXPECT_EQ(returnsCarriedFrom(120), 0);
+  EXPECT_EQ(stamp(120), QString());
+  auto db = must(platform::Database::open(formDataPath()));
+  const auto pages = must(db.select(QStringLiteral("SELECT COUNT(*) FROM FORMULARE WHERE DBField = 'N00'")));
+  EXPECT_EQ(pages.rows.front().at(0).toInt(), 1);
+  const auto failure = std::find_if(dialogs().msgBoxes.begin(), dialogs().msgBoxes.end(), [](const auto& box) {
+    return box.text.startsWith(QStringLiteral("Bei der Datenübernahme ist ein Fehler aufgetreten\n") + text("KundenNr") +
+                               QStringLiteral(" 1020\n"));
+  });
+  EXPECT_NE(failure, dialogs().msgBoxes.end());
+  EXPECT_EQ(dialogs().progressSteps.last(), text("KundenNr") + QStringLiteral(" 1020 ") + text("wurde nicht übernommen."));
+}
+
+TEST_F(CarryOverRunTest, ValuesThatDoNotParseGiveEmptyCellsAndNoError) {
+  must(old_->execute(QStringLiteral("UPDATE FORMULARE SET Wert = 'kaputt' WHERE DBField = 'N00'")));
+  must(kundeDb().execute(QStringLiteral("UPDATE A_SteuerPflV SET SteuerpflVonSt = 'nie', EndeGJahr = '31.02.2013' "
+                                        "WHERE SteuerPfVlID = 102")));
+  carry();
+  const QVariant id = newId(102);
+  ASSERT_FALSE(id.isNull());
+  EXPECT_TRUE(first(kundeDb(), QStringLiteral("SELECT SteuerpflVonSt FROM A_SteuerPflV WHERE SteuerPfVlID = ?"), {id}).isNull());
+  EXPECT_TRUE(first(kundeDb(), QStringLiteral("SELECT Fristdatum FROM A_SteuerPflV WHERE SteuerPfVlID = ?"), {id})
+                  .toString()
+                  .isEmpty());
+  core::resetValueStore();
+  core::Parse(newPage(id, "N00"), core::valueStore().gFieldSep, 1, {}, core::valueStore().pages);
+  EXPECT_EQ(core::valueStore().pages.VA(0, 4), QString());
+  EXPECT_EQ(dialogs().msgBoxes.size(), 1u);  // the success message alone
+}
+
+TEST_F(CarryOverRunTest, TestModeCopiesTheStoredRowsInPlaceOfTheNewReturnsOwn) {
+  carry();
+  const QVariant id = newId(102);
+  {
+    auto current = must(platform::Database::open(formDataPath()));
+    must(current.execute(QStringLiteral("INSERT INTO AUFSTELLUNG (KUNDE_NR, Key, Wert) VALUES (?, 'EIGEN', 'x')"), {id}));
+  }
+  for (const char* key : {"HCA000", "WSTAVA001"})
+    must(old_->execute(QStringLiteral("INSERT INTO AUFSTELLUNG (KUNDE_NR, Key, Wert, Status) VALUES (102, ?, 'roh', 'S')"),
+                       {QLatin1String(key)}));
+  must(old_->execute(QStringLiteral("INSERT INTO FRAGEN (Kunde_Nr, key, Value) VALUES (102, 'F1', -1)")));
+  must(old_->execute(QStringLiteral("INSERT INTO FORMULARE (Kunde_Nr, DBField, Wert) VALUES ('B102', 'VCA', 'v')")));
+  carryOverFlags().blnTest = true;
+  dialogs().msgBoxAnswers = {core::kBtnJa};
+  carry();
+  auto current = must(platform::Database::open(formDataPath()));
+  const auto keys = must(current.select(QStringLiteral("SELECT Key, Wert, Status FROM AUFSTELLUNG WHERE KUNDE_NR = ?"), {id}));
+  ASSERT_EQ(keys.rows.size(), 1u);
+  EXPECT_EQ(keys.rows.front().at(0).toString(), QStringLiteral("WSTAVA001"));
+  EXPECT_EQ(keys.rows.front().at(1).toString(), QStringLiteral("roh"));
+  EXPECT_EQ(keys.rows.front().at(2).toString(), QStringLiteral("S"));
+  EXPECT_EQ(must(current.select(QStringLiteral("SELECT key FROM FRAGEN WHERE Kunde_Nr = ?"), {id})).rows.size(), 1u);
+  EXPECT_EQ(newPage(id, "NOA"), QStringLiteral("Notiz alt"));
+  EXPECT_TRUE(must(current.select(QStringLiteral("SELECT 1 FROM FORMULARE WHERE DBField = 'VCA'"))).rows.empty());
+  const auto stored = must(current.select(QStringLiteral("SELECT Wert FROM FORMULARE WHERE Kunde_Nr = ? AND DBField = 'N00'"),
+                                          {QStringLiteral("A") + id.toString()}));
+  ASSERT_EQ(stored.rows.size(), 1u);
+  EXPECT_EQ(stored.rows.front().at(0), first(*old_, QStringLiteral("SELECT Wert FROM FORMULARE WHERE DBField = 'N00'")));
+}
+
+TEST_F(CarryOverRunTest, TheDirectRunCarriesMasterDataAndMarksFromTheSecondReturnOn) {
+  addOldReturn(20, 120);
+  frmDatenUebernahme window(rows_);
+  window.Load();
+  bool noForm = true;
+  window.Uebernahme(noForm);
+  EXPECT_EQ(returnsCarriedFrom(102), 1);
+  EXPECT_EQ(returnsCarriedFrom(120), 1);
+  EXPECT_EQ(newPage(newId(102), "NOA"), QStringLiteral("<none>"));
+  EXPECT_EQ(stamp(102), QStringLiteral("2015-03-20 14:05:09"));
+  EXPECT_TRUE(carryOverFlags().blnSuccessful);
+  // On a first use the flag is off for the first return: the marker comes with the second.
+  EXPECT_EQ(markerDates(), QStringList{QStringLiteral("20.03.2015")});
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+}  // namespace
