@@ -142,7 +142,8 @@ TEST_F(DemoScript, UsersPutsTheDeliveredUserDatabaseIntoTheFolderOnce) {
   const QString users = build_ + QStringLiteral("/demo-data/BKTO.fisk");
   EXPECT_EQ(bytes(users), QByteArray("delivered"));
   EXPECT_EQ(files(build_ + QStringLiteral("/demo-data")),
-            (QStringList{QStringLiteral("BKTO.fisk"), QStringLiteral("Demo-Export.Z15"), QStringLiteral("Demo-Import.xml.enc"), QStringLiteral("GE/GE15J.MDB"),
+            (QStringList{QStringLiteral("BKTO.fisk"), QStringLiteral("Demo-Export.Z15"), QStringLiteral("Demo-Import.xml.enc"), QStringLiteral("GE/GE14J.MDB"),
+                         QStringLiteral("GE/GE15J.MDB"),
                          QStringLiteral("GR/GR15J.MDB"), QStringLiteral("SO/SO15J.MDB"), QStringLiteral("Sauvegarde2014/GE/GE14J.MDB"),
                          QStringLiteral("Sauvegarde2014/fiskaroJur.MDB"), QStringLiteral("Serienbrief/Mandatsliste.csv"),
                          QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv")}
