@@ -1,6 +1,8 @@
 #pragma once
 
+#include "office/AddressExport.h"
 #include "office/Erf_Grd.h"
+#include "office/Kund_Exp.h"
 #include "office/TroubleDate.h"
 #include "office/frmBlaetternFristen.h"
 #include "office/frmFehlerBericht.h"
@@ -15,6 +17,8 @@ class OfficeTargetsImpl final : public shell::OfficeTargets {
   void frmFehlerBericht() override { ShowFehlerBericht(); }
   void TroubleDate() override { ShowTroubleDate(); }
   void frmBlaetternFristen() override { ShowBlaetternFristen(); }
+  void Kund_Exp() override { ShowKund_Exp(); }
+  void Kund_Exp_Kopieren() override { Kopieren(true); }
 };
 
 }  // namespace office
