@@ -3,7 +3,9 @@
 #include "shell/CommandTargets.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/RunOtherMenus.h"
+#include "transfer/AddressList.h"
 #include "transfer/Backup.h"
+#include "transfer/BrowserJobs.h"
 #include "transfer/BatchJobs.h"
 #include "transfer/ImportJobs.h"
 #include "transfer/frmBackDatsImpExp.h"
@@ -48,6 +50,8 @@ void installTransfer() {
   shell::setTransferTargets(std::make_unique<TransferTargetsImpl>());
   installImportJobs();
   installBatchJobs();
+  browserJobs().loadAddressList = AdressenLaden;
+  browserJobs().continueJobs[18] = AdressenImportieren;
 }
 
 }  // namespace transfer
