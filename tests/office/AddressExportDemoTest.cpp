@@ -1,6 +1,7 @@
-// The address export and the serial letter as a user reaches them through the dispatcher on
-// the demo data folder: the file written and opened, the marked returns of the serial letter.
+// The address files as a user reaches them through the dispatcher on the demo data folder: the
+// export written and opened, the marked returns of the serial letter, and the CRM address list.
 #include "clients/MarkedReturns.h"
+#include "core/DbState.h"
 #include "core/ReadFromRegistry.h"
 #include "office/AddressExport.h"
 #include "office/InstallOffice.h"
@@ -10,12 +11,17 @@
 #include "shell/CommandTargets.h"
 #include "shell/RunOtherMenus.h"
 #include "tests/canton/DemoFolderFixture.h"
+#include "tests/platform/DatabaseFixture.h"
 #include "tests/support/RecordingLauncher.h"
 #include "transfer/InstallTransfer.h"
+#include "transfer/AddressList.h"
+#include "transfer/frmBackDatsImpExp.h"
 #include "transfer/frmBackDatsImpExpBlaettern.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QTableWidget>
 #include <QRadioButton>
 #include <QUrl>
 
@@ -25,6 +31,7 @@ namespace {
 
 using shell_tests::WhenShown;
 using testing_support::RecordingLauncher;
+using testing_support::must;
 
 class AddressExportDemo : public canton_tests::DemoFolderFixture {
  protected:
@@ -143,6 +150,42 @@ TEST_F(AddressExportDemo, TheSerialLetterExportsTheMarkedReturnsAndStartsTheTemp
   EXPECT_GE(fileLines().size(), 4);
   ASSERT_EQ(launcher_->starts.size(), 2u);
   EXPECT_EQ(launcher_->starts[1].arguments, QStringList{dot.fileName()});
+}
+
+// The demo folder's CRM export: the changed and the new companies come marked, the unchanged
+// one is not, the person and the short line are not listed; continue imports the marked rows.
+TEST_F(AddressExportDemo, ImportVertecListsTheDemoCrmFileAndImportsTheMarkedAddresses) {
+  core::WriteRegValue(platform::Hive::CurrentUser, core::regKeys().gRegKeyKanton, QStringLiteral("VERTEC"), dataFolder());
+  QStringList listed;
+  QStringList marks;
+  WhenShown<transfer::frmBackDatsImpExp> start([&](transfer::frmBackDatsImpExp& dialog) {
+    for (int r = 1; r < dialog.list().rowCount(); ++r)
+      if (dialog.list().item(r, 1)->text() == QLatin1String("Vertec_Adressen.txt")) dialog.clickRow(r);
+    // The browser opens from the dialog's continue button.
+    WhenShown<transfer::frmBackDatsImpExpBlaettern>* browser = nullptr;
+    WhenShown<transfer::frmBackDatsImpExpBlaettern> list([&](transfer::frmBackDatsImpExpBlaettern& window) {
+      shoot(window, "transfer-vertec-demo.png");
+      for (int r = transfer::kHeaderRows; r < window.rowCount(); ++r) {
+        listed << window.cell(r, transfer::address::kVertecId);
+        marks << window.cell(r, 0);
+      }
+      window.cmdOKEnd_Click(3);
+    });
+    browser = &list;
+    dialog.cmdButton_Click(3);
+    EXPECT_EQ(browser->shown(), 1);
+  });
+  shell::RunOtherMenus(QStringLiteral("IMPORTVERTEC"));
+  ASSERT_EQ(start.shown(), 1);
+  EXPECT_EQ(listed, (QStringList{"7001", "7003", "7010", "7011"}));
+  EXPECT_EQ(marks, (QStringList{"-1", "0", "-1", "-1"}));
+  auto& db = *core::gKundeDB();
+  const auto rows = must(db.select(QStringLiteral(
+      "SELECT p.VertecID, COUNT(v.SteuerPfVlID) FROM A_SteuerPfl p LEFT JOIN A_SteuerPflV v ON v.SteuerPflID = "
+      "p.SteuerPflID WHERE p.VertecID IN (7010, 7011, 7020, 7030) GROUP BY p.VertecID ORDER BY p.VertecID")));
+  QStringList made;
+  for (const auto& row : rows.rows) made << row.at(0).toString() + QLatin1Char(':') + row.at(1).toString();
+  EXPECT_EQ(made, (QStringList{"7010:1", "7011:1"}));
 }
 
 }  // namespace
