@@ -155,7 +155,6 @@ TEST_F(AddressExportDemo, TheSerialLetterExportsTheMarkedReturnsAndStartsTheTemp
 // The demo folder's CRM export: the changed and the new companies come marked, the unchanged
 // one is not, the person and the short line are not listed; continue imports the marked rows.
 TEST_F(AddressExportDemo, ImportVertecListsTheDemoCrmFileAndImportsTheMarkedAddresses) {
-  core::WriteRegValue(platform::Hive::CurrentUser, core::regKeys().gRegKeyKanton, QStringLiteral("VERTEC"), dataFolder());
   QStringList listed;
   QStringList marks;
   WhenShown<transfer::frmBackDatsImpExp> start([&](transfer::frmBackDatsImpExp& dialog) {

@@ -108,7 +108,8 @@ TEST_F(DemoDataFolder, HoldsOnlyAnIntactClientDatabase) {
   // No form-data database (the start-up copies it from the template) and no user database
   // (it would switch user mode on); the PDF folder is there from the start.
   EXPECT_EQ(QSet<QString>(madeEntries_.begin(), madeEntries_.end()),
-            (QSet<QString>{QStringLiteral("fiskaroJur.MDB"), QStringLiteral("Serienbrief"), QStringLiteral("FiskaroPDF")}));
+            (QSet<QString>{QStringLiteral("fiskaroJur.MDB"), QStringLiteral("Serienbrief"), QStringLiteral("FiskaroPDF"),
+                           QStringLiteral("Vertec_Adressen.txt")}));
   EXPECT_EQ(column(QStringLiteral("PRAGMA integrity_check")), QVariantList{QStringLiteral("ok")});
   EXPECT_TRUE(select(QStringLiteral("PRAGMA foreign_key_check")).rows.empty());
 }
@@ -334,7 +335,8 @@ TEST_F(DemoDataFolderRefusal, ASecondRunChangesNothing) {
   EXPECT_TRUE(failure->contains(QStringLiteral("exists already")));
   EXPECT_EQ(bytes(database), before);
   EXPECT_EQ(QFileInfo(database).lastModified(), modified);
-  EXPECT_EQ(entries(folder), (QStringList{QStringLiteral("fiskaroJur.MDB"), QStringLiteral("FiskaroPDF"), QStringLiteral("Serienbrief")}));
+  EXPECT_EQ(entries(folder), (QStringList{QStringLiteral("fiskaroJur.MDB"), QStringLiteral("FiskaroPDF"), QStringLiteral("Serienbrief"),
+                                         QStringLiteral("Vertec_Adressen.txt")}));
   EXPECT_EQ(entries(dir()), QStringList{QStringLiteral("demo-data")});
 }
 
@@ -404,7 +406,8 @@ TEST_F(DemoDataFolderRefusal, TheReturnPagesAreStoredWithTheirLinksOn) {
 TEST_F(DemoDataFolderRefusal, MissingParentFoldersAreMade) {
   const QString folder = dir() + QStringLiteral("build/deeper/demo-data");
   ASSERT_FALSE(demodata::makeDemoDataFolder(folder));
-  EXPECT_EQ(entries(folder), (QStringList{QStringLiteral("fiskaroJur.MDB"), QStringLiteral("FiskaroPDF"), QStringLiteral("Serienbrief")}));
+  EXPECT_EQ(entries(folder), (QStringList{QStringLiteral("fiskaroJur.MDB"), QStringLiteral("FiskaroPDF"), QStringLiteral("Serienbrief"),
+                                         QStringLiteral("Vertec_Adressen.txt")}));
   EXPECT_EQ(entries(dir() + QStringLiteral("build/deeper")), QStringList{QStringLiteral("demo-data")});
 }
 
