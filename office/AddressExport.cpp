@@ -41,6 +41,8 @@ using platform::ColumnType;
 const QChar kGroupSep(0xFF);
 constexpr int kDefaultKreisVerwaltung = 31;
 constexpr int kMissingMedium = 71;
+// The language file's caption of a column is its name after this prefix.
+const QString kCaptionPrefix = QStringLiteral("DB");
 
 const char* const kClientLeftOut[] = {"SteuerPflID", "STEID",   "OldID",   "KundeID",          "GUI",
                                       "AlteKNr",     "GeschlechtID", "KelvOID", "VertecID", "VertecImportDate",
@@ -130,7 +132,7 @@ QString plainText(const ColumnDef& def, const QVariant& stored) {
 // The heading of a column: its caption in the user's language, "_Kontakt" after the contact
 // columns; "[name]" for a column without caption.
 QString heading(const QString& column) {
-  QString text = core::GetSprachText(QStringLiteral("DB") + column);
+  QString text = core::GetSprachText(kCaptionPrefix + column);
   if (text.trimmed().isEmpty()) return QLatin1Char('[') + column + QLatin1Char(']');
   if (column.startsWith(QLatin1String("Kontakt"))) text += QStringLiteral("_Kontakt");
   return CleanExportHeader(text);
