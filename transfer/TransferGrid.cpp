@@ -61,7 +61,7 @@ QVariant TransferGrid::data(const QModelIndex& index, int role) const {
   }
   if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return text;
   if (role == Qt::TextAlignmentRole) {
-    const bool right = index.column() == 3 || index.column() == 7 || index.column() == 9;
+    const bool right = std::find(rightAligned_.begin(), rightAligned_.end(), index.column()) != rightAligned_.end();
     return QVariant::fromValue(Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft));
   }
   return {};

@@ -33,6 +33,8 @@ class TransferGrid final : public QAbstractTableModel {
   bool filterable(int column) const;
   // Which data cells take typed or chosen text (the mark column never).
   void setEditable(std::function<bool(int row, int column)> editable) { editable_ = std::move(editable); }
+  // The columns whose texts stand at the right (numbers, postal codes).
+  void setRightAligned(std::vector<int> columns) { rightAligned_ = std::move(columns); }
 
   void setHeader(QStringList groups, QStringList captions);
   // The data rows anew (missing cells empty); every row visible.
@@ -88,6 +90,7 @@ class TransferGrid final : public QAbstractTableModel {
   int columns_ = kTransferColumns;
   std::vector<bool> filterable_;
   std::function<bool(int, int)> editable_;
+  std::vector<int> rightAligned_{3, 7, 9};
   std::vector<Row> header_;
   std::vector<Row> rows_;
   int searchColumn_ = 3;

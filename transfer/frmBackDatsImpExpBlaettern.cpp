@@ -186,6 +186,7 @@ bool frmBackDatsImpExpBlaettern::Load() {
     for (int c = 0; c < ColumnCount(mode); ++c) filterable.push_back(Filterable(mode, c));
     grid_.setColumns(std::move(filterable));
     grid_.setEditable([this](int row, int column) { return AddressCellEditable(grid_, row, column); });
+    grid_.setRightAligned({});
   }
   if (const std::optional<core::Menu>& current = shell::menuState().current)
     caption_ = core::PullAmpersand(current->Caption);
