@@ -23,8 +23,6 @@ namespace transfer {
 namespace {
 
 constexpr int kShownProblems = 20;
-// Beyond this a file is no address export; nothing of it is read.
-constexpr qint64 kMaxFileBytes = 64 * 1024 * 1024;
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
 
@@ -125,7 +123,7 @@ void AdressenLaden(frmBackDatsImpExpBlaettern& browser) {
   grid.setRows({});
   const QString path = platform::resolvePath(browser.mstrAktuelleWahl);
   QFile file(path);
-  if (file.size() > kMaxFileBytes || !file.open(QIODevice::ReadOnly)) {
+  if (!file.open(QIODevice::ReadOnly)) {
     tell(text("Adressdatei nicht lesbar") + QLatin1Char('\n') + browser.mstrAktuelleWahl);
     return;
   }
