@@ -66,7 +66,7 @@ void UpdatePhoneAreaCodes(MarkedRows& rows, const OpenReturnRefresh& open) {
 }
 
 QString& gMarkedIds() {
-  static QString ids = QStringLiteral("#");
+  static QString ids;
   return ids;
 }
 

@@ -20,7 +20,8 @@ void ReplaceAreaCode01(std::int32_t steuerPfVlId);
 // The number with "01 " at its start made "044 "; any other number as it is.
 QString AreaCode044(const QString& number);
 
-// The marked returns' ids as "#12#15#" ("#" alone for none).
+// The marked returns' ids as "#12#15#" ("#" alone for none); empty until a browser's continue
+// job collects them, and emptied at the start of every command.
 QString& gMarkedIds();
 void CollectMarkedIds(MarkedRows& rows);
 

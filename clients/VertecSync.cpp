@@ -104,7 +104,7 @@ bool IsUsableVertecRecord(const QString& record) {
   return whole && recordDate(fields[1]).has_value();
 }
 
-void SyncVertecMarked(MarkedRows& rows) {
+bool SyncVertecMarked(MarkedRows& rows) {
   core::enterProc(QStringLiteral("SyncVertecMarked"));
   const core::Projekt& p = core::gProjekt();
   const std::int32_t highestBefore = gHighestClientNo();
@@ -123,10 +123,12 @@ void SyncVertecMarked(MarkedRows& rows) {
       ImportVertecRecord(record, type < 0 ? std::int16_t{0} : type, gemeinde);
     }
     check(transaction.commit());
+    return true;
   } catch (const core::Error& error) {
     gHighestClientNo() = highestBefore;
     platform::dialogs().msgBoxVLM(error.description() + QLatin1Char(' ') + QString::number(error.number()), 16,
                                   p.Caption);
+    return false;
   }
 }
 

@@ -13,8 +13,8 @@ class MarkedRows;
 
 // Imports every visible row of the CRM address list whose mark is exactly -1 (Vertec id in
 // column 1, canton 4, municipality name 5, return-type name 6, the record in the last
-// column), all in one transaction; a failure rolls everything back and is shown.
-void SyncVertecMarked(MarkedRows& rows);
+// column), all in one transaction; a failure rolls everything back, is shown and gives false.
+bool SyncVertecMarked(MarkedRows& rows);
 
 // Creates the client of the record's Vertec id (numbered after the highest client number)
 // with its return, or updates every client of that id and its return of the type.

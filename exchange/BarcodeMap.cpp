@@ -94,12 +94,11 @@ struct CachedForms {
   std::optional<core::BarcodeMapNode> form;
 };
 
-const core::BarcodeMapNode* formNode(const QString& path) {
+const core::BarcodeMapNode* formNode(const QString& path, const QString& nodeName) {
   static CachedForms cache;
   const QFileInfo info(path);
   if (!info.isFile()) return nullptr;
   const QString& canton = core::gProjekt().Kanton();
-  const QString nodeName = barcodeFormNodeName();
   if (cache.path != path || cache.modified != info.lastModified() || cache.size != info.size() || cache.canton != canton ||
       cache.nodeName != nodeName) {
     cache.form.reset();
@@ -188,7 +187,7 @@ QString barcodeFormNodeName() {
 QString ReadBarcodeMap() {
   const QString& canton = core::gProjekt().Kanton();
   const QString path = canton == QLatin1String("GE") ? formBarcodeMapPath() : cantonBarcodeMapPath();
-  const core::BarcodeMapNode* form = formNode(path);
+  const core::BarcodeMapNode* form = formNode(path, barcodeFormNodeName());
   if (!form) return problemText(path);
   startBarcodeStreamRun();
   const Walk walk;
@@ -199,6 +198,14 @@ QString ReadBarcodeMap() {
       XmlFormulareSchreiben(entry);
   }
   return {};
+}
+
+BarcodeMapLookup ReadBarcodeFormNode(const QString& nodeName) {
+  const QString& canton = core::gProjekt().Kanton();
+  const QString path = canton == QLatin1String("GE") ? formBarcodeMapPath() : cantonBarcodeMapPath();
+  const core::BarcodeMapNode* form = formNode(path, nodeName);
+  if (!form) return {nullptr, problemText(path)};
+  return {std::make_shared<const core::BarcodeMapNode>(*form), QString()};
 }
 
 BarcodeMapLookup ReadBarcodeMapSchedules(const QString& key) { return lookup(QStringLiteral("Aufstellung"), key); }

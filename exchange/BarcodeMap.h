@@ -31,6 +31,9 @@ struct BarcodeMapLookup {
 // naming the map file (missing, not loadable, or without the form node).
 QString ReadBarcodeMap();
 
+// The form node of that name in the build's form map (the Geneva form map, else the canton
+// map): /dataroot/<canton>/<nodeName>, whatever return is open.
+BarcodeMapLookup ReadBarcodeFormNode(const QString& nodeName);
 // The first node /dataroot/<canton>/Aufstellung/<key> of the canton map.
 BarcodeMapLookup ReadBarcodeMapSchedules(const QString& key);
 // The first node /dataroot/<canton>/Beiblatt/<key> of the canton map.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "office/AddressExport.h"
 #include "office/EmpfangsBriefe.h"
 #include "office/Erf_Grd.h"
+#include "office/Kund_Exp.h"
 #include "office/TroubleDate.h"
 #include "office/frmBlaetternFristen.h"
 #include "office/frmFehlerBericht.h"
@@ -19,6 +21,8 @@ class OfficeTargetsImpl final : public shell::OfficeTargets {
   void frmBlaetternFristen() override { ShowBlaetternFristen(); }
   void frmFristenBehoerden() override { ShowFristenBehoerden(); }
   void PrintEmpfangsBriefe(bool openReturn) override { office::PrintEmpfangsBriefe(openReturn); }
+  void Kund_Exp() override { ShowKund_Exp(); }
+  void Kund_Exp_Kopieren() override { Kopieren(true); }
 };
 
 }  // namespace office

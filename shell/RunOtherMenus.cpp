@@ -1,6 +1,7 @@
 #include "shell/RunOtherMenus.h"
 
 #include "clients/Kunde.h"
+#include "clients/MarkedReturns.h"
 #include "core/ActionLog.h"
 #include "core/Assistenten.h"
 #include "core/CantonLayer.h"
@@ -401,8 +402,11 @@ void wasNeu() {
   if (fileExists(file)) RunFile(file, {}, 1);
 }
 
+// The marked returns' addresses and the serial-letter template; a browser closed without its
+// continue job leaves no marks, and then nothing is exported.
 void wordSerienbrief(const CommandEntry& entry) {
   batchMode(entry.value, entry.rule);
+  if (clients::gMarkedIds().isEmpty()) return;
   platform::dialogs().setBusy(true);
   step([] { officeTargets().Kund_Exp_Kopieren(); });
   step([] {
@@ -669,6 +673,7 @@ void RunOtherMenus(QString& key) {
   const QString givenKey = key;
   if (key.left(3) == QLatin1String("ONL")) key = QStringLiteral("ONL");
   const QString command = key.toUpper();
+  clients::gMarkedIds().clear();
   bool tail = true;
   step([&] {
     const CommandEntry* entry = FindCommand(command);

@@ -3,7 +3,9 @@
 #include "shell/CommandTargets.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/RunOtherMenus.h"
+#include "transfer/AddressList.h"
 #include "transfer/Backup.h"
+#include "transfer/BrowserJobs.h"
 #include "transfer/BatchJobs.h"
 #include "transfer/CarryOverJobs.h"
 #include "transfer/ImportJobs.h"
@@ -50,6 +52,8 @@ void installTransfer() {
   installImportJobs();
   installBatchJobs();
   installCarryOverJobs();
+  browserJobs().loadAddressList = AdressenLaden;
+  browserJobs().continueJobs[18] = AdressenImportieren;
 }
 
 }  // namespace transfer

@@ -17,6 +17,7 @@ bool markSet(const QString& mark) {
 }  // namespace
 
 TransferGrid::TransferGrid(QObject* parent) : QAbstractTableModel(parent) {
+  for (int c = 0; c < kTransferColumns; ++c) filterable_.push_back(Filterable(c));
   header_.resize(kHeaderRows);
   for (Row& r : header_) {
     r.hidden = true;
@@ -24,11 +25,32 @@ TransferGrid::TransferGrid(QObject* parent) : QAbstractTableModel(parent) {
   }
 }
 
+void TransferGrid::setColumns(std::vector<bool> filterable) {
+  beginResetModel();
+  columns_ = static_cast<int>(filterable.size());
+  filterable_ = std::move(filterable);
+  for (Row& r : header_) {
+    while (r.cells.size() < columns_) r.cells << QString();
+    while (r.cells.size() > columns_) r.cells.removeLast();
+  }
+  rows_.clear();
+  endResetModel();
+}
+
+bool TransferGrid::filterable(int column) const {
+  return column >= 0 && column < columns_ && filterable_[static_cast<std::size_t>(column)];
+}
+
+void TransferGrid::setHidden(int gridRow, bool hidden) {
+  if (gridRow < kHeaderRows) return;
+  row(gridRow).hidden = hidden;
+}
+
 int TransferGrid::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : kHeaderRows + dataRows();
 }
 
-int TransferGrid::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kTransferColumns; }
+int TransferGrid::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columns_; }
 
 QVariant TransferGrid::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
@@ -39,13 +61,17 @@ QVariant TransferGrid::data(const QModelIndex& index, int role) const {
   }
   if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return text;
   if (role == Qt::TextAlignmentRole) {
-    const bool right = index.column() == 3 || index.column() == 7 || index.column() == 9;
+    const bool right = std::find(rightAligned_.begin(), rightAligned_.end(), index.column()) != rightAligned_.end();
     return QVariant::fromValue(Qt::AlignVCenter | (right ? Qt::AlignRight : Qt::AlignLeft));
   }
   return {};
 }
 
 bool TransferGrid::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (index.isValid() && role == Qt::EditRole && (flags(index) & Qt::ItemIsEditable)) {
+    setCell(index.row(), index.column(), value.toString());
+    return true;
+  }
   if (!index.isValid() || index.column() != 0 || index.row() < kHeaderRows || role != Qt::CheckStateRole) return false;
   setCell(index.row(), 0, value.toInt() == Qt::Checked ? QStringLiteral("-1") : QStringLiteral("0"));
   return true;
@@ -54,21 +80,22 @@ bool TransferGrid::setData(const QModelIndex& index, const QVariant& value, int 
 Qt::ItemFlags TransferGrid::flags(const QModelIndex& index) const {
   Qt::ItemFlags f = QAbstractTableModel::flags(index);
   if (index.isValid() && index.column() == 0 && index.row() >= kHeaderRows) f |= Qt::ItemIsUserCheckable;
+  if (index.isValid() && editable_ && editable_(index.row(), index.column())) f |= Qt::ItemIsEditable;
   return f;
 }
 
 QVariant TransferGrid::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < kTransferColumns)
+  if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < columns_)
     return cell(1, section);
   return {};
 }
 
 void TransferGrid::setHeader(QStringList groups, QStringList captions) {
-  for (int c = 0; c < kTransferColumns; ++c) {
+  for (int c = 0; c < columns_; ++c) {
     header_[0].cells[c] = groups.value(c);
     header_[1].cells[c] = captions.value(c);
   }
-  emit headerDataChanged(Qt::Horizontal, 0, kTransferColumns - 1);
+  emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
 }
 
 void TransferGrid::setRows(std::vector<QStringList> rows) {
@@ -76,8 +103,8 @@ void TransferGrid::setRows(std::vector<QStringList> rows) {
   rows_.clear();
   rows_.reserve(rows.size());
   for (QStringList& cells : rows) {
-    while (cells.size() < kTransferColumns) cells << QString();
-    while (cells.size() > kTransferColumns) cells.removeLast();
+    while (cells.size() < columns_) cells << QString();
+    while (cells.size() > columns_) cells.removeLast();
     rows_.push_back({std::move(cells), false});
   }
   endResetModel();
@@ -104,18 +131,18 @@ void TransferGrid::setCell(int gridRow, int column, const QString& text) {
 bool TransferGrid::isHidden(int gridRow) const { return row(gridRow).hidden; }
 
 bool TransferGrid::filtered(int column) const {
-  return Filterable(column) && !clients::IsAllEntry(filter(column).trimmed());
+  return filterable(column) && !clients::IsAllEntry(filter(column).trimmed());
 }
 
 void TransferGrid::resetFilters() {
-  for (int c = 0; c < kTransferColumns; ++c)
-    if (Filterable(c)) header_[2].cells[c] = clients::AllEntry();
-  emit headerDataChanged(Qt::Horizontal, 0, kTransferColumns - 1);
+  for (int c = 0; c < columns_; ++c)
+    if (filterable(c)) header_[2].cells[c] = clients::AllEntry();
+  emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
 }
 
 int TransferGrid::applyFilters() {
   for (Row& r : rows_) r.hidden = false;
-  for (int c = 0; c < kTransferColumns; ++c) {
+  for (int c = 0; c < columns_; ++c) {
     if (!filtered(c)) continue;
     const QString f = filter(c).trimmed();
     const bool nonEmpty = clients::IsNonEmptyEntry(f);
@@ -124,7 +151,7 @@ int TransferGrid::applyFilters() {
       if (nonEmpty ? v.isEmpty() : v != f) r.hidden = true;
     }
   }
-  emit headerDataChanged(Qt::Horizontal, 0, kTransferColumns - 1);
+  emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
   return visibleCount();
 }
 
@@ -137,7 +164,7 @@ QStringList TransferGrid::filterItems(int column) const {
 }
 
 void TransferGrid::sortByColumn(int column) {
-  if (column < 0 || column >= kTransferColumns) return;
+  if (column < 0 || column >= columns_) return;
   emit layoutAboutToBeChanged();
   std::stable_sort(rows_.begin(), rows_.end(), [column](const Row& a, const Row& b) {
     return clients::BrowserCellLess(a.cells.at(column), b.cells.at(column));
@@ -146,7 +173,7 @@ void TransferGrid::sortByColumn(int column) {
 }
 
 std::optional<int> TransferGrid::findPrefix(int column, const QString& text) const {
-  if (text.trimmed().isEmpty() || column < 0 || column >= kTransferColumns) return std::nullopt;
+  if (text.trimmed().isEmpty() || column < 0 || column >= columns_) return std::nullopt;
   for (int r = 0; r < dataRows(); ++r) {
     const Row& data = rows_[r];
     if (!data.hidden && data.cells.at(column).trimmed().left(text.size()).compare(text, Qt::CaseInsensitive) == 0)
@@ -157,7 +184,7 @@ std::optional<int> TransferGrid::findPrefix(int column, const QString& text) con
 
 void TransferGrid::setSearchColumn(int column) {
   searchColumn_ = column;
-  emit headerDataChanged(Qt::Horizontal, 0, kTransferColumns - 1);
+  emit headerDataChanged(Qt::Horizontal, 0, columns_ - 1);
 }
 
 bool TransferGrid::isMarked(int gridRow) const {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,14 @@ class TransferGrid final : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+  // The columns anew, each with whether it carries a filter; the data rows go.
+  void setColumns(std::vector<bool> filterable);
+  bool filterable(int column) const;
+  // Which data cells take typed or chosen text (the mark column never).
+  void setEditable(std::function<bool(int row, int column)> editable) { editable_ = std::move(editable); }
+  // The columns whose texts stand at the right (numbers, postal codes).
+  void setRightAligned(std::vector<int> columns) { rightAligned_ = std::move(columns); }
+
   void setHeader(QStringList groups, QStringList captions);
   // The data rows anew (missing cells empty); every row visible.
   void setRows(std::vector<QStringList> rows);
@@ -35,6 +44,8 @@ class TransferGrid final : public QAbstractTableModel {
   const QString& cell(int row, int column) const;
   void setCell(int row, int column, const QString& text);
   bool isHidden(int row) const;
+  // Hides or shows a data row until the filters are applied again.
+  void setHidden(int row, bool hidden);
 
   const QString& filter(int column) const { return cell(2, column); }
   void setFilter(int column, const QString& value) { setCell(2, column, value); }
@@ -76,6 +87,10 @@ class TransferGrid final : public QAbstractTableModel {
   const Row& row(int gridRow) const;
   void marksChanged();
 
+  int columns_ = kTransferColumns;
+  std::vector<bool> filterable_;
+  std::function<bool(int, int)> editable_;
+  std::vector<int> rightAligned_{3, 7, 9};
   std::vector<Row> header_;
   std::vector<Row> rows_;
   int searchColumn_ = 3;

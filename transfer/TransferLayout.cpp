@@ -17,13 +17,14 @@ const QChar kSep(0xFF);
 std::vector<int> RestoredWidths(std::uint8_t mode, const QString& stored) {
   std::vector<int> widths = DefaultWidths(mode);
   const QStringList entries = stored.split(kSep);
-  for (int c = 1; c < kTransferColumns && !stored.isEmpty(); ++c) {
+  const int columns = static_cast<int>(widths.size());
+  for (int c = 1; c < columns && !stored.isEmpty(); ++c) {
     bool ok = false;
     const int width = entries.value(c).trimmed().toInt(&ok);
     if (ok && width >= 0) widths[c] = width;
   }
   widths[0] = mode == 16 ? 800 : 300;
-  if (widths[19] == 0) widths[19] = 1000;
+  if (mode != 18 && widths[19] == 0) widths[19] = 1000;
   return widths;
 }
 
@@ -38,8 +39,8 @@ int RestoreFilters(TransferGrid& grid, const QString& stored) {
     grid.resetFilters();
   } else {
     const QStringList entries = stored.split(kSep);
-    for (int c = 0; c < kTransferColumns; ++c)
-      if (Filterable(c)) grid.setFilter(c, entries.value(c));
+    for (int c = 0; c < grid.columnCount(); ++c)
+      if (grid.filterable(c)) grid.setFilter(c, entries.value(c));
   }
   int visible = grid.applyFilters();
   if (visible == 0 && grid.dataRows() > 0) {
@@ -51,7 +52,7 @@ int RestoreFilters(TransferGrid& grid, const QString& stored) {
 
 QString StoredFilters(const TransferGrid& grid) {
   QString stored;
-  for (int c = 0; c < kTransferColumns; ++c) stored += grid.filter(c) + kSep;
+  for (int c = 0; c < grid.columnCount(); ++c) stored += grid.filter(c) + kSep;
   return stored;
 }
 

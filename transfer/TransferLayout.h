@@ -11,9 +11,9 @@ namespace transfer {
 
 class TransferGrid;
 
-// The widths in twips of the 20 columns from the stored list (empty: the mode's defaults):
+// The widths in twips of the mode's columns from the stored list (empty: its defaults):
 // an entry that is missing or not a number takes its column's default; column 0 keeps 300
-// (mode 16: 800); a column 19 of 0 gets 1000.
+// (mode 16: 800); a column 19 of 0 gets 1000 (not in the address list).
 std::vector<int> RestoredWidths(std::uint8_t mode, const QString& stored);
 // The list to store: each width at least 50.
 QString StoredWidths(const std::vector<int>& widths);

@@ -14,9 +14,25 @@ bool in(std::uint8_t mode, std::initializer_list<int> modes) {
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
 
+// The address list's columns: the mark, the CRM id, the change and import dates, canton,
+// municipality and return type, the line's fields, the whole line.
+const char* const kAddressCaptions[kAddressColumns] = {
+    "",           "",           "Zuletzt geändert", "Datum letzter Import", "Kanton",     "Gemeinde",
+    "Steuererklärung", "Vorname1", "Name1",        "AHV-Nummer1",          "Geburtsdatum1", "Vorname2",
+    "Name2",      "AHV-Nummer2", "Geburtsdatum2",  "Andrede",              "Strasse",    "PLZ",
+    "Ort",        "Land",       "Telefon G1",      "Telefon P1",           "E-Mail",     ""};
+
 }  // namespace
 
+int ColumnCount(std::uint8_t mode) { return mode == 18 ? kAddressColumns : kTransferColumns; }
+
+bool Filterable(std::uint8_t mode, int column) {
+  if (mode == 18) return column >= 2 && column < kAddressColumns;
+  return Filterable(column);
+}
+
 bool ColumnShown(std::uint8_t mode, int column) {
+  if (mode == 18) return column == 0 || (column >= 2 && column < kAddressColumns - 1 && (column < 10 || column > 13));
   switch (column) {
     case 1:
     case 2:
@@ -44,6 +60,10 @@ bool ColumnShown(std::uint8_t mode, int column) {
 
 QStringList ColumnCaptions(std::uint8_t mode, bool internal) {
   QStringList captions;
+  if (mode == 18) {
+    for (const char* caption : kAddressCaptions) captions << QString::fromUtf8(caption);
+    return captions;
+  }
   captions << (mode == 16 ? QStringLiteral("Gross-up") : QString()) << QString() << QString();
   for (const char* key : {"Nr", "Kurzbez.", "Name", "Vorname", "PLZ", "Ort", "Jahr", "Kanton", "Typ"})
     captions << text(key);
@@ -64,6 +84,10 @@ QStringList ColumnCaptions(std::uint8_t mode, bool internal) {
 
 QStringList GroupCaptions(std::uint8_t mode, std::int16_t year) {
   QStringList groups;
+  if (mode == 18) {
+    for (int c = 0; c < kAddressColumns; ++c) groups << QString();
+    return groups;
+  }
   for (int c = 0; c < kTransferColumns; ++c) {
     if (c >= 3 && c <= 8)
       groups << text("Steuerpflichtige");
@@ -81,6 +105,12 @@ QStringList GroupCaptions(std::uint8_t mode, std::int16_t year) {
 
 std::vector<int> DefaultWidths(std::uint8_t mode) {
   std::vector<int> widths;
+  if (mode == 18) {
+    widths = {300, 912, 912, 1416, 756, 1296, 2088, 996, 912, 984};
+    widths.insert(widths.end(), 11, 996);
+    widths.insert(widths.end(), {912, 912, 912});
+    return widths;
+  }
   if (in(mode, {3, 4, 5, 10, 21}))
     widths = {300, 50, 50, 600, 1005, 1200, 1200, 450, 1620, 600, 675, 2115, 1785, 2010, 1200, 675, 1005, 2040, 1005};
   else if (in(mode, {6, 7, 9, 11}))

@@ -20,11 +20,13 @@
 #include "shell/Menu_Mdi.h"
 #include "shell/MenuModel.h"
 #include "shell/frmBlaettern.h"
+#include "transfer/AddressList.h"
 #include "transfer/BrowserJobs.h"
 #include "transfer/TransferLayout.h"
 #include "transfer/TransferList.h"
 #include "transfer/TransferModes.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,6 +37,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace transfer {
@@ -66,6 +69,39 @@ bool plainTextDisplay() {
 }
 
 void message(const QString& shown) { platform::dialogs().msgBoxVLM(shown, 0, core::gProjekt().Caption); }
+
+// The address list's cells that take input: a list to choose from or to type into (each
+// entry's first column goes into the cell), or plain text where there is no list.
+class AddressCellDelegate final : public QStyledItemDelegate {
+ public:
+  AddressCellDelegate(TransferGrid& grid, QObject* parent) : QStyledItemDelegate(parent), grid_(grid) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const QStringList choices = AddressCellChoices(grid_, index.row(), index.column());
+    if (choices.isEmpty()) return QStyledItemDelegate::createEditor(parent, option, index);
+    auto* box = new QComboBox(parent);
+    box->setEditable(true);
+    for (const QString& entry : choices) box->addItem(QString(entry).replace(QLatin1Char('\t'), QStringLiteral("  ")), entry.section(QLatin1Char('\t'), 0, 0));
+    return box;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    auto* box = qobject_cast<QComboBox*>(editor);
+    if (!box) return QStyledItemDelegate::setEditorData(editor, index);
+    const QString value = grid_.cell(index.row(), index.column());
+    const int found = box->findData(value);
+    if (found >= 0) box->setCurrentIndex(found);
+    else box->setEditText(value);
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+    auto* box = qobject_cast<QComboBox*>(editor);
+    if (!box) return QStyledItemDelegate::setModelData(editor, model, index);
+    const int chosen = box->findText(box->currentText());
+    model->setData(index, chosen >= 0 ? box->itemData(chosen).toString() : box->currentText(), Qt::EditRole);
+  }
+
+ private:
+  TransferGrid& grid_;
+};
 
 }  // namespace
 
@@ -101,7 +137,7 @@ frmBackDatsImpExpBlaettern::frmBackDatsImpExpBlaettern(QWidget* parent)
   }
   connect(header_, &shell::BrowserHeader::captionClicked, this, [this](int column) { captionClicked(column); });
   connect(header_, &shell::BrowserHeader::filterRequested, this, [this](int column) {
-    if (!Filterable(column)) return;
+    if (!grid_.filterable(column)) return;
     const QStringList items = FilterListeBauen(column);
     QMenu menu(this);
     for (const QString& item : items) menu.addAction(item.trimmed().isEmpty() ? QStringLiteral(" ") : item)->setData(item);
@@ -119,6 +155,15 @@ frmBackDatsImpExpBlaettern::frmBackDatsImpExpBlaettern(QWidget* parent)
   connect(ssCheck1_, &QCheckBox::toggled, this, [this](bool on) {
     if (mbyteAktuellerTyp == 4 || mbyteAktuellerTyp == 5) mbyteAktuellerTyp = on ? 5 : 4;
   });
+  connect(ssCheck1_, &QCheckBox::clicked, this, [this](bool on) {
+    if (mbyteAktuellerTyp != 18) return;
+    NurAktualisierteZeigen(grid_, on);
+    syncRows();
+    syncSelection();
+  });
+  auto* delegate = new AddressCellDelegate(grid_, view_);
+  connect(delegate, &QAbstractItemDelegate::closeEditor, this, [this] { FilterAnwenden(); });
+  view_->setItemDelegate(delegate);
   widths_ = DefaultWidths(0);
 }
 
@@ -136,6 +181,13 @@ bool frmBackDatsImpExpBlaettern::Load() {
   core::Projekt& p = core::gProjekt();
   const std::uint8_t mode = mbyteAktuellerTyp;
   platform::dialogs().setBusy(true);
+  if (mode == 18) {
+    std::vector<bool> filterable;
+    for (int c = 0; c < ColumnCount(mode); ++c) filterable.push_back(Filterable(mode, c));
+    grid_.setColumns(std::move(filterable));
+    grid_.setEditable([this](int row, int column) { return AddressCellEditable(grid_, row, column); });
+    grid_.setRightAligned({});
+  }
   if (const std::optional<core::Menu>& current = shell::menuState().current)
     caption_ = core::PullAmpersand(current->Caption);
   shell::ApplyDialogSkin(*this, *background_);
@@ -175,6 +227,16 @@ bool frmBackDatsImpExpBlaettern::Load() {
     mstrAktuelleWahl = core::ReadRegValue(core::regKeys().gRegKeyKind, QStringLiteral("ExportPfad"), p.DbPfad);
   }
   if (mode == 3) ssCheck1_->setChecked(reg(modeName("SSCheck1", mode), QStringLiteral("1")).trimmed().toInt() != 0);
+  if (mode == 18) {
+    ssCheck1_->setText(label("Nur aktualisierte Adressen anzeigen"));
+    ssCheck2_->setText(label("Importdatei löschen"));
+    ssCheck1_->setChecked(reg(modeName("SSCheck1", mode), QStringLiteral("0")).trimmed().toInt() != 0);
+    ssCheck2_->setChecked(reg(modeName("SSCheck2", mode), QStringLiteral("0")).trimmed().toInt() != 0);
+    ssCheck1_->show();
+    ssCheck2_->show();
+    caption_ = label("Adressenimport aus Vertec");
+    mintFilterjahr = static_cast<std::int16_t>(p.Year() - 1);
+  }
 
   SpaltenEinrichten();
   if (mode == 3 && core::gKundeDB()) {
@@ -189,6 +251,9 @@ bool frmBackDatsImpExpBlaettern::Load() {
   } else if (mode == 18) {
     if (browserJobs().loadAddressList) browserJobs().loadAddressList(*this);
     closeAtOnce_ = grid_.dataRows() == 0;
+    anzDaten_ = static_cast<std::int16_t>(grid_.visibleCount());
+    syncRows();
+    syncSelection();
   } else {
     mintFilterjahr = FilterYear(mode, p.Year());
     const QString key = CaptionKey(mode);
@@ -277,29 +342,32 @@ void frmBackDatsImpExpBlaettern::SpaltenEinrichten() {
   const std::uint8_t mode = mbyteAktuellerTyp;
   const core::Projekt& p = core::gProjekt();
   grid_.setHeader(GroupCaptions(mode, p.Year()), ColumnCaptions(mode, core::runState().gInternalMode));
-  for (int c = 0; c < kTransferColumns; ++c) view_->setColumnHidden(c, !ColumnShown(mode, c));
+  const int columns = grid_.columnCount();
+  for (int c = 0; c < columns; ++c) view_->setColumnHidden(c, !ColumnShown(mode, c));
   std::vector<shell::HeaderGroup> groups;
   const QStringList titles = GroupCaptions(mode, p.Year());
-  for (int c = 0; c < kTransferColumns;) {
+  for (int c = 0; c < columns;) {
     int last = c;
-    while (last + 1 < kTransferColumns && titles.at(last + 1) == titles.at(c)) ++last;
+    while (last + 1 < columns && titles.at(last + 1) == titles.at(c)) ++last;
     if (!titles.at(c).isEmpty()) groups.push_back({c, last, titles.at(c)});
     c = last + 1;
   }
   header_->setGroups(std::move(groups));
   header_->setArrows(arrow("Pfeilblau.ICO"), arrow("Pfeilrot.ICO"));
-  anzDaten_ = static_cast<std::int16_t>(RestoreFilters(grid_, reg(modeName("FilterGrid", mode), QString())));
+  // The address list opens unfiltered, whatever filter it was closed with.
+  const QString filters = mode == 18 ? QString() : reg(modeName("FilterGrid", mode), QString());
+  anzDaten_ = static_cast<std::int16_t>(RestoreFilters(grid_, filters));
   syncRows();
   widths_ = RestoredWidths(mode, reg(modeName("SpaltenBreite", mode), QString()));
   const core::Twips twips(*this);
-  for (int c = 0; c < kTransferColumns; ++c)
+  for (int c = 0; c < columns; ++c)
     if (!view_->isColumnHidden(c)) header_->resizeSection(c, twips.toPixelsX(widths_[c]));
   fillCombo1();
 }
 
 void frmBackDatsImpExpBlaettern::fillCombo1() {
   combo1_->clear();
-  for (int c = 3; c < kTransferColumns; ++c)
+  for (int c = mbyteAktuellerTyp == 18 ? 2 : 3; c < grid_.columnCount(); ++c)
     if (!view_->isColumnHidden(c)) combo1_->addItem(grid_.cell(1, c), c);
   const int index = combo1_->findData(grid_.searchColumn());
   combo1_->setCurrentIndex(index < 0 ? 0 : index);
@@ -337,7 +405,7 @@ QStringList frmBackDatsImpExpBlaettern::FilterListeBauen(int column) {
 }
 
 void frmBackDatsImpExpBlaettern::chooseFilter(int column, const QString& value) {
-  if (!Filterable(column)) return;
+  if (!grid_.filterable(column)) return;
   grid_.setFilter(column, value);
   FilterAnwenden();
   view_->setFocus();
@@ -415,7 +483,7 @@ void frmBackDatsImpExpBlaettern::syncSelection() {
   if (!selection) return;
   QItemSelection marked;
   for (int r = kHeaderRows; r < grid_.rowCount(); ++r)
-    if (grid_.isMarked(r)) marked.select(grid_.index(r, 0), grid_.index(r, kTransferColumns - 1));
+    if (grid_.isMarked(r)) marked.select(grid_.index(r, 0), grid_.index(r, grid_.columnCount() - 1));
   selection->select(marked, QItemSelectionModel::ClearAndSelect);
 }
 
@@ -484,6 +552,10 @@ bool frmBackDatsImpExpBlaettern::eventFilter(QObject* watched, QEvent* event) {
       (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QModelIndex index = view_->indexAt(mouse->position().toPoint());
+    if (index.isValid() && mouse->button() == Qt::LeftButton && (grid_.flags(index) & Qt::ItemIsEditable)) {
+      view_->edit(index);
+      return true;
+    }
     if (index.isValid() && mouse->button() == Qt::LeftButton)
       MarkierungUmschalten(index.row(), mouse->modifiers().testFlag(Qt::ShiftModifier));
     return true;

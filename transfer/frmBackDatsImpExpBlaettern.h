@@ -92,7 +92,7 @@ class frmBackDatsImpExpBlaettern final : public QDialog, public clients::MarkedR
 
   // The client layer's view of the rows: data from row 3, column 0 the mark.
   int rowCount() const override { return grid_.rowCount(); }
-  int columnCount() const override { return kTransferColumns; }
+  int columnCount() const override { return grid_.columnCount(); }
   QString cell(int row, int column) const override { return grid_.cell(row, column); }
   void setCell(int row, int column, const QString& text) override;
   bool isHidden(int row) const override { return grid_.isHidden(row); }

@@ -51,7 +51,7 @@ const QMap<QString, QStringList> kTargets{
     {"MODIFYMANDAT", {"batch(24)"}},         {"ENTSPERREN", {"batch(10)"}},
     {"STEZUORDNEN", {"batch(12)"}},          {"INTERNENOTIZ", {"showBrowser"}},
     {"IMPORTVERTEC", {"impExp(5)"}},         {"ORSAEXPORT", {"batch(21)"}},
-    {"ADREXP", {"Kund_Exp"}},                {"WORDSERIENBRIEF", {"batch(15)", "Kund_Exp.Kopieren"}},
+    {"ADREXP", {"Kund_Exp"}},                {"WORDSERIENBRIEF", {"batch(15)"}},
     {"FAKTURA", {"showBrowser"}},            {"VORLFAKT", {"frmRtfEditor(10)"}},
     {"VORGFAKT", {"Fakt_Def"}},              {"DRUCKMITFORM", {"ShowPrintDialog(DruckMitForm)"}},
     {"DRUCKPDF", {"ShowPrintDialog(DruckMitForm,pdf)"}}, {"INSTALLPDF", {"StartAdminTool(1)"}},

@@ -110,7 +110,7 @@ TEST_F(DemoDataFolder, HoldsOnlyAnIntactClientDatabase) {
   // the start.
   EXPECT_EQ(QSet<QString>(madeEntries_.begin(), madeEntries_.end()),
             (QSet<QString>{QStringLiteral("fiskaroJur.MDB"), QStringLiteral("Serienbrief"), QStringLiteral("FiskaroPDF"),
-                           QStringLiteral("VorlageJur")}));
+                           QStringLiteral("Vertec_Adressen.txt"), QStringLiteral("VorlageJur")}));
   EXPECT_EQ(column(QStringLiteral("PRAGMA integrity_check")), QVariantList{QStringLiteral("ok")});
   EXPECT_TRUE(select(QStringLiteral("PRAGMA foreign_key_check")).rows.empty());
 }
@@ -349,7 +349,7 @@ TEST_F(DemoDataFolderRefusal, ASecondRunChangesNothing) {
   EXPECT_EQ(bytes(database), before);
   EXPECT_EQ(QFileInfo(database).lastModified(), modified);
   EXPECT_EQ(entries(folder), (QStringList{QStringLiteral("fiskaroJur.MDB"), QStringLiteral("FiskaroPDF"),
-                                          QStringLiteral("Serienbrief"), QStringLiteral("VorlageJur")}));
+                                          QStringLiteral("Serienbrief"), QStringLiteral("Vertec_Adressen.txt"), QStringLiteral("VorlageJur")}));
   EXPECT_EQ(entries(dir()), QStringList{QStringLiteral("demo-data")});
 }
 
@@ -421,7 +421,7 @@ TEST_F(DemoDataFolderRefusal, MissingParentFoldersAreMade) {
   const QString folder = dir() + QStringLiteral("build/deeper/demo-data");
   ASSERT_FALSE(demodata::makeDemoDataFolder(folder));
   EXPECT_EQ(entries(folder), (QStringList{QStringLiteral("fiskaroJur.MDB"), QStringLiteral("FiskaroPDF"),
-                                          QStringLiteral("Serienbrief"), QStringLiteral("VorlageJur")}));
+                                          QStringLiteral("Serienbrief"), QStringLiteral("Vertec_Adressen.txt"), QStringLiteral("VorlageJur")}));
   EXPECT_EQ(entries(dir() + QStringLiteral("build/deeper")), QStringList{QStringLiteral("demo-data")});
 }
 

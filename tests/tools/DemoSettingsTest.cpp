@@ -101,7 +101,7 @@ TEST_F(DemoScript, MakesTheFolderOnceAndWritesOnlyTheDemoSettings) {
             (QStringList{QStringLiteral("Demo-Export.Z15"), QStringLiteral("Demo-Import.xml.enc"), QStringLiteral("GE/GE14J.MDB"), QStringLiteral("GE/GE15J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("SO/SO15J.MDB"),
                          QStringLiteral("Sauvegarde2014/GE/GE14J.MDB"), QStringLiteral("Sauvegarde2014/fiskaroJur.MDB"),
                          QStringLiteral("Serienbrief/Mandatsliste.csv"), QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv")}
-             << kTemplates << QStringLiteral("fiskaroJur.MDB")));
+             << QStringLiteral("Vertec_Adressen.txt") << kTemplates << QStringLiteral("fiskaroJur.MDB")));
 
   // The program started in the demo's scope reads both folders.
   platform::setSettings(std::make_unique<platform::IniSettingsStore>(
@@ -147,7 +147,7 @@ TEST_F(DemoScript, UsersPutsTheDeliveredUserDatabaseIntoTheFolderOnce) {
                          QStringLiteral("GR/GR15J.MDB"), QStringLiteral("SO/SO15J.MDB"), QStringLiteral("Sauvegarde2014/GE/GE14J.MDB"),
                          QStringLiteral("Sauvegarde2014/fiskaroJur.MDB"), QStringLiteral("Serienbrief/Mandatsliste.csv"),
                          QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv")}
-             << kTemplates << QStringLiteral("fiskaroJur.MDB")));
+             << QStringLiteral("Vertec_Adressen.txt") << kTemplates << QStringLiteral("fiskaroJur.MDB")));
 
   // Accounts changed in the demo are kept.
   QFile::remove(users);
