@@ -6,6 +6,7 @@
 #include "office/frmBlaetternFristen.h"
 #include "office/frmFehlerBericht.h"
 #include "office/frmFristenBehoerden.h"
+#include "office/frmRtfEditor.h"
 #include "shell/CommandTargets.h"
 
 namespace office {
@@ -19,6 +20,7 @@ class OfficeTargetsImpl final : public shell::OfficeTargets {
   void frmBlaetternFristen() override { ShowBlaetternFristen(); }
   void frmFristenBehoerden() override { ShowFristenBehoerden(); }
   void PrintEmpfangsBriefe(bool openReturn) override { office::PrintEmpfangsBriefe(openReturn); }
+  void frmRtfEditor() override { ShowRtfEditor(); }
 };
 
 }  // namespace office
