@@ -93,7 +93,8 @@ void frmAuswahlFelder::cmdOk_Click() {
 void frmAuswahlFelder::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   background_->setGeometry(rect());
-  const int width = grid_->viewport()->width();
+  layout()->activate();
+  const int width = grid_->width() - 24;
   grid_->setColumnWidth(0, static_cast<int>(width * 0.6) - 7);
   grid_->setColumnWidth(1, static_cast<int>(width * 0.4) - 7);
 }

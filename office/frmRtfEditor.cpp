@@ -143,11 +143,15 @@ frmRtfEditor::frmRtfEditor(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  auto* bars = new QHBoxLayout;
-  bars->setSpacing(0);
-  for (QToolBar* bar : bars_) bars->addWidget(bar);
-  bars->addStretch(1);
-  layout->addLayout(bars);
+  // File and editing tools above, formats and the canton box below.
+  for (int row = 0; row < 2; ++row) {
+    auto* bars = new QHBoxLayout;
+    bars->setSpacing(0);
+    bars->addWidget(bars_[static_cast<std::size_t>(2 * row)]);
+    bars->addWidget(bars_[static_cast<std::size_t>(2 * row + 1)]);
+    bars->addStretch(1);
+    layout->addLayout(bars);
+  }
   layout->addWidget(box1_, 1);
   layout->addWidget(grid_);
   layout->addWidget(box2_, 1);
