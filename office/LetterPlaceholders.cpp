@@ -58,19 +58,42 @@ LetterSteps MissingDocumentsSteps(const QString& listRtf, const QString& versand
 }
 
 void FillLetterPlaceholders(QString& text, std::int32_t returnId, const LetterSteps& steps) {
-  const FristBriefZeilen rows = LeseFristBriefZeilen(returnId, 0);
-  if (rows.kunde) {
-    FeldZeile record;
-    for (const char* column : kRecord)
-      if (const QString* value = valueOf(*rows.kunde, QLatin1String(column))) record.emplace_back(QLatin1String(column), *value);
-    fillRow(text, record);
+  const auto v = LeseFeldZeile(QStringLiteral("A_SteuerPflV"),
+                               QStringLiteral("SELECT * FROM \"A_SteuerPflV\" WHERE \"SteuerPfVlID\" = ?"), {returnId});
+  if (!v) {
+    if (steps.closing) steps.closing(text);
+    return;
   }
+  const QString* client = valueOf(*v, QLatin1String("SteuerPflID"));
+  const auto p = LeseFeldZeile(QStringLiteral("A_SteuerPfl"),
+                               QStringLiteral("SELECT * FROM \"A_SteuerPfl\" WHERE \"SteuerPflID\" = ?"),
+                               {client ? QVariant(client->toLongLong()) : QVariant()});
+  FeldZeile record;
+  for (const char* column : kRecord) {
+    const QString* value = p ? valueOf(*p, QLatin1String(column)) : nullptr;
+    if (!value) value = valueOf(*v, QLatin1String(column));
+    if (value) record.emplace_back(QLatin1String(column), *value);
+  }
+  fillRow(text, record);
   if (steps.taxYearAndType) {
     FeldPlatzhalter(text, QStringLiteral("Steuerjahr"), QString::number(core::gProjekt().Year() - 1), PlatzhalterZiel::Rtf);
-    fillRow(text, rows.typ);
+    fillRow(text, LeseFeldZeile(QStringLiteral("SteTyp"),
+                                QStringLiteral("SELECT t.\"StPflTypID\", g.\"GmdName\", t.\"SteTypName\", j.\"Steuerjahr\","
+                                               " k.\"KantonBez\" FROM \"SteTyp\" t JOIN \"Jahr\" j ON j.\"JahrID\" = t.\"JahrID\""
+                                               " JOIN \"Kanton\" k ON k.\"KantonID\" = t.\"KantonID\""
+                                               " JOIN \"A_SteuerPflV\" v ON v.\"SteTypID\" = t.\"SteTypID\""
+                                               " LEFT JOIN \"VGemeinde\" g ON g.\"VGmdID\" = v.\"VGmdID\""
+                                               " WHERE v.\"SteuerPfVlID\" = ?"),
+                                {returnId}));
   }
-  fillRow(text, rows.sachb);
-  fillRow(text, rows.mandat, true);
+  const QString staff = QStringLiteral(
+      "SELECT \"SachbKurzBez\", \"SachbName\", \"SachbVorname\", \"SachbTel\", \"SachbEmail\" FROM \"%1\" WHERE \"SachbID\" = ?");
+  const auto id = [&](const char* column) {
+    const QString* value = valueOf(*v, QLatin1String(column));
+    return value && !value->isEmpty() ? QVariant(value->toLongLong()) : QVariant();
+  };
+  fillRow(text, LeseFeldZeile(QStringLiteral("A_Sachbearbeiter"), staff.arg(QStringLiteral("A_Sachbearbeiter")), {id("SachbeID")}));
+  fillRow(text, LeseFeldZeile(QStringLiteral("A_Mandatsleiter"), staff.arg(QStringLiteral("A_Mandatsleiter")), {id("MandatID")}), true);
   if (steps.closing) steps.closing(text);
 }
 
