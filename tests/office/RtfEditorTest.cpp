@@ -352,6 +352,14 @@ TEST_F(RtfEditor, TheInvoiceTemplatePrintsHeadPositionsHeadingAndFoot) {
   EXPECT_GT(heading, head) << page.toStdString();
   EXPECT_GT(foot, heading) << page.toStdString();
   EXPECT_TRUE(page.contains(text("Betrag")));
+  // The heading row alone, in Arial 10 bold.
+  int headings = 0;
+  for (const printing::ReportText& t : report->VSPrinter1().pages().at(0).texts) {
+    if (t.text != text("Bezeichnung") && t.text != text("Tarif")) continue;
+    ++headings;
+    EXPECT_EQ(t.font, (printing::ReportFont{QStringLiteral("Arial"), 10, true, false}));
+  }
+  EXPECT_EQ(headings, 2);
 }
 
 TEST_F(RtfEditor, PageSetupStoresTheModesSettings) {
