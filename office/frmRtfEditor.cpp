@@ -62,7 +62,8 @@ constexpr Colour kColours[] = {{"ID_Black", 0, "COL_BLK.BMP"},
                                {"ID_Blue", 0xFF0000, "COL_BLUE.BMP"},
                                {"ID_Green", 65280, "COL_GRN.BMP"}};
 
-// The colour tool's picture: the bitmap of the program's pictures, else a square of the colour.
+// The colour tool's picture from the program's pictures; a square of the colour where the
+// pictures folder lacks it.
 QIcon colourIcon(const Colour& c) {
   const QString file = platform::resolvePath(core::gProjekt().BmpsPfad() + QLatin1String(c.picture));
   if (QFileInfo::exists(file)) return QIcon(file);
