@@ -161,6 +161,8 @@ class Parser {
     if (pos_ < src_.size() && src_[pos_] == ' ') ++pos_;
 
     const bool atStart = std::exchange(groupStart_, false);
+    if (word == "pict" || word == "object" || word == "shp" || word == "trowd" || word == "cell" || word == "intbl")
+      out_.skippedParts = true;
     if (state_.destination == Destination::Skip) return;
     if (skippedAsFallback()) return;
     if (atStart && (word == "pict" || word == "stylesheet" || word == "info")) {

@@ -41,6 +41,8 @@ struct RtfParagraph {
 // A text as read: its paragraphs with their runs of equal format.
 struct RtfText {
   std::vector<RtfParagraph> paragraphs;
+  // Pictures, objects or tables were met and left out (a table's cells are read as text).
+  bool skippedParts = false;
 
   // The text without formats: paragraphs and line breaks as "\n", tabs as "\t".
   QString plainText() const;

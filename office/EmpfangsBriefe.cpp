@@ -4,7 +4,8 @@
 #include "core/FeldValues.h"
 #include "core/Projekt.h"
 #include "core/Texts.h"
-#include "office/BriefVorlagen.h"
+#include "office/EditorPageSettings.h"
+#include "office/EditorTemplates.h"
 #include "office/FristPlatzhalter.h"
 #include "office/FristenGrid.h"
 #include "office/FristenSpalten.h"
@@ -35,9 +36,10 @@ bool EmpfangsBriefeDrucken(const std::vector<std::int32_t>& returnIds, bool prev
   struct Ende {
     ~Ende() { shell::commandState().gTemplateKind = -1; }
   } ende;
-  const BriefVorlage vorlage = briefVorlagen().Vorlage(3);
-  if (!vorlage.ok()) {
-    fehler(core::GetSprachText(QStringLiteral("msgVorlageUngueltig")) + QLatin1Char(' ') + vorlage.pfad);
+  const std::vector<LoadedTemplate> vorlagen = LoadEditorTemplates(3);
+  if (vorlagen.empty() || !vorlagen.front().read()) {
+    fehler(core::GetSprachText(QStringLiteral("msgVorlageUngueltig")) + QLatin1Char(' ') +
+           (vorlagen.empty() ? QString() : vorlagen.front().path));
     return false;
   }
   QString error;
@@ -47,7 +49,7 @@ bool EmpfangsBriefeDrucken(const std::vector<std::int32_t>& returnIds, bool prev
     return false;
   }
   printing::ReportDocument& doc = report->VSPrinter1();
-  briefVorlagen().EinstellungLesen(3, doc);
+  EinstellungLesen(3, *report);
   doc.Copies = printing::GetCopies();
   report->SetPaperbin1(printing::GetPaperBin0());
   doc.Copies = static_cast<std::int16_t>(std::max(1, copies));
@@ -55,7 +57,7 @@ bool EmpfangsBriefeDrucken(const std::vector<std::int32_t>& returnIds, bool prev
   doc.font.size = 11;
   doc.Header.clear();
   doc.Footer.clear();
-  const QString rtf = platform::win1252::decode(vorlage.rtf);
+  const QString rtf = platform::win1252::decode(vorlagen.front().rtf);
   try {
     for (std::size_t i = 0; i < returnIds.size(); ++i) {
       QString brief = rtf;

@@ -9,7 +9,8 @@
 #include "core/RtfReader.h"
 #include "core/Strings.h"
 #include "core/Texts.h"
-#include "office/BriefVorlagen.h"
+#include "office/EditorPageSettings.h"
+#include "office/EditorTemplates.h"
 #include "office/FristVorlagen.h"
 #include "office/FristenGrid.h"
 #include "office/FristenSpalten.h"
@@ -151,7 +152,7 @@ FristGesuchSatz FristGesucheSetzen(printing::BerichtForm& report, FristenGrid& g
   const QString vorlagenOrdner = clients::GetVorlagePfad();
   state.gTemplateKind = listMode ? 1 : 0;
   printing::ReportDocument& doc = report.VSPrinter1();
-  briefVorlagen().EinstellungLesen(state.gTemplateKind, doc);
+  EinstellungLesen(state.gTemplateKind, report);
   doc.Copies = printing::GetCopies();
   report.SetPaperbin1(printing::GetPaperBin0());
   doc.Header.clear();
@@ -166,11 +167,12 @@ FristGesuchSatz FristGesucheSetzen(printing::BerichtForm& report, FristenGrid& g
   bool ersterBrief = true;
   std::set<std::int32_t> gelistet;
   auto vorlageLesen = [&](std::int16_t kind) {
-    const BriefVorlage vorlage = briefVorlagen().Vorlage(kind);
-    if (!vorlage.ok())
-      throw core::Error(0, core::GetSprachText(QStringLiteral("msgVorlageUngueltig")) + QLatin1Char(' ') + vorlage.pfad);
-    briefVorlagen().EinstellungLesen(kind, doc);
-    return platform::win1252::decode(vorlage.rtf);
+    const std::vector<LoadedTemplate> vorlagen = LoadEditorTemplates(kind);
+    if (vorlagen.empty() || !vorlagen.front().read())
+      throw core::Error(0, core::GetSprachText(QStringLiteral("msgVorlageUngueltig")) + QLatin1Char(' ') +
+                               (vorlagen.empty() ? QString() : vorlagen.front().path));
+    EinstellungLesen(kind, report);
+    return platform::win1252::decode(vorlagen.front().rtf);
   };
 
   for (std::size_t g = 0; g < gruppen.size(); ++g) {

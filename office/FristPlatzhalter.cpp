@@ -183,6 +183,10 @@ FristBriefZeilen LeseFristBriefZeilen(std::int32_t returnId, qint64 fristId) {
   return z;
 }
 
+void FeldPlatzhalter(QString& text, const QString& name, const QString& value, PlatzhalterZiel ziel) {
+  replace(text, name, value, ziel);
+}
+
 void VertreterPlatzhalter(QString& text, PlatzhalterZiel ziel) {
   const core::Felder& firm = clients::gVertreterFelder();
   const std::pair<const char*, const char*> fields[] = {

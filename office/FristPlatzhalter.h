@@ -51,6 +51,8 @@ struct FristBriefFelder {
   QString verlaengernBis;  // "Verlängern bis"
 };
 
+// Replaces "[" name "]" (the name trimmed) by the value, escaped for a rich-text letter.
+void FeldPlatzhalter(QString& text, const QString& name, const QString& value, PlatzhalterZiel ziel);
 // The representative placeholders from the firm in use (gVertreterFelder).
 void VertreterPlatzhalter(QString& text, PlatzhalterZiel ziel);
 // An extension-request letter.

@@ -8,6 +8,7 @@
 #include "office/frmBlaetternFristen.h"
 #include "office/frmFehlerBericht.h"
 #include "office/frmFristenBehoerden.h"
+#include "office/frmRtfEditor.h"
 #include "shell/CommandTargets.h"
 
 namespace office {
@@ -23,6 +24,7 @@ class OfficeTargetsImpl final : public shell::OfficeTargets {
   void PrintEmpfangsBriefe(bool openReturn) override { office::PrintEmpfangsBriefe(openReturn); }
   void Kund_Exp() override { ShowKund_Exp(); }
   void Kund_Exp_Kopieren() override { Kopieren(true); }
+  void frmRtfEditor() override { ShowRtfEditor(); }
 };
 
 }  // namespace office

@@ -156,8 +156,7 @@ void frmSeiteEinrichten::Form_Load() {
   if (Typ == QLatin1String("frmAufstellung")) FitScheduleGrid(report_.VSPrinter1(), gridWidth);
 }
 
-void frmSeiteEinrichten::pageSetup() {
-  ReportDocument& document = report_.VSPrinter1();
+bool ReportPageSetupDialog(ReportDocument& document) {
   ReportPageSetup& s = document.setup;
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -168,16 +167,21 @@ void frmSeiteEinrichten::pageSetup() {
                      QMarginsF(points(s.marginLeft), points(s.marginTop), points(s.marginRight), points(s.marginBottom)), QPageLayout::Point);
   layout.setMode(QPageLayout::FullPageMode);
   printer.setPageLayout(layout);
-  if (platform::dialogs().pageSetup(printer)) {
-    const QPageLayout chosen = printer.pageLayout();
-    if (const int code = chosen.pageSize().windowsId(); code > 0) s.paperSize = static_cast<std::int16_t>(code);
-    s.orientation = chosen.orientation() == QPageLayout::Landscape ? ReportOrientation::Landscape : ReportOrientation::Portrait;
-    const QMarginsF m = chosen.margins(QPageLayout::Point);
-    s.marginLeft = twipsOf(m.left());
-    s.marginRight = twipsOf(m.right());
-    s.marginTop = twipsOf(m.top());
-    s.marginBottom = twipsOf(m.bottom());
-  }
+  if (!platform::dialogs().pageSetup(printer)) return false;
+  const QPageLayout chosen = printer.pageLayout();
+  if (const int code = chosen.pageSize().windowsId(); code > 0) s.paperSize = static_cast<std::int16_t>(code);
+  s.orientation = chosen.orientation() == QPageLayout::Landscape ? ReportOrientation::Landscape : ReportOrientation::Portrait;
+  const QMarginsF m = chosen.margins(QPageLayout::Point);
+  s.marginLeft = twipsOf(m.left());
+  s.marginRight = twipsOf(m.right());
+  s.marginTop = twipsOf(m.top());
+  s.marginBottom = twipsOf(m.bottom());
+  return true;
+}
+
+void frmSeiteEinrichten::pageSetup() {
+  ReportDocument& document = report_.VSPrinter1();
+  ReportPageSetupDialog(document);
   core::WriteRegValue(platform::Hive::CurrentUser, keyOf(Typ), Typ, GridPageSetupText(document));
 }
 

@@ -27,6 +27,9 @@ QString ReadGridPageSetup(const QString& typ);
 void ApplyGridPageSetup(BerichtForm& report, const QString& setup);
 // The right margin made small enough (even negative) for a schedule grid of the width.
 void FitScheduleGrid(ReportDocument& document, std::int32_t gridWidth);
+// The printer's page set-up dialog on the document's paper, orientation and margins; true
+// when the user took a set-up, which the document then has.
+bool ReportPageSetupDialog(ReportDocument& document);
 // The document's set-up as the seven stored fields.
 QString GridPageSetupText(const ReportDocument& document);
 

@@ -1,9 +1,13 @@
-// The reader of the notice files: any bytes give a text, never an error.
+// The reader of the notice files and the templates: any bytes give a text, never an error;
+// what is read, written and read again is the same text in the same formats.
 #include "core/RtfReader.h"
+#include "core/RtfWriter.h"
 #include "tests/fuzz/FuzzInput.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>
+
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   static QGuiApplication app(*argc, *argv);
@@ -17,5 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)text.plainText();
   QTextDocument document;
   text.writeTo(document);
+
+  const core::RtfText again = core::ReadRtf(core::WriteRtf(text));
+  if (again.paragraphs.size() != text.paragraphs.size()) std::abort();
+  for (std::size_t p = 0; p < text.paragraphs.size(); ++p) {
+    const core::RtfParagraph& a = text.paragraphs[p];
+    const core::RtfParagraph& b = again.paragraphs[p];
+    if (a.alignment != b.alignment || a.runs.size() != b.runs.size()) std::abort();
+    for (std::size_t r = 0; r < a.runs.size(); ++r)
+      if (a.runs[r].text != b.runs[r].text || !(a.runs[r].format == b.runs[r].format)) std::abort();
+  }
   return 0;
 }

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QPrintPreviewWidget>
 #include <QLineEdit>
 
@@ -191,15 +192,17 @@ TEST_F(FristGesuche, ErrorsAreNamedAndNothingIsPrinted) {
   EXPECT_TRUE(dialogs().msgBoxes.back().text.startsWith(text("Anzahl Kopien")));
   EXPECT_TRUE(printer->documents.empty());
 
-  // A template that is no RTF names its file.
+  // A missing template names its file.
   window.txtNrOfCopies().setText(QStringLiteral("0"));
-  writeFile(QStringLiteral("VorlageJur/GE/FristenBriefEinzel1.rtf"), "plain text");
+  const QString letter = writeFile(QStringLiteral("VorlageJur/GE/FristenBriefEinzel1.rtf"), "{\\rtf1\\ansi Lettre}");
+  ASSERT_TRUE(QFile::remove(letter));
   const int count = requestCount();
   dialogs().msgBoxAnswers = {1};
   window.cmdOKEnd_Click(1);
   EXPECT_TRUE(dialogs().msgBoxes.back().text.endsWith("FristenBriefEinzel1.rtf")) << dialogs().msgBoxes.back().text.toStdString();
   EXPECT_TRUE(printer->documents.empty());
   EXPECT_EQ(requestCount(), count);
+  writeFile(QStringLiteral("VorlageJur/GE/FristenBriefEinzel1.rtf"), "{\\rtf1\\ansi Lettre [NAMEST]}");
 
   // A missing authority: its returns are named, nothing of them printed or recorded.
   must(kundeDb().execute(QStringLiteral("DELETE FROM FristBehoerde WHERE FristBeID = 1")));

@@ -38,7 +38,7 @@ TEST_F(DemoSettings, BothFoldersGoIntoTheUserScopeWithOneTrailingSeparator) {
 // The letter templates the demo folder starts with.
 const QStringList kTemplates = [] {
   QStringList names;
-  for (const char* base : {"Empfang", "FristenBriefEinzel", "FristenBriefListe"})
+  for (const char* base : {"BriefFakturaFuss", "BriefFakturaKopf", "Empfang", "FehlendeUnterlagen", "FristenBriefEinzel", "FristenBriefListe"})
     for (const char* suffix : {"", "1", "2"})
       names << QStringLiteral("VorlageJur/") + QLatin1String(base) + QLatin1String(suffix) + QStringLiteral(".rtf");
   return names;

@@ -91,6 +91,19 @@ void writeStates(std::optional<QString>& failure) {
     if (!failure) failure = writePageStates(kLumenReturn, entry);
 }
 
+// An internal note on the return, as the letter editor stores it.
+std::optional<QString> writeDemoNote(std::int32_t returnId) {
+  const QString note = QStringLiteral(
+      "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fnil\\fcharset0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}\n"
+      "\\pard\\ql {\\f0\\fs20\\b Rappel:}{\\f0\\fs20  demander le bilan d\\'e9finitif 2014 et le proc\\'e8s-verbal de "
+      "l'assembl\\'e9e g\\'e9n\\'e9rale.}\\par\n"
+      "\\pard\\ql {\\f0\\fs20\\cf1 Relancer le client avant le 30.06.2015.}}\n");
+  std::int32_t id = returnId;
+  if (core::SaveRecForm(QStringLiteral("A"), QStringLiteral("FORMULARE"), core::fnEnDeCr(note), QStringLiteral("NOA"), id))
+    return QStringLiteral("cannot write the demo return's internal note");
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<QString> writeReturnPages(const ReturnPagesTarget& target, const std::vector<FormSeed>& seeds,
@@ -137,6 +150,7 @@ std::optional<QString> writeDemoReturnPages(const QString& dataFolder, const std
     if (!failure) failure = saveDemoPagesAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
                                                             dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName), kLumenReturn);
     if (!failure) writeStates(failure);
+    if (!failure) failure = writeDemoNote(kLumenReturn);
     if (!failure) failure = writeDemoAssociationReturn(database);
     if (!failure) failure = writeDemoFoundationReturn(database);
     return failure;

@@ -313,6 +313,14 @@ def write_gif(path, c):
         f.write(out)
 
 
+def colour_swatch(rgb):
+    # The letter editor's text colours: a framed square of the colour.
+    c = Canvas(16, 16, (255, 255, 255, 255))
+    c.rect(1, 1, 14, 14, rgb + (255,))
+    c.frame(1, 1, 14, 14, (64, 64, 64, 255))
+    return c
+
+
 def canton_icon():
     c = Canvas(32, 32)
     shield = [(4, 3), (28, 3), (28, 17), (16, 30), (4, 17)]
@@ -663,6 +671,8 @@ def main():
     for i in range(4):
         write_bmp(os.path.join(OUT, 'Page%d.BMP' % i), page_button(i))
     write_bmp(os.path.join(OUT, 'OK.BMP'), printed_mark())
+    for name, rgb in (('COL_BLK', (0, 0, 0)), ('COL_RED', (255, 0, 0)), ('COL_BLUE', (0, 0, 255)), ('COL_GRN', (0, 255, 0))):
+        write_bmp(os.path.join(OUT, name + '.BMP'), colour_swatch(rgb))
     write_bmp(os.path.join(OUT, 'minus.bmp'), fold_mark(False))
     write_bmp(os.path.join(OUT, 'plus.bmp'), fold_mark(True))
     write_ico(os.path.join(OUT, 'MitForm.ico'), method_icon(True))

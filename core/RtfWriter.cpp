@@ -1,0 +1,193 @@
+#include "core/RtfWriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+
+#include <algorithm>
+
+namespace core {
+namespace {
+
+constexpr int kMaxHalfPoints = 3276;
+
+RtfAlignment alignmentOf(Qt::Alignment alignment) {
+  if (alignment & Qt::AlignHCenter) return RtfAlignment::Center;
+  if (alignment & (Qt::AlignRight | Qt::AlignTrailing)) return RtfAlignment::Right;
+  return RtfAlignment::Left;
+}
+
+RtfCharFormat formatOf(const QTextCharFormat& qt, const QFont& standard) {
+  RtfCharFormat format;
+  format.fontName = qt.fontFamilies().toStringList().value(0);
+  if (format.fontName.isEmpty()) format.fontName = standard.family();
+  format.fontName = format.fontName.trimmed();
+  double points = qt.fontPointSize();
+  if (points <= 0) points = standard.pointSizeF();
+  if (points <= 0) points = 12;
+  format.halfPoints = std::clamp(static_cast<int>(points * 2 + 0.5), 1, kMaxHalfPoints);
+  format.bold = qt.hasProperty(QTextFormat::FontWeight) ? qt.fontWeight() >= QFont::DemiBold : standard.bold();
+  format.italic = qt.hasProperty(QTextFormat::FontItalic) ? qt.fontItalic() : standard.italic();
+  format.underline = qt.hasProperty(QTextFormat::TextUnderlineStyle) || qt.hasProperty(QTextFormat::FontUnderline)
+                         ? qt.fontUnderline()
+                         : standard.underline();
+  if (qt.foreground().style() != Qt::NoBrush) {
+    const QColor c = qt.foreground().color();
+    format.color = QColor(c.red(), c.green(), c.blue());
+  }
+  return format;
+}
+
+// The characters the reader keeps: tabs, line breaks and everything from the blank up, but
+// not the object mark that stands for a picture.
+bool kept(QChar ch) {
+  return ch == QLatin1Char('\t') || (ch.unicode() >= 0x20 && ch != QChar::ObjectReplacementCharacter);
+}
+
+// A run's text with its tabs and line breaks as control words, each closed by a blank so
+// that a digit or letter after it stays text.
+void appendText(QByteArray& out, const QString& text) {
+  QString pending;
+  auto flush = [&] {
+    out += RtfEscape(pending);
+    pending.clear();
+  };
+  for (const QChar ch : text) {
+    if (ch == QLatin1Char('\t')) {
+      flush();
+      out += "\\tab ";
+    } else if (ch == QChar::LineSeparator) {
+      flush();
+      out += "\\line ";
+    } else if (ch.unicode() >= 0x20) {
+      pending += ch;
+    }
+  }
+  flush();
+}
+
+// A font table entry: the ";" that ends it left out, control characters as hexadecimal escapes.
+QByteArray fontName(const QString& name) {
+  QByteArray out;
+  for (const QChar ch : name) {
+    if (ch == QLatin1Char(';')) continue;
+    if (ch.unicode() < 0x20)
+      out += "\\'" + QByteArray::number(ch.unicode(), 16).rightJustified(2, '0');
+    else
+      out += RtfEscape(QString(ch));
+  }
+  return out;
+}
+
+template <typename T>
+int indexOf(std::vector<T>& list, const T& value) {
+  const auto it = std::find(list.begin(), list.end(), value);
+  if (it != list.end()) return static_cast<int>(it - list.begin());
+  list.push_back(value);
+  return static_cast<int>(list.size()) - 1;
+}
+
+}  // namespace
+
+RtfText RtfTextFromDocument(const QTextDocument& document) {
+  RtfText text;
+  const QFont standard = document.defaultFont();
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    RtfParagraph paragraph;
+    paragraph.alignment = alignmentOf(block.blockFormat().alignment());
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      if (!fragment.isValid()) continue;
+      QString part = fragment.text();
+      part.removeIf([](QChar ch) { return !kept(ch); });
+      if (part.isEmpty()) continue;
+      const RtfCharFormat format = formatOf(fragment.charFormat(), standard);
+      if (!paragraph.runs.empty() && paragraph.runs.back().format == format)
+        paragraph.runs.back().text += part;
+      else
+        paragraph.runs.push_back({part, format});
+    }
+    text.paragraphs.push_back(std::move(paragraph));
+  }
+  return text;
+}
+
+QByteArray WriteRtf(const RtfText& text) {
+  std::vector<QString> fonts;
+  std::vector<QColor> colors;
+  bool unnamed = false;
+  for (const RtfParagraph& paragraph : text.paragraphs)
+    for (const RtfRun& run : paragraph.runs) {
+      if (run.format.fontName.trimmed().isEmpty())
+        unnamed = true;
+      else
+        indexOf(fonts, run.format.fontName.trimmed());
+      if (run.format.color.isValid()) indexOf(colors, run.format.color);
+    }
+  // A run without a font name keeps the reader's default font; the named fonts then start
+  // at 1, so that \deff0 names none of them.
+  const int firstFont = unnamed ? 1 : 0;
+
+  QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl";
+  for (std::size_t i = 0; i < fonts.size(); ++i) {
+    out += "{\\f" + QByteArray::number(firstFont + static_cast<int>(i)) + "\\fnil\\fcharset0 " + fontName(fonts[i]) + ";}";
+  }
+  out += "}{\\colortbl;";
+  for (const QColor& c : colors)
+    out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" +
+           QByteArray::number(c.blue()) + ';';
+  out += "}\n";
+
+  for (std::size_t p = 0; p < text.paragraphs.size(); ++p) {
+    const RtfParagraph& paragraph = text.paragraphs[p];
+    switch (paragraph.alignment) {
+      case RtfAlignment::Center:
+        out += "\\pard\\qc ";
+        break;
+      case RtfAlignment::Right:
+        out += "\\pard\\qr ";
+        break;
+      case RtfAlignment::Left:
+        out += "\\pard\\ql ";
+        break;
+    }
+    for (const RtfRun& run : paragraph.runs) {
+      if (run.text.isEmpty()) continue;
+      const RtfCharFormat& f = run.format;
+      out += '{';
+      if (!f.fontName.trimmed().isEmpty()) out += "\\f" + QByteArray::number(firstFont + indexOf(fonts, f.fontName.trimmed()));
+      out += "\\fs" + QByteArray::number(std::clamp(f.halfPoints, 1, kMaxHalfPoints));
+      if (f.bold) out += "\\b";
+      if (f.italic) out += "\\i";
+      if (f.underline) out += "\\ul";
+      if (f.color.isValid()) out += "\\cf" + QByteArray::number(indexOf(colors, f.color) + 1);
+      out += ' ';
+      appendText(out, run.text);
+      out += '}';
+    }
+    // The reader ends the last paragraph at the closing brace, unless it is empty.
+    const bool last = p + 1 == text.paragraphs.size();
+    const bool empty = std::all_of(paragraph.runs.begin(), paragraph.runs.end(), [](const RtfRun& r) { return r.text.isEmpty(); });
+    if (!last || empty) out += "\\par\n";
+  }
+  out += "}\n";
+  return out;
+}
+
+std::optional<QString> SaveRtfFile(const QString& path, const QByteArray& rtf) {
+  const QFileInfo info(path);
+  if (!QDir().mkpath(info.absolutePath())) return QStringLiteral("cannot make the folder ") + info.absolutePath();
+  QSaveFile file(info.absoluteFilePath());
+  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  if (file.write(rtf) != rtf.size()) {
+    file.cancelWriting();
+    return file.errorString();
+  }
+  if (!file.commit()) return file.errorString();
+  return std::nullopt;
+}
+
+}  // namespace core
