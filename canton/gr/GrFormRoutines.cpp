@@ -4,8 +4,6 @@
 
 namespace canton::gr {
 
-void GrCantonLayer::KalkVE() {}
-void GrCantonLayer::KalkG3() {}
 void GrCantonLayer::KalkKJ() {}
 void GrCantonLayer::KalkK5() {}
 void GrCantonLayer::KalkBC() {}
