@@ -4,10 +4,6 @@
 
 namespace canton::gr {
 
-void GrCantonLayer::KalkKJ() {}
-void GrCantonLayer::KalkK5() {}
-void GrCantonLayer::KalkBC() {}
-void GrCantonLayer::KalkB1() {}
 void GrCantonLayer::KalkHB() {}
 void GrCantonLayer::KalkGO() {}
 void GrCantonLayer::KalkWJ() {}
