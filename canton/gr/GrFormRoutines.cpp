@@ -4,8 +4,6 @@
 
 namespace canton::gr {
 
-void GrCantonLayer::KalkHB() {}
-void GrCantonLayer::KalkGO() {}
 void GrCantonLayer::KalkWJ() {}
 void GrCantonLayer::KalkWM() {}
 void GrCantonLayer::KalkD2() {}
