@@ -4,11 +4,6 @@
 
 namespace canton::gr {
 
-void GrCantonLayer::KalkWJ() {}
-void GrCantonLayer::KalkWM() {}
-void GrCantonLayer::KalkD2() {}
-void GrCantonLayer::KalkD3() {}
-void GrCantonLayer::KalkSJ() {}
 void GrCantonLayer::KalkHJ() {}
 void GrCantonLayer::KalkHV() {}
 void GrCantonLayer::KalkAB() {}
