@@ -1,5 +1,6 @@
 #include "GrSubFormFixture.h"
 
+#include "canton/gr/GrCantonLayer.h"
 #include "canton/gr/GrListForms.h"
 #include "core/NumericValue.h"
 
@@ -133,6 +134,32 @@ TEST_F(GrListForms, TheSecondTaxCreditFormAndTheDebtsList) {
   canton::gr::KalkSJOn(form, inputs());
   expect({{"AVR000", "305"}, {"AVR001", "3"}, {"BVR000", "7"}, {"BVR001", "9"}, {"AVA060", "Chur"},
           {"BVA063", "Loestrasse 3, 7000 Chur"}});
+}
+
+}  // namespace
+
+namespace {
+
+// Field f (from 1) of a layout string.
+QString layoutField(const QString& layout, int f) { return layout.split(QChar(0xA6)).value(f - 1); }
+
+TEST(GrScheduleLayouts, TheListSchedulesFillTheirPagesRowsAndTheirTotalsLine) {
+  canton::gr::GrCantonLayer layer;
+  const QString wj = layer.AufstellungFeldZiel(QStringLiteral("WJVWJAVN039 more"));
+  // Cell (r, c) is field c + 7 (r - 1) + 3.
+  const std::pair<int, const char*> cells[] = {{4, "A000"}, {10, "N002"}, {4 + 7 * 11 + 2, "N033"},
+                                               {4 + 7 * 12, "A000_1"}, {4 + 7 * 47 + 6, "N107_1"},
+                                               {4 + 7 * 48, ""}, {4 + 7 * 48 + 2, "N039"}, {4 + 7 * 48 + 6, "N041"}};
+  EXPECT_TRUE(wj.startsWith(QStringLiteral("49¦7¦¦A000¦A002¦N000¦A003¦N001¦A004¦N002¦A005¦")));
+  for (const auto& [field, code] : cells) EXPECT_EQ(layoutField(wj, field), QLatin1String(code)) << field;
+  EXPECT_EQ(wj.count(QChar(0xA6)), 3 + 49 * 7);
+
+  const QString d2 = layer.AufstellungFeldZiel(QStringLiteral("D2LD2AVN060"));
+  EXPECT_TRUE(d2.startsWith(QStringLiteral("11¦15¦¦A000¦A001¦A002¦A003¦A004¦A005¦A006¦A007¦N001¦N002¦N003¦N004¦A008¦N005¦A009¦A010¦")));
+  EXPECT_TRUE(d2.endsWith(QStringLiteral("¦A099¦¦¦¦¦¦¦¦¦N060¦N061¦N062¦N063¦¦N064¦¦")));
+  const QString d3 = layer.AufstellungFeldZiel(QStringLiteral("D3LD3AVN084"));
+  EXPECT_TRUE(d3.startsWith(QStringLiteral("29¦7¦¦A000¦A001¦A002¦N000¦N001¦A003¦N002¦A004¦")));
+  EXPECT_TRUE(d3.endsWith(QStringLiteral("N083¦¦¦¦N084¦N085¦¦N086¦")));
 }
 
 }  // namespace
