@@ -3,6 +3,9 @@
 #include "core/ValueStore.h"
 #include "tests/canton/GrDemoFixture.h"
 
+#include <QApplication>
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,6 +24,7 @@ TEST_F(GrListFormsDemo, TheSecuritiesListShowsItsFirstEntriesTheSheetCountAndThe
   openPage("WJV WJA");
   EXPECT_EQ(pages().VA(0, 0), QStringLiteral("Graubündner Kantonalbank PS"));
   EXPECT_EQ(pages().VA(0, 55), QStringLiteral("Kiesweg Domleschg AG 12"));
+  EXPECT_EQ(pages().VA(0, 15), QStringLiteral("Sägerei Valsot AG 4"));
   EXPECT_EQ(pages().VA(0, 60), QStringLiteral("1"));
   // Entries 49 to 52: tax values 1000 r, incomes 20 r.
   EXPECT_EQ(pages().VN(0, 40), QStringLiteral("202000"));
@@ -55,6 +59,19 @@ TEST_F(GrListFormsDemo, TheDebtsAndTheTaxCreditRowAreComputed) {
   openPage("D2L D2A");
   EXPECT_EQ(pages().VR(0, 4), QStringLiteral("126"));
   EXPECT_EQ(pages().VN(0, 67), QStringLiteral("126"));
+}
+
+// WJA with its first rows, sheet count and totals, and WMA's sheet 1, for the developer to
+// look at in the folder FISKARO_SCREENSHOTS names.
+TEST_F(GrListFormsDemo, Screenshots) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names no folder";
+  QDir().mkpath(folder);
+  for (const auto& [key, name] : {std::pair{"WJV WJA", "gr-list-WJA"}, std::pair{"WMA WMA", "gr-list-WMA"}}) {
+    forms::Formular& page = openPage(key);
+    QApplication::processEvents();
+    EXPECT_TRUE(page.grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
+  }
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ QStringList grDemoSecurities() {
   for (int i = 4; i <= 52; ++i) {
     const QString code = (i - 4) % 5 == 0 ? QStringLiteral("00") : QStringLiteral("D");
     lines << QStringLiteral("%1 %2\t%3\t%4\tCHF\t%5\t%6\t%7")
-                 .arg(QLatin1String(names[i % 7]))
+                 .arg(QString::fromUtf8(names[i % 7]))
                  .arg(i)
                  .arg(4000000 + i)
                  .arg(10 * i)
