@@ -95,7 +95,7 @@ class AssociationReturn {
     }
     if (on(kB, 14)) {
       const int days = core::FnAnzahlTage(f_["AVA044"], f_["AVA045"], core::Currency::fromInt(360));
-      f_["BVN029"] = days == 360 ? QString() : QString::number(days);
+      f_["BVN029"] = days == 360 ? QString() : core::Trm(core::Currency::fromInt(days));
     }
     f_["BVN028"].clear();
   }
