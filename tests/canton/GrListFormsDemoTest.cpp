@@ -1,5 +1,6 @@
 // The demo company's list forms in the Graubünden build: the securities list longer than its
 // two pages, its first supplementary sheet, the debts and the DA-2 row, as a user opens them.
+#include "core/Globals.h"
 #include "core/ValueStore.h"
 #include "tests/canton/GrDemoFixture.h"
 
@@ -59,6 +60,26 @@ TEST_F(GrListFormsDemo, TheDebtsAndTheTaxCreditRowAreComputed) {
   openPage("D2L D2A");
   EXPECT_EQ(pages().VR(0, 4), QStringLiteral("126"));
   EXPECT_EQ(pages().VN(0, 67), QStringLiteral("126"));
+}
+
+TEST_F(GrListFormsDemo, PageFiveCountsAsChangedAndBlankPlacesGetTheDefaultPlace) {
+  openPage("K5A K5A");
+  core::valueStore().gPageChanged = false;
+  pages().VA(0, 28) = QStringLiteral("Davos");
+  bool noRedraw = true;
+  QString code = QStringLiteral("K5");
+  core::cantonLayer().KantonKalk(false, false, noRedraw, code);
+  EXPECT_TRUE(core::valueStore().gPageChanged);
+  EXPECT_EQ(core::runState().gDefaultPlace, QStringLiteral("Davos"));
+
+  openPage("G3S G3A");
+  pages().VA(1, 28).clear();
+  code = QStringLiteral("G3");
+  core::cantonLayer().KantonKalk(false, false, noRedraw, code);
+  EXPECT_EQ(pages().VA(1, 28), QStringLiteral("Davos"));
+  pages().VA(1, 28) = QStringLiteral("Chur");
+  core::cantonLayer().KantonKalk(false, false, noRedraw, code);
+  EXPECT_EQ(pages().VA(1, 28), QStringLiteral("Chur"));
 }
 
 // WJA with its first rows, sheet count and totals, and WMA's sheet 1, for the developer to
