@@ -25,6 +25,8 @@ class GrCantonLayer : public core::CantonLayer {
   void LesenHauptformular() override;
   void OptionCheck(const QString& pageCode, const QString& kind, std::int16_t index) override;
   void ShowFieldDialog(const QString& dialogName) override;
+  // Where a schedule's cells go on its pages (GrScheduleLayouts.cpp).
+  QString AufstellungFeldZiel(const QString& key) override;
 
   // The form routine of the two-letter code (GrCalculation.cpp): "MA" goes to the federal
   // calculation of the partnership sheets up to MA9, any code the table does not hold to the
