@@ -17,8 +17,6 @@ void GrCantonLayer::KalkWM() {}
 void GrCantonLayer::KalkD2() {}
 void GrCantonLayer::KalkD3() {}
 void GrCantonLayer::KalkSJ() {}
-void GrCantonLayer::KalkAB() {}
-void GrCantonLayer::KalkKB() {}
 void GrCantonLayer::KalkAA() {}
 void GrCantonLayer::KalkBS() {}
 void GrCantonLayer::KalkSS() {}
