@@ -17,9 +17,5 @@ void GrCantonLayer::KalkWM() {}
 void GrCantonLayer::KalkD2() {}
 void GrCantonLayer::KalkD3() {}
 void GrCantonLayer::KalkSJ() {}
-void GrCantonLayer::KalkAA() {}
-void GrCantonLayer::KalkBS() {}
-void GrCantonLayer::KalkSS() {}
-void GrCantonLayer::KalkGZ() {}
 
 }  // namespace canton::gr

@@ -48,6 +48,7 @@ GrSheetContext currentSheetContext() {
   cx.corporation = core::gProjekt().Korporation;
   cx.cooperation = core::feldIsTrue(QStringLiteral("Mitarbeit")) || core::feldIsTrue(QStringLiteral("MitarbeitVoll"));
   cx.netProfit = core::runState().gNetProfit;
+  cx.defaultPlace = core::runState().gDefaultPlace;
   auto content = std::make_shared<std::optional<schedules::ScheduleContent>>();
   cx.property = [content](int line, int cell) {
     if (!*content) *content = loadProperties();

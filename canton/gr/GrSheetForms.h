@@ -21,6 +21,7 @@ struct GrSheetContext {
   bool corporation = false;
   bool cooperation = false;  // master data Mitarbeit or MitarbeitVoll
   QString netProfit;         // the main return's profit at its last calculation
+  QString defaultPlace;      // the place that empty place fields take
   // Cell c (from 1) of line k (from 1) of the property schedule; "" when missing.
   std::function<QString(int line, int cell)> property;
   // Shows a message to the user.
