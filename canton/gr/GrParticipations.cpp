@@ -99,6 +99,9 @@ void KalkKBOn(core::ValueArrays& form, const GrCalcInputs& in, const GrSheetCont
 }
 
 void GrCantonLayer::KalkAB() { KalkABOn(core::valueStore().pages, currentCalcInputs(), currentSheetContext()); }
-void GrCantonLayer::KalkKB() { KalkKBOn(core::valueStore().pages, currentCalcInputs(), currentSheetContext()); }
+void GrCantonLayer::KalkKB() {
+  SerienMenusBeschriftenK(false);
+  KalkKBOn(core::valueStore().pages, currentCalcInputs(), currentSheetContext());
+}
 
 }  // namespace canton::gr

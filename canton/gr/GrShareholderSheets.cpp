@@ -59,6 +59,9 @@ void KalkBSOn(core::ValueArrays& form, const GrCalcInputs& in, const GrSheetCont
   computeOnCopy(form, cx, [&](FormFields& f) { shareholderSheet(f, in, cx); });
 }
 
-void GrCantonLayer::KalkBS() { KalkBSOn(core::valueStore().pages, currentCalcInputs(), currentSheetContext()); }
+void GrCantonLayer::KalkBS() {
+  SerienMenusBeschriften(false);
+  KalkBSOn(core::valueStore().pages, currentCalcInputs(), currentSheetContext());
+}
 
 }  // namespace canton::gr
