@@ -82,13 +82,13 @@ TEST_F(GeCarryOverFlow, TheFirstStartCarriesTheDemoReturnOf2013AndTheNextOffersN
   QStringList forms;
   startAndCarry(marked, forms);
   ASSERT_EQ(browserShown_, 1);
-  EXPECT_EQ(marked, QStringList{QStringLiteral("6")});
+  EXPECT_EQ(marked, QStringList{QStringLiteral("7")});
   EXPECT_TRUE(forms.contains(QStringLiteral("GHS")));
 
   auto kunde = must(platform::Database::open(dataFolder() + QStringLiteral("fiskaroJur.MDB")));
   const auto rows = must(kunde.select(
       QStringLiteral("SELECT SteuerPfVlID, SteTypID, SteuerpflVonSt, SteuerpflBisSt, Fristdatum, BeginnGJahr, EndeGJahr "
-                     "FROM A_SteuerPflV WHERE OldSteuerPfVlIDLong = 6")));
+                     "FROM A_SteuerPflV WHERE OldSteuerPfVlIDLong = 7")));
   ASSERT_EQ(rows.rows.size(), 1u);
   const QVariantList& carried = rows.rows.front();
   EXPECT_EQ(carried.at(1).toInt(), 21);
@@ -103,7 +103,7 @@ TEST_F(GeCarryOverFlow, TheFirstStartCarriesTheDemoReturnOf2013AndTheNextOffersN
   const QStringList fields = invoice.rows.front().at(0).toString().split(QChar(0xFF));
   EXPECT_EQ(fields.at(296), QString());
   EXPECT_EQ(fields.at(298), QString());
-  EXPECT_FALSE(must(kunde.select(QStringLiteral("SELECT Uebernahme FROM A_SteuerPflV WHERE SteuerPfVlID = 6")))
+  EXPECT_FALSE(must(kunde.select(QStringLiteral("SELECT Uebernahme FROM A_SteuerPflV WHERE SteuerPfVlID = 7")))
                    .rows.front()
                    .at(0)
                    .isNull());
@@ -123,7 +123,7 @@ TEST_F(GeCarryOverFlow, TheFirstStartCarriesTheDemoReturnOf2013AndTheNextOffersN
                                     {returnId}));
     return row.rows.empty() ? QStringList() : core::fnEnDeCr(row.rows.front().at(0)).split(QStringLiteral("\u00A6")).value(2).split(QLatin1Char('\t'));
   };
-  const QStringList oldCells = cellsOf(lastYear, 6);
+  const QStringList oldCells = cellsOf(lastYear, 7);
   const QStringList newCells = cellsOf(pages, id);
   ASSERT_GE(oldCells.size(), 27);
   ASSERT_GE(newCells.size(), 15);

@@ -181,7 +181,7 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   // The one return of 2013, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
   ASSERT_EQ(lastYear.rows.size(), 1u);
-  EXPECT_EQ(lastYear.rows.front().at(0).toInt(), 6);
+  EXPECT_EQ(lastYear.rows.front().at(0).toInt(), 7);
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
