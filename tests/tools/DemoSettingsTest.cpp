@@ -87,8 +87,8 @@ TEST_F(DemoScript, MakesTheFolderOnceAndWritesOnlyTheDemoSettings) {
   EXPECT_EQ(userSettings(), before);
   EXPECT_EQ(files(dir() + QStringLiteral("home")), QStringList{QStringLiteral(".config/Velmont/Fiskaro.ini")});
   EXPECT_EQ(files(build_ + QStringLiteral("/demo-data")),
-            (QStringList{QStringLiteral("Demo-Export.Z15"), QStringLiteral("GE/GE15J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("SO/SO15J.MDB"),
-                         QStringLiteral("Sauvegarde2014/GE/GE14J.MDB"), QStringLiteral("Sauvegarde2014/fiskaroJur.MDB"),
+            (QStringList{QStringLiteral("Demo-Export.Z15"), QStringLiteral("GE/GE15J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("LU/LU15J.MDB"),
+                         QStringLiteral("SO/SO15J.MDB"), QStringLiteral("Sauvegarde2014/GE/GE14J.MDB"), QStringLiteral("Sauvegarde2014/fiskaroJur.MDB"),
                          QStringLiteral("Serienbrief/Mandatsliste.csv"), QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv"),
                          QStringLiteral("fiskaroJur.MDB")}));
 
@@ -117,7 +117,8 @@ TEST_F(DemoScript, UsersPutsTheDeliveredUserDatabaseIntoTheFolderOnce) {
   EXPECT_EQ(bytes(users), QByteArray("delivered"));
   EXPECT_EQ(files(build_ + QStringLiteral("/demo-data")),
             (QStringList{QStringLiteral("BKTO.fisk"), QStringLiteral("Demo-Export.Z15"), QStringLiteral("GE/GE15J.MDB"),
-                         QStringLiteral("GR/GR15J.MDB"), QStringLiteral("SO/SO15J.MDB"), QStringLiteral("Sauvegarde2014/GE/GE14J.MDB"),
+                         QStringLiteral("GR/GR15J.MDB"), QStringLiteral("LU/LU15J.MDB"), QStringLiteral("SO/SO15J.MDB"),
+                         QStringLiteral("Sauvegarde2014/GE/GE14J.MDB"),
                          QStringLiteral("Sauvegarde2014/fiskaroJur.MDB"), QStringLiteral("Serienbrief/Mandatsliste.csv"),
                          QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv"), QStringLiteral("fiskaroJur.MDB")}));
 

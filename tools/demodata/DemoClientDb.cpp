@@ -90,7 +90,8 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path) {
 }
 
 std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPages, const QString& formSeeds,
-                                          const QString& grFormSeeds, const QString& soFormSeeds) {
+                                          const QString& grFormSeeds, const QString& soFormSeeds,
+                                          const QString& luFormSeeds) {
   const QFileInfo target(folder);
   if (target.exists() || target.isSymLink())
     return QStringLiteral("%1 exists already; delete it for a fresh one").arg(target.absoluteFilePath());
@@ -105,10 +106,12 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
   std::vector<FormSeed> pages;
   std::vector<FormSeed> grPages;
   std::vector<FormSeed> soPages;
+  std::vector<FormSeed> luPages;
   try {
     if (returnPages) pages = loadFormSeeds(formSeeds);
     if (returnPages) grPages = loadFormSeeds(grFormSeeds);
     if (returnPages) soPages = loadFormSeeds(soFormSeeds);
+    if (returnPages) luPages = loadFormSeeds(luFormSeeds);
     if (auto db = createDemoClientDb(made); !db.ok()) return db.error().description();
   } catch (const SeedError& error) {
     return QString::fromStdString(error.what());
@@ -136,7 +139,8 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
     if (auto failure = writeDemoReturnPages(work.path(), pages)) return failure;
     if (auto failure = writeGrDemoReturnPages(work.path(), grPages)) return failure;
     if (auto failure = writeSoDemoReturnPages(work.path(), soPages)) return failure;
-    for (const char* kanton : {"GE", "GR", "SO"}) {
+    if (auto failure = writeLuDemoReturnPages(work.path(), luPages)) return failure;
+    for (const char* kanton : {"GE", "GR", "SO", "LU"}) {
       const QString formData = QLatin1String(kanton) + QLatin1Char('/') + QLatin1String(kanton) + QStringLiteral("15J.MDB");
       if (!QDir(staging.path()).mkpath(QLatin1String(kanton)) ||
           !QFile::copy(work.filePath(formData), staging.filePath(formData)))
