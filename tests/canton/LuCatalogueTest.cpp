@@ -4,6 +4,7 @@
 #include "core/FederalForms.h"
 #include "core/Globals.h"
 #include "core/Texts.h"
+#include "shell/ShellHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,22 @@ TEST_F(LuCatalogue, MakeTaxFormsRegistersAFormOnItsFirstPage) {
   EXPECT_EQ(federal.pages,
             (QStringList{"Trenner 0 0", "L00 LAA 0 1", "L01 LAA 0 0", "RVA RVA 0 1", "RVA RVB 0 0", "SJ0 SJA 0 1", "KGD KGD 0 0"}));
   EXPECT_EQ(core::gTaxForms().Count(), 7);
+}
+
+// Records the caption refreshes of the sheet series.
+class CaptionRecorder final : public core::FederalForms {
+ public:
+  void UpdateSalaryCertificateCaptions(std::int16_t mode) override { calls << QStringLiteral("LA %1").arg(mode); }
+  void UpdateFormMACaptions(std::int16_t mode, std::int16_t& highestSheet) override {
+    calls << QStringLiteral("MA %1 %2").arg(mode).arg(highestSheet);
+  }
+  QStringList calls;
+};
+
+TEST_F(LuCatalogue, TheSheetCaptionsRefreshTheFivePartnerSheetsOnly) {
+  auto& federal = canton_testing::install<CaptionRecorder>(core::setFederalForms);
+  shell::AddFederalForms(-1);
+  EXPECT_EQ(federal.calls, QStringList{"MA -1 4"});
 }
 
 }  // namespace
