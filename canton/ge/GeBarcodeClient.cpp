@@ -50,7 +50,9 @@ std::int32_t insertRow(clients::StammTable kind, const QString& table, const QSt
   QStringList columns;
   QStringList marks;
   QVariantList params;
-  for (const auto& [name, value] : values) {
+  for (const auto& item : values) {
+    const QString& name = item.first;
+    const core::Variant& value = item.second;
     const auto column = std::find_if(layout.columns.begin(), layout.columns.end(),
                                      [&](const platform::ColumnDef& c) { return c.name.compare(name, Qt::CaseInsensitive) == 0; });
     if (column == layout.columns.end()) continue;
