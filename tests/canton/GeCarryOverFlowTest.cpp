@@ -149,13 +149,13 @@ TEST_F(GeCarryOverFlow, TheFirstStartCarriesTheDemoReturnOf2013AndTheNextOffersN
 TEST_F(GeCarryOverFlow, TheGenevaRulesMoveTheBusinessYearAndTheSecuritiesIncomeColumn) {
   {
     auto kunde = must(platform::Database::open(dataFolder() + QStringLiteral("fiskaroJur.MDB")));
-    must(kunde.execute(QStringLiteral("UPDATE A_SteuerPflV SET BeginnGJahr = ?, EndeGJahr = ? WHERE SteuerPfVlID = 6"),
+    must(kunde.execute(QStringLiteral("UPDATE A_SteuerPflV SET BeginnGJahr = ?, EndeGJahr = ? WHERE SteuerPfVlID = 7"),
                        {core::fnEnDeCr(QStringLiteral("01.04.2012")), core::fnEnDeCr(QStringLiteral("31.03.2013"))}));
     QStringList cells;
     for (int c = 1; c <= 28; ++c) cells << QStringLiteral("c%1").arg(c);
     const QChar item(0xA6);
     auto lastYear = must(platform::Database::open(dataFolder() + QStringLiteral("GE/GE14J.MDB")));
-    ASSERT_EQ(must(lastYear.execute(QStringLiteral("UPDATE AUFSTELLUNG SET Wert = ? WHERE KUNDE_NR = 6 AND Key = 'WJVWJAVN065'"),
+    ASSERT_EQ(must(lastYear.execute(QStringLiteral("UPDATE AUFSTELLUNG SET Wert = ? WHERE KUNDE_NR = 7 AND Key = 'WJVWJAVN065'"),
                                     {core::fnEnDeCr(QStringLiteral("1") + item + item + cells.join(QLatin1Char('\t')) + item)})),
               1);
   }
@@ -168,7 +168,7 @@ TEST_F(GeCarryOverFlow, TheGenevaRulesMoveTheBusinessYearAndTheSecuritiesIncomeC
 
   auto kunde = must(platform::Database::open(dataFolder() + QStringLiteral("fiskaroJur.MDB")));
   const auto rows = must(kunde.select(
-      QStringLiteral("SELECT SteuerPfVlID, BeginnGJahr, EndeGJahr FROM A_SteuerPflV WHERE OldSteuerPfVlIDLong = 6")));
+      QStringLiteral("SELECT SteuerPfVlID, BeginnGJahr, EndeGJahr FROM A_SteuerPflV WHERE OldSteuerPfVlIDLong = 7")));
   ASSERT_EQ(rows.rows.size(), 1u);
   EXPECT_EQ(core::fnEnDeCr(rows.rows.front().at(1)), QStringLiteral("01.01.2014"));
   EXPECT_EQ(core::fnEnDeCr(rows.rows.front().at(2)), QStringLiteral("31.12.2014"));
