@@ -2,6 +2,7 @@
 
 #include "canton/common/FirstLastFields.h"
 #include "canton/common/GridRegions.h"
+#include "canton/common/PageTable.h"
 #include "core/FederalForms.h"
 
 #include <QHash>
@@ -16,10 +17,7 @@ using Counts = std::array<std::int16_t, 3>;
 // counts fix the layout of the stored values.
 const QHash<QString, Counts>& countTable() {
   static const QHash<QString, Counts> table = [] {
-    QHash<QString, Counts> t;
-    auto pages = [&t](std::initializer_list<const char*> codes, Counts counts) {
-      for (const char* code : codes) t.insert(QLatin1String(code), counts);
-    };
+    PageTable<Counts> pages;
     pages({"GHA"}, {46, -1, -1});
     pages({"GHB"}, {17, 53, 7});
     pages({"GHC"}, {21, 73, 13});
@@ -67,7 +65,7 @@ const QHash<QString, Counts>& countTable() {
     pages({"SJB"}, {52, 20, 3});
     pages({"VTA"}, {30, 5, -1});
     pages({"ZIA"}, {52, 45, 1});
-    return t;
+    return pages.entries();
   }();
   return table;
 }
