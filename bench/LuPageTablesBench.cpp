@@ -1,3 +1,4 @@
+#include "bench/StoredMainForm.h"
 #include "canton/lu/LuCantonLayer.h"
 #include "core/Currency.h"
 #include "core/FederalForms.h"
@@ -91,42 +92,13 @@ void Pair_LuPageTables_Baseline(benchmark::State& state) {
 BENCHMARK(Pair_LuPageTables_Baseline);
 
 // The Lucerne main return stored with texts and amounts on its four pages and open.
-struct OpenMainForm {
-  QTemporaryDir dir;
-  std::optional<platform::Database> db;
-  std::unique_ptr<core::CantonLayer> previous;
-
-  OpenMainForm() {
-    // An earlier pair may have left its catalogue and master data.
-    core::resetTaxForms();
-    core::resetFelder();
-    db.emplace(core::schema::createFormDataDb(dir.path() + QStringLiteral("/LU15J.MDB")).value());
-    core::setFormDataDatabase([this] { return &*db; });
-    core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(1));
-    core::gFelder().Add(QStringLiteral("RollstuhlEG"), false);
-    core::gProjekt().Kapital = true;
-    (void)core::OpenFormRecordsets(*db, 1);
-    previous = core::setCantonLayer(std::make_unique<canton::lu::LuCantonLayer>());
-    core::cantonLayer().MakeTaxForms(QStringLiteral("GHS GHA"), QStringLiteral("Seite &1"), 0);
-    core::ValueArrays& main = core::valueStore().mainForm;
-    for (int page = 0; page < core::kPageRows; ++page) {
-      for (int i = 0; i < 40; ++i) main.VA(page, i) = QStringLiteral("Text %1").arg(i);
-      for (int i = 0; i < 40; ++i) main.VN(page, i) = QStringLiteral("%1.50").arg(i * 1000);
-    }
-    core::Speichern(true, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), false, true, true, true);
-  }
-  ~OpenMainForm() {
-    core::setCantonLayer(std::move(previous));
-    core::resetFormRecordsets();
-    core::setFormDataDatabase({});
-    core::resetValueStore();
-    core::resetTaxForms();
-    core::resetFelder();
-  }
-};
+StoredMainForm openMainForm() {
+  return StoredMainForm(std::make_unique<canton::lu::LuCantonLayer>(),
+                        {QStringLiteral("LU15J.MDB"), QStringLiteral("Seite &1"), true, {}, FillTextsAndAmounts});
+}
 
 void Pair_LuReader_Ours(benchmark::State& state) {
-  OpenMainForm open;
+  const StoredMainForm open = openMainForm();
   for (auto _ : state) {
     core::cantonLayer().KantonLesen(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
     benchmark::DoNotOptimize(core::GHVN()(2, 10));
@@ -137,7 +109,7 @@ BENCHMARK(Pair_LuReader_Ours);
 // The four stored strings unscrambled, split into plain vectors and the same defaults applied:
 // the blank switches of pages A to C, the empty ones of page C and the two copied totals.
 void Pair_LuReader_Baseline(benchmark::State& state) {
-  OpenMainForm open;
+  const StoredMainForm open = openMainForm();
   std::vector<QVariant> stored;
   for (const QChar letter : QStringLiteral("ABCD"))
     stored.emplace_back(core::fnEnDeCr(core::ReadRecForm(letter, QStringLiteral("GHS"), QStringLiteral("FORMULARE")).value()));
