@@ -1,7 +1,7 @@
 // The Lucerne build on the data folder scripts/run prepares, as a user meets it: its identity
 // from the start on, the program's arguments, the demo company Reusstal Präzision AG with its
-// seeded main form, master-data fields that refuse typing, the options icons, check boxes,
-// typed values and table lines that survive reopening the return, and every page of the
+// seeded main form, the master-data icon opening the master data, master-data fields typed
+// over, typed values and table lines that survive reopening the return, and every page of the
 // catalogue opening without a message.
 #include "canton/lu/LuCantonLayer.h"
 #include "clients/Kunde.h"
@@ -15,6 +15,7 @@
 #include "forms/PageContent.h"
 #include "forms/PageCurrentField.h"
 #include "shell/MenuModel.h"
+#include "shell/frmStammdatenJur.h"
 #include "shell/ShellState.h"
 #include "tests/canton/GrDemoFixture.h"
 
@@ -133,6 +134,32 @@ TEST_F(LuDemoReturn, TheMasterDataBlockCarriesItsIconAndPairsExclude) {
   }
   EXPECT_EQ(core::GHVA()(0, 44), tick);
   EXPECT_EQ(core::GHVA()(0, 43), QString());
+}
+
+TEST_F(LuDemoReturn, TheMasterDataIconOpensTheMasterDataWindow) {
+  openReturn();
+  forms::Formular& page = openPage("GHS GHA");
+  QString company;
+  const shell_tests::WhenShown<shell::frmStammdatenJur> closer([&](shell::frmStammdatenJur& window) {
+    company = window.field(QStringLiteral("NameSt"))->text();
+    window.close();
+  });
+  page.imgOptions_Click(iconOf(page, "VA", 0));
+  QApplication::processEvents();
+  EXPECT_EQ(closer.shown(), 1);
+  EXPECT_TRUE(company.startsWith(QStringLiteral("Reusstal"))) << company.toStdString();
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+// The master-data fields of page A may be typed over: the typed text stays and the field's link
+// flag goes off, so the next reading of the master data leaves it.
+TEST_F(LuDemoReturn, ATypedMasterDataFieldKeepsItsTextAndLeavesTheLink) {
+  openReturn();
+  forms::Formular& page = openPage("GHS GHA");
+  ASSERT_EQ(core::GHVD()(0, 1), QStringLiteral("1"));
+  type(page, "A041", QStringLiteral("CHE-999.888.777"));
+  EXPECT_EQ(core::GHVA()(0, 41), QStringLiteral("CHE-999.888.777"));
+  EXPECT_EQ(core::GHVD()(0, 1), QStringLiteral("0"));
 }
 
 TEST_F(LuDemoReturn, ATypedValueAndAnInsertedLineSurviveReopeningTheReturn) {
