@@ -14,12 +14,13 @@
 #include "office/frmFristenBehoerden.h"
 #include "platform/Clock.h"
 #include "platform/Launcher.h"
+#include "platform/PdfPrinter.h"
 #include "platform/Printer.h"
 #include "platform/RecordingPrinter.h"
 #include "printing/BerichtForm.h"
 #include "printing/Printers.h"
 #include "shell/MenuModel.h"
-#include "tests/canton/DemoFolderFixture.h"
+#include "tests/canton/DemoPrintFixture.h"
 #include "tests/shell/StartupFixture.h"
 #include "tests/support/RecordingLauncher.h"
 
@@ -144,6 +145,53 @@ TEST_F(GeDemoDeadlineOutputs, TheListOfLumenShowsItsCoveringLetterAndTableAndAFi
   EXPECT_EQ(printer.documents.front().pages.size(), 2u);
   EXPECT_EQ(requests(1), before + 1) << "Lumen stands in two marked rows and is listed once";
   printing::UnloadBerichtForm();
+}
+
+// The final list goes through the program's PDF printer: pdftotext reads the covering letter
+// with the authority and the firm, the list's title, Lumen's row and the footer's page.
+TEST_F(GeDemoDeadlineOutputs, AFinalListPrintedToThePdfPrinterReadsBackAndRecordsTheRequest) {
+  const QString pdf = QDir(dataFolder()).filePath(QStringLiteral("Fristgesuche.pdf"));
+  platform::setPendingPdfFile(pdf);
+  platform::setCurrentPrinter(std::make_unique<platform::PdfPrinter>());
+  clients::LoadVertreter({});
+  menu("BESTIMMTERKUNDE");
+  frmBlaetternFristen window;
+  markOnly(window, QStringLiteral("1"));
+  window.chkEmail().setChecked(false);
+  window.setAusgabe(frmBlaetternFristen::Ausgabe::ListeProBehoerde);
+  window.txtExtendUntil().setText(QStringLiteral("30.09.2015"));
+  window.chkSpeichern().setChecked(false);
+  const qint64 before = requests(1);
+  window.cmdOKEnd_Click(1);
+  platform::setCurrentPrinter(nullptr);
+  printing::UnloadBerichtForm();
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+
+  ASSERT_TRUE(QFile::exists(pdf));
+  const QString text = output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  ASSERT_EQ(pages.size(), 2) << text.toStdString();
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Administration fiscale de Valmont"))) << pages[0].toStdString();
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Fiduciaire Demoval SA"))) << pages[0].toStdString();
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("période fiscale 2014"))) << pages[0].toStdString();
+  const QString list = pages[1].simplified();
+  EXPECT_TRUE(list.contains(core::GetSprachText(QStringLiteral("Fristenverlängerungsgesuch"), 2))) << list.toStdString();
+  EXPECT_TRUE(list.contains(QStringLiteral("Atelier Lumen SA"))) << list.toStdString();
+  EXPECT_TRUE(list.contains(QStringLiteral("Valmont-sur-Rhône"))) << list.toStdString();
+  EXPECT_TRUE(list.endsWith(core::GetSprachText(QStringLiteral("Seite")) + QStringLiteral(" 1"))) << list.toStdString();
+  // The demo letter's one unknown placeholder stays as it is written; the known ones are filled.
+  EXPECT_EQ(text.count(QLatin1Char('[')), 1) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("[Beilagen]")));
+
+  const QString today = platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
+  EXPECT_EQ(requests(1), before + 1);
+  const auto last = core::gKundeDB()
+                        ->select(QStringLiteral("SELECT Eingereicht, AntragBis FROM A_Frist WHERE SteuerPflVID = 1 "
+                                                "ORDER BY FristID DESC LIMIT 1"))
+                        .value()
+                        .rows.front();
+  EXPECT_EQ(core::fnEnDeCr(last.at(0)), today);
+  EXPECT_EQ(core::fnEnDeCr(last.at(1)), QStringLiteral("30.09.2015"));
 }
 
 }  // namespace
