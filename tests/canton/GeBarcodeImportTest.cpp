@@ -16,14 +16,13 @@
 #include "core/ValueStore.h"
 #include "canton/ge/GeBarcodeImportMap.h"
 #include "exchange/InstallExchange.h"
+#include "tests/canton/BarcodeDocumentForms.h"
 #include "tests/canton/DemoReturnFixture.h"
 #include "tests/platform/DatabaseFixture.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QRegularExpression>
 
-#include <map>
 
 #include <gtest/gtest.h>
 
@@ -125,22 +124,11 @@ TEST_F(GeBarcodeImport, TheDemoCompanysDocumentComesBackAsANewClient) {
   // The document of the new return: the forms that take nothing from the collected schedules
   // of the real-estate and participation sheets come back as they went.
   const QString again = shippedDocument();
-  const auto blocks = [](const QString& text) {
-    std::map<QString, QString> byId;
-    const QRegularExpression form(QStringLiteral("<fh id=\"([^\"]*)\"[^>]*>.*?</fh>"),
-                                  QRegularExpression::DotMatchesEverythingOption);
-    for (auto it = form.globalMatch(text); it.hasNext();) {
-      const auto m = it.next();
-      byId[m.captured(1)] = m.captured(0);
-    }
-    return byId;
-  };
-  const auto before = blocks(document);
-  const auto after = blocks(again);
-  const QStringList dependent = {"100", "120", "140", "160", "170", "180", "190", "200", "210", "230"};
+  const auto before = canton_tests::barcodeFormBlocks(document);
+  const auto after = canton_tests::barcodeFormBlocks(again);
   int same = 0;
   for (const auto& [formId, text] : before) {
-    if (dependent.contains(formId)) continue;
+    if (canton_tests::scheduleDependentForms().contains(formId)) continue;
     EXPECT_EQ(after.count(formId) ? after.at(formId) : QString(), text) << formId.toStdString();
     ++same;
   }

@@ -1,9 +1,12 @@
 // The demo company's barcode page printed to PDF, rasterised and read back by a real barcode
 // reader: the symbols put together by their heads and unzipped give the return's document.
+#include "tests/canton/BarcodeDocumentForms.h"
 #include "tests/canton/DemoReturnFixture.h"
 #include "tests/canton/PdfBarcodes.h"
 
+#include "canton/ge/GeBarcodeImport.h"
 #include "canton/ge/GeBarcodeXml.h"
+#include "clients/KundeInit.h"
 #include "core/Drucker.h"
 #include "core/Environment.h"
 #include "core/Projekt.h"
@@ -25,6 +28,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -93,6 +97,20 @@ class GeBarcodeRoundTrip : public canton_tests::DemoReturnFixture {
     window.Unload();
   }
 
+  // The demo company's barcode page printed to PDF, read by the barcode reader, its symbols put
+  // together by their heads and unzipped: the path of the one document inside.
+  QString printedDocument() {
+    core::cantonLayer().WriteBarcodeXml(false);
+    const QString pdf = out_.path() + QStringLiteral("/b1a.pdf");
+    print("B1A B1A", pdf);
+    std::vector<QByteArray> read = symbols(pdf, out_.path() + QStringLiteral("/b1a"));
+    std::sort(read.begin(), read.end(), [](const QByteArray& a, const QByteArray& b) { return a.at(8) < b.at(8); });
+    QByteArray archive;
+    for (const QByteArray& symbol : read) archive += symbol.mid(10);
+    const QStringList names = canton_tests::unzippedMembers(archive, out_.path());
+    return names.size() == 1 ? out_.path() + QStringLiteral("/unzipped/") + names[0] : QString();
+  }
+
   QTemporaryDir out_;
 };
 
@@ -132,6 +150,35 @@ TEST_F(GeBarcodeRoundTrip, ThePrintedSymbolsCarryTheReturnsDocument) {
   xmlFreeDoc(doc);
   EXPECT_TRUE(document.contains("<td>")) << "the securities rows and sheets are in the document";
   EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+// The document read from the printed symbols imported as a new client: the document of the new
+// return carries the same records, form by form, apart from the forms the save computes again
+// from the collected schedules. The demo folder ships this document in its barcode folder.
+TEST_F(GeBarcodeRoundTrip, TheDocumentReadFromThePrintComesBackAsANewReturn) {
+  const QString path = printedDocument();
+  ASSERT_FALSE(path.isEmpty());
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray decoded = file.readAll();
+  file.close();
+  QFile shipped(dataFolder() + QStringLiteral("Barcode/") + QFileInfo(path).fileName());
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << shipped.fileName().toStdString();
+  EXPECT_EQ(shipped.readAll(), decoded) << "the demo's barcode document is the one the print carries";
+
+  const std::int32_t id = canton::ge::barcode::DeCodierungBC(path);
+  ASSERT_GT(id, 0);
+  ASSERT_TRUE(clients::KundeInit(id, true));
+  const auto before = canton_tests::barcodeFormBlocks(QString::fromLatin1(decoded));
+  const auto after = canton_tests::barcodeFormBlocks(QString::fromLatin1(shippedDocument()));
+  int same = 0;
+  for (const auto& [formId, text] : before) {
+    if (canton_tests::scheduleDependentForms().contains(formId)) continue;
+    EXPECT_EQ(after.count(formId) ? after.at(formId) : QString(), text) << formId.toStdString();
+    ++same;
+  }
+  EXPECT_GE(same, 4) << "the declaration, annex A and the forms beside the sheets";
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 
 // The debts schedule's and the real-estate schedule's rows fill their forms' totals.

@@ -121,7 +121,7 @@ TEST_F(GeCheckBarcode, TheBarcodeFileHoldsTheWholeDataInInternalModeOnly) {
   const QString folder = core::gProjekt().DbPfad + QStringLiteral("Barcode/");
   exchange::SaveBarcodeFile();
   EXPECT_EQ(writer.calls, 0);
-  EXPECT_FALSE(QDir(folder).exists());
+  EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("*.bct")}, QDir::Files).isEmpty());
 
   core::runState().gInternalMode = true;
   exchange::SaveBarcodeFile();
