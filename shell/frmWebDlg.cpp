@@ -62,7 +62,8 @@ frmWebDlg::frmWebDlg(QWidget* parent)
   label_->setGeometry(twips.toPixels(QRect(kTextLeft, kMargin, kWidth - kTextLeft - kMargin, kCheckTop - 2 * kMargin)));
 
   check_->setText(core::GetSprachText(QStringLiteral("chkWebDlg")));
-  check_->setGeometry(twips.toPixels(QRect(kTextLeft, kCheckTop, kWidth - kTextLeft - kMargin, 300)));
+  // Below the picture the box takes the whole width, so the longer German text fits.
+  check_->setGeometry(twips.toPixels(QRect(kMargin, kCheckTop, kWidth - 2 * kMargin, 300)));
 
   ignore_->setText(core::GetSprachText(QStringLiteral("btnIgnorieren")));
   ignore_->setGeometry(twips.toPixels(QRect(kWidth - kMargin - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight)));
