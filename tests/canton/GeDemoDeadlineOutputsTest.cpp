@@ -47,6 +47,13 @@ class GeDemoDeadlineOutputs : public DemoFolderFixture {
     for (int r = 0; r < window.grid().rowCount(); ++r)
       window.grid().setCell(r, spalte::Mark, window.grid().cell(r, spalte::ReturnId) == returnId ? "-1" : "0");
   }
+  // Lumen marked alone, listed per authority on paper, its extension asked until 30.09.2015.
+  static void chooseListOfLumen(frmBlaetternFristen& window) {
+    markOnly(window, QStringLiteral("1"));
+    window.chkEmail().setChecked(false);
+    window.setAusgabe(frmBlaetternFristen::Ausgabe::ListeProBehoerde);
+    window.txtExtendUntil().setText(QStringLiteral("30.09.2015"));
+  }
   qint64 requests(int returnId) {
     return core::gKundeDB()
         ->select(QStringLiteral("SELECT COUNT(*) FROM A_Frist WHERE SteuerPflVID = ?"), {returnId})
@@ -115,10 +122,7 @@ TEST_F(GeDemoDeadlineOutputs, TheListOfLumenShowsItsCoveringLetterAndTableAndAFi
   clients::LoadVertreter({});
   menu("BESTIMMTERKUNDE");
   frmBlaetternFristen window;
-  markOnly(window, QStringLiteral("1"));
-  window.chkEmail().setChecked(false);
-  window.setAusgabe(frmBlaetternFristen::Ausgabe::ListeProBehoerde);
-  window.txtExtendUntil().setText(QStringLiteral("30.09.2015"));
+  chooseListOfLumen(window);
   std::vector<QStringList> pages;
   shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& report) {
     for (int p = 0; p < report.VSPrinter1().PageCount(); ++p) pages.push_back(report.VSPrinter1().pageTexts(p));
@@ -156,10 +160,7 @@ TEST_F(GeDemoDeadlineOutputs, AFinalListPrintedToThePdfPrinterReadsBackAndRecord
   clients::LoadVertreter({});
   menu("BESTIMMTERKUNDE");
   frmBlaetternFristen window;
-  markOnly(window, QStringLiteral("1"));
-  window.chkEmail().setChecked(false);
-  window.setAusgabe(frmBlaetternFristen::Ausgabe::ListeProBehoerde);
-  window.txtExtendUntil().setText(QStringLiteral("30.09.2015"));
+  chooseListOfLumen(window);
   window.chkSpeichern().setChecked(false);
   const qint64 before = requests(1);
   window.cmdOKEnd_Click(1);
