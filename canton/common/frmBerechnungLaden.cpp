@@ -103,6 +103,8 @@ void frmBerechnung::Form_Load() {
   SSActiveTabs1->setTabText(0, text("Personalien"));
   SSActiveTabs1->setTabText(1, text("Adresse"));
   if (QWidget* main = parentWidget()) setWindowIcon(main->window()->windowIcon());
+  // Centred at the size its captions give it.
+  adjustSize();
   p.CentreForm(*this);
 
   // 3. The skin, or the plain style.
