@@ -1,4 +1,5 @@
 #include "bench/RawSql.h"
+#include "canton/common/frmBerechnung.h"
 #include "canton/common/frmBerechnungVerein.h"
 #include "clients/Kunde.h"
 #include "core/DbState.h"
@@ -107,5 +108,35 @@ void Pair_GemeindenLadenVereinZG_Baseline(benchmark::State& state) {
   }
 }
 BENCHMARK(Pair_GemeindenLadenVereinZG_Baseline)->Unit(benchmark::kMillisecond);
+
+// The company window's loader: the municipalities with the cantonal multiplier and types 4
+// and 8 in one joined query, the combo filled and preselected.
+void Pair_GemeindenLaden_Ours(benchmark::State& state) {
+  const ReturnScope scope(testCanton());
+  canton::frmBerechnung w;
+  for (auto _ : state) {
+    w.GemeindenLaden();
+    if (w.CmboModel->rowCount() != kGemeinden) return state.SkipWithError("municipalities missing");
+  }
+}
+BENCHMARK(Pair_GemeindenLaden_Ours)->Unit(benchmark::kMillisecond);
+
+// The same rows with one plain bound join, read into vectors.
+void Pair_GemeindenLaden_Baseline(benchmark::State& state) {
+  const bench::RawConnection raw(testCanton().path);
+  const QString sql = QStringLiteral(
+      "SELECT g.\"VGmdID\", g.\"GmdName\", v.\"FussTypID\", v.\"Steuerfuss\" FROM \"VGemeinde\" g "
+      "JOIN \"Bezirk\" b ON b.\"BezirkID\" = g.\"BezirkID\" "
+      "JOIN \"Kanton\" k ON k.\"KantonID\" = b.\"KantonID\" "
+      "LEFT JOIN (\"Fuss_VGmd\" v JOIN \"Jahr\" j ON j.\"JahrID\" = v.\"JahrID\" AND j.\"Steuerjahr\" = ?) "
+      "ON v.\"VGmdID\" = g.\"VGmdID\" AND v.\"FussTypID\" IN (?, ?) "
+      "WHERE k.\"KantonBez\" = ? ORDER BY g.\"GmdName\", g.\"VGmdID\"");
+  for (auto _ : state) {
+    auto rows = raw.rows(sql, {2014, 4, 8, QStringLiteral("ZG")});
+    if (rows.size() != 2 * kGemeinden) return state.SkipWithError("rows missing");
+    benchmark::DoNotOptimize(rows);
+  }
+}
+BENCHMARK(Pair_GemeindenLaden_Baseline)->Unit(benchmark::kMillisecond);
 
 }  // namespace

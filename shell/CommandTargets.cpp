@@ -88,6 +88,7 @@ void ToolTargets::frmImportBarcode() {}
 void ToolTargets::frmOptionen() { ShowOptionen(); }
 void ToolTargets::TestTool(const QString& tool, bool random) { shell::TestTool(tool, random); }
 void ToolTargets::ImportMandateCsv() { clients::ImportMandateCsv(); }
+bool ToolTargets::SteuerberechnungFenster(std::int16_t) { return false; }
 
 bool BarcodeTargets::CheckBarcode(bool) { return false; }
 void BarcodeTargets::SaveBarcodeFile() {}

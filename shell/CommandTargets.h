@@ -94,6 +94,9 @@ class ToolTargets {
   virtual void ImportMandateCsv();
   // Shows the tax multiplier window modally.
   virtual void frmSteuerfuss() = 0;
+  // Shows the tax computation window of the build's canton for the legal-entity kind
+  // modally; true when one was shown. Default: none.
+  virtual bool SteuerberechnungFenster(std::int16_t kind);
 };
 
 // The barcode check and the barcode file of the open return. Without the barcode part (the

@@ -1,6 +1,7 @@
 #include "shell/PageLifecycle.h"
 
 #include "shell/Beiblaetter.h"
+#include "shell/CommandTargets.h"
 
 #include "core/Assistenten.h"
 #include "core/CantonLayer.h"
@@ -431,10 +432,15 @@ void SteuerberechnungOeffnen() {
     else if (const auto* text = feld.Wert.as<QString>()) steTypId = static_cast<std::int16_t>(text->trimmed().toInt());
   }
   const std::int16_t kind = core::SetJurPersTyp(steTypId);
-  // The canton layer names the page to open; the builds that open a computation window
-  // instead get it with that window.
+  // The canton layer names the page to open; the other builds show their computation window,
+  // and with no page open the return is released afterwards.
   const std::optional<QString> page = core::cantonLayer().SteuerberechnungFormKey(kind);
-  if (page && !page->isEmpty()) RunFormMenus(*page);
+  if (page && !page->isEmpty()) {
+    RunFormMenus(*page);
+  } else if (toolTargets().SteuerberechnungFenster(kind) && !p.FB) {
+    ClearAll(false);
+    core::cantonLayer().ClearAllKanton();
+  }
   core::SetJurPersTyp(p.STETyp);
 }
 

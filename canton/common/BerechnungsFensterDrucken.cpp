@@ -1,5 +1,7 @@
 #include "canton/common/BerechnungsFensterDrucken.h"
 
+#include "canton/common/FirmenBerechnung.h"
+#include "canton/common/frmBerechnung.h"
 #include "canton/common/frmBerechnungVerein.h"
 #include "core/Projekt.h"
 #include "printing/BerechnungsFormular.h"
@@ -10,11 +12,16 @@ namespace canton {
 
 void installBerechnungDrucken() {
   printing::setBerechnungDrucken([](printing::BerechnungsFenster window, bool printOnly) {
-    // The companies' windows come with their builds.
-    if (window != printing::BerechnungsFenster::frmBerechnungVerein) return;
-    frmBerechnungVerein verein(core::gProjekt().hwnd.data());
-    verein.Form_Load();
-    verein.Drucken(printOnly);
+    QWidget* main = core::gProjekt().hwnd.data();
+    if (window == printing::BerechnungsFenster::frmBerechnungVerein) {
+      frmBerechnungVerein verein(main);
+      verein.Form_Load();
+      verein.Drucken(printOnly);
+    } else if (window == printing::BerechnungsFenster::frmBerechnung && firmenBerechnung()) {
+      frmBerechnung firma(main);
+      firma.Form_Load();
+      firma.Drucken(printOnly);
+    }
   });
 }
 

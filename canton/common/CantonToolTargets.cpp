@@ -1,5 +1,6 @@
 #include "canton/common/CantonToolTargets.h"
 
+#include "canton/common/SteuerberechnungFenster.h"
 #include "canton/common/frmSteuerfuss.h"
 #include "shell/CommandTargets.h"
 #include "shell/Menu_Mdi.h"
@@ -24,6 +25,7 @@ class CantonToolTargets final : public shell::ToolTargets {
   void frmImportBarcode() override {
     if (barcodeImportWindow()) barcodeImportWindow()();
   }
+  bool SteuerberechnungFenster(std::int16_t kind) override { return SteuerberechnungFensterZeigen(kind); }
 };
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <functional>
 
 // The tools that the canton layer opens for the shell's commands: the tax multiplier window,
-// and the barcode import window of a build that has one.
+// the tax computation windows, and the barcode import window of a build that has one.
 namespace canton {
 
 void installToolTargets();

@@ -81,7 +81,8 @@ void Main(const BuildIdentity& identity, const StartSteps& steps) {
   steps.SubMain();
 }
 
-int RunBuild(int argc, char* argv[], const BuildIdentity& identity, std::unique_ptr<core::CantonLayer> layer) {
+int RunBuild(int argc, char* argv[], const BuildIdentity& identity, std::unique_ptr<core::CantonLayer> layer,
+             std::unique_ptr<FirmenBerechnung> firmenBerechnung) {
   shell::ProgramApplication app(argc, argv);
   const RunScope scope;
   platform::setDialogs(std::make_unique<core::AppDialogs>());
@@ -96,6 +97,7 @@ int RunBuild(int argc, char* argv[], const BuildIdentity& identity, std::unique_
   exchange::installExchange();
   transfer::installTransfer();
   core::setCantonLayer(std::move(layer));
+  setFirmenBerechnung(std::move(firmenBerechnung));
   try {
     Main(identity, shellStartSteps(QCoreApplication::arguments().mid(1)));
     // The main window runs the program until it is closed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canton/common/BuildIdentity.h"
+#include "canton/common/FirmenBerechnung.h"
 #include "core/CantonLayer.h"
 
 #include <QStringList>
@@ -29,8 +30,10 @@ StartSteps shellStartSteps(const QStringList& arguments);
 // A failure of a shared step ends the program there as that step decides.
 void Main(const BuildIdentity& identity, const StartSteps& steps);
 
-// The program: installs the dialogs, the services of the shell and the canton layer, runs
-// Main and then the main window until it is closed; returns the exit code.
-int RunBuild(int argc, char* argv[], const BuildIdentity& identity, std::unique_ptr<core::CantonLayer> layer);
+// The program: installs the dialogs, the services of the shell, the canton layer and the
+// build's company computation (none: no company window), runs Main and then the main window
+// until it is closed; returns the exit code.
+int RunBuild(int argc, char* argv[], const BuildIdentity& identity, std::unique_ptr<core::CantonLayer> layer,
+             std::unique_ptr<FirmenBerechnung> firmenBerechnung = {});
 
 }  // namespace canton

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Currency.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -62,6 +64,10 @@ class frmBerechnungVerein final : public QDialog {
   QString SatzGewinnText;
   QString SatzBundText;
   QString SatzKapitalText;
+
+  // The yield steps of the build's company computation (Ertrag_LESEN): rate and amount.
+  std::array<double, 5> mdblErtragSatz{};
+  std::array<core::Currency, 5> mcurErtragGrenze{};
 
   // The day basis of a year: 365 in the JU build, else 360.
   int dayBasis() const { return dayBasis_; }

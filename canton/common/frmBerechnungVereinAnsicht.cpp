@@ -1,3 +1,4 @@
+#include "canton/common/FirmenBerechnung.h"
 #include "canton/common/frmBerechnungVerein.h"
 
 #include "core/Error.h"
@@ -10,7 +11,8 @@
 #include <QPalette>
 #include <QPushButton>
 
-// The address tab of the association window and the look of its buttons without a skin.
+// The yield steps and the address tab of the association window, and the look of its
+// buttons without a skin.
 namespace canton {
 namespace {
 
@@ -30,6 +32,17 @@ QString joined(const char* first, const char* second) {
 }
 
 }  // namespace
+
+void frmBerechnungVerein::Ertrag_LESEN() {
+  record("Ertrag_LESEN");
+  const FirmenBerechnung* firma = firmenBerechnung();
+  if (!firma) return;
+  const ErtragTabelle table = firma->Ertrag_LESEN();
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    mdblErtragSatz[i] = table[i].satz;
+    mcurErtragGrenze[i] = table[i].grenze;
+  }
+}
 
 void frmBerechnungVerein::VertreterAnzeigenVerein() {
   record("VertreterAnzeigenVerein");

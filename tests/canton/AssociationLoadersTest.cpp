@@ -1,5 +1,6 @@
 // The municipality loaders of the association window on a client database of a few test
 // cantons: the rows and their multiplier columns, the cantonal multiplier, the preselection.
+#include "canton/common/frmBerechnung.h"
 #include "canton/common/frmBerechnungVerein.h"
 #include "clients/Kunde.h"
 #include "core/DbState.h"
@@ -66,7 +67,8 @@ class AssociationLoaders : public testing_support::CoreFixture {
     core::gFelder().Add(QStringLiteral("VGmdID"), core::Currency::fromInt(gmdId));
   }
   // The combo's rows, cells joined with "|".
-  static QStringList rows(const canton::frmBerechnungVerein& w) {
+  template <typename Window>
+  static QStringList rows(const Window& w) {
     QStringList out;
     const QStandardItemModel& m = *w.CmboModel;
     for (int r = 0; r < m.rowCount(); ++r) {
@@ -173,6 +175,36 @@ TEST_F(AssociationLoaders, AFailedReadNamesTheLoaderAndLeavesTheListEmpty) {
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_EQ(dialogs().msgBoxes.front().title, QStringLiteral("Sub GemeindenLadenVereinZG"));
   EXPECT_EQ(w.Cmbo->currentText(), QString());
+}
+
+// The company window's list: the cantonal multiplier and the municipal ones of types 4 and 8.
+TEST_F(AssociationLoaders, TheCompanyWindowListsTheCantonalAndBothMunicipalMultipliers) {
+  canton::frmBerechnung w;
+  EXPECT_TRUE(w.Cmbo->isHidden());
+  w.GemeindenLaden();
+  EXPECT_EQ(rows(w), QStringList({"Baar|82|53||1701", "Cham|82|||1702", "Menzingen|82|||1707", "Zug|82|60||1711"}));
+  EXPECT_EQ(w.Cmbo->currentText(), QStringLiteral("Cham"));
+  EXPECT_FALSE(w.Cmbo->isHidden());
+  EXPECT_TRUE(w.Cmbo->font().bold());
+  EXPECT_EQ(w.Cmbo->font().pointSize(), 8);
+
+  ret("TG", 1);
+  w.GemeindenLaden();
+  EXPECT_EQ(rows(w), QStringList({"Aadorf|117||130.5|4551", "Frauenfeld|117||110|4566"}));
+  EXPECT_EQ(w.Cmbo->currentText(), QString());
+
+  must(db().execute(QStringLiteral("DROP TABLE Fuss_VGmd")));
+  dialogs().msgBoxAnswers.push_back(1);
+  w.GemeindenLaden();
+  EXPECT_TRUE(rows(w).isEmpty());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes.front().title, QStringLiteral("Sub GemeindenLaden"));
+  EXPECT_TRUE(dialogs().msgBoxes.front().text.contains(QStringLiteral(": "))) << dialogs().msgBoxes.front().text.toStdString();
+
+  core::gKundeDB().reset();
+  w.GemeindenLaden();
+  EXPECT_TRUE(rows(w).isEmpty());
+  EXPECT_EQ(dialogs().msgBoxes.size(), 1u);
 }
 
 TEST_F(AssociationLoaders, TheAddressTabShowsTheRepresentativeFromTheMasterData) {

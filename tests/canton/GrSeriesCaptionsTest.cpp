@@ -3,6 +3,7 @@
 
 #include "core/CantonLayer.h"
 #include "core/ValueStore.h"
+#include "shell/ShellHelpers.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -97,6 +98,19 @@ TEST_F(GrSeriesCaptions, AMissingEntryEndsTheSeries) {
   layer().SerienMenusBeschriften(false);
   EXPECT_EQ(shown(QStringLiteral("BS0 BSA")).first, "Erster");
   EXPECT_EQ(shown(QStringLiteral("BS3 BSA")), stored["BS3 BSA"]);
+}
+
+// The caption refresh of the main module: opening a return (mode 0) relabels from the
+// sheets, the end of a command that leaves no page open (-1) restores the stored captions.
+TEST_F(GrSeriesCaptions, TheMenuRefreshRunsBothSeries) {
+  handOver(QStringLiteral("BS3"), {"1", "Muster Hans", "VR"});
+  handOver(QStringLiteral("K02"), {"5000", "12", "Muster AG"});
+  shell::AddFederalForms(0);
+  EXPECT_EQ(shown(QStringLiteral("BS3 BSA")).first, "Muster Hans VR");
+  EXPECT_EQ(shown(QStringLiteral("K02 KBA")).first, "Nr. 12 Muster AG");
+  shell::AddFederalForms(-1);
+  EXPECT_EQ(shown(QStringLiteral("BS3 BSA")), stored["BS3 BSA"]);
+  EXPECT_EQ(shown(QStringLiteral("K02 KBA")), stored["K02 KBA"]);
 }
 
 }  // namespace

@@ -127,6 +127,10 @@ void RecordingTools::frmOptionen() { record(QStringLiteral("frmOptionen")); }
 void RecordingTools::TestTool(const QString& tool, bool random) { record(QStringLiteral("TestTool(%1,%2)").arg(tool).arg(random)); }
 void RecordingTools::ImportMandateCsv() { record(QStringLiteral("ImportMandateCsv")); }
 void RecordingTools::frmSteuerfuss() { record(QStringLiteral("frmSteuerfuss")); }
+bool RecordingTools::SteuerberechnungFenster(std::int16_t kind) {
+  record(QStringLiteral("SteuerberechnungFenster(%1)").arg(kind));
+  return kind != 3;
+}
 void RecordingClientWindows::Stamm() { record(QStringLiteral("Stamm")); }
 void RecordingClientWindows::frmSach(bool blnSach) { record(QStringLiteral("frmSach(%1)").arg(blnSach)); }
 

@@ -110,6 +110,8 @@ class RecordingTools final : public shell::ToolTargets {
   void TestTool(const QString& tool, bool random) override;
   void ImportMandateCsv() override;
   void frmSteuerfuss() override;
+  // Records the kind; shows a window for every kind but 3.
+  bool SteuerberechnungFenster(std::int16_t kind) override;
 };
 class RecordingClientWindows final : public shell::ClientWindows {
  public:

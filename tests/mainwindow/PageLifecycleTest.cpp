@@ -226,6 +226,26 @@ TEST_F(PageLifecycleTest, TheTaxComputationOpensByTheKindOfTheReturn) {
   }
 }
 
+TEST_F(PageLifecycleTest, AComputationWindowWithNoPageOpenClearsTheReturnAfterwards) {
+  testing_support::ReturnTypeDb db(dir());
+  db.addType(10, 2014, QStringLiteral("GE"), 2, QStringLiteral("GE-2014-J---R"));  // kind 4: no page
+  core::gProjekt().STETyp = 10;
+  openReturn();
+  calls().clear();
+  shell::SteuerberechnungOeffnen();
+  EXPECT_TRUE(calls().contains(QStringLiteral("SteuerberechnungFenster(4)"))) << calls().join(' ').toStdString();
+  EXPECT_TRUE(calls().contains(QStringLiteral("ClearAllKanton")));
+  EXPECT_FALSE(shell::hasOpenReturn());
+  EXPECT_TRUE(core::gProjekt().Korporation);
+
+  // With a page open the return stays.
+  openPage(QStringLiteral("GHS GHA"));
+  shell::SteuerberechnungOeffnen();
+  EXPECT_TRUE(calls().contains(QStringLiteral("SteuerberechnungFenster(4)")));
+  EXPECT_FALSE(calls().contains(QStringLiteral("ClearAllKanton")));
+  EXPECT_TRUE(shell::hasOpenReturn());
+}
+
 TEST_F(PageLifecycleTest, TheRebuildOpensTheOpenPageAgain) {
   testing_support::ReturnTypeDb db(dir());
   db.addType(7, 2014, QStringLiteral("GE"), 2, QStringLiteral("GE-2014-J"));

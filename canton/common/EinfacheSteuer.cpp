@@ -1,0 +1,20 @@
+#include "canton/common/EinfacheSteuer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace canton {
+namespace {
+
+double alsDouble(core::Currency amount) { return static_cast<double>(amount.raw()) / core::Currency::kScale; }
+
+}  // namespace
+
+core::Currency Einfache_Steuer(core::Currency amount, double rate, core::Currency threshold, double factor,
+                               double deduction) {
+  if (factor >= 1) amount = core::Currency::fromDouble(std::max(0.0, std::floor(alsDouble(amount) / factor) * factor));
+  if (amount < threshold) return {};
+  return core::Currency::fromDouble((100 - deduction) / 100 * alsDouble(amount) * rate);
+}
+
+}  // namespace canton

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Currency.h"
+
+#include <array>
+#include <memory>
+
+// The company tax computation of a build, which the shared company window feeds: reading the
+// return, the yield steps, the computation and the print-out. A build without one (Geneva)
+// never offers the window.
+namespace canton {
+
+class frmBerechnung;
+
+// One entry of the yield-step table: a rate and an amount (a step's width, or for the last
+// entry the profit above which its flat rate applies).
+struct ErtragStufe {
+  double satz = 0;
+  core::Currency grenze;
+};
+using ErtragTabelle = std::array<ErtragStufe, 5>;
+
+class FirmenBerechnung {
+ public:
+  virtual ~FirmenBerechnung() = default;
+  // Fills the inputs and the two company-type boxes from the open return.
+  virtual void Kalk_LESEN(frmBerechnung& w) const = 0;
+  // The yield steps of the build.
+  virtual ErtragTabelle Ertrag_LESEN() const = 0;
+  // Computes and shows everything; false when an amount was beyond the range (its message
+  // shown, the results left empty).
+  virtual bool Kalk(frmBerechnung& w) const = 0;
+  // The print-out: printed at once or shown in the report window; true when it went to the
+  // printer.
+  virtual bool Drucken(frmBerechnung& w, bool printOnly) const = 0;
+};
+
+// The build's company computation; nothing before a build installs one.
+const FirmenBerechnung* firmenBerechnung();
+// Installs it (none: the window is never offered) and returns the previous one.
+std::unique_ptr<FirmenBerechnung> setFirmenBerechnung(std::unique_ptr<FirmenBerechnung> berechnung);
+
+}  // namespace canton

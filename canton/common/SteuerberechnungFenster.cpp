@@ -1,0 +1,62 @@
+#include "canton/common/SteuerberechnungFenster.h"
+
+#include "canton/common/FirmenBerechnung.h"
+#include "canton/common/frmBerechnung.h"
+#include "canton/common/frmBerechnungVerein.h"
+#include "core/Projekt.h"
+#include "shell/Menu_Mdi.h"
+
+#include <initializer_list>
+
+namespace canton {
+namespace {
+
+bool einer(const QString& kanton, std::initializer_list<const char*> codes) {
+  for (const char* code : codes)
+    if (kanton == QLatin1String(code)) return true;
+  return false;
+}
+
+}  // namespace
+
+std::optional<printing::BerechnungsFenster> SteuerberechnungFensterFuer(const QString& kanton, std::int16_t kind) {
+  using Fenster = printing::BerechnungsFenster;
+  auto unter = [kind](std::initializer_list<std::int16_t> kinds) {
+    for (const std::int16_t k : kinds)
+      if (k == kind) return true;
+    return false;
+  };
+  auto fenster = [&](std::initializer_list<std::int16_t> verein, std::initializer_list<std::int16_t> keines)
+      -> std::optional<Fenster> {
+    if (unter(verein)) return Fenster::frmBerechnungVerein;
+    if (unter(keines)) return std::nullopt;
+    return Fenster::frmBerechnung;
+  };
+  if (kanton == QLatin1String("GR")) return fenster({2, 4, 5}, {3});
+  if (kanton == QLatin1String("JU")) return fenster({2, 4}, {3, 5});
+  if (einer(kanton, {"SO", "VD", "FL", "BS", "ZH", "SH", "BL", "BE", "ZG", "OW", "UR", "FR", "GL", "SZ", "AR", "NE", "VS",
+                     "AI"}))
+    return fenster({2}, {3, 4, 5});
+  // Geneva answers with form pages; LU, SG, TI, TG and NW get their windows with their own
+  // builds.
+  return std::nullopt;
+}
+
+bool SteuerberechnungFensterZeigen(std::int16_t kind) {
+  const std::optional<printing::BerechnungsFenster> fenster = SteuerberechnungFensterFuer(core::gProjekt().Kanton(), kind);
+  if (!fenster) return false;
+  QWidget* main = shell::loadedMenuMdi();
+  if (*fenster == printing::BerechnungsFenster::frmBerechnungVerein) {
+    canton::frmBerechnungVerein w(main);
+    w.Form_Load();
+    w.exec();
+    return true;
+  }
+  if (!firmenBerechnung()) return false;
+  canton::frmBerechnung w(main);
+  w.Form_Load();
+  w.exec();
+  return true;
+}
+
+}  // namespace canton

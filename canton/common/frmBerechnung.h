@@ -1,0 +1,78 @@
+#pragma once
+
+#include "canton/common/FirmenBerechnung.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QStandardItemModel;
+class QTabWidget;
+
+namespace core {
+class SkinnedButton;
+}
+
+namespace canton {
+
+class BerechnungFelder;
+
+// The provisional tax computation window of capital companies and cooperatives, one frame
+// for every build that has one: the build's computation (FirmenBerechnung) reads, computes
+// and prints; the frame holds the controls, the representative and client address, the
+// buttons and the field and box events.
+class frmBerechnung final : public QDialog {
+ public:
+  explicit frmBerechnung(QWidget* parent = nullptr);
+  ~frmBerechnung() override;
+
+  // Days, captions, skin, buttons, addresses, then reading and the first computation.
+  void Form_Load();
+
+  // The build's members; without an installed computation they do nothing.
+  void Kalk_LESEN();
+  void Ertrag_LESEN();
+  bool Kalk();
+  bool Drucken(bool printOnly);
+
+  void VertreterAnzeigen();
+  // Print, cancel and print settings in navy on a flat face; the preview button stays.
+  void ButtonsFormatieren();
+  // Fills the municipality list of the client's canton and year and preselects the return's
+  // municipality; the list is shown once filled.
+  void GemeindenLaden();
+
+  // The rates of the last computation for the print-out: profit in percent, capital in per
+  // mille; and the yield steps of Ertrag_LESEN.
+  QString mstrSatzGewinn;
+  QString mstrSatzKapital;
+  std::array<double, 5> mdblErtragSatz{};
+  std::array<core::Currency, 5> mcurErtragGrenze{};
+
+  QTabWidget* SSActiveTabs1 = nullptr;
+  QComboBox* Cmbo = nullptr;
+  QStandardItemModel* CmboModel = nullptr;
+  std::array<QLineEdit*, 15> txt{};
+  std::array<QLineEdit*, 8> VN{};
+  std::array<QLabel*, 11> VR{};
+  std::array<QLabel*, 20> Label1{};
+  QCheckBox* SSCheck1 = nullptr;  // holding company
+  QCheckBox* SSCheck2 = nullptr;  // domicile or mixed company
+  std::array<core::SkinnedButton*, 4> Command1{};
+
+ private:
+  void connectEvents();
+  // A company-type box clicked: compute, store its state in the master-data column and save;
+  // when the computation or the save fails, the box goes back to what is stored.
+  void boxGeklickt(QCheckBox* box, const QString& column);
+  void abbrechen();
+
+  BerechnungFelder* felder_ = nullptr;
+};
+
+}  // namespace canton

@@ -1,0 +1,106 @@
+#include "canton/common/BerechnungFelder.h"
+#include "canton/common/frmBerechnung.h"
+
+#include "core/FeldValues.h"
+#include "core/Felder.h"
+#include "core/SkinnedButton.h"
+#include "platform/Dialogs.h"
+#include "printing/PrinterDialogs.h"
+#include "printing/Printers.h"
+#include "shell/ReturnServices.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+
+#include <exception>
+
+// The company window's events: the fields that recompute, the municipality list, the two
+// company-type boxes stored in the master data, and the buttons.
+namespace canton {
+namespace {
+
+constexpr int kCritical = 16;
+
+struct WaitCursor {
+  WaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+bool stored(const QString& column) { return core::gFelder().Contains(column) && core::feldIsTrue(column); }
+
+void store(const QString& column, bool ticked) {
+  core::Felder& felder = core::gFelder();
+  if (felder.Contains(column))
+    felder.Item(column).Wert = core::Variant(ticked);
+  else
+    felder.Add(column, core::Variant(ticked));
+}
+
+}  // namespace
+
+void frmBerechnung::connectEvents() {
+  // Only the days compute at every key; txt(1) is an address line here.
+  BerechnungFelderControls controls;
+  controls.txt.assign(txt.begin(), txt.end());
+  controls.txt[1] = nullptr;
+  controls.VN.assign(VN.begin(), VN.end());
+  controls.Cmbo = Cmbo;
+  felder_ = new BerechnungFelder(this, std::move(controls), [this] { Kalk(); });
+
+  connect(Cmbo, &QComboBox::activated, this, [this] {
+    try {
+      Kalk();
+    } catch (const std::exception&) {
+    }
+  });
+  connect(SSCheck1, &QCheckBox::clicked, this, [this] { boxGeklickt(SSCheck1, QStringLiteral("Mitarbeit")); });
+  connect(SSCheck2, &QCheckBox::clicked, this, [this] { boxGeklickt(SSCheck2, QStringLiteral("MitarbeitVoll")); });
+
+  auto print = [this](bool printOnly) {
+    const WaitCursor waiting;
+    Kalk();
+    Drucken(printOnly);
+  };
+  connect(Command1[0], &QPushButton::clicked, this, [print] { print(true); });
+  connect(Command1[3], &QPushButton::clicked, this, [print] { print(false); });
+  connect(Command1[1], &QPushButton::clicked, this, [this] { abbrechen(); });
+  connect(Command1[2], &QPushButton::clicked, this, [] {
+    // The settings dialog's own errors do not matter here.
+    try {
+      printing::ShowfrmDrucken();
+      printing::SelectPrinter(printing::StandardPrinterName());
+    } catch (const std::exception&) {
+    }
+  });
+}
+
+void frmBerechnung::boxGeklickt(QCheckBox* box, const QString& column) {
+  const bool ticked = box->isChecked();
+  // An amount out of range has shown its message: the box keeps what is stored.
+  if (!Kalk()) {
+    box->setChecked(stored(column));
+    return;
+  }
+  store(column, ticked);
+  shell::returnServices().StammdatenSpeichern(QString());
+  // A failed save has shown its message and put the stored values back.
+  if (stored(column) != ticked) {
+    box->setChecked(stored(column));
+    Kalk();
+  }
+}
+
+void frmBerechnung::abbrechen() {
+  try {
+    reject();
+  } catch (const std::exception&) {
+    platform::dialogs().msgBoxVLM(QStringLiteral("Error while writing to client-database!"), kCritical,
+                                  QStringLiteral("Database-Error"));
+  }
+}
+
+}  // namespace canton

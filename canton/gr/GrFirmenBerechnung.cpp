@@ -1,0 +1,90 @@
+#include "canton/gr/GrFirmenBerechnung.h"
+
+#include "canton/common/frmBerechnung.h"
+#include "canton/gr/GrFirmenSteuer.h"
+#include "core/FeldValues.h"
+#include "core/Felder.h"
+#include "core/HandOver.h"
+#include "core/Projekt.h"
+#include "core/Texts.h"
+#include "platform/Dialogs.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace canton::gr {
+namespace {
+
+constexpr int kExclamation = 48;
+
+QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
+QString ohneApostroph(const QString& shown) { return QString(shown).remove(QLatin1Char('\'')); }
+bool master(const char* column) {
+  const QString name = QString::fromLatin1(column);
+  return core::gFelder().Contains(name) && core::feldIsTrue(name);
+}
+
+// The caption of an input for a message: its row label, with the column head where the
+// row has two inputs.
+QString feldName(const frmBerechnung& w, int feld) {
+  auto label = [&w](std::size_t i) { return w.Label1[i]->text(); };
+  switch (feld) {
+    case 0: return label(4) + QStringLiteral(" (") + label(2) + QLatin1Char(')');
+    case 1: return label(4) + QStringLiteral(" (") + label(3) + QLatin1Char(')');
+    case 2: return label(6);
+    case 3: return label(16) + QStringLiteral(" (") + label(2) + QLatin1Char(')');
+    case 4: return label(16) + QStringLiteral(" (") + label(3) + QLatin1Char(')');
+    case 5: return label(17);
+    case 6: return label(18);
+    default: return label(19);
+  }
+}
+
+}  // namespace
+
+void GrFirmenBerechnung::Kalk_LESEN(frmBerechnung& w) const {
+  const QString gruppe = core::gProjekt().Kapital ? QStringLiteral("GHS") : QStringLiteral("G3S");
+  const GelesenEingaben gelesen = gr::Kalk_LESEN(core::Ueb_Read(0, gruppe));
+  for (std::size_t i = 0; i < w.VN.size(); ++i)
+    if (i != 5) w.VN[i]->setText(gelesen.VN[i]);
+  w.SSCheck1->setChecked(master("Mitarbeit"));
+  w.SSCheck2->setChecked(master("MitarbeitVoll"));
+}
+
+ErtragTabelle GrFirmenBerechnung::Ertrag_LESEN() const { return gr::Ertrag_LESEN(); }
+
+bool GrFirmenBerechnung::Kalk(frmBerechnung& w) const {
+  if (core::gProjekt().Kanton() != QLatin1String("GR")) return true;
+  FirmenEingaben ein;
+  for (std::size_t i = 0; i < w.VN.size(); ++i) {
+    w.VN[i]->setText(ohneApostroph(w.VN[i]->text()));
+    ein.VN[i] = w.VN[i]->text();
+  }
+  for (QLabel* result : w.VR) result->setText(ohneApostroph(result->text()));
+  ein.tage = w.txt[0]->text();
+  ein.holding = w.SSCheck1->isChecked();
+  ein.domizil = w.SSCheck2->isChecked();
+  ein.textStaatssteuer = text("Staatssteuer");
+
+  const FirmenRechnung rechnung = gr::Kalk(ein);
+  if (const auto* zuGross = std::get_if<BetragZuGross>(&rechnung)) {
+    for (QLabel* result : w.VR) result->clear();
+    w.mstrSatzGewinn.clear();
+    w.mstrSatzKapital.clear();
+    platform::dialogs().msgBoxVLM(text("Betrag zu gross für die Berechnung").replace(QStringLiteral("<Feld>"), feldName(w, zuGross->feld)),
+                                  kExclamation, core::gProjekt().Caption);
+    return false;
+  }
+  const FirmenErgebnis& e = std::get<FirmenErgebnis>(rechnung);
+  for (std::size_t i = 0; i < w.VN.size(); ++i) w.VN[i]->setText(e.VN[i]);
+  for (std::size_t i = 0; i < w.VR.size(); ++i) w.VR[i]->setText(e.VR[i]);
+  w.Label1[9]->setText(e.label9);
+  w.Label1[10]->setText(e.label10);
+  w.Label1[11]->setText(e.label11);
+  w.mstrSatzGewinn = e.mstrSatzGewinn;
+  w.mstrSatzKapital = e.mstrSatzKapital;
+  return true;
+}
+
+}  // namespace canton::gr
