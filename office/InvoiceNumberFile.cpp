@@ -1,6 +1,7 @@
 #include "office/InvoiceNumberFile.h"
 
 #include "core/Projekt.h"
+#include "core/Texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,8 +40,10 @@ std::optional<qint64> wholeNumber(const QString& text) {
   return t.toLongLong();
 }
 
+// The message names the file and the line it could not read.
 QString notANumber(const QString& path, const QString& line) {
-  return QStringLiteral("Die letzte Zeile der Datei %1 ist keine ganze Zahl: \"%2\"").arg(QDir::toNativeSeparators(path), line);
+  return core::GetSprachText(QStringLiteral("Die letzte Zeile der Datei ist keine ganze Zahl")) + QStringLiteral(": ") +
+         QDir::toNativeSeparators(path) + QStringLiteral("\n\"") + line + QLatin1Char('"');
 }
 
 }  // namespace
