@@ -134,6 +134,17 @@ void RecalcInvoiceTotals(Invoice& invoice) {
   invoice.cells[kTotalCell] = sum == Currency{} ? QString() : Format2(Round05(sum + vat));
 }
 
+bool EditCell(Invoice& invoice, int row, int column, const QString& text) {
+  if (row < 0 || row >= kInvoiceRows || column < colBezeichnung || column >= colArt) return false;
+  if (!IsStorableCellText(text)) return false;
+  QString& cell = invoice.cell(row, column);
+  if (text != QStringLiteral("\r\n")) cell = text;
+  if ((column == colTarif || column == colBetrag) && !isProtectedText(cell)) cell = Format2OrBlank(CellAmount(cell));
+  if (column != colEinheit && column != colBetrag) RecalcRowAmount(invoice, row);
+  RecalcInvoiceTotals(invoice);
+  return true;
+}
+
 void EditRowCommand(Invoice& invoice, int tool, int row, RowClipboard& clipboard) {
   if (row < 0 || row >= kInvoiceRows) return;
   auto copyRow = [&](int from, int to) {

@@ -69,6 +69,13 @@ void RecalcRowAmount(Invoice& invoice, int row);
 // Runs once at a time: a call made while it runs (from the change events it causes) returns.
 void RecalcInvoiceTotals(Invoice& invoice);
 
+// Stores text typed into a cell of the position columns (the kind column takes none) and
+// recomputes: a rate or amount not beginning "--" is rewritten with two decimals (cleared for
+// 0), the row's amount is recomputed unless the unit or amount was typed, then the totals.
+// A text of exactly CR LF keeps the old value. False when the text is refused (the kind
+// column, or a character the stored invoice cannot carry); nothing changes then.
+bool EditCell(Invoice& invoice, int row, int column, const QString& text);
+
 // The row tools: 0 copy, 1 paste, 2 delete (the rows below move up), 3 insert.
 void EditRowCommand(Invoice& invoice, int tool, int row, RowClipboard& clipboard);
 

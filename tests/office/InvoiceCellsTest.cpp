@@ -134,6 +134,30 @@ TEST(InvoiceCells, RowToolsMoveCopyAndClearRows) {
   EXPECT_EQ(inv.cell(5, 0), "6");
 }
 
+TEST(InvoiceCells, TypedCellsAreRewrittenAndRecomputed) {
+  Invoice inv;
+  inv.vatRate = QStringLiteral("8.0");
+  ASSERT_TRUE(office::EditCell(inv, 0, office::colAnzahl, QStringLiteral("3")));
+  ASSERT_TRUE(office::EditCell(inv, 0, office::colTarif, QStringLiteral("33.333")));
+  EXPECT_EQ(inv.cell(0, office::colTarif), "33.33");
+  EXPECT_EQ(inv.cell(0, office::colBetrag), "100.00");
+  EXPECT_EQ(inv.cells[office::kTotalCell], "108.00");
+
+  ASSERT_TRUE(office::EditCell(inv, 0, office::colBetrag, QStringLiteral("95")));  // typed amount stays
+  EXPECT_EQ(inv.cell(0, office::colBetrag), "95.00");
+  ASSERT_TRUE(office::EditCell(inv, 0, office::colTarif, QStringLiteral("--nach Aufwand")));
+  EXPECT_EQ(inv.cell(0, office::colTarif), "--nach Aufwand");
+  ASSERT_TRUE(office::EditCell(inv, 0, office::colTarif, QStringLiteral("0")));
+  EXPECT_EQ(inv.cell(0, office::colTarif), "");
+  ASSERT_TRUE(office::EditCell(inv, 0, office::colBezeichnung, QStringLiteral("\r\n")));  // keeps the old text
+  EXPECT_EQ(inv.cell(0, office::colBezeichnung), "");
+
+  const Invoice before = inv;
+  EXPECT_FALSE(office::EditCell(inv, 0, office::colArt, QStringLiteral("5")));
+  EXPECT_FALSE(office::EditCell(inv, 0, office::colBezeichnung, QStringLiteral("a\u00FFb")));
+  EXPECT_EQ(inv.cells, before.cells);
+}
+
 TEST(InvoiceCells, CellsRefuseTheSeparatorAndTextOutsideWindows1252) {
   EXPECT_TRUE(office::IsStorableCellText(QStringLiteral("Honorar € 100, Änderung")));
   EXPECT_FALSE(office::IsStorableCellText(QStringLiteral("Trenn\u00FFzeichen")));
