@@ -1,3 +1,4 @@
+#include "bench/GenevaClients.h"
 #include "bench/RawSql.h"
 #include "core/DbState.h"
 #include "core/Projekt.h"
@@ -96,13 +97,7 @@ AddressBase& base() {
 // A German user without user mode in the Geneva build of 2015, the client database open.
 struct Scope {
   Scope() {
-    core::Projekt& p = core::gProjekt();
-    p.NatJur = QStringLiteral("J");
-    p.setKanton(QStringLiteral("GE"));
-    p.setYear(2015);
-    p.Sprachwahl = 1;
-    p.Pfad = QStringLiteral(FISKARO_SOURCE_DIR "/data/");
-    core::gKundeDB() = platform::Database::open(base().path).value();
+    OpenGenevaClients(base().path, 1, QStringLiteral(FISKARO_SOURCE_DIR "/data/"));
   }
   ~Scope() {
     core::gKundeDB().reset();

@@ -1,3 +1,4 @@
+#include "bench/GenevaClients.h"
 #include "bench/RawSql.h"
 #include "clients/BrowserList.h"
 #include "core/DbState.h"
@@ -80,13 +81,7 @@ DeadlineBase& base() {
 
 struct DeadlineScope {
   DeadlineScope() {
-    core::Projekt& p = core::gProjekt();
-    p.NatJur = QStringLiteral("J");
-    p.setKanton(QStringLiteral("GE"));
-    p.setYear(2015);
-    p.Sprachwahl = 2;
-    p.Pfad = QStringLiteral(FISKARO_PROGRAM_DIR);
-    core::gKundeDB() = platform::Database::open(base().path).value();
+    OpenGenevaClients(base().path);
   }
   ~DeadlineScope() {
     core::gKundeDB().reset();

@@ -1,3 +1,4 @@
+#include "bench/StoredMainForm.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "core/Currency.h"
 #include "core/Felder.h"
@@ -67,42 +68,22 @@ void Pair_GeLinkTable_Baseline(benchmark::State& state) {
 BENCHMARK(Pair_GeLinkTable_Baseline);
 
 // An open return whose main form is stored with its four pages, and the master data.
-struct OpenMainForm {
-  QTemporaryDir dir;
-  std::optional<platform::Database> db;
-  std::unique_ptr<core::CantonLayer> previous;
-
-  OpenMainForm() {
-    db.emplace(core::schema::createFormDataDb(dir.path() + QStringLiteral("/GE15J.MDB")).value());
-    core::setFormDataDatabase([this] { return &*db; });
-    core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(1));
-    core::gFelder().Add(QStringLiteral("RollstuhlEG"), false);
-    for (const auto& [column, value] : {std::pair{"BeginnGJahr", "01.01.2014"}, {"EndeGJahr", "31.12.2014"},
-                                        {"RegisterNr", "CH-660-0000001-1"}, {"LaufNr", "20150042"}})
-      core::gFelder().Add(QLatin1String(column), QString::fromLatin1(value));
-    (void)core::OpenFormRecordsets(*db, 1);
-    previous = core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
-    core::cantonLayer().MakeTaxForms(QStringLiteral("GHS GHA"), QStringLiteral("Déclaration"), 0);
-    core::ValueArrays& main = core::valueStore().mainForm;
-    for (int page = 0; page < core::kPageRows; ++page) {
-      for (int i = 0; i < 40; ++i) main.VA(page, i) = QStringLiteral("Texte %1").arg(i);
-      for (int i = 0; i < 60; ++i) main.VN(page, i) = QStringLiteral("%1.50").arg(i * 1000);
-      for (int i = 0; i < 35; ++i) main.VD(page, i) = QStringLiteral("1");
-    }
-    core::Speichern(true, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), false, true, true, true);
-  }
-  ~OpenMainForm() {
-    core::setCantonLayer(std::move(previous));
-    core::resetFormRecordsets();
-    core::setFormDataDatabase({});
-    core::resetValueStore();
-    core::resetTaxForms();
-    core::resetFelder();
-  }
-};
+StoredMainForm openMainForm() {
+  return StoredMainForm(std::make_unique<canton::ge::GeCantonLayer>(),
+                        {QStringLiteral("GE15J.MDB"), QStringLiteral("Déclaration"), false,
+                         {{"BeginnGJahr", "01.01.2014"}, {"EndeGJahr", "31.12.2014"},
+                          {"RegisterNr", "CH-660-0000001-1"}, {"LaufNr", "20150042"}},
+                         [](core::ValueArrays& main) {
+                           for (int page = 0; page < core::kPageRows; ++page) {
+                             for (int i = 0; i < 40; ++i) main.VA(page, i) = QStringLiteral("Texte %1").arg(i);
+                             for (int i = 0; i < 60; ++i) main.VN(page, i) = QStringLiteral("%1.50").arg(i * 1000);
+                             for (int i = 0; i < 35; ++i) main.VD(page, i) = QStringLiteral("1");
+                           }
+                         }});
+}
 
 void Pair_GeReader_Ours(benchmark::State& state) {
-  OpenMainForm open;
+  const StoredMainForm open = openMainForm();
   for (auto _ : state) {
     core::cantonLayer().KantonLesen(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
     benchmark::DoNotOptimize(core::GHVA()(0, 15));
@@ -112,7 +93,7 @@ BENCHMARK(Pair_GeReader_Ours);
 
 // The four stored strings unscrambled, split into plain vectors and the same cells set.
 void Pair_GeReader_Baseline(benchmark::State& state) {
-  OpenMainForm open;
+  const StoredMainForm open = openMainForm();
   std::vector<QVariant> stored;
   for (const QChar letter : QStringLiteral("ABCD"))
     stored.emplace_back(core::fnEnDeCr(core::ReadRecForm(letter, QStringLiteral("GHS"), QStringLiteral("FORMULARE")).value()));

@@ -1,3 +1,4 @@
+#include "bench/GenevaClients.h"
 #include "bench/RawSql.h"
 #include "clients/Vertreter.h"
 #include "core/DbState.h"
@@ -67,13 +68,7 @@ GenevaBase& base() {
 struct GenevaScope {
   std::unique_ptr<platform::Launcher> previous;
   GenevaScope() {
-    core::Projekt& p = core::gProjekt();
-    p.NatJur = QStringLiteral("J");
-    p.setKanton(QStringLiteral("GE"));
-    p.setYear(2015);
-    p.Sprachwahl = 2;
-    p.Pfad = QStringLiteral(FISKARO_PROGRAM_DIR);
-    core::gKundeDB() = platform::Database::open(base().path).value();
+    OpenGenevaClients(base().path);
     clients::InitVertreterFelder();
     clients::gVertreterFelder().Item(QStringLiteral("VName")).Wert = QStringLiteral("Fiduciaire Test SA");
     previous = platform::setLauncher(std::make_unique<testing_support::RecordingLauncher>());

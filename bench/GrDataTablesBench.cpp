@@ -1,3 +1,4 @@
+#include "bench/StoredMainForm.h"
 #include "canton/gr/GrCantonLayer.h"
 #include "core/Currency.h"
 #include "core/Felder.h"
@@ -77,45 +78,15 @@ void Pair_GrPageTables_Baseline(benchmark::State& state) {
 BENCHMARK(Pair_GrPageTables_Baseline);
 
 // An open return whose main form is stored with its four pages, and the master data.
-struct OpenMainForm {
-  QTemporaryDir dir;
-  std::optional<platform::Database> db;
-  std::unique_ptr<core::CantonLayer> previous;
-
-  OpenMainForm() {
-    // An earlier pair may have left its catalogue and master data.
-    core::resetTaxForms();
-    core::resetFelder();
-    db.emplace(core::schema::createFormDataDb(dir.path() + QStringLiteral("/GR15J.MDB")).value());
-    core::setFormDataDatabase([this] { return &*db; });
-    core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(1));
-    core::gFelder().Add(QStringLiteral("RollstuhlEG"), false);
-    for (const auto& [column, value] :
-         {std::pair{"BeginnGJahr", "01.01.2015"}, {"EndeGJahr", "31.12.2015"}, {"RegisterNr", "CHE-123.456.789"}})
-      core::gFelder().Add(QLatin1String(column), QString::fromLatin1(value));
-    core::gProjekt().Kapital = true;
-    (void)core::OpenFormRecordsets(*db, 1);
-    previous = core::setCantonLayer(std::make_unique<canton::gr::GrCantonLayer>());
-    core::cantonLayer().MakeTaxForms(QStringLiteral("GHS GHA"), QStringLiteral("Formular 11a"), 0);
-    core::ValueArrays& main = core::valueStore().mainForm;
-    for (int page = 0; page < core::kPageRows; ++page) {
-      for (int i = 0; i < 40; ++i) main.VA(page, i) = QStringLiteral("Text %1").arg(i);
-      for (int i = 0; i < 40; ++i) main.VN(page, i) = QStringLiteral("%1.50").arg(i * 1000);
-    }
-    core::Speichern(true, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), false, true, true, true);
-  }
-  ~OpenMainForm() {
-    core::setCantonLayer(std::move(previous));
-    core::resetFormRecordsets();
-    core::setFormDataDatabase({});
-    core::resetValueStore();
-    core::resetTaxForms();
-    core::resetFelder();
-  }
-};
+StoredMainForm openMainForm() {
+  return StoredMainForm(std::make_unique<canton::gr::GrCantonLayer>(),
+                        {QStringLiteral("GR15J.MDB"), QStringLiteral("Formular 11a"), true,
+                         {{"BeginnGJahr", "01.01.2015"}, {"EndeGJahr", "31.12.2015"}, {"RegisterNr", "CHE-123.456.789"}},
+                         FillTextsAndAmounts});
+}
 
 void Pair_GrReader_Ours(benchmark::State& state) {
-  OpenMainForm open;
+  const StoredMainForm open = openMainForm();
   for (auto _ : state) {
     core::cantonLayer().KantonLesen(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
     benchmark::DoNotOptimize(core::GHVA()(0, 6));
@@ -126,7 +97,7 @@ BENCHMARK(Pair_GrReader_Ours);
 // The four stored strings unscrambled, split into plain vectors, the same cells set and the
 // same switch defaults applied.
 void Pair_GrReader_Baseline(benchmark::State& state) {
-  OpenMainForm open;
+  const StoredMainForm open = openMainForm();
   std::vector<QVariant> stored;
   for (const QChar letter : QStringLiteral("ABCD"))
     stored.emplace_back(core::fnEnDeCr(core::ReadRecForm(letter, QStringLiteral("GHS"), QStringLiteral("FORMULARE")).value()));

@@ -56,6 +56,8 @@ void CantonLayer::ParentFormLoad(const QString&) { const ParentFormBusy busy; }
 void CantonLayer::ParentFormUpdate(const QString&, const QString&) {}
 void CantonLayer::ParentFormLinked(std::int32_t) {}
 
+void CantonLayer::SeriesMenuCaptions(bool) {}
+
 void CantonLayer::MakeLinkedFields(const QString& pageCode, bool isMainForm) {
   federalForms().DefineFederalLinkedFields(pageCode, isMainForm);
 }

@@ -45,6 +45,9 @@ class CantonLayer {
   virtual void ParentFormUpdate(const QString& formCode, const QString& group);
   // After the link bit of a field of the column was switched. Default: nothing.
   virtual void ParentFormLinked(std::int32_t fieldColumn);
+  // Shows in the forms menu what each sheet of the canton's numbered sheet series holds, or
+  // with `reset` their stored captions again. Default: nothing.
+  virtual void SeriesMenuCaptions(bool reset);
 
   // The page window's entries.
   // Builds the link table of the page (form code and page letter, "GHA"). Default: the

@@ -59,9 +59,10 @@ bool EmpfangsBriefeDrucken(const std::vector<std::int32_t>& returnIds, bool prev
   doc.Footer.clear();
   const QString rtf = platform::win1252::decode(vorlagen.front().rtf);
   try {
+    const FristBriefSpalten spalten = FristBriefSpaltenFuer({rtf});
     for (std::size_t i = 0; i < returnIds.size(); ++i) {
       QString brief = rtf;
-      EmpfangsBriefPlatzhalter(brief, LeseFristBriefZeilen(returnIds[i], 0));
+      EmpfangsBriefPlatzhalter(brief, LeseFristBriefZeilen(returnIds[i], 0, spalten));
       if (i > 0) doc.NewPage();
       doc.Paragraph(brief);
     }

@@ -138,6 +138,7 @@ bool FaelligListeDrucken(bool preview, FristenGrid& grid, const FaelligFilter& f
     state.gTemplateKind = 7;
     const ListenOptionen optionen = listenFenster().Optionen(7);
     const FristListe layout = FristListenLayout(QString(), optionen.hoch ? 10000 : 15000, 7);
+    const FristBriefSpalten spalten = FristBriefSpaltenFuer({layout.fields});
     QString error;
     report = printing::LoadBerichtForm(&error);
     if (!report) {
@@ -175,7 +176,7 @@ bool FaelligListeDrucken(bool preview, FristenGrid& grid, const FaelligFilter& f
         if (grid.cell(r, spalte::BehoerdeId).trimmed().toLongLong() != behoerden[b]) continue;
         const std::int32_t id = grid.cell(r, spalte::ReturnId).trimmed().toInt();
         const qint64 fristId = grid.cell(r, grid.columns() - 1).trimmed().toLongLong();
-        FristBriefZeilen zeilen = LeseFristBriefZeilen(id, fristId);
+        FristBriefZeilen zeilen = LeseFristBriefZeilen(id, fristId, spalten);
         if (!behoerde) {
           const QString name = (feld(zeilen.kunde, "NameSt") + QLatin1Char(' ') + feld(zeilen.kunde, "VornameSt")).trimmed();
           ohneBehoerde += (name.isEmpty() ? QString::number(id) : name) + QStringLiteral("\r\n");

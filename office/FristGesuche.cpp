@@ -166,6 +166,10 @@ FristGesuchSatz FristGesucheSetzen(printing::BerichtForm& report, FristenGrid& g
   bool ohneBegleitbrief = false;
   bool ersterBrief = true;
   std::set<std::int32_t> gelistet;
+  // The client and return columns read: those the texts of the group or letter name.
+  const FristBriefSpalten nurNamen = FristBriefSpaltenFuer({});
+  FristBriefSpalten spalten;
+  QString spaltenVorlage;
   auto vorlageLesen = [&](std::int16_t kind) {
     const std::vector<LoadedTemplate> vorlagen = LoadEditorTemplates(kind);
     if (vorlagen.empty() || !vorlagen.front().read())
@@ -202,10 +206,15 @@ FristGesuchSatz FristGesucheSetzen(printing::BerichtForm& report, FristenGrid& g
     if (!behoerde) {
       for (int r : zeilen) {
         const std::int32_t id = grid.cell(r, spalte::ReturnId).trimmed().toInt();
-        satz.ohneBehoerde += kundenName(LeseFristBriefZeilen(id, 0), id) + QStringLiteral("\r\n");
+        satz.ohneBehoerde += kundenName(LeseFristBriefZeilen(id, 0, nurNamen), id) + QStringLiteral("\r\n");
       }
       continue;
     }
+    const auto lesen = [&](std::int32_t id) {
+      FristBriefZeilen daten = LeseFristBriefZeilen(id, 0, spalten);
+      daten.behoerde = behoerde;
+      return daten;
+    };
     ListenOptionen optionen;
     FristListe layout;
     std::vector<QString> eintraege;
@@ -213,33 +222,41 @@ FristGesuchSatz FristGesucheSetzen(printing::BerichtForm& report, FristenGrid& g
       const int r = zeilen[i];
       const std::int32_t id = grid.cell(r, spalte::ReturnId).trimmed().toInt();
       satz.zeilen.push_back(r);
-      FristBriefZeilen daten = LeseFristBriefZeilen(id, 0);
-      daten.behoerde = behoerde;
       if (!listMode) {
         FristVorlageKanton(id, vorlagenOrdner);
         state.gTemplateKind = 0;
         QString brief = vorlageLesen(0);
-        FristBriefPlatzhalter(brief, PlatzhalterZiel::Rtf, daten, felder.brief);
+        if (brief != spaltenVorlage) {
+          spalten = FristBriefSpaltenFuer({brief});
+          spaltenVorlage = brief;
+        }
+        FristBriefPlatzhalter(brief, PlatzhalterZiel::Rtf, lesen(id), felder.brief);
         if (!ersterBrief) doc.NewPage();
         ersterBrief = false;
         doc.Paragraph(brief);
         continue;
       }
+      std::optional<FristBriefZeilen> daten;
       if (i == 0) {
         liste.gListPageCounter = 1;
         const QString kanton = kantonDerErklaerung(id);
         FristVorlageKanton(id, vorlagenOrdner);
-        bool begleitbrief = false;
-        if (!ohneBegleitbrief) {
+        const bool begleitbrief = !ohneBegleitbrief;
+        QString brief;
+        if (begleitbrief) {
           state.gTemplateKind = 1;
-          QString brief = vorlageLesen(1);
-          state.gTemplateKind = 5;
-          FristBriefPlatzhalter(brief, PlatzhalterZiel::Rtf, daten, felder.brief);
-          doc.Paragraph(brief);
-          begleitbrief = true;
+          brief = vorlageLesen(1);
         }
         state.gTemplateKind = 5;
         optionen = listenFenster().Optionen(5);
+        layout = FristListenLayout(kanton.isEmpty() ? core::gProjekt().Kanton() : kanton,
+                                   optionen.hoch ? 10000 : 15000, 5);
+        spalten = FristBriefSpaltenFuer({brief, layout.fields});
+        daten = lesen(id);
+        if (begleitbrief) {
+          FristBriefPlatzhalter(brief, PlatzhalterZiel::Rtf, *daten, felder.brief);
+          doc.Paragraph(brief);
+        }
         doc.setup.orientation =
             optionen.hoch ? printing::ReportOrientation::Portrait : printing::ReportOrientation::Landscape;
         if (begleitbrief) {
@@ -254,13 +271,12 @@ FristGesuchSatz FristGesucheSetzen(printing::BerichtForm& report, FristenGrid& g
         doc.Footer = listenFuss(optionen, felder.brief, *behoerde, liste.gListPageCounter);
         doc.setup.marginLeft = 1000;
         doc.TableBorder = optionen.trennlinie ? 7 : 3;
-        layout = FristListenLayout(kanton.isEmpty() ? core::gProjekt().Kanton() : kanton,
-                                   optionen.hoch ? 10000 : 15000, 5);
         doc.StartTable(layout.formats, ListenKopf(layout));
         doc.font.size = optionen.schriftgrad;
       }
+      if (!daten) daten = lesen(id);
       QString eintrag = layout.fields;
-      FristBriefPlatzhalter(eintrag, PlatzhalterZiel::Liste, daten, felder.brief);
+      FristBriefPlatzhalter(eintrag, PlatzhalterZiel::Liste, *daten, felder.brief);
       eintraege.push_back(eintrag);
     }
     if (listMode && !eintraege.empty()) {

@@ -12,6 +12,7 @@
 #include "platform/ColumnCodec.h"
 
 #include <QDate>
+#include <QSet>
 
 #include <map>
 
@@ -98,6 +99,15 @@ Lauf& lauf() {
   return l;
 }
 
+// A table's definition, read once while a run lasts.
+const platform::TableDef& tabelle(const QString& name) {
+  auto& definitionen = lauf().definitionen;
+  auto cached = definitionen.find(name);
+  if (cached == definitionen.end())
+    cached = definitionen.emplace(name, clients::take(clients::kundeDb().tableDef(name))).first;
+  return cached->second;
+}
+
 }  // namespace
 
 FeldZeilenLauf::FeldZeilenLauf() { ++lauf().tiefe; }
@@ -109,25 +119,23 @@ FeldZeilenLauf::~FeldZeilenLauf() {
 std::optional<FeldZeile> LeseFeldZeile(const QString& table, const QString& sql, const QVariantList& params) {
   platform::Database& db = clients::kundeDb();
   platform::TableDef read;
-  const platform::TableDef* found = &read;
-  if (lauf().tiefe > 0) {
-    auto& definitionen = lauf().definitionen;
-    auto cached = definitionen.find(table);
-    if (cached == definitionen.end()) cached = definitionen.emplace(table, clients::take(db.tableDef(table))).first;
-    found = &cached->second;
-  } else {
-    read = clients::take(db.tableDef(table));
-  }
-  const platform::TableDef& def = *found;
+  if (lauf().tiefe == 0) read = clients::take(db.tableDef(table));
+  const platform::TableDef& def = lauf().tiefe > 0 ? tabelle(table) : read;
   const platform::SqlRows rows = clients::take(db.select(sql, params));
   if (rows.rows.empty()) return std::nullopt;
   FeldZeile zeile;
+  zeile.reserve(static_cast<std::size_t>(rows.columns.size()));
+  auto next = def.columns.begin();
   for (int i = 0; i < rows.columns.size(); ++i) {
     const QString& name = rows.columns.at(i);
     const auto same = [&](const platform::ColumnDef& c) { return c.name.compare(name, Qt::CaseInsensitive) == 0; };
-    // "SELECT *" gives the columns in the table's order.
-    auto column = def.columns.begin() + std::min<std::ptrdiff_t>(i, static_cast<std::ptrdiff_t>(def.columns.size()));
-    if (column == def.columns.end() || !same(*column)) column = std::find_if(def.columns.begin(), def.columns.end(), same);
+    // The columns are mostly selected in the table's order: look on from the last one first.
+    auto column = std::find_if(next, def.columns.end(), same);
+    if (column == def.columns.end()) {
+      const auto before = std::find_if(def.columns.begin(), next, same);
+      if (before != next) column = before;
+    }
+    if (column != def.columns.end()) next = column + 1;
     const QVariant& stored = rows.rows.front().at(i);
     zeile.emplace_back(name, column == def.columns.end() ? (stored.isNull() ? QString() : stored.toString())
                                                          : loaded(table, *column, stored));
@@ -135,7 +143,54 @@ std::optional<FeldZeile> LeseFeldZeile(const QString& table, const QString& sql,
   return zeile;
 }
 
-FristBriefZeilen LeseFristBriefZeilen(std::int32_t returnId, qint64 fristId) {
+namespace {
+
+// The placeholder names of the texts, in lower case.
+QSet<QString> platzhalter(const QStringList& texte) {
+  QSet<QString> namen;
+  for (const QString& text : texte) {
+    for (qsizetype open = text.indexOf(QLatin1Char('[')); open >= 0; open = text.indexOf(QLatin1Char('['), open + 1)) {
+      const qsizetype close = text.indexOf(QLatin1Char(']'), open + 1);
+      if (close < 0) break;
+      const QString name = text.mid(open + 1, close - open - 1);
+      if (!name.contains(QLatin1Char('['))) namen.insert(name.toLower());
+    }
+  }
+  return namen;
+}
+
+QStringList gewaehlt(const platform::TableDef& def, const QSet<QString>& namen,
+                     std::initializer_list<const char*> immer) {
+  QStringList columns;
+  for (const platform::ColumnDef& column : def.columns) {
+    bool needed = namen.contains(column.name.toLower());
+    for (const char* name : immer)
+      needed = needed || column.name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    if (needed) columns << column.name;
+  }
+  return columns;
+}
+
+QString auswahl(const QStringList& columns, const char* table, const char* key) {
+  QStringList quoted;
+  // A table without the chosen columns still answers whether the row exists.
+  if (columns.isEmpty()) quoted << QLatin1Char('"') + QLatin1String(key) + QLatin1Char('"');
+  for (QString column : columns)
+    quoted << QLatin1Char('"') + column.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+  return QStringLiteral("SELECT %1 FROM \"%2\" WHERE \"%3\" = ?")
+      .arg(quoted.join(QStringLiteral(", ")), QLatin1String(table), QLatin1String(key));
+}
+
+}  // namespace
+
+FristBriefSpalten FristBriefSpaltenFuer(const QStringList& texte) {
+  const FeldZeilenLauf definitionen;
+  const QSet<QString> namen = platzhalter(texte);
+  return {gewaehlt(tabelle(QStringLiteral("A_SteuerPfl")), namen, {"NameSt", "VornameSt"}),
+          gewaehlt(tabelle(QStringLiteral("A_SteuerPflV")), namen, {"SteuerPflID", "SachbeID", "MandatID"})};
+}
+
+FristBriefZeilen LeseFristBriefZeilen(std::int32_t returnId, qint64 fristId, const FristBriefSpalten& spalten) {
   FristBriefZeilen z;
   const auto idOf = [](const std::optional<FeldZeile>& row, const char* name) {
     if (!row) return QVariant();
@@ -144,9 +199,8 @@ FristBriefZeilen LeseFristBriefZeilen(std::int32_t returnId, qint64 fristId) {
     return QVariant();
   };
   const auto v = LeseFeldZeile(QStringLiteral("A_SteuerPflV"),
-                               QStringLiteral("SELECT * FROM \"A_SteuerPflV\" WHERE \"SteuerPfVlID\" = ?"), {returnId});
-  const auto p = LeseFeldZeile(QStringLiteral("A_SteuerPfl"),
-                               QStringLiteral("SELECT * FROM \"A_SteuerPfl\" WHERE \"SteuerPflID\" = ?"),
+                               auswahl(spalten.steuerPflV, "A_SteuerPflV", "SteuerPfVlID"), {returnId});
+  const auto p = LeseFeldZeile(QStringLiteral("A_SteuerPfl"), auswahl(spalten.steuerPfl, "A_SteuerPfl", "SteuerPflID"),
                                {idOf(v, "SteuerPflID")});
   if (p || v) {
     FeldZeile kunde = p.value_or(FeldZeile{});

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 #include <cstdint>
 #include <optional>
@@ -41,8 +43,17 @@ struct FristBriefZeilen {
   std::optional<FeldZeile> mandat;    // the mandate leader
   std::optional<FeldZeile> frist;     // the request (due list only)
 };
+// The columns of the client and return rows that a run reads: those its texts name as
+// placeholders, the ids that lead to the staff rows and the client's name. The other columns
+// of the two wide tables are neither read nor converted.
+struct FristBriefSpalten {
+  QStringList steuerPfl;   // A_SteuerPfl, in table order
+  QStringList steuerPflV;  // A_SteuerPflV, in table order
+};
+FristBriefSpalten FristBriefSpaltenFuer(const QStringList& texte);
+
 // Reads them for the return and, for the due list, the request id (0: none).
-FristBriefZeilen LeseFristBriefZeilen(std::int32_t returnId, qint64 fristId);
+FristBriefZeilen LeseFristBriefZeilen(std::int32_t returnId, qint64 fristId, const FristBriefSpalten& spalten);
 
 // The browser's fields that a request letter shows.
 struct FristBriefFelder {

@@ -71,10 +71,10 @@ bool IsPdfPrinterInstalled() {
 void AddFederalForms(std::int16_t mode) {
   const QString kanton = core::gProjekt().Kanton();
   core::FederalForms& federal = core::federalForms();
-  if (!isOneOf(kanton, {"GR", "SH"})) federal.UpdateSalaryCertificateCaptions(mode);
+  if (!isOneOf(kanton, {"GR", "LU", "SH"})) federal.UpdateSalaryCertificateCaptions(mode);
   if (kanton == QLatin1String("TI")) federal.UpdateSalaryCertificateCaptions(mode);
   if (!isOneOf(kanton, {"BE", "BL", "BS", "GE", "JU", "NE", "VD", "VS", "ZG", "ZH"})) {
-    std::int16_t highestSheet = kanton == QLatin1String("GR") ? 9 : 0;
+    std::int16_t highestSheet = kanton == QLatin1String("GR") ? 9 : kanton == QLatin1String("LU") ? 4 : 0;
     federal.UpdateFormMACaptions(mode, highestSheet);
   }
 }

@@ -296,6 +296,8 @@ void helpMenu() {
   g.command(QStringLiteral("TESTDATEN_STAMM"), QStringLiteral("Testdaten &Stammdaten für Datenübernahme in 3.0 (Ctrl T)"));
   g.command(QStringLiteral("TESTDATEN"), QStringLiteral("Testdaten für &Datenübernahme in 3.0 (Ctrl D)"));
   g.command(QStringLiteral("TESTDATEN_RANDOM"), QStringLiteral("&Testdaten für Datenübernahme in 3.0 Zufallszahlen (Ctrl R)"));
+  if (p.Kanton() == QLatin1String("GE"))
+    g.command(QStringLiteral("IMPORTBARCODE"), QStringLiteral("&Barcode-Dokument importieren"));
   if (p.TestVersion) {
     g.command(QStringLiteral("KENNZAHLVERGLEICH"), QStringLiteral("&Referenzzahlen vergleichen"));
     g.command(QStringLiteral("GESAMTVERGLEICH"), QStringLiteral("&Gesamte Steuererklärung vergleichen"));

@@ -5,9 +5,15 @@
 #include "shell/Menu_Mdi.h"
 
 #include <memory>
+#include <utility>
 
 namespace canton {
 namespace {
+
+std::function<void()>& barcodeImportWindow() {
+  static std::function<void()> show;
+  return show;
+}
 
 class CantonToolTargets final : public shell::ToolTargets {
  public:
@@ -15,9 +21,14 @@ class CantonToolTargets final : public shell::ToolTargets {
     canton::frmSteuerfuss window(shell::loadedMenuMdi());
     window.exec();
   }
+  void frmImportBarcode() override {
+    if (barcodeImportWindow()) barcodeImportWindow()();
+  }
 };
 
 }  // namespace
+
+void setBarcodeImportWindow(std::function<void()> show) { barcodeImportWindow() = std::move(show); }
 
 void installToolTargets() { shell::setToolTargets(std::make_unique<CantonToolTargets>()); }
 

@@ -4,6 +4,7 @@
 #include "core/FeldValues.h"
 #include "core/Felder.h"
 #include "core/OrtDatum.h"
+#include "core/ValueStore.h"
 
 namespace canton {
 
@@ -27,6 +28,8 @@ void PrintPlaceAndDate(QString& field) {
   QString date;
   core::MakeOrtDatum(place, date, true, field);
 }
+
+void OptionDefaultEins() { SwitchOnBlank(core::VD(), 0, 0, 0); }
 
 bool IsOneOf(const QString& code, std::initializer_list<const char*> codes) {
   for (const char* c : codes)

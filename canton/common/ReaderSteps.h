@@ -18,6 +18,9 @@ std::optional<QString> MasterValue(const char* column);
 void CopyMasterValue(const char* column, QString& field);
 // The print place and date go into the joined field only while a print run is on.
 void PrintPlaceAndDate(QString& field);
+// Hidden value 0 of page A of the loaded form becomes "1" when blank: the first link of a
+// new form is on.
+void OptionDefaultEins();
 bool IsOneOf(const QString& code, std::initializer_list<const char*> codes);
 
 }  // namespace canton

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canton/ge/GeBarcodeMapEntry.h"
 #include "core/BarcodeMapNode.h"
 
 #include <QHash>
@@ -43,6 +44,9 @@ struct ImportFormEntry {
 
 // The form node of the document type: "FormularSA" for "SA", "FormularAF" otherwise.
 QString ImportFormNodeName(const QString& documentType);
+
+// The import's view of a form or sheet entry of the map.
+ImportFormEntry ImportEntryOf(const MapEntry& entry);
 
 // The entry of the form id among the form node's children; nothing when none has it.
 std::optional<ImportFormEntry> FindImportFormEntry(const core::BarcodeMapNode& formNode, const QString& formId);

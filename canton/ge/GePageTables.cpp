@@ -2,6 +2,7 @@
 
 #include "canton/common/CantonServicesImpl.h"
 #include "canton/common/FirstLastFields.h"
+#include "canton/common/PageTable.h"
 #include "core/FederalForms.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
@@ -74,10 +75,7 @@ const QHash<QString, Counts>& countTable() {
 
 const QHash<QString, FirstLastFields>& firstLastTable() {
   static const QHash<QString, FirstLastFields> table = [] {
-    QHash<QString, FirstLastFields> t;
-    auto pages = [&t](std::initializer_list<const char*> codes, FirstLastFields fields) {
-      for (const char* code : codes) t.insert(QLatin1String(code), fields);
-    };
+    PageTable<FirstLastFields> pages;
     pages({"GHA"}, {"A013", "N001"});
     pages({"GHB"}, {"N000", "N055"});
     pages({"GHC"}, {"N000", "N041"});
@@ -114,7 +112,7 @@ const QHash<QString, FirstLastFields>& firstLastTable() {
     pages({"BCA", "BVA"}, {"A000", "A003"});
     pages({"B1A", "V1A", "BC1"}, {"A000", "A000"});
     pages({"EDA", "EVA"}, {"A008", "A009"});
-    return t;
+    return pages.entries();
   }();
   return table;
 }

@@ -1,5 +1,6 @@
 #include "canton/ge/GeParentCascade.h"
 
+#include "canton/common/KeptOpenPage.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "core/Blanks.h"
 #include "core/Error.h"
@@ -10,7 +11,6 @@
 
 #include "platform/Dialogs.h"
 
-#include <array>
 
 namespace canton::ge {
 namespace {
@@ -57,37 +57,6 @@ class Plan {
   std::vector<ParentRefresh> refreshes_;
 };
 
-// The open page's state that a refresh overwrites.
-class OpenPageState {
- public:
-  OpenPageState()
-      : pages_(core::valueStore().pages),
-        handOver_(core::valueStore().gUebergabePages),
-        pageChanged_(core::valueStore().gPageChanged) {
-    const core::TaxForm& current = core::gTaxForm();
-    cur_ = {current.curDBField, current.curName, current.curPage, current.curPages};
-  }
-  ~OpenPageState() {
-    core::ValueStore& store = core::valueStore();
-    store.pages = std::move(pages_);
-    store.gUebergabePages = std::move(handOver_);
-    store.gPageChanged = pageChanged_;
-    core::TaxForm& current = core::gTaxForm();
-    current.curDBField = cur_[0];
-    current.curName = cur_[1];
-    current.curPage = cur_[2];
-    current.curPages = cur_[3];
-  }
-  OpenPageState(const OpenPageState&) = delete;
-  OpenPageState& operator=(const OpenPageState&) = delete;
-
- private:
-  core::ValueArrays pages_;
-  std::array<QString, core::kPageRows> handOver_;
-  bool pageChanged_;
-  std::array<QString, 4> cur_;
-};
-
 }  // namespace
 
 std::vector<ParentRefresh> parentRefreshes(const QString& formCode, const QString& group, const CascadeSteps& steps) {
@@ -123,7 +92,7 @@ std::vector<ParentRefresh> parentRefreshes(const QString& formCode, const QStrin
 void runParentCascade(const QString& formCode, const QString& group, const CascadeSteps& steps) {
   const std::vector<ParentRefresh> refreshes = parentRefreshes(formCode, group, steps);
   if (refreshes.empty()) return;
-  const OpenPageState kept;
+  const canton::KeptOpenPage kept;
   const core::TaxForm& open = core::gTaxForm();
   for (const ParentRefresh& parent : refreshes) {
     const bool mainWithInput =

@@ -25,6 +25,15 @@ class GrCantonLayer : public core::CantonLayer {
   void LesenHauptformular() override;
   void OptionCheck(const QString& pageCode, const QString& kind, std::int16_t index) override;
   void ShowFieldDialog(const QString& dialogName) override;
+  // Where a schedule's cells go on its pages (GrScheduleLayouts.cpp).
+  QString AufstellungFeldZiel(const QString& key) override;
+  // The captions of the shareholder sheets of form 12 and the capital gain sheets of form
+  // 16.1 (GrSeriesCaptions.cpp).
+  void SeriesMenuCaptions(bool reset) override;
+  // Saves the parent form of the saved one again (GrParentUpdate.cpp).
+  void ParentFormUpdate(const QString& formCode, const QString& group) override;
+  void SerienMenusBeschriften(bool reset);
+  void SerienMenusBeschriftenK(bool reset);
 
   // The form routine of the two-letter code (GrCalculation.cpp): "MA" goes to the federal
   // calculation of the partnership sheets up to MA9, any code the table does not hold to the

@@ -2,6 +2,7 @@
 
 #include "canton/common/FirstLastFields.h"
 #include "canton/common/GridRegions.h"
+#include "canton/common/PageTable.h"
 #include "forms/Grids.h"
 
 #include <QHash>
@@ -16,10 +17,7 @@ using Counts = std::array<std::int16_t, 3>;
 // counts fix the layout of the stored values.
 const QHash<QString, Counts>& countTable() {
   static const QHash<QString, Counts> table = [] {
-    QHash<QString, Counts> t;
-    auto pages = [&t](std::initializer_list<const char*> codes, Counts counts) {
-      for (const char* code : codes) t.insert(QLatin1String(code), counts);
-    };
+    PageTable<Counts> pages;
     pages({"GHA"}, {47, -1, -1});
     pages({"GHB"}, {17, 43, 8});
     pages({"GHC"}, {12, 33, 2});
@@ -71,17 +69,14 @@ const QHash<QString, Counts>& countTable() {
     pages({"VTA"}, {30, 5, -1});
     pages({"M8A"}, {22, 4, -1});
     pages({"EPA"}, {26, 18, 2});
-    return t;
+    return pages.entries();
   }();
   return table;
 }
 
 const QHash<QString, FirstLastFields>& firstLastTable() {
   static const QHash<QString, FirstLastFields> table = [] {
-    QHash<QString, FirstLastFields> t;
-    auto pages = [&t](std::initializer_list<const char*> codes, FirstLastFields fields) {
-      for (const char* code : codes) t.insert(QLatin1String(code), fields);
-    };
+    PageTable<FirstLastFields> pages;
     pages({"GHA"}, {"A000", "A041"});
     pages({"GHB"}, {"A003", "N038"});
     pages({"GHC"}, {"N000", "N025"});
@@ -119,17 +114,14 @@ const QHash<QString, FirstLastFields>& firstLastTable() {
     pages({"KBA"}, {"A005", "N039"});
     pages({"K5A"}, {"A004", "A028"});
     pages({"BCA", "BKA", "BVA"}, {"A010", "A011"});
-    return t;
+    return pages.entries();
   }();
   return table;
 }
 
 const QHash<QString, GridRegion>& regionTable() {
   static const QHash<QString, GridRegion> table = [] {
-    QHash<QString, GridRegion> t;
-    auto pages = [&t](std::initializer_list<const char*> codes, GridRegion region) {
-      for (const char* code : codes) t.insert(QLatin1String(code), region);
-    };
+    PageTable<GridRegion> pages;
     pages({"SJA", "SJB"}, {10, 0, 59, 0, 19});
     pages({"WJA"}, {12, 0, 59, 0, 35});
     pages({"WJB", "WMA"}, {36, 0, 179, 0, 107});
@@ -140,7 +132,7 @@ const QHash<QString, GridRegion>& regionTable() {
     pages({"ABB"}, {10, -1, -1, 0, 59});
     pages({"HJA"}, {10, 3, 112, 0, 19});
     pages({"HJB"}, {10, -1, -1, 0, 49});
-    return t;
+    return pages.entries();
   }();
   return table;
 }

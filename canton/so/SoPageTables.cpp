@@ -2,6 +2,7 @@
 
 #include "canton/common/FirstLastFields.h"
 #include "canton/common/GridRegions.h"
+#include "canton/common/PageTable.h"
 #include "core/FederalForms.h"
 
 #include <QHash>
@@ -16,10 +17,7 @@ using Counts = std::array<std::int16_t, 3>;
 // counts fix the layout of the stored values.
 const QHash<QString, Counts>& countTable() {
   static const QHash<QString, Counts> table = [] {
-    QHash<QString, Counts> t;
-    auto pages = [&t](std::initializer_list<const char*> codes, Counts counts) {
-      for (const char* code : codes) t.insert(QLatin1String(code), counts);
-    };
+    PageTable<Counts> pages;
     pages({"GHA"}, {73, -1, -1});
     pages({"GHB"}, {26, 51, 4});
     pages({"GHC"}, {15, 44, 4});
@@ -74,17 +72,14 @@ const QHash<QString, Counts>& countTable() {
     pages({"RVA"}, {81, 26, 0});
     pages({"VTA"}, {30, 5, -1});
     pages({"ZIA"}, {52, 45, 1});
-    return t;
+    return pages.entries();
   }();
   return table;
 }
 
 const QHash<QString, FirstLastFields>& firstLastTable() {
   static const QHash<QString, FirstLastFields> table = [] {
-    QHash<QString, FirstLastFields> t;
-    auto pages = [&t](std::initializer_list<const char*> codes, FirstLastFields fields) {
-      for (const char* code : codes) t.insert(QLatin1String(code), fields);
-    };
+    PageTable<FirstLastFields> pages;
     pages({"GHA"}, {"A066", "A020"});
     pages({"GHB"}, {"N000", "N036"});
     pages({"GHC"}, {"N000", "A010"});
@@ -122,7 +117,7 @@ const QHash<QString, FirstLastFields>& firstLastTable() {
     pages({"BCA"}, {"A007", "A009"});
     pages({"B1A"}, {"A000", "A000"});
     pages({"BVA"}, {"A002", "A012"});
-    return t;
+    return pages.entries();
   }();
   return table;
 }

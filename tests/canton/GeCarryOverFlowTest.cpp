@@ -82,13 +82,13 @@ TEST_F(GeCarryOverFlow, TheFirstStartCarriesTheDemoReturnOf2013AndTheNextOffersN
   QStringList forms;
   startAndCarry(marked, forms);
   ASSERT_EQ(browserShown_, 1);
-  EXPECT_EQ(marked, QStringList{QStringLiteral("6")});
+  EXPECT_EQ(marked, QStringList{QStringLiteral("7")});
   EXPECT_TRUE(forms.contains(QStringLiteral("GHS")));
 
   auto kunde = must(platform::Database::open(dataFolder() + QStringLiteral("fiskaroJur.MDB")));
   const auto rows = must(kunde.select(
       QStringLiteral("SELECT SteuerPfVlID, SteTypID, SteuerpflVonSt, SteuerpflBisSt, Fristdatum, BeginnGJahr, EndeGJahr "
-                     "FROM A_SteuerPflV WHERE OldSteuerPfVlIDLong = 6")));
+                     "FROM A_SteuerPflV WHERE OldSteuerPfVlIDLong = 7")));
   ASSERT_EQ(rows.rows.size(), 1u);
   const QVariantList& carried = rows.rows.front();
   EXPECT_EQ(carried.at(1).toInt(), 21);
@@ -103,7 +103,7 @@ TEST_F(GeCarryOverFlow, TheFirstStartCarriesTheDemoReturnOf2013AndTheNextOffersN
   const QStringList fields = invoice.rows.front().at(0).toString().split(QChar(0xFF));
   EXPECT_EQ(fields.at(296), QString());
   EXPECT_EQ(fields.at(298), QString());
-  EXPECT_FALSE(must(kunde.select(QStringLiteral("SELECT Uebernahme FROM A_SteuerPflV WHERE SteuerPfVlID = 6")))
+  EXPECT_FALSE(must(kunde.select(QStringLiteral("SELECT Uebernahme FROM A_SteuerPflV WHERE SteuerPfVlID = 7")))
                    .rows.front()
                    .at(0)
                    .isNull());
@@ -123,7 +123,7 @@ TEST_F(GeCarryOverFlow, TheFirstStartCarriesTheDemoReturnOf2013AndTheNextOffersN
                                     {returnId}));
     return row.rows.empty() ? QStringList() : core::fnEnDeCr(row.rows.front().at(0)).split(QStringLiteral("\u00A6")).value(2).split(QLatin1Char('\t'));
   };
-  const QStringList oldCells = cellsOf(lastYear, 6);
+  const QStringList oldCells = cellsOf(lastYear, 7);
   const QStringList newCells = cellsOf(pages, id);
   ASSERT_GE(oldCells.size(), 27);
   ASSERT_GE(newCells.size(), 15);
@@ -141,6 +141,50 @@ TEST_F(GeCarryOverFlow, TheFirstStartCarriesTheDemoReturnOf2013AndTheNextOffersN
   shell::PreviousYearTakeover();
   shell_tests::runEvents();
   EXPECT_EQ(again.shown(), 0);
+}
+
+// The Geneva rules through the window's real services: the business year of the main form's
+// page A (01.01.2013 to 31.12.2013 on the demo) moves a year into the saved return row,
+// whatever the old row held; the securities list's old column 27 arrives in column 15.
+TEST_F(GeCarryOverFlow, TheGenevaRulesMoveTheBusinessYearAndTheSecuritiesIncomeColumn) {
+  {
+    auto kunde = must(platform::Database::open(dataFolder() + QStringLiteral("fiskaroJur.MDB")));
+    must(kunde.execute(QStringLiteral("UPDATE A_SteuerPflV SET BeginnGJahr = ?, EndeGJahr = ? WHERE SteuerPfVlID = 7"),
+                       {core::fnEnDeCr(QStringLiteral("01.04.2012")), core::fnEnDeCr(QStringLiteral("31.03.2013"))}));
+    QStringList cells;
+    for (int c = 1; c <= 28; ++c) cells << QStringLiteral("c%1").arg(c);
+    const QChar item(0xA6);
+    auto lastYear = must(platform::Database::open(dataFolder() + QStringLiteral("GE/GE14J.MDB")));
+    ASSERT_EQ(must(lastYear.execute(QStringLiteral("UPDATE AUFSTELLUNG SET Wert = ? WHERE KUNDE_NR = 7 AND Key = 'WJVWJAVN065'"),
+                                    {core::fnEnDeCr(QStringLiteral("1") + item + item + cells.join(QLatin1Char('\t')) + item)})),
+              1);
+  }
+  QStringList marked;
+  QStringList forms;
+  startAndCarry(marked, forms);
+  ASSERT_EQ(browserShown_, 1);
+  ASSERT_TRUE(forms.contains(QStringLiteral("GHS")));
+  ASSERT_TRUE(forms.contains(QStringLiteral("WJV")));
+
+  auto kunde = must(platform::Database::open(dataFolder() + QStringLiteral("fiskaroJur.MDB")));
+  const auto rows = must(kunde.select(
+      QStringLiteral("SELECT SteuerPfVlID, BeginnGJahr, EndeGJahr FROM A_SteuerPflV WHERE OldSteuerPfVlIDLong = 7")));
+  ASSERT_EQ(rows.rows.size(), 1u);
+  EXPECT_EQ(core::fnEnDeCr(rows.rows.front().at(1)), QStringLiteral("01.01.2014"));
+  EXPECT_EQ(core::fnEnDeCr(rows.rows.front().at(2)), QStringLiteral("31.12.2014"));
+
+  auto pages = must(platform::Database::open(dataFolder() + QStringLiteral("GE/GE15J.MDB")));
+  const auto stored = must(pages.select(QStringLiteral("SELECT Wert FROM AUFSTELLUNG WHERE KUNDE_NR = ? AND Key = 'WJVWJAVN065'"),
+                                        {rows.rows.front().at(0)}));
+  ASSERT_EQ(stored.rows.size(), 1u);
+  const QStringList parts = core::fnEnDeCr(stored.rows.front().at(0)).split(QChar(0xA6));
+  ASSERT_GE(parts.size(), 3);
+  EXPECT_EQ(parts.at(0), QStringLiteral("1"));
+  // Columns 8 and 15 to 26 are emptied, 27 moves to 15, the others keep their place.
+  QStringList want;
+  for (int c = 1; c <= 28; ++c) want << ((c == 8 || (c >= 15 && c <= 27)) ? QString() : QStringLiteral("c%1").arg(c));
+  want[14] = QStringLiteral("c27");
+  EXPECT_EQ(parts.at(2).split(QLatin1Char('\t')), want);
 }
 
 // The carry-over window as the Geneva build shows it: options in their initial states, the

@@ -100,8 +100,8 @@ TEST_F(GeDemoDeadlines, TheRequestAndReceiptModesShowTheirColumns) {
   }
   menu("EMPFANGSEL");
   frmBlaetternFristen receipts;
-  // The Graubünden and Solothurn companies' returns are listed too.
-  EXPECT_EQ(column(receipts, spalte::ReturnId), (QStringList{"1", "2", "3", "4", "5"}));
+  // The Graubünden, Lucerne and Solothurn companies' returns are listed too, by canton.
+  EXPECT_EQ(column(receipts, spalte::ReturnId), (QStringList{"1", "2", "3", "4", "6", "5"}));
   EXPECT_TRUE(receipts.Grid1().isColumnHidden(15));
   screenshot(receipts, QStringLiteral("demo-fristen-empfangsel"));
 }

@@ -209,7 +209,7 @@ TEST_F(GrFieldLinksDemo, ASmallMagnificationOpensAt79) {
   EXPECT_EQ(core::gProjekt().Magnification, 79);
 }
 
-TEST_F(GrFieldLinksDemo, WjasIconOpensTheSecuritiesListWithItsThreeRows) {
+TEST_F(GrFieldLinksDemo, WjasIconOpensTheSecuritiesListWithItsEntries) {
   openPage("WJV WJA");
   int rows = 0;
   QString title;
@@ -227,10 +227,10 @@ TEST_F(GrFieldLinksDemo, WjasIconOpensTheSecuritiesListWithItsThreeRows) {
   core::cantonLayer().ShowFieldDialog(QStringLiteral("DLGWJVA000_0"));
   ASSERT_FALSE(title.isEmpty()) << "the schedule window shows";
   EXPECT_TRUE(title.contains(QStringLiteral("Wertschriften und Guthaben"))) << title.toStdString();
-  // The heading, the three securities and the input row.
-  EXPECT_EQ(rows, 5);
+  // The heading, the 52 securities and the input row.
+  EXPECT_EQ(rows, 54);
   const QString content = schedules::scheduleState().gAufstellungen.Item(QStringLiteral("WJVWJAVN039"))->Inhalt;
-  EXPECT_TRUE(content.startsWith(QStringLiteral("3¦¦Graubündner Kantonalbank PS\t"))) << content.toStdString();
+  EXPECT_TRUE(content.startsWith(QStringLiteral("52¦¦Graubündner Kantonalbank PS\t"))) << content.toStdString();
   EXPECT_TRUE(content.contains(QStringLiteral("¦Obl. Kanton Graubünden 1 %\t3456789\t20000\tCHF\t20000\tZ\t200¦")));
 }
 

@@ -21,7 +21,7 @@ TEST_F(ValueArraysTest, EachArrayHasFourPageRowsAndItsOwnIndexRange) {
   const std::vector<std::tuple<const char*, std::function<core::ValueArray&()>, int>> arrays = {
       {"VA", core::VA, 650},     {"VN", core::VN, 350},      {"VR", core::VR, 93},      {"VD", core::VD, 550},
       {"FPF", core::FPF, 59},    {"GHVA", core::GHVA, 120},  {"GHVN", core::GHVN, 120}, {"GHVR", core::GHVR, 100},
-      {"GHVD", core::GHVD, 160}, {"GHFPF", core::GHFPF, 59},
+      {"GHVD", core::GHVD, 550}, {"GHFPF", core::GHFPF, 59},
   };
   for (const auto& [name, array, last] : arrays) {
     EXPECT_EQ(errorNumber([&array = array, last = last] { array()(3, last) = QStringLiteral("x"); }), 0) << name;

@@ -16,7 +16,9 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QRegularExpression>
+#include <QSqlDatabase>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -34,7 +36,7 @@ QStringList filesBelow(const QString& folder) {
 // log and form-data databases of a canton folder, with their lock files.
 bool expected(const QString& name) {
   static const QRegularExpression allowed(
-      QStringLiteral("^(in/.*|FORMULAR\\.DTX|fiskaroJur\\.MDB(\\.lock)?|FiskaroLog/.*|[^/]+/[^/]+J\\.MDB(\\.lock)?)$"),
+      QStringLiteral("^(in/.*|FORMULAR\\.DTX(\\.lock)?|fiskaroJur\\.MDB(\\.lock)?|FiskaroLog/.*|[^/]+/[^/]+J\\.MDB(\\.lock)?)$"),
       QRegularExpression::CaseInsensitiveOption);
   return allowed.match(name).hasMatch();
 }
@@ -45,6 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static int argc = 1;
   static char name[] = "ExportFileFuzz";
   static char* argv[] = {name, nullptr};
+  // The SQL module's connection list is made before the application, so that it is torn
+  // down after it at exit: the application's clean-up still reads that list.
+  static const QStringList connections = QSqlDatabase::connectionNames();
   static QApplication app(argc, argv);
   static const bool ready = [] {
     platform::setDialogs(std::make_unique<testing_support::QuietDialogs>());
@@ -76,7 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       browser.cmdOKEnd_Click(3);
     }
     for (const QString& written : filesBelow(fuzz::folder()))
-      if (!expected(written)) std::abort();
+      if (!expected(written)) {
+        std::fprintf(stderr, "unexpected file: %s\n", qPrintable(written));
+        std::abort();
+      }
   }
   return 0;
 }

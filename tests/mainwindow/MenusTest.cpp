@@ -77,10 +77,11 @@ TEST_F(MenusTest, ConditionsOfTheCantonTheFilesAndTheInternalMode) {
     std::vector<const char*> absent;
   };
   const Case cases[] = {
-      {"GE plain", "GE", false, false, {}, false, false, {"XMLIMPORT"}, {"WINIMPOT", "WINIMPOTFISKARO", "AdrImpCSV", "IMPORTVERTEC", "QSINTERN", "DBPfadDel", "WordSerienbrief", "HandBuch"}},
+      {"GE plain", "GE", false, false, {}, false, false, {"XMLIMPORT"}, {"WINIMPOT", "WINIMPOTFISKARO", "AdrImpCSV", "IMPORTVERTEC", "QSINTERN", "IMPORTBARCODE", "DBPfadDel", "WordSerienbrief", "HandBuch"}},
       {"FR imports WinIMPOT", "FR", false, false, {}, false, false, {"WINIMPOT", "WINIMPOTFISKARO"}, {"IMPORTVERTEC"}},
       {"GR imports Vertec", "GR", false, false, {}, false, false, {"IMPORTVERTEC"}, {"WINIMPOT"}},
-      {"internal mode", "GE", true, false, {"Serienbrief/Fiskaro.dot"}, false, false, {"AdrImpCSV", "QSINTERN", "TESTDATEN", "WordSerienbrief"}, {"KENNZAHLVERGLEICH"}},
+      {"internal mode", "GE", true, false, {"Serienbrief/Fiskaro.dot"}, false, false, {"AdrImpCSV", "QSINTERN", "TESTDATEN", "IMPORTBARCODE", "WordSerienbrief"}, {"KENNZAHLVERGLEICH"}},
+      {"internal mode elsewhere", "GR", true, false, {}, false, false, {"QSINTERN"}, {"IMPORTBARCODE"}},
       {"internal test version", "GE", true, true, {}, false, false, {"KENNZAHLVERGLEICH", "DATENUEBERTRAGUJ"}, {}},
       {"price list", "GE", false, false, {"kurs.db"}, true, false, {"KObl"}, {}},
       {"server path", "GE", false, false, {}, false, true, {"DBPfadDel"}, {"DBPfad"}},

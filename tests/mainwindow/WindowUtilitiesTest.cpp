@@ -201,7 +201,7 @@ TEST_F(ShellHelpersTest, TheFederalCaptionsByCanton) {
       {"GR", {"UpdateFormMACaptions(1,9)"}},
       {"SH", {"UpdateFormMACaptions(1,0)"}},
       {"ZH", {"UpdateSalaryCertificateCaptions(1)"}},
-      {"LU", {"UpdateSalaryCertificateCaptions(1)", "UpdateFormMACaptions(1,0)"}},
+      {"LU", {"UpdateFormMACaptions(1,4)"}},
   };
   for (const auto& [kanton, expected] : cases) {
     core::gProjekt().setKanton(QLatin1String(kanton));

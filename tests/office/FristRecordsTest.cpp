@@ -9,6 +9,8 @@
 #include "shell/CommandTargets.h"
 #include "tests/office/FristenFixture.h"
 
+#include <algorithm>
+
 namespace office_tests {
 namespace {
 
@@ -121,11 +123,11 @@ TEST_F(FristRecords, LetterPlaceholdersTakeTheirRowsInOrder) {
   clients::InitVertreterFelder();
   clients::gVertreterFelder().Item(QStringLiteral("MWSTNr")).Wert = QStringLiteral("CHE-1 MWST");
   clients::gVertreterFelder().Item(QStringLiteral("MandNr")).Wert = QStringLiteral("M-7");
-  const office::FristBriefZeilen zeilen = office::LeseFristBriefZeilen(12, 0);
   const office::FristBriefFelder felder{QStringLiteral("2099"), QStringLiteral("15.03.2015"), QStringLiteral("30.11.2015")};
   const QString letter = QStringLiteral(
       "[Steuerjahr] [Steuerperiode] [SachbName] [MandatName] [namest] [FristName] [Eingereicht] [AntragBis] "
       "[MWSTNr] [MandNr] [SteTypName]");
+  const office::FristBriefZeilen zeilen = office::LeseFristBriefZeilen(12, 0, office::FristBriefSpaltenFuer({letter}));
 
   QString list = letter;
   office::FristBriefPlatzhalter(list, office::PlatzhalterZiel::Liste, zeilen, felder);
@@ -139,11 +141,55 @@ TEST_F(FristRecords, LetterPlaceholdersTakeTheirRowsInOrder) {
   // tax period comes from the return type.
   const QString entry = QStringLiteral("[Steuerperiode]|[Eingereicht]|[AntragBis]|[Bewilligt]|[Fristdatum]");
   QString withRequest = entry;
-  office::FaelligListePlatzhalter(withRequest, office::PlatzhalterZiel::Liste, office::LeseFristBriefZeilen(12, 2));
+  const office::FristBriefSpalten spalten = office::FristBriefSpaltenFuer({entry});
+  office::FaelligListePlatzhalter(withRequest, office::PlatzhalterZiel::Liste, office::LeseFristBriefZeilen(12, 2, spalten));
   EXPECT_EQ(withRequest, "2014|15.02.2015|30.09.2015||30.09.2015");
   QString without = entry;
-  office::FaelligListePlatzhalter(without, office::PlatzhalterZiel::Liste, office::LeseFristBriefZeilen(12, 0));
+  office::FaelligListePlatzhalter(without, office::PlatzhalterZiel::Liste, office::LeseFristBriefZeilen(12, 0, spalten));
   EXPECT_EQ(without, "2014||||30.09.2015");
+}
+
+TEST_F(FristRecords, TheRowsReadOnlyTheColumnsTheTextsName) {
+  // Every text of the run counts, in any letter case; an unknown name, a bracket inside a
+  // name and an unclosed one choose nothing. The ids and the client's name are always read.
+  const struct {
+    QStringList texte;
+    QStringList steuerPfl;
+    QStringList steuerPflV;
+  } cases[] = {
+      {{}, {"NameSt", "VornameSt"}, {"SteuerPflID", "SachbeID", "MandatID"}},
+      {{QStringLiteral("[stpflnummer] [STPflNummer] [Unbekannt]"), QStringLiteral("\t[fristdatum]")},
+       {"STPflNummer", "NameSt", "VornameSt"},
+       {"SteuerPflID", "SachbeID", "MandatID", "Fristdatum"}},
+      {{QStringLiteral("[[Fristdatum]] [Name[St] [STPflNummer")}, {"NameSt", "VornameSt"},
+       {"SteuerPflID", "SachbeID", "MandatID", "Fristdatum"}},
+  };
+  for (const auto& c : cases) {
+    const office::FristBriefSpalten spalten = office::FristBriefSpaltenFuer(c.texte);
+    QStringList pfl = spalten.steuerPfl;
+    QStringList pflV = spalten.steuerPflV;
+    std::sort(pfl.begin(), pfl.end());
+    std::sort(pflV.begin(), pflV.end());
+    QStringList wantPfl = c.steuerPfl;
+    QStringList wantPflV = c.steuerPflV;
+    std::sort(wantPfl.begin(), wantPfl.end());
+    std::sort(wantPflV.begin(), wantPflV.end());
+    EXPECT_EQ(pfl, wantPfl) << c.texte.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(pflV, wantPflV) << c.texte.join(QLatin1Char('|')).toStdString();
+  }
+  // The row holds the chosen columns, client before return, and fills what the text names.
+  const QString text = QStringLiteral("[namest]/[Fristdatum]");
+  const office::FristBriefZeilen zeilen = office::LeseFristBriefZeilen(12, 0, office::FristBriefSpaltenFuer({text}));
+  ASSERT_TRUE(zeilen.kunde);
+  QStringList names;
+  for (const auto& field : *zeilen.kunde) names << field.first;
+  EXPECT_EQ(names.mid(0, 2), (QStringList{"NameSt", "VornameSt"}));
+  EXPECT_EQ(names.size(), 6) << names.join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(names.contains(QLatin1String("Fristdatum")));
+  QString filled = text;
+  office::FristBriefPlatzhalter(filled, office::PlatzhalterZiel::Liste, zeilen, {});
+  EXPECT_EQ(filled, plainText(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")) +
+                        QStringLiteral("/30.09.2015"));
 }
 
 }  // namespace

@@ -152,11 +152,15 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
             QVariantList{QStringLiteral("Genève")});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 8 AND JahrID = 14")),
             QVariantList{47.5});
-  // Each demo municipality has its kinds 4 and 19 for 2014, keyed by the two-digit year.
+  // Each Geneva demo municipality has its kinds 4 and 19 for 2014, keyed by the two-digit year;
+  // the Lucerne company's its kinds 4 and 8, the other Lucerne municipality none.
   EXPECT_EQ(column(QStringLiteral("SELECT VGmdID || '/' || FussTypID FROM Fuss_VGmd WHERE JahrID = 14 "
                                   "ORDER BY VGmdID, FussTypID")),
             (QVariantList{QStringLiteral("3101/4"), QStringLiteral("3101/19"), QStringLiteral("3102/4"),
-                          QStringLiteral("3102/19"), QStringLiteral("3103/4"), QStringLiteral("3103/19")}));
+                          QStringLiteral("3102/19"), QStringLiteral("3103/4"), QStringLiteral("3103/19"),
+                          QStringLiteral("3401/4"), QStringLiteral("3401/8")}));
+  EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 12 AND JahrID = 14")),
+            QVariantList{1.6});
   EXPECT_EQ(column(QStringLiteral("SELECT JahrID FROM Jahr WHERE Steuerjahr = 2014")), QVariantList{14});
 }
 
@@ -164,9 +168,9 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 5u);
-    const QStringList cantons = {"GE", "GE", "GE", "GR", "SO"};
-    for (int i = 0; i < 5; ++i) {
+    ASSERT_EQ(listed.rows.size(), 6u);
+    const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU"};
+    for (int i = 0; i < 6; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), i + 1);
       EXPECT_EQ(row.at(2).toString(), cantons.at(i));
@@ -178,10 +182,11 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(0)), QStringLiteral("Atelier Lumen SA"));
   EXPECT_EQ(core::fnEnDeCr(names.at(3)), QStringLiteral("Alpina Holz AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(4)), QStringLiteral("Aarefeld Präzisionsteile AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(5)), QStringLiteral("Reusstal Präzision AG"));
   // The one return of 2013, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
   ASSERT_EQ(lastYear.rows.size(), 1u);
-  EXPECT_EQ(lastYear.rows.front().at(0).toInt(), 6);
+  EXPECT_EQ(lastYear.rows.front().at(0).toInt(), 7);
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -234,9 +239,16 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
               QVariantList{QStringLiteral("2014-SO---J-") + QLatin1String(k.letter)});
     EXPECT_EQ(core::SetJurPersTyp(so), k.kind) << k.letter;
   }
+  // The four Lucerne kinds of 2014.
+  for (const auto& k : {kinds[0], kinds[1], kinds[2], kinds[3]}) {
+    const auto lu = core::FindSteTypID(2014, QStringLiteral("LU"), QStringLiteral("J"), 1, false, QLatin1String(k.letter), false);
+    EXPECT_EQ(column(QStringLiteral("SELECT InterneBez FROM SteTyp WHERE SteTypID = ?"), {lu}),
+              QVariantList{QStringLiteral("2014-LU---J-") + QLatin1String(k.letter)});
+    EXPECT_EQ(core::SetJurPersTyp(lu), k.kind) << k.letter;
+  }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 14);
+  ASSERT_EQ(ids.size(), 18);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -251,7 +263,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 6u);
+    ASSERT_EQ(seeds.size(), 7u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -273,7 +285,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -321,7 +333,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 6 + 6 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 7 + 7 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

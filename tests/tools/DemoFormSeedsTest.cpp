@@ -2,6 +2,7 @@
 // field, and no demo folder is made.
 #include "canton/ge/GeCantonLayer.h"
 #include "canton/gr/GrCantonLayer.h"
+#include "canton/lu/LuCantonLayer.h"
 #include "canton/so/SoCantonLayer.h"
 #include "core/FormRows.h"
 #include "core/CantonLayer.h"
@@ -180,6 +181,38 @@ TEST_F(DemoFormSeeds, TheSolothurnSeedsFollowTheSolothurnCatalogue) {
   EXPECT_EQ(main.VN(2, 0), QStringLiteral("800000"));
   EXPECT_EQ(main.VA(3, 23), QStringLiteral("Aarstetten"));
   EXPECT_EQ(main.VD(1, 13), QString());
+  core::resetFormRecordsets();
+  core::setFormDataDatabase({});
+  core::setCantonLayer(nullptr);
+}
+
+// The Lucerne company's seeds are checked against the Lucerne catalogue; its pages land in
+// LU/LU15J.MDB with their switches left to the reader.
+TEST_F(DemoFormSeeds, TheLucerneSeedsFollowTheLucerneCatalogue) {
+  const QString faulty = seedFolder({{"GH.json", seed("GHS GH", "GHA", R"("N003": "1")")}});
+  const auto failure = demodata::makeDemoDataFolder(dir() + QStringLiteral("demo-data"), true, demodata::kFormSeedFolder,
+                                                    demodata::kGrFormSeedFolder, demodata::kSoFormSeedFolder, faulty);
+  ASSERT_TRUE(failure);
+  for (const char* part : {"GH.json", "page GHA", "field N003"})
+    EXPECT_TRUE(failure->contains(QLatin1String(part))) << failure->toStdString();
+  EXPECT_TRUE(madeBesideSeeds().isEmpty()) << madeBesideSeeds().join(QLatin1Char(' ')).toStdString();
+  EXPECT_FALSE(QFileInfo::exists(dir() + QStringLiteral("demo-data")));
+
+  const QString folder = dir() + QStringLiteral("demo-data");
+  ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
+  EXPECT_EQ(QDir(folder + QStringLiteral("/LU")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("LU15J.MDB")});
+  auto db = must(platform::Database::open(folder + QStringLiteral("/LU/LU15J.MDB")));
+  core::setFormDataDatabase([&db] { return &db; });
+  core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(demodata::kReusstalReturn));
+  must(core::OpenFormRecordsets(db, demodata::kReusstalReturn));
+  core::setCantonLayer(std::make_unique<canton::lu::LuCantonLayer>());
+  core::cantonLayer().MakeTaxForms(QStringLiteral("GHS GHA"), QString(), 0);
+  core::LesenDB(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
+  const core::ValueArrays& main = core::valueStore().mainForm;
+  EXPECT_EQ(main.VN(1, 0), QStringLiteral("250000"));
+  EXPECT_EQ(main.VN(2, 0), QStringLiteral("1200000"));
+  EXPECT_EQ(main.VN(2, 3), QStringLiteral("-40000"));
+  EXPECT_EQ(main.VD(0, 0), QString());
   core::resetFormRecordsets();
   core::setFormDataDatabase({});
   core::setCantonLayer(nullptr);

@@ -92,7 +92,8 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path) {
 }
 
 std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPages, const QString& formSeeds,
-                                          const QString& grFormSeeds, const QString& soFormSeeds) {
+                                          const QString& grFormSeeds, const QString& soFormSeeds,
+                                          const QString& luFormSeeds) {
   const QFileInfo target(folder);
   if (target.exists() || target.isSymLink())
     return QStringLiteral("%1 exists already; delete it for a fresh one").arg(target.absoluteFilePath());
@@ -107,10 +108,12 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
   std::vector<FormSeed> pages;
   std::vector<FormSeed> grPages;
   std::vector<FormSeed> soPages;
+  std::vector<FormSeed> luPages;
   try {
     if (returnPages) pages = loadFormSeeds(formSeeds);
     if (returnPages) grPages = loadFormSeeds(grFormSeeds);
     if (returnPages) soPages = loadFormSeeds(soFormSeeds);
+    if (returnPages) luPages = loadFormSeeds(luFormSeeds);
     if (auto db = createDemoClientDb(made); !db.ok()) return db.error().description();
   } catch (const SeedError& error) {
     return QString::fromStdString(error.what());
@@ -142,9 +145,10 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
     if (auto failure = writeDemoReturnPages(work.path(), pages)) return failure;
     if (auto failure = writeGrDemoReturnPages(work.path(), grPages)) return failure;
     if (auto failure = writeSoDemoReturnPages(work.path(), soPages)) return failure;
+    if (auto failure = writeLuDemoReturnPages(work.path(), luPages)) return failure;
     if (auto failure = writeDemoPreviousYearPages(work.path())) return failure;
     for (const QString& formData : {QStringLiteral("GE/GE15J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("SO/SO15J.MDB"),
-                                    QStringLiteral("GE/GE14J.MDB")}) {
+                                    QStringLiteral("LU/LU15J.MDB"), QStringLiteral("GE/GE14J.MDB")}) {
       if (!QDir(staging.path()).mkpath(formData.left(2)) ||
           !QFile::copy(work.filePath(formData), staging.filePath(formData)))
         return QStringLiteral("cannot write into %1").arg(staging.path());

@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "platform/DbResult.h"
 #include "tools/demodata/DemoGrisonsReturn.h"
+#include "tools/demodata/DemoLucerneReturn.h"
 #include "tools/demodata/DemoSolothurnReturn.h"
 #include "tools/demodata/FormSeeds.h"
 #include "tools/demodata/Seeds.h"
@@ -34,6 +35,7 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path);
 // form-data database holding the demo company's pages seeded in `formSeeds` (FormSeeds.h),
 // the Graubünden one holding the pages of Alpina Holz AG seeded in `grFormSeeds`, the
 // Solothurn one holding those of Aarefeld Präzisionsteile AG seeded in `soFormSeeds`, the
+// Lucerne one holding those of Reusstal Präzision AG seeded in `luFormSeeds`, the
 // export file and last year's data folder of DemoTransferFiles.h;
 // without it the start-up copies the form-data database from its template. No user database:
 // it would switch user mode on. A path that exists already is refused and left untouched; a
@@ -42,6 +44,7 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path);
 std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPages = false,
                                           const QString& formSeeds = kFormSeedFolder,
                                           const QString& grFormSeeds = kGrFormSeedFolder,
-                                          const QString& soFormSeeds = kSoFormSeedFolder);
+                                          const QString& soFormSeeds = kSoFormSeedFolder,
+                                          const QString& luFormSeeds = kLuFormSeedFolder);
 
 }  // namespace demodata

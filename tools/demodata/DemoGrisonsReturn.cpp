@@ -5,6 +5,7 @@
 #include "core/FormRecordsets.h"
 #include "schedules/ScheduleState.h"
 #include "tools/demodata/DemoClientDb.h"
+#include "tools/demodata/DemoGrisonsSecurities.h"
 #include "tools/demodata/DemoPageSaves.h"
 #include "tools/demodata/DemoReturnPages.h"
 #include "tools/demodata/DemoSchedules.h"
@@ -17,13 +18,9 @@ std::optional<QString> writeGrDemoReturnPages(const QString& dataFolder, const s
   return writeReturnPages(grisons, seeds, [&dataFolder](platform::Database& db) -> std::optional<QString> {
     if (auto opened = core::OpenReturnRecordsets(db, kAlpinaReturn); !opened.ok()) return opened.error().description();
     try {
-      // Three securities in the list that WJA's icon opens.
+      // The securities list that WJA's icon opens, longer than its two pages.
       canton::gr::GrCantonLayer grisons;
-      storeDemoSchedule("WJVWJAVN039", 7,
-                        {QStringLiteral("Graubündner Kantonalbank PS\t1234567\t100\tCHF\t148000\tD\t4100"),
-                         QStringLiteral("Rhätische Bahn AG\t2345678\t50\tCHF\t21500\tD\t600"),
-                         QStringLiteral("Obl. Kanton Graubünden 1 %\t3456789\t20000\tCHF\t20000\tZ\t200")},
-                        kAlpinaReturn, grisons);
+      storeDemoSchedule("WJVWJAVN039", 7, grDemoSecurities(), kAlpinaReturn, grisons);
       schedules::resetScheduleState();
     } catch (const core::Error& error) {
       return QStringLiteral("cannot write the demo schedules: ") + error.description();
@@ -32,7 +29,7 @@ std::optional<QString> writeGrDemoReturnPages(const QString& dataFolder, const s
     if (auto failure = saveDemoFormsAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
                                                      dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName),
                                                      kAlpinaReturn, QStringLiteral("GR"), 1, true,
-                                                     {{"GHS", "GH", "ABCD"}}))
+                                                     {{"GHS", "GH", "ABCD"}, {"WJV", "WJ", "AB"}, {"SJV", "SJ", "AB"}, {"D2L", "D2", "AB"}}))
       return failure;
     return writePageStates(kAlpinaReturn, {"GHS", "ABCD", "E "});
   });

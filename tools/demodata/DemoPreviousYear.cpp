@@ -10,8 +10,8 @@
 namespace demodata {
 namespace {
 
-// The 2013 return of the company 1006.
-constexpr std::int32_t kHorizonReturn = 6;
+// The 2013 return of the company 1007.
+constexpr std::int32_t kHorizonReturn = 7;
 
 std::optional<QString> writeText(const char* group, const QString& text) {
   std::int32_t id = kHorizonReturn;

@@ -7,7 +7,7 @@
 namespace demodata {
 
 // Last year's Geneva form-data database of the demo data folder ("GE/GE14J.MDB"): the pages
-// of the 2013 return of the company 1006 (main form, securities list, debts sheet, withholding
+// of the 2013 return of the company 1007 (main form, securities list, debts sheet, withholding
 // forms) written through the value store, their stored schedules, their states, the internal notes and the list of
 // missing documents. The failure, if any.
 std::optional<QString> writeDemoPreviousYearPages(const QString& dataFolder);

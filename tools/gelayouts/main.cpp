@@ -1,5 +1,5 @@
 // gelayouts CANTON PROGRAM_DATA OUT_DIR: registers the catalogue of the canton's layer ("GE",
-// "GR", "SO") with the federal forms under each set of case flags that changes the pages' icons and
+// "GR", "SO", "LU") with the federal forms under each set of case flags that changes the pages' icons and
 // writes a plain page source (<KT>15<page code>.mmf.txt) into OUT_DIR for every page code
 // registered in any, unless PROGRAM_DATA/<KT>/BMP15_jur holds a hand-authored one; the
 // hand-authored sources are written there too. The fields named in the caption table
@@ -10,6 +10,7 @@
 #include "PlainLayout.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "canton/gr/GrCantonLayer.h"
+#include "canton/lu/LuCantonLayer.h"
 #include "canton/so/SoCantonLayer.h"
 #include "core/LinkedFields.h"
 #include "core/Projekt.h"
@@ -101,6 +102,8 @@ struct Kind {
 std::vector<Kind> kindsOf(const QString& kanton) {
   if (kanton == QLatin1String("GE")) return {{.Kapital = true}, {.Verein = true}};
   if (kanton == QLatin1String("SO")) return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {}};
+  if (kanton == QLatin1String("LU"))
+    return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {.Korporation = true}, {}};
   std::vector<Kind> kinds;
   for (const bool korporation : {false, true}) {
     kinds.push_back({.Kapital = true, .Korporation = korporation});
@@ -117,6 +120,7 @@ std::unique_ptr<core::CantonLayer> layerOf(const QString& kanton) {
   if (kanton == QLatin1String("GE")) return std::make_unique<canton::ge::GeCantonLayer>();
   if (kanton == QLatin1String("GR")) return std::make_unique<canton::gr::GrCantonLayer>();
   if (kanton == QLatin1String("SO")) return std::make_unique<canton::so::SoCantonLayer>();
+  if (kanton == QLatin1String("LU")) return std::make_unique<canton::lu::LuCantonLayer>();
   return nullptr;
 }
 
@@ -160,7 +164,7 @@ int main(int argc, char* argv[]) {
   if (arguments.size() != 4) return fail(QStringLiteral("usage: gelayouts CANTON PROGRAM_DATA OUT_DIR"));
   const QString kanton = arguments[1];
   std::unique_ptr<core::CantonLayer> layer = layerOf(kanton);
-  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO)").arg(kanton));
+  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU)").arg(kanton));
   const QString prefix = kanton + QStringLiteral("15");
   const QString data = QDir(arguments[2]).absolutePath() + QLatin1Char('/');
   const QDir out(arguments[3]);

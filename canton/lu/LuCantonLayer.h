@@ -1,0 +1,56 @@
+#pragma once
+
+#include "canton/common/BuildIdentity.h"
+#include "core/CantonLayer.h"
+
+#include <QString>
+
+#include <vector>
+
+// The canton layer of the Lucerne build. Entry points it does not override keep the
+// defaults of core::CantonLayer.
+namespace canton::lu {
+
+class LuCantonLayer : public core::CantonLayer {
+ public:
+  void MakeMenuFormulare() override;
+  void MakeTaxForms(const QString& menuKey, const QString& caption, std::int32_t menuIndex) override;
+
+  std::optional<std::array<std::int16_t, 3>> AnzahlFelder(const QString& pageCode) override;
+  std::int16_t ErsteLetzteFelder(const QString& pageCode) override;
+  void MakeGrids(const QString& pageCode = QString()) override;
+  bool NoOriginalForm(const QString& pageCode) override;
+  void MakeLinkedFields(const QString& pageCode, bool isMainForm) override;
+  void OptionCheck(const QString& pageCode, const QString& kind, std::int16_t index) override;
+  void ShowFieldDialog(const QString& dialogName) override;
+  void KantonLesen(const QString& formKey, const QString& pages) override;
+  void LesenHauptformular() override;
+};
+
+// One entry of the forms menu as the case flags of the open return type give it: a plain
+// entry, or a federal group (key empty, the federal code in `federal`).
+struct LuMenuRow {
+  QString caption;
+  QString key;
+  std::int16_t kind = 0;
+  bool shown = false;
+  bool mainForm = false;
+  QString federal;
+};
+
+// The entries of the forms menu before the standard menus' second part, in menu order, for
+// the case flags that Projekt holds now.
+std::vector<LuMenuRow> luMenuRows();
+
+// The total multiplier of the year before the tax year for the return's municipality: the
+// canton's, the municipality's of kind 4 and of kind 8 added; a leading blank when not
+// negative (" 3.6"). A failing query is an error naming "SteuerfussTotal".
+QString SteuerfussTotal();
+
+// The total multiplier the domicile company's reader fetched last, for its calculation.
+QString& gSteuerfussTotal();
+
+// The identity of the build FISKJLU15.
+BuildIdentity luzernIdentity();
+
+}  // namespace canton::lu

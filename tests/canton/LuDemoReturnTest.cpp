@@ -1,0 +1,235 @@
+// The Lucerne build on the data folder scripts/run prepares, as a user meets it: its identity
+// from the start on, the program's arguments, the demo company Reusstal Präzision AG with its
+// seeded main form, master-data fields that refuse typing, the options icons, check boxes,
+// typed values and table lines that survive reopening the return, and every page of the
+// catalogue opening without a message.
+#include "canton/lu/LuCantonLayer.h"
+#include "clients/Kunde.h"
+#include "core/Globals.h"
+#include "core/LesenDB.h"
+#include "core/Menus.h"
+#include "core/Speichern.h"
+#include "core/ValueStore.h"
+#include "forms/Eingaben.h"
+#include "forms/Grids.h"
+#include "forms/PageContent.h"
+#include "forms/PageCurrentField.h"
+#include "shell/MenuModel.h"
+#include "shell/ShellState.h"
+#include "tests/canton/GrDemoFixture.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The demo folder with the Lucerne layer in place of the other build's.
+class LuDemoReturn : public canton_tests::GrDemoFixture {
+ protected:
+  void SetUp() override {
+    GrDemoFixture::SetUp();
+    core::setCantonLayer(std::make_unique<canton::lu::LuCantonLayer>());
+  }
+  void openReturn() {
+    ASSERT_EQ(startBuild(canton::lu::luzernIdentity()), std::nullopt);
+    ASSERT_TRUE(clients::KundeInit(demodata::kReusstalReturn, true));
+  }
+  const forms::Eingaben& field(const char* key) const {
+    const QString code = QString::fromLatin1(key);
+    const auto& fields = code.startsWith(QLatin1Char('A')) ? window_->content().colVA : window_->content().colVN;
+    return fields.item(code.mid(1));
+  }
+  void reopenReturn() {
+    window_->Unload();
+    window_.reset();
+    core::resetValueStore();
+    ASSERT_TRUE(clients::KundeInit(demodata::kReusstalReturn, true));
+  }
+  void type(forms::Formular& page, const char* key, const QString& text) {
+    page.FeldClicken(QLatin1String(key));
+    QApplication::processEvents();
+    QTest::keyClicks(page.editControl(), text);
+    QTest::keyClick(page.editControl(), Qt::Key_Tab);
+    QApplication::processEvents();
+  }
+  // The number of the page's options icon on the field, 0 when it has none.
+  static int iconOf(forms::Formular& page, const char* kind, int index) {
+    const auto& options = page.content().colOptions;
+    for (std::size_t i = 0; i < options.size(); ++i)
+      if (options[i].FeldType == QLatin1String(kind) && options[i].FeldIndex == index) return static_cast<int>(i) + 1;
+    return 0;
+  }
+};
+
+// What a start step sees of the identity.
+QString seen(const char* step) {
+  const core::Projekt& p = core::gProjekt();
+  return QStringLiteral("%1 %2 %3 language %4 barcode %5 %6 zj=%7 hz=%8")
+      .arg(QLatin1String(step), p.NatJur, p.Kanton())
+      .arg(p.Language)
+      .arg(p.BarcodeVer)
+      .arg(p.Year())
+      .arg(p.Zwischen_Jahr)
+      .arg(p.HasZwischTax);
+}
+
+TEST_F(LuDemoReturn, StartsAsTheLucerneBuildInGermanWithoutAMessage) {
+  QStringList steps;
+  ASSERT_EQ(startBuild(canton::lu::luzernIdentity(), {}, [&] { steps << seen("ReadReg1"); },
+                       [&] { steps << seen("SubMain"); }),
+            std::nullopt);
+  EXPECT_EQ(steps, (QStringList{"ReadReg1 J LU language 0 barcode 1 2015 zj=0 hz=0",
+                                "SubMain J LU language 0 barcode 1 2015 zj=1 hz=0"}));
+  const core::Projekt& p = core::gProjekt();
+  EXPECT_EQ(p.ApplicationName(), QStringLiteral("FISKJLU15"));
+  EXPECT_EQ(p.Sprachwahl, 1);
+  EXPECT_TRUE(p.WHEingabe);
+  EXPECT_FALSE(p.NoAssistent);
+  EXPECT_TRUE(p.PDF417);
+  EXPECT_EQ(p.NoOfVideos, 0);
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  EXPECT_FALSE(core::runState().gInternalMode);
+}
+
+TEST_F(LuDemoReturn, TheInternalOptionAndASwitchLineOpenTheSwitchedReturn) {
+  ASSERT_EQ(startBuild(canton::lu::luzernIdentity(), {QStringLiteral("--internal"), QStringLiteral("<0000000006><GHS GHB>")}),
+            std::nullopt);
+  EXPECT_TRUE(core::runState().gInternalMode);
+  EXPECT_EQ(shell::shellState().gCommandLine, QStringLiteral("<0000000006><GHS GHB>"));
+  EXPECT_EQ(clients::returnContext().gOpenReturnId, QStringLiteral("6"));
+}
+
+TEST_F(LuDemoReturn, TheDemoCompanyOpensWithItsFormsAndSeededPages) {
+  openReturn();
+  EXPECT_TRUE(core::gProjekt().Kapital);
+  EXPECT_EQ(core::runState().gMainFormKey, QStringLiteral("GHS GHA"));
+  openPage("GHS GHA");
+  EXPECT_TRUE(window_->windowTitle().contains(QStringLiteral("Steuererklärung"))) << window_->windowTitle().toStdString();
+  openPage("GHS GHB");
+  EXPECT_EQ(field("N000").Text, QStringLiteral("250'000.00"));
+  openPage("GHS GHC");
+  EXPECT_EQ(field("N000").Text, QStringLiteral("1'200'000.00"));
+  // A new main return starts with its link flags on.
+  EXPECT_EQ(core::GHVD()(1, 7), QStringLiteral("1"));
+  EXPECT_EQ(core::GHVD()(0, 150), QStringLiteral("0"));
+  // The domicile company fetches the demo municipality's total multiplier.
+  openPage("DVA DVA");
+  EXPECT_EQ(canton::lu::gSteuerfussTotal(), QStringLiteral(" 3.6"));
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+TEST_F(LuDemoReturn, TheMasterDataBlockCarriesItsIconAndPairsExclude) {
+  openReturn();
+  forms::Formular& page = openPage("GHS GHA");
+  EXPECT_GT(iconOf(page, "VA", 0), 0) << "A000 has an options icon";
+
+  const QString tick(QChar(252));
+  for (const char* box : {"A043", "A044"}) {
+    page.FeldClicken(QLatin1String(box));
+    page.Eing_Checks();
+  }
+  EXPECT_EQ(core::GHVA()(0, 44), tick);
+  EXPECT_EQ(core::GHVA()(0, 43), QString());
+}
+
+TEST_F(LuDemoReturn, ATypedValueAndAnInsertedLineSurviveReopeningTheReturn) {
+  openReturn();
+  forms::Formular& second = openPage("GHS GHB");
+  type(second, "N001", QStringLiteral("4321"));
+  core::Speichern(true, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), false, true, true, true);
+
+  openPage("D3L D3B");
+  core::ValueArrays& pages = core::valueStore().pages;
+  pages.VA(1, 0) = QStringLiteral("Obligation Nordbank");
+  forms::Eingaben& first = const_cast<forms::Eingaben&>(field("A000"));
+  forms::setCurrentField(&first);
+  core::cantonLayer().MakeGrids();
+  forms::pageGrids().CopyLine(11);
+  forms::setCurrentField(nullptr);
+  EXPECT_EQ(pages.VA(1, 0), QString());
+  EXPECT_EQ(pages.VA(1, 4), QStringLiteral("Obligation Nordbank"));
+  core::Speichern(false, QStringLiteral("D3"), QStringLiteral("D3L"), QStringLiteral("AB--"), false, true, true, true);
+
+  reopenReturn();
+  openPage("GHS GHB");
+  EXPECT_EQ(field("N001").Text, QStringLiteral("4'321.00"));
+  openPage("D3L D3B");
+  EXPECT_EQ(field("A004").Text, QStringLiteral("Obligation Nordbank"));
+}
+
+TEST_F(LuDemoReturn, EveryPageOfTheCatalogueOpensWithoutAMessage) {
+  openReturn();
+  QStringList keys;
+  for (int i = 1; i <= core::gTaxForms().Count(); ++i) keys << core::gTaxForms().Item(i).key;
+  ASSERT_GT(keys.size(), 100);
+  for (const QString& key : keys) {
+    const core::TaxForm& form = *core::gTaxForms().Item(key);
+    const QString code = form.Name + form.page;
+    if (code == QLatin1String("NOA") || code == QLatin1String("BBA")) continue;
+    SCOPED_TRACE(key.toStdString());
+    openPage(key.toLatin1().constData());
+    EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+    dialogs().msgBoxes.clear();
+  }
+}
+
+// A missing or damaged page file: the page window names it and closes, the next page opens.
+TEST_F(LuDemoReturn, AMissingOrDamagedPageFileIsNamedAndThePageCloses) {
+  openReturn();
+  const QString pages = programFolder() + QStringLiteral("LU/BMP15_jur/");
+  ASSERT_TRUE(QFile::remove(pages + QStringLiteral("LU15GHC.MMF")));
+  QFile damaged(pages + QStringLiteral("LU15GHD.MMF"));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  damaged.write("no page");
+  damaged.close();
+  for (const char* key : {"GHS GHC", "GHS GHD"}) {
+    SCOPED_TRACE(key);
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = {1};
+    if (window_) window_->Unload();
+    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
+    window_ = std::make_unique<forms::Formular>();
+    EXPECT_FALSE(window_->Load());
+    ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+    EXPECT_TRUE(dialogs().msgBoxes.front().text.contains(QStringLiteral("LU15") + QString::fromLatin1(key).mid(4, 3)))
+        << dialogs().msgBoxes.front().text.toStdString();
+    window_.reset();
+  }
+  dialogs().msgBoxes.clear();
+  openPage("GHS GHB");
+  EXPECT_EQ(field("N000").Text, QStringLiteral("250'000.00"));
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+// A missing or malformed definitions file is reported in one message naming it; the return and
+// its pages still open.
+TEST_F(LuDemoReturn, AMissingOrMalformedDefinitionsFileIsReportedOnceAndPagesStillOpen) {
+  const QString file = programFolder() + QStringLiteral("LU/LU15J.xml");
+  for (const char* content : {static_cast<const char*>(nullptr), "<dataroot><EG><n>RV</n></EG>"}) {
+    SCOPED_TRACE(content ? "malformed" : "missing");
+    QFile::remove(file);
+    if (content) {
+      QFile malformed(file);
+      ASSERT_TRUE(malformed.open(QIODevice::WriteOnly));
+      malformed.write(content);
+    }
+    shell::resetPageState();
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = {1, 1, 1, 1};
+    ASSERT_EQ(startBuild(canton::lu::luzernIdentity()), std::nullopt);
+    ASSERT_TRUE(clients::KundeInit(demodata::kReusstalReturn, true));
+    int naming = 0;
+    for (const auto& box : dialogs().msgBoxes) naming += box.text.contains(QStringLiteral("LU15J.xml")) ? 1 : 0;
+    EXPECT_EQ(naming, 1);
+    dialogs().msgBoxAnswers.clear();
+    openPage("GHS GHB");
+    EXPECT_EQ(field("N000").Text, QStringLiteral("250'000.00"));
+    window_->Unload();
+    window_.reset();
+  }
+}
+
+}  // namespace
