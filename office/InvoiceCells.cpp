@@ -3,6 +3,8 @@
 #include "core/Numbers.h"
 #include "platform/Win1252.h"
 
+#include <QRegularExpression>
+
 #include <string>
 #include <utility>
 
@@ -20,6 +22,7 @@ bool isProtectedText(const QString& text) { return text.startsWith(QStringLitera
 // The VAT amount of the sum at the rate text ("8.0", "7.7" or a fraction such as "8 1/3");
 // a rate that is no number gives none.
 Currency vatOf(Currency sum, const QString& rate) {
+  if (!IsVatRate(rate)) return {};
   QString text;
   try {
     text = core::FN_Prozent_Von(sum.toString(), rate.trimmed(), 1, 2);
@@ -174,6 +177,12 @@ void EditRowCommand(Invoice& invoice, int tool, int row, RowClipboard& clipboard
   }
   RecalcRowAmount(invoice, row);
   RecalcInvoiceTotals(invoice);
+}
+
+bool IsVatRate(const QString& rate) {
+  static const QRegularExpression pattern(
+      QStringLiteral(R"(^\s*([+-]?(\d+(\.\d*)?|\.\d+)|\d+/\d+|\d+ \d+/\d+)\s*$)"));
+  return pattern.match(rate).hasMatch();
 }
 
 bool IsStorableCellText(const QString& text) {

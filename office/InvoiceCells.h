@@ -79,6 +79,10 @@ bool EditCell(Invoice& invoice, int row, int column, const QString& text);
 // The row tools: 0 copy, 1 paste, 2 delete (the rows below move up), 3 insert.
 void EditRowCommand(Invoice& invoice, int tool, int row, RowClipboard& clipboard);
 
+// A VAT rate the invoice computes with: a number ("8.0", "7.7") or a fraction ("1/3",
+// "8 1/3"); any other text gives no VAT.
+bool IsVatRate(const QString& rate);
+
 // The text a typed or pasted cell value may hold: no U+00FF (the stored separator) and no
 // character outside Windows-1252.
 bool IsStorableCellText(const QString& text);
