@@ -60,7 +60,7 @@ QString withLf(QString value) { return value.replace(QStringLiteral("\r\n"), QSt
 FAKTURA::FAKTURA(QWidget* parent) : QDialog(parent), background_(new core::BackgroundPanel(this)) {
   setObjectName(QStringLiteral("FAKTURA"));
   const core::Twips twips(*this);
-  resize(twips.toPixelsX(11520), twips.toPixelsY(7680));
+  resize(twips.toPixelsX(12240), twips.toPixelsY(7740));
   shell::ApplyDialogSkin(*this, *background_);
   buildControls();
   InitTexte();
@@ -97,10 +97,10 @@ void FAKTURA::buildControls() {
   grid_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
   grid_->verticalHeader()->setDefaultSectionSize(t.toPixelsY(285));
-  const int widths[kInvoiceColumns] = {4200, 900, 900, 1100, 1200, 420};
+  const int widths[kInvoiceColumns] = {4000, 900, 800, 1000, 1200, 400};
   for (int c = 0; c < kInvoiceColumns; ++c) grid_->setColumnWidth(c, t.toPixelsX(widths[c]));
   grid_->installEventFilter(this);
-  place(grid_, 120, 540, 9240, 5100);
+  place(grid_, 120, 540, 9360, 5100);
 
   vatText_ = new QLineEdit(this);
   vatText_->setObjectName(QStringLiteral("txtMWSTBez"));
@@ -116,56 +116,58 @@ void FAKTURA::buildControls() {
   vatAmount_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   vatAmount_->setFrameShape(QFrame::Panel);
   vatAmount_->setFrameShadow(QFrame::Sunken);
-  place(vatAmount_, 7920, 5760, 1440, 300);
+  place(vatAmount_, 8040, 5760, 1440, 300);
   totalText_ = new QLineEdit(this);
   totalText_->setObjectName(QStringLiteral("totalText"));
   place(totalText_, 120, 6120, 4380, 300);
   total_ = new QLineEdit(this);
   total_->setObjectName(QStringLiteral("total"));
   total_->setAlignment(Qt::AlignRight);
-  place(total_, 7920, 6120, 1440, 300);
+  place(total_, 8040, 6120, 1440, 300);
 
   invoiceFrame_ = new QGroupBox(this);
-  place(invoiceFrame_, 9480, 480, 1920, 1500);
+  place(invoiceFrame_, 9600, 480, 2520, 1500);
   numberLabel_ = new QLabel(invoiceFrame_);
   place(numberLabel_, 120, 270, 1680, 255);
   number_ = new QLineEdit(invoiceFrame_);
   number_->setObjectName(QStringLiteral("txtFakNr"));
   number_->setMaxLength(kNumberLength);
   number_->installEventFilter(this);
-  place(number_, 120, 510, 1680, 300);
+  place(number_, 120, 510, 2280, 300);
   dateLabel_ = new QLabel(invoiceFrame_);
   place(dateLabel_, 120, 870, 1680, 255);
   date_ = new QLineEdit(invoiceFrame_);
   date_->setObjectName(QStringLiteral("Datum"));
   date_->setInputMask(QStringLiteral("99.99.9999;_"));
-  place(date_, 120, 1110, 1680, 300);
+  place(date_, 120, 1110, 2280, 300);
 
   fontFrame_ = new QGroupBox(this);
-  place(fontFrame_, 9480, 2040, 1920, 1560);
+  place(fontFrame_, 9600, 2040, 2520, 1560);
   fontNameCaption_ = new QLabel(fontFrame_);
   place(fontNameCaption_, 120, 270, 1680, 255);
   fontName_ = new QLabel(fontFrame_);
-  place(fontName_, 120, 510, 1680, 285);
+  place(fontName_, 120, 510, 2280, 285);
   fontSizeCaption_ = new QLabel(fontFrame_);
   place(fontSizeCaption_, 120, 810, 1000, 255);
   fontSize_ = new QLabel(fontFrame_);
   place(fontSize_, 1140, 810, 660, 255);
   heading_ = new QCheckBox(fontFrame_);
   heading_->setObjectName(QStringLiteral("chkFont0"));
-  place(heading_, 120, 1140, 1740, 300);
+  place(heading_, 120, 1140, 2340, 300);
 
   remarkFrame_ = new QGroupBox(this);
-  place(remarkFrame_, 9480, 3660, 1920, 1980);
+  place(remarkFrame_, 9600, 3660, 2520, 1980);
   remark_ = new QPlainTextEdit(remarkFrame_);
   remark_->setObjectName(QStringLiteral("txtBemerkung"));
-  place(remark_, 120, 300, 1680, 1560);
+  place(remark_, 120, 300, 2280, 1560);
 
   for (int i = 0; i < 7; ++i) {
     auto* button = new core::SkinnedButton(this);
     button->setObjectName(QStringLiteral("cmdOkEnd%1").arg(i));
     button->setAutoDefault(false);
-    place(button, 120 + i * 1620, 6840, 1560, 480);
+    // Two rows: the settings, template and font above, preview, print, e-mail and close below.
+    static const int slot[7] = {0, 1, 4, 5, 7, 2, 6};
+    place(button, 120 + (slot[i] % 4) * 3000, 6600 + (slot[i] / 4) * 540, 2880, 420);
     buttons_[static_cast<std::size_t>(i)] = button;
   }
   connect(buttons_[0], &QPushButton::clicked, this, [this] {
@@ -220,7 +222,10 @@ void FAKTURA::InitTexte() {
                          "btnSchliessen", "btnSchriftenEinst", "btnperEmail"};
   for (int i = 0; i < 7; ++i) buttons_[static_cast<std::size_t>(i)]->setText(core::PullAmpersand(text(keys[i])));
   invoiceFrame_->setTitle(text("Faktura"));
-  fontFrame_->setTitle(text("FakturaPos"));
+  // A long caption is cut to the frame and shown whole as its tool tip.
+  const QString fontCaption = text("FakturaPos");
+  fontFrame_->setTitle(fontFrame_->fontMetrics().elidedText(fontCaption, Qt::ElideRight, fontFrame_->width() - 16));
+  fontFrame_->setToolTip(fontCaption);
   remarkFrame_->setTitle(text("InterneBemerkung"));
   numberLabel_->setText(text("Nummer"));
   dateLabel_->setText(text("Datum"));
