@@ -293,5 +293,27 @@ TEST_F(FakturaWindow, ALockedReturnShowsItsInvoiceAndStoresNothing) {
   EXPECT_EQ(stored(14), QStringLiteral("Révision\u00FF\u00FF\u00FF\u00FF500.00\u00FF"));
 }
 
+TEST_F(FakturaWindow, ANumberFileWhoseLastLineIsNoNumberIsToldAndKeptAsItIs) {
+  writeNumberFile("41\r\nA-17\r\n");
+  dialogs().msgBoxAnswers = {core::kBtnOK};
+  office::FAKTURA w;
+  ASSERT_TRUE(w.Form_Load());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_TRUE(dialogs().msgBoxes.front().text.contains(QStringLiteral("FakturaNr.txt")));
+  EXPECT_TRUE(dialogs().msgBoxes.front().text.contains(QStringLiteral("A-17")));
+  EXPECT_EQ(w.txtFakNr().text(), "");
+  w.close();
+  EXPECT_EQ(numberFile(), "41\r\nA-17");
+}
+
+TEST_F(FakturaWindow, EnterInTheGridMovesToTheNextCell) {
+  office::FAKTURA w;
+  ASSERT_TRUE(w.Form_Load());
+  w.show();
+  w.Grd().setCurrentIndex(w.gridModel().index(2, office::colAnzahl));
+  QTest::keyClick(&w.Grd(), Qt::Key_Return);
+  EXPECT_EQ(w.Grd().currentIndex(), w.gridModel().index(2, office::colEinheit));
+}
+
 }  // namespace
 }  // namespace office_tests

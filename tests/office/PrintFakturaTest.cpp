@@ -181,5 +181,27 @@ TEST_F(PrintFaktura, AMissingFootIsToldAndTheDocumentHasTheRest) {
   EXPECT_FALSE(text.contains(QStringLiteral("Payable")));
 }
 
+TEST_F(PrintFaktura, TheOldLeftMarginIsTakenOverOnceAndTheTableEndsAtTheSamePlace) {
+  core::WriteRegValue(platform::Hive::CurrentUser, core::regKeys().gRegKeyRoot, QStringLiteral("FakturarandLinks"),
+                      QStringLiteral("35.27"));
+  office::FAKTURA w;
+  fill(w);
+  preview(w);
+  EXPECT_EQ(w.leftMargin(), 2000);
+  EXPECT_EQ(core::ReadRegValue(core::regKeys().gRegKeyRoot, QStringLiteral("FakturarandLinks"), QString()), "");
+  const printing::ReportPage& page = printing::berichtForm()->VSPrinter1().pages().front();
+  double descriptionX = -1;
+  double amountRight = -1;
+  for (const printing::ReportText& t : page.texts) {
+    if (t.text == shell_tests::ClientWindowsFixture::text("Bezeichnung")) descriptionX = t.baseline.x();
+    if (t.text == QStringLiteral("800.00")) amountRight = t.baseline.x();
+  }
+  EXPECT_GE(descriptionX, 2000);
+  EXPECT_LT(descriptionX, 2200);
+  // The amount column, right-aligned, ends at 2000 + 4040 + 5000 twips whatever the margin.
+  EXPECT_GT(amountRight, 10000);
+  EXPECT_LT(amountRight, 11040);
+}
+
 }  // namespace
 }  // namespace office_tests
