@@ -33,22 +33,12 @@ const QColor kDisabledGrey(0xE0, 0xE0, 0xE0);
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
 
-QString& field(InvoiceTextBlock& block, int column) {
-  switch (column) {
-    case gcBezeichnung:
-      return block.Bezeichnung;
-    case gcArt:
-      return block.Art;
-    case gcEinheit:
-      return block.Einheit;
-    default:
-      return block.Betrag;
-  }
-}
+// The block's fields behind the grid's columns.
+QString InvoiceTextBlock::*const kColumnField[kGridColumns] = {&InvoiceTextBlock::Bezeichnung, &InvoiceTextBlock::Art,
+                                                                &InvoiceTextBlock::Einheit, &InvoiceTextBlock::Betrag};
 
-const QString& field(const InvoiceTextBlock& block, int column) {
-  return field(const_cast<InvoiceTextBlock&>(block), column);
-}
+QString& field(InvoiceTextBlock& block, int column) { return block.*kColumnField[column]; }
+const QString& field(const InvoiceTextBlock& block, int column) { return block.*kColumnField[column]; }
 
 // The four kind texts in the user's language.
 QStringList kindTexts() { return {text("Fester Betrag"), text("Pro Einheit"), text("Subtotal"), text("Baustein")}; }
@@ -178,9 +168,13 @@ Qt::ItemFlags TextBlockListModel::flags(const QModelIndex& index) const {
 
 bool TextBlockListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole) return false;
+  if (index.column() < 0 || index.column() >= kGridColumns) return false;
   const FittedText fitted = FitTextBlockCell(value.toString(), index.column());
+  const bool isNew = index.row() >= static_cast<int>(rows_.size());
+  // Nothing typed into the row for a new entry leaves it as it is.
+  if (isNew && fitted.text.isEmpty()) return true;
   QString& cell = field(row(index.row()).block, index.column());
-  if (cell == fitted.text && index.row() < static_cast<int>(rows_.size()) && !fitted.message) return true;
+  if (!isNew && cell == fitted.text && !fitted.message) return true;
   cell = fitted.text;
   setDirty(index.row(), true);
   tellLength(fitted);

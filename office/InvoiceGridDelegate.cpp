@@ -13,6 +13,8 @@ namespace {
 
 // The entry the user took from the list; -1 once the text is typed over.
 const char* const kChosen = "chosenEntry";
+// The description as the editor opened with it: leaving it unchanged changes nothing.
+const char* const kOpened = "openedText";
 
 }  // namespace
 
@@ -32,6 +34,8 @@ QWidget* InvoiceGridDelegate::createEditor(QWidget* parent, const QStyleOptionVi
     box->setProperty(kChosen, entry);
     auto* self = const_cast<InvoiceGridDelegate*>(this);
     emit self->commitData(box);
+    // The closed editor's later loss of focus must not hand its text over a second time.
+    box->removeEventFilter(self);
     emit self->closeEditor(box, QAbstractItemDelegate::NoHint);
   });
   connect(box->lineEdit(), &QLineEdit::textEdited, box, [box] { box->setProperty(kChosen, -1); });
@@ -43,6 +47,7 @@ void InvoiceGridDelegate::setEditorData(QWidget* editor, const QModelIndex& inde
     box->setCurrentIndex(-1);
     box->setEditText(index.data(Qt::EditRole).toString());
     box->setProperty(kChosen, -1);
+    box->setProperty(kOpened, index.data(Qt::EditRole).toString());
     return;
   }
   QStyledItemDelegate::setEditorData(editor, index);
@@ -52,6 +57,7 @@ void InvoiceGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
   if (auto* box = qobject_cast<QComboBox*>(editor)) {
     const QString text = box->currentText();
     int entry = box->property(kChosen).toInt();
+    if (entry < 0 && text == box->property(kOpened).toString()) return;
     if (entry < 0) entry = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (!IsStorableCellText(text)) {
       platform::dialogs().beep();

@@ -161,6 +161,19 @@ TEST_F(FakturaWindow, TheDescriptionEditorListsTheEntriesAndChoosingOneAppliesIt
   // Whole quantity 2 when the entry is applied, then the quantity shown: 2.5 x 12.50.
   EXPECT_EQ(at(w, 5, office::colBetrag), "31.25");
   EXPECT_EQ(at(w, 5, office::colBezeichnung), "Heures");
+
+  // A rate typed over the entry's stays when the description is opened and left unchanged.
+  type(w, 5, office::colTarif, QStringLiteral("20"));
+  EXPECT_EQ(at(w, 5, office::colBetrag), "50.00");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(w.Grd().findChild<QComboBox*>(), nullptr);
+  w.Grd().setCurrentIndex(description);
+  w.Grd().edit(description);
+  auto* again = w.Grd().findChild<QComboBox*>();
+  ASSERT_NE(again, nullptr);
+  w.Grd().itemDelegate()->setModelData(again, &w.gridModel(), description);
+  EXPECT_EQ(at(w, 5, office::colTarif), "20.00");
+  EXPECT_EQ(dialogs().beeps, 0);
 }
 
 TEST_F(FakturaWindow, RowToolsMoveRowsAndTheTotalsFollow) {
