@@ -2,6 +2,7 @@
 // column's maximum with the message, an emptied box stores a blank, each row is stored when
 // it is left and a repeated key text is refused.
 #include "core/MsgBoxStyle.h"
+#include "core/Projekt.h"
 #include "office/Fakt_Def.h"
 #include "tests/shell/ClientWindowsFixture.h"
 
@@ -120,6 +121,21 @@ TEST_F(FaktDefWindow, ANewRowIsStoredWhenLeftAndARepeatedKeyTextIsRefused) {
   QApplication::sendEvent(&w.Verz_Grid(), &del);
   EXPECT_EQ(rows(), 2);
   EXPECT_EQ(value("Bezeichnung", QStringLiteral("Révision")), "");
+}
+
+TEST_F(FaktDefWindow, TheKindListsTextsAreRecognisedByTheInvoiceInEveryLanguage) {
+  const std::int16_t language = core::gProjekt().Sprachwahl;
+  QStringList blockKinds;
+  for (std::int16_t l : {1, 2, 3}) {
+    core::gProjekt().Sprachwahl = l;
+    EXPECT_EQ(office::KindCode(text("Fester Betrag")), "1") << l;
+    EXPECT_EQ(office::KindCode(text("Pro Einheit")), "2") << l;
+    EXPECT_EQ(office::KindCode(text("Subtotal")), "5") << l;
+    EXPECT_EQ(office::KindCode(text("Baustein")), "0") << l;
+    blockKinds << text("Baustein");
+  }
+  core::gProjekt().Sprachwahl = language;
+  EXPECT_EQ(blockKinds, (QStringList{"Baustein", "Bloc de texte", "Blocco di testo"}));
 }
 
 }  // namespace
