@@ -45,6 +45,19 @@ TableSchema A_Faktura() {
           {}};
 }
 
+TableSchema Fakt_Vorgaben(const QString& suffix) {
+  const QString name = QStringLiteral("Fakt_Vorgaben") + suffix;
+  return {{name,
+           {text("Bezeichnung", 60), text("Art", 15), text("Einheit", 6), text("Betrag", 6), text("BST1", 255),
+            text("BST2", 255), text("BST3", 255), text("BST4", 255), text("BST5", 20)},
+           {}},
+          {{name + QStringLiteral("_Bezeichnung"), {QStringLiteral("Bezeichnung")}, true}}};
+}
+
+std::vector<TableSchema> invoiceEntryTables() {
+  return {Fakt_Vorgaben(QString()), Fakt_Vorgaben(QStringLiteral("1")), Fakt_Vorgaben(QStringLiteral("2"))};
+}
+
 TableSchema Versionsinfo() {
   return {{QStringLiteral("Versionsinfo"),
            {autoNumber("Index"), text("Kanton", 3), integer("Jahr"), text("Version", 10)},
@@ -61,6 +74,7 @@ std::vector<TableSchema> clientDbTables(std::int16_t year) {
   for (auto table : {A_Sachbearbeiter(), A_Mandatsleiter(), A_Vertreter(), A_SteuerPfl(), A_SteuerPflV(), A_Frist(),
                      A_Faktura(), Versionsinfo(), DB_Update(year)})
     tables.push_back(std::move(table));
+  for (auto table : invoiceEntryTables()) tables.push_back(std::move(table));
   return tables;
 }
 

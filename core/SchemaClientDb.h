@@ -20,6 +20,11 @@ TableSchema A_Vertreter();
 TableSchema A_Frist();
 // The fee invoice of a return: one row of 300 fields, each ended by U+00FF.
 TableSchema A_Faktura();
+// The invoice's predefined entries of one language: "Fakt_Vorgaben" followed by "", "1" or
+// "2". The invoice reads their columns by position.
+TableSchema Fakt_Vorgaben(const QString& suffix);
+// The three of them.
+std::vector<TableSchema> invoiceEntryTables();
 // The program version recorded per canton and year.
 TableSchema Versionsinfo();
 // The files the reference-data update has imported for the year, "DB_Update2015"; no index.

@@ -186,6 +186,19 @@ void Upgrade::clientDb() {
   });
   if (!invoices) return;
 
+  // The invoice's predefined entries came later still: the missing tables are made together.
+  const bool entries = step([&]() -> DbResult<void> {
+    std::vector<schema::TableSchema> missing;
+    for (auto& table : schema::invoiceEntryTables()) {
+      auto found = db.findTable(table.table.name);
+      if (!found.ok()) return found.error();
+      if (!found.value()) missing.push_back(std::move(table));
+    }
+    if (missing.empty()) return {};
+    return schema::createLayout(db, missing);
+  });
+  if (!entries) return;
+
   auto tables = db.tableNames();
   if (!tables.ok() && !fail(tables.error())) return;
   for (const QString& table : tables.ok() ? tables.value() : QStringList()) {

@@ -2,6 +2,8 @@
 
 #include "office/AddressExport.h"
 #include "office/EmpfangsBriefe.h"
+#include "office/FAKTURA.h"
+#include "office/Fakt_Def.h"
 #include "office/Erf_Grd.h"
 #include "office/Kund_Exp.h"
 #include "office/TroubleDate.h"
@@ -25,6 +27,8 @@ class OfficeTargetsImpl final : public shell::OfficeTargets {
   void Kund_Exp() override { ShowKund_Exp(); }
   void Kund_Exp_Kopieren() override { Kopieren(true); }
   void frmRtfEditor() override { ShowRtfEditor(); }
+  void FAKTURA() override { ShowFAKTURA(); }
+  void Fakt_Def() override { ShowFakt_Def(); }
 };
 
 }  // namespace office

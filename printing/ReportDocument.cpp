@@ -277,7 +277,7 @@ void ReportDocument::addRow(const std::vector<ReportColumn>& columns, std::vecto
     page.lines.push_back(QLineF(left, y_ + height, x, y_ + height));
   }
   y_ += height;
-  if (header && border == -1) page.lines.push_back(QLineF(left, y_, x, y_));
+  if (header && (border == -1 || border == 10)) page.lines.push_back(QLineF(left, y_, x, y_));
 }
 
 void ReportDocument::closeTableSegment(const std::vector<ReportColumn>& columns, int border) {

@@ -154,7 +154,8 @@ class ReportDocument {
   // A table built row by row: started with its column format ("<w1|<w2;") and header cells,
   // filled with rows, each keeping the body font it was added with, and laid out when it
   // ends, so that a header made bold before the end prints bold. Border 7 draws every cell
-  // line, 3 (and 6) a line above and below the table on each page it covers, 0 none.
+  // line, 3 (and 6) a line above and below the table on each page it covers, 10 a line under
+  // the header row only, 0 none.
   std::int16_t TableBorder = 0;
   void StartTable(const QString& format, const QStringList& header);
   void AddTableRow(const QStringList& cells);

@@ -131,8 +131,9 @@ TEST_F(SchemaUpgradeClientDb, EveryOtherTableGetsTheColumnsOfTheCurrentLayout) {
   for (auto table : {core::schema::A_SteuerPfl(), core::schema::A_Vertreter(), core::schema::A_Frist(),
                      core::schema::A_Faktura()})
     current.push_back(std::move(table));
+  for (auto table : core::schema::invoiceEntryTables()) current.push_back(std::move(table));
   for (const char* name :
-       {"WAEHRUNGNEU", "WAEHRUNG_Def", "A_SteuerPfl", "A_Vertreter", "A_Frist", "A_Faktura", "VGemeinde", "Kanton", "Bezirk",
+       {"WAEHRUNGNEU", "WAEHRUNG_Def", "A_SteuerPfl", "A_Vertreter", "A_Frist", "A_Faktura", "Fakt_Vorgaben", "Fakt_Vorgaben1", "Fakt_Vorgaben2", "VGemeinde", "Kanton", "Bezirk",
         "Fuss_Kt", "Fuss_VGmd", "Fuss_KGmd", "Fuss_SGmd"}) {
     SCOPED_TRACE(name);
     const auto* layout = core::schema::findTable(current, QString::fromUtf8(name));

@@ -61,6 +61,7 @@ TEST_F(ReportTables, BordersDrawEveryCellLineOrOneAboveAndBelow) {
       {7, 1 + 3 * 4},
       {3, 2},
       {6, 2},
+      {10, 1},  // only the line under the header
       {0, 0},
   };
   for (const auto& c : cases) {

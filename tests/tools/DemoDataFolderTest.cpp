@@ -109,7 +109,7 @@ TEST_F(DemoDataFolder, HoldsOnlyAnIntactClientDatabase) {
   // (it would switch user mode on); the PDF folder and the letter templates are there from
   // the start, and the demo company's decoded barcode document.
   EXPECT_EQ(QSet<QString>(madeEntries_.begin(), madeEntries_.end()),
-            (QSet<QString>{QStringLiteral("fiskaroJur.MDB"), QStringLiteral("Serienbrief"), QStringLiteral("FiskaroPDF"),
+            (QSet<QString>{QStringLiteral("fiskaroJur.MDB"), QStringLiteral("Serienbrief"), QStringLiteral("FiskaroPDF"), QStringLiteral("FakturaNr.txt"),
                            QStringLiteral("Vertec_Adressen.txt"), QStringLiteral("VorlageJur"), QStringLiteral("Barcode")}));
   EXPECT_EQ(column(QStringLiteral("PRAGMA integrity_check")), QVariantList{QStringLiteral("ok")});
   EXPECT_TRUE(select(QStringLiteral("PRAGMA foreign_key_check")).rows.empty());
@@ -360,7 +360,7 @@ TEST_F(DemoDataFolderRefusal, ASecondRunChangesNothing) {
   EXPECT_TRUE(failure->contains(QStringLiteral("exists already")));
   EXPECT_EQ(bytes(database), before);
   EXPECT_EQ(QFileInfo(database).lastModified(), modified);
-  EXPECT_EQ(entries(folder), (QStringList{QStringLiteral("Barcode"), QStringLiteral("fiskaroJur.MDB"), QStringLiteral("FiskaroPDF"),
+  EXPECT_EQ(entries(folder), (QStringList{QStringLiteral("Barcode"), QStringLiteral("FakturaNr.txt"), QStringLiteral("fiskaroJur.MDB"), QStringLiteral("FiskaroPDF"),
                                           QStringLiteral("Serienbrief"), QStringLiteral("Vertec_Adressen.txt"), QStringLiteral("VorlageJur")}));
   EXPECT_EQ(entries(dir()), QStringList{QStringLiteral("demo-data")});
 }
@@ -432,7 +432,7 @@ TEST_F(DemoDataFolderRefusal, TheReturnPagesAreStoredWithTheirLinksOn) {
 TEST_F(DemoDataFolderRefusal, MissingParentFoldersAreMade) {
   const QString folder = dir() + QStringLiteral("build/deeper/demo-data");
   ASSERT_FALSE(demodata::makeDemoDataFolder(folder));
-  EXPECT_EQ(entries(folder), (QStringList{QStringLiteral("Barcode"), QStringLiteral("fiskaroJur.MDB"), QStringLiteral("FiskaroPDF"),
+  EXPECT_EQ(entries(folder), (QStringList{QStringLiteral("Barcode"), QStringLiteral("FakturaNr.txt"), QStringLiteral("fiskaroJur.MDB"), QStringLiteral("FiskaroPDF"),
                                           QStringLiteral("Serienbrief"), QStringLiteral("Vertec_Adressen.txt"), QStringLiteral("VorlageJur")}));
   EXPECT_EQ(entries(dir() + QStringLiteral("build/deeper")), QStringList{QStringLiteral("demo-data")});
 }
