@@ -5,6 +5,8 @@
 #include "core/FormRecordsets.h"
 #include "schedules/ScheduleState.h"
 #include "tools/demodata/DemoClientDb.h"
+#include "tools/demodata/DemoGrisonsAssociation.h"
+#include "tools/demodata/DemoGrisonsPartnership.h"
 #include "tools/demodata/DemoGrisonsSecurities.h"
 #include "tools/demodata/DemoPageSaves.h"
 #include "tools/demodata/DemoReturnPages.h"
@@ -31,7 +33,10 @@ std::optional<QString> writeGrDemoReturnPages(const QString& dataFolder, const s
                                                      kAlpinaReturn, QStringLiteral("GR"), 1, true,
                                                      {{"GHS", "GH", "ABCD"}, {"WJV", "WJ", "AB"}, {"SJV", "SJ", "AB"}, {"D2L", "D2", "AB"}}))
       return failure;
-    return writePageStates(kAlpinaReturn, {"GHS", "ABCD", "E "});
+    if (auto failure = writePageStates(kAlpinaReturn, {"GHS", "ABCD", "E "})) return failure;
+    // The canton's other demo returns in the same database.
+    if (auto failure = writeGrDemoAssociationReturn(db, dataFolder)) return failure;
+    return writeGrDemoPartnershipReturn(db, dataFolder);
   });
 }
 
