@@ -2,6 +2,8 @@
 // forms in the Graubünden build, as a user opens them: the figures the demo's save computed,
 // the stored records, the shareholder's menu entry, and a sheet of form 19.1 left through the
 // program's save that brings form 19 up to date.
+#include "core/CantonLayer.h"
+#include "core/Felder.h"
 #include "core/FormRows.h"
 #include "core/Projekt.h"
 #include "core/ValueStore.h"
@@ -114,6 +116,24 @@ TEST_F(GrSheetsDemo, DepreciationShareholderAndAllocationForms) {
   openPage("SSL SSA");
   EXPECT_EQ(pages().VN(0, 0), QStringLiteral("125000"));
   EXPECT_EQ(pages().VN(0, 1), QStringLiteral("2200000"));
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+// A property abroad added and the holding flag set: leaving the list stores page B's record
+// with the total, the result in Graubünden, that of the other cantons and the rest.
+TEST_F(GrSheetsDemo, LeavingTheRealEstateListStoresItsCantonSplit) {
+  core::gFelder().Item(QStringLiteral("Mitarbeit")).Wert = true;
+  openPage("HJ0 HJA");
+  pages().VA(0, 25) = QStringLiteral("AU");
+  pages().VN(1, 10) = QStringLiteral("6000");
+  pages().VN(1, 11) = QStringLiteral("1000");
+  core::valueStore().gPageChanged = true;
+  bool noRedraw = true;
+  core::cantonLayer().KantonKalk(false, false, noRedraw, QStringLiteral("HJ"));
+  EXPECT_EQ(pages().VN(1, 50), QStringLiteral("35000"));
+  EXPECT_EQ(pages().VN(1, 51), QStringLiteral("22000"));
+  leavePage();
+  EXPECT_EQ(stored("B", "HJ0", "UEBERGABE"), QStringLiteral("62000ÿ35000ÿ22000ÿ5000ÿ"));
   EXPECT_TRUE(dialogs().msgBoxes.empty());
 }
 
