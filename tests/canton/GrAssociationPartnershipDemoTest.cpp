@@ -4,7 +4,6 @@
 #include "core/FormRows.h"
 #include "core/Menus.h"
 #include "core/Projekt.h"
-#include "core/Speichern.h"
 #include "core/ValueStore.h"
 #include "forms/PageContent.h"
 #include "shell/MenuModel.h"
