@@ -52,8 +52,6 @@ void FederalForms::UpdateSalaryCertificateCaptions(std::int16_t) {}
 
 void FederalForms::UpdateFormMACaptions(std::int16_t, std::int16_t&) {}
 
-void FederalForms::FillPlaceDate(std::int16_t, std::int16_t, bool) {}
-
 FederalForms& federalForms() { return *installed(); }
 
 std::unique_ptr<FederalForms> setFederalForms(std::unique_ptr<FederalForms> forms) {

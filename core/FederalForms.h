@@ -59,9 +59,6 @@ class FederalForms {
   virtual void UpdateSalaryCertificateCaptions(std::int16_t allFlag);
   // The same for the partnership sheets MA0 up to the highest sheet (0 becomes 4).
   virtual void UpdateFormMACaptions(std::int16_t allFlag, std::int16_t& highestSheet);
-  // Puts the default place into text value `index` of page row `page` when it is empty, with
-  // the default date after it when `withDate` is set and the master data ask for it.
-  virtual void FillPlaceDate(std::int16_t index, std::int16_t page, bool withDate);
 };
 
 FederalForms& federalForms();

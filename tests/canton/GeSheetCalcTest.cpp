@@ -10,7 +10,10 @@
 #include "core/Projekt.h"
 #include "core/Scrambler.h"
 #include "core/TaxForms.h"
+#include "core/FederalForms.h"
+#include "core/Globals.h"
 #include "core/ValueStore.h"
+#include "federal/FederalCatalogue.h"
 #include "schedules/ScheduleStore.h"
 #include "tests/schedules/ContentFixture.h"
 
@@ -559,6 +562,20 @@ TEST_F(GeSheets, AddressChangeAndDataSheet) {
   EXPECT_EQ(vr(2), "0");
   EXPECT_EQ(vr(10), "110");
   EXPECT_EQ(vr(11), "200");
+}
+
+// The data sheet's place line takes the default place when it is blank and keeps a typed one.
+TEST_F(GeSheets, TheDataSheetGetsTheDefaultPlace) {
+  auto previous = core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
+  core::runState().gDefaultPlace = QStringLiteral("Carouge");
+  openPage("BCL BCA");
+  core::gProjekt().Kapital = true;
+  kalk("BC");
+  EXPECT_EQ(va(3), "Carouge");
+  va(3) = "Genève";
+  kalk("BC");
+  EXPECT_EQ(va(3), "Genève");
+  core::setFederalForms(std::move(previous));
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 #include "core/FormRecordsets.h"
 #include "schedules/ScheduleState.h"
 #include "tools/demodata/DemoClientDb.h"
+#include "tools/demodata/DemoGrisonsAssociation.h"
+#include "tools/demodata/DemoGrisonsPartnership.h"
+#include "tools/demodata/DemoGrisonsProperties.h"
 #include "tools/demodata/DemoGrisonsSecurities.h"
 #include "tools/demodata/DemoPageSaves.h"
 #include "tools/demodata/DemoReturnPages.h"
@@ -21,17 +24,34 @@ std::optional<QString> writeGrDemoReturnPages(const QString& dataFolder, const s
       // The securities list that WJA's icon opens, longer than its two pages.
       canton::gr::GrCantonLayer grisons;
       storeDemoSchedule("WJVWJAVN039", 7, grDemoSecurities(), kAlpinaReturn, grisons);
+      // The property schedule whose entries the sale sheets show.
+      storeDemoSchedule("HJ0HJAVA104", 19, grDemoProperties(), kAlpinaReturn, grisons);
       schedules::resetScheduleState();
     } catch (const core::Error& error) {
       return QStringLiteral("cannot write the demo schedules: ") + error.description();
     }
-    // The main return is computed and handed over as leaving its pages in the program does.
+    // The forms are computed and handed over as leaving their pages in the program does: the
+    // sheets before the forms they feed, the main return after them.
     if (auto failure = saveDemoFormsAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
                                                      dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName),
                                                      kAlpinaReturn, QStringLiteral("GR"), 1, true,
-                                                     {{"GHS", "GH", "ABCD"}, {"WJV", "WJ", "AB"}, {"SJV", "SJ", "AB"}, {"D2L", "D2", "AB"}}))
+                                                     {{"H00", "HV", "A"},
+                                                      {"HJ0", "HJ", "AB"},
+                                                      {"K00", "KB", "A"},
+                                                      {"ABA", "AB", "AB"},
+                                                      {"AAA", "AA", "AB"},
+                                                      {"BS0", "BS", "A"},
+                                                      {"G00", "GZ", "A"},
+                                                      {"SSL", "SS", "AB"},
+                                                      {"GHS", "GH", "ABCD"},
+                                                      {"WJV", "WJ", "AB"},
+                                                      {"SJV", "SJ", "AB"},
+                                                      {"D2L", "D2", "AB"}}))
       return failure;
-    return writePageStates(kAlpinaReturn, {"GHS", "ABCD", "E "});
+    if (auto failure = writePageStates(kAlpinaReturn, {"GHS", "ABCD", "E "})) return failure;
+    // The canton's other demo returns in the same database.
+    if (auto failure = writeGrDemoAssociationReturn(db, dataFolder)) return failure;
+    return writeGrDemoPartnershipReturn(db, dataFolder);
   });
 }
 

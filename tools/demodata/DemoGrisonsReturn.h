@@ -18,7 +18,8 @@ inline constexpr std::int32_t kAlpinaReturn = 4;
 // The Graubünden form-data database of the demo data folder ("GR/GR15J.MDB" in the folder)
 // with the seeded pages of Alpina Holz AG's return, checked against the Graubünden catalogue
 // first and written through the value store with that layer, and the states of its main
-// form's pages; the failure, if any.
+// form's pages; then the returns of the demo association and partnership
+// (DemoGrisonsAssociation.h, DemoGrisonsPartnership.h); the failure, if any.
 std::optional<QString> writeGrDemoReturnPages(const QString& dataFolder, const std::vector<FormSeed>& seeds);
 
 }  // namespace demodata

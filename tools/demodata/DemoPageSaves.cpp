@@ -6,13 +6,17 @@
 #include "schedules/AssistentLesen.h"
 #include "schedules/ScheduleRoutines.h"
 #include "schedules/ScheduleState.h"
+#include "shell/MenuModel.h"
 
 #include "clients/StammLookups.h"
 #include "core/CantonLayer.h"
 #include "core/DbState.h"
 #include "core/Error.h"
+#include "core/FeldValues.h"
 #include "core/FormRecordsets.h"
+#include "core/Globals.h"
 #include "core/Projekt.h"
+#include "core/ReturnTypes.h"
 #include "core/ScheduleHooks.h"
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
@@ -75,6 +79,12 @@ std::optional<QString> saveDemoFormsAsTheProgramDoes(const QString& programFolde
   const QString kanton = p.Kanton();
   const std::int16_t year = p.Year();
   const bool kapital = p.Kapital;
+  const bool verein = p.Verein;
+  const bool kollektiv = p.Kollektiv;
+  const bool korporation = p.Korporation;
+  const bool ausser = p.Ausser;
+  const bool ausser2 = p.Ausser2;
+  const bool steuerbefreit = p.Steuerbefreit;
   const bool fb = p.FB;
   const std::int16_t language = p.Sprachwahl;
   p.Sprachwahl = definitionLanguage;
@@ -82,12 +92,17 @@ std::optional<QString> saveDemoFormsAsTheProgramDoes(const QString& programFolde
   p.NatJur = QStringLiteral("J");
   p.setKanton(kantonCode);
   p.setYear(kProgramYear);
-  p.Kapital = true;
+  // The kind of taxpayer of the return's type, as opening the return sets it: it decides the
+  // forms of the catalogue and what their calculations read.
+  core::SetJurPersTyp(static_cast<std::int16_t>(core::feldText(QStringLiteral("SteTypID")).toInt()));
   p.FB = true;
   auto previousHooks = core::setScheduleHooks(std::make_unique<schedules::ScheduleRoutines>());
   // The definitions are listed on the pages of the whole catalogue, as the start-up builds it.
   core::TaxForms& forms = core::gTaxForms();
   while (forms.Count() > 0) forms.Remove(1);
+  // Built as a rebuild builds it, counted from the first entry; the menu entries it makes are
+  // dropped at the end, so that a program started in the same process counts its own.
+  core::runState().gMenuCountReset = true;
   core::cantonLayer().MakeMenuFormulare();
   schedules::AssistentLesen();
   std::optional<QString> failure;
@@ -103,6 +118,8 @@ std::optional<QString> saveDemoFormsAsTheProgramDoes(const QString& programFolde
       }
     }
   schedules::resetScheduleState();
+  p.menus().Clear();
+  shell::resetMenuState();
   core::setScheduleHooks(std::move(previousHooks));
   core::gKundeDB().reset();
   p.Pfad = pfad;
@@ -110,6 +127,12 @@ std::optional<QString> saveDemoFormsAsTheProgramDoes(const QString& programFolde
   p.setKanton(kanton);
   p.setYear(year);
   p.Kapital = kapital;
+  p.Verein = verein;
+  p.Kollektiv = kollektiv;
+  p.Korporation = korporation;
+  p.Ausser = ausser;
+  p.Ausser2 = ausser2;
+  p.Steuerbefreit = steuerbefreit;
   p.FB = fb;
   p.Sprachwahl = language;
   return failure;

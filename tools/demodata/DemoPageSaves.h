@@ -26,7 +26,8 @@ struct SavedForm {
 };
 
 // The same for the forms of a return of another canton's build, in the language of its
-// definitions (1 German, 2 French), with the canton layer installed now; with `municipality`
+// definitions (1 German, 2 French), with the canton layer installed now and the kind of
+// taxpayer of the return's type (company, association, partnership, …); with `municipality`
 // the return's municipality record is loaded too, as opening the return loads it.
 std::optional<QString> saveDemoFormsAsTheProgramDoes(const QString& programFolder, const QString& clientDb,
                                                      std::int32_t returnId, const QString& kanton,

@@ -53,11 +53,7 @@ std::optional<QString> writePageStates(std::int32_t returnId, const PageState& e
   return std::nullopt;
 }
 
-namespace {
-
-// Writes the pages of one form from an empty value set, in one save; false when a row
-// stayed unwritten.
-bool writeForm(const FormSeed& seed) {
+bool writeSeededForm(const FormSeed& seed) {
   const QString code = seed.form.mid(4, 2);
   const bool mainForm = code == QLatin1String("GH");
   core::ValueArrays& arrays = core::valueArrays(mainForm);
@@ -81,6 +77,8 @@ bool writeForm(const FormSeed& seed) {
   core::ValueStore& store = core::valueStore();
   return !store.gPageChanged && !(mainForm && store.gMainFormChanged);
 }
+
+namespace {
 
 // The states the pages' list in the print dialogs shows: entered, printed, uploaded, written
 // as the value store and the print write them.
@@ -128,7 +126,7 @@ std::optional<QString> writeReturnPages(const ReturnPagesTarget& target, const s
     // Every seed is checked before the first page is written.
     failure = checkFormSeeds(seeds);
     for (auto seed = seeds.begin(); !failure && seed != seeds.end(); ++seed)
-      if (!writeForm(*seed)) failure = QStringLiteral("%1: cannot write the demo return's pages").arg(seed->file);
+      if (!writeSeededForm(*seed)) failure = QStringLiteral("%1: cannot write the demo return's pages").arg(seed->file);
     if (!failure && further) failure = further(database);
     core::setFederalForms(std::move(previousFederal));
     core::setCantonLayer(std::move(previous));

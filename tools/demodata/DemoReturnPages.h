@@ -33,6 +33,10 @@ std::optional<QString> writeReturnPages(const ReturnPagesTarget& target, const s
                                         const std::function<std::optional<QString>(platform::Database&)>& further = {},
                                         const QString& fileName = {});
 
+// Writes the pages of one seeded form of the open return from an empty value set, in one
+// save through the value store with the installed layer; false when a row stayed unwritten.
+bool writeSeededForm(const FormSeed& seed);
+
 // The state ("E ", "G ", "U ") with today's date written to the pages of a group ("GHS",
 // "ABCD") of the return, as the print dialogs list them; the failure, if any.
 struct PageState {

@@ -1,0 +1,173 @@
+// The demo association and the demo partnership of the Graubünden build, as a user opens
+// them: their forms in the menu, the computed figures of form 11c and of form 11e's page D,
+// an amount typed and left that recomputes them, and the records their save stores.
+#include "core/FormRows.h"
+#include "core/Menus.h"
+#include "core/Projekt.h"
+#include "core/ValueStore.h"
+#include "forms/PageContent.h"
+#include "shell/MenuModel.h"
+#include "shell/SwitchProgram.h"
+#include "tests/canton/GrDemoFixture.h"
+#include "tools/demodata/DemoGrisonsAssociation.h"
+#include "tools/demodata/DemoGrisonsPartnership.h"
+
+#include <QApplication>
+#include <QRegularExpression>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class GrAssociationPartnershipDemo : public canton_tests::GrDemoFixture {
+ protected:
+  // Opens the return as the browser does: its master data, then the build switched to the
+  // return's type, which rebuilds the forms menu and the catalogue for its kind.
+  void open(std::int32_t returnId) {
+    ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
+    reopen(returnId);
+  }
+  QString shown(const char* key) const {
+    const QString code = QString::fromLatin1(key);
+    const forms::PageContent& page = window_->content();
+    const auto& fields = code.startsWith(QLatin1Char('A'))   ? page.colVA
+                         : code.startsWith(QLatin1Char('R')) ? page.colVR
+                                                             : page.colVN;
+    return fields.item(code.mid(1)).Text;
+  }
+  // Types the text into the page's field and leaves it with the tab key.
+  void type(const char* field, const QString& text) {
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    window_->FeldClicken(QLatin1String(field));
+    window_->CheckForDraw();
+    QApplication::processEvents();
+    QLineEdit& edit = *window_->editControl();
+    edit.selectAll();
+    QTest::keyClicks(&edit, text);
+    QTest::keyClick(&edit, Qt::Key_Tab);
+    QApplication::processEvents();
+  }
+  void reopen(std::int32_t returnId) {
+    if (window_) window_->Unload();
+    window_.reset();
+    core::resetValueStore();
+    ASSERT_TRUE(clients::KundeInit(returnId, true));
+    QString key;
+    ASSERT_TRUE(shell::SwitchProgram(false, true, key, false));
+  }
+  // Leaves the page as the program does: saved when changed, the forms it feeds brought up to date.
+  void leavePage() {
+    window_->QueryUnload();
+    window_->Unload();
+    window_.reset();
+  }
+  static QString stored(const char* letter, const char* group, const char* table) {
+    const auto row = core::ReadRecForm(QLatin1String(letter), QLatin1String(group), QLatin1String(table));
+    return row.ok() ? row.value() : QStringLiteral("<none>");
+  }
+  // The canton's returns offered in the forms menu (forms 11a to 11e).
+  static QStringList formsInMenu() {
+    QStringList forms;
+    core::Menus& menus = core::gProjekt().menus();
+    for (int i = 1; i <= menus.Count(); ++i)
+      if (menus.Item(i).Group == shell::kGroupForms && menus.Item(i).Caption.contains(QRegularExpression(QStringLiteral("^Formular (&11|11&)[a-e] "))))
+        forms << menus.Item(i).Caption;
+    return forms;
+  }
+  static core::ValueArrays& pages() { return core::valueStore().pages; }
+};
+
+TEST_F(GrAssociationPartnershipDemo, TheAssociationShowsItsProfitAndItsCapitalLessTheFixedAmount) {
+  open(demodata::kGrAssociationReturn);
+  EXPECT_TRUE(core::gProjekt().Verein);
+  EXPECT_EQ(formsInMenu(), QStringList{"Formular 11&c Vereine, Stiftungen und übrige jur. Personen"});
+
+  openPage("VEA VEA");
+  EXPECT_EQ(shown("A002"), QStringLiteral("Skiclub Piz Mitgel"));
+  EXPECT_EQ(shown("A044"), QStringLiteral("01.05.2013"));
+  openPage("VEA VEB");
+  EXPECT_EQ(shown("N000"), QStringLiteral("18'500.00"));
+  EXPECT_EQ(shown("R008"), QStringLiteral("18'500.00"));
+  openPage("VEA VEC");
+  EXPECT_EQ(shown("R000"), QStringLiteral("120'000.00"));
+  EXPECT_EQ(shown("R001"), QStringLiteral("76'700.00"));
+  // The hand-over record the demo's save left: items 1 to 4 are what the data sheet shows.
+  EXPECT_TRUE(stored("A", "VEA", "UEBERGABE").startsWith(QStringLiteral("18500ÿ18500ÿ"))) << stored("A", "VEA", "UEBERGABE").toStdString();
+
+  type("N010", QStringLiteral("30000"));
+  EXPECT_EQ(shown("R000"), QStringLiteral("30'000.00"));
+  EXPECT_EQ(pages().VR(2, 1), QStringLiteral("-13300"));
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+
+  // Leaving form 11c stores its page and its record and saves the main return with it.
+  leavePage();
+  EXPECT_TRUE(stored("A", "VEA", "UEBERGABE").contains(QStringLiteral("ÿ-13300ÿ"))) << stored("A", "VEA", "UEBERGABE").toStdString();
+  EXPECT_NE(stored("A", "GHS", "FORMULARE"), QStringLiteral("<none>"));
+  reopen(demodata::kGrAssociationReturn);
+  openPage("VEA VEC");
+  EXPECT_EQ(shown("N010"), QStringLiteral("30'000.00"));
+  EXPECT_EQ(pages().VR(2, 1), QStringLiteral("-13300"));
+}
+
+TEST_F(GrAssociationPartnershipDemo, ThePartnershipSharesItsResultAmongItsTwoPartners) {
+  open(demodata::kGrPartnershipReturn);
+  EXPECT_TRUE(core::gProjekt().Kollektiv);
+  EXPECT_EQ(formsInMenu(), QStringList{"Formular 11&e Personengesellschaften"});
+
+  openPage("KJA KJA");
+  EXPECT_EQ(pages().VA(0, 58), QStringLiteral("ü"));
+  EXPECT_EQ(pages().VD(0, 4), QStringLiteral("01"));
+  openPage("KJA KJB");
+  EXPECT_EQ(shown("R003"), QStringLiteral("100'000.00"));
+  openPage("KJA KJD");
+  EXPECT_EQ(shown("N001"), QStringLiteral("60'000.00"));
+  EXPECT_EQ(shown("N008"), QStringLiteral("40'000.00"));
+  EXPECT_EQ(pages().VN(3, 5), QStringLiteral("60000"));
+  EXPECT_EQ(pages().VN(3, 12), QStringLiteral("40000"));
+  EXPECT_EQ(pages().VR(3, 0), QStringLiteral("100"));
+  EXPECT_EQ(pages().VR(3, 1), QStringLiteral("100000"));
+
+  type("N000", QStringLiteral("75"));
+  type("N007", QStringLiteral("25"));
+  EXPECT_EQ(shown("N001"), QStringLiteral("75'000.00"));
+  EXPECT_EQ(shown("N008"), QStringLiteral("25'000.00"));
+  EXPECT_EQ(pages().VR(3, 1), QStringLiteral("100000"));
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+
+  leavePage();
+  reopen(demodata::kGrPartnershipReturn);
+  openPage("KJA KJD");
+  EXPECT_EQ(shown("N001"), QStringLiteral("75'000.00"));
+  EXPECT_EQ(shown("N008"), QStringLiteral("25'000.00"));
+}
+
+TEST_F(GrAssociationPartnershipDemo, TheDataSheetsShowTheReturnsOwnFigures) {
+  open(demodata::kGrPartnershipReturn);
+  openPage("BCA BKA");
+  EXPECT_EQ(pages().VA(0, 6), QStringLiteral("1"));
+  EXPECT_EQ(pages().VA(0, 7), QStringLiteral("440909"));
+  EXPECT_FALSE(pages().VN(0, 0).isEmpty());
+  EXPECT_EQ(pages().VN(0, 2), QString());
+
+  reopen(demodata::kGrAssociationReturn);
+  openPage("BCA BVA");
+  EXPECT_EQ(pages().VN(0, 0), QStringLiteral("18500"));
+  EXPECT_EQ(pages().VA(0, 9), QStringLiteral("01.05.2013 - 30.04.2014"));
+}
+
+// The partnership's page D with the two shares and the association's page C, for the
+// developer to look at in the folder FISKARO_SCREENSHOTS names.
+TEST_F(GrAssociationPartnershipDemo, Screenshots) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names no folder";
+  QDir().mkpath(folder);
+  open(demodata::kGrPartnershipReturn);
+  EXPECT_TRUE(openPage("KJA KJD").grab().save(folder + QStringLiteral("/gr-partnership-KJD.png")));
+  reopen(demodata::kGrAssociationReturn);
+  EXPECT_TRUE(openPage("VEA VEC").grab().save(folder + QStringLiteral("/gr-association-VEC.png")));
+}
+
+}  // namespace
