@@ -33,7 +33,7 @@
 namespace office {
 namespace {
 
-QString text(const char* key) { return core::GetSprachText(QLatin1String(key)); }
+QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
 
 void message(const QString& body) { platform::dialogs().msgBoxVLM(body, 0, core::gProjekt().Caption); }
 

@@ -14,7 +14,7 @@
 namespace office {
 namespace {
 
-QString text(const char* key) { return core::GetSprachText(QLatin1String(key)); }
+QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
 
 struct FreeDoc {
   void operator()(xmlDoc* doc) const { xmlFreeDoc(doc); }

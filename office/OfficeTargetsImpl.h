@@ -9,6 +9,7 @@
 #include "office/frmFehlerBericht.h"
 #include "office/frmFristenBehoerden.h"
 #include "office/frmRtfEditor.h"
+#include "office/frmVorlageListe.h"
 #include "shell/CommandTargets.h"
 
 namespace office {
@@ -25,6 +26,7 @@ class OfficeTargetsImpl final : public shell::OfficeTargets {
   void Kund_Exp() override { ShowKund_Exp(); }
   void Kund_Exp_Kopieren() override { Kopieren(true); }
   void frmRtfEditor() override { ShowRtfEditor(); }
+  void frmVorlageListe() override { ShowVorlageListe(); }
 };
 
 }  // namespace office
