@@ -2,6 +2,7 @@
 
 #include "office/AddressExport.h"
 #include "office/EmpfangsBriefe.h"
+#include "office/FEHL_UNT.h"
 #include "office/Erf_Grd.h"
 #include "office/Kund_Exp.h"
 #include "office/TroubleDate.h"
@@ -27,6 +28,7 @@ class OfficeTargetsImpl final : public shell::OfficeTargets {
   void Kund_Exp_Kopieren() override { Kopieren(true); }
   void frmRtfEditor() override { ShowRtfEditor(); }
   void frmVorlageListe() override { ShowVorlageListe(); }
+  void FEHL_UNT() override { ShowFehlendeUnterlagen(); }
 };
 
 }  // namespace office
