@@ -41,6 +41,22 @@ qsizetype lastPar(const QString& rtf, qsizetype end) {
   return -1;
 }
 
+// The piece without its group braces: it is repeated inside each item's own group, where an
+// opened or closed group would unbalance the letter.
+QString withoutGroups(const QString& piece) {
+  QString out;
+  for (qsizetype i = 0; i < piece.size(); ++i) {
+    const QChar c = piece.at(i);
+    if (c == QLatin1Char('\\') && i + 1 < piece.size()) {
+      out += c;
+      out += piece.at(++i);
+    } else if (c != QLatin1Char('{') && c != QLatin1Char('}')) {
+      out += c;
+    }
+  }
+  return out;
+}
+
 }  // namespace
 
 FehlendeDokumente UnterlagenLesen(const QString& value) {
@@ -111,7 +127,7 @@ QString SetListe(const QString& letterRtf, const QString& listRtf) {
   const qsizetype par = lastPar(letterRtf, placeholder);
   if (par < 0) return listRtf;
   QString list = listRtf;
-  list.replace(QStringLiteral("\\par "), letterRtf.mid(par, placeholder - par));
+  list.replace(QStringLiteral("\\par "), withoutGroups(letterRtf.mid(par, placeholder - par)));
   return list;
 }
 

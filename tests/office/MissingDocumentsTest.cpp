@@ -56,6 +56,9 @@ TEST(MissingDocumentsLetter, TheListKeepsTheParagraphFormatOfThePlaceholdersLine
             "doc1{\\par\\pard\\li720 }doc2{\\par\\pard\\li720 }");
   EXPECT_EQ(office::SetListe("{\\rtf1 a\\par b\\pard\\li720 [Fehlende Unterlagen]}", list), "doc1{\\par b\\pard\\li720 }doc2{\\par b\\pard\\li720 }");
   EXPECT_EQ(office::SetListe("{\\rtf1 sans liste}", list), "");
+  // The line's own group stays out of the repeated piece, so the letter's groups stay balanced.
+  EXPECT_EQ(office::SetListe("\\pard\\ql \\par\r\n\\pard\\ql {\\f0\\fs20 \\tab [Fehlende Unterlagen]}\\par", "a{\\par }b"),
+            "a{\\par\r\n\\pard\\ql \\f0\\fs20 \\tab }b");
 }
 
 class MissingDocuments : public FristenFixture {
