@@ -46,7 +46,7 @@ frmVorlageListe::frmVorlageListe(ListDesigner& designer, QWidget* parent)
     : QDialog(parent), designer_(designer), background_(new core::BackgroundPanel(this)) {
   setObjectName(QStringLiteral("frmVorlageListe"));
   const core::Twips t(*this);
-  resize(t.toPixelsX(10560), t.toPixelsY(6480 + (designer_.kind() == 5 ? 420 : 0)));
+  resize(t.toPixelsX(10560), t.toPixelsY(7080 + (designer_.kind() == 5 ? 420 : 0)));
   shell::ApplyDialogSkin(*this, *background_);
   buildMenus();
   buildFrames();
@@ -105,7 +105,7 @@ void frmVorlageListe::buildFrames() {
   QPalette cream = grid_->palette();
   cream.setColor(QPalette::Base, kCream);
   grid_->setPalette(cream);
-  place(grid_, 120, 420 + shift, 10320, 1500);
+  place(grid_, 120, 420 + shift, 10320, 2100);
   connect(grid_, &QTableWidget::cellChanged, this, [this](int row, int column) { cellChanged(row, column); });
   connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
     if (row == 1) mnuFeldeinfuegen_Click();
@@ -120,7 +120,7 @@ void frmVorlageListe::buildFrames() {
   });
 
   options_ = new QGroupBox(text("Optionen"), this);
-  place(options_, 120, 2040 + shift, 6600, 3120);
+  place(options_, 120, 2640 + shift, 6600, 3120);
   chkVertreter_ = new QCheckBox(text("Vertreteradr"), options_);
   place(chkVertreter_, 120, 300, 3000, 300);
   auto* ausrichtung = new QGroupBox(text("Ausrichtung"), options_);
@@ -139,7 +139,7 @@ void frmVorlageListe::buildFrames() {
   place(text1_, 5280, 1120, 700, 315);
 
   output_ = new QGroupBox(text("Ausgabemodus"), this);
-  place(output_, 6840, 2040 + shift, 3600, 3120);
+  place(output_, 6840, 2640 + shift, 3600, 3120);
   optShow_ = new QRadioButton(text("Bildschirm"), output_);
   optPrint_ = new QRadioButton(text("Drucker"), output_);
   place(optShow_, 120, 300, 3000, 300);
@@ -163,12 +163,12 @@ void frmVorlageListe::buildFrames() {
   });
 
   const QString print = designer_.kind() == 6 ? text("btnDrucken") : QStringLiteral("&") + text("Beispiel");
-  const QString captions[3] = {QStringLiteral("&OK"), print, QStringLiteral("&") + text("btnSeiteeinrichten")};
+  const QString captions[3] = {QStringLiteral("&OK"), print, text("btnSeiteeinrichten")};
   for (int i = 0; i < 3; ++i) {
     buttons_[static_cast<std::size_t>(i)] = new core::SkinnedButton(this);
     buttons_[static_cast<std::size_t>(i)]->setText(captions[i]);
     buttons_[static_cast<std::size_t>(i)]->setAutoDefault(false);
-    place(buttons_[static_cast<std::size_t>(i)], 120 + i * 3480, 5400 + shift, 3240, 420);
+    place(buttons_[static_cast<std::size_t>(i)], 120 + i * 3480, 6000 + shift, 3240, 420);
   }
   connect(buttons_[0], &QPushButton::clicked, this, [this] { accept(); });
   connect(buttons_[1], &QPushButton::clicked, this, [this] { mnuDrucken_Click(); });
