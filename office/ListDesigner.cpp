@@ -232,27 +232,9 @@ void ListDesigner::PageSetup() {
   options.hoch = report->VSPrinter1().setup.orientation == printing::ReportOrientation::Portrait;
 }
 
-void ListDesigner::Druckvorschau(int id, const FristenGrid* grid) {
+bool ListDesigner::ListeAufbauen(printing::ReportDocument& doc, int id, const FristenGrid* grid) {
   const std::optional<ListLayout> layout = ListLayoutFor(columns, options.hoch);
-  if (!layout) {
-    message(text("msgListeOhneBreite"));
-    return;
-  }
-  QString error;
-  printing::BerichtForm* report = printing::LoadBerichtForm(&error);
-  if (!report) {
-    message(error);
-    return;
-  }
-  shell::commandState().gTemplateKind = kind_;
-  const PlainColumns plain(*report);
-  printing::ReportDocument& doc = report->VSPrinter1();
-  ApplyListPageSettings(kind_, kanton_, options.hoch, *report);
-  doc.Copies = printing::GetCopies();
-  report->SetPaperbin1(printing::GetPaperBin0());
-  doc.Copies = static_cast<std::int16_t>(std::clamp(copies, 1, 32767));
-  doc.setup.orientation = options.hoch ? printing::ReportOrientation::Portrait : printing::ReportOrientation::Landscape;
-  const bool show = kind_ != 6 || preview;
+  if (!layout) return false;
   doc.StartDoc();
   doc.Zoom = 100;
   doc.TableBorder = options.trennlinie ? 7 : 3;
@@ -284,11 +266,36 @@ void ListDesigner::Druckvorschau(int id, const FristenGrid* grid) {
     doc.EndTable();
     doc.EndDoc();
     message(failure.description());
-    return;
+    return false;
   }
   doc.SetTableHeaderBold(true);
   doc.EndTable();
   doc.EndDoc();
+  return true;
+}
+
+void ListDesigner::Druckvorschau(int id, const FristenGrid* grid) {
+  const std::optional<ListLayout> layout = ListLayoutFor(columns, options.hoch);
+  if (!layout) {
+    message(text("msgListeOhneBreite"));
+    return;
+  }
+  QString error;
+  printing::BerichtForm* report = printing::LoadBerichtForm(&error);
+  if (!report) {
+    message(error);
+    return;
+  }
+  shell::commandState().gTemplateKind = kind_;
+  const PlainColumns plain(*report);
+  printing::ReportDocument& doc = report->VSPrinter1();
+  ApplyListPageSettings(kind_, kanton_, options.hoch, *report);
+  doc.Copies = printing::GetCopies();
+  report->SetPaperbin1(printing::GetPaperBin0());
+  doc.Copies = static_cast<std::int16_t>(std::clamp(copies, 1, 32767));
+  doc.setup.orientation = options.hoch ? printing::ReportOrientation::Portrait : printing::ReportOrientation::Landscape;
+  const bool show = kind_ != 6 || preview;
+  if (!ListeAufbauen(doc, id, grid)) return;
   if (id == 1) {
     const QString file = ChooseListCsvFile();
     if (file.isEmpty()) return;

@@ -10,6 +10,10 @@
 #include <functional>
 #include <vector>
 
+namespace printing {
+class ReportDocument;
+}
+
 namespace office {
 
 class FristenGrid;
@@ -69,6 +73,10 @@ class ListDesigner {
   // The print run: −1 every return of the year; 0 the marked shown rows of the deadline
   // browser's grid, printed; 1 the same saved as a CSV file.
   void Druckvorschau(int id, const FristenGrid* grid = nullptr);
+  // Lays the list of the run out in the document, from its start to its end: title, foot,
+  // the table of the filled rows. False when the template has no width or the database
+  // failed (said).
+  bool ListeAufbauen(printing::ReportDocument& doc, int id, const FristenGrid* grid = nullptr);
   // The page-setup dialog between applying and storing the kind's page settings.
   void PageSetup();
 
