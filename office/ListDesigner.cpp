@@ -135,7 +135,6 @@ void ListDesigner::ChooseCanton(const QString& kanton) {
   const std::int16_t language = clients::GetKantonSprache(kanton);
   const QString file = CantonTemplate(kanton, language);
   kanton_ = kanton;
-  shell::commandState().gVorlageKanton = kanton;
   language_ = language >= 1 && language <= 3 ? language : std::int16_t{1};
   loading = true;
   if (!file.isEmpty()) LoadFile(file);

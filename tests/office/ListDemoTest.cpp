@@ -86,10 +86,14 @@ TEST_F(ListDemo, TheClientListIsDesignedAndPrintedFromTheMenu) {
   EXPECT_EQ(previews, 1);
   EXPECT_TRUE(text.contains(QString::fromUtf8("Liste des clients 2014"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Page 1")));
-  const qsizetype lumen = text.indexOf(QStringLiteral("Atelier Lumen SA"));
-  const qsizetype horlogers = text.indexOf(QStringLiteral("Horlogers"));
-  EXPECT_GE(lumen, 0) << text.toStdString();
-  (void)horlogers;
+  // The demo companies sorted by name.
+  qsizetype previous = -1;
+  for (const char* name : {"Aarefeld", "Alpina Holz AG", "Atelier Lumen SA", "Cercle des Horlogers", "Fondation Belle-Source",
+                           "Reusstal"}) {
+    const qsizetype at = text.indexOf(QString::fromUtf8(name));
+    EXPECT_GT(at, previous) << name << "\n" << text.toStdString();
+    previous = at;
+  }
 }
 
 TEST_F(ListDemo, TheCsvFileOpensInLibreOfficeWithItsColumns) {
