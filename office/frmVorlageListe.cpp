@@ -10,15 +10,20 @@
 #include "shell/CommandTargets.h"
 #include "shell/DialogSkin.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 namespace office {
@@ -35,6 +40,48 @@ QStringList rowLabels(std::int16_t language) {
   if (language == 3) return {QStringLiteral("Titolo"), QStringLiteral("Campi"), QStringLiteral("Ordinare")};
   return {QStringLiteral("Kopfzeile"), QStringLiteral("Felder"), QStringLiteral("Sortieren nach")};
 }
+
+// The sort boxes of the last row, drawn and toggled in the middle of their cells.
+class CentredCheckDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    if (!index.data(Qt::CheckStateRole).isValid()) return QStyledItemDelegate::paint(painter, option, index);
+    QStyleOptionViewItem plain = option;
+    initStyleOption(&plain, index);
+    plain.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, widget);
+    QStyleOptionButton box;
+    box.rect = checkRect(option);
+    box.state = QStyle::State_Enabled |
+                (index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+    style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, widget);
+  }
+
+  bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+    if (!index.data(Qt::CheckStateRole).isValid()) return QStyledItemDelegate::editorEvent(event, model, option, index);
+    const bool click = event->type() == QEvent::MouseButtonRelease &&
+                       checkRect(option).contains(static_cast<QMouseEvent*>(event)->position().toPoint());
+    const bool key = event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) return true;
+    if (!click && !key) return false;
+    const bool checked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+    return model->setData(index, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+  }
+
+ private:
+  static QRect checkRect(const QStyleOptionViewItem& option) {
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    const int w = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget);
+    const int h = style->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, widget);
+    return QStyle::alignedRect(option.direction, Qt::AlignCenter, QSize(w, h), option.rect);
+  }
+};
 
 // The designer grid's colour (the stored BGR &H00DEF3FE).
 const QColor kCream(254, 243, 222);
@@ -101,6 +148,7 @@ void frmVorlageListe::buildFrames() {
   grid_ = new QTableWidget(3, 1, this);
   grid_->setObjectName(QStringLiteral("Grid1"));
   grid_->verticalHeader()->hide();
+  grid_->setItemDelegateForRow(2, new CentredCheckDelegate(grid_));
   grid_->horizontalHeader()->setMinimumSectionSize(t.toPixelsX(150));
   QPalette cream = grid_->palette();
   cream.setColor(QPalette::Base, kCream);

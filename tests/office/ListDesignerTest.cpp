@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +78,20 @@ TEST_F(ListDesignerTest, ACheckedSortBoxIsSavedAsOneAndComesBackChecked) {
   // The options of the client list went to the product key.
   EXPECT_EQ(rootValue("CheckAusrKunde"), "1");
   EXPECT_EQ(rootValue("FontSizeKunde"), "9");
+}
+
+TEST_F(ListDesignerTest, AClickInTheMiddleOfASortCellTogglesItsBox) {
+  office::ListDesigner d(6);
+  ASSERT_TRUE(d.Load());
+  office::frmVorlageListe window(d);
+  window.show();
+  QTableWidget& grid = window.Grid1();
+  const QRect cell = grid.visualItemRect(grid.item(2, 1));
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+  EXPECT_EQ(grid.item(2, 1)->checkState(), Qt::Checked);
+  EXPECT_TRUE(d.columns[0].sort);
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.topLeft() + QPoint(2, 2));
+  EXPECT_TRUE(d.columns[0].sort) << "only the box itself toggles";
 }
 
 TEST_F(ListDesignerTest, NewAndOpenAskToSaveOnlyWhenModified) {
