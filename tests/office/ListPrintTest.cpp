@@ -1,3 +1,5 @@
+#include "clients/Vertreter.h"
+#include "core/Felder.h"
 #include "core/ReadFromRegistry.h"
 #include "core/Scrambler.h"
 #include "office/FristenGrid.h"
@@ -341,6 +343,32 @@ TEST_F(ClientListPrint, TheCsvFileHasTheHeadingAndOneCrEndedLinePerRowInWindows1
   QFile::remove(csv);
   run(designer, 1, &grid);
   EXPECT_FALSE(QFile::exists(csv));
+}
+
+TEST_F(ClientListPrint, TheDueListExampleIsPreviewedWithTheRepresentativeInItsFoot) {
+  writeFile(QStringLiteral("VorlageJur/VorlageFaellig1.grd"), office::WriteListTemplate({{"Nom", "[NameSt]", true, 1000}}));
+  clients::InitVertreterFelder();
+  clients::gVertreterFelder().Item(QStringLiteral("VName")).Wert = QStringLiteral("Fiduciaire Demoval SA");
+  clients::gVertreterFelder().Item(QStringLiteral("VTel")).Wert = QStringLiteral("022 555 10 10");
+  office::ListDesigner designer(7);
+  ASSERT_TRUE(designer.Load());
+  designer.preview = false;  // the hidden output option: the example is always previewed
+  int shown = 0;
+  shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& w) {
+    ++shown;
+    w.reject();
+  });
+  designer.Druckvorschau(-1);
+  EXPECT_EQ(shown, 1);
+  const QString page = printing::berichtForm()->VSPrinter1().pageTexts(0).join('|');
+  EXPECT_TRUE(page.contains(text("Fälligkeitsliste"))) << page.toStdString();
+  EXPECT_TRUE(page.contains("Fiduciaire Demoval SA")) << page.toStdString();
+  EXPECT_TRUE(page.contains("022 555 10 10"));
+  // Without the representative option the foot keeps only the page number.
+  designer.options.vertreter = false;
+  shell_tests::WhenShown<printing::BerichtForm> again([](printing::BerichtForm& w) { w.reject(); });
+  designer.Druckvorschau(-1);
+  EXPECT_FALSE(printing::berichtForm()->VSPrinter1().pageTexts(0).join('|').contains("Fiduciaire"));
 }
 
 TEST_F(ClientListPrint, TemplatesWithoutWidthPrintNothingAndSaySo) {
