@@ -16,7 +16,8 @@
 #include "office/FristVorlagen.h"
 #include "office/FristenGrid.h"
 #include "office/FristenSpalten.h"
-#include "office/ListenFenster.h"
+#include "office/ListDesigner.h"
+#include "office/ListPrinter.h"
 #include "office/frmBlaetternFristen.h"
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
@@ -136,7 +137,7 @@ bool FaelligListeDrucken(bool preview, FristenGrid& grid, const FaelligFilter& f
       if (std::find(behoerden.begin(), behoerden.end(), behoerde) == behoerden.end()) behoerden.push_back(behoerde);
     }
     state.gTemplateKind = 7;
-    const ListenOptionen optionen = listenFenster().Optionen(7);
+    const ListenOptionen optionen = ReadListOptions(7, QString());
     const FristListe layout = FristListenLayout(QString(), optionen.hoch ? 10000 : 15000, 7);
     const FristBriefSpalten spalten = FristBriefSpaltenFuer({layout.fields});
     QString error;
@@ -202,14 +203,14 @@ bool FaelligListeDrucken(bool preview, FristenGrid& grid, const FaelligFilter& f
           doc.Footer = fuss(optionen, *behoerde);
           doc.TableBorder = optionen.trennlinie ? 7 : 3;
           doc.StartTable(layout.formats, ListenKopf(layout));
-          doc.font.size = optionen.schriftgrad;
+          if (optionen.schriftgrad > 0) doc.font.size = optionen.schriftgrad;
         }
         QString eintrag = layout.fields;
         FaelligListePlatzhalter(eintrag, PlatzhalterZiel::Liste, zeilen);
         eintraege.push_back(eintrag);
       }
       if (!eintraege.empty()) {
-        listenFenster().GridDrucken(doc, eintraege, optionen);
+        GridDrucken(doc, eintraege, layout.spalten, optionen);
         doc.SetTableHeaderBold(true);
         doc.EndTable();
       }

@@ -14,7 +14,8 @@
 #include "office/FristVorlagen.h"
 #include "office/FristenGrid.h"
 #include "office/FristenSpalten.h"
-#include "office/ListenFenster.h"
+#include "office/ListDesigner.h"
+#include "office/ListPrinter.h"
 #include "office/frmBlaetternFristen.h"
 #include "platform/Dialogs.h"
 #include "platform/Transaction.h"
@@ -248,7 +249,7 @@ FristGesuchSatz FristGesucheSetzen(printing::BerichtForm& report, FristenGrid& g
           brief = vorlageLesen(1);
         }
         state.gTemplateKind = 5;
-        optionen = listenFenster().Optionen(5);
+        optionen = ReadListOptions(5, kanton);
         layout = FristListenLayout(kanton.isEmpty() ? core::gProjekt().Kanton() : kanton,
                                    optionen.hoch ? 10000 : 15000, 5);
         spalten = FristBriefSpaltenFuer({brief, layout.fields});
@@ -272,7 +273,7 @@ FristGesuchSatz FristGesucheSetzen(printing::BerichtForm& report, FristenGrid& g
         doc.setup.marginLeft = 1000;
         doc.TableBorder = optionen.trennlinie ? 7 : 3;
         doc.StartTable(layout.formats, ListenKopf(layout));
-        doc.font.size = optionen.schriftgrad;
+        if (optionen.schriftgrad > 0) doc.font.size = optionen.schriftgrad;
       }
       if (!daten) daten = lesen(id);
       QString eintrag = layout.fields;
@@ -287,7 +288,7 @@ FristGesuchSatz FristGesucheSetzen(printing::BerichtForm& report, FristenGrid& g
         doc.font.bold = bold;
         doc.Paragraph(QStringLiteral("  "));
       }
-      listenFenster().GridDrucken(doc, eintraege, optionen);
+      GridDrucken(doc, eintraege, layout.spalten, optionen);
       liste.gListGridPrinted = false;
       doc.SetTableHeaderBold(true);
       doc.EndTable();

@@ -87,6 +87,10 @@ QString loaded(const QString& table, const platform::ColumnDef& column, const QV
 
 }  // namespace
 
+QString GeladenerWert(const QString& table, const platform::ColumnDef& column, const QVariant& stored) {
+  return loaded(table, column, stored);
+}
+
 namespace {
 
 struct Lauf {

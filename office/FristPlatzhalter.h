@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "platform/TableDef.h"
+
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -23,6 +25,9 @@ using FeldZeile = std::vector<std::pair<QString, QString>>;
 // The row of the table that the query (with its bound values) selects; nothing when it
 // selects none. A database error is thrown as core::Error.
 std::optional<FeldZeile> LeseFeldZeile(const QString& table, const QString& sql, const QVariantList& params);
+
+// A stored value as the letters show it, by the load rule of its table (see FeldZeile).
+QString GeladenerWert(const QString& table, const platform::ColumnDef& column, const QVariant& stored);
 
 // While one lives, LeseFeldZeile reads each table's column definitions once (a run over many
 // returns of one database).

@@ -6,25 +6,40 @@
 #include "core/Numbers.h"
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
+#include "office/ListDesigner.h"
+#include "platform/Dialogs.h"
 #include "shell/CommandTargets.h"
 #include "shell/FolderText.h"
 
 namespace office {
 namespace {
 
-class FesteListenVorlagen final : public ListenVorlagen {
+class DateiListenVorlagen final : public ListenVorlagen {
  public:
   std::vector<ListenSpalte> Spalten(std::int16_t kind) override {
-    if (kind < 5 || kind > 7) return {};
-    return {{QStringLiteral("KundenNr"), QStringLiteral("[STPflNummer]"), true, 1200},
-            {QStringLiteral("Name"), QStringLiteral("[NameSt] [VornameSt]"), false, 3600},
-            {QStringLiteral("Beantragt bis"), QStringLiteral("[AntragBis]"), false, 1600},
-            {QStringLiteral("Einzureichen bis"), QStringLiteral("[Fristdatum]"), false, 1600}};
+    QString path;
+    if (kind == 5) {
+      const QString& chosen = shell::commandState().gVorlageKanton;
+      const QString kanton = chosen.isEmpty() ? core::gProjekt().Kanton() : chosen;
+      path = ListDesigner::CantonTemplate(kanton, clients::GetKantonSprache(kanton));
+    } else if (kind == 6 || kind == 7) {
+      path = core::ReadRegValue(core::regKeys().gRegKeyRoot,
+                                kind == 6 ? QStringLiteral("FileNameKundenListe") : QStringLiteral("FileNameFaelligListe"),
+                                clients::GetVorlagePfad() + (kind == 6 ? QStringLiteral("VorlageKunden") : QStringLiteral("VorlageFaellig")) +
+                                    SprachZiffer() + QStringLiteral(".grd"));
+    }
+    if (path.trimmed().isEmpty() || !shell::fileExists(path)) return {};
+    const ListTemplateRead read = LoadListTemplate(path);
+    if (!read.columns) {
+      platform::dialogs().msgBoxVLM(ListTemplateMessage(path, read.reason), 0, core::gProjekt().Caption);
+      return {};
+    }
+    return *read.columns;
   }
 };
 
 std::unique_ptr<ListenVorlagen>& installed() {
-  static std::unique_ptr<ListenVorlagen> vorlagen = std::make_unique<FesteListenVorlagen>();
+  static std::unique_ptr<ListenVorlagen> vorlagen = std::make_unique<DateiListenVorlagen>();
   return vorlagen;
 }
 
@@ -40,7 +55,7 @@ bool holdsListTemplate(const QString& folder, const QString& kanton) {
 ListenVorlagen& listenVorlagen() { return *installed(); }
 
 void setListenVorlagen(std::unique_ptr<ListenVorlagen> vorlagen) {
-  installed() = vorlagen ? std::move(vorlagen) : std::make_unique<FesteListenVorlagen>();
+  installed() = vorlagen ? std::move(vorlagen) : std::make_unique<DateiListenVorlagen>();
 }
 
 QString SprachZiffer() {
@@ -74,6 +89,7 @@ FristListe FristListenLayout(const QString& kanton, int totalWidth, std::int16_t
     liste.headers += columns[j].heading + (last ? u';' : u'|');
     liste.fields += QLatin1Char('\t') + columns[j].field;
   }
+  liste.spalten = columns;
   return liste;
 }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "office/ListTemplate.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,14 +14,6 @@
 // table layout of a deadline list from its list template, and the path of a list template.
 namespace office {
 
-// One column of a list template.
-struct ListenSpalte {
-  QString heading;   // row 1
-  QString field;     // row 2: the field expression
-  bool sort = false;  // row 3: sort by this column
-  int width = 0;      // twips
-};
-
 // The list templates as the list designer reads them, by kind (5 list per authority, 6 client
 // list, 7 due list).
 class ListenVorlagen {
@@ -27,7 +21,8 @@ class ListenVorlagen {
   virtual ~ListenVorlagen() = default;
   virtual std::vector<ListenSpalte> Spalten(std::int16_t kind) = 0;
 };
-// Until the list designer is installed, one fixed layout per kind.
+// The template files: kind 5 that of gVorlageKanton (else the build's canton) in its language,
+// kinds 6 and 7 the remembered file or the default one; none or a damaged one: no columns.
 ListenVorlagen& listenVorlagen();
 void setListenVorlagen(std::unique_ptr<ListenVorlagen> vorlagen);
 
@@ -39,6 +34,7 @@ struct FristListe {
   QString formats;  // "<w1|<w2;"
   QString fields;   // TAB "[a]" TAB "[b]"
   QString headers;  // "h1|h2;"
+  ListenSpalten spalten;  // the template's columns, which the rows sort by
 };
 // The header cells of the layout, without the closing ";".
 QStringList ListenKopf(const FristListe& liste);

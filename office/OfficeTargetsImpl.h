@@ -4,6 +4,7 @@
 #include "office/EmpfangsBriefe.h"
 #include "office/FAKTURA.h"
 #include "office/Fakt_Def.h"
+#include "office/FEHL_UNT.h"
 #include "office/Erf_Grd.h"
 #include "office/Kund_Exp.h"
 #include "office/TroubleDate.h"
@@ -11,6 +12,7 @@
 #include "office/frmFehlerBericht.h"
 #include "office/frmFristenBehoerden.h"
 #include "office/frmRtfEditor.h"
+#include "office/frmVorlageListe.h"
 #include "shell/CommandTargets.h"
 
 namespace office {
@@ -29,6 +31,8 @@ class OfficeTargetsImpl final : public shell::OfficeTargets {
   void frmRtfEditor() override { ShowRtfEditor(); }
   void FAKTURA() override { ShowFAKTURA(); }
   void Fakt_Def() override { ShowFakt_Def(); }
+  void frmVorlageListe() override { ShowVorlageListe(); }
+  void FEHL_UNT() override { ShowFehlendeUnterlagen(); }
 };
 
 }  // namespace office

@@ -28,7 +28,7 @@
 #include "office/FristExportKanton.h"
 #include "office/FristGesuchWeg.h"
 #include "office/FristVorlagen.h"
-#include "office/ListenFenster.h"
+#include "office/ListDesigner.h"
 #include "office/FristenDelegate.h"
 #include "office/FristenEinstellungen.h"
 #include "office/FristenGridLaden.h"
@@ -757,7 +757,7 @@ void frmBlaetternFristen::cmdOKEnd_Click(int index) {
         shell::commandState().gTemplateKind = 6;
         if (ListenVorlageDesModus().isEmpty()) return;
         const bool export_ = mode_ == modus::KUNDENLISTESPEICHERN;
-        listenFenster().Druckvorschau(export_ ? 1 : 0);
+        KundenlisteDrucken(export_ ? 1 : 0, *grid_);
         if (export_) {
           closing_ = true;
           accept();

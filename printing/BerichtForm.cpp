@@ -115,8 +115,8 @@ void BerichtForm::connectEvents() {
     }
     applyListPageSetup();
   };
-  e.BeforeTableCell = [](int, int column, QString& text) {
-    if (column == 4 || column == 6) text = ReportAmountCell(text);
+  e.BeforeTableCell = [this](int, int column, QString& text) {
+    if (FormatAmountColumns && (column == 4 || column == 6)) text = ReportAmountCell(text);
   };
 }
 

@@ -45,6 +45,8 @@ class BerichtForm final : public QDialog {
   bool blnBold = false;
   bool blnVDSpecial = false;
   QString strTitel;
+  // Numbers in table columns 4 and 6 print as amounts; the list printouts switch it off.
+  bool FormatAmountColumns = true;
 
   // Sets the document's paper bin; a bin the printer refuses is ignored.
   void SetPaperbin1(std::int32_t bin);

@@ -12,6 +12,7 @@
 #include "printing/BerichtForm.h"
 #include "shell/CommandTargets.h"
 #include "tests/office/FristenFixture.h"
+#include "tests/office/ListTemplateFiles.h"
 #include "tests/shell/StartupFixture.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ class FaelligListe : public FristenFixture {
     auto recording = std::make_unique<platform::RecordingPrinter>(QStringLiteral("Laser"));
     printer = recording.get();
     platform::setCurrentPrinter(std::move(recording));
-    writeFile(QStringLiteral("VorlageJur/VorlageFaellig1.grd"), "grid");
+    writeFile(QStringLiteral("VorlageJur/VorlageFaellig1.grd"), deadlineListTemplate());
     must(kundeDb().execute(QStringLiteral(
         "INSERT INTO FristBehoerde (FristBeID, KantonID, FristName, FristBez, FPLZ) VALUES "
         "(3, 8, 'Bern', 'Steuerverwaltung', '3000'), (4, 8, 'Berne-Ville', 'Service', '3001'), "

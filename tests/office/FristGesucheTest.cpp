@@ -7,7 +7,7 @@
 #include "office/FristGesuche.h"
 #include "office/FristenGrid.h"
 #include "office/FristenSpalten.h"
-#include "office/ListenFenster.h"
+#include "tests/office/ListTemplateFiles.h"
 #include "office/frmBlaetternFristen.h"
 #include "platform/Printer.h"
 #include "platform/RecordingPrinter.h"
@@ -31,18 +31,6 @@ using office::frmBlaetternFristen;
 using Ausgabe = office::frmBlaetternFristen::Ausgabe;
 namespace spalte = office::spalte;
 
-// A list window that repeats each entry, so that one authority's list runs over pages.
-class LangeListe final : public office::ListenFenster {
- public:
-  void GridDrucken(printing::ReportDocument& doc, const std::vector<QString>& entries,
-                   const office::ListenOptionen& optionen) override {
-    std::vector<QString> many;
-    for (const QString& e : entries)
-      for (int i = 0; i < 70; ++i) many.push_back(e);
-    ListenFenster::GridDrucken(doc, many, optionen);
-  }
-};
-
 class FristGesuche : public FristenFixture {
  protected:
   void SetUp() override {
@@ -50,6 +38,7 @@ class FristGesuche : public FristenFixture {
     auto recording = std::make_unique<platform::RecordingPrinter>(QStringLiteral("Laser"));
     printer = recording.get();
     platform::setCurrentPrinter(std::move(recording));
+    writeFile(QStringLiteral("VorlageJur/GE/VorlageFristen1.grd"), deadlineListTemplate());
     writeFile(QStringLiteral("VorlageJur/FristenBriefListe1.rtf"),
               "{\\rtf1\\ansi Madame, Monsieur [FristName] [VerName]\\par Liste [Steuerjahr]}");
     writeFile(QStringLiteral("VorlageJur/GE/FristenBriefEinzel1.rtf"),
@@ -64,7 +53,6 @@ class FristGesuche : public FristenFixture {
     menu(QStringLiteral("BESTIMMTERKUNDE"));
   }
   void TearDown() override {
-    office::setListenFenster(nullptr);
     printing::UnloadBerichtForm();
     FristenFixture::TearDown();
   }
@@ -268,7 +256,9 @@ TEST_F(FristGruppen, DistrictsOfTheTwoAuthoritiesFormTheirOwnGroups) {
 }
 
 TEST_F(FristGruppen, TheFooterCountsThePagesOfEachAuthorityFromOne) {
-  office::setListenFenster(std::make_unique<LangeListe>());
+  // Large rows, so that one authority's list runs over pages.
+  core::WriteRegValue(platform::Hive::CurrentUser, core::regKeys().gRegKeyKanton, QStringLiteral("FontSizeFrist"),
+                      QStringLiteral("72"));
   must(kundeDb().execute(QStringLiteral(
       "INSERT INTO FristBehoerde (FristBeID, KantonID, FristName, FPLZ) VALUES (2000, 8, 'Carouge', '1227')")));
   rows({{12, 1}, {13, 2000}});

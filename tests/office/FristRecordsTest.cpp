@@ -4,6 +4,7 @@
 #include "office/FristAntrag.h"
 #include "office/FristPlatzhalter.h"
 #include "office/FristVorlagen.h"
+#include "tests/office/ListTemplateFiles.h"
 #include "office/FristenSpalten.h"
 #include "platform/Clock.h"
 #include "shell/CommandTargets.h"
@@ -100,7 +101,10 @@ TEST_F(FristRecords, TheListLayoutScalesTheTemplateWidths) {
     EXPECT_EQ(liste.fields, "\t[a]\t[b]");
   }
   office::setListenVorlagen(nullptr);
-  // The stand-in's layout of the due list.
+  // The due list's template file; none: no layout.
+  EXPECT_TRUE(office::FristListenLayout(QStringLiteral("GE"), 10000, 7).formats.isEmpty());
+  core::WriteRegValue(platform::Hive::CurrentUser, core::regKeys().gRegKeyRoot, QStringLiteral("FileNameFaelligListe"),
+                      writeFile(QStringLiteral("Faellig.grd"), deadlineListTemplate()));
   EXPECT_EQ(office::FristListenLayout(QStringLiteral("GE"), 10000, 7).fields,
             "\t[STPflNummer]\t[NameSt] [VornameSt]\t[AntragBis]\t[Fristdatum]");
   EXPECT_TRUE(office::FristListenLayout(QStringLiteral("GE"), 10000, 2).formats.isEmpty());

@@ -3,7 +3,8 @@
 #include "core/ReadFromRegistry.h"
 #include "core/SkinnedButton.h"
 #include "office/FristGesuchWeg.h"
-#include "office/ListenFenster.h"
+#include "office/ListDesigner.h"
+#include "tests/office/ListTemplateFiles.h"
 #include "office/frmBlaetternFristen.h"
 #include "shell/CommandTargets.h"
 #include "tests/office/FristenFixture.h"
@@ -38,17 +39,6 @@ class RecordingOffice final : public shell::OfficeTargets {
   Geoeffnet& log_;
 };
 
-class RecordingListen final : public office::ListenFenster {
- public:
-  explicit RecordingListen(Geoeffnet& log) : log_(log) {}
-  void Druckvorschau(int art) override {
-    log_.calls << QStringLiteral("Druckvorschau ") + QString::number(art) + QLatin1Char(' ') +
-                      QString::number(shell::commandState().gTemplateKind);
-  }
-
- private:
-  Geoeffnet& log_;
-};
 
 class FristenBefehle : public FristenFixture {
  protected:
@@ -57,10 +47,13 @@ class FristenBefehle : public FristenFixture {
     shell::commandState().gTemplateKind = -1;
     shell::commandState().gVorlageKanton.clear();
     previous_ = shell::setOfficeTargets(std::make_unique<RecordingOffice>(log));
-    office::setListenFenster(std::make_unique<RecordingListen>(log));
+    office::setKundenlisteDrucken([this](int art, const office::FristenGrid&) {
+      log.calls << QStringLiteral("Druckvorschau ") + QString::number(art) + QLatin1Char(' ') +
+                       QString::number(shell::commandState().gTemplateKind);
+    });
   }
   void TearDown() override {
-    office::setListenFenster(nullptr);
+    office::setKundenlisteDrucken(nullptr);
     shell::setOfficeTargets(std::move(previous_));
     FristenFixture::TearDown();
   }
@@ -145,7 +138,7 @@ TEST_F(FristenBefehle, TheLetterButtonOpensTheEditorOnTheTemplateOfTheOutput) {
 }
 
 TEST_F(FristenBefehle, TheListTemplateButtonOpensTheListWindowWhenATemplateIsGiven) {
-  writeFile(QStringLiteral("VorlageJur/VorlageFaellig1.grd"), "grid");
+  writeFile(QStringLiteral("VorlageJur/VorlageFaellig1.grd"), deadlineListTemplate());
   menu(QStringLiteral("FAELLIG"));
   frmBlaetternFristen window;
   window.cmdOKEnd_Click(6);
@@ -161,7 +154,7 @@ TEST_F(FristenBefehle, TheListTemplateButtonOpensTheListWindowWhenATemplateIsGiv
 }
 
 TEST_F(FristenBefehle, TheClientListExportClosesTheBrowserAndItsPrintDoesNot) {
-  writeFile(QStringLiteral("VorlageJur/VorlageKunden1.grd"), "grid");
+  writeFile(QStringLiteral("VorlageJur/VorlageKunden1.grd"), deadlineListTemplate());
   const struct {
     const char* mode;
     const char* call;

@@ -35,12 +35,15 @@ TEST_F(DemoSettings, BothFoldersGoIntoTheUserScopeWithOneTrailingSeparator) {
 
 // The demo script on a build folder of its own, with the user's own settings in a home folder
 // of its own.
-// The letter templates the demo folder starts with.
+// The letter and list templates the demo folder starts with.
 const QStringList kTemplates = [] {
   QStringList names;
   for (const char* base : {"BriefFakturaFuss", "BriefFakturaKopf", "Empfang", "FehlendeUnterlagen", "FristenBriefEinzel", "FristenBriefListe"})
     for (const char* suffix : {"", "1", "2"})
       names << QStringLiteral("VorlageJur/") + QLatin1String(base) + QLatin1String(suffix) + QStringLiteral(".rtf");
+  for (const char* base : {"GE/VorlageFristen", "VorlageFaellig", "VorlageKunden"})
+    for (const char* suffix : {"", "1", "2"})
+      names << QStringLiteral("VorlageJur/") + QLatin1String(base) + QLatin1String(suffix) + QStringLiteral(".grd");
   return names;
 }();
 

@@ -102,6 +102,18 @@ std::optional<QString> writeDemoNote(std::int32_t returnId) {
   return std::nullopt;
 }
 
+// The documents still needed for the return, one of them received (FEHL_UNT's stored list).
+std::optional<QString> writeDemoMissingDocuments(std::int32_t returnId) {
+  const QChar sep(0x00FF);
+  const QString list = QStringLiteral("3") + sep + QStringLiteral("0¦Bilan définitif 2014") + sep +
+                       QStringLiteral("-1¦Procès-verbal de l'assemblée générale") + sep +
+                       QStringLiteral("0¦Relevé des titres au 31.12.2014") + sep;
+  std::int32_t id = returnId;
+  if (core::SaveRecForm(QStringLiteral("A"), QStringLiteral("FORMULARE"), core::fnEnDeCr(list), QStringLiteral("UNT"), id))
+    return QStringLiteral("cannot write the demo return's missing documents");
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<QString> writeReturnPages(const ReturnPagesTarget& target, const std::vector<FormSeed>& seeds,
@@ -149,6 +161,7 @@ std::optional<QString> writeDemoReturnPages(const QString& dataFolder, const std
                                                             dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName), kLumenReturn);
     if (!failure) writeStates(failure);
     if (!failure) failure = writeDemoNote(kLumenReturn);
+    if (!failure) failure = writeDemoMissingDocuments(kLumenReturn);
     if (!failure) failure = writeDemoAssociationReturn(database);
     if (!failure) failure = writeDemoFoundationReturn(database);
     return failure;
