@@ -97,6 +97,7 @@ class ScheduleGridController {
   void newEntry();
   void step(bool back, int last);
   void setEditLists(int r, int c);
+  void setOtherBuildEditList(int r, int c);
   void setSecuritiesEditList(int r, int c);
   void securitiesLineCommand(int index);
   void propertyLineCommand(int index);
