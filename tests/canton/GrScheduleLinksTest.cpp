@@ -5,6 +5,12 @@
 #include "core/HasSpouse.h"
 #include "core/LetterAddress.h"
 #include "core/ReportTexts.h"
+#include "federal/FederalCatalogue.h"
+#include "schedules/AssistentLesen.h"
+#include "schedules/ScheduleState.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QStringList>
 
@@ -127,6 +133,92 @@ TEST_F(GrScheduleLinks, ThePrintedHeaderCarriesTheRegisterNumberAndTheOneLineAdd
                                core::AdrOneLine());
   EXPECT_TRUE(core::AdrOneLine().contains(QStringLiteral("Kornplatz 2, 7000 Chur"))) << core::AdrOneLine().toStdString();
   core::setHasSpouse(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class GrScheduleDefinitions : public canton_testing::GrisonsFixture {
+ protected:
+  void SetUp() override {
+    GrisonsFixture::SetUp();
+    schedules::resetScheduleState();
+    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
+  }
+  void TearDown() override {
+    schedules::resetScheduleState();
+    core::setFederalForms(nullptr);
+    GrisonsFixture::TearDown();
+  }
+};
+
+// After the load the sheets K01 to K09 hold copies of sheet K00's schedules and questions,
+// each tied to its own sheet; every layout key of the build has its definition.
+TEST_F(GrScheduleDefinitions, TheFurtherCapitalGainSheetsGetSheetK00sSchedules) {
+  buildCatalogue({.Kapital = true});
+  schedules::AssistentLesen();
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+  const schedules::ScheduleState& state = schedules::scheduleState();
+  for (const char* key : kKeys) {
+    const schedules::Aufstellung* schedule = state.gAufstellungen.Item(QLatin1String(key));
+    ASSERT_NE(schedule, nullptr) << key;
+    EXPECT_EQ(schedule->Data, core::cantonLayer().AufstellungFeldZiel(QLatin1String(key))) << key;
+    EXPECT_EQ(schedule->Breite.count(kSep), schedule->Data.section(kSep, 1, 1).toInt()) << key;
+  }
+  for (const char* question : {"KJAKJDVD001", "KJAKJDVD002", "KJAKJDVD003"})
+    EXPECT_EQ(state.gAufFragen.Item(QLatin1String(question)).MenuKey, QStringLiteral("KJAKJAVA033"));
+  for (int n = 1; n <= 9; ++n) {
+    const QString sheet = QStringLiteral("K%1").arg(n, 2, 10, QLatin1Char('0'));
+    SCOPED_TRACE(sheet.toStdString());
+    const schedules::Aufstellung* acquisition = state.gAufstellungen.Item(sheet + QStringLiteral("KBAVA012"));
+    const schedules::Aufstellung* sale = state.gAufstellungen.Item(sheet + QStringLiteral("KBAVN035"));
+    ASSERT_NE(acquisition, nullptr);
+    ASSERT_NE(sale, nullptr);
+    EXPECT_EQ(acquisition->Data, state.gAufstellungen.Item(QStringLiteral("K00KBAVA012"))->Data);
+    EXPECT_EQ(sale->Data, state.gAufstellungen.Item(QStringLiteral("K00KBAVN035"))->Data);
+    EXPECT_EQ(acquisition->RelatedForm, sheet + QStringLiteral(" KBA"));
+    EXPECT_EQ(sale->RelatedForm, sheet + QStringLiteral(" KBA"));
+    EXPECT_EQ(sale->LinkedTo, sheet + QStringLiteral("KBAVA012"));
+    EXPECT_EQ(acquisition->Titel, state.gAufstellungen.Item(QStringLiteral("K00KBAVA012"))->Titel);
+    EXPECT_EQ(state.gAufFragen.Item(sheet + QStringLiteral("KBAVD003")).MenuKey, sheet + QStringLiteral("KBAVA012"));
+    for (const char* q : {"KBAVD002", "KBAVD004"})
+      EXPECT_EQ(state.gAufFragen.Item(sheet + QLatin1String(q)).MenuKey, sheet + QStringLiteral("KBAVN035"));
+    EXPECT_EQ(state.gAufFragen.Item(sheet + QStringLiteral("KBAVD004")).Text,
+              state.gAufFragen.Item(QStringLiteral("K00KBAVD004")).Text);
+  }
+}
+
+// A definitions file without sheet K00's acquisition list: one message naming it, and the rest
+// loads, the sale lists and questions of the further sheets included.
+TEST_F(GrScheduleDefinitions, AFileWithoutATemplateNamesItOnceAndLoadsTheRest) {
+  const QString folder = dir() + QStringLiteral("program/");
+  QDir().mkpath(folder + QStringLiteral("GR"));
+  for (const char* file : {"EG15J.xml", "SprachWahl.xml"})
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/") + QLatin1String(file), folder + QLatin1String(file)));
+  QFile shipped(QStringLiteral(FISKARO_SOURCE_DIR "/data/GR/GR15J.xml"));
+  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+  QString content = QString::fromUtf8(shipped.readAll());
+  const qsizetype key = content.indexOf(QStringLiteral("<Schluessel>K00KBAVA012</Schluessel>"));
+  ASSERT_GT(key, 0);
+  const qsizetype start = content.lastIndexOf(QStringLiteral("<Aufstellung>"), key);
+  const qsizetype end = content.indexOf(QStringLiteral("</Aufstellung>"), key) + qsizetype(sizeof("</Aufstellung>") - 1);
+  content.remove(start, end - start);
+  QFile damaged(folder + QStringLiteral("GR/GR15J.xml"));
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write(content.toUtf8());
+  damaged.close();
+  core::gProjekt().Pfad = folder;
+  buildCatalogue({.Kapital = true});
+  dialogs().msgBoxAnswers.push_back(1);
+  schedules::AssistentLesen();
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1U);
+  EXPECT_TRUE(dialogs().msgBoxes.front().text.contains(QStringLiteral("K00KBAVA012")));
+  const schedules::ScheduleState& state = schedules::scheduleState();
+  EXPECT_EQ(state.gAufstellungen.Item(QStringLiteral("K05KBAVA012")), nullptr);
+  EXPECT_NE(state.gAufstellungen.Item(QStringLiteral("K05KBAVN035")), nullptr);
+  EXPECT_TRUE(state.gAufFragen.Contains(QStringLiteral("K05KBAVD003")));
+  EXPECT_FALSE(dialogs().exitCode.has_value());
 }
 
 }  // namespace
