@@ -410,9 +410,12 @@ std::optional<QString> ScheduleGridController::ToolTip(int r, int c, bool intern
   return c == 0 ? core::GetSprachText(QStringLiteral("Verschieben von Zeilen mittels Drag and Drop")) : QString();
 }
 
-int ScheduleGridController::EditorMaxLength(int c) const {
+int ScheduleGridController::EditorMaxLength(int c, int r) const {
   if (!securities() && !realEstate() && part(schedule_.Kalk, c).startsWith(QLatin1Char('C'))) return 0;
-  const QString maxLength = part(schedule_.MaxLength, c).trimmed();
+  // The securities lists of the builds other than Geneva give each line of an entry its own
+  // lengths: part c + line × (grid columns).
+  const int line = securities() && otherBuild() && r >= 1 ? (r - 1) % lines_ : 0;
+  const QString maxLength = part(schedule_.MaxLength, c + line * grid_.Cols()).trimmed();
   const int type = grid_.column(c).dataType;
   if ((!realEstate() && type == kTypeDate) || (securities() && type == kTypeCheckBox) || maxLength.isEmpty()) return 0;
   const qsizetype point = maxLength.indexOf(QLatin1Char('.'));

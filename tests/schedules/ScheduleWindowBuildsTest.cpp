@@ -93,6 +93,38 @@ TEST_F(ScheduleWindowBuilds, TheSecondLineTakesItsListFromTheSecondHalf) {
   }
 }
 
+// The editor's length: digits and the point of "9.2", the number itself, none for dates and
+// computed columns; the securities lists of the other builds take each line's own lengths.
+TEST_F(ScheduleWindowBuilds, EditorLengthsByColumnAndLine) {
+  struct Case {
+    const char* canton;
+    GridRules rules;
+    int row;
+    int col;
+    int length;
+  };
+  const Case cases[] = {
+      {"GE", GridRules::Generic, 1, 1, 10},    {"GR", GridRules::Generic, 1, 1, 10},
+      {"GR", GridRules::Generic, 2, 1, 10},    {"GR", GridRules::Generic, 1, 2, 12},
+      {"GR", GridRules::Generic, 1, 3, 0},     {"GE", GridRules::Securities, 2, 1, 10},
+      {"GR", GridRules::Securities, 2, 1, 30}, {"GR", GridRules::Securities, 3, 1, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.canton) + " row " + std::to_string(c.row) + " col " + std::to_string(c.col));
+    Aufstellung a = twoLines({"", "", "", "", "", ""});
+    a.Kalk = parts({"", "", "C"});
+    a.MaxLength = parts({"9.2", "12", "8", "", "30", "", ""});
+    build(a, c.canton);
+    ScheduleGridController ctl(grids.data, grids.totals, a, c.rules);
+    EXPECT_EQ(ctl.EditorMaxLength(c.col, c.row), c.length);
+  }
+  Aufstellung dated = twoLines({"", "", "", "", "", ""});
+  dated.Datentyp = parts({"7", "8", "6"});
+  dated.MaxLength = parts({"10", "12", "8"});
+  build(dated, "GR");
+  EXPECT_EQ(ScheduleGridController(grids.data, grids.totals, dated).EditorMaxLength(1), 0) << "a date column";
+}
+
 // A cell the totals cannot read: Geneva stops writing totals, the other builds pass it over.
 TEST_F(ScheduleWindowBuilds, AnUnreadableCellIsPassedOverOutsideGeneva) {
   for (const char* canton : {"GE", "GR"}) {
