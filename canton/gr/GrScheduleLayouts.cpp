@@ -159,7 +159,7 @@ const QHash<QString, QString>& layouts() {
 QString GrCantonLayer::AufstellungFeldZiel(const QString& key) {
   if (key.size() >= 11) {
     const auto& table = layouts();
-    const auto found = table.constFind(key.size() == 11 ? key : key.left(11));
+    const auto found = key.size() == 11 ? table.constFind(key) : table.constFind(key.left(11));
     if (found != table.constEnd()) return *found;
   }
   return core::federalForms().FederalScheduleData(key);
