@@ -13,6 +13,8 @@ std::unique_ptr<TakeoverServices>& installed() {
 }  // namespace
 
 std::vector<TakeoverServices::FormRow> TakeoverServices::formList() { return {}; }
+bool TakeoverServices::blnSuccessful() { return false; }
+std::int16_t TakeoverServices::gJurTyp() { return 0; }
 bool TakeoverServices::schuldbetragUebernehmen() { return false; }
 ValueArrays& TakeoverServices::oldArrays() { return old_; }
 void TakeoverServices::LesenDBAlt(const QString&, const QString&, std::int32_t) {}

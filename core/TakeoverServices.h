@@ -26,6 +26,12 @@ class TakeoverServices {
 
   // The rows of the window's form list below its fixed row. Default: none.
   virtual std::vector<FormRow> formList();
+  // Whether the carry-over of the return has succeeded so far (the window's blnSuccessful).
+  // Default: false.
+  virtual bool blnSuccessful();
+  // The legal-entity kind of the new return (the window's gJurTyp, GetJurPersTyp of its
+  // type): 1 company, 3 partnership, 5 and 6 seat outside the canton. Default: 0.
+  virtual std::int16_t gJurTyp();
   // The window's option "Schuldbetrag übernehmen". Default: off.
   virtual bool schuldbetragUebernehmen();
 

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace schedules {
 namespace {
@@ -25,6 +26,24 @@ namespace {
 const QChar kSep(0x00A6);
 
 QString part(const QString& text, int n) { return core::POD166(text, static_cast<std::int16_t>(n)); }
+
+// The builds other than Geneva take their cells' lists by a few rules of their own.
+bool otherBuild() { return core::gProjekt().Kanton() != QLatin1String("GE"); }
+
+// A named list of a schedule cell in the builds other than Geneva; nothing for any other text.
+std::optional<QString> namedList(const QString& name) {
+  const std::int16_t language = core::gProjekt().Sprachwahl;
+  if (name == QLatin1String("WERTSCHRIFTEN")) return lists::FillSecuritiesCodeList();
+  if (name == QLatin1String("LAND")) {
+    QString canton;
+    return core::GetListD1(canton);
+  }
+  if (name == QLatin1String("LANDD3")) return core::GetListD3();
+  if (name == QLatin1String("KANTONE")) return lists::FillCantonList(language, false);
+  if (name == QLatin1String("KANTONEO")) return lists::FillCantonList(language, true);
+  if (name == QLatin1String("DEVISEN")) return lists::FillCurrencyList();
+  return std::nullopt;
+}
 
 bool noInput(const GridCell& cell) { return cell.data == QLatin1String("C") || cell.data == QLatin1String("G"); }
 
@@ -264,6 +283,7 @@ bool ScheduleGridController::BeforeEdit(int r, int c) {
   try {
     if (realEstate()) setPropertyEditList(r, c);
     else if (securities()) setSecuritiesEditList(r, c);
+    else if (otherBuild()) setOtherBuildEditList(r, c);
     else setEditLists(r, c);
   } catch (const core::Error&) {
     // A list that cannot be read leaves the cell without one; the entry is still typed.
@@ -307,8 +327,37 @@ void ScheduleGridController::setEditLists(int r, int c) {
   if (!lists::IsEmptyList(list)) column.list = list;
 }
 
+// The list of a cell in the builds other than Geneva: the definition of the cell's line
+// (part line × n + c of ComboList). "GEGEMEINDEN" gives the municipalities of the canton in the
+// cell to the left, a literal list itself; with several lines per entry the named lists are
+// built, and "fiskaroxml" or a literal list without entries gives the target field's list.
+// One line per entry leaves a named list to the column's resolved one.
+void ScheduleGridController::setOtherBuildEditList(int r, int c) {
+  const int n = grid_.Cols() - 1;
+  const int line = (r - 1) % lines_;
+  GridCell& cell = grid_.cell(r, c);
+  cell.list.clear();
+  const QString definition = part(schedule_.ComboList, line * n + c).trimmed();
+  QString list;
+  if (definition == QLatin1String("GEGEMEINDEN")) {
+    list = lists::FillMunicipalityBfsList(c > 1 ? grid_.cell(r, c - 1).text.trimmed() : QString());
+  } else if (lines_ > 1) {
+    if (const std::optional<QString> named = namedList(definition)) {
+      list = *named;
+    } else {
+      list = definition == QLatin1String("fiskaroxml") ? QString() : lists::SeparatorToTab(definition);
+      if (lists::IsEmptyList(list)) list = ScheduleFieldList(schedule_, part(schedule_.Data, line * n + c + 3));
+    }
+  } else if (definition.contains(QLatin1Char('|'))) {
+    list = definition;
+  }
+  list = lists::SeparatorToTab(list);
+  if (!lists::IsEmptyList(list)) cell.list = list;
+}
+
 // The securities window's list of a cell: part c + line × (n + 1) of ComboList, a keyword
-// resolved; a list without entries shows none (the internal mode names the part).
+// resolved; a list without entries shows none (the internal mode names the part). In the
+// builds other than Geneva a definition without entries takes the target field's list.
 void ScheduleGridController::setSecuritiesEditList(int r, int c) {
   const int n = grid_.Cols() - 1;
   const int line = (r - 1) % lines_;
@@ -331,6 +380,8 @@ void ScheduleGridController::setSecuritiesEditList(int r, int c) {
     list = k;
   }
   list = lists::SeparatorToTab(list);
+  if (otherBuild() && lists::IsEmptyList(list))
+    list = lists::SeparatorToTab(ScheduleFieldList(schedule_, part(schedule_.Data, line * n + c + 3)));
   if (!lists::IsEmptyList(list)) {
     cell.list = list;
   } else if (core::runState().gInternalMode && !k.isEmpty()) {
@@ -359,9 +410,12 @@ std::optional<QString> ScheduleGridController::ToolTip(int r, int c, bool intern
   return c == 0 ? core::GetSprachText(QStringLiteral("Verschieben von Zeilen mittels Drag and Drop")) : QString();
 }
 
-int ScheduleGridController::EditorMaxLength(int c) const {
+int ScheduleGridController::EditorMaxLength(int c, int r) const {
   if (!securities() && !realEstate() && part(schedule_.Kalk, c).startsWith(QLatin1Char('C'))) return 0;
-  const QString maxLength = part(schedule_.MaxLength, c).trimmed();
+  // The securities lists of the builds other than Geneva give each line of an entry its own
+  // lengths: part c + line × (grid columns).
+  const int line = securities() && otherBuild() && r >= 1 ? (r - 1) % lines_ : 0;
+  const QString maxLength = part(schedule_.MaxLength, c + line * grid_.Cols()).trimmed();
   const int type = grid_.column(c).dataType;
   if ((!realEstate() && type == kTypeDate) || (securities() && type == kTypeCheckBox) || maxLength.isEmpty()) return 0;
   const qsizetype point = maxLength.indexOf(QLatin1Char('.'));

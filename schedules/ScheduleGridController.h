@@ -69,8 +69,9 @@ class ScheduleGridController {
   // only when the cell changes (nothing: keep the tip shown); otherwise the move hint over
   // column 0 of a one-line schedule.
   std::optional<QString> ToolTip(int r, int c, bool internalMode);
-  // The editor's maximum length for the column (0: none).
-  int EditorMaxLength(int c) const;
+  // The editor's maximum length for the column (0: none); the row picks the line of an entry
+  // where the window has lengths per line.
+  int EditorMaxLength(int c, int r = 1) const;
   // The editor's text after a keystroke, by the column's data type.
   QString FilterTyping(int c, const QString& text) const;
   // A date column's entry checked and completed; nothing when it is refused (the editor stays
@@ -97,6 +98,7 @@ class ScheduleGridController {
   void newEntry();
   void step(bool back, int last);
   void setEditLists(int r, int c);
+  void setOtherBuildEditList(int r, int c);
   void setSecuritiesEditList(int r, int c);
   void securitiesLineCommand(int index);
   void propertyLineCommand(int index);

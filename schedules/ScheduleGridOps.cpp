@@ -106,7 +106,11 @@ void ApplyExclusiveChecks(ScheduleGridModel& grid, const Aufstellung& schedule, 
 }
 
 void ShowColumnTotals(const ScheduleGridModel& grid, ScheduleGridModel& totals, const Aufstellung& schedule) {
-  const int step = 1;
+  // Vaud sums the first line of each entry; the builds other than Geneva pass over a cell
+  // they cannot read and still write the other totals.
+  const QString canton = core::gProjekt().Kanton();
+  const int step = canton == QLatin1String("VD") ? LinesPerEntry(schedule) : 1;
+  const bool geneva = canton == QLatin1String("GE");
   if (totals.Rows() < 1) return;
   for (int c = 1; c < grid.Cols() && c < totals.Cols(); ++c) {
     if (!part(schedule.Kalk, c).trimmed().startsWith(QLatin1Char('T'))) continue;
@@ -116,7 +120,7 @@ void ShowColumnTotals(const ScheduleGridModel& grid, ScheduleGridModel& totals, 
       try {
         sum = sum + core::amountOf(grid.cell(r, c).text);
       } catch (const core::Error&) {
-        return;
+        if (geneva) return;
       }
     }
     totals.cell(0, c).text = core::RmNull(QVariant(sum.toString()));

@@ -149,7 +149,7 @@ class CellDelegate final : public QStyledItemDelegate {
     }
     auto* line = new QLineEdit(parent);
     new SeparatorGuard(line, separatorRefused);
-    if (const int length = controller_.EditorMaxLength(c); length > 0) line->setMaxLength(length);
+    if (const int length = controller_.EditorMaxLength(c, r); length > 0) line->setMaxLength(length);
     QObject::connect(line, &QLineEdit::textEdited, line, [this, line, c] {
       const QString text = line->text();
       const QString kept = controller_.FilterTyping(c, text);

@@ -12,6 +12,7 @@
 #include "core/Guid.h"
 #include "core/MsgBoxStyle.h"
 #include "core/Projekt.h"
+#include "core/ReturnTypes.h"
 #include "core/Scrambler.h"
 #include "core/TakeoverServices.h"
 #include "core/Texts.h"
@@ -23,12 +24,12 @@
 #include "platform/Transaction.h"
 #include "schedules/ScheduleState.h"
 #include "transfer/CarryOverContext.h"
+#include "transfer/CarryOverMarker.h"
 #include "transfer/CarryOverRecord.h"
 #include "transfer/CarryOverServices.h"
 #include "transfer/InvoiceCarryOver.h"
 
 #include <QCheckBox>
-#include <QDate>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -63,22 +64,6 @@ class ServicesInstalled {
  private:
   std::unique_ptr<core::TakeoverServices> previous_;
 };
-
-// Records in UEBERNAHME that a carry-over took place: a first row without a date gets
-// today, otherwise a row is added, so the first row keeps the date of the first carry-over.
-void writeMarker(platform::Database& proj) {
-  const QString today = platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
-  const auto first = must(proj.select(QStringLiteral("SELECT rowid, \"Datum\" FROM \"UEBERNAHME\" ORDER BY rowid LIMIT 1")));
-  if (!first.rows.empty()) {
-    const QString held = first.rows.front().at(1).toString().trimmed();
-    if (!QDate::fromString(held, QStringLiteral("dd.MM.yyyy")).isValid()) {
-      must(proj.execute(QStringLiteral("UPDATE \"UEBERNAHME\" SET \"Datum\" = ? WHERE rowid = ?"),
-                        {today, first.rows.front().at(0)}));
-      return;
-    }
-  }
-  must(proj.execute(QStringLiteral("INSERT INTO \"UEBERNAHME\" (\"Datum\") VALUES (?)"), {today}));
-}
 
 // The new year's return carried from the old one: its id, or nothing.
 std::optional<qint64> findNewReturn(platform::Database& kunde, qint64 oldId, qint64 clientId, int taxYear) {
@@ -285,9 +270,9 @@ frmDatenUebernahme::Run::Outcome frmDatenUebernahme::Run::carry(int row) {
       must(UebernahmeFaktura(kunde, oldId, *newId, w_.chkKeineFaktNummer().isChecked()));
 
     if (noForm_) {
-      if (kanton == p.Kanton() && flags.blnSuccessful && core::gProjDB()) writeMarker(*core::gProjDB());
+      if (kanton == p.Kanton() && flags.blnSuccessful && core::gProjDB()) WriteCarryOverMarker(*core::gProjDB());
     } else if (!vorjahr_) {
-      if (flags.blnSuccessful && core::gProjDB()) writeMarker(*core::gProjDB());
+      if (flags.blnSuccessful && core::gProjDB()) WriteCarryOverMarker(*core::gProjDB());
       noForm_ = true;
     } else {
       formStep(oldId, *newId, newRow);
@@ -357,6 +342,7 @@ void frmDatenUebernahme::Run::formStep(qint64 oldId, qint64 newId, platform::Row
   const OldReturnRows old = must(ReadOldReturn(*vorjahr_, oldId));
   services_->old = &old;
   services_->masterValues.clear();
+  services_->jurTyp = core::GetJurPersTyp(static_cast<std::int16_t>(valueOf(newRow, QStringLiteral("SteTypID")).toInt()));
   if (carryOverFlags().blnTest) testModeCopy(proj, old, newId);
   must(core::OpenFormRecordsets(proj, static_cast<std::int32_t>(newId)));
   must(core::OpenReturnRecordsets(proj, static_cast<std::int32_t>(newId)));
@@ -374,7 +360,7 @@ void frmDatenUebernahme::Run::formStep(qint64 oldId, qint64 newId, platform::Row
     }
     must(newRow.update());
   }
-  if (carryOverFlags().blnSuccessful) writeMarker(proj);
+  if (carryOverFlags().blnSuccessful) WriteCarryOverMarker(proj);
   if (w_.chkNotiz().isChecked()) services_->NOTIZEN(static_cast<std::int32_t>(oldId), static_cast<std::int32_t>(newId), QStringLiteral("NOA"));
   if (w_.chkUnterlagen().isChecked())
     services_->NOTIZEN(static_cast<std::int32_t>(oldId), static_cast<std::int32_t>(newId), QStringLiteral("UNT"));

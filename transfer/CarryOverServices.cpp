@@ -17,6 +17,7 @@
 #include "schedules/ScheduleStore.h"
 #include "transfer/CarryOverDates.h"
 #include "transfer/ScheduleCarryOver.h"
+#include "transfer/frmDatenUebernahme.h"
 
 namespace transfer {
 namespace {
@@ -48,6 +49,8 @@ void logQuietly(const QString& text, const QString& number, const QString& descr
 }
 
 }  // namespace
+
+bool CarryOverServices::blnSuccessful() { return carryOverFlags().blnSuccessful; }
 
 bool CarryOverServices::Checkbox(int index) {
   return index >= 0 && index < static_cast<int>(checkbox.size()) && checkbox[static_cast<std::size_t>(index)];

@@ -24,8 +24,12 @@ class CarryOverServices : public core::TakeoverServices {
   const OldReturnRows* old = nullptr;
   // Columns of the new return row set by the rules, written when the row is saved.
   std::map<QString, QString> masterValues;
+  // The legal-entity kind of the return in progress.
+  std::int16_t jurTyp = 0;
 
   std::vector<FormRow> formList() override { return forms; }
+  bool blnSuccessful() override;
+  std::int16_t gJurTyp() override { return jurTyp; }
   bool schuldbetragUebernehmen() override { return checkbox[2]; }
   bool Checkbox(int index) override;
 

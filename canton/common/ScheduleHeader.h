@@ -7,5 +7,7 @@ namespace canton {
 // Appends the register number and the client's letter address in one line to the header of
 // a printed schedule, as the legal-entity builds other than Geneva print it.
 void AufstellungKopfzeile(core::ReportTexts& report);
+// The same with the client's whole address in its one-line form (AdrOneLine).
+void AufstellungKopfzeileEinzeilig(core::ReportTexts& report);
 
 }  // namespace canton

@@ -1,15 +1,12 @@
 #include "canton/ge/GeTakeover.h"
 
+#include "canton/common/TakeoverSteps.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "core/Blanks.h"
 #include "core/Error.h"
 #include "core/NumericValue.h"
 #include "core/ValueStore.h"
-#include "platform/Dialogs.h"
-
 #include <QStringList>
-
-#include <algorithm>
 
 namespace canton::ge {
 namespace {
@@ -22,10 +19,6 @@ constexpr int kD = 3;
 const QChar kItem(0xA6);
 
 core::ValueArrays& fresh() { return core::valueStore().pages; }
-
-void copyRange(core::ValueArray& to, const core::ValueArray& from, int page, int first, int last) {
-  for (int i = first; i <= last; ++i) to(page, i) = from(page, i);
-}
 
 // Old columns 1 to 26 keep their place, 27 goes to 15, 28 stays.
 QString securitiesMap() {
@@ -41,36 +34,7 @@ QString guaranteesMap() {
   return map + kItem + QStringLiteral("7") + kItem + QStringLiteral("9") + kItem + QStringLiteral("10") + kItem;
 }
 
-void report(const core::Error& error, const QString& label) {
-  platform::dialogs().msgBoxVLM(
-      error.description() + QLatin1Char(' ') + QString::number(error.number()) + QLatin1Char('\n') + label, 0, QString());
-}
-
 }  // namespace
-
-QString columnMaskRanges(std::initializer_list<std::pair<int, int>> ranges) {
-  int last = 0;
-  for (const auto& [first, to] : ranges) last = std::max(last, to);
-  QString mask;
-  for (int c = 1; c <= last; ++c) {
-    const bool emptied =
-        std::any_of(ranges.begin(), ranges.end(), [c](const auto& range) { return c >= range.first && c <= range.second; });
-    if (emptied) mask += QLatin1Char('1');
-    mask += kItem;
-  }
-  return mask;
-}
-
-QString columnMask(std::initializer_list<int> columns) {
-  int last = 0;
-  for (int c : columns) last = std::max(last, c);
-  QString mask;
-  for (int c = 1; c <= last; ++c) {
-    if (std::find(columns.begin(), columns.end(), c) != columns.end()) mask += QLatin1Char('1');
-    mask += kItem;
-  }
-  return mask;
-}
 
 GeTakeover::GeTakeover(core::TakeoverServices& services, std::int32_t oldReturnId, std::int32_t newReturnId)
     : services_(services), oldId_(oldReturnId), newId_(newReturnId) {}
@@ -80,7 +44,7 @@ bool GeTakeover::run() {
     for (const core::TakeoverServices::FormRow& row : services_.formList())
       if (row.selected) dispatch(row.group);
   } catch (const core::Error& error) {
-    report(error, QStringLiteral("UebernahmeFormulare"));
+    reportTakeoverError(error, QStringLiteral("UebernahmeFormulare"));
     complete_ = false;
   }
   return complete_;
@@ -91,7 +55,7 @@ void GeTakeover::guarded(const char* label, Routine routine) {
   try {
     routine();
   } catch (const core::Error& error) {
-    report(error, QLatin1String(label));
+    reportTakeoverError(error, QLatin1String(label));
     complete_ = false;
   }
 }

@@ -5,17 +5,10 @@
 #include <QString>
 
 #include <cstdint>
-#include <initializer_list>
 
 // The Geneva previous-year takeover: per form group, which values of the old return become
 // values of the new one, and which columns of its schedules are carried.
 namespace canton::ge {
-
-// A "¦"-list with "1" for each of the columns (from 1) and an empty field for the others, up
-// to the highest column: {3, 4, 5, 6, 7} gives "¦¦1¦1¦1¦1¦1¦".
-QString columnMask(std::initializer_list<int> columns);
-// The same for column ranges: {{3, 7}} as above.
-QString columnMaskRanges(std::initializer_list<std::pair<int, int>> ranges);
 
 class GeTakeover {
  public:

@@ -27,9 +27,17 @@ class GrCantonLayer : public core::CantonLayer {
   void ShowFieldDialog(const QString& dialogName) override;
   // Where a schedule's cells go on its pages (GrScheduleLayouts.cpp).
   QString AufstellungFeldZiel(const QString& key) override;
+  // The computed columns of the schedule windows (GrScheduleColumns.cpp).
+  void AufstellungUebertrag(const QString& key, core::ScheduleGridAccess* grid) override;
+  // The schedules of the capital gain sheets K01 to K09 (GrSheetSchedules.cpp).
+  void AufstellungenAnlegen() override;
+  // The register number and the one-line address in a printed schedule's header.
+  void AufstellungKopfzeile(core::ReportTexts& report) override;
   // The captions of the shareholder sheets of form 12 and the capital gain sheets of form
   // 16.1 (GrSeriesCaptions.cpp).
   void SeriesMenuCaptions(bool reset) override;
+  // The previous-year takeover of the forms ticked in the carry-over window (GrTakeover.cpp).
+  bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) override;
   // Saves the parent form of the saved one again (GrParentUpdate.cpp).
   void ParentFormUpdate(const QString& formCode, const QString& group) override;
   void SerienMenusBeschriften(bool reset);

@@ -266,12 +266,13 @@ TEST_F(GrDemoReturn, TheMainReturnComputesAsTheUserLeavesAField) {
   openPage("GHS GHB");
   window_->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-  window_->FeldClicken(QStringLiteral("N000"));
+  // The amounts of the two lists come from their schedules; the later amounts are typed.
+  window_->FeldClicken(QStringLiteral("N025"));
   window_->CheckForDraw();
   QApplication::processEvents();
   QLineEdit& edit = *window_->editControl();
   edit.selectAll();
-  QTest::keyClicks(&edit, QStringLiteral("150000"));
+  QTest::keyClicks(&edit, QStringLiteral("50000"));
   QTest::keyClick(&edit, Qt::Key_Tab);
   QApplication::processEvents();
   EXPECT_EQ(core::valueStore().mainForm.VR(1, 8), QStringLiteral("165000"));
@@ -281,7 +282,7 @@ TEST_F(GrDemoReturn, TheMainReturnComputesAsTheUserLeavesAField) {
 
   core::Speichern(true, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), false, true, false, false);
   const QString handedOver = core::valueStore().gUebergabeGH;
-  EXPECT_TRUE(handedOver.startsWith(QStringLiteral("165000ÿ165000ÿ"))) << handedOver.toStdString();
+  EXPECT_TRUE(handedOver.startsWith(QStringLiteral("115000ÿ165000ÿ"))) << handedOver.toStdString();
   EXPECT_EQ(core::valueStore().gUebergabeGH, handedOver);
   const auto stored = core::ReadRecForm(QStringLiteral("A"), QStringLiteral("GHS"), QStringLiteral("UEBERGABE"));
   ASSERT_TRUE(stored.ok());

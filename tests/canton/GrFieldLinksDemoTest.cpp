@@ -142,14 +142,15 @@ TEST_F(GrFieldLinksDemo, TheAddressIconsOpenTheMasterDataOnTheirTab) {
   }
 }
 
-// Sheets K01 to K09 have no schedules of their own yet: their icons open nothing and say nothing.
-TEST_F(GrFieldLinksDemo, AnIconOfASheetWithoutItsScheduleOpensNothing) {
+// Sheets K01 to K09 have the schedules of sheet K00 as their own: the icon of sheet K03 opens
+// the capital gain lists of that sheet.
+TEST_F(GrFieldLinksDemo, AnIconOfAFurtherSheetOpensItsOwnSchedule) {
   openPage("K03 KBA");
-  bool opened = false;
+  QString opened;
   auto* poll = new QTimer;
   QObject::connect(poll, &QTimer::timeout, [&opened] {
     if (auto* window = QApplication::activeModalWidget()) {
-      opened = true;
+      opened = window->windowTitle();
       window->close();
     }
   });
@@ -158,7 +159,7 @@ TEST_F(GrFieldLinksDemo, AnIconOfASheetWithoutItsScheduleOpensNothing) {
   core::cantonLayer().ShowFieldDialog(QStringLiteral("DLGKBVN016_0"));
   QApplication::processEvents();
   delete poll;
-  EXPECT_FALSE(opened);
+  EXPECT_TRUE(opened.startsWith(QStringLiteral("Kapitalgewinne aus Beteiligungen"))) << opened.toStdString();
   EXPECT_TRUE(dialogs().msgBoxes.empty());
 }
 

@@ -130,7 +130,7 @@ TEST_F(DemoFormSeeds, TheGrisonsSeedsFollowTheGrisonsCatalogue) {
 
   const QString folder = dir() + QStringLiteral("demo-data");
   ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
-  EXPECT_EQ(QDir(folder + QStringLiteral("/GR")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("GR15J.MDB")});
+  EXPECT_EQ(QDir(folder + QStringLiteral("/GR")).entryList(QDir::Files | QDir::Hidden), (QStringList{QStringLiteral("GR14J.MDB"), QStringLiteral("GR15J.MDB")}));
   auto db = must(platform::Database::open(folder + QStringLiteral("/GR/GR15J.MDB")));
   core::setFormDataDatabase([&db] { return &db; });
   core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(demodata::kAlpinaReturn));

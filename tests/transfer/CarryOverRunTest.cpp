@@ -1,9 +1,12 @@
+#include "core/CantonLayer.h"
 #include "core/DbState.h"
 #include "core/FormRecordsets.h"
 #include "core/MsgBoxStyle.h"
 #include "core/Projekt.h"
+#include "core/ReturnTypes.h"
 #include "core/SchemaFormData.h"
 #include "core/Scrambler.h"
+#include "core/TakeoverServices.h"
 #include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "core/ValueStore.h"
@@ -381,6 +384,34 @@ TEST_F(CarryOverRunTest, TheDirectRunCarriesMasterDataAndMarksFromTheSecondRetur
   // On a first use the flag is off for the first return: the marker comes with the second.
   EXPECT_EQ(markerDates(), QStringList{QStringLiteral("20.03.2015")});
   EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// A canton layer that notes what the window's services tell it during the takeover.
+class KindRecorder final : public core::CantonLayer {
+ public:
+  std::int16_t* kind;
+  bool* successful;
+  KindRecorder(std::int16_t* k, bool* s) : kind(k), successful(s) {}
+  bool KantonDatenuebernahme(std::int32_t, std::int32_t, bool) override {
+    *kind = core::takeoverServices().gJurTyp();
+    *successful = core::takeoverServices().blnSuccessful();
+    return true;
+  }
+};
+
+TEST_F(CarryOverRunTest, TheCantonLayerLearnsTheKindOfTheNewReturnAndTheRunsSuccess) {
+  std::int16_t kind = -1;
+  bool successful = false;
+  std::unique_ptr<core::CantonLayer> previous = core::setCantonLayer(std::make_unique<KindRecorder>(&kind, &successful));
+  carry();
+  core::setCantonLayer(std::move(previous));
+  EXPECT_EQ(kind, core::GetJurPersTyp(21));
+  EXPECT_GT(kind, 0);
+  EXPECT_TRUE(successful);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/Guid.h"
 #include "core/SchemaClientDb.h"
 #include "shell/DataFolderLayout.h"
+#include "tools/demodata/DemoGrisonsPreviousYear.h"
 #include "tools/demodata/DemoGrisonsReturn.h"
 #include "tools/demodata/DemoPreviousYear.h"
 #include "tools/demodata/DemoReturnPages.h"
@@ -115,6 +116,8 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
     if (returnPages) soPages = loadFormSeeds(soFormSeeds);
     if (returnPages) luPages = loadFormSeeds(luFormSeeds);
     if (auto db = createDemoClientDb(made); !db.ok()) return db.error().description();
+    if (returnPages)
+      if (auto failure = writeGrDemoPreviousReturn(work.path())) return failure;
   } catch (const SeedError& error) {
     return QString::fromStdString(error.what());
   }
@@ -147,8 +150,10 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
     if (auto failure = writeSoDemoReturnPages(work.path(), soPages)) return failure;
     if (auto failure = writeLuDemoReturnPages(work.path(), luPages)) return failure;
     if (auto failure = writeDemoPreviousYearPages(work.path())) return failure;
+    if (auto failure = writeGrDemoPreviousYearPages(work.path())) return failure;
     for (const QString& formData : {QStringLiteral("GE/GE15J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("SO/SO15J.MDB"),
-                                    QStringLiteral("LU/LU15J.MDB"), QStringLiteral("GE/GE14J.MDB")}) {
+                                    QStringLiteral("LU/LU15J.MDB"), QStringLiteral("GE/GE14J.MDB"),
+                                    QStringLiteral("GR/GR14J.MDB")}) {
       if (!QDir(staging.path()).mkpath(formData.left(2)) ||
           !QFile::copy(work.filePath(formData), staging.filePath(formData)))
         return QStringLiteral("cannot write into %1").arg(staging.path());
