@@ -1,6 +1,7 @@
 // The demo association and the demo partnership of the Graubünden build, as a user opens
 // them: their forms in the menu, the computed figures of form 11c and of form 11e's page D,
-// an amount typed and left that recomputes them, and the records their save stores.
+// an amount delivered by its schedule that recomputes them, and the records their save stores.
+#include "core/CantonLayer.h"
 #include "core/FormRows.h"
 #include "core/Menus.h"
 #include "core/Projekt.h"
@@ -14,8 +15,6 @@
 
 #include <QApplication>
 #include <QRegularExpression>
-#include <QLineEdit>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -37,17 +36,14 @@ class GrAssociationPartnershipDemo : public canton_tests::GrDemoFixture {
                                                              : page.colVN;
     return fields.item(code.mid(1)).Text;
   }
-  // Types the text into the page's field and leaves it with the tab key.
-  void type(const char* field, const QString& text) {
-    window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-    window_->FeldClicken(QLatin1String(field));
+  // Puts an amount into a field that its schedule fills, as the schedule's transfer does, and
+  // lets the page compute as after any change.
+  void deliver(std::int16_t page, std::int16_t index, const QString& value) {
+    pages().VN(page, index) = value;
+    core::valueStore().gPageChanged = true;
+    bool noRedraw = false;
+    core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
     window_->CheckForDraw();
-    QApplication::processEvents();
-    QLineEdit& edit = *window_->editControl();
-    edit.selectAll();
-    QTest::keyClicks(&edit, text);
-    QTest::keyClick(&edit, Qt::Key_Tab);
     QApplication::processEvents();
   }
   void reopen(std::int32_t returnId) {
@@ -97,7 +93,8 @@ TEST_F(GrAssociationPartnershipDemo, TheAssociationShowsItsProfitAndItsCapitalLe
   // The hand-over record the demo's save left: items 1 to 4 are what the data sheet shows.
   EXPECT_TRUE(stored("A", "VEA", "UEBERGABE").startsWith(QStringLiteral("18500ÿ18500ÿ"))) << stored("A", "VEA", "UEBERGABE").toStdString();
 
-  type("N010", QStringLiteral("30000"));
+  // The capital comes from its list of items.
+  deliver(2, 10, QStringLiteral("30000"));
   EXPECT_EQ(shown("R000"), QStringLiteral("30'000.00"));
   EXPECT_EQ(pages().VR(2, 1), QStringLiteral("-13300"));
   EXPECT_TRUE(dialogs().msgBoxes.empty());
@@ -130,8 +127,9 @@ TEST_F(GrAssociationPartnershipDemo, ThePartnershipSharesItsResultAmongItsTwoPar
   EXPECT_EQ(pages().VR(3, 0), QStringLiteral("100"));
   EXPECT_EQ(pages().VR(3, 1), QStringLiteral("100000"));
 
-  type("N000", QStringLiteral("75"));
-  type("N007", QStringLiteral("25"));
+  // The shares come from the partners' list.
+  deliver(3, 0, QStringLiteral("75"));
+  deliver(3, 7, QStringLiteral("25"));
   EXPECT_EQ(shown("N001"), QStringLiteral("75'000.00"));
   EXPECT_EQ(shown("N008"), QStringLiteral("25'000.00"));
   EXPECT_EQ(pages().VR(3, 1), QStringLiteral("100000"));
