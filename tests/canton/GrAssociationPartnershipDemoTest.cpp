@@ -91,7 +91,8 @@ TEST_F(GrAssociationPartnershipDemo, TheAssociationShowsItsProfitAndItsCapitalLe
   EXPECT_EQ(shown("R000"), QStringLiteral("120'000.00"));
   EXPECT_EQ(shown("R001"), QStringLiteral("76'700.00"));
   // The hand-over record the demo's save left: items 1 to 4 are what the data sheet shows.
-  EXPECT_TRUE(stored("A", "VEA", "UEBERGABE").startsWith(QStringLiteral("18500ÿ18500ÿ"))) << stored("A", "VEA", "UEBERGABE").toStdString();
+  // Its taxable capital is the association's own: nothing another demo return handed over.
+  EXPECT_EQ(stored("A", "VEA", "UEBERGABE"), QStringLiteral("18500ÿ18500ÿ76700ÿ76700ÿÿ"));
 
   // The capital comes from its list of items.
   deliver(2, 10, QStringLiteral("30000"));

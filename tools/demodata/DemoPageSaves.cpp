@@ -67,6 +67,9 @@ std::optional<QString> saveDemoFormsAsTheProgramDoes(const QString& programFolde
   platform::Database* db = core::formDataDatabase();
   if (!db) return QStringLiteral("no form-data database for the demo pages");
   if (auto opened = core::OpenReturnRecordsets(*db, returnId); !opened.ok()) return opened.error().description();
+  // Opening a return empties the hand-over cache: what an earlier demo return handed over
+  // must not feed this one's calculations.
+  core::gUebergabeForms() = core::TaxForms{};
   // The calculation reads the multipliers of the client database and the return's master data.
   auto clients = platform::Database::open(clientDb);
   if (!clients.ok()) return clients.error().description();
