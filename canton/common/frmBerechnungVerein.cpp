@@ -194,6 +194,8 @@ void frmBerechnungVerein::Form_Load() {
   SSActiveTabs1->setTabText(1, text("Adresse"));
   // 6. Centred, with the main window's icon.
   if (QWidget* main = parentWidget()) setWindowIcon(main->window()->windowIcon());
+  // Centred at the size its captions give it, not at the size before it was laid out.
+  adjustSize();
   p.CentreForm(*this);
   // 7. The skin, or the plain style.
   if (!p.Bgrdpic().isEmpty()) {
