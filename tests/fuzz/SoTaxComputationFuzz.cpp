@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   typed.steuerfussHolding = take();
 
   const std::array<QString, 7> read = canton::so::Kalk_LESEN(record);
-  for (const std::array<QString, 7>* vn : {&typed.VN, &read}) {
+  const std::array<QString, 7>& own = typed.VN;
+  for (const std::array<QString, 7>* vn : {&own, &read}) {
     canton::so::SoFirmenEingaben ein = typed;
     ein.VN = *vn;
     const canton::so::SoFirmenRechnung r = canton::so::Kalk(ein);
