@@ -58,10 +58,6 @@ TEST_F(SoDemoComputation, TheCommandOpensTheWindowWithTheDemoFigures) {
       if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
         QDir().mkpath(folder);
         w->grab().save(folder + QStringLiteral("/so-company-window.png"));
-        w->Cmbo->showPopup();
-        QApplication::processEvents();
-        w->grab().save(folder + QStringLiteral("/so-company-window-list.png"));
-        w->Cmbo->hidePopup();
       }
     }
     d.reject();
