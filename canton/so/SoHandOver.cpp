@@ -12,23 +12,21 @@ namespace {
 
 using namespace handover;
 
-// The three amounts of one row of the tax split, added by the canton code heading their
-// column on page A: the Solothurn share, then the share of the other cantons.
-void cantonShares(Record& record, int page, int first) {
-  QString own;
-  QString others;
-  for (int column = 0; column < 3; ++column)
-    addTo(va(kA, 2 + column) == QLatin1String("SO") ? own : others, vn(page, first + column));
-  record << own << others;
+// The three amounts of one row of the tax split, each rounded to whole units and added by the
+// canton code heading their column on page A: the Solothurn share, then the share of the other
+// cantons (FnAdd of each share, "" for 0).
+void shares(Record& record, const core::ValueArray& values, int page, int first) {
+  core::Currency own;
+  core::Currency others;
+  for (int column = 0; column < 3; ++column) {
+    const core::Currency rounded = core::AufRunden(amount(values(page, first + column)));
+    (va(kA, 2 + column) == QLatin1String("SO") ? own : others) += rounded;
+  }
+  record << core::Trm(own) << core::Trm(others);
 }
 
-void computedShares(Record& record, int first) {
-  QString own;
-  QString others;
-  for (int column = 0; column < 3; ++column)
-    addTo(va(kA, 2 + column) == QLatin1String("SO") ? own : others, vr(kA, first + column));
-  record << own << others;
-}
+void cantonShares(Record& record, int page, int first) { shares(record, core::VN(), page, first); }
+void computedShares(Record& record, int first) { shares(record, core::VR(), kA, first); }
 
 }  // namespace
 
