@@ -7,11 +7,16 @@
 #include "canton/so/SoFirmenBerechnung.h"
 #include "core/Felder.h"
 #include "core/HandOver.h"
+#include "core/SkinnedButton.h"
 #include "platform/PdfPrinter.h"
 #include "printing/BerechnungsFormular.h"
 #include "printing/BerichtForm.h"
+#include "tests/shell/StartupFixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPrintPreviewWidget>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -124,6 +129,28 @@ TEST_F(SoCompanyPrint, TheDeductionRowAndThePrintRunsRow) {
       printed([] { printing::BerechnungDrucken(printing::BerechnungsFenster::frmBerechnung, true); });
   EXPECT_GE(find(lines, QStringLiteral("Beteiligungsabzug Gewinnsteuer: 10.000% 10.000%")), 0) << shown(lines);
   EXPECT_GE(find(lines, QStringLiteral("Gewinnsteuer 6.75% 12'150.00")), 0) << shown(lines);
+}
+
+TEST_F(SoCompanyPrint, ThePreviewButtonComputesAndShowsOnePage) {
+  handOver("0.000");
+  canton::frmBerechnung w;
+  w.Form_Load();
+  w.VN[0]->setText(QStringLiteral("100000"));
+  int pages = 0;
+  shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& report) {
+    pages = report.preview().pageCount();
+    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+      QDir().mkpath(folder);
+      report.resize(760, 1040);
+      report.preview().fitInView();
+      report.grab().save(folder + QStringLiteral("/so-company-print-preview.png"));
+    }
+    report.reject();
+  });
+  w.Command1[3]->click();
+  EXPECT_EQ(look.shown(), 1);
+  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(w.VR[0]->text(), QStringLiteral("6'750.00"));
 }
 
 }  // namespace
