@@ -26,8 +26,6 @@ namespace {
 
 using testing_support::must;
 
-const QChar kSep(0xFF);
-
 class SoCompanyWindow : public canton_testing::SolothurnFixture {
  protected:
   void SetUp() override {
