@@ -33,6 +33,13 @@ class FirmenBerechnung {
   // The print-out: printed at once or shown in the report window; true when it went to the
   // printer.
   virtual bool Drucken(frmBerechnung& w, bool printOnly) const = 0;
+
+  // Shows the build's own controls when the window loads. Default: the frame's layout.
+  virtual void Einrichten(frmBerechnung& w) const;
+  // The representative and the client's address on tab 2. Default: the frame's filling.
+  virtual void VertreterAnzeigen(frmBerechnung& w) const;
+  // The municipality list of the build. Default: none.
+  virtual void GemeindenLaden(frmBerechnung& w) const;
 };
 
 // The build's company computation; nothing before a build installs one.

@@ -37,6 +37,10 @@ std::unique_ptr<FirmenBerechnung> setFirmenBerechnung(std::unique_ptr<FirmenBere
   return berechnung;
 }
 
+void FirmenBerechnung::Einrichten(frmBerechnung&) const {}
+void FirmenBerechnung::VertreterAnzeigen(frmBerechnung& w) const { w.VertreterAnzeigen(); }
+void FirmenBerechnung::GemeindenLaden(frmBerechnung&) const {}
+
 frmBerechnung::frmBerechnung(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   auto* outer = new QVBoxLayout(this);

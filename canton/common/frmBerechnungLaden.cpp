@@ -72,6 +72,8 @@ const verein::GemeindenLader& firmenLader() {
 
 void frmBerechnung::Form_Load() {
   const core::Projekt& p = core::gProjekt();
+  const FirmenBerechnung* berechnung = firmenBerechnung();
+  if (berechnung) berechnung->Einrichten(*this);
   // 1. The days of tax liability from the period, else a whole year.
   if (blankOrNegative(txt[0])) {
     const QString from = master("SteuerPflVonSt");
@@ -124,8 +126,10 @@ void frmBerechnung::Form_Load() {
   for (std::size_t i = 0; i < Command1.size(); ++i) Command1[i]->setText(text(kButtons[i]));
 
   // 5. The addresses, then reading and computing under the hourglass.
-  VertreterAnzeigen();
+  if (berechnung) berechnung->VertreterAnzeigen(*this);
+  else VertreterAnzeigen();
   const WaitPointer waiting;
+  if (berechnung) berechnung->GemeindenLaden(*this);
   Kalk_LESEN();
   Ertrag_LESEN();
   Kalk();

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // The canton layer of the Solothurn build. Entry points it does not override keep the
@@ -27,10 +28,69 @@ class SoCantonLayer : public core::CantonLayer {
   void KantonLesen(const QString& formKey, const QString& pages) override;
   void LesenHauptformular() override;
 
+  // The form routine of the two-letter code (SoCalculation.cpp); any code the table does not
+  // hold goes to the federal calculation.
+  void KalkForm(const QString& formCode) override;
+  // The hand-over records of the form of the code (SoHandOver.cpp); any other code goes to
+  // the federal writer.
+  void KantonWriteUebergabe(const QString& formCode) override;
+  // Saving a sheet BS reads, computes and saves its parent form BL (SoParentUpdate.cpp).
+  void ParentFormUpdate(const QString& formCode, const QString& group) override;
+
+  // The form routines. Each works on the current form's value arrays, the main form's, the
+  // master data and the hand-over records of other forms.
+  void KalkHauptformular() override;
+  virtual void KalkE0();
+  virtual void KalkK1();
+  virtual void KalkE2();
+  virtual void KalkE3();
+  virtual void KalkE4();
+  virtual void KalkE5();
+  virtual void KalkGL();
+  virtual void KalkSA();
+  virtual void KalkVJ();
+  virtual void KalkKK();
+  virtual void KalkWK();
+  virtual void KalkBU();
+  virtual void KalkBK();
+  virtual void KalkNG();
+  virtual void KalkHI();
+  virtual void KalkBC();
+  virtual void KalkB1();
+  virtual void KalkBV();
+
+  // The main return's profit for the federal tax, read by the participation sheet; emptied
+  // when the main return is loaded.
+  const QString& gMainProfitDBSt() const { return mainProfitDBSt_; }
+
+  // The kind of split chosen on page A of the tax allocation (0 to 2), kept by its
+  // calculation for the hand-over record.
+  int gSAChoiceA13 = 0;
+
  protected:
   // The helper dialogs for the source of the taxable profit of the main form's fields N013
   // and N024 (their dialog key, upper case). For now the overwrite confirmation.
   virtual void ShowProfitSourceDialog(const QString& dialogName);
+
+ private:
+  // The hand-over writers of the forms (SoHandOver.cpp).
+  void UebergabeFormE0();
+  void UebergabeFormK1();
+  void UebergabeFormE3();
+  void UebergabeFormE4();
+  void UebergabeFormE5();
+  void UebergabeFormGL();
+  void UebergabeFormSA();
+  void UebergabeFormBV();
+  void UebergabeFormBC();
+  void UebergabeFormVJ();
+
+  // Checks the IBAN of the main return; an invalid one is emptied and reported once per load
+  // of the main return and invalid text.
+  void formatIban(QString& iban);
+
+  QString mainProfitDBSt_;
+  std::optional<QString> reportedIban_;
 };
 
 // One entry of the forms menu as the case flags of the open return type give it: a plain

@@ -111,6 +111,10 @@ void SoCantonLayer::KantonLesen(const QString& formKey, const QString& pages) {
   run(*found, core::valueStore().pages);
 }
 
-void SoCantonLayer::LesenHauptformular() { run(steps().value(QStringLiteral("GH")), core::valueStore().mainForm); }
+void SoCantonLayer::LesenHauptformular() {
+  mainProfitDBSt_.clear();
+  reportedIban_.reset();
+  run(steps().value(QStringLiteral("GH")), core::valueStore().mainForm);
+}
 
 }  // namespace canton::so

@@ -4,6 +4,7 @@
 #include "canton/gr/GrCantonLayer.h"
 #include "canton/lu/LuCantonLayer.h"
 #include "canton/so/SoCantonLayer.h"
+#include "core/HandOver.h"
 #include "core/FormRows.h"
 #include "core/CantonLayer.h"
 #include "core/Currency.h"
@@ -155,7 +156,8 @@ TEST_F(DemoFormSeeds, TheGrisonsSeedsFollowTheGrisonsCatalogue) {
 }
 
 // The Solothurn company's seeds are checked against the Solothurn catalogue; its pages land in
-// SO/SO15J.MDB with their switches left to the reader.
+// SO/SO15J.MDB as a save leaves them after the reader and the calculation, with the main
+// return's hand-over record.
 TEST_F(DemoFormSeeds, TheSolothurnSeedsFollowTheSolothurnCatalogue) {
   const QString faulty = seedFolder({{"GH.json", seed("GHS GH", "GHD", R"("N003": "1")")}});
   const auto failure = demodata::makeDemoDataFolder(dir() + QStringLiteral("demo-data"), true, demodata::kFormSeedFolder,
@@ -180,7 +182,9 @@ TEST_F(DemoFormSeeds, TheSolothurnSeedsFollowTheSolothurnCatalogue) {
   EXPECT_EQ(main.VN(1, 0), QStringLiteral("200000"));
   EXPECT_EQ(main.VN(2, 0), QStringLiteral("800000"));
   EXPECT_EQ(main.VA(3, 23), QStringLiteral("Aarstetten"));
-  EXPECT_EQ(main.VD(1, 13), QString());
+  EXPECT_EQ(main.VD(1, 13), QStringLiteral("1"));
+  EXPECT_EQ(main.VN(1, 13), QStringLiteral("200000"));
+  EXPECT_EQ(core::Ueb_Read(0, QStringLiteral("GHS")), QStringLiteral("0.000ÿ0.000ÿ200000ÿ200000ÿ200000ÿ1000000ÿ"));
   core::resetFormRecordsets();
   core::setFormDataDatabase({});
   core::setCantonLayer(nullptr);

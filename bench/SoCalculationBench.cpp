@@ -1,0 +1,175 @@
+#include "canton/so/SoCantonLayer.h"
+#include "canton/so/SoMainReturn.h"
+#include "core/Felder.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include "GeValueFill.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QString kSep(QChar(0xFF));
+
+QString record(const QStringList& items) { return items.join(kSep) + kSep; }
+
+// A filled main return of a Solothurn company with the records of its sheets cached, every
+// switch on, a half business year.
+struct Company {
+  core::ValueArrays gh = core::ValueStore().mainForm;
+  QHash<QString, QString> records{{QStringLiteral("E00 A"), record({"1000", "2000"})},
+                                  {QStringLiteral("E00 B"), record({"100", "200", "10", "20"})},
+                                  {QStringLiteral("E10 A"), record({"11", "22", "33", "44"})},
+                                  {QStringLiteral("E50 B"), record({"", "20000", "", "18500"})},
+                                  {QStringLiteral("E4A A"), record({"90000", "40000"})},
+                                  {QStringLiteral("BVA A"), record({"300000", "4500"})}};
+  QHash<QString, QString> master{{QStringLiteral("BeginnGJahr"), QStringLiteral("01.07.2014")},
+                                 {QStringLiteral("EndeGJahr"), QStringLiteral("31.12.2014")},
+                                 {QStringLiteral("UID"), QStringLiteral("CHE-000.000.505")},
+                                 {QStringLiteral("IBANNr"), QStringLiteral("CH2300788000000330501")},
+                                 {QStringLiteral("VerName"), QStringLiteral("Treuhand Jurafuss AG")}};
+  canton::so::SoCalcInputs in;
+
+  Company() {
+    for (int page = 0; page < core::kPageRows; ++page) bench::flags(gh.VD, page, 0, 160);
+    bench::set(gh, {{"BVN000", "90000"}, {"BVN002", "20000"}, {"BVN010", "500"}, {"BVN042", "-5000"},
+                    {"BVN043", "1000"}, {"BVN049", "-2000"}, {"BVR001", "90000"}, {"CVN000", "800000"},
+                    {"CVN001", "5000"}, {"CVN002", "50000"}, {"CVN019", "100"}, {"AVA068", "ü"}});
+    in.item = [this](const QString& group, int page, int n) {
+      const QStringList items = records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(kSep);
+      return n <= items.size() - 1 ? items.at(n - 1) : QString();
+    };
+    in.master = [this](const QString& column) { return master.value(column); };
+    in.markMitarbeit = [] {};
+    in.address = [](int line) { return QStringLiteral("Zeile %1").arg(line); };
+    in.formatIban = [](QString&) {};
+    in.municipality = QStringLiteral("Aarstetten");
+    in.year = 2015;
+  }
+};
+
+void Pair_SoMainReturn_Ours(benchmark::State& state) {
+  Company company;
+  for (auto _ : state) {
+    core::ValueArrays gh = company.gh;
+    benchmark::DoNotOptimize(canton::so::KalkHauptformularOn(gh, company.in));
+  }
+}
+BENCHMARK(Pair_SoMainReturn_Ours);
+
+using Field = std::pair<core::ValueArray core::ValueArrays::*, std::pair<int, int>>;
+
+// The fields the routine writes on the fixture, found by running it once.
+std::vector<Field> writtenFields(const core::ValueArrays& before, const core::ValueArrays& after) {
+  std::vector<Field> fields;
+  for (auto kind : {&core::ValueArrays::VA, &core::ValueArrays::VN, &core::ValueArrays::VR, &core::ValueArrays::VD})
+    for (int page = 0; page < core::kPageRows; ++page)
+      for (int i = 0; i <= (before.*kind).lastIndex(); ++i)
+        if ((before.*kind)(page, i) != (after.*kind)(page, i)) fields.push_back({kind, {page, i}});
+  return fields;
+}
+
+// The same array copies and, for every field the routine writes, two field reads, a sum and
+// a write, with QString::toDouble and QString::number.
+void Pair_SoMainReturn_Baseline(benchmark::State& state) {
+  Company company;
+  core::ValueArrays gh = company.gh;
+  canton::so::KalkHauptformularOn(gh, company.in);
+  const auto fields = writtenFields(company.gh, gh);
+  for (auto _ : state) {
+    core::ValueArrays work = company.gh;
+    double last = 0;
+    for (const auto& [kind, at] : fields) {
+      core::ValueArray& values = work.*kind;
+      const double a = values(at.first, at.second).toDouble();
+      const double b = work.VN(at.first, at.second % 100).toDouble();
+      last = a + b + last * 0.5;
+      values(at.first, at.second) = QString::number(last, 'f', 2);
+    }
+    benchmark::DoNotOptimize(work.VN(1, 0));
+  }
+}
+BENCHMARK(Pair_SoMainReturn_Baseline);
+
+// Every Solothurn writer on filled sheets in the common arrays.
+struct Writer {
+  const char* code;
+  const char* sheet;
+};
+const Writer kWriters[] = {{"E3", "E30"}, {"E5", "E50"}, {"E4", "E4A"}, {"K1", "E10"}, {"E0", "E00"},
+                           {"GL", "E80"}, {"SA", "S00"}, {"BV", "BVA"}, {"BC", "BCA"}, {"VJ", "VJS"}};
+
+struct FilledSheets {
+  std::unique_ptr<core::CantonLayer> previous;
+  FilledSheets() {
+    core::gFelder().Add(QStringLiteral("Mitarbeit"), false);
+    previous = core::setCantonLayer(std::make_unique<canton::so::SoCantonLayer>());
+    core::ValueArrays& p = core::valueStore().pages;
+    for (int page = 0; page < core::kPageRows; ++page) {
+      for (int i = 0; i <= 110; ++i) {
+        p.VA(page, i) = i % 3 == 2 ? QStringLiteral("SO") : QStringLiteral("BE");
+        p.VN(page, i) = QStringLiteral("%1.5").arg(100 * i + page);
+        if (i <= 90) p.VR(page, i) = QStringLiteral("%1").arg(1000 * i);
+      }
+    }
+  }
+  ~FilledSheets() {
+    core::setCantonLayer(std::move(previous));
+    core::resetValueStore();
+    core::resetTaxForms();
+    core::resetFelder();
+  }
+  static void write(const Writer& writer) {
+    core::TaxForm& current = core::gTaxForm();
+    current.Name = current.curName = QLatin1String(writer.code);
+    current.DBField = current.curDBField = QLatin1String(writer.sheet);
+    core::cantonLayer().KantonWriteUebergabe(QLatin1String(writer.code));
+  }
+};
+
+void Pair_SoHandOverWriters_Ours(benchmark::State& state) {
+  FilledSheets sheets;
+  for (auto _ : state) {
+    for (const Writer& writer : kWriters) FilledSheets::write(writer);
+    benchmark::DoNotOptimize(core::valueStore().gUebergabePages[0]);
+  }
+}
+BENCHMARK(Pair_SoHandOverWriters_Ours);
+
+// The same records joined by plain concatenation: for each writer as many values of its
+// pages as its records have items.
+void Pair_SoHandOverWriters_Baseline(benchmark::State& state) {
+  FilledSheets sheets;
+  std::vector<std::array<int, core::kPageRows>> counts;
+  for (const Writer& writer : kWriters) {
+    core::valueStore().gUebergabePages = {};
+    FilledSheets::write(writer);
+    std::array<int, core::kPageRows> count{};
+    for (int page = 0; page < core::kPageRows; ++page)
+      count[static_cast<std::size_t>(page)] =
+          static_cast<int>(core::valueStore().gUebergabePages[static_cast<std::size_t>(page)].count(kSep));
+    counts.push_back(count);
+  }
+  const core::ValueArrays& p = core::valueStore().pages;
+  for (auto _ : state) {
+    for (const auto& count : counts) {
+      for (int page = 0; page < core::kPageRows; ++page) {
+        QString text;
+        for (int i = 0; i < count[static_cast<std::size_t>(page)]; ++i) text += p.VN(page, i % 100) + kSep;
+        core::valueStore().gUebergabePages[static_cast<std::size_t>(page)] = text;
+      }
+    }
+    benchmark::DoNotOptimize(core::valueStore().gUebergabePages[0]);
+  }
+}
+BENCHMARK(Pair_SoHandOverWriters_Baseline);
+
+}  // namespace

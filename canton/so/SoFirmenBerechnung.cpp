@@ -1,0 +1,180 @@
+#include "canton/so/SoFirmenBerechnung.h"
+
+#include "canton/common/VereinGemeindenLaden.h"
+#include "canton/common/frmBerechnung.h"
+#include "canton/so/SoFirmenSteuer.h"
+#include "clients/Kunde.h"
+#include "core/DbState.h"
+#include "core/Error.h"
+#include "core/FeldValues.h"
+#include "core/Felder.h"
+#include "core/HandOver.h"
+#include "core/LetterAddress.h"
+#include "core/Projekt.h"
+#include "core/Texts.h"
+#include "platform/Dialogs.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace canton::so {
+namespace {
+
+constexpr int kExclamation = 48;
+constexpr int kCritical = 16;
+// The list's columns: name, multiplier of ordinary companies, of holding companies, id.
+constexpr int kListColumns = 4;
+constexpr int kIdColumn = 3;
+
+QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
+QString ohneApostroph(const QString& shown) { return QString(shown).remove(QLatin1Char('\'')); }
+QString master(const char* column) { return core::feldTextIn(core::gFelder(), QString::fromLatin1(column)).trimmed(); }
+
+QString line(QString (*adr)()) {
+  try {
+    return adr();
+  } catch (const core::Error&) {
+    return {};
+  }
+}
+
+// The municipal multipliers of legal entities (type 8) and of holding companies (type 20).
+const verein::GemeindenLader& soLader() {
+  using Art = verein::LaderSpalte::Art;
+  static const verein::GemeindenLader lader{QString(), verein::KantonZiel::Keines, {{Art::Typ, 8, 0, {}}, {Art::Typ, 20, 0, {}}}};
+  return lader;
+}
+
+QString listCell(const frmBerechnung& w, int column) {
+  const int row = w.Cmbo->currentIndex();
+  if (row < 0) return {};
+  return w.CmboModel->item(row, column) ? w.CmboModel->item(row, column)->text() : QString();
+}
+
+// The caption of an input for a message: its row label, with the column head where the
+// row has two inputs.
+QString feldName(const frmBerechnung& w, int feld) {
+  auto label = [&w](std::size_t i) { return w.Label1[i]->text(); };
+  switch (feld) {
+    case 0: return label(4) + QStringLiteral(" (") + label(2) + QLatin1Char(')');
+    case 1: return label(4) + QStringLiteral(" (") + label(3) + QLatin1Char(')');
+    case 2: return label(6);
+    case 3: return label(16) + QStringLiteral(" (") + label(2) + QLatin1Char(')');
+    case 4: return label(16) + QStringLiteral(" (") + label(3) + QLatin1Char(')');
+    case 5: return label(17);
+    default: return label(18);
+  }
+}
+
+}  // namespace
+
+void SoFirmenBerechnung::Einrichten(frmBerechnung& w) const {
+  w.Label1[0]->show();
+  w.Cmbo->show();
+  w.Label1[18]->show();
+  w.VN[6]->show();
+  w.SSCheck1->setText(QStringLiteral("Holding-, Domizil- oder Verwaltungsgesellschaft"));
+  w.SSCheck2->hide();
+  w.Label1[19]->hide();
+  w.VN[7]->hide();
+}
+
+void SoFirmenBerechnung::VertreterAnzeigen(frmBerechnung& w) const {
+  w.txt[6]->setText(master("VerName"));
+  w.txt[7]->setText(master("VerAdresse"));
+  w.txt[9]->setText(master("VerPLZ") + QLatin1Char(' ') + master("VerOrt"));
+  w.txt[8]->clear();
+  w.txt[1]->clear();
+  const QString lines[] = {line(core::Adr0), line(core::Adr1), line(core::Adr2), line(core::Adr3), line(core::Adr4)};
+  for (std::size_t i = 0; i < std::size(lines); ++i) w.txt[10 + i]->setText(lines[i]);
+}
+
+void SoFirmenBerechnung::GemeindenLaden(frmBerechnung& w) const {
+  w.CmboModel->clear();
+  w.CmboModel->setColumnCount(kListColumns);
+  w.CmboModel->setHorizontalHeaderLabels({text("Gemeinde"), QStringLiteral("Ordentl. Ges."), text("Holding"), QString()});
+  if (auto* view = qobject_cast<QTableView*>(w.Cmbo->view())) view->hideColumn(kIdColumn);
+  w.Cmbo->setCurrentIndex(-1);
+  QFont font = w.Cmbo->font();
+  font.setBold(true);
+  font.setPointSize(8);
+  w.Cmbo->setFont(font);
+  std::optional<platform::Database>& db = core::gKundeDB();
+  if (!db) return;
+  const clients::Kunde& kunde = clients::gKunde();
+  auto liste = verein::GemeindenLaden(*db, soLader(), kunde.Kanton, kunde.Jahr.trimmed().toInt());
+  if (!liste.ok()) {
+    platform::dialogs().msgBoxVLM(QString::number(liste.error().number) + QStringLiteral(": ") + liste.error().description(),
+                                  kCritical, QStringLiteral("Sub GemeindenLaden"));
+    return;
+  }
+  for (const verein::GemeindeZeile& zeile : liste->zeilen) {
+    QList<QStandardItem*> items;
+    items << new QStandardItem(zeile.name);
+    for (const QString& spalte : zeile.spalten) items << new QStandardItem(spalte);
+    items << new QStandardItem(QString::number(zeile.id));
+    w.CmboModel->appendRow(items);
+  }
+  w.Cmbo->setCurrentIndex(-1);
+  const QString gmdColumn = QStringLiteral("VGmdID");
+  if (!core::gFelder().Contains(gmdColumn)) return;
+  if (const std::optional<core::Currency> gmd = core::feldNumber(gmdColumn)) {
+    const double id = static_cast<double>(gmd->raw()) / core::Currency::kScale;
+    if (const std::optional<std::size_t> row = verein::Vorauswahl(liste->zeilen, id)) w.Cmbo->setCurrentIndex(static_cast<int>(*row));
+  }
+}
+
+void SoFirmenBerechnung::Kalk_LESEN(frmBerechnung& w) const {
+  const std::array<QString, 7> vn = so::Kalk_LESEN(core::Ueb_Read(0, QStringLiteral("GHS")));
+  for (std::size_t i = 0; i < vn.size(); ++i)
+    if (i != 5) w.VN[i]->setText(vn[i]);
+  const QString column = QStringLiteral("Mitarbeit");
+  w.SSCheck1->setChecked(core::gFelder().Contains(column) && core::feldIsTrue(column));
+}
+
+ErtragTabelle SoFirmenBerechnung::Ertrag_LESEN() const { return {}; }
+
+bool SoFirmenBerechnung::Kalk(frmBerechnung& w) const {
+  SoFirmenEingaben ein;
+  for (std::size_t i = 0; i < ein.VN.size(); ++i) {
+    w.VN[i]->setText(ohneApostroph(w.VN[i]->text()));
+    ein.VN[i] = w.VN[i]->text();
+  }
+  for (QLabel* result : w.VR) result->setText(ohneApostroph(result->text()));
+  ein.tage = w.txt[0]->text();
+  ein.statusGesellschaft = w.SSCheck1->isChecked();
+  ein.kanton = core::gProjekt().Kanton();
+  ein.gemeinde = listCell(w, 0);
+  ein.steuerfussOrdentlich = listCell(w, 1);
+  ein.steuerfussHolding = listCell(w, 2);
+  ein.textStaatssteuer = text("Staatssteuer");
+  ein.textGemeindesteuer = text("Gemeindesteuer");
+
+  const SoFirmenRechnung rechnung = so::Kalk(ein);
+  if (const auto* zuGross = std::get_if<SoBetragZuGross>(&rechnung)) {
+    for (QLabel* result : w.VR) result->clear();
+    w.mstrSatzGewinn.clear();
+    w.mstrSatzKapital.clear();
+    platform::dialogs().msgBoxVLM(
+        text("Betrag zu gross für die Berechnung").replace(QStringLiteral("<Feld>"), feldName(w, zuGross->feld)),
+        kExclamation, core::gProjekt().Caption);
+    return false;
+  }
+  const SoFirmenErgebnis& e = std::get<SoFirmenErgebnis>(rechnung);
+  if (!e.berechnet) return true;
+  for (std::size_t i = 0; i < e.VN.size(); ++i) w.VN[i]->setText(e.VN[i]);
+  for (std::size_t i = 0; i < w.VR.size(); ++i) w.VR[i]->setText(e.VR[i]);
+  w.Label1[9]->setText(e.label5);
+  w.Label1[10]->setText(e.label6);
+  w.Label1[11]->setText(e.label7);
+  w.mstrSatzGewinn = e.mstrSatzGewinn;
+  w.mstrSatzKapital = e.mstrSatzKapital;
+  return true;
+}
+
+}  // namespace canton::so
