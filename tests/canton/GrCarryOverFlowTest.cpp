@@ -1,6 +1,6 @@
 // The carry-over offered at the first start of the Graubünden build on a fresh demo folder, run
-// as a user runs it: Alpina Holz AG's return of 2013 carried with the Graubünden rules through
-// the window's real services.
+// as a user runs it: Crestaun Transporte AG's return of 2013 carried with the Graubünden rules
+// through the window's real services.
 #include "canton/common/CantonServicesImpl.h"
 #include "canton/gr/GrCantonLayer.h"
 #include "core/Projekt.h"
@@ -61,12 +61,12 @@ TEST_F(GrCarryOverFlow, TheFirstStartCarriesTheReturnOf2013WithTheGrisonsRules) 
   ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
   shell_tests::runEvents();
   ASSERT_EQ(browser.shown(), 1);
-  EXPECT_EQ(marked, QStringList{QString::number(demodata::kAlpinaPreviousReturn)});
+  EXPECT_EQ(marked, QStringList{QString::number(demodata::kGrPreviousYearReturn)});
   EXPECT_TRUE(forms.contains(QStringLiteral("GHS")));
 
   auto kunde = must(platform::Database::open(dataFolder() + QStringLiteral("fiskaroJur.MDB")));
   const auto rows = must(kunde.select(QStringLiteral("SELECT SteuerPfVlID, SteTypID FROM A_SteuerPflV WHERE OldSteuerPfVlIDLong = ?"),
-                                      {demodata::kAlpinaPreviousReturn}));
+                                      {demodata::kGrPreviousYearReturn}));
   ASSERT_EQ(rows.rows.size(), 1u);
   EXPECT_EQ(rows.rows.front().at(1).toInt(), 71);
   const qint64 id = rows.rows.front().at(0).toLongLong();
@@ -86,6 +86,17 @@ TEST_F(GrCarryOverFlow, TheFirstStartCarriesTheReturnOf2013WithTheGrisonsRules) 
   EXPECT_EQ(arrays.VN(3, 0), QStringLiteral("8000"));
   EXPECT_EQ(arrays.VN(3, 5), QStringLiteral("1000"));
   EXPECT_EQ(arrays.VN(3, 13), QStringLiteral("1000"));
+  // The lists go along: the property whole, the participation with its computed columns, the
+  // debts without their amounts (the amount box is not ticked).
+  auto schedule = [&pages, id](const char* key) {
+    const auto found = must(pages.select(QStringLiteral("SELECT Wert FROM AUFSTELLUNG WHERE KUNDE_NR = ? AND Key = ?"),
+                                         {id, QLatin1String(key)}));
+    return found.rows.empty() ? QString() : core::fnEnDeCr(found.rows.front().at(0).toString());
+  };
+  EXPECT_TRUE(schedule("HJ0HJAVA104").contains(QStringLiteral("Werkhofstrasse 4"))) << schedule("HJ0HJAVA104").toStdString();
+  const QString debts = schedule("SJVSJAVA000");
+  EXPECT_TRUE(debts.contains(QStringLiteral("Hypothek Werkhof"))) << debts.toStdString();
+  EXPECT_FALSE(debts.contains(QStringLiteral("180000"))) << debts.toStdString();
   const auto marker = must(pages.select(QStringLiteral("SELECT Datum FROM UEBERNAHME ORDER BY rowid")));
   ASSERT_FALSE(marker.rows.empty());
   EXPECT_EQ(marker.rows.front().at(0).toString(), platform::clock::today().toString(QStringLiteral("dd.MM.yyyy")));

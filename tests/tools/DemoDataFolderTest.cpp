@@ -188,10 +188,13 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(5)), QStringLiteral("Reusstal Präzision AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(7)), QStringLiteral("Skiclub Piz Mitgel"));
   EXPECT_EQ(core::fnEnDeCr(names.at(8)), QStringLiteral("Caduff & Casutt"));
-  // The one return of 2013, which the carry-over offers.
+  EXPECT_EQ(core::fnEnDeCr(names.at(9)), QStringLiteral("Crestaun Transporte AG"));
+  // The returns of 2013, a Geneva one and a Graubünden one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
-  ASSERT_EQ(lastYear.rows.size(), 1u);
-  EXPECT_EQ(lastYear.rows.front().at(0).toInt(), 7);
+  ASSERT_EQ(lastYear.rows.size(), 2u);
+  EXPECT_EQ(lastYear.rows.at(0).at(0).toInt(), 7);
+  EXPECT_EQ(lastYear.rows.at(1).at(0).toInt(), 16);
+  EXPECT_EQ(lastYear.rows.at(1).at(2).toString(), QStringLiteral("GR"));
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -253,7 +256,7 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 18);
+  ASSERT_EQ(ids.size(), 19);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -268,7 +271,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 9u);
+    ASSERT_EQ(seeds.size(), 10u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -290,7 +293,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -338,7 +341,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 9 + 9 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 10 + 10 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

@@ -116,8 +116,6 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
     if (returnPages) soPages = loadFormSeeds(soFormSeeds);
     if (returnPages) luPages = loadFormSeeds(luFormSeeds);
     if (auto db = createDemoClientDb(made); !db.ok()) return db.error().description();
-    if (returnPages)
-      if (auto failure = writeGrDemoPreviousReturn(work.path())) return failure;
   } catch (const SeedError& error) {
     return QString::fromStdString(error.what());
   }

@@ -1,52 +1,32 @@
 #include "tools/demodata/DemoGrisonsPreviousYear.h"
 
 #include "canton/gr/GrCantonLayer.h"
+#include "core/Error.h"
+#include "core/FormRecordsets.h"
 #include "platform/Database.h"
-#include "tools/demodata/DemoClientDb.h"
-#include "tools/demodata/DemoGrisonsReturn.h"
+#include "schedules/ScheduleState.h"
 #include "tools/demodata/DemoReturnPages.h"
+#include "tools/demodata/DemoSchedules.h"
 #include "tools/demodata/FormSeeds.h"
-
-#include <QStringList>
 
 namespace demodata {
 namespace {
 
-// The Graubünden return type of companies of 2013.
-constexpr int kGrisonsCompanies2013 = 61;
+std::vector<DemoSchedule> previousYearSchedules() {
+  return {
+      // The debts of form 14 with their amounts, which the carry-over keeps on request.
+      {"SJVSJAVA000", 6, {QStringLiteral("Graubündner Kantonalbank\tHypothek Werkhof\tChur\t180000\t1.75 %\t3150")}},
+      // The property of the real-estate list, its net yield computed.
+      {"HJ0HJAVA104",
+       19,
+       {QStringLiteral("GR\t1388\tWerkhofstrasse 4\tWerkhof mit Garage\tTannberg\t\tEigengebrauch\t\t\t\t01\t\t\t\t"
+                       "36000\t7000\t1800\t\t27200")}},
+      // The participation acquired on sheet 1: quota, book value and share computed.
+      {"K00KBAVA012", 12, {QStringLiteral("Holzwerk Surselva AG\tIlanz\t500\t1000000\t250000\t25.000\t300000\t\t\t300000\t400000\t100000")}},
+  };
+}
 
 }  // namespace
-
-std::optional<QString> writeGrDemoPreviousReturn(const QString& dataFolder) {
-  auto opened = platform::Database::open(dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName));
-  if (!opened.ok()) return opened.error().description();
-  platform::Database db = std::move(opened).value();
-  auto failed = [](const auto& result) -> std::optional<QString> {
-    if (result.ok()) return std::nullopt;
-    return QStringLiteral("cannot write last year's Graubünden return: ") + result.error().description();
-  };
-  if (auto f = failed(db.execute(QStringLiteral("INSERT INTO SteTyp (SteTypID, JahrID, KantonID, SpracheID, StPflTypID, "
-                                                "SteTypName, InterneBez) VALUES (?, 13, 10, 1, 14, ?, ?)"),
-                                 {kGrisonsCompanies2013, QStringLiteral("Kapitalgesellschaften und Genossenschaften 2013"),
-                                  QStringLiteral("2013-GR---J-K")})))
-    return f;
-  // The row of this year's return, as the year before had it.
-  const auto def = db.tableDef(QStringLiteral("A_SteuerPflV"));
-  if (auto f = failed(def)) return f;
-  QStringList copied;
-  for (const platform::ColumnDef& column : def.value().columns) {
-    const QString name = column.name;
-    if (name.compare(QLatin1String("SteuerPfVlID"), Qt::CaseInsensitive) == 0 ||
-        name.compare(QLatin1String("SteTypID"), Qt::CaseInsensitive) == 0 || name.compare(QLatin1String("GUI"), Qt::CaseInsensitive) == 0)
-      continue;
-    copied << QLatin1Char('"') + name + QLatin1Char('"');
-  }
-  const QString columns = copied.join(QStringLiteral(", "));
-  return failed(db.execute(QStringLiteral("INSERT INTO A_SteuerPflV (SteuerPfVlID, SteTypID, %1) SELECT ?, ?, %1 "
-                                          "FROM A_SteuerPflV WHERE SteuerPfVlID = ?")
-                               .arg(columns),
-                           {kAlpinaPreviousReturn, kGrisonsCompanies2013, kAlpinaReturn}));
-}
 
 std::optional<QString> writeGrDemoPreviousYearPages(const QString& dataFolder) {
   std::vector<FormSeed> seeds;
@@ -55,10 +35,23 @@ std::optional<QString> writeGrDemoPreviousYearPages(const QString& dataFolder) {
   } catch (const SeedError& error) {
     return QString::fromStdString(error.what());
   }
-  const ReturnPagesTarget target{dataFolder, QStringLiteral("GR"), kAlpinaPreviousReturn,
+  const ReturnPagesTarget target{dataFolder, QStringLiteral("GR"), kGrPreviousYearReturn,
                                  [] { return std::make_unique<canton::gr::GrCantonLayer>(); }};
-  return writeReturnPages(target, seeds, [](platform::Database&) {
-    return writePageStates(kAlpinaPreviousReturn, {"GHS", "ABCD", "E "});
+  return writeReturnPages(target, seeds, [](platform::Database& db) -> std::optional<QString> {
+    if (auto opened = core::OpenReturnRecordsets(db, kGrPreviousYearReturn); !opened.ok()) return opened.error().description();
+    try {
+      canton::gr::GrCantonLayer grisons;
+      storeDemoSchedules(db, previousYearSchedules(),
+                         {QStringLiteral("K00KBAVD002"), QStringLiteral("K00KBAVD003"), QStringLiteral("K00KBAVD004")},
+                         kGrPreviousYearReturn, grisons);
+      schedules::resetScheduleState();
+    } catch (const core::Error& error) {
+      return QStringLiteral("cannot write last year's Graubünden schedules: ") + error.description();
+    }
+    for (const PageState& state : {PageState{"GHS", "ABCD", "E "}, PageState{"SJV", "AB", "E "},
+                                   PageState{"HJ0", "AB", "E "}, PageState{"K00", "A", "E "}})
+      if (auto failure = writePageStates(kGrPreviousYearReturn, state)) return failure;
+    return std::nullopt;
   }, QStringLiteral("GR14J.MDB"));
 }
 

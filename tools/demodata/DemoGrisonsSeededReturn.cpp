@@ -1,8 +1,10 @@
 #include "tools/demodata/DemoGrisonsSeededReturn.h"
 
 #include "core/CantonLayer.h"
+#include "core/Error.h"
 #include "core/FormRecordsets.h"
 #include "core/TaxForms.h"
+#include "schedules/ScheduleState.h"
 #include "tools/demodata/DemoClientDb.h"
 #include "tools/demodata/DemoMasterData.h"
 #include "tools/demodata/DemoReturnPages.h"
@@ -27,6 +29,12 @@ std::optional<QString> writeGrSeededReturn(platform::Database& database, const Q
   if (auto failure = checkFormSeeds(seeds)) return failure;
   for (const FormSeed& seed : seeds)
     if (!writeSeededForm(seed)) return QStringLiteral("%1: cannot write the demo return's pages").arg(seed.file);
+  try {
+    storeDemoSchedules(database, demo.schedules, demo.answeredYes, demo.returnId, core::cantonLayer());
+    schedules::resetScheduleState();
+  } catch (const core::Error& error) {
+    return QStringLiteral("cannot write the demo schedules: ") + error.description();
+  }
   return saveDemoFormsAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
                                        dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName), demo.returnId,
                                        QStringLiteral("GR"), 1, true, demo.forms);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/demodata/DemoPageSaves.h"
+#include "tools/demodata/DemoSchedules.h"
 
 #include <QString>
 
@@ -14,12 +15,15 @@ class Database;
 
 namespace demodata {
 
-// A further Graubünden return of the demo: its seed folder (FormSeeds.h) and the forms that
-// are computed and saved after the seeds are written, in this order.
+// A further Graubünden return of the demo: its seed folder (FormSeeds.h), the forms that are
+// computed and saved after the seeds are written, in this order, and the schedules stored and
+// questions answered yes before those saves.
 struct GrSeededReturn {
   std::int32_t returnId = 0;
   QString seedFolder;
   std::vector<SavedForm> forms;
+  std::vector<DemoSchedule> schedules;
+  QStringList answeredYes;
 };
 
 // Writes the return's seeded pages into the open Graubünden form-data database of the data

@@ -29,13 +29,7 @@ QString contentOf(const QStringList& lines, int columns) {
   return content;
 }
 
-struct DemoSchedule {
-  const char* key;
-  int columns;
-  QStringList lines;
-};
-
-QList<DemoSchedule> demoSchedules() {
+std::vector<DemoSchedule> demoSchedules() {
   return {
       {"TRLTRAVX000",
        10,
@@ -90,19 +84,28 @@ void storeDemoSchedule(const char* key, int columns, const QStringList& lines, s
   layer.AufstellungSeitenZustand(name, core::fnEnDeCr(schedule.Zustand), returnId);
 }
 
+void storeDemoSchedules(platform::Database& db, const std::vector<DemoSchedule>& schedules,
+                        const QStringList& answeredYes, std::int32_t returnId, core::CantonLayer& layer) {
+  for (const DemoSchedule& demo : schedules) storeDemoSchedule(demo.key, demo.columns, demo.lines, returnId, layer);
+  for (const QString& key : answeredYes) {
+    const auto answered = db.execute(
+        QStringLiteral("INSERT INTO \"FRAGEN\" (\"Value\", \"ValueEG\", \"Changed\", \"Kunde_Nr\", \"key\", \"GUI\") "
+                       "VALUES (?, ?, ?, ?, ?, ?)"),
+        {-1, 0, -1, returnId, key, core::NewGUID()});
+    if (!answered.ok())
+      throw core::Error(core::errc::kInvalidArgument,
+                        QStringLiteral("cannot answer the demo question %1: %2").arg(key, answered.error().description()));
+  }
+}
+
 std::optional<QString> writeDemoSchedules(std::int32_t returnId) {
   platform::Database* db = core::formDataDatabase();
   if (!db) return QStringLiteral("no form-data database for the demo schedules");
   if (auto opened = core::OpenReturnRecordsets(*db, returnId); !opened.ok()) return opened.error().description();
   try {
     canton::ge::GeCantonLayer geneva;
-    for (const DemoSchedule& demo : demoSchedules()) storeDemoSchedule(demo.key, demo.columns, demo.lines, returnId, geneva);
-    // The question of the income schedule, answered yes.
-    const auto answered = db->execute(
-        QStringLiteral("INSERT INTO \"FRAGEN\" (\"Value\", \"ValueEG\", \"Changed\", \"Kunde_Nr\", \"key\", \"GUI\") "
-                       "VALUES (?, ?, ?, ?, ?, ?)"),
-        {-1, 0, -1, returnId, QStringLiteral("TRLTRAVD029VD030"), core::NewGUID()});
-    if (!answered.ok()) return QStringLiteral("cannot answer the demo question: ") + answered.error().description();
+    // The question of the income schedule answered yes.
+    storeDemoSchedules(*db, demoSchedules(), {QStringLiteral("TRLTRAVD029VD030")}, returnId, geneva);
     schedules::resetScheduleState();
   } catch (const core::Error& error) {
     return QStringLiteral("cannot write the demo schedules: ") + error.description();
