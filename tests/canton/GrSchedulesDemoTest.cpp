@@ -1,7 +1,9 @@
 // The Graubünden schedules of the demo company opened from their pages: pictures for the
 // developer to look at, in the folder that FISKARO_SCREENSHOTS names (the real-estate schedule
-// with its computed net yield, the lists of the main form's page B), and a printed schedule.
+// with its computed net yield, the lists of the main form's page B, the participations of sheet
+// 2 and the partnership's partners with their computed shares), and a printed schedule.
 #include "tests/canton/GrDemoFixture.h"
+#include "tools/demodata/DemoGrisonsPartnership.h"
 
 #include "core/FeldValues.h"
 #include "core/Projekt.h"
@@ -32,12 +34,22 @@ TEST_F(GrScheduleScreenshots, SchedulesOpenedFromTheirPages) {
   if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names no folder";
   QDir().mkpath(folder);
   ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
-  ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
-  for (const auto& [page, field, name] : {std::tuple{"HJ0 HJA", "A003", "gr-schedule-HJA"},
-                                          std::tuple{"GHS GHB", "N000", "gr-schedule-GHB"}}) {
-    forms::Formular& window = openPage(page);
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const struct {
+    std::int32_t returnId;
+    const char* page;
+    const char* key;
+    const char* name;
+  } shots[] = {{demodata::kAlpinaReturn, "HJ0 HJA", "HJ0HJAVA104", "gr-schedule-HJA"},
+               {demodata::kAlpinaReturn, "GHS GHB", "GHSGHBVX000", "gr-schedule-GHB"},
+               {demodata::kAlpinaReturn, "K01 KBA", "K01KBAVA012", "gr-schedule-K01"},
+               {demodata::kGrPartnershipReturn, "KJA KJA", "KJAKJAVA033", "gr-schedule-KJA"}};
+  std::int32_t open = 0;
+  for (const auto& [returnId, page, key, name] : shots) {
+    if (returnId != open) {
+      ASSERT_TRUE(clients::KundeInit(returnId, true));
+    }
+    open = returnId;
+    openPage(page);
     bool saved = false;
     auto* poll = new QTimer;
     const QString picture = folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
@@ -51,11 +63,10 @@ TEST_F(GrScheduleScreenshots, SchedulesOpenedFromTheirPages) {
       schedule->close();
     });
     poll->start(20);
-    // Typing into a field that a schedule fills opens the schedule.
-    window.FeldClicken(QLatin1String(field));
-    window.CheckForDraw();
-    QApplication::processEvents();
-    QTest::keyClicks(window.editControl(), QStringLiteral("1"));
+    bool ohneNavigation = false;
+    bool seiteBehalten = false;
+    bool beiblatt = false;
+    forms::pageSchedules().OpenSchedule(QLatin1String(key), ohneNavigation, seiteBehalten, beiblatt);
     EXPECT_TRUE(saved) << name;
   }
 }

@@ -48,7 +48,6 @@ std::optional<QString> writeGrDemoReturnPages(const QString& dataFolder, const s
                                                      {{"H00", "HV", "A"},
                                                       {"HJ0", "HJ", "AB"},
                                                       {"K00", "KB", "A"},
-                                                      {"K01", "KB", "A"},
                                                       {"ABA", "AB", "AB"},
                                                       {"AAA", "AA", "AB"},
                                                       {"BS0", "BS", "A"},
