@@ -664,6 +664,13 @@ void frmAufstellung::resizeEvent(QResizeEvent* event) {
   if ((securities() || (realEstate() && geneva())) && data_) layoutGrids();
 }
 
+// A hidden grid takes its size only when shown; the header and the totals then follow the data
+// grid again.
+void frmAufstellung::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (data_) dataScrolled(data_->horizontalScrollBar()->value());
+}
+
 void frmAufstellung::fillQuestions() {
   questionsModel_->clear();
   questionsModel_->setColumnCount(3);
@@ -812,7 +819,8 @@ void frmAufstellung::dataScrolled(int value) {
   for (QTableView* view : {header_, totals_}) {
     QScrollBar* bar = view->horizontalScrollBar();
     bar->setValue(value);
-    if (bar->value() == value) continue;
+    // Before the window is shown, the data grid's visible part has not its size yet.
+    if (bar->value() == value || !data_->isVisible()) continue;
     view->resize(data_->viewport()->width() + 2 * view->frameWidth(), view->height());
     bar->setValue(value);
   }

@@ -56,6 +56,7 @@ class frmAufstellung : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   // Where the window went when it was last left: nowhere yet, to another program, to a

@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -132,6 +133,26 @@ TEST_F(ScheduleWindow, TheCloseBoxLeavesCAndTheMergedHeader) {
   clients::returnContext().gDialogAktion.clear();
   w.close();
   EXPECT_EQ(clients::returnContext().gDialogAktion, QStringLiteral("C"));
+}
+
+// The cursor starts in a first column wider than a grid not yet shown: once shown, the header
+// and the totals still span the data grid.
+TEST_F(ScheduleWindow, TheHeaderSpansTheDataGridWhenTheFirstColumnIsWide) {
+  Aufstellung& a = scheduleState().gAufstellungen.Add(QStringLiteral("TRLTRAVX002"));
+  a.key = QStringLiteral("TRLTRAVX002");
+  a.Titel = QStringLiteral("Autres produits");
+  a.Breite = QStringLiteral("40¦10¦10¦");
+  a.Caption = QStringLiteral("1¦Désignation¦Montant 1¦Montant 2¦");
+  a.Datentyp = QStringLiteral("8¦6¦6¦");
+  a.FixedAlign = QStringLiteral("1¦7¦7¦");
+  a.Data = QStringLiteral("0¦3¦¦");
+  a.Inhalt = QStringLiteral("1¦¦Loyers\t100\t200¦");
+  frmAufstellung w(a, options);
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  EXPECT_EQ(w.headerView()->width(), w.dataView()->width());
+  EXPECT_EQ(w.headerView()->horizontalScrollBar()->value(), w.dataView()->horizontalScrollBar()->value());
+  EXPECT_EQ(w.grids().header.TextMatrix(0, 3), QStringLiteral("Montant 2"));
 }
 
 namespace {
