@@ -22,7 +22,7 @@ std::vector<DemoSchedule> previousYearSchedules() {
        {QStringLiteral("GR\t1388\tWerkhofstrasse 4\tWerkhof mit Garage\tTannberg\t\tEigengebrauch\t\t\t\t01\t\t\t\t"
                        "36000\t7000\t1800\t\t27200")}},
       // The participation acquired on sheet 1: quota, book value and share computed.
-      {"K00KBAVA012", 12, {QStringLiteral("Holzwerk Surselva AG\tIlanz\t500\t1000000\t250000\t25.000\t300000\t\t\t300000\t400000\t100000")}},
+      {"K00KBAVA012", 12, {QStringLiteral("20.03.2006\t\t500\t1000000\t250000\t25.000\t300000\t\t\t300000\t400000\t100000")}},
   };
 }
 

@@ -26,13 +26,13 @@ std::optional<QString> writeGrDemoReturnPages(const QString& dataFolder, const s
       storeDemoSchedule("WJVWJAVN039", 7, grDemoSecurities(), kAlpinaReturn, grisons);
       // The property schedule whose entries the sale sheets show.
       storeDemoSchedule("HJ0HJAVA104", 19, grDemoProperties(), kAlpinaReturn, grisons);
-      // The participations acquired on sheet 2, quota, book value and share computed.
+      // Two acquisitions of the participation of sheet 2, quota, book value and share computed.
       storeDemoSchedules(db,
                          {{"K01KBAVA012",
                            12,
-                           {QStringLiteral("Sägewerk Rheinwald AG\tSplügen\t200\t400000\t80000\t20.000\t"
+                           {QStringLiteral("12.03.2009\t\t200\t400000\t80000\t20.000\t"
                                            "90000\t\t\t90000\t150000\t30000"),
-                            QStringLiteral("Holzenergie Mittelbünden AG\tTiefencastel\t50\t500000\t25000\t5.000\t"
+                            QStringLiteral("01.07.2012\t\t50\t500000\t25000\t5.000\t"
                                            "30000\t\t\t30000\t40000\t2000")}}},
                          {QStringLiteral("K01KBAVD002"), QStringLiteral("K01KBAVD003"), QStringLiteral("K01KBAVD004")},
                          kAlpinaReturn, grisons);
@@ -48,6 +48,7 @@ std::optional<QString> writeGrDemoReturnPages(const QString& dataFolder, const s
                                                      {{"H00", "HV", "A"},
                                                       {"HJ0", "HJ", "AB"},
                                                       {"K00", "KB", "A"},
+                                                      {"K01", "KB", "A"},
                                                       {"ABA", "AB", "AB"},
                                                       {"AAA", "AA", "AB"},
                                                       {"BS0", "BS", "A"},
