@@ -8,6 +8,7 @@
 #include "core/ValueStore.h"
 #include "core/ValueString.h"
 #include "federal/FederalCatalogue.h"
+#include "forms/Formular.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "schedules/DefinitionPageSchedules.h"
@@ -22,6 +23,7 @@
 #include "transfer/frmBackDatsImpExpBlaettern.h"
 #include "transfer/frmDatenUebernahme.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTableWidget>
 
@@ -100,6 +102,19 @@ TEST_F(GrCarryOverFlow, TheFirstStartCarriesTheReturnOf2013WithTheGrisonsRules) 
   const auto marker = must(pages.select(QStringLiteral("SELECT Datum FROM UEBERNAHME ORDER BY rowid")));
   ASSERT_FALSE(marker.rows.empty());
   EXPECT_EQ(marker.rows.front().at(0).toString(), platform::clock::today().toString(QStringLiteral("dd.MM.yyyy")));
+
+  // The new return's first page, for the developer to look at.
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  ASSERT_TRUE(clients::KundeInit(static_cast<std::int32_t>(id), true));
+  forms::Formular& gha = openPage("GHS GHA");
+  // Tall enough for the business year near the foot of the page.
+  gha.resize(1000, 1500);
+  QApplication::processEvents();
+  EXPECT_TRUE(gha.grab().save(folder + QStringLiteral("/gr-carried-GHA.png")));
+  forms::Formular& ghd = openPage("GHS GHD");
+  EXPECT_TRUE(ghd.grab().save(folder + QStringLiteral("/gr-carried-GHD.png")));
 }
 
 }  // namespace
