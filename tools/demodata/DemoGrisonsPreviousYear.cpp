@@ -14,8 +14,11 @@ namespace {
 
 std::vector<DemoSchedule> previousYearSchedules() {
   return {
-      // The debts of form 14 with their amounts, which the carry-over keeps on request.
-      {"SJVSJAVA000", 6, {QStringLiteral("Graubündner Kantonalbank\tHypothek Werkhof\tChur\t180000\t1.75 %\t3150")}},
+      // The debt of form 14 in its two lines, with its amount, which the carry-over keeps on
+      // request, and its interest.
+      {"SJVSJAVA000",
+       6,
+       {QStringLiteral("Graubündner Kantonalbank\t\tHypothek Werkhof\t\t\t"), QStringLiteral("Chur\t\t1.75\t180000\t\t3150")}},
       // The property of the real-estate list, its net yield computed.
       {"HJ0HJAVA104",
        19,
