@@ -29,7 +29,7 @@ QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key
 
 }  // namespace
 
-void frmBerechnungVerein::Drucken(bool printOnly) {
+bool frmBerechnungVerein::Drucken(bool printOnly) {
   const core::Projekt& p = core::gProjekt();
   const QString canton = p.Kanton();
   // Loading the report window makes the standard printer current and binds the report to it.
@@ -37,7 +37,7 @@ void frmBerechnungVerein::Drucken(bool printOnly) {
   printing::BerichtForm* report = printing::LoadBerichtForm(&error);
   if (!report) {
     platform::dialogs().msgBoxVLM(error, kCritical, p.Caption);
-    return;
+    return false;
   }
   printing::ReportDocument& doc = report->VSPrinter1();
   doc.Copies = printing::GetCopies();
@@ -122,13 +122,17 @@ void frmBerechnungVerein::Drucken(bool printOnly) {
   row(kZeile, caption(13) + QStringLiteral("||") + amount(VR[10]) + QStringLiteral("|||"));
   doc.EndDoc();
 
+  bool sent = true;
   if (printOnly) {
-    if (const std::optional<QString> failure = report->PrintDoc(); failure && !failure->isEmpty())
+    if (const std::optional<QString> failure = report->PrintDoc(); failure && !failure->isEmpty()) {
       platform::dialogs().msgBoxVLM(*failure, kCritical, QStringLiteral("Printer-Error"));
+      sent = false;
+    }
   } else {
     report->ShowPreview();
   }
   printing::UnloadBerichtForm();
+  return sent;
 }
 
 }  // namespace canton
