@@ -421,7 +421,7 @@ void DruckMitFormRunner::closingSteps() {
 }
 
 void DruckMitFormRunner::reportUnprinted() {
-  if (unprinted_.empty() || cancelled() || isCanton("GE")) return;
+  if (unprinted_.empty() || cancelled()) return;
   QStringList pages;
   for (const auto& [i, page] : unprinted_)
     pages << CellText(row(i)[kFormCaption]).trimmed() + QStringLiteral(", ") + text("Seite") + QLatin1Char(' ') + QChar(u'A' + page);

@@ -44,12 +44,12 @@ bool AufstellungHatInhalt(const schedules::Aufstellung& schedule) {
   }
   const schedules::Aufstellung& s = *judged;
   const bool typeFlag = number(s.Typ, 3) == 1;
-  const int k = typeFlag ? 1 : 0;
-  const int lines = number(s.Inhalt, 1);
-  const int rows = number(s.Data, 1);
+  // Wide enough that a stored count at the edge of the range cannot overflow.
+  const long long lines = number(s.Inhalt, 1);
+  const long long free = static_cast<long long>(number(s.Data, 1)) - (typeFlag ? 1 : 0);
   const bool listedWhatever = core::POD166(s.Typ, 10) == QLatin1String("1") && lines > 0;
-  if ((lines > rows - k || listedWhatever) && propertyListed(s)) return true;
-  if (typeFlag || rows - k != lines) return false;
+  if ((lines > free || listedWhatever) && propertyListed(s)) return true;
+  if (typeFlag || free != lines) return false;
   if (linked) return false;
 
   // A full table: any cell of the first line in a column without a field on the form.

@@ -10,6 +10,7 @@
 #include "printing/PagePrintServices.h"
 #include "printing/PageStates.h"
 #include "printing/PrintDialogs.h"
+#include "printing/PrintSheetList.h"
 #include "printing/PrintTargetsImpl.h"
 #include "printing/Printers.h"
 #include "shell/Beiblaetter.h"
@@ -41,6 +42,7 @@ class DemoPrintFixture : public DemoFolderFixture {
     exchange::installExchange();
     forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
     shell::setPrintTargets(std::make_unique<printing::PrintTargetsImpl>());
+    shell::setSheetListPrinter(std::make_unique<printing::SheetListPrinting>());
     printing::RegisterDruckMitForm();
     printing::EnumeratePrinters();
     QObject::connect(&closer_, &QTimer::timeout, [this] {
@@ -58,6 +60,7 @@ class DemoPrintFixture : public DemoFolderFixture {
     forms::printRun().gPdfRun = false;
     printing::resetPrintDialogs();
     shell::setPrintTargets(nullptr);
+    shell::setSheetListPrinter(nullptr);
     forms::setPrintServices(nullptr);
     forms::setBarcodeRoutines(nullptr);
     printing::resetStateDatabase();

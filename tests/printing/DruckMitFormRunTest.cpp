@@ -701,7 +701,7 @@ TEST_F(DruckMitFormRunTest, PdfModeFilesOneDocumentWithThePagesInRunOrder) {
 }
 
 // A page the window could not draw went nowhere: it keeps its state, and a PDF run without
-// a drawn page ends with "msgNichtgedruckt" instead of a file.
+// a drawn page ends with "msgNichtgedruckt" instead of a file, then names the pages.
 TEST_F(DruckMitFormRunTest, APageThatWasNotDrawnIsNotStamped) {
   clients::returnContext().gOpenReturnId = QStringLiteral(" 1 ");
   core::gProjekt().NatJur = QStringLiteral("J");
@@ -716,15 +716,17 @@ TEST_F(DruckMitFormRunTest, APageThatWasNotDrawnIsNotStamped) {
   printing::EnumeratePrinters();
   window->drawNothing = true;
   dialogs().msgBoxes.clear();
-  dialogs().msgBoxAnswers = {1};
+  dialogs().msgBoxAnswers = {1, 1};
   run(dialog);
   EXPECT_EQ(window->draws.size(), 2u);
   EXPECT_EQ(cell(dialog.model(), rowOf(dialog.model(), QStringLiteral("GHS")), printing::kStateText),
             core::GetSprachText(QStringLiteral("Erfasst")));
   EXPECT_EQ(storedState(QStringLiteral("A1234"), QStringLiteral("GHS")), QStringLiteral("E 02.03.2015"));
   EXPECT_FALSE(QFileInfo::exists(printing::PdfFiledCopy()));
-  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  // Then the two pages are named.
+  ASSERT_EQ(dialogs().msgBoxes.size(), 2u);
   EXPECT_EQ(dialogs().msgBoxes[0].text, core::GetSprachText(QStringLiteral("msgNichtgedruckt")));
+  EXPECT_TRUE(dialogs().msgBoxes[1].text.endsWith(QStringLiteral("Seite A\nFormular GH, Seite B")));
   dialog.reject();
 }
 
