@@ -82,7 +82,7 @@ class GeBarcodePrintRun : public canton_tests::DemoPrintFixture {
  protected:
   void TearDown() override {
     exchange::setSymbolEncoder(nullptr);
-    DemoPrintFixture::TearDown();
+    canton_tests::DemoPrintFixture::TearDown();
   }
 
   // More rows for the securities list, each its own security, until the barcode needs more

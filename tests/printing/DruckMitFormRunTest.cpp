@@ -806,7 +806,8 @@ TEST_F(DruckMitFormRunTest, TheTaxCalculationIsStampedOnlyWhenItWentOut) {
 }
 
 // Pictures for looking at, with the program's own dialogs: the dialog while it prints, the
-// turn prompt, the A3 printer-change message and the PDF progress window. FISKARO_SCREENSHOTS
+// turn prompt, the A3 printer-change message, the message naming a page that did not print
+// and the PDF progress window. FISKARO_SCREENSHOTS
 // names the folder.
 TEST_F(DruckMitFormRunTest, Screenshots) {
   const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
@@ -846,6 +847,17 @@ TEST_F(DruckMitFormRunTest, Screenshots) {
     setMarks(dialog.model(), {{QStringLiteral("WJV"), QStringLiteral("A")}});
     names = {QStringLiteral("druckmitform-no-a3-forms.png")};
     run(dialog);
+    EXPECT_TRUE(names.isEmpty());
+  }
+  {
+    core::gTaxForms().Item(QStringLiteral("GHS GHA"))->Caption = QStringLiteral("Hauptformular");
+    window->refused = {QStringLiteral("GHS GHB")};
+    printing::DruckMitForm dialog;
+    dialog.show();
+    setMarks(dialog.model(), {{QStringLiteral("GHS"), QStringLiteral("AB")}});
+    names = {QStringLiteral("druckmitform-unprinted.png")};
+    run(dialog);
+    window->refused.clear();
     EXPECT_TRUE(names.isEmpty());
   }
   {
