@@ -416,6 +416,8 @@ void DruckMitFormRunner::closingSteps() {
       PdfPrinterEnd(model_.options().pdfShow, model_.options().pdfFile, model_.options().pdfPrint, QString());
     });
   }
+  // A PDF run stamps its pages when the file is delivered: the list shows them now.
+  model_.grid().refresh();
   forms::printRun().gPageCaptionSet = false;
   reportUnprinted();
 }
