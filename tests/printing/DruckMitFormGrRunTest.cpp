@@ -1,6 +1,7 @@
 // The print run of the form-drawing dialog in the Graubünden build: the sheet numbers of the
 // foot line by form family, the jobs, the schedules after the forms, the hand-turned passes
 // with their tail, the folded A3 form under the copy watermark and the checks before a run.
+#include "clients/Kunde.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "core/Texts.h"
@@ -10,11 +11,14 @@
 #include "forms/PrintRun.h"
 #include "printing/DruckMitForm.h"
 #include "printing/DruckMitFormRunner.h"
+#include "printing/PdfOutput.h"
+#include "printing/Printers.h"
 #include "schedules/SchedulePrinting.h"
 #include "tests/platform/DatabaseFixture.h"
 #include "tests/printing/DruckMitFormFixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -152,6 +156,29 @@ TEST_F(DruckMitFormGrRunTest, SheetNumbersJobsAndTheSchedulesAfterTheForms) {
     EXPECT_EQ(calls.filter(QStringLiteral("print:")).size(), 1);
     dialog.reject();
   }
+}
+
+// The count of a PDF run's progress: the three barcode sheets and the nine other marked pages.
+TEST_F(DruckMitFormGrRunTest, APdfRunCountsEveryBarcodeSheetAndMarkedPage) {
+  clients::returnContext().gOpenReturnId = QStringLiteral(" 1 ");
+  core::gProjekt().NatJur = QStringLiteral("J");
+  core::gProjekt().DbPfad = dir();
+  forms::printRun().gPdfRun = true;
+  printing::EnumeratePrinters();
+  printing::DruckMitForm dialog;
+  dialog.model().setPdfShow(false);
+  dialog.model().setPdfFile(false);
+  dialog.model().setPdfPrint(false);
+  setMarks(dialog.model(), everyRow());
+  for (auto& row : dialog.model().schedules().rows()) row.mark = false;
+  dialog.model().schedules().refresh();
+  dialogs().progressStarts.clear();
+  run(dialog);
+  ASSERT_EQ(dialogs().progressStarts.size(), 1u);
+  EXPECT_EQ(dialogs().progressStarts[0].maximum, 12);
+  EXPECT_EQ(forms::printRun().gSheetCount, 9);
+  dialog.reject();
+  QFile::remove(printing::PdfFiledCopy());
 }
 
 // Two-sided by turning the stack: fronts, the prompt, backs (backwards with the printed side

@@ -66,6 +66,8 @@ TEST_F(ScheduleHasContentTest, ListsByLineCountTypeAndUnplacedColumns) {
       {"full table, every column placed", QString(), QStringLiteral("4¦2¦X¦A001¦N002¦"), lines(4), "J", false},
       {"descriptors that are no numbers", QStringLiteral("x¦y¦z¦"), QStringLiteral("vier¦zwei¦"), QStringLiteral("drei¦a"), "J", false},
       {"empty descriptors", QString(), QString(), QString(), "J", false},
+      {"counts at the edge of the range", QStringLiteral("W¦¦1¦"), QStringLiteral("-2147483648¦2¦"), QStringLiteral("2147483647¦"), "J",
+       true},
   };
   int n = 0;
   for (const Case& c : cases) {
