@@ -41,30 +41,32 @@ class WithoutDatabase final : public canton::ge::GeCantonLayer {
 };
 
 // The first forty (or count) pages of the capital company's catalogue, each open in its own
-// window with a value in every field.
+// window with a value in every field; Geneva's unless another build's layer and code are given.
 struct GenevaPages {
   std::unique_ptr<platform::Dialogs> previous;
   std::vector<core::TaxForm> forms;
   std::vector<std::unique_ptr<forms::Formular>> windows;
 
-  explicit GenevaPages(int count = kPages) : previous(platform::setDialogs(std::make_unique<testing_support::QuietDialogs>())) {
+  explicit GenevaPages(int count = kPages, std::unique_ptr<core::CantonLayer> layer = nullptr, const QString& kanton = QStringLiteral("GE"))
+      : previous(platform::setDialogs(std::make_unique<testing_support::QuietDialogs>())) {
+    const QString folder = layer ? QStringLiteral(FISKARO_PROGRAM_DIR) + kanton + QStringLiteral("/BMP15_jur/") : kPageFolder;
     core::Projekt& p = core::gProjekt();
     p.NatJur = QStringLiteral("J");
-    p.setKanton(QStringLiteral("GE"));
+    p.setKanton(layer ? kanton : QStringLiteral("GE"));
     p.setYear(2015);
     p.Pfad = QStringLiteral(FISKARO_SOURCE_DIR "/data/");
-    p.Sprachwahl = 2;
-    p.setMMFPfad(kPageFolder);
-    p.VXSPfad = kPageFolder;
+    p.Sprachwahl = layer ? 1 : 2;
+    p.setMMFPfad(folder);
+    p.VXSPfad = folder;
     p.Kapital = true;
-    core::setCantonLayer(std::make_unique<WithoutDatabase>());
+    core::setCantonLayer(layer ? std::move(layer) : std::make_unique<WithoutDatabase>());
     core::cantonLayer().MakeMenuFormulare();
     for (const char* column : {"NameSt", "VornameSt", "NameEG", "VornameEG", "ZivilstandID", "FrauAnrede", "MitarbeitVoll", "PLZ", "Ort"})
       core::gFelder().Add(QString::fromLatin1(column), QString());
     const core::TaxForms& catalogue = core::gTaxForms();
     for (int i = 1; i <= catalogue.Count() && static_cast<int>(forms.size()) < count; ++i) {
       const core::TaxForm& entry = catalogue.Item(i);
-      if (!QFileInfo::exists(platform::resolvePath(kPageFolder + QStringLiteral("GE15") + entry.Name + entry.page + QStringLiteral(".MMF"))))
+      if (!QFileInfo::exists(platform::resolvePath(folder + p.Kanton() + QStringLiteral("15") + entry.Name + entry.page + QStringLiteral(".MMF"))))
         continue;
       core::gTaxForm() = entry;
       core::gTaxForm().Magnification = core::Currency::fromInt(100);

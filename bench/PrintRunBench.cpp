@@ -1,4 +1,5 @@
 #include "bench/GenevaPages.h"
+#include "canton/gr/GrCantonLayer.h"
 #include "bench/OpenPages.h"
 #include "bench/RawSql.h"
 #include "clients/Kunde.h"
@@ -36,7 +37,7 @@ const core::TaxForm& runPage(const GenevaPages& pages, int n) { return pages.for
 struct OpenReturn {
   std::optional<platform::Database> db;
   QString path;
-  explicit OpenReturn(const QString& folder) : path(folder + QStringLiteral("/GE15J.mdb")) {
+  explicit OpenReturn(const QString& folder) : path(folder + QLatin1Char('/') + core::gProjekt().Kanton() + QStringLiteral("15J.mdb")) {
     auto created = core::schema::createFormDataDb(path);
     if (!created.ok()) return;
     db.emplace(std::move(created).value());
@@ -52,13 +53,25 @@ struct OpenReturn {
   }
 };
 
+// The Graubünden layer without a form-data database: the plain layouts open with their fields.
+class GrisonsWithoutDatabase final : public canton::gr::GrCantonLayer {
+ public:
+  void KantonLesen(const QString&, const QString&) override {}
+};
+
+std::unique_ptr<GenevaPages> runPages(bool grisons) {
+  if (!grisons) return std::make_unique<GenevaPages>(kRunPages);
+  return std::make_unique<GenevaPages>(kRunPages, std::make_unique<GrisonsWithoutDatabase>(), QStringLiteral("GR"));
+}
+
 // Sixty marked A4 pages of a PDF print run as the form-drawing dialog runs them single-sided:
 // each page through the page print into the run's one document, its state stamp kept until
 // the delivery; the job ended, the document completed as the joined file and filed in the PDF
 // folder, then the sixty states written.
-void Pair_PrintRun_Ours(benchmark::State& state) {
+void printRunOurs(benchmark::State& state, bool grisons) {
   QTemporaryDir dir;
-  GenevaPages pages(kRunPages);
+  const std::unique_ptr<GenevaPages> set = runPages(grisons);
+  GenevaPages& pages = *set;
   if (pages.forms.empty()) return state.SkipWithError("no page opened");
   OpenReturn open(dir.path());
   if (!open.db) return state.SkipWithError("the return's database did not open");
@@ -100,16 +113,20 @@ void Pair_PrintRun_Ours(benchmark::State& state) {
   const QString filed = dir.path() + QStringLiteral("/FiskaroPDF/") + QString::number(kReturnId) + QStringLiteral("J.pdf");
   if (printing::PdfPageCount(filed) != kRunPages) state.SkipWithError("the filed file lacks pages");
 }
+void Pair_PrintRun_Ours(benchmark::State& state) { printRunOurs(state, false); }
+void Pair_PrintRunGR_Ours(benchmark::State& state) { printRunOurs(state, true); }
 BENCHMARK(Pair_PrintRun_Ours)->Unit(benchmark::kMillisecond);
+BENCHMARK(Pair_PrintRunGR_Ours)->Unit(benchmark::kMillisecond);
 
 // The same pages' elements drawn with plain QPainter calls into one QPdfWriter file, and the
 // same sixty state rows written with plain SQL, each in its own transaction as the run
 // commits a stamp per page.
-void Pair_PrintRun_Baseline(benchmark::State& state) {
+void printRunBaseline(benchmark::State& state, bool grisons) {
   QTemporaryDir dir;
-  GenevaPages pages(kRunPages);
+  const std::unique_ptr<GenevaPages> set = runPages(grisons);
+  GenevaPages& pages = *set;
   if (pages.forms.empty()) return state.SkipWithError("no page opened");
-  const QString path = dir.path() + QStringLiteral("/GE15J.mdb");
+  const QString path = dir.path() + QLatin1Char('/') + core::gProjekt().Kanton() + QStringLiteral("15J.mdb");
   if (!core::schema::createFormDataDb(path).ok()) return state.SkipWithError("the database was not made");
   const bench::RawConnection raw(path);
   const QString stamp = core::fnEnDeCr(QStringLiteral("G ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
@@ -126,6 +143,9 @@ void Pair_PrintRun_Baseline(benchmark::State& state) {
     }
   }
 }
+void Pair_PrintRun_Baseline(benchmark::State& state) { printRunBaseline(state, false); }
+void Pair_PrintRunGR_Baseline(benchmark::State& state) { printRunBaseline(state, true); }
 BENCHMARK(Pair_PrintRun_Baseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(Pair_PrintRunGR_Baseline)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -51,17 +51,15 @@ namespace printing {
 
 namespace {
 
-std::function<void(BerechnungsFenster, bool)>& drucken() {
-  static std::function<void(BerechnungsFenster, bool)> installed;
+std::function<bool(BerechnungsFenster, bool)>& drucken() {
+  static std::function<bool(BerechnungsFenster, bool)> installed;
   return installed;
 }
 
 }  // namespace
 
-void BerechnungDrucken(BerechnungsFenster window, bool printing) {
-  if (drucken()) drucken()(window, printing);
-}
+bool BerechnungDrucken(BerechnungsFenster window, bool printing) { return drucken() && drucken()(window, printing); }
 
-void setBerechnungDrucken(std::function<void(BerechnungsFenster, bool)> hook) { drucken() = std::move(hook); }
+void setBerechnungDrucken(std::function<bool(BerechnungsFenster, bool)> hook) { drucken() = std::move(hook); }
 
 }  // namespace printing

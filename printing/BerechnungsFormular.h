@@ -25,10 +25,10 @@ void BerechnungsFormularFor(const QString& kanton, std::int16_t kind, std::optio
 namespace printing {
 
 // The calculation window's Drucken: prints the open return's calculation through the canton
-// layer's printing; with none installed nothing is printed.
-void BerechnungDrucken(BerechnungsFenster window, bool printing);
+// layer's printing; whether the document went out (with none installed nothing is printed).
+bool BerechnungDrucken(BerechnungsFenster window, bool printing);
 
 // Installs the canton layer's printing of its calculation windows (none: nothing).
-void setBerechnungDrucken(std::function<void(BerechnungsFenster window, bool printing)> drucken);
+void setBerechnungDrucken(std::function<bool(BerechnungsFenster window, bool printing)> drucken);
 
 }  // namespace printing

@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "printing/DruckMitFormCantons.h"
 #include "printing/PrintList.h"
+#include "printing/ScheduleHasContent.h"
 #include "schedules/ScheduleLayout.h"
 #include "schedules/ScheduleSheets.h"
 #include "schedules/ScheduleState.h"
@@ -62,14 +63,14 @@ bool overflows(const schedules::Aufstellung& s) {
   return lines > field(s.Data, 1) - h || (core::POD166(s.Typ, 10) == QLatin1String("1") && lines > 0);
 }
 
-// A full table whose first line has content in a column that has no field on the form.
-bool unplacedColumn(const schedules::Aufstellung& s, bool testWidth) {
+// A full table whose first line has content in a shown column that has no field on the form.
+bool unplacedColumn(const schedules::Aufstellung& s) {
   if (field(s.Typ, 3) == 1 || field(s.Data, 1) != field(s.Inhalt, 1)) return false;
   const QString content = QString(s.Inhalt).replace(QLatin1Char('\t'), QChar(0xA6));
   for (int i = 1; i <= field(s.Data, 2); ++i) {
     if (core::POD166(content, static_cast<std::int16_t>(i + 2)).isEmpty()) continue;
     if (!core::POD166(s.Data, static_cast<std::int16_t>(i + 3)).isEmpty()) continue;
-    if (testWidth && field(s.Breite, i) <= 0) continue;
+    if (field(s.Breite, i) <= 0) continue;
     return true;
   }
   return false;
@@ -163,14 +164,11 @@ bool DruckMitFormModel::ScheduleListed(const QString& key) const {
   const schedules::Aufstellung* s = all.Item(key);
   if (!s || !schedules::ScheduleSheetWanted(key, schedules::PrintDialog::DruckMitForm)) return false;
   const bool linked = !s->LinkedTo.isEmpty();
-  if (isCanton("GR")) {
-    const schedules::Aufstellung* other = linked ? all.Item(s->LinkedTo) : nullptr;
-    return overflows(*s) || (other && overflows(*other)) || unplacedColumn(*s, false);
-  }
+  if (isCanton("GR")) return AufstellungHatInhalt(*s);
   if (isCanton("GE") && LinkedScheduleHasContent(key)) return true;
   const bool property = core::POD166(s->Typ, 1) == QLatin1String("L");
   if (!linked && overflows(*s) && !(property && !isCanton({"GE", "GR"}))) return true;
-  return !linked && unplacedColumn(*s, true);
+  return !linked && unplacedColumn(*s);
 }
 
 void DruckMitFormModel::AddScheduleRows() {

@@ -14,6 +14,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace printing {
 namespace {
 
@@ -58,6 +60,7 @@ QString ChangeToA4Message() {
 
 void DruckMitFormRunner::printPage(int i, int page) {
   forms::PrintRun& g = forms::printRun();
+  bool done = false;
   step("PrintFormPage", [&] {
     if (group(i) == QLatin1String("IAS")) {
       g.gPageCaption = CellText(row(i)[kPageCaption]).trimmed();
@@ -76,7 +79,11 @@ void DruckMitFormRunner::printPage(int i, int page) {
         WriteFormState(group(i), QString(QChar(u'A' + page)), QStringLiteral("G ") + today_);
       });
     }
+    done = printed;
   });
+  const std::pair<int, int> key{i, page};
+  if (!done && marked(i, page) && std::find(unprinted_.begin(), unprinted_.end(), key) == unprinted_.end())
+    unprinted_.push_back(key);
   yieldToWindow();
 }
 

@@ -126,6 +126,7 @@ void DruckMitFormRunner::run() {
     g.gPageCaption.clear();
     forms::resetRunNotices();
     model_.runState().printed.clear();
+    unprinted_.clear();
     markedCount_ = 0;
     platform::dialogs().setBusy(true);
     p.ShowDRInit = 1;
@@ -388,12 +389,14 @@ void DruckMitFormRunner::PrintTaxCalculation() {
   if (pdf_) PdfPrinterInit();
   std::optional<BerechnungsFenster> window;
   BerechnungsFormular(window);
-  if (window) BerechnungDrucken(*window, true);
-  StampPrinted([this, &last] {
-    clients::MarkFormState(QStringLiteral("STB"), QStringLiteral("G"));
-    last.stateText = text("Gedruckt");
-    last.date = today_;
-  });
+  // Only a calculation that went out is stamped.
+  if (window && BerechnungDrucken(*window, true)) {
+    StampPrinted([this, &last] {
+      clients::MarkFormState(QStringLiteral("STB"), QStringLiteral("G"));
+      last.stateText = text("Gedruckt");
+      last.date = today_;
+    });
+  }
   model_.schedules().refresh();
   if (pdf_) platform::dialogs().progressNext(QString());
 }
@@ -413,7 +416,18 @@ void DruckMitFormRunner::closingSteps() {
       PdfPrinterEnd(model_.options().pdfShow, model_.options().pdfFile, model_.options().pdfPrint, QString());
     });
   }
+  // A PDF run stamps its pages when the file is delivered: the list shows them now.
+  model_.grid().refresh();
   forms::printRun().gPageCaptionSet = false;
+  reportUnprinted();
+}
+
+void DruckMitFormRunner::reportUnprinted() {
+  if (unprinted_.empty() || cancelled()) return;
+  QStringList pages;
+  for (const auto& [i, page] : unprinted_)
+    pages << CellText(row(i)[kFormCaption]).trimmed() + QStringLiteral(", ") + text("Seite") + QLatin1Char(' ') + QChar(u'A' + page);
+  platform::dialogs().msgBoxVLM(text("msgSeitenNichtGedruckt") + QStringLiteral("\n\n") + pages.join(QStringLiteral("\n")), 48, QString());
 }
 
 void RunDruckMitForm(DruckMitFormModel& model, const DruckMitFormView& view) { DruckMitFormRunner(model, view).run(); }

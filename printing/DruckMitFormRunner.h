@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 // The print run of the form-drawing dialog as one object per click of the print button: the
@@ -50,6 +51,9 @@ class DruckMitFormRunner {
   void PrintMarkedSchedulesIfDue();
   void PrintTaxCalculation();
   void closingSteps();
+  // The marked pages that did not go out, named in one message at the end of a run that was
+  // not cancelled.
+  void reportUnprinted();
 
   // The page loops.
   void printPage(int i, int page);
@@ -77,6 +81,7 @@ class DruckMitFormRunner {
   int lastNumberedRow_ = 0;
   std::int16_t barcodePages_ = 1;
   QString notes_;
+  std::vector<std::pair<int, int>> unprinted_;
   bool frontPagesExist_ = false;
   bool sideToggle_ = false;
   bool pdf_ = false;

@@ -33,9 +33,15 @@ class ShellPageWindow final : public PrintPageWindow {
   bool load(const QString& key) override {
     loaded_ = key;
     shell::LoadToobarForms(key);
-    return shell::pageWindow() && core::gTaxForms().Item(key);
+    if (!core::gTaxForms().Item(key)) return false;
+    return sheetList() ? shell::beiblaetterWindow() != nullptr : shell::pageWindow() != nullptr;
   }
   bool drawToPrinter(bool noEndDoc, bool& rotate, bool& clockWise, bool& a3) override {
+    // The list of supplementary sheets prints as a list through its own window.
+    if (sheetList()) {
+      shell::Beiblaetter* sheets = shell::beiblaetterWindow();
+      return sheets && sheets->PrintList(a3);
+    }
     forms::Formular* window = shell::pageWindow();
     if (!window) return false;
     // The fields show the page's values, which an opened window takes only when its input moves.
@@ -45,11 +51,12 @@ class ShellPageWindow final : public PrintPageWindow {
   void unload() override {
     if (shell::pageWindow()) shell::CloseMainForm(false);
     // The list of supplementary sheets opens in a window of its own; it is closed as well.
-    if ((loaded_ == QLatin1String("BBA BBA") || loaded_ == QLatin1String("NOA NOA")) && shell::beiblaetterWindow())
-      shell::UnloadBeiblaetter();
+    if (sheetList() && shell::beiblaetterWindow()) shell::UnloadBeiblaetter();
   }
 
  private:
+  bool sheetList() const { return loaded_ == QLatin1String("BBA BBA") || loaded_ == QLatin1String("NOA NOA"); }
+
   QString loaded_;
 };
 

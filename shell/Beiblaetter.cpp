@@ -344,15 +344,15 @@ SheetList Beiblaetter::SheetDocument(bool a3) {
 
 void Beiblaetter::Draw_Form(const forms::DrawFormArgs& args) {
   if (args.target.compare(QStringLiteral("PRINTER"), Qt::CaseInsensitive) != 0) return;
-  print(args.a3);
+  PrintList(args.a3);
 }
 
-void Beiblaetter::print(bool a3) {
+bool Beiblaetter::PrintList(bool a3) {
   const core::TaxForm& form = core::gTaxForm();
   platform::dialogs().setBusy(true);
   const std::optional<SheetPrintFailure> failure = sheetListPrinter().PrintSheetList(SheetDocument(a3), form.Name + form.page);
   platform::dialogs().setBusy(false);
-  if (!failure) return;
+  if (!failure) return true;
   if (failure->paper) {
     platform::dialogs().msgBoxVLM(pick("Ausdruck mit Format A3 nicht möglich", "L'impression sur format A3 n'est pas implementée.",
                                        "Stampa formato A3 non è possibile"),
@@ -360,6 +360,7 @@ void Beiblaetter::print(bool a3) {
   } else if (!failure->text.isEmpty()) {
     platform::dialogs().msgBoxVLM(failure->text, 0, core::gProjekt().Caption);
   }
+  return false;
 }
 
 void LoadBeiblaetter() {

@@ -64,6 +64,8 @@ class Beiblaetter final : public QWidget, public forms::PageWindow {
   // The printed list of the page's values: header paragraphs, the page number at the right of
   // the footer and the rows up to the last line holding a value.
   static SheetList SheetDocument(bool a3);
+  // Prints the list as Draw_Form does; false when it did not go out.
+  bool PrintList(bool a3);
 
   QTableView& grid() const { return *grid_; }
   SheetModel& model() const { return *model_; }
@@ -80,7 +82,6 @@ class Beiblaetter final : public QWidget, public forms::PageWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void print(bool a3);
   SheetFormat chosenFormat() const;
 
   SheetModel* model_ = nullptr;

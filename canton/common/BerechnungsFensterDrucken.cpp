@@ -16,12 +16,14 @@ void installBerechnungDrucken() {
     if (window == printing::BerechnungsFenster::frmBerechnungVerein) {
       frmBerechnungVerein verein(main);
       verein.Form_Load();
-      verein.Drucken(printOnly);
-    } else if (window == printing::BerechnungsFenster::frmBerechnung && firmenBerechnung()) {
+      return verein.Drucken(printOnly);
+    }
+    if (window == printing::BerechnungsFenster::frmBerechnung && firmenBerechnung()) {
       frmBerechnung firma(main);
       firma.Form_Load();
-      firma.Drucken(printOnly);
+      return firma.Drucken(printOnly);
     }
+    return false;
   });
 }
 

@@ -58,7 +58,7 @@ class frmBerechnungVerein final : public QDialog {
   double SteuerfussFR = 0;
 
   // The print-out of the computation: printed straight away, or shown in the modal preview.
-  void Drucken(bool printOnly);
+  bool Drucken(bool printOnly);
   // The rates of the last computation for the print-out: the cantonal profit rate in percent,
   // the federal one, the capital rate in per mille.
   QString SatzGewinnText;

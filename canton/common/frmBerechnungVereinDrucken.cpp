@@ -28,12 +28,12 @@ QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key
 
 }  // namespace
 
-void frmBerechnungVerein::Drucken(bool printOnly) {
+bool frmBerechnungVerein::Drucken(bool printOnly) {
   const core::Projekt& p = core::gProjekt();
   const QString canton = p.Kanton();
   // Loading the report window makes the standard printer current and binds the report to it.
   std::optional<ComputationPrintout> out = ComputationPrintout::open({kMarginLeft, kMarginTop, std::nullopt});
-  if (!out) return;
+  if (!out) return false;
   printing::ReportDocument& doc = out->doc();
   auto row = [&out](const QString& format, const QString& cells) { out->row(format, cells); };
   auto blank = [&out](int lines) { out->blank(lines); };
@@ -101,7 +101,7 @@ void frmBerechnungVerein::Drucken(bool printOnly) {
   row(kZeile, text("Steuerbelastung Bund") + QStringLiteral("||") + amount(VR[9]) + QStringLiteral("|||"));
   blank(1);
   row(kZeile, caption(13) + QStringLiteral("||") + amount(VR[10]) + QStringLiteral("|||"));
-  out->finish(printOnly);
+  return out->finish(printOnly);
 }
 
 }  // namespace canton

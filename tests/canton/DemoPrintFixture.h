@@ -10,6 +10,7 @@
 #include "printing/PagePrintServices.h"
 #include "printing/PageStates.h"
 #include "printing/PrintDialogs.h"
+#include "printing/PrintSheetList.h"
 #include "printing/PrintTargetsImpl.h"
 #include "printing/Printers.h"
 #include "shell/Beiblaetter.h"
@@ -32,15 +33,18 @@ inline QString output(const QString& program, const QStringList& arguments) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The demo folder with printing wired as the build's start routine wires it. A report window
-// that a run shows modally is handed to reportShown and closed, as a user reads and closes it.
-class DemoPrintFixture : public DemoFolderFixture {
+// A demo-folder fixture with printing wired as the build's start routine wires it. A report
+// window that a run shows modally is handed to reportShown and closed, as a user reads and
+// closes it.
+template <typename Folder>
+class DemoPrintWiring : public Folder {
  protected:
   void SetUp() override {
-    DemoFolderFixture::SetUp();
+    Folder::SetUp();
     exchange::installExchange();
     forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
     shell::setPrintTargets(std::make_unique<printing::PrintTargetsImpl>());
+    shell::setSheetListPrinter(std::make_unique<printing::SheetListPrinting>());
     printing::RegisterDruckMitForm();
     printing::EnumeratePrinters();
     QObject::connect(&closer_, &QTimer::timeout, [this] {
@@ -58,18 +62,22 @@ class DemoPrintFixture : public DemoFolderFixture {
     forms::printRun().gPdfRun = false;
     printing::resetPrintDialogs();
     shell::setPrintTargets(nullptr);
+    shell::setSheetListPrinter(nullptr);
     forms::setPrintServices(nullptr);
     forms::setBarcodeRoutines(nullptr);
     printing::resetStateDatabase();
     platform::setCurrentPrinter(nullptr);
     forms::resetPrintRun();
     shell::UnloadBeiblaetter();
-    DemoFolderFixture::TearDown();
+    Folder::TearDown();
   }
   virtual void reportShown(printing::BerichtForm&) {}
 
  private:
   QTimer closer_;
 };
+
+// The Geneva demo folder, printing wired.
+using DemoPrintFixture = DemoPrintWiring<DemoFolderFixture>;
 
 }  // namespace canton_tests

@@ -82,7 +82,7 @@ class GeBarcodePrintRun : public canton_tests::DemoPrintFixture {
  protected:
   void TearDown() override {
     exchange::setSymbolEncoder(nullptr);
-    DemoPrintFixture::TearDown();
+    canton_tests::DemoPrintFixture::TearDown();
   }
 
   // More rows for the securities list, each its own security, until the barcode needs more
@@ -158,11 +158,13 @@ class GeBarcodePrintRun : public canton_tests::DemoPrintFixture {
       EXPECT_EQ(m.captured(2).toInt(), run.sheetCount) << "page " << n + 1;
     }
     EXPECT_EQ(numbered, run.sheetCount);
-    // Outside the numbering: the address change and the federal forms, which take the number
-    // last given and print no foot line of their own.
+    // Outside the numbering: the list of supplementary sheets, the address change and the
+    // federal forms, which take the number last given and print no foot line of their own.
+    const QString sheetList = core::GetSprachText(QStringLiteral("Hilfsblätter")).remove(QLatin1Char('&'));
     for (int n = numbered; n < run.pages; ++n) {
       const QString text = run.texts[n].simplified();
-      EXPECT_TRUE(text.startsWith(QLatin1String("Changement d'adresse")) || text.startsWith(QLatin1String("Formulaire 1")))
+      EXPECT_TRUE(text.startsWith(QLatin1String("Changement d'adresse")) || text.startsWith(QLatin1String("Formulaire 1")) ||
+                  text.startsWith(sheetList))
           << "page " << n + 1 << ": " << text.left(60).toStdString();
     }
   }
@@ -239,13 +241,17 @@ void GeBarcodePrintRun::printWithFailingEncoder(bool raises, const QString& mess
     if (raises) throw core::Error(5, QStringLiteral("stand-in"));
     return ZINT_ERROR_TOO_LONG;
   });
-  const PdfRun run = printToPdf({1});
+  const PdfRun run = printToPdf({1, 1});
   ASSERT_TRUE(QFileInfo::exists(run.filed));
   ASSERT_FALSE(message.isEmpty());
   QStringList shown;
   for (const auto& box : dialogs().msgBoxes) shown << box.text;
   EXPECT_EQ(shown.count(message), 1) << shown.join(QLatin1Char('|')).toStdString();
-  EXPECT_EQ(shown.size(), 1) << "the failure alone";
+  // Then the end of the run names the data sheet as not printed.
+  ASSERT_EQ(shown.size(), 2) << shown.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(shown[0], message);
+  EXPECT_TRUE(shown[1].startsWith(core::GetSprachText(QStringLiteral("msgSeitenNichtGedruckt")))) << shown[1].toStdString();
+  EXPECT_TRUE(shown[1].endsWith(core::GetSprachText(QStringLiteral("Seite")) + QStringLiteral(" A"))) << shown[1].toStdString();
   EXPECT_NE(printing::ReadFormState(QStringLiteral("BCA"), QStringLiteral("A")), printedToday());
   EXPECT_FALSE(run.states.contains(QStringLiteral("BCA ") + core::GetSprachText(QStringLiteral("Gedruckt"))));
   ASSERT_FALSE(run.read.empty());

@@ -8,6 +8,7 @@
 #include "core/ReadFromRegistry.h"
 #include "core/Scrambler.h"
 #include "core/TaxForms.h"
+#include "core/Texts.h"
 #include "exchange/InstallExchange.h"
 #include "federal/FederalCatalogue.h"
 #include "forms/Barcodes.h"
@@ -23,6 +24,7 @@
 #include "printing/PageStates.h"
 #include "printing/PrintFormPage.h"
 #include "printing/PrintList.h"
+#include "printing/PrintSheetList.h"
 #include "printing/Printers.h"
 #include "schedules/DefinitionPageSchedules.h"
 #include "schedules/ScheduleState.h"
@@ -62,12 +64,14 @@ class GePrintRun : public shell_tests::StartupFixture {
     ASSERT_TRUE(clients::KundeInit(1, true));
     forms::resetPrintRun();
     forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
+    shell::setSheetListPrinter(std::make_unique<printing::SheetListPrinting>());
     core::gProjekt().FD = true;
     core::gProjekt().ShowDRInit = 1;
   }
   void TearDown() override {
     core::gProjekt().FD = false;
     forms::setPrintServices(nullptr);
+    shell::setSheetListPrinter(nullptr);
     forms::setBarcodeRoutines(nullptr);
     printing::resetStateDatabase();
     platform::setCurrentPrinter(nullptr);
@@ -114,7 +118,10 @@ TEST_F(GePrintRun, EveryListedPagePrintsAsItsOwnDocumentAndIsMarkedPrinted) {
     const core::TaxForm& page = *core::gTaxForms().Item(key);
     EXPECT_TRUE(document.ended) << key.toStdString();
     EXPECT_EQ(document.job.paperSize, platform::PaperA4) << key.toStdString();
-    EXPECT_EQ(document.job.orientation, page.Width < page.Height ? 1 : 2) << key.toStdString();
+    // The list of supplementary sheets prints in the set-up of its own printout.
+    if (key != QLatin1String("BBA BBA")) {
+      EXPECT_EQ(document.job.orientation, page.Width < page.Height ? 1 : 2) << key.toStdString();
+    }
   }
   for (const char* key : {"GHS GHA", "GHS GHB", "TRL TRA", "WJV WJA"}) EXPECT_TRUE(printed.contains(QLatin1String(key))) << key << ' ' << printed.join(QLatin1Char(',')).toStdString();
   EXPECT_EQ(forms::printRun().gPagesPrinted, keys.size());
@@ -170,8 +177,10 @@ TEST_F(GePrintRun, APdfRunOverThePrintListFilesOneCheckedFileInListOrder) {
   for (qsizetype i = 0; i < printed.size(); ++i) {
     const QString page = QString::number(i + 1);
     const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), page, QStringLiteral("-l"), page, filed, QStringLiteral("-")});
-    const core::TaxForm& form = *core::gTaxForms().Item(printed[i]);
-    EXPECT_TRUE(text.simplified().contains(form.Caption.simplified())) << printed[i].toStdString() << ": " << text.left(200).toStdString();
+    // The list of supplementary sheets prints under its own title.
+    const QString title = printed[i] == QLatin1String("BBA BBA") ? core::GetSprachText(QStringLiteral("Hilfsblätter")).remove(QLatin1Char('&'))
+                                                                 : core::gTaxForms().Item(printed[i])->Caption;
+    EXPECT_TRUE(text.simplified().contains(title.simplified())) << printed[i].toStdString() << ": " << text.left(200).toStdString();
   }
   EXPECT_EQ(QDir(QFileInfo(printing::PdfJoinedFile()).path()).entryList({QStringLiteral(".1J*")}, QDir::Files | QDir::Hidden),
             QStringList());

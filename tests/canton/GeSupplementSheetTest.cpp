@@ -45,12 +45,12 @@ const QString kProducts = QStringLiteral("TRLTRAVX000");
 class GeSupplementSheet : public canton_tests::DemoPrintFixture {
  protected:
   void SetUp() override {
-    DemoPrintFixture::SetUp();
+    canton_tests::DemoPrintFixture::SetUp();
     previousSchedules_ = schedules::setSchedulePrinting(std::make_unique<printing::ReportSchedulePrinting>());
   }
   void TearDown() override {
     schedules::setSchedulePrinting(std::move(previousSchedules_));
-    DemoPrintFixture::TearDown();
+    canton_tests::DemoPrintFixture::TearDown();
   }
   // The filed file's text page by page, without the foot lines' time and sheet count, which
   // differ from run to run.

@@ -97,6 +97,44 @@ TEST_F(DruckMitFormMarkingTest, TheBarcodePageFollowsTheMainReturnByCanton) {
   }
 }
 
+// The Graubuenden clicks on the main return and a two-page form, from both states of the
+// barcode page: the row selector, a page box, a box of a page the form does not have.
+TEST_F(DruckMitFormMarkingTest, GraubuendenClicksSetTheBarcodePageFromTheMainReturn) {
+  core::gProjekt().setKanton(QStringLiteral("GR"));
+  listEverything();
+  struct Case {
+    const char* what;
+    const char* group;
+    const char* before;
+    const char* barcodeBefore;
+    int column;  // -1: the row selector
+    const char* after;
+    const char* barcodeAfter;
+  };
+  const Case cases[] = {
+      {"row selector on the main return", "GHS", "0000", "0", -1, "ABCD", "A---"},
+      {"row selector clears the main return", "GHS", "1111", "1", -1, "....", ".---"},
+      {"first main page, barcode clear", "GHS", "0000", "0", 1, ".B..", "A---"},
+      {"another main page, barcode set", "GHS", "0100", "1", 2, ".BC.", "A---"},
+      {"last main page cleared, barcode set", "GHS", "0100", "1", 1, "....", ".---"},
+      {"last main page cleared, barcode clear", "GHS", "0100", "0", 1, "....", ".---"},
+      {"page D of an AB-- form", "TRL", "0000", "0", 3, "..--", ".---"},
+      {"page B of an AB-- form leaves the barcode alone", "TRL", "0000", "0", 1, ".B--", ".---"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    core::gTaxForms().Item(QStringLiteral("TRL TRA"))->Pages = QStringLiteral("AB--");
+    DruckMitFormModel model;
+    model.RebuildPageList();
+    ASSERT_GE(model.barcodeRow(), 0);
+    setMarks(model, c.group, c.before);
+    setMarks(model, "BCA", *c.barcodeBefore == '1' ? "1000" : "0000");
+    model.gridClick(rowOf(model, QLatin1String(c.group)), c.column < 0 ? -1 : printing::kMark1 + c.column);
+    EXPECT_EQ(marksOf(model, c.group), QLatin1String(c.after));
+    EXPECT_EQ(marksOf(model, "BCA"), QLatin1String(c.barcodeAfter));
+  }
+}
+
 TEST_F(DruckMitFormMarkingTest, OnA3AFourPageFormIsMarkedAsAWhole) {
   core::gProjekt().setKanton(QStringLiteral("ZH"));
   listEverything();

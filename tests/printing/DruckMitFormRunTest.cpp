@@ -3,7 +3,9 @@
 // written, the cancel and the joined PDF file.
 #include "clients/Kunde.h"
 #include "core/AppDialogs.h"
+#include "core/Felder.h"
 #include "core/Projekt.h"
+#include "core/ReturnTypes.h"
 #include "core/SkinnedButton.h"
 #include "core/TaxForms.h"
 #include "core/Texts.h"
@@ -11,6 +13,7 @@
 #include "forms/Barcodes.h"
 #include "forms/PagePrinting.h"
 #include "forms/PrintRun.h"
+#include "printing/BerechnungsFormular.h"
 #include "printing/DruckMitForm.h"
 #include "printing/DruckMitFormRunner.h"
 #include "printing/PdfOutput.h"
@@ -698,7 +701,7 @@ TEST_F(DruckMitFormRunTest, PdfModeFilesOneDocumentWithThePagesInRunOrder) {
 }
 
 // A page the window could not draw went nowhere: it keeps its state, and a PDF run without
-// a drawn page ends with "msgNichtgedruckt" instead of a file.
+// a drawn page ends with "msgNichtgedruckt" instead of a file, then names the pages.
 TEST_F(DruckMitFormRunTest, APageThatWasNotDrawnIsNotStamped) {
   clients::returnContext().gOpenReturnId = QStringLiteral(" 1 ");
   core::gProjekt().NatJur = QStringLiteral("J");
@@ -713,20 +716,98 @@ TEST_F(DruckMitFormRunTest, APageThatWasNotDrawnIsNotStamped) {
   printing::EnumeratePrinters();
   window->drawNothing = true;
   dialogs().msgBoxes.clear();
-  dialogs().msgBoxAnswers = {1};
+  dialogs().msgBoxAnswers = {1, 1};
   run(dialog);
   EXPECT_EQ(window->draws.size(), 2u);
   EXPECT_EQ(cell(dialog.model(), rowOf(dialog.model(), QStringLiteral("GHS")), printing::kStateText),
             core::GetSprachText(QStringLiteral("Erfasst")));
   EXPECT_EQ(storedState(QStringLiteral("A1234"), QStringLiteral("GHS")), QStringLiteral("E 02.03.2015"));
   EXPECT_FALSE(QFileInfo::exists(printing::PdfFiledCopy()));
-  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  // Then the two pages are named.
+  ASSERT_EQ(dialogs().msgBoxes.size(), 2u);
   EXPECT_EQ(dialogs().msgBoxes[0].text, core::GetSprachText(QStringLiteral("msgNichtgedruckt")));
+  EXPECT_TRUE(dialogs().msgBoxes[1].text.endsWith(QStringLiteral("Seite A\nFormular GH, Seite B")));
   dialog.reject();
 }
 
+// A marked page that the window refuses is named at the end of the run and keeps its state;
+// the run goes on with the next page. A cancelled run names none.
+TEST_F(DruckMitFormRunTest, MarkedPagesThatDidNotPrintAreNamedAtTheEnd) {
+  core::gProjekt().setKanton(QStringLiteral("ZH"));
+  listRows({"GHS"});
+  core::gTaxForms().Item(QStringLiteral("GHS GHA"))->Caption = QStringLiteral("Hauptformular");
+  window->refused = {QStringLiteral("GHS GHB")};
+  {
+    printing::DruckMitForm dialog;
+    setMarks(dialog.model(), {{QStringLiteral("GHS"), QStringLiteral("ABC")}});
+    window->draws.clear();
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = {1};
+    run(dialog);
+    EXPECT_EQ(window->draws.size(), 3u);
+    ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+    const QString& message = dialogs().msgBoxes[0].text;
+    EXPECT_TRUE(message.startsWith(core::GetSprachText(QStringLiteral("msgSeitenNichtGedruckt"))));
+    EXPECT_TRUE(message.endsWith(QStringLiteral("\nHauptformular, ") + core::GetSprachText(QStringLiteral("Seite")) + QStringLiteral(" B")))
+        << message.toStdString();
+    const QString printed = QStringLiteral("G ") + platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
+    EXPECT_EQ(storedState(QStringLiteral("A1234"), QStringLiteral("GHS")), printed);
+    EXPECT_EQ(storedState(QStringLiteral("B1234"), QStringLiteral("GHS")), std::nullopt);
+    EXPECT_EQ(storedState(QStringLiteral("C1234"), QStringLiteral("GHS")), printed);
+    dialog.reject();
+  }
+  printing::DruckMitForm dialog;
+  dialog.show();
+  setMarks(dialog.model(), {{QStringLiteral("GHS"), QStringLiteral("ABCD")}});
+  window->draws.clear();
+  window->afterDraw = [&] {
+    if (window->draws.size() == 2) dialog.Command1(1).click();
+  };
+  dialogs().msgBoxes.clear();
+  run(dialog);
+  window->afterDraw = nullptr;
+  EXPECT_EQ(window->draws.size(), 2u);
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  dialog.reject();
+}
+
+// The tax calculation row is stamped only when the calculation window reports its print sent.
+TEST_F(DruckMitFormRunTest, TheTaxCalculationIsStampedOnlyWhenItWentOut) {
+  core::gProjekt().setKanton(QStringLiteral("ZH"));
+  // A company's return type, which prints through the company window.
+  testing_support::must(db().execute(QStringLiteral("CREATE TABLE SteTyp (SteTypID INTEGER, InterneBez TEXT)")));
+  testing_support::must(db().execute(QStringLiteral("INSERT INTO SteTyp VALUES (1, 'ZH15JJ000000K')")));
+  core::setReturnTypeDb([this] { return &db(); });
+  core::gFelder().Add(QStringLiteral("SteTypID"), core::Currency::fromInt(1));
+  listRows({"GHS"});
+  for (const bool sent : {false, true}) {
+    SCOPED_TRACE(sent);
+    int calls = 0;
+    printing::setBerechnungDrucken([&](printing::BerechnungsFenster, bool) {
+      ++calls;
+      return sent;
+    });
+    printing::DruckMitForm dialog;
+    setMarks(dialog.model(), {{QStringLiteral("GHS"), QStringLiteral("A")}});
+    auto& rows = dialog.model().schedules().rows();
+    ASSERT_FALSE(rows.empty());
+    ASSERT_EQ(rows.back().key, QStringLiteral("STB"));
+    rows.back().mark = true;
+    dialog.model().schedules().refresh();
+    dialogs().msgBoxAnswers = {1, 1};
+    run(dialog);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(dialog.model().schedules().rows().back().stateText == core::GetSprachText(QStringLiteral("Gedruckt")), sent);
+    EXPECT_EQ(storedState(QStringLiteral("A1234"), QStringLiteral("STB")).value_or(QString()).startsWith(QLatin1Char('G')), sent);
+    dialog.reject();
+  }
+  printing::setBerechnungDrucken(nullptr);
+  core::setReturnTypeDb({});
+}
+
 // Pictures for looking at, with the program's own dialogs: the dialog while it prints, the
-// turn prompt, the A3 printer-change message and the PDF progress window. FISKARO_SCREENSHOTS
+// turn prompt, the A3 printer-change message, the message naming a page that did not print
+// and the PDF progress window. FISKARO_SCREENSHOTS
 // names the folder.
 TEST_F(DruckMitFormRunTest, Screenshots) {
   const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
@@ -766,6 +847,17 @@ TEST_F(DruckMitFormRunTest, Screenshots) {
     setMarks(dialog.model(), {{QStringLiteral("WJV"), QStringLiteral("A")}});
     names = {QStringLiteral("druckmitform-no-a3-forms.png")};
     run(dialog);
+    EXPECT_TRUE(names.isEmpty());
+  }
+  {
+    core::gTaxForms().Item(QStringLiteral("GHS GHA"))->Caption = QStringLiteral("Hauptformular");
+    window->refused = {QStringLiteral("GHS GHB")};
+    printing::DruckMitForm dialog;
+    dialog.show();
+    setMarks(dialog.model(), {{QStringLiteral("GHS"), QStringLiteral("AB")}});
+    names = {QStringLiteral("druckmitform-unprinted.png")};
+    run(dialog);
+    window->refused.clear();
     EXPECT_TRUE(names.isEmpty());
   }
   {

@@ -133,7 +133,7 @@ TEST_F(PrintListTest, GrisonsListsOneRowPerSecuritiesSupplement) {
   const struct {
     const char* count;
     int sheets;
-  } cases[] = {{"121", 3}, {"85", 2}, {"84", 1}, {"viele", 0}};
+  } cases[] = {{"121", 3}, {"85", 2}, {"84", 1}, {"49", 1}, {"48", 0}, {"0", 0}, {"viele", 0}};
   for (const auto& c : cases) {
     must(db().execute(QStringLiteral("DELETE FROM AUFSTELLUNG")));
     must(db().execute(QStringLiteral("INSERT INTO AUFSTELLUNG (KUNDE_NR, Key, Wert) VALUES (1234, 'WJVWJAVN039', ?)"),

@@ -34,7 +34,7 @@ bool RecordingPageWindow::drawToPrinter(bool noEndDoc, bool& rotate, bool& clock
                 forms::printRun().gSheetNo, forms::printRun().gSheetCount, forms::printRun().gA3SheetPos,
                 printer.DeviceName(), printer.ColorMode()};
   bool head = false;
-  if (!drawNothing && printing::DrInitShow(head) && drucker && drucker->WhereToPrint > 0) {
+  if (!drawNothing && !refused.contains(call.key.trimmed()) && printing::DrInitShow(head) && drucker && drucker->WhereToPrint > 0) {
     // The page drawing's rules for the job: in duplex a later page of the sheet begins its
     // side; the job ends with the page except in duplex and PDF runs, whose job holds the
     // drawn page.

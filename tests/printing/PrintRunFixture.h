@@ -50,6 +50,8 @@ class RecordingPageWindow final : public printing::PrintPageWindow {
   std::function<void()> afterDraw;
   // Set: the window fails to draw, as a page window that cannot print.
   bool drawNothing = false;
+  // The pages ("GHS GHB") that the window fails to draw.
+  QStringList refused;
   QStringList loads;
   int unloads = 0;
 };

@@ -59,7 +59,12 @@ std::optional<QString> writeGrDemoReturnPages(const QString& dataFolder, const s
                                                       {"SJV", "SJ", "AB"},
                                                       {"D2L", "D2", "AB"}}))
       return failure;
-    if (auto failure = writePageStates(kAlpinaReturn, {"GHS", "ABCD", "E "})) return failure;
+    // The states the print dialog lists: the main return, the data sheet, the securities with
+    // their supplement and a federal form.
+    const PageState states[] = {
+        {"GHS", "ABCD", "E "}, {"BCA", "A", "E "}, {"WJV", "A", "E "}, {"WMA", "A", "E "}, {"G2A", "A", "E "}};
+    for (const PageState& entry : states)
+      if (auto failure = writePageStates(kAlpinaReturn, entry)) return failure;
     // The canton's other demo returns in the same database.
     if (auto failure = writeGrDemoAssociationReturn(db, dataFolder)) return failure;
     return writeGrDemoPartnershipReturn(db, dataFolder);
