@@ -6,12 +6,16 @@
 #include "core/Drucker.h"
 #include "core/Globals.h"
 #include "exchange/BarcodeChunks.h"
+#include "exchange/BarcodeChecks.h"
+#include "tools/demodata/DemoGrisonsAssociation.h"
 #include "exchange/InstallExchange.h"
 #include "forms/Barcodes.h"
 #include "forms/PageGlobals.h"
 #include "forms/PagePrinting.h"
 #include "forms/PrintRun.h"
 #include "platform/PdfPrinter.h"
+#include "core/Texts.h"
+#include "printing/BerichtForm.h"
 #include "printing/DRInit.h"
 #include "printing/DRInitDialog.h"
 #include "printing/PagePrintServices.h"
@@ -275,6 +279,31 @@ TEST_F(GrBarcodePrint, PrintingTheContinuationPageEndsOnTheDataSheet) {
   dialogs().msgBoxAnswers = {1, 1};
   printing::AktuelleSeite();
   EXPECT_EQ(core::gTaxForm().key, QStringLiteral("BCA BCA"));
+}
+
+// The test button on the demo association, which lacks its representative's number: the
+// report lists what the schema check found, one message per line.
+TEST_F(GrBarcodePrint, TheTestButtonListsWhatTheAssociationLacks) {
+  ASSERT_TRUE(clients::KundeInit(demodata::kGrAssociationReturn, true));
+  openPage("VEA VEA");
+  QStringList seen;
+  shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& window) {
+    seen = window.VSPrinter1().pageTexts(0);
+    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+      QDir().mkpath(folder);
+      QApplication::processEvents();
+      window.grab().save(folder + QStringLiteral("/gr-test-button-report.png"));
+    }
+    window.reject();
+  });
+  EXPECT_TRUE(exchange::CheckBarcode(false));
+  EXPECT_EQ(look.shown(), 1);
+  const QStringList expected{core::GetSprachText(QStringLiteral("Barcodeunvollständig")), QStringLiteral("Stammdaten:"),
+                             QStringLiteral("Unternehmens-Identifikationsnummer:"),
+                             QStringLiteral("Der Wert 'CHE' entspricht nicht den Vorgaben des Schemas.")};
+  EXPECT_EQ(seen.mid(0, 4), expected) << seen.join(QLatin1Char('|')).toStdString();
+  ASSERT_NE(shell::pageWindow(), nullptr) << "the page opens again";
+  EXPECT_EQ(core::gTaxForm().key, QStringLiteral("VEA VEA"));
 }
 
 }  // namespace
