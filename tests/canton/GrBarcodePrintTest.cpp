@@ -151,6 +151,7 @@ class GrBarcodePrint : public canton_tests::GrDemoFixture {
     calibration_.always<printing::DRInitDialog>([](printing::DRInitDialog& dialog) { dialog.cmdDruck_Click(0); });
   }
   void TearDown() override {
+    printing::UnloadBerichtForm();
     if (shell::pageWindow()) shell::CloseMainForm(false);
     printing::resetDRInit();
     core::resetDrucker();

@@ -46,7 +46,8 @@ std::optional<QString> writeGrDemoReturnPages(const QString& dataFolder, const s
                                                       {"GHS", "GH", "ABCD"},
                                                       {"WJV", "WJ", "AB"},
                                                       {"SJV", "SJ", "AB"},
-                                                      {"D2L", "D2", "AB"}}))
+                                                      {"D2L", "D2", "AB"},
+                                                      {"BCA", "BC", "A"}}))
       return failure;
     if (auto failure = writePageStates(kAlpinaReturn, {"GHS", "ABCD", "E "})) return failure;
     // The canton's other demo returns in the same database.
