@@ -89,11 +89,12 @@ struct StartFolders {
   }
 };
 
-// The start of FISKJGE15 as its main runs it, in this process: the services and the canton
-// layer installed, then the shared start routine from CheckMarkerFiles to the main window,
+// The start of a build (FISKJGE15 unless another is given) as its main runs it, in this
+// process: the services and the canton layer installed, then the shared start routine from CheckMarkerFiles to the main window,
 // and the events until the loop is idle. The splash's pause waits for the clock's next
 // second, which a timer moves on at every turn of the loop.
-inline bool startBuild() {
+inline bool startBuild(const canton::BuildIdentity& identity = canton::ge::genevaIdentity(),
+                       std::unique_ptr<core::CantonLayer> layer = std::make_unique<canton::ge::GeCantonLayer>()) {
   QTimer ticker;
   QObject::connect(&ticker, &QTimer::timeout, [moment = QDateTime::currentDateTimeUtc()]() mutable {
     moment = moment.addSecs(1);
@@ -102,9 +103,9 @@ inline bool startBuild() {
   ticker.start(0);
   clients::installHooks();
   canton::installCantonServices();
-  core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
+  core::setCantonLayer(std::move(layer));
   try {
-    canton::Main(canton::ge::genevaIdentity(), canton::shellStartSteps({}));
+    canton::Main(identity, canton::shellStartSteps({}));
   } catch (const platform::ProgramEnded&) {
     return false;
   }

@@ -195,10 +195,20 @@ bool encodeGeneva() {
   return encoded.complete;
 }
 
-// A blank file name or no data end the run silently: there is nothing to print.
+// The file code a source file the encoder cannot read is reported with.
+constexpr int kUnreadableSource = 2;
+
+// A blank file name or no data end the run silently: there is nothing to print. An
+// unreadable source file and a symbol the encoder refuses are shown.
 bool encodeMacro(const QString& fileName) {
   if (fileName.trimmed().isEmpty()) return true;
-  const QByteArray data = fileBytes(fileName);
+  QFile source(fileName);
+  if (!source.open(QIODevice::ReadOnly)) {
+    failed(processingError() + QString::number(kUnreadableSource));
+    return false;
+  }
+  const QByteArray data = source.readAll();
+  source.close();
   const std::vector<QByteArray> parts = segments(data);
   if (parts.empty()) return true;
   const QByteArray id = macroFileId(data);
@@ -208,11 +218,14 @@ bool encodeMacro(const QString& fileName) {
     Pdf417Symbol symbol;
     const int status = encodeSymbol(symbol, parts[static_cast<std::size_t>(k)], {5, columns, k + 1, count, id});
     if (status >= ZINT_ERROR) {
-      failed(QStringLiteral("error"));
+      failed(errorText(core::Error(status, symbol.error()), "EncodeStart"));
       return false;
     }
     PrintEncodeResults1(symbol, static_cast<std::int16_t>(k));
   }
+  // The next run places its symbols behind these: the count rounded up to even, plus one, for
+  // up to ten symbols.
+  if (count <= 10) forms::pageGlobals().gSymbolOffset = static_cast<std::int16_t>((count + 1) / 2 * 2 + 1);
   return true;
 }
 

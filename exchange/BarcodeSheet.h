@@ -51,7 +51,10 @@ SymbolEncoder setSymbolEncoder(SymbolEncoder encoder);
 // Encodes gBarcodeData and prints its symbols. Geneva: one symbol per 800-byte chunk, error
 // correction level 6, 20 data columns, no macro; a failing symbol shows "Fehler in
 // Verabeitung, Code: " and ends the run. Elsewhere the content writer's file (the data and
-// CR LF) as a macro PDF417 series at level 5; a failing symbol shows "error" and ends it.
+// CR LF) as a macro PDF417 series at level 5; an unreadable file shows "Fehler in
+// Verabeitung, Code: 2", a failing symbol its code and text "in Prozedur: EncodeStart", and
+// either ends it. After up to ten symbols gSymbolOffset is their count rounded up to even,
+// plus one.
 // An error raised meanwhile is shown as the procedure's own. gBarcodePage is 0 afterwards.
 // False when a symbol the data need was not printed; the print run then knows its failure
 // was shown.

@@ -23,8 +23,9 @@ QByteArray ansiBytes(const QString& text) {
   return bytes;
 }
 
-QByteArray fnCompress(const QString& text, bool utf8) {
-  const QByteArray input = utf8 ? text.toUtf8() : ansiBytes(text);
+QByteArray fnCompress(const QString& text, bool utf8) { return fnCompress(utf8 ? text.toUtf8() : ansiBytes(text)); }
+
+QByteArray fnCompress(const QByteArray& input) {
   uLongf length = compressBound(static_cast<uLong>(input.size()));
   QByteArray output(static_cast<qsizetype>(length), Qt::Uninitialized);
   const int status = compress2(reinterpret_cast<Bytef*>(output.data()), &length, reinterpret_cast<const Bytef*>(input.constData()),

@@ -14,5 +14,7 @@ QByteArray ansiBytes(const QString& text);
 // empty stream. A zlib failure is shown as "fnCompress: " with its code and text and gives an
 // empty result.
 QByteArray fnCompress(const QString& text, bool utf8);
+// The same zlib stream of bytes as they stand.
+QByteArray fnCompress(const QByteArray& bytes);
 
 }  // namespace exchange

@@ -19,6 +19,8 @@ struct PageGlobals {
   // it planned, and the writer's result (its file), kept until the print dialog opens or
   // closes, the return is closed or the main toolbar is used.
   QByteArray gBarcodeData;
+  // What the last check of the barcode data found missing or invalid; empty when complete.
+  QString gBarcodeMeldung;
   std::int16_t gBarcodeSymbolCount = 0;
   QString gBarcodeFile;
   // Added to every symbol index before it is placed; 0 at the start of each encoding run.

@@ -411,6 +411,8 @@ void BarcodePDF417() {
     if (g.gBarcodeFile.isEmpty() && !run.barcodeFailed) g.gBarcodeFile = core::cantonLayer().WriteBarcodeXml(true);
     // No file name: no barcode.
     if (!g.gBarcodeFile.isEmpty() && !forms::barcodeRoutines().EncodeStart(g.gBarcodeFile)) run.barcodeFailed = true;
+    // Data found incomplete still print; the user is told what they lack.
+    if (!g.gBarcodeMeldung.isEmpty()) platform::dialogs().msgBoxVLM(g.gBarcodeMeldung, 0, core::gProjekt().Caption);
   } catch (const core::Error& e) {
     show(e);
   }

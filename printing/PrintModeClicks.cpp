@@ -8,7 +8,9 @@
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "federal/MissingEntries.h"
+#include "forms/Barcodes.h"
 #include "forms/Formular.h"
+#include "forms/PageGlobals.h"
 #include "forms/PrintRun.h"
 #include "platform/Dialogs.h"
 #include "platform/Printer.h"
@@ -69,21 +71,38 @@ void reportPrintError(int number, const QString& description) {
                                 QStringLiteral("Aktuelle Seite"));
 }
 
+bool IsOneOfCantons(const QString& canton, std::initializer_list<const char*> cantons) {
+  for (const char* c : cantons)
+    if (canton == QLatin1String(c)) return true;
+  return false;
+}
+
 }  // namespace
 
 void AktuelleSeite() {
   core::Projekt& p = core::gProjekt();
-  p.WatermarkCOPY = true;
-  forms::Formular* window = shell::pageWindow();
-  if (!p.FB || !window) return;
+  // Geneva prints a single page always with the copy watermark; the other builds leave it.
+  const bool geneva = p.Kanton() == QLatin1String("GE");
+  if (geneva) p.WatermarkCOPY = true;
+  if (!p.FB || !shell::pageWindow()) return;
   const core::TaxForm form = core::gTaxForm();
   if (const QString missing = missingEntries(form); !missing.isEmpty()) {
     PrintTextReport(missing);
     return;
   }
-  if ((form.Name == QLatin1String("BC") || form.Name == QLatin1String("GH") || form.Name == QLatin1String("VE")) &&
-      shell::barcodeTargets().CheckBarcode(true))
-    return;
+  const bool checked = form.Name == QLatin1String("BC") ||
+                       (geneva && (form.Name == QLatin1String("GH") || form.Name == QLatin1String("VE")));
+  if (checked && shell::barcodeTargets().CheckBarcode(true)) return;
+  // The barcode page counts its sheets from its symbols, four to a sheet, unless a sheet of
+  // the series is being printed.
+  if (!geneva && !IsOneOfCantons(p.Kanton(), {"LU", "SH", "ZG"}) && form.DBField == QLatin1String("BCA") &&
+      forms::pageGlobals().gBarcodePage == 0) {
+    const int symbols = forms::barcodeRoutines().AnzahlBarcodes();
+    forms::printRun().gBarcodeSheetTotal = static_cast<std::int16_t>((symbols + 3) / 4);
+  }
+  // The barcode check closes the page and opens it again: the window to draw is the one open now.
+  forms::Formular* window = shell::pageWindow();
+  if (!window) return;
   try {
     const PagePrinter printer;
     p.UnterDR = 0;

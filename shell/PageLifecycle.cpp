@@ -317,6 +317,7 @@ void ClearAll(bool keepMenu) {
   window.gMainFormLoaded = false;
   forms::PageGlobals& globals = forms::pageGlobals();
   globals.gBarcodeData.clear();
+  globals.gBarcodeMeldung.clear();
   globals.gBarcodeSymbolCount = 0;
   globals.gBarcodeFile.clear();
   if (Menu_Mdi* main = loadedMenuMdi()) {

@@ -43,6 +43,11 @@ class GrCantonLayer : public core::CantonLayer {
   void SerienMenusBeschriften(bool reset);
   void SerienMenusBeschriftenK(bool reset);
 
+  // The barcode content: the tax-return XML, its check and its container (GrBarcodeXml.cpp).
+  QString WriteBarcodeXml(bool write) override;
+  QString CheckBarcodeData() override;
+  bool HauptformularFilter(const _xmlNode* mapNode) override;
+
   // The form routine of the two-letter code (GrCalculation.cpp): "MA" goes to the federal
   // calculation of the partnership sheets up to MA9, any code the table does not hold to the
   // federal calculation.

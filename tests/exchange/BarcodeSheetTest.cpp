@@ -252,4 +252,66 @@ TEST_F(BarcodeSheet, GenevaCountsThePlannedSymbolsOnceTheWriterHasRun) {
   EXPECT_EQ(exchange::AnzahlBarcodes(), 4);
 }
 
+// After a macro series the next symbols are placed behind it: the count rounded up to even,
+// plus one, for up to ten symbols; a longer series leaves the offset alone.
+TEST_F(BarcodeSheet, AMacroSeriesSetsThePlacementOffsetFromItsCount) {
+  core::gProjekt().setKanton(QStringLiteral("GL"));
+  const struct {
+    int symbols;
+    int offset;
+  } cases[] = {{1, 3}, {2, 3}, {3, 5}, {4, 5}, {9, 11}, {10, 11}, {11, 7}};
+  for (const auto& c : cases) {
+    forms::PageGlobals& g = forms::pageGlobals();
+    // The data and the file's CR LF fill exactly this many 800-byte segments.
+    g.gBarcodeData = QByteArray(c.symbols * exchange::kChunkBytes - 2, 'm');
+    g.gSymbolOffset = 7;
+    const QString file = exchange::fnCreatePDF(0);
+    g.gBarcodeFile = file;
+    EXPECT_EQ(exchange::AnzahlBarcodes(), c.symbols);
+    EXPECT_TRUE(exchange::EncodeStart(file));
+    EXPECT_EQ(g.gSymbolOffset, c.offset) << c.symbols << " symbols";
+    EXPECT_EQ(g.gBarcodePage, 0);
+  }
+}
+
+TEST_F(BarcodeSheet, AMacroSourceThatCannotBeReadOrEncodedIsShown) {
+  core::gProjekt().setKanton(QStringLiteral("GR"));
+  dialogs().msgBoxAnswers = {1, 1};
+  EXPECT_FALSE(exchange::EncodeStart(platform::tempDir() + QStringLiteral("/missing.fisk")));
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes[0].text, QStringLiteral("Fehler in Verabeitung, Code: 2"));
+
+  exchange::setSymbolEncoder([](exchange::Pdf417Symbol&, const QByteArray&, const exchange::Pdf417Settings&) {
+    return ZINT_ERROR_TOO_LONG;
+  });
+  forms::pageGlobals().gBarcodeData = QByteArrayLiteral("data");
+  EXPECT_FALSE(exchange::EncodeStart(exchange::fnCreatePDF(0)));
+  ASSERT_EQ(dialogs().msgBoxes.size(), 2u);
+  EXPECT_TRUE(dialogs().msgBoxes[1].text.startsWith(QString::number(ZINT_ERROR_TOO_LONG) + QLatin1Char(' ')));
+  EXPECT_TRUE(dialogs().msgBoxes[1].text.endsWith(QStringLiteral(" in Prozedur: EncodeStart")));
+}
+
+TEST_F(BarcodeSheet, EmptyMacroDataStillMakeASourceFileWithItsLineEnd) {
+  core::gProjekt().setKanton(QStringLiteral("GR"));
+  forms::pageGlobals().gBarcodeData.clear();
+  const QString file = exchange::fnCreatePDF(0);
+  QFile source(file);
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  EXPECT_EQ(source.readAll(), QByteArrayLiteral("\r\n"));
+}
+
+TEST_F(BarcodeSheet, AHeldSourceFileSendsTheDataToTheNextNameWhichIsCached) {
+  struct Writer final : core::CantonLayer {
+    QString WriteBarcodeXml(bool) override { return exchange::fnCreatePDF(0); }
+  };
+  core::gProjekt().setKanton(QStringLiteral("GR"));
+  core::setCantonLayer(std::make_unique<Writer>());
+  ASSERT_TRUE(QDir(platform::tempDir()).mkdir(QStringLiteral("barcode.fisk")));
+  forms::pageGlobals().gBarcodeData = QByteArrayLiteral("held");
+  EXPECT_EQ(exchange::AnzahlBarcodes(), 1);
+  EXPECT_EQ(forms::pageGlobals().gBarcodeFile, platform::tempDir() + QStringLiteral("/barcode1.fisk"));
+  core::setCantonLayer(nullptr);
+  QDir(platform::tempDir()).rmdir(QStringLiteral("barcode.fisk"));
+}
+
 }  // namespace

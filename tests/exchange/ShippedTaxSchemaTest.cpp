@@ -50,7 +50,7 @@ TEST_F(ShippedTaxSchema, AReturnWithItsMasterDataWritesADocumentTheSchemaAccepts
   core::Projekt& p = core::gProjekt();
   p.Kapital = true;
   core::Felder& f = core::gFelder();
-  f.Add(QStringLiteral("Name"), QStringLiteral("Alpina Holz AG"));
+  f.Add(QStringLiteral("NameSt"), QStringLiteral("Alpina Holz AG"));
   f.Add(QStringLiteral("RegisterNr"), QStringLiteral("CH-350.3.012.345-6"));
   f.Add(QStringLiteral("VerNr"), QStringLiteral("123.456.789"));
   f.Add(QStringLiteral("VerEmail"), QStringLiteral("treuhand@example.ch"));

@@ -454,6 +454,38 @@ TEST_F(PrintFormPageTest, AFailedBarcodeIsNotBuiltAgainAndThePageIsReadBack) {
   EXPECT_TRUE(printPage(QStringLiteral("BCA BCA")));
 }
 
+// Data the check found incomplete still print; the message says what they lack, after the
+// symbols are placed.
+TEST_F(PrintFormPageTest, IncompleteBarcodeDataPrintAndSayWhatTheyLack) {
+  core::gTaxForm() = addPage(QStringLiteral("BCA BCA"), QStringLiteral("A---"));
+  struct CountingEncoder : forms::BarcodeRoutines {
+    int* encoded = nullptr;
+    std::size_t* boxesBefore = nullptr;
+    testing_support::ScriptedDialogs* shown = nullptr;
+    bool EncodeStart(const QString&) override {
+      ++*encoded;
+      *boxesBefore = shown->msgBoxes.size();
+      return true;
+    }
+  };
+  int encoded = 0;
+  std::size_t boxesBefore = 99;
+  auto encoder = std::make_unique<CountingEncoder>();
+  encoder->encoded = &encoded;
+  encoder->boxesBefore = &boxesBefore;
+  encoder->shown = &dialogs();
+  auto previous = forms::setBarcodeRoutines(std::move(encoder));
+  forms::pageGlobals().gBarcodeMeldung = QStringLiteral("Fehlende Eingabe");
+  dialogs().msgBoxAnswers = {1};
+  printing::BarcodePDF417();
+  forms::setBarcodeRoutines(std::move(previous));
+  EXPECT_EQ(encoded, 1);
+  EXPECT_EQ(boxesBefore, 0u);
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes[0].text, QStringLiteral("Fehlende Eingabe"));
+  EXPECT_FALSE(forms::printRun().barcodeFailed);
+}
+
 // A page that cannot be read back keeps whatever the content writer left in its arrays:
 // closing it must not store them as the page.
 TEST_F(PrintFormPageTest, ABarcodePageThatCannotBeReadBackIsNotStored) {

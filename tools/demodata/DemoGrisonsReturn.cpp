@@ -57,7 +57,8 @@ std::optional<QString> writeGrDemoReturnPages(const QString& dataFolder, const s
                                                       {"GHS", "GH", "ABCD"},
                                                       {"WJV", "WJ", "AB"},
                                                       {"SJV", "SJ", "AB"},
-                                                      {"D2L", "D2", "AB"}}))
+                                                      {"D2L", "D2", "AB"},
+                                                      {"BCA", "BC", "A"}}))
       return failure;
     // The states the print dialog lists: the main return, the data sheet, the securities with
     // their supplement and a federal form.

@@ -1,0 +1,310 @@
+// The Graubünden data sheet printed from the print-mode menu: the page with its macro PDF417
+// series, read back from the PDF by a real barcode reader, and the steps of the menu entry.
+#include "tests/canton/GrDemoFixture.h"
+
+#include "canton/gr/GrBarcodeXml.h"
+#include "core/Drucker.h"
+#include "core/Globals.h"
+#include "exchange/BarcodeChunks.h"
+#include "exchange/BarcodeChecks.h"
+#include "tools/demodata/DemoGrisonsAssociation.h"
+#include "exchange/InstallExchange.h"
+#include "forms/Barcodes.h"
+#include "forms/PageGlobals.h"
+#include "forms/PagePrinting.h"
+#include "forms/PrintRun.h"
+#include "platform/PdfPrinter.h"
+#include "core/Texts.h"
+#include "printing/BerichtForm.h"
+#include "printing/DRInit.h"
+#include "printing/DRInitDialog.h"
+#include "printing/PagePrintServices.h"
+#include "printing/PrintModeClicks.h"
+#include "shell/CommandTargets.h"
+#include "shell/PageLifecycle.h"
+#include "shell/RunOtherMenus.h"
+#include "tests/printing/ModalScript.h"
+
+#include <libxml/parser.h>
+#include <libxml/xmlschemas.h>
+#include <openssl/sha.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#define ZX_USE_UTF8
+#include <ZXing/ReadBarcode.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The macro PDF417 symbols of every page of the PDF at 300 dpi, by their index in the series.
+std::map<int, QByteArray> seriesOf(const QString& pdf, const QString& prefix) {
+  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf, prefix});
+  std::map<int, QByteArray> series;
+  const QFileInfo info(prefix);
+  for (const QString& name : QDir(info.path()).entryList({info.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name)) {
+    const QImage grey = QImage(info.path() + QLatin1Char('/') + name).convertToFormat(QImage::Format_Grayscale8);
+    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
+                                static_cast<int>(grey.bytesPerLine()));
+    ZXing::DecodeHints hints;
+    hints.setTryHarder(true);
+    hints.setFormats(ZXing::BarcodeFormat::PDF417);
+    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
+      const auto& bytes = result.bytes();
+      series[result.sequenceIndex()] = QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    }
+  }
+  return series;
+}
+
+// The tags and the data of a container.
+struct Unpacked {
+  std::map<QByteArray, QByteArray> tags;
+  QByteArray data;
+};
+Unpacked unpack(const QByteArray& packed) {
+  Unpacked out;
+  const quint32 n = qFromBigEndian<quint32>(packed.constData() + 6);
+  const QByteArray block = packed.mid(10, n);
+  for (qsizetype at = 0; at < block.size();) {
+    const int length = static_cast<unsigned char>(block[at]) * 255 + static_cast<unsigned char>(block[at + 1]);
+    const QByteArray tag = block.mid(at + 3, length - 3);
+    const qsizetype equals = tag.indexOf('=');
+    out.tags[tag.left(equals)] = tag.mid(equals + 1);
+    at += length;
+  }
+  out.data = packed.mid(10 + n);
+  return out;
+}
+
+QByteArray inflate(const QByteArray& stream) {
+  QByteArray prefixed(4, '\0');
+  qToBigEndian<quint32>(16u << 20, prefixed.data());
+  return qUncompress(prefixed + stream);
+}
+
+// libxml2's validator on the document against the schema; "" when it passes.
+QString validate(const QByteArray& xml, const QString& schemaPath) {
+  xmlSchemaParserCtxtPtr parser = xmlSchemaNewParserCtxt(schemaPath.toLocal8Bit().constData());
+  xmlSchemaPtr schema = xmlSchemaParse(parser);
+  xmlSchemaFreeParserCtxt(parser);
+  if (!schema) return QStringLiteral("schema does not compile");
+  xmlDocPtr doc = xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), nullptr, nullptr, XML_PARSE_NONET);
+  QString result = doc ? QString() : QStringLiteral("not well-formed");
+  if (doc) {
+    xmlSchemaValidCtxtPtr valid = xmlSchemaNewValidCtxt(schema);
+    if (xmlSchemaValidateDoc(valid, doc) != 0) result = QStringLiteral("invalid");
+    xmlSchemaFreeValidCtxt(valid);
+    xmlFreeDoc(doc);
+  }
+  xmlSchemaFree(schema);
+  return result;
+}
+
+// A barcode check that counts its runs and asks to stop when told.
+class ScriptedBarcode final : public shell::BarcodeTargets {
+ public:
+  bool stop = false;
+  int checks = 0;
+  bool CheckBarcode(bool) override {
+    ++checks;
+    return stop;
+  }
+};
+
+// Symbol counts as the test sets them, and no symbols drawn.
+class CountedSymbols final : public forms::BarcodeRoutines {
+ public:
+  explicit CountedSymbols(int& symbols) : symbols_(symbols) {}
+  std::int16_t AnzahlBarcodes() override { return static_cast<std::int16_t>(symbols_); }
+  bool EncodeStart(const QString&) override { return true; }
+
+ private:
+  int& symbols_;
+};
+
+class GrBarcodePrint : public canton_tests::GrDemoFixture {
+ protected:
+  void SetUp() override {
+    GrDemoFixture::SetUp();
+    // The barcode routines and the test button, as the build's start wires them.
+    exchange::installExchange();
+    ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
+    ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
+    forms::resetPrintRun();
+    forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
+    platform::setCurrentPrinter(platform::openPdfPrinter());
+    core::gProjekt().ShowDRInit = 0;
+    // The program asks before each page: the calibration dialog prints as it opens.
+    calibration_.always<printing::DRInitDialog>([](printing::DRInitDialog& dialog) { dialog.cmdDruck_Click(0); });
+  }
+  void TearDown() override {
+    printing::UnloadBerichtForm();
+    if (shell::pageWindow()) shell::CloseMainForm(false);
+    printing::resetDRInit();
+    core::resetDrucker();
+    shell::setBarcodeTargets(nullptr);
+    forms::setBarcodeRoutines(nullptr);
+    forms::setPrintServices(nullptr);
+    platform::setCurrentPrinter(nullptr);
+    forms::resetPrintRun();
+    GrDemoFixture::TearDown();
+  }
+  static void openPage(const char* key) {
+    shell::RunFormMenus(QLatin1String(key));
+    QApplication::processEvents();
+    ASSERT_NE(shell::pageWindow(), nullptr) << key;
+  }
+  QTemporaryDir out_;
+  printing_tests::ModalScript calibration_;
+};
+
+TEST_F(GrBarcodePrint, TheDataSheetCarriesTheCheckedXmlInItsSymbols) {
+  openPage("BCA BCA");
+  const QString pdf = out_.path() + QStringLiteral("/bca.pdf");
+  dialogs().saveAnswers = {pdf};
+  dialogs().msgBoxAnswers = {1, 1};
+  printing::AktuelleSeite();
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+    QDir().mkpath(folder);
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), pdf,
+                                                   folder + QStringLiteral("/gr-data-sheet-bca")});
+  }
+  const forms::PageGlobals& g = forms::pageGlobals();
+  ASSERT_FALSE(g.gBarcodeFile.isEmpty());
+  const QByteArray file = fileBytes(g.gBarcodeFile);
+  const std::vector<QByteArray> segments = exchange::segments(file);
+  EXPECT_EQ(forms::printRun().gBarcodeSheetTotal, static_cast<int>((segments.size() + 3) / 4));
+
+  const std::map<int, QByteArray> read = seriesOf(pdf, out_.path() + QStringLiteral("/bca"));
+  ASSERT_EQ(read.size(), segments.size()) << "every symbol of the series is read";
+  QByteArray joined;
+  for (const auto& [index, bytes] : read) joined += bytes;
+  EXPECT_EQ(joined, file) << "the symbols carry the symbol file, its CR LF too";
+
+  ASSERT_TRUE(file.endsWith("\r\n"));
+  const Unpacked packed = unpack(file.chopped(2));
+  unsigned char digest[SHA_DIGEST_LENGTH];
+  SHA1(reinterpret_cast<const unsigned char*>(packed.data.constData()), static_cast<size_t>(packed.data.size()), digest);
+  EXPECT_EQ(packed.tags.at("sha-1"), QByteArray(reinterpret_cast<const char*>(digest), SHA_DIGEST_LENGTH));
+  EXPECT_EQ(packed.tags.at("kanton"), "GR");
+  EXPECT_EQ(packed.tags.at("type"), "jur");
+
+  // The XML the program builds for the return, byte for byte.
+  bool writeFile = false;
+  const QString report = canton::gr::CheckBarcodeData(false, writeFile, -1);
+  const QByteArray xml = inflate(packed.data);
+  EXPECT_EQ(xml, g.gBarcodeData);
+  EXPECT_TRUE(report.isEmpty()) << report.toStdString();
+  const QString schema = core::gProjekt().Pfad + QStringLiteral("GR/2014DeklarationGRjur.xsd");
+  EXPECT_EQ(validate(xml, schema), QString());
+  for (const char* part : {"<Hauptformular_1a>", "<Reingewinn>115000</Reingewinn>", "<Liegenschaft ID =\"0\">",
+                           "<ssk:canton>GR</ssk:canton>"})
+    EXPECT_TRUE(xml.contains(part)) << part;
+  EXPECT_FALSE(xml.contains("<Hauptformular_1c>"));
+  QFile copy(out_.path() + QStringLiteral("/read.xml"));
+  ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+  copy.write(xml);
+  copy.close();
+  EXPECT_EQ(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), schema, copy.fileName()}), 0);
+}
+
+TEST_F(GrBarcodePrint, TheMenuEntrySetsTheSheetCountAndLeavesTheWatermark) {
+  int symbols = 9;
+  forms::setBarcodeRoutines(std::make_unique<CountedSymbols>(symbols));
+  auto targets = std::make_unique<ScriptedBarcode>();
+  ScriptedBarcode& barcode = *targets;
+  shell::setBarcodeTargets(std::move(targets));
+  core::gProjekt().WatermarkCOPY = false;
+  dialogs().msgBoxAnswers = {1, 1, 1, 1};
+
+  // No page open: nothing.
+  printing::AktuelleSeite();
+  EXPECT_EQ(forms::printRun().gBarcodeSheetTotal, 0);
+  EXPECT_EQ(barcode.checks, 0);
+
+  openPage("BCA BCA");
+  const struct {
+    int symbols;
+    int page;
+    int sheets;
+  } cases[] = {{9, 0, 3}, {8, 0, 2}, {4, 0, 1}, {9, 2, 1}};
+  for (const auto& c : cases) {
+    symbols = c.symbols;
+    forms::printRun().gBarcodeSheetTotal = 1;
+    forms::pageGlobals().gBarcodePage = static_cast<std::int16_t>(c.page);
+    dialogs().saveAnswers = {out_.path() + QStringLiteral("/sheet-%1-%2.pdf").arg(c.symbols).arg(c.page)};
+    printing::AktuelleSeite();
+    EXPECT_EQ(forms::printRun().gBarcodeSheetTotal, c.sheets) << c.symbols << " symbols, sheet " << c.page;
+  }
+  forms::pageGlobals().gBarcodePage = 0;
+  EXPECT_FALSE(core::gProjekt().WatermarkCOPY);
+  EXPECT_EQ(barcode.checks, 4) << "the data sheet's form name is BC";
+
+  // A failed check prints nothing.
+  barcode.stop = true;
+  const qsizetype answers = dialogs().saveAnswers.size();
+  dialogs().saveAnswers.push_back(out_.path() + QStringLiteral("/stopped.pdf"));
+  printing::AktuelleSeite();
+  EXPECT_EQ(dialogs().saveAnswers.size(), static_cast<std::size_t>(answers + 1));
+  EXPECT_FALSE(QFileInfo::exists(out_.path() + QStringLiteral("/stopped.pdf")));
+  dialogs().saveAnswers.clear();
+
+  // The main form is not checked in this build.
+  barcode.checks = 0;
+  openPage("GHS GHA");
+  dialogs().saveAnswers = {out_.path() + QStringLiteral("/gha.pdf")};
+  printing::AktuelleSeite();
+  EXPECT_EQ(barcode.checks, 0);
+  EXPECT_TRUE(QFileInfo::exists(out_.path() + QStringLiteral("/gha.pdf")));
+}
+
+TEST_F(GrBarcodePrint, PrintingTheContinuationPageEndsOnTheDataSheet) {
+  int symbols = 1;
+  forms::setBarcodeRoutines(std::make_unique<CountedSymbols>(symbols));
+  openPage("B1A B1A");
+  dialogs().saveAnswers = {out_.path() + QStringLiteral("/b1a.pdf")};
+  dialogs().msgBoxAnswers = {1, 1};
+  printing::AktuelleSeite();
+  EXPECT_EQ(core::gTaxForm().key, QStringLiteral("BCA BCA"));
+}
+
+// The test button on the demo association, which lacks its representative's number: the
+// report lists what the schema check found, one message per line.
+TEST_F(GrBarcodePrint, TheTestButtonListsWhatTheAssociationLacks) {
+  ASSERT_TRUE(clients::KundeInit(demodata::kGrAssociationReturn, true));
+  openPage("VEA VEA");
+  QStringList seen;
+  shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& window) {
+    seen = window.VSPrinter1().pageTexts(0);
+    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+      QDir().mkpath(folder);
+      QApplication::processEvents();
+      window.grab().save(folder + QStringLiteral("/gr-test-button-report.png"));
+    }
+    window.reject();
+  });
+  EXPECT_TRUE(exchange::CheckBarcode(false));
+  EXPECT_EQ(look.shown(), 1);
+  const QStringList expected{core::GetSprachText(QStringLiteral("Barcodeunvollständig")), QStringLiteral("Stammdaten:"),
+                             QStringLiteral("Unternehmens-Identifikationsnummer:"),
+                             QStringLiteral("Der Wert 'CHE' entspricht nicht den Vorgaben des Schemas.")};
+  EXPECT_EQ(seen.mid(0, 4), expected) << seen.join(QLatin1Char('|')).toStdString();
+  ASSERT_NE(shell::pageWindow(), nullptr) << "the page opens again";
+  EXPECT_EQ(core::gTaxForm().key, QStringLiteral("VEA VEA"));
+}
+
+}  // namespace
