@@ -3,6 +3,7 @@
 #include "canton/so/SoCantonLayer.h"
 
 #include "canton/so/SoSheets.h"
+#include "core/Error.h"
 #include "core/Globals.h"
 #include "core/LetterAddress.h"
 #include "core/Names.h"
@@ -11,6 +12,19 @@
 #include "core/ValueStore.h"
 
 namespace canton::so {
+namespace {
+
+// Master data without the name or address columns read as an empty text.
+QString orEmpty(QString (*read)(bool)) {
+  try {
+    return read(false);
+  } catch (const core::Error& error) {
+    if (error.number() != core::errc::kInvalidArgument) throw;
+    return QString();
+  }
+}
+
+}  // namespace
 
 void SoCantonLayer::runSheet(const char* formCode, const SheetRoutine& routine) {
   SoSheetInputs in;
@@ -26,8 +40,8 @@ void SoCantonLayer::runSheet(const char* formCode, const SheetRoutine& routine) 
   in.inGrid = projekt.FB;
   in.rebuildGrid = [this] { MakeGrids(QString()); };
   in.markPageChanged = [] { core::valueStore().gPageChanged = true; };
-  in.nameVorname = [] { return core::NameVorname(false); };
-  in.street = [] { return core::AdrStrasse(false); };
+  in.nameVorname = [] { return orEmpty(core::NameVorname); };
+  in.street = [] { return orEmpty(core::AdrStrasse); };
   in.mainForm = &core::valueStore().mainForm;
   in.verein = projekt.Verein;
   in.kapital = projekt.Kapital;

@@ -20,6 +20,7 @@ struct GrSeededReturn {
   std::int32_t returnId = 0;
   QString seedFolder;
   std::vector<SavedForm> forms;
+  QString kanton = QStringLiteral("GR");  // the build whose layer is installed
 };
 
 // Writes the return's seeded pages into the open Graubünden form-data database of the data

@@ -1,0 +1,105 @@
+// The Solothurn demo's holding company, association and partnership as a user meets them: the
+// records their saved sheets hand over, the main return that takes them, and the computation
+// windows that read them.
+#include "canton/common/CantonToolTargets.h"
+#include "canton/common/frmBerechnung.h"
+#include "canton/common/frmBerechnungVerein.h"
+#include "canton/so/SoCantonLayer.h"
+#include "canton/so/SoFirmenBerechnung.h"
+#include "clients/Kunde.h"
+#include "core/FeldValues.h"
+#include "core/Felder.h"
+#include "core/HandOver.h"
+#include "core/ValueStore.h"
+#include "shell/CommandTargets.h"
+#include "shell/RunOtherMenus.h"
+#include "tests/canton/GrDemoFixture.h"
+#include "tools/demodata/DemoSolothurnSheets.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SoSheetsDemo : public canton_tests::GrDemoFixture {
+ protected:
+  void SetUp() override {
+    GrDemoFixture::SetUp();
+    core::setCantonLayer(std::make_unique<canton::so::SoCantonLayer>());
+    canton::installToolTargets();
+    canton::setFirmenBerechnung(std::make_unique<canton::so::SoFirmenBerechnung>());
+  }
+  void TearDown() override {
+    canton::setFirmenBerechnung(nullptr);
+    shell::setToolTargets(nullptr);
+    GrDemoFixture::TearDown();
+  }
+  void open(std::int32_t returnId) {
+    ASSERT_EQ(startBuild(canton::so::solothurnIdentity()), std::nullopt);
+    ASSERT_TRUE(clients::KundeInit(returnId, true));
+  }
+  static QString record(int page, const char* group) { return core::Ueb_Read(page, QLatin1String(group)); }
+  static QString items(std::initializer_list<const char*> values) {
+    QString text;
+    for (const char* value : values) text += QString::fromUtf8(value) + QChar(0xFF);
+    return text;
+  }
+};
+
+TEST_F(SoSheetsDemo, TheHoldingCompanysSheetsHandOverWhatItsMainReturnTakes) {
+  open(demodata::kSoHoldingReturn);
+  EXPECT_EQ(record(0, "E50"), items({"40000", "8000", "7500"}));
+  EXPECT_EQ(record(1, "E50"), items({"3.750", "7500", "3.750", "7500"}));
+  EXPECT_EQ(record(0, "E10"), items({"20000", "15000", "", ""}));
+  EXPECT_EQ(record(0, "BVA"), items({"50000", "2000"}));
+  EXPECT_TRUE(core::feldIsTrue(QStringLiteral("Mitarbeit")));
+
+  shell::RunFormMenus(QStringLiteral("GHS GHA"));
+  QApplication::processEvents();
+  const core::ValueArrays& gh = core::valueStore().mainForm;
+  EXPECT_EQ(gh.VR(1, 1), QStringLiteral("200000"));
+  EXPECT_EQ(gh.VN(1, 17), QStringLiteral("3.750"));
+  EXPECT_EQ(gh.VN(1, 3), QStringLiteral("15000"));
+  EXPECT_EQ(gh.VN(1, 7), QStringLiteral("2000"));
+  EXPECT_EQ(gh.VN(2, 12), QStringLiteral("50000"));
+  int windows = 0;
+  bool ticked = false;
+  shell_tests::WhenShown<QDialog> look([&](QDialog& d) {
+    if (auto* w = dynamic_cast<canton::frmBerechnung*>(&d)) {
+      ++windows;
+      ticked = w->SSCheck1->isChecked();
+    }
+    d.reject();
+  });
+  shell::RunOtherMenus(QStringLiteral("BERECHNUNG"));
+  QApplication::processEvents();
+  EXPECT_EQ(windows, 1);
+  EXPECT_TRUE(ticked);
+}
+
+TEST_F(SoSheetsDemo, TheAssociationWindowShowsTheAssociationsFigures) {
+  open(demodata::kSoAssociationReturn);
+  EXPECT_EQ(record(0, "VJS"), items({"50000", "50000", "300000"}));
+  shell::RunFormMenus(QStringLiteral("VJS VJA"));
+  QApplication::processEvents();
+  QStringList shown;
+  shell_tests::WhenShown<QDialog> look([&](QDialog& d) {
+    if (auto* w = dynamic_cast<canton::frmBerechnungVerein*>(&d))
+      shown << w->VN[0]->text() << w->VN[1]->text() << w->VN[2]->text();
+    d.reject();
+  });
+  shell::RunOtherMenus(QStringLiteral("BERECHNUNG"));
+  QApplication::processEvents();
+  EXPECT_EQ(shown, (QStringList{"50'000", "50'000", "300'000"}));
+}
+
+TEST_F(SoSheetsDemo, ThePartnershipsSecuritiesListAndQuestionnaireAreComputed) {
+  open(demodata::kSoPartnershipReturn);
+  EXPECT_EQ(record(0, "WK0").section(QChar(0xFF), 0, 2), QStringLiteral("15000ÿ15000ÿ300"));
+  EXPECT_EQ(record(0, "KKA").isEmpty(), false);
+}
+
+}  // namespace
