@@ -10,6 +10,7 @@
 #include "core/FeldValues.h"
 #include "core/Felder.h"
 #include "core/HandOver.h"
+#include "core/Speichern.h"
 #include "core/ValueStore.h"
 #include "shell/CommandTargets.h"
 #include "shell/RunOtherMenus.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -78,6 +80,27 @@ TEST_F(SoSheetsDemo, TheHoldingCompanysSheetsHandOverWhatItsMainReturnTakes) {
   QApplication::processEvents();
   EXPECT_EQ(windows, 1);
   EXPECT_TRUE(ticked);
+}
+
+TEST_F(SoSheetsDemo, LeavingAFieldComputesTheOpenSheetAndSavingKeepsIt) {
+  open(demodata::kSoHoldingReturn);
+  forms::Formular& page = openPage("E50 E5B");
+  page.FeldClicken(QStringLiteral("N001"));
+  QApplication::processEvents();
+  QTest::keyClicks(page.editControl(), QStringLiteral("100"));
+  QTest::keyClick(page.editControl(), Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(core::valueStore().pages.VN(1, 2), QStringLiteral("50"));
+  core::Speichern(false, QStringLiteral("E5"), QStringLiteral("E50"), QStringLiteral("AB"), false, true, true, true);
+  window_->Unload();
+  window_.reset();
+  core::resetValueStore();
+  ASSERT_TRUE(clients::KundeInit(demodata::kSoHoldingReturn, true));
+  EXPECT_EQ(record(1, "E50"), items({"3.750", "7500", "3.750", "7500"}));
+  openPage("E50 E5B");
+  EXPECT_EQ(core::valueStore().pages.VN(1, 1), QStringLiteral("100.00"));
+  EXPECT_EQ(core::valueStore().pages.VN(1, 2), QStringLiteral("50"));
+  EXPECT_TRUE(dialogs().systemBoxes.empty());
 }
 
 TEST_F(SoSheetsDemo, TheAssociationWindowShowsTheAssociationsFigures) {
