@@ -1,8 +1,9 @@
 #pragma once
 
 #include "canton/common/BuildIdentity.h"
-#include "canton/so/SoSheet.h"
+#include "canton/so/SoCalcInputs.h"
 #include "core/CantonLayer.h"
+#include "core/ValueArrays.h"
 
 #include <QString>
 
@@ -13,6 +14,8 @@
 // The canton layer of the Solothurn build. Entry points it does not override keep the
 // defaults of core::CantonLayer.
 namespace canton::so {
+
+struct SoSheetInputs;
 
 class SoCantonLayer : public core::CantonLayer {
  public:
