@@ -76,7 +76,7 @@ void SoCantonLayer::formatIban(QString& iban) {
   platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("Ungültige IBAN")), 0, QString());
 }
 
-void SoCantonLayer::KalkHauptformular() {
+SoCalcInputs SoCantonLayer::calcInputs() {
   SoCalcInputs in;
   in.item = [](const QString& group, int page, int n) {
     return core::POD(group, static_cast<std::int16_t>(page), static_cast<std::int16_t>(n));
@@ -87,6 +87,11 @@ void SoCantonLayer::KalkHauptformular() {
   in.formatIban = [this](QString& iban) { formatIban(iban); };
   in.municipality = clients::GetGmdName();
   in.year = core::gProjekt().Year();
+  return in;
+}
+
+void SoCantonLayer::KalkHauptformular() {
+  const SoCalcInputs in = calcInputs();
   core::ValueStore& store = core::valueStore();
   const SoMainReturnResult result = KalkHauptformularOn(store.mainForm, in);
   store.gUebergabeGH = result.record;

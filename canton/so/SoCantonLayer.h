@@ -1,16 +1,21 @@
 #pragma once
 
 #include "canton/common/BuildIdentity.h"
+#include "canton/so/SoCalcInputs.h"
 #include "core/CantonLayer.h"
+#include "core/ValueArrays.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 // The canton layer of the Solothurn build. Entry points it does not override keep the
 // defaults of core::CantonLayer.
 namespace canton::so {
+
+struct SoSheetInputs;
 
 class SoCantonLayer : public core::CantonLayer {
  public:
@@ -84,6 +89,13 @@ class SoCantonLayer : public core::CantonLayer {
   void UebergabeFormBV();
   void UebergabeFormBC();
   void UebergabeFormVJ();
+
+  // What the form routines read besides the arrays: master data, address, hand-over records.
+  SoCalcInputs calcInputs();
+  // Runs a sheet routine on the open sheet's arrays with the sheet's group and the globals
+  // it reads.
+  using SheetRoutine = std::function<void(core::ValueArrays&, const SoSheetInputs&)>;
+  void runSheet(const char* formCode, const SheetRoutine& routine);
 
   // Checks the IBAN of the main return; an invalid one is emptied and reported once per load
   // of the main return and invalid text.

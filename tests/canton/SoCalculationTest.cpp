@@ -125,6 +125,7 @@ class SoMainReturnLayer : public canton_testing::SolothurnFixture {
     core::GHVD()(1, 150) = QStringLiteral("1");
   }
   canton::so::SoCantonLayer& layer() { return static_cast<canton::so::SoCantonLayer&>(core::cantonLayer()); }
+  canton_testing::RecordingServices* services = nullptr;
 };
 
 TEST_F(SoMainReturnLayer, AnInvalidIbanIsReportedOncePerLoadAndStaysEmpty) {
@@ -145,6 +146,34 @@ TEST_F(SoMainReturnLayer, AnInvalidIbanIsReportedOncePerLoadAndStaysEmpty) {
   core::gFelder().Item(QStringLiteral("IBANNr")).Wert = QStringLiteral("CH00 9999");
   layer().KalkHauptformular();
   EXPECT_EQ(dialogs().msgBoxes.size(), 2u);
+}
+
+// A sheet routine run by the dispatcher on the open sheet: a divisor typed as 0 shows the
+// division error once and leaves the sheet as it was; the sheet's group comes from the open form.
+TEST_F(SoMainReturnLayer, ASheetsDivisionErrorIsShownOnceAndLeavesTheSheet) {
+  services = &install<canton_testing::RecordingServices>(core::setCantonServices);
+  core::TaxForm& form = core::gTaxForm();
+  form.Name = QStringLiteral("HI");
+  form.DBField = QStringLiteral("HIA");
+  core::ValueArrays& sheet = core::valueStore().pages;
+  sheet.VD(0, 1) = QStringLiteral("1");
+  sheet.VN(0, 0) = QStringLiteral("1000");
+  sheet.VN(0, 22) = QStringLiteral("1000");
+  sheet.VN(0, 23) = QStringLiteral("30");
+  sheet.VN(0, 26) = QStringLiteral("0");
+  sheet.VN(0, 29) = QStringLiteral("5");
+  bool noRedraw = false;
+  layer().KantonKalk(false, true, noRedraw, QString());
+  ASSERT_EQ(dialogs().systemBoxes.size(), 1u);
+  EXPECT_EQ(sheet.VN(0, 29), QStringLiteral("5"));
+  EXPECT_EQ(sheet.VR(0, 0), QString());
+
+  dialogs().systemBoxes.clear();
+  sheet.VN(0, 26) = QStringLiteral("200");
+  layer().KantonKalk(false, true, noRedraw, QString());
+  EXPECT_TRUE(dialogs().systemBoxes.empty());
+  EXPECT_EQ(sheet.VN(0, 29), QStringLiteral("150"));
+  EXPECT_EQ(sheet.VR(0, 0), QStringLiteral("1000"));
 }
 
 }  // namespace

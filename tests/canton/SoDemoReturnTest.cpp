@@ -210,7 +210,7 @@ TEST_F(SoDemoReturn, ATypedValueAndAnInsertedLineSurviveReopeningTheReturn) {
   openPage("E01 E0A");
   EXPECT_EQ(field("N000").Text, QStringLiteral("1'234.00"));
   openPage("E00 E0A");
-  EXPECT_EQ(core::valueStore().pages.VN(0, 0), QString()) << "another sheet";
+  EXPECT_EQ(core::valueStore().pages.VN(0, 0), QStringLiteral("10000")) << "another sheet keeps its own row";
   openPage("E30 E3B");
   EXPECT_EQ(field("A005").Text, QStringLiteral("Obl. Aaretal 2 %"));
 }

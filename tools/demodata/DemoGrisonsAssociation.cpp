@@ -7,7 +7,7 @@ namespace demodata {
 std::optional<QString> writeGrDemoAssociationReturn(platform::Database& database, const QString& dataFolder) {
   return writeGrSeededReturn(database, dataFolder,
                              {kGrAssociationReturn, QStringLiteral(":/demodata/pages-gr-association/"),
-                              {{"VEA", "VE", "ABCD"}, {"BCA", "BV", "A"}}, {}, {}});
+                              {{"VEA", "VE", "ABCD"}, {"BCA", "BV", "A"}}});
 }
 
 }  // namespace demodata

@@ -22,6 +22,7 @@ struct GrSeededReturn {
   std::int32_t returnId = 0;
   QString seedFolder;
   std::vector<SavedForm> forms;
+  QString kanton = QStringLiteral("GR");  // the build whose layer is installed
   std::vector<DemoSchedule> schedules;
   QStringList answeredYes;
 };

@@ -5,6 +5,7 @@
 #include "core/Speichern.h"
 #include "tools/demodata/DemoMasterData.h"
 #include "tools/demodata/DemoReturnPages.h"
+#include "tools/demodata/DemoSolothurnSheets.h"
 #include "tools/demodata/Seeds.h"
 
 namespace demodata {
@@ -32,7 +33,13 @@ std::optional<QString> saveMainReturn() {
 std::optional<QString> writeSoDemoReturnPages(const QString& dataFolder, const std::vector<FormSeed>& seeds) {
   const ReturnPagesTarget solothurn{dataFolder, QStringLiteral("SO"), kAarefeldReturn,
                                     [] { return std::make_unique<canton::so::SoCantonLayer>(); }};
-  return writeReturnPages(solothurn, seeds, [](platform::Database&) { return saveMainReturn(); });
+  return writeReturnPages(solothurn, seeds, [dataFolder](platform::Database& database) {
+    if (auto failure = saveMainReturn()) return failure;
+    if (auto failure = writeSoDemoSheets(database, dataFolder)) return failure;
+    if (auto failure = writeSoHoldingReturn(database, dataFolder)) return failure;
+    if (auto failure = writeSoAssociationReturn(database, dataFolder)) return failure;
+    return writeSoPartnershipReturn(database, dataFolder);
+  });
 }
 
 }  // namespace demodata

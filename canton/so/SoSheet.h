@@ -1,0 +1,92 @@
+#pragma once
+
+#include "canton/common/FormFields.h"
+#include "canton/so/SoCalcInputs.h"
+#include "core/Currency.h"
+#include "core/ValueArrays.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The open sheet of a Solothurn form routine: its value arrays addressed by page and index,
+// the sheet's group, and what the routines read besides (master data, hand-over records of
+// other sheets, the main return's profit).
+namespace canton::so {
+
+struct SoSheetInputs : SoCalcInputs {
+  QString group;           // the open sheet's group ("E30", "E51", "WK0")
+  QString formCode;        // its form code ("E3")
+  QString place;           // the default place of empty place fields
+  QString mainProfit;      // the main return's profit and its profit for the federal tax
+  QString mainProfitDBSt;
+  bool pageB = false;      // page B is the open page
+  bool inGrid = false;     // the page is shown in the supplementary-sheet grid
+  std::function<void()> rebuildGrid;  // rebuilds the open page's grid definition
+  std::function<void()> markPageChanged;  // the open page has unsaved changes
+  std::function<QString()> nameVorname;  // the taxpayer's name and first name
+  std::function<QString()> street;       // the taxpayer's street line
+  const core::ValueArrays* mainForm = nullptr;  // the main return's arrays
+  bool verein = false;     // the return is an association's
+  bool kapital = false;    // the return is a company's
+};
+
+constexpr int kA = 0;
+constexpr int kB = 1;
+constexpr int kC = 2;
+constexpr int kD = 3;
+
+class SoSheet {
+ public:
+  SoSheet(core::ValueArrays& arrays, const SoSheetInputs& in) : f_(arrays, in.group + in.formCode), in_(in) {}
+
+  QString& a(int page, int i) { return f_.at(page, 'A', i); }
+  QString& n(int page, int i) { return f_.at(page, 'N', i); }
+  QString& r(int page, int i) { return f_.at(page, 'R', i); }
+  QString& d(int page, int i) { return f_.at(page, 'D', i); }
+  // The numeric reading of a numeric or computed field; 0 for a text that is no number.
+  core::Currency num(int page, int i) { return f_.numAt(page, 'N', i); }
+  core::Currency rnum(int page, int i) { return f_.numAt(page, 'R', i); }
+
+  // A switch holds exactly "1"; a link flag is set while its number is not 0.
+  bool on(int page, int i) { return d(page, i) == QLatin1String("1"); }
+  bool linked(int page, int i) { return f_.numAt(page, 'D', i) != core::Currency(); }
+
+  // FN_Obj_Add over the numeric (or computed) fields from, from + step, ... to of a page.
+  QString sumN(int page, int from, int to, int step = 1);
+  QString sumR(int page, int from, int to, int step = 1);
+  // The exact sum of numeric fields, unrounded.
+  core::Currency total(int page, std::initializer_list<int> indexes);
+
+  // Text field i and i + 1 of page A take the business year.
+  void GJahrEintragen(int i);
+  // An empty text field takes the default place (never with the date).
+  void FillPlaceDate(int page, int i);
+
+  QString master(const char* column) const { return in_.master(QLatin1String(column)); }
+  QString item(const QString& group, int page, int n) const { return in_.item(group, page, n); }
+  core::Currency itemAmount(const QString& group, int page, int n) const;
+  const SoSheetInputs& in() const { return in_; }
+  // The open sheet is the first of its series (its group's third character is "0").
+  bool firstSheet() const { return in_.group.size() >= 3 && in_.group.at(2) == QLatin1Char('0'); }
+  // The group of sheet k of the series ("E3" and 1 give "E31").
+  QString sheetGroup(int k) const { return in_.group.left(2) + QString::number(k); }
+
+ private:
+  FormFields f_;
+  const SoSheetInputs& in_;
+};
+
+// An exact amount as text, "" for 0 (a plain sum or difference of fields).
+QString plain(core::Currency amount);
+// The absolute value.
+core::Currency absolute(core::Currency amount);
+// The amount of a text as the routines read it: 0 for a text that is no number.
+core::Currency amountIn(const QString& text);
+
+// Runs a routine on a copy of the sheet's arrays and stores the copy at its end, so that an
+// error (an amount too large, a division by 0) leaves the sheet as it was.
+void runOnCopy(core::ValueArrays& arrays, const SoSheetInputs& in, const std::function<void(SoSheet&)>& routine);
+
+}  // namespace canton::so

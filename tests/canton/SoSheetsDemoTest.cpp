@@ -1,0 +1,175 @@
+// The Solothurn demo's holding company, association and partnership as a user meets them: the
+// records their saved sheets hand over, the main return that takes them, and the computation
+// windows that read them.
+#include "canton/common/CantonToolTargets.h"
+#include "canton/common/frmBerechnung.h"
+#include "canton/common/frmBerechnungVerein.h"
+#include "canton/so/SoCantonLayer.h"
+#include "canton/so/SoFirmenBerechnung.h"
+#include "clients/Kunde.h"
+#include "core/FeldValues.h"
+#include "core/Felder.h"
+#include "core/HandOver.h"
+#include "core/Speichern.h"
+#include "core/ValueStore.h"
+#include "shell/CommandTargets.h"
+#include "shell/RunOtherMenus.h"
+#include "tests/canton/GrDemoFixture.h"
+#include "tools/demodata/DemoSolothurnSheets.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SoSheetsDemo : public canton_tests::GrDemoFixture {
+ protected:
+  void SetUp() override {
+    GrDemoFixture::SetUp();
+    core::setCantonLayer(std::make_unique<canton::so::SoCantonLayer>());
+    canton::installToolTargets();
+    canton::setFirmenBerechnung(std::make_unique<canton::so::SoFirmenBerechnung>());
+  }
+  void TearDown() override {
+    canton::setFirmenBerechnung(nullptr);
+    shell::setToolTargets(nullptr);
+    GrDemoFixture::TearDown();
+  }
+  void open(std::int32_t returnId) {
+    ASSERT_EQ(startBuild(canton::so::solothurnIdentity()), std::nullopt);
+    ASSERT_TRUE(clients::KundeInit(returnId, true));
+  }
+  static QString record(int page, const char* group) { return core::Ueb_Read(page, QLatin1String(group)); }
+  static QString items(std::initializer_list<const char*> values) {
+    QString text;
+    for (const char* value : values) text += QString::fromUtf8(value) + QChar(0xFF);
+    return text;
+  }
+};
+
+TEST_F(SoSheetsDemo, TheHoldingCompanysSheetsHandOverWhatItsMainReturnTakes) {
+  open(demodata::kSoHoldingReturn);
+  EXPECT_EQ(record(0, "E50"), items({"40000", "8000", "7500"}));
+  EXPECT_EQ(record(1, "E50"), items({"3.750", "7500", "3.750", "7500"}));
+  EXPECT_EQ(record(0, "E10"), items({"20000", "15000", "", ""}));
+  EXPECT_EQ(record(0, "BVA"), items({"50000", "2000"}));
+  EXPECT_TRUE(core::feldIsTrue(QStringLiteral("Mitarbeit")));
+
+  shell::RunFormMenus(QStringLiteral("GHS GHA"));
+  QApplication::processEvents();
+  const core::ValueArrays& gh = core::valueStore().mainForm;
+  EXPECT_EQ(gh.VR(1, 1), QStringLiteral("200000"));
+  EXPECT_EQ(gh.VN(1, 17), QStringLiteral("3.750"));
+  EXPECT_EQ(gh.VN(1, 3), QStringLiteral("15000"));
+  EXPECT_EQ(gh.VN(1, 7), QStringLiteral("2000"));
+  EXPECT_EQ(gh.VN(2, 12), QStringLiteral("50000"));
+  int windows = 0;
+  bool ticked = false;
+  shell_tests::WhenShown<QDialog> look([&](QDialog& d) {
+    if (auto* w = dynamic_cast<canton::frmBerechnung*>(&d)) {
+      ++windows;
+      ticked = w->SSCheck1->isChecked();
+    }
+    d.reject();
+  });
+  shell::RunOtherMenus(QStringLiteral("BERECHNUNG"));
+  QApplication::processEvents();
+  EXPECT_EQ(windows, 1);
+  EXPECT_TRUE(ticked);
+}
+
+TEST_F(SoSheetsDemo, LeavingAFieldComputesTheOpenSheetAndSavingKeepsIt) {
+  open(demodata::kSoHoldingReturn);
+  forms::Formular& page = openPage("E50 E5B");
+  page.FeldClicken(QStringLiteral("N001"));
+  QApplication::processEvents();
+  QTest::keyClicks(page.editControl(), QStringLiteral("100"));
+  QTest::keyClick(page.editControl(), Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(core::valueStore().pages.VN(1, 2), QStringLiteral("50"));
+  core::Speichern(false, QStringLiteral("E5"), QStringLiteral("E50"), QStringLiteral("AB"), false, true, true, true);
+  window_->Unload();
+  window_.reset();
+  core::resetValueStore();
+  ASSERT_TRUE(clients::KundeInit(demodata::kSoHoldingReturn, true));
+  EXPECT_EQ(record(1, "E50"), items({"3.750", "7500", "3.750", "7500"}));
+  openPage("E50 E5B");
+  EXPECT_EQ(core::valueStore().pages.VN(1, 1), QStringLiteral("100.00"));
+  EXPECT_EQ(core::valueStore().pages.VN(1, 2), QStringLiteral("50"));
+  EXPECT_TRUE(dialogs().systemBoxes.empty());
+}
+
+// Leaving a field and saving stores again what the demo stored: the records are the writers'
+// output on the computed sheet.
+TEST_F(SoSheetsDemo, LeavingAndSavingEachComputedPageKeepsItsRecords) {
+  const struct {
+    std::int32_t returnId;
+    const char* key;
+    const char* code;
+    const char* group;
+    const char* pages;
+    const char* field;
+  } visits[] = {
+      {demodata::kAarefeldReturn, "E00 E0A", "E0", "E00", "AB", "N001"},
+      {demodata::kAarefeldReturn, "E30 E3B", "E3", "E30", "AB", "N000"},
+      {demodata::kAarefeldReturn, "E80 GLB", "GL", "E80", "AB", "N000"},
+      {demodata::kAarefeldReturn, "BCA BCA", "BC", "BCA", "A", "A002"},
+      {demodata::kSoHoldingReturn, "E10 K1A", "K1", "E10", "AB", "N000"},
+      {demodata::kSoHoldingReturn, "E4A E4A", "E4", "E4A", "A", "N001"},
+      {demodata::kSoHoldingReturn, "BVA BVA", "BV", "BVA", "A", "N000"},
+      {demodata::kSoAssociationReturn, "VJS VJB", "VJ", "VJS", "ABCD", "N000"},
+  };
+  ASSERT_EQ(startBuild(canton::so::solothurnIdentity()), std::nullopt);
+  for (const auto& visit : visits) {
+    SCOPED_TRACE(visit.key);
+    if (window_) {
+      window_->Unload();
+      window_.reset();
+    }
+    core::resetValueStore();
+    ASSERT_TRUE(clients::KundeInit(visit.returnId, true));
+    const QString group = QLatin1String(visit.group);
+    const QString before = record(0, visit.group) + QLatin1Char('|') + record(1, visit.group);
+    EXPECT_NE(before, QStringLiteral("|")) << "the demo stored a record";
+    forms::Formular& page = openPage(visit.key);
+    page.FeldClicken(QLatin1String(visit.field));
+    QApplication::processEvents();
+    QTest::keyClick(page.editControl(), Qt::Key_Tab);
+    QApplication::processEvents();
+    core::Speichern(false, QLatin1String(visit.code), group, QLatin1String(visit.pages), false, true, true, true);
+    window_->Unload();
+    window_.reset();
+    core::resetValueStore();
+    ASSERT_TRUE(clients::KundeInit(visit.returnId, true));
+    EXPECT_EQ(record(0, visit.group) + QLatin1Char('|') + record(1, visit.group), before);
+  }
+  EXPECT_TRUE(dialogs().systemBoxes.empty());
+}
+
+TEST_F(SoSheetsDemo, TheAssociationWindowShowsTheAssociationsFigures) {
+  open(demodata::kSoAssociationReturn);
+  EXPECT_EQ(record(0, "VJS"), items({"50000", "50000", "300000"}));
+  shell::RunFormMenus(QStringLiteral("VJS VJA"));
+  QApplication::processEvents();
+  QStringList shown;
+  shell_tests::WhenShown<QDialog> look([&](QDialog& d) {
+    if (auto* w = dynamic_cast<canton::frmBerechnungVerein*>(&d))
+      shown << w->VN[0]->text() << w->VN[1]->text() << w->VN[2]->text();
+    d.reject();
+  });
+  shell::RunOtherMenus(QStringLiteral("BERECHNUNG"));
+  QApplication::processEvents();
+  EXPECT_EQ(shown, (QStringList{"50'000", "50'000", "300'000"}));
+}
+
+TEST_F(SoSheetsDemo, ThePartnershipsSecuritiesListAndQuestionnaireAreComputed) {
+  open(demodata::kSoPartnershipReturn);
+  EXPECT_EQ(record(0, "WK0").section(QChar(0xFF), 0, 2), QStringLiteral("15000ÿ15000ÿ300"));
+  EXPECT_EQ(record(0, "KKA").isEmpty(), false);
+}
+
+}  // namespace
