@@ -23,8 +23,8 @@ struct GrSeededReturn {
   QString seedFolder;
   std::vector<SavedForm> forms;
   QString kanton = QStringLiteral("GR");  // the build whose layer is installed
-  std::vector<DemoSchedule> schedules;
-  QStringList answeredYes;
+  std::vector<DemoSchedule> schedules{};
+  QStringList answeredYes{};
 };
 
 // Writes the return's seeded pages into the open Graubünden form-data database of the data
