@@ -2,6 +2,7 @@
 
 #include "core/ValueArrays.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -41,6 +42,10 @@ struct ValueStore {
 
   // The position in the text where the next field of Parse_Out starts.
   qsizetype parseOutCursor = 0;
+
+  // Choices a canton's forms keep across the sheets of the open return, by name; a return
+  // opened or closed starts without any.
+  QHash<QString, int> formChoices;
 };
 
 ValueStore& valueStore();

@@ -3,8 +3,10 @@
 // or the overwrite confirmation.
 #include "canton/so/SoCantonLayer.h"
 
-#include "core/CantonServices.h"
+#include "canton/so/frmProfitSource.h"
 #include "core/FederalForms.h"
+
+#include <QApplication>
 
 namespace canton::so {
 
@@ -17,6 +19,14 @@ void SoCantonLayer::ShowFieldDialog(const QString& dialogName) {
   core::federalForms().OpenDialogSchedule(name);
 }
 
-void SoCantonLayer::ShowProfitSourceDialog(const QString&) { core::cantonServices().ShowFrmOverwrite(); }
+void SoCantonLayer::ShowProfitSourceDialog(const QString& dialogName) {
+  // The options icon names the main form's field; the dialog is the family member of its key.
+  QString key = dialogName;
+  key.replace(QStringLiteral("DLGGH"), QStringLiteral("DLGGJ"), Qt::CaseInsensitive);
+  const ProfitSourceMember* member = profitSourceMember(key);
+  if (!member) return;
+  frmProfitSource dialog(*member, QApplication::activeWindow());
+  dialog.exec();
+}
 
 }  // namespace canton::so

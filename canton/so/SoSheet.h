@@ -5,6 +5,7 @@
 #include "core/Currency.h"
 #include "core/ValueArrays.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,7 @@ struct SoSheetInputs : SoCalcInputs {
   const core::ValueArrays* mainForm = nullptr;  // the main return's arrays
   bool verein = false;     // the return is an association's
   bool kapital = false;    // the return is a company's
+  QHash<QString, int>* choices = nullptr;  // the choices the sheets keep for the open return
 };
 
 constexpr int kA = 0;

@@ -45,6 +45,7 @@ void SoCantonLayer::runSheet(const char* formCode, const SheetRoutine& routine) 
   in.mainForm = &core::valueStore().mainForm;
   in.verein = projekt.Verein;
   in.kapital = projekt.Kapital;
+  in.choices = &core::valueStore().formChoices;
   routine(core::valueStore().pages, in);
 }
 
@@ -55,7 +56,7 @@ void SoCantonLayer::KalkE3() { runSheet("E3", KalkE3On); }
 void SoCantonLayer::KalkE4() { runSheet("E4", KalkE4On); }
 void SoCantonLayer::KalkE5() { runSheet("E5", KalkE5On); }
 void SoCantonLayer::KalkGL() { runSheet("GL", KalkGLOn); }
-void SoCantonLayer::KalkSA() {}
+void SoCantonLayer::KalkSA() { runSheet("SA", KalkSAOn); }
 void SoCantonLayer::KalkVJ() {
   runSheet("VJ", [](core::ValueArrays& sheet, const SoSheetInputs& in) {
     core::runState().gDefaultPlace = KalkVJOn(sheet, in);

@@ -26,5 +26,6 @@ void KalkWKOn(core::ValueArrays& sheet, const SoSheetInputs& in);  // securities
 void KalkBVOn(core::ValueArrays& sheet, const SoSheetInputs& in);  // hidden equity
 void KalkBCOn(core::ValueArrays& sheet, const SoSheetInputs& in);  // first data sheet
 void KalkB1On(core::ValueArrays& sheet, const SoSheetInputs& in);  // second data sheet
+void KalkSAOn(core::ValueArrays& sheet, const SoSheetInputs& in);  // tax allocation (EB-16)
 
 }  // namespace canton::so

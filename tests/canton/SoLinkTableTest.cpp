@@ -1,7 +1,9 @@
 #include "Recorders.h"
 #include "SolothurnFixture.h"
 
+#include "canton/so/frmProfitSource.h"
 #include "core/LinkedFields.h"
+#include "tests/shell/StartupFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -158,10 +160,18 @@ TEST_F(SoLinkTable, FieldDialogs) {
                                         "OpenDialogSchedule(DLGGHVN013_0)"}));
 }
 
-TEST_F(SoLinkTable, TheProfitDialogsStandInShowsTheOverwriteConfirmation) {
-  auto& services = canton_testing::install<canton_testing::RecordingServices>(core::setCantonServices);
-  core::cantonLayer().ShowFieldDialog(QStringLiteral("DLGGHVN013_1"));
-  EXPECT_EQ(services.calls, QStringList{"ShowFrmOverwrite"});
+TEST_F(SoLinkTable, TheProfitFieldsOpenTheirHelperDialogs) {
+  for (const auto& [key, title] : {std::pair{"DLGGHVN013_1", "Steuerbarer Reingewinn/-verlust im Kt. Solothurn"},
+                                   std::pair{"dlgghvn024_1", "Steuerbarer Reingewinn/-verlust in der Schweiz"}}) {
+    QString shown;
+    shell_tests::WhenShown<canton::so::frmProfitSource> dialog([&shown](canton::so::frmProfitSource& d) {
+      shown = d.windowTitle();
+      d.reject();
+    });
+    core::cantonLayer().ShowFieldDialog(QLatin1String(key));
+    EXPECT_EQ(dialog.shown(), 1) << key;
+    EXPECT_EQ(shown, QString::fromUtf8(title));
+  }
 }
 
 }  // namespace

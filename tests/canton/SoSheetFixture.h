@@ -58,6 +58,7 @@ class SoSheetFixture : public testing_support::CoreFixture {
     in.mainForm = &gh;
     in.verein = verein;
     in.kapital = kapital;
+    in.choices = &choices;
     return in;
   }
 
@@ -92,6 +93,7 @@ class SoSheetFixture : public testing_support::CoreFixture {
   bool inGrid = false;
   bool verein = false;
   bool kapital = false;
+  QHash<QString, int> choices;
   bool mitarbeit = false;
   bool pageChanged = false;
   int gridRebuilds = 0;
