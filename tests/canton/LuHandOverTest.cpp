@@ -133,9 +133,9 @@ TEST_F(LuHandOver, SavingASupplementComputesAndSavesTheMainSheetOnce) {
   core::gTaxForm().curDBField = QStringLiteral("AB2");
   core::cantonLayer().ParentFormUpdate(QStringLiteral("AB"), QStringLiteral("AB2"));
   EXPECT_EQ(layer->abRuns, 1);
-  const auto stored = this->stored(QStringLiteral("UEBERGABE"), QStringLiteral("A1234"), QStringLiteral("ABA"));
-  ASSERT_TRUE(stored.has_value());
-  EXPECT_TRUE(stored->startsWith(QStringLiteral("12.345") + kSep)) << stored->toStdString();
+  const auto abaRecord = stored(QStringLiteral("UEBERGABE"), QStringLiteral("A1234"), QStringLiteral("ABA"));
+  ASSERT_TRUE(abaRecord.has_value());
+  EXPECT_TRUE(abaRecord->startsWith(QStringLiteral("12.345") + kSep)) << abaRecord->toStdString();
   EXPECT_TRUE(dialogs().msgBoxes.empty());
 
   // The main sheet itself and other forms update nothing.
