@@ -1,11 +1,11 @@
 #include "canton/common/frmBerechnungVerein.h"
 
+#include "canton/common/ComputationPrintout.h"
+
 #include "core/Projekt.h"
 #include "core/Strings.h"
 #include "core/Texts.h"
-#include "platform/Dialogs.h"
 #include "printing/BerichtForm.h"
-#include "printing/Printers.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +15,6 @@
 namespace canton {
 namespace {
 
-constexpr int kCritical = 16;
 // 2.0 cm and 0.7 cm in twips.
 constexpr std::int32_t kMarginLeft = 1134;
 constexpr std::int32_t kMarginTop = 397;
@@ -33,29 +32,12 @@ void frmBerechnungVerein::Drucken(bool printOnly) {
   const core::Projekt& p = core::gProjekt();
   const QString canton = p.Kanton();
   // Loading the report window makes the standard printer current and binds the report to it.
-  QString error;
-  printing::BerichtForm* report = printing::LoadBerichtForm(&error);
-  if (!report) {
-    platform::dialogs().msgBoxVLM(error, kCritical, p.Caption);
-    return;
-  }
-  printing::ReportDocument& doc = report->VSPrinter1();
-  doc.Copies = printing::GetCopies();
-  report->SetPaperbin1(printing::GetPaperBin0());
-  doc.setup.orientation = printing::ReportOrientation::Portrait;
-  doc.setup.marginLeft = kMarginLeft;
-  doc.setup.marginTop = kMarginTop;
-  doc.Header.clear();
-  doc.Footer = text("Provisorische Rechnung unter Vorbehalt");
-  doc.headerFont = printing::ReportFont{QStringLiteral("Arial"), 8, false, false};
-  doc.FooterUsesHeaderFont = true;
-  doc.font = printing::ReportFont{QStringLiteral("MS SansSerif"), 14, false, false};
-
-  auto row = [&doc](const QString& format, const QString& cells) { doc.AddTable(format, QString(), QStringList{cells}); };
-  auto blank = [&doc](int lines) {
-    for (int i = 0; i < lines; ++i) doc.Paragraph(QString());
-  };
-  auto bold = [&doc](bool on) { doc.font.bold = on; };
+  std::optional<ComputationPrintout> out = ComputationPrintout::open({kMarginLeft, kMarginTop, std::nullopt});
+  if (!out) return;
+  printing::ReportDocument& doc = out->doc();
+  auto row = [&out](const QString& format, const QString& cells) { out->row(format, cells); };
+  auto blank = [&out](int lines) { out->blank(lines); };
+  auto bold = [&out](bool on) { out->bold(on); };
   auto caption = [this](int label) { return Label1[static_cast<std::size_t>(label)]->text(); };
   auto amount = [](const QWidget* field) {
     if (const auto* edit = qobject_cast<const QLineEdit*>(field)) return edit->text();
@@ -63,7 +45,6 @@ void frmBerechnungVerein::Drucken(bool printOnly) {
   };
   const QChar bar = QLatin1Char('|');
 
-  doc.StartDoc();
   row(kTitel, core::PullAmpersand(text("btnSteuerberechnung")) + QLatin1Char(' ') +
                   text(p.Korporation ? "für Körperschaften und Anstalten" : "für Vereine und Stiftungen") +
                   QLatin1Char(' ') + QString::number(p.Year() - 1) + bar + text("Kanton") + QLatin1Char(' ') + canton);
@@ -120,15 +101,7 @@ void frmBerechnungVerein::Drucken(bool printOnly) {
   row(kZeile, text("Steuerbelastung Bund") + QStringLiteral("||") + amount(VR[9]) + QStringLiteral("|||"));
   blank(1);
   row(kZeile, caption(13) + QStringLiteral("||") + amount(VR[10]) + QStringLiteral("|||"));
-  doc.EndDoc();
-
-  if (printOnly) {
-    if (const std::optional<QString> failure = report->PrintDoc(); failure && !failure->isEmpty())
-      platform::dialogs().msgBoxVLM(*failure, kCritical, QStringLiteral("Printer-Error"));
-  } else {
-    report->ShowPreview();
-  }
-  printing::UnloadBerichtForm();
+  out->finish(printOnly);
 }
 
 }  // namespace canton

@@ -4,7 +4,7 @@
 // value that holds its link flag. A page the table does not hold gets the federal links.
 #include "canton/lu/LuCantonLayer.h"
 
-#include "canton/common/FieldLists.h"
+#include "canton/common/LinkTable.h"
 #include "core/Error.h"
 #include "core/FederalForms.h"
 #include "core/LinkedFields.h"
@@ -14,10 +14,6 @@
 
 namespace canton::lu {
 namespace {
-
-// Which sheets of a series a line serves: every sheet, the first one (S00, ABA) or the later
-// ones.
-enum class Sheet { Any, First, Later };
 
 constexpr const char* K = "KUNDEN";
 constexpr const char* D = "DIALOG";
@@ -29,23 +25,9 @@ constexpr bool KS = true;  // caption "KUNDENSTAMM": the master data
 constexpr bool KL = true;  // starts linked
 constexpr bool KO = true;  // may be typed over
 
-// One line of the table: the page code, the sheets, target, caption, link flag, start state,
-// master-data tab, overwrite permission and the fields.
-struct LinkLine {
-  const char* page;
-  Sheet sheet;
-  const char* target;
-  bool masterData;
-  std::int16_t vd;
-  bool linked;
-  std::int16_t tab;
-  bool overwrite;
-  const char* keys;
-};
-
-constexpr Sheet A = Sheet::Any;
-constexpr Sheet F = Sheet::First;
-constexpr Sheet L = Sheet::Later;
+constexpr LinkSheet A = LinkSheet::Any;
+constexpr LinkSheet F = LinkSheet::First;
+constexpr LinkSheet L = LinkSheet::Later;
 
 constexpr LinkLine kLines[] = {
     {"GHA", A, D, KS, 1, KL, 0, KO, "A000-A009 A041 A042 A045"},
@@ -133,15 +115,6 @@ const QSet<QString> kWithoutLinks = {"D2B", "D3B", "BLA", "KLB", "VJD"};
 // Form 12a's page 2 carries the twelve salary-certificate sheets, N000 the first.
 constexpr int kSalarySheets = 12;
 
-bool servesSheet(Sheet sheet, bool firstSheet) {
-  switch (sheet) {
-    case Sheet::Any: return true;
-    case Sheet::First: return firstSheet;
-    case Sheet::Later: return !firstSheet;
-  }
-  return false;
-}
-
 // Adds one row; a row that cannot be added is left out and the others still come.
 void addRow(const QString& key, const QString& target, const QString& caption, std::int16_t vd, bool linked,
             std::int16_t tab, bool overwrite) {
@@ -149,13 +122,6 @@ void addRow(const QString& key, const QString& target, const QString& caption, s
     core::gLinkedFields().Add(key, target, caption, vd, 1, linked, 0, tab, overwrite, 0);
   } catch (const core::Error&) {
   }
-}
-
-void addLine(const LinkLine& line) {
-  const QString target = QString::fromUtf8(line.target);
-  const QString caption = line.masterData ? QStringLiteral("KUNDENSTAMM") : QString();
-  for (const QString& key : ExpandFieldKeys(line.keys))
-    addRow(key, target, caption, line.vd, line.linked, line.tab, line.overwrite);
 }
 
 // The first sheet of the allocation and participation series holds other links than the
@@ -176,14 +142,7 @@ void LuCantonLayer::MakeLinkedFields(const QString& pageCode, bool isMainForm) {
              QString(), static_cast<std::int16_t>(k + 1), true, 0, true);
     return;
   }
-  const bool firstSheet = onFirstSheet();
-  bool listed = false;
-  for (const LinkLine& line : kLines) {
-    if (pageCode != QLatin1String(line.page)) continue;
-    listed = true;
-    if (servesSheet(line.sheet, firstSheet)) addLine(line);
-  }
-  if (!listed) core::federalForms().DefineFederalLinkedFields(pageCode, isMainForm);
+  if (!AddTableLinks(kLines, pageCode, onFirstSheet())) core::federalForms().DefineFederalLinkedFields(pageCode, isMainForm);
 }
 
 }  // namespace canton::lu

@@ -5,8 +5,7 @@
 // links.
 #include "canton/so/SoCantonLayer.h"
 
-#include "canton/common/FieldLists.h"
-#include "core/Error.h"
+#include "canton/common/LinkTable.h"
 #include "core/FederalForms.h"
 #include "core/LinkedFields.h"
 #include "core/TaxForms.h"
@@ -14,12 +13,8 @@
 namespace canton::so {
 namespace {
 
-// Which sheets of a series a line serves: every sheet, the first one (its group's third
-// character "0": E30, E50, S00, WK0) or the later ones.
-enum class Sheet { Any, First, Later };
-
-// The link flag of a line: a hidden value, or each field's own index.
-constexpr std::int16_t kOwn = -1;
+// The link flag of a line that is each field's own index.
+constexpr std::int16_t kOwn = kOwnLinkFlag;
 
 constexpr const char* K = "KUNDEN";
 constexpr const char* D = "DIALOG";
@@ -37,23 +32,9 @@ constexpr bool KS = true;   // caption "KUNDENSTAMM": the master data
 constexpr bool KL = true;   // starts linked
 constexpr bool KO = true;   // may be typed over
 
-// One line of the table: the pages (blank-separated codes), the sheets, target, caption,
-// link flag, start state, master-data tab, overwrite permission and the fields.
-struct LinkLine {
-  const char* pages;
-  Sheet sheet;
-  const char* target;
-  bool masterData;
-  std::int16_t vd;
-  bool linked;
-  std::int16_t tab;
-  bool overwrite;
-  const char* keys;
-};
-
-constexpr Sheet A = Sheet::Any;
-constexpr Sheet F = Sheet::First;
-constexpr Sheet L = Sheet::Later;
+constexpr LinkSheet A = LinkSheet::Any;
+constexpr LinkSheet F = LinkSheet::First;
+constexpr LinkSheet L = LinkSheet::Later;
 
 constexpr LinkLine kLines[] = {
     {"GHA", A, K, KS, 100, KL, 0, false, "A000-A008 A022 A023 A069"},
@@ -212,37 +193,9 @@ constexpr LinkLine kLines[] = {
     {"BVA", A, K, KS, 0, KL, 0, false, "N012 N019 N020 N022-N044 N047 N048"},
 };
 
-bool holdsPage(const LinkLine& line, const QString& pageCode) {
-  for (const QString& code : QString::fromLatin1(line.pages).split(QLatin1Char(' ')))
-    if (code == pageCode) return true;
-  return false;
-}
-
-bool servesSheet(Sheet sheet, bool firstSheet) {
-  switch (sheet) {
-    case Sheet::Any: return true;
-    case Sheet::First: return firstSheet;
-    case Sheet::Later: return !firstSheet;
-  }
-  return false;
-}
-
-// Adds the rows of one line; a row that cannot be added is left out and the others still come.
-void addLine(const LinkLine& line) {
-  core::LinkedFields& links = core::gLinkedFields();
-  const QString target = QString::fromUtf8(line.target);
-  const QString caption = line.masterData ? QStringLiteral("KUNDENSTAMM") : QString();
-  for (const QString& key : ExpandFieldKeys(line.keys)) {
-    const auto vd = line.vd == kOwn ? static_cast<std::int16_t>(key.mid(1).toInt()) : line.vd;
-    try {
-      links.Add(key, target, caption, vd, 1, line.linked, 0, line.tab, line.overwrite, 0);
-    } catch (const core::Error&) {
-    }
-  }
-}
-
 }  // namespace
 
+// The first sheet of a series: its group's third character "0" (E30, E50, S00, WK0).
 bool onFirstSheet() {
   const QString& group = core::gTaxForm().DBField;
   return group.size() >= 3 && group.at(2) == QLatin1Char('0');
@@ -250,14 +203,7 @@ bool onFirstSheet() {
 
 void SoCantonLayer::MakeLinkedFields(const QString& pageCode, bool isMainForm) {
   core::resetLinkedFields();
-  const bool firstSheet = onFirstSheet();
-  bool listed = false;
-  for (const LinkLine& line : kLines) {
-    if (!holdsPage(line, pageCode)) continue;
-    listed = true;
-    if (servesSheet(line.sheet, firstSheet)) addLine(line);
-  }
-  if (!listed) core::federalForms().DefineFederalLinkedFields(pageCode, isMainForm);
+  if (!AddTableLinks(kLines, pageCode, onFirstSheet())) core::federalForms().DefineFederalLinkedFields(pageCode, isMainForm);
 }
 
 }  // namespace canton::so

@@ -40,13 +40,14 @@ TEST_F(GrScheduleScreenshots, SchedulesOpenedFromTheirPages) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     bool saved = false;
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, &saved, folder, name] {
+    const QString picture = folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png");
+    QObject::connect(poll, &QTimer::timeout, [poll, &saved, picture] {
       QWidget* schedule = QApplication::activeModalWidget();
       if (!schedule || !schedule->isVisible()) return;
       poll->stop();
       poll->deleteLater();
       QApplication::processEvents();
-      saved = schedule->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+      saved = schedule->grab().save(picture);
       schedule->close();
     });
     poll->start(20);

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+namespace printing {
+class BerichtForm;
+class ReportDocument;
+}  // namespace printing
+
+namespace canton {
+
+// The provisional computation of a tax computation window laid out in the report window: the
+// portrait page, the foot "Provisorische Rechnung unter Vorbehalt" in Arial 8 and the body font
+// every window's print-out shares; each row is a table of one line in one of the column formats.
+class ComputationPrintout {
+ public:
+  struct Margins {
+    std::int32_t left = 0;
+    std::optional<std::int32_t> top;
+    std::optional<std::int32_t> right;
+  };
+  // The column formats of the print-outs: title and canton, address columns, the two column
+  // captions and the amount rows.
+  static const QString kTitle;
+  static const QString kAddress;
+  static const QString kCaptions;
+  static const QString kRow;
+
+  // Loads the report window with the copies and paper bin of the print settings and starts the
+  // document; nothing when the window cannot load, its reason then shown.
+  static std::optional<ComputationPrintout> open(const Margins& margins);
+
+  printing::ReportDocument& doc() { return *doc_; }
+  void row(const QString& format, const QString& cells);
+  void blank(int lines);
+  void bold(bool on);
+  // Ends the document, prints it (a failure shown) or previews it, and unloads the report
+  // window; true when it went to the printer.
+  bool finish(bool printOnly);
+
+ private:
+  ComputationPrintout(printing::BerichtForm& report, printing::ReportDocument& doc) : report_(&report), doc_(&doc) {}
+  printing::BerichtForm* report_;
+  printing::ReportDocument* doc_;
+};
+
+// Whether a shown amount is above 0; a text that is no amount counts as 0.
+bool positiveAmount(const QString& shown);
+
+class frmBerechnung;
+
+// The head of a company window's print-out: the title with the year and canton, the kind of
+// company, the letter addresses, the days of tax liability and the two column captions.
+void PrintCompanyHead(ComputationPrintout& out, const frmBerechnung& w);
+// The tail: the simple state tax, its shares, the burdens and the total.
+void PrintCompanyTotals(ComputationPrintout& out, const frmBerechnung& w);
+
+}  // namespace canton

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+// A build's field links as a table of lines: each line names its pages, the sheets of a
+// series it serves, the target and caption, the link flag, start state, master-data tab,
+// overwrite permission and its fields.
+namespace canton {
+
+// Which sheets of a series a line serves: every sheet, the first one or the later ones.
+enum class LinkSheet { Any, First, Later };
+
+// The link flag of a line that is each field's own index.
+constexpr std::int16_t kOwnLinkFlag = -1;
+
+struct LinkLine {
+  const char* pages;  // blank-separated page codes
+  LinkSheet sheet;
+  const char* target;
+  bool masterData;  // caption "KUNDENSTAMM"
+  std::int16_t vd;
+  bool linked;
+  std::int16_t tab;
+  bool overwrite;
+  const char* keys;
+};
+
+// Adds the rows of the table's lines for the page and the sheet; a row that cannot be added is
+// left out and the others still come. False when no line names the page.
+bool AddTableLinks(std::span<const LinkLine> lines, const QString& pageCode, bool firstSheet);
+
+}  // namespace canton
