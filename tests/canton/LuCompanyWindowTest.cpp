@@ -1,0 +1,219 @@
+// The Lucerne company window on a small client database: its rows and the five-column
+// municipality list, reading the main return's record and the master data, the computation,
+// the holding box saved at once, and the real estate and prepayments kept on closing.
+#include "LuzernFixture.h"
+
+#include "canton/common/frmBerechnung.h"
+#include "canton/lu/LuFensterAufbau.h"
+#include "canton/lu/LuFirmenBerechnung.h"
+#include "clients/Kunde.h"
+#include "core/DbState.h"
+#include "core/FeldValues.h"
+#include "core/Felder.h"
+#include "core/HandOver.h"
+#include "core/SchemaClientDb.h"
+#include "core/SkinnedButton.h"
+#include "shell/ReturnServices.h"
+#include "tests/platform/DatabaseFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardItemModel>
+
+#include <gtest/gtest.h>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+using testing_support::must;
+
+// Notes each master-data save; a failing one puts the stored box back as the real save does.
+class Saves final : public shell::ReturnServices {
+ public:
+  int count = 0;
+  bool fail = false;
+  QStringList stored;
+  void StammdatenSpeichern(const QString&) override {
+    ++count;
+    core::Felder& f = core::gFelder();
+    if (fail) {
+      f.Item(QStringLiteral("Mitarbeit")).Wert = core::Variant(mitarbeit_);
+      return;
+    }
+    mitarbeit_ = core::feldIsTrue(QStringLiteral("Mitarbeit"));
+    stored = {core::feldTextIn(f, QStringLiteral("Wertschriften")), core::feldTextIn(f, QStringLiteral("WerteStbGE"))};
+  }
+
+ private:
+  bool mitarbeit_ = false;
+};
+
+class LuCompanyWindow : public canton_testing::LuzernFixture {
+ protected:
+  void SetUp() override {
+    LuzernFixture::SetUp();
+    canton::setFirmenBerechnung(std::make_unique<canton::lu::LuFirmenBerechnung>());
+    core::gKundeDB().emplace(must(core::schema::createClientDb(dir() + QStringLiteral("fiskaroJur.MDB"), 2015)));
+    const char* seeds[] = {
+        "INSERT INTO Kanton (KantonID, KantonBez, KantonName) VALUES (12, 'LU', 'Luzern'), (2, 'BE', 'Bern')",
+        "INSERT INTO Jahr (JahrID, Steuerjahr) VALUES (13, 2013), (14, 2014)",
+        "INSERT INTO Fuss_Kt (FussKtID, JahrID, KantonID, Steuerfuss) VALUES (1, 14, 12, '1.6'), (2, 13, 12, '1.7')",
+        "INSERT INTO Bezirk (BezirkID, KantonID, BezirkName) VALUES (120, 12, 'Seetal'), (20, 2, 'Bern')",
+        "INSERT INTO VGemeinde (VGmdID, BezirkID, GmdName) VALUES (3401, 120, 'Unterbach-Seeweiler'), "
+        "(3402, 120, 'Adligen'), (3403, 120, 'Ziegelried'), (351, 20, 'Bern')",
+        "INSERT INTO Fuss_VGmd (FussVGmdID, JahrID, VGmdID, FussTypID, Steuerfuss) VALUES "
+        "(1, 14, 3401, 4, '1.75'), (2, 14, 3401, 8, '0.25'), (3, 13, 3401, 4, '1.9'), (4, 14, 3402, 4, '2.05'), "
+        "(5, 14, 3402, 8, '0.3'), (6, 14, 351, 4, '1.5')",
+    };
+    for (const char* sql : seeds) must(core::gKundeDB()->execute(QString::fromUtf8(sql)));
+    clients::gKunde().Kanton = QStringLiteral("LU");
+    clients::gKunde().Jahr = QStringLiteral("2014");
+    core::Felder& f = core::gFelder();
+    f.Add(QStringLiteral("VGmdID"), core::Currency::fromInt(3401));
+    f.Add(QStringLiteral("Mitarbeit"), core::Variant(false));
+    for (const auto& [column, value] :
+         {std::pair{"VerName", "Treuhand Seeblick AG"}, {"VerVorname", "Monika Estermann"}, {"VerAdresse", "Bahnhofplatz"},
+          {"VerHausNr", "3"}, {"VerPLZ", "6288"}, {"VerOrt", "Seewil"}, {"SteuerPflVonSt", "01.01.2014"},
+          {"SteuerPflBisSt", "31.12.2014"}, {"Wertschriften", ""}, {"WerteStbGE", ""}})
+      f.Add(QLatin1String(column), QString::fromUtf8(value));
+    core::setCachedUebergabe(QStringLiteral("GHS"), QStringLiteral("A"), QStringLiteral("ÿÿ175000ÿ1200000ÿ175000ÿÿ1200000ÿ"));
+    auto saves = std::make_unique<Saves>();
+    saves_ = saves.get();
+    previous_ = shell::setReturnServices(std::move(saves));
+  }
+  void TearDown() override {
+    shell::setReturnServices(std::move(previous_));
+    canton::setFirmenBerechnung(nullptr);
+    core::gKundeDB().reset();
+    clients::resetReturnContext();
+    LuzernFixture::TearDown();
+  }
+  static QStringList rows(const canton::frmBerechnung& w) {
+    QStringList all;
+    for (int r = 0; r < w.CmboModel->rowCount(); ++r) {
+      QStringList cells;
+      for (int c = 0; c < w.CmboModel->columnCount(); ++c) cells << (w.CmboModel->item(r, c) ? w.CmboModel->item(r, c)->text() : QString());
+      all << cells.join(QLatin1Char('|'));
+    }
+    return all;
+  }
+  static QStringList results(const canton::frmBerechnung& w) {
+    QStringList shown;
+    for (const std::size_t i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) shown << w.VR[i]->text();
+    shown << canton::lu::luZusatz(w).VR11->text();
+    return shown;
+  }
+  Saves* saves_ = nullptr;
+  std::unique_ptr<shell::ReturnServices> previous_;
+};
+
+TEST_F(LuCompanyWindow, TheDemoCompanyLoadsAndComputes) {
+  canton::frmBerechnung w;
+  w.Form_Load();
+  EXPECT_EQ(rows(w), (QStringList{"Adligen|1.6|2.05|0.30|3402", "Unterbach-Seeweiler|1.6|1.75|0.25|3401",
+                                  "Ziegelried|1.6|||3403"}));
+  QStringList heads;
+  for (int c = 0; c < w.CmboModel->columnCount(); ++c) heads << w.CmboModel->headerData(c, Qt::Horizontal).toString();
+  EXPECT_EQ(heads, (QStringList{"Gemeinde", "Staat", "Gmd", "Kirche", "ID"}));
+  EXPECT_EQ(w.Cmbo->currentText(), "Unterbach-Seeweiler");
+  EXPECT_EQ(w.txt[0]->text(), "360");
+  EXPECT_EQ(w.txt[6]->text(), "Treuhand Seeblick AG");
+  EXPECT_EQ(w.txt[8]->text(), "Bahnhofplatz 3");
+  EXPECT_EQ(w.txt[9]->text(), "6288 Seewil");
+  const canton::lu::LuZusatz x = canton::lu::luZusatz(w);
+  for (QWidget* shown : std::initializer_list<QWidget*>{w.VN[5], w.VN[6], w.VR[3], x.VN8, x.VN9, x.VR11, w.SSCheck1})
+    EXPECT_TRUE(shown->isVisibleTo(&w));
+  for (QWidget* hidden : std::initializer_list<QWidget*>{w.SSCheck2, w.VN[7], x.VR12}) EXPECT_FALSE(hidden->isVisibleTo(&w));
+  EXPECT_EQ(w.SSCheck1->text(), "Holdinggesellschaft");
+  EXPECT_EQ(x.Label22->text(), "Total Staats-und Gemeindesteuer");
+  EXPECT_EQ(w.Label1[18]->text(), "Steuerwert Grundstücke");
+
+  EXPECT_EQ(w.VN[0]->text(), "175'000");
+  EXPECT_EQ(w.VN[1]->text(), "175'000");
+  EXPECT_EQ(w.VN[2]->text(), "1'200'000");
+  EXPECT_EQ(results(w), (QStringList{"2'625.00", "14'875.00", "600.00", "0.00", "3'225.00", "5'160.00", "5'643.75", "806.25",
+                                     "11'610.00", "14'875.00", "26'485.00", "11'610.00"}));
+  EXPECT_EQ(w.Label1[9]->text(), "Staatssteuer (160.0%)");
+  EXPECT_EQ(w.Label1[10]->text(), "Gemeindesteuer, Unterbach-Seeweil... (175.0%)");
+  EXPECT_EQ(w.Label1[11]->text(), "Kirchensteuer (25.0%)");
+
+  // Another municipality recomputes with its multipliers.
+  w.Cmbo->setCurrentIndex(0);
+  w.Kalk();
+  EXPECT_EQ(w.Label1[10]->text(), "Gemeindesteuer, Adligen (205.0%)");
+  EXPECT_EQ(w.VR[6]->text(), "6'611.25");
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+// The return's municipality is not in the list: no name and no multipliers, so no state,
+// municipal or church tax.
+TEST_F(LuCompanyWindow, WithoutTheReturnsMunicipalityTheThreeTaxesStayEmpty) {
+  core::gFelder().Item(QStringLiteral("VGmdID")).Wert = core::Variant(core::Currency::fromInt(9999));
+  canton::frmBerechnung w;
+  w.Form_Load();
+  EXPECT_EQ(w.Cmbo->currentText(), QString());
+  EXPECT_EQ(w.VR[4]->text(), "3'225.00");
+  for (const std::size_t i : {5, 6, 7}) EXPECT_EQ(w.VR[i]->text(), QString()) << i;
+  EXPECT_EQ(w.VR[10]->text(), "14'875.00");
+}
+
+TEST_F(LuCompanyWindow, TheHoldingBoxIsStoredAtOnceAndAFailedSavePutsItBack) {
+  canton::frmBerechnung w;
+  w.Form_Load();
+  w.SSCheck1->click();
+  EXPECT_EQ(saves_->count, 1);
+  EXPECT_TRUE(core::feldIsTrue(QStringLiteral("Mitarbeit")));
+  EXPECT_EQ(w.VR[2]->text(), "500.00");
+  EXPECT_EQ(w.VR[0]->text(), "0.00");
+  EXPECT_EQ(canton::lu::luZusatz(w).VR11->text(), "500.00");
+  EXPECT_EQ(w.Label1[8]->text(), "Einfache Staatssteuer Gewinn");
+
+  saves_->fail = true;
+  w.SSCheck1->click();
+  EXPECT_TRUE(w.SSCheck1->isChecked());
+  EXPECT_EQ(w.VR[2]->text(), "500.00");
+}
+
+TEST_F(LuCompanyWindow, ClosingKeepsTheRealEstateAndPrepaymentsAndTheyComeBack) {
+  {
+    canton::frmBerechnung w;
+    w.Form_Load();
+    const canton::lu::LuZusatz x = canton::lu::luZusatz(w);
+    w.VN[6]->setText(QStringLiteral("20'000'000"));
+    x.VN9->setText(QStringLiteral("30'000"));
+    x.VN8->setText(QStringLiteral("20000"));
+    w.Kalk();
+    EXPECT_EQ(w.VR[3]->text(), "20'000.00");
+    EXPECT_EQ(w.VR[8]->text(), "-10'000.00");
+    EXPECT_EQ(x.VN9->text(), "30'000.00");
+    w.Command1[1]->click();
+  }
+  EXPECT_EQ(saves_->count, 1);
+  const QChar s(0xFF);
+  EXPECT_EQ(saves_->stored, (QStringList{"20000000", QStringLiteral("30000.00") + s + "20000.00" + s}));
+
+  canton::frmBerechnung w;
+  w.Form_Load();
+  const canton::lu::LuZusatz x = canton::lu::luZusatz(w);
+  EXPECT_EQ(w.VN[6]->text(), "20'000'000");
+  EXPECT_EQ(x.VN9->text(), "30'000.00");
+  EXPECT_EQ(x.VN8->text(), "20'000.00");
+  EXPECT_EQ(w.VR[9]->text(), "-5'125.00");
+}
+
+TEST_F(LuCompanyWindow, AnAmountTooLargeNamesTheFieldAndEmptiesTheResults) {
+  canton::frmBerechnung w;
+  w.Form_Load();
+  canton::lu::luZusatz(w).VN8->setText(QStringLiteral("99999999999999999999"));
+  dialogs().msgBoxAnswers = {1};
+  EXPECT_FALSE(w.Kalk());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(QStringLiteral("Vorrauszahlungen (Kanton/DBSt) (Direkte Bundessteuer)")))
+      << dialogs().msgBoxes[0].text.toStdString();
+  EXPECT_EQ(results(w), QStringList(12, QString()));
+}
+
+}  // namespace
