@@ -7,10 +7,12 @@
 #include <QComboBox>
 #include <QFont>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
 
 #include <QAbstractItemView>
 
@@ -152,6 +154,11 @@ void ListenKoepfe(frmBerechnung& w, bool korporation) {
                                          : QStringList{QStringLiteral("Gemeinde"), QStringLiteral("Staat"), QStringLiteral("Gmd"),
                                                        QStringLiteral("Kirche"), QStringLiteral("ID")};
   w.CmboModel->setHorizontalHeaderLabels(koepfe);
+  // The list drops down wide enough for its five columns.
+  if (auto* table = qobject_cast<QTableView*>(w.Cmbo->view())) {
+    table->resizeColumnsToContents();
+    table->setMinimumWidth(table->horizontalHeader()->length() + table->frameWidth() * 2);
+  }
   if (korporation) {
     QFont font = w.Cmbo->font();
     font.setBold(true);

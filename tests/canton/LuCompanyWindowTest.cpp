@@ -3,6 +3,7 @@
 // the holding box saved at once, and the real estate and prepayments kept on closing.
 #include "LuzernFixture.h"
 
+#include "canton/common/BerechnungsFensterDrucken.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/lu/LuFensterAufbau.h"
 #include "canton/lu/LuFirmenBerechnung.h"
@@ -13,18 +14,29 @@
 #include "core/HandOver.h"
 #include "core/SchemaClientDb.h"
 #include "core/SkinnedButton.h"
+#include "platform/PdfPrinter.h"
+#include "printing/BerechnungsFormular.h"
+#include "printing/BerichtForm.h"
 #include "shell/ReturnServices.h"
 #include "tests/platform/DatabaseFixture.h"
+#include "tests/shell/StartupFixture.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QStandardItemModel>
+#include <QTabWidget>
+
+#include <functional>
 
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -85,6 +97,9 @@ class LuCompanyWindow : public canton_testing::LuzernFixture {
     previous_ = shell::setReturnServices(std::move(saves));
   }
   void TearDown() override {
+    printing::UnloadBerichtForm();
+    printing::setBerechnungDrucken(nullptr);
+    platform::setCurrentPrinter(nullptr);
     shell::setReturnServices(std::move(previous_));
     canton::setFirmenBerechnung(nullptr);
     core::gKundeDB().reset();
@@ -105,6 +120,43 @@ class LuCompanyWindow : public canton_testing::LuzernFixture {
     for (const std::size_t i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}) shown << w.VR[i]->text();
     shown << canton::lu::luZusatz(w).VR11->text();
     return shown;
+  }
+  // The lines of the print-out as pdftotext lays them out, blanks joined; with the word boxes.
+  QStringList printed(const std::function<void()>& drucken, QString* bbox = nullptr) {
+    platform::setCurrentPrinter(platform::openPdfPrinter());
+    const QString pdf = dir() + QStringLiteral("lu-firma.pdf");
+    platform::setPendingPdfFile(pdf);
+    drucken();
+    EXPECT_TRUE(QFile::exists(pdf));
+    auto run = [&pdf](QStringList args) {
+      QProcess p;
+      p.start(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
+      EXPECT_TRUE(p.waitForFinished(30000));
+      return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    QStringList lines;
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    for (QString line : run({QStringLiteral("-layout")}).split(QLatin1Char('\n'))) {
+      line = line.replace(QChar(0xFB02), QStringLiteral("fl")).replace(QChar(0xFB01), QStringLiteral("fi"));
+      line = line.replace(blanks, QStringLiteral(" ")).trimmed();
+      if (!line.isEmpty()) lines << line;
+    }
+    if (bbox) *bbox = run({QStringLiteral("-bbox")});
+    QFile::remove(pdf);
+    return lines;
+  }
+  static int find(const QStringList& lines, const QString& text, int from = -1) {
+    for (int i = from + 1; i < lines.size(); ++i)
+      if (lines[i].contains(text)) return i;
+    return -1;
+  }
+  static void inOrder(const QStringList& lines, const QStringList& rows) {
+    int at = -1;
+    for (const QString& row : rows) {
+      const int next = find(lines, row, at);
+      EXPECT_GT(next, at) << row.toStdString() << '\n' << lines.join(QLatin1Char('\n')).toStdString();
+      if (next > at) at = next;
+    }
   }
   Saves* saves_ = nullptr;
   std::unique_ptr<shell::ReturnServices> previous_;
@@ -214,6 +266,84 @@ TEST_F(LuCompanyWindow, AnAmountTooLargeNamesTheFieldAndEmptiesTheResults) {
   EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(QStringLiteral("Vorrauszahlungen (Kanton/DBSt) (Direkte Bundessteuer)")))
       << dialogs().msgBoxes[0].text.toStdString();
   EXPECT_EQ(results(w), QStringList(12, QString()));
+}
+
+TEST_F(LuCompanyWindow, ThePrintOutHasItsRowsInOrderAndNothingBeyondTheEdge) {
+  canton::frmBerechnung w;
+  w.Form_Load();
+  w.txt[10]->setText(QStringLiteral("Reusstal Präzision AG"));
+  QString bbox;
+  bool wentOut = false;
+  const QStringList lines = printed([&] { wentOut = w.Drucken(true); }, &bbox);
+  EXPECT_TRUE(wentOut);
+  inOrder(lines, {"Steuerberechnung 2014 Kanton LU", "Kapitalgesellschaften und Genossenschaften", "Treuhand Seeblick AG",
+                  "Reusstal Präzision AG", "Steuerpflicht: 360 Tage", "Staatssteuer Direkte Bundessteuer",
+                  "Steuerbarer Reingewinn 175'000 175'000", "Gewinnsteuer 1.5% 2'625.00 8.5% 14'875.00",
+                  "Steuerbares Kapital 1'200'000", "Kapitalsteuer 0.5‰ 600.00", "Einfache Staatssteuer 3'225.00",
+                  "Staatssteuer (160.0%) 5'160.00", "Gemeindesteuer, Unterbach-Seeweil... 5'643.75", "(175.0%)",
+                  "Kirchensteuer (25.0%) 806.25", "Total Staats-und Gemeindesteuer 11'610.00",
+                  "Steuerbelastung (Kanton/Bund) 11'610.00 14'875.00", "Steuerbelastung Bund 14'875.00",
+                  "Steuerbelastung total 26'485.00", "Provisorische Rechnung unter Vorbehalt"});
+  for (const char* absent : {"Beteiligungsabzug", "Minimalsteuer", "Vorrauszahlungen"})
+    EXPECT_EQ(find(lines, QString::fromUtf8(absent)), -1) << absent;
+
+  static const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\""));
+  static const QRegularExpression word(QStringLiteral("xMax=\"([0-9.]+)\""));
+  const double width = page.match(bbox).captured(1).toDouble();
+  ASSERT_GT(width, 500);
+  for (auto it = word.globalMatch(bbox); it.hasNext();) EXPECT_LE(it.next().captured(1).toDouble(), width);
+}
+
+TEST_F(LuCompanyWindow, TheHoldingPrintOutWithDeductionsRealEstateAndPrepaymentsFromThePrintRun) {
+  core::gFelder().Item(QStringLiteral("Mitarbeit")).Wert = core::Variant(true);
+  core::gFelder().Item(QStringLiteral("Wertschriften")).Wert = core::Variant(QStringLiteral("20000000"));
+  core::gFelder().Item(QStringLiteral("WerteStbGE")).Wert = core::Variant(QStringLiteral("1000ÿ2000ÿ"));
+  core::setCachedUebergabe(QStringLiteral("GHS"), QStringLiteral("A"), QStringLiteral("20ÿ20ÿ175000ÿ1200000ÿ175000ÿ10ÿ"));
+  canton::installBerechnungDrucken();
+  const QStringList lines = printed([] { printing::BerechnungDrucken(printing::BerechnungsFenster::frmBerechnung, true); });
+  inOrder(lines, {"Holding-, Domizil- und Verwaltungsgesellschaften", "Beteiligungsabzug Gewinnsteuer: 20.000% 20.000%",
+                  "Beteiligungsabzug Kapitalsteuer: 10.000%", "Gewinnsteuer 1.5% 0.00 8.5% 11'900.00",
+                  "Kapitalsteuer 0.01‰ 500.00", "Einfache Staatssteuer Gewinn 0.00",
+                  "Total Staats-und Gemeindesteuer 500.00", "Steuerwert Grundstücke 20'000'000",
+                  "Minimalsteuer auf Grundstücken 1‰ 20'000.00", "Vorrauszahlungen (Kanton/DBSt) 1'000.00 2'000.00",
+                  "Steuerbelastung (Kanton/Bund) 19'000.00 9'900.00", "Steuerbelastung total 28'900.00"});
+  // The window the print run loaded is never closed by the user: nothing is saved.
+  EXPECT_EQ(saves_->count, 0);
+}
+
+TEST_F(LuCompanyWindow, ThePreviewButtonComputesAndShowsOnePage) {
+  canton::frmBerechnung w;
+  w.Form_Load();
+  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+    QDir().mkpath(folder);
+    w.show();
+    QApplication::processEvents();
+    w.grab().save(folder + QStringLiteral("/lu-company-window.png"));
+    w.SSActiveTabs1->setCurrentIndex(1);
+    QApplication::processEvents();
+    w.grab().save(folder + QStringLiteral("/lu-company-window-address.png"));
+    w.SSActiveTabs1->setCurrentIndex(0);
+    w.Cmbo->showPopup();
+    QApplication::processEvents();
+    w.Cmbo->view()->window()->grab().save(folder + QStringLiteral("/lu-company-municipalities.png"));
+    w.Cmbo->hidePopup();
+    w.hide();
+  }
+  w.VN[0]->setText(QStringLiteral("100000"));
+  int pages = 0;
+  shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& report) {
+    pages = report.preview().pageCount();
+    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+      report.resize(760, 1040);
+      report.preview().fitInView();
+      report.grab().save(folder + QStringLiteral("/lu-company-print-preview.png"));
+    }
+    report.reject();
+  });
+  w.Command1[3]->click();
+  EXPECT_EQ(look.shown(), 1);
+  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(w.VR[0]->text(), QStringLiteral("1'500.00"));
 }
 
 }  // namespace
