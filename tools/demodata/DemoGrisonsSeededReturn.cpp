@@ -29,7 +29,7 @@ std::optional<QString> writeGrSeededReturn(platform::Database& database, const Q
     if (!writeSeededForm(seed)) return QStringLiteral("%1: cannot write the demo return's pages").arg(seed.file);
   return saveDemoFormsAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
                                        dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName), demo.returnId,
-                                       QStringLiteral("GR"), 1, true, demo.forms);
+                                       demo.kanton, 1, true, demo.forms);
 }
 
 }  // namespace demodata
