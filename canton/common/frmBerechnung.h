@@ -37,10 +37,10 @@ class frmBerechnung final : public QDialog {
   // Days, captions, skin, buttons, addresses, then reading and the first computation.
   void Form_Load();
 
-  // The build's members; without an installed computation they do nothing.
   // Keeps what the computation stores of the inputs, then closes.
   void done(int result) override;
 
+  // The build's members; without an installed computation they do nothing.
   void Kalk_LESEN();
   void Ertrag_LESEN();
   bool Kalk();
