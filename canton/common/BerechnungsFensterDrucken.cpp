@@ -1,6 +1,7 @@
 #include "canton/common/BerechnungsFensterDrucken.h"
 
 #include "canton/common/FirmenBerechnung.h"
+#include "canton/common/KorporationsFenster.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/common/frmBerechnungVerein.h"
 #include "core/Projekt.h"
@@ -22,6 +23,9 @@ void installBerechnungDrucken() {
       frmBerechnung firma(main);
       firma.Form_Load();
       return firma.Drucken(printOnly);
+    }
+    if (window == printing::BerechnungsFenster::frmBerechnungKorp) {
+      if (const KorporationsFenster* korporation = korporationsFenster()) return korporation->Drucken(main, printOnly);
     }
     return false;
   });

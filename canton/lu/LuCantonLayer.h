@@ -25,6 +25,44 @@ class LuCantonLayer : public core::CantonLayer {
   void ShowFieldDialog(const QString& dialogName) override;
   void KantonLesen(const QString& formKey, const QString& pages) override;
   void LesenHauptformular() override;
+
+  // The form routine of the two-letter code (LuCalculation.cpp); any code the table does not
+  // hold goes to the federal calculation.
+  void KalkForm(const QString& formCode) override;
+  // The page-A record of the saved form (LuHandOver.cpp); any other code goes to the federal
+  // writer.
+  void KantonWriteUebergabe(const QString& formCode) override;
+  // Saving a supplement of the participations brings their main sheet up to date
+  // (LuParentUpdate.cpp).
+  void ParentFormUpdate(const QString& formCode, const QString& group) override;
+
+  // The form routines. Each works on the current form's value arrays, the main form's, the
+  // master data and the hand-over records of other forms (LuFormRoutines.cpp).
+  void KalkHauptformular() override;
+  virtual void KalkVJ();
+  virtual void KalkKG();
+  virtual void KalkKL();
+  virtual void KalkAA();
+  virtual void KalkAS();
+  virtual void KalkBL();
+  virtual void KalkD2();
+  virtual void KalkDV();
+  virtual void KalkAB();
+  virtual void KalkB6();
+  virtual void KalkBC();
+  virtual void KalkBV();
+  virtual void KalkD3();
+  virtual void KalkB1();
+
+ private:
+  // The hand-over writers of the forms (LuHandOver.cpp).
+  void UebergabeFormVJ();
+  void UebergabeFormKG();
+  void UebergabeFormKL();
+  void UebergabeFormAS();
+  void UebergabeFormD2();
+  void UebergabeFormAB();
+  void UebergabeFormBV();
 };
 
 // One entry of the forms menu as the case flags of the open return type give it: a plain

@@ -1,7 +1,7 @@
 // Pictures of the Lucerne build for the developer to look at, in the folder that
 // FISKARO_SCREENSHOTS names: the forms menu of the demo company, its main form's first page at
-// 100 % with its master-data fields and icons, DA-3's first page with its check boxes and lines,
-// and the DA-3 schedule its icons open in the reduced mode.
+// 100 % with its master-data fields and icons, its second page with the computed profit, DA-3's first
+// page with its check boxes and lines, and the DA-3 schedule its icons open in the reduced mode.
 #include "canton/lu/LuCantonLayer.h"
 #include "core/Menus.h"
 #include "shell/MenuModel.h"
@@ -44,7 +44,8 @@ TEST_F(LuScreenshots, FormsMenuMainFormDa3AndItsSchedule) {
   EXPECT_TRUE(menu.grab().save(folder + QStringLiteral("/lu-forms-menu.png")));
   menu.hide();
 
-  for (const auto& [key, name] : {std::pair{"GHS GHA", "lu-page-GHA"}, std::pair{"D3L D3A", "lu-page-D3A"}}) {
+  for (const auto& [key, name] : {std::pair{"GHS GHA", "lu-page-GHA"}, std::pair{"GHS GHB", "lu-page-GHB"},
+                                   std::pair{"D3L D3A", "lu-page-D3A"}}) {
     forms::Formular& page = openPage(key);
     QApplication::processEvents();
     EXPECT_TRUE(page.grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));

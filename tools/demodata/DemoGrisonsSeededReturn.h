@@ -22,7 +22,8 @@ struct GrSeededReturn {
   std::int32_t returnId = 0;
   QString seedFolder;
   std::vector<SavedForm> forms;
-  QString kanton = QStringLiteral("GR");  // the build whose layer is installed
+  // The build whose layer is installed (a Solothurn or Lucerne return is written the same way).
+  QString kanton = QStringLiteral("GR");
   std::vector<DemoSchedule> schedules{};
   QStringList answeredYes{};
 };

@@ -1,0 +1,96 @@
+#include "canton/lu/LuMainReturn.h"
+#include "core/ValueStore.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include "GeValueFill.h"
+
+#include <benchmark/benchmark.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QString kSep(QChar(0xFF));
+
+using bench::flags;
+using bench::set;
+
+QString record(const QStringList& items) { return items.join(kSep) + kSep; }
+
+// A filled main return of a Lucerne company with the records of the hidden-equity and
+// participation forms cached, every switch on.
+struct Company {
+  core::ValueArrays gh = core::ValueStore().mainForm;
+  QHash<QString, QString> records{{QStringLiteral("BVA A"), record({"50000", "2500"})},
+                                  {QStringLiteral("ABA A"), record({"12.345", "8.000", "4.500"})}};
+  QHash<QString, QString> master{{QStringLiteral("RegisterNr"), QStringLiteral("CH-100.3.000.666-1")},
+                                 {QStringLiteral("PID"), QStringLiteral("6")},
+                                 {QStringLiteral("BeginnGJahr"), QStringLiteral("01.01.2014")},
+                                 {QStringLiteral("EndeGJahr"), QStringLiteral("31.12.2014")},
+                                 {QStringLiteral("VerName"), QStringLiteral("Treuhand Reuss AG")}};
+  canton::lu::LuCalcInputs in;
+
+  Company() {
+    for (int page = 0; page < core::kPageRows; ++page) flags(gh.VD, page, 0, 70);
+    set(gh, {{"BVN000", "200000"}, {"BVN003", "4000"}, {"BVN014", "20000"}, {"BVN016", "3000"}, {"BVN050", "700"},
+             {"CVN000", "1000000"}, {"CVN071", "5000"}, {"CVN004", "1000"}, {"CVN066", "200"}, {"DVN000", "5000"},
+             {"DVN018", "100"}, {"DVN027", "200"}, {"DVN028", "50"}, {"DVA017", "Unterbach"},
+             {"AVA043", "Frau Muster"}, {"BVA017", "-"}, {"BVN022", "1000"}});
+    in.item = [this](const QString& group, int page, int n) {
+      const QStringList items = records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(kSep);
+      return n <= items.size() - 1 ? items.at(n - 1) : QString();
+    };
+    in.master = [this](const QString& column) { return master.value(column); };
+    in.setMitarbeit = [](bool) {};
+    in.address = [](int line) { return QStringLiteral("Zeile %1").arg(line); };
+    in.date = [](const QString&, QString&, const QString&) {};
+    in.municipality = QStringLiteral("Unterbach-Seeweil");
+  }
+};
+
+void Pair_LuMainReturn_Ours(benchmark::State& state) {
+  Company company;
+  for (auto _ : state) {
+    core::ValueArrays gh = company.gh;
+    benchmark::DoNotOptimize(canton::lu::KalkHauptformularOn(gh, company.in));
+  }
+}
+BENCHMARK(Pair_LuMainReturn_Ours);
+
+// The fields the routine writes on the fixture, found by running it once.
+std::vector<std::pair<core::ValueArray core::ValueArrays::*, std::pair<int, int>>> writtenFields(
+    const core::ValueArrays& before, const core::ValueArrays& after) {
+  std::vector<std::pair<core::ValueArray core::ValueArrays::*, std::pair<int, int>>> fields;
+  for (auto kind : {&core::ValueArrays::VA, &core::ValueArrays::VN, &core::ValueArrays::VR, &core::ValueArrays::VD})
+    for (int page = 0; page < core::kPageRows; ++page)
+      for (int i = 0; i <= (before.*kind).lastIndex(); ++i)
+        if ((before.*kind)(page, i) != (after.*kind)(page, i)) fields.push_back({kind, {page, i}});
+  return fields;
+}
+
+// The same array copies and, for every field the routine writes, two field reads, a sum and
+// a write, with QString::toDouble and QString::number.
+void Pair_LuMainReturn_Baseline(benchmark::State& state) {
+  Company company;
+  core::ValueArrays gh = company.gh;
+  canton::lu::KalkHauptformularOn(gh, company.in);
+  const auto fields = writtenFields(company.gh, gh);
+  for (auto _ : state) {
+    core::ValueArrays work = company.gh;
+    double last = 0;
+    for (const auto& [kind, at] : fields) {
+      core::ValueArray& values = work.*kind;
+      const double a = values(at.first, at.second).toDouble();
+      const double b = work.VN(at.first, at.second % 100).toDouble();
+      last = a + b + last * 0.5;
+      values(at.first, at.second) = QString::number(last, 'f', 2);
+    }
+    benchmark::DoNotOptimize(work.VN(1, 0));
+  }
+}
+BENCHMARK(Pair_LuMainReturn_Baseline);
+
+}  // namespace
