@@ -1,6 +1,7 @@
 #include "canton/common/BerechnungsFensterDrucken.h"
 
 #include "canton/common/FirmenBerechnung.h"
+#include "canton/common/KorporationsFenster.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/common/frmBerechnungVerein.h"
 #include "core/Projekt.h"
@@ -21,6 +22,8 @@ void installBerechnungDrucken() {
       frmBerechnung firma(main);
       firma.Form_Load();
       firma.Drucken(printOnly);
+    } else if (window == printing::BerechnungsFenster::frmBerechnungKorp) {
+      if (const KorporationsFenster* korporation = korporationsFenster()) korporation->Drucken(main, printOnly);
     }
   });
 }

@@ -1,6 +1,7 @@
 #include "canton/common/SteuerberechnungFenster.h"
 
 #include "canton/common/FirmenBerechnung.h"
+#include "canton/common/KorporationsFenster.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/common/frmBerechnungVerein.h"
 #include "core/Projekt.h"
@@ -37,8 +38,13 @@ std::optional<printing::BerechnungsFenster> SteuerberechnungFensterFuer(const QS
   if (einer(kanton, {"SO", "VD", "FL", "BS", "ZH", "SH", "BL", "BE", "ZG", "OW", "UR", "FR", "GL", "SZ", "AR", "NE", "VS",
                      "AI"}))
     return fenster({2}, {3, 4, 5});
-  // Geneva answers with form pages; LU, SG, TI, TG and NW get their windows with their own
-  // builds.
+  if (einer(kanton, {"LU", "SG"})) {
+    if (kind == 4) return Fenster::frmBerechnungKorp;
+    return fenster({2}, {3, 5});
+  }
+  if (einer(kanton, {"TI", "TG"})) return fenster({2}, {3, 4});
+  if (kanton == QLatin1String("NW")) return fenster({2}, {3, 5});
+  // Geneva answers with form pages.
   return std::nullopt;
 }
 
@@ -50,6 +56,12 @@ bool SteuerberechnungFensterZeigen(std::int16_t kind) {
     canton::frmBerechnungVerein w(main);
     w.Form_Load();
     w.exec();
+    return true;
+  }
+  if (*fenster == printing::BerechnungsFenster::frmBerechnungKorp) {
+    const KorporationsFenster* korporation = korporationsFenster();
+    if (!korporation) return false;
+    korporation->Zeigen(main);
     return true;
   }
   if (!firmenBerechnung()) return false;

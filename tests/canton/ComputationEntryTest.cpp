@@ -16,6 +16,7 @@ namespace {
 using printing::BerechnungsFenster;
 constexpr auto V = BerechnungsFenster::frmBerechnungVerein;
 constexpr auto B = BerechnungsFenster::frmBerechnung;
+constexpr auto K = BerechnungsFenster::frmBerechnungKorp;
 constexpr std::optional<BerechnungsFenster> none;
 
 TEST(ComputationEntry, EachCantonMapsTheKindsToItsWindows) {
@@ -25,13 +26,18 @@ TEST(ComputationEntry, EachCantonMapsTheKindsToItsWindows) {
   } cases[] = {
       {"GR", {B, V, none, V, V, B, B}},          {"SO", {B, V, none, none, none, B, B}},
       {"AI", {B, V, none, none, none, B, B}},    {"FL", {B, V, none, none, none, B, B}},
-      {"JU", {B, V, none, V, none, B, B}},       {"LU", {none, none, none, none, none, none, none}},
-      {"TG", {none, none, none, none, none, none, none}}, {"GE", {none, none, none, none, none, none, none}},
+      {"JU", {B, V, none, V, none, B, B}},       {"LU", {B, V, none, K, none, B, B}},
+      {"SG", {B, V, none, K, none, B, B}},       {"TI", {B, V, none, none, B, B, B}},
+      {"TG", {B, V, none, none, B, B, B}},       {"NW", {B, V, none, B, none, B, B}},
+      {"GE", {none, none, none, none, none, none, none}},
   };
   for (const auto& c : cases)
     for (std::int16_t kind = 1; kind <= 7; ++kind)
       EXPECT_EQ(canton::SteuerberechnungFensterFuer(QLatin1String(c.kanton), kind), c.windows[kind - 1])
           << c.kanton << " kind " << kind;
+  // A return type not found: the company window where the build has one.
+  for (const char* kanton : {"LU", "SG", "TI", "TG", "NW"})
+    EXPECT_EQ(canton::SteuerberechnungFensterFuer(QLatin1String(kanton), 0), B) << kanton;
 }
 
 class ComputationWindows : public canton_testing::GrisonsFixture {

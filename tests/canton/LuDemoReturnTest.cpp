@@ -6,6 +6,7 @@
 #include "canton/lu/LuCantonLayer.h"
 #include "clients/Kunde.h"
 #include "core/Globals.h"
+#include "core/HandOver.h"
 #include "core/LesenDB.h"
 #include "core/Menus.h"
 #include "core/Speichern.h"
@@ -110,9 +111,11 @@ TEST_F(LuDemoReturn, TheDemoCompanyOpensWithItsFormsAndSeededPages) {
   openPage("GHS GHA");
   EXPECT_TRUE(window_->windowTitle().contains(QStringLiteral("Steuererklärung"))) << window_->windowTitle().toStdString();
   openPage("GHS GHB");
-  EXPECT_EQ(field("N000").Text, QStringLiteral("250'000.00"));
+  EXPECT_EQ(field("N000").Text, QStringLiteral("200'000.00"));
   openPage("GHS GHC");
-  EXPECT_EQ(field("N000").Text, QStringLiteral("1'200'000.00"));
+  EXPECT_EQ(field("N000").Text, QStringLiteral("1'000'000.00"));
+  // The demo save computed the main return: its record is the calculation's own.
+  EXPECT_EQ(core::Ueb_Read(0, QStringLiteral("GHS")), QStringLiteral("ÿÿ175000ÿ1200000ÿ175000ÿÿ1200000ÿ"));
   // A new main return starts with its link flags on.
   EXPECT_EQ(core::GHVD()(1, 7), QStringLiteral("1"));
   EXPECT_EQ(core::GHVD()(0, 150), QStringLiteral("0"));
@@ -227,7 +230,7 @@ TEST_F(LuDemoReturn, AMissingOrDamagedPageFileIsNamedAndThePageCloses) {
   }
   dialogs().msgBoxes.clear();
   openPage("GHS GHB");
-  EXPECT_EQ(field("N000").Text, QStringLiteral("250'000.00"));
+  EXPECT_EQ(field("N000").Text, QStringLiteral("200'000.00"));
   EXPECT_TRUE(dialogs().msgBoxes.empty());
 }
 
@@ -253,7 +256,7 @@ TEST_F(LuDemoReturn, AMissingOrMalformedDefinitionsFileIsReportedOnceAndPagesSti
     EXPECT_EQ(naming, 1);
     dialogs().msgBoxAnswers.clear();
     openPage("GHS GHB");
-    EXPECT_EQ(field("N000").Text, QStringLiteral("250'000.00"));
+    EXPECT_EQ(field("N000").Text, QStringLiteral("200'000.00"));
     window_->Unload();
     window_.reset();
   }

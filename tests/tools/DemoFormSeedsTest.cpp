@@ -191,7 +191,7 @@ TEST_F(DemoFormSeeds, TheSolothurnSeedsFollowTheSolothurnCatalogue) {
 }
 
 // The Lucerne company's seeds are checked against the Lucerne catalogue; its pages land in
-// LU/LU15J.MDB with their switches left to the reader.
+// LU/LU15J.MDB, read, computed and saved with the Lucerne layer.
 TEST_F(DemoFormSeeds, TheLucerneSeedsFollowTheLucerneCatalogue) {
   const QString faulty = seedFolder({{"GH.json", seed("GHS GH", "GHA", R"("N003": "1")")}});
   const auto failure = demodata::makeDemoDataFolder(dir() + QStringLiteral("demo-data"), true, demodata::kFormSeedFolder,
@@ -213,10 +213,14 @@ TEST_F(DemoFormSeeds, TheLucerneSeedsFollowTheLucerneCatalogue) {
   core::cantonLayer().MakeTaxForms(QStringLiteral("GHS GHA"), QString(), 0);
   core::LesenDB(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
   const core::ValueArrays& main = core::valueStore().mainForm;
-  EXPECT_EQ(main.VN(1, 0), QStringLiteral("250000"));
-  EXPECT_EQ(main.VN(2, 0), QStringLiteral("1200000"));
-  EXPECT_EQ(main.VN(2, 3), QStringLiteral("-40000"));
-  EXPECT_EQ(main.VD(0, 0), QString());
+  EXPECT_EQ(main.VN(1, 0), QStringLiteral("200000"));
+  EXPECT_EQ(main.VN(1, 14), QStringLiteral("20000"));
+  EXPECT_EQ(main.VN(2, 0), QStringLiteral("1000000"));
+  EXPECT_EQ(main.VN(3, 0), QStringLiteral("5000"));
+  // The demo save ran the main return with the switches the reader set.
+  EXPECT_EQ(main.VD(1, 7), QStringLiteral("1"));
+  EXPECT_EQ(main.VN(1, 52), QStringLiteral("175000"));
+  EXPECT_EQ(core::Ueb_Read(0, QStringLiteral("GHS")), QStringLiteral("ÿÿ175000ÿ1200000ÿ175000ÿÿ1200000ÿ"));
   core::resetFormRecordsets();
   core::setFormDataDatabase({});
   core::setCantonLayer(nullptr);
