@@ -46,15 +46,27 @@ void fillPlace(QString& field, const QString& place, const QString& date = QStri
 // its own.
 void addressBlock(FormFields& f, const LuCalcInputs& in, bool withFirstName);
 
-// The routine run on a copy of the arrays, which replaces them only when it ends without an
-// error; an amount too large stops it before it changes anything.
+// The routine run on a copy of the texts, numbers and computed values, which replaces them
+// only when it ends without an error; an amount too large stops it before it changes anything.
+// The routines change no hidden value and no free text: those are lent to the copy and handed
+// back however the routine ends, which spares copying them.
 template <typename Routine>
 auto onCopy(core::ValueArrays& arrays, const QString& prefix, Routine routine) {
   FormFields(arrays, prefix).checkAmounts();
-  core::ValueArrays work = arrays;
+  core::ValueArrays work{arrays.VA, arrays.VN, arrays.VR, std::move(arrays.VD), std::move(arrays.FPF)};
+  struct GiveBack {
+    core::ValueArrays& owner;
+    core::ValueArrays& borrower;
+    ~GiveBack() {
+      owner.VD = std::move(borrower.VD);
+      owner.FPF = std::move(borrower.FPF);
+    }
+  } giveBack{arrays, work};
   FormFields fields(work, prefix);
   auto result = routine(fields);
-  arrays = std::move(work);
+  arrays.VA = std::move(work.VA);
+  arrays.VN = std::move(work.VN);
+  arrays.VR = std::move(work.VR);
   return result;
 }
 

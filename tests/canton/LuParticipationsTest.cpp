@@ -1,3 +1,4 @@
+#include "core/Error.h"
 #include "tests/canton/LuSheetFixture.h"
 
 namespace {
@@ -108,6 +109,24 @@ TEST_F(LuParticipations, HiddenEquityWeightsAndRates) {
   // Debt above the admissible: 10000 - 4450 = 5550, less what the lenders' own capital covers.
   expect({{"AVN049", "60"}, {"AVR008", "600"}, {"AVR009", "4450"}, {"AVN022", "5550"}, {"AVN019", "5550"},
           {"AVN023", "-2550"}, {"AVR010", "3000"}, {"AVN028", "3000"}, {"AVN029", "3000"}});
+}
+
+TEST_F(LuParticipations, AnErrorHalfWayLeavesThePageAsItWas) {
+  // The last row's rate "1/0" fails after the other rows are weighted; an amount beyond range
+  // fails before anything is computed.
+  for (const auto& typed : FieldValues{{"AVN049", "1/0"}, {"AVN020", "99999999999999999999"}}) {
+    form = core::ValueStore().pages;
+    set({{"AVN001", "1000"}, {"AVN017", "1000"}, {"AVD001", "1"}, {"AVA099", "frei"}});
+    form.FPF(0, 3) = QStringLiteral("platziert");
+    set({typed});
+    const core::ValueArrays before = form;
+    EXPECT_THROW(run(KalkBVOn), core::Error) << typed.first;
+    for (auto kind : {&core::ValueArrays::VA, &core::ValueArrays::VN, &core::ValueArrays::VR, &core::ValueArrays::VD,
+                      &core::ValueArrays::FPF})
+      for (int page = 0; page < core::kPageRows; ++page)
+        for (int i = 0; i <= (form.*kind).lastIndex(); ++i)
+          ASSERT_EQ((form.*kind)(page, i), (before.*kind)(page, i)) << typed.first << " " << page << " " << i;
+  }
 }
 
 TEST_F(LuParticipations, HiddenEquityReadsTheMainReturnWithoutChangingIt) {
