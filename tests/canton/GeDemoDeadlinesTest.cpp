@@ -100,8 +100,8 @@ TEST_F(GeDemoDeadlines, TheRequestAndReceiptModesShowTheirColumns) {
   }
   menu("EMPFANGSEL");
   frmBlaetternFristen receipts;
-  // The three Graubünden returns and the Lucerne and Solothurn companies' are listed too, by canton.
-  EXPECT_EQ(column(receipts, spalte::ReturnId), (QStringList{"1", "2", "3", "4", "8", "9", "6", "5"}));
+  // The three Graubünden and three Lucerne returns and the Solothurn company's are listed too, by canton.
+  EXPECT_EQ(column(receipts, spalte::ReturnId), (QStringList{"1", "2", "3", "4", "8", "9", "6", "11", "12", "5"}));
   EXPECT_TRUE(receipts.Grid1().isColumnHidden(15));
   screenshot(receipts, QStringLiteral("demo-fristen-empfangsel"));
 }

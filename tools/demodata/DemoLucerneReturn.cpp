@@ -3,6 +3,7 @@
 #include "canton/lu/LuCantonLayer.h"
 #include "core/Error.h"
 #include "core/Speichern.h"
+#include "tools/demodata/DemoLucerneForms.h"
 #include "tools/demodata/DemoMasterData.h"
 #include "tools/demodata/DemoReturnPages.h"
 #include "tools/demodata/Seeds.h"
@@ -32,7 +33,11 @@ std::optional<QString> saveMainReturn() {
 std::optional<QString> writeLuDemoReturnPages(const QString& dataFolder, const std::vector<FormSeed>& seeds) {
   const ReturnPagesTarget lucerne{dataFolder, QStringLiteral("LU"), kReusstalReturn,
                                   [] { return std::make_unique<canton::lu::LuCantonLayer>(); }};
-  return writeReturnPages(lucerne, seeds, [](platform::Database&) { return saveMainReturn(); });
+  return writeReturnPages(lucerne, seeds, [&](platform::Database& database) {
+    std::optional<QString> failure = saveMainReturn();
+    if (!failure) failure = writeLuDemoForms(database, dataFolder);
+    return failure;
+  });
 }
 
 }  // namespace demodata
