@@ -24,7 +24,7 @@ QString record(const QStringList& items) { return items.join(kSep) + kSep; }
 // One filled page of each Lucerne form other than the main return, with its group, every
 // switch on, and the records of the other sheets cached.
 struct FilledForm {
-  Routine routine;
+  Routine routine = nullptr;
   QString group;
   core::ValueArrays arrays = core::ValueStore().pages;
 };
@@ -87,7 +87,9 @@ struct Forms {
   }
 
   void add(Routine routine, const char* group, bench::Values values) {
-    FilledForm form{routine, QLatin1String(group)};
+    FilledForm form;
+    form.routine = routine;
+    form.group = QLatin1String(group);
     for (int page = 0; page < core::kPageRows; ++page) flags(form.arrays.VD, page, 0, 70);
     set(form.arrays, values);
     forms.push_back(std::move(form));
