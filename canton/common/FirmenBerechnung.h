@@ -40,6 +40,8 @@ class FirmenBerechnung {
   virtual void VertreterAnzeigen(frmBerechnung& w) const;
   // The municipality list of the build. Default: none.
   virtual void GemeindenLaden(frmBerechnung& w) const;
+  // What the window keeps of its inputs when it closes. Default: nothing.
+  virtual void Entladen(frmBerechnung& w) const;
 };
 
 // The build's company computation; nothing before a build installs one.

@@ -2,6 +2,7 @@
 
 #include "canton/common/BerechnungFelder.h"
 #include "core/SkinnedButton.h"
+#include "platform/Dialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <exception>
 #include <memory>
 #include <utility>
 
@@ -40,8 +42,9 @@ std::unique_ptr<FirmenBerechnung> setFirmenBerechnung(std::unique_ptr<FirmenBere
 void FirmenBerechnung::Einrichten(frmBerechnung&) const {}
 void FirmenBerechnung::VertreterAnzeigen(frmBerechnung& w) const { w.VertreterAnzeigen(); }
 void FirmenBerechnung::GemeindenLaden(frmBerechnung&) const {}
+void FirmenBerechnung::Entladen(frmBerechnung&) const {}
 
-frmBerechnung::frmBerechnung(QWidget* parent) : QDialog(parent) {
+frmBerechnung::frmBerechnung(QWidget* parent, const FirmenBerechnung* berechnung) : QDialog(parent), eigene_(berechnung) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
   auto* outer = new QVBoxLayout(this);
   SSActiveTabs1 = new QTabWidget(this);
@@ -140,12 +143,24 @@ frmBerechnung::frmBerechnung(QWidget* parent) : QDialog(parent) {
 // first, so that no computation runs on a half-destroyed window.
 frmBerechnung::~frmBerechnung() { delete felder_; }
 
+const FirmenBerechnung* frmBerechnung::berechnung() const { return eigene_ ? eigene_ : firmenBerechnung(); }
+
+void frmBerechnung::done(int result) {
+  // However the window closes; a failed write is reported and the window closes all the same.
+  try {
+    if (const FirmenBerechnung* b = berechnung()) b->Entladen(*this);
+  } catch (const std::exception&) {
+    platform::dialogs().msgBoxVLM(QStringLiteral("Error while writing to client-database!"), 16, QStringLiteral("Database-Error"));
+  }
+  QDialog::done(result);
+}
+
 void frmBerechnung::Kalk_LESEN() {
-  if (const FirmenBerechnung* b = firmenBerechnung()) b->Kalk_LESEN(*this);
+  if (const FirmenBerechnung* b = berechnung()) b->Kalk_LESEN(*this);
 }
 
 void frmBerechnung::Ertrag_LESEN() {
-  const FirmenBerechnung* b = firmenBerechnung();
+  const FirmenBerechnung* b = berechnung();
   if (!b) return;
   const ErtragTabelle table = b->Ertrag_LESEN();
   for (std::size_t i = 0; i < table.size(); ++i) {
@@ -155,12 +170,12 @@ void frmBerechnung::Ertrag_LESEN() {
 }
 
 bool frmBerechnung::Kalk() {
-  const FirmenBerechnung* b = firmenBerechnung();
+  const FirmenBerechnung* b = berechnung();
   return b ? b->Kalk(*this) : true;
 }
 
 bool frmBerechnung::Drucken(bool printOnly) {
-  const FirmenBerechnung* b = firmenBerechnung();
+  const FirmenBerechnung* b = berechnung();
   return b ? b->Drucken(*this, printOnly) : false;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -28,17 +29,25 @@ class BerechnungFelder;
 // buttons and the field and box events.
 class frmBerechnung final : public QDialog {
  public:
-  explicit frmBerechnung(QWidget* parent = nullptr);
+  // The build's installed company computation, or the one given (a window of another kind of
+  // taxpayer on the same frame), which must outlive the window.
+  explicit frmBerechnung(QWidget* parent = nullptr, const FirmenBerechnung* berechnung = nullptr);
   ~frmBerechnung() override;
 
   // Days, captions, skin, buttons, addresses, then reading and the first computation.
   void Form_Load();
 
   // The build's members; without an installed computation they do nothing.
+  // Keeps what the computation stores of the inputs, then closes.
+  void done(int result) override;
+
   void Kalk_LESEN();
   void Ertrag_LESEN();
   bool Kalk();
   bool Drucken(bool printOnly);
+
+  // Inputs a build adds to the shared ones: they are entered, left and recompute as those do.
+  void ZusatzEingaben(const std::vector<QLineEdit*>& eingaben);
 
   void VertreterAnzeigen();
   // Print, cancel and print settings in navy on a flat face; the preview button stays.
@@ -67,11 +76,14 @@ class frmBerechnung final : public QDialog {
 
  private:
   void connectEvents();
+  void felderEinrichten(const std::vector<QLineEdit*>& zusatz);
   // A company-type box clicked: compute, store its state in the master-data column and save;
   // when the computation or the save fails, the box goes back to what is stored.
   void boxGeklickt(QCheckBox* box, const QString& column);
   void abbrechen();
+  const FirmenBerechnung* berechnung() const;
 
+  const FirmenBerechnung* eigene_ = nullptr;
   BerechnungFelder* felder_ = nullptr;
 };
 

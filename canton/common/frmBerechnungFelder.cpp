@@ -42,14 +42,22 @@ void store(const QString& column, bool ticked) {
 
 }  // namespace
 
-void frmBerechnung::connectEvents() {
+void frmBerechnung::felderEinrichten(const std::vector<QLineEdit*>& zusatz) {
   // Only the days compute at every key; txt(1) is an address line here.
   BerechnungFelderControls controls;
   controls.txt.assign(txt.begin(), txt.end());
   controls.txt[1] = nullptr;
   controls.VN.assign(VN.begin(), VN.end());
+  controls.VN.insert(controls.VN.end(), zusatz.begin(), zusatz.end());
   controls.Cmbo = Cmbo;
+  delete felder_;
   felder_ = new BerechnungFelder(this, std::move(controls), [this] { Kalk(); });
+}
+
+void frmBerechnung::ZusatzEingaben(const std::vector<QLineEdit*>& eingaben) { felderEinrichten(eingaben); }
+
+void frmBerechnung::connectEvents() {
+  felderEinrichten({});
 
   connect(Cmbo, &QComboBox::activated, this, [this] {
     try {

@@ -60,20 +60,23 @@ struct WaitPointer {
   WaitPointer& operator=(const WaitPointer&) = delete;
 };
 
-// Name, the cantonal multiplier, the municipal multipliers of types 4 and 8, the id.
-const verein::GemeindenLader& firmenLader() {
+// Name, the cantonal multiplier, the municipal multipliers of types 4 and 8, the id; Lucerne
+// and St. Gallen show the church multiplier with two decimals.
+const verein::GemeindenLader& firmenLader(const QString& kanton) {
   using Art = verein::LaderSpalte::Art;
   static const verein::GemeindenLader lader{
       QString(), verein::KantonZiel::Keines, {{Art::Kanton, 0, 0, {}}, {Art::Typ, 4, 0, {}}, {Art::Typ, 8, 0, {}}}};
-  return lader;
+  static const verein::GemeindenLader kirche{QString(),
+                                             verein::KantonZiel::Keines,
+                                             {{Art::Kanton, 0, 0, {}}, {Art::Typ, 4, 0, {}}, {Art::Typ, 8, 0, QStringLiteral("0.00")}}};
+  return kanton == QLatin1String("LU") || kanton == QLatin1String("SG") ? kirche : lader;
 }
 
 }  // namespace
 
 void frmBerechnung::Form_Load() {
   const core::Projekt& p = core::gProjekt();
-  const FirmenBerechnung* berechnung = firmenBerechnung();
-  if (berechnung) berechnung->Einrichten(*this);
+  const FirmenBerechnung* berechnung = this->berechnung();
   // 1. The days of tax liability from the period, else a whole year.
   if (blankOrNegative(txt[0])) {
     const QString from = master("SteuerPflVonSt");
@@ -104,6 +107,8 @@ void frmBerechnung::Form_Load() {
   Label1[15]->setText(text("Kunde") + QLatin1Char(':'));
   SSActiveTabs1->setTabText(0, text("Personalien"));
   SSActiveTabs1->setTabText(1, text("Adresse"));
+  // The build's own controls and captions, before the window takes its size.
+  if (berechnung) berechnung->Einrichten(*this);
   if (QWidget* main = parentWidget()) setWindowIcon(main->window()->windowIcon());
   // Centred at the size its captions give it.
   adjustSize();
@@ -161,7 +166,7 @@ void frmBerechnung::GemeindenLaden() {
   std::optional<platform::Database>& db = core::gKundeDB();
   if (!db) return;
   const clients::Kunde& kunde = clients::gKunde();
-  auto liste = verein::GemeindenLaden(*db, firmenLader(), kunde.Kanton, kunde.Jahr.trimmed().toInt());
+  auto liste = verein::GemeindenLaden(*db, firmenLader(kunde.Kanton), kunde.Kanton, kunde.Jahr.trimmed().toInt());
   if (!liste.ok()) {
     platform::dialogs().msgBoxVLM(QString::number(liste.error().number) + QStringLiteral(": ") + liste.error().description(),
                                   kCritical, QStringLiteral("Sub GemeindenLaden"));

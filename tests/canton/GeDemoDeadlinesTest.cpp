@@ -100,8 +100,9 @@ TEST_F(GeDemoDeadlines, TheRequestAndReceiptModesShowTheirColumns) {
   }
   menu("EMPFANGSEL");
   frmBlaetternFristen receipts;
-  // The three Graubünden and three Lucerne returns and the Solothurn company's are listed too, by canton.
-  EXPECT_EQ(column(receipts, spalte::ReturnId), (QStringList{"1", "2", "3", "4", "8", "9", "6", "11", "12", "5"}));
+  // The three Graubünden returns, the Lucerne company's, corporation's, association's and
+  // partnership's and the Solothurn company's are listed too, by canton.
+  EXPECT_EQ(column(receipts, spalte::ReturnId), (QStringList{"1", "2", "3", "4", "8", "9", "6", "10", "11", "12", "5"}));
   EXPECT_TRUE(receipts.Grid1().isColumnHidden(15));
   screenshot(receipts, QStringLiteral("demo-fristen-empfangsel"));
 }

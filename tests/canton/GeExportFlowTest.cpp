@@ -54,8 +54,8 @@ TEST_F(GeExportFlow, MandExpExportsTheMarkedDemoReturnsIntoAZippedFileAndStampsT
   });
   shell::RunOtherMenus(QStringLiteral("MANDEXP"));
   ASSERT_EQ(browser.shown(), 1);
-  // The three Geneva returns, the three Graubünden ones, the Solothurn and the three Lucerne ones.
-  ASSERT_EQ(listed.size(), 10);
+  // The three Geneva returns, the three Graubünden ones, the Solothurn and the four Lucerne ones.
+  ASSERT_EQ(listed.size(), 11);
 
   testing_support::ExportFileReader file(target, true);
   EXPECT_EQ(file.members(), QStringList{"Export.temp"});

@@ -9,6 +9,7 @@
 #include "forms/PageContent.h"
 #include "shell/SwitchProgram.h"
 #include "tests/canton/GrDemoFixture.h"
+#include "tools/demodata/DemoLucerneCorporation.h"
 #include "tools/demodata/DemoLucerneForms.h"
 #include "tools/demodata/DemoLucerneReturn.h"
 
@@ -91,6 +92,15 @@ TEST_F(LuDemoForms, TheAssociationsReturnAndDataSheet) {
   EXPECT_EQ(computed(0), QStringLiteral("25000"));
   EXPECT_EQ(computed(2), QStringLiteral("150000"));
   EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+TEST_F(LuDemoForms, TheCorporationsReturnComputesFromItsInputs) {
+  openReturn(demodata::kLuCorporationReturn);
+  EXPECT_EQ(stored("KGS"), QStringLiteral("100000ÿ100000ÿ5000000ÿ5000000ÿ"));
+  openPage("BCA BCA");
+  EXPECT_EQ(computed(0), QStringLiteral("100000"));
+  EXPECT_EQ(computed(1), QStringLiteral("100000"));
+  EXPECT_EQ(computed(2), QStringLiteral("5000000"));
 }
 
 TEST_F(LuDemoForms, ThePartnersSharesFollowATypedPercentage) {

@@ -170,10 +170,10 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 10u);
-    const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU"};
-    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 11, 12};
-    for (int i = 0; i < 10; ++i) {
+    ASSERT_EQ(listed.rows.size(), 11u);
+    const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU", "LU"};
+    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12};
+    for (int i = 0; i < 11; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), ids[i]);
       EXPECT_EQ(row.at(2).toString(), cantons.at(i));
@@ -188,8 +188,9 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(5)), QStringLiteral("Reusstal Präzision AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(7)), QStringLiteral("Skiclub Piz Mitgel"));
   EXPECT_EQ(core::fnEnDeCr(names.at(8)), QStringLiteral("Caduff & Casutt"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(9)), QStringLiteral("Musikgesellschaft Seewil"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(10)), QStringLiteral("Amrein & Birrer"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(9)), QStringLiteral("Korporation Seewil"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(10)), QStringLiteral("Musikgesellschaft Seewil"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(11)), QStringLiteral("Amrein & Birrer"));
   // The one return of 2013, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
   ASSERT_EQ(lastYear.rows.size(), 1u);
@@ -270,7 +271,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 11u);
+    ASSERT_EQ(seeds.size(), 12u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -292,7 +293,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -340,7 +341,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 11 + 11 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 12 + 12 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

@@ -20,6 +20,8 @@ struct GrSeededReturn {
   std::int32_t returnId = 0;
   QString seedFolder;
   std::vector<SavedForm> forms;
+  // The build whose layer is installed (a Lucerne return is written the same way).
+  QString kanton = QStringLiteral("GR");
 };
 
 // Writes the return's seeded pages into the open Graubünden form-data database of the data

@@ -2,7 +2,7 @@
 
 #include "tools/demodata/DemoClientDb.h"
 #include "tools/demodata/DemoLucerneReturn.h"
-#include "tools/demodata/DemoSeededReturn.h"
+#include "tools/demodata/DemoGrisonsSeededReturn.h"
 
 namespace demodata {
 namespace {
@@ -22,13 +22,13 @@ std::optional<QString> writeLuDemoForms(platform::Database& database, const QStr
                                                    dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName),
                                                    kReusstalReturn, QStringLiteral("LU"), 1, true, kCompanyForms))
     return failure;
-  if (auto failure = writeSeededReturn(database, dataFolder,
-                                       {kLuAssociationReturn, QStringLiteral("LU"), QStringLiteral(":/demodata/pages-lu-association/"),
-                                        {{"VJS", "VJ", "ABCD"}, {"BCA", "BC", "A"}}}))
+  if (auto failure = writeGrSeededReturn(database, dataFolder,
+                                         {kLuAssociationReturn, QStringLiteral(":/demodata/pages-lu-association/"),
+                                          {{"VJS", "VJ", "ABCD"}, {"BCA", "BC", "A"}}, QStringLiteral("LU")}))
     return failure;
-  return writeSeededReturn(database, dataFolder,
-                           {kLuPartnershipReturn, QStringLiteral("LU"), QStringLiteral(":/demodata/pages-lu-partnership/"),
-                            {{"KLS", "KL", "ABCD"}, {"BCA", "BC", "A"}}});
+  return writeGrSeededReturn(database, dataFolder,
+                             {kLuPartnershipReturn, QStringLiteral(":/demodata/pages-lu-partnership/"),
+                              {{"KLS", "KL", "ABCD"}, {"BCA", "BC", "A"}}, QStringLiteral("LU")});
 }
 
 }  // namespace demodata

@@ -3,6 +3,7 @@
 #include "canton/lu/LuCantonLayer.h"
 #include "core/Error.h"
 #include "core/Speichern.h"
+#include "tools/demodata/DemoLucerneCorporation.h"
 #include "tools/demodata/DemoLucerneForms.h"
 #include "tools/demodata/DemoMasterData.h"
 #include "tools/demodata/DemoReturnPages.h"
@@ -33,10 +34,10 @@ std::optional<QString> saveMainReturn() {
 std::optional<QString> writeLuDemoReturnPages(const QString& dataFolder, const std::vector<FormSeed>& seeds) {
   const ReturnPagesTarget lucerne{dataFolder, QStringLiteral("LU"), kReusstalReturn,
                                   [] { return std::make_unique<canton::lu::LuCantonLayer>(); }};
-  return writeReturnPages(lucerne, seeds, [&](platform::Database& database) {
-    std::optional<QString> failure = saveMainReturn();
-    if (!failure) failure = writeLuDemoForms(database, dataFolder);
-    return failure;
+  return writeReturnPages(lucerne, seeds, [&dataFolder](platform::Database& db) -> std::optional<QString> {
+    if (auto failure = saveMainReturn()) return failure;
+    if (auto failure = writeLuDemoForms(db, dataFolder)) return failure;
+    return writeLuDemoCorporationReturn(db, dataFolder);
   });
 }
 

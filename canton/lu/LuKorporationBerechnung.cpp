@@ -1,0 +1,123 @@
+#include "canton/lu/LuKorporationBerechnung.h"
+
+#include "canton/common/frmBerechnung.h"
+#include "canton/lu/LuFensterAufbau.h"
+#include "canton/lu/LuKorporationSteuer.h"
+#include "core/HandOver.h"
+#include "core/Projekt.h"
+#include "core/Strings.h"
+#include "core/Texts.h"
+#include "platform/Dialogs.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardItemModel>
+
+namespace canton::lu {
+namespace {
+
+constexpr int kExclamation = 48;
+// The window's note that the missing canton multiplier was reported once.
+constexpr const char* kGemeldet = "kantonsfussGemeldet";
+
+QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
+QString ohneApostroph(const QString& shown) { return QString(shown).remove(QLatin1Char('\'')); }
+
+QString listCell(const frmBerechnung& w, int column) {
+  const int row = w.Cmbo->currentIndex();
+  if (row < 0) return {};
+  const QStandardItem* item = w.CmboModel->item(row, column);
+  return item ? item->text() : QString();
+}
+
+void ergebnisseLeeren(frmBerechnung& w) {
+  const LuZusatz x = luZusatz(w);
+  for (QLabel* result : w.VR) result->clear();
+  x.VR11->clear();
+  x.VR12->clear();
+}
+
+}  // namespace
+
+void LuKorporationBerechnung::Einrichten(frmBerechnung& w) const {
+  w.setWindowTitle(core::PullAmpersand(text("btnSteuerberechnung")) + QStringLiteral(" für Korporationen"));
+  KorporationZeilen(w);
+}
+
+void LuKorporationBerechnung::GemeindenLaden(frmBerechnung& w) const {
+  w.GemeindenLaden();
+  ListenKoepfe(w, true);
+}
+
+void LuKorporationBerechnung::Kalk_LESEN(frmBerechnung& w) const {
+  const std::array<QString, 3> vn = Kalk_LESEN_Verein(core::Ueb_Read(0, QStringLiteral("KGS")));
+  for (std::size_t i = 0; i < vn.size(); ++i) w.VN[i]->setText(vn[i]);
+}
+
+bool LuKorporationBerechnung::Kalk(frmBerechnung& w) const {
+  const LuZusatz x = luZusatz(w);
+  LuKorporationEingaben ein;
+  for (std::size_t i = 0; i < ein.VN.size(); ++i) {
+    w.VN[i]->setText(ohneApostroph(w.VN[i]->text()));
+    ein.VN[i] = w.VN[i]->text();
+  }
+  for (QLabel* result : w.VR) result->setText(ohneApostroph(result->text()));
+  ein.tage = w.txt[0]->text();
+  ein.kanton = core::gProjekt().Kanton();
+  ein.gemeinde = listCell(w, 0);
+  ein.fussKanton = listCell(w, 1);
+  ein.fussGemeinde = listCell(w, 2);
+  ein.fussKirche = listCell(w, 3);
+  ein.textStaatssteuer = text("Staatssteuer");
+  ein.textGemeindesteuer = text("Gemeindesteuer");
+  ein.textKirchensteuer = text("Kirchensteuer");
+
+  const LuKorporationRechnung rechnung = KalkKorporation(ein);
+  if (const auto* zuGross = std::get_if<LuKorporationZuGross>(&rechnung)) {
+    ergebnisseLeeren(w);
+    w.mstrSatzGewinn.clear();
+    w.mstrSatzKapital.clear();
+    static const std::size_t kLabel[] = {4, 4, 6};
+    QString feld = w.Label1[kLabel[zuGross->feld]]->text();
+    if (zuGross->feld < 2) feld += QStringLiteral(" (") + w.Label1[zuGross->feld == 0 ? 2 : 3]->text() + QLatin1Char(')');
+    platform::dialogs().msgBoxVLM(text("Betrag zu gross für die Berechnung").replace(QStringLiteral("<Feld>"), feld), kExclamation,
+                                  core::gProjekt().Caption);
+    return false;
+  }
+  const LuKorporationErgebnis& e = std::get<LuKorporationErgebnis>(rechnung);
+  if (!e.berechnet) return true;
+  for (std::size_t i = 0; i < e.VN.size(); ++i) w.VN[i]->setText(e.VN[i]);
+  w.Label1[9]->setText(e.label9);
+  w.Label1[10]->setText(e.label10);
+  w.Label1[11]->setText(e.label11);
+  w.mstrSatzGewinn = e.mstrSatzGewinn;
+  w.mstrSatzKapital = e.mstrSatzKapital;
+  if (e.ohneKantonsfuss) {
+    ergebnisseLeeren(w);
+    // Every field exit computes again: the message comes once a window.
+    if (!w.property(kGemeldet).toBool()) {
+      w.setProperty(kGemeldet, true);
+      platform::dialogs().msgBoxVLM(text("msgKantonSteuerfussFehlt"), kExclamation, core::gProjekt().Caption);
+    }
+    return true;
+  }
+  for (std::size_t i = 0; i < w.VR.size(); ++i) w.VR[i]->setText(e.VR[i]);
+  x.VR11->setText(e.VR[11]);
+  x.VR12->setText(e.VR[12]);
+  return true;
+}
+
+void LuKorporationsFenster::Zeigen(QWidget* parent) const {
+  frmBerechnung w(parent, &berechnung_);
+  w.Form_Load();
+  w.exec();
+}
+
+bool LuKorporationsFenster::Drucken(QWidget* parent, bool printOnly) const {
+  frmBerechnung w(parent, &berechnung_);
+  w.Form_Load();
+  return w.Drucken(printOnly);
+}
+
+}  // namespace canton::lu

@@ -1,0 +1,125 @@
+// The demo company's and the demo corporation's Lucerne tax computation as a user asks for it:
+// the computation command on the open return opens the company window with the demo
+// municipality selected and the figures of the worked example, or the corporations' window with
+// those of the corporations' form, as the demo save stored their hand-over records.
+#include "canton/common/CantonToolTargets.h"
+#include "canton/common/KorporationsFenster.h"
+#include "canton/common/frmBerechnung.h"
+#include "canton/lu/LuCantonLayer.h"
+#include "canton/lu/LuFensterAufbau.h"
+#include "canton/lu/LuFirmenBerechnung.h"
+#include "canton/lu/LuKorporationBerechnung.h"
+#include "tools/demodata/DemoLucerneCorporation.h"
+#include "core/HandOver.h"
+#include "core/Globals.h"
+#include "shell/CommandTargets.h"
+#include "shell/RunOtherMenus.h"
+#include "shell/SwitchProgram.h"
+#include "tests/canton/GrDemoFixture.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LuDemoComputation : public canton_tests::GrDemoFixture {
+ protected:
+  void SetUp() override {
+    GrDemoFixture::SetUp();
+    core::setCantonLayer(std::make_unique<canton::lu::LuCantonLayer>());
+    canton::installToolTargets();
+    canton::setFirmenBerechnung(std::make_unique<canton::lu::LuFirmenBerechnung>());
+    canton::setKorporationsFenster(std::make_unique<canton::lu::LuKorporationsFenster>());
+  }
+  void TearDown() override {
+    canton::setKorporationsFenster(nullptr);
+    canton::setFirmenBerechnung(nullptr);
+    shell::setToolTargets(nullptr);
+    GrDemoFixture::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST_F(LuDemoComputation, TheCommandOpensTheWindowWithTheWorkedExample) {
+  ASSERT_EQ(startBuild(canton::lu::luzernIdentity()), std::nullopt);
+  ASSERT_TRUE(clients::KundeInit(demodata::kReusstalReturn, true));
+  shell::RunFormMenus(QStringLiteral("GHS GHA"));
+  QApplication::processEvents();
+  ASSERT_NE(shell::pageWindow(), nullptr);
+
+  QStringList shown;
+  int windows = 0;
+  shell_tests::WhenShown<QDialog> look([&](QDialog& d) {
+    auto* w = dynamic_cast<canton::frmBerechnung*>(&d);
+    if (w) {
+      ++windows;
+      shown << w->windowTitle() << w->Cmbo->currentText() << w->txt[0]->text() << w->txt[11]->text();
+      for (const std::size_t i : {0, 1, 2}) shown << w->VN[i]->text();
+      for (const std::size_t i : {0, 1, 2, 4, 5, 6, 7, 8, 10}) shown << w->VR[i]->text();
+      shown << canton::lu::luZusatz(*w).VR11->text();
+      for (const std::size_t i : {9, 10, 11}) shown << w->Label1[i]->text();
+      if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+        QDir().mkpath(folder);
+        w->grab().save(folder + QStringLiteral("/lu-demo-company-window.png"));
+        w->SSActiveTabs1->setCurrentIndex(1);
+        w->grab().save(folder + QStringLiteral("/lu-demo-company-window-address.png"));
+      }
+    }
+    d.reject();
+  });
+  shell::RunOtherMenus(QStringLiteral("BERECHNUNG"));
+  QApplication::processEvents();
+  EXPECT_EQ(windows, 1);
+  // The main return after the company's sheets: 182'500 of profit with 19.967 % of participation
+  // deduction (2'737.50 less 546.60), 1'330'000 of capital with 15 % (665.00 less 99.75).
+  EXPECT_EQ(shown, (QStringList{"Steuerberechnung", "Unterbach-Seeweiler", "360", "Reusstal Präzision AG", "182'500", "182'500",
+                                "1'330'000", "2'190.90", "12'415.12", "565.25", "2'756.15", "4'409.85", "4'823.25", "689.05",
+                                "9'922.15", "22'337.27", "9'922.15", "Staatssteuer (160.0%)",
+                                "Gemeindesteuer, Unterbach-Seeweil... (175.0%)", "Kirchensteuer (25.0%)"}));
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+  // A page is open: the return stays open.
+  EXPECT_NE(shell::pageWindow(), nullptr);
+}
+
+TEST_F(LuDemoComputation, TheCorporationOpensTheCorporationsWindow) {
+  ASSERT_EQ(startBuild(canton::lu::luzernIdentity()), std::nullopt);
+  ASSERT_TRUE(clients::KundeInit(demodata::kLuCorporationReturn, true));
+  QString key;
+  ASSERT_TRUE(shell::SwitchProgram(false, true, key, false));
+  EXPECT_TRUE(core::gProjekt().Korporation);
+  EXPECT_EQ(core::runState().gMainFormKey, QStringLiteral("KGS KGA"));
+  shell::RunFormMenus(core::runState().gMainFormKey);
+  QApplication::processEvents();
+  ASSERT_NE(shell::pageWindow(), nullptr);
+  EXPECT_TRUE(core::Ueb_Read(0, QStringLiteral("KGS")).startsWith(QStringLiteral("100000ÿ100000ÿ5000000ÿ")))
+      << core::Ueb_Read(0, QStringLiteral("KGS")).toStdString();
+
+  QStringList shown;
+  shell_tests::WhenShown<QDialog> look([&](QDialog& d) {
+    auto* w = dynamic_cast<canton::frmBerechnung*>(&d);
+    if (w) {
+      shown << w->windowTitle() << w->Cmbo->currentText();
+      for (const std::size_t i : {0, 1, 2}) shown << w->VN[i]->text();
+      for (const std::size_t i : {0, 2, 4, 5, 6, 7, 3, 8, 10}) shown << w->VR[i]->text();
+      if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+        QDir().mkpath(folder);
+        w->grab().save(folder + QStringLiteral("/lu-demo-corporation-window.png"));
+      }
+    }
+    d.reject();
+  });
+  shell::RunOtherMenus(QStringLiteral("BERECHNUNG"));
+  QApplication::processEvents();
+  EXPECT_EQ(look.shown(), 1);
+  EXPECT_EQ(shown, (QStringList{"Steuerberechnung für Korporationen", "Unterbach-Seeweiler", "100'000", "100'000", "5'000'000",
+                                "1'500.00", "2'500.00", "2'500.00", "4'000.00", "4'375.00", "625.00", "9'000.00", "9'000.00",
+                                "13'250.00"}));
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+}
