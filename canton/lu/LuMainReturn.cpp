@@ -2,6 +2,7 @@
 
 #include "canton/common/FormFields.h"
 #include "canton/common/HandOverRecord.h"
+#include "canton/lu/LuSheetMath.h"
 #include "canton/lu/LuSigns.h"
 #include "core/Currency.h"
 #include "core/Dates.h"
@@ -23,13 +24,6 @@ constexpr std::array<SignPair, 12> kSignPairs = {{
     {"BVA017", "BVN022"}, {"CVA015", "CVN000"}, {"CVA016", "CVN001"}, {"CVA017", "CVN002"},
     {"CVA018", "CVN010"}, {"CVA019", "CVR001"}, {"CVA020", "CVN036"}, {"CVA021", "CVN034"},
 }};
-
-// The whole amount rounded down to a multiple of the step (towards minus infinity).
-QString roundedDown(const QString& amount, std::int64_t step) {
-  const std::int64_t whole = handover::amount(amount).floor().raw() / core::Currency::kScale;
-  const std::int64_t down = whole >= 0 ? whole / step * step : -((-whole + step - 1) / step) * step;
-  return core::Trm(core::Currency::fromInt(down));
-}
 
 class MainReturn {
  public:

@@ -54,9 +54,9 @@ TEST_F(GeExportFlow, MandExpExportsTheMarkedDemoReturnsIntoAZippedFileAndStampsT
   });
   shell::RunOtherMenus(QStringLiteral("MANDEXP"));
   ASSERT_EQ(browser.shown(), 1);
-  // The three Geneva returns, the three Graubünden ones, the four Solothurn and the two Lucerne
+  // The three Geneva returns, the three Graubünden ones, the four Solothurn and the four Lucerne
   // ones.
-  ASSERT_EQ(listed.size(), 12);
+  ASSERT_EQ(listed.size(), 14);
 
   testing_support::ExportFileReader file(target, true);
   EXPECT_EQ(file.members(), QStringList{"Export.temp"});

@@ -77,9 +77,11 @@ TEST_F(LuDemoComputation, TheCommandOpensTheWindowWithTheWorkedExample) {
   shell::RunOtherMenus(QStringLiteral("BERECHNUNG"));
   QApplication::processEvents();
   EXPECT_EQ(windows, 1);
-  EXPECT_EQ(shown, (QStringList{"Steuerberechnung", "Unterbach-Seeweiler", "360", "Reusstal Präzision AG", "175'000", "175'000",
-                                "1'200'000", "2'625.00", "14'875.00", "600.00", "3'225.00", "5'160.00", "5'643.75", "806.25",
-                                "11'610.00", "26'485.00", "11'610.00", "Staatssteuer (160.0%)",
+  // The main return after the company's sheets: 182'500 of profit with 19.967 % of participation
+  // deduction (2'737.50 less 546.60), 1'330'000 of capital with 15 % (665.00 less 99.75).
+  EXPECT_EQ(shown, (QStringList{"Steuerberechnung", "Unterbach-Seeweiler", "360", "Reusstal Präzision AG", "182'500", "182'500",
+                                "1'330'000", "2'190.90", "12'415.12", "565.25", "2'756.15", "4'409.85", "4'823.25", "689.05",
+                                "9'922.15", "22'337.27", "9'922.15", "Staatssteuer (160.0%)",
                                 "Gemeindesteuer, Unterbach-Seeweil... (175.0%)", "Kirchensteuer (25.0%)"}));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
   // A page is open: the return stays open.

@@ -114,8 +114,8 @@ TEST_F(LuDemoReturn, TheDemoCompanyOpensWithItsFormsAndSeededPages) {
   EXPECT_EQ(field("N000").Text, QStringLiteral("200'000.00"));
   openPage("GHS GHC");
   EXPECT_EQ(field("N000").Text, QStringLiteral("1'000'000.00"));
-  // The demo save computed the main return: its record is the calculation's own.
-  EXPECT_EQ(core::Ueb_Read(0, QStringLiteral("GHS")), QStringLiteral("ÿÿ175000ÿ1200000ÿ175000ÿÿ1200000ÿ"));
+  // The demo save computed the main return last, with the figures of the company's sheets.
+  EXPECT_EQ(core::Ueb_Read(0, QStringLiteral("GHS")), QStringLiteral("19.967ÿ19.967ÿ182500ÿ1330000ÿ182550ÿ15.000ÿ1330000ÿ"));
   // A new main return starts with its link flags on.
   EXPECT_EQ(core::GHVD()(1, 7), QStringLiteral("1"));
   EXPECT_EQ(core::GHVD()(0, 150), QStringLiteral("0"));

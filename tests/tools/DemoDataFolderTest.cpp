@@ -170,10 +170,10 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 12u);
-    const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "SO", "SO", "SO"};
-    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 13, 14, 15};
-    for (int i = 0; i < 12; ++i) {
+    ASSERT_EQ(listed.rows.size(), 14u);
+    const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU", "LU", "SO", "SO", "SO"};
+    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15};
+    for (int i = 0; i < 14; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), ids[i]);
       EXPECT_EQ(row.at(2).toString(), cantons.at(i));
@@ -189,8 +189,10 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(7)), QStringLiteral("Skiclub Piz Mitgel"));
   EXPECT_EQ(core::fnEnDeCr(names.at(8)), QStringLiteral("Caduff & Casutt"));
   EXPECT_EQ(core::fnEnDeCr(names.at(9)), QStringLiteral("Korporation Seewil"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(10)), QStringLiteral("Weissenbühl Holding AG"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(13)), QStringLiteral("Crestaun Transporte AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(10)), QStringLiteral("Musikgesellschaft Seewil"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(11)), QStringLiteral("Amrein & Birrer"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(12)), QStringLiteral("Weissenbühl Holding AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(15)), QStringLiteral("Crestaun Transporte AG"));
   // The returns of 2013, a Geneva one and a Graubünden one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
   ASSERT_EQ(lastYear.rows.size(), 2u);
@@ -273,7 +275,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 14u);
+    ASSERT_EQ(seeds.size(), 16u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -295,7 +297,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -343,7 +345,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 14 + 14 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 16 + 16 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

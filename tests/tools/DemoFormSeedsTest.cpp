@@ -217,10 +217,12 @@ TEST_F(DemoFormSeeds, TheLucerneSeedsFollowTheLucerneCatalogue) {
   EXPECT_EQ(main.VN(1, 14), QStringLiteral("20000"));
   EXPECT_EQ(main.VN(2, 0), QStringLiteral("1000000"));
   EXPECT_EQ(main.VN(3, 0), QStringLiteral("5000"));
-  // The demo save ran the main return with the switches the reader set.
+  // The demo save ran the main return with the switches the reader set, last after the
+  // company's sheets: the hidden equity's interest in the profit, the participations' percentages.
   EXPECT_EQ(main.VD(1, 7), QStringLiteral("1"));
-  EXPECT_EQ(main.VN(1, 52), QStringLiteral("175000"));
-  EXPECT_EQ(core::Ueb_Read(0, QStringLiteral("GHS")), QStringLiteral("ÿÿ175000ÿ1200000ÿ175000ÿÿ1200000ÿ"));
+  EXPECT_EQ(main.VN(1, 7), QStringLiteral("7550"));
+  EXPECT_EQ(main.VN(1, 52), QStringLiteral("182500"));
+  EXPECT_EQ(core::Ueb_Read(0, QStringLiteral("GHS")), QStringLiteral("19.967ÿ19.967ÿ182500ÿ1330000ÿ182550ÿ15.000ÿ1330000ÿ"));
   core::resetFormRecordsets();
   core::setFormDataDatabase({});
   core::setCantonLayer(nullptr);

@@ -4,6 +4,7 @@
 #include "core/Error.h"
 #include "core/Speichern.h"
 #include "tools/demodata/DemoLucerneCorporation.h"
+#include "tools/demodata/DemoLucerneForms.h"
 #include "tools/demodata/DemoMasterData.h"
 #include "tools/demodata/DemoReturnPages.h"
 #include "tools/demodata/Seeds.h"
@@ -35,6 +36,7 @@ std::optional<QString> writeLuDemoReturnPages(const QString& dataFolder, const s
                                   [] { return std::make_unique<canton::lu::LuCantonLayer>(); }};
   return writeReturnPages(lucerne, seeds, [&dataFolder](platform::Database& db) -> std::optional<QString> {
     if (auto failure = saveMainReturn()) return failure;
+    if (auto failure = writeLuDemoForms(db, dataFolder)) return failure;
     return writeLuDemoCorporationReturn(db, dataFolder);
   });
 }

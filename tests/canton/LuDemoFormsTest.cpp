@@ -1,0 +1,142 @@
+// The Lucerne demo's association, partnership and company sheets as a user meets them on a
+// fresh demo folder: each return opened with the Lucerne build, its pages read and computed
+// through the dispatcher, and the records its demo save stored.
+#include "canton/lu/LuCantonLayer.h"
+#include "clients/Kunde.h"
+#include "core/HandOver.h"
+#include "core/ValueStore.h"
+#include "forms/Eingaben.h"
+#include "forms/PageContent.h"
+#include "shell/SwitchProgram.h"
+#include "tests/canton/GrDemoFixture.h"
+#include "tools/demodata/DemoLucerneCorporation.h"
+#include "tools/demodata/DemoLucerneForms.h"
+#include "tools/demodata/DemoLucerneReturn.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LuDemoForms : public canton_tests::GrDemoFixture {
+ protected:
+  void SetUp() override {
+    GrDemoFixture::SetUp();
+    core::setCantonLayer(std::make_unique<canton::lu::LuCantonLayer>());
+    ASSERT_EQ(startBuild(canton::lu::luzernIdentity()), std::nullopt);
+  }
+  // Opens the return as the browser does: its master data, then the build switched to the
+  // return's type, which rebuilds the forms menu and the catalogue for its kind.
+  void openReturn(std::int32_t returnId) {
+    if (window_) window_->Unload();
+    window_.reset();
+    core::resetValueStore();
+    ASSERT_TRUE(clients::KundeInit(returnId, true));
+    QString key;
+    ASSERT_TRUE(shell::SwitchProgram(false, true, key, false));
+  }
+  static QString stored(const char* group) { return core::Ueb_Read(0, QLatin1String(group)); }
+  static const QString& computed(int index) { return core::VR()(0, index); }
+  void type(const char* key, const QString& text) {
+    window_->FeldClicken(QLatin1String(key));
+    QApplication::processEvents();
+    QTest::keyClicks(window_->editControl(), text);
+    QTest::keyClick(window_->editControl(), Qt::Key_Tab);
+    QApplication::processEvents();
+  }
+};
+
+TEST_F(LuDemoForms, TheCompanysSheetsFeedItsMainReturn) {
+  openReturn(demodata::kReusstalReturn);
+  // Participations 36'450 of a profit of 182'550, which holds the hidden equity's 7'550 of interest;
+  // the hidden equity's 130'000 in the capital.
+  EXPECT_EQ(stored("GHS"), QStringLiteral("19.967ÿ19.967ÿ182500ÿ1330000ÿ182550ÿ15.000ÿ1330000ÿ"));
+  EXPECT_EQ(stored("ABA"), QStringLiteral("19.967ÿ36450ÿ15.000ÿ2000000ÿ40000ÿ29000ÿ450000ÿ"));
+  EXPECT_EQ(stored("AB1"), QStringLiteral("ÿÿÿ2000000ÿ40000ÿ7450ÿ150000ÿ"));
+  EXPECT_EQ(stored("BVA"), QStringLiteral("130000ÿ7550ÿ"));
+  EXPECT_EQ(stored("S01"), QStringLiteral("30000ÿÿÿÿÿÿ30000ÿ2000ÿÿÿÿÿÿÿÿ"));
+  EXPECT_EQ(stored("DA2"), QStringLiteral("ÿÿ14000ÿ4900ÿÿ"));
+
+  openPage("GHS GHB");
+  EXPECT_EQ(core::GHVN()(1, 24), QStringLiteral("19"));
+  EXPECT_EQ(core::GHVA()(1, 12), QStringLiteral("967"));
+  openPage("ABA ABA");
+  EXPECT_EQ(core::VN()(0, 10), QStringLiteral("60"));
+  EXPECT_EQ(core::VN()(0, 55), QStringLiteral("20600"));
+  EXPECT_EQ(computed(23), QStringLiteral("19.967"));
+  EXPECT_EQ(computed(29), QStringLiteral("15.000"));
+  // The first allocation sheet's row totals hold the second sheet's.
+  openPage("S00 ASA");
+  EXPECT_EQ(computed(1), QStringLiteral("180000"));
+  openPage("DVA DVA");
+  EXPECT_EQ(computed(28), QStringLiteral("700"));
+  EXPECT_EQ(computed(38), QStringLiteral("1279.8"));
+  EXPECT_EQ(computed(39), QStringLiteral("500"));
+  EXPECT_EQ(computed(40), QStringLiteral("6120"));
+  openPage("BCA BCA");
+  EXPECT_EQ(computed(0), QStringLiteral("182500"));
+  EXPECT_EQ(computed(1), QStringLiteral("182550"));
+  EXPECT_EQ(computed(2), QStringLiteral("1330000"));
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+TEST_F(LuDemoForms, TheAssociationsReturnAndDataSheet) {
+  openReturn(demodata::kLuAssociationReturn);
+  EXPECT_EQ(stored("VJS"), QStringLiteral("25000ÿ25000ÿ150000ÿ150000ÿ"));
+  openPage("VJS VJB");
+  EXPECT_EQ(core::VN()(1, 30), QStringLiteral("25000"));
+  openPage("BCA BCA");
+  EXPECT_EQ(computed(0), QStringLiteral("25000"));
+  EXPECT_EQ(computed(2), QStringLiteral("150000"));
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+TEST_F(LuDemoForms, TheCorporationsReturnComputesFromItsInputs) {
+  openReturn(demodata::kLuCorporationReturn);
+  EXPECT_EQ(stored("KGS"), QStringLiteral("100000ÿ100000ÿ5000000ÿ5000000ÿ"));
+  openPage("BCA BCA");
+  EXPECT_EQ(computed(0), QStringLiteral("100000"));
+  EXPECT_EQ(computed(1), QStringLiteral("100000"));
+  EXPECT_EQ(computed(2), QStringLiteral("5000000"));
+}
+
+TEST_F(LuDemoForms, ThePartnersSharesFollowATypedPercentage) {
+  openReturn(demodata::kLuPartnershipReturn);
+  EXPECT_EQ(stored("KLS"), QStringLiteral("180000ÿ220000ÿ"));
+  openPage("KLS KLC");
+  EXPECT_EQ(core::VN()(2, 1), QStringLiteral("108000"));
+  type("N000", QStringLiteral("55"));
+  EXPECT_EQ(core::VN()(2, 1), QStringLiteral("99000"));
+  EXPECT_EQ(core::VN()(2, 5), QStringLiteral("72000"));
+  openPage("BCA BCA");
+  EXPECT_EQ(computed(0), QStringLiteral("180000"));
+  EXPECT_EQ(computed(1), QString());
+  EXPECT_EQ(computed(2), QStringLiteral("220000"));
+}
+
+// Pictures for the developer to look at, in the folder that FISKARO_SCREENSHOTS names: the
+// partnership's page C with the partners' shares, the company's participations with their rows
+// and totals, and its domicile sheet with the three grids and the tax part.
+TEST_F(LuDemoForms, Screenshots) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names no folder";
+  QDir().mkpath(folder);
+  const struct {
+    std::int32_t returnId;
+    const char* page;
+    const char* name;
+  } shots[] = {{demodata::kLuPartnershipReturn, "KLS KLC", "lu-page-KLC"},
+               {demodata::kReusstalReturn, "ABA ABA", "lu-page-ABA"},
+               {demodata::kReusstalReturn, "DVA DVA", "lu-page-DVA"}};
+  for (const auto& shot : shots) {
+    openReturn(shot.returnId);
+    forms::Formular& page = openPage(shot.page);
+    QApplication::processEvents();
+    EXPECT_TRUE(page.grab().save(folder + QLatin1Char('/') + QLatin1String(shot.name) + QStringLiteral(".png")));
+  }
+}
+
+}  // namespace
