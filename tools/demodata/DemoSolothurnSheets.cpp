@@ -22,11 +22,13 @@ std::optional<QString> writeSoDemoSheets(platform::Database&, const QString& dat
                                         {"BCA", "BC", "A"}});
 }
 
+// The holding company allocates between Solothurn and Bern on its first allocation sheet,
+// after its main return has the capital, which then takes Solothurn's share.
 std::optional<QString> writeSoHoldingReturn(platform::Database& database, const QString& dataFolder) {
   return writeGrSeededReturn(database, dataFolder,
                              {kSoHoldingReturn, QStringLiteral(":/demodata/pages-so-holding/"),
                               {{"E10", "K1", "AB"}, {"E4A", "E4", "A"}, {"HIA", "HI", "A"}, {"BVA", "BV", "A"},
-                               {"GHS", "GH", "ABCD"}, {"E50", "E5", "AB"}, {"GHS", "GH", "ABCD"}},
+                               {"GHS", "GH", "ABCD"}, {"E50", "E5", "AB"}, {"S00", "SA", "AB"}, {"GHS", "GH", "ABCD"}},
                               kSolothurn});
 }
 
