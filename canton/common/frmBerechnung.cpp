@@ -1,7 +1,9 @@
 #include "canton/common/frmBerechnung.h"
 
 #include "canton/common/BerechnungFelder.h"
+#include "core/Projekt.h"
 #include "core/SkinnedButton.h"
+#include "core/Texts.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
@@ -22,6 +24,8 @@
 
 namespace canton {
 namespace {
+
+constexpr int kExclamation = 48;
 
 constexpr int kListColumns = 5;
 
@@ -177,6 +181,32 @@ bool frmBerechnung::Kalk() {
 bool frmBerechnung::Drucken(bool printOnly) {
   const FirmenBerechnung* b = berechnung();
   return b ? b->Drucken(*this, printOnly) : false;
+}
+
+QString frmBerechnung::EingabeName(int feld) const {
+  auto label = [this](std::size_t i) { return Label1[i]->text(); };
+  auto inSpalte = [&label](std::size_t zeile, std::size_t spalte) {
+    return label(zeile) + QStringLiteral(" (") + label(spalte) + QLatin1Char(')');
+  };
+  switch (feld) {
+    case 0: return inSpalte(4, 2);
+    case 1: return inSpalte(4, 3);
+    case 2: return label(6);
+    case 3: return inSpalte(16, 2);
+    case 4: return inSpalte(16, 3);
+    case 5: return label(17);
+    case 6: return label(18);
+    default: return QString();
+  }
+}
+
+void frmBerechnung::BetragZuGrossMelden(const QString& eingabe) {
+  for (QLabel* result : VR) result->clear();
+  mstrSatzGewinn.clear();
+  mstrSatzKapital.clear();
+  platform::dialogs().msgBoxVLM(
+      core::GetSprachText(QStringLiteral("Betrag zu gross für die Berechnung")).replace(QStringLiteral("<Feld>"), eingabe),
+      kExclamation, core::gProjekt().Caption);
 }
 
 }  // namespace canton

@@ -50,6 +50,12 @@ class frmBerechnung final : public QDialog {
   void ZusatzEingaben(const std::vector<QLineEdit*>& eingaben);
 
   void VertreterAnzeigen();
+  // The name of a shared input (0 to 6) as the message of an amount too large names it: its
+  // row and, where the row has two columns, the column; "" for any other.
+  QString EingabeName(int feld) const;
+  // An amount too large for the computation: the results and rates are emptied and the
+  // message names the input.
+  void BetragZuGrossMelden(const QString& eingabe);
   // Print, cancel and print settings in navy on a flat face; the preview button stays.
   void ButtonsFormatieren();
   // Fills the municipality list of the client's canton and year and preselects the return's

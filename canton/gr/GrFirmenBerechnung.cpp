@@ -7,7 +7,6 @@
 #include "core/HandOver.h"
 #include "core/Projekt.h"
 #include "core/Texts.h"
-#include "platform/Dialogs.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,29 +15,11 @@
 namespace canton::gr {
 namespace {
 
-constexpr int kExclamation = 48;
-
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
 QString ohneApostroph(const QString& shown) { return QString(shown).remove(QLatin1Char('\'')); }
 bool master(const char* column) {
   const QString name = QString::fromLatin1(column);
   return core::gFelder().Contains(name) && core::feldIsTrue(name);
-}
-
-// The caption of an input for a message: its row label, with the column head where the
-// row has two inputs.
-QString feldName(const frmBerechnung& w, int feld) {
-  auto label = [&w](std::size_t i) { return w.Label1[i]->text(); };
-  switch (feld) {
-    case 0: return label(4) + QStringLiteral(" (") + label(2) + QLatin1Char(')');
-    case 1: return label(4) + QStringLiteral(" (") + label(3) + QLatin1Char(')');
-    case 2: return label(6);
-    case 3: return label(16) + QStringLiteral(" (") + label(2) + QLatin1Char(')');
-    case 4: return label(16) + QStringLiteral(" (") + label(3) + QLatin1Char(')');
-    case 5: return label(17);
-    case 6: return label(18);
-    default: return label(19);
-  }
 }
 
 }  // namespace
@@ -69,11 +50,7 @@ bool GrFirmenBerechnung::Kalk(frmBerechnung& w) const {
 
   const FirmenRechnung rechnung = gr::Kalk(ein);
   if (const auto* zuGross = std::get_if<BetragZuGross>(&rechnung)) {
-    for (QLabel* result : w.VR) result->clear();
-    w.mstrSatzGewinn.clear();
-    w.mstrSatzKapital.clear();
-    platform::dialogs().msgBoxVLM(text("Betrag zu gross für die Berechnung").replace(QStringLiteral("<Feld>"), feldName(w, zuGross->feld)),
-                                  kExclamation, core::gProjekt().Caption);
+    w.BetragZuGrossMelden(zuGross->feld <= 6 ? w.EingabeName(zuGross->feld) : w.Label1[19]->text());
     return false;
   }
   const FirmenErgebnis& e = std::get<FirmenErgebnis>(rechnung);

@@ -8,7 +8,6 @@
 #include "core/HandOver.h"
 #include "core/Projekt.h"
 #include "core/Texts.h"
-#include "platform/Dialogs.h"
 #include "shell/ReturnServices.h"
 
 #include <QCheckBox>
@@ -20,7 +19,6 @@
 namespace canton::lu {
 namespace {
 
-constexpr int kExclamation = 48;
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
 QString ohneApostroph(const QString& shown) { return QString(shown).remove(QLatin1Char('\'')); }
@@ -53,14 +51,8 @@ QLineEdit* eingabe(const frmBerechnung& w, std::size_t i) {
 QString feldName(const frmBerechnung& w, int feld) {
   auto label = [&w](std::size_t i) { return w.Label1[i]->text(); };
   auto beide = [&](QString zeile, std::size_t spalte) { return zeile + QStringLiteral(" (") + label(spalte) + QLatin1Char(')'); };
+  if (feld <= 6) return w.EingabeName(feld);
   switch (feld) {
-    case 0: return beide(label(4), 2);
-    case 1: return beide(label(4), 3);
-    case 2: return label(6);
-    case 3: return beide(label(16), 2);
-    case 4: return beide(label(16), 3);
-    case 5: return label(17);
-    case 6: return label(18);
     case 8: return beide(luZusatz(w).Label21->text(), 3);
     default: return beide(luZusatz(w).Label21->text(), 2);
   }
@@ -109,13 +101,8 @@ bool LuFirmenBerechnung::Kalk(frmBerechnung& w) const {
 
   const LuFirmenRechnung rechnung = lu::Kalk(ein);
   if (const auto* zuGross = std::get_if<LuBetragZuGross>(&rechnung)) {
-    for (QLabel* result : w.VR) result->clear();
     x.VR11->clear();
-    w.mstrSatzGewinn.clear();
-    w.mstrSatzKapital.clear();
-    platform::dialogs().msgBoxVLM(
-        text("Betrag zu gross für die Berechnung").replace(QStringLiteral("<Feld>"), feldName(w, zuGross->feld)),
-        kExclamation, core::gProjekt().Caption);
+    w.BetragZuGrossMelden(feldName(w, zuGross->feld));
     return false;
   }
   const LuFirmenErgebnis& e = std::get<LuFirmenErgebnis>(rechnung);

@@ -76,13 +76,7 @@ bool LuKorporationBerechnung::Kalk(frmBerechnung& w) const {
   const LuKorporationRechnung rechnung = KalkKorporation(ein);
   if (const auto* zuGross = std::get_if<LuKorporationZuGross>(&rechnung)) {
     ergebnisseLeeren(w);
-    w.mstrSatzGewinn.clear();
-    w.mstrSatzKapital.clear();
-    static const std::size_t kLabel[] = {4, 4, 6};
-    QString feld = w.Label1[kLabel[zuGross->feld]]->text();
-    if (zuGross->feld < 2) feld += QStringLiteral(" (") + w.Label1[zuGross->feld == 0 ? 2 : 3]->text() + QLatin1Char(')');
-    platform::dialogs().msgBoxVLM(text("Betrag zu gross für die Berechnung").replace(QStringLiteral("<Feld>"), feld), kExclamation,
-                                  core::gProjekt().Caption);
+    w.BetragZuGrossMelden(w.EingabeName(zuGross->feld));
     return false;
   }
   const LuKorporationErgebnis& e = std::get<LuKorporationErgebnis>(rechnung);

@@ -14,6 +14,7 @@
 #include "core/Texts.h"
 #include "platform/Dialogs.h"
 
+#include <algorithm>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,7 +26,6 @@
 namespace canton::so {
 namespace {
 
-constexpr int kExclamation = 48;
 constexpr int kCritical = 16;
 // The list's columns: name, multiplier of ordinary companies, of holding companies, id.
 constexpr int kListColumns = 4;
@@ -54,21 +54,6 @@ QString listCell(const frmBerechnung& w, int column) {
   const int row = w.Cmbo->currentIndex();
   if (row < 0) return {};
   return w.CmboModel->item(row, column) ? w.CmboModel->item(row, column)->text() : QString();
-}
-
-// The caption of an input for a message: its row label, with the column head where the
-// row has two inputs.
-QString feldName(const frmBerechnung& w, int feld) {
-  auto label = [&w](std::size_t i) { return w.Label1[i]->text(); };
-  switch (feld) {
-    case 0: return label(4) + QStringLiteral(" (") + label(2) + QLatin1Char(')');
-    case 1: return label(4) + QStringLiteral(" (") + label(3) + QLatin1Char(')');
-    case 2: return label(6);
-    case 3: return label(16) + QStringLiteral(" (") + label(2) + QLatin1Char(')');
-    case 4: return label(16) + QStringLiteral(" (") + label(3) + QLatin1Char(')');
-    case 5: return label(17);
-    default: return label(18);
-  }
 }
 
 }  // namespace
@@ -157,12 +142,7 @@ bool SoFirmenBerechnung::Kalk(frmBerechnung& w) const {
 
   const SoFirmenRechnung rechnung = so::Kalk(ein);
   if (const auto* zuGross = std::get_if<SoBetragZuGross>(&rechnung)) {
-    for (QLabel* result : w.VR) result->clear();
-    w.mstrSatzGewinn.clear();
-    w.mstrSatzKapital.clear();
-    platform::dialogs().msgBoxVLM(
-        text("Betrag zu gross für die Berechnung").replace(QStringLiteral("<Feld>"), feldName(w, zuGross->feld)),
-        kExclamation, core::gProjekt().Caption);
+    w.BetragZuGrossMelden(w.EingabeName(std::min(zuGross->feld, 6)));
     return false;
   }
   const SoFirmenErgebnis& e = std::get<SoFirmenErgebnis>(rechnung);
