@@ -3,6 +3,7 @@
 #include "canton/common/BerechnungFelder.h"
 #include "canton/common/EinfacheSteuer.h"
 #include "canton/common/VereinSteuer.h"
+#include "canton/lu/LuSteuerZahlen.h"
 #include "core/Currency.h"
 #include "core/DelimitedFields.h"
 #include "core/Error.h"
@@ -26,18 +27,6 @@ constexpr int kNameLaenge = 17;
 const QChar kSep(0xFF);
 
 double alsDouble(Currency betrag) { return static_cast<double>(betrag.raw()) / Currency::kScale; }
-QString ohneApostroph(const QString& text) { return QString(text).remove(QLatin1Char('\'')); }
-// A text's leading number, 0 for none.
-double zahl(const QString& text) {
-  try {
-    return core::numericValue(ohneApostroph(text));
-  } catch (const core::Error&) {
-    return 0;
-  }
-}
-// Rounded half away from zero to the cent, as the window keeps it.
-Currency zweiStellen(Currency betrag) { return core::amountOf(core::formatPattern(betrag, u"0.00")); }
-QString prozent(double faktor) { return verein::formatDezimal(faktor, 1, 3, true); }
 
 // A deduction in percent: at most 100, three decimals.
 Currency abzug(Currency wert) {

@@ -1,6 +1,7 @@
 #include "canton/lu/LuKorporationSteuer.h"
 
 #include "canton/common/VereinSteuer.h"
+#include "canton/lu/LuSteuerZahlen.h"
 #include "core/Currency.h"
 #include "core/DelimitedFields.h"
 #include "core/Error.h"
@@ -24,16 +25,6 @@ constexpr double kGrenzeBund = 5000;
 constexpr int kTageJahr = 360;
 constexpr int kNameLaenge = 17;
 
-QString ohneApostroph(const QString& text) { return QString(text).remove(QLatin1Char('\'')); }
-double zahl(const QString& text) {
-  try {
-    return core::numericValue(ohneApostroph(text));
-  } catch (const core::Error&) {
-    return 0;
-  }
-}
-Currency zweiStellen(Currency betrag) { return core::amountOf(core::formatPattern(betrag, u"0.00")); }
-QString prozent(double faktor) { return verein::formatDezimal(faktor, 1, 3, true); }
 
 // The tax of one kind: with a unit the amount rounded down to it (never below 0); below the
 // threshold nothing, at or above it the whole base at the rate.

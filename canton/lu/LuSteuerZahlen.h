@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/Currency.h"
+
+#include <QString>
+
+// How the Lucerne computation windows read and write their numbers.
+namespace canton::lu {
+
+// The text without its thousands apostrophes.
+QString ohneApostroph(const QString& text);
+// A text's leading number, 0 for none.
+double zahl(const QString& text);
+// Rounded half away from zero to the cent, as the windows keep it.
+core::Currency zweiStellen(core::Currency betrag);
+// A rate in percent with up to three decimals.
+QString prozent(double faktor);
+
+}  // namespace canton::lu
