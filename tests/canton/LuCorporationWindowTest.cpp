@@ -34,7 +34,7 @@ class LuCorporationWindow : public canton_testing::LuComputationWindow {
   static void kg(const char* record) {
     core::setCachedUebergabe(QStringLiteral("KGS"), QStringLiteral("A"), QString::fromUtf8(record));
   }
-  const canton::lu::LuKorporationBerechnung berechnung_;
+  const canton::lu::LuKorporationBerechnung berechnung_{};
 };
 
 TEST_F(LuCorporationWindow, LoadsTheRecordAndComputesWithoutTheCompanyInputs) {
