@@ -92,4 +92,38 @@ TEST_F(SoAllocationDemo, TheProfitDialogPutsTheAllocationsShareIntoTheTaxablePro
   EXPECT_TRUE(core::valueStore().gMainFormChanged);
 }
 
+// Switched off, the typed value stays through the next computation; a jump button opens its
+// sheet and stores nothing.
+TEST_F(SoAllocationDemo, SwitchedOffTheTypedProfitStaysAndTheJumpOpensTheSheet) {
+  shell::RunFormMenus(QStringLiteral("GHS GHB"));
+  QApplication::processEvents();
+  forms::Formular* page = shell::pageWindow();
+  ASSERT_NE(page, nullptr);
+  page->FeldClicken(QStringLiteral("N013"));
+  core::ValueArrays& gh = core::valueStore().mainForm;
+  const QString option = gh.VD(1, 150);
+  shell_tests::WhenShown<canton::so::frmProfitSource> off([](canton::so::frmProfitSource& d) {
+    d.chooseTransfer(d.SSDBCombo1().itemText(1));
+    d.cmdOKEnd_Click(1);
+  });
+  core::cantonLayer().ShowFieldDialog(QStringLiteral("DLGGHVN013_1"));
+  ASSERT_EQ(off.shown(), 1);
+  EXPECT_EQ(gh.VD(1, 150), option);
+  gh.VN(1, 13) = QStringLiteral("123456");
+  core::cantonLayer().KalkHauptformular();
+  EXPECT_EQ(gh.VN(1, 13), QStringLiteral("123456"));
+
+  page->FeldClicken(QStringLiteral("N013"));
+  shell_tests::WhenShown<canton::so::frmProfitSource> jump([](canton::so::frmProfitSource& d) {
+    d.chooseSource(QStringLiteral("EB 14"));
+    d.cmdOKEnd_Click(3);
+  });
+  core::cantonLayer().ShowFieldDialog(QStringLiteral("DLGGHVN013_1"));
+  QApplication::processEvents();
+  ASSERT_EQ(jump.shown(), 1);
+  EXPECT_EQ(core::gTaxForm().DBField, QStringLiteral("S00"));
+  EXPECT_EQ(core::gTaxForm().page, QStringLiteral("B"));
+  EXPECT_EQ(core::valueStore().mainForm.VD(1, 150), option);
+}
+
 }  // namespace
