@@ -7,10 +7,9 @@
 namespace canton {
 namespace {
 
-QString registerNumber() {
-  const QString registerColumn = QStringLiteral("RegisterNr");
-  return core::gFelder().Contains(registerColumn) ? core::feldText(registerColumn) : QString();
-}
+QString masterValue(const QString& key) { return core::gFelder().Contains(key) ? core::feldText(key) : QString(); }
+
+QString registerNumber() { return masterValue(QStringLiteral("RegisterNr")); }
 
 }  // namespace
 
@@ -24,7 +23,11 @@ void AufstellungKopfzeile(core::ReportTexts& report) {
 }
 
 void AufstellungKopfzeileEinzeilig(core::ReportTexts& report) {
-  report.header += QStringLiteral("{\\par }Reg.-Nr.: ") + registerNumber();
+  AufstellungKopfzeileEinzeilig(report, QStringLiteral("Reg.-Nr.: "), QStringLiteral("RegisterNr"));
+}
+
+void AufstellungKopfzeileEinzeilig(core::ReportTexts& report, const QString& numberCaption, const QString& numberKey) {
+  report.header += QStringLiteral("{\\par }") + numberCaption + masterValue(numberKey);
   report.header += QStringLiteral("{\\par }") + core::AdrOneLine();
 }
 

@@ -9,5 +9,8 @@ namespace canton {
 void AufstellungKopfzeile(core::ReportTexts& report);
 // The same with the client's whole address in its one-line form (AdrOneLine).
 void AufstellungKopfzeileEinzeilig(core::ReportTexts& report);
+// The one-line form with another number: the caption (with its ": ") and the master-data
+// value of the key ("" when the client has none).
+void AufstellungKopfzeileEinzeilig(core::ReportTexts& report, const QString& numberCaption, const QString& numberKey);
 
 }  // namespace canton

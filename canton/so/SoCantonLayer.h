@@ -39,6 +39,13 @@ class SoCantonLayer : public core::CantonLayer {
   // The hand-over records of the form of the code (SoHandOver.cpp); any other code goes to
   // the federal writer.
   void KantonWriteUebergabe(const QString& formCode) override;
+  // A printed schedule's header: the person number, then the one-line address
+  // (SoScheduleHeader.cpp). The other schedule entries keep the federal answers.
+  void AufstellungKopfzeile(core::ReportTexts& report) override;
+  // The return's barcode records, packed into gBarcodeData (SoBarcodeXml.cpp).
+  QString WriteBarcodeXml(bool write) override;
+  // The previous-year takeover of the forms ticked in the carry-over window (SoTakeover.cpp).
+  bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) override;
   // Saving a sheet BS reads, computes and saves its parent form BL (SoParentUpdate.cpp).
   void ParentFormUpdate(const QString& formCode, const QString& group) override;
 
