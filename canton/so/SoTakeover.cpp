@@ -9,6 +9,7 @@
 #include "schedules/ObjectNotSet.h"
 #include "transfer/CarryOverMarker.h"
 
+#include <algorithm>
 #include <map>
 
 namespace canton::so {
