@@ -8,6 +8,7 @@
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/Texts.h"
+#include "exchange/BarcodeCheckVariants.h"
 #include "forms/PageGlobals.h"
 #include "forms/ShellServices.h"
 #include "platform/Clock.h"
@@ -57,7 +58,7 @@ bool writeWhole(const QString& target, const QByteArray& data) {
 
 bool CheckBarcode(bool quiet) {
   core::Projekt& p = core::gProjekt();
-  if (!p.FB) return false;
+  if (!p.FB || !barcodeCheckVariants().cantonCheck) return false;
   shell::CloseMainForm(false);
   const core::TaxForm page = core::gTaxForm();
   const QString returnId = clients::returnContext().gOpenReturnId;

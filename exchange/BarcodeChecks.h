@@ -8,7 +8,8 @@ namespace exchange {
 // Runs the canton's barcode check on the return of the open page: the page is closed, the
 // check's messages are printed as a report, and the return and page are opened again. With
 // no message and `quiet` off, says that nothing was found. True when the check found
-// messages; false without an open page.
+// messages; false without an open page. A build without a canton check does nothing and
+// answers false.
 bool CheckBarcode(bool quiet);
 
 // Internal mode only: saves the page, then writes the return's whole barcode data as

@@ -7,6 +7,7 @@
 #include "core/Strings.h"
 #include "core/TaxForms.h"
 #include "forms/ShellServices.h"
+#include "forms/ToolbarVariants.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -126,7 +127,7 @@ void SetFormToolbar() {
   const core::TaxForm& form = core::gTaxForm();
   ShellServices& shell = shellServices();
   shell.TOOLBAR_ENABLE(FormToolbarFlags(), form.FormStyle < 2, SecondToolbarFlag(), 0, form.FormStyle);
-  shell.showTestButton();
+  if (toolbarVariants().testButton) shell.showTestButton();
 }
 
 void InitHilfsFormGrid() {

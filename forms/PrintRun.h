@@ -41,6 +41,9 @@ struct PrintRun {
   // numbers pages only while such a run is under way.
   std::int16_t gSheetCount = 0;
   bool gSimplexRun = false;
+  // The schedule pages printed so far in the run, for the foot line of builds that number
+  // them on their own; the run restarts it before its marked schedules.
+  int gSchedulePageNo = 0;
   // Date and time of the run, "dd.mm.yyyy hh:mm:ss"; filled by the first head or foot line
   // when blank.
   QString gPrintTimestamp;

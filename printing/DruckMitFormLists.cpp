@@ -14,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "printing/DruckMitFormCantons.h"
 #include "printing/PrintList.h"
+#include "printing/PrintVariants.h"
 #include "printing/ScheduleHasContent.h"
 #include "schedules/ScheduleLayout.h"
 #include "schedules/ScheduleSheets.h"
@@ -165,7 +166,7 @@ bool DruckMitFormModel::ScheduleListed(const QString& key) const {
   if (!s || !schedules::ScheduleSheetWanted(key, schedules::PrintDialog::DruckMitForm)) return false;
   const bool linked = !s->LinkedTo.isEmpty();
   if (isCanton("GR")) return AufstellungHatInhalt(*s);
-  if (isCanton("GE") && LinkedScheduleHasContent(key)) return true;
+  if (printVariants().linkedSchedules && LinkedScheduleHasContent(key)) return true;
   const bool property = core::POD166(s->Typ, 1) == QLatin1String("L");
   if (!linked && overflows(*s) && !(property && !isCanton({"GE", "GR"}))) return true;
   return !linked && unplacedColumn(*s);

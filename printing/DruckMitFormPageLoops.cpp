@@ -9,6 +9,7 @@
 #include "printing/PdfOutput.h"
 #include "printing/PrintDialogModel.h"
 #include "printing/PrintFormPage.h"
+#include "printing/PrintVariants.h"
 #include "printing/Printers.h"
 #include "schedules/SchedulePrinting.h"
 
@@ -148,7 +149,7 @@ void DruckMitFormRunner::runA4Single() {
   forms::PrintRun& g = forms::printRun();
   g.gSimplexRun = true;
   const bool duplex = g.gA3SheetMode;
-  const bool supplements = isCanton({"GE", "LU", "ZG"});
+  const bool supplements = printVariants().schedulesWithForms;
   const int rows = model_.table().RowCount;
   for (int i = 0; i < rows && !cancelled(); ++i) {
     const QString grp = group(i);

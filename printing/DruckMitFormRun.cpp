@@ -22,6 +22,7 @@
 #include "printing/PrintDialogModel.h"
 #include "printing/PrintList.h"
 #include "printing/PrintTextReport.h"
+#include "printing/PrintVariants.h"
 #include "printing/Printers.h"
 #include "schedules/ScheduleState.h"
 #include "schedules/ScheduleStore.h"
@@ -250,7 +251,7 @@ bool DruckMitFormRunner::numberAndCheck() {
 bool DruckMitFormRunner::CountBarcodePages(int i) {
   forms::PrintRun& g = forms::printRun();
   core::Projekt& p = core::gProjekt();
-  if (isCanton({"GE", "GR", "LU", "SG", "SH", "ZG"}) && marked(i, 0)) {
+  if (printVariants().barcodePreCheck && marked(i, 0)) {
     const QString report = core::cantonLayer().CheckBarcodeData();
     if (!report.isEmpty()) {
       PrintTextReport(report);
@@ -332,7 +333,7 @@ bool DruckMitFormRunner::HasMarkedPages(int column) {
 }
 
 bool DruckMitFormRunner::supplementsWithForms() {
-  return isCanton({"GE", "LU", "ZG"}) && model_.options().paper != 1 && model_.options().sides != 1;
+  return printVariants().schedulesWithForms && model_.options().paper != 1 && model_.options().sides != 1;
 }
 
 void DruckMitFormRunner::PrintMarkedSchedules(bool counting) {
@@ -345,11 +346,10 @@ void DruckMitFormRunner::PrintMarkedSchedules(bool counting) {
     step("PrintMarkedSchedules", [&] {
       schedules::Aufstellung* schedule = schedules::scheduleState().gAufstellungen.Item(r.key);
       const QString kind = schedule ? schedule->Typ.section(QStringLiteral("¦"), 0, 0).trimmed() : QString();
-      const bool realEstateHere = isCanton({"GE", "GR"});
       if (countSheets || kind == QLatin1String("T") || kind == QLatin1String("Z")) {
         // Nothing to print for these kinds; supplementary sheets are counted after the list.
       } else if (kind == QLatin1String("L")) {
-        if (realEstateHere) schedules::schedulePrinting().PrintRunSchedule(r.key, u'L', counting);
+        if (printVariants().realEstateInList) schedules::schedulePrinting().PrintRunSchedule(r.key, u'L', counting);
       } else {
         schedules::schedulePrinting().PrintRunSchedule(r.key, u'W', counting);
       }
@@ -376,8 +376,13 @@ void DruckMitFormRunner::PrintMarkedSchedules(bool counting) {
 }
 
 void DruckMitFormRunner::PrintMarkedSchedulesIfDue() {
-  if (isCanton({"GE", "LU", "ZG"}) && forms::printRun().gSimplexRun) return;
+  if (printVariants().schedulesWithForms && forms::printRun().gSimplexRun) return;
   PrintMarkedSchedules(false);
+}
+
+void DruckMitFormRunner::DruckListeLeeren() {
+  if (printVariants().restartSchedulePages) forms::printRun().gSchedulePageNo = 0;
+  PrintMarkedSchedulesIfDue();
 }
 
 void DruckMitFormRunner::PrintTaxCalculation() {
@@ -402,7 +407,7 @@ void DruckMitFormRunner::PrintTaxCalculation() {
 }
 
 void DruckMitFormRunner::closingSteps() {
-  step("PrintMarkedSchedules", [&] { PrintMarkedSchedulesIfDue(); });
+  step("PrintMarkedSchedules", [&] { DruckListeLeeren(); });
   step("PrintTaxCalculation", [&] { PrintTaxCalculation(); });
   if (view_.SetPrintingState) view_.SetPrintingState(false);
   platform::dialogs().setBusy(false);

@@ -49,6 +49,9 @@ class DruckMitFormRunner {
   bool supplementsWithForms();
   void PrintMarkedSchedules(bool counting);
   void PrintMarkedSchedulesIfDue();
+  // The marked schedules after the form pages, their page counter restarted where the build
+  // numbers schedule pages on its own.
+  void DruckListeLeeren();
   void PrintTaxCalculation();
   void closingSteps();
   // The marked pages that did not go out, named in one message at the end of a run that was

@@ -17,6 +17,7 @@
 #include "printing/Drucker.h"
 #include "printing/PrintEntryPoints.h"
 #include "printing/PrintTextReport.h"
+#include "printing/PrintVariants.h"
 #include "shell/CommandTargets.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/MenuModel.h"
@@ -71,18 +72,13 @@ void reportPrintError(int number, const QString& description) {
                                 QStringLiteral("Aktuelle Seite"));
 }
 
-bool IsOneOfCantons(const QString& canton, std::initializer_list<const char*> cantons) {
-  for (const char* c : cantons)
-    if (canton == QLatin1String(c)) return true;
-  return false;
-}
-
 }  // namespace
 
 void AktuelleSeite() {
   core::Projekt& p = core::gProjekt();
+  const CurrentPagePrint variant = printVariants().currentPage;
   // Geneva prints a single page always with the copy watermark; the other builds leave it.
-  const bool geneva = p.Kanton() == QLatin1String("GE");
+  const bool geneva = variant == CurrentPagePrint::Geneva;
   if (geneva) p.WatermarkCOPY = true;
   if (!p.FB || !shell::pageWindow()) return;
   const core::TaxForm form = core::gTaxForm();
@@ -90,12 +86,13 @@ void AktuelleSeite() {
     PrintTextReport(missing);
     return;
   }
-  const bool checked = form.Name == QLatin1String("BC") ||
-                       (geneva && (form.Name == QLatin1String("GH") || form.Name == QLatin1String("VE")));
+  const bool checked = variant != CurrentPagePrint::Plain &&
+                       (form.Name == QLatin1String("BC") ||
+                        (geneva && (form.Name == QLatin1String("GH") || form.Name == QLatin1String("VE"))));
   if (checked && shell::barcodeTargets().CheckBarcode(true)) return;
   // The barcode page counts its sheets from its symbols, four to a sheet, unless a sheet of
   // the series is being printed.
-  if (!geneva && !IsOneOfCantons(p.Kanton(), {"LU", "SH", "ZG"}) && form.DBField == QLatin1String("BCA") &&
+  if (variant == CurrentPagePrint::CheckAndCount && form.DBField == QLatin1String("BCA") &&
       forms::pageGlobals().gBarcodePage == 0) {
     const int symbols = forms::barcodeRoutines().AnzahlBarcodes();
     forms::printRun().gBarcodeSheetTotal = static_cast<std::int16_t>((symbols + 3) / 4);

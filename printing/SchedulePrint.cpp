@@ -13,6 +13,7 @@
 #include "printing/PdfOutput.h"
 #include "printing/PrintFormPage.h"
 #include "printing/PrintList.h"
+#include "printing/PrintVariants.h"
 #include "printing/Printers.h"
 #include "printing/ReportDocument.h"
 #include "printing/frmSeiteEinrichten.h"
@@ -133,9 +134,12 @@ void PrintScheduleBody(ReportDocument& doc, Aufstellung& schedule, ScheduleGrids
     core::ReportTexts texts;
     texts.header = QStringLiteral("{}");
     core::cantonLayer().AufstellungKopfzeile(texts);
-    if (IsHeadlineWanted()) texts.footer = QStringLiteral("||") + core::GetSprachText(QStringLiteral("Seite")) + QStringLiteral(" %d");
     doc.Header = shown(texts.header);
-    doc.Footer = shown(texts.footer);
+    // A build with a foot line of its own leaves the footer as it is.
+    if (printVariants().supplementPageFooter) {
+      if (IsHeadlineWanted()) texts.footer = QStringLiteral("||") + core::GetSprachText(QStringLiteral("Seite")) + QStringLiteral(" %d");
+      doc.Footer = shown(texts.footer);
+    }
   }
   PrintScheduleGrid(doc, schedule, grids);
 }
@@ -170,9 +174,9 @@ void ReportSchedulePrinting::PrintSupplementSheets(const QString& pageName, std:
   const QString page = pageName.trimmed();
   const QString alternative = PrintFormKey(pageName).trimmed();
   const QString today = platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
+  const PrintVariants& variants = printVariants();
   for (schedules::PrintListRow& row : rows) {
-    const QString six = row.key.left(6);
-    if (row.key == QLatin1String("STB") || (six != page && six != alternative) || !(all || row.mark)) continue;
+    if (!SupplementSheetSelected(row.key, page, alternative, variants.supplementSelection) || !(all || row.mark)) continue;
     if (forms::printRun().gPdfRun && !countOnly) platform::dialogs().progressNext(QString());
     Aufstellung* schedule = schedules::scheduleState().gAufstellungen.Item(row.key);
     if (!schedule) continue;
@@ -183,9 +187,12 @@ void ReportSchedulePrinting::PrintSupplementSheets(const QString& pageName, std:
     options.vollstaendig = all;
     ScheduleGrids grids;
     if (letter == QLatin1String("L")) {
-      QStringList rowsBeyond;
-      schedules::BuildPropertyGrid(*schedule, grids, rowsBeyond, options);
-      PrintScheduleGrids(*schedule, grids, QStringLiteral("frmLiegenschaften"), false, false, countOnly);
+      // Without a real-estate window of its own a build only stamps the list.
+      if (variants.realEstateOnSheets) {
+        QStringList rowsBeyond;
+        schedules::BuildPropertyGrid(*schedule, grids, rowsBeyond, options);
+        PrintScheduleGrids(*schedule, grids, QStringLiteral("frmLiegenschaften"), false, false, countOnly);
+      }
     } else if (letter != QLatin1String("T") && letter != QLatin1String("Z") && letter != QLatin1String("W") &&
                letter != QLatin1String("D")) {
       schedules::BuildScheduleGrid(*schedule, grids, options);
@@ -202,6 +209,16 @@ void ReportSchedulePrinting::PrintSupplementSheets(const QString& pageName, std:
       schedules::AufstellungSpeichern(*printed, 0, unchanged, false);
     });
   }
+}
+
+bool SupplementSheetSelected(const QString& key, const QString& page, const QString& printKey, SupplementSelection rule) {
+  if (key == QLatin1String("STB")) return false;
+  if (rule == SupplementSelection::MainReturnAfterLastPage) {
+    if (page == QLatin1String("GHSGHA") || page == QLatin1String("GHSGHB") || page == QLatin1String("GHSGHC")) return false;
+    if (page == QLatin1String("GHSGHD")) return key.startsWith(page.left(3));
+  }
+  const QString six = key.left(6);
+  return six == page || six == printKey;
 }
 
 void PrintScheduleGrids(Aufstellung& schedule, ScheduleGrids& grids, const QString& windowName, bool preview, bool whole,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "printing/PrintVariants.h"
 #include "schedules/SchedulePrinting.h"
 
 #include <QString>
@@ -17,6 +18,10 @@ class ReportSchedulePrinting final : public schedules::SchedulePrinting {
   void PrintRunSchedule(const QString& key, QChar kind, bool counting) override;
   void PrintSupplementSheets(const QString& pageName, std::vector<schedules::PrintListRow>& rows, bool countOnly, bool all) override;
 };
+
+// Whether a printed page (its key and substituted print key, six characters) takes the listed
+// schedule of the key on supplementary sheets; the tax calculation's row never.
+bool SupplementSheetSelected(const QString& key, const QString& page, const QString& printKey, SupplementSelection rule);
 
 // The grids printed, previewed, or only counted (their pages added to the run's sheet count
 // unless the page group stands outside the numbering). The page set-up window shows only for

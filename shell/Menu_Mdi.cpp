@@ -21,6 +21,7 @@
 #include "forms/PageGlobals.h"
 #include "forms/PageWindow.h"
 #include "forms/PageWindowState.h"
+#include "forms/ToolbarVariants.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "shell/AttributGruppen.h"
@@ -141,7 +142,7 @@ Menu_Mdi::Menu_Mdi() : panel1_(new QLabel(this)) {
   liste11_->setToolTip(core::GetSprachText(QStringLiteral("Erfassungshilfe für Aktien, Obligationen etc.")));
   neubewertung_->setText(core::PullAmpersand(core::GetSprachText(QStringLiteral("cmdNeubewertung"))));
   readZoomSettings();
-  test_->setVisible(true);
+  testAction_->setVisible(forms::toolbarVariants().testButton);
   grossUpAction_->setVisible(p.GrossUp);
   setWindowTitle(p.Caption);
   TOOLBAR_ENABLE(kMainPattern, false, 0, 1, 0);
@@ -197,7 +198,7 @@ void Menu_Mdi::buildToolbar() {
   test_->setObjectName(QStringLiteral("Test"));
   test_->setFocusPolicy(Qt::NoFocus);
   connect(test_, &QPushButton::clicked, this, [] { barcodeTargets().CheckBarcode(false); });
-  pnlToolBar_->addWidget(test_);
+  testAction_ = pnlToolBar_->addWidget(test_);
   auto* spacer = new QWidget(this);
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   pnlToolBar_->addWidget(spacer);
@@ -294,6 +295,8 @@ void Menu_Mdi::setToolEnabled(int index, bool enabled) {
 }
 
 bool Menu_Mdi::historyShown() const { return historyAction_->isVisible(); }
+bool Menu_Mdi::testShown() const { return testAction_->isVisible(); }
+void Menu_Mdi::showTest() { testAction_->setVisible(true); }
 bool Menu_Mdi::zoomShown() const { return enlargeAction_->isVisible(); }
 bool Menu_Mdi::secondBarShown() const { return !pnlWV_->isHidden(); }
 bool Menu_Mdi::startWindowShown() const { return !frmMenu_->isHidden(); }
@@ -338,7 +341,7 @@ void Menu_Mdi::TOOLBAR_ENABLE(const QString& pattern, bool lists, std::int16_t s
   if (mode == 0) menuPicture(false);
   else if (mode == -1 && !p.FB) menuPicture(true);
   historyAction_->setVisible(lists);
-  if (isOneOf(p.Kanton(), {"GE", "ZG"})) test_->setEnabled(p.FB);
+  if (forms::toolbarVariants().testButtonNeedsPage) test_->setEnabled(p.FB);
   const core::TaxForm& form = core::gTaxForm();
   for (int i = 0; i <= 19; ++i) {
     if (i >= 8 && i <= 11) continue;

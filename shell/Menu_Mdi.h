@@ -54,6 +54,9 @@ class Menu_Mdi final : public QMainWindow {
   QComboBox& cmboEnlarge() const { return *cmboEnlarge_; }
   QCheckBox& chkAlleForm() const { return *chkAlleForm_; }
   QPushButton& Test() const { return *test_; }
+  // The barcode check button stands in the toolbar.
+  bool testShown() const;
+  void showTest();
   QLabel& Steuerschuld() const { return *steuerschuld_; }
   QToolBar& pnlWV() const { return *pnlWV_; }
   QLabel& Label1() const { return *label1_; }
@@ -143,6 +146,7 @@ class Menu_Mdi final : public QMainWindow {
   QPushButton* cmdGrossUp_ = nullptr;
   QAction* grossUpAction_ = nullptr;
   QPushButton* test_ = nullptr;
+  QAction* testAction_ = nullptr;
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;
   QAction* label1Action_ = nullptr;

@@ -44,7 +44,7 @@ void ShellServicesImpl::TOOLBAR_ENABLE(const QString& states, bool historyAndZoo
 }
 
 void ShellServicesImpl::showTestButton() {
-  if (Menu_Mdi* main = loadedMenuMdi()) main->Test().show();
+  if (Menu_Mdi* main = loadedMenuMdi()) main->showTest();
 }
 
 std::int16_t ShellServicesImpl::FNCalcPassend(std::int32_t pageWidth, bool monitorOfWindow) {

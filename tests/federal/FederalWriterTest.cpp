@@ -88,6 +88,13 @@ TEST_F(FederalWriterTest, DebtListOfPartnershipsHasAFifthItemOnlyInSomeBuilds) {
     write(QStringLiteral("SK"), QLatin1String(canton));
     EXPECT_EQ(items(1).size(), count) << canton;
   }
+  write(QStringLiteral("SK"), QStringLiteral("SO"));
+  EXPECT_FALSE(items(1).at(4).isEmpty());
+  // An empty value 20 keeps its place: the fifth item is empty.
+  form.VN(1, 20).clear();
+  write(QStringLiteral("SK"), QStringLiteral("SO"));
+  ASSERT_EQ(items(1).size(), 5);
+  EXPECT_EQ(items(1).at(4), QString());
 }
 
 TEST_F(FederalWriterTest, AllocationSheetSplitsItsAmountsIntoAbroadAndOtherCantons) {

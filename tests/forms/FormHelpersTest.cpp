@@ -139,6 +139,18 @@ TEST_F(FormHelpers, SetFormToolbarFlagsAndTheSecondRow) {
   EXPECT_TRUE(forms::SecondToolbarFlag());
 }
 
+// Only these builds show the barcode test button with a page's toolbar.
+TEST_F(FormHelpers, ThePageToolbarShowsTheTestButtonOnlyInSomeBuilds) {
+  core::gTaxForm().Pages = QStringLiteral("A---");
+  for (const auto& [canton, shown] : {std::pair{"GE", true}, {"BE", true}, {"BL", true}, {"VD", true}, {"ZG", true}, {"SO", false},
+                                      {"GR", false}, {"LU", false}, {"FL", false}, {"ZH", false}}) {
+    core::gProjekt().setKanton(QLatin1String(canton));
+    shell_->testShown = false;
+    forms::SetFormToolbar();
+    EXPECT_EQ(shell_->testShown, shown) << canton;
+  }
+}
+
 TEST_F(FormHelpers, TheSupplementarySheetsGetTheirTableRegion) {
   core::gProjekt().HilfsFormsNoOfLines = 150;
   core::gTaxForm().Name = QStringLiteral("BB");

@@ -65,11 +65,15 @@ class OriginalFormsCanton final : public core::CantonLayer {
     return barcodeXml;
   }
   void KantonLesen(const QString& formKey, const QString& pages) override { reads << formKey + QLatin1Char('|') + pages; }
-  QString CheckBarcodeData() override { return barcodeReport; }
+  QString CheckBarcodeData() override {
+    ++barcodeChecks;
+    return barcodeReport;
+  }
   QSet<QString> withoutOriginal;
   QString barcodeReport;
   QString barcodeXml = QStringLiteral("<barcode/>");
   int barcodeXmlCalls = 0;
+  int barcodeChecks = 0;
   QStringList reads;
 };
 
