@@ -168,8 +168,11 @@ TEST_F(DruckMitFormListsTest, GenevaListsALinkedAllocationScheduleWhenItsPageHas
   EXPECT_TRUE(listedSchedules(model).isEmpty());
   core::gTaxForms().Item(QStringLiteral("EAL EAA"))->Zustand = QStringLiteral("E 02.03.2015");
   EXPECT_EQ(listedSchedules(model), QStringList{"EALEAAVA074"});
-  core::gProjekt().setKanton(QStringLiteral("AG"));
-  EXPECT_TRUE(listedSchedules(model).isEmpty());
+  // The other builds ask only the schedule's own rows.
+  for (const char* canton : {"AG", "SO", "LU", "GR"}) {
+    core::gProjekt().setKanton(QLatin1String(canton));
+    EXPECT_TRUE(listedSchedules(model).isEmpty()) << canton;
+  }
 }
 
 TEST_F(DruckMitFormListsTest, TheTaxCalculationRowIsReadWithItsStateOutsideGeneva) {
