@@ -1,8 +1,9 @@
 // The Solothurn build's forms of shared windows on the demo folder, started as `scripts/run SO`
 // starts it: the barcode check that finds nothing and says nothing, the toolbar without the
 // test button (beside Geneva's, which shows it), and "Aktuelle Seite" without a barcode check
-// or a barcode-sheet count.
+// or a barcode-sheet count (beside Lucerne's, which checks the data sheet).
 #include "canton/ge/GeCantonLayer.h"
+#include "canton/lu/LuCantonLayer.h"
 #include "canton/so/SoCantonLayer.h"
 #include "core/Drucker.h"
 #include "core/Texts.h"
@@ -24,6 +25,7 @@
 #include "shell/RunOtherMenus.h"
 #include "tests/canton/GrDemoFixture.h"
 #include "tests/printing/ModalScript.h"
+#include "tools/demodata/DemoLucerneReturn.h"
 #include "tools/demodata/DemoSolothurnReturn.h"
 
 #include <QFileInfo>
@@ -130,14 +132,15 @@ class SymbolCount final : public forms::BarcodeRoutines {
   bool EncodeStart(const QString&) override { return true; }
 };
 
-class SoCurrentPage : public canton_tests::GrDemoFixture {
+// The current page printed in the PDF printer with the build started on its demo company,
+// its barcode check scripted to stop a print.
+class CurrentPage : public canton_tests::GrDemoFixture {
  protected:
-  void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::so::SoCantonLayer>());
+  void start(const Build& build) {
+    core::setCantonLayer(build.layer());
     exchange::installExchange();
-    ASSERT_EQ(startBuild(canton::so::solothurnIdentity()), std::nullopt);
-    ASSERT_TRUE(clients::KundeInit(demodata::kAarefeldReturn, true));
+    ASSERT_EQ(startBuild(build.identity()), std::nullopt);
+    ASSERT_TRUE(clients::KundeInit(build.returnId, true));
     forms::resetPrintRun();
     forms::setBarcodeRoutines(std::make_unique<SymbolCount>());
     auto targets = std::make_unique<CountedCheck>();
@@ -180,14 +183,48 @@ class SoCurrentPage : public canton_tests::GrDemoFixture {
   printing_tests::ModalScript calibration_;
 };
 
-// The data sheet prints although the check would stop it, and its sheets are not counted.
-TEST_F(SoCurrentPage, TheDataSheetPrintsWithoutCheckOrSheetCount) {
+class SoCurrentPage : public CurrentPage {
+ protected:
+  void SetUp() override {
+    CurrentPage::SetUp();
+    start(kBuilds[0]);
+  }
+};
+
+// The data sheet: Solothurn prints it although the check would stop it, Lucerne lets the check
+// stop it; neither counts its barcode sheets.
+struct DataSheetCase {
+  Build build;
+  int checks;
+  bool printed;
+};
+
+class DataSheetCurrentPage : public CurrentPage, public testing::WithParamInterface<DataSheetCase> {
+ protected:
+  void SetUp() override {
+    CurrentPage::SetUp();
+    start(GetParam().build);
+  }
+};
+
+TEST_P(DataSheetCurrentPage, TheDataSheetIsCheckedOnlyWhereTheBuildChecksAndNeverCounted) {
   openPage("BCA BCA");
   forms::printRun().gBarcodeSheetTotal = 1;
-  EXPECT_TRUE(printInto(QStringLiteral("bca.pdf")));
-  EXPECT_EQ(barcode_->checks, 0);
+  EXPECT_EQ(printInto(QStringLiteral("bca.pdf")), GetParam().printed);
+  EXPECT_EQ(barcode_->checks, GetParam().checks);
   EXPECT_EQ(forms::printRun().gBarcodeSheetTotal, 1);
 }
+
+const DataSheetCase kDataSheetCases[] = {
+    {kBuilds[0], 0, true},
+    {{"LU", canton::lu::luzernIdentity, [] { return std::make_unique<canton::lu::LuCantonLayer>(); }, demodata::kReusstalReturn,
+      false, 0},
+     1,
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(SoAndLu, DataSheetCurrentPage, testing::ValuesIn(kDataSheetCases),
+                         [](const testing::TestParamInfo<DataSheetCase>& info) { return std::string(info.param.build.name); });
 
 TEST_F(SoCurrentPage, TheContinuationPageEndsOnTheDataSheet) {
   openPage("B1A B1A");
