@@ -238,7 +238,8 @@ BENCHMARK(Pair_SoTakeover_Ours)->Unit(benchmark::kMillisecond);
 
 // The same work in plain bound SQL: the new return row, the old pages read, unscrambled and
 // split, and those that the carry-over writes copied by index into new values, scrambled and
-// written with their state; the stamp; one transaction on each database.
+// written with their state, the carried sheets without a row last year written empty; the
+// stamp; one transaction on each database.
 void Pair_SoTakeover_Baseline(benchmark::State& state) {
   TakeoverBase& base = takeoverBase();
   const QChar sep(0xFF);
@@ -256,6 +257,7 @@ void Pair_SoTakeover_Baseline(benchmark::State& state) {
           name != QLatin1String("OldSteuerPfVlIDLong") && name != QLatin1String("Modified"))
         copied << QLatin1Char('"') + name + QLatin1Char('"');
     }
+    std::set<std::pair<QString, QString>> written;
     kunde.run(QStringLiteral("BEGIN IMMEDIATE"));
     proj.run(QStringLiteral("BEGIN IMMEDIATE"));
     kunde.run(QStringLiteral("INSERT INTO A_SteuerPflV (%1, SteTypID, GUI, OldSteuerPfVlIDLong, Modified) "
@@ -267,6 +269,7 @@ void Pair_SoTakeover_Baseline(benchmark::State& state) {
                                      {QStringLiteral("A%1").arg(kOldReturn), QStringLiteral("B%1").arg(kOldReturn),
                                       QStringLiteral("C%1").arg(kOldReturn), QStringLiteral("D%1").arg(kOldReturn)})) {
       if (!base.carriedPages.count({page.at(0).toString().left(1), page.at(1).toString()})) continue;
+      written.emplace(page.at(0).toString().left(1), page.at(1).toString());
       const QString plain = core::fnEnDeCr(page.at(2));
       const int body = plain.lastIndexOf(QChar(0xFE)) + 1;
       const QStringList cells = plain.mid(body).split(sep);
@@ -277,6 +280,12 @@ void Pair_SoTakeover_Baseline(benchmark::State& state) {
                {customer, page.at(1), core::NewGUID(), core::fnEnDeCr(plain.left(body) + values.join(sep))});
       proj.run(QStringLiteral("INSERT INTO ZUSTAND (Kunde_Nr, DBField, GUI, Wert) VALUES (?, ?, ?, ?)"),
                {customer, page.at(1), core::NewGUID(), core::fnEnDeCr(QStringLiteral("E 20.03.2015"))});
+    }
+    // The sheets the takeover stores although last year's return has no row for them: empty.
+    for (const auto& [letter, group] : base.carriedPages) {
+      if (written.count({letter, group})) continue;
+      proj.run(QStringLiteral("INSERT INTO FORMULARE (Kunde_Nr, DBField, GUI, Wert) VALUES (?, ?, ?, ?)"),
+               {letter + newId, group, core::NewGUID(), core::fnEnDeCr(QStringLiteral("-1\u00FE-1\u00FE-1\u00FE-1\u00FE-1\u00FE"))});
     }
     proj.run(QStringLiteral("INSERT INTO UEBERNAHME (Datum) VALUES ('20.03.2015')"));
     kunde.run(QStringLiteral("UPDATE A_SteuerPflV SET Uebernahme = ? WHERE SteuerPfVlID = ?"),
