@@ -1,4 +1,4 @@
-// The Solothurn demo's holding company, association and partnership as a user meets them: the
+// The Solothurn demo's company, holding company, association and partnership as a user meets them: the
 // records their saved sheets hand over, the main return that takes them, and the computation
 // windows that read them.
 #include "canton/common/CantonToolTargets.h"
@@ -170,6 +170,19 @@ TEST_F(SoSheetsDemo, ThePartnershipsSecuritiesListAndQuestionnaireAreComputed) {
   open(demodata::kSoPartnershipReturn);
   EXPECT_EQ(record(0, "WK0").section(QChar(0xFF), 0, 2), QStringLiteral("15000ÿ15000ÿ300"));
   EXPECT_EQ(record(0, "KKA").isEmpty(), false);
+}
+
+// The company's securities list of DA-2: its two rows summed on the form, whose record the
+// carry-over line of EB-17 takes.
+TEST_F(SoSheetsDemo, TheSecuritiesOfDa2AreSummedIntoTheCarryOverLineOfEb17) {
+  open(demodata::kAarefeldReturn);
+  const QStringList da2 = record(0, "DA2").split(QChar(0xFF));
+  ASSERT_GE(da2.size(), 3);
+  EXPECT_EQ(da2.at(0), QStringLiteral("70000")) << "50'000 and 20'000";
+  EXPECT_EQ(da2.at(2), QStringLiteral("1950")) << "750 and 1'200 of yield";
+  openPage("E30 E3B");
+  const core::ValueArrays& b = core::valueStore().pages;
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(b.VN(1, 145 + i), da2.at(i)) << "E3B N" << 145 + i;
 }
 
 }  // namespace

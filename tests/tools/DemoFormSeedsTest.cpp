@@ -170,7 +170,7 @@ TEST_F(DemoFormSeeds, TheSolothurnSeedsFollowTheSolothurnCatalogue) {
 
   const QString folder = dir() + QStringLiteral("demo-data");
   ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
-  EXPECT_EQ(QDir(folder + QStringLiteral("/SO")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("SO15J.MDB")});
+  EXPECT_EQ(QDir(folder + QStringLiteral("/SO")).entryList(QDir::Files | QDir::Hidden), (QStringList{QStringLiteral("SO14J.MDB"), QStringLiteral("SO15J.MDB")}));
   auto db = must(platform::Database::open(folder + QStringLiteral("/SO/SO15J.MDB")));
   core::setFormDataDatabase([&db] { return &db; });
   core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(demodata::kAarefeldReturn));
