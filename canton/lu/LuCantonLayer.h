@@ -26,6 +26,12 @@ class LuCantonLayer : public core::CantonLayer {
   void KantonLesen(const QString& formKey, const QString& pages) override;
   void LesenHauptformular() override;
 
+  // The barcode content, the Code 128 form numbers and the check before a barcode print
+  // (LuBarcodeXml.cpp, LuFormNumbers.cpp, LuBarcodeChecks.cpp).
+  QString WriteBarcodeXml(bool write) override;
+  QString BarcodeFormNummer(const QString& pictureName, std::int16_t pageNumber, const QString& text) override;
+  QString CheckBarcodeData() override;
+
   // The form routine of the two-letter code (LuCalculation.cpp); any code the table does not
   // hold goes to the federal calculation.
   void KalkForm(const QString& formCode) override;

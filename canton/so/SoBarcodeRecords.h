@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canton/common/TaggedRecords.h"
 #include "core/Variant.h"
 
 #include <QByteArray>
@@ -15,11 +16,7 @@ namespace canton::so {
 
 // One page of the catalogue that goes into the barcode: its sheet (group), the sheet's page
 // letters and the page's stored value string.
-struct SoBarcodePage {
-  QString group;
-  QString pages;
-  QString values;
-};
+using SoBarcodePage = canton::TaggedPage;
 
 // What the records are made of, read from the open return.
 struct SoBarcodeSource {
@@ -29,7 +26,7 @@ struct SoBarcodeSource {
   QString returnGui;
   QString clientGui;
   // The master-data values in their collection's order.
-  std::vector<std::pair<QString, core::Variant>> master;
+  canton::TaggedMaster master;
   // The pages with a state, in catalogue order.
   std::vector<SoBarcodePage> pages;
 };

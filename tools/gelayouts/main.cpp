@@ -11,6 +11,7 @@
 #include "canton/ge/GeCantonLayer.h"
 #include "canton/gr/GrCantonLayer.h"
 #include "canton/lu/LuCantonLayer.h"
+#include "canton/lu/LuFormNumbers.h"
 #include "canton/so/SoCantonLayer.h"
 #include "core/LinkedFields.h"
 #include "core/Projekt.h"
@@ -87,6 +88,16 @@ std::vector<gelayouts::Placeholder> federalPictures(const QString& code) {
   return pictures;
 }
 
+// The pictures of a canton's own pages: in Lucerne the Code 128 form number on every page
+// that carries one and the PDF417 symbols on the data sheet.
+std::vector<gelayouts::Placeholder> cantonPictures(const QString& kanton, const QString& code) {
+  std::vector<gelayouts::Placeholder> pictures;
+  if (kanton != QLatin1String("LU")) return pictures;
+  if (canton::lu::LuNumberedPage(code)) pictures.push_back({QStringLiteral("CODE1281.WMF"), 50, 12});
+  if (code == QLatin1String("BCA")) pictures.push_back({QStringLiteral("BARCODE1.WMF"), 60, 12});
+  return pictures;
+}
+
 // The case flags of one return kind.
 struct Kind {
   bool Kapital = false;
@@ -125,7 +136,7 @@ std::unique_ptr<core::CantonLayer> layerOf(const QString& kanton) {
 }
 
 // Builds the catalogue with the return kind's flags and adds its pages to the outlines.
-void registerPages(const Kind& kind, std::map<QString, gelayouts::PageOutline>& outlines) {
+void registerPages(const QString& kanton, const Kind& kind, std::map<QString, gelayouts::PageOutline>& outlines) {
   core::Projekt& p = core::gProjekt();
   p.menus().Clear();
   core::resetTaxForms();
@@ -146,8 +157,10 @@ void registerPages(const Kind& kind, std::map<QString, gelayouts::PageOutline>& 
     const QString code = form.Name + form.page;
     if (listPage(code)) continue;
     if (!outlines.count(code)) {
+      std::vector<gelayouts::Placeholder> pictures = federalPictures(code);
+      for (gelayouts::Placeholder& picture : cantonPictures(kanton, code)) pictures.push_back(std::move(picture));
       gelayouts::PageOutline outline{code,       form.Caption, form.Caption2, form.Width, form.Height, form.AnzVA,
-                                     form.AnzVN, form.AnzVR,   {},            {},         federalPictures(code), {}};
+                                     form.AnzVN, form.AnzVR,   {},            {},         std::move(pictures), {}};
       if (sharedBySheets(code)) outline.caption2.clear();
       outlines[code] = std::move(outline);
     }
@@ -183,7 +196,7 @@ int main(int argc, char* argv[]) {
   forms::setPageSchedules(std::make_unique<schedules::DefinitionPageSchedules>());
 
   std::map<QString, gelayouts::PageOutline> outlines;
-  for (const Kind& kind : kindsOf(kanton)) registerPages(kind, outlines);
+  for (const Kind& kind : kindsOf(kanton)) registerPages(kanton, kind, outlines);
 
   auto write = [&](const QString& name, const QByteArray& content) {
     QSaveFile file(out.filePath(name));
