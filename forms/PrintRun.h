@@ -41,6 +41,8 @@ struct PrintRun {
   // numbers pages only while such a run is under way.
   std::int16_t gSheetCount = 0;
   bool gSimplexRun = false;
+  // The schedule pages of the run so far, which number their page codes.
+  int gSchedulePageNo = 0;
   // Date and time of the run, "dd.mm.yyyy hh:mm:ss"; filled by the first head or foot line
   // when blank.
   QString gPrintTimestamp;
