@@ -134,6 +134,7 @@ void CantonLayer::LiegenschaftKopieren(const QString&, const QString&) {}
 void CantonLayer::LiegenschaftLoeschen(const QString&) {}
 void CantonLayer::AufstellungKopfzeile(ReportTexts&) {}
 void CantonLayer::AufstellungFusszeile(ReportTexts&) {}
+void CantonLayer::BerichtKopfzeile(const QString&, ReportControl&) {}
 
 QString CantonLayer::WriteBarcodeXml(bool) { return {}; }
 void CantonLayer::WriteXmlTabelle(const BarcodeMapNode&) {}

@@ -3,6 +3,7 @@
 #include "core/BarcodeMapNode.h"
 #include "core/Currency.h"
 #include "core/DropDownRows.h"
+#include "core/ReportControl.h"
 #include "core/ReportTexts.h"
 #include "core/ScheduleGridAccess.h"
 
@@ -140,6 +141,9 @@ class CantonLayer {
   // and may set their fonts. Default: nothing.
   virtual void AufstellungKopfzeile(ReportTexts& report);
   virtual void AufstellungFusszeile(ReportTexts& report);
+  // Draws the canton's identification at the foot of each printed page of a schedule (the
+  // report window's schedule window name). Default: nothing.
+  virtual void BerichtKopfzeile(const QString& aufForm, ReportControl& report);
   // The head-line text of a printed form page in a build whose canton composes its own.
   // Default: "".
   virtual QString HeadlineText();

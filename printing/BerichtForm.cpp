@@ -1,5 +1,6 @@
 #include "printing/BerichtForm.h"
 
+#include "core/CantonLayer.h"
 #include "core/Currency.h"
 #include "core/DelimitedFields.h"
 #include "core/NumberPattern.h"
@@ -13,6 +14,7 @@
 #include "shell/ResizeForms.h"
 
 #include <QGraphicsView>
+#include <QImage>
 #include <QMainWindow>
 #include <QPageSize>
 #include <QPrintPreviewWidget>
@@ -38,6 +40,27 @@ std::unique_ptr<BerichtForm>& instance() {
 }
 
 std::int16_t templateKind() { return shell::commandState().gTemplateKind; }
+
+// The document as the canton layer draws the foot of a schedule page into it.
+class DocumentControl final : public core::ReportControl {
+ public:
+  explicit DocumentControl(ReportDocument& document) : document_(document) {}
+
+  double FontSize() const override { return document_.font.size; }
+  void setFontSize(double points) override { document_.font.size = points; }
+  bool FontBold() const override { return document_.font.bold; }
+  void setFontBold(bool bold) override { document_.font.bold = bold; }
+  double PenWidth() const override { return document_.PenWidth; }
+  void setPenWidth(double twips) override { document_.PenWidth = twips; }
+  void TextAt(double xMm, double yMm, const QString& text) override { document_.TextAt(xMm, yMm, text); }
+  void DrawLine(double x1Mm, double y1Mm, double x2Mm, double y2Mm) override { document_.DrawLine(x1Mm, y1Mm, x2Mm, y2Mm); }
+  void DrawPicture(const QString& path, double xMm, double yMm, double widthMm, double heightMm) override {
+    document_.DrawPicture(QImage(path), xMm, yMm, widthMm, heightMm);
+  }
+
+ private:
+  ReportDocument& document_;
+};
 
 std::optional<std::int32_t> wholeNumber(const QString& field) {
   bool ok = false;
@@ -109,6 +132,11 @@ void BerichtForm::connectEvents() {
     document_.headerFont = ReportFont{QStringLiteral("Arial"), 8, false, false};
   };
   e.AfterFooter = [this] {
+    // The canton's identification at the foot of every page of a printed schedule.
+    if (!strAufForm.isEmpty() && !core::gProjekt().NoHeader) {
+      DocumentControl control(document_);
+      core::cantonLayer().BerichtKopfzeile(strAufForm, control);
+    }
     if (strAufForm.isEmpty() && footerFontSwitch()) {
       document_.FooterUsesHeaderFont = false;
       document_.font.bold = blnBold;

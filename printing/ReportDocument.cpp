@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModel>
 #include <QBrush>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -124,7 +125,7 @@ void ReportDocument::breakPage() {
 }
 
 void ReportDocument::startPage() {
-  pages_.push_back(ReportPage{setup, {}, {}, {}});
+  pages_.push_back(ReportPage{setup, {}, {}, {}, {}, {}});
   pageOpen_ = true;
   const bool announced = pagePending_;
   pagePending_ = false;
@@ -422,6 +423,25 @@ void ReportDocument::AddTable(const ReportModelTable& table) {
   repeatHeader_.reset();
 }
 
+void ReportDocument::TextAt(double xMm, double yMm, const QString& text) {
+  ensurePage();
+  const double ascent = QFontMetricsF(reportFont(font, 1440)).ascent();
+  pages_.back().texts.push_back(ReportText{QPointF(xMm * kTwipsPerMm, yMm * kTwipsPerMm + ascent), text, font});
+}
+
+void ReportDocument::DrawLine(double x1Mm, double y1Mm, double x2Mm, double y2Mm) {
+  ensurePage();
+  pages_.back().rules.push_back(
+      ReportRule{QLineF(x1Mm * kTwipsPerMm, y1Mm * kTwipsPerMm, x2Mm * kTwipsPerMm, y2Mm * kTwipsPerMm), std::max(0.0, PenWidth)});
+}
+
+void ReportDocument::DrawPicture(const QImage& picture, double xMm, double yMm, double widthMm, double heightMm) {
+  if (picture.isNull() || widthMm <= 0 || heightMm <= 0) return;
+  ensurePage();
+  pages_.back().pictures.push_back(
+      ReportPicture{QRectF(xMm * kTwipsPerMm, yMm * kTwipsPerMm, widthMm * kTwipsPerMm, heightMm * kTwipsPerMm), picture});
+}
+
 QStringList ReportDocument::pageTexts(std::int32_t page) const {
   QStringList texts;
   if (page < 0 || page >= PageCount()) return texts;
@@ -441,6 +461,12 @@ void ReportDocument::paintPage(QPainter& painter, std::int32_t n, double dpi, QP
   for (const ReportFill& fill : page.fills) painter.fillRect(QRectF(at(fill.rect.topLeft()), at(fill.rect.bottomRight())), fill.color);
   painter.setPen(QPen(Qt::black, std::max(1.0, kRuleWidth * scale)));
   for (const QLineF& line : page.lines) painter.drawLine(at(line.p1()), at(line.p2()));
+  for (const ReportRule& rule : page.rules) {
+    painter.setPen(QPen(Qt::black, std::max(1.0, rule.penWidth * scale)));
+    painter.drawLine(at(rule.line.p1()), at(rule.line.p2()));
+  }
+  for (const ReportPicture& picture : page.pictures)
+    painter.drawImage(QRectF(at(picture.box.topLeft()), at(picture.box.bottomRight())), picture.image);
   std::map<std::tuple<QString, double, bool, bool, bool>, QFont> fonts;
   for (const ReportText& text : page.texts) {
     const auto key = std::make_tuple(text.font.name, text.font.size, text.font.bold, text.font.italic, text.font.underline);

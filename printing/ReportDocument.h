@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QLineF>
 #include <QPointF>
 #include <QRectF>
@@ -66,11 +67,25 @@ struct ReportFill {
   QColor color;
 };
 
+// A line placed on the page, drawn with its pen width in twips (0: the thinnest line).
+struct ReportRule {
+  QLineF line;
+  double penWidth = 0;
+};
+
+// A picture placed into a box on the page, in twips.
+struct ReportPicture {
+  QRectF box;
+  QImage image;
+};
+
 struct ReportPage {
   ReportPageSetup setup;
   std::vector<ReportFill> fills;
   std::vector<QLineF> lines;
   std::vector<ReportText> texts;
+  std::vector<ReportRule> rules;
+  std::vector<ReportPicture> pictures;
 };
 
 // A column of a table: its width in twips and its alignment.
@@ -162,6 +177,14 @@ class ReportDocument {
   void SetTableHeaderBold(bool bold);
   void EndTable();
   bool tableOpen() const { return table_.has_value(); }
+
+  // Output at a place on the current page, in millimetres from the paper's top-left corner;
+  // the flow of paragraphs and tables stays where it is. A text has its top at y and takes
+  // the body font; a line takes the pen width (twips).
+  double PenWidth = 0;
+  void TextAt(double xMm, double yMm, const QString& text);
+  void DrawLine(double x1Mm, double y1Mm, double x2Mm, double y2Mm);
+  void DrawPicture(const QImage& picture, double xMm, double yMm, double widthMm, double heightMm);
 
   std::int32_t PageCount() const { return static_cast<std::int32_t>(pages_.size()); }
   const std::vector<ReportPage>& pages() const { return pages_; }

@@ -31,4 +31,8 @@ void AufstellungKopfzeileEinzeilig(core::ReportTexts& report, const QString& num
   report.header += QStringLiteral("{\\par }") + core::AdrOneLine();
 }
 
+void AufstellungKopfzeilePersId(core::ReportTexts& report) {
+  AufstellungKopfzeileEinzeilig(report, QStringLiteral("PersID: "), QStringLiteral("PID"));
+}
+
 }  // namespace canton

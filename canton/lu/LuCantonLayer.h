@@ -32,6 +32,14 @@ class LuCantonLayer : public core::CantonLayer {
   QString BarcodeFormNummer(const QString& pictureName, std::int16_t pageNumber, const QString& text) override;
   QString CheckBarcodeData() override;
 
+  // The schedules: where their rows go on the forms (LuScheduleLayouts.cpp), the computed
+  // columns of the partners' tables (LuScheduleColumns.cpp) and the client's identification
+  // on printed schedules (LuScheduleHeader.cpp).
+  QString AufstellungFeldZiel(const QString& key) override;
+  void AufstellungUebertrag(const QString& key, core::ScheduleGridAccess* grid) override;
+  void AufstellungKopfzeile(core::ReportTexts& report) override;
+  void BerichtKopfzeile(const QString& aufForm, core::ReportControl& report) override;
+
   // The form routine of the two-letter code (LuCalculation.cpp); any code the table does not
   // hold goes to the federal calculation.
   void KalkForm(const QString& formCode) override;

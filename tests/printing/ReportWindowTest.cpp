@@ -119,6 +119,58 @@ TEST_F(ReportWindowTest, ParagraphsWrapAtTheMarginsAndPagesCarryHeaderAndFooter)
   }
 }
 
+// Texts, lines and pictures placed in millimetres print at their places, lines keep their pen
+// width, and none of them moves the flow of the page's paragraphs.
+TEST_F(ReportWindowTest, PlacedTextsLinesAndPicturesPrintAtTheirPlaces) {
+  ReportDocument doc;
+  doc.StartDoc();
+  doc.Paragraph(QStringLiteral("Erste Zeile"));
+  doc.font.size = 9;
+  doc.TextAt(68, 272.5, QStringLiteral("LU-100"));
+  doc.PenWidth = 15;
+  doc.DrawLine(68, 270, 192, 270);
+  QImage code(74, 19, QImage::Format_RGB32);
+  code.fill(Qt::black);
+  doc.DrawPicture(code, 18, 270.5, 37, 9.5);
+  doc.DrawPicture(QImage(), 18, 250, 37, 9.5);
+  doc.font.size = 10;
+  doc.Paragraph(QStringLiteral("Zweite Zeile"));
+  doc.EndDoc();
+  ASSERT_EQ(doc.PageCount(), 1);
+  const printing::ReportPage& page = doc.pages()[0];
+  ASSERT_EQ(page.rules.size(), 1u);
+  EXPECT_EQ(page.rules[0].penWidth, 15);
+  EXPECT_EQ(page.pictures.size(), 1u) << "an empty picture draws nothing";
+  EXPECT_EQ(doc.pageTexts(0), (QStringList{"Erste Zeile", "LU-100", "Zweite Zeile"}));
+  const double flow = page.texts[2].baseline.y() - page.texts[0].baseline.y();
+  EXPECT_GT(flow, 0);
+  EXPECT_LT(flow, 400) << "the second paragraph follows the first";
+
+  ASSERT_TRUE(doc.print(recorder()) == std::nullopt);
+  ASSERT_EQ(recorder().documents.size(), 1u);
+  const auto& draws = recorder().documents[0].pages.at(0).draws;
+  const double offset = 5;  // the recorder's printable area starts 5 mm in
+  auto find = [&](platform::RecordedDraw::Kind kind, const QString& text = {}) {
+    return std::find_if(draws.begin(), draws.end(), [&](const platform::RecordedDraw& d) { return d.kind == kind && d.text == text; });
+  };
+  const auto line = find(platform::RecordedDraw::Line);
+  ASSERT_NE(line, draws.end());
+  EXPECT_NEAR(line->rect.left() + offset, 68, 0.1);
+  EXPECT_NEAR(line->rect.right() + offset, 192, 0.1);
+  EXPECT_NEAR(line->rect.top() + offset, 270, 0.1);
+  const auto picture = find(platform::RecordedDraw::Picture);
+  ASSERT_NE(picture, draws.end());
+  EXPECT_NEAR(picture->rect.left() + offset, 18, 0.1);
+  EXPECT_NEAR(picture->rect.top() + offset, 270.5, 0.1);
+  EXPECT_NEAR(picture->rect.width(), 37, 0.1);
+  EXPECT_NEAR(picture->rect.height(), 9.5, 0.1);
+  const auto text = find(platform::RecordedDraw::Text, QStringLiteral("LU-100"));
+  ASSERT_NE(text, draws.end());
+  EXPECT_NEAR(text->rect.left() + offset, 68, 0.6);
+  EXPECT_GE(text->rect.top() + offset, 272.5 - 0.1) << "the text hangs below its place";
+  EXPECT_LT(text->rect.bottom() + offset, 272.5 + 4);
+}
+
 // A print-out begins on a page of its own when the job holds a drawn page, and on the page
 // the job has begun but not drawn yet otherwise; it never leaves an empty page behind.
 TEST_F(ReportWindowTest, APrintOutBeginsANewPageOnlyWhereTheJobHoldsADrawnPage) {

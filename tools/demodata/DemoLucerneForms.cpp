@@ -27,8 +27,17 @@ std::optional<QString> writeLuDemoForms(platform::Database& database, const QStr
                                           {{"VJS", "VJ", "ABCD"}, {"BCA", "BC", "A"}}, QStringLiteral("LU")}))
     return failure;
   return writeGrSeededReturn(database, dataFolder,
-                             {kLuPartnershipReturn, QStringLiteral(":/demodata/pages-lu-partnership/"),
-                              {{"KLS", "KL", "ABCD"}, {"BCA", "BC", "A"}}, QStringLiteral("LU")});
+                             {kLuPartnershipReturn,
+                              QStringLiteral(":/demodata/pages-lu-partnership/"),
+                              {{"KLS", "KL", "ABCD"}, {"BCA", "BC", "A"}},
+                              QStringLiteral("LU"),
+                              // The partners' profit shares: 60 and 40 percent of the profit of
+                              // page B (180,000), with interest and salary.
+                              {{"KLSKLCVN080",
+                                6,
+                                {QStringLiteral("1.\t60\t108000\t5000\t80000\t193000"),
+                                 QStringLiteral("2.\t40\t72000\t3000\t60000\t135000")}}},
+                              {QStringLiteral("KLSKLCVD001")}});
 }
 
 }  // namespace demodata
