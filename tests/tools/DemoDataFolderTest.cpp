@@ -193,12 +193,15 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(11)), QStringLiteral("Amrein & Birrer"));
   EXPECT_EQ(core::fnEnDeCr(names.at(12)), QStringLiteral("Weissenbühl Holding AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(15)), QStringLiteral("Crestaun Transporte AG"));
-  // The returns of 2013, a Geneva one and a Graubünden one, which the carry-over offers.
+  EXPECT_EQ(core::fnEnDeCr(names.at(16)), QStringLiteral("Emmenfeld Schreinerei AG"));
+  // The returns of 2013, a Geneva, a Graubünden and a Lucerne one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
-  ASSERT_EQ(lastYear.rows.size(), 2u);
+  ASSERT_EQ(lastYear.rows.size(), 3u);
   EXPECT_EQ(lastYear.rows.at(0).at(0).toInt(), 7);
   EXPECT_EQ(lastYear.rows.at(1).at(0).toInt(), 16);
   EXPECT_EQ(lastYear.rows.at(1).at(2).toString(), QStringLiteral("GR"));
+  EXPECT_EQ(lastYear.rows.at(2).at(0).toInt(), 19);
+  EXPECT_EQ(lastYear.rows.at(2).at(2).toString(), QStringLiteral("LU"));
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -260,7 +263,7 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 19);
+  ASSERT_EQ(ids.size(), 20);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -275,7 +278,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 16u);
+    ASSERT_EQ(seeds.size(), 17u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -297,7 +300,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -345,7 +348,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 16 + 16 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 17 + 17 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.
