@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 namespace canton::lu {
 namespace {
@@ -42,10 +43,10 @@ std::vector<QString> sheets(const char* letter) {
 const QString kSecondColumn = QStringLiteral("¦1");
 const QString kSecondOfThree = QStringLiteral("¦1¦");
 
-LuTakeoverForm make(std::vector<QString> sheets, const char* pages, const char* formCode,
+LuTakeoverForm make(std::vector<QString> groups, const char* pages, const char* formCode,
                     LuOldRead read = LuOldRead::Always) {
   LuTakeoverForm f;
-  f.sheets = std::move(sheets);
+  f.sheets = std::move(groups);
   f.pages = QLatin1String(pages);
   f.formCode = QLatin1String(formCode);
   f.read = read;

@@ -48,10 +48,16 @@ core::ValueArrays freshArrays() {
   return {core::ValueArray(650), core::ValueArray(350), core::ValueArray(93), core::ValueArray(550), core::ValueArray(59)};
 }
 
-// The real services, whose form store can be made to fail for one group.
+// The real services, whose form store can be made to fail for one group, noting the groups
+// handed to the federal takeover.
 class FailingServices final : public transfer::CarryOverServices {
  public:
   QString failingGroup;
+  QStringList federal;
+  void EG_Formulare(const QString& group, std::int32_t oldId, std::int32_t newId, bool noGuidedInput, bool total) override {
+    federal << group;
+    CarryOverServices::EG_Formulare(group, oldId, newId, noGuidedInput, total);
+  }
   void Speichern_Neu(const QString& group, const QString& formCode, const QString& pages, std::int32_t newId) override {
     if (group == failingGroup) throw core::Error(3022, QStringLiteral("Disk full"));
     CarryOverServices::Speichern_Neu(group, formCode, pages, newId);
@@ -263,6 +269,7 @@ TEST_F(LuTakeoverTest, TheWalkCarriesTheTickedRowsOnly) {
   EXPECT_EQ(newPage(QStringLiteral("KLS"), kC)->VN(kC, 82), QStringLiteral("40"));
   EXPECT_EQ(newPage(QStringLiteral("KLS"), kC)->VN(kC, 87), QString());
   EXPECT_FALSE(newPage(QStringLiteral("VJS"), kA)) << "an unticked row";
+  EXPECT_EQ(services_->federal, QStringList{"VSA"}) << "ABA is not handed on";
   EXPECT_TRUE(newPage(QStringLiteral("VSA"), kA)) << "the federal takeover";
   EXPECT_FALSE(newPage(QStringLiteral("ABA"), kA));
   EXPECT_FALSE(newPage(QStringLiteral("ABA"), kB));
