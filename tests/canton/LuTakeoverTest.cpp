@@ -206,6 +206,18 @@ TEST_F(LuTakeoverTest, TheMainReturnKeepsItsTextsAndMovesTheLossTableOnOneYear) 
   EXPECT_EQ(newSchedule("GHSGHBVA005"), QStringList{"Hypothek\t\t"}) << "the amount of the second column emptied";
 }
 
+TEST_F(LuTakeoverTest, AnOldPageThatCannotBeReadIsTakenAsEmpty) {
+  old_.formulare[kD][QStringLiteral("ghs")] = core::fnEnDeCr(QStringLiteral("kein Wert\xFE\xFE\xFF"));
+  oldPage(QStringLiteral("GHS"), kA, [](core::ValueArrays& v) { v.VA(kA, 15) = QStringLiteral("lesbar"); });
+  tick({"GHS"});
+  EXPECT_TRUE(takeOver());
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  EXPECT_EQ(newPage(QStringLiteral("GHS"), kA)->VA(kA, 15), QStringLiteral("lesbar"));
+  const auto d = newPage(QStringLiteral("GHS"), kD);
+  ASSERT_TRUE(d);
+  EXPECT_TRUE(empty(*d));
+}
+
 // Sheets with data are read only with a state; every sheet is stored, and the closing values
 // of last year open this year's rows.
 TEST_F(LuTakeoverTest, DepreciationSheetsOpenWithLastYearsClosingValues) {
