@@ -49,6 +49,8 @@ class LuCantonLayer : public core::CantonLayer {
   // Saving a supplement of the participations brings their main sheet up to date
   // (LuParentUpdate.cpp).
   void ParentFormUpdate(const QString& formCode, const QString& group) override;
+  // Carries the ticked forms of last year's return into the new one (LuTakeover.cpp).
+  bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) override;
 
   // The form routines. Each works on the current form's value arrays, the main form's, the
   // master data and the hand-over records of other forms (LuFormRoutines.cpp).

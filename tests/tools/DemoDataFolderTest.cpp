@@ -194,14 +194,17 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(12)), QStringLiteral("Weissenbühl Holding AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(15)), QStringLiteral("Crestaun Transporte AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(16)), QStringLiteral("Dünnernthal Stahlbau AG"));
-  // The returns of 2013, a Geneva, a Graubünden and a Solothurn one, which the carry-over offers.
+  EXPECT_EQ(core::fnEnDeCr(names.at(17)), QStringLiteral("Emmenfeld Schreinerei AG"));
+  // The returns of 2013, a Geneva, a Graubünden, a Solothurn and a Lucerne one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
-  ASSERT_EQ(lastYear.rows.size(), 3u);
+  ASSERT_EQ(lastYear.rows.size(), 4u);
   EXPECT_EQ(lastYear.rows.at(0).at(0).toInt(), 7);
   EXPECT_EQ(lastYear.rows.at(1).at(0).toInt(), 16);
   EXPECT_EQ(lastYear.rows.at(1).at(2).toString(), QStringLiteral("GR"));
   EXPECT_EQ(lastYear.rows.at(2).at(0).toInt(), 17);
   EXPECT_EQ(lastYear.rows.at(2).at(2).toString(), QStringLiteral("SO"));
+  EXPECT_EQ(lastYear.rows.at(3).at(0).toInt(), 19);
+  EXPECT_EQ(lastYear.rows.at(3).at(2).toString(), QStringLiteral("LU"));
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {

@@ -204,7 +204,8 @@ TEST_F(DemoFormSeeds, TheLucerneSeedsFollowTheLucerneCatalogue) {
 
   const QString folder = dir() + QStringLiteral("demo-data");
   ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
-  EXPECT_EQ(QDir(folder + QStringLiteral("/LU")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("LU15J.MDB")});
+  EXPECT_EQ(QDir(folder + QStringLiteral("/LU")).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{QStringLiteral("LU14J.MDB"), QStringLiteral("LU15J.MDB")}));
   auto db = must(platform::Database::open(folder + QStringLiteral("/LU/LU15J.MDB")));
   core::setFormDataDatabase([&db] { return &db; });
   core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(demodata::kReusstalReturn));

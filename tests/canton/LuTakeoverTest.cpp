@@ -1,0 +1,344 @@
+// The Lucerne previous-year takeover through the carry-over window's real services: last
+// year's pages and schedules of a small old return in memory, the new return's pages,
+// schedules and stamp written into a fresh LU/LU15J.MDB.
+#include "tests/canton/LuzernFixture.h"
+
+#include "canton/lu/LuTakeover.h"
+#include "core/DbState.h"
+#include "core/FederalForms.h"
+#include "core/FormRecordsets.h"
+#include "core/MsgBoxStyle.h"
+#include "core/SchemaFormData.h"
+#include "core/Scrambler.h"
+#include "core/TakeoverServices.h"
+#include "core/ValueStore.h"
+#include "core/ValueString.h"
+#include "federal/FederalCatalogue.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+#include "schedules/AssistentLesen.h"
+#include "schedules/ScheduleState.h"
+#include "tests/platform/DatabaseFixture.h"
+#include "transfer/CarryOverContext.h"
+#include "transfer/CarryOverServices.h"
+#include "transfer/frmDatenUebernahme.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+using testing_support::must;
+
+constexpr int kA = 0;
+constexpr int kB = 1;
+constexpr int kC = 2;
+constexpr int kD = 3;
+constexpr std::int32_t kOld = 41;
+constexpr std::int32_t kNew = 61;
+const QChar kBar(0xA6);
+
+core::ValueArrays freshArrays() {
+  return {core::ValueArray(650), core::ValueArray(350), core::ValueArray(93), core::ValueArray(550), core::ValueArray(59)};
+}
+
+// The real services, whose form store can be made to fail for one group, noting the groups
+// handed to the federal takeover.
+class FailingServices final : public transfer::CarryOverServices {
+ public:
+  QString failingGroup;
+  QStringList federal;
+  void EG_Formulare(const QString& group, std::int32_t oldId, std::int32_t newId, bool noGuidedInput, bool total) override {
+    federal << group;
+    CarryOverServices::EG_Formulare(group, oldId, newId, noGuidedInput, total);
+  }
+  void Speichern_Neu(const QString& group, const QString& formCode, const QString& pages, std::int32_t newId) override {
+    if (group == failingGroup) throw core::Error(3022, QStringLiteral("Disk full"));
+    CarryOverServices::Speichern_Neu(group, formCode, pages, newId);
+  }
+};
+
+class LuTakeoverTest : public canton_testing::LuzernFixture {
+ protected:
+  void SetUp() override {
+    LuzernFixture::SetUp();
+    core::gProjekt().setYear(2015);
+    previousFederal_ = core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
+    buildCatalogue({.Kapital = true});
+    schedules::resetScheduleState();
+    schedules::AssistentLesen();
+    // The rows and columns of the carried lists whose masks empty a column, as their layouts
+    // give them.
+    for (const auto& [key, columns] : {std::pair{"GHSGHBVA005", 3}, std::pair{"D3LD3BVN125", 7}})
+      schedules::scheduleState().gAufstellungen.Item(QLatin1String(key))->Data = QStringLiteral("1¦%1¦¦").arg(columns);
+    QDir().mkpath(dir() + QStringLiteral("LU"));
+    core::gProjDB() = must(core::schema::createFormDataDb(dir() + QStringLiteral("LU/LU15J.MDB")));
+    must(core::OpenFormRecordsets(*core::gProjDB(), kNew));
+    must(core::OpenReturnRecordsets(*core::gProjDB(), kNew));
+    old_.id = kOld;
+    auto services = std::make_unique<FailingServices>();
+    services_ = services.get();
+    services_->old = &old_;
+    previousServices_ = core::setTakeoverServices(std::move(services));
+    transfer::carryOverFlags() = {};
+    transfer::carryOverFlags().blnSuccessful = true;
+    platform::clock::fix(QDateTime(QDate(2015, 3, 2), QTime(9, 30)));
+    dialogs().onMsgBox = [this](const auto&) { dialogs().msgBoxAnswers.push_front(core::kBtnOK); };
+  }
+  void TearDown() override {
+    core::setTakeoverServices(std::move(previousServices_));
+    core::setFederalForms(std::move(previousFederal_));
+    core::resetFormRecordsets();
+    core::gProjDB().reset();
+    schedules::resetScheduleState();
+    platform::clock::release();
+    LuzernFixture::TearDown();
+  }
+
+  void tick(std::initializer_list<const char*> groups) {
+    for (const char* group : groups) services_->forms.push_back({true, QString(), QLatin1String(group)});
+  }
+  bool takeOver() { return core::cantonLayer().KantonDatenuebernahme(kOld, kNew, false); }
+
+  // Last year's page of the group with the values `fill` sets, with a state unless `recorded`
+  // is false.
+  void oldPage(const QString& group, int page, const std::function<void(core::ValueArrays&)>& fill, bool recorded = true) {
+    core::ValueArrays& arrays = core::valueStore().pages;
+    arrays.clear();
+    fill(arrays);
+    const QString stored =
+        core::MakeMemo(core::valueStore().gFieldSep, false, static_cast<std::int16_t>(page), {650, 350, 93, 550, -1});
+    old_.formulare[static_cast<std::size_t>(page)][group.toLower()] = core::fnEnDeCr(stored);
+    if (recorded) old_.zustand[static_cast<std::size_t>(page)][group.toLower()] = core::fnEnDeCr(QStringLiteral("E "));
+    arrays.clear();
+  }
+  // Last year's schedule content, rows of TAB-separated cells.
+  void oldSchedule(const char* key, const QStringList& rows) {
+    QString content = QString::number(rows.size()) + kBar + kBar;
+    for (const QString& row : rows) content += row + kBar;
+    old_.aufstellung[QString::fromLatin1(key).toLower()] = core::fnEnDeCr(content);
+  }
+
+  // The new page of the group as saved, or nothing.
+  static std::optional<core::ValueArrays> newPage(const QString& group, int page) {
+    const auto rows = must(core::gProjDB()->select(QStringLiteral("SELECT Wert FROM FORMULARE WHERE Kunde_Nr = ? AND DBField = ?"),
+                                                   {QString(QChar(u'A' + page)) + QString::number(kNew), group}));
+    if (rows.rows.empty()) return std::nullopt;
+    core::ValueArrays arrays = freshArrays();
+    core::Parse(core::fnEnDeCr(rows.rows.front().at(0).toString()), core::valueStore().gFieldSep,
+                static_cast<std::int16_t>(page + 1), {}, arrays);
+    return arrays;
+  }
+  static bool empty(const core::ValueArrays& arrays) {
+    for (const core::ValueArray* array : {&arrays.VA, &arrays.VN, &arrays.VR, &arrays.VD})
+      for (int page = 0; page < core::kPageRows; ++page)
+        for (const QString& value : array->row(page))
+          if (!value.isEmpty()) return false;
+    return true;
+  }
+  // The new schedule's rows, each a TAB-separated text; none when nothing was stored.
+  static QStringList newSchedule(const char* key) {
+    const auto rows = must(core::gProjDB()->select(QStringLiteral("SELECT Wert FROM AUFSTELLUNG WHERE KUNDE_NR = ? AND Key = ?"),
+                                                   {kNew, QLatin1String(key)}));
+    if (rows.rows.empty() || rows.rows.front().at(0).isNull()) return {};
+    QStringList fields = core::fnEnDeCr(rows.rows.front().at(0).toString()).split(kBar);
+    fields = fields.mid(2);
+    if (!fields.isEmpty() && fields.last().isEmpty()) fields.removeLast();
+    return fields;
+  }
+  // The dates in UEBERNAHME; the blank row of a fresh database is none.
+  static QStringList stamps() {
+    QStringList dates;
+    for (const auto& row : must(core::gProjDB()->select(QStringLiteral("SELECT Datum FROM UEBERNAHME ORDER BY rowid"))).rows)
+      if (!row.at(0).toString().trimmed().isEmpty()) dates << row.at(0).toString();
+    return dates;
+  }
+
+  transfer::OldReturnRows old_;
+  FailingServices* services_ = nullptr;
+
+ private:
+  std::unique_ptr<core::TakeoverServices> previousServices_;
+  std::unique_ptr<core::FederalForms> previousFederal_;
+};
+
+TEST_F(LuTakeoverTest, TheMainReturnKeepsItsTextsAndMovesTheLossTableOnOneYear) {
+  oldPage(QStringLiteral("GHS"), kA, [](core::ValueArrays& v) {
+    v.VA(kA, 15) = QStringLiteral("Reusstal Metall AG");
+    v.VA(kA, 14) = QStringLiteral("not carried");
+    v.VN(kA, 3) = QStringLiteral("777");
+  });
+  oldPage(QStringLiteral("GHS"), kD, [](core::ValueArrays& v) {
+    for (int i = 2; i <= 7; ++i) v.VN(kD, i) = QString::number(100 * (i - 1));
+    v.VA(kD, 5) = QStringLiteral("Buchhaltung extern");
+    v.VA(kD, 6) = QStringLiteral("Unterbach");
+    v.VA(kD, 27) = QStringLiteral("12.03.2014");
+    v.VA(kD, 29) = QStringLiteral("Verwaltungsrat");
+  });
+  oldSchedule("GHSGHAVA017", {QStringLiteral("Zeile 1"), QStringLiteral("Zeile 2")});
+  oldSchedule("GHSGHBVA005", {QStringLiteral("Hypothek\t250000\t")});
+  tick({"GHS"});
+  EXPECT_TRUE(takeOver());
+
+  const auto a = newPage(QStringLiteral("GHS"), kA);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->VA(kA, 15), QStringLiteral("Reusstal Metall AG"));
+  EXPECT_EQ(a->VA(kA, 14), QString());
+  EXPECT_EQ(a->VN(kA, 3), QString());
+  const auto d = newPage(QStringLiteral("GHS"), kD);
+  ASSERT_TRUE(d);
+  QStringList losses;
+  for (int i = 0; i <= 7; ++i) losses << d->VN(kD, i);
+  EXPECT_EQ(losses, (QStringList{"", "100", "200", "300", "400", "500", "600", ""}));
+  EXPECT_EQ(d->VA(kD, 5), QStringLiteral("Buchhaltung extern"));
+  EXPECT_EQ(d->VA(kD, 6), QString()) << "the place of signature stays behind";
+  EXPECT_EQ(d->VA(kD, 27), QString()) << "the date of signature stays behind";
+  EXPECT_EQ(d->VA(kD, 29), QStringLiteral("Verwaltungsrat"));
+  for (int page : {kB, kC}) EXPECT_TRUE(newPage(QStringLiteral("GHS"), page)) << "every page of the mask, empty included";
+
+  EXPECT_EQ(newSchedule("GHSGHAVA017"), (QStringList{"Zeile 1", "Zeile 2"}));
+  EXPECT_EQ(newSchedule("GHSGHBVA005"), QStringList{"Hypothek\t\t"}) << "the amount of the second column emptied";
+}
+
+TEST_F(LuTakeoverTest, AnOldPageThatCannotBeReadIsTakenAsEmpty) {
+  old_.formulare[kD][QStringLiteral("ghs")] = core::fnEnDeCr(QStringLiteral("kein Wert\xFE\xFE\xFF"));
+  oldPage(QStringLiteral("GHS"), kA, [](core::ValueArrays& v) { v.VA(kA, 15) = QStringLiteral("lesbar"); });
+  tick({"GHS"});
+  EXPECT_TRUE(takeOver());
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  EXPECT_EQ(newPage(QStringLiteral("GHS"), kA)->VA(kA, 15), QStringLiteral("lesbar"));
+  const auto d = newPage(QStringLiteral("GHS"), kD);
+  ASSERT_TRUE(d);
+  EXPECT_TRUE(empty(*d));
+}
+
+// Sheets with data are read only with a state; every sheet is stored, and the closing values
+// of last year open this year's rows.
+TEST_F(LuTakeoverTest, DepreciationSheetsOpenWithLastYearsClosingValues) {
+  oldPage(QStringLiteral("A03"), kA, [](core::ValueArrays& v) {
+    v.VA(kA, 4) = QStringLiteral("Maschinen");
+    v.VR(kA, 5) = QStringLiteral("12000");
+    v.VR(kA, 14) = QStringLiteral("3000");
+    v.VN(kA, 47) = QStringLiteral("25");
+    v.VN(kA, 9) = QStringLiteral("999");
+  });
+  oldPage(QStringLiteral("A04"), kA, [](core::ValueArrays& v) { v.VA(kA, 4) = QStringLiteral("ohne Zustand"); }, false);
+  tick({"A00"});
+  EXPECT_TRUE(takeOver());
+  const auto a03 = newPage(QStringLiteral("A03"), kA);
+  ASSERT_TRUE(a03);
+  EXPECT_EQ(a03->VN(kA, 9), QStringLiteral("12000"));
+  EXPECT_EQ(a03->VN(kA, 36), QStringLiteral("3000"));
+  EXPECT_EQ(a03->VN(kA, 47), QStringLiteral("25"));
+  EXPECT_EQ(a03->VA(kA, 4), QStringLiteral("Maschinen"));
+  EXPECT_EQ(a03->VR(kA, 5), QString()) << "computed values start empty";
+  for (const char* sheet : {"A00", "A04", "A05", "A06", "A07", "A08", "A09"}) {
+    const auto page = newPage(QLatin1String(sheet), kA);
+    ASSERT_TRUE(page) << sheet;
+    EXPECT_TRUE(empty(*page)) << sheet << ": without a state last year, stored empty";
+  }
+}
+
+TEST_F(LuTakeoverTest, DA3StoresItsPagesEmptyAndCarriesItsListFromLastYearsKey) {
+  oldPage(QStringLiteral("D3L"), kB, [](core::ValueArrays& v) { v.VA(kB, 50) = QStringLiteral("not carried"); });
+  oldSchedule("D3LD3BVA050", {QStringLiteral("Dividende\tDE\t1000\t150\t30.06.2014\t50\tBank")});
+  oldSchedule("D3LD3BVN125", {QStringLiteral("under the new key\t\t\t\t\t\t")});
+  tick({"D3L"});
+  EXPECT_TRUE(takeOver());
+  for (int page : {kA, kB}) {
+    const auto stored = newPage(QStringLiteral("D3L"), page);
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(empty(*stored));
+  }
+  // The amounts (gross yield, foreign tax, not refundable) start empty; texts and due date stay.
+  EXPECT_EQ(newSchedule("D3LD3BVN125"), QStringList{"Dividende\tDE\t\t\t30.06.2014\t\tBank"});
+
+  // Another tax year reads the list under its own key.
+  core::gProjekt().setYear(2016);
+  EXPECT_TRUE(takeOver());
+  EXPECT_EQ(newSchedule("D3LD3BVN125"), QStringList{"under the new key\t\t\t\t\t\t"});
+}
+
+// The rows of the window's list: unticked skipped, the layer's own groups carried, ABA nothing,
+// the rest to the federal takeover.
+TEST_F(LuTakeoverTest, TheWalkCarriesTheTickedRowsOnly) {
+  oldPage(QStringLiteral("KLS"), kC, [](core::ValueArrays& v) {
+    v.VN(kC, 82) = QStringLiteral("40");
+    v.VN(kC, 87) = QStringLiteral("not carried");
+  });
+  oldPage(QStringLiteral("VJS"), kA, [](core::ValueArrays& v) { v.VA(kA, 15) = QStringLiteral("Verein"); });
+  oldPage(QStringLiteral("VSA"), kA, [](core::ValueArrays& v) { v.VA(kA, 0) = QStringLiteral("federal"); });
+  oldPage(QStringLiteral("ABA"), kA, [](core::ValueArrays& v) { v.VA(kA, 0) = QStringLiteral("Beteiligung"); });
+  tick({"KLS", "VSA", "ABA"});
+  services_->forms.push_back({false, QString(), QStringLiteral("VJS")});
+  EXPECT_TRUE(takeOver());
+  EXPECT_EQ(newPage(QStringLiteral("KLS"), kC)->VN(kC, 82), QStringLiteral("40"));
+  EXPECT_EQ(newPage(QStringLiteral("KLS"), kC)->VN(kC, 87), QString());
+  EXPECT_FALSE(newPage(QStringLiteral("VJS"), kA)) << "an unticked row";
+  EXPECT_EQ(services_->federal, QStringList{"VSA"}) << "ABA is not handed on";
+  EXPECT_TRUE(newPage(QStringLiteral("VSA"), kA)) << "the federal takeover";
+  EXPECT_FALSE(newPage(QStringLiteral("ABA"), kA));
+  EXPECT_FALSE(newPage(QStringLiteral("ABA"), kB));
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+TEST_F(LuTakeoverTest, AFailingFormIsNamedAndTheNextRowGoesOn) {
+  oldPage(QStringLiteral("BLA"), kB, [](core::ValueArrays& v) {
+    v.VA(kB, 48) = QStringLiteral("Revisionsstelle");
+    v.VA(kB, 49) = QStringLiteral("Unterbach");
+    v.VD(kB, 12) = QStringLiteral("1");
+  });
+  tick({"KLS", "BLA"});
+  services_->failingGroup = QStringLiteral("KLS");
+  EXPECT_FALSE(takeOver());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("Disk full 3022\nKL"));
+  EXPECT_EQ(dialogs().msgBoxes.front().title, QString());
+  const auto b = newPage(QStringLiteral("BLA"), kB);
+  ASSERT_TRUE(b);
+  EXPECT_EQ(b->VA(kB, 48), QStringLiteral("Revisionsstelle"));
+  EXPECT_EQ(b->VA(kB, 49), QString());
+  EXPECT_EQ(b->VD(kB, 12), QStringLiteral("1"));
+  EXPECT_EQ(stamps(), QStringList{"02.03.2015"}) << "a failed form still stamps";
+
+  // A sheet series stops at the failing sheet.
+  services_->forms.clear();
+  dialogs().msgBoxes.clear();
+  tick({"S00"});
+  services_->failingGroup = QStringLiteral("S02");
+  EXPECT_FALSE(takeOver());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_TRUE(dialogs().msgBoxes.front().text.endsWith(QStringLiteral("\nAS")));
+  EXPECT_TRUE(newPage(QStringLiteral("S01"), kA));
+  EXPECT_FALSE(newPage(QStringLiteral("S03"), kA));
+}
+
+TEST_F(LuTakeoverTest, AFailureOfDA3EndsTheTakeoverWithoutAStamp) {
+  tick({"D3L", "BLA"});
+  services_->failingGroup = QStringLiteral("D3L");
+  EXPECT_FALSE(takeOver());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("Disk full 3022\nUebernahmeFormulare"));
+  EXPECT_FALSE(newPage(QStringLiteral("BLA"), kA)) << "the rows after it are skipped";
+  EXPECT_TRUE(stamps().isEmpty());
+}
+
+TEST_F(LuTakeoverTest, EachTakeoverAddsItsDateWhenTheFirstRowHoldsOne) {
+  tick({"DA2"});
+  EXPECT_TRUE(takeOver());
+  EXPECT_EQ(stamps(), QStringList{"02.03.2015"});
+  platform::clock::fix(QDateTime(QDate(2015, 3, 9), QTime(9, 30)));
+  EXPECT_TRUE(takeOver());
+  EXPECT_EQ(stamps(), (QStringList{"02.03.2015", "09.03.2015"}));
+  transfer::carryOverFlags().blnSuccessful = false;
+  EXPECT_TRUE(takeOver());
+  EXPECT_EQ(stamps().size(), 2) << "no success reported: no stamp";
+}
+
+}  // namespace
