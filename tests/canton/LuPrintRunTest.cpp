@@ -55,10 +55,7 @@ class LuPrintRun : public canton_tests::DemoPrintWiring<canton_tests::GrDemoFixt
 };
 
 TEST_F(LuPrintRun, TheMainReturnsSchedulesFollowPageDAndTheRealEstateListIsOnlyStamped) {
-  // The columns' places in the forms, which the build's layer does not give yet: none.
-  schedules::Aufstellung* addresses = schedules::scheduleState().gAufstellungen.Item(QStringLiteral("GHSGHAVA017"));
-  ASSERT_NE(addresses, nullptr);
-  addresses->Data = QStringLiteral("0") + kBar + QStringLiteral("1") + kBar + kBar + QStringLiteral("N1") + kBar;
+  // The Lucerne definitions hold no real-estate list: the reserves list plays one here.
   schedules::Aufstellung* realEstate = schedules::scheduleState().gAufstellungen.Item(QStringLiteral("GHSGHCVA006"));
   ASSERT_NE(realEstate, nullptr);
   realEstate->Typ = QStringLiteral("L") + kBar;
@@ -106,7 +103,10 @@ TEST_F(LuPrintRun, TheMainReturnsSchedulesFollowPageDAndTheRealEstateListIsOnlyS
   // Four form pages, then the one sheet of the addresses.
   ASSERT_EQ(withLines, QList<int>{4}) << texts.join(QStringLiteral("\n=====\n")).toStdString();
   EXPECT_TRUE(texts[4].contains(QStringLiteral("Lager Root")));
-  EXPECT_FALSE(texts[4].contains(core::GetSprachText(QStringLiteral("Seite")))) << texts[4].toStdString();
+  // The build's own foot line numbers the sheet within the run; the report's "Seite n" footer is gone.
+  const QString seite = core::GetSprachText(QStringLiteral("Seite"));
+  EXPECT_TRUE(texts[4].contains(seite + QStringLiteral(" 5 von 5"))) << texts[4].toStdString();
+  EXPECT_EQ(texts[4].count(seite), 1) << texts[4].toStdString();
   if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
     QDir().mkpath(folder);
     QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
