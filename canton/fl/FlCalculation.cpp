@@ -40,7 +40,7 @@ void FlCantonLayer::KalkForm(const QString& formCode) {
   else core::federalForms().CalcFederalForm(formCode);
 }
 
-void FlCantonLayer::KalkHauptformular() { fl::KalkHauptformular(); }
+void FlCantonLayer::KalkHauptformular() { fl::KalkHauptformular(refusedIban_); }
 
 void FlCantonLayer::KalkFormDF() {}
 void FlCantonLayer::KalkFormHB() {}

@@ -44,6 +44,10 @@ class FlCantonLayer : public core::CantonLayer {
   // The barcode content: the e-tax XML of the return and its form records (FlEtaxXml.cpp).
   QString WriteBarcodeXml(bool write) override;
   void WriteXmlTabelle(const core::BarcodeMapNode& formEntry) override;
+
+ private:
+  // The IBAN the main return refused last, so that its message shows once per text.
+  QString refusedIban_;
 };
 
 // One entry of the forms menu.
