@@ -122,7 +122,7 @@ void FlCantonLayer::MakeTaxForms(const QString& menuKey, const QString& caption,
     args.formStyle = row->formStyle.size() > page ? row->formStyle[page] : row->formStyle.front();
     args.menuIndex = group == QLatin1String("BCA") ? menuIndex : 0;
     args.takeover = page == 0 ? takeover : std::int16_t{0};
-    args.takeoverCaption = title;
+    // The takeover caption is left to the factory, which takes the caption.
     forms::MakeForm(args);
     ++page;
   }

@@ -170,10 +170,10 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 14u);
-    const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU", "LU", "SO", "SO", "SO"};
-    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15};
-    for (int i = 0; i < 14; ++i) {
+    ASSERT_EQ(listed.rows.size(), 15u);
+    const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU", "LU", "SO", "SO", "SO", "FL"};
+    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18};
+    for (int i = 0; i < 15; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), ids[i]);
       EXPECT_EQ(row.at(2).toString(), cantons.at(i));
@@ -193,6 +193,7 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(11)), QStringLiteral("Amrein & Birrer"));
   EXPECT_EQ(core::fnEnDeCr(names.at(12)), QStringLiteral("Weissenbühl Holding AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(15)), QStringLiteral("Crestaun Transporte AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(16)), QStringLiteral("Rheinbogen Handels AG"));
   // The returns of 2013, a Geneva one and a Graubünden one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
   ASSERT_EQ(lastYear.rows.size(), 2u);
@@ -258,9 +259,16 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
               QVariantList{QStringLiteral("2014-LU---J-") + QLatin1String(k.letter)});
     EXPECT_EQ(core::SetJurPersTyp(lu), k.kind) << k.letter;
   }
+  // The two Liechtenstein kinds of 2014.
+  for (const auto& k : {kinds[0], kinds[1]}) {
+    const auto fl = core::FindSteTypID(2014, QStringLiteral("FL"), QStringLiteral("J"), 1, false, QLatin1String(k.letter), false);
+    EXPECT_EQ(column(QStringLiteral("SELECT InterneBez FROM SteTyp WHERE SteTypID = ?"), {fl}),
+              QVariantList{QStringLiteral("2014-FL---J-") + QLatin1String(k.letter)});
+    EXPECT_EQ(core::SetJurPersTyp(fl), k.kind) << k.letter;
+  }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 19);
+  ASSERT_EQ(ids.size(), 21);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -275,7 +283,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 16u);
+    ASSERT_EQ(seeds.size(), 17u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -297,7 +305,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -345,7 +353,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 16 + 16 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 17 + 17 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.
