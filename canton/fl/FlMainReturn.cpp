@@ -244,7 +244,9 @@ FlCalcInputs openReturnInputs(QString& lastRefused) {
   in.ibanValid = clients::CheckIBAN;
   in.ibanRefused = ibanMessageOncePerText(lastRefused);
   in.municipality = clients::GetGmdName();
-  in.yearDays = core::runState().gTageBasis;
+  // The start-up sets the days of the year (360 in this build); a calculation before it, as the
+  // demo writer's, takes the same.
+  in.yearDays = core::runState().gTageBasis > 0 ? core::runState().gTageBasis : 360;
   return in;
 }
 

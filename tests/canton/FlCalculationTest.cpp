@@ -2,6 +2,7 @@
 #include "Recorders.h"
 
 #include "core/Felder.h"
+#include "core/Globals.h"
 #include "core/ValueStore.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +41,17 @@ TEST_F(FlDispatcher, EachCodeReachesItsRoutineTheOtherFormsNothingAndEveryOtherC
   EXPECT_EQ(federal.calls, (QStringList{"CalcFederalForm(RV)", "CalcFederalForm(gh)", "CalcFederalForm(H0)"}));
 }
 
-TEST_F(FlDispatcher, TheMainReturnsStandInLeavesItsValues) {
-  core::GHVN()(1, 0) = QStringLiteral("1000");
-  core::cantonLayer().KalkHauptformular();
-  EXPECT_EQ(core::GHVN()(1, 0), "1000");
+TEST_F(FlDispatcher, TheMainReturnIsComputedOnTheMainFormsArrays) {
+  core::gFelder().Add(QStringLiteral("BeginnGJahr"), QStringLiteral("01.01.2014"));
+  core::gFelder().Add(QStringLiteral("EndeGJahr"), QStringLiteral("31.12.2014"));
+  core::GHVA()(0, 8) = QStringLiteral("Rheinbogen Handels AG");
+  core::GHVN()(2, 0) = QStringLiteral("1000000");
+  core::cantonLayer().KalkForm(QStringLiteral("GH"));
+  EXPECT_EQ(core::GHVN()(1, 7), "-40000");
+  EXPECT_EQ(core::GHVR()(1, 2), "0");
+  EXPECT_EQ(core::GHVR()(1, 4), "");
+  const QChar sep(0xFF);
+  EXPECT_EQ(core::valueStore().gUebergabeGH, sep + QStringLiteral("Rheinbogen Handels AG") + sep);
 }
 
 TEST_F(FlDispatcher, MunicipalityNumbers) {
