@@ -13,6 +13,7 @@
 #include "core/Globals.h"
 #include "core/NumericValue.h"
 #include "core/Projekt.h"
+#include "core/Texts.h"
 #include "core/ValueStore.h"
 #include "core/Zip.h"
 #include "exchange/BarcodeChunks.h"
@@ -121,8 +122,8 @@ void writeCopy(const QString& path, const QByteArray& bytes) {
   if (QDir().mkpath(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly) &&
       file.write(bytes + kCrLf.toLatin1()) == bytes.size() + 2 && file.commit())
     return;
-  platform::dialogs().msgBoxVLM(
-      QStringLiteral("Die Kopie %1 kann nicht geschrieben werden.").arg(QDir::toNativeSeparators(path)), 0, QString());
+  platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("msgXmlKopieFehler")).arg(QDir::toNativeSeparators(path)),
+                                0, QString());
 }
 
 // The main form's values, its hand-over record and the open form's state, put back when the

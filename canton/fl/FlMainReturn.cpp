@@ -20,6 +20,8 @@
 
 #include <QVariant>
 
+#include <algorithm>
+
 namespace canton::fl {
 namespace {
 
