@@ -159,10 +159,14 @@ BarcodeMapLookup lookup(const QString& part, const QString& key) {
   return result;
 }
 
-bool writesTables() {
+// The Geneva and Liechtenstein builds read their form map and write its entries through the
+// canton's table writer.
+bool hasFormMap() {
   const QString& canton = core::gProjekt().Kanton();
   return canton == QLatin1String("GE") || canton == QLatin1String("FL");
 }
+
+QString formEntriesPath() { return hasFormMap() ? formBarcodeMapPath() : cantonBarcodeMapPath(); }
 
 }  // namespace
 
@@ -185,14 +189,13 @@ QString barcodeFormNodeName() {
 }
 
 QString ReadBarcodeMap() {
-  const QString& canton = core::gProjekt().Kanton();
-  const QString path = canton == QLatin1String("GE") ? formBarcodeMapPath() : cantonBarcodeMapPath();
+  const QString path = formEntriesPath();
   const core::BarcodeMapNode* form = formNode(path, barcodeFormNodeName());
   if (!form) return problemText(path);
   startBarcodeStreamRun();
   const Walk walk;
   for (const core::BarcodeMapNode& entry : form->children) {
-    if (writesTables())
+    if (hasFormMap())
       core::cantonLayer().WriteXmlTabelle(entry);
     else
       XmlFormulareSchreiben(entry);
@@ -201,8 +204,7 @@ QString ReadBarcodeMap() {
 }
 
 BarcodeMapLookup ReadBarcodeFormNode(const QString& nodeName) {
-  const QString& canton = core::gProjekt().Kanton();
-  const QString path = canton == QLatin1String("GE") ? formBarcodeMapPath() : cantonBarcodeMapPath();
+  const QString path = formEntriesPath();
   const core::BarcodeMapNode* form = formNode(path, nodeName);
   if (!form) return {nullptr, problemText(path)};
   return {std::make_shared<const core::BarcodeMapNode>(*form), QString()};

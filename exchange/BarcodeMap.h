@@ -8,7 +8,8 @@
 
 // The barcode map files: per form which fields go into a canton's barcode, under which field
 // numbers and in which value format. The canton map "CB<yy><NatJur>[_uj].xml" lies in the
-// program folder; the Geneva form map "<KT>/<KT><yy><NatJur>_map[_uj].xml" beside it.
+// program folder; the form map "<KT>/<KT><yy><NatJur>_map[_uj].xml" of the Geneva and the
+// Liechtenstein builds beside it.
 namespace exchange {
 
 QString cantonBarcodeMapPath();
@@ -31,8 +32,8 @@ struct BarcodeMapLookup {
 // naming the map file (missing, not loadable, or without the form node).
 QString ReadBarcodeMap();
 
-// The form node of that name in the build's form map (the Geneva form map, else the canton
-// map): /dataroot/<canton>/<nodeName>, whatever return is open.
+// The form node of that name in the build's form map (the Geneva or Liechtenstein form map,
+// else the canton map): /dataroot/<canton>/<nodeName>, whatever return is open.
 BarcodeMapLookup ReadBarcodeFormNode(const QString& nodeName);
 // The first node /dataroot/<canton>/Aufstellung/<key> of the canton map.
 BarcodeMapLookup ReadBarcodeMapSchedules(const QString& key);

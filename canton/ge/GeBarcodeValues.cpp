@@ -1,6 +1,8 @@
 // The value records' texts and the place-code tables of the Geneva barcode document.
 #include "canton/ge/GeBarcodeValues.h"
 
+#include "canton/common/XmlEscape.h"
+
 #include "clients/DbAccess.h"
 #include "core/Blanks.h"
 #include "core/CantonLayer.h"
@@ -12,8 +14,6 @@
 #include "platform/Win1252.h"
 
 #include <QFile>
-
-#include <algorithm>
 
 namespace canton::ge::barcode {
 namespace {
@@ -36,36 +36,6 @@ QString barcodeDate(const QString& value) {
 }
 
 }  // namespace
-
-namespace {
-
-bool needsEscape(char16_t u) {
-  return u == '&' || u == '<' || u == '>' || u == '\'' || u == '"' || u < 0x20 || u > 0xFF || (u >= 0x80 && u < 0xA0);
-}
-
-}  // namespace
-
-QString XmlEscape(const QString& value) {
-  // Most values hold nothing to escape and are given back as they are.
-  if (std::none_of(value.cbegin(), value.cend(), [](QChar ch) { return needsEscape(ch.unicode()); })) return value;
-  QString out;
-  out.reserve(value.size() + 8);
-  for (const QChar ch : value) {
-    const char16_t u = ch.unicode();
-    switch (u) {
-      case '&': out += QLatin1String("&amp;"); break;
-      case '<': out += QLatin1String("&lt;"); break;
-      case '>': out += QLatin1String("&gt;"); break;
-      case '\'': out += QLatin1String("&apos;"); break;
-      case '"': out += QLatin1String("&quot;"); break;
-      default:
-        if (u < 0x20) out += QLatin1Char(' ');
-        else if (u > 0xFF || (u >= 0x80 && u < 0xA0)) out += QStringLiteral("&#%1;").arg(static_cast<int>(u));
-        else out += ch;
-    }
-  }
-  return out;
-}
 
 QString KantonCodeNummer(const QString& name) { return core::KantonNummerFederal(name); }
 

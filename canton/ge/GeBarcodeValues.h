@@ -10,11 +10,6 @@
 // municipality BFS numbers, canton numbers and country codes.
 namespace canton::ge::barcode {
 
-// The value escaped for an attribute: "&", "<", ">", "'" and the double quote as entities, in
-// that order and once each; a character that ISO-8859-1 cannot carry as a numeric character
-// reference, and a control character as a blank.
-QString XmlEscape(const QString& value);
-
 // "9001" (ZH) to "9026" (JU) for a canton code or French canton name given exactly; "".
 QString KantonCodeNummer(const QString& name);
 

@@ -1,6 +1,8 @@
 // The Geneva barcode document, its temporary files and its chunks.
 #include "canton/ge/GeBarcodeXml.h"
 
+#include "canton/common/XmlEscape.h"
+
 #include "core/CantonLayer.h"
 #include "core/Environment.h"
 #include "core/Error.h"

@@ -91,14 +91,6 @@ TEST_F(BarcodeValues, ValueTypesShapeTheRecord) {
         << c.type << " " << c.value.toStdString() << " m " << c.m;
 }
 
-TEST_F(BarcodeValues, EscapingIsDoneOnceAndKeepsTheDocumentInItsCharacterSet) {
-  EXPECT_EQ(XmlEscape(QStringLiteral("&amp;")), QStringLiteral("&amp;amp;"));
-  EXPECT_EQ(XmlEscape(QString::fromUtf8("L’Atelier")), QStringLiteral("L&#8217;Atelier"));
-  EXPECT_EQ(XmlEscape(QString::fromUtf8("5 € œuvre")), QStringLiteral("5 &#8364; &#339;uvre"));
-  EXPECT_EQ(XmlEscape(QStringLiteral("a\tb\r\nc")), QStringLiteral("a b  c"));
-  EXPECT_EQ(XmlEscape(QString::fromUtf8("Genève")), QString::fromUtf8("Genève"));
-}
-
 TEST_F(BarcodeValues, CantonNumbersCompareExactly) {
   EXPECT_EQ(KantonCodeNummer(QString::fromUtf8("Genève")), QStringLiteral("9025"));
   EXPECT_EQ(KantonCodeNummer(QStringLiteral("GE")), QStringLiteral("9025"));

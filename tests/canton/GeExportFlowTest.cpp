@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using testing_support::must;
@@ -55,8 +57,8 @@ TEST_F(GeExportFlow, MandExpExportsTheMarkedDemoReturnsIntoAZippedFileAndStampsT
   shell::RunOtherMenus(QStringLiteral("MANDEXP"));
   ASSERT_EQ(browser.shown(), 1);
   // The three Geneva returns, the three Graubünden ones, the four Solothurn and the four Lucerne
-  // ones.
-  ASSERT_EQ(listed.size(), 14);
+  // ones and the Liechtenstein one.
+  ASSERT_EQ(listed.size(), 15);
 
   testing_support::ExportFileReader file(target, true);
   EXPECT_EQ(file.members(), QStringList{"Export.temp"});
@@ -64,7 +66,7 @@ TEST_F(GeExportFlow, MandExpExportsTheMarkedDemoReturnsIntoAZippedFileAndStampsT
   for (const QVariantList& row : file.rows("SELECT SteuerPfVlID FROM A_SteuerPflV ORDER BY SteuerPfVlID"))
     exported << row.at(0).toString();
   QStringList expected = listed.mid(0, 2);
-  expected.sort();
+  std::sort(expected.begin(), expected.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
   EXPECT_EQ(exported, expected);
   EXPECT_EQ(file.value("SELECT Kanton FROM tbl_Info").toString(), "GE");
 

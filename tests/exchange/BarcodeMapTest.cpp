@@ -158,6 +158,20 @@ TEST_F(BarcodeMap, TheWalkOfTheFormMapKeepsTheCantonMapAsFirstFoundAndTheNextWal
   EXPECT_EQ(looking.found, (QStringList{"changed file", "changed file"}));
 }
 
+TEST_F(BarcodeMap, TheLiechtensteinBuildReadsItsFormMapNotTheCantonMap) {
+  core::gProjekt().setKanton("FL");
+  writeFile("CB15J.xml", "<dataroot><FL><Formular><e><h><n/><v>canton map</v></h></e></Formular></FL></dataroot>");
+  const QString path = dir() + "FL/FL15J_map.xml";
+  EXPECT_TRUE(exchange::ReadBarcodeMap().contains(path));
+  EXPECT_TRUE(seen.empty());
+  writeFile("FL/FL15J_map.xml",
+            "<dataroot><FL><Formular><e><h><n/><v>GH</v></h></e><e><h><n/><v>DF</v></h></e></Formular></FL></dataroot>");
+  EXPECT_EQ(exchange::ReadBarcodeMap(), QString());
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].headerValue(0), "GH");
+  EXPECT_EQ(seen[1].headerValue(0), "DF");
+}
+
 TEST_F(BarcodeMap, FileNamesFollowTheBuild) {
   EXPECT_EQ(exchange::cantonBarcodeMapPath(), dir() + "CB15J.xml");
   EXPECT_EQ(exchange::formBarcodeMapPath(), dir() + "GE/GE15J_map.xml");

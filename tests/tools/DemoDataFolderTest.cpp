@@ -170,10 +170,10 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 14u);
-    const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU", "LU", "SO", "SO", "SO"};
-    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15};
-    for (int i = 0; i < 14; ++i) {
+    ASSERT_EQ(listed.rows.size(), 15u);
+    const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU", "LU", "SO", "SO", "SO", "FL"};
+    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18};
+    for (int i = 0; i < 15; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), ids[i]);
       EXPECT_EQ(row.at(2).toString(), cantons.at(i));
@@ -194,7 +194,8 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(12)), QStringLiteral("Weissenbühl Holding AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(15)), QStringLiteral("Crestaun Transporte AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(16)), QStringLiteral("Dünnernthal Stahlbau AG"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(17)), QStringLiteral("Emmenfeld Schreinerei AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(18)), QStringLiteral("Emmenfeld Schreinerei AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(17)), QStringLiteral("Rheinbogen Handels AG"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn and a Lucerne one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
   ASSERT_EQ(lastYear.rows.size(), 4u);
@@ -264,9 +265,16 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
               QVariantList{QStringLiteral("2014-LU---J-") + QLatin1String(k.letter)});
     EXPECT_EQ(core::SetJurPersTyp(lu), k.kind) << k.letter;
   }
+  // The two Liechtenstein kinds of 2014.
+  for (const auto& k : {kinds[0], kinds[1]}) {
+    const auto fl = core::FindSteTypID(2014, QStringLiteral("FL"), QStringLiteral("J"), 1, false, QLatin1String(k.letter), false);
+    EXPECT_EQ(column(QStringLiteral("SELECT InterneBez FROM SteTyp WHERE SteTypID = ?"), {fl}),
+              QVariantList{QStringLiteral("2014-FL---J-") + QLatin1String(k.letter)});
+    EXPECT_EQ(core::SetJurPersTyp(fl), k.kind) << k.letter;
+  }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 20);
+  ASSERT_EQ(ids.size(), 23);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 

@@ -1,5 +1,6 @@
 // The demo tool's seeds of the demo return's pages: a faulty seed names its file, page and
 // field, and no demo folder is made.
+#include "canton/fl/FlCantonLayer.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "canton/gr/GrCantonLayer.h"
 #include "canton/lu/LuCantonLayer.h"
@@ -18,6 +19,7 @@
 #include "tests/support/CoreFixture.h"
 #include "tools/demodata/DemoClientDb.h"
 #include "tools/demodata/DemoGrisonsReturn.h"
+#include "tools/demodata/DemoLiechtensteinReturn.h"
 #include "tools/demodata/DemoSolothurnReturn.h"
 
 #include <QDir>
@@ -224,6 +226,33 @@ TEST_F(DemoFormSeeds, TheLucerneSeedsFollowTheLucerneCatalogue) {
   EXPECT_EQ(main.VN(1, 7), QStringLiteral("7550"));
   EXPECT_EQ(main.VN(1, 52), QStringLiteral("182500"));
   EXPECT_EQ(core::Ueb_Read(0, QStringLiteral("GHS")), QStringLiteral("19.967ÿ19.967ÿ182500ÿ1330000ÿ182550ÿ15.000ÿ1330000ÿ"));
+  core::resetFormRecordsets();
+  core::setFormDataDatabase({});
+  core::setCantonLayer(nullptr);
+}
+
+// The Liechtenstein company's main return lands in FL/FL15J.MDB, read and saved through the
+// Liechtenstein layer: the seeded equity and page-D lines, the bank account from the master data
+// and the switches of a new return.
+TEST_F(DemoFormSeeds, TheLiechtensteinMainReturnIsSavedThroughItsLayer) {
+  const QString folder = dir() + QStringLiteral("demo-data");
+  ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
+  EXPECT_EQ(QDir(folder + QStringLiteral("/FL")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("FL15J.MDB")});
+  auto db = must(platform::Database::open(folder + QStringLiteral("/FL/FL15J.MDB")));
+  core::setFormDataDatabase([&db] { return &db; });
+  core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(demodata::kRheinbogenReturn));
+  must(core::OpenFormRecordsets(db, demodata::kRheinbogenReturn));
+  core::setCantonLayer(std::make_unique<canton::fl::FlCantonLayer>());
+  core::cantonLayer().MakeTaxForms(QStringLiteral("GHS GHA"), QString(), 0);
+  core::LesenDB(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
+  const core::ValueArrays& main = core::valueStore().mainForm;
+  EXPECT_EQ(main.VA(0, 8), QStringLiteral("Rheinbogen Handels AG"));
+  EXPECT_EQ(main.VN(2, 0), QStringLiteral("1000000"));
+  EXPECT_EQ(main.VN(3, 30), QStringLiteral("4"));
+  EXPECT_EQ(main.VN(3, 31), QStringLiteral("12500"));
+  EXPECT_EQ(main.VA(0, 48), QStringLiteral("LI7008800001234567890"));
+  EXPECT_EQ(main.VD(2, 1), QStringLiteral("1"));
+  EXPECT_EQ(main.VD(3, 1), QStringLiteral("1"));
   core::resetFormRecordsets();
   core::setFormDataDatabase({});
   core::setCantonLayer(nullptr);

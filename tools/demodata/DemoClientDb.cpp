@@ -5,6 +5,7 @@
 #include "shell/DataFolderLayout.h"
 #include "tools/demodata/DemoGrisonsPreviousYear.h"
 #include "tools/demodata/DemoGrisonsReturn.h"
+#include "tools/demodata/DemoLiechtensteinReturn.h"
 #include "tools/demodata/DemoLucernePreviousYear.h"
 #include "tools/demodata/DemoPreviousYear.h"
 #include "tools/demodata/DemoReturnPages.h"
@@ -112,11 +113,13 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
   std::vector<FormSeed> grPages;
   std::vector<FormSeed> soPages;
   std::vector<FormSeed> luPages;
+  std::vector<FormSeed> flPages;
   try {
     if (returnPages) pages = loadFormSeeds(formSeeds);
     if (returnPages) grPages = loadFormSeeds(grFormSeeds);
     if (returnPages) soPages = loadFormSeeds(soFormSeeds);
     if (returnPages) luPages = loadFormSeeds(luFormSeeds);
+    if (returnPages) flPages = loadFormSeeds(kFlFormSeedFolder);
     if (auto db = createDemoClientDb(made); !db.ok()) return db.error().description();
   } catch (const SeedError& error) {
     return QString::fromStdString(error.what());
@@ -149,12 +152,13 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
     if (auto failure = writeGrDemoReturnPages(work.path(), grPages)) return failure;
     if (auto failure = writeSoDemoReturnPages(work.path(), soPages)) return failure;
     if (auto failure = writeLuDemoReturnPages(work.path(), luPages)) return failure;
+    if (auto failure = writeFlDemoReturnPages(work.path(), flPages)) return failure;
     if (auto failure = writeDemoPreviousYearPages(work.path())) return failure;
     if (auto failure = writeGrDemoPreviousYearPages(work.path())) return failure;
     if (auto failure = writeSoDemoPreviousYearPages(work.path())) return failure;
     if (auto failure = writeLuDemoPreviousYearPages(work.path())) return failure;
     for (const QString& formData : {QStringLiteral("GE/GE15J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("SO/SO15J.MDB"),
-                                    QStringLiteral("LU/LU15J.MDB"), QStringLiteral("GE/GE14J.MDB"),
+                                    QStringLiteral("LU/LU15J.MDB"), QStringLiteral("FL/FL15J.MDB"), QStringLiteral("GE/GE14J.MDB"),
                                     QStringLiteral("GR/GR14J.MDB"), QStringLiteral("SO/SO14J.MDB"), QStringLiteral("LU/LU14J.MDB")}) {
       if (!QDir(staging.path()).mkpath(formData.left(2)) ||
           !QFile::copy(work.filePath(formData), staging.filePath(formData)))

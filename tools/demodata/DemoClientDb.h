@@ -36,6 +36,7 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path);
 // the Graubünden one holding the pages of Alpina Holz AG seeded in `grFormSeeds`, the
 // Solothurn one holding those of Aarefeld Präzisionsteile AG seeded in `soFormSeeds`, the
 // Lucerne one holding those of Reusstal Präzision AG seeded in `luFormSeeds`, the
+// Liechtenstein one holding those of Rheinbogen Handels AG (DemoLiechtensteinReturn.h), the
 // export file and last year's data folder of DemoTransferFiles.h;
 // without it the start-up copies the form-data database from its template. No user database:
 // it would switch user mode on. A path that exists already is refused and left untouched; a

@@ -1,5 +1,5 @@
 // gelayouts CANTON PROGRAM_DATA OUT_DIR: registers the catalogue of the canton's layer ("GE",
-// "GR", "SO", "LU") with the federal forms under each set of case flags that changes the pages' icons and
+// "GR", "SO", "LU", "FL") with the federal forms under each set of case flags that changes the pages' icons and
 // writes a plain page source (<KT>15<page code>.mmf.txt) into OUT_DIR for every page code
 // registered in any, unless PROGRAM_DATA/<KT>/BMP15_jur holds a hand-authored one; the
 // hand-authored sources are written there too. The fields named in the caption table
@@ -8,6 +8,7 @@
 
 #include "CaptionLabels.h"
 #include "PlainLayout.h"
+#include "canton/fl/FlCantonLayer.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "canton/gr/GrCantonLayer.h"
 #include "canton/lu/LuCantonLayer.h"
@@ -112,6 +113,8 @@ struct Kind {
 // The flag sets under which the canton's catalogue gives its pages their icons.
 std::vector<Kind> kindsOf(const QString& kanton) {
   if (kanton == QLatin1String("GE")) return {{.Kapital = true}, {.Verein = true}};
+  // Every Liechtenstein page is shown for every return kind.
+  if (kanton == QLatin1String("FL")) return {{.Kapital = true}};
   if (kanton == QLatin1String("SO")) return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {}};
   if (kanton == QLatin1String("LU"))
     return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {.Korporation = true}, {}};
@@ -132,6 +135,7 @@ std::unique_ptr<core::CantonLayer> layerOf(const QString& kanton) {
   if (kanton == QLatin1String("GR")) return std::make_unique<canton::gr::GrCantonLayer>();
   if (kanton == QLatin1String("SO")) return std::make_unique<canton::so::SoCantonLayer>();
   if (kanton == QLatin1String("LU")) return std::make_unique<canton::lu::LuCantonLayer>();
+  if (kanton == QLatin1String("FL")) return std::make_unique<canton::fl::FlCantonLayer>();
   return nullptr;
 }
 
@@ -177,7 +181,7 @@ int main(int argc, char* argv[]) {
   if (arguments.size() != 4) return fail(QStringLiteral("usage: gelayouts CANTON PROGRAM_DATA OUT_DIR"));
   const QString kanton = arguments[1];
   std::unique_ptr<core::CantonLayer> layer = layerOf(kanton);
-  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU)").arg(kanton));
+  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU, FL)").arg(kanton));
   const QString prefix = kanton + QStringLiteral("15");
   const QString data = QDir(arguments[2]).absolutePath() + QLatin1Char('/');
   const QDir out(arguments[3]);

@@ -1,0 +1,157 @@
+// The Liechtenstein build on the data folder scripts/run prepares, as a user meets it: its
+// identity from the start on, the demo company Rheinbogen Handels AG with its seeded main
+// return, the bank account from the master data, linked fields and boxes on page A, typed
+// values that survive reopening the return, and every page of the catalogue opening without a
+// message. With FISKARO_SCREENSHOTS set it leaves pictures of the forms menu and of the main
+// return's pages for the developer.
+#include "canton/fl/FlCantonLayer.h"
+#include "clients/Kunde.h"
+#include "core/Globals.h"
+#include "core/LinkedFields.h"
+#include "core/Menus.h"
+#include "core/Speichern.h"
+#include "core/ValueStore.h"
+#include "forms/Eingaben.h"
+#include "forms/PageContent.h"
+#include "tests/canton/GrDemoFixture.h"
+#include "tools/demodata/DemoLiechtensteinReturn.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The demo folder with the Liechtenstein layer in place of the other build's.
+class FlDemoReturn : public canton_tests::GrDemoFixture {
+ protected:
+  void SetUp() override {
+    GrDemoFixture::SetUp();
+    core::setCantonLayer(std::make_unique<canton::fl::FlCantonLayer>());
+  }
+  void openReturn() {
+    ASSERT_EQ(startBuild(canton::fl::liechtensteinIdentity()), std::nullopt);
+    ASSERT_TRUE(clients::KundeInit(demodata::kRheinbogenReturn, true));
+  }
+  const forms::Eingaben& field(const char* key) const {
+    const QString code = QString::fromLatin1(key);
+    const auto& fields = code.startsWith(QLatin1Char('A')) ? window_->content().colVA : window_->content().colVN;
+    return fields.item(code.mid(1));
+  }
+  void reopenReturn() {
+    window_->Unload();
+    window_.reset();
+    core::resetValueStore();
+    ASSERT_TRUE(clients::KundeInit(demodata::kRheinbogenReturn, true));
+  }
+  void type(forms::Formular& page, const char* key, const QString& text) {
+    page.FeldClicken(QLatin1String(key));
+    QApplication::processEvents();
+    QTest::keyClicks(page.editControl(), text);
+    QTest::keyClick(page.editControl(), Qt::Key_Tab);
+    QApplication::processEvents();
+  }
+  static int iconOf(forms::Formular& page, const char* kind, int index) {
+    const auto& options = page.content().colOptions;
+    for (std::size_t i = 0; i < options.size(); ++i)
+      if (options[i].FeldType == QLatin1String(kind) && options[i].FeldIndex == index) return static_cast<int>(i) + 1;
+    return 0;
+  }
+};
+
+TEST_F(FlDemoReturn, StartsAsTheLiechtensteinBuildInGermanWithoutAMessage) {
+  ASSERT_EQ(startBuild(canton::fl::liechtensteinIdentity()), std::nullopt);
+  const core::Projekt& p = core::gProjekt();
+  EXPECT_EQ(p.ApplicationName(), QStringLiteral("FISKJFL15"));
+  EXPECT_EQ(p.Kanton(), QStringLiteral("FL"));
+  EXPECT_EQ(p.Sprachwahl, 1);
+  EXPECT_EQ(p.BarcodeVer, QStringLiteral("1.0"));
+  EXPECT_TRUE(p.PDF417);
+  EXPECT_TRUE(p.Zwischen_Jahr);
+  EXPECT_FALSE(p.HasZwischTax);
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+}
+
+TEST_F(FlDemoReturn, TheDemoCompanyOpensWithItsSeededMainReturnAndTheBankAccount) {
+  openReturn();
+  EXPECT_TRUE(core::gProjekt().Kapital);
+  EXPECT_EQ(core::runState().gMainFormKey, QStringLiteral("GHS GHA"));
+  forms::Formular& page = openPage("GHS GHA");
+  EXPECT_TRUE(window_->windowTitle().contains(QStringLiteral("Steuererklärung"))) << window_->windowTitle().toStdString();
+  EXPECT_EQ(field("A048").Text, QStringLiteral("LI7008800001234567890"));
+  EXPECT_EQ(field("A049").Text, QStringLiteral("Rheintalbank Schaan"));
+  EXPECT_EQ(field("A052").Text, QStringLiteral("Rheinbogen Handels AG"));
+  EXPECT_EQ(field("A008").Text, QStringLiteral("Rheinbogen Handels AG"));
+  // The master-data fields are linked; the contact block's options icon and the boxes are there.
+  EXPECT_TRUE(core::gLinkedFields().Contains(QStringLiteral("A033")));
+  EXPECT_GT(iconOf(page, "VA", 2), 0);
+  EXPECT_GT(iconOf(page, "VA", 17), 0);
+  const QString tick(QChar(252));
+  for (const char* box : {"A046", "A047"}) {
+    page.FeldClicken(QLatin1String(box));
+    page.Eing_Checks();
+  }
+  EXPECT_EQ(core::GHVA()(0, 47), tick);
+  EXPECT_EQ(core::GHVA()(0, 46), QString());
+  openPage("GHS GHC");
+  EXPECT_EQ(field("N000").Text, QStringLiteral("1'000'000.00"));
+  openPage("GHS GHD");
+  EXPECT_EQ(field("N031").Text, QStringLiteral("12'500.00"));
+  EXPECT_EQ(core::GHVD()(3, 1), QStringLiteral("1"));
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+}
+
+TEST_F(FlDemoReturn, ATypedValueSurvivesReopeningTheReturn) {
+  openReturn();
+  forms::Formular& page = openPage("GHS GHC");
+  type(page, "N002", QStringLiteral("4321"));
+  core::Speichern(true, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), false, true, true, true);
+  reopenReturn();
+  openPage("GHS GHC");
+  EXPECT_EQ(field("N002").Text, QStringLiteral("4'321.00"));
+}
+
+TEST_F(FlDemoReturn, EveryPageOfTheCatalogueOpensWithoutAMessage) {
+  openReturn();
+  QStringList keys;
+  for (int i = 1; i <= core::gTaxForms().Count(); ++i) keys << core::gTaxForms().Item(i).key;
+  ASSERT_GT(keys.size(), 38);
+  for (const QString& key : keys) {
+    const core::TaxForm& form = *core::gTaxForms().Item(key);
+    const QString code = form.Name + form.page;
+    if (code == QLatin1String("NOA") || code == QLatin1String("BBA")) continue;
+    SCOPED_TRACE(key.toStdString());
+    openPage(key.toLatin1().constData());
+    EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+    dialogs().msgBoxes.clear();
+  }
+}
+
+TEST_F(FlDemoReturn, Screenshots) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names no folder";
+  QDir().mkpath(folder);
+  openReturn();
+  shell_tests::runEvents();
+  core::Projekt& p = core::gProjekt();
+  QAction* action = nullptr;
+  for (int i = 1; i <= p.menus().Count(); ++i)
+    if (p.menus().Item(i).key == QLatin1String("Forms")) action = p.menuAction(p.menus().Item(i).hMenu);
+  ASSERT_NE(action, nullptr);
+  ASSERT_NE(action->menu(), nullptr);
+  QMenu& menu = *action->menu();
+  menu.popup(QPoint(20, 20));
+  QApplication::processEvents();
+  EXPECT_TRUE(menu.grab().save(folder + QStringLiteral("/fl-forms-menu.png")));
+  menu.hide();
+  for (const auto& [key, name] : {std::pair{"GHS GHA", "fl-page-GHA"}, std::pair{"GHS GHB", "fl-page-GHB"},
+                                  std::pair{"HAS HAA", "fl-page-HAS"}, std::pair{"BCA BCA", "fl-page-BCA"}}) {
+    forms::Formular& page = openPage(key);
+    QApplication::processEvents();
+    EXPECT_TRUE(page.grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
+  }
+}
+
+}  // namespace

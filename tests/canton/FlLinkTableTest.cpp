@@ -1,0 +1,147 @@
+#include "LiechtensteinFixture.h"
+#include "Recorders.h"
+
+#include "core/LinkedFields.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+namespace {
+
+class FlLinkTable : public canton_testing::LiechtensteinFixture {
+ protected:
+  static core::LinkedFields& links(const char* page, const char* group = "") {
+    openGroup(group);
+    core::cantonLayer().MakeLinkedFields(QLatin1String(page), false);
+    return core::gLinkedFields();
+  }
+};
+
+struct Variant {
+  const char* page;
+  const char* group;  // the open page's group where the page's rows depend on it
+  int links;
+};
+
+const Variant kVariants[] = {
+    {"GHA", "GHS", 16}, {"GHB", "GHS", 23}, {"GHC", "GHS", 17}, {"GHD", "GHS", 8},  {"DFA", "DFL", 19},
+    {"DFB", "DFL", 23}, {"HAA", "HAH", 20}, {"HAA", "HAS", 154}, {"HBA", "HBL", 10}, {"HCA", "HCS", 105},
+    {"HCA", "HCH", 4},  {"HDA", "HDL", 40}, {"HDB", "HDL", 14}, {"HEA", "HEL", 17}, {"HFA", "HFL", 2},
+    {"HGA", "HGL", 2},  {"HUA", "HUL", 28}, {"AEA", "AEL", 7},  {"ALA", "ALL", 5},  {"MMA", "MML", 7},
+    {"WRA", "WRL", 2},  {"OPA", "OPL", 6},  {"GPA", "GPL", 1},  {"GPD", "GPL", 4},  {"BGA", "BGL", 1},
+    {"BGD", "BGL", 4},  {"ASA", "ASL", 3},  {"ASB", "ASL", 2},  {"ASC", "ASL", 3},  {"CSA", "CSL", 21},
+    {"BCA", "BCA", 8},
+};
+
+TEST_F(FlLinkTable, EveryPageVariantGivesItsRowsAndNoneAsksTheFederalTable) {
+  auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
+  int total = 0;
+  for (const Variant& v : kVariants) {
+    const core::LinkedFields& rows = links(v.page, v.group);
+    EXPECT_EQ(rows.Count(), v.links) << v.page << ' ' << v.group;
+    total += rows.Count();
+  }
+  EXPECT_EQ(total, 576);
+  EXPECT_TRUE(federal.calls.isEmpty()) << federal.calls.join(' ').toStdString();
+}
+
+TEST_F(FlLinkTable, EveryRowKeepsTheCommonColumnsAndAUniqueKeyOfItsPage) {
+  for (const Variant& v : kVariants) {
+    const core::LinkedFields& rows = links(v.page, v.group);
+    const auto counts = core::cantonLayer().AnzahlFelder(QLatin1String(v.page));
+    // The coupon-tax page has no count row; its fields lie within what its rows name.
+    const std::array<std::int16_t, 3> limits = counts.value_or(std::array<std::int16_t, 3>{12, 18, -1});
+    QSet<QString> keys;
+    for (int i = 1; i <= rows.Count(); ++i) {
+      const core::LinkedField& link = rows.Item(i);
+      const std::string where = std::string(v.page) + ' ' + v.group + ' ' + link.key.toStdString();
+      keys.insert(link.key);
+      EXPECT_EQ(link.BitInVD(), 1) << where;
+      EXPECT_EQ(link.IndexOfPage, -1) << where;
+      EXPECT_EQ(link.fieldcolS, 0) << where;
+      const int index = link.key.mid(1).toInt();
+      EXPECT_LE(index, link.key.startsWith(QLatin1Char('A')) ? limits[0] : limits[1]) << where;
+      EXPECT_TRUE(link.IndexOfTab == 0 || link.IndexOfTab == 2) << where;
+      EXPECT_TRUE(link.IndexOfVD >= 0 && link.IndexOfVD <= 229) << where;
+    }
+    EXPECT_EQ(keys.size(), rows.Count()) << v.page << ' ' << v.group;
+  }
+}
+
+TEST_F(FlLinkTable, ProfilesAndTheRulesOfTheHiddenValues) {
+  struct Case {
+    const char* page;
+    const char* group;
+    const char* key;
+    const char* related;
+    const char* caption;
+    std::int16_t vd;
+    bool linked;
+    std::int16_t tab;
+    bool overwrite;
+  };
+  const Case cases[] = {
+      {"GHA", "GHS", "A000", "DIALOG", "KUNDENSTAMM", 1, true, 2, true},
+      {"GHA", "GHS", "A033", "KUNDEN", "KUNDENSTAMM", 0, true, 0, false},
+      {"GHA", "GHS", "A051", "KUNDEN", "", 0, true, 0, false},
+      {"GHB", "GHS", "A000", "KUNDEN", "", 100, false, 0, false},
+      {"GHB", "GHS", "N022", "KUNDEN", "", 100, false, 0, false},
+      {"GHC", "GHS", "A000", "KUNDEN", "", 100, false, 0, false},
+      {"GHD", "GHS", "A031", "KUNDEN", "", 100, false, 0, false},
+      {"GHB", "GHS", "N023", "H00 HHB¦I00 HIB", "", 1, true, 0, false},
+      {"GHC", "GHS", "N012", "KUNDEN", "", 1, true, 0, false},
+      {"GHD", "GHS", "N045", "", "", 2, true, 0, true},
+      {"DFA", "DFL", "N026", "HCH HCA", "", 3, false, 0, true},
+      {"DFB", "DFL", "N042", "HBL HBA", "", 16, false, 0, true},
+      {"DFB", "DFL", "N046", "HFL HFA", "", 19, false, 0, true},
+      {"HAA", "HAS", "A019", "HAH HAA", "", 19, true, 0, true},
+      {"HAA", "HAS", "N002", "HAH HAA", "", 102, true, 0, true},
+      {"HAA", "HAS", "N129", "HAH HAA", "", 229, true, 0, true},
+      {"HAA", "HAH", "N127", "KUNDEN", "", 0, true, 0, false},
+      {"HCA", "HCS", "N127", "HCH HCA", "", 127, true, 0, true},
+      {"HCA", "HCS", "N070", "KUNDEN", "", 0, true, 0, false},
+      {"HDA", "HDL", "N062", "I00 HIB", "", 0, true, 0, false},
+      {"HDA", "HDL", "N076", "", "", 14, true, 0, true},
+      {"HEA", "HEL", "N002", "", "", 2, true, 0, true},
+      {"HEA", "HEL", "N044", "", "", 16, true, 0, true},
+      {"HUA", "HUL", "N048", "KUNDEN", "", 100, true, 0, false},
+      {"HUA", "HUL", "A024", "", "", 1, false, 0, true},
+      {"CSA", "CSL", "N007", "", "", 5, true, 0, true},
+      {"CSA", "CSL", "A004", "DIALOG", "KUNDENSTAMM", 1, true, 2, true},
+      {"BCA", "BCA", "A006", "DIALOG", "KUNDENSTAMM", 0, true, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.page) + ' ' + c.group + ' ' + c.key);
+    const core::LinkedFields& rows = links(c.page, c.group);
+    ASSERT_TRUE(rows.Contains(QLatin1String(c.key)));
+    const core::LinkedField& link = rows.Item(QLatin1String(c.key));
+    EXPECT_EQ(link.RelatedForms, QString::fromUtf8(c.related));
+    EXPECT_EQ(link.Caption, QLatin1String(c.caption));
+    EXPECT_EQ(link.IndexOfVD, c.vd);
+    EXPECT_EQ(link.Linked, c.linked);
+    EXPECT_EQ(link.IndexOfTab, c.tab);
+    EXPECT_EQ(link.Overwrite, c.overwrite);
+  }
+  // The coupon-tax page's master-data text fields.
+  for (const char* key : {"A005", "A006", "A007", "A008", "A009", "A010"})
+    EXPECT_EQ(links("CSA", "CSL").Item(QLatin1String(key)).RelatedForms, QStringLiteral("KUNDEN")) << key;
+  // GHB's first field and the page-link fields on the commercial-law sheet.
+  EXPECT_FALSE(links("GHB", "GHS").Contains(QStringLiteral("A001")));
+  EXPECT_FALSE(links("HAA", "HAH").Contains(QStringLiteral("A004")));
+}
+
+TEST_F(FlLinkTable, PagesWithoutRowsOfTheirOwnGetTheFederalTable) {
+  auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
+  core::gLinkedFields().Add(QStringLiteral("A999"), {}, {}, 0, 1, true, 0, 0, true, 0);
+  for (const char* page : {"OPB", "GPB", "GPC", "BGB", "BGC", "CSB"}) links(page, "OPL");
+  core::cantonLayer().MakeLinkedFields(QStringLiteral("RVA"), true);
+  EXPECT_EQ(federal.calls, (QStringList{"DefineFederalLinkedFields(OPB,0)", "DefineFederalLinkedFields(GPB,0)",
+                                        "DefineFederalLinkedFields(GPC,0)", "DefineFederalLinkedFields(BGB,0)",
+                                        "DefineFederalLinkedFields(BGC,0)", "DefineFederalLinkedFields(CSB,0)",
+                                        "DefineFederalLinkedFields(RVA,1)"}));
+  // The collection starts empty for every page.
+  EXPECT_EQ(core::gLinkedFields().Count(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// The Liechtenstein main return on the demo company's return as a user meets it: its seeded
+// equity gives the deduction of page B, and typing on page C computes it again. With
+// FISKARO_SCREENSHOTS set it leaves a picture of page B computed.
+#include "canton/fl/FlCantonLayer.h"
+#include "core/ValueStore.h"
+#include "forms/Eingaben.h"
+#include "forms/PageContent.h"
+#include "tests/canton/GrDemoFixture.h"
+#include "tools/demodata/DemoLiechtensteinReturn.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FlMainReturnDemo : public canton_tests::GrDemoFixture {
+ protected:
+  void SetUp() override {
+    GrDemoFixture::SetUp();
+    core::setCantonLayer(std::make_unique<canton::fl::FlCantonLayer>());
+    ASSERT_EQ(startBuild(canton::fl::liechtensteinIdentity()), std::nullopt);
+    ASSERT_TRUE(clients::KundeInit(demodata::kRheinbogenReturn, true));
+  }
+  const forms::Eingaben& numeric(const char* index) const { return window_->content().colVN.item(QLatin1String(index)); }
+  const forms::Eingaben& computed(const char* index) const { return window_->content().colVR.item(QLatin1String(index)); }
+};
+
+TEST_F(FlMainReturnDemo, TypingOnPageCComputesTheDeductionOfPageB) {
+  forms::Formular& pageC = openPage("GHS GHC");
+  // The seeded equity of 1'370'000 gives 4 % for the full business year.
+  EXPECT_EQ(core::GHVR()(2, 4), QStringLiteral("1370000"));
+  EXPECT_EQ(core::GHVN()(1, 7), QStringLiteral("-54800"));
+  pageC.FeldClicken(QStringLiteral("N000"));
+  QApplication::processEvents();
+  QTest::keyClick(pageC.editControl(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(pageC.editControl(), QStringLiteral("2500000"));
+  QTest::keyClick(pageC.editControl(), Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(core::GHVR()(2, 4), QStringLiteral("2870000"));
+  EXPECT_EQ(core::GHVN()(1, 7), QStringLiteral("-114800"));
+
+  openPage("GHS GHB");
+  QApplication::processEvents();
+  EXPECT_EQ(numeric("007").Text, QStringLiteral("-114'800.00"));
+  EXPECT_FALSE(computed("002").Text.isEmpty());
+  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+    QDir().mkpath(folder);
+    EXPECT_TRUE(window_->grab().save(folder + QStringLiteral("/fl-page-GHB-computed.png")));
+  }
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#include "Recorders.h"
+
+#include "canton/fl/FlCantonLayer.h"
+#include "core/Felder.h"
+#include "core/Menus.h"
+#include "core/Projekt.h"
+#include "core/Speichern.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+#include "shell/MenuModel.h"
+#include "tests/core/ValueStoreFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An open return with master data, the Liechtenstein layer and its real catalogue.
+class FlReader : public testing_support::ValueStoreFixture {
+ protected:
+  void SetUp() override {
+    ValueStoreFixture::SetUp();
+    core::Projekt& p = core::gProjekt();
+    p.setKanton(QStringLiteral("FL"));
+    p.Pfad = QStringLiteral(FISKARO_SOURCE_DIR "/data/");
+    p.Sprachwahl = 1;
+    core::setCantonLayer(std::make_unique<canton::fl::FlCantonLayer>());
+    for (const auto& [column, value] : {std::pair{"IBANNr", "LI7008800001234567890"}, {"Bank", "Rheintalbank"},
+                                        {"ClearNr", "08800"}, {"KontoInhaber", "Rheinbogen Handels AG"}})
+      core::gFelder().Add(QLatin1String(column), QString::fromLatin1(value));
+    core::gProjekt().menus().Clear();
+    core::resetTaxForms();
+    shell::resetMenuState();
+    core::cantonLayer().MakeMenuFormulare();
+  }
+  void TearDown() override {
+    shell::resetMenuState();
+    ValueStoreFixture::TearDown();
+  }
+};
+
+TEST_F(FlReader, TheMainReturnTakesTheBankAccountAndSwitchesItsAutomaticFieldsOn) {
+  core::ValueArray& va = core::GHVA();
+  core::ValueArray& vd = core::GHVD();
+  va(0, 48) = QStringLiteral("typed");
+  va(0, 51) = QStringLiteral("kept");
+  vd(0, 1) = QStringLiteral(" ");  // page A switches on only when empty
+  vd(1, 2) = QStringLiteral(" ");  // pages B and D when blank
+  vd(1, 3) = QStringLiteral("0");
+  vd(2, 1) = QStringLiteral("0");  // page C's switch is on always
+  vd(3, 2) = QStringLiteral("0");
+  core::cantonLayer().LesenHauptformular();
+  EXPECT_EQ(va(0, 48), "LI7008800001234567890");
+  EXPECT_EQ(va(0, 49), "Rheintalbank");
+  EXPECT_EQ(va(0, 50), "08800");
+  EXPECT_EQ(va(0, 52), "Rheinbogen Handels AG");
+  EXPECT_EQ(va(0, 51), "kept");
+  const struct {
+    int page;
+    int index;
+    const char* value;
+  } switches[] = {{0, 0, "1"}, {0, 1, " "}, {0, 2, ""}, {1, 0, ""}, {1, 1, "1"}, {1, 2, "1"}, {1, 3, "0"},
+                  {1, 4, ""},  {2, 0, ""},  {2, 1, "1"}, {2, 2, ""}, {3, 0, ""}, {3, 1, "1"}, {3, 2, "0"}};
+  for (const auto& s : switches) EXPECT_EQ(vd(s.page, s.index), QLatin1String(s.value)) << s.page << ' ' << s.index;
+}
+
+TEST_F(FlReader, AStoredSwitchSurvivesTheReadAndWithoutAReturnTheBankFieldsStay) {
+  core::GHVD()(3, 1) = QStringLiteral("0");
+  core::GHVA()(0, 8) = QStringLiteral("Rheinbogen Handels AG");
+  core::Speichern(false, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), true, true, true, true);
+  core::resetValueStore();
+  core::cantonLayer().KantonLesen(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
+  EXPECT_EQ(core::GHVD()(3, 1), "0");
+  EXPECT_EQ(core::GHVD()(0, 0), "1");
+  EXPECT_EQ(core::GHVA()(0, 8), "Rheinbogen Handels AG");
+  EXPECT_EQ(core::GHVA()(0, 48), "LI7008800001234567890");
+
+  core::resetFelder();
+  core::GHVA()(0, 49) = QStringLiteral("stored");
+  core::cantonLayer().LesenHauptformular();
+  EXPECT_EQ(core::GHVA()(0, 49), "stored");
+}
+
+TEST_F(FlReader, EveryOtherFormGoesToTheFederalReader) {
+  auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
+  for (const char* key : {"DFL DF", "HBL HB", "HDL HD", "HFO HF"}) core::cantonLayer().KantonLesen(QLatin1String(key), QStringLiteral("A---"));
+  EXPECT_EQ(federal.calls, (QStringList{"ReadFederalForm(DF)", "ReadFederalForm(HB)", "ReadFederalForm(HD)", "ReadFederalForm(HF)"}));
+}
+
+}  // namespace
