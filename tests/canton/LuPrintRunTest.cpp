@@ -103,6 +103,7 @@ TEST_F(LuPrintRun, TheMainReturnsSchedulesFollowPageDAndTheRealEstateListIsOnlyS
   // Four form pages, then the one sheet of the addresses.
   ASSERT_EQ(withLines, QList<int>{4}) << texts.join(QStringLiteral("\n=====\n")).toStdString();
   EXPECT_TRUE(texts[4].contains(QStringLiteral("Lager Root")));
+  EXPECT_TRUE(texts[4].contains(QStringLiteral("PersID: 606"))) << texts[4].toStdString();
   // The build's own foot line numbers the sheet within the run; the report's "Seite n" footer is gone.
   const QString seite = core::GetSprachText(QStringLiteral("Seite"));
   EXPECT_TRUE(texts[4].contains(seite + QStringLiteral(" 5 von 5"))) << texts[4].toStdString();
