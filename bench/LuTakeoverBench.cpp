@@ -1,323 +1,53 @@
-#include "bench/RawSql.h"
+// The Lucerne previous-year takeover of a company's return, every form of the carry-over
+// window ticked, beside the same rows written with plain bound SQL.
+#include "bench/TakeoverBench.h"
 #include "canton/lu/LuCantonLayer.h"
-#include "core/DbState.h"
-#include "core/FederalForms.h"
-#include "core/Guid.h"
-#include "core/Projekt.h"
-#include "core/ReadFromRegistry.h"
-#include "core/SchemaClientDb.h"
-#include "core/SchemaFormData.h"
-#include "core/Scrambler.h"
-#include "core/TaxForms.h"
-#include "core/Texts.h"
-#include "platform/Dialogs.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/SettingsStore.h"
+#include "core/CantonLayer.h"
 #include "shell/MenuModel.h"
-#include "tests/support/QuietDialogs.h"
-#include "tools/demodata/DemoClientDb.h"
-#include "transfer/frmDatenUebernahme.h"
-
-#include <QCheckBox>
-#include <QDir>
-#include <QFile>
-#include <QTableWidget>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include <memory>
-#include <set>
 
 namespace {
 
-using demodata::SeedTable;
-using V = demodata::SeedValues;
-
-constexpr int kOldReturn = 19;
-// The schedules the Lucerne steps carry for a company, with the rows each holds last year
-// (DA-3's under the key of 2014).
-const char* const kSchedules[] = {"GHSGHAVA017", "GHSGHBVA005", "GHSGHBVA008", "GHSGHBVA009", "GHSGHBVA010",
-                                  "GHSGHCVA001", "GHSGHCVA006", "D3LD3BVA050"};
-constexpr int kScheduleRows = 12;
-
-// The Lucerne build of 2015 for a capital company, its catalogue registered as the menu build
-// does it.
-void lucerneCatalogue() {
-  platform::setSettings(std::make_unique<platform::MemorySettingsStore>());
-  core::Projekt& p = core::gProjekt();
-  p.NatJur = QStringLiteral("J");
-  p.setKanton(QStringLiteral("LU"));
-  p.setYear(2015);
-  p.Sprachwahl = 1;
-  p.Version = QStringLiteral("15.1.3");
-  p.Pfad = QStringLiteral(FISKARO_PROGRAM_DIR);
-  p.User = false;
-  p.Kapital = true;
-  core::BuildRegKeys();
-  core::setCantonLayer(std::make_unique<canton::lu::LuCantonLayer>());
-  core::setFederalForms(std::make_unique<core::FederalForms>());
-  core::resetTaxForms();
-  for (const canton::lu::LuMenuRow& row : canton::lu::luMenuRows())
-    if (row.kind == shell::kCommand || row.kind == shell::kSubCommand)
-      core::cantonLayer().MakeTaxForms(row.key, row.caption, 0);
+const bench::TakeoverCanton& lucerne() {
+  static const bench::TakeoverCanton canton{
+      .kanton = QStringLiteral("LU"),
+      .kantonId = QStringLiteral("12"),
+      .oldTypeId = QStringLiteral("99"),
+      .newTypeId = QStringLiteral("101"),
+      .bezirkId = QStringLiteral("120"),
+      .gmdId = QStringLiteral("3401"),
+      .gmdName = QStringLiteral("Unterbach"),
+      .plz = QStringLiteral("6289"),
+      .bfsNr = QStringLiteral("1099"),
+      .oldReturn = 19,
+      .clientNumber = QStringLiteral("1019"),
+      .name = QStringLiteral("Emmenfeld Schreinerei AG"),
+      .firstName = QStringLiteral("Schreinerei"),
+      .shortName = QStringLiteral("Emmenfeld"),
+      // The schedules the Lucerne steps carry for a company (DA-3's under the key of 2014).
+      .schedules = {QStringLiteral("GHSGHAVA017"), QStringLiteral("GHSGHBVA005"), QStringLiteral("GHSGHBVA008"),
+                    QStringLiteral("GHSGHBVA009"), QStringLiteral("GHSGHBVA010"), QStringLiteral("GHSGHCVA001"),
+                    QStringLiteral("GHSGHCVA006"), QStringLiteral("D3LD3BVA050")},
+      .scheduleRow = QStringLiteral("Posten %1\tLuzern\t%2\t1000\t30.06.2013\t50\tBemerkung"),
+      .registerForms =
+          [] {
+            core::setCantonLayer(std::make_unique<canton::lu::LuCantonLayer>());
+            for (const canton::lu::LuMenuRow& row : canton::lu::luMenuRows())
+              if (row.kind == shell::kCommand || row.kind == shell::kSubCommand)
+                core::cantonLayer().MakeTaxForms(row.key, row.caption, 0);
+          },
+      .carriedKey = [](const QString& key) {
+        return key == QLatin1String("D3LD3BVA050") ? QStringLiteral("D3LD3BVN125") : key;
+      },
+  };
+  return canton;
 }
 
-// Last year's return of one Lucerne company: every page of the catalogue filled in
-// LU/LU14J.MDB with its page counts, and the carried schedules of 12 rows; the client database
-// holds the company with its return of 2013. The templates are copied fresh for every run.
-struct TakeoverBase {
-  QTemporaryDir dir;
-  QString folder = dir.path() + QLatin1Char('/');
-  QString templates = folder + QStringLiteral("templates/");
-
-  TakeoverBase() {
-    lucerneCatalogue();
-    QDir().mkpath(templates + QStringLiteral("LU"));
-    QDir().mkpath(folder + QStringLiteral("LU"));
-    const std::vector<SeedTable> seeds = {
-        {"Sprache", {V{{"SpracheID", "1"}}}},
-        {"Jahr", {V{{"JahrID", "2"}, {"Steuerjahr", "2013"}}, V{{"JahrID", "3"}, {"Steuerjahr", "2014"}}}},
-        {"Kanton", {V{{"KantonID", "12"}, {"KantonBez", "LU"}}}},
-        {"AttrTyp", {V{{"AttrTypID", "1"}}}},
-        {"Attribut", {V{{"AttributID", "14"}, {"AttrTypID", "1"}}}},
-        {"AttrBez", {V{{"AttributID", "14"}, {"SpracheID", "1"}, {"AttrBez", "Juristische Personen"}}}},
-        {"SteTyp",
-         {V{{"SteTypID", "99"}, {"JahrID", "2"}, {"KantonID", "12"}, {"SpracheID", "1"}, {"StPflTypID", "14"},
-            {"SteTypName", "Kapitalgesellschaften 2013"}, {"InterneBez", "2013-LU---J-K"}},
-          V{{"SteTypID", "101"}, {"JahrID", "3"}, {"KantonID", "12"}, {"SpracheID", "1"}, {"StPflTypID", "14"},
-            {"SteTypName", "Kapitalgesellschaften 2014"}, {"InterneBez", "2014-LU---J-K"}}}},
-        {"Bezirk", {V{{"BezirkID", "120"}, {"KantonID", "12"}}}},
-        {"VGemeinde", {V{{"VGmdID", "3401"}, {"BezirkID", "120"}, {"GmdName", "Unterbach"}, {"PLZ", "6289"}, {"BFSNr", "1099"}}}},
-        {"A_Sachbearbeiter", {V{{"SachbID", "1"}, {"SachbKurzBez", "UL"}}}},
-        {"A_Mandatsleiter", {V{{"SachbID", "1"}, {"SachbKurzBez", ""}}}},
-        {"A_SteuerPfl",
-         {V{{"SteuerPflID", "19"}, {"STEID", "19"}, {"STPflNummer", "1019"}, {"NameSt", "Emmenfeld Schreinerei AG"},
-            {"VornameSt", "Schreinerei"}, {"KelvOID", "0"}, {"VertecID", "0"}}}},
-        {"A_SteuerPflV",
-         {V{{"SteuerPfVlID", "19"}, {"SteuerPflID", "19"}, {"SteTypID", "99"}, {"VGmdID", "3401"}, {"SachbeID", "1"},
-            {"MandatID", "1"}, {"Zeit", "0"}, {"RollstuhlEG", "false"}, {"KurzBez", "Emmenfeld"}, {"PLZ", "6289"},
-            {"Ort", "Unterbach"}, {"BeginnGJahr", "01.01.2013"}, {"EndeGJahr", "31.12.2013"},
-            {"Modified", "12.03.2014 09:30:00"}}}},
-    };
-    (void)core::schema::createDatabase(templates + QStringLiteral("fiskaroJur.MDB"), core::schema::clientDbTables(2015),
-                                       demodata::seedStatements(seeds).value())
-        .value();
-    (void)core::schema::createFormDataDb(templates + QStringLiteral("LU/LU15J.MDB")).value();
-    auto old = core::schema::createFormDataDb(templates + QStringLiteral("LU/LU14J.MDB")).value();
-    (void)old.execute(QStringLiteral("BEGIN")).value();
-    const QChar sep(0xFF);
-    const QChar head(0xFE);
-    std::set<QString> written;
-    for (int i = 1; i <= core::gTaxForms().Count(); ++i) {
-      const core::TaxForm& form = core::gTaxForms().Item(i);
-      const QString page = form.DBField + form.page;
-      if (!written.insert(page).second) continue;
-      QString value = QString::number(form.AnzVA) + head + QString::number(form.AnzVN) + head + QString::number(form.AnzVR) +
-                      head + QString::number(form.AnzVD) + head + QStringLiteral("-1") + head;
-      for (int v = 0; v <= form.AnzVA; ++v) value += QStringLiteral("Text %1").arg(v % 13) + sep;
-      for (int v = 0; v <= form.AnzVN; ++v) value += QString::number(100 * v + 5) + sep;
-      for (int v = 0; v <= form.AnzVR; ++v) value += QString::number(1000 * v) + sep;
-      for (int v = 0; v <= form.AnzVD; ++v) value += QStringLiteral("1") + sep;
-      const QString customer = form.page + QString::number(kOldReturn);
-      (void)old.execute(QStringLiteral("INSERT INTO FORMULARE (Kunde_Nr, DBField, GUI, Wert) VALUES (?, ?, ?, ?)"),
-                        {customer, form.DBField, core::NewGUID(), core::fnEnDeCr(value)})
-          .value();
-      (void)old.execute(QStringLiteral("INSERT INTO ZUSTAND (Kunde_Nr, DBField, GUI, Wert) VALUES (?, ?, ?, ?)"),
-                        {customer, form.DBField, core::NewGUID(), core::fnEnDeCr(QStringLiteral("E"))})
-          .value();
-    }
-    for (const char* key : kSchedules) {
-      QString rows = QString::number(kScheduleRows) + QStringLiteral("\u00A6\u00A6");
-      for (int r = 0; r < kScheduleRows; ++r)
-        rows += QStringLiteral("Posten %1\tLuzern\t%2\t1000\t30.06.2013\t50\tBemerkung\u00A6").arg(r).arg(r * 3);
-      (void)old.execute(QStringLiteral("INSERT INTO AUFSTELLUNG (KUNDE_NR, Key, GUI, Wert) VALUES (?, ?, ?, ?)"),
-                        {kOldReturn, QLatin1String(key), core::NewGUID(), core::fnEnDeCr(rows)})
-          .value();
-    }
-    (void)old.execute(QStringLiteral("COMMIT")).value();
-  }
-  void fresh() const {
-    for (const char* file : {"fiskaroJur.MDB", "LU/LU15J.MDB", "LU/LU14J.MDB"}) {
-      QFile::remove(folder + QLatin1String(file));
-      QFile::copy(templates + QLatin1String(file), folder + QLatin1String(file));
-    }
-  }
-
-  // The pages (page letter and group) and schedules that the carry-over writes, from one run
-  // at set-up: the baseline writes the same rows.
-  std::set<std::pair<QString, QString>> carriedPages;
-  std::set<QString> carriedSchedules;
-};
-
-
-// The browser row of the one return, marked.
-class TakeoverRow final : public clients::MarkedRows {
- public:
-  int rowCount() const override { return 4; }
-  int columnCount() const override { return 20; }
-  QString cell(int row, int column) const override {
-    if (row < 3) return {};
-    switch (column) {
-      case 0: return QStringLiteral("-1");
-      case 1: return QString::number(kOldReturn);
-      case 2: return QString::number(kOldReturn);
-      case 3: return QStringLiteral("1019");
-      case 10: return QStringLiteral("LU");
-      default: return {};
-    }
-  }
-  void setCell(int, int, const QString&) override {}
-  bool isHidden(int) const override { return false; }
-};
-
-// The window over fresh copies, every form of its list ticked, ready to carry.
-struct TakeoverRun {
-  TakeoverRow row;
-  std::unique_ptr<transfer::frmDatenUebernahme> window;
-
-  explicit TakeoverRun(const TakeoverBase& base) {
-    core::gKundeDB().reset();
-    core::gProjDB().reset();
-    base.fresh();
-    core::gKundeDB() = platform::Database::open(base.folder + QStringLiteral("fiskaroJur.MDB")).value();
-    core::gProjDB() = platform::Database::open(core::gProjekt().Proj_DB).value();
-    transfer::carryOverFlags() = {};
-    window = std::make_unique<transfer::frmDatenUebernahme>(row);
-    window->Load();
-    window->Command1_Click(1);
-    window->chkFaktura().setChecked(false);
-  }
-  void carry() {
-    transfer::carryOverFlags().blnSuccessful = true;
-    bool noForm = false;
-    window->Uebernahme(noForm);
-  }
-};
-
-void openLucerneFolder(const TakeoverBase& base) {
-  lucerneCatalogue();
-  core::gProjekt().DbPfad = base.folder;
-  core::gProjekt().Proj_DB = base.folder + QStringLiteral("LU/LU15J.MDB");
-}
-
-TakeoverBase& takeoverBase() {
-  static std::unique_ptr<TakeoverBase> base;
-  if (base) return *base;
-  base = std::make_unique<TakeoverBase>();
-  openLucerneFolder(*base);
-  auto quiet = platform::setDialogs(std::make_unique<testing_support::QuietDialogs>());
-  {
-    TakeoverRun reference(*base);
-    reference.carry();
-  }
-  const auto pages = core::gProjDB()->select(QStringLiteral("SELECT Kunde_Nr, DBField FROM FORMULARE")).value();
-  for (const auto& page : pages.rows) base->carriedPages.emplace(page.at(0).toString().left(1), page.at(1).toString());
-  const auto schedules = core::gProjDB()->select(QStringLiteral("SELECT Key FROM AUFSTELLUNG")).value();
-  for (const auto& key : schedules.rows) base->carriedSchedules.insert(key.at(0).toString());
-  core::gKundeDB().reset();
-  core::gProjDB().reset();
-  platform::setDialogs(std::move(quiet));
-  return *base;
-}
-
-// The carry-over of the return with every form of the window's list ticked: the new return
-// row, the Lucerne steps over the ticked forms (the others by the federal rules), the carried
-// schedules and the takeover stamp, in one transaction on each database.
-void Pair_LuTakeover_Ours(benchmark::State& state) {
-  TakeoverBase& base = takeoverBase();
-  openLucerneFolder(base);
-  auto quiet = platform::setDialogs(std::make_unique<testing_support::QuietDialogs>());
-  for (auto _ : state) {
-    state.PauseTiming();
-    TakeoverRun run(base);
-    state.ResumeTiming();
-    run.carry();
-    state.PauseTiming();
-    const auto stamped = core::gProjDB()->select(QStringLiteral("SELECT count(*) FROM UEBERNAHME"));
-    const auto pages = core::gProjDB()->select(QStringLiteral("SELECT count(*) FROM FORMULARE"));
-    if (!stamped.ok() || stamped->rows.front().at(0).toInt() == 0 || !pages.ok() || pages->rows.front().at(0).toInt() == 0)
-      return state.SkipWithError("the return was not carried");
-    state.counters["pages"] = pages->rows.front().at(0).toDouble();
-    state.ResumeTiming();
-  }
-  core::gKundeDB().reset();
-  core::gProjDB().reset();
-  core::resetTaxForms();
-  core::resetSprachTexts();
-  platform::setDialogs(std::move(quiet));
-}
+void Pair_LuTakeover_Ours(benchmark::State& state) { bench::TakeoverOurs(state, lucerne()); }
 BENCHMARK(Pair_LuTakeover_Ours)->Unit(benchmark::kMillisecond);
 
-// The same work in plain bound SQL: the new return row, the old pages read, unscrambled and
-// split, and those that the carry-over writes copied by index into new values, scrambled and
-// written with their state; its schedules read, unscrambled, a column emptied and written; the
-// stamp; one transaction on each database.
-void Pair_LuTakeover_Baseline(benchmark::State& state) {
-  TakeoverBase& base = takeoverBase();
-  const QChar sep(0xFF);
-  const QChar bar(0x00A6);
-  for (auto _ : state) {
-    state.PauseTiming();
-    base.fresh();
-    state.ResumeTiming();
-    const bench::RawConnection kunde(base.folder + QStringLiteral("fiskaroJur.MDB"));
-    const bench::RawConnection proj(base.folder + QStringLiteral("LU/LU15J.MDB"));
-    const bench::RawConnection old(base.folder + QStringLiteral("LU/LU14J.MDB"));
-    QStringList copied;
-    for (const auto& column : kunde.rows(QStringLiteral("SELECT name FROM pragma_table_info('A_SteuerPflV')"))) {
-      const QString name = column.at(0).toString();
-      if (name != QLatin1String("SteuerPfVlID") && name != QLatin1String("SteTypID") && name != QLatin1String("GUI") &&
-          name != QLatin1String("OldSteuerPfVlIDLong") && name != QLatin1String("Modified"))
-        copied << QLatin1Char('"') + name + QLatin1Char('"');
-    }
-    kunde.run(QStringLiteral("BEGIN IMMEDIATE"));
-    proj.run(QStringLiteral("BEGIN IMMEDIATE"));
-    kunde.run(QStringLiteral("INSERT INTO A_SteuerPflV (%1, SteTypID, GUI, OldSteuerPfVlIDLong, Modified) "
-                             "SELECT %1, 101, ?, SteuerPfVlID, ? FROM A_SteuerPflV WHERE SteuerPfVlID = ?")
-                  .arg(copied.join(QLatin1Char(','))),
-              {core::NewGUID(), QStringLiteral("2015-03-20 14:05:09"), kOldReturn});
-    const QString newId = kunde.rows(QStringLiteral("SELECT last_insert_rowid()"))[0][0].toString();
-    for (const auto& page : old.rows(QStringLiteral("SELECT Kunde_Nr, DBField, Wert FROM FORMULARE WHERE Kunde_Nr IN (?, ?, ?, ?)"),
-                                     {QStringLiteral("A%1").arg(kOldReturn), QStringLiteral("B%1").arg(kOldReturn),
-                                      QStringLiteral("C%1").arg(kOldReturn), QStringLiteral("D%1").arg(kOldReturn)})) {
-      if (!base.carriedPages.count({page.at(0).toString().left(1), page.at(1).toString()})) continue;
-      const QString plain = core::fnEnDeCr(page.at(2));
-      const int body = plain.lastIndexOf(QChar(0xFE)) + 1;
-      const QStringList cells = plain.mid(body).split(sep);
-      QStringList values(cells.size());
-      for (qsizetype c = 0; c < cells.size(); ++c) values[c] = cells[c];
-      const QString customer = page.at(0).toString().left(1) + newId;
-      proj.run(QStringLiteral("INSERT INTO FORMULARE (Kunde_Nr, DBField, GUI, Wert) VALUES (?, ?, ?, ?)"),
-               {customer, page.at(1), core::NewGUID(), core::fnEnDeCr(plain.left(body) + values.join(sep))});
-      proj.run(QStringLiteral("INSERT INTO ZUSTAND (Kunde_Nr, DBField, GUI, Wert) VALUES (?, ?, ?, ?)"),
-               {customer, page.at(1), core::NewGUID(), core::fnEnDeCr(QStringLiteral("E 20.03.2015"))});
-    }
-    for (const auto& schedule : old.rows(QStringLiteral("SELECT Key, Wert FROM AUFSTELLUNG WHERE KUNDE_NR = ?"), {kOldReturn})) {
-      // DA-3's list of 2014 is stored under the key of this year's schedule.
-      QString key = schedule.at(0).toString();
-      if (key == QLatin1String("D3LD3BVA050")) key = QStringLiteral("D3LD3BVN125");
-      if (!base.carriedSchedules.count(key)) continue;
-      QStringList lines = core::fnEnDeCr(schedule.at(1)).split(bar);
-      for (qsizetype l = 2; l < lines.size(); ++l) {
-        QStringList cells = lines[l].split(QLatin1Char('\t'));
-        if (cells.size() > 1) cells[1].clear();
-        lines[l] = cells.join(QLatin1Char('\t'));
-      }
-      proj.run(QStringLiteral("INSERT INTO AUFSTELLUNG (KUNDE_NR, Key, GUI, Wert, Changed, Zustand) VALUES (?, ?, ?, ?, -1, ?)"),
-               {newId.toInt(), key, core::NewGUID(), core::fnEnDeCr(lines.join(bar)),
-                core::fnEnDeCr(QStringLiteral("E 20.03.2015"))});
-    }
-    proj.run(QStringLiteral("INSERT INTO UEBERNAHME (Datum) VALUES ('20.03.2015')"));
-    kunde.run(QStringLiteral("UPDATE A_SteuerPflV SET Uebernahme = ? WHERE SteuerPfVlID = ?"),
-              {QStringLiteral("2015-03-20 14:05:09"), kOldReturn});
-    proj.run(QStringLiteral("COMMIT"));
-    kunde.run(QStringLiteral("COMMIT"));
-    state.PauseTiming();
-    state.counters["pages"] = proj.rows(QStringLiteral("SELECT count(*) FROM FORMULARE"))[0][0].toDouble();
-    state.ResumeTiming();
-  }
-}
+void Pair_LuTakeover_Baseline(benchmark::State& state) { bench::TakeoverBaseline(state, lucerne()); }
 BENCHMARK(Pair_LuTakeover_Baseline)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,302 +1,45 @@
-// The Solothurn previous-year takeover of a return with every form of the carry-over window
-// ticked, through the window's real services, beside the same rows read, unscrambled, copied
-// by index and written with plain bound SQL in one transaction.
-#include "bench/RawSql.h"
+// The Solothurn previous-year takeover of a company's return, every form of the carry-over
+// window ticked, beside the same rows written with plain bound SQL.
+#include "bench/TakeoverBench.h"
 #include "canton/so/SoCantonLayer.h"
-#include "core/DbState.h"
-#include "core/FederalForms.h"
-#include "core/Guid.h"
-#include "core/Projekt.h"
-#include "core/ReadFromRegistry.h"
-#include "core/SchemaClientDb.h"
-#include "core/SchemaFormData.h"
-#include "core/Scrambler.h"
-#include "core/TaxForms.h"
-#include "core/Texts.h"
-#include "platform/Dialogs.h"
-#include "platform/MemorySettingsStore.h"
-#include "platform/SettingsStore.h"
+#include "core/CantonLayer.h"
 #include "shell/MenuModel.h"
-#include "tests/support/QuietDialogs.h"
-#include "tools/demodata/DemoClientDb.h"
-#include "transfer/frmDatenUebernahme.h"
-
-#include <QCheckBox>
-#include <QDir>
-#include <QFile>
-#include <QTableWidget>
-#include <QTemporaryDir>
-
-#include <benchmark/benchmark.h>
 
 #include <memory>
-#include <set>
 
 namespace {
 
-using demodata::SeedTable;
-using V = demodata::SeedValues;
-
-constexpr int kOldReturn = 17;
-
-// The Solothurn build of 2015 for a capital company, its catalogue registered as the menu
-// build does it.
-void solothurnCatalogue() {
-  platform::setSettings(std::make_unique<platform::MemorySettingsStore>());
-  core::Projekt& p = core::gProjekt();
-  p.NatJur = QStringLiteral("J");
-  p.setKanton(QStringLiteral("SO"));
-  p.setYear(2015);
-  p.Sprachwahl = 1;
-  p.Version = QStringLiteral("15.1.3");
-  p.Pfad = QStringLiteral(FISKARO_PROGRAM_DIR);
-  p.User = false;
-  p.Kapital = true;
-  core::BuildRegKeys();
-  core::setCantonLayer(std::make_unique<canton::so::SoCantonLayer>());
-  core::setFederalForms(std::make_unique<core::FederalForms>());
-  core::resetTaxForms();
-  for (const canton::so::SoMenuRow& row : canton::so::soMenuRows())
-    if (row.kind == shell::kCommand || row.kind == shell::kSubCommand)
-      core::cantonLayer().MakeTaxForms(row.key, row.caption, 0);
+const bench::TakeoverCanton& solothurn() {
+  static const bench::TakeoverCanton canton{
+      .kanton = QStringLiteral("SO"),
+      .kantonId = QStringLiteral("18"),
+      .oldTypeId = QStringLiteral("89"),
+      .newTypeId = QStringLiteral("91"),
+      .bezirkId = QStringLiteral("100"),
+      .gmdId = QStringLiteral("3301"),
+      .gmdName = QStringLiteral("Aarstetten"),
+      .plz = QStringLiteral("4599"),
+      .bfsNr = QStringLiteral("2401"),
+      .oldReturn = 17,
+      .clientNumber = QStringLiteral("1017"),
+      .name = QStringLiteral("Dünnernthal Stahlbau AG"),
+      .firstName = QStringLiteral("Stahlbau"),
+      .shortName = QStringLiteral("Dünnernthal"),
+      .registerForms =
+          [] {
+            core::setCantonLayer(std::make_unique<canton::so::SoCantonLayer>());
+            for (const canton::so::SoMenuRow& row : canton::so::soMenuRows())
+              if (row.kind == shell::kCommand || row.kind == shell::kSubCommand)
+                core::cantonLayer().MakeTaxForms(row.key, row.caption, 0);
+          },
+  };
+  return canton;
 }
 
-// Last year's return of one Solothurn company: every page of the catalogue filled in
-// SO/SO14J.MDB with its page counts; the client database holds the company with its return of
-// 2013. The templates are copied fresh for every run.
-struct TakeoverBase {
-  QTemporaryDir dir;
-  QString folder = dir.path() + QLatin1Char('/');
-  QString templates = folder + QStringLiteral("templates/");
-
-  TakeoverBase() {
-    solothurnCatalogue();
-    QDir().mkpath(templates + QStringLiteral("SO"));
-    QDir().mkpath(folder + QStringLiteral("SO"));
-    const std::vector<SeedTable> seeds = {
-        {"Sprache", {V{{"SpracheID", "1"}}}},
-        {"Jahr", {V{{"JahrID", "2"}, {"Steuerjahr", "2013"}}, V{{"JahrID", "3"}, {"Steuerjahr", "2014"}}}},
-        {"Kanton", {V{{"KantonID", "18"}, {"KantonBez", "SO"}}}},
-        {"AttrTyp", {V{{"AttrTypID", "1"}}}},
-        {"Attribut", {V{{"AttributID", "14"}, {"AttrTypID", "1"}}}},
-        {"AttrBez", {V{{"AttributID", "14"}, {"SpracheID", "1"}, {"AttrBez", "Juristische Personen"}}}},
-        {"SteTyp",
-         {V{{"SteTypID", "89"}, {"JahrID", "2"}, {"KantonID", "18"}, {"SpracheID", "1"}, {"StPflTypID", "14"},
-            {"SteTypName", "Kapitalgesellschaften 2013"}, {"InterneBez", "2013-SO---J-K"}},
-          V{{"SteTypID", "91"}, {"JahrID", "3"}, {"KantonID", "18"}, {"SpracheID", "1"}, {"StPflTypID", "14"},
-            {"SteTypName", "Kapitalgesellschaften 2014"}, {"InterneBez", "2014-SO---J-K"}}}},
-        {"Bezirk", {V{{"BezirkID", "100"}, {"KantonID", "18"}}}},
-        {"VGemeinde", {V{{"VGmdID", "3301"}, {"BezirkID", "100"}, {"GmdName", "Aarstetten"}, {"PLZ", "4599"}, {"BFSNr", "2401"}}}},
-        {"A_Sachbearbeiter", {V{{"SachbID", "1"}, {"SachbKurzBez", "UL"}}}},
-        {"A_Mandatsleiter", {V{{"SachbID", "1"}, {"SachbKurzBez", ""}}}},
-        {"A_SteuerPfl",
-         {V{{"SteuerPflID", "17"}, {"STEID", "17"}, {"STPflNummer", "1017"}, {"NameSt", "Dünnernthal Stahlbau AG"},
-            {"VornameSt", "Stahlbau"}, {"KelvOID", "0"}, {"VertecID", "0"}}}},
-        {"A_SteuerPflV",
-         {V{{"SteuerPfVlID", "17"}, {"SteuerPflID", "17"}, {"SteTypID", "89"}, {"VGmdID", "3301"}, {"SachbeID", "1"},
-            {"MandatID", "1"}, {"Zeit", "0"}, {"RollstuhlEG", "false"}, {"KurzBez", "Dünnernthal"}, {"PLZ", "4599"},
-            {"Ort", "Aarstetten"}, {"BeginnGJahr", "01.01.2013"}, {"EndeGJahr", "31.12.2013"},
-            {"Modified", "12.03.2014 09:30:00"}}}},
-    };
-    (void)core::schema::createDatabase(templates + QStringLiteral("fiskaroJur.MDB"), core::schema::clientDbTables(2015),
-                                       demodata::seedStatements(seeds).value())
-        .value();
-    (void)core::schema::createFormDataDb(templates + QStringLiteral("SO/SO15J.MDB")).value();
-    auto old = core::schema::createFormDataDb(templates + QStringLiteral("SO/SO14J.MDB")).value();
-    (void)old.execute(QStringLiteral("BEGIN")).value();
-    const QChar sep(0xFF);
-    const QChar head(0xFE);
-    std::set<QString> written;
-    for (int i = 1; i <= core::gTaxForms().Count(); ++i) {
-      const core::TaxForm& form = core::gTaxForms().Item(i);
-      const QString page = form.DBField + form.page;
-      if (!written.insert(page).second) continue;
-      QString value = QString::number(form.AnzVA) + head + QString::number(form.AnzVN) + head + QString::number(form.AnzVR) +
-                      head + QString::number(form.AnzVD) + head + QStringLiteral("-1") + head;
-      for (int v = 0; v <= form.AnzVA; ++v) value += QStringLiteral("Text %1").arg(v % 13) + sep;
-      for (int v = 0; v <= form.AnzVN; ++v) value += QString::number(100 * v + 5) + sep;
-      for (int v = 0; v <= form.AnzVR; ++v) value += QString::number(1000 * v) + sep;
-      for (int v = 0; v <= form.AnzVD; ++v) value += QStringLiteral("1") + sep;
-      const QString customer = form.page + QString::number(kOldReturn);
-      (void)old.execute(QStringLiteral("INSERT INTO FORMULARE (Kunde_Nr, DBField, GUI, Wert) VALUES (?, ?, ?, ?)"),
-                        {customer, form.DBField, core::NewGUID(), core::fnEnDeCr(value)})
-          .value();
-      (void)old.execute(QStringLiteral("INSERT INTO ZUSTAND (Kunde_Nr, DBField, GUI, Wert) VALUES (?, ?, ?, ?)"),
-                        {customer, form.DBField, core::NewGUID(), core::fnEnDeCr(QStringLiteral("E"))})
-          .value();
-    }
-    (void)old.execute(QStringLiteral("COMMIT")).value();
-  }
-  void fresh() const {
-    for (const char* file : {"fiskaroJur.MDB", "SO/SO15J.MDB", "SO/SO14J.MDB"}) {
-      QFile::remove(folder + QLatin1String(file));
-      QFile::copy(templates + QLatin1String(file), folder + QLatin1String(file));
-    }
-  }
-
-  // The pages (page letter and group) that the carry-over writes, from one run at set-up: the
-  // baseline writes the same rows.
-  std::set<std::pair<QString, QString>> carriedPages;
-};
-
-
-// The browser row of the one return, marked.
-class TakeoverRow final : public clients::MarkedRows {
- public:
-  int rowCount() const override { return 4; }
-  int columnCount() const override { return 20; }
-  QString cell(int row, int column) const override {
-    if (row < 3) return {};
-    switch (column) {
-      case 0: return QStringLiteral("-1");
-      case 1: return QString::number(kOldReturn);
-      case 2: return QString::number(kOldReturn);
-      case 3: return QStringLiteral("1017");
-      case 10: return QStringLiteral("SO");
-      default: return {};
-    }
-  }
-  void setCell(int, int, const QString&) override {}
-  bool isHidden(int) const override { return false; }
-};
-
-// The window over fresh copies, every form of its list ticked, ready to carry.
-struct TakeoverRun {
-  TakeoverRow row;
-  std::unique_ptr<transfer::frmDatenUebernahme> window;
-
-  explicit TakeoverRun(const TakeoverBase& base) {
-    core::gKundeDB().reset();
-    core::gProjDB().reset();
-    base.fresh();
-    core::gKundeDB() = platform::Database::open(base.folder + QStringLiteral("fiskaroJur.MDB")).value();
-    core::gProjDB() = platform::Database::open(core::gProjekt().Proj_DB).value();
-    transfer::carryOverFlags() = {};
-    window = std::make_unique<transfer::frmDatenUebernahme>(row);
-    window->Load();
-    window->Command1_Click(1);
-    window->chkFaktura().setChecked(false);
-  }
-  void carry() {
-    transfer::carryOverFlags().blnSuccessful = true;
-    bool noForm = false;
-    window->Uebernahme(noForm);
-  }
-};
-
-void openSolothurnFolder(const TakeoverBase& base) {
-  solothurnCatalogue();
-  core::gProjekt().DbPfad = base.folder;
-  core::gProjekt().Proj_DB = base.folder + QStringLiteral("SO/SO15J.MDB");
-}
-
-TakeoverBase& takeoverBase() {
-  static std::unique_ptr<TakeoverBase> base;
-  if (base) return *base;
-  base = std::make_unique<TakeoverBase>();
-  openSolothurnFolder(*base);
-  auto quiet = platform::setDialogs(std::make_unique<testing_support::QuietDialogs>());
-  {
-    TakeoverRun reference(*base);
-    reference.carry();
-  }
-  const auto pages = core::gProjDB()->select(QStringLiteral("SELECT Kunde_Nr, DBField FROM FORMULARE")).value();
-  for (const auto& page : pages.rows) base->carriedPages.emplace(page.at(0).toString().left(1), page.at(1).toString());
-  core::gKundeDB().reset();
-  core::gProjDB().reset();
-  platform::setDialogs(std::move(quiet));
-  return *base;
-}
-
-// The carry-over of the return with every form of the window's list ticked: the new return
-// row, the Solothurn steps over the ticked forms (the others by the federal rules) and the
-// takeover stamp.
-void Pair_SoTakeover_Ours(benchmark::State& state) {
-  TakeoverBase& base = takeoverBase();
-  openSolothurnFolder(base);
-  auto quiet = platform::setDialogs(std::make_unique<testing_support::QuietDialogs>());
-  for (auto _ : state) {
-    state.PauseTiming();
-    TakeoverRun run(base);
-    state.ResumeTiming();
-    run.carry();
-    state.PauseTiming();
-    const auto stamped = core::gProjDB()->select(QStringLiteral("SELECT count(*) FROM UEBERNAHME"));
-    const auto pages = core::gProjDB()->select(QStringLiteral("SELECT count(*) FROM FORMULARE"));
-    if (!stamped.ok() || stamped->rows.front().at(0).toInt() == 0 || !pages.ok() || pages->rows.front().at(0).toInt() == 0)
-      return state.SkipWithError("the return was not carried");
-    state.counters["pages"] = pages->rows.front().at(0).toDouble();
-    state.ResumeTiming();
-  }
-  core::gKundeDB().reset();
-  core::gProjDB().reset();
-  core::resetTaxForms();
-  core::resetSprachTexts();
-  platform::setDialogs(std::move(quiet));
-}
+void Pair_SoTakeover_Ours(benchmark::State& state) { bench::TakeoverOurs(state, solothurn()); }
 BENCHMARK(Pair_SoTakeover_Ours)->Unit(benchmark::kMillisecond);
 
-// The same work in plain bound SQL: the new return row, the old pages read, unscrambled and
-// split, and those that the carry-over writes copied by index into new values, scrambled and
-// written with their state, the carried sheets without a row last year written empty; the
-// stamp; one transaction on each database.
-void Pair_SoTakeover_Baseline(benchmark::State& state) {
-  TakeoverBase& base = takeoverBase();
-  const QChar sep(0xFF);
-  for (auto _ : state) {
-    state.PauseTiming();
-    base.fresh();
-    state.ResumeTiming();
-    const bench::RawConnection kunde(base.folder + QStringLiteral("fiskaroJur.MDB"));
-    const bench::RawConnection proj(base.folder + QStringLiteral("SO/SO15J.MDB"));
-    const bench::RawConnection old(base.folder + QStringLiteral("SO/SO14J.MDB"));
-    QStringList copied;
-    for (const auto& column : kunde.rows(QStringLiteral("SELECT name FROM pragma_table_info('A_SteuerPflV')"))) {
-      const QString name = column.at(0).toString();
-      if (name != QLatin1String("SteuerPfVlID") && name != QLatin1String("SteTypID") && name != QLatin1String("GUI") &&
-          name != QLatin1String("OldSteuerPfVlIDLong") && name != QLatin1String("Modified"))
-        copied << QLatin1Char('"') + name + QLatin1Char('"');
-    }
-    std::set<std::pair<QString, QString>> written;
-    kunde.run(QStringLiteral("BEGIN IMMEDIATE"));
-    proj.run(QStringLiteral("BEGIN IMMEDIATE"));
-    kunde.run(QStringLiteral("INSERT INTO A_SteuerPflV (%1, SteTypID, GUI, OldSteuerPfVlIDLong, Modified) "
-                             "SELECT %1, 91, ?, SteuerPfVlID, ? FROM A_SteuerPflV WHERE SteuerPfVlID = ?")
-                  .arg(copied.join(QLatin1Char(','))),
-              {core::NewGUID(), QStringLiteral("2015-03-20 14:05:09"), kOldReturn});
-    const QString newId = kunde.rows(QStringLiteral("SELECT last_insert_rowid()"))[0][0].toString();
-    for (const auto& page : old.rows(QStringLiteral("SELECT Kunde_Nr, DBField, Wert FROM FORMULARE WHERE Kunde_Nr IN (?, ?, ?, ?)"),
-                                     {QStringLiteral("A%1").arg(kOldReturn), QStringLiteral("B%1").arg(kOldReturn),
-                                      QStringLiteral("C%1").arg(kOldReturn), QStringLiteral("D%1").arg(kOldReturn)})) {
-      if (!base.carriedPages.count({page.at(0).toString().left(1), page.at(1).toString()})) continue;
-      written.emplace(page.at(0).toString().left(1), page.at(1).toString());
-      const QString plain = core::fnEnDeCr(page.at(2));
-      const int body = plain.lastIndexOf(QChar(0xFE)) + 1;
-      const QStringList cells = plain.mid(body).split(sep);
-      QStringList values(cells.size());
-      for (qsizetype c = 0; c < cells.size(); ++c) values[c] = cells[c];
-      const QString customer = page.at(0).toString().left(1) + newId;
-      proj.run(QStringLiteral("INSERT INTO FORMULARE (Kunde_Nr, DBField, GUI, Wert) VALUES (?, ?, ?, ?)"),
-               {customer, page.at(1), core::NewGUID(), core::fnEnDeCr(plain.left(body) + values.join(sep))});
-      proj.run(QStringLiteral("INSERT INTO ZUSTAND (Kunde_Nr, DBField, GUI, Wert) VALUES (?, ?, ?, ?)"),
-               {customer, page.at(1), core::NewGUID(), core::fnEnDeCr(QStringLiteral("E 20.03.2015"))});
-    }
-    // The sheets the takeover stores although last year's return has no row for them: empty.
-    for (const auto& [letter, group] : base.carriedPages) {
-      if (written.count({letter, group})) continue;
-      proj.run(QStringLiteral("INSERT INTO FORMULARE (Kunde_Nr, DBField, GUI, Wert) VALUES (?, ?, ?, ?)"),
-               {letter + newId, group, core::NewGUID(), core::fnEnDeCr(QStringLiteral("-1\u00FE-1\u00FE-1\u00FE-1\u00FE-1\u00FE"))});
-    }
-    proj.run(QStringLiteral("INSERT INTO UEBERNAHME (Datum) VALUES ('20.03.2015')"));
-    kunde.run(QStringLiteral("UPDATE A_SteuerPflV SET Uebernahme = ? WHERE SteuerPfVlID = ?"),
-              {QStringLiteral("2015-03-20 14:05:09"), kOldReturn});
-    proj.run(QStringLiteral("COMMIT"));
-    kunde.run(QStringLiteral("COMMIT"));
-    state.PauseTiming();
-    state.counters["pages"] = proj.rows(QStringLiteral("SELECT count(*) FROM FORMULARE"))[0][0].toDouble();
-    state.ResumeTiming();
-  }
-}
+void Pair_SoTakeover_Baseline(benchmark::State& state) { bench::TakeoverBaseline(state, solothurn()); }
 BENCHMARK(Pair_SoTakeover_Baseline)->Unit(benchmark::kMillisecond);
 
 }  // namespace
