@@ -38,30 +38,9 @@
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The macro PDF417 symbols of every page of the PDF at 300 dpi, by their index in the series.
-std::map<int, QByteArray> seriesOf(const QString& pdf, const QString& prefix) {
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf, prefix});
-  std::map<int, QByteArray> series;
-  const QFileInfo info(prefix);
-  for (const QString& name : QDir(info.path()).entryList({info.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name)) {
-    const QImage grey = QImage(info.path() + QLatin1Char('/') + name).convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
-                                static_cast<int>(grey.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setTryHarder(true);
-    hints.setFormats(ZXing::BarcodeFormat::PDF417);
-    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
-      const auto& bytes = result.bytes();
-      series[result.sequenceIndex()] = QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    }
-  }
-  return series;
-}
+using canton_tests::fileBytes;
+using canton_tests::inflateZlib;
+using canton_tests::readPdf417Series;
 
 class FlBarcodePrint : public canton_tests::GrDemoFixture {
  protected:
@@ -113,7 +92,7 @@ TEST_F(FlBarcodePrint, TheDataSheetCarriesTheZippedEtaxXmlInItsSymbols) {
   const std::vector<QByteArray> segments = exchange::segments(file);
   ASSERT_FALSE(segments.empty());
 
-  const std::map<int, QByteArray> read = seriesOf(pdf, out_.path() + QStringLiteral("/bca"));
+  const std::map<int, QByteArray> read = readPdf417Series(pdf, out_.path() + QStringLiteral("/bca"), false).symbols;
   ASSERT_EQ(read.size(), segments.size()) << "every symbol of the series is read";
   QByteArray joined;
   for (const auto& [index, bytes] : read) joined += bytes;

@@ -1,6 +1,7 @@
 // The Graubünden data sheet printed from the print-mode menu: the page with its macro PDF417
 // series, read back from the PDF by a real barcode reader, and the steps of the menu entry.
 #include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/PdfBarcodes.h"
 
 #include "canton/gr/GrBarcodeXml.h"
 #include "core/Drucker.h"
@@ -44,30 +45,9 @@
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The macro PDF417 symbols of every page of the PDF at 300 dpi, by their index in the series.
-std::map<int, QByteArray> seriesOf(const QString& pdf, const QString& prefix) {
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf, prefix});
-  std::map<int, QByteArray> series;
-  const QFileInfo info(prefix);
-  for (const QString& name : QDir(info.path()).entryList({info.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name)) {
-    const QImage grey = QImage(info.path() + QLatin1Char('/') + name).convertToFormat(QImage::Format_Grayscale8);
-    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
-                                static_cast<int>(grey.bytesPerLine()));
-    ZXing::DecodeHints hints;
-    hints.setTryHarder(true);
-    hints.setFormats(ZXing::BarcodeFormat::PDF417);
-    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
-      const auto& bytes = result.bytes();
-      series[result.sequenceIndex()] = QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-    }
-  }
-  return series;
-}
+using canton_tests::fileBytes;
+using canton_tests::inflateZlib;
+using canton_tests::readPdf417Series;
 
 // The tags and the data of a container.
 struct Unpacked {
@@ -87,12 +67,6 @@ Unpacked unpack(const QByteArray& packed) {
   }
   out.data = packed.mid(10 + n);
   return out;
-}
-
-QByteArray inflate(const QByteArray& stream) {
-  QByteArray prefixed(4, '\0');
-  qToBigEndian<quint32>(16u << 20, prefixed.data());
-  return qUncompress(prefixed + stream);
 }
 
 // libxml2's validator on the document against the schema; "" when it passes.
@@ -189,7 +163,7 @@ TEST_F(GrBarcodePrint, TheDataSheetCarriesTheCheckedXmlInItsSymbols) {
   const std::vector<QByteArray> segments = exchange::segments(file);
   EXPECT_EQ(forms::printRun().gBarcodeSheetTotal, static_cast<int>((segments.size() + 3) / 4));
 
-  const std::map<int, QByteArray> read = seriesOf(pdf, out_.path() + QStringLiteral("/bca"));
+  const std::map<int, QByteArray> read = readPdf417Series(pdf, out_.path() + QStringLiteral("/bca"), false).symbols;
   ASSERT_EQ(read.size(), segments.size()) << "every symbol of the series is read";
   QByteArray joined;
   for (const auto& [index, bytes] : read) joined += bytes;
@@ -206,7 +180,7 @@ TEST_F(GrBarcodePrint, TheDataSheetCarriesTheCheckedXmlInItsSymbols) {
   // The XML the program builds for the return, byte for byte.
   bool writeFile = false;
   const QString report = canton::gr::CheckBarcodeData(false, writeFile, -1);
-  const QByteArray xml = inflate(packed.data);
+  const QByteArray xml = inflateZlib(packed.data);
   EXPECT_EQ(xml, g.gBarcodeData);
   EXPECT_TRUE(report.isEmpty()) << report.toStdString();
   const QString schema = core::gProjekt().Pfad + QStringLiteral("GR/2014DeklarationGRjur.xsd");

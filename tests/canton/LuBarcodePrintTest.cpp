@@ -42,64 +42,9 @@
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray inflate(const QByteArray& stream) {
-  QByteArray prefixed(4, '\0');
-  qToBigEndian<quint32>(1u << 22, prefixed.data());
-  return qUncompress(prefixed + stream);
-}
-
-// The bands of the page between runs of rows blank in the middle of the page, where the
-// symbols stand: the reader takes two symbols stacked closely as one, so each band is read on
-// its own.
-std::vector<QImage> bands(const QImage& grey) {
-  std::vector<QImage> out;
-  constexpr int kGap = 10;
-  int start = -1, blank = 0;
-  for (int y = 0; y <= grey.height(); ++y) {
-    bool empty = y == grey.height();
-    if (!empty) {
-      const uchar* row = grey.constScanLine(y);
-      empty = std::all_of(row + grey.width() * 35 / 100, row + grey.width() * 65 / 100, [](uchar c) { return c > 160; });
-    }
-    if (!empty) {
-      if (start < 0) start = y;
-      blank = 0;
-      continue;
-    }
-    if (start >= 0 && ++blank >= kGap) {
-      out.push_back(grey.copy(0, std::max(0, start - kGap), grey.width(), y - start + kGap));
-      start = -1;
-    }
-  }
-  return out;
-}
-
-// The PDF417 symbols of every page of the PDF at 300 dpi, by their index in the series.
-std::map<int, QByteArray> seriesOf(const QString& pdf, const QString& prefix) {
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf, prefix});
-  std::map<int, QByteArray> series;
-  const QFileInfo info(prefix);
-  for (const QString& name : QDir(info.path()).entryList({info.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name)) {
-    const QImage page = QImage(info.path() + QLatin1Char('/') + name).convertToFormat(QImage::Format_Grayscale8);
-    for (const QImage& band : bands(page)) {
-      const ZXing::ImageView view(band.constBits(), band.width(), band.height(), ZXing::ImageFormat::Lum,
-                                  static_cast<int>(band.bytesPerLine()));
-      ZXing::DecodeHints hints;
-      hints.setTryHarder(true);
-      hints.setFormats(ZXing::BarcodeFormat::PDF417);
-      for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
-        const auto& bytes = result.bytes();
-        series[result.sequenceIndex()] = QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-      }
-    }
-  }
-  return series;
-}
+using canton_tests::fileBytes;
+using canton_tests::inflateZlib;
+using canton_tests::readPdf417Series;
 
 void screenshot(const QString& pdf, const char* name) {
   if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
@@ -164,7 +109,7 @@ TEST_F(LuBarcodePrint, TheDataSheetCarriesThePackedRecordsInItsSymbols) {
   const std::vector<QByteArray> segments = exchange::segments(file);
   ASSERT_FALSE(segments.empty());
 
-  const std::map<int, QByteArray> read = seriesOf(pdf, out_.path() + QStringLiteral("/bca"));
+  const std::map<int, QByteArray> read = readPdf417Series(pdf, out_.path() + QStringLiteral("/bca"), true).symbols;
   ASSERT_EQ(read.size(), segments.size()) << "every symbol of the series is read";
   QByteArray joined;
   for (const auto& [index, symbol] : read) joined += symbol;
@@ -175,7 +120,7 @@ TEST_F(LuBarcodePrint, TheDataSheetCarriesThePackedRecordsInItsSymbols) {
   QStringList unreadable;
   const QByteArray records = exchange::ansiBytes(canton::lu::LuBarcodeText(canton::lu::LuBarcodeSourceOfReturn(unreadable)));
   EXPECT_EQ(packed.left(11), QStringLiteral("05J%1").arg(records.size(), 7, 10, QLatin1Char('0')).toLatin1() + '2');
-  EXPECT_EQ(inflate(packed.mid(11)), records) << "after the prefix the records the program builds";
+  EXPECT_EQ(inflateZlib(packed.mid(11)), records) << "after the prefix the records the program builds";
 }
 
 TEST_F(LuBarcodePrint, PageBOfTheMainFormCarriesItsFormNumber) {

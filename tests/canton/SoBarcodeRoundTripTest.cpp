@@ -16,6 +16,7 @@
 #include "printing/PrintEntryPoints.h"
 #include "tests/canton/DemoPrintFixture.h"
 #include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/PdfBarcodes.h"
 #include "tools/demodata/DemoSolothurnReturn.h"
 
 #include <QCheckBox>
@@ -36,79 +37,9 @@
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray inflate(const QByteArray& stream) {
-  QByteArray prefixed(4, '\0');
-  qToBigEndian<quint32>(1u << 24, prefixed.data());
-  return qUncompress(prefixed + stream);
-}
-
-// The macro PDF417 symbols read from one band of a page.
-std::vector<ZXing::Result> symbolsIn(const QImage& band) {
-  const ZXing::ImageView view(band.constBits(), band.width(), band.height(), ZXing::ImageFormat::Lum,
-                              static_cast<int>(band.bytesPerLine()));
-  ZXing::DecodeHints hints;
-  hints.setTryHarder(true);
-  hints.setFormats(ZXing::BarcodeFormat::PDF417);
-  return ZXing::ReadBarcodes(view, hints);
-}
-
-// The bands of a page between rows that are blank across the symbols' middle, as a scanner
-// takes each symbol by itself: the symbols of a sheet stand one above the other with only their
-// quiet zone between them, which a reader of the whole page takes for one taller symbol.
-std::vector<QImage> bandsOf(const QImage& page) {
-  std::vector<QImage> bands;
-  int start = -1;
-  for (int y = 0; y <= page.height(); ++y) {
-    bool dark = false;
-    if (y < page.height()) {
-      const uchar* row = page.constScanLine(y);
-      for (int x = page.width() * 35 / 100; x < page.width() * 60 / 100 && !dark; ++x) dark = row[x] < 128;
-    }
-    if (dark && start < 0) start = y;
-    if (!dark && start >= 0) {
-      // The band on a white field, with room above and below it as a quiet zone.
-      constexpr int kMargin = 120;
-      QImage band(page.width(), y - start + 2 * kMargin, QImage::Format_Grayscale8);
-      band.fill(255);
-      for (int row = start; row < y; ++row)
-        std::copy_n(page.constScanLine(row), page.width(), band.scanLine(row - start + kMargin));
-      bands.push_back(band);
-      start = -1;
-    }
-  }
-  return bands;
-}
-
-// The macro PDF417 symbols of the PDF's pages at 300 dpi: by their index in the series, and
-// how many each page holds.
-struct Series {
-  std::map<int, QByteArray> symbols;
-  std::vector<int> perPage;
-};
-Series seriesOf(const QString& pdf, const QString& prefix) {
-  QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf, prefix});
-  Series series;
-  const QFileInfo info(prefix);
-  for (const QString& name : QDir(info.path()).entryList({info.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name)) {
-    const QImage grey = QImage(info.path() + QLatin1Char('/') + name).convertToFormat(QImage::Format_Grayscale8);
-    int found = 0;
-    for (const QImage& band : bandsOf(grey)) {
-      for (const ZXing::Result& result : symbolsIn(band)) {
-        const auto& bytes = result.bytes();
-        series.symbols[result.sequenceIndex()] =
-            QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-        ++found;
-      }
-    }
-    series.perPage.push_back(found);
-  }
-  return series;
-}
+using canton_tests::fileBytes;
+using canton_tests::inflateZlib;
+using canton_tests::readPdf417Series;
 
 class SoBarcodeRoundTrip : public canton_tests::DemoPrintWiring<canton_tests::GrDemoFixture> {
  protected:
@@ -163,7 +94,7 @@ TEST_F(SoBarcodeRoundTrip, TheDataSheetsSymbolsCarryThePackedRecordsOfTheReturn)
   const std::vector<QByteArray> segments = exchange::segments(file);
   ASSERT_GT(segments.size(), 1u);
 
-  const Series read = seriesOf(filed, out_.path() + QStringLiteral("/bca"));
+  const canton_tests::Pdf417Series read = readPdf417Series(filed, out_.path() + QStringLiteral("/bca"), true);
   ASSERT_EQ(read.symbols.size(), segments.size()) << "every symbol of the series is read";
   QByteArray joined;
   for (const auto& [index, bytes] : read.symbols) joined += bytes;
@@ -176,7 +107,7 @@ TEST_F(SoBarcodeRoundTrip, TheDataSheetsSymbolsCarryThePackedRecordsOfTheReturn)
   ASSERT_TRUE(file.endsWith("\r\n"));
   EXPECT_EQ(file.chopped(2), data);
   EXPECT_EQ(data.left(11), QByteArray("05J") + QByteArray::number(text.size()).rightJustified(7, '0') + QByteArray("1"));
-  EXPECT_EQ(inflate(data.mid(11)), exchange::ansiBytes(text)) << "the records the program builds for the return";
+  EXPECT_EQ(inflateZlib(data.mid(11)), exchange::ansiBytes(text)) << "the records the program builds for the return";
 }
 
 }  // namespace
