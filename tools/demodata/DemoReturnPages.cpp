@@ -3,8 +3,10 @@
 #include "tools/demodata/DemoAssociationReturn.h"
 #include "tools/demodata/DemoClientDb.h"
 #include "tools/demodata/DemoHandOverPages.h"
+#include "tools/demodata/DemoMasterData.h"
 #include "tools/demodata/DemoPageSaves.h"
 #include "tools/demodata/DemoSchedules.h"
+#include "tools/demodata/Seeds.h"
 
 #include "canton/ge/GeCantonLayer.h"
 #include "core/Currency.h"
@@ -115,6 +117,21 @@ std::optional<QString> writeDemoMissingDocuments(std::int32_t returnId) {
 }
 
 }  // namespace
+
+std::optional<QString> saveDemoMainReturn(std::int32_t returnId, const QString& what) {
+  try {
+    loadDemoMasterData(returnId);
+    core::CantonLayer& layer = core::cantonLayer();
+    layer.KantonLesen(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
+    layer.KalkHauptformular();
+    core::Speichern(true, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), false, true, false, true);
+  } catch (const SeedError& error) {
+    return QString::fromStdString(error.what());
+  } catch (const core::Error& error) {
+    return what + QStringLiteral(": ") + error.description();
+  }
+  return std::nullopt;
+}
 
 std::optional<QString> writeReturnPages(const ReturnPagesTarget& target, const std::vector<FormSeed>& seeds,
                                         const std::function<std::optional<QString>(platform::Database&)>& further,

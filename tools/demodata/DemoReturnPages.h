@@ -33,6 +33,11 @@ std::optional<QString> writeReturnPages(const ReturnPagesTarget& target, const s
                                         const std::function<std::optional<QString>(platform::Database&)>& further = {},
                                         const QString& fileName = {});
 
+// The main return of the open return read with the installed layer, computed and saved as a
+// save in the program leaves it, so that its hand-over record is the one the program stores;
+// `what` names it in a failure ("Lucerne main return").
+std::optional<QString> saveDemoMainReturn(std::int32_t returnId, const QString& what);
+
 // Writes the pages of one seeded form of the open return from an empty value set, in one
 // save through the value store with the installed layer; false when a row stayed unwritten.
 bool writeSeededForm(const FormSeed& seed);
