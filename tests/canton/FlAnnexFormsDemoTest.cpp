@@ -48,10 +48,10 @@ TEST_F(FlAnnexFormsDemo, TypingOnTheIncomeStatementAppliesTheSignRules) {
   EXPECT_EQ(pages().VD(1, 23), QStringLiteral("1"));
   core::valueStore().pages.VA(0, 5) = kTick;   // row 1, first box
   core::valueStore().pages.VA(0, 12) = kTick;  // row 3, second box
-  type(dfa, "N000", "250000");
+  type(dfa, "N040", "1200");
   type(dfa, "N003", "500");
   type(dfa, "N006", "500");
-  type(dfa, "N040", "1200");
+  type(dfa, "N000", "250000");
   EXPECT_EQ(pages().VN(0, 3), QStringLiteral("-500"));
   EXPECT_EQ(pages().VN(0, 6), QStringLiteral("500.00"));
   EXPECT_EQ(pages().VR(0, 0), QStringLiteral("250000"));
