@@ -3,6 +3,8 @@
 // to the federal calculation.
 #include "canton/fl/FlCantonLayer.h"
 
+#include "canton/fl/FlFormDF.h"
+#include "canton/fl/FlFormHB.h"
 #include "canton/fl/FlMainReturn.h"
 #include "core/FederalForms.h"
 
@@ -42,8 +44,8 @@ void FlCantonLayer::KalkForm(const QString& formCode) {
 
 void FlCantonLayer::KalkHauptformular() { fl::KalkHauptformular(refusedIban_); }
 
-void FlCantonLayer::KalkFormDF() {}
-void FlCantonLayer::KalkFormHB() {}
+void FlCantonLayer::KalkFormDF() { fl::KalkFormDF(); }
+void FlCantonLayer::KalkFormHB() { fl::KalkFormHB(); }
 void FlCantonLayer::KalkFormHD() {}
 void FlCantonLayer::KalkFormHH() {}
 void FlCantonLayer::KalkFormHI() {}

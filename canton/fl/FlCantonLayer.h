@@ -32,9 +32,10 @@ class FlCantonLayer : public core::CantonLayer {
   void KalkForm(const QString& formCode) override;
   // The main return (FlMainReturn.h).
   void KalkHauptformular() override;
-  // The annex forms' routines; they compute nothing yet.
+  // The data-capture form (FlFormDF.h) and the modified equity (FlFormHB.h).
   virtual void KalkFormDF();
   virtual void KalkFormHB();
+  // The annex forms' routines; they compute nothing yet.
   virtual void KalkFormHD();
   virtual void KalkFormHH();
   virtual void KalkFormHI();

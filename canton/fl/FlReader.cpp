@@ -29,6 +29,10 @@ void FlCantonLayer::KantonLesen(const QString& formKey, const QString& pages) {
   core::LesenDB(formKey, pages);
   const QString code = formKey.mid(4, 2);
   if (code == QLatin1String("GH")) LesenHauptformular();
+  else if (code == QLatin1String("DF")) {
+    switchOn(core::VD(), kA, 0, 6);
+    switchOn(core::VD(), kB, 0, 23);
+  } else if (code == QLatin1String("HB")) switchOn(core::VD(), kA, 0, 3);
   else core::federalForms().ReadFederalForm(code);
 }
 

@@ -82,8 +82,36 @@ TEST_F(FlReader, AStoredSwitchSurvivesTheReadAndWithoutAReturnTheBankFieldsStay)
 
 TEST_F(FlReader, EveryOtherFormGoesToTheFederalReader) {
   auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-  for (const char* key : {"DFL DF", "HBL HB", "HDL HD", "HFO HF"}) core::cantonLayer().KantonLesen(QLatin1String(key), QStringLiteral("A---"));
-  EXPECT_EQ(federal.calls, (QStringList{"ReadFederalForm(DF)", "ReadFederalForm(HB)", "ReadFederalForm(HD)", "ReadFederalForm(HF)"}));
+  for (const char* key : {"HDL HD", "HFO HF"}) core::cantonLayer().KantonLesen(QLatin1String(key), QStringLiteral("A---"));
+  EXPECT_EQ(federal.calls, (QStringList{"ReadFederalForm(HD)", "ReadFederalForm(HF)"}));
+}
+
+TEST_F(FlReader, TheAnnexFormsSwitchTheirTakeoversOnWhenEmpty) {
+  struct Case {
+    const char* key;
+    const char* pages;
+    std::vector<std::pair<int, int>> switchedOn;  // page, last index
+  };
+  const Case cases[] = {{"DFL DF", "AB--", {{0, 6}, {1, 23}}}, {"HBL HB", "A---", {{0, 3}}}};
+  for (const Case& c : cases) {
+    core::resetValueStore();
+    core::cantonLayer().KantonLesen(QLatin1String(c.key), QLatin1String(c.pages));
+    core::ValueArray& vd = core::VD();
+    for (const auto& [page, last] : c.switchedOn) {
+      for (int i = 0; i <= last; ++i) EXPECT_EQ(vd(page, i), "1") << c.key << ' ' << page << ' ' << i;
+    }
+    // A stored "0" survives.
+    const auto [page, last] = c.switchedOn.back();
+    vd(page, 0) = QStringLiteral("0");
+    vd(page, last) = QStringLiteral("0");
+    core::VN()(page, 0) = QStringLiteral("100");
+    core::Speichern(false, QLatin1String(c.key).right(2), QLatin1String(c.key).left(3), QLatin1String(c.pages), true, true, true, true);
+    core::resetValueStore();
+    core::cantonLayer().KantonLesen(QLatin1String(c.key), QLatin1String(c.pages));
+    EXPECT_EQ(core::VD()(page, 0), "0") << c.key;
+    EXPECT_EQ(core::VD()(page, last), "0") << c.key;
+    EXPECT_EQ(core::VD()(page, 1), "1") << c.key;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+// The data-capture form and the modified equity on the demo company's return as a user meets
+// them: typing recomputes the form on the field's exit. With FISKARO_SCREENSHOTS set it leaves
+// pictures of both pages.
+#include "canton/fl/FlCantonLayer.h"
+#include "core/ValueStore.h"
+#include "forms/Eingaben.h"
+#include "forms/PageContent.h"
+#include "tests/canton/GrDemoFixture.h"
+#include "tools/demodata/DemoLiechtensteinReturn.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kTick = QStringLiteral("ü");
+
+class FlAnnexFormsDemo : public canton_tests::GrDemoFixture {
+ protected:
+  void SetUp() override {
+    GrDemoFixture::SetUp();
+    core::setCantonLayer(std::make_unique<canton::fl::FlCantonLayer>());
+    ASSERT_EQ(startBuild(canton::fl::liechtensteinIdentity()), std::nullopt);
+    ASSERT_TRUE(clients::KundeInit(demodata::kRheinbogenReturn, true));
+  }
+  void type(forms::Formular& page, const char* field, const char* text) {
+    page.FeldClicken(QLatin1String(field));
+    QApplication::processEvents();
+    QTest::keyClick(page.editControl(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(page.editControl(), QLatin1String(text));
+    QTest::keyClick(page.editControl(), Qt::Key_Tab);
+    QApplication::processEvents();
+  }
+  void picture(const char* name) {
+    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+      QDir().mkpath(folder);
+      EXPECT_TRUE(window_->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
+    }
+  }
+  const core::ValueArrays& pages() const { return core::valueStore().pages; }
+};
+
+TEST_F(FlAnnexFormsDemo, TypingOnTheIncomeStatementAppliesTheSignRules) {
+  forms::Formular& dfa = openPage("DFL DFA");
+  EXPECT_EQ(pages().VD(0, 1), QStringLiteral("1"));
+  EXPECT_EQ(pages().VD(1, 23), QStringLiteral("1"));
+  core::valueStore().pages.VA(0, 5) = kTick;   // row 1, first box
+  core::valueStore().pages.VA(0, 12) = kTick;  // row 3, second box
+  type(dfa, "N040", "1200");
+  type(dfa, "N003", "500");
+  type(dfa, "N006", "500");
+  type(dfa, "N000", "250000");
+  EXPECT_EQ(pages().VN(0, 3), QStringLiteral("-500"));
+  EXPECT_EQ(pages().VN(0, 6), QStringLiteral("500.00"));
+  EXPECT_EQ(pages().VR(0, 0), QStringLiteral("250000"));
+  EXPECT_EQ(pages().VR(0, 1), QStringLiteral("1200"));
+  EXPECT_EQ(pages().VA(0, 12), kTick);
+  picture("fl-page-DFA-computed");
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+}
+
+TEST_F(FlAnnexFormsDemo, TheYearlyModeEmptiesTheQuartersOfTheEquity) {
+  forms::Formular& hba = openPage("HBL HBA");
+  core::ValueArray& vn = core::valueStore().pages.VN;
+  const char* const balances[] = {"800000", "820000", "840000", "860000"};
+  for (int i = 0; i < 4; ++i) vn(0, 13 + i) = QLatin1String(balances[i]);
+  // Opening the page ticked the quarterly box; the user chooses the yearly one.
+  EXPECT_EQ(pages().VA(0, 4), kTick);
+  hba.FeldClicken(QStringLiteral("A002"));
+  hba.Eing_Checks();
+  QApplication::processEvents();
+  EXPECT_EQ(pages().VA(0, 2), kTick);
+  type(hba, "N012", "800000");
+  EXPECT_EQ(pages().VR(0, 3), QStringLiteral("830000"));
+  for (int i = 13; i <= 15; ++i) EXPECT_EQ(vn(0, i), QString()) << i;
+  EXPECT_EQ(pages().VA(0, 4), QString());
+  picture("fl-page-HBA-yearly");
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+}
+
+}  // namespace
