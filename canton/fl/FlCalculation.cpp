@@ -44,9 +44,6 @@ void FlCantonLayer::KalkHauptformular() { fl::KalkHauptformular(refusedIban_); }
 
 void FlCantonLayer::KalkFormDF() {}
 void FlCantonLayer::KalkFormHB() {}
-void FlCantonLayer::KalkFormHD() {}
-void FlCantonLayer::KalkFormHH() {}
-void FlCantonLayer::KalkFormHI() {}
 void FlCantonLayer::KalkOhneBerechnung() {}
 
 }  // namespace canton::fl

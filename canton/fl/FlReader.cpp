@@ -23,12 +23,22 @@ void switchOn(ValueArray& vd, int page, int first, int last) {
     if (vd(page, i).isEmpty()) vd(page, i) = QStringLiteral("1");
 }
 
+// The tax allocation's switches: page B's first always on.
+void LesenFormHD() {
+  ValueArray& vd = core::valueStore().pages.VD;
+  switchOn(vd, kA, 0, 0);
+  switchOn(vd, kA, 11, 15);
+  vd(kB, 0) = QStringLiteral("1");
+  switchOn(vd, kB, 11, 11);
+}
+
 }  // namespace
 
 void FlCantonLayer::KantonLesen(const QString& formKey, const QString& pages) {
   core::LesenDB(formKey, pages);
   const QString code = formKey.mid(4, 2);
   if (code == QLatin1String("GH")) LesenHauptformular();
+  else if (code == QLatin1String("HD")) LesenFormHD();
   else core::federalForms().ReadFederalForm(code);
 }
 
