@@ -81,7 +81,7 @@ class TakeoverServices {
   virtual QString NextYear(const QString& date);
 
  private:
-  ValueArrays old_{ValueArray(650), ValueArray(350), ValueArray(93), ValueArray(550), ValueArray(59)};
+  ValueArrays old_{ValueArray(650), ValueArray(350), ValueArray(104), ValueArray(550), ValueArray(59)};
 };
 
 TakeoverServices& takeoverServices();

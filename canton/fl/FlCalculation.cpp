@@ -46,9 +46,6 @@ void FlCantonLayer::KalkHauptformular() { fl::KalkHauptformular(refusedIban_); }
 
 void FlCantonLayer::KalkFormDF() { fl::KalkFormDF(); }
 void FlCantonLayer::KalkFormHB() { fl::KalkFormHB(); }
-void FlCantonLayer::KalkFormHD() {}
-void FlCantonLayer::KalkFormHH() {}
-void FlCantonLayer::KalkFormHI() {}
 void FlCantonLayer::KalkOhneBerechnung() {}
 
 }  // namespace canton::fl

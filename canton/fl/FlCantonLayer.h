@@ -35,7 +35,7 @@ class FlCantonLayer : public core::CantonLayer {
   // The data-capture form (FlFormDF.h) and the modified equity (FlFormHB.h).
   virtual void KalkFormDF();
   virtual void KalkFormHB();
-  // The annex forms' routines; they compute nothing yet.
+  // The tax allocation (FlFormHD.h) and the two collective-investment forms (FlFormHH.h, FlFormHI.h).
   virtual void KalkFormHD();
   virtual void KalkFormHH();
   virtual void KalkFormHI();

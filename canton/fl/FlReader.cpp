@@ -23,6 +23,15 @@ void switchOn(ValueArray& vd, int page, int first, int last) {
     if (vd(page, i).isEmpty()) vd(page, i) = QStringLiteral("1");
 }
 
+// The tax allocation's switches: page B's first always on.
+void LesenFormHD() {
+  ValueArray& vd = core::valueStore().pages.VD;
+  switchOn(vd, kA, 0, 0);
+  switchOn(vd, kA, 11, 15);
+  vd(kB, 0) = QStringLiteral("1");
+  switchOn(vd, kB, 11, 11);
+}
+
 }  // namespace
 
 void FlCantonLayer::KantonLesen(const QString& formKey, const QString& pages) {
@@ -33,6 +42,7 @@ void FlCantonLayer::KantonLesen(const QString& formKey, const QString& pages) {
     switchOn(core::VD(), kA, 0, 6);
     switchOn(core::VD(), kB, 0, 23);
   } else if (code == QLatin1String("HB")) switchOn(core::VD(), kA, 0, 3);
+  else if (code == QLatin1String("HD")) LesenFormHD();
   else core::federalForms().ReadFederalForm(code);
 }
 

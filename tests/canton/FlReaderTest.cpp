@@ -82,8 +82,8 @@ TEST_F(FlReader, AStoredSwitchSurvivesTheReadAndWithoutAReturnTheBankFieldsStay)
 
 TEST_F(FlReader, EveryOtherFormGoesToTheFederalReader) {
   auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-  for (const char* key : {"HDL HD", "HFO HF"}) core::cantonLayer().KantonLesen(QLatin1String(key), QStringLiteral("A---"));
-  EXPECT_EQ(federal.calls, (QStringList{"ReadFederalForm(HD)", "ReadFederalForm(HF)"}));
+  core::cantonLayer().KantonLesen(QStringLiteral("HFO HF"), QStringLiteral("A---"));
+  EXPECT_EQ(federal.calls, (QStringList{"ReadFederalForm(HF)"}));
 }
 
 TEST_F(FlReader, TheAnnexFormsSwitchTheirTakeoversOnWhenEmpty) {
@@ -112,6 +112,24 @@ TEST_F(FlReader, TheAnnexFormsSwitchTheirTakeoversOnWhenEmpty) {
     EXPECT_EQ(core::VD()(page, last), "0") << c.key;
     EXPECT_EQ(core::VD()(page, 1), "1") << c.key;
   }
+}
+
+TEST_F(FlReader, TheTaxAllocationSwitchesItsAutomaticFieldsOnAndPageBsFirstAlways) {
+  core::VD()(0, 12) = QStringLiteral("0");
+  core::VD()(1, 0) = QStringLiteral("0");
+  core::VD()(1, 11) = QStringLiteral("0");
+  core::Speichern(false, QStringLiteral("HD"), QStringLiteral("HDL"), QStringLiteral("AB"), true, true, true, true);
+  core::resetValueStore();
+  auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
+  core::cantonLayer().KantonLesen(QStringLiteral("HDL HD"), QStringLiteral("AB--"));
+  EXPECT_TRUE(federal.calls.isEmpty());
+  const struct {
+    int page;
+    int index;
+    const char* value;
+  } switches[] = {{0, 0, "1"}, {0, 1, ""},  {0, 10, ""}, {0, 11, "1"}, {0, 12, "0"}, {0, 13, "1"}, {0, 14, "1"},
+                  {0, 15, "1"}, {0, 16, ""}, {1, 0, "1"}, {1, 1, ""},   {1, 11, "0"}, {1, 12, ""}};
+  for (const auto& s : switches) EXPECT_EQ(core::VD()(s.page, s.index), QLatin1String(s.value)) << s.page << ' ' << s.index;
 }
 
 }  // namespace
