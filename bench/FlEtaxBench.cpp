@@ -2,7 +2,7 @@
 // same required work done directly: each form the map names read and computed through the
 // layer, the same elements written with libxml2's text writer in ISO-8859-1, zipped with libzip
 // into a file, read back and put behind the header.
-#include "bench/StartedBuild.h"
+#include "bench/OpenDemoReturn.h"
 #include "canton/fl/FlCantonLayer.h"
 #include "canton/fl/FlEtaxXml.h"
 #include "clients/KundeInit.h"
@@ -34,25 +34,10 @@
 namespace {
 
 // The demo company's return open in a started FISKJFL15.
-struct FlDemoReturn {
-  bench_start::StartFolders folders{true};
-  bool open = false;
-
-  FlDemoReturn() {
-    schedules::installSchedules();
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    exchange::installExchange();
-    if (!bench_start::startBuild(canton::fl::liechtensteinIdentity(), std::make_unique<canton::fl::FlCantonLayer>())) return;
-    open = clients::KundeInit(demodata::kRheinbogenReturn, true);
-  }
-  ~FlDemoReturn() {
-    bench_start::endBuild();
-    core::setScheduleHooks(nullptr);
-    forms::setPageSchedules(nullptr);
-    schedules::resetScheduleState();
-    core::setFederalForms(nullptr);
-    core::setCantonLayer(nullptr);
-  }
+struct FlDemoReturn : bench_start::OpenDemoReturn {
+  FlDemoReturn()
+      : OpenDemoReturn(canton::fl::liechtensteinIdentity(), std::make_unique<canton::fl::FlCantonLayer>(),
+                       demodata::kRheinbogenReturn) {}
 };
 
 void Pair_FlEtaxXml_Ours(benchmark::State& state) {

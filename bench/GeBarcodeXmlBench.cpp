@@ -1,5 +1,5 @@
 #include "bench/RawSql.h"
-#include "bench/StartedBuild.h"
+#include "bench/OpenDemoReturn.h"
 #include "canton/ge/GeBarcodeXml.h"
 #include "clients/KundeInit.h"
 #include "clients/Kunde.h"
@@ -28,25 +28,9 @@ namespace {
 
 // The demo company's return open in a started FISKJGE15, its barcode document built once, so
 // that the securities form and the collected schedules are stored as a print finds them.
-struct DemoReturn {
-  bench_start::StartFolders folders{true};
-  bool open = false;
-
-  DemoReturn() {
-    schedules::installSchedules();
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    exchange::installExchange();
-    if (!bench_start::startBuild()) return;
-    open = clients::KundeInit(1, true);
+struct DemoReturn : bench_start::OpenDemoReturn {
+  DemoReturn() : OpenDemoReturn(canton::ge::genevaIdentity(), std::make_unique<canton::ge::GeCantonLayer>(), 1) {
     if (open) core::cantonLayer().WriteBarcodeXml(false);
-  }
-  ~DemoReturn() {
-    bench_start::endBuild();
-    core::setScheduleHooks(nullptr);
-    forms::setPageSchedules(nullptr);
-    schedules::resetScheduleState();
-    core::setFederalForms(nullptr);
-    core::setCantonLayer(nullptr);
   }
   QString formData() const { return folders.data + QStringLiteral("GE/GE15J.MDB"); }
 };

@@ -2,7 +2,7 @@
 // FISKJGR15, beside the same required work done directly: each form the map reads is read,
 // computed and saved through the program, then the same elements are written with libxml2's
 // text writer in ISO-8859-1 and validated against the schema.
-#include "bench/StartedBuild.h"
+#include "bench/OpenDemoReturn.h"
 #include "canton/gr/GrBarcodeXml.h"
 #include "canton/gr/GrCantonLayer.h"
 #include "clients/KundeInit.h"
@@ -35,25 +35,9 @@
 namespace {
 
 // The demo company's return open in a started FISKJGR15.
-struct GrDemoReturn {
-  bench_start::StartFolders folders{true};
-  bool open = false;
-
-  GrDemoReturn() {
-    schedules::installSchedules();
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    exchange::installExchange();
-    if (!bench_start::startBuild(canton::gr::grisonsIdentity(), std::make_unique<canton::gr::GrCantonLayer>())) return;
-    open = clients::KundeInit(demodata::kAlpinaReturn, true);
-  }
-  ~GrDemoReturn() {
-    bench_start::endBuild();
-    core::setScheduleHooks(nullptr);
-    forms::setPageSchedules(nullptr);
-    schedules::resetScheduleState();
-    core::setFederalForms(nullptr);
-    core::setCantonLayer(nullptr);
-  }
+struct GrDemoReturn : bench_start::OpenDemoReturn {
+  GrDemoReturn()
+      : OpenDemoReturn(canton::gr::grisonsIdentity(), std::make_unique<canton::gr::GrCantonLayer>(), demodata::kAlpinaReturn) {}
 };
 
 void Pair_GrBarcodeXml_Ours(benchmark::State& state) {

@@ -3,7 +3,7 @@
 // with the program's scrambler, the same records built by concatenation, compressed with
 // zlib at level 9 and written to a file.
 #include "bench/RawSql.h"
-#include "bench/StartedBuild.h"
+#include "bench/OpenDemoReturn.h"
 #include "canton/lu/LuBarcodeXml.h"
 #include "canton/lu/LuCantonLayer.h"
 #include "clients/KundeInit.h"
@@ -34,16 +34,8 @@
 namespace {
 
 // The demo company's return open in a started FISKJLU15, with a filled schedule.
-struct LuDemoReturn {
-  bench_start::StartFolders folders{true};
-  bool open = false;
-
-  LuDemoReturn() {
-    schedules::installSchedules();
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    exchange::installExchange();
-    if (!bench_start::startBuild(canton::lu::luzernIdentity(), std::make_unique<canton::lu::LuCantonLayer>())) return;
-    open = clients::KundeInit(demodata::kReusstalReturn, true);
+struct LuDemoReturn : bench_start::OpenDemoReturn {
+  LuDemoReturn() : OpenDemoReturn(canton::lu::luzernIdentity(), std::make_unique<canton::lu::LuCantonLayer>(), demodata::kReusstalReturn) {
     if (!open) return;
     if (schedules::Aufstellung* schedule = schedules::scheduleState().gAufstellungen.Item(QStringLiteral("GHSGHAVA017"))) {
       schedules::LoadScheduleContent(*schedule);
@@ -51,14 +43,6 @@ struct LuDemoReturn {
       bool unchanged = false;
       schedules::AufstellungSpeichern(*schedule, 0, unchanged, false);
     }
-  }
-  ~LuDemoReturn() {
-    bench_start::endBuild();
-    core::setScheduleHooks(nullptr);
-    forms::setPageSchedules(nullptr);
-    schedules::resetScheduleState();
-    core::setFederalForms(nullptr);
-    core::setCantonLayer(nullptr);
   }
 };
 

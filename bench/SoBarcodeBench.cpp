@@ -3,7 +3,7 @@
 // both GUIs read with plain bound SQL and unscrambled, the same records assembled, compressed
 // with zlib at level 9 behind the same prefix and written through QSaveFile.
 #include "bench/RawSql.h"
-#include "bench/StartedBuild.h"
+#include "bench/OpenDemoReturn.h"
 #include "canton/so/SoBarcodeXml.h"
 #include "canton/so/SoCantonLayer.h"
 #include "clients/KundeInit.h"
@@ -34,25 +34,9 @@
 namespace {
 
 // The demo company's return open in a started FISKJSO15.
-struct SoDemoReturn {
-  bench_start::StartFolders folders{true};
-  bool open = false;
-
-  SoDemoReturn() {
-    schedules::installSchedules();
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    exchange::installExchange();
-    if (!bench_start::startBuild(canton::so::solothurnIdentity(), std::make_unique<canton::so::SoCantonLayer>())) return;
-    open = clients::KundeInit(demodata::kAarefeldReturn, true);
-  }
-  ~SoDemoReturn() {
-    bench_start::endBuild();
-    core::setScheduleHooks(nullptr);
-    forms::setPageSchedules(nullptr);
-    schedules::resetScheduleState();
-    core::setFederalForms(nullptr);
-    core::setCantonLayer(nullptr);
-  }
+struct SoDemoReturn : bench_start::OpenDemoReturn {
+  SoDemoReturn()
+      : OpenDemoReturn(canton::so::solothurnIdentity(), std::make_unique<canton::so::SoCantonLayer>(), demodata::kAarefeldReturn) {}
 };
 
 void Pair_SoBarcodeData_Ours(benchmark::State& state) {
