@@ -1,7 +1,11 @@
 #include "canton/fl/FlFormDF.h"
 #include "canton/fl/FlFormHB.h"
+#include "canton/fl/FlFormHD.h"
+#include "canton/fl/FlFormHH.h"
+#include "canton/fl/FlFormHI.h"
 #include "canton/fl/FlMainReturn.h"
 #include "core/ValueStore.h"
+#include "bench/FlAnnexPlain.h"
 
 #include <QHash>
 #include <QStringList>
@@ -10,15 +14,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
-// The annex routines of the Liechtenstein build on filled pages, beside the same reads, sums
-// and writes done with QString::toDouble and QString::number on plain vectors. A further
-// routine joins the pair with a fill, a step in Pair_FlAnnexForms_Ours and its plain
-// counterpart in Pair_FlAnnexForms_Baseline.
+// The annex routines of the Liechtenstein build (DF, HB, HD, HH, HI) on filled pages, beside
+// the same reads, sums and writes done with QString::toDouble and QString::number on plain
+// vectors. A further routine joins the pair with a fill, a step in Pair_FlAnnexForms_Ours and
+// its plain counterpart in Pair_FlAnnexForms_Baseline.
 namespace {
 
 const QString kTick = QStringLiteral("ü");
+const QString kMainB0 = QStringLiteral("125000");
+const QString kMainB11 = QStringLiteral("3000");
+const QString kMunicipality = QStringLiteral("Vaduz");
 
 // The hand-over records the two forms read, each split once.
 QHash<QString, QStringList> handOverRecords() {
@@ -54,9 +62,46 @@ canton::fl::FlCalcInputs inputsOf(const QHash<QString, QStringList>& records) {
   return in;
 }
 
+// The tax allocation, simplified and full collective-investment forms, filled through
+// set(page, kind, index, text) alike on both sides of the pair.
+template <class Set>
+void fillFundForms(Set hd, Set hh, Set hi) {
+  for (int i = 0; i <= 77; ++i) hd(0, 'N', i, QString::number(50 + 3 * i));
+  for (int i = 0; i <= 63; ++i) hd(1, 'N', i, QString::number(400 + 7 * i));
+  hd(0, 'A', 11, kTick);
+  for (const int i : {11, 12}) hd(0, 'D', i, QStringLiteral("1"));
+  hd(1, 'D', 11, QStringLiteral("1"));
+  const char* municipalities[] = {"Vaduz", "Schaan", "Zürich", "Eschen", "balzers "};
+  for (int i = 0; i <= 4; ++i) hd(1, 'A', 2 + i, QString::fromUtf8(municipalities[i]));
+  for (int i = 7; i <= 9; ++i) hd(1, 'A', i, kTick);
+
+  const char* categories[] = {"Beteiligungspapiere < 20%",     "Beteiligungspapiere 20% - 50%",
+                              "Beteiligungspapiere 50% - 80%", "Beteiligungspapiere > 80%",
+                              "Immobilien > 80%",              "Obligationen"};
+  for (int f = 0; f < 6; ++f) {
+    hh(0, 'A', 3 * f, QStringLiteral("Fonds %1").arg(f + 1));
+    hh(0, 'A', 3 * f + 2, QLatin1String(categories[f]));
+  }
+  for (int i = 0; i <= 65; ++i) hh(0, 'N', i, QString::number(1000 + 25 * i));
+  for (int i = 0; i <= 35; ++i) hh(1, 'N', i, QString::number(900 + 11 * i));
+  hh(1, 'A', 5, kTick);
+  hh(1, 'A', 10, kTick);
+  hh(1, 'A', 29, kTick);
+
+  for (int j = 0; j < 3; ++j) hi(0, 'A', 2 * j, QStringLiteral("Fonds %1").arg(j + 1));
+  for (int i = 0; i <= 134; ++i) hi(0, 'N', i, QString::number(2000 + 13 * i));
+  for (int i = 0; i <= 35; ++i) hi(1, 'N', i, QString::number(1500 + 9 * i));
+  hi(1, 'A', 4, kTick);
+  hi(1, 'A', 8, kTick);
+}
+
 struct Filled {
   core::ValueArrays df = core::ValueStore().pages;
   core::ValueArrays hb = core::ValueStore().pages;
+  core::ValueArrays hd = core::ValueStore().pages;
+  core::ValueArrays hh = core::ValueStore().pages;
+  core::ValueArrays hi = core::ValueStore().pages;
+  core::ValueArrays mainForm = core::ValueStore().pages;
   Filled() {
     for (int i = 0; i <= 77; ++i) df.VN(0, i) = QString::number(100 + i);
     for (int i = 0; i <= 50; ++i) df.VN(1, i) = QString::number(200 + i);
@@ -64,18 +109,37 @@ struct Filled {
     for (int i = 0; i <= 23; ++i) df.VD(1, i) = QStringLiteral("1");
     for (int i = 0; i <= 84; ++i) hb.VN(0, i) = QString::number(1000 + 10 * i);
     for (int i = 0; i <= 3; ++i) hb.VD(0, i) = QStringLiteral("1");
+    using Set = std::function<void(int, char, int, const QString&)>;
+    auto into = [](core::ValueArrays& arrays) -> Set {
+      return [&arrays](int page, char kind, int index, const QString& text) {
+        core::ValueArray& values = kind == 'A' ? arrays.VA : kind == 'N' ? arrays.VN : arrays.VD;
+        values(page, index) = text;
+      };
+    };
+    fillFundForms(into(hd), into(hh), into(hi));
+    mainForm.VR(1, 0) = kMainB0;
+    mainForm.VN(1, 11) = kMainB11;
   }
 };
 
 void Pair_FlAnnexForms_Ours(benchmark::State& state) {
   const QHash<QString, QStringList> records = handOverRecords();
   const canton::fl::FlCalcInputs in = inputsOf(records);
+  canton::fl::FlHdInputs hdIn;
+  hdIn.item = in.item;
+  hdIn.municipality = kMunicipality;
   Filled pages;
   for (auto _ : state) {
     canton::fl::KalkFormDFOn(pages.df, in);
     canton::fl::KalkFormHBOn(pages.hb, in);
+    canton::fl::KalkFormHDOn(pages.hd, pages.mainForm, hdIn);
+    canton::fl::KalkFormHHOn(pages.hh);
+    canton::fl::KalkFormHIOn(pages.hi);
     benchmark::DoNotOptimize(pages.df.VR(1, 0));
     benchmark::DoNotOptimize(pages.hb.VR(0, 23));
+    benchmark::DoNotOptimize(pages.hd.VR(1, 45));
+    benchmark::DoNotOptimize(pages.hh.VR(1, 92));
+    benchmark::DoNotOptimize(pages.hi.VR(1, 64));
   }
 }
 BENCHMARK(Pair_FlAnnexForms_Ours);
@@ -183,11 +247,27 @@ void Pair_FlAnnexForms_Baseline(benchmark::State& state) {
   for (int i = 0; i <= 77; ++i) p.an[std::size_t(i)] = QString::number(100 + i);
   for (int i = 0; i <= 50; ++i) p.bn[std::size_t(i)] = QString::number(200 + i);
   for (int i = 0; i <= 84; ++i) p.hn[std::size_t(i)] = QString::number(1000 + 10 * i);
+  bench_fl::PlainForm hd, hh, hi;
+  using Set = std::function<void(int, char, int, const QString&)>;
+  auto into = [](bench_fl::PlainForm& form) -> Set {
+    return [&form](int page, char kind, int index, const QString& text) {
+      bench_fl::PlainPage& pg = page == 0 ? form.a : form.b;
+      std::vector<QString>& values = kind == 'A' ? pg.a : kind == 'N' ? pg.n : pg.d;
+      values[std::size_t(index)] = text;
+    };
+  };
+  fillFundForms(into(hd), into(hh), into(hi));
   for (auto _ : state) {
     plainDF(p, records);
     plainHB(p, records);
+    bench_fl::plainHD(hd, records, kMainB0, kMainB11, kMunicipality);
+    bench_fl::plainHH(hh);
+    bench_fl::plainHI(hi);
     benchmark::DoNotOptimize(p.br[0]);
     benchmark::DoNotOptimize(p.hr[23]);
+    benchmark::DoNotOptimize(hd.b.r[45]);
+    benchmark::DoNotOptimize(hh.b.r[92]);
+    benchmark::DoNotOptimize(hi.b.r[64]);
   }
 }
 BENCHMARK(Pair_FlAnnexForms_Baseline);
