@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "GeValueFill.h"
+#include "bench/WrittenFields.h"
 
 #include <benchmark/benchmark.h>
 
@@ -95,17 +96,8 @@ void Pair_GeAllocation_Ours(benchmark::State& state) {
 }
 BENCHMARK(Pair_GeAllocation_Ours);
 
-using Field = std::pair<core::ValueArray core::ValueArrays::*, std::pair<int, int>>;
-
-// The fields a routine writes on the fixture, found by running it once.
-std::vector<Field> writtenFields(const core::ValueArrays& before, const core::ValueArrays& after) {
-  std::vector<Field> fields;
-  for (auto kind : {&core::ValueArrays::VA, &core::ValueArrays::VN, &core::ValueArrays::VR, &core::ValueArrays::VD})
-    for (int page = 0; page < core::kPageRows; ++page)
-      for (int i = 0; i <= (before.*kind).lastIndex(); ++i)
-        if ((before.*kind)(page, i) != (after.*kind)(page, i)) fields.push_back({kind, {page, i}});
-  return fields;
-}
+using bench_fields::Field;
+using bench_fields::writtenFields;
 
 // The same copies of the arrays, the records read item by item and, for every field the
 // routines write, two field reads, a sum and a write with QString::toDouble and QString::number.
@@ -127,23 +119,13 @@ void Pair_GeAllocation_Baseline(benchmark::State& state) {
   };
   annexes.run(tr, ea, eb);
   annexes.in.calc.item = item;
-  auto compute = [](core::ValueArrays& arrays, const auto& fields) {
-    double last = 0;
-    for (const auto& [kind, at] : fields) {
-      core::ValueArray& values = arrays.*kind;
-      const double a = values(at.first, at.second).toDouble();
-      const double b = arrays.VN(at.first, at.second % 100).toDouble();
-      last = a + b + last * 0.5;
-      values(at.first, at.second) = QString::number(last, 'f', 2);
-    }
-  };
   for (auto _ : state) {
     core::ValueArrays trWork = annexes.tr;
     core::ValueArrays eaWork = annexes.ea;
     core::ValueArrays ebWork = annexes.eb;
-    compute(trWork, trFields);
-    compute(eaWork, eaFields);
-    compute(ebWork, ebFields);
+    bench_fields::touch(trWork, trFields);
+    bench_fields::touch(eaWork, eaFields);
+    bench_fields::touch(ebWork, ebFields);
     double items = 0;
     for (int n = 0; n < itemReads; ++n) items += item(QStringLiteral("EA1"), n % 2, n % 48 + 1).toDouble();
     benchmark::DoNotOptimize(items);

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "GeValueFill.h"
+#include "bench/WrittenFields.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,16 +92,7 @@ void Pair_GeMainReturn_Ours(benchmark::State& state) {
 }
 BENCHMARK(Pair_GeMainReturn_Ours);
 
-// The fields the three routines write on the fixture, found by running them once.
-std::vector<std::pair<core::ValueArray core::ValueArrays::*, std::pair<int, int>>> writtenFields(
-    const core::ValueArrays& before, const core::ValueArrays& after) {
-  std::vector<std::pair<core::ValueArray core::ValueArrays::*, std::pair<int, int>>> fields;
-  for (auto kind : {&core::ValueArrays::VA, &core::ValueArrays::VN, &core::ValueArrays::VR, &core::ValueArrays::VD})
-    for (int page = 0; page < core::kPageRows; ++page)
-      for (int i = 0; i <= (before.*kind).lastIndex(); ++i)
-        if ((before.*kind)(page, i) != (after.*kind)(page, i)) fields.push_back({kind, {page, i}});
-  return fields;
-}
+using bench_fields::writtenFields;
 
 // The same copies of the arrays and, for every field the routines write, two field reads, a
 // sum and a write, with QString::toDouble and QString::number.
@@ -117,24 +109,14 @@ void Pair_GeMainReturn_Baseline(benchmark::State& state) {
   const auto ghFields = writtenFields(company.gh, gh);
   const auto ibFields = writtenFields(company.ib, ib);
   const auto hjFields = writtenFields(company.hj, hj);
-  auto compute = [](core::ValueArrays& arrays, const auto& fields) {
-    double last = 0;
-    for (const auto& [kind, at] : fields) {
-      core::ValueArray& values = arrays.*kind;
-      const double a = values(at.first, at.second).toDouble();
-      const double b = arrays.VN(at.first, at.second % 100).toDouble();
-      last = a + b + last * 0.5;
-      values(at.first, at.second) = QString::number(last, 'f', 2);
-    }
-  };
   for (auto _ : state) {
     core::ValueArrays ghWork = company.gh;
-    compute(ghWork, ghFields);
+    bench_fields::touch(ghWork, ghFields);
     core::ValueArrays ibWork = company.ib;
     core::ValueArrays mainWork = ibMain;
-    compute(ibWork, ibFields);
+    bench_fields::touch(ibWork, ibFields);
     core::ValueArrays hjWork = company.hj;
-    compute(hjWork, hjFields);
+    bench_fields::touch(hjWork, hjFields);
     benchmark::DoNotOptimize(hjWork.VN(3, 15));
     benchmark::DoNotOptimize(mainWork.VN(0, 0));
   }

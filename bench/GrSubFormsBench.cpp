@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "GeValueFill.h"
+#include "bench/WrittenFields.h"
 
 #include <benchmark/benchmark.h>
 
@@ -100,28 +101,9 @@ void Pair_GrSubForms_Ours(benchmark::State& state) {
 }
 BENCHMARK(Pair_GrSubForms_Ours);
 
-using Field = std::pair<core::ValueArray core::ValueArrays::*, std::pair<int, int>>;
-
-std::vector<Field> writtenFields(const core::ValueArrays& before, const core::ValueArrays& after) {
-  std::vector<Field> fields;
-  for (auto kind : {&core::ValueArrays::VA, &core::ValueArrays::VN, &core::ValueArrays::VR, &core::ValueArrays::VD})
-    for (int page = 0; page < core::kPageRows; ++page)
-      for (int i = 0; i <= (before.*kind).lastIndex(); ++i)
-        if ((before.*kind)(page, i) != (after.*kind)(page, i)) fields.push_back({kind, {page, i}});
-  return fields;
-}
-
-// For every field a routine writes: two field reads, a sum and a write.
-void touch(core::ValueArrays& work, const std::vector<Field>& fields) {
-  double last = 0;
-  for (const auto& [kind, at] : fields) {
-    core::ValueArray& values = work.*kind;
-    const double a = values(at.first, at.second).toDouble();
-    const double b = work.VN(at.first, at.second % 100).toDouble();
-    last = a + b + last * 0.5;
-    values(at.first, at.second) = QString::number(last, 'f', 2);
-  }
-}
+using bench_fields::Field;
+using bench_fields::touch;
+using bench_fields::writtenFields;
 
 // The same array copies (one per form and one for its stored result) and the same work per
 // written field.

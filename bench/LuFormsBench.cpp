@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "GeValueFill.h"
+#include "bench/WrittenFields.h"
 
 #include <benchmark/benchmark.h>
 
@@ -111,17 +112,8 @@ void Pair_LuFormCalcs_Ours(benchmark::State& state) {
 }
 BENCHMARK(Pair_LuFormCalcs_Ours);
 
-using Field = std::pair<core::ValueArray core::ValueArrays::*, std::pair<int, int>>;
-
-// The fields a routine writes on its page, found by running it once.
-std::vector<Field> writtenFields(const core::ValueArrays& before, const core::ValueArrays& after) {
-  std::vector<Field> fields;
-  for (auto kind : {&core::ValueArrays::VA, &core::ValueArrays::VN, &core::ValueArrays::VR, &core::ValueArrays::VD})
-    for (int page = 0; page < core::kPageRows; ++page)
-      for (int i = 0; i <= (before.*kind).lastIndex(); ++i)
-        if ((before.*kind)(page, i) != (after.*kind)(page, i)) fields.push_back({kind, {page, i}});
-  return fields;
-}
+using bench_fields::Field;
+using bench_fields::writtenFields;
 
 // The same array copies and, for every field each routine writes, two field reads, a sum and
 // a write, with QString::toDouble and QString::number.
@@ -136,14 +128,7 @@ void Pair_LuFormCalcs_Baseline(benchmark::State& state) {
   for (auto _ : state) {
     for (std::size_t f = 0; f < forms.forms.size(); ++f) {
       core::ValueArrays work = forms.forms[f].arrays;
-      double last = 0;
-      for (const auto& [kind, at] : written[f]) {
-        core::ValueArray& values = work.*kind;
-        const double a = values(at.first, at.second).toDouble();
-        const double b = work.VN(at.first, at.second % 100).toDouble();
-        last = a + b + last * 0.5;
-        values(at.first, at.second) = QString::number(last, 'f', 2);
-      }
+      bench_fields::touch(work, written[f]);
       benchmark::DoNotOptimize(work.VN(0, 0));
     }
   }

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "GeValueFill.h"
+#include "bench/WrittenFields.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,16 +61,7 @@ void Pair_LuMainReturn_Ours(benchmark::State& state) {
 }
 BENCHMARK(Pair_LuMainReturn_Ours);
 
-// The fields the routine writes on the fixture, found by running it once.
-std::vector<std::pair<core::ValueArray core::ValueArrays::*, std::pair<int, int>>> writtenFields(
-    const core::ValueArrays& before, const core::ValueArrays& after) {
-  std::vector<std::pair<core::ValueArray core::ValueArrays::*, std::pair<int, int>>> fields;
-  for (auto kind : {&core::ValueArrays::VA, &core::ValueArrays::VN, &core::ValueArrays::VR, &core::ValueArrays::VD})
-    for (int page = 0; page < core::kPageRows; ++page)
-      for (int i = 0; i <= (before.*kind).lastIndex(); ++i)
-        if ((before.*kind)(page, i) != (after.*kind)(page, i)) fields.push_back({kind, {page, i}});
-  return fields;
-}
+using bench_fields::writtenFields;
 
 // The same array copies and, for every field the routine writes, two field reads, a sum and
 // a write, with QString::toDouble and QString::number.
@@ -80,14 +72,7 @@ void Pair_LuMainReturn_Baseline(benchmark::State& state) {
   const auto fields = writtenFields(company.gh, gh);
   for (auto _ : state) {
     core::ValueArrays work = company.gh;
-    double last = 0;
-    for (const auto& [kind, at] : fields) {
-      core::ValueArray& values = work.*kind;
-      const double a = values(at.first, at.second).toDouble();
-      const double b = work.VN(at.first, at.second % 100).toDouble();
-      last = a + b + last * 0.5;
-      values(at.first, at.second) = QString::number(last, 'f', 2);
-    }
+    bench_fields::touch(work, fields);
     benchmark::DoNotOptimize(work.VN(1, 0));
   }
 }

@@ -1,5 +1,6 @@
 #include "canton/so/SoSheets.h"
 #include "core/ValueStore.h"
+#include "bench/WrittenFields.h"
 
 #include <QHash>
 #include <QStringList>
@@ -74,7 +75,7 @@ void Pair_SoAllocation_Ours(benchmark::State& state) {
 }
 BENCHMARK(Pair_SoAllocation_Ours);
 
-using Field = std::pair<core::ValueArray core::ValueArrays::*, std::pair<int, int>>;
+using bench_fields::Field;
 
 // The same array copies, the other sheets' records split with QString::split and, for every
 // field the calculation writes, two field reads, a sum and a write with QString::toDouble and
@@ -83,11 +84,7 @@ void Pair_SoAllocation_Baseline(benchmark::State& state) {
   Allocation allocation;
   core::ValueArrays computed = allocation.filled;
   canton::so::KalkSAOn(computed, allocation.in);
-  std::vector<Field> fields;
-  for (auto kind : {&core::ValueArrays::VA, &core::ValueArrays::VN, &core::ValueArrays::VR, &core::ValueArrays::VD})
-    for (int page = 0; page < 2; ++page)
-      for (int i = 0; i <= (allocation.filled.*kind).lastIndex(); ++i)
-        if ((allocation.filled.*kind)(page, i) != (computed.*kind)(page, i)) fields.push_back({kind, {page, i}});
+  const std::vector<Field> fields = bench_fields::writtenFields(allocation.filled, computed, 2);
   for (auto _ : state) {
     core::ValueArrays sheet = allocation.filled;
     core::ValueArrays work = sheet;

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "GeValueFill.h"
+#include "bench/WrittenFields.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,17 +66,8 @@ void Pair_SoMainReturn_Ours(benchmark::State& state) {
 }
 BENCHMARK(Pair_SoMainReturn_Ours);
 
-using Field = std::pair<core::ValueArray core::ValueArrays::*, std::pair<int, int>>;
-
-// The fields the routine writes on the fixture, found by running it once.
-std::vector<Field> writtenFields(const core::ValueArrays& before, const core::ValueArrays& after) {
-  std::vector<Field> fields;
-  for (auto kind : {&core::ValueArrays::VA, &core::ValueArrays::VN, &core::ValueArrays::VR, &core::ValueArrays::VD})
-    for (int page = 0; page < core::kPageRows; ++page)
-      for (int i = 0; i <= (before.*kind).lastIndex(); ++i)
-        if ((before.*kind)(page, i) != (after.*kind)(page, i)) fields.push_back({kind, {page, i}});
-  return fields;
-}
+using bench_fields::Field;
+using bench_fields::writtenFields;
 
 // The same array copies and, for every field the routine writes, two field reads, a sum and
 // a write, with QString::toDouble and QString::number.
@@ -86,14 +78,7 @@ void Pair_SoMainReturn_Baseline(benchmark::State& state) {
   const auto fields = writtenFields(company.gh, gh);
   for (auto _ : state) {
     core::ValueArrays work = company.gh;
-    double last = 0;
-    for (const auto& [kind, at] : fields) {
-      core::ValueArray& values = work.*kind;
-      const double a = values(at.first, at.second).toDouble();
-      const double b = work.VN(at.first, at.second % 100).toDouble();
-      last = a + b + last * 0.5;
-      values(at.first, at.second) = QString::number(last, 'f', 2);
-    }
+    bench_fields::touch(work, fields);
     benchmark::DoNotOptimize(work.VN(1, 0));
   }
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "GeValueFill.h"
+#include "bench/WrittenFields.h"
 
 #include <benchmark/benchmark.h>
 
@@ -100,17 +101,8 @@ void Pair_SoSheetRoutines_Ours(benchmark::State& state) {
 }
 BENCHMARK(Pair_SoSheetRoutines_Ours);
 
-using Field = std::pair<core::ValueArray core::ValueArrays::*, std::pair<int, int>>;
-
-// The fields a routine writes on the fixture, found by running it once.
-std::vector<Field> writtenFields(const core::ValueArrays& before, const core::ValueArrays& after) {
-  std::vector<Field> fields;
-  for (auto kind : {&core::ValueArrays::VA, &core::ValueArrays::VN, &core::ValueArrays::VR, &core::ValueArrays::VD})
-    for (int page = 0; page < core::kPageRows; ++page)
-      for (int i = 0; i <= (before.*kind).lastIndex(); ++i)
-        if ((before.*kind)(page, i) != (after.*kind)(page, i)) fields.push_back({kind, {page, i}});
-  return fields;
-}
+using bench_fields::Field;
+using bench_fields::writtenFields;
 
 // The same array copies and, for every field a routine writes, two field reads, a sum and a
 // write, with QString::toDouble and QString::number.
@@ -125,14 +117,7 @@ void Pair_SoSheetRoutines_Baseline(benchmark::State& state) {
   for (auto _ : state) {
     for (const auto& fields : written) {
       core::ValueArrays work = sheets.filled;
-      double last = 0;
-      for (const auto& [kind, at] : fields) {
-        core::ValueArray& values = work.*kind;
-        const double a = values(at.first, at.second).toDouble();
-        const double b = work.VN(at.first, at.second % 100).toDouble();
-        last = a + b + last * 0.5;
-        values(at.first, at.second) = QString::number(last, 'f', 2);
-      }
+      bench_fields::touch(work, fields);
       benchmark::DoNotOptimize(work.VR(0, 0));
     }
   }
