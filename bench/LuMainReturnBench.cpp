@@ -53,28 +53,14 @@ struct Company {
 };
 
 void Pair_LuMainReturn_Ours(benchmark::State& state) {
-  Company company;
-  for (auto _ : state) {
-    core::ValueArrays gh = company.gh;
-    benchmark::DoNotOptimize(canton::lu::KalkHauptformularOn(gh, company.in));
-  }
+  bench_fields::mainReturnOurs<Company>(state, canton::lu::KalkHauptformularOn);
 }
 BENCHMARK(Pair_LuMainReturn_Ours);
-
-using bench_fields::writtenFields;
 
 // The same array copies and, for every field the routine writes, two field reads, a sum and
 // a write, with QString::toDouble and QString::number.
 void Pair_LuMainReturn_Baseline(benchmark::State& state) {
-  Company company;
-  core::ValueArrays gh = company.gh;
-  canton::lu::KalkHauptformularOn(gh, company.in);
-  const auto fields = writtenFields(company.gh, gh);
-  for (auto _ : state) {
-    core::ValueArrays work = company.gh;
-    bench_fields::touch(work, fields);
-    benchmark::DoNotOptimize(work.VN(1, 0));
-  }
+  bench_fields::mainReturnBaseline<Company>(state, canton::lu::KalkHauptformularOn);
 }
 BENCHMARK(Pair_LuMainReturn_Baseline);
 

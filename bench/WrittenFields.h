@@ -2,6 +2,8 @@
 
 #include "core/ValueArrays.h"
 
+#include <benchmark/benchmark.h>
+
 #include <utility>
 #include <vector>
 
@@ -19,5 +21,30 @@ std::vector<Field> writtenFields(const core::ValueArrays& before, const core::Va
 // For every field: two field reads, a sum and a write, with QString::toDouble and
 // QString::number.
 void touch(core::ValueArrays& work, const std::vector<Field>& fields);
+
+// The pair of a main-return routine on a fixture company with its main form `gh` and inputs
+// `in`: ours runs the routine on a copy of the form; the baseline makes the same copy and does
+// the plain work for every field the routine writes.
+template <class Company, class Routine>
+void mainReturnOurs(benchmark::State& state, Routine routine) {
+  Company company;
+  for (auto _ : state) {
+    core::ValueArrays gh = company.gh;
+    benchmark::DoNotOptimize(routine(gh, company.in));
+  }
+}
+
+template <class Company, class Routine>
+void mainReturnBaseline(benchmark::State& state, Routine routine) {
+  Company company;
+  core::ValueArrays gh = company.gh;
+  routine(gh, company.in);
+  const std::vector<Field> fields = writtenFields(company.gh, gh);
+  for (auto _ : state) {
+    core::ValueArrays work = company.gh;
+    touch(work, fields);
+    benchmark::DoNotOptimize(work.VN(1, 0));
+  }
+}
 
 }  // namespace bench_fields
