@@ -19,6 +19,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -78,6 +82,81 @@ class GrDemoFixture : public shell_tests::StartupFixture {
     EXPECT_TRUE(window_->Load()) << key;
     QApplication::processEvents();
     return *window_;
+  }
+
+  // Every page of the open return's catalogue opens without a message; the notes and
+  // enclosures, which open in the supplementary-sheet window, aside.
+  void expectEveryPageOpensWithoutAMessage(int atLeast) {
+    QStringList keys;
+    for (int i = 1; i <= core::gTaxForms().Count(); ++i) keys << core::gTaxForms().Item(i).key;
+    ASSERT_GT(keys.size(), atLeast);
+    for (const QString& key : keys) {
+      const core::TaxForm& form = *core::gTaxForms().Item(key);
+      const QString code = form.Name + form.page;
+      if (code == QLatin1String("NOA") || code == QLatin1String("BBA")) continue;
+      SCOPED_TRACE(key.toStdString());
+      openPage(key.toLatin1().constData());
+      EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+      dialogs().msgBoxes.clear();
+    }
+  }
+
+  // With the page file of GHC removed and that of GHD damaged (`prefix` is the build's, "GR15"),
+  // each page names its file and closes; then GHB opens without a message.
+  void expectAMissingOrDamagedPageFileNamed(const QString& canton, const QString& prefix) {
+    const QString pages = programFolder() + canton + QStringLiteral("/BMP15_jur/");
+    ASSERT_TRUE(QFile::remove(pages + prefix + QStringLiteral("GHC.MMF")));
+    QFile damaged(pages + prefix + QStringLiteral("GHD.MMF"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("no page");
+    damaged.close();
+    for (const char* key : {"GHS GHC", "GHS GHD"}) {
+      SCOPED_TRACE(key);
+      dialogs().msgBoxes.clear();
+      dialogs().msgBoxAnswers = {1};
+      if (window_) window_->Unload();
+      core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
+      window_ = std::make_unique<forms::Formular>();
+      EXPECT_FALSE(window_->Load());
+      ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+      EXPECT_TRUE(dialogs().msgBoxes.front().text.contains(prefix + QString::fromLatin1(key).mid(4, 3)))
+          << dialogs().msgBoxes.front().text.toStdString();
+      window_.reset();
+    }
+    dialogs().msgBoxes.clear();
+    openPage("GHS GHB");
+    EXPECT_TRUE(dialogs().msgBoxes.empty());
+  }
+
+  // The build's definitions file `file` (below the program folder) missing, then malformed:
+  // `open` starts the build and opens the return, one message names the file, and
+  // `pageStillOpens` then finds its page.
+  void expectAMissingOrMalformedDefinitionsFileReportedOnce(const QString& file, const std::function<void()>& open,
+                                                            const std::function<void()>& pageStillOpens) {
+    const QString path = programFolder() + file;
+    const QString name = file.section(QLatin1Char('/'), -1);
+    for (const char* content : {static_cast<const char*>(nullptr), "<dataroot><EG><n>RV</n></EG>"}) {
+      SCOPED_TRACE(content ? "malformed" : "missing");
+      QFile::remove(path);
+      if (content) {
+        QFile malformed(path);
+        ASSERT_TRUE(malformed.open(QIODevice::WriteOnly));
+        malformed.write(content);
+      }
+      shell::resetPageState();
+      dialogs().msgBoxes.clear();
+      dialogs().msgBoxAnswers = {1, 1, 1, 1};
+      open();
+      if (::testing::Test::HasFatalFailure()) return;
+      int naming = 0;
+      for (const auto& box : dialogs().msgBoxes) naming += box.text.contains(name) ? 1 : 0;
+      EXPECT_EQ(naming, 1);
+      dialogs().msgBoxAnswers.clear();
+      pageStillOpens();
+      if (!window_) return;
+      window_->Unload();
+      window_.reset();
+    }
   }
 
   std::unique_ptr<forms::Formular> window_;

@@ -167,19 +167,7 @@ TEST_F(GrDemoReturn, ATypedValueAndAnInsertedLineSurviveReopeningTheReturn) {
 TEST_F(GrDemoReturn, EveryPageOfTheCatalogueOpensWithoutAMessage) {
   ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
   ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
-  QStringList keys;
-  for (int i = 1; i <= core::gTaxForms().Count(); ++i) keys << core::gTaxForms().Item(i).key;
-  ASSERT_GT(keys.size(), 140);
-  for (const QString& key : keys) {
-    const core::TaxForm& form = *core::gTaxForms().Item(key);
-    const QString code = form.Name + form.page;
-    // The notes and enclosures open in the supplementary-sheet window.
-    if (code == QLatin1String("NOA") || code == QLatin1String("BBA")) continue;
-    SCOPED_TRACE(key.toStdString());
-    openPage(key.toLatin1().constData());
-    EXPECT_TRUE(dialogs().msgBoxes.empty());
-    dialogs().msgBoxes.clear();
-  }
+  expectEveryPageOpensWithoutAMessage(140);
 }
 
 // A missing or damaged page file: the page window names it and closes, the program goes on
@@ -187,57 +175,23 @@ TEST_F(GrDemoReturn, EveryPageOfTheCatalogueOpensWithoutAMessage) {
 TEST_F(GrDemoReturn, AMissingOrDamagedPageFileIsNamedAndThePageCloses) {
   ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
   ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
-  const QString pages = programFolder() + QStringLiteral("GR/BMP15_jur/");
-  ASSERT_TRUE(QFile::remove(pages + QStringLiteral("GR15GHC.MMF")));
-  QFile damaged(pages + QStringLiteral("GR15GHD.MMF"));
-  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  damaged.write("no page");
-  damaged.close();
-  for (const char* key : {"GHS GHC", "GHS GHD"}) {
-    SCOPED_TRACE(key);
-    dialogs().msgBoxes.clear();
-    dialogs().msgBoxAnswers = {1};
-    if (window_) window_->Unload();
-    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
-    window_ = std::make_unique<forms::Formular>();
-    EXPECT_FALSE(window_->Load());
-    ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
-    EXPECT_TRUE(dialogs().msgBoxes.front().text.contains(QStringLiteral("GR15") + QString::fromLatin1(key).mid(4, 3)))
-        << dialogs().msgBoxes.front().text.toStdString();
-    window_.reset();
-  }
-  dialogs().msgBoxes.clear();
-  openPage("GHS GHB");
+  ASSERT_NO_FATAL_FAILURE(expectAMissingOrDamagedPageFileNamed(QStringLiteral("GR"), QStringLiteral("GR15")));
   EXPECT_EQ(field("N000").Text, QStringLiteral("100'000.00"));
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
 }
 
 // A missing or malformed canton definitions file is reported in one message naming it; the
 // return and its pages still open.
 TEST_F(GrDemoReturn, AMissingOrMalformedDefinitionsFileIsReportedOnceAndPagesStillOpen) {
-  const QString file = programFolder() + QStringLiteral("GR/GR15J.xml");
-  for (const char* content : {static_cast<const char*>(nullptr), "<dataroot><EG><n>RV</n></EG>"}) {
-    SCOPED_TRACE(content ? "malformed" : "missing");
-    QFile::remove(file);
-    if (content) {
-      QFile malformed(file);
-      ASSERT_TRUE(malformed.open(QIODevice::WriteOnly));
-      malformed.write(content);
-    }
-    shell::resetPageState();
-    dialogs().msgBoxes.clear();
-    dialogs().msgBoxAnswers = {1, 1, 1, 1};
-    ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
-    ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
-    int naming = 0;
-    for (const auto& box : dialogs().msgBoxes) naming += box.text.contains(QStringLiteral("GR15J.xml")) ? 1 : 0;
-    EXPECT_EQ(naming, 1);
-    dialogs().msgBoxAnswers.clear();
-    openPage("GHS GHA");
-    EXPECT_EQ(field("A000").Text, QStringLiteral("Alpina Holz AG"));
-    window_->Unload();
-    window_.reset();
-  }
+  expectAMissingOrMalformedDefinitionsFileReportedOnce(
+      QStringLiteral("GR/GR15J.xml"),
+      [&] {
+        ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
+        ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
+      },
+      [&] {
+        openPage("GHS GHA");
+        EXPECT_EQ(field("A000").Text, QStringLiteral("Alpina Holz AG"));
+      });
 }
 
 }  // namespace

@@ -192,74 +192,29 @@ TEST_F(LuDemoReturn, ATypedValueAndAnInsertedLineSurviveReopeningTheReturn) {
 
 TEST_F(LuDemoReturn, EveryPageOfTheCatalogueOpensWithoutAMessage) {
   openReturn();
-  QStringList keys;
-  for (int i = 1; i <= core::gTaxForms().Count(); ++i) keys << core::gTaxForms().Item(i).key;
-  ASSERT_GT(keys.size(), 100);
-  for (const QString& key : keys) {
-    const core::TaxForm& form = *core::gTaxForms().Item(key);
-    const QString code = form.Name + form.page;
-    if (code == QLatin1String("NOA") || code == QLatin1String("BBA")) continue;
-    SCOPED_TRACE(key.toStdString());
-    openPage(key.toLatin1().constData());
-    EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-    dialogs().msgBoxes.clear();
-  }
+  expectEveryPageOpensWithoutAMessage(100);
 }
 
 // A missing or damaged page file: the page window names it and closes, the next page opens.
 TEST_F(LuDemoReturn, AMissingOrDamagedPageFileIsNamedAndThePageCloses) {
   openReturn();
-  const QString pages = programFolder() + QStringLiteral("LU/BMP15_jur/");
-  ASSERT_TRUE(QFile::remove(pages + QStringLiteral("LU15GHC.MMF")));
-  QFile damaged(pages + QStringLiteral("LU15GHD.MMF"));
-  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  damaged.write("no page");
-  damaged.close();
-  for (const char* key : {"GHS GHC", "GHS GHD"}) {
-    SCOPED_TRACE(key);
-    dialogs().msgBoxes.clear();
-    dialogs().msgBoxAnswers = {1};
-    if (window_) window_->Unload();
-    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
-    window_ = std::make_unique<forms::Formular>();
-    EXPECT_FALSE(window_->Load());
-    ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
-    EXPECT_TRUE(dialogs().msgBoxes.front().text.contains(QStringLiteral("LU15") + QString::fromLatin1(key).mid(4, 3)))
-        << dialogs().msgBoxes.front().text.toStdString();
-    window_.reset();
-  }
-  dialogs().msgBoxes.clear();
-  openPage("GHS GHB");
+  ASSERT_NO_FATAL_FAILURE(expectAMissingOrDamagedPageFileNamed(QStringLiteral("LU"), QStringLiteral("LU15")));
   EXPECT_EQ(field("N000").Text, QStringLiteral("200'000.00"));
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
 }
 
 // A missing or malformed definitions file is reported in one message naming it; the return and
 // its pages still open.
 TEST_F(LuDemoReturn, AMissingOrMalformedDefinitionsFileIsReportedOnceAndPagesStillOpen) {
-  const QString file = programFolder() + QStringLiteral("LU/LU15J.xml");
-  for (const char* content : {static_cast<const char*>(nullptr), "<dataroot><EG><n>RV</n></EG>"}) {
-    SCOPED_TRACE(content ? "malformed" : "missing");
-    QFile::remove(file);
-    if (content) {
-      QFile malformed(file);
-      ASSERT_TRUE(malformed.open(QIODevice::WriteOnly));
-      malformed.write(content);
-    }
-    shell::resetPageState();
-    dialogs().msgBoxes.clear();
-    dialogs().msgBoxAnswers = {1, 1, 1, 1};
-    ASSERT_EQ(startBuild(canton::lu::luzernIdentity()), std::nullopt);
-    ASSERT_TRUE(clients::KundeInit(demodata::kReusstalReturn, true));
-    int naming = 0;
-    for (const auto& box : dialogs().msgBoxes) naming += box.text.contains(QStringLiteral("LU15J.xml")) ? 1 : 0;
-    EXPECT_EQ(naming, 1);
-    dialogs().msgBoxAnswers.clear();
-    openPage("GHS GHB");
-    EXPECT_EQ(field("N000").Text, QStringLiteral("200'000.00"));
-    window_->Unload();
-    window_.reset();
-  }
+  expectAMissingOrMalformedDefinitionsFileReportedOnce(
+      QStringLiteral("LU/LU15J.xml"),
+      [&] {
+        ASSERT_EQ(startBuild(canton::lu::luzernIdentity()), std::nullopt);
+        ASSERT_TRUE(clients::KundeInit(demodata::kReusstalReturn, true));
+      },
+      [&] {
+        openPage("GHS GHB");
+        EXPECT_EQ(field("N000").Text, QStringLiteral("200'000.00"));
+      });
 }
 
 }  // namespace

@@ -217,74 +217,29 @@ TEST_F(SoDemoReturn, ATypedValueAndAnInsertedLineSurviveReopeningTheReturn) {
 
 TEST_F(SoDemoReturn, EveryPageOfTheCatalogueOpensWithoutAMessage) {
   openReturn();
-  QStringList keys;
-  for (int i = 1; i <= core::gTaxForms().Count(); ++i) keys << core::gTaxForms().Item(i).key;
-  ASSERT_GT(keys.size(), 100);
-  for (const QString& key : keys) {
-    const core::TaxForm& form = *core::gTaxForms().Item(key);
-    const QString code = form.Name + form.page;
-    if (code == QLatin1String("NOA") || code == QLatin1String("BBA")) continue;
-    SCOPED_TRACE(key.toStdString());
-    openPage(key.toLatin1().constData());
-    EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-    dialogs().msgBoxes.clear();
-  }
+  expectEveryPageOpensWithoutAMessage(100);
 }
 
 // A missing or damaged page file: the page window names it and closes, the next page opens.
 TEST_F(SoDemoReturn, AMissingOrDamagedPageFileIsNamedAndThePageCloses) {
   openReturn();
-  const QString pages = programFolder() + QStringLiteral("SO/BMP15_jur/");
-  ASSERT_TRUE(QFile::remove(pages + QStringLiteral("SO15GHC.MMF")));
-  QFile damaged(pages + QStringLiteral("SO15GHD.MMF"));
-  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  damaged.write("no page");
-  damaged.close();
-  for (const char* key : {"GHS GHC", "GHS GHD"}) {
-    SCOPED_TRACE(key);
-    dialogs().msgBoxes.clear();
-    dialogs().msgBoxAnswers = {1};
-    if (window_) window_->Unload();
-    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
-    window_ = std::make_unique<forms::Formular>();
-    EXPECT_FALSE(window_->Load());
-    ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
-    EXPECT_TRUE(dialogs().msgBoxes.front().text.contains(QStringLiteral("SO15") + QString::fromLatin1(key).mid(4, 3)))
-        << dialogs().msgBoxes.front().text.toStdString();
-    window_.reset();
-  }
-  dialogs().msgBoxes.clear();
-  openPage("GHS GHB");
+  ASSERT_NO_FATAL_FAILURE(expectAMissingOrDamagedPageFileNamed(QStringLiteral("SO"), QStringLiteral("SO15")));
   EXPECT_EQ(field("N000").Text, QStringLiteral("200'000.00"));
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
 }
 
 // A missing or malformed definitions file is reported in one message naming it; the return and
 // its pages still open.
 TEST_F(SoDemoReturn, AMissingOrMalformedDefinitionsFileIsReportedOnceAndPagesStillOpen) {
-  const QString file = programFolder() + QStringLiteral("SO/SO15J.xml");
-  for (const char* content : {static_cast<const char*>(nullptr), "<dataroot><EG><n>RV</n></EG>"}) {
-    SCOPED_TRACE(content ? "malformed" : "missing");
-    QFile::remove(file);
-    if (content) {
-      QFile malformed(file);
-      ASSERT_TRUE(malformed.open(QIODevice::WriteOnly));
-      malformed.write(content);
-    }
-    shell::resetPageState();
-    dialogs().msgBoxes.clear();
-    dialogs().msgBoxAnswers = {1, 1, 1, 1};
-    ASSERT_EQ(startBuild(canton::so::solothurnIdentity()), std::nullopt);
-    ASSERT_TRUE(clients::KundeInit(demodata::kAarefeldReturn, true));
-    int naming = 0;
-    for (const auto& box : dialogs().msgBoxes) naming += box.text.contains(QStringLiteral("SO15J.xml")) ? 1 : 0;
-    EXPECT_EQ(naming, 1);
-    dialogs().msgBoxAnswers.clear();
-    openPage("GHS GHB");
-    EXPECT_EQ(field("N000").Text, QStringLiteral("200'000.00"));
-    window_->Unload();
-    window_.reset();
-  }
+  expectAMissingOrMalformedDefinitionsFileReportedOnce(
+      QStringLiteral("SO/SO15J.xml"),
+      [&] {
+        ASSERT_EQ(startBuild(canton::so::solothurnIdentity()), std::nullopt);
+        ASSERT_TRUE(clients::KundeInit(demodata::kAarefeldReturn, true));
+      },
+      [&] {
+        openPage("GHS GHB");
+        EXPECT_EQ(field("N000").Text, QStringLiteral("200'000.00"));
+      });
 }
 
 }  // namespace
