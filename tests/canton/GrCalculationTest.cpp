@@ -1,5 +1,5 @@
 #include "GrisonsFixture.h"
-#include "Recorders.h"
+#include "DispatcherFixture.h"
 
 #include "core/Error.h"
 #include "core/TaxForms.h"
@@ -8,15 +8,10 @@
 
 namespace {
 
-using canton_testing::install;
-
 // The Graubünden layer with every form routine recording its name; `failing` makes that
 // routine raise an error.
-class RecordingGrisons final : public canton::gr::GrCantonLayer {
+class RecordingGrisons final : public canton_testing::RecordingLayer<canton::gr::GrCantonLayer> {
  public:
-  QStringList calls;
-  QString failing;
-
   void KalkHauptformular() override { run("KalkHauptformular"); }
   void KalkVE() override { run("KalkVE"); }
   void KalkG3() override { run("KalkG3"); }
@@ -39,32 +34,11 @@ class RecordingGrisons final : public canton::gr::GrCantonLayer {
   void KalkBS() override { run("KalkBS"); }
   void KalkSS() override { run("KalkSS"); }
   void KalkGZ() override { run("KalkGZ"); }
-
- private:
-  void run(const char* name) {
-    calls << QLatin1String(name);
-    if (failing == QLatin1String(name)) throw core::Error(11, QStringLiteral("Division durch Null"));
-  }
 };
 
-class GrDispatcher : public canton_testing::GrisonsFixture {
+class GrDispatcher : public canton_testing::DispatcherFixture<canton_testing::GrisonsFixture, RecordingGrisons> {
  protected:
-  void SetUp() override {
-    GrisonsFixture::SetUp();
-    federal = &install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-    services = &install<canton_testing::RecordingServices>(core::setCantonServices);
-    layer = &install<RecordingGrisons>(core::setCantonLayer);
-    core::gTaxForm().Name = QStringLiteral("WJ");
-  }
-  QStringList calls() const { return layer->calls + federal->calls + services->calls; }
-  void kalk(const QString& code, bool noRedraw) {
-    bool flag = noRedraw;
-    core::cantonLayer().KantonKalk(false, true, flag, code);
-  }
-
-  canton_testing::RecordingFederalForms* federal = nullptr;
-  canton_testing::RecordingServices* services = nullptr;
-  RecordingGrisons* layer = nullptr;
+  GrDispatcher() : DispatcherFixture("WJ") {}
 };
 
 TEST_F(GrDispatcher, EachCodeReachesItsRoutineAndEveryOtherTheFederalCalculation) {
@@ -77,29 +51,11 @@ TEST_F(GrDispatcher, EachCodeReachesItsRoutineAndEveryOtherTheFederalCalculation
       {"GZ", "KalkGZ"}, {"MA", "CalcFederalFormMA(9)"}, {"RV", "CalcFederalForm(RV)"},
       {"gh", "CalcFederalForm(gh)"}, {"GHX", "CalcFederalForm(GHX)"}, {"", "KalkWJ"},
   };
-  for (const auto& [code, expected] : cases) {
-    layer->calls.clear();
-    federal->calls.clear();
-    kalk(QLatin1String(code), true);
-    EXPECT_EQ(layer->calls + federal->calls, QStringList{QLatin1String(expected)}) << code;
-  }
-  EXPECT_TRUE(services->calls.isEmpty());
-  EXPECT_TRUE(dialogs().systemBoxes.empty());
+  expectDispatch(cases);
 }
 
 TEST_F(GrDispatcher, AnErrorIsShownOnceAndThePageStillRefreshedUnlessTheCallerTakesIt) {
-  layer->failing = QStringLiteral("KalkHauptformular");
-  kalk(QStringLiteral("GH"), false);
-  ASSERT_EQ(dialogs().systemBoxes.size(), 1u);
-  EXPECT_EQ(dialogs().systemBoxes[0].text, QStringLiteral("Division durch Null"));
-  EXPECT_EQ(calls(), (QStringList{"KalkHauptformular", "RefreshOpenPage(1,0)"}));
-
-  dialogs().systemBoxes.clear();
-  layer->calls.clear();
-  services->calls.clear();
-  EXPECT_THROW(kalk(QStringLiteral("GH"), true), core::Error);
-  EXPECT_TRUE(dialogs().systemBoxes.empty());
-  EXPECT_EQ(calls(), QStringList{"KalkHauptformular"});
+  ASSERT_NO_FATAL_FAILURE(expectAnErrorShownOnceUnlessTheCallerTakesIt());
 }
 
 TEST_F(GrDispatcher, TablePagesOfStyleMinusOneAreRefreshedAndStyleTwoIsNot) {

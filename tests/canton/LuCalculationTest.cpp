@@ -1,4 +1,4 @@
-#include "Recorders.h"
+#include "DispatcherFixture.h"
 #include "LuzernFixture.h"
 
 #include "core/Error.h"
@@ -12,15 +12,10 @@
 
 namespace {
 
-using canton_testing::install;
-
 // The Lucerne layer with every form routine recording its name; `failing` makes that
 // routine raise an error.
-class RecordingLuzern final : public canton::lu::LuCantonLayer {
+class RecordingLuzern final : public canton_testing::RecordingLayer<canton::lu::LuCantonLayer> {
  public:
-  QStringList calls;
-  QString failing;
-
   void KalkHauptformular() override { run("KalkHauptformular"); }
   void KalkVJ() override { run("KalkVJ"); }
   void KalkKG() override { run("KalkKG"); }
@@ -36,32 +31,11 @@ class RecordingLuzern final : public canton::lu::LuCantonLayer {
   void KalkBV() override { run("KalkBV"); }
   void KalkD3() override { run("KalkD3"); }
   void KalkB1() override { run("KalkB1"); }
-
- private:
-  void run(const char* name) {
-    calls << QLatin1String(name);
-    if (failing == QLatin1String(name)) throw core::Error(11, QStringLiteral("Division durch Null"));
-  }
 };
 
-class LuDispatcher : public canton_testing::LuzernFixture {
+class LuDispatcher : public canton_testing::DispatcherFixture<canton_testing::LuzernFixture, RecordingLuzern> {
  protected:
-  void SetUp() override {
-    LuzernFixture::SetUp();
-    federal = &install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-    services = &install<canton_testing::RecordingServices>(core::setCantonServices);
-    layer = &install<RecordingLuzern>(core::setCantonLayer);
-    core::gTaxForm().Name = QStringLiteral("KG");
-  }
-  QStringList calls() const { return layer->calls + federal->calls + services->calls; }
-  void kalk(const QString& code, bool noRedraw) {
-    bool flag = noRedraw;
-    core::cantonLayer().KantonKalk(false, true, flag, code);
-  }
-
-  canton_testing::RecordingFederalForms* federal = nullptr;
-  canton_testing::RecordingServices* services = nullptr;
-  RecordingLuzern* layer = nullptr;
+  LuDispatcher() : DispatcherFixture("KG") {}
 };
 
 TEST_F(LuDispatcher, EachCodeReachesItsRoutineAndEveryOtherTheFederalCalculation) {
@@ -71,29 +45,12 @@ TEST_F(LuDispatcher, EachCodeReachesItsRoutineAndEveryOtherTheFederalCalculation
       {"B6", "KalkB6"}, {"BC", "KalkBC"}, {"BV", "KalkBV"}, {"D3", "KalkD3"}, {"B1", "KalkB1"},
       {"RV", "CalcFederalForm(RV)"}, {"gh", "CalcFederalForm(gh)"}, {"", "KalkKG"},
   };
-  for (const auto& [code, expected] : cases) {
-    layer->calls.clear();
-    federal->calls.clear();
-    kalk(QLatin1String(code), true);
-    EXPECT_EQ(layer->calls + federal->calls, QStringList{QLatin1String(expected)}) << code;
-  }
-  EXPECT_TRUE(services->calls.isEmpty());
+  expectDispatch(cases);
 }
 
 TEST_F(LuDispatcher, AnErrorIsShownOnceAndTablePagesRefreshedUnlessTheCallerTakesIt) {
-  layer->failing = QStringLiteral("KalkHauptformular");
   core::gTaxForm().FormStyle = -1;
-  kalk(QStringLiteral("GH"), false);
-  ASSERT_EQ(dialogs().systemBoxes.size(), 1u);
-  EXPECT_EQ(dialogs().systemBoxes[0].text, QStringLiteral("Division durch Null"));
-  EXPECT_EQ(calls(), (QStringList{"KalkHauptformular", "RefreshOpenPage(1,0)"}));
-
-  dialogs().systemBoxes.clear();
-  layer->calls.clear();
-  services->calls.clear();
-  EXPECT_THROW(kalk(QStringLiteral("GH"), true), core::Error);
-  EXPECT_TRUE(dialogs().systemBoxes.empty());
-  EXPECT_EQ(calls(), QStringList{"KalkHauptformular"});
+  ASSERT_NO_FATAL_FAILURE(expectAnErrorShownOnceUnlessTheCallerTakesIt());
 
   layer->calls.clear();
   core::gTaxForm().FormStyle = 2;

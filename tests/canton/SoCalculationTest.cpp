@@ -1,4 +1,4 @@
-#include "Recorders.h"
+#include "DispatcherFixture.h"
 #include "SolothurnFixture.h"
 
 #include "core/Error.h"
@@ -16,11 +16,8 @@ using canton_testing::install;
 
 // The Solothurn layer with every form routine recording its name; `failing` makes that
 // routine raise an error.
-class RecordingSolothurn final : public canton::so::SoCantonLayer {
+class RecordingSolothurn final : public canton_testing::RecordingLayer<canton::so::SoCantonLayer> {
  public:
-  QStringList calls;
-  QString failing;
-
   void KalkHauptformular() override { run("KalkHauptformular"); }
   void KalkE0() override { run("KalkE0"); }
   void KalkK1() override { run("KalkK1"); }
@@ -40,32 +37,11 @@ class RecordingSolothurn final : public canton::so::SoCantonLayer {
   void KalkBC() override { run("KalkBC"); }
   void KalkB1() override { run("KalkB1"); }
   void KalkBV() override { run("KalkBV"); }
-
- private:
-  void run(const char* name) {
-    calls << QLatin1String(name);
-    if (failing == QLatin1String(name)) throw core::Error(11, QStringLiteral("Division durch Null"));
-  }
 };
 
-class SoDispatcher : public canton_testing::SolothurnFixture {
+class SoDispatcher : public canton_testing::DispatcherFixture<canton_testing::SolothurnFixture, RecordingSolothurn> {
  protected:
-  void SetUp() override {
-    SolothurnFixture::SetUp();
-    federal = &install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-    services = &install<canton_testing::RecordingServices>(core::setCantonServices);
-    layer = &install<RecordingSolothurn>(core::setCantonLayer);
-    core::gTaxForm().Name = QStringLiteral("E5");
-  }
-  QStringList calls() const { return layer->calls + federal->calls + services->calls; }
-  void kalk(const QString& code, bool noRedraw) {
-    bool flag = noRedraw;
-    core::cantonLayer().KantonKalk(false, true, flag, code);
-  }
-
-  canton_testing::RecordingFederalForms* federal = nullptr;
-  canton_testing::RecordingServices* services = nullptr;
-  RecordingSolothurn* layer = nullptr;
+  SoDispatcher() : DispatcherFixture("E5") {}
 };
 
 TEST_F(SoDispatcher, EachCodeReachesItsRoutineAndEveryOtherTheFederalCalculation) {
@@ -76,29 +52,12 @@ TEST_F(SoDispatcher, EachCodeReachesItsRoutineAndEveryOtherTheFederalCalculation
       {"HI", "KalkHI"}, {"BC", "KalkBC"}, {"B1", "KalkB1"}, {"BV", "KalkBV"}, {"D2", "CalcFederalForm(D2)"},
       {"gh", "CalcFederalForm(gh)"}, {"BS", "CalcFederalForm(BS)"}, {"", "KalkE5"},
   };
-  for (const auto& [code, expected] : cases) {
-    layer->calls.clear();
-    federal->calls.clear();
-    kalk(QLatin1String(code), true);
-    EXPECT_EQ(layer->calls + federal->calls, QStringList{QLatin1String(expected)}) << code;
-  }
-  EXPECT_TRUE(services->calls.isEmpty());
+  expectDispatch(cases);
 }
 
 TEST_F(SoDispatcher, AnErrorIsShownOnceAndTablePagesRefreshedUnlessTheSaveTakesIt) {
-  layer->failing = QStringLiteral("KalkHauptformular");
   core::gTaxForm().FormStyle = -1;
-  kalk(QStringLiteral("GH"), false);
-  ASSERT_EQ(dialogs().systemBoxes.size(), 1u);
-  EXPECT_EQ(dialogs().systemBoxes[0].text, QStringLiteral("Division durch Null"));
-  EXPECT_EQ(calls(), (QStringList{"KalkHauptformular", "RefreshOpenPage(1,0)"}));
-
-  dialogs().systemBoxes.clear();
-  layer->calls.clear();
-  services->calls.clear();
-  EXPECT_THROW(kalk(QStringLiteral("GH"), true), core::Error);
-  EXPECT_TRUE(dialogs().systemBoxes.empty());
-  EXPECT_EQ(calls(), QStringList{"KalkHauptformular"});
+  ASSERT_NO_FATAL_FAILURE(expectAnErrorShownOnceUnlessTheCallerTakesIt());
 
   layer->calls.clear();
   core::gTaxForm().FormStyle = 2;
