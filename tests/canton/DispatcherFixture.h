@@ -22,11 +22,12 @@ class RecordingLayer : public Layer {
  public:
   QStringList calls;
   QString failing;
+  QString message = QStringLiteral("Division durch Null");  // the error's text
 
  protected:
   void run(const char* name) {
     calls << QLatin1String(name);
-    if (failing == QLatin1String(name)) throw core::Error(11, QStringLiteral("Division durch Null"));
+    if (failing == QLatin1String(name)) throw core::Error(11, message);
   }
 };
 
@@ -63,21 +64,22 @@ class DispatcherFixture : public Fixture {
     EXPECT_TRUE(this->dialogs().systemBoxes.empty());
   }
 
-  // The main return's routine fails: shown once and the page refreshed when the dispatcher
+  // The routine of `code` fails: shown once and the page refreshed when the dispatcher
   // handles it; raised to the caller, with no message, when the caller takes it.
-  void expectAnErrorShownOnceUnlessTheCallerTakesIt() {
-    layer->failing = QStringLiteral("KalkHauptformular");
-    kalk(QStringLiteral("GH"), false);
+  void expectAnErrorShownOnceUnlessTheCallerTakesIt(const char* code = "GH", const char* routine = "KalkHauptformular") {
+    const QString name = QLatin1String(routine);
+    layer->failing = name;
+    kalk(QLatin1String(code), false);
     ASSERT_EQ(this->dialogs().systemBoxes.size(), 1u);
-    EXPECT_EQ(this->dialogs().systemBoxes[0].text, QStringLiteral("Division durch Null"));
-    EXPECT_EQ(calls(), (QStringList{"KalkHauptformular", "RefreshOpenPage(1,0)"}));
+    EXPECT_EQ(this->dialogs().systemBoxes[0].text, layer->message);
+    EXPECT_EQ(calls(), (QStringList{name, QStringLiteral("RefreshOpenPage(1,0)")}));
 
     this->dialogs().systemBoxes.clear();
     layer->calls.clear();
     services->calls.clear();
-    EXPECT_THROW(kalk(QStringLiteral("GH"), true), core::Error);
+    EXPECT_THROW(kalk(QLatin1String(code), true), core::Error);
     EXPECT_TRUE(this->dialogs().systemBoxes.empty());
-    EXPECT_EQ(calls(), QStringList{"KalkHauptformular"});
+    EXPECT_EQ(calls(), QStringList{name});
     layer->calls.clear();
     layer->failing.clear();
   }

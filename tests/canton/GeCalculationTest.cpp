@@ -1,4 +1,4 @@
-#include "Recorders.h"
+#include "DispatcherFixture.h"
 
 #include "canton/ge/GeCalcHelpers.h"
 #include "canton/ge/GeCalcInputs.h"
@@ -20,14 +20,11 @@
 
 namespace {
 
-using canton_testing::install;
-
 // The Geneva layer with every form routine recording its name; `failing` makes that routine
 // raise an error.
-class RecordingGeneva final : public canton::ge::GeCantonLayer {
+class RecordingGeneva final : public canton_testing::RecordingLayer<canton::ge::GeCantonLayer> {
  public:
-  QStringList calls;
-  QString failing;
+  RecordingGeneva() { message = QStringLiteral("Division par zéro"); }
 
   void KalkHauptformular() override { run("KalkHauptformular"); }
   void KalkWJ() override { run("KalkWJ"); }
@@ -52,33 +49,20 @@ class RecordingGeneva final : public canton::ge::GeCantonLayer {
   void KalkIF() override { run("KalkIF"); }
   void KalkBC() override { run("KalkBC"); }
   void KalkB1() override { run("KalkB1"); }
-
- private:
-  void run(const char* name) {
-    calls << QLatin1String(name);
-    if (failing == QLatin1String(name)) throw core::Error(11, QStringLiteral("Division par zéro"));
-  }
 };
 
-class GeDispatcher : public testing_support::CoreFixture {
+// The core fixture on the Geneva program folder.
+class GenevaCore : public testing_support::CoreFixture {
  protected:
   void SetUp() override {
     CoreFixture::SetUp();
     geneva(dir());
-    federal = &install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-    services = &install<canton_testing::RecordingServices>(core::setCantonServices);
-    layer = &install<RecordingGeneva>(core::setCantonLayer);
-    core::gTaxForm().Name = QStringLiteral("WJ");
   }
-  QStringList calls() const { return layer->calls + federal->calls + services->calls; }
-  void kalk(const QString& code, bool noRedraw) {
-    bool flag = noRedraw;
-    core::cantonLayer().KantonKalk(false, true, flag, code);
-  }
+};
 
-  canton_testing::RecordingFederalForms* federal = nullptr;
-  canton_testing::RecordingServices* services = nullptr;
-  RecordingGeneva* layer = nullptr;
+class GeDispatcher : public canton_testing::DispatcherFixture<GenevaCore, RecordingGeneva> {
+ protected:
+  GeDispatcher() : DispatcherFixture("WJ") {}
 };
 
 TEST_F(GeDispatcher, EachCodeReachesItsRoutineAndEveryOtherTheFederalCalculation) {
@@ -93,29 +77,11 @@ TEST_F(GeDispatcher, EachCodeReachesItsRoutineAndEveryOtherTheFederalCalculation
       {"TT", "CalcFederalForm(TT)"}, {"G2", "CalcFederalForm(G2)"}, {"DA", "CalcFederalForm(DA)"},
       {"gh", "CalcFederalForm(gh)"}, {"GHX", "CalcFederalForm(GHX)"}, {"", "KalkWJ"},
   };
-  for (const auto& [code, expected] : cases) {
-    layer->calls.clear();
-    federal->calls.clear();
-    kalk(QLatin1String(code), true);
-    EXPECT_EQ(layer->calls + federal->calls, QStringList{QLatin1String(expected)}) << code;
-  }
-  EXPECT_TRUE(services->calls.isEmpty());
-  EXPECT_TRUE(dialogs().systemBoxes.empty());
+  expectDispatch(cases);
 }
 
 TEST_F(GeDispatcher, AnErrorIsShownAndThePageStillRedrawnUnlessTheCallerTakesIt) {
-  layer->failing = QStringLiteral("KalkSJ");
-  kalk(QStringLiteral("SJ"), false);
-  ASSERT_EQ(dialogs().systemBoxes.size(), 1u);
-  EXPECT_EQ(dialogs().systemBoxes[0].text, QStringLiteral("Division par zéro"));
-  EXPECT_EQ(calls(), (QStringList{"KalkSJ", "RefreshOpenPage(1,0)"}));
-
-  dialogs().systemBoxes.clear();
-  layer->calls.clear();
-  services->calls.clear();
-  EXPECT_THROW(kalk(QStringLiteral("SJ"), true), core::Error);
-  EXPECT_TRUE(dialogs().systemBoxes.empty());
-  EXPECT_EQ(calls(), QStringList{"KalkSJ"});
+  expectAnErrorShownOnceUnlessTheCallerTakesIt("SJ", "KalkSJ");
 }
 
 TEST_F(GeDispatcher, APageOfFormStyleTwoIsComputedButNotRefreshed) {
