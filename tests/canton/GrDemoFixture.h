@@ -9,6 +9,7 @@
 #include "core/TaxForms.h"
 #include "federal/FederalCatalogue.h"
 #include "forms/Formular.h"
+#include "forms/PageContent.h"
 #include "forms/PageSchedules.h"
 #include "schedules/DefinitionPageSchedules.h"
 #include "schedules/ScheduleState.h"
@@ -82,6 +83,28 @@ class GrDemoFixture : public shell_tests::StartupFixture {
     EXPECT_TRUE(window_->Load()) << key;
     QApplication::processEvents();
     return *window_;
+  }
+
+  // The input field of the open page by its kind letter and index ("A000", "N012", "R003").
+  const forms::Eingaben& field(const char* key) const {
+    const QString code = QString::fromLatin1(key);
+    const forms::PageContent& page = window_->content();
+    const auto& fields = code.startsWith(QLatin1Char('A'))   ? page.colVA
+                         : code.startsWith(QLatin1Char('R')) ? page.colVR
+                                                             : page.colVN;
+    return fields.item(code.mid(1));
+  }
+
+  // What a start step sees of the build's identity.
+  static QString seen(const char* step) {
+    const core::Projekt& p = core::gProjekt();
+    return QStringLiteral("%1 %2 %3 language %4 barcode %5 %6 zj=%7 hz=%8")
+        .arg(QLatin1String(step), p.NatJur, p.Kanton())
+        .arg(p.Language)
+        .arg(p.BarcodeVer)
+        .arg(p.Year())
+        .arg(p.Zwischen_Jahr)
+        .arg(p.HasZwischTax);
   }
 
   // Every page of the open return's catalogue opens without a message; the notes and

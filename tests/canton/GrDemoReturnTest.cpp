@@ -31,14 +31,6 @@ namespace {
 
 class GrDemoReturn : public canton_tests::GrDemoFixture {
  protected:
-  const forms::Eingaben& field(const char* key) const {
-    const QString code = QString::fromLatin1(key);
-    const forms::PageContent& page = window_->content();
-    const auto& fields = code.startsWith(QLatin1Char('A'))   ? page.colVA
-                         : code.startsWith(QLatin1Char('R')) ? page.colVR
-                                                             : page.colVN;
-    return fields.item(code.mid(1));
-  }
   void reopenReturn() {
     window_->Unload();
     window_.reset();
@@ -46,18 +38,6 @@ class GrDemoReturn : public canton_tests::GrDemoFixture {
     ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
   }
 };
-
-// What a start step sees of the identity.
-QString seen(const char* step) {
-  const core::Projekt& p = core::gProjekt();
-  return QStringLiteral("%1 %2 %3 language %4 barcode %5 %6 zj=%7 hz=%8")
-      .arg(QLatin1String(step), p.NatJur, p.Kanton())
-      .arg(p.Language)
-      .arg(p.BarcodeVer)
-      .arg(p.Year())
-      .arg(p.Zwischen_Jahr)
-      .arg(p.HasZwischTax);
-}
 
 TEST_F(GrDemoReturn, StartsAsTheGrisonsBuildInGermanWithoutAMessage) {
   QStringList steps;

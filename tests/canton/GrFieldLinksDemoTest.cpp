@@ -33,11 +33,6 @@ class GrFieldLinksDemo : public canton_tests::GrDemoFixture {
     ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
     ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
   }
-  const forms::Eingaben& field(const char* key) const {
-    const QString code = QString::fromLatin1(key);
-    const auto& fields = code.startsWith(QLatin1Char('A')) ? window_->content().colVA : window_->content().colVN;
-    return fields.item(code.mid(1));
-  }
 };
 
 // The Graubünden layer, recording the entries the page window calls while it loads a page.

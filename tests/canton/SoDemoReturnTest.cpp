@@ -41,11 +41,6 @@ class SoDemoReturn : public canton_tests::GrDemoFixture {
     ASSERT_EQ(startBuild(canton::so::solothurnIdentity()), std::nullopt);
     ASSERT_TRUE(clients::KundeInit(demodata::kAarefeldReturn, true));
   }
-  const forms::Eingaben& field(const char* key) const {
-    const QString code = QString::fromLatin1(key);
-    const auto& fields = code.startsWith(QLatin1Char('A')) ? window_->content().colVA : window_->content().colVN;
-    return fields.item(code.mid(1));
-  }
   void reopenReturn() {
     window_->Unload();
     window_.reset();
@@ -60,18 +55,6 @@ class SoDemoReturn : public canton_tests::GrDemoFixture {
     QApplication::processEvents();
   }
 };
-
-// What a start step sees of the identity.
-QString seen(const char* step) {
-  const core::Projekt& p = core::gProjekt();
-  return QStringLiteral("%1 %2 %3 language %4 barcode %5 %6 zj=%7 hz=%8")
-      .arg(QLatin1String(step), p.NatJur, p.Kanton())
-      .arg(p.Language)
-      .arg(p.BarcodeVer)
-      .arg(p.Year())
-      .arg(p.Zwischen_Jahr)
-      .arg(p.HasZwischTax);
-}
 
 TEST_F(SoDemoReturn, StartsAsTheSolothurnBuildInGermanWithoutAMessage) {
   QStringList steps;
