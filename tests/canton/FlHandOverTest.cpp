@@ -96,9 +96,9 @@ TEST_F(FlHandOver, TheDataCaptureFormHandsOverItsIncomeStatementAndBalanceSheet)
 TEST_F(FlHandOver, TheIncomeStatementCountsEachCorrectionOnceByItsFirstTickedBox) {
   struct Case {
     std::string name;
-    std::vector<int> ticked;                          // text indexes of the ticked boxes
+    std::vector<int> ticked;                               // text indexes of the ticked boxes
     std::vector<std::pair<int, const char*>> corrections;  // numeric index, amount
-    QStringList fields;                               // fields 2, 3 and 4
+    QStringList fields;                                    // fields 2, 3 and 4
   };
   const std::vector<Case> cases{
       {"box 1 of an expense row", {17}, {{42, "100"}}, {"100", "", ""}},
@@ -111,25 +111,29 @@ TEST_F(FlHandOver, TheIncomeStatementCountsEachCorrectionOnceByItsFirstTickedBox
        {{37, "1"}, {38, "2"}, {39, "4"}, {40, "8"}, {66, "16"}, {68, "32"}},
        {"", "63", ""}},
       {"box 2 of rows 4 and 36", {15, 111}, {{41, "1"}, {73, "2"}}, {"", "", "3"}},
-      {"the N074 row by its boxes", {113}, {{75, "10"}}, {"10", "", ""}},
+      {"the N074 row by its first box", {113}, {{75, "10"}}, {"10", "", ""}},
       {"the N074 row by its second box", {114}, {{75, "10"}}, {"", "", "10"}},
       {"the N076 row by its box A117", {117}, {{77, "10"}}, {"", "", "10"}},
       {"the N076 row by its box A118", {118}, {{77, "-10"}}, {"", "", "-10"}},
       {"several boxes of one row count for the first", {72, 73}, {{60, "100"}}, {"", "100", ""}},
       {"boxes 1 and 3 of one row", {17, 19}, {{42, "100"}}, {"100", "", ""}},
       {"no box counts nowhere", {}, {{42, "100"}, {75, "5"}}, {"", "", ""}},
-      {"a box that is not ticked", {}, {{42, "100"}}, {"", "", ""}},
       {"each correction rounded", {2, 5}, {{37, "10.5"}, {38, "0.4"}}, {"11", "", ""}},
       {"corrections that cancel", {2, 5}, {{37, "100"}, {38, "-100"}}, {"", "", ""}},
   };
   for (const Case& c : cases) {
     core::resetValueStore();
     for (int box : c.ticked) form().VA(0, box) = kTick;
-    if (c.name == "a box that is not ticked") form().VA(0, 17) = QStringLiteral("x");
     for (const auto& [index, text] : c.corrections) form().VN(0, index) = QLatin1String(text);
     write("DF");
     EXPECT_EQ(items(0).mid(1, 3), c.fields) << c.name;
   }
+  // Only the tick character ticks a box.
+  core::resetValueStore();
+  form().VA(0, 17) = QStringLiteral("x");
+  form().VN(0, 42) = QStringLiteral("100");
+  write("DF");
+  EXPECT_EQ(items(0).mid(1, 3), (QStringList{"", "", ""}));
 }
 
 TEST_F(FlHandOver, TheAnnexFormsHandOverTheirComputedResults) {
