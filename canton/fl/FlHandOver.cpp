@@ -149,8 +149,14 @@ void FlCantonLayer::KantonWriteUebergabe(const QString& formCode) {
     stored.fill(QString());
     throw;
   }
-  if (records) stored = std::move(*records);
-  else core::federalForms().WriteFederalForm(formCode);
+  if (records) {
+    stored = std::move(*records);
+    return;
+  }
+  // The main return hands over page A through its calculation and nothing from its other
+  // pages: what an annex form saved before it left here is not the main return's.
+  if (formCode == QLatin1String("GH")) stored.fill(QString());
+  core::federalForms().WriteFederalForm(formCode);
 }
 
 }  // namespace canton::fl

@@ -198,10 +198,18 @@ TEST_F(FlHandOver, TheValuationFormsHandOverTheirTextsAmountsAndTotals) {
 
 TEST_F(FlHandOver, OtherCodesGoToTheFederalWriter) {
   core::valueStore().gUebergabePages.at(0) = QStringLiteral("federal");
-  for (const char* code : {"WJ", "GH", "HU", "SJ"}) write(code);
-  EXPECT_EQ(federal->calls,
-            (QStringList{"WriteFederalForm(WJ)", "WriteFederalForm(GH)", "WriteFederalForm(HU)", "WriteFederalForm(SJ)"}));
+  for (const char* code : {"WJ", "HU", "SJ"}) write(code);
+  EXPECT_EQ(federal->calls, (QStringList{"WriteFederalForm(WJ)", "WriteFederalForm(HU)", "WriteFederalForm(SJ)"}));
   EXPECT_EQ(record(0), QStringLiteral("federal"));
+}
+
+TEST_F(FlHandOver, TheMainReturnHandsNoAnnexRecordOverFromItsOtherPages) {
+  form().VR(1, 0) = QStringLiteral("5000");
+  write("DF");
+  ASSERT_FALSE(record(1).isEmpty());
+  write("GH");
+  for (int page = 0; page < 4; ++page) EXPECT_EQ(record(page), QString()) << page;
+  EXPECT_EQ(federal->calls, (QStringList{"WriteFederalForm(GH)"}));
 }
 
 TEST_F(FlHandOver, AnAmountTooLargeLeavesNoRecord) {

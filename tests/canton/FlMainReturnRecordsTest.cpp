@@ -172,6 +172,18 @@ TEST_F(FlMainReturnRecords, TheDataCaptureFormTakesOverTheSavedParticipations) {
   expectMain({{"BVN012", "-1200"}});
 }
 
+TEST_F(FlMainReturnRecords, SavingTheMainReturnAfterAnAnnexFormStoresNoneOfItsRecords) {
+  save("DFL", "DF", "AB", profit);
+  // The main return stays in memory while the annex form is open and closed.
+  core::TaxForm& current = core::gTaxForm();
+  current.Name = current.curName = QStringLiteral("GH");
+  current.DBField = current.curDBField = QStringLiteral("GHS");
+  core::Speichern(true, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), false, true, false, true);
+  for (std::int16_t page = 1; page < 4; ++page)
+    EXPECT_EQ(core::Ueb_Read_FromForm(page, QStringLiteral("GHS")), QString()) << page;
+  EXPECT_EQ(core::Ueb_Read_FromForm(0, QStringLiteral("DFL")).split(kSep).value(0), QStringLiteral("100000"));
+}
+
 TEST_F(FlMainReturnRecords, AWriterThatFailsKeepsTheStoredRecord) {
   save("HBL", "HB", "A", equity);
   const QString stored = core::POD(QStringLiteral("HBL"), 0, 9);
