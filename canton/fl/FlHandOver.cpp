@@ -7,6 +7,8 @@
 #include "core/RangeSums.h"
 #include "core/ValueStore.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -48,7 +50,7 @@ std::array<QString, 3> classifiedCorrections(const Values& v) {
     int box = 0;
     while (box < 3 && !v.ticked(firstBox + box)) ++box;
     if (box == 3) return;
-    const bool ownField = std::find(kSecondBoxOwnField.begin(), kSecondBoxOwnField.end(), row) != kSecondBoxOwnField.end();
+    const bool ownField = std::ranges::find(kSecondBoxOwnField, row) != kSecondBoxOwnField.end();
     const int field = box == 0 ? 0 : (box == 1 && ownField ? 1 : 2);
     terms[static_cast<std::size_t>(field)] << v.n(kA, correction);
   };
