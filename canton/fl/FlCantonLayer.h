@@ -8,8 +8,8 @@
 #include <vector>
 
 // The canton layer of the Liechtenstein build. Entry points it does not override keep the
-// defaults of core::CantonLayer: takeover, hand-over writer, parent update, field dialogs,
-// schedule hooks and the barcode check.
+// defaults of core::CantonLayer: takeover, parent update, field dialogs, schedule hooks and
+// the barcode check.
 namespace canton::fl {
 
 class FlCantonLayer : public core::CantonLayer {
@@ -41,6 +41,9 @@ class FlCantonLayer : public core::CantonLayer {
   virtual void KalkFormHI();
   // The forms of the build without a calculation.
   void KalkOhneBerechnung();
+
+  // The hand-over records of the annex forms (FlHandOver.h); other codes go to the federal writer.
+  void KantonWriteUebergabe(const QString& formCode) override;
 
   // The barcode content: the e-tax XML of the return and its form records (FlEtaxXml.cpp).
   QString WriteBarcodeXml(bool write) override;
