@@ -258,8 +258,9 @@ DistributionResult AusschuettungenLesen(SecuritiesRow& row, FlPriceList& list, I
 void KassenobligationBewerten(SecuritiesRow& row, FlPriceList* list, const ValuationContext& context) {
   using namespace field;
   const int year = context.taxYear;
-  row[kCurrency] += QLatin1Char('|');
-  const QStringList parts = row[kCurrency].split(QLatin1Char('|'));
+  // Code, rate and previous-year rate; the row keeps its text, so that a repeated valuation
+  // does not grow it.
+  const QStringList parts = (row[kCurrency] + QLatin1Char('|')).split(QLatin1Char('|'));
   auto current = static_cast<float>(numberOf(parts.value(1)));
   if (current == 0) {
     const std::optional<CurrencyRow> found =

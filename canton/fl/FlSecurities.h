@@ -64,8 +64,9 @@ struct DistributionResult {
 DistributionResult AusschuettungenLesen(SecuritiesRow& row, FlPriceList& list, IncomeSums& sums,
                                         const ValuationContext& context);
 
-// Values a cash bond: the currency rates into field 10, the price by remaining term into
-// fields 14 and 3, the tax value into field 15 and the interest of the tax year into field 16.
+// Values a cash bond at the currency rate of field 10 ("code|rate"; without a rate the client
+// database's): the price by remaining term into fields 14 and 3, the tax value into field 15
+// and the interest of the tax year into field 16.
 // Without a price list the price is 100. Database errors are thrown as core::Error.
 void KassenobligationBewerten(SecuritiesRow& row, FlPriceList* list, const ValuationContext& context);
 

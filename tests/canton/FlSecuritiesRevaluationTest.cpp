@@ -12,6 +12,8 @@
 #include "transfer/TransferModes.h"
 #include "transfer/frmBackDatsImpExpBlaettern.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +26,9 @@ class FlSecuritiesRevaluation : public canton_tests::GrDemoFixture {
     GrDemoFixture::SetUp();
     core::setCantonLayer(std::make_unique<canton::fl::FlCantonLayer>());
     ASSERT_EQ(startBuild(canton::fl::liechtensteinIdentity()), std::nullopt);
+    // The start-up looks for the price list in the program folder.
+    EXPECT_EQ(QFileInfo(core::gProjekt().Kursdb).fileName().toUpper(), QStringLiteral("EKL15.FISK"));
+    EXPECT_TRUE(core::gProjekt().Kursdb.startsWith(core::gProjekt().Pfad));
     canton::fl::installWertschriftenNeubewertung();
     schedules::Aufstellung& securities = schedules::scheduleState().gAufstellungen.Add(kKey);
     securities.Titel = QStringLiteral("Wertschriftenverzeichnis");
@@ -121,6 +126,10 @@ TEST_F(FlSecuritiesRevaluation, TheConfirmationValuesTheMarkedReturnsSecuritiesA
   EXPECT_TRUE(rows[0].value(7).startsWith(QStringLiteral("1") + QChar(0xFF) + QStringLiteral("02.05: 100 ")));
   EXPECT_FALSE(rows[0].value(7).contains(QChar(0xA6)));
   for (const QStringList& row : rows) EXPECT_GE(row.size(), 27);
+
+  // A second run finds the rows as it left them.
+  confirm(true);
+  EXPECT_EQ(storedRows(), rows);
 }
 
 TEST_F(FlSecuritiesRevaluation, NoMarkedReturnIsSaidAndNothingRuns) {

@@ -218,6 +218,7 @@ TEST_F(FlSecurities, ACashBondIsPricedByItsRemainingTermAndEarnsItsRateText) {
     canton::fl::KassenobligationBewerten(row, c.priceList ? &prices : nullptr, context_);
     EXPECT_EQ(row[field::kTaxValue], QLatin1String(c.taxValue)) << c.name;
     EXPECT_EQ(row[field::kIncome], QLatin1String(c.income)) << c.name;
+    EXPECT_EQ(row[field::kCurrency], QLatin1String(c.currency)) << c.name;
   }
 }
 
