@@ -139,7 +139,8 @@ void installBatchJobs() {
     clients::CollectMarkedIds(b);
     b.setSuccess(true);
   };
-  for (std::uint8_t idle : {7, 21, 22}) jobs[idle] = [](frmBackDatsImpExpBlaettern&) {};
+  // A build that brings its own job for one of these modes keeps it.
+  for (std::uint8_t idle : {7, 21, 22}) jobs.try_emplace(idle, [](frmBackDatsImpExpBlaettern&) {});
   static BrowserReturnChooser chooser;
   shell::setReturnChooser(&chooser);
 }

@@ -7,7 +7,8 @@
 namespace transfer {
 
 // Installs the jobs for modes 10, 12, 13, 14, 15, 16, 23 and 24, modes 7, 21 and 22 doing
-// nothing, and the browser as the representative window's return chooser.
+// nothing unless the build installed a job for them before, and the browser as the
+// representative window's return chooser.
 void installBatchJobs();
 
 }  // namespace transfer
