@@ -55,9 +55,12 @@ class FlDemoAnnexForms : public canton_tests::GrDemoFixture {
       EXPECT_EQ(array(v.page, v.index), QString::fromUtf8(v.value)) << form << " " << v.page << v.kind << v.index;
     }
   }
+  // The whole page: the window is made as large as the fields of a landscape page need.
   void picture(const char* name) {
     if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
       QDir().mkpath(folder);
+      window_->resize(1400, 1500);
+      QApplication::processEvents();
       EXPECT_TRUE(window_->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
     }
   }
@@ -69,7 +72,7 @@ TEST_F(FlDemoAnnexForms, TheStoredPagesHoldTheComputedValues) {
   // adds its allowances negative and balances.
   expectStored("DFL DF", "AB--",
                {{0, 'N', 0, "4800000"}, {0, 'N', 3, "-2900000"}, {0, 'N', 6, "15000"}, {0, 'N', 7, "-85000"},
-                {0, 'N', 44, "15000"}, {0, 'A', 23, "ü"}, {0, 'A', 102, "ü"}, {0, 'R', 0, "479500"},
+                {0, 'N', 44, "15000"}, {0, 'A', 23, "ü"}, {0, 'A', 27, "ü"}, {0, 'R', 0, "479500"},
                 {0, 'R', 1, "81000"}, {1, 'N', 4, "-25000"}, {1, 'N', 7, "-120000"}, {1, 'R', 0, "2295000"},
                 {1, 'R', 1, "2295000"}});
   // Modified equity by quarter: the dividend of the second quarter weighs 2.5 quarters,
