@@ -54,8 +54,10 @@ TEST_F(FlAnnexFormsDemo, TypingOnTheIncomeStatementAppliesTheSignRules) {
   type(dfa, "N000", "250000");
   EXPECT_EQ(pages().VN(0, 3), QStringLiteral("-500"));
   EXPECT_EQ(pages().VN(0, 6), QStringLiteral("500.00"));
-  EXPECT_EQ(pages().VR(0, 0), QStringLiteral("250000"));
-  EXPECT_EQ(pages().VR(0, 1), QStringLiteral("1200"));
+  // The seeded rows stay in the totals: 250'000 with the other income less the expenses, and
+  // the three seeded corrections of 81'000.
+  EXPECT_EQ(pages().VR(0, 0), QStringLiteral("-1185500"));
+  EXPECT_EQ(pages().VR(0, 1), QStringLiteral("82200"));
   EXPECT_EQ(pages().VA(0, 12), kTick);
   picture("fl-page-DFA-computed");
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
