@@ -54,10 +54,11 @@ TEST_F(FlAnnexFormsDemo, TypingOnTheIncomeStatementAppliesTheSignRules) {
   type(dfa, "N000", "250000");
   EXPECT_EQ(pages().VN(0, 3), QStringLiteral("-500"));
   EXPECT_EQ(pages().VN(0, 6), QStringLiteral("500.00"));
-  // The seeded rows stay in the totals: 250'000 with the other income less the expenses, and
-  // the three seeded corrections of 81'000.
-  EXPECT_EQ(pages().VR(0, 0), QStringLiteral("-1185500"));
-  EXPECT_EQ(pages().VR(0, 1), QStringLiteral("82200"));
+  // The seeded rows stay in the totals: 250'000 with the other income less the expenses and
+  // the funds' income of 3'100 taken from the collective-investment records; the three seeded
+  // corrections of 81'000 with the funds' correction of 14'851.
+  EXPECT_EQ(pages().VR(0, 0), QStringLiteral("-1182400"));
+  EXPECT_EQ(pages().VR(0, 1), QStringLiteral("97051"));
   EXPECT_EQ(pages().VA(0, 12), kTick);
   picture("fl-page-DFA-computed");
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();

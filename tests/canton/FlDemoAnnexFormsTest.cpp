@@ -68,13 +68,16 @@ class FlDemoAnnexForms : public canton_tests::GrDemoFixture {
 
 TEST_F(FlDemoAnnexForms, TheStoredPagesHoldTheComputedValues) {
   // Income statement: the expense rows typed positive are stored negative, the user's
-  // classification of the corrections is kept, and the totals are formed; the balance sheet
-  // adds its allowances negative and balances.
+  // classification of the corrections is kept, the funds' income (3'100) and its correction
+  // (14'851) come from the collective-investment records, and the totals are formed; the
+  // balance sheet adds its allowances negative, takes the funds (10'800 + 182'100) and the
+  // modified equity from their records, and balances.
   expectStored("DFL DF", "AB--",
                {{0, 'N', 0, "4800000"}, {0, 'N', 3, "-2900000"}, {0, 'N', 6, "15000"}, {0, 'N', 7, "-85000"},
-                {0, 'N', 44, "15000"}, {0, 'A', 23, "ü"}, {0, 'A', 27, "ü"}, {0, 'R', 0, "479500"},
-                {0, 'R', 1, "81000"}, {1, 'N', 4, "-25000"}, {1, 'N', 7, "-120000"}, {1, 'R', 0, "2295000"},
-                {1, 'R', 1, "2295000"}});
+                {0, 'N', 44, "15000"}, {0, 'A', 23, "ü"}, {0, 'A', 27, "ü"}, {0, 'N', 76, "3100"},
+                {0, 'N', 77, "14851"}, {0, 'A', 116, "ü"}, {0, 'R', 0, "482600"}, {0, 'R', 1, "95851"},
+                {1, 'N', 4, "-25000"}, {1, 'N', 7, "-120000"}, {1, 'N', 42, "1391250"}, {1, 'N', 43, "192900"},
+                {1, 'R', 0, "2295000"}, {1, 'R', 1, "2295000"}});
   // Modified equity by quarter: the dividend of the second quarter weighs 2.5 quarters,
   // retained earnings 200'000, 120'000, 135'000, 150'000, 120'000 average 141'250, and group 3
   // gives 4 % of 337'500 less 2'500.
@@ -91,7 +94,7 @@ TEST_F(FlDemoAnnexForms, TheStoredPagesHoldTheComputedValues) {
                 {0, 'D', 7, "1"}, {0, 'D', 8, "7"}, {1, 'R', 10, "6390000"}, {1, 'R', 16, "62.91"},
                 {1, 'R', 17, "24.883"}, {1, 'R', 18, "12.207"}, {0, 'A', 11, "ü"}, {0, 'N', 29, "4810000"},
                 {0, 'R', 31, "7028000"}, {0, 'R', 35, "9.078"}, {0, 'R', 34, "90.922"}, {0, 'N', 37, "9.07800000000002"},
-                {0, 'N', 49, "1250000"}, {0, 'R', 43, "1300000"}, {0, 'R', 50, "48880"}, {1, 'N', 62, "-48880"}});
+                {0, 'N', 49, "1250000"}, {0, 'R', 43, "1300000"}, {0, 'R', 50, "38142"}, {1, 'N', 62, "-38142"}});
   // Collective investments, simplified: 90 % and 35 % counted for the two other funds, the
   // real-estate fund in full and forced to quarterly, the fund below 20 % not counted.
   expectStored("H00 HH", "AB--",
@@ -114,7 +117,7 @@ TEST_F(FlDemoAnnexForms, TheOpenedPagesShowTheirComputedValues) {
     const char* text;
   };
   const Shown shown[] = {
-      {"DFL DFA", "N003", "-2'900'000.00"}, {"DFL DFA", "R000", "479'500.00"}, {"DFL DFB", "R001", "2'295'000.00"},
+      {"DFL DFA", "N003", "-2'900'000.00"}, {"DFL DFA", "R000", "482'600.00"}, {"DFL DFB", "R001", "2'295'000.00"},
       {"HBL HBA", "R005", "141'250.00"},    {"HDL HDA", "N037", "9.08"},       {"HDL HDB", "R016", "62.91"},
       {"H00 HHB", "R078", "163'000.00"},    {"I00 HIB", "R057", "122'600.00"},
   };

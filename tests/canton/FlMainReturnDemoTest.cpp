@@ -1,5 +1,6 @@
 // The Liechtenstein main return on the demo company's return as a user meets it: its seeded
-// equity gives the deduction of page B, and typing on page C computes it again. With
+// equity, less what the annex records take off, gives the deduction of page B, and typing on
+// page C computes it again. With
 // FISKARO_SCREENSHOTS set it leaves a picture of page B computed.
 #include "canton/fl/FlCantonLayer.h"
 #include "core/ValueStore.h"
@@ -29,21 +30,23 @@ class FlMainReturnDemo : public canton_tests::GrDemoFixture {
 
 TEST_F(FlMainReturnDemo, TypingOnPageCComputesTheDeductionOfPageB) {
   forms::Formular& pageC = openPage("GHS GHC");
-  // The seeded equity of 1'370'000 gives 4 % for the full business year.
-  EXPECT_EQ(core::GHVR()(2, 4), QStringLiteral("1370000"));
-  EXPECT_EQ(core::GHVN()(1, 7), QStringLiteral("-54800"));
+  // The seeded equity of 1'370'000 less what the annex records take off (the modified equity
+  // of 1'391'250, the funds and 6 % of the average debt) leaves no base, so no deduction.
+  EXPECT_EQ(core::GHVR()(2, 4), QStringLiteral("-484539"));
+  EXPECT_EQ(core::GHVN()(1, 7), QString());
   pageC.FeldClicken(QStringLiteral("N000"));
   QApplication::processEvents();
   QTest::keyClick(pageC.editControl(), Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(pageC.editControl(), QStringLiteral("2500000"));
   QTest::keyClick(pageC.editControl(), Qt::Key_Tab);
   QApplication::processEvents();
-  EXPECT_EQ(core::GHVR()(2, 4), QStringLiteral("2870000"));
-  EXPECT_EQ(core::GHVN()(1, 7), QStringLiteral("-114800"));
+  // 1'500'000 more equity: 4 % of 1'015'461 for the full business year.
+  EXPECT_EQ(core::GHVR()(2, 4), QStringLiteral("1015461"));
+  EXPECT_EQ(core::GHVN()(1, 7), QStringLiteral("-40618"));
 
   openPage("GHS GHB");
   QApplication::processEvents();
-  EXPECT_EQ(numeric("007").Text, QStringLiteral("-114'800.00"));
+  EXPECT_EQ(numeric("007").Text, QStringLiteral("-40'618.00"));
   EXPECT_FALSE(computed("002").Text.isEmpty());
   if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
     QDir().mkpath(folder);
