@@ -5,7 +5,7 @@
 #include "core/ValueStore.h"
 #include "forms/Eingaben.h"
 #include "forms/PageContent.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/FlDemoFixture.h"
 #include "tools/demodata/DemoLiechtensteinReturn.h"
 
 #include <QLineEdit>
@@ -17,22 +17,8 @@ namespace {
 
 const QString kTick = QStringLiteral("ü");
 
-class FlAnnexFormsDemo : public canton_tests::GrDemoFixture {
+class FlAnnexFormsDemo : public canton_tests::FlDemoFixture {
  protected:
-  void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::fl::FlCantonLayer>());
-    ASSERT_EQ(startBuild(canton::fl::liechtensteinIdentity()), std::nullopt);
-    ASSERT_TRUE(clients::KundeInit(demodata::kRheinbogenReturn, true));
-  }
-  void type(forms::Formular& page, const char* field, const char* text) {
-    page.FeldClicken(QLatin1String(field));
-    QApplication::processEvents();
-    QTest::keyClick(page.editControl(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(page.editControl(), QLatin1String(text));
-    QTest::keyClick(page.editControl(), Qt::Key_Tab);
-    QApplication::processEvents();
-  }
   void picture(const char* name) {
     if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
       QDir().mkpath(folder);
@@ -48,10 +34,10 @@ TEST_F(FlAnnexFormsDemo, TypingOnTheIncomeStatementAppliesTheSignRules) {
   EXPECT_EQ(pages().VD(1, 23), QStringLiteral("1"));
   core::valueStore().pages.VA(0, 5) = kTick;   // row 1, first box
   core::valueStore().pages.VA(0, 12) = kTick;  // row 3, second box
-  type(dfa, "N040", "1200");
-  type(dfa, "N003", "500");
-  type(dfa, "N006", "500");
-  type(dfa, "N000", "250000");
+  typeOver(dfa, "N040", QStringLiteral("1200"));
+  typeOver(dfa, "N003", QStringLiteral("500"));
+  typeOver(dfa, "N006", QStringLiteral("500"));
+  typeOver(dfa, "N000", QStringLiteral("250000"));
   EXPECT_EQ(pages().VN(0, 3), QStringLiteral("-500"));
   EXPECT_EQ(pages().VN(0, 6), QStringLiteral("500.00"));
   // The seeded rows stay in the totals: 250'000 with the other income less the expenses and
@@ -75,7 +61,7 @@ TEST_F(FlAnnexFormsDemo, TheYearlyModeEmptiesTheQuartersOfTheEquity) {
   hba.Eing_Checks();
   QApplication::processEvents();
   EXPECT_EQ(pages().VA(0, 2), kTick);
-  type(hba, "N012", "800000");
+  typeOver(hba, "N012", QStringLiteral("800000"));
   EXPECT_EQ(pages().VR(0, 3), QStringLiteral("830000"));
   for (int i = 13; i <= 15; ++i) EXPECT_EQ(vn(0, i), QString()) << i;
   EXPECT_EQ(pages().VA(0, 4), QString());

@@ -1,7 +1,7 @@
 // The Liechtenstein data sheet printed with "Aktuelle Seite" to PDF on the demo company's
 // return: its PDF417 symbols read back by a real barcode reader carry the barcode file, whose
 // archive holds the e-tax XML the program builds, valid against the schema.
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/FlDemoFixture.h"
 
 #include "canton/fl/FlCantonLayer.h"
 #include "canton/fl/FlEtaxXml.h"
@@ -42,14 +42,11 @@ using canton_tests::fileBytes;
 using canton_tests::inflateZlib;
 using canton_tests::readPdf417Series;
 
-class FlBarcodePrint : public canton_tests::GrDemoFixture {
+class FlBarcodePrint : public canton_tests::FlDemoFixture {
  protected:
+  void beforeStart() override { exchange::installExchange(); }
   void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::fl::FlCantonLayer>());
-    exchange::installExchange();
-    ASSERT_EQ(startBuild(canton::fl::liechtensteinIdentity()), std::nullopt);
-    ASSERT_TRUE(clients::KundeInit(demodata::kRheinbogenReturn, true));
+    FlDemoFixture::SetUp();
     forms::resetPrintRun();
     forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
     platform::setCurrentPrinter(platform::openPdfPrinter());

@@ -13,7 +13,7 @@
 #include "forms/PageContent.h"
 #include "platform/Database.h"
 #include "tests/canton/FlEtaxCheck.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/FlDemoFixture.h"
 #include "tools/demodata/DemoLiechtensteinReturn.h"
 
 #include <gtest/gtest.h>
@@ -31,17 +31,9 @@ struct Stored {
   const char* value;
 };
 
-class FlDemoAnnexForms : public canton_tests::GrDemoFixture {
+class FlDemoAnnexForms : public canton_tests::FlDemoFixture {
  protected:
-  void SetUp() override {
-    GrDemoFixture::SetUp();
-    beforeStart();
-    core::setCantonLayer(std::make_unique<canton::fl::FlCantonLayer>());
-    exchange::installExchange();
-    ASSERT_EQ(startBuild(canton::fl::liechtensteinIdentity()), std::nullopt);
-    ASSERT_TRUE(clients::KundeInit(demodata::kRheinbogenReturn, true));
-  }
-  virtual void beforeStart() {}
+  void beforeStart() override { exchange::installExchange(); }
   QByteArray etaxDocument() {
     return exchange::latin1WithReferences(canton::fl::EtaxDocument(core::cantonLayer(), canton::fl::openReturnIdentity(),
                                                                    [] { return exchange::ReadBarcodeMap(); }));
@@ -156,6 +148,7 @@ TEST_F(FlDemoAnnexForms, TheEtaxDocumentCarriesTheAnnexEntriesAndValidates) {
 class FlDemoMainFormOnly : public FlDemoAnnexForms {
  protected:
   void beforeStart() override {
+    FlDemoAnnexForms::beforeStart();
     auto db = platform::Database::open(dataFolder() + QStringLiteral("FL/FL15J.MDB"));
     ASSERT_TRUE(db.ok());
     for (const char* table : {"FORMULARE", "UEBERGABE", "ZUSTAND"})

@@ -35,23 +35,11 @@ class FlDemoReturn : public canton_tests::GrDemoFixture {
     ASSERT_EQ(startBuild(canton::fl::liechtensteinIdentity()), std::nullopt);
     ASSERT_TRUE(clients::KundeInit(demodata::kRheinbogenReturn, true));
   }
-  const forms::Eingaben& field(const char* key) const {
-    const QString code = QString::fromLatin1(key);
-    const auto& fields = code.startsWith(QLatin1Char('A')) ? window_->content().colVA : window_->content().colVN;
-    return fields.item(code.mid(1));
-  }
   void reopenReturn() {
     window_->Unload();
     window_.reset();
     core::resetValueStore();
     ASSERT_TRUE(clients::KundeInit(demodata::kRheinbogenReturn, true));
-  }
-  void type(forms::Formular& page, const char* key, const QString& text) {
-    page.FeldClicken(QLatin1String(key));
-    QApplication::processEvents();
-    QTest::keyClicks(page.editControl(), text);
-    QTest::keyClick(page.editControl(), Qt::Key_Tab);
-    QApplication::processEvents();
   }
   static int iconOf(forms::Formular& page, const char* kind, int index) {
     const auto& options = page.content().colOptions;

@@ -6,7 +6,7 @@
 #include "core/ValueStore.h"
 #include "forms/Eingaben.h"
 #include "forms/PageContent.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/FlDemoFixture.h"
 #include "tools/demodata/DemoLiechtensteinReturn.h"
 
 #include <QLineEdit>
@@ -16,22 +16,8 @@
 
 namespace {
 
-class FlHandOverDemo : public canton_tests::GrDemoFixture {
+class FlHandOverDemo : public canton_tests::FlDemoFixture {
  protected:
-  void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::fl::FlCantonLayer>());
-    ASSERT_EQ(startBuild(canton::fl::liechtensteinIdentity()), std::nullopt);
-    ASSERT_TRUE(clients::KundeInit(demodata::kRheinbogenReturn, true));
-  }
-  void type(forms::Formular& page, const char* field, const char* text) {
-    page.FeldClicken(QLatin1String(field));
-    QApplication::processEvents();
-    QTest::keyClick(page.editControl(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(page.editControl(), QLatin1String(text));
-    QTest::keyClick(page.editControl(), Qt::Key_Tab);
-    QApplication::processEvents();
-  }
   const forms::Eingaben& numericField(const char* index) const {
     return window_->content().colVN.item(QLatin1String(index));
   }
@@ -48,7 +34,7 @@ TEST_F(FlHandOverDemo, SavingTheModifiedEquityChangesTheMainReturn) {
   for (int i = 27; i <= 41; ++i) vn(0, i) = QStringLiteral("100000");
   vn(0, 83) = QString();
   vn(0, 84) = QString();
-  type(hba, "N082", "1000");
+  typeOver(hba, "N082", QStringLiteral("1000"));
   EXPECT_EQ(core::valueStore().pages.VR(0, 23), QStringLiteral("11000"));
   // Closing the page saves it.
   window_->QueryUnload();

@@ -6,7 +6,7 @@
 #include "core/ValueStore.h"
 #include "forms/Eingaben.h"
 #include "forms/PageContent.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/FlDemoFixture.h"
 #include "tools/demodata/DemoLiechtensteinReturn.h"
 
 #include <QLineEdit>
@@ -16,14 +16,8 @@
 
 namespace {
 
-class FlMainReturnDemo : public canton_tests::GrDemoFixture {
+class FlMainReturnDemo : public canton_tests::FlDemoFixture {
  protected:
-  void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::fl::FlCantonLayer>());
-    ASSERT_EQ(startBuild(canton::fl::liechtensteinIdentity()), std::nullopt);
-    ASSERT_TRUE(clients::KundeInit(demodata::kRheinbogenReturn, true));
-  }
   const forms::Eingaben& numeric(const char* index) const { return window_->content().colVN.item(QLatin1String(index)); }
   const forms::Eingaben& computed(const char* index) const { return window_->content().colVR.item(QLatin1String(index)); }
 };

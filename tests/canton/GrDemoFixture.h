@@ -22,6 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,25 @@ class GrDemoFixture : public shell_tests::StartupFixture {
                          : code.startsWith(QLatin1Char('R')) ? page.colVR
                                                              : page.colVN;
     return fields.item(code.mid(1));
+  }
+
+  // Types `text` into the field, appended to what it holds, and leaves the field.
+  static void type(forms::Formular& page, const char* key, const QString& text) {
+    page.FeldClicken(QLatin1String(key));
+    QApplication::processEvents();
+    QTest::keyClicks(page.editControl(), text);
+    QTest::keyClick(page.editControl(), Qt::Key_Tab);
+    QApplication::processEvents();
+  }
+
+  // Types `text` over what the field holds and leaves the field.
+  static void typeOver(forms::Formular& page, const char* key, const QString& text) {
+    page.FeldClicken(QLatin1String(key));
+    QApplication::processEvents();
+    QTest::keyClick(page.editControl(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(page.editControl(), text);
+    QTest::keyClick(page.editControl(), Qt::Key_Tab);
+    QApplication::processEvents();
   }
 
   // What a start step sees of the build's identity.

@@ -45,13 +45,6 @@ class LuDemoReturn : public canton_tests::GrDemoFixture {
     core::resetValueStore();
     ASSERT_TRUE(clients::KundeInit(demodata::kReusstalReturn, true));
   }
-  void type(forms::Formular& page, const char* key, const QString& text) {
-    page.FeldClicken(QLatin1String(key));
-    QApplication::processEvents();
-    QTest::keyClicks(page.editControl(), text);
-    QTest::keyClick(page.editControl(), Qt::Key_Tab);
-    QApplication::processEvents();
-  }
   // The number of the page's options icon on the field, 0 when it has none.
   static int iconOf(forms::Formular& page, const char* kind, int index) {
     const auto& options = page.content().colOptions;

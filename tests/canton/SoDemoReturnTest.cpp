@@ -47,13 +47,6 @@ class SoDemoReturn : public canton_tests::GrDemoFixture {
     core::resetValueStore();
     ASSERT_TRUE(clients::KundeInit(demodata::kAarefeldReturn, true));
   }
-  void type(forms::Formular& page, const char* key, const QString& text) {
-    page.FeldClicken(QLatin1String(key));
-    QApplication::processEvents();
-    QTest::keyClicks(page.editControl(), text);
-    QTest::keyClick(page.editControl(), Qt::Key_Tab);
-    QApplication::processEvents();
-  }
 };
 
 TEST_F(SoDemoReturn, StartsAsTheSolothurnBuildInGermanWithoutAMessage) {
