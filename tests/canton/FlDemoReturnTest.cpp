@@ -103,18 +103,7 @@ TEST_F(FlDemoReturn, ATypedValueSurvivesReopeningTheReturn) {
 
 TEST_F(FlDemoReturn, EveryPageOfTheCatalogueOpensWithoutAMessage) {
   openReturn();
-  QStringList keys;
-  for (int i = 1; i <= core::gTaxForms().Count(); ++i) keys << core::gTaxForms().Item(i).key;
-  ASSERT_GT(keys.size(), 38);
-  for (const QString& key : keys) {
-    const core::TaxForm& form = *core::gTaxForms().Item(key);
-    const QString code = form.Name + form.page;
-    if (code == QLatin1String("NOA") || code == QLatin1String("BBA")) continue;
-    SCOPED_TRACE(key.toStdString());
-    openPage(key.toLatin1().constData());
-    EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-    dialogs().msgBoxes.clear();
-  }
+  expectEveryPageOpensWithoutAMessage(38);
 }
 
 TEST_F(FlDemoReturn, Screenshots) {
