@@ -108,6 +108,8 @@ TEST_F(FlBarcodePrint, TheDataSheetCarriesTheZippedEtaxXmlInItsSymbols) {
       core::cantonLayer(), canton::fl::openReturnIdentity(), [] { return exchange::ReadBarcodeMap(); }));
   EXPECT_EQ(member, built);
   EXPECT_TRUE(member.contains("<fh ")) << "the main return's record is in the document";
+  for (const char* form : {"GH", "DF", "HB", "HD", "HH", "HI"})
+    EXPECT_TRUE(member.contains(QByteArray("<fh fn=\"") + form + '"')) << form << " is in the printed document";
   const QString schema = core::gProjekt().Pfad + QStringLiteral("FL/FL15J_etax.xsd");
   EXPECT_EQ(canton_tests::validateXml(member, schema), QString());
 }
