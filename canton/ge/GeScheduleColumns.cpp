@@ -3,6 +3,8 @@
 // open sheet, computed in the schedule window's grid after every change.
 #include "canton/ge/GeCantonLayer.h"
 
+#include "canton/common/ScheduleGridCells.h"
+
 #include "core/DayCounts.h"
 #include "core/Dates.h"
 #include "core/FederalForms.h"
@@ -35,11 +37,6 @@ bool isOneOf(const QString& key, std::initializer_list<const char*> keys) {
   return false;
 }
 
-Currency value(const ScheduleGridAccess& grid, int row, int col) {
-  const double number = grid.ValueMatrix(row, col);
-  return number == 0 ? Currency() : Currency::fromDouble(number);
-}
-
 void put(ScheduleGridAccess& grid, int row, int col, Currency amount) {
   grid.setTextMatrix(row, col, core::RmNull(QVariant::fromValue(amount)));
 }
@@ -49,13 +46,13 @@ int lastEntryRow(const ScheduleGridAccess& grid) { return grid.Rows() - 2; }
 
 void differences(ScheduleGridAccess& grid, int last, int target, int minuend, int subtrahend) {
   for (int row = grid.FixedRows(); row <= last; ++row)
-    put(grid, row, target, value(grid, row, minuend) - value(grid, row, subtrahend));
+    put(grid, row, target, gridValue(grid, row, minuend) - gridValue(grid, row, subtrahend));
 }
 
 // The securities list: its running number only on rows that hold anything, the input row too.
 void securitiesList(ScheduleGridAccess& grid) {
   for (int row = grid.FixedRows(); row <= grid.Rows() - 1; ++row) {
-    put(grid, row, 7, value(grid, row, 5) - value(grid, row, 6));
+    put(grid, row, 7, gridValue(grid, row, 5) - gridValue(grid, row, 6));
     QString joined;
     for (int col = 1; col <= 9; ++col) joined += grid.TextMatrix(row, col).trimmed();
     grid.setTextMatrix(row, 10, joined.isEmpty() ? QString() : QString::number(row - grid.FixedRows() + 1));
@@ -64,7 +61,7 @@ void securitiesList(ScheduleGridAccess& grid) {
 
 void numberedList(ScheduleGridAccess& grid, int first) {
   for (int row = grid.FixedRows(); row <= lastEntryRow(grid); ++row) {
-    put(grid, row, 7, value(grid, row, 5) - value(grid, row, 6));
+    put(grid, row, 7, gridValue(grid, row, 5) - gridValue(grid, row, 6));
     grid.setTextMatrix(row, 10, QString::number(row - grid.FixedRows() + first));
   }
 }
@@ -138,7 +135,7 @@ class AllocationList {
 
   void sumOfShares(int row) {
     Currency sum;
-    for (int col = 5; col <= grid_.Cols() - 1; ++col) sum += value(grid_, row, col);
+    for (int col = 5; col <= grid_.Cols() - 1; ++col) sum += gridValue(grid_, row, col);
     grid_.setTextMatrix(row, 4, QString());
     put(grid_, row, 4, sum);
   }
@@ -164,11 +161,11 @@ class AllocationList {
       grid_.setTextMatrix(row, col, QString());
       return;
     }
-    put(grid_, row, col, core::AufRunden(value(grid_, row, 4) * *days / yearDays_));
+    put(grid_, row, col, core::AufRunden(gridValue(grid_, row, 4) * *days / yearDays_));
   }
 
   void percentShare(int row, int k) {
-    const QString amount = core::RmNull(QVariant::fromValue(value(grid_, row, 4)));
+    const QString amount = core::RmNull(QVariant::fromValue(gridValue(grid_, row, 4)));
     const QString share = core::FN_Prozent_Von(amount, core::VR()(kA, 7 + k), 9, 0);
     grid_.setTextMatrix(row, firstShare_ + k, core::RmNull(share));
   }

@@ -3,12 +3,12 @@
 // and the row totals, computed in the schedule window's grid after every change.
 #include "canton/lu/LuCantonLayer.h"
 
+#include "canton/common/ScheduleGridCells.h"
+
 #include "core/Currency.h"
-#include "core/Error.h"
 #include "core/FederalForms.h"
 #include "core/Numbers.h"
 #include "core/ValueStore.h"
-#include "schedules/ScheduleState.h"
 
 namespace canton::lu {
 namespace {
@@ -18,23 +18,7 @@ using core::ScheduleGridAccess;
 
 constexpr int kB = 1;
 constexpr int kC = 2;
-constexpr std::uint32_t kComputed = 14737632;  // E0E0E0
-constexpr std::uint32_t kTyped = 16777215;
-
-Currency value(const ScheduleGridAccess& grid, int row, int col) {
-  const double number = grid.ValueMatrix(row, col);
-  return number == 0 ? Currency() : Currency::fromDouble(number);
-}
-
 Currency amount(const QString& text) { return core::Currency::parse(text.trimmed()).value_or(Currency()); }
-
-// The answer of a schedule question; a key the collection lacks is an error naming it.
-bool answeredYes(const QString& key) {
-  const core::Fragen& questions = schedules::scheduleState().gAufFragen;
-  if (!questions.Contains(key))
-    throw core::Error(core::errc::kInvalidArgument, QStringLiteral("Invalid procedure call or argument: ") + key);
-  return questions.Item(key).Value == -1;
-}
 
 // The entry rows: from the first below the fixed rows to the one before the total row.
 void numberRows(ScheduleGridAccess& grid) {
@@ -47,20 +31,17 @@ void numberRows(ScheduleGridAccess& grid) {
 // row's total with column 5 added or, for the equity table, taken off.
 void partnersTable(ScheduleGridAccess& grid, const QString& question, const QString& total, bool subtractLast) {
   numberRows(grid);
-  const bool computed = answeredYes(question);
+  const bool computed = scheduleQuestionYes(question);
   const Currency whole = amount(total);
   for (int row = grid.FixedRows(); row <= grid.Rows() - 2; ++row) {
     if (computed) {
-      const Currency share = value(grid, row, 2) * whole / Currency::fromInt(100);
-      grid.setTextMatrix(row, 3, core::RmNull(QVariant::fromValue(share)));
-      grid.setCellBackColor(row, 3, kComputed);
-      grid.setCellData(row, 3, QStringLiteral("E"));
+      const Currency share = gridValue(grid, row, 2) * whole / Currency::fromInt(100);
+      markComputed(grid, row, 3, core::RmNull(QVariant::fromValue(share)));
     } else {
-      grid.setCellBackColor(row, 3, kTyped);
-      grid.setCellData(row, 3, QString());
+      markTyped(grid, row, 3);
     }
-    const Currency last = value(grid, row, 5);
-    grid.setTextMatrix(row, 6, (value(grid, row, 3) + value(grid, row, 4) + (subtractLast ? -last : last)).toString());
+    const Currency last = gridValue(grid, row, 5);
+    grid.setTextMatrix(row, 6, (gridValue(grid, row, 3) + gridValue(grid, row, 4) + (subtractLast ? -last : last)).toString());
   }
 }
 
