@@ -32,15 +32,7 @@ const QString kGemeindeJoin = QStringLiteral(
     " INNER JOIN \"Kanton\" k ON k.\"KantonID\" = b.\"KantonID\" WHERE k.\"KantonBez\" = ?");
 
 // A LIKE pattern for "begins with": the name's own wildcards and the escape character escaped.
-QString beginsWith(const QString& name) {
-  QString pattern;
-  pattern.reserve(name.size() + 1);
-  for (const QChar ch : name) {
-    if (ch == QLatin1Char('%') || ch == QLatin1Char('_') || ch == QLatin1Char('\\')) pattern += QLatin1Char('\\');
-    pattern += ch;
-  }
-  return pattern + QLatin1Char('%');
-}
+QString beginsWith(const QString& name) { return platform::likeEscaped(name) + QLatin1Char('%'); }
 
 std::optional<std::int32_t> firstGemeinde(platform::Database& db, const QString& conditions, const QVariantList& params) {
   const auto rows = take(db.select(kGemeindeJoin + conditions + QStringLiteral(" ORDER BY g.\"VGmdID\" LIMIT 1"), params));

@@ -177,4 +177,14 @@ DbResult<void> Database::createIndex(const QString& table, const IndexDef& index
   return {};
 }
 
+QString likeEscaped(const QString& text) {
+  QString escaped;
+  escaped.reserve(text.size());
+  for (const QChar c : text) {
+    if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) escaped += QLatin1Char('\\');
+    escaped += c;
+  }
+  return escaped;
+}
+
 }  // namespace platform

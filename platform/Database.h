@@ -94,4 +94,8 @@ class Database {
   std::shared_ptr<detail::Connection> connection_;
 };
 
+// The text for a LIKE comparison with the escape character "\": its "%", "_" and "\" match
+// only themselves.
+QString likeEscaped(const QString& text);
+
 }  // namespace platform

@@ -44,7 +44,7 @@ std::vector<PriceListRow> FlPriceList::distributions(const QString& valor, int s
     rows.push_back({r.at(0), r.at(1), r.at(2), r.at(3), r.at(4), r.at(5), r.at(6), r.at(7), r.at(8), r.at(9), r.at(10),
                     r.at(11)});
   };
-  const auto done = db_.selectEach(sql, {likePattern(valor), year, sequence, sequence}, each);
+  const auto done = db_.selectEach(sql, {platform::likeEscaped(valor), year, sequence, sequence}, each);
   if (!done.ok()) throw core::Error(done.error().number, done.error().description());
   return rows;
 }

@@ -110,16 +110,6 @@ Valor readValor(const QString& text) {
   return {trimmed, 0};
 }
 
-QString likePattern(const QString& valor) {
-  QString pattern;
-  pattern.reserve(valor.size());
-  for (const QChar c : valor) {
-    if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_')) pattern += QLatin1Char('\\');
-    pattern += c;
-  }
-  return pattern;
-}
-
 Term readTerm(const QString& text) {
   Term term;
   term.issue = static_cast<int>(std::clamp(numberOf(text.left(4)), -1e6, 1e6));

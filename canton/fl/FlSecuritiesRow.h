@@ -82,9 +82,6 @@ struct Valor {
   int sequence = 0;
 };
 Valor readValor(const QString& text);
-// The valor for a LIKE comparison with the escape character "\": "%", "_" and "\" match only
-// themselves.
-QString likePattern(const QString& valor);
 
 // Issue and maturity year of a term text (first and last four characters); a maturity before
 // 1900 is 9999.

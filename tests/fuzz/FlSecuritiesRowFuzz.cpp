@@ -29,7 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t k = 1; k < holdings.positions.size(); ++k)
     if (holdings.positions[k].bought < core::Currency()) std::abort();
   canton::fl::readValor(row[field::kValor]);
-  canton::fl::likePattern(row[field::kValor]);
   canton::fl::readTerm(row[field::kTerm]);
   canton::fl::cashBondRate(row[field::kDistribution], row[field::kRate]);
   canton::fl::readRowDate(row[field::kPurchase], 2014);
