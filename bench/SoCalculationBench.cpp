@@ -1,18 +1,16 @@
 #include "canton/so/SoCantonLayer.h"
 #include "canton/so/SoMainReturn.h"
-#include "core/Felder.h"
-#include "core/TaxForms.h"
 #include "core/ValueStore.h"
 
 #include <QHash>
 #include <QStringList>
 
 #include "GeValueFill.h"
+#include "bench/HandOverWriters.h"
 #include "bench/WrittenFields.h"
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <utility>
 #include <vector>
 
@@ -70,75 +68,16 @@ void Pair_SoMainReturn_Baseline(benchmark::State& state) {
 BENCHMARK(Pair_SoMainReturn_Baseline);
 
 // Every Solothurn writer on filled sheets in the common arrays.
-struct Writer {
-  const char* code;
-  const char* sheet;
-};
-const Writer kWriters[] = {{"E3", "E30"}, {"E5", "E50"}, {"E4", "E4A"}, {"K1", "E10"}, {"E0", "E00"},
-                           {"GL", "E80"}, {"SA", "S00"}, {"BV", "BVA"}, {"BC", "BCA"}, {"VJ", "VJS"}};
-
-struct FilledSheets {
-  std::unique_ptr<core::CantonLayer> previous;
-  FilledSheets() {
-    core::gFelder().Add(QStringLiteral("Mitarbeit"), false);
-    previous = core::setCantonLayer(std::make_unique<canton::so::SoCantonLayer>());
-    core::ValueArrays& p = core::valueStore().pages;
-    for (int page = 0; page < core::kPageRows; ++page) {
-      for (int i = 0; i <= 110; ++i) {
-        p.VA(page, i) = i % 3 == 2 ? QStringLiteral("SO") : QStringLiteral("BE");
-        p.VN(page, i) = QStringLiteral("%1.5").arg(100 * i + page);
-        if (i <= 90) p.VR(page, i) = QStringLiteral("%1").arg(1000 * i);
-      }
-    }
-  }
-  ~FilledSheets() {
-    core::setCantonLayer(std::move(previous));
-    core::resetValueStore();
-    core::resetTaxForms();
-    core::resetFelder();
-  }
-  static void write(const Writer& writer) {
-    core::TaxForm& current = core::gTaxForm();
-    current.Name = current.curName = QLatin1String(writer.code);
-    current.DBField = current.curDBField = QLatin1String(writer.sheet);
-    core::cantonLayer().KantonWriteUebergabe(QLatin1String(writer.code));
-  }
-};
+const bench_handover::Writer kWriters[] = {{"E3", "E30"}, {"E5", "E50"}, {"E4", "E4A"}, {"K1", "E10"}, {"E0", "E00"},
+                                           {"GL", "E80"}, {"SA", "S00"}, {"BV", "BVA"}, {"BC", "BCA"}, {"VJ", "VJS"}};
 
 void Pair_SoHandOverWriters_Ours(benchmark::State& state) {
-  FilledSheets sheets;
-  for (auto _ : state) {
-    for (const Writer& writer : kWriters) FilledSheets::write(writer);
-    benchmark::DoNotOptimize(core::valueStore().gUebergabePages[0]);
-  }
+  bench_handover::writersOurs<canton::so::SoCantonLayer>(state, kWriters);
 }
 BENCHMARK(Pair_SoHandOverWriters_Ours);
 
-// The same records joined by plain concatenation: for each writer as many values of its
-// pages as its records have items.
 void Pair_SoHandOverWriters_Baseline(benchmark::State& state) {
-  FilledSheets sheets;
-  std::vector<std::array<int, core::kPageRows>> counts;
-  for (const Writer& writer : kWriters) {
-    core::valueStore().gUebergabePages = {};
-    FilledSheets::write(writer);
-    std::array<int, core::kPageRows> count{};
-    for (int page = 0; page < core::kPageRows; ++page)
-      count[static_cast<std::size_t>(page)] =
-          static_cast<int>(core::valueStore().gUebergabePages[static_cast<std::size_t>(page)].count(kSep));
-    counts.push_back(count);
-  }
-  const core::ValueArrays& p = core::valueStore().pages;
-  for (auto _ : state) {
-    for (const auto& count : counts) {
-      for (int page = 0; page < core::kPageRows; ++page) {
-        QString text;
-        for (int i = 0; i < count[static_cast<std::size_t>(page)]; ++i) text += p.VN(page, i % 100) + kSep;
-        core::valueStore().gUebergabePages[static_cast<std::size_t>(page)] = text;
-      }
-    }
-    benchmark::DoNotOptimize(core::valueStore().gUebergabePages[0]);
-  }
+  bench_handover::writersBaseline<canton::so::SoCantonLayer>(state, kWriters);
 }
 BENCHMARK(Pair_SoHandOverWriters_Baseline);
 
