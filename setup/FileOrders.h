@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PresenceLock.h"
+
 #include <QString>
 
 #include <optional>
@@ -19,8 +21,6 @@ struct StepError {
   QString description;
 };
 
-// Makes the folder with every missing level (0755 less the umask); false when it cannot.
-bool OrdnerErstellen(const QString& folder);
 bool FileExists(const QString& file);
 // The four parts of the file version joined by "."; empty without one.
 QString GetFileVersionString(const QString& file);
@@ -28,14 +28,15 @@ QString GetFileVersionString(const QString& file);
 // beyond a 32-bit number, is 0.
 qint64 VersionNumber(const QString& text);
 
-// True when a running program has the file as its program file (70), or another program holds
-// the presence lock of the database (75): the number, else nothing.
-std::optional<int> fileInUse(const QString& file);
-
-// Writes the source into a hidden file beside the target and renames it over the target: the
-// target is the whole new file or unchanged. The copy keeps the source's modification and
-// access times and its permission bits less group and other write and the set-id bits.
-std::optional<StepError> copyOrderFile(const QString& source, const QString& target);
+// The file held for one step: a running program that has it as its program file (70) or
+// another program holding the presence lock of the database (75) refuses it; otherwise a
+// database's lock is held exclusively until the step is done, so no program opens the
+// database while it is replaced or removed.
+struct HeldFile {
+  std::optional<int> inUse;
+  platform::PresenceLock lock;
+};
+HeldFile holdFile(const QString& file);
 
 // Whether the name counts as a program: it ends in "exe" (any case) or its owner may execute it.
 bool isProgramName(const QString& fileName, const QString& file);

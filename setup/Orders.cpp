@@ -64,6 +64,15 @@ bool badKey(const QString& key) {
   return false;
 }
 
+// The folders and the group that the administration tools, running as root, open to the data
+// group: a package may not set them, or an update could have any folder opened.
+bool guardedValue(const QString& valueName) {
+  static const QStringList kGuarded = {QStringLiteral("DB_Pfad_N"), QStringLiteral("DB_Pfad_J"), QStringLiteral("DB_Pfad"),
+                                       QStringLiteral("Pfad_N"),    QStringLiteral("Pfad_J"),    QStringLiteral("Pfad"),
+                                       QStringLiteral("DataGroup")};
+  return kGuarded.contains(valueName.trimmed(), Qt::CaseInsensitive);
+}
+
 bool regularFile(const QString& path) {
   struct stat info {};
   return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
@@ -75,6 +84,7 @@ std::optional<Refusal> refusal(const QStringList& columns, const Installation& i
   if (isRegistryCommand(command)) {
     const QString key = ReplacePathTokens(target, installation.dataFolder, installation.programFolder);
     if (badKey(key)) return Refusal{0, OwnText::RefusedKey, target};
+    if (guardedValue(column(columns, 2))) return Refusal{0, OwnText::RefusedValueName, column(columns, 2)};
     return std::nullopt;
   }
   if (!isFileCommand(command)) return std::nullopt;
@@ -147,7 +157,7 @@ bool isRegistryCommand(const QString& command) {
 }
 
 QString targetFolderOf(const QStringList& columns, const Installation& installation) {
-  return native(ReplacePathTokens(column(columns, 1), installation.dataFolder, installation.programFolder));
+  return platform::resolvePath(native(ReplacePathTokens(column(columns, 1), installation.dataFolder, installation.programFolder)));
 }
 
 QString targetFileOf(const QStringList& columns, const Installation& installation) {

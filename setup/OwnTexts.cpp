@@ -32,6 +32,8 @@ Texts textsOf(OwnText text) {
       return {"die Quelldatei", "le fichier source", "il file di origine"};
     case OwnText::RefusedKey:
       return {"der Schlüssel", "la clé", "la chiave"};
+    case OwnText::RefusedValueName:
+      return {"der Wertname", "le nom de valeur", "il nome del valore"};
     case OwnText::SettingsWriteFailed:
       return {"Der Wert %2 = \"%3\" kann nicht in %1 geschrieben werden",
               "La valeur %2 = \"%3\" ne peut pas être écrite dans %1", "Il valore %2 = \"%3\" non può essere scritto in %1"};
@@ -40,6 +42,14 @@ Texts textsOf(OwnText text) {
     case OwnText::FolderFailed:
       return {"Ordner kann nicht angelegt werden: %1", "Le dossier ne peut pas être créé : %1",
               "La cartella non può essere creata: %1"};
+    case OwnText::FolderIsLink:
+      return {"Der Ordner %1 ist ein Verweis auf einen anderen Ort; das Update schreibt nicht dorthin",
+              "Le dossier %1 est un lien vers un autre emplacement ; la mise à jour n'y écrit pas",
+              "La cartella %1 è un collegamento verso un altro luogo; l'aggiornamento non vi scrive"};
+    case OwnText::FolderOutside:
+      return {"Der Ordner %1 liegt nicht im Programm- oder Datenordner",
+              "Le dossier %1 ne se trouve pas dans le dossier du programme ou des données",
+              "La cartella %1 non si trova nella cartella del programma o dei dati"};
   }
   return {"", "", ""};
 }

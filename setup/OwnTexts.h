@@ -16,9 +16,12 @@ enum class OwnText {
   RefusedSourceFolder,
   RefusedSource,
   RefusedKey,
+  RefusedValueName,
   SettingsWriteFailed,  // %1 key, %2 value name, %3 data
   NoFreeLogNumber,      // %1 key
   FolderFailed,         // %1 folder
+  FolderIsLink,         // %1 folder
+  FolderOutside,        // %1 folder
 };
 
 QString ownText(OwnText text, int language);

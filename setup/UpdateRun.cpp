@@ -3,13 +3,16 @@
 #include "platform/Clock.h"
 #include "platform/Dialogs.h"
 #include "platform/Processes.h"
+#include "platform/Paths.h"
 #include "setup/ClosePrograms.h"
+#include "setup/InsideFolder.h"
 #include "setup/Orders.h"
 #include "setup/OwnTexts.h"
 #include "setup/Registry.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <cmath>
@@ -25,6 +28,12 @@ bool allCantonProgram(const QString& fileName) {
   for (const QLatin1String name : {QLatin1String("FISKNCH"), QLatin1String("FISKJCH")})
     if (upper.contains(name + QLatin1String(".EXE")) || upper.endsWith(name)) return true;
   return false;
+}
+
+const QString kVersionSuffix = QStringLiteral(".version");
+
+bool allCantonSideFile(const QString& fileName) {
+  return fileName.endsWith(kVersionSuffix, Qt::CaseInsensitive) && allCantonProgram(fileName.chopped(kVersionSuffix.size()));
 }
 
 bool skippedWhenInUse(const QString& fileName) {
@@ -124,35 +133,54 @@ std::optional<StepError> UpdateRun::execute(const QStringList& columns) {
   const QString command = column(columns, 0);
   if (command == QLatin1String("copy")) return copyStep(columns, false);
   if (command == QLatin1String("create")) return copyStep(columns, true);
-  if (command == QLatin1String("unlink")) {
-    const QString target = targetFileOf(columns, installation_);
-    // A file held by a running program or an open database stays, as a locked file would.
-    if (!fileInUse(target)) QFile::remove(target);
-    view_.showInfo(column(columns, 3));
-    return std::nullopt;
-  }
+  if (command == QLatin1String("unlink")) return unlinkStep(columns);
   if (command == QLatin1String("setkey")) return setkeyStep(columns);
   if (command == QLatin1String("logkey")) return logkeyStep(columns);
   return std::nullopt;
 }
 
 std::optional<StepError> UpdateRun::copyStep(const QStringList& columns, bool onlyWhenMissing) {
-  const QString folder = targetFolderOf(columns, installation_);
-  if (!OrdnerErstellen(folder))
-    return StepError{kErrPathNotFound, ownText(OwnText::FolderFailed, package_.language()).arg(folder)};
   const QString name = column(columns, 3);
-  const QString target = targetFileOf(columns, installation_);
+  // The side file that gives an all-canton program its version goes with its program, so the
+  // two never disagree whatever the order of the lines.
+  if (allCantonSideFile(name)) return std::nullopt;
+  auto opened = OrdnerErstellen(targetFolderOf(columns, installation_), installation_, package_.language());
+  if (opened.error) return opened.error;
+  const InsideFolder& folder = *opened.folder;
+  const QString entry = folder.entryName(name);
+  const QString target = folder.path() + QLatin1Char('/') + entry;
   const QString source = sourceFileOf(columns, package_.folder());
-  if (onlyWhenMissing && FileExists(target)) {
+  if (onlyWhenMissing && folder.entry(entry)) {
     view_.showInfo(name);
     return std::nullopt;
   }
-  if (!onlyWhenMissing && allCantonProgram(name) &&
+  const bool allCanton = allCantonProgram(name);
+  if (!onlyWhenMissing && allCanton &&
       VersionNumber(GetFileVersionString(target)) >= VersionNumber(GetFileVersionString(source)))
     return std::nullopt;
   if (!FileExists(source)) return StepError{kErrFileNotFound, source};
-  if (const auto inUse = fileInUse(target)) return StepError{*inUse, target};
-  if (auto error = copyOrderFile(source, target)) return error;
+  const HeldFile held = holdFile(target);
+  if (held.inUse) return StepError{*held.inUse, target};
+  if (auto error = folder.copyFrom(source, entry)) return error;
+  if (allCanton) {
+    const QString sideSource = platform::resolvePath(source + kVersionSuffix);
+    if (QFileInfo(sideSource).isFile())
+      if (auto error = folder.copyFrom(sideSource, folder.entryName(entry + kVersionSuffix))) return error;
+  }
+  view_.showInfo(name);
+  return std::nullopt;
+}
+
+std::optional<StepError> UpdateRun::unlinkStep(const QStringList& columns) {
+  const QString name = column(columns, 3);
+  auto opened = InsideFolder::open(targetFolderOf(columns, installation_), installation_, false, package_.language());
+  if (opened.error) return opened.error;
+  if (opened.folder) {
+    const QString target = opened.folder->path() + QLatin1Char('/') + opened.folder->entryName(name);
+    // A file held by a running program or an open database stays, as a locked file would.
+    const HeldFile held = holdFile(target);
+    if (!held.inUse) opened.folder->remove(name);
+  }
   view_.showInfo(name);
   return std::nullopt;
 }

@@ -70,6 +70,7 @@ class UpdateRun {
   Next runLine(const QStringList& columns);
   std::optional<StepError> execute(const QStringList& columns);
   std::optional<StepError> copyStep(const QStringList& columns, bool onlyWhenMissing);
+  std::optional<StepError> unlinkStep(const QStringList& columns);
   std::optional<StepError> setkeyStep(const QStringList& columns);
   std::optional<StepError> logkeyStep(const QStringList& columns);
   Next handle(const StepError& error, const QStringList& columns);

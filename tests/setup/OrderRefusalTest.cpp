@@ -29,6 +29,9 @@ TEST_F(OrderRefusalTest, ARefusedLineRefusesThePackageAndChangesNothing) {
       {"dot-dot source folder", QStringLiteral("copy\t[Pfad_J]\t\\..\\x\ta.txt"), QStringLiteral("\\..\\x")},
       {"key outside the maker's", QStringLiteral("setkey\tMicrosoft\\Windows\tRun\tx"), QStringLiteral("Microsoft\\Windows")},
       {"dot-dot key", QStringLiteral("logkey\tVelmont\\..\\x\tRun\tx"), QStringLiteral("Velmont\\..\\x")},
+      {"the data folder the security fix opens", QStringLiteral("setkey\tVelmont\\Fiskaro\tdb_pfad_j\t/home/x"), QStringLiteral("db_pfad_j")},
+      {"the group it opens them to", QStringLiteral("setkey\tVelmont\\Fiskaro\tDataGroup\tusers"), QStringLiteral("DataGroup")},
+      {"the program folder", QStringLiteral("logkey\tVelmont\\Fiskaro\\Log\\x\tPfad_J\t/etc"), QStringLiteral("Pfad_J")},
   };
   for (const Case& c : cases) {
     dialogs().msgBoxes.clear();

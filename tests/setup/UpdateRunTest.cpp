@@ -79,8 +79,9 @@ TEST_F(UpdateRunTest, AnAllCantonPackageRunsTheLinesOfTheChosenCantons) {
   installation.kanton = QStringLiteral("GE");
   installation.flags = {};
   EXPECT_EQ(runOrders(), RunOutcome::Finished);
-  for (const char* folder : {"GE", "alle", "KL", "ohne", "ge"})
+  for (const char* folder : {"GE", "alle", "KL", "ohne"})
     EXPECT_TRUE(QFile::exists(program(QLatin1String(folder) + QStringLiteral("/a.txt")))) << "a GE package ignores column 4: " << folder;
+  EXPECT_FALSE(QDir(programFolder()).entryList(QDir::Dirs).contains(QStringLiteral("ge"))) << "\"ge\" is the folder GE";
 }
 
 TEST_F(UpdateRunTest, PathTokensNameTheDataAndTheProgramFolder) {
