@@ -129,7 +129,22 @@ std::optional<QString> ClientImport::storeText(Record record, const Ids& ids, co
   return setColumns(record, ids, {{column, scrambled(value)}});
 }
 
+void ClientImport::indexLineRead(int client, const QStringList& fields) {
+  const auto field = [&](int n) { return n <= fields.size() ? fields[n - 1].trimmed() : QString(); };
+  identities_[client] = {field(3), field(4), field(5), rewriteDate(field(6)).value_or(QString())};
+}
+
+ClientImport::Counts ClientImport::counts() const {
+  return {static_cast<int>(created_.size()), static_cast<int>(updated_.size()), static_cast<int>(refused_.size())};
+}
+
 std::optional<QString> ClientImport::importField(const QString& value, const QString& table, int number, int client) {
+  auto failure = storeField(value, table, number, client);
+  if (failure) refused_.insert(client);
+  return failure;
+}
+
+std::optional<QString> ClientImport::storeField(const QString& value, const QString& table, int number, int client) {
   if (auto failure = ensureTransaction()) return failure;
   if (auto failure = ensureRecords(client)) return failure;
   const Ids ids = ids_.at(client);

@@ -39,6 +39,7 @@ void removeYearPrefixes(QString& line, ExportSink& sink) {
 void importIndexLine(const QString& line, int client, ExportSink& sink) {
   const QStringList fields = line.split(QLatin1Char('\t'));
   const QString table = QLatin1String(kIndexTable);
+  sink.indexLineRead(client, fields);
   for (int n = 1; n <= 16 && n <= fields.size(); ++n) {
     const QString& value = fields[n - 1];
     if (value.isEmpty()) continue;
@@ -78,7 +79,24 @@ void importValueLine(const QString& table, const QString& line, int client, Expo
   }
 }
 
+// Counts what the reader meets and stores nothing.
+class ShapeSink final : public ExportSink {
+ public:
+  ExportShape shape;
+  void setYearCode(int) override {}
+  std::optional<QString> importField(const QString&, const QString&, int, int) override { return std::nullopt; }
+  void indexLineDone(int) override { ++shape.indexLines; }
+  void clientBlockStarted(int) override { ++shape.clientBlocks; }
+  void log(const QString&) override {}
+};
+
 }  // namespace
+
+ExportShape scanExportFile(QIODevice& file) {
+  ShapeSink sink;
+  readExportFile(file, sink);
+  return sink.shape;
+}
 
 void readExportFile(QIODevice& file, ExportSink& sink) {
   bool inIndex = false;

@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -15,6 +16,8 @@ class ExportSink {
   virtual ~ExportSink() = default;
   // A year prefix of an index line set the year code (2 for 2002, 3 for 2003).
   virtual void setYearCode(int code) = 0;
+  // The k-th index line's fields (1 to 16 at indices 0 to 15), before any of them is stored.
+  virtual void indexLineRead(int /*client*/, const QStringList& /*fields*/) {}
   // One non-empty value for a client; the cause when it could not be stored.
   virtual std::optional<QString> importField(const QString& value, const QString& table, int number, int client) = 0;
   // The k-th index line is done: its client's commune is chosen.
@@ -29,5 +32,15 @@ inline constexpr char kIndexTable[] = "Index Mandanten";
 
 // Reads the whole file from its current position to its end.
 void readExportFile(QIODevice& file, ExportSink& sink);
+
+// How many index lines and client blocks the file holds, read as the import reads them.
+struct ExportShape {
+  int indexLines = 0;
+  int clientBlocks = 0;
+  // The k-th index line and the k-th client block describe one client: with both an index
+  // block and client blocks, the counts must agree.
+  bool inStep() const { return indexLines == 0 || clientBlocks == 0 || indexLines == clientBlocks; }
+};
+ExportShape scanExportFile(QIODevice& file);
 
 }  // namespace clientimport

@@ -1,6 +1,7 @@
 #include "import/ImportRun.h"
 
 #include "import/ClientImport.h"
+#include "import/RegReadValue.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
@@ -12,7 +13,7 @@
 namespace clientimport {
 namespace {
 
-constexpr int kStyleOk = 48;           // OK, exclamation icon
+constexpr int kStyleOk = 48;           // OK, warning icon
 constexpr int kStyleInformation = 64;  // OK, information icon
 constexpr int kStyleRetryCancel = 5 + 16;
 constexpr int kAnswerRetry = 4;
@@ -89,15 +90,39 @@ bool cmdImport_Click(const RunPaths& paths, Language language, CommuneChooser& c
     return false;
   }
   const auto write = [&log](const QString& text) { log(logLine(text)); };
+  // A file whose index lines and client blocks do not pair up would write one client's
+  // values into another's records: it is refused before anything is stored.
+  const ExportShape shape = scanExportFile(file);
+  if (!shape.inStep()) {
+    write(QStringLiteral("Die Datei %1 ist nicht stimmig: %2 Indexzeilen, %3 Mandantenblöcke; es wurde nichts importiert.")
+              .arg(paths.exportFile)
+              .arg(shape.indexLines)
+              .arg(shape.clientBlocks));
+    platform::dialogs().msgBoxVLM(outOfStepText(language, paths.exportFile, shape.indexLines, shape.clientBlocks),
+                                  kStyleOk, title());
+    return false;
+  }
+  if (!file.seek(0)) {
+    platform::dialogs().msgBoxVLM(exportFailureText(language, paths.exportFile), kStyleOk, title());
+    return false;
+  }
   Wildcards wildcards = readWildcards(paths.wildcardsRead);
   ClientImport run(db, wildcards, chooser, write);
+  run.setCaseWorkerSetting(RegReadValue(QStringLiteral("SOFTWARE\\Velmont\\Fiskaro\\2003"), QStringLiteral("ImportSachbeID"), QString()));
   readExportFile(file, run);
   file.close();
-  if (const auto failure = run.finish()) write(QStringLiteral("Die Daten konnten nicht gespeichert werden: ") + *failure);
+  bool failed = false;
+  if (const auto failure = run.finish()) {
+    write(QStringLiteral("Die Daten konnten nicht gespeichert werden: ") + *failure);
+    failed = true;
+  }
   if (const auto failure = writeWildcards(wildcards, paths.wildcardsWrite))
     write(QStringLiteral("Die gemerkten Ortschaften konnten nicht in ") + paths.wildcardsWrite +
           QStringLiteral(" gespeichert werden: ") + *failure);
-  platform::dialogs().msgBoxVLM(QStringLiteral("Datenimport abgeschlossen"), kStyleInformation, title());
+  const ClientImport::Counts counts = run.counts();
+  failed = failed || counts.refused > 0;
+  platform::dialogs().msgBoxVLM(finishedText(language, counts.created, counts.updated, counts.refused),
+                                failed ? kStyleOk : kStyleInformation, title());
   return true;
 }
 

@@ -53,6 +53,34 @@ QString exportFailureText(Language language, const QString& file) {
                                       : QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(file);
 }
 
+QString outOfStepText(Language language, const QString& file, int indexLines, int clientBlocks) {
+  return language == Language::French
+             ? QStringLiteral("Le fichier %1 n'est pas cohérent: il contient %2 lignes d'index pour %3 blocs de mandants. "
+                              "Rien n'a été importé.")
+                   .arg(file)
+                   .arg(indexLines)
+                   .arg(clientBlocks)
+             : QStringLiteral("Die Datei %1 ist nicht stimmig: sie enthält %2 Indexzeilen für %3 Mandantenblöcke. "
+                              "Es wurde nichts importiert.")
+                   .arg(file)
+                   .arg(indexLines)
+                   .arg(clientBlocks);
+}
+
+QString finishedText(Language language, int created, int updated, int refused) {
+  if (language == Language::French)
+    return QStringLiteral("Importation des données terminée\rMandants créés: %1\rMandants mis à jour: %2\r"
+                          "Mandants avec des valeurs refusées: %3")
+        .arg(created)
+        .arg(updated)
+        .arg(refused);
+  return QStringLiteral("Datenimport abgeschlossen\rErstellte Mandanten: %1\rAktualisierte Mandanten: %2\r"
+                        "Mandanten mit abgewiesenen Werten: %3")
+      .arg(created)
+      .arg(updated)
+      .arg(refused);
+}
+
 ChooserTexts chooserTexts(Language language) {
   const QString check1 = QStringLiteral("immer diesen Ort bei selbigen Angaben");
   if (language == Language::French)

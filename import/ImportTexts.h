@@ -21,6 +21,10 @@ QString openFailureText(Language language);
 QString layoutFailureText(Language language, const QString& file, const QString& missing);
 // The export file cannot be read.
 QString exportFailureText(Language language, const QString& file);
+// The index lines and the client blocks of the export file do not pair up.
+QString outOfStepText(Language language, const QString& file, int indexLines, int clientBlocks);
+// "Datenimport abgeschlossen" and what the run did to how many clients.
+QString finishedText(Language language, int created, int updated, int refused);
 
 struct ChooserTexts {
   QString caption, cmdok, cmdempty, cmdotherFiltered, cmdotherAll, label2Filtered, label2All, check1;

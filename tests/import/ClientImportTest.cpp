@@ -78,6 +78,7 @@ TEST_F(ClientImportTest, AnUnknownTagCreatesTheRecordsAndNothingElse) {
   EXPECT_EQ(count("A_SteuerPfl"), 1);
   EXPECT_EQ(count("A_SteuerPflV"), 1);
   EXPECT_EQ(log_, (QStringList{QStringLiteral("Mandant 1 wurde erstellt."),
+                               QString::fromUtf8("Neue Steuererklärungen erhalten den Sachbearbeiter 1 (der Eintrag ohne Namen)."),
                                QString::fromUtf8("Steuererklärung zu Mandant 1 wurde erstellt.")}));
 }
 

@@ -49,7 +49,9 @@ TEST_F(ImportRunTest, ImportsLogsWithTheTimeAndEndsWithItsMessage) {
   EXPECT_TRUE(run());
   EXPECT_EQ(clients(), 1);
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
-  EXPECT_EQ(dialogs().msgBoxes[0].text, QStringLiteral("Datenimport abgeschlossen"));
+  EXPECT_EQ(dialogs().msgBoxes[0].text, QStringLiteral("Datenimport abgeschlossen\rErstellte Mandanten: 1\r"
+                                                      "Aktualisierte Mandanten: 0\rMandanten mit abgewiesenen Werten: 0"));
+  EXPECT_EQ(dialogs().msgBoxes[0].style, 64) << "the information icon";
   EXPECT_EQ(dialogs().msgBoxes[0].title, QStringLiteral("FISKARO_Import"));
   EXPECT_EQ(log_.front(), QStringLiteral("01.03.2016 09:05:07: Mandant 1 wurde erstellt."));
   EXPECT_TRUE(QFile::exists(paths_.wildcardsWrite)) << "the choices are written back, also when empty";
@@ -92,6 +94,13 @@ TEST_F(ImportRunTest, BadInputShowsItsMessageAndWritesNothing) {
       {"read-only",
        [this] { QFile::setPermissions(dbPath_, QFileDevice::ReadOwner | QFileDevice::ReadUser); },
        "Warnung: FISKARO.mdb ist schreibgeschützt!"},
+      {"export index lines and client blocks out of step",
+       [this] {
+         QFile file(paths_.exportFile);
+         file.open(QIODevice::Append);
+         file.write("Beginn Mandant 2\n");  // two client blocks for one index line
+       },
+       "Die Datei "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
