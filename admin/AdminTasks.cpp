@@ -113,6 +113,10 @@ int RunAdminTasks(const QString& iniPath, QTextStream& out, QTextStream& err) {
     err << "CONSOLA: the request file is refused and left in place: " << *refusal << "\n";
     return 1;
   }
+  if (const auto refusal = untrustedMachineSettings(platform::IniSettingsStore::defaultMachineFile())) {
+    err << "CONSOLA: the machine settings are refused, the request file is left in place: " << *refusal << "\n";
+    return 1;
+  }
   const Section sections[] = {
       {QStringLiteral("Steuer"), QStringLiteral("SOFTWARE\\Velmont\\Fiskaro"), QStringLiteral("SOFTWARE\\Velmont\\Fiskaro\\2003")},
       {QStringLiteral("Brevora"), QStringLiteral("SOFTWARE\\Velmont\\Brevora"), QStringLiteral("SOFTWARE\\Velmont\\Brevora")},

@@ -2,6 +2,8 @@
 
 #include "admin/GroupAccess.h"
 #include "admin/SystemFolders.h"
+#include "admin/TrustedFiles.h"
+#include "platform/IniSettingsStore.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
 
@@ -30,6 +32,10 @@ std::optional<gid_t> groupId(const QString& name) {
 }  // namespace
 
 int runSecurityFix(QTextStream& out, QTextStream& err) {
+  if (const auto refusal = untrustedMachineSettings(platform::IniSettingsStore::defaultMachineFile())) {
+    err << "FiskaroSecurityFix: the machine settings are refused, nothing is changed: " << *refusal << "\n";
+    return 1;
+  }
   platform::SettingsStore& store = platform::settings();
   if (!store.keyExists(platform::Hive::LocalMachine, kProductKey)) return 0;
   QStringList folders;

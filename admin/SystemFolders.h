@@ -7,8 +7,10 @@
 namespace admin {
 
 // Why a folder may not be a data folder: the root, /home, /var, the shared temporary folder,
-// or anything in the system's own folders (/bin, /boot, /dev, /etc, /lib*, /proc, /root, /run,
-// /sbin, /sys, /usr). Nothing when the absolute, cleaned path is none of them.
+// /opt, /srv, /mnt, /media and the folders right below them or below /var and /home, a user's
+// home folder or one that holds it, or anything in the system's own folders (/bin, /boot,
+// /dev, /etc, /lib*, /proc, /root, /run, /sbin, /sys, /usr). Nothing when the absolute,
+// cleaned path is none of them.
 std::optional<QString> systemFolderRefusal(const QString& absolutePath);
 
 // Why a requested data-folder path is refused: not absolute, holding "..", a system folder, or

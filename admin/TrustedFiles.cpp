@@ -22,6 +22,18 @@ std::optional<QString> untrustedFile(const QString& path, bool groupToo) {
   return std::nullopt;
 }
 
+std::optional<QString> untrustedMachineSettings(const QString& path) {
+  struct stat status {};
+  if (::lstat(QFile::encodeName(path).constData(), &status) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+  }
+  if (S_ISLNK(status.st_mode)) return QStringLiteral("%1 is a link").arg(path);
+  if (status.st_uid != 0) return QStringLiteral("%1 does not belong to root").arg(path);
+  if ((status.st_mode & S_IWOTH) != 0) return QStringLiteral("%1 is writable by others").arg(path);
+  return std::nullopt;
+}
+
 std::optional<QString> untrustedProgram(const QString& root, const QString& program) {
   const QString top = QDir::cleanPath(root);
   QString path = QDir::cleanPath(program);

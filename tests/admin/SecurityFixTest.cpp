@@ -1,8 +1,10 @@
 #include "admin/SecurityFix.h"
 #include "tests/support/CoreFixture.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -10,6 +12,7 @@
 #include <sys/acl.h>
 
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -165,6 +168,52 @@ TEST_F(SecurityFixTest, OnlyTheFoldersNamedAndFitAreChanged) {
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_TRUE(r.err.contains(QStringLiteral("the data group no-such-group-here does not exist")));
   EXPECT_EQ(groupEntry(nat, ACL_TYPE_ACCESS, group_), QString());
+}
+
+TEST_F(SecurityFixTest, HomeFoldersAndTheSharedSystemFoldersAreRefused) {
+  QStringList refused = {QStringLiteral("/var/lib"), QStringLiteral("/var/spool"), QStringLiteral("/opt"), QStringLiteral("/srv")};
+  // Every user's home folder that exists here, and the folder holding the homes below /home.
+  setpwent();
+  while (const passwd* entry = getpwent()) {
+    const QString home = QString::fromLocal8Bit(entry->pw_dir);
+    if (home.count(QLatin1Char('/')) >= 2 && QFileInfo(home).isDir() && !refused.contains(home)) refused << home;
+  }
+  endpwent();
+  for (const QString& folder : refused) {
+    if (!QFileInfo(folder).isDir()) continue;
+    const mode_t before = mode(folder);
+    store().setValue(Hive::LocalMachine, kProductKey, QStringLiteral("DB_PFAD_J"), folder);
+    const Result r = run();
+    EXPECT_EQ(r.exitCode, 1) << folder.toStdString();
+    EXPECT_TRUE(r.err.contains(QStringLiteral("refused: ") + folder)) << r.err.toStdString();
+    EXPECT_EQ(groupEntry(folder, ACL_TYPE_ACCESS, group_), QString()) << folder.toStdString();
+    EXPECT_EQ(mode(folder), before);
+  }
+  const QString fit = dir() + QStringLiteral("Fiskaro");
+  QDir().mkpath(fit);
+  store().setValue(Hive::LocalMachine, kProductKey, QStringLiteral("DB_PFAD_J"), fit);
+  EXPECT_EQ(run().exitCode, 0) << "a folder of its own is opened";
+}
+
+TEST_F(SecurityFixTest, MachineSettingsOthersMayWriteAreRefused) {
+  const QString data = dir() + QStringLiteral("Data");
+  QDir().mkpath(data);
+  store().setValue(Hive::LocalMachine, kProductKey, QStringLiteral("DB_PFAD_J"), data);
+  const QString settings = writeFile(QStringLiteral("xdg/Velmont/Fiskaro.ini"), "[x]\n");
+  const testing_support::ScopedEnv configDirs("XDG_CONFIG_DIRS", QFile::encodeName(dir() + QStringLiteral("xdg")));
+  ::chmod(QFile::encodeName(settings).constData(), 0666);
+  Result r = run();
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_TRUE(r.err.contains(QStringLiteral("writable by others"))) << r.err.toStdString();
+  EXPECT_EQ(groupEntry(data, ACL_TYPE_ACCESS, group_), QString());
+  ::chmod(QFile::encodeName(settings).constData(), 0644);
+  r = run();
+  if (::geteuid() == 0) {
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_EQ(groupEntry(data, ACL_TYPE_ACCESS, group_), QStringLiteral("rwx"));
+  } else {
+    EXPECT_TRUE(r.err.contains(QStringLiteral("does not belong to root"))) << r.err.toStdString();
+  }
 }
 
 }  // namespace
