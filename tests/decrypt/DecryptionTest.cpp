@@ -61,6 +61,13 @@ TEST_F(DecryptionTest, FilesEncryptedOutsideDecryptByteForByte) {
   const QString out = dir() + QStringLiteral("block.out");
   EXPECT_EQ(toFile(decryptFixture(QStringLiteral("block-default.enc")), testing_support::kFixturePhrase, out), S_OK);
   EXPECT_EQ(fileBytes(out), QByteArray("exactly sixteen!"));
+
+  // Written again, the output keeps the mode it was given.
+  ASSERT_EQ(::chmod(QFile::encodeName(out).constData(), 0640), 0);
+  EXPECT_EQ(toFile(decryptFixture(QStringLiteral("block-default.enc")), testing_support::kFixturePhrase, out), S_OK);
+  struct stat written {};
+  ASSERT_EQ(::stat(QFile::encodeName(out).constData(), &written), 0);
+  EXPECT_EQ(written.st_mode & 07777, 0640u);
 }
 
 TEST_F(DecryptionTest, DamagedInputsFailBeforeAnyOutput) {
