@@ -58,6 +58,7 @@ DbResult<void> copyDatabase(Database& source, const QString& targetPath) {
     if (finished != SQLITE_OK)
       return copyError(finished, QString::fromUtf8(sqlite3_errmsg(to.get())), targetPath);
   }
+  takeTargetMode(part.fileName(), targetPath);
   // The copy lies beside the target, so the rename is atomic.
   std::error_code renamed;
   std::filesystem::rename(QFile::encodeName(part.fileName()).toStdString(), QFile::encodeName(targetPath).toStdString(),

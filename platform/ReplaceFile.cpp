@@ -4,10 +4,43 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace platform {
+namespace {
+
+// The process's umask as the kernel reports it, read without changing it (umask() would
+// change it for every thread for a moment).
+mode_t currentUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+  return 022;
+}
+
+}  // namespace
+
+void takeTargetMode(const QString& staged, const QString& target) {
+  const QByteArray to = QFile::encodeName(staged);
+  struct stat replaced {};
+  if (::stat(QFile::encodeName(target).constData(), &replaced) == 0) {
+    // The group first: changing it may clear the set-group bit that chmod then restores.
+    if (::chown(to.constData(), static_cast<uid_t>(-1), replaced.st_gid) != 0) {
+      // Not a member of the group: the file keeps the folder's group.
+    }
+    ::chmod(to.constData(), replaced.st_mode & 07777);
+    return;
+  }
+  ::chmod(to.constData(), 0666 & ~currentUmask());
+}
 
 std::optional<QString> replaceFile(const QString& source, const QString& target) {
   const QFileInfo info(target);
@@ -15,6 +48,7 @@ std::optional<QString> replaceFile(const QString& source, const QString& target)
   const QString staged = info.absoluteFilePath() + QStringLiteral(".new");
   QFile::remove(staged);
   if (!QFile::copy(source, staged)) return QStringLiteral("cannot write ") + staged;
+  takeTargetMode(staged, info.absoluteFilePath());
   std::error_code error;
   std::filesystem::rename(staged.toStdString(), info.absoluteFilePath().toStdString(), error);
   if (error) {

@@ -7,9 +7,15 @@
 namespace platform {
 
 // Copies `source` beside `target` and renames the copy over it, making the target's folder
-// when it is missing: the target is either the whole new file or left as it was. Nothing on
+// when it is missing: the target is either the whole new file or left as it was, with the
+// mode of the file it replaces (takeTargetMode). Nothing on
 // success, else what failed.
 std::optional<QString> replaceFile(const QString& source, const QString& target);
+
+// Gives the staged file, before it is renamed over `target`, the mode and group of the file
+// it replaces, or, when there is none, the mode a file newly made there gets (0666 less the
+// umask): a replaced file stays open to the other users of a shared folder.
+void takeTargetMode(const QString& staged, const QString& target);
 
 // A hidden file beside `target` for writing it whole before a rename: its folder, "." and its
 // name, then `suffix` (".part", or a QTemporaryFile pattern such as ".XXXXXX").

@@ -10,11 +10,14 @@
 #include "platform/DatabaseCopy.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
+#include "platform/PresenceLock.h"
 #include "platform/ReplaceFile.h"
 #include "shell/ShellHelpers.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <vector>
 
 namespace transfer {
 namespace {
@@ -72,22 +75,49 @@ bool sameFile(const QString& a, const QString& b) {
                                                                         Qt::CaseInsensitive) == 0;
 }
 
+bool heldElsewhere(const platform::DbError& error) {
+  return error.kind == platform::DbErrorKind::ExclusiveByOther || error.kind == platform::DbErrorKind::CannotBeExclusive;
+}
+
+// Opens the program's client database again (shared); a failure is shown with the file and
+// its reason, and the program then has no client database.
+bool reopenClientDatabase() {
+  const QString path = core::gProjekt().kunde_DB;
+  auto shared = core::openDatabase(path, {});
+  if (shared.ok()) {
+    core::gKundeDB() = std::move(shared).value();
+    return true;
+  }
+  message(text("msgKundenDbNichtGeoeffnet").arg(path) + QLatin1Char('\r') + shared.error().description());
+  return false;
+}
+
+// The client database as a copy finds it: free (and copied), open in another program (not
+// copied), or not to be opened again afterwards (shown).
+enum class ClientCopy { Copied, InUse, NotReopened };
+
+// Whether another program has the open client database open: closed, opened alone, reopened.
+ClientCopy checkClientDatabase() {
+  core::gKundeDB().reset();
+  bool inUse = false;
+  {
+    auto alone = core::openDatabase(core::gProjekt().kunde_DB, {.exclusive = true, .readOnly = false});
+    inUse = !alone.ok() && heldElsewhere(alone.error());
+  }
+  if (!reopenClientDatabase()) return ClientCopy::NotReopened;
+  return inUse ? ClientCopy::InUse : ClientCopy::Copied;
+}
+
 // The open client database: closed, proved free of other programs, copied, opened again.
-void copyClientDatabase(const QString& from, const QString& to, const std::function<void()>& advance) {
+ClientCopy copyClientDatabase(const QString& from, const QString& to, const std::function<void()>& advance) {
   const QString path = core::gProjekt().kunde_DB;
   core::gKundeDB().reset();
-  const auto reopen = [&] {
-    if (auto shared = core::openDatabase(path, {}); shared.ok()) core::gKundeDB() = std::move(shared).value();
-  };
   try {
     auto alone = core::openDatabase(path, {.exclusive = true, .readOnly = false});
     if (!alone.ok()) {
-      if (alone.error().kind != platform::DbErrorKind::ExclusiveByOther &&
-          alone.error().kind != platform::DbErrorKind::CannotBeExclusive)
-        throw core::Error(alone.error().number, alone.error().description());
-      reopen();
+      if (!heldElsewhere(alone.error())) throw core::Error(alone.error().number, alone.error().description());
       message(text("msgDatensicherung"));
-      return;
+      return reopenClientDatabase() ? ClientCopy::InUse : ClientCopy::NotReopened;
     }
     std::optional<platform::Database> held(std::move(alone).value());
     if (sameFile(from, path)) {
@@ -98,11 +128,12 @@ void copyClientDatabase(const QString& from, const QString& to, const std::funct
       copyDatabaseFile(from, to);
     }
   } catch (const core::Error&) {
-    reopen();
+    reopenClientDatabase();
     throw;
   }
-  reopen();
+  if (!reopenClientDatabase()) return ClientCopy::NotReopened;
   if (advance) advance();
+  return ClientCopy::Copied;
 }
 
 }  // namespace
@@ -150,7 +181,40 @@ bool CopyBackup(const QString& sourceFolder, const QString& targetFolder, const 
     return false;
   }
   core::gProjDB().reset();
+  const QString kunde = core::gProjekt().kunde_DB;
+  const auto isOpenClientDb = [&](const QString& entry, const QString& from, const QString& to) {
+    return entry.trimmed().compare(clientDbName(), Qt::CaseInsensitive) == 0 && core::gKundeDB() &&
+           (sameFile(from, kunde) || sameFile(to, kunde));
+  };
+  // A database that another program has open is never replaced: that program would go on
+  // writing to the replaced file and lose all it saves. The targets stay locked while the
+  // copy runs; one in use refuses the whole copy.
+  std::vector<platform::PresenceLock> locked;
+  QStringList inUse;
+  for (const QString& entry : entries) {
+    const QString from = platform::resolvePath(source + QLatin1Char('/') + entry);
+    const QString to = platform::resolvePath(target + QLatin1Char('/') + entry);
+    if (!isDatabase(entry) || !QFileInfo(to).isFile()) continue;
+    if (isOpenClientDb(entry, from, to)) {
+      if (!sameFile(to, kunde)) continue;
+      const ClientCopy state = checkClientDatabase();
+      if (state == ClientCopy::NotReopened) return true;
+      if (state == ClientCopy::InUse) inUse << to;
+      continue;
+    }
+    auto lock = platform::PresenceLock::acquire(to, platform::PresenceLock::Mode::Exclusive);
+    if (lock.ok())
+      locked.push_back(std::move(lock).value());
+    else if (heldElsewhere(lock.error()))
+      inUse << to;
+  }
+  if (!inUse.isEmpty()) {
+    message(text("msgDatensicherungInBenutzung") + QLatin1Char('\r') + inUse.join(QLatin1Char('\r')));
+    return true;
+  }
+
   int remembered = 0;
+  bool complete = true;
   try {
     for (const QString& entry : entries) {
       const QString from = platform::resolvePath(source + QLatin1Char('/') + entry);
@@ -168,11 +232,10 @@ bool CopyBackup(const QString& sourceFolder, const QString& targetFolder, const 
         if (answer == core::kBtnNein || answer == core::kBtnNeinAlle) continue;
       }
       QDir().mkpath(QFileInfo(to).absolutePath());
-      const QString kunde = core::gProjekt().kunde_DB;
-      const bool clientDb = entry.trimmed().compare(clientDbName(), Qt::CaseInsensitive) == 0 && core::gKundeDB() &&
-                            (sameFile(from, kunde) || sameFile(to, kunde));
-      if (clientDb) {
-        copyClientDatabase(from, to, advance);
+      if (isOpenClientDb(entry, from, to)) {
+        const ClientCopy copied = copyClientDatabase(from, to, advance);
+        if (copied == ClientCopy::NotReopened) return true;
+        if (copied == ClientCopy::InUse) complete = false;
         continue;
       }
       if (isDatabase(entry))
@@ -186,12 +249,11 @@ bool CopyBackup(const QString& sourceFolder, const QString& targetFolder, const 
                 ? error.description()
                 : QStringLiteral("Errornumber: ") + QString::number(error.number()) + QStringLiteral("\rDescription: ") +
                       error.description() + QStringLiteral("\rModule: Backup\r"));
-    if (!core::gKundeDB())
-      if (auto shared = core::openDatabase(core::gProjekt().kunde_DB, {}); shared.ok())
-        core::gKundeDB() = std::move(shared).value();
+    if (!core::gKundeDB()) reopenClientDatabase();
     return true;
   }
-  message(text("erfolgreich kopiert."));
+  // A skipped client database has been named; the copy as a whole did not succeed.
+  if (complete) message(text("erfolgreich kopiert."));
   return true;
 }
 

@@ -13,12 +13,18 @@ struct ModeFlags {
   bool test = false;
 };
 
-void showWindow(frmBackDatsImpExpBlaettern& browser, ModeFlags mode) {
+// Every run takes its flags from its own mode, never from an earlier run of the session.
+void setFlags(ModeFlags mode) {
   CarryOverFlags& flags = carryOverFlags();
   flags.mblnUJ = false;
   flags.mblnZweiJ = mode.zweiJ;
-  if (mode.sgSpecial) flags.mblnSGSpecial = true;
-  if (mode.test) flags.blnTest = true;
+  flags.mblnSGSpecial = mode.sgSpecial;
+  flags.blnTest = mode.test;
+}
+
+void showWindow(frmBackDatsImpExpBlaettern& browser, ModeFlags mode) {
+  CarryOverFlags& flags = carryOverFlags();
+  setFlags(mode);
   frmDatenUebernahme window(browser, &browser);
   window.Load();
   window.exec();
@@ -27,7 +33,7 @@ void showWindow(frmBackDatsImpExpBlaettern& browser, ModeFlags mode) {
 
 void masterDataOnly(frmBackDatsImpExpBlaettern& browser) {
   CarryOverFlags& flags = carryOverFlags();
-  flags.mblnUJ = false;
+  setFlags({});
   frmDatenUebernahme window(browser, &browser);
   window.Load();
   bool noForm = true;

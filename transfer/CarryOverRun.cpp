@@ -133,7 +133,7 @@ class frmDatenUebernahme::Run {
   void execute();
 
  private:
-  enum class Outcome { Carried, Skipped };
+  enum class Outcome { Carried, Skipped, Failed };
 
   Outcome carry(int row);
   // Whether an existing new return is carried; asks when the option says so.
@@ -200,11 +200,13 @@ void frmDatenUebernahme::Run::execute() {
   // The open-return recordsets belong to the return being carried while the run lasts.
   core::CloseFormRecordsets();
 
+  bool failed = false;
   for (int r = 3; r < rows.rowCount(); ++r) {
     for (schedules::Aufstellung& schedule : schedules::scheduleState().gAufstellungen) schedule.Inhalt.clear();
     for (schedules::Aufstellung& input : schedules::scheduleState().gEingabeDefs) input.Inhalt.clear();
     if (!clients::IsMarkedRow(rows, r)) continue;
     const Outcome outcome = carry(r);
+    if (outcome == Outcome::Failed) failed = true;
     if (!internal)
       dialogs.progressNext(text("KundenNr") + QLatin1Char(' ') + rows.cell(r, 3) + QLatin1Char(' ') +
                            text(outcome == Outcome::Carried ? "wurde übernommen." : "wurde nicht übernommen."));
@@ -212,6 +214,8 @@ void frmDatenUebernahme::Run::execute() {
   core::CloseFormRecordsets();
   if (!internal) dialogs.progressUnload();
   vorjahr_.reset();
+  // Each failure was shown with its client; the run as a whole did not succeed.
+  if (failed) carryOverFlags().blnSuccessful = false;
 }
 
 frmDatenUebernahme::Run::Outcome frmDatenUebernahme::Run::carry(int row) {
@@ -283,13 +287,15 @@ frmDatenUebernahme::Run::Outcome frmDatenUebernahme::Run::carry(int row) {
       must(oldRow.update());
       flags.blnSuccessful = true;
     }
-    if (batch) must(batch->commit());
+    // The client database first: form rows committed for a return row that then is not
+    // would be found by the next return given the same key.
     must(transaction.commit());
+    if (batch) must(batch->commit());
     return Outcome::Carried;
   } catch (const core::Error& error) {
     core::CloseFormRecordsets();
     showError(error, clientNumber);
-    return Outcome::Skipped;
+    return Outcome::Failed;
   }
 }
 

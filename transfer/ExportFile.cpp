@@ -417,6 +417,8 @@ std::optional<QString> WriteExportFile(const std::vector<ExportReturn>& returns,
       throw ExportFailure{*failed};
     }
     removeFile(temp);
+    if (options.handOver)
+      if (std::optional<QString> kept = options.handOver(target)) return kept;
     try {
       writer->commitForms();
       check(stamps->commit());

@@ -27,14 +27,17 @@ struct ExportOptions {
   bool zipped = true;         // zip archive, else a plain copy
   // Packs the working file into the archive (core::ZipFiles).
   std::function<int(int, const QString&, const core::FileNameRecord&)> zip = core::ZipFiles;
+  // Hands the complete file on (the mail) before the stamps are kept: nothing when it was
+  // handed on; else the text to show (empty for none) and no return is stamped.
+  std::function<std::optional<QString>(const QString& file)> handOver;
 };
 
 // The working file's name in the temporary folder.
 QString ExportTempPath();
 
 // Writes the returns into the export file at `target`. Nothing on success; else the text to
-// show, with every stamp rolled back, the working file deleted and an existing target as it
-// was. The client database is core::gKundeDB.
+// show (empty when there is nothing to say), with every stamp rolled back, the working file
+// deleted and an existing target as it was. The client database is core::gKundeDB.
 std::optional<QString> WriteExportFile(const std::vector<ExportReturn>& returns, const QString& target,
                                        const ExportOptions& options);
 

@@ -145,21 +145,41 @@ void ImportMandanten(frmBackDatsImpExpBlaettern& browser) {
                                        text("Daten werden übernommen"),
                                        text("Datenimport wird vorbereitet. Dieser Vorgang kann einige Minuten dauern."), 0});
     std::int16_t count = 0;
+    int imported = 0;
+    QStringList notImported;
     for (int r = kHeaderRows; r < browser.rowCount(); ++r) {
       if (browser.cell(r, 0) != QLatin1String("-1") || browser.isHidden(r)) continue;
-      if (import.ImportMandant(browser.cell(r, 2).toLongLong()) == ImportOutcome::Aborted) break;
-      platform::dialogs().progressNext(browser.cell(r, 6) + QLatin1Char(' ') + browser.cell(r, 5) + QLatin1Char(' ') +
-                                       text("wurde importiert"));
+      const ImportOutcome outcome = import.ImportMandant(browser.cell(r, 2).toLongLong());
+      const QString who = (browser.cell(r, 6) + QLatin1Char(' ') + browser.cell(r, 5)).trimmed();
+      // A return not written is neither counted nor registered, and named at the end.
+      if (outcome == ImportOutcome::Aborted) {
+        // The run ends here: this return and every marked one after it stay out.
+        for (int rest = r; rest < browser.rowCount(); ++rest)
+          if (browser.cell(rest, 0) == QLatin1String("-1") && !browser.isHidden(rest))
+            notImported << (browser.cell(rest, 6) + QLatin1Char(' ') + browser.cell(rest, 5)).trimmed();
+        break;
+      }
+      if (outcome == ImportOutcome::Left) {
+        notImported << who;
+        platform::dialogs().progressNext(who + QLatin1Char(' ') + text("wurde nicht importiert"));
+        continue;
+      }
+      if (outcome == ImportOutcome::Imported) ++imported;
+      platform::dialogs().progressNext(who + QLatin1Char(' ') + text("wurde importiert"));
       browser.setImpDaten(++count);
     }
     platform::dialogs().progressUnload();
+    platform::dialogs().setBusy(false);
+    QString closing = text("msgImportAnzahl").arg(imported);
+    if (!notImported.isEmpty())
+      closing += QLatin1Char('\r') + text("msgImportNichtImportiert") + QLatin1Char('\r') + notImported.join(QLatin1Char('\r'));
+    message(closing);
   } catch (const core::Error& error) {
     platform::dialogs().progressUnload();
     platform::dialogs().setBusy(false);
     message(error.description() + QLatin1Char(' ') + QString::number(error.number()) + QStringLiteral(" cmdImport"));
     return;
   }
-  platform::dialogs().setBusy(false);
   browser.setSuccess(true);
 }
 

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 namespace transfer {
@@ -149,6 +150,34 @@ bool rowExists(Database& db, const QString& table, const QString& key, const QVa
 
 bool hasTable(Database& db, const QString& table) { return take(db.findTable(table)).has_value(); }
 
+// Yes, No and Cancel with the question icon.
+constexpr int kStyleYesNoCancel = 35;
+
+// A client of the client database found by its number.
+struct NumberedClient {
+  QVariant id;
+  QString name;
+};
+
+// The client that has the number (compared as shown, without surrounding blanks), and the
+// next number above every numeric one.
+std::optional<NumberedClient> clientWithNumber(Database& db, const QString& number, QString& nextFree) {
+  const SqlRows rows = take(db.select(
+      QStringLiteral("SELECT \"SteuerPflID\", \"STPflNummer\", \"VornameSt\", \"NameSt\" FROM \"A_SteuerPfl\" ORDER BY \"SteuerPflID\"")));
+  std::optional<NumberedClient> found;
+  qlonglong highest = 0;
+  for (const QVariantList& row : rows.rows) {
+    const QString shown = core::fnEnDeCr(row.at(1)).trimmed();
+    bool numeric = false;
+    const qlonglong value = shown.toLongLong(&numeric);
+    if (numeric) highest = std::max(highest, value);
+    if (!found && !number.isEmpty() && shown == number)
+      found = NumberedClient{row.at(0), (core::fnEnDeCr(row.at(2)) + QLatin1Char(' ') + core::fnEnDeCr(row.at(3))).trimmed()};
+  }
+  nextFree = QString::number(highest + 1);
+  return found;
+}
+
 // The user may change the return: user management off, the administrator, or a return of
 // one of the user's groups.
 bool mayChange(const QVariant& group) {
@@ -164,17 +193,39 @@ bool mayChange(const QVariant& group) {
 ReturnImport::ReturnImport(Database& kunde, Database& source, ImportSettings settings)
     : kunde_(kunde), source_(source), settings_(std::move(settings)) {}
 
-ImportOutcome ReturnImport::ImportMandant(qint64 sourceReturnId) {
+namespace {
+// Thrown by a step whose failure the user answered with Abort.
+struct ImportAborted {};
+}  // namespace
+
+bool ReturnImport::runStep(Database* db, const std::function<void()>& work) {
   for (;;) {
-    try {
-      return importOnce(sourceReturnId);
-    } catch (const core::Error& error) {
-      const int answer = platform::dialogs().msgBoxVLM(
-          QStringLiteral("Error Nr. ") + QString::number(error.number()) + QStringLiteral(", ") + error.description(),
-          kStyleAbortRetryIgnore, core::gProjekt().Caption);
-      if (answer == core::kBtnWiederholen) continue;
-      return answer == core::kBtnIgnorieren ? ImportOutcome::Left : ImportOutcome::Aborted;
+    std::optional<core::Error> failed;
+    {
+      std::optional<platform::Savepoint> savepoint;
+      try {
+        if (db) savepoint.emplace(take(platform::Savepoint::begin(*db)));
+        work();
+        if (savepoint) check(savepoint->release());
+        return true;
+      } catch (const core::Error& error) {
+        failed = error;
+      }
     }
+    const int answer = platform::dialogs().msgBoxVLM(QStringLiteral("Error Nr. ") + QString::number(failed->number()) +
+                                                         QStringLiteral(", ") + failed->description(),
+                                                     kStyleAbortRetryIgnore, core::gProjekt().Caption);
+    if (answer == core::kBtnWiederholen) continue;
+    if (answer == core::kBtnIgnorieren) return false;
+    throw ImportAborted{};
+  }
+}
+
+ImportOutcome ReturnImport::ImportMandant(qint64 sourceReturnId) {
+  try {
+    return importOnce(sourceReturnId);
+  } catch (const ImportAborted&) {
+    return ImportOutcome::Aborted;
   }
 }
 
@@ -185,27 +236,36 @@ ImportOutcome ReturnImport::importOnce(qint64 sourceReturnId) {
     return (idPrefix + key.toString() + QLatin1Char('_') + core::NewGUID()).left(32);
   };
 
-  const std::optional<Row> sourceReturn =
-      readRow(source_, QStringLiteral("A_SteuerPflV"), QStringLiteral("SteuerPfVlID"), sourceReturnId);
-  if (!sourceReturn) throw core::Error(platform::dberr::kNoCurrentRecord, QStringLiteral("Kein aktueller Datensatz."));
-  const QVariant sourceClientId = sourceReturn->value(QStringLiteral("SteuerPflID"));
-  const std::optional<Row> sourceClient =
-      readRow(source_, QStringLiteral("A_SteuerPfl"), QStringLiteral("SteuerPflID"), sourceClientId);
-  if (!sourceClient) throw core::Error(platform::dberr::kNoCurrentRecord, QStringLiteral("Kein aktueller Datensatz."));
-
-  const bool byGui = settings_.sourceHasGui;
-  const QVariant returnGui = byGui ? sourceReturn->value(QStringLiteral("GUI")) : QVariant();
-  const QVariant clientGui = byGui ? sourceClient->value(QStringLiteral("GUI")) : QVariant();
-  const std::optional<QVariant> targetReturnId =
-      findByGui(kunde_, QStringLiteral("A_SteuerPflV"), QStringLiteral("SteuerPfVlID"), returnGui,
-                byGui ? QString() : idPrefix + QString::number(sourceReturnId) + QLatin1Char('_'));
-  const std::optional<QVariant> targetClientId =
-      findByGui(kunde_, QStringLiteral("A_SteuerPfl"), QStringLiteral("SteuerPflID"), clientGui,
-                byGui ? QString() : idPrefix + sourceClientId.toString() + QLatin1Char('_'));
+  std::optional<Row> sourceReturn;
+  std::optional<Row> sourceClient;
+  std::optional<QVariant> targetReturnId;
+  std::optional<QVariant> targetClientId;
   std::optional<Row> targetReturn;
-  if (targetReturnId)
-    targetReturn = readRow(kunde_, QStringLiteral("A_SteuerPflV"), QStringLiteral("SteuerPfVlID"), *targetReturnId);
-
+  const bool byGui = settings_.sourceHasGui;
+  QVariant sourceClientId;
+  std::optional<NumberedClient> sameNumber;
+  QString freeNumber;
+  const bool found = runStep(nullptr, [&] {
+    sourceReturn = readRow(source_, QStringLiteral("A_SteuerPflV"), QStringLiteral("SteuerPfVlID"), sourceReturnId);
+    if (!sourceReturn) throw core::Error(platform::dberr::kNoCurrentRecord, QStringLiteral("Kein aktueller Datensatz."));
+    sourceClientId = sourceReturn->value(QStringLiteral("SteuerPflID"));
+    sourceClient = readRow(source_, QStringLiteral("A_SteuerPfl"), QStringLiteral("SteuerPflID"), sourceClientId);
+    if (!sourceClient) throw core::Error(platform::dberr::kNoCurrentRecord, QStringLiteral("Kein aktueller Datensatz."));
+    const QVariant returnGui = byGui ? sourceReturn->value(QStringLiteral("GUI")) : QVariant();
+    const QVariant clientGui = byGui ? sourceClient->value(QStringLiteral("GUI")) : QVariant();
+    targetReturnId = findByGui(kunde_, QStringLiteral("A_SteuerPflV"), QStringLiteral("SteuerPfVlID"), returnGui,
+                               byGui ? QString() : idPrefix + QString::number(sourceReturnId) + QLatin1Char('_'));
+    targetClientId = findByGui(kunde_, QStringLiteral("A_SteuerPfl"), QStringLiteral("SteuerPflID"), clientGui,
+                               byGui ? QString() : idPrefix + sourceClientId.toString() + QLatin1Char('_'));
+    sameNumber.reset();
+    if (!targetClientId)
+      sameNumber = clientWithNumber(kunde_, core::fnEnDeCr(sourceClient->value(QStringLiteral("STPflNummer"))).trimmed(),
+                                    freeNumber);
+    targetReturn.reset();
+    if (targetReturnId)
+      targetReturn = readRow(kunde_, QStringLiteral("A_SteuerPflV"), QStringLiteral("SteuerPfVlID"), *targetReturnId);
+  });
+  if (!found) return ImportOutcome::Left;
   // A newer target is overwritten only on the user's word.
   if (targetReturn) {
     const std::optional<QDateTime> target = moment(targetReturn->value(QStringLiteral("Modified")));
@@ -228,191 +288,231 @@ ImportOutcome ReturnImport::importOnce(qint64 sourceReturnId) {
     }
   }
 
-  platform::Transaction kundeTx = take(platform::Transaction::begin(kunde_));
-  const ColumnsByName sourceReturnCols = columnsByName(take(source_.tableDef(QStringLiteral("A_SteuerPflV"))));
-  const ColumnsByName targetReturnCols = columnsByName(take(kunde_.tableDef(QStringLiteral("A_SteuerPflV"))));
-  const ColumnsByName sourceClientCols = columnsByName(take(source_.tableDef(QStringLiteral("A_SteuerPfl"))));
-  const ColumnsByName targetClientCols = columnsByName(take(kunde_.tableDef(QStringLiteral("A_SteuerPfl"))));
-
-  // The client first: the return refers to it.
-  Assignments client;
-  for (qsizetype i = 0; i < sourceClient->columns.size(); ++i) {
-    const QString& name = sourceClient->columns.at(i);
-    const ColumnDef* to = findIn(targetClientCols, name);
-    const ColumnDef* from = findIn(sourceClientCols, name);
-    if (!to || !from) continue;
-    const QString lower = name.toLower();
-    if (lower == QLatin1String("steuerpflid") || lower == QLatin1String("steid")) continue;
-    const QVariant& value = sourceClient->values.at(i);
-    if (lower == QLatin1String("geburtsdst") && asDate(value)) {
-      client.set(to->name, core::fnEnDeCr(value));
-      continue;
-    }
-    if (std::optional<QVariant> converted = convertStored(*from, *to, value)) client.set(to->name, *converted);
+  // A new client would take a number another client has: under that client, under a new
+  // number, or not at all.
+  std::optional<QString> renumbered;
+  if (sameNumber) {
+    const QString number = core::fnEnDeCr(sourceClient->value(QStringLiteral("STPflNummer"))).trimmed();
+    const int answer = platform::dialogs().msgBoxVLM(
+        text("msgImportKundeVorhanden").arg(number, sameNumber->name, freeNumber), kStyleYesNoCancel, text("Warnung"));
+    if (answer == core::kBtnJa)
+      targetClientId = sameNumber->id;
+    else if (answer == core::kBtnNein)
+      renumbered = freeNumber;
+    else
+      return ImportOutcome::Left;
   }
-  const QVariant storedClientGui = targetClientId ? readRow(kunde_, QStringLiteral("A_SteuerPfl"),
-                                                            QStringLiteral("SteuerPflID"), *targetClientId)
-                                                        ->value(QStringLiteral("GUI"))
-                                                  : QVariant();
-  const qsizetype clientGuiAt = client.columns.indexOf(QStringLiteral("GUI"));
-  if (isEmptyValue(clientGuiAt >= 0 ? client.values.at(clientGuiAt) : storedClientGui))
-    client.set(QStringLiteral("GUI"), synthetic(sourceClientId));
-  const QVariant clientKey =
-      writeRow(kunde_, QStringLiteral("A_SteuerPfl"), QStringLiteral("SteuerPflID"), targetClientId, client);
 
-  // The return.
-  Assignments ret;
-  ret.set(QStringLiteral("MandatID"), 1);
-  for (qsizetype i = 0; i < sourceReturn->columns.size(); ++i) {
-    const QString& name = sourceReturn->columns.at(i);
-    const ColumnDef* to = findIn(targetReturnCols, name);
-    const ColumnDef* from = findIn(sourceReturnCols, name);
-    if (!to || !from) continue;
-    const QString lower = name.toLower();
-    const QVariant& value = sourceReturn->values.at(i);
-    if (lower == QLatin1String("steuerpfvlid") || lower == QLatin1String("customerid") ||
-        lower == QLatin1String("sveinagbe") || lower == QLatin1String("steuerpflid"))
-      continue;
-    if (lower == QLatin1String("sachbeid") || lower == QLatin1String("mandatid")) {
-      const QString staff = lower == QLatin1String("sachbeid") ? QStringLiteral("A_Sachbearbeiter")
-                                                               : QStringLiteral("A_Mandatsleiter");
-      QVariant chosen = 1;
-      if (settings_.takeStaff && !isEmptyValue(value) && value.toLongLong() != 1 && hasTable(source_, staff)) {
-        if (const std::optional<Row> person = readRow(source_, staff, QStringLiteral("SachbID"), value)) {
-          const QVariant gui = person->value(QStringLiteral("GUI"));
-          std::optional<QVariant> known;
-          if (!isEmptyValue(gui)) known = findByGui(kunde_, staff, QStringLiteral("SachbID"), gui, QString());
-          if (!known) {
-            const ColumnsByName sourceStaff = columnsByName(take(source_.tableDef(staff)));
-            const ColumnsByName targetStaff = columnsByName(take(kunde_.tableDef(staff)));
-            Assignments added;
-            for (qsizetype c = 0; c < person->columns.size(); ++c) {
-              const ColumnDef* t = findIn(targetStaff, person->columns.at(c));
-              const ColumnDef* f = findIn(sourceStaff, person->columns.at(c));
-              if (!t || !f || person->columns.at(c).compare(QLatin1String("SachbID"), Qt::CaseInsensitive) == 0) continue;
-              if (std::optional<QVariant> v = convertStored(*f, *t, person->values.at(c))) added.set(t->name, *v);
-            }
-            known = writeRow(kunde_, staff, QStringLiteral("SachbID"), std::nullopt, added);
-          }
-          chosen = *known;
+  std::optional<platform::Transaction> kundeTx;
+  if (!runStep(nullptr, [&] { kundeTx.emplace(take(platform::Transaction::begin(kunde_))); }))
+    return ImportOutcome::Left;
+
+  // The client and the return row: without them nothing of the return can be kept.
+  QVariant returnKey;
+  const bool written = runStep(&kunde_, [&] {
+    const ColumnsByName sourceReturnCols = columnsByName(take(source_.tableDef(QStringLiteral("A_SteuerPflV"))));
+    const ColumnsByName targetReturnCols = columnsByName(take(kunde_.tableDef(QStringLiteral("A_SteuerPflV"))));
+    const ColumnsByName sourceClientCols = columnsByName(take(source_.tableDef(QStringLiteral("A_SteuerPfl"))));
+    const ColumnsByName targetClientCols = columnsByName(take(kunde_.tableDef(QStringLiteral("A_SteuerPfl"))));
+
+    // The client first: the return refers to it.
+    Assignments client;
+    for (qsizetype i = 0; i < sourceClient->columns.size(); ++i) {
+      const QString& name = sourceClient->columns.at(i);
+      const ColumnDef* to = findIn(targetClientCols, name);
+      const ColumnDef* from = findIn(sourceClientCols, name);
+      if (!to || !from) continue;
+      const QString lower = name.toLower();
+      if (lower == QLatin1String("steuerpflid") || lower == QLatin1String("steid")) continue;
+      const QVariant& value = sourceClient->values.at(i);
+      if (lower == QLatin1String("geburtsdst") && asDate(value)) {
+        client.set(to->name, core::fnEnDeCr(value));
+        continue;
+      }
+      if (std::optional<QVariant> converted = convertStored(*from, *to, value)) client.set(to->name, *converted);
+    }
+    const QVariant storedClientGui = targetClientId ? readRow(kunde_, QStringLiteral("A_SteuerPfl"),
+                                                              QStringLiteral("SteuerPflID"), *targetClientId)
+                                                          ->value(QStringLiteral("GUI"))
+                                                    : QVariant();
+    if (renumbered) client.set(QStringLiteral("STPflNummer"), core::fnEnDeCr(*renumbered));
+    const qsizetype clientGuiAt = client.columns.indexOf(QStringLiteral("GUI"));
+    if (isEmptyValue(clientGuiAt >= 0 ? client.values.at(clientGuiAt) : storedClientGui))
+      client.set(QStringLiteral("GUI"), synthetic(sourceClientId));
+    const QVariant clientKey =
+        writeRow(kunde_, QStringLiteral("A_SteuerPfl"), QStringLiteral("SteuerPflID"), targetClientId, client);
+
+    // The return.
+    Assignments ret;
+    ret.set(QStringLiteral("MandatID"), 1);
+    for (qsizetype i = 0; i < sourceReturn->columns.size(); ++i) {
+      const QString& name = sourceReturn->columns.at(i);
+      const ColumnDef* to = findIn(targetReturnCols, name);
+      const ColumnDef* from = findIn(sourceReturnCols, name);
+      if (!to || !from) continue;
+      const QString lower = name.toLower();
+      const QVariant& value = sourceReturn->values.at(i);
+      if (lower == QLatin1String("steuerpfvlid") || lower == QLatin1String("customerid") ||
+          lower == QLatin1String("sveinagbe") || lower == QLatin1String("steuerpflid"))
+        continue;
+      if (lower == QLatin1String("sachbeid") || lower == QLatin1String("mandatid")) {
+        ret.set(to->name, staffKey(lower == QLatin1String("sachbeid") ? QStringLiteral("A_Sachbearbeiter")
+                                                                      : QStringLiteral("A_Mandatsleiter"),
+                                   value));
+        continue;
+      }
+      if (lower == QLatin1String("rollstuhleg")) {
+        ret.set(to->name, 0);
+        continue;
+      }
+      if (lower == QLatin1String("bgruppe")) {
+        if (isEmptyValue(value) && p.User) {
+          const QString own = core::Parse_Out_Direct(p.BGruppen, 2, QString(QChar(0xFF)));
+          bool number = false;
+          const qlonglong group = own.toLongLong(&number);
+          if (number) ret.set(to->name, group);
         }
+        continue;
       }
-      // A reference the client database cannot resolve falls back to "none".
-      if (!rowExists(kunde_, staff, QStringLiteral("SachbID"), chosen)) chosen = 1;
-      ret.set(to->name, chosen);
-      continue;
-    }
-    if (lower == QLatin1String("rollstuhleg")) {
-      ret.set(to->name, 0);
-      continue;
-    }
-    if (lower == QLatin1String("bgruppe")) {
-      if (isEmptyValue(value) && p.User) {
-        const QString own = core::Parse_Out_Direct(p.BGruppen, 2, QString(QChar(0xFF)));
-        bool number = false;
-        const qlonglong group = own.toLongLong(&number);
-        if (number) ret.set(to->name, group);
+      if (lower == QLatin1String("geburtsdeg") || lower == QLatin1String("zivilstandseit")) {
+        if (from->type != to->type) {
+          const platform::DbResult<QVariant> stored = platform::codec::toStored(to->type, core::fnEnDeCr(value));
+          if (stored.ok()) ret.set(to->name, stored.value());
+        } else {
+          ret.set(to->name, value);
+        }
+        continue;
       }
-      continue;
-    }
-    if (lower == QLatin1String("geburtsdeg") || lower == QLatin1String("zivilstandseit")) {
-      if (from->type != to->type) {
-        const platform::DbResult<QVariant> stored = platform::codec::toStored(to->type, core::fnEnDeCr(value));
-        if (stored.ok()) ret.set(to->name, stored.value());
-      } else {
-        ret.set(to->name, value);
+      if (to->type == ColumnType::Date && from->type != ColumnType::Date) {
+        std::optional<QVariant> date = asDate(value);
+        if (!date && !isEmptyValue(value)) date = asDate(core::fnEnDeCr(value));
+        if (date) ret.set(to->name, *date);
+        continue;
       }
-      continue;
+      if (std::optional<QVariant> converted = convertStored(*from, *to, value)) ret.set(to->name, *converted);
     }
-    if (to->type == ColumnType::Date && from->type != ColumnType::Date) {
-      std::optional<QVariant> date = asDate(value);
-      if (!date && !isEmptyValue(value)) date = asDate(core::fnEnDeCr(value));
-      if (date) ret.set(to->name, *date);
-      continue;
-    }
-    if (std::optional<QVariant> converted = convertStored(*from, *to, value)) ret.set(to->name, *converted);
-  }
-  const qsizetype returnGuiAt = ret.columns.indexOf(QStringLiteral("GUI"));
-  const QVariant targetGui = targetReturn ? targetReturn->value(QStringLiteral("GUI")) : QVariant();
-  if (isEmptyValue(returnGuiAt >= 0 ? ret.values.at(returnGuiAt) : targetGui))
-    ret.set(QStringLiteral("GUI"), synthetic(sourceReturnId));
-  ret.set(QStringLiteral("Importiert"), take(platform::codec::toStored(ColumnType::Date, platform::clock::now())));
-  ret.set(QStringLiteral("SteuerPflID"), clientKey);
-  const QVariant returnKey =
-      writeRow(kunde_, QStringLiteral("A_SteuerPflV"), QStringLiteral("SteuerPfVlID"), targetReturnId, ret);
-  take(kunde_.execute(QStringLiteral("UPDATE \"A_SteuerPfl\" SET \"STEID\" = ? WHERE \"SteuerPflID\" = ?"),
-                      {returnKey, clientKey}));
+    const qsizetype returnGuiAt = ret.columns.indexOf(QStringLiteral("GUI"));
+    const QVariant targetGui = targetReturn ? targetReturn->value(QStringLiteral("GUI")) : QVariant();
+    if (isEmptyValue(returnGuiAt >= 0 ? ret.values.at(returnGuiAt) : targetGui))
+      ret.set(QStringLiteral("GUI"), synthetic(sourceReturnId));
+    ret.set(QStringLiteral("Importiert"), take(platform::codec::toStored(ColumnType::Date, platform::clock::now())));
+    ret.set(QStringLiteral("SteuerPflID"), clientKey);
+    returnKey = writeRow(kunde_, QStringLiteral("A_SteuerPflV"), QStringLiteral("SteuerPfVlID"), targetReturnId, ret);
+    take(kunde_.execute(QStringLiteral("UPDATE \"A_SteuerPfl\" SET \"STEID\" = ? WHERE \"SteuerPflID\" = ?"),
+                        {returnKey, clientKey}));
+  });
+  if (!written) return ImportOutcome::Left;
 
+  // Each further step that fails and is ignored is left out; the rest of the return is kept.
   const qint64 targetKey = returnKey.toLongLong();
-  for (const QString& table : kDetailTables) ImportDetailTabelle(table, source_, kunde_, sourceReturnId, targetKey);
+  for (const QString& table : kDetailTables)
+    runStep(&kunde_, [&] { ImportDetailTabelle(table, source_, kunde_, sourceReturnId, targetKey); });
 
-  // The form data: the database of the return's canton and tax year + 1.
-  const SqlRows place = take(kunde_.select(
-      QStringLiteral("SELECT k.\"KantonBez\", j.\"Steuerjahr\" FROM \"A_SteuerPflV\" v"
-                     " INNER JOIN \"SteTyp\" s ON s.\"SteTypID\" = v.\"SteTypID\""
-                     " INNER JOIN \"Kanton\" k ON k.\"KantonID\" = s.\"KantonID\""
-                     " INNER JOIN \"Jahr\" j ON j.\"JahrID\" = s.\"JahrID\" WHERE v.\"SteuerPfVlID\" = ?"),
-      {returnKey}));
-  if (place.rows.empty()) {
-    check(kundeTx.commit());
-    return ImportOutcome::Imported;
-  }
-  const QString kt = place.rows.front().at(0).toString();
-  const QString yy = QString::number((place.rows.front().at(1).toInt() + 1) % 100).rightJustified(2, QLatin1Char('0'));
-  const QString name = kt + yy + p.NatJur + QStringLiteral(".MDB");
-  QString data = p.DbPfad;
-  if (!data.endsWith(QLatin1Char('/')) && !data.endsWith(QLatin1Char('\\'))) data += QLatin1Char('/');
-  const QString formPath = platform::resolvePath(data + kt + QLatin1Char('/') + name);
-  if (!QFileInfo(formPath).isFile()) {
-    const QString templ = platform::resolvePath(p.Pfad + QStringLiteral("FORMULAR.DTX"));
-    if (!QFileInfo(templ).isFile()) {
-      platform::RtfMessage message;
-      message.fileName = QStringLiteral("NoDBF.RTF");
-      platform::dialogs().showRtfMessage(message);
-      platform::dialogs().exitProgram(0);
-    }
-    QDir().mkpath(QFileInfo(formPath).absolutePath());
-    const QString part = formPath + QStringLiteral(".part");
-    QFile::remove(part);
-    if (!QFile::copy(templ, part) || !QFile::rename(part, formPath)) {
-      QFile::remove(part);
-      throw core::Error(platform::dberr::kDiskError, QStringLiteral("Datenträger- oder Netzwerkfehler."));
-    }
-  }
-
+  std::optional<Database> forms;
+  std::optional<platform::Transaction> formTx;
   std::optional<Database> previousForms;
-  Database* formSource = &source_;
-  QString prefix = kt;
-  if (settings_.mode == 1) {
-    prefix.clear();
-    const QString previous = platform::resolvePath(settings_.previousFolder + kt + QLatin1Char('/') + name);
-    if (QFileInfo(previous).isFile()) {
-      previousForms.emplace(take(core::openDatabase(previous, {.exclusive = false, .readOnly = true})));
-      take(previousForms->execute(QStringLiteral("PRAGMA trusted_schema = OFF")));
-      formSource = &*previousForms;
-    } else {
-      formSource = nullptr;
+  Database* formSource = nullptr;
+  QString prefix;
+  runStep(nullptr, [&] {
+    formTx.reset();
+    forms.reset();
+    previousForms.reset();
+    formSource = nullptr;
+    // The form data: the database of the return's canton and tax year + 1.
+    const SqlRows place = take(kunde_.select(
+        QStringLiteral("SELECT k.\"KantonBez\", j.\"Steuerjahr\" FROM \"A_SteuerPflV\" v"
+                       " INNER JOIN \"SteTyp\" s ON s.\"SteTypID\" = v.\"SteTypID\""
+                       " INNER JOIN \"Kanton\" k ON k.\"KantonID\" = s.\"KantonID\""
+                       " INNER JOIN \"Jahr\" j ON j.\"JahrID\" = s.\"JahrID\" WHERE v.\"SteuerPfVlID\" = ?"),
+        {returnKey}));
+    if (place.rows.empty()) return;
+    const QString kt = place.rows.front().at(0).toString();
+    const QString yy =
+        QString::number((place.rows.front().at(1).toInt() + 1) % 100).rightJustified(2, QLatin1Char('0'));
+    const QString name = kt + yy + p.NatJur + QStringLiteral(".MDB");
+    QString data = p.DbPfad;
+    if (!data.endsWith(QLatin1Char('/')) && !data.endsWith(QLatin1Char('\\'))) data += QLatin1Char('/');
+    const QString formPath = platform::resolvePath(data + kt + QLatin1Char('/') + name);
+    if (!QFileInfo(formPath).isFile()) {
+      const QString templ = platform::resolvePath(p.Pfad + QStringLiteral("FORMULAR.DTX"));
+      if (!QFileInfo(templ).isFile()) {
+        platform::RtfMessage message;
+        message.fileName = QStringLiteral("NoDBF.RTF");
+        platform::dialogs().showRtfMessage(message);
+        platform::dialogs().exitProgram(0);
+      }
+      QDir().mkpath(QFileInfo(formPath).absolutePath());
+      const QString part = formPath + QStringLiteral(".part");
+      QFile::remove(part);
+      if (!QFile::copy(templ, part) || !QFile::rename(part, formPath)) {
+        QFile::remove(part);
+        throw core::Error(platform::dberr::kDiskError, QStringLiteral("Datenträger- oder Netzwerkfehler."));
+      }
     }
-  }
-  if (formSource) {
-    Database forms = take(core::openDatabase(formPath, {}));
-    platform::Transaction formTx = take(platform::Transaction::begin(forms));
+    formSource = &source_;
+    prefix = kt;
+    if (settings_.mode == 1) {
+      prefix.clear();
+      formSource = nullptr;
+      const QString previous = platform::resolvePath(settings_.previousFolder + kt + QLatin1Char('/') + name);
+      if (QFileInfo(previous).isFile()) {
+        previousForms.emplace(take(core::openDatabase(previous, {.exclusive = false, .readOnly = true})));
+        take(previousForms->execute(QStringLiteral("PRAGMA trusted_schema = OFF")));
+        formSource = &*previousForms;
+      }
+    }
+    if (!formSource) return;
+    forms.emplace(take(core::openDatabase(formPath, {})));
+    formTx.emplace(take(platform::Transaction::begin(*forms)));
+  });
+  if (formTx) {
     const QString key = returnKey.toString();
     // Only the tables the source holds replace the target's rows.
-    for (const QString& table : kPageTables) {
-      if (!hasTable(*formSource, prefix + table)) continue;
-      DeleteRecords(forms, table, QStringLiteral("substr(\"Kunde_Nr\", 2) = ?"), {key});
-      ImportFormTabelle(prefix + table, table, *formSource, forms, sourceReturnId, targetKey, false, reported_);
-    }
-    for (const QString& table : kReturnTables) {
-      if (!hasTable(*formSource, prefix + table)) continue;
-      DeleteRecords(forms, table, QStringLiteral("\"Kunde_Nr\" = ?"), {targetKey});
-      ImportFormTabelle(prefix + table, table, *formSource, forms, sourceReturnId, targetKey, true, reported_);
-    }
-    check(formTx.commit());
+    for (const QString& table : kPageTables)
+      runStep(&*forms, [&] {
+        if (!hasTable(*formSource, prefix + table)) return;
+        DeleteRecords(*forms, table, QStringLiteral("substr(\"Kunde_Nr\", 2) = ?"), {key});
+        ImportFormTabelle(prefix + table, table, *formSource, *forms, sourceReturnId, targetKey, false, reported_);
+      });
+    for (const QString& table : kReturnTables)
+      runStep(&*forms, [&] {
+        if (!hasTable(*formSource, prefix + table)) return;
+        DeleteRecords(*forms, table, QStringLiteral("\"Kunde_Nr\" = ?"), {targetKey});
+        ImportFormTabelle(prefix + table, table, *formSource, *forms, sourceReturnId, targetKey, true, reported_);
+      });
   }
-  check(kundeTx.commit());
+  // The client database first: form rows committed for a return that then is not would be
+  // found by the next return given the same key.
+  if (!runStep(nullptr, [&] { check(kundeTx->commit()); })) return ImportOutcome::Left;
+  if (formTx) runStep(nullptr, [&] { check(formTx->commit()); });
   return ImportOutcome::Imported;
+}
+
+QVariant ReturnImport::staffKey(const QString& staff, const QVariant& value) {
+  QVariant chosen = 1;
+  if (settings_.takeStaff && !isEmptyValue(value) && value.toLongLong() != 1 && hasTable(source_, staff)) {
+    if (const std::optional<Row> person = readRow(source_, staff, QStringLiteral("SachbID"), value)) {
+      const QVariant gui = person->value(QStringLiteral("GUI"));
+      std::optional<QVariant> known;
+      if (!isEmptyValue(gui)) known = findByGui(kunde_, staff, QStringLiteral("SachbID"), gui, QString());
+      if (!known) {
+        const ColumnsByName sourceStaff = columnsByName(take(source_.tableDef(staff)));
+        const ColumnsByName targetStaff = columnsByName(take(kunde_.tableDef(staff)));
+        Assignments added;
+        for (qsizetype c = 0; c < person->columns.size(); ++c) {
+          const ColumnDef* t = findIn(targetStaff, person->columns.at(c));
+          const ColumnDef* f = findIn(sourceStaff, person->columns.at(c));
+          if (!t || !f || person->columns.at(c).compare(QLatin1String("SachbID"), Qt::CaseInsensitive) == 0) continue;
+          if (std::optional<QVariant> v = convertStored(*f, *t, person->values.at(c))) added.set(t->name, *v);
+        }
+        known = writeRow(kunde_, staff, QStringLiteral("SachbID"), std::nullopt, added);
+      }
+      chosen = *known;
+    }
+  }
+  // A reference the client database cannot resolve falls back to "none".
+  if (!rowExists(kunde_, staff, QStringLiteral("SachbID"), chosen)) chosen = 1;
+  return chosen;
 }
 
 }  // namespace transfer

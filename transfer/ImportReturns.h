@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <cstdint>
+#include <functional>
 #include <set>
 
 namespace platform {
@@ -26,7 +28,7 @@ struct ImportSettings {
 enum class ImportOutcome {
   Imported,  // written
   Kept,      // the newer target was kept, or the user may not change it
-  Left,      // failed and left out on the user's choice
+  Left,      // not written: failed and left out, or declined as a second client of its number
   Aborted,   // failed and the user ended the import
 };
 
@@ -34,12 +36,18 @@ class ReturnImport {
  public:
   ReturnImport(platform::Database& kunde, platform::Database& source, ImportSettings settings);
 
-  // Imports one source return in one transaction per database it touches, form data
-  // committed first. A failure rolls the return back and asks: Retry, Ignore or Abort.
+  // Imports one source return in one transaction per database it touches, the client
+  // database committed first. A failed step is taken back alone and asks: Retry repeats it,
+  // Ignore leaves it out and goes on with the rest of the return, Abort ends the import. A
+  // return whose client or return row cannot be written is not imported at all (Left).
   ImportOutcome ImportMandant(qint64 sourceReturnId);
 
  private:
   ImportOutcome importOnce(qint64 sourceReturnId);
+  // Runs one step, inside a savepoint of db when given; false when it failed and was ignored.
+  bool runStep(platform::Database* db, const std::function<void()>& work);
+  // The client database's key of the case worker or mandate leader the source value names.
+  QVariant staffKey(const QString& staff, const QVariant& value);
 
   platform::Database& kunde_;
   platform::Database& source_;

@@ -35,8 +35,17 @@ namespace {
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
 QString label(const char* key) { return core::PullAmpersand(text(key)); }
-const QString kTicked = QStringLiteral("-1");
-const QString kUnticked = QStringLiteral("0");
+
+// The tick of a list row, drawn as a check box; a click on the row toggles it, not one on
+// the box itself (so that a click never toggles twice).
+QTableWidgetItem* tickItem() {
+  auto* item = new QTableWidgetItem;
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  item->setCheckState(Qt::Unchecked);
+  return item;
+}
+bool ticked(const QTableWidget& list, int row) { return list.item(row, 0)->checkState() == Qt::Checked; }
+void setTicked(QTableWidget& list, int row, bool on) { list.item(row, 0)->setCheckState(on ? Qt::Checked : Qt::Unchecked); }
 
 // Yes and No with the question picture, No the default.
 constexpr int kStyleYesNoQuestion = 292;
@@ -158,7 +167,7 @@ void frmBackDatsImpExp::setColumns(const QStringList& captions, const std::vecto
 void frmBackDatsImpExp::addRow(const QStringList& cells) {
   const int row = list_->rowCount();
   list_->setRowCount(row + 1);
-  list_->setItem(row, 0, new QTableWidgetItem(kUnticked));
+  list_->setItem(row, 0, tickItem());
   for (int c = 0; c < cells.size(); ++c) list_->setItem(row, c + 1, new QTableWidgetItem(cells.at(c)));
 }
 
@@ -242,11 +251,11 @@ void frmBackDatsImpExp::chooseOption(int option) {
 void frmBackDatsImpExp::clickRow(int row) {
   if (row < 0 || row >= list_->rowCount()) return;
   if (mbyteFormtyp == 3) {
-    for (int r = 1; r < list_->rowCount(); ++r) list_->item(r, 0)->setText(kUnticked);
-    if (row > 0) list_->item(row, 0)->setText(kTicked);
+    for (int r = 1; r < list_->rowCount(); ++r) setTicked(*list_, r, false);
+    if (row > 0) setTicked(*list_, row, true);
     return;
   }
-  if (row > 0) list_->item(row, 0)->setText(list_->item(row, 0)->text() == kTicked ? kUnticked : kTicked);
+  if (row > 0) setTicked(*list_, row, !ticked(*list_, row));
 }
 
 void frmBackDatsImpExp::cmdButton_Click(int index) {
@@ -256,7 +265,7 @@ void frmBackDatsImpExp::cmdButton_Click(int index) {
       return;
     case 1:
     case 2:
-      for (int r = 1; r < list_->rowCount(); ++r) list_->item(r, 0)->setText(index == 1 ? kTicked : kUnticked);
+      for (int r = 1; r < list_->rowCount(); ++r) setTicked(*list_, r, index == 1);
       return;
     case 4: {
       const QString chosen = shell::openAuswahlVerzeichnis(text("VerzeichnisImport"), text("VerzeichnisWaehlen"), folder(), true);
@@ -275,7 +284,7 @@ void frmBackDatsImpExp::cmdButton_Click(int index) {
   bool any = false;
   try {
     for (int r = 1; r < list_->rowCount(); ++r) {
-      if (list_->item(r, 0)->text() != kTicked) continue;
+      if (!ticked(*list_, r)) continue;
       any = true;
       const QString name = list_->item(r, 1)->text();
       QString base = folder();
@@ -296,7 +305,7 @@ void frmBackDatsImpExp::cmdButton_Click(int index) {
         browser.mstrAktuelleWahl = base + name;
         browserRun()(browser);
         if (browserMode != 18 && browser.mintImpDaten() > 0) blnSteVorj = blnSteVorj || mbyteFormtyp == 1;
-        list_->item(r, 0)->setText(kUnticked);
+        setTicked(*list_, r, false);
         if (files) RecordImport(clients::kundeDb(), fileId, browser.mintImpDaten(), browser.mintAnzDaten());
       }
     }

@@ -92,25 +92,29 @@ void frmBackDatsImpExpBlaettern::ExportMandanten(bool byMail) {
   options.lock = ssCheck2_->isChecked();
   options.withoutGroup = chkBenutzer_->isChecked();
 
+  if (byMail)
+    options.handOver = [](const QString& file) -> std::optional<QString> {
+      shell::Menu_Mdi* main = shell::loadedMenuMdi();
+      if (main) main->LogOn();
+      platform::MailMessage mail;
+      mail.subject = core::GetSprachText(QStringLiteral("ExportdateiVon")) + QStringLiteral(" fiskaro");
+      mail.body = mailBody();
+      mail.attachments.push_back({file, {}});
+      const platform::MailResult sent = core::SendMail(mail);
+      if (main) main->LogOff();
+      // The mail program has shown what went wrong, or the user cancelled there.
+      if (sent != platform::MailResult::HandedOver) return QString();
+      return std::nullopt;
+    };
+
   dialogs.setBusy(true);
   const std::optional<QString> failed = WriteExportFile(returns, target, options);
   dialogs.setBusy(false);
   if (failed) {
-    message(*failed);
+    if (!failed->isEmpty()) message(*failed);
     return;
   }
-
-  if (byMail) {
-    shell::Menu_Mdi* main = shell::loadedMenuMdi();
-    if (main) main->LogOn();
-    platform::MailMessage mail;
-    mail.subject = core::GetSprachText(QStringLiteral("ExportdateiVon")) + QStringLiteral(" fiskaro");
-    mail.body = mailBody();
-    mail.attachments.push_back({target, {}});
-    const platform::MailResult sent = core::SendMail(mail);
-    if (main) main->LogOff();
-    if (sent != platform::MailResult::HandedOver) return;
-  }
+  message(core::GetSprachText(QStringLiteral("msgExportAnzahl")).arg(returns.size()));
   success_ = true;
 }
 

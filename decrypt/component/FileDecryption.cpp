@@ -47,6 +47,11 @@ Decrypted systemFailure(const char* message) { return failure(fromSystemError(er
 
 }  // namespace
 
+DecryptFailure damaged(const QString& inputFileName, const char* what) {
+  return {E_FAIL, QString::fromLatin1(what) + QStringLiteral(" of ") + inputFileName +
+                      QStringLiteral(": the file is damaged or the pass phrase is wrong")};
+}
+
 bool decryptInPlace(const SecureBytes& key, SecureBytes& bytes) {
   if (key.size() != kTripleDesKeyLength || bytes.empty() || bytes.size() % kBlock != 0) return false;
   const std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree> context(EVP_CIPHER_CTX_new());
@@ -84,7 +89,11 @@ Decrypted decryptFileToBuffer(const QString& inputFileName, const std::optional<
   if (!key) return failure(E_FAIL, "Error encrypting generating key");
 
   const FileDescriptor file(::open(QFile::encodeName(inputFileName).constData(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0) return systemFailure("Error opening input file");
+  if (file.get() < 0) {
+    Decrypted opened = systemFailure("Error opening input file");
+    opened.failure->message += QLatin1Char(' ') + inputFileName;
+    return opened;
+  }
   struct stat status {};
   if (::fstat(file.get(), &status) != 0) return systemFailure("Error calculating file size");
   const auto size = static_cast<std::uint64_t>(status.st_size);
@@ -108,7 +117,7 @@ Decrypted decryptFileToBuffer(const QString& inputFileName, const std::optional<
   }
   buffer.shrink(done);
 
-  if (!decryptInPlace(*key, buffer)) return failure(E_FAIL, "Failed to decrypt data");
+  if (!decryptInPlace(*key, buffer)) return {SecureBytes(), damaged(inputFileName, "Failed to decrypt data")};
   return {std::move(buffer), std::nullopt};
 }
 

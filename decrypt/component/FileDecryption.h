@@ -15,6 +15,10 @@ struct DecryptFailure {
   QString message;
 };
 
+// The failure of a file whose content is not what it must be: damaged, or decrypted with
+// the wrong pass phrase (the format carries no check of its own).
+DecryptFailure damaged(const QString& inputFileName, const char* what);
+
 struct Decrypted {
   SecureBytes plain;
   std::optional<DecryptFailure> failure;

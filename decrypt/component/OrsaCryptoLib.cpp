@@ -56,11 +56,18 @@ HRESULT OrsaCryptoLib::DecryptToFile(const char* inputFileName, const char* outp
   if (!success) return E_POINTER;
   *success = false;
   clearErrorInfo();
-  const Decrypted decrypted = decryptFileToBuffer(QString::fromUtf8(inputFileName ? inputFileName : ""), passphrase_);
+  const QString input = QString::fromUtf8(inputFileName ? inputFileName : "");
+  const QString output = QString::fromUtf8(outputFileName ? outputFileName : "");
+  const Decrypted decrypted = decryptFileToBuffer(input, passphrase_);
   if (decrypted.failure) return fail(*decrypted.failure);
-  if (const std::optional<DecryptFailure> failure =
-          writePlainFile(QString::fromUtf8(outputFileName ? outputFileName : ""), decrypted.plain))
-    return fail(*failure);
+  // An XML file must parse before it is written: a damaged file or a wrong pass phrase
+  // decrypts without complaint into garbage.
+  if (output.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive)) {
+    xmlDoc* document = parsePlainXml(decrypted.plain);
+    if (!document) return fail(damaged(input, "Failed to parse XML"));
+    xmlFreeDoc(document);
+  }
+  if (const std::optional<DecryptFailure> failure = writePlainFile(output, decrypted.plain)) return fail(*failure);
   *success = true;
   return S_OK;
 }
@@ -72,10 +79,11 @@ HRESULT OrsaCryptoLib::DecryptToDomDocument(const char* inputFileName, DomDocume
   if (!domDocument)
     return fail(DISP_E_EXCEPTION,
                 QStringLiteral("DomDocument Parameter does not implements IXMLDOMDocument interface"));
-  const Decrypted decrypted = decryptFileToBuffer(QString::fromUtf8(inputFileName ? inputFileName : ""), passphrase_);
+  const QString input = QString::fromUtf8(inputFileName ? inputFileName : "");
+  const Decrypted decrypted = decryptFileToBuffer(input, passphrase_);
   if (decrypted.failure) return fail(*decrypted.failure);
   xmlDoc* document = parsePlainXml(decrypted.plain);
-  if (!document) return fail(E_FAIL, QStringLiteral("Failed to parse XML"));
+  if (!document) return fail(damaged(input, "Failed to parse XML"));
   if (domDocument->document) xmlFreeDoc(domDocument->document);
   domDocument->document = document;
   *status = true;

@@ -52,6 +52,7 @@ std::optional<DecryptFailure> writePlainFile(const QString& outputFileName, cons
     ::unlink(pattern.constData());
     return systemFailure(error, "Error writing output file");
   }
+  platform::takeTargetMode(QFile::decodeName(pattern), outputFileName);
   if (std::rename(pattern.constData(), QFile::encodeName(outputFileName).constData()) != 0) {
     const int renameError = errno;
     ::unlink(pattern.constData());

@@ -3,6 +3,8 @@
 #include "canton/ge/GeCantonLayer.h"
 #include "core/DbState.h"
 #include "core/Environment.h"
+#include "core/MsgBoxStyle.h"
+#include "core/Texts.h"
 #include "platform/Database.h"
 #include "shell/CommandTargets.h"
 #include "shell/RunOtherMenus.h"
@@ -52,10 +54,13 @@ TEST_F(GeExportFlow, MandExpExportsTheMarkedDemoReturnsIntoAZippedFileAndStampsT
     window.MarkierungUmschalten(transfer::kHeaderRows, false);
     window.MarkierungUmschalten(transfer::kHeaderRows + 1, false);
     dialogs().saveAnswers.push_back(target);
+    dialogs().msgBoxAnswers.push_back(core::kBtnOK);
     window.cmdOKEnd_Click(3);
   });
   shell::RunOtherMenus(QStringLiteral("MANDEXP"));
   ASSERT_EQ(browser.shown(), 1);
+  ASSERT_FALSE(dialogs().msgBoxes.empty());
+  EXPECT_EQ(dialogs().msgBoxes.back().text, core::GetSprachText(QStringLiteral("msgExportAnzahl")).arg(2));
   // The three Geneva returns, the three Graubünden ones, the four Solothurn and the four Lucerne
   // ones and the Liechtenstein one.
   ASSERT_EQ(listed.size(), 15);

@@ -60,15 +60,40 @@ TEST_F(DecryptClientTest, FailuresGiveTheMessageAndTheCode) {
   const Run missing = run(QStringLiteral("ImportCryptoDecrypt"), {QStringLiteral("--passphrase-file"), phraseFile(0600),
                                                                   dir() + QStringLiteral("missing.enc"), out});
   EXPECT_EQ(missing.exitCode, 1);
-  EXPECT_EQ(missing.err, QStringLiteral("Error opening input file (0x80070002)\n"));
+  EXPECT_EQ(missing.err, "Error opening input file " + dir() + "missing.enc (0x80070002)\n");
 
   const Run broken = run(QStringLiteral("ImportCryptoDecrypt"), {QStringLiteral("--passphrase-file"), phraseFile(0600),
                                                                  QStringLiteral("--xml"), decryptFixture(QStringLiteral("broken.xml.enc"))});
   EXPECT_EQ(broken.exitCode, 1);
-  EXPECT_EQ(broken.err, QStringLiteral("Failed to parse XML (0x80004005)\n"));
+  EXPECT_EQ(broken.err, "Failed to parse XML of " + decryptFixture(QStringLiteral("broken.xml.enc")) +
+                            ": the file is damaged or the pass phrase is wrong (0x80004005)\n");
   EXPECT_EQ(broken.out, QString());
 
   EXPECT_EQ(run(QStringLiteral("ImportCryptoDecrypt"), {QStringLiteral("only-one")}).exitCode, 2);
+}
+
+TEST_F(DecryptClientTest, AnXmlFileWithOneByteFlippedFailsAndWritesNothing) {
+  // The padding at the end stays intact: only the content can tell.
+  QByteArray encrypted = fileBytes(decryptFixture(QStringLiteral("utf8.xml.enc")));
+  ASSERT_GT(encrypted.size(), 32);
+  encrypted[encrypted.size() / 2] = static_cast<char>(encrypted.at(encrypted.size() / 2) ^ 0x5A);
+  const QString input = dir() + QStringLiteral("flipped.xml.enc");
+  QFile file(input);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(encrypted);
+  file.close();
+  const QString out = dir() + QStringLiteral("flipped.xml");
+  const QString damaged = "Failed to parse XML of " + input + ": the file is damaged or the pass phrase is wrong (0x80004005)\n";
+  for (const QStringList& mode : {QStringList{input, out}, QStringList{QStringLiteral("--xml"), input}}) {
+    SCOPED_TRACE(mode.join(' ').toStdString());
+    const Run r = run(QStringLiteral("ImportCryptoDecrypt"), QStringList{QStringLiteral("--passphrase-file"), phraseFile(0600)} + mode);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.err, damaged);
+    EXPECT_EQ(r.out, QString());
+    EXPECT_FALSE(QFileInfo::exists(out));
+  }
+  EXPECT_EQ(QDir(dir()).entryList({QStringLiteral("flipped*")}, QDir::Files | QDir::Hidden),
+            QStringList{QStringLiteral("flipped.xml.enc")});
 }
 
 }  // namespace

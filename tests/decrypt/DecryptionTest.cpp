@@ -61,6 +61,13 @@ TEST_F(DecryptionTest, FilesEncryptedOutsideDecryptByteForByte) {
   const QString out = dir() + QStringLiteral("block.out");
   EXPECT_EQ(toFile(decryptFixture(QStringLiteral("block-default.enc")), testing_support::kFixturePhrase, out), S_OK);
   EXPECT_EQ(fileBytes(out), QByteArray("exactly sixteen!"));
+
+  // Written again, the output keeps the mode it was given.
+  ASSERT_EQ(::chmod(QFile::encodeName(out).constData(), 0640), 0);
+  EXPECT_EQ(toFile(decryptFixture(QStringLiteral("block-default.enc")), testing_support::kFixturePhrase, out), S_OK);
+  struct stat written {};
+  ASSERT_EQ(::stat(QFile::encodeName(out).constData(), &written), 0);
+  EXPECT_EQ(written.st_mode & 07777, 0640u);
 }
 
 TEST_F(DecryptionTest, DamagedInputsFailBeforeAnyOutput) {
@@ -80,7 +87,7 @@ TEST_F(DecryptionTest, DamagedInputsFailBeforeAnyOutput) {
     const QString out = dir() + QStringLiteral("out.txt");
     bool success = true;
     EXPECT_EQ(toFile(input, c.phrase, out, &success), E_FAIL);
-    EXPECT_EQ(error, QStringLiteral("Failed to decrypt data"));
+    EXPECT_EQ(error, "Failed to decrypt data of " + input + ": the file is damaged or the pass phrase is wrong");
     EXPECT_FALSE(success);
     EXPECT_FALSE(QFileInfo::exists(out));
   }
@@ -91,7 +98,7 @@ TEST_F(DecryptionTest, InputsThatCannotBeReadAreNamed) {
   const QString out = dir() + QStringLiteral("out.txt");
   EXPECT_EQ(toFile(dir() + QStringLiteral("missing.enc"), testing_support::kFixturePhrase, out),
             static_cast<HRESULT>(0x80070002u));
-  EXPECT_EQ(error, QStringLiteral("Error opening input file"));
+  EXPECT_EQ(error, "Error opening input file " + dir() + "missing.enc");
 
   // A sparse file of 4 GiB is refused by its size, before a byte of it is read.
   const QString big = dir() + QStringLiteral("big.enc");
@@ -186,7 +193,8 @@ TEST_F(DecryptionTest, DocumentsThatCannotLoadFail) {
   DomDocument dom;
   bool status = true;
   EXPECT_EQ(crypto->DecryptToDomDocument(broken.constData(), &dom, &status), E_FAIL);
-  EXPECT_EQ(lastError(), QStringLiteral("Failed to parse XML"));
+  EXPECT_EQ(lastError(), "Failed to parse XML of " + decryptFixture(QStringLiteral("broken.xml.enc")) +
+                             ": the file is damaged or the pass phrase is wrong");
   EXPECT_FALSE(status);
   EXPECT_EQ(dom.document, nullptr);
 

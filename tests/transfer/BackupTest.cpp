@@ -17,6 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using testing_support::must;
@@ -42,6 +47,34 @@ class BackupTest : public testing_support::TransferFixture {
     for (const auto& call : dialogs().msgBoxes) texts << call.text;
     return texts;
   }
+  static ino_t inodeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+  }
+  static unsigned modeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+  }
+  // Another program's hold on a database: its presence lock taken shared through a descriptor
+  // of its own, which the program's locks conflict with as they would across programs.
+  class OtherLock {
+   public:
+    explicit OtherLock(const QString& database)
+        : fd_(::open(QFile::encodeName(platform::PresenceLock::lockFilePath(database)).constData(),
+                     O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+      held_ = fd_ >= 0 && ::flock(fd_, LOCK_SH | LOCK_NB) == 0;
+    }
+    ~OtherLock() {
+      if (fd_ >= 0) ::close(fd_);
+    }
+    OtherLock(const OtherLock&) = delete;
+    OtherLock& operator=(const OtherLock&) = delete;
+    bool held() const { return held_; }
+
+   private:
+    int fd_;
+    bool held_ = false;
+  };
   static QByteArray bytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -96,11 +129,81 @@ TEST_F(BackupTest, AClientDatabaseHeldByAnotherProgramIsSkippedAndTheRestCopied)
   ASSERT_TRUE(other.holds());
   dialogs().msgBoxAnswers = {0, 0};
   transfer::CopyBackup(dir(), target(), transfer::BackupEntries(dir()));
-  EXPECT_EQ(shown(), (QStringList{t("msgDatensicherung"), t("erfolgreich kopiert.")}));
+  // The skipped file is named, and no success is claimed.
+  EXPECT_EQ(shown(), QStringList{t("msgDatensicherung")});
   EXPECT_FALSE(QFileInfo::exists(target() + "/fiskaroJur.MDB"));
   EXPECT_TRUE(QFileInfo::exists(target() + "/ZH/ZH15J.MDB"));
   ASSERT_TRUE(core::gKundeDB());
   EXPECT_EQ(first(kundeDb(), "SELECT count(*) FROM A_SteuerPflV").toInt(), 12);
+}
+
+TEST_F(BackupTest, ARestoreOverADatabaseOpenInAnotherProgramReplacesNothing) {
+  const QStringList entries = transfer::BackupEntries(dir());
+  dialogs().msgBoxAnswers = {0};
+  transfer::CopyBackup(dir(), target(), entries);
+  // The data folder changes after the backup; a restore would take every change back.
+  writeFile("VorlageJur/Faktura.txt", "changed");
+  must(kundeDb().execute(QStringLiteral("UPDATE A_SteuerPfl SET NameSt = 'changed'")));
+  for (const char* held : {"GE/GE15J.MDB", "BKTO.fisk", "fiskaroJur.MDB"}) {
+    SCOPED_TRACE(held);
+    // A replaced file is a new file under the old name.
+    std::vector<ino_t> before;
+    for (const QString& entry : entries) before.push_back(inodeOf(dir() + entry));
+    OtherLock other(dir() + QLatin1String(held));
+    ASSERT_TRUE(other.held());
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = {core::kBtnJaAlle, 0};
+    transfer::CopyBackup(target(), dir(), entries);
+    EXPECT_EQ(shown(), QStringList{t("msgDatensicherungInBenutzung") + "\r" + dir() + QLatin1String(held)});
+    std::vector<ino_t> after;
+    for (const QString& entry : entries) after.push_back(inodeOf(dir() + entry));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(bytes(dir() + "VorlageJur/Faktura.txt"), "changed");
+    ASSERT_TRUE(core::gKundeDB());
+    EXPECT_EQ(first(kundeDb(), "SELECT count(*) FROM A_SteuerPfl WHERE NameSt = 'changed'").toInt(), 9);
+  }
+  // Once free, the restore replaces them.
+  dialogs().msgBoxes.clear();
+  dialogs().msgBoxAnswers = {core::kBtnJaAlle, 0};
+  transfer::CopyBackup(target(), dir(), entries);
+  EXPECT_EQ(shown().last(), t("erfolgreich kopiert."));
+  EXPECT_EQ(bytes(dir() + "VorlageJur/Faktura.txt"), "invoice");
+  EXPECT_EQ(first(kundeDb(), "SELECT count(*) FROM A_SteuerPfl WHERE NameSt = 'changed'").toInt(), 0);
+}
+
+TEST_F(BackupTest, AReplacedFileKeepsItsModeAndANewOneTakesTheUsualMode) {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  const QStringList entries = {"GE/GE15J.MDB", "VorlageJur/Faktura.txt"};
+  for (const QString& entry : entries) ::chmod(QFile::encodeName(dir() + entry).constData(), 0660);
+  dialogs().msgBoxAnswers = {0};
+  transfer::CopyBackup(dir(), target(), entries);
+  for (const QString& entry : entries) EXPECT_EQ(modeOf(target() + "/" + entry), 0666 & ~mask) << entry.toStdString();
+  dialogs().msgBoxAnswers = {core::kBtnJaAlle, 0};
+  transfer::CopyBackup(target(), dir(), entries);
+  for (const QString& entry : entries) EXPECT_EQ(modeOf(dir() + entry), 0660u) << entry.toStdString();
+}
+
+TEST_F(BackupTest, AClientDatabaseThatCannotBeOpenedAgainAfterTheRestoreIsReported) {
+  const QStringList entries = {"fiskaroJur.MDB"};
+  dialogs().msgBoxAnswers = {0};
+  transfer::CopyBackup(dir(), target(), entries);
+  const QString kunde = core::gProjekt().kunde_DB;
+  // The second shared open of the client database (the one after the copy) fails.
+  int sharedOpens = 0;
+  core::dbState().opener = [&](const QString& path, platform::OpenOptions options) -> platform::DbResult<platform::Database> {
+    if (QFileInfo(path) == QFileInfo(kunde) && !options.exclusive && !options.readOnly && ++sharedOpens == 2)
+      return platform::dbError(platform::DbErrorKind::Other, QStringLiteral("kaputt"), platform::dberr::kDiskError);
+    return platform::Database::open(path, options);
+  };
+  dialogs().msgBoxes.clear();
+  dialogs().msgBoxAnswers = {core::kBtnJaAlle, 0};
+  transfer::CopyBackup(target(), dir(), entries);
+  core::dbState().opener = nullptr;
+  ASSERT_EQ(shown().size(), 2u);
+  EXPECT_TRUE(shown().last().startsWith(t("msgKundenDbNichtGeoeffnet").arg(kunde) + "\r")) << shown().last().toStdString();
+  EXPECT_TRUE(shown().last().contains("kaputt"));
+  EXPECT_FALSE(core::gKundeDB());
 }
 
 TEST_F(BackupTest, TheDialogFallsBackToTheBackUpFolderAndRemembersTheTarget) {

@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 using testing_support::must;
@@ -321,6 +323,32 @@ TEST_F(CarryOverRunTest, ADatabaseFailureTakesBackItsReturnAloneInBothDatabases)
   });
   EXPECT_NE(failure, dialogs().msgBoxes.end());
   EXPECT_EQ(dialogs().progressSteps.last(), text("KundenNr") + QStringLiteral(" 1020 ") + text("wurde nicht übernommen."));
+  // One of the two failed: the run does not say it succeeded.
+  EXPECT_EQ(std::count_if(dialogs().msgBoxes.begin(), dialogs().msgBoxes.end(),
+                          [](const auto& box) { return box.text == text("Aktualisierung erfolgreich abgeschlossen."); }),
+            0);
+  EXPECT_FALSE(carryOverFlags().blnSuccessful);
+}
+
+TEST_F(CarryOverRunTest, AClientCommitThatFailsLeavesNoPagesForTheNextReturnOfItsKey) {
+  // A deferred reference that cannot be resolved makes the client database's commit fail.
+  must(kundeDb().execute(QStringLiteral("CREATE TABLE GuardKey (Id INTEGER PRIMARY KEY)")));
+  must(kundeDb().execute(
+      QStringLiteral("CREATE TABLE Guard (Ref INTEGER REFERENCES GuardKey(Id) DEFERRABLE INITIALLY DEFERRED)")));
+  must(kundeDb().execute(QStringLiteral("CREATE TRIGGER guard AFTER INSERT ON A_SteuerPflV "
+                                        "WHEN NEW.OldSteuerPfVlIDLong = 102 BEGIN INSERT INTO Guard VALUES (999); END")));
+  const QVariant highest = first(kundeDb(), QStringLiteral("SELECT max(SteuerPfVlID) FROM A_SteuerPflV"));
+  carry();
+  EXPECT_EQ(returnsCarriedFrom(102), 0);
+  EXPECT_EQ(dialogs().progressSteps.last(), text("KundenNr") + QStringLiteral(" 1001 ") + text("wurde nicht übernommen."));
+  EXPECT_FALSE(carryOverFlags().blnSuccessful);
+  // The next new return takes the key the failed one was given, and finds no pages there.
+  core::gProjDB().reset();
+  must(kundeDb().execute(QStringLiteral("INSERT INTO A_SteuerPflV (SteuerPflID, SteTypID) VALUES (1, 21)")));
+  const QVariant next = first(kundeDb(), QStringLiteral("SELECT max(SteuerPfVlID) FROM A_SteuerPflV"));
+  EXPECT_EQ(next.toInt(), highest.toInt() + 1);
+  EXPECT_EQ(newPage(next, "N00"), QStringLiteral("<none>"));
+  EXPECT_EQ(newPage(next, "NOA"), QStringLiteral("<none>"));
 }
 
 TEST_F(CarryOverRunTest, ValuesThatDoNotParseGiveEmptyCellsAndNoError) {

@@ -99,6 +99,8 @@ class DemoTransferTest : public testing_support::CoreFixture {
         browserShown_ = true;
         if (!browser->SSCheck1().isHidden()) browser->SSCheck1().setChecked(true);
         browser->cmdOKEnd_Click(1);
+        // The import's closing message is confirmed first.
+        dialogs().msgBoxAnswers.push_front(core::kBtnOK);
         browser->cmdOKEnd_Click(3);
       });
       start->cmdButton_Click(3);
@@ -119,6 +121,9 @@ TEST_F(DemoTransferTest, TheDemoExportFileBringsItsNewClientWithReturnDeadlineCa
   EXPECT_TRUE(browserShown_);
   EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPflV"), returns + 1);
   EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPfl"), clients + 1);
+  // Its number is none of this folder's: no question, only the count at the end.
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes[0].text, core::GetSprachText(QStringLiteral("msgImportAnzahl")).arg(1));
   const QVariant key = returnOf("Verrerie du Lac SA");
   ASSERT_TRUE(key.isValid());
   EXPECT_EQ(count("SELECT count(*) FROM A_Frist WHERE SteuerPflVID = ?", {key}), 1);
@@ -147,10 +152,11 @@ TEST_F(DemoTransferTest, LastYearsDataFolderGivesItsReturnAndPagesAndOffersTheCa
   const QVariant key = returnOf("Menuiserie des Tilleuls SA");
   ASSERT_TRUE(key.isValid());
   EXPECT_GT(formRows(QStringLiteral("GE/GE14J.MDB"), key), 0);
-  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  ASSERT_EQ(dialogs().msgBoxes.size(), 2u);
+  EXPECT_EQ(dialogs().msgBoxes[0].text, core::GetSprachText(QStringLiteral("msgImportAnzahl")).arg(1));
   QString question = core::GetSprachText(QStringLiteral("Übernahme Info"));
   question.replace('#', "GE");
-  EXPECT_EQ(dialogs().msgBoxes[0].text, question);
+  EXPECT_EQ(dialogs().msgBoxes[1].text, question);
 }
 
 }  // namespace

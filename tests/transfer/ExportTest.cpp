@@ -34,6 +34,10 @@ class ExportTest : public testing_support::TransferFixture {
         QStringLiteral("UPDATE A_SteuerPflV SET GUI = NULL, OldID = NULL, KundeID = NULL WHERE SteuerPfVlID = 101")));
     must(kundeDb().execute(QStringLiteral("UPDATE A_SteuerPfl SET KundeID = NULL, OldID = NULL")));
     must(kundeDb().execute(QStringLiteral("UPDATE A_Frist SET GUI = NULL")));
+    // The count at the end of an export is confirmed.
+    dialogs().onMsgBox = [this](const auto& call) {
+      if (call.text.endsWith(t("msgExportAnzahl").mid(2))) dialogs().msgBoxAnswers.push_front(core::kBtnOK);
+    };
   }
 
   // The browser of mode 4 with the returns marked.
@@ -64,7 +68,7 @@ TEST_F(ExportTest, TheExportFileHoldsTheMarkedReturnsTheirRowsAndTheReferenceTab
   auto window = browser({"101", "112", "103"});
   dialogs().saveAnswers.push_back(target);
   window->cmdOKEnd_Click(3);
-  EXPECT_TRUE(shownMessages().isEmpty()) << shownMessages().join('\n').toStdString();
+  EXPECT_EQ(shownMessages(), QStringList{t("msgExportAnzahl").arg(3)});
   EXPECT_EQ(window->result(), QDialog::Accepted);
   EXPECT_FALSE(QFileInfo::exists(transfer::ExportTempPath()));
 
@@ -178,7 +182,10 @@ TEST_F(ExportTest, WhatIsMarkedAndTheTargetDecideWhetherAndHowTheFileIsWritten) 
     auto window = browser(c.marked);
     dialogs().saveAnswers.push_back(c.targetName.isEmpty() ? std::optional<QString>() : std::optional<QString>(target));
     window->cmdOKEnd_Click(3);
-    EXPECT_EQ(shownMessages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    const QStringList expected = !c.message.isEmpty()     ? QStringList{c.message}
+                                 : c.exported.isEmpty() ? QStringList()
+                                                        : QStringList{t("msgExportAnzahl").arg(c.exported.size())};
+    EXPECT_EQ(shownMessages(), expected);
     EXPECT_EQ(window->result() == QDialog::Accepted, !c.exported.isEmpty());
     EXPECT_EQ(stampedAny(), !c.exported.isEmpty());
     if (c.exported.isEmpty()) {
@@ -302,11 +309,22 @@ TEST_F(ExportTest, AMailProgramThatDoesNotAnswerIsAskedAgainUntilCancelled) {
   EXPECT_EQ(mailer->sent.size(), 2u);
   EXPECT_EQ(shownMessages(), (QStringList{t("Ihr E-Mail Client antwortet nicht."), t("Ihr E-Mail Client antwortet nicht.")}));
   EXPECT_NE(window->result(), QDialog::Accepted);  // the window stays open
-  // A cancel inside the mail program shows nothing.
+  // A cancel inside the mail program shows nothing, and stamps and locks nothing.
   dialogs().msgBoxes.clear();
+  window->SSCheck2().setChecked(true);
   window->cmdOKEnd_Click(3);
   EXPECT_EQ(mailer->sent.size(), 3u);
   EXPECT_TRUE(shownMessages().isEmpty());
+  EXPECT_FALSE(stampedAny());
+  EXPECT_EQ(stored("RollstuhlEG", 103).toInt(), 0);
+
+  // Handed over: stamped, locked and counted.
+  mailer->results = {platform::MailResult::HandedOver};
+  window->cmdOKEnd_Click(3);
+  EXPECT_EQ(mailer->sent.size(), 4u);
+  EXPECT_EQ(shownMessages(), QStringList{t("msgExportAnzahl").arg(1)});
+  EXPECT_EQ(stored("Exportiert", 103), "2015-03-20 14:05:09");
+  EXPECT_NE(stored("RollstuhlEG", 103).toInt(), 0);
 }
 
 TEST_F(ExportTest, AStampThatCannotBeCommittedIsReportedWithTheFileInPlace) {

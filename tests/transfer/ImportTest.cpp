@@ -1,7 +1,7 @@
 #include "core/MsgBoxStyle.h"
 #include "core/SchemaFormData.h"
 #include "core/Texts.h"
-#include "tests/transfer/TransferFixture.h"
+#include "tests/transfer/ImportFixture.h"
 #include "transfer/ExportFile.h"
 #include "transfer/ImportJobs.h"
 #include "transfer/frmBackDatsImpExpBlaettern.h"
@@ -20,77 +20,14 @@ using transfer::frmBackDatsImpExpBlaettern;
 
 QString t(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
 
-// An export file of returns 101 (client 1, case worker 2, mandate leader 2) and 103 (client
-// 2), made by the program's own export from the fixture's client database, imported back.
-class ImportTest : public testing_support::TransferFixture {
- protected:
-  void SetUp() override {
-    TransferFixture::SetUp();
-    transfer::installImportJobs();
-    must(core::schema::createFormDataDb(dir() + QStringLiteral("FORMULAR.DTX")));
-    QDir().mkpath(dir() + QStringLiteral("out"));
-    transfer::ExportOptions plain;
-    plain.zipped = false;
-    ASSERT_EQ(transfer::WriteExportFile({{101, "GE"}, {103, "GE"}}, exportFile(), plain), std::nullopt);
-  }
-
-  QString exportFile() const { return dir() + QStringLiteral("out/x.T15"); }
-
-  // The client database emptied of clients, returns, deadline rows and staff; no form data.
-  void emptyTarget() {
-    for (const char* sql : {"DELETE FROM A_Frist", "DELETE FROM A_SteuerPfl", "DELETE FROM A_Sachbearbeiter WHERE SachbID > 1",
-                            "DELETE FROM A_Mandatsleiter WHERE SachbID > 1"})
-      must(kundeDb().execute(QString::fromLatin1(sql)));
-    QFile::remove(formDataPath());
-  }
-
-  // The browser of mode 3 on the file, every row marked and continued; the window, closed.
-  std::unique_ptr<frmBackDatsImpExpBlaettern> import(const QString& file, int fileId = 7, bool staff = false) {
-    auto window = browserOn(file, fileId);
-    if (!window->Load()) return window;
-    window->SSCheck1().setChecked(staff);
-    window->cmdOKEnd_Click(1);
-    window->cmdOKEnd_Click(3);
-    return window;
-  }
-
-  // The browser of mode 3 on the file, not yet loaded.
-  std::unique_ptr<frmBackDatsImpExpBlaettern> browserOn(const QString& file, int fileId = 7) {
-    auto window = std::make_unique<frmBackDatsImpExpBlaettern>();
-    window->mbyteAktuellerTyp = 3;
-    window->mintFilterjahr = 2014;
-    window->mstrAktuelleWahl = file;
-    window->mlngExportfileID = fileId;
-    window->mstrFsZipEndung = QStringLiteral("Z15");
-    window->mstrFiskaroEndung = QStringLiteral("T15");
-    return window;
-  }
-
-  int count(const QString& sql, const QVariantList& params = {}) { return first(kundeDb(), sql, params).toInt(); }
-  QVariant returnValue(const QString& column, const QVariant& gui) {
-    return first(kundeDb(), QStringLiteral("SELECT \"%1\" FROM A_SteuerPflV WHERE GUI = ?").arg(column), {gui});
-  }
-  QVariant exportedGui(int returnId) {
-    return first(kundeDb(), QStringLiteral("SELECT GUI FROM A_SteuerPflV WHERE SteuerPfVlID = ?"), {returnId});
-  }
-  QStringList shown() {
-    QStringList texts;
-    for (const auto& call : dialogs().msgBoxes) texts << call.text;
-    return texts;
-  }
-  // Runs SQL on the export file.
-  void onFile(const QString& sql) {
-    auto file = must(platform::Database::open(exportFile()));
-    must(file.execute(sql));
-  }
-};
+class ImportTest : public testing_support::ImportFixture {};
 
 TEST_F(ImportTest, IntoAnEmptyClientDatabaseTheClientsReturnsDeadlinesAndPagesAreAdded) {
   const QVariant gui101 = exportedGui(101);
   emptyTarget();
   onFile(QStringLiteral("UPDATE A_SteuerPflV SET RollstuhlEG = -1"));
   auto window = import(exportFile());
-  EXPECT_TRUE(shown().isEmpty()) << shown().join('\n').toStdString();
+  EXPECT_EQ(shown(), QStringList{t("msgImportAnzahl").arg(2)});
   EXPECT_EQ(window->result(), QDialog::Accepted);
   EXPECT_EQ(window->mintImpDaten(), 2);
   EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPfl"), 2);
@@ -134,7 +71,8 @@ TEST_F(ImportTest, ANewerTargetIsAskedAboutAndNoToAllKeepsEveryLaterOneUnasked) 
                                         " WHERE SteuerPfVlID IN (101, 103)")));
   dialogs().msgBoxAnswers = {core::kBtnNeinAlle};
   auto window = import(exportFile());
-  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  ASSERT_EQ(dialogs().msgBoxes.size(), 2u);
+  EXPECT_EQ(dialogs().msgBoxes[1].text, t("msgImportAnzahl").arg(0));
   EXPECT_EQ(dialogs().msgBoxes[0].style, 551);
   EXPECT_EQ(dialogs().msgBoxes[0].title, t("Warnung"));
   // Listed by postal code: 103 of client 1002 "Zabo SA" without first name comes first.
@@ -150,7 +88,7 @@ TEST_F(ImportTest, AnEditOnTheDayOfTheExportBySecondsCountsAsNewer) {
   must(kundeDb().execute(QStringLiteral("UPDATE A_SteuerPflV SET Modified = '2015-03-20 14:05:09' WHERE SteuerPfVlID = 103")));
   dialogs().msgBoxAnswers = {core::kBtnJa};
   import(exportFile());
-  EXPECT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes.size(), 2u);
   EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPflV WHERE Importiert IS NOT NULL"), 2);
 }
 
@@ -177,10 +115,11 @@ TEST_F(ImportTest, AReturnWithoutGroupGetsTheImportingUsersOwnGroupAndAForeignGr
   p.Admin = false;
   p.BGruppen = sep + "3" + sep;
   onFile(QStringLiteral("UPDATE A_SteuerPflV SET BGRuppe = 3, Ort = 'Neu'"));
+  dialogs().msgBoxes.clear();
   dialogs().msgBoxAnswers = {core::kBtnOK, core::kBtnOK};
   auto window = import(exportFile());
   EXPECT_EQ(window->mintImpDaten(), 2);
-  ASSERT_EQ(dialogs().msgBoxes.size(), 2u);
+  ASSERT_EQ(dialogs().msgBoxes.size(), 3u);
   EXPECT_TRUE(dialogs().msgBoxes[0].text.startsWith(t("msgImportKeineBerechtigung")));
   EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPflV WHERE Ort = 'Neu'"), 0);
 }
@@ -207,6 +146,9 @@ TEST_F(ImportTest, AnOldFileWithoutGuiColumnsFindsItsRowsByThePrefixTheSecondTim
   import(exportFile(), 42);
   EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPflV"), 2);
   EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPfl"), 2);
+  // Another register row finds nothing by prefix: both clients' numbers are taken, and the
+  // user has them imported under new numbers.
+  dialogs().msgBoxAnswers = {core::kBtnNein, core::kBtnNein};
   import(exportFile(), 43);
   EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPflV"), 4);
 }
@@ -248,9 +190,9 @@ TEST_F(ImportTest, ASecondClickOnContinueWhileTheImportRunsDoesNothing) {
   window->cmdOKEnd_Click(1);
   // The user clicks continue again while the overwrite question is shown.
   dialogs().onMsgBox = [&](const auto&) { window->cmdOKEnd_Click(3); };
-  dialogs().msgBoxAnswers = {core::kBtnJa, core::kBtnJa};
+  dialogs().msgBoxAnswers = {core::kBtnJa, core::kBtnJa, core::kBtnOK};
   window->cmdOKEnd_Click(3);
-  EXPECT_EQ(dialogs().msgBoxes.size(), 2u);
+  EXPECT_EQ(dialogs().msgBoxes.size(), 3u);
   EXPECT_EQ(window->mintImpDaten(), 2);
   EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPflV"), returns);
   EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPflV WHERE Importiert IS NOT NULL"), 2);
@@ -357,19 +299,24 @@ TEST_F(ImportTest, BadFilesAreNamedInAMessageAndNothingIsWritten) {
   }
 }
 
-TEST_F(ImportTest, AFailedReturnIsRolledBackAndRetriedLeftOutOrEndsTheImport) {
+TEST_F(ImportTest, AFailedStepIsRetriedLeftOutOrEndsTheImport) {
   // The target's page table refuses the pages of 103, which is listed first.
   onFile(QStringLiteral("UPDATE GEFORMULARE SET Wert = 'boom' WHERE Kunde_Nr LIKE '_103'"));
+  const QVariant gui103 = exportedGui(103);
   struct Case {
     const char* name;
     std::deque<int> answers;
     int imported;  // mintImpDaten
     int returns;   // in the client database afterwards
+    QStringList notImported;
   };
   const std::vector<Case> cases = {
-      {"ignore", {core::kBtnIgnorieren}, 2, 1},
-      {"retry, then ignore", {core::kBtnWiederholen, core::kBtnIgnorieren}, 2, 1},
-      {"abort", {core::kBtnAbbruch}, 0, 0},
+      // Ignore leaves out the refused pages alone: the return, its deadline row and its
+      // other form rows arrive.
+      {"ignore", {core::kBtnIgnorieren}, 2, 2, {}},
+      {"retry, then ignore", {core::kBtnWiederholen, core::kBtnIgnorieren}, 2, 2, {}},
+      // Abort ends the run: neither the failed return nor the one after it arrives.
+      {"abort", {core::kBtnAbbruch}, 0, 0, {"Zabo SA", "Holding Abt AG"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -382,14 +329,23 @@ TEST_F(ImportTest, AFailedReturnIsRolledBackAndRetriedLeftOutOrEndsTheImport) {
     dialogs().msgBoxes.clear();
     dialogs().msgBoxAnswers = c.answers;
     auto window = import(exportFile());
-    EXPECT_EQ(dialogs().msgBoxes.size(), c.answers.size());
-    ASSERT_FALSE(dialogs().msgBoxes.empty());
+    ASSERT_EQ(dialogs().msgBoxes.size(), c.answers.size() + 1);
     EXPECT_TRUE(dialogs().msgBoxes[0].text.startsWith("Error Nr. "));
     EXPECT_EQ(dialogs().msgBoxes[0].style, 18);
     EXPECT_EQ(window->mintImpDaten(), c.imported);
     EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPflV"), c.returns);
     EXPECT_EQ(count("SELECT count(*) FROM A_SteuerPfl"), c.returns);
+    QString closing = t("msgImportAnzahl").arg(c.imported);
+    if (!c.notImported.isEmpty()) closing += "\r" + t("msgImportNichtImportiert") + "\r" + c.notImported.join('\r');
+    EXPECT_EQ(dialogs().msgBoxes.back().text, closing);
     EXPECT_EQ(window->result(), QDialog::Accepted);
+    if (c.returns == 0) continue;
+    const QVariant key = returnValue("SteuerPfVlID", gui103);
+    EXPECT_EQ(count("SELECT count(*) FROM A_Frist WHERE SteuerPflVID = ?", {key}), 1);
+    auto forms = must(platform::Database::open(formDataPath()));
+    EXPECT_EQ(first(forms, "SELECT count(*) FROM FORMULARE WHERE substr(Kunde_Nr, 2) = ?", {key.toString()}).toInt(), 0);
+    EXPECT_EQ(first(forms, "SELECT count(*) FROM ZUSTAND WHERE substr(Kunde_Nr, 2) = ?", {key.toString()}).toInt(), 1);
+    EXPECT_EQ(first(forms, "SELECT count(*) FROM FRAGEN WHERE Kunde_Nr = ?", {key}).toInt(), 1);
   }
 }
 
@@ -411,6 +367,7 @@ TEST_F(ImportTest, APreviousDataFolderGivesItsReturnsOfTheCantonWithTheirPages) 
   EXPECT_EQ(window->mintAnzDaten(), 1);  // 102; 111 is of ZH
   EXPECT_TRUE(window->SSCheck1().isHidden());
   window->cmdOKEnd_Click(1);
+  dialogs().msgBoxAnswers = {core::kBtnOK};
   window->cmdOKEnd_Click(3);
   EXPECT_EQ(window->mintImpDaten(), 1);
   const QVariant key = first(kundeDb(), "SELECT SteuerPfVlID FROM A_SteuerPflV");

@@ -50,6 +50,8 @@ class StartDialogTest : public testing_support::TransferFixture {
       browsed << browser.mstrAktuelleWahl;
       if (!browser.Load()) return;
       browser.cmdOKEnd_Click(1);
+      // The run's closing message is confirmed.
+      dialogs().msgBoxAnswers.push_back(core::kBtnOK);
       browser.cmdOKEnd_Click(3);
     };
   }
@@ -71,6 +73,17 @@ class StartDialogTest : public testing_support::TransferFixture {
   QStringList column(const frmBackDatsImpExp& window, int c) {
     QStringList cells;
     for (int r = 1; r < window.list().rowCount(); ++r) cells << window.list().item(r, c)->text();
+    return cells;
+  }
+  // The ticks of the list's rows, drawn as check boxes with no text of their own.
+  QStringList ticks(const frmBackDatsImpExp& window) {
+    QStringList cells;
+    for (int r = 1; r < window.list().rowCount(); ++r) {
+      const QTableWidgetItem* item = window.list().item(r, 0);
+      EXPECT_TRUE(item->text().isEmpty()) << item->text().toStdString();
+      EXPECT_TRUE(item->data(Qt::CheckStateRole).isValid());
+      cells << (item->checkState() == Qt::Checked ? "x" : "");
+    }
     return cells;
   }
   int registered() { return first(kundeDb(), "SELECT count(*) FROM ImportData").toInt(); }
@@ -126,9 +139,9 @@ TEST_F(StartDialogTest, ModeThreeKeepsOneTickAndContinueWithoutOneAsks) {
   EXPECT_TRUE(browsed.isEmpty());
   window->clickRow(1);
   window->clickRow(2);
-  EXPECT_EQ(column(*window, 0), (QStringList{"0", "-1"}));
+  EXPECT_EQ(ticks(*window), (QStringList{"", "x"}));
   window->clickRow(0);
-  EXPECT_EQ(column(*window, 0), (QStringList{"0", "0"}));
+  EXPECT_EQ(ticks(*window), (QStringList{"", ""}));
 }
 
 TEST_F(StartDialogTest, ContinueImportsTheTickedFileAndRecordsItsCounts) {
@@ -171,7 +184,9 @@ TEST_F(StartDialogTest, ATakeoverAsksAboutTheCarryOverAfterTheDialogHasClosed) {
   window->cmdButton_Click(3);
   EXPECT_EQ(browsed, QStringList{folder() + "/GE"});
   EXPECT_TRUE(window->blnSteVorj);
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes[0].text, t("msgImportAnzahl").arg(1));
+  dialogs().msgBoxes.clear();
   dialogs().msgBoxAnswers = {core::kBtnNein};
   window->afterClose();
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
