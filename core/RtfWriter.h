@@ -10,8 +10,8 @@
 class QTextDocument;
 
 // Our writer of the same rich-text subset the reader reads: font and colour tables,
-// paragraphs with their alignment, runs with font, size, bold, italic, underline and colour,
-// line breaks and tabs. The output is ASCII, Windows-1252 characters as "\'hh", others as
+// paragraphs with their alignment, indents, spacing, tab stops and page breaks, headers and
+// footers, runs with font, size, bold, italic, underline and colour, line breaks and tabs. The output is ASCII, Windows-1252 characters as "\'hh", others as
 // Unicode escapes. A run is written as one group whose text no control word or line break
 // interrupts, so a placeholder typed in pieces stays one piece of the bytes.
 namespace core {

@@ -23,6 +23,7 @@ Qt::Alignment alignmentOf(core::RtfAlignment alignment) {
     case core::RtfAlignment::Right:
       return Qt::AlignRight;
     case core::RtfAlignment::Left:
+    case core::RtfAlignment::Justify:  // printed flush left
       break;
   }
   return Qt::AlignLeft;
