@@ -262,6 +262,17 @@ QByteArray WriteRtf(const RtfText& text) {
   return out;
 }
 
+QString RtfPageHeaderFooter(const RtfText& text, bool footer) {
+  const QByteArray kind = footer ? "footer" : "header";
+  for (const RtfHeaderFooter& part : text.headersFooters) {
+    if (part.kind != kind && part.kind != kind + 'r') continue;
+    RtfText page;
+    page.paragraphs = part.paragraphs;
+    return QString::fromLatin1(WriteRtf(page));
+  }
+  return {};
+}
+
 std::optional<QString> SaveRtfFile(const QString& path, const QByteArray& rtf) {
   const QFileInfo info(path);
   if (!QDir().mkpath(info.absolutePath())) return QStringLiteral("cannot make the folder ") + info.absolutePath();

@@ -23,6 +23,10 @@ RtfText RtfTextFromDocument(const QTextDocument& document);
 // The rich-text source of a text; our reader reads it back to the same paragraphs and runs.
 QByteArray WriteRtf(const RtfText& text);
 
+// The rich-text source of the text's page header (footer: its footer) as a report prints it:
+// the paragraphs of its "header" or "headerr" group ("footer", "footerr"); empty without one.
+QString RtfPageHeaderFooter(const RtfText& text, bool footer);
+
 // Writes the bytes to the file through a temporary file beside it that is renamed over it,
 // making the folder when it is missing: the file is either the whole new text or as it was.
 // Nothing on success, else why not.

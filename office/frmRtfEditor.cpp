@@ -667,8 +667,12 @@ void frmRtfEditor::PrintEditorDocument(bool preview) {
   doc.Copies = printing::GetCopies();
   report->SetPaperbin1(printing::GetPaperBin0());
   doc.StartDoc();
-  doc.Header.clear();
-  doc.Footer.clear();
+  // The template's own header and footer are the page's.
+  core::RtfText head;
+  head.headersFooters = headers_[0];
+  doc.Header = core::RtfPageHeaderFooter(head, false);
+  doc.Footer = core::RtfPageHeaderFooter(head, true);
+  doc.RichHeaderFooter = false;
   doc.Paragraph(documentRtf(*box1_));
   if (mode_ == 10) {
     const printing::ReportFont body = doc.font;

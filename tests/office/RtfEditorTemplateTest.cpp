@@ -9,8 +9,10 @@
 #include "office/frmRtfEditor.h"
 #include "printing/BerichtForm.h"
 #include "printing/Printers.h"
+#include "printing/ReportLayout.h"
 #include "shell/CommandTargets.h"
 #include "tests/office/FristenFixture.h"
+#include "tests/shell/StartupFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,6 +166,35 @@ TEST_F(RtfEditorTemplate, ATemplateFromLibreOfficeKeepsIndentTabBreakAndHeaderTh
       header = header || (part.kind == "header" && textOf(p) == QStringLiteral("Kopfzeile [VerName]"));
   EXPECT_TRUE(header) << again.toStdString();
   EXPECT_FALSE(text.plainText().contains(QStringLiteral("Kopfzeile")));
+}
+
+TEST_F(RtfEditorTemplate, ThePrintedLetterHasItsIndentRightTabPageBreakAndHeaderInTheirPlaces) {
+  writeFile(QStringLiteral("VorlageJur/FehlendeUnterlagen1.rtf"),
+            "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\header\\pard Kopf [VerName]\\par}"
+            "\\pard\\li1440\\sb240 Einzug\\par\\pard\\tqr\\tx9000 Links\\tab Rechts\\par\\pard\\pagebb Seite zwei\\par}");
+  auto editor = open(2);
+  shell_tests::WhenShown<printing::BerichtForm> look([](printing::BerichtForm& window) { window.reject(); });
+  editor->PrintEditorDocument(true);
+  ASSERT_TRUE(look.shown());
+  const printing::ReportDocument& doc = printing::berichtForm()->VSPrinter1();
+  ASSERT_EQ(doc.PageCount(), 2);
+  const auto find = [&](int page, const QString& text) -> const printing::ReportText* {
+    for (const printing::ReportText& t : doc.pages().at(static_cast<std::size_t>(page)).texts)
+      if (t.text == text) return &t;
+    return nullptr;
+  };
+  const double left = doc.pages().at(0).setup.marginLeft;
+  const printing::ReportText* header = find(0, QStringLiteral("Kopf [VerName]"));
+  const printing::ReportText* indented = find(0, QStringLiteral("Einzug"));
+  const printing::ReportText* right = find(0, QStringLiteral("Rechts"));
+  ASSERT_TRUE(header && indented && right) << doc.pageTexts(0).join('|').toStdString();
+  EXPECT_LT(header->baseline.y(), indented->baseline.y());
+  EXPECT_EQ(doc.pageTexts(0).count(QStringLiteral("Kopf [VerName]")), 1) << "in the header only";
+  EXPECT_NEAR(indented->baseline.x(), left + 1440, 0.5);
+  EXPECT_NEAR(right->baseline.x() + printing::twipMetrics(right->font).horizontalAdvance(right->text), left + 9000, 0.5);
+  EXPECT_FALSE(doc.pageTexts(0).contains(QStringLiteral("Seite zwei")));
+  EXPECT_TRUE(find(1, QStringLiteral("Seite zwei")));
+  EXPECT_TRUE(find(1, QStringLiteral("Kopf [VerName]")));
 }
 
 TEST_F(RtfEditorTemplate, ATemplateWithPartsTheEditorCannotShowIsSavedOnlyUnderANewName) {
