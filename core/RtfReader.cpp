@@ -3,6 +3,7 @@
 #include "platform/Win1252.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -31,7 +32,8 @@ struct GroupState {
   bool italic = false;
   bool underline = false;
   int color = 0;
-  RtfAlignment alignment = RtfAlignment::Left;
+  RtfParagraph paragraph;  // the paragraph format in force, without runs
+  RtfTabKind tabKind = RtfTabKind::Left;  // of the next \tx
   int unicodeSkip = 1;
 
   void plain() {
@@ -44,6 +46,35 @@ struct GroupState {
 
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Control words of formats and parts this text cannot hold; met in the text, they mark it as
+// reduced when they switch something on.
+bool unrepresentable(const QByteArray& word, std::optional<int> parameter) {
+  static const QSet<QByteArray> switches = {
+      "strike", "striked", "strikedl", "super", "sub", "up", "dn", "caps", "scaps", "outl", "shad", "embo", "impr",
+      "v", "highlight", "cb", "chcbpat", "chshdng", "uld", "uldb", "uldash", "uldashd", "uldashdd", "ulth", "ulw",
+      "ulwave", "uldbwave", "ulhwave", "ulldash", "ulthd", "ulthdash", "brdrt", "brdrb", "brdrl", "brdrr", "box",
+      "brdrbtw", "shading", "cbpat", "tldot", "tlhyph", "tlul", "tlth", "tleq", "tlmdot", "tqdec", "tb", "ls", "pn",
+      "sect", "column", "field", "footnote", "annotation", "expnd", "expndtw"};
+  if (word == "cols") return parameter.value_or(1) > 1;
+  if (word == "charscalex") return parameter.value_or(100) != 100;
+  return switches.contains(word) && parameter.value_or(1) != 0;
+}
+
+// Groups whose text is no part of the letter: footnotes, comments, index and table-of-contents
+// entries, and tables of revisions, files and lists.
+bool skippedGroup(const QByteArray& word) {
+  static const QSet<QByteArray> groups = {"footnote", "annotation", "atnid", "atnauthor", "xe", "tc", "txe", "rxe",
+                                          "revtbl", "filetbl", "listtable", "listoverridetable", "rsidtbl",
+                                          "generator", "template", "xmlnstbl"};
+  return groups.contains(word);
+}
+
+bool headerOrFooter(const QByteArray& word) {
+  static const QSet<QByteArray> kinds = {"header", "headerl", "headerr", "headerf",
+                                         "footer", "footerl", "footerr", "footerf"};
+  return kinds.contains(word);
+}
 
 int hexValue(char c) {
   if (isDigit(c)) return c - '0';
@@ -77,6 +108,7 @@ class Parser {
       }
     }
     commitFontName();
+    if (section_) endSection();
     if (!paragraph_.runs.empty()) endParagraph();
     return std::move(out_);
   }
@@ -90,6 +122,7 @@ class Parser {
 
   void closeGroup() {
     if (state_.destination == Destination::FontTable) commitFontName();
+    if (section_ && stack_.size() == sectionDepth_) endSection();
     // The document's last paragraph ends with its outermost group, in the properties set there.
     if (stack_.size() == 1 && !paragraph_.runs.empty()) endParagraph();
     if (!stack_.empty()) {
@@ -123,6 +156,10 @@ class Parser {
     if (skippedAsFallback()) return;
     if (c == '\\' || c == '{' || c == '}') {
       character(QChar(QLatin1Char(c)));
+    } else if (c == '~') {
+      character(QChar(0x00A0));
+    } else if (c == '_') {
+      character(QChar(0x2011));
     } else if (c == '*' && atStart) {
       state_.destination = Destination::Skip;
     }
@@ -165,8 +202,11 @@ class Parser {
       out_.skippedParts = true;
     if (state_.destination == Destination::Skip) return;
     if (skippedAsFallback()) return;
-    if (atStart && (word == "pict" || word == "stylesheet" || word == "info")) {
+    if (state_.destination == Destination::Text && unrepresentable(word, parameter)) out_.skippedParts = true;
+    if (atStart && (word == "pict" || word == "stylesheet" || word == "info" || skippedGroup(word))) {
       state_.destination = Destination::Skip;
+    } else if (atStart && state_.destination == Destination::Text && !section_ && headerOrFooter(word)) {
+      beginSection(word);
     } else if (word == "fonttbl") {
       state_.destination = Destination::FontTable;
     } else if (word == "colortbl") {
@@ -216,7 +256,48 @@ class Parser {
     } else if (word == "plain") {
       state_.plain();
     } else if (word == "pard") {
-      state_.alignment = RtfAlignment::Left;
+      state_.paragraph = {};
+      state_.tabKind = RtfTabKind::Left;
+    } else if (word == "page") {
+      // A page break inside a paragraph ends it; the next one starts the new page.
+      if (!paragraph_.runs.empty()) endParagraph();
+      pageBreak_ = true;
+    } else if (word == "pagebb") {
+      state_.paragraph.pageBreakBefore = on;
+    } else if (word == "li") {
+      state_.paragraph.leftIndent = parameter.value_or(0);
+    } else if (word == "ri") {
+      state_.paragraph.rightIndent = parameter.value_or(0);
+    } else if (word == "fi") {
+      state_.paragraph.firstIndent = parameter.value_or(0);
+    } else if (word == "sb") {
+      state_.paragraph.spaceBefore = parameter.value_or(0);
+    } else if (word == "sa") {
+      state_.paragraph.spaceAfter = parameter.value_or(0);
+    } else if (word == "sl") {
+      state_.paragraph.lineSpacing = parameter.value_or(0);
+    } else if (word == "slmult") {
+      state_.paragraph.lineMultiple = on;
+    } else if (word == "tqr") {
+      state_.tabKind = RtfTabKind::Right;
+    } else if (word == "tqc") {
+      state_.tabKind = RtfTabKind::Center;
+    } else if (word == "tx") {
+      state_.paragraph.tabs.push_back({parameter.value_or(0), std::exchange(state_.tabKind, RtfTabKind::Left)});
+    } else if (word == "emdash") {
+      emitCharacter(QChar(0x2014));
+    } else if (word == "endash") {
+      emitCharacter(QChar(0x2013));
+    } else if (word == "bullet") {
+      emitCharacter(QChar(0x2022));
+    } else if (word == "lquote") {
+      emitCharacter(QChar(0x2018));
+    } else if (word == "rquote") {
+      emitCharacter(QChar(0x2019));
+    } else if (word == "ldblquote") {
+      emitCharacter(QChar(0x201C));
+    } else if (word == "rdblquote") {
+      emitCharacter(QChar(0x201D));
     } else if (word == "fs") {
       const int size = parameter.value_or(24);
       if (size > 0) state_.halfPoints = std::min(size, kMaxHalfPoints);
@@ -227,11 +308,13 @@ class Parser {
     } else if (word == "cf") {
       state_.color = parameter.value_or(0);
     } else if (word == "qc") {
-      state_.alignment = RtfAlignment::Center;
+      state_.paragraph.alignment = RtfAlignment::Center;
     } else if (word == "ql") {
-      state_.alignment = RtfAlignment::Left;
+      state_.paragraph.alignment = RtfAlignment::Left;
     } else if (word == "qr") {
-      state_.alignment = RtfAlignment::Right;
+      state_.paragraph.alignment = RtfAlignment::Right;
+    } else if (word == "qj") {
+      state_.paragraph.alignment = RtfAlignment::Justify;
     } else if (word == "uc") {
       state_.unicodeSkip = std::clamp(parameter.value_or(1), 0, 255);
     } else if (word == "u" && parameter) {
@@ -280,9 +363,29 @@ class Parser {
   }
 
   void endParagraph() {
-    paragraph_.alignment = state_.alignment;
-    out_.paragraphs.push_back(std::move(paragraph_));
+    RtfParagraph done = state_.paragraph;
+    done.runs = std::move(paragraph_.runs);
+    done.pageBreakBefore = done.pageBreakBefore || std::exchange(pageBreak_, false);
+    if (done.lineSpacing == 0) done.lineMultiple = false;
+    (section_ ? out_.headersFooters.back().paragraphs : out_.paragraphs).push_back(std::move(done));
     paragraph_ = {};
+  }
+
+  // A header or footer: its paragraphs go to a list of their own until its group closes; the
+  // body's paragraph begun before it goes on after it.
+  void beginSection(const QByteArray& kind) {
+    out_.headersFooters.push_back({kind, {}});
+    section_ = true;
+    sectionDepth_ = stack_.size();
+    bodyParagraph_ = std::exchange(paragraph_, {});
+    bodyPageBreak_ = std::exchange(pageBreak_, false);
+  }
+
+  void endSection() {
+    if (!paragraph_.runs.empty()) endParagraph();
+    section_ = false;
+    paragraph_ = std::exchange(bodyParagraph_, {});
+    pageBreak_ = bodyPageBreak_;
   }
 
   void commitFontName() {
@@ -318,6 +421,11 @@ class Parser {
 
   RtfText out_;
   RtfParagraph paragraph_;
+  bool pageBreak_ = false;  // the next paragraph starts a page
+  bool section_ = false;    // in a header or footer
+  std::size_t sectionDepth_ = 0;
+  RtfParagraph bodyParagraph_;
+  bool bodyPageBreak_ = false;
 };
 
 Qt::Alignment qtAlignment(RtfAlignment alignment) {
@@ -326,6 +434,8 @@ Qt::Alignment qtAlignment(RtfAlignment alignment) {
       return Qt::AlignHCenter;
     case RtfAlignment::Right:
       return Qt::AlignRight;
+    case RtfAlignment::Justify:
+      return Qt::AlignJustify;
     case RtfAlignment::Left:
       break;
   }
@@ -361,8 +471,7 @@ void RtfText::writeTo(QTextDocument& document) const {
   QTextCursor cursor(&document);
   bool first = true;
   for (const RtfParagraph& paragraph : paragraphs) {
-    QTextBlockFormat block;
-    block.setAlignment(qtAlignment(paragraph.alignment));
+    QTextBlockFormat block = RtfBlockFormat(paragraph);
     if (first)
       cursor.setBlockFormat(block);
     else
@@ -372,9 +481,61 @@ void RtfText::writeTo(QTextDocument& document) const {
   }
 }
 
-bool IsRtf(const QByteArray& source) { return source.startsWith("{\\rtf"); }
+namespace {
 
-RtfText ReadRtf(const QByteArray& source) { return Parser(source).read(); }
+// Where "{\rtf" starts after blanks, line breaks and a UTF-8 byte-order mark; -1 when not so.
+qsizetype rtfStart(const QByteArray& source) {
+  qsizetype i = source.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+  while (i < source.size() && (source[i] == ' ' || source[i] == '\t' || source[i] == '\r' || source[i] == '\n')) ++i;
+  return source.mid(i, 5) == "{\\rtf" ? i : -1;
+}
+
+}  // namespace
+
+bool RtfParagraph::sameFormat(const RtfParagraph& o) const {
+  return alignment == o.alignment && leftIndent == o.leftIndent && rightIndent == o.rightIndent &&
+         firstIndent == o.firstIndent && spaceBefore == o.spaceBefore && spaceAfter == o.spaceAfter &&
+         lineSpacing == o.lineSpacing && lineMultiple == o.lineMultiple && tabs == o.tabs &&
+         pageBreakBefore == o.pageBreakBefore;
+}
+
+QTextBlockFormat RtfBlockFormat(const RtfParagraph& paragraph) {
+  QTextBlockFormat block;
+  block.setAlignment(qtAlignment(paragraph.alignment));
+  block.setLeftMargin(paragraph.leftIndent / kTwipsPerDocumentUnit);
+  block.setRightMargin(paragraph.rightIndent / kTwipsPerDocumentUnit);
+  block.setTextIndent(paragraph.firstIndent / kTwipsPerDocumentUnit);
+  block.setTopMargin(paragraph.spaceBefore / kTwipsPerDocumentUnit);
+  block.setBottomMargin(paragraph.spaceAfter / kTwipsPerDocumentUnit);
+  if (paragraph.lineSpacing != 0 && paragraph.lineMultiple)
+    block.setLineHeight(paragraph.lineSpacing * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+  else if (paragraph.lineSpacing > 0)
+    block.setLineHeight(paragraph.lineSpacing / kTwipsPerDocumentUnit, QTextBlockFormat::MinimumHeight);
+  else if (paragraph.lineSpacing < 0)
+    block.setLineHeight(-paragraph.lineSpacing / kTwipsPerDocumentUnit, QTextBlockFormat::FixedHeight);
+  QList<QTextOption::Tab> tabs;
+  for (const RtfTabStop& tab : paragraph.tabs) {
+    const auto type = tab.kind == RtfTabKind::Right    ? QTextOption::RightTab
+                      : tab.kind == RtfTabKind::Center ? QTextOption::CenterTab
+                                                       : QTextOption::LeftTab;
+    tabs.append(QTextOption::Tab(tab.twips / kTwipsPerDocumentUnit, type));
+  }
+  if (!tabs.isEmpty()) block.setTabPositions(tabs);
+  if (paragraph.pageBreakBefore) block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  return block;
+}
+
+bool IsRtf(const QByteArray& source) { return rtfStart(source) >= 0; }
+
+QByteArray RtfSource(const QByteArray& source) {
+  const qsizetype start = rtfStart(source);
+  return start > 0 ? source.mid(start) : source;
+}
+
+RtfText ReadRtf(const QByteArray& source) {
+  const QByteArray rtf = RtfSource(source);
+  return Parser(rtf).read();
+}
 
 QByteArray RtfEscape(const QString& value) {
   QByteArray out;

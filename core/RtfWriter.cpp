@@ -8,6 +8,7 @@
 #include <QTextFragment>
 
 #include <algorithm>
+#include <cmath>
 
 namespace core {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 constexpr int kMaxHalfPoints = 3276;
 
 RtfAlignment alignmentOf(Qt::Alignment alignment) {
+  if ((alignment & Qt::AlignHorizontal_Mask) == Qt::AlignJustify) return RtfAlignment::Justify;
   if (alignment & Qt::AlignHCenter) return RtfAlignment::Center;
   if (alignment & (Qt::AlignRight | Qt::AlignTrailing)) return RtfAlignment::Right;
   return RtfAlignment::Left;
@@ -90,14 +92,85 @@ int indexOf(std::vector<T>& list, const T& value) {
   return static_cast<int>(list.size()) - 1;
 }
 
+int twips(double units) { return static_cast<int>(std::lround(units * kTwipsPerDocumentUnit)); }
+
+// The paragraph format of a block, as RtfBlockFormat made it or the editor changed it.
+RtfParagraph paragraphOf(const QTextBlockFormat& block) {
+  RtfParagraph paragraph;
+  paragraph.alignment = alignmentOf(block.alignment());
+  paragraph.leftIndent = twips(block.leftMargin());
+  paragraph.rightIndent = twips(block.rightMargin());
+  paragraph.firstIndent = twips(block.textIndent());
+  paragraph.spaceBefore = twips(block.topMargin());
+  paragraph.spaceAfter = twips(block.bottomMargin());
+  switch (block.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+      if (block.lineHeight() != 100) {
+        paragraph.lineSpacing = static_cast<int>(std::lround(block.lineHeight() * 240.0 / 100.0));
+        paragraph.lineMultiple = true;
+      }
+      break;
+    case QTextBlockFormat::MinimumHeight:
+      paragraph.lineSpacing = twips(block.lineHeight());
+      break;
+    case QTextBlockFormat::FixedHeight:
+      paragraph.lineSpacing = -twips(block.lineHeight());
+      break;
+    default:
+      break;
+  }
+  for (const QTextOption::Tab& tab : block.tabPositions()) {
+    const RtfTabKind kind = tab.type == QTextOption::RightTab    ? RtfTabKind::Right
+                            : tab.type == QTextOption::CenterTab ? RtfTabKind::Center
+                                                                 : RtfTabKind::Left;
+    paragraph.tabs.push_back({twips(tab.position), kind});
+  }
+  paragraph.pageBreakBefore = block.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+  return paragraph;
+}
+
+// The control words of a paragraph's format, after "\pard".
+QByteArray paragraphWords(const RtfParagraph& p) {
+  QByteArray out;
+  switch (p.alignment) {
+    case RtfAlignment::Center:
+      out += "\\qc";
+      break;
+    case RtfAlignment::Right:
+      out += "\\qr";
+      break;
+    case RtfAlignment::Justify:
+      out += "\\qj";
+      break;
+    case RtfAlignment::Left:
+      out += "\\ql";
+      break;
+  }
+  const auto word = [&out](const char* name, int value) {
+    if (value != 0) out += QByteArray("\\") + name + QByteArray::number(value);
+  };
+  word("li", p.leftIndent);
+  word("ri", p.rightIndent);
+  word("fi", p.firstIndent);
+  word("sb", p.spaceBefore);
+  word("sa", p.spaceAfter);
+  if (p.lineSpacing != 0) out += "\\sl" + QByteArray::number(p.lineSpacing) + (p.lineMultiple ? "\\slmult1" : "\\slmult0");
+  for (const RtfTabStop& tab : p.tabs) {
+    if (tab.kind == RtfTabKind::Right) out += "\\tqr";
+    if (tab.kind == RtfTabKind::Center) out += "\\tqc";
+    out += "\\tx" + QByteArray::number(tab.twips);
+  }
+  if (p.pageBreakBefore) out += "\\pagebb";
+  return out;
+}
+
 }  // namespace
 
 RtfText RtfTextFromDocument(const QTextDocument& document) {
   RtfText text;
   const QFont standard = document.defaultFont();
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    RtfParagraph paragraph;
-    paragraph.alignment = alignmentOf(block.blockFormat().alignment());
+    RtfParagraph paragraph = paragraphOf(block.blockFormat());
     for (auto it = block.begin(); !it.atEnd(); ++it) {
       const QTextFragment fragment = it.fragment();
       if (!fragment.isValid()) continue;
@@ -119,14 +192,18 @@ QByteArray WriteRtf(const RtfText& text) {
   std::vector<QString> fonts;
   std::vector<QColor> colors;
   bool unnamed = false;
-  for (const RtfParagraph& paragraph : text.paragraphs)
-    for (const RtfRun& run : paragraph.runs) {
-      if (run.format.fontName.trimmed().isEmpty())
-        unnamed = true;
-      else
-        indexOf(fonts, run.format.fontName.trimmed());
-      if (run.format.color.isValid()) indexOf(colors, run.format.color);
-    }
+  const auto collect = [&](const std::vector<RtfParagraph>& paragraphs) {
+    for (const RtfParagraph& paragraph : paragraphs)
+      for (const RtfRun& run : paragraph.runs) {
+        if (run.format.fontName.trimmed().isEmpty())
+          unnamed = true;
+        else
+          indexOf(fonts, run.format.fontName.trimmed());
+        if (run.format.color.isValid()) indexOf(colors, run.format.color);
+      }
+  };
+  collect(text.paragraphs);
+  for (const RtfHeaderFooter& part : text.headersFooters) collect(part.paragraphs);
   // A run without a font name keeps the reader's default font; the named fonts then start
   // at 1, so that \deff0 names none of them.
   const int firstFont = unnamed ? 1 : 0;
@@ -141,40 +218,59 @@ QByteArray WriteRtf(const RtfText& text) {
            QByteArray::number(c.blue()) + ';';
   out += "}\n";
 
-  for (std::size_t p = 0; p < text.paragraphs.size(); ++p) {
-    const RtfParagraph& paragraph = text.paragraphs[p];
-    switch (paragraph.alignment) {
-      case RtfAlignment::Center:
-        out += "\\pard\\qc ";
-        break;
-      case RtfAlignment::Right:
-        out += "\\pard\\qr ";
-        break;
-      case RtfAlignment::Left:
-        out += "\\pard\\ql ";
-        break;
+  const auto writeParagraphs = [&](const std::vector<RtfParagraph>& paragraphs) {
+    for (std::size_t p = 0; p < paragraphs.size(); ++p) {
+      const RtfParagraph& paragraph = paragraphs[p];
+      out += "\\pard" + paragraphWords(paragraph) + ' ';
+      for (const RtfRun& run : paragraph.runs) {
+        if (run.text.isEmpty()) continue;
+        const RtfCharFormat& f = run.format;
+        out += '{';
+        if (!f.fontName.trimmed().isEmpty()) out += "\\f" + QByteArray::number(firstFont + indexOf(fonts, f.fontName.trimmed()));
+        out += "\\fs" + QByteArray::number(std::clamp(f.halfPoints, 1, kMaxHalfPoints));
+        if (f.bold) out += "\\b";
+        if (f.italic) out += "\\i";
+        if (f.underline) out += "\\ul";
+        if (f.color.isValid()) out += "\\cf" + QByteArray::number(indexOf(colors, f.color) + 1);
+        out += ' ';
+        appendText(out, run.text);
+        out += '}';
+      }
+      // The reader ends the last paragraph at the closing brace, unless it is empty.
+      const bool last = p + 1 == paragraphs.size();
+      const bool empty = std::all_of(paragraph.runs.begin(), paragraph.runs.end(), [](const RtfRun& r) { return r.text.isEmpty(); });
+      if (!last || empty) out += "\\par\n";
     }
-    for (const RtfRun& run : paragraph.runs) {
-      if (run.text.isEmpty()) continue;
-      const RtfCharFormat& f = run.format;
-      out += '{';
-      if (!f.fontName.trimmed().isEmpty()) out += "\\f" + QByteArray::number(firstFont + indexOf(fonts, f.fontName.trimmed()));
-      out += "\\fs" + QByteArray::number(std::clamp(f.halfPoints, 1, kMaxHalfPoints));
-      if (f.bold) out += "\\b";
-      if (f.italic) out += "\\i";
-      if (f.underline) out += "\\ul";
-      if (f.color.isValid()) out += "\\cf" + QByteArray::number(indexOf(colors, f.color) + 1);
-      out += ' ';
-      appendText(out, run.text);
-      out += '}';
-    }
-    // The reader ends the last paragraph at the closing brace, unless it is empty.
-    const bool last = p + 1 == text.paragraphs.size();
-    const bool empty = std::all_of(paragraph.runs.begin(), paragraph.runs.end(), [](const RtfRun& r) { return r.text.isEmpty(); });
-    if (!last || empty) out += "\\par\n";
+  };
+
+  // A first-page header or footer applies only where the section says so, and a left or right
+  // one only with facing pages.
+  const auto any = [&](std::initializer_list<const char*> kinds) {
+    return std::any_of(text.headersFooters.begin(), text.headersFooters.end(), [&](const RtfHeaderFooter& part) {
+      return std::any_of(kinds.begin(), kinds.end(), [&](const char* kind) { return part.kind == kind; });
+    });
+  };
+  if (any({"headerl", "headerr", "footerl", "footerr"})) out += "\\facingp\n";
+  if (any({"headerf", "footerf"})) out += "\\titlepg\n";
+  for (const RtfHeaderFooter& part : text.headersFooters) {
+    out += "{\\" + part.kind + ' ';
+    writeParagraphs(part.paragraphs);
+    out += "}\n";
   }
+  writeParagraphs(text.paragraphs);
   out += "}\n";
   return out;
+}
+
+QString RtfPageHeaderFooter(const RtfText& text, bool footer) {
+  const QByteArray kind = footer ? "footer" : "header";
+  for (const RtfHeaderFooter& part : text.headersFooters) {
+    if (part.kind != kind && part.kind != kind + 'r') continue;
+    RtfText page;
+    page.paragraphs = part.paragraphs;
+    return QString::fromLatin1(WriteRtf(page));
+  }
+  return {};
 }
 
 std::optional<QString> SaveRtfFile(const QString& path, const QByteArray& rtf) {

@@ -3,6 +3,7 @@
 #include "clients/DbAccess.h"
 #include "clients/MarkedReturns.h"
 #include "clients/StammStorage.h"
+#include "core/CsvCells.h"
 #include "core/DateText.h"
 #include "core/Error.h"
 #include "core/Globals.h"
@@ -312,6 +313,7 @@ class Exporter {
 
   void put(QString value) {
     CleanExportValue(value);
+    value = core::CsvCell(value);
     for (QChar c : std::as_const(value)) {
       const std::optional<unsigned char> byte = platform::win1252::fromUnicode(c);
       out_.append(byte ? static_cast<char>(*byte) : '?');
@@ -502,7 +504,12 @@ bool Kopieren(bool withHeadings) {
     tellFailure(bytes.error().number, bytes.error().description());
     return false;
   }
-  if (!bytes.value()) return false;
+  if (!bytes.value()) {
+    // The file of an earlier export stays, and is not opened as if it were this one.
+    platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("msgAdressenKeineErklaerung")), 48,
+                                  core::gProjekt().Caption);
+    return false;
+  }
   const QString path = AdressenCsvPfad();
   for (;;) {
     const int number = writeWhole(path, *bytes.value());

@@ -95,15 +95,16 @@ LoadedTemplate LoadTemplateFile(const QString& path) {
     return loaded;
   }
   const QByteArray bytes = file.readAll();
-  if (core::IsRtf(bytes.trimmed())) {
+  if (core::IsRtf(bytes)) {
     loaded.state = LoadedTemplate::State::Rtf;
-    loaded.rtf = bytes;
+    // From "{\rtf" on, so that the producers, which print from the first brace, see rich text.
+    loaded.rtf = core::RtfSource(bytes);
   } else {
     // A file of another kind shows its text, line by line.
     loaded.state = LoadedTemplate::State::PlainText;
     loaded.rtf = core::RtfFromPlainText(platform::win1252::decode(bytes));
   }
-  loaded.text = core::ReadRtf(loaded.rtf.trimmed());
+  loaded.text = core::ReadRtf(loaded.rtf);
   return loaded;
 }
 

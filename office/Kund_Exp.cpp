@@ -58,7 +58,8 @@ void AdressenOeffnen() {
 bool SerienbriefVerfuegbar() { return shell::OfficeProgramAvailable() && QFileInfo(templatePath()).isFile(); }
 
 void SerienbriefStarten(bool withHeadings) {
-  Kopieren(withHeadings);
+  // The merge reads the file: without a new one it would merge an earlier export.
+  if (!Kopieren(withHeadings)) return;
   shell::RunFile(QStringLiteral("Winword"), {templatePath()}, 1);
 }
 
@@ -104,8 +105,7 @@ bool Kund_Exp::withHeadings() const { return with_->isChecked(); }
 
 void Kund_Exp::weiter() {
   next_->setEnabled(false);
-  Kopieren(withHeadings());
-  AdressenOeffnen();
+  if (Kopieren(withHeadings())) AdressenOeffnen();
   accept();
 }
 

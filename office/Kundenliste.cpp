@@ -212,6 +212,9 @@ std::vector<QString> KundenlisteZeilen(const QString& rowTemplate, std::int32_t 
                       : GeladenerWert(c.table, c.def, stored));
     }
     const auto plain = [&](int i) { return row.at(i).isNull() ? QString() : row.at(i).toString(); };
+    add(values, QStringLiteral("SteuerPfVlID"), plain(0));
+    add(values, QStringLiteral("SachbeID"), plain(1));
+    add(values, QStringLiteral("MandatID"), plain(2));
     add(values, QStringLiteral("StPflTypID"), plain(4));
     add(values, QStringLiteral("GmdName"), plain(5));
     add(values, QStringLiteral("SteTypName"), plain(6));

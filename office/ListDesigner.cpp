@@ -2,6 +2,7 @@
 
 #include "clients/StammLookups.h"
 #include "clients/Vertreter.h"
+#include "core/CsvCells.h"
 #include "core/Error.h"
 #include "core/FeldValues.h"
 #include "core/FileDialogs.h"
@@ -169,22 +170,26 @@ bool ListDesigner::saveTo(const QString& path) {
   return true;
 }
 
-void ListDesigner::AskSaveChanges() {
-  if (!modified) return;
-  if (platform::dialogs().msgBoxVLM(text("ÄnderungenSpeichern"), 4 + 32, core::gProjekt().Caption) == 6 && !path_.isEmpty())
-    saveTo(path_);
-  modified = false;
+bool ListDesigner::AskSaveChanges() {
+  if (!modified) return true;
+  if (platform::dialogs().msgBoxVLM(text("ÄnderungenSpeichern"), 4 + 32, core::gProjekt().Caption) != 6) {
+    modified = false;
+    return true;
+  }
+  // A template without a name gets one in the save dialog; while it is not saved it stays.
+  Save();
+  return !modified;
 }
 
 void ListDesigner::New() {
-  AskSaveChanges();
+  if (!AskSaveChanges()) return;
   path_.clear();
   columns = emptyTemplate();
   modified = true;
 }
 
 void ListDesigner::Open() {
-  AskSaveChanges();
+  if (!AskSaveChanges()) return;
   const QString file = core::ChooseGridListFile(false, path_);
   if (file.isEmpty()) {
     path_.clear();
@@ -214,7 +219,8 @@ void ListDesigner::SaveAs() {
 void ListDesigner::SaveListOptions() {
   if (loading) return;
   if (kind_ != 5 && path_.isEmpty()) return;
-  if (!path_.isEmpty()) saveTo(path_);
+  // Only a changed template is written; the options are settings of their own.
+  if (!path_.isEmpty() && modified && saveTo(path_)) modified = false;
   StoreListOptions(kind_, kanton_, options);
 }
 
@@ -316,7 +322,10 @@ void ListDesigner::Druckvorschau(int id, const FristenGrid* grid) {
 std::optional<QString> WriteListCsv(const QString& path, const std::vector<QStringList>& rows) {
   QByteArray bytes;
   for (const QStringList& row : rows) {
-    const QString line = row.join(QLatin1Char(';'));
+    QStringList cells;
+    cells.reserve(row.size());
+    for (const QString& cell : row) cells << core::CsvCell(cell);
+    const QString line = cells.join(QLatin1Char(';'));
     for (const QChar c : line) bytes.append(static_cast<char>(platform::win1252::fromUnicode(c).value_or('?')));
     bytes.append('\r');
   }

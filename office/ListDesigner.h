@@ -57,8 +57,10 @@ class ListDesigner {
   bool DeleteColumn(int current);
   void SetField(int column, const QString& field);
 
-  // Asks "ÄnderungenSpeichern" when modified; Yes saves. The flag is cleared either way.
-  void AskSaveChanges();
+  // Asks "ÄnderungenSpeichern" when modified: Yes saves (a template without a name through
+  // the save dialog), No drops the changes. False while the changes are kept unsaved, so that
+  // the caller leaves the design as it is.
+  bool AskSaveChanges();
   void New();
   // The open dialog; a chosen file is loaded, a cancel leaves no file name.
   void Open();
@@ -66,8 +68,8 @@ class ListDesigner {
   void Save();
   void SaveAs();
 
-  // Stores the template and the options of the kind (kind 6 and 7 only with a file name);
-  // nothing while loading.
+  // Stores the options of the kind and a changed template (kind 6 and 7 only with a file
+  // name); nothing while loading.
   void SaveListOptions();
 
   // The print run: −1 every return of the year; 0 the marked shown rows of the deadline

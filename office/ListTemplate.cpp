@@ -1,6 +1,7 @@
 #include "office/ListTemplate.h"
 
 #include "core/Texts.h"
+#include "platform/Paths.h"
 
 #include <libxml/parser.h>
 #include <libxml/tree.h>
@@ -77,7 +78,7 @@ ListTemplateRead ReadListTemplate(const QByteArray& bytes) {
 }
 
 ListTemplateRead LoadListTemplate(const QString& path) {
-  QFile file(path);
+  QFile file(platform::resolvePath(path));
   if (!file.open(QIODevice::ReadOnly)) return refused("msgListeNichtLesbar");
   return ReadListTemplate(file.readAll());
 }
@@ -102,7 +103,7 @@ QByteArray WriteListTemplate(const ListenSpalten& columns) {
 }
 
 std::optional<QString> SaveListTemplate(const QString& path, const ListenSpalten& columns) {
-  QSaveFile file(path);
+  QSaveFile file(platform::resolvePath(path));
   if (!file.open(QIODevice::WriteOnly)) return file.errorString();
   const QByteArray bytes = WriteListTemplate(columns);
   if (file.write(bytes) != bytes.size()) return file.errorString();

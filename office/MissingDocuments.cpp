@@ -6,6 +6,7 @@
 #include "core/FormRows.h"
 #include "core/Projekt.h"
 #include "core/RtfReader.h"
+#include "core/RtfWriter.h"
 #include "core/Scrambler.h"
 #include "core/SendMail.h"
 #include "core/Texts.h"
@@ -162,6 +163,11 @@ void BriefErstellen(const FehlendeDokumente& rows, const QString& datum, bool em
     message(failure.description());
     return;
   }
+  // The template's own header and footer, filled as its text, are the page's.
+  const core::RtfText filled = core::ReadRtf(platform::win1252::encode(letter).value_or(letter.toLatin1()));
+  doc.Header = core::RtfPageHeaderFooter(filled, false);
+  doc.Footer = core::RtfPageHeaderFooter(filled, true);
+  doc.RichHeaderFooter = false;
   doc.Paragraph(letter);
   doc.EndDoc();
   if (!email) {

@@ -11,6 +11,7 @@
 #include "office/frmAuswahlFelder.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
+#include "platform/Win1252.h"
 #include "printing/BerichtForm.h"
 #include "printing/Printers.h"
 #include "printing/frmSeiteEinrichten.h"
@@ -43,6 +44,9 @@ namespace office {
 namespace {
 
 constexpr int kCritical = 16;
+constexpr int kYesNoCancelQuestion = 3 + 32;
+constexpr int kYes = 6;
+constexpr int kNo = 7;
 // The number of a failed file access, as the messages show it.
 constexpr int kFileAccess = 75;
 const QStringList kKantone = {"AG", "AI", "AR", "BE", "BL", "BS", "FR", "GE", "GL", "GR", "JU", "LU", "NE", "NW",
@@ -319,7 +323,11 @@ void frmRtfEditor::loadTemplates() {
     const LoadedTemplate& t = loaded[i];
     (i == 0 ? path_ : path2_) = t.path;
     QTextEdit& box = i == 0 ? *box1_ : *box2_;
-    if (!loadFile(box, t.path)) return;
+    if (loadFile(box, t.path)) continue;
+    // A file not read is never overwritten by the empty box; the foot is loaded even when the
+    // head could not be.
+    keepFile_[i] = true;
+    if (mode_ != 10) return;
   }
 }
 
@@ -342,6 +350,8 @@ bool frmRtfEditor::loadFile(QTextEdit& box, const QString& path) {
       if (t.text.skippedParts) message(text("msgVorlageTeile") + QLatin1Char('\n') + path);
       break;
   }
+  headers_[index(box)] = t.text.headersFooters;
+  keepFile_[index(box)] = t.text.skippedParts;
   box.document()->setModified(false);
   return true;
 }
@@ -360,10 +370,10 @@ void frmRtfEditor::showCaption() {
 void frmRtfEditor::NotizenLaden() {
   const Notizen notes = office::NotizenLaden();
   if (notes.error) message(notes.error->description() + QLatin1Char(' ') + QString::number(notes.error->number()), kCritical);
-  if (core::IsRtf(notes.rtf.trimmed()))
-    core::ReadRtf(notes.rtf.trimmed()).writeTo(*box1_->document());
+  if (core::IsRtf(notes.rtf))
+    core::ReadRtf(notes.rtf).writeTo(*box1_->document());
   else
-    box1_->setPlainText(QString::fromLatin1(notes.rtf));
+    box1_->setPlainText(platform::win1252::decode(notes.rtf));
   readOnly_ = NotizenGesperrt();
   box1_->setReadOnly(readOnly_);
   box1_->document()->setModified(false);
@@ -426,9 +436,8 @@ void frmRtfEditor::toolClick(const QString& id) {
   } else if (id == QLatin1String("ID_Open")) {
     if (modified() && !SaveEditorDocument()) return;
     const QString chosen = core::ChooseRtfTemplateFile(false, path_, kanton_);
-    if (chosen.isEmpty()) return;
+    if (chosen.isEmpty() || !loadFile(*box1_, chosen)) return;
     path_ = chosen;
-    loadFile(*box1_, path_);
     showCaption();
   } else if (id == QLatin1String("ID_Save")) {
     SaveEditorDocument();
@@ -436,6 +445,7 @@ void frmRtfEditor::toolClick(const QString& id) {
     const QString chosen = core::ChooseRtfTemplateFile(true, path_, kanton_);
     if (chosen.isEmpty()) return;
     path_ = chosen;
+    keepFile_[0] = false;
     SaveEditorDocument();
     showCaption();
   } else if (id == QLatin1String("ID_Seite")) {
@@ -584,40 +594,65 @@ void frmRtfEditor::UpdateToolValues() {
 }
 
 QString frmRtfEditor::documentRtf(const QTextEdit& box) const {
-  return QString::fromLatin1(core::WriteRtf(core::RtfTextFromDocument(*box.document())));
+  core::RtfText text = core::RtfTextFromDocument(*box.document());
+  text.headersFooters = headers_[index(box)];
+  return QString::fromLatin1(core::WriteRtf(text));
 }
 
-bool frmRtfEditor::saveBox(QTextEdit& box, const QString& path) {
-  if (auto failed = SaveTemplateFile(mode_, kanton_, path, core::RtfTextFromDocument(*box.document()))) {
-    message(*failed + QLatin1Char(' ') + QString::number(kFileAccess) + QLatin1Char('\n') + path);
-    return false;
+std::optional<frmRtfEditor::SaveFailure> frmRtfEditor::saveBox(QTextEdit& box) {
+  QString& path = pathOf(box);
+  const std::size_t i = index(box);
+  QString target = path;
+  if (keepFile_[i]) {
+    // The file as it is stays; the changed text goes to a file the user names.
+    target = core::ChooseRtfTemplateFile(true, path, kanton_);
+    if (target.isEmpty()) return SaveFailure{i, path, {}};
   }
+  core::RtfText text = core::RtfTextFromDocument(*box.document());
+  text.headersFooters = headers_[i];
+  if (auto failed = SaveTemplateFile(mode_, kanton_, target, text)) return SaveFailure{i, target, *failed};
+  path = target;
+  keepFile_[i] = false;
   box.document()->setModified(false);
-  return true;
+  showCaption();
+  return std::nullopt;
 }
 
-bool frmRtfEditor::SaveEditorDocument() {
+std::optional<frmRtfEditor::SaveFailure> frmRtfEditor::trySave() {
   switch (mode_) {
     case 0:
     case 1:
     case 2:
     case 3:
     case 11:
-      return saveBox(*box1_, path_);
+      return saveBox(*box1_);
     case 10:
-      return saveBox(*box1_, path_) && saveBox(*box2_, path2_);
+      // Each box is saved only when changed, so that an unchanged one keeps its file.
+      for (QTextEdit* box : {box1_, box2_})
+        if (box->document()->isModified())
+          if (auto failed = saveBox(*box)) return failed;
+      return std::nullopt;
     case 4: {
-      if (readOnly_) return true;
-      if (auto failed = NotizenSpeichern(core::RtfTextFromDocument(*box1_->document()))) {
-        message(failed->description() + QLatin1Char(' ') + QString::number(failed->number()));
-        return false;
-      }
+      if (readOnly_) return std::nullopt;
+      if (auto failed = NotizenSpeichern(core::RtfTextFromDocument(*box1_->document())))
+        return SaveFailure{0, {}, failed->description() + QLatin1Char(' ') + QString::number(failed->number())};
       box1_->document()->setModified(false);
-      return true;
+      return std::nullopt;
     }
     default:
-      return true;
+      return std::nullopt;
   }
+}
+
+bool frmRtfEditor::SaveEditorDocument() {
+  const auto failed = trySave();
+  if (!failed) return true;
+  if (failed->reason.isEmpty()) return false;
+  if (mode_ == 4)
+    message(failed->reason);
+  else
+    message(failed->reason + QLatin1Char(' ') + QString::number(kFileAccess) + QLatin1Char('\n') + failed->path);
+  return false;
 }
 
 void frmRtfEditor::PrintEditorDocument(bool preview) {
@@ -632,8 +667,12 @@ void frmRtfEditor::PrintEditorDocument(bool preview) {
   doc.Copies = printing::GetCopies();
   report->SetPaperbin1(printing::GetPaperBin0());
   doc.StartDoc();
-  doc.Header.clear();
-  doc.Footer.clear();
+  // The template's own header and footer are the page's.
+  core::RtfText head;
+  head.headersFooters = headers_[0];
+  doc.Header = core::RtfPageHeaderFooter(head, false);
+  doc.Footer = core::RtfPageHeaderFooter(head, true);
+  doc.RichHeaderFooter = false;
   doc.Paragraph(documentRtf(*box1_));
   if (mode_ == 10) {
     const printing::ReportFont body = doc.font;
@@ -688,7 +727,25 @@ void frmRtfEditor::cantonChosen(const QString& kanton) {
 }
 
 void frmRtfEditor::done(int result) {
-  if (modified() && !SaveEditorDocument()) return;
+  while (modified()) {
+    const auto failed = trySave();
+    if (!failed) break;
+    if (mode_ == 4) {
+      message(failed->reason);
+      return;
+    }
+    // Named file and reason; Yes saves under another name, No discards, Cancel goes on editing.
+    QString question = text("msgVorlageNichtGespeichert") + QLatin1Char('\n') + failed->path;
+    if (!failed->reason.isEmpty()) question += QLatin1Char('\n') + failed->reason;
+    const int answer = platform::dialogs().msgBoxVLM(question, kYesNoCancelQuestion, core::gProjekt().Caption);
+    if (answer == kNo) break;
+    if (answer != kYes) return;
+    QTextEdit& box = failed->box == 1 ? *box2_ : *box1_;
+    const QString chosen = core::ChooseRtfTemplateFile(true, failed->path, kanton_);
+    if (chosen.isEmpty()) continue;
+    pathOf(box) = chosen;
+    keepFile_[index(box)] = false;
+  }
   QDialog::done(result);
 }
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "core/RtfReader.h"
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -22,6 +26,9 @@ class QToolButton;
 // identifiers ("ID_Bold" …), which are their object names. It saves its document when it
 // closes, when another canton is chosen and before another file is opened, but only when
 // the document was changed, so that a template made elsewhere is never rewritten unasked.
+// Headers and footers of a template are kept as read and written back with it; a template
+// with parts the editor cannot show, or one that could not be read, is saved only under
+// another name.
 namespace office {
 
 class frmRtfEditor final : public QDialog {
@@ -67,7 +74,8 @@ class frmRtfEditor final : public QDialog {
   // True when one of the boxes was changed since it was loaded or saved.
   bool modified() const;
 
-  // Closing saves a changed document; a failed save keeps the window open.
+  // Closing saves a changed document; when that fails, the user saves it under another
+  // name, discards the changes or goes on editing.
   void done(int result) override;
 
  protected:
@@ -80,7 +88,18 @@ class frmRtfEditor final : public QDialog {
   void loadTemplates();
   // Loads the file into the box; false when it could not be read (told).
   bool loadFile(QTextEdit& box, const QString& path);
-  bool saveBox(QTextEdit& box, const QString& path);
+  // Why a box was not saved; an empty reason when the user cancelled the choice of a name.
+  struct SaveFailure {
+    std::size_t box = 0;
+    QString path;
+    QString reason;
+  };
+  // Saves the box to its file; where its file is to be kept, under a name the user chooses.
+  std::optional<SaveFailure> saveBox(QTextEdit& box);
+  // Saves the mode's document; why not, without telling it.
+  std::optional<SaveFailure> trySave();
+  std::size_t index(const QTextEdit& box) const { return &box == box2_ ? 1 : 0; }
+  QString& pathOf(const QTextEdit& box) { return &box == box2_ ? path2_ : path_; }
   void colour(const char* id);
   void paste();
   void copySelection(bool cut);
@@ -102,6 +121,10 @@ class frmRtfEditor final : public QDialog {
   QToolButton* colourButton_ = nullptr;
   QString path_;
   QString path2_;
+  // Per box: the headers and footers of its template, and whether its file must not be
+  // overwritten (parts left out, or not read).
+  std::array<std::vector<core::RtfHeaderFooter>, 2> headers_;
+  std::array<bool, 2> keepFile_{};
   QString kanton_;
   QStringList history_;
   int colourValue_ = 0;

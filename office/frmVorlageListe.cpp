@@ -303,22 +303,36 @@ void frmVorlageListe::optionChanged() {
   designer_.SaveListOptions();
 }
 
+void frmVorlageListe::commitEdit() {
+  // The grid places no widgets of its own, so a widget at the current cell is its editor.
+  const QModelIndex index = grid_->currentIndex();
+  QWidget* editor = index.isValid() ? grid_->indexWidget(index) : nullptr;
+  if (!editor) return;
+  QAbstractItemDelegate* delegate = grid_->itemDelegateForIndex(index);
+  emit delegate->commitData(editor);
+  emit delegate->closeEditor(editor);
+}
+
 void frmVorlageListe::mnuNeu_Click() {
+  commitEdit();
   designer_.New();
   Anzeigen();
 }
 
 void frmVorlageListe::mnuOeffnen_Click() {
+  commitEdit();
   designer_.Open();
   Anzeigen();
 }
 
 void frmVorlageListe::mnuSpeichern_Click() {
+  commitEdit();
   designer_.Save();
   setWindowTitle(designer_.path());
 }
 
 void frmVorlageListe::mnuSpeichernunter_Click() {
+  commitEdit();
   designer_.SaveAs();
   setWindowTitle(designer_.path());
 }
@@ -329,6 +343,7 @@ void frmVorlageListe::mnuSeiteeinrichten_Click() {
 }
 
 void frmVorlageListe::mnuDrucken_Click() {
+  commitEdit();
   optionsToDesigner();
   setCursor(Qt::WaitCursor);
   designer_.Druckvorschau(-1);
@@ -362,6 +377,7 @@ void frmVorlageListe::mnuSpalteloeschen_Click() {
 }
 
 void frmVorlageListe::KantonWaehlen(const QString& kanton) {
+  commitEdit();
   optionsToDesigner();
   designer_.SaveListOptions();
   designer_.ChooseCanton(kanton);
@@ -369,6 +385,7 @@ void frmVorlageListe::KantonWaehlen(const QString& kanton) {
 }
 
 void frmVorlageListe::done(int result) {
+  commitEdit();
   optionsToDesigner();
   designer_.SaveListOptions();
   QDialog::done(result);

@@ -65,6 +65,8 @@ class frmVorlageListe final : public QDialog {
   void buildMenus();
   void buildFrames();
   void optionsToDesigner();
+  // Takes the text of a cell being edited into the template, as leaving the cell does.
+  void commitEdit();
   void optionChanged();
   void cellChanged(int row, int column);
 

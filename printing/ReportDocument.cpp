@@ -217,6 +217,8 @@ void ReportDocument::drawHeaderFooter(const QString& source, const ReportFont& b
 void ReportDocument::Paragraph(const QString& text) {
   ensurePage();
   for (const ReportParagraph& p : reportParagraphs(text, font, Qt::AlignLeft)) {
+    if (p.pageBreakBefore && y_ > bodyTop_) breakPage();
+    if (y_ > bodyTop_) y_ += p.spaceBefore;
     const ReportPageSetup& s = pages_.back().setup;
     const double width = s.paperTwips().width() - s.marginLeft - s.marginRight;
     for (const LaidLine& line : layoutParagraph(p, width, font)) {
@@ -226,6 +228,7 @@ void ReportDocument::Paragraph(const QString& text) {
         page.texts.push_back(ReportText{QPointF(page.setup.marginLeft + piece.x, y_ + line.ascent), piece.text, piece.font});
       y_ += line.height;
     }
+    y_ += p.spaceAfter;
   }
 }
 

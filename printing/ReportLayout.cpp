@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace printing {
@@ -23,6 +24,7 @@ Qt::Alignment alignmentOf(core::RtfAlignment alignment) {
     case core::RtfAlignment::Right:
       return Qt::AlignRight;
     case core::RtfAlignment::Left:
+    case core::RtfAlignment::Justify:  // printed flush left
       break;
   }
   return Qt::AlignLeft;
@@ -40,15 +42,17 @@ bool isBreak(QChar ch) { return ch == QLatin1Char('\n') || ch == QChar::LineSepa
 // Builds lines from tokens: words, runs of blanks and forced breaks.
 class LineBuilder {
  public:
-  LineBuilder(double width, const ReportFont& base, double tabStop)
-      : width_(width), base_(base), tabStop_(tabStop) {
+  LineBuilder(double width, const ReportFont& base, double tabStop, double firstIndent = 0,
+              std::vector<core::RtfTabStop> tabs = {})
+      : width_(width), base_(base), tabStop_(tabStop), tabs_(std::move(tabs)) {
     lines_.emplace_back();
+    x_ = firstIndent;
   }
 
   void word(QString text, const ReportFont& font) {
     const QFontMetricsF& m = twipMetrics(font);
     double w = m.horizontalAdvance(text);
-    if (x_ > 0 && x_ + w > width_) newLine();
+    if (x_ > 0 && reach(w) > width_) newLine();
     if (w > width_ && x_ == 0) {
       // A word wider than the line is broken where it no longer fits.
       QString chunk;
@@ -81,10 +85,19 @@ class LineBuilder {
       }
       if (!spaces.isEmpty()) put(spaces, font, m.horizontalAdvance(spaces));
       spaces.clear();
-      // A TAB advances to the next stop (in plain text one every eight average character
-      // widths); the text after it is a piece of its own at that place.
-      const double stop = tabStop_ > 0 ? tabStop_ : 8 * m.averageCharWidth();
-      x_ = (std::floor(x_ / stop) + 1) * stop;
+      alignTabbed();
+      // A TAB advances to the paragraph's next stop of its own, else to the next regular one
+      // (in plain text one every eight average character widths); the text after it is a
+      // piece of its own at that place.
+      const auto own = std::find_if(tabs_.begin(), tabs_.end(), [this](const core::RtfTabStop& t) { return t.twips > x_ + 0.5; });
+      if (own != tabs_.end()) {
+        x_ = own->twips;
+        if (own->kind != core::RtfTabKind::Left)
+          tabbed_ = Tabbed{own->kind, x_, lines_.size() - 1, lines_.back().pieces.size()};
+      } else {
+        const double stop = tabStop_ > 0 ? tabStop_ : 8 * m.averageCharWidth();
+        x_ = (std::floor(std::max(0.0, x_) / stop) + 1) * stop;
+      }
       apart_ = true;
       measure(font);
     }
@@ -92,6 +105,7 @@ class LineBuilder {
   }
 
   void forcedBreak(const ReportFont& font) {
+    alignTabbed();
     measure(font);
     closeLine();
     lines_.emplace_back();
@@ -100,6 +114,7 @@ class LineBuilder {
   }
 
   std::vector<LaidLine> finish(Qt::Alignment alignment) {
+    alignTabbed();
     closeLine();
     for (LaidLine& line : lines_) {
       if (line.height == 0) {
@@ -149,6 +164,7 @@ class LineBuilder {
   }
 
   void newLine() {
+    alignTabbed();
     closeLine();
     lines_.emplace_back();
     x_ = 0;
@@ -156,9 +172,46 @@ class LineBuilder {
     wrapped_ = true;
   }
 
+  // The text after a right or centre stop ends at the stop or is centred on it, once it is
+  // complete: at the next TAB or at the end of its line.
+  struct Tabbed {
+    core::RtfTabKind kind;
+    double stop;
+    std::size_t line;
+    std::size_t firstPiece;
+  };
+  void alignTabbed() {
+    if (!tabbed_) return;
+    const Tabbed t = *std::exchange(tabbed_, std::nullopt);
+    if (t.line != lines_.size() - 1) return;
+    const double textWidth = inkWidth_ > t.stop ? inkWidth_ - t.stop : 0;
+    double shift = t.kind == core::RtfTabKind::Right ? -textWidth : -textWidth / 2;
+    LaidLine& line = lines_.back();
+    // Never back over the text before the stop.
+    const double before = t.firstPiece == 0 ? 0 : pieceEnd(line, t.firstPiece - 1);
+    shift = std::max(shift, before - t.stop);
+    if (shift >= 0) return;
+    for (std::size_t i = t.firstPiece; i < line.pieces.size(); ++i) line.pieces[i].x += shift;
+    x_ += shift;
+    inkWidth_ += shift;
+  }
+  // Where the line's text ends with a word of that width added: after a right stop at the
+  // stop, after a centre stop half of the text beyond it.
+  double reach(double w) const {
+    if (!tabbed_ || tabbed_->line != lines_.size() - 1) return x_ + w;
+    if (tabbed_->kind == core::RtfTabKind::Right) return tabbed_->stop;
+    return tabbed_->stop + (x_ + w - tabbed_->stop) / 2;
+  }
+  static double pieceEnd(const LaidLine& line, std::size_t i) {
+    const LaidPiece& p = line.pieces[i];
+    return p.x + twipMetrics(p.font).horizontalAdvance(p.text);
+  }
+
   double width_;
   ReportFont base_;
   double tabStop_ = 0;
+  std::vector<core::RtfTabStop> tabs_;
+  std::optional<Tabbed> tabbed_;
   std::vector<LaidLine> lines_;
   double x_ = 0;
   double inkWidth_ = 0;
@@ -193,6 +246,19 @@ std::vector<ReportParagraph> reportParagraphs(const QString& text, const ReportF
     for (const core::RtfParagraph& p : rich.paragraphs) {
       // Rich text has a tab stop every half inch, as word processors set them.
       ReportParagraph paragraph{alignmentOf(p.alignment), {}, 720};
+      paragraph.leftIndent = p.leftIndent;
+      paragraph.rightIndent = p.rightIndent;
+      paragraph.firstIndent = p.firstIndent;
+      paragraph.spaceBefore = p.spaceBefore;
+      paragraph.spaceAfter = p.spaceAfter;
+      // The stops of a paragraph are measured from the left margin, its text from its indent.
+      for (core::RtfTabStop tab : p.tabs) {
+        tab.twips -= p.leftIndent;
+        paragraph.tabs.push_back(tab);
+      }
+      std::stable_sort(paragraph.tabs.begin(), paragraph.tabs.end(),
+                       [](const core::RtfTabStop& a, const core::RtfTabStop& b) { return a.twips < b.twips; });
+      paragraph.pageBreakBefore = p.pageBreakBefore;
       for (const core::RtfRun& run : p.runs) {
         ReportFont font = base;
         if (!run.format.fontName.isEmpty()) font.name = run.format.fontName;
@@ -215,8 +281,9 @@ std::vector<ReportParagraph> reportParagraphs(const QString& text, const ReportF
 }
 
 std::vector<LaidLine> layoutParagraph(const ReportParagraph& paragraph, double width, const ReportFont& base) {
-  LineBuilder builder(std::max(1.0, width), paragraph.runs.empty() ? base : paragraph.runs.front().font,
-                      paragraph.tabStop);
+  LineBuilder builder(std::max(1.0, width - paragraph.leftIndent - paragraph.rightIndent),
+                      paragraph.runs.empty() ? base : paragraph.runs.front().font, paragraph.tabStop,
+                      paragraph.firstIndent, paragraph.tabs);
   for (const ReportRun& run : paragraph.runs) {
     const QString& t = run.text;
     qsizetype i = 0;
@@ -235,7 +302,11 @@ std::vector<LaidLine> layoutParagraph(const ReportParagraph& paragraph, double w
       i = j;
     }
   }
-  return builder.finish(paragraph.alignment);
+  std::vector<LaidLine> lines = builder.finish(paragraph.alignment);
+  if (paragraph.leftIndent != 0)
+    for (LaidLine& line : lines)
+      for (LaidPiece& piece : line.pieces) piece.x += paragraph.leftIndent;
+  return lines;
 }
 
 }  // namespace printing

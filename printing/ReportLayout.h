@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RtfReader.h"
 #include "printing/ReportDocument.h"
 
 #include <QFont>
@@ -22,6 +23,16 @@ struct ReportParagraph {
   std::vector<ReportRun> runs;
   // The distance of the tab stops in twips; 0: eight average character widths.
   double tabStop = 0;
+  // The paragraph format of rich text, in twips: indents from the margins (the first line's
+  // against the left indent), space before and after, tab stops of their own from the left
+  // margin (the regular ones follow them), and a new page before it.
+  double leftIndent = 0;
+  double rightIndent = 0;
+  double firstIndent = 0;
+  double spaceBefore = 0;
+  double spaceAfter = 0;
+  std::vector<core::RtfTabStop> tabs{};
+  bool pageBreakBefore = false;
 };
 
 struct LaidPiece {

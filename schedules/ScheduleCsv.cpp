@@ -1,5 +1,6 @@
 #include "schedules/ScheduleCsv.h"
 
+#include "core/CsvCells.h"
 #include "core/DelimitedFields.h"
 #include "core/FeldValues.h"
 #include "core/Error.h"
@@ -128,39 +129,6 @@ class CsvBuffer {
   qsizetype size_ = 0;
 };
 
-// A spreadsheet reads a cell that begins with one of these as a formula.
-bool formulaLike(QStringView text) {
-  if (text.isEmpty()) return false;
-  const char16_t first = text.front().unicode();
-  return first == '=' || first == '+' || first == '-' || first == '@' || first == '\t' || first == '\r';
-}
-
-bool asciiDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
-
-// A number as an amount column shows it: a sign, digits (grouped by "'" or not) and a
-// decimal part; a format may leave out the 0 before the point ("-.50").
-bool shownNumber(QStringView text) {
-  qsizetype i = 0;
-  const qsizetype n = text.size();
-  if (i < n && (text[i] == u'-' || text[i] == u'+')) ++i;
-  const qsizetype wholeBegin = i;
-  for (; i < n; ++i) {
-    if (asciiDigit(text[i])) continue;
-    // A group mark stands between digits.
-    if (text[i] == u'\'' && i > wholeBegin && asciiDigit(text[i - 1]) && i + 1 < n && asciiDigit(text[i + 1])) continue;
-    break;
-  }
-  const bool whole = i > wholeBegin;
-  bool fraction = false;
-  if (i < n && text[i] == u'.') {
-    const qsizetype fractionBegin = ++i;
-    while (i < n && asciiDigit(text[i])) ++i;
-    fraction = i > fractionBegin;
-    if (!fraction) return false;
-  }
-  return i == n && (whole || fraction);
-}
-
 bool amountColumn(const GridColumn& column) {
   const int type = column.dataType;
   return !column.format.isEmpty() || type == kTypeLong || type == kTypeSingle || type == kTypeDouble || type == kTypeCurrency;
@@ -195,7 +163,7 @@ QByteArray GridCsvText(const ScheduleGridModel& data, const ScheduleGridModel& h
   out.put("\xEF\xBB\xBF", 3);
   // A text that a spreadsheet would take as a formula is written as a text.
   auto textCell = [&out](QStringView text, bool amounts) {
-    out.cell(text, formulaLike(text) && !(amounts && shownNumber(text)));
+    out.cell(text, core::CsvFormulaLike(text) && !(amounts && core::CsvShownNumber(text)));
   };
   const int captionRow = header.Rows() - 1;
   for (std::size_t i = 0; i < shown.size(); ++i) {

@@ -23,13 +23,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   text.writeTo(document);
 
   const core::RtfText again = core::ReadRtf(core::WriteRtf(text));
-  if (again.paragraphs.size() != text.paragraphs.size()) std::abort();
-  for (std::size_t p = 0; p < text.paragraphs.size(); ++p) {
-    const core::RtfParagraph& a = text.paragraphs[p];
-    const core::RtfParagraph& b = again.paragraphs[p];
-    if (a.alignment != b.alignment || a.runs.size() != b.runs.size()) std::abort();
-    for (std::size_t r = 0; r < a.runs.size(); ++r)
-      if (a.runs[r].text != b.runs[r].text || !(a.runs[r].format == b.runs[r].format)) std::abort();
+  const auto same = [](const std::vector<core::RtfParagraph>& first, const std::vector<core::RtfParagraph>& second) {
+    if (first.size() != second.size()) std::abort();
+    for (std::size_t p = 0; p < first.size(); ++p) {
+      const core::RtfParagraph& a = first[p];
+      const core::RtfParagraph& b = second[p];
+      if (!a.sameFormat(b) || a.runs.size() != b.runs.size()) std::abort();
+      for (std::size_t r = 0; r < a.runs.size(); ++r)
+        if (a.runs[r].text != b.runs[r].text || !(a.runs[r].format == b.runs[r].format)) std::abort();
+    }
+  };
+  same(text.paragraphs, again.paragraphs);
+  if (again.headersFooters.size() != text.headersFooters.size()) std::abort();
+  for (std::size_t h = 0; h < text.headersFooters.size(); ++h) {
+    if (again.headersFooters[h].kind != text.headersFooters[h].kind) std::abort();
+    same(text.headersFooters[h].paragraphs, again.headersFooters[h].paragraphs);
   }
   return 0;
 }

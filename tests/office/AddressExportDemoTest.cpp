@@ -7,6 +7,7 @@
 #include "office/InstallOffice.h"
 #include "office/Kund_Exp.h"
 #include "core/SkinnedButton.h"
+#include "core/Texts.h"
 #include "platform/Win1252.h"
 #include "shell/CommandTargets.h"
 #include "shell/RunOtherMenus.h"
@@ -102,6 +103,24 @@ TEST_F(AddressExportDemo, AdrExpWritesTheFileAndOpensItInTheSpreadsheet) {
   ASSERT_EQ(again.shown(), 1);
   EXPECT_EQ(fileLines().size(), lines.size() - 1);
   EXPECT_EQ(launcher_->opened, QStringList{QUrl::fromLocalFile(office::AdressenCsvPfad()).toString()});
+}
+
+TEST_F(AddressExportDemo, AnExportWithoutAVisibleReturnSaysSoAndOpensNoEarlierFile) {
+  QDir().mkpath(dataFolder() + QStringLiteral("Serienbrief"));
+  QFile earlier(office::AdressenCsvPfad());
+  ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+  earlier.write("No_client;\r\n1;\r\n");
+  earlier.close();
+  core::gProjekt().setYear(2030);
+  dialogs().msgBoxAnswers.push_back(1);
+  WhenShown<office::Kund_Exp> dialog([](office::Kund_Exp& window) { window.btnWeiter().click(); });
+  shell::RunOtherMenus(QStringLiteral("ADREXP"));
+  ASSERT_EQ(dialog.shown(), 1);
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes[0].text, core::GetSprachText(QStringLiteral("msgAdressenKeineErklaerung")));
+  EXPECT_TRUE(launcher_->starts.empty());
+  EXPECT_TRUE(launcher_->opened.isEmpty());
+  EXPECT_EQ(fileLines(), QStringList({"No_client;", "1;"}));
 }
 
 TEST_F(AddressExportDemo, TheSerialLetterExportsTheMarkedReturnsAndStartsTheTemplate) {

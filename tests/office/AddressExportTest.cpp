@@ -268,11 +268,28 @@ TEST_F(AddressExport, KopierenWritesTheFileWholeOrLeavesThePreviousOne) {
   file.close();
   EXPECT_EQ(QDir(dir() + QStringLiteral("Serienbrief")).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
-  // No return: no file, and the previous one stays.
+  // No return: said so, no file, and the previous one stays.
   core::gProjekt().setYear(2030);
+  dialogs().msgBoxAnswers = {1};
   EXPECT_FALSE(office::Kopieren(true));
+  ASSERT_EQ(dialogs().msgBoxes.size(), 2u);
+  EXPECT_EQ(dialogs().msgBoxes[1].text, text("msgAdressenKeineErklaerung"));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), written);
+}
+
+// A value a spreadsheet would take as a formula is written as a text; a signed number stays.
+TEST_F(AddressExport, AFormulaLikeValueIsGuardedAndANumberIsNot) {
+  setText(12, "Kommentar", "=HYPERLINK(\"http://x\")");
+  setText(13, "Kommentar", "-12.50");
+  setText(14, "Kommentar", "@SUM(1)");
+  auto bytes = office::AddressExportBytes(kundeDb(), true, {});
+  ASSERT_TRUE(bytes.ok() && bytes.value());
+  const QString text = platform::win1252::decode(*bytes.value());
+  // The cleaner takes the quotes out first; the guard encloses what is left.
+  EXPECT_TRUE(text.contains(QStringLiteral(";\"'=HYPERLINK(http://x)\";"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral(";-12.50;")));
+  EXPECT_TRUE(text.contains(QStringLiteral(";\"'@SUM(1)\";")));
 }
 
 TEST_F(AddressExport, ErrorTextsByLanguage) {

@@ -101,8 +101,8 @@ TEST_F(ListDemo, TheCsvFileOpensInLibreOfficeWithItsColumns) {
   if (soffice.isEmpty()) GTEST_SKIP() << "soffice not installed";
   QTemporaryDir out;
   const QString csv = out.filePath(QStringLiteral("Kundenliste.csv"));
-  office::WriteListCsv(csv, {{"Nom", "Lieu"}, {"Atelier Lumen SA", QString::fromUtf8("Valmont-sur-Rhône")},
-                             {"=1+1", "0042"}});
+  office::WriteListCsv(csv, {{"Nom", "Lieu;Ort"}, {"Atelier Lumen SA", QString::fromUtf8("Valmont-sur-Rhône")},
+                             {"=1+1", "0042"}, {"\"Le\" Cercle", "x"}});
   QStringList args = office::ListCsvOpenArguments(csv);
   args.removeFirst();  // --calc: a conversion instead of the window
   args.removeLast();
@@ -116,10 +116,13 @@ TEST_F(ListDemo, TheCsvFileOpensInLibreOfficeWithItsColumns) {
   QFile back(out.filePath(QStringLiteral("back/Kundenliste.csv")));
   ASSERT_TRUE(back.open(QIODevice::ReadOnly)) << process.readAllStandardError().toStdString();
   const QStringList lines = QString::fromUtf8(back.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  ASSERT_EQ(lines.size(), 3);
-  EXPECT_EQ(lines.at(0).trimmed(), "Nom\tLieu");
+  ASSERT_EQ(lines.size(), 4);
+  // A heading with ";" stays one column; a value with quotes stays one cell of its row.
+  EXPECT_EQ(lines.at(0).trimmed(), "Nom\tLieu;Ort");
   EXPECT_EQ(lines.at(1).trimmed(), QString::fromUtf8("Atelier Lumen SA\tValmont-sur-Rhône"));
-  EXPECT_TRUE(lines.at(2).startsWith(QStringLiteral("=1+1"))) << lines.at(2).toStdString();
+  // A formula stays a text.
+  EXPECT_TRUE(lines.at(2).startsWith(QStringLiteral("'=1+1\t"))) << lines.at(2).toStdString();
+  EXPECT_EQ(lines.at(3).trimmed(), "\"\"\"Le\"\" Cercle\"\tx");
 }
 
 TEST_F(ListDemo, LumensMissingDocumentsLetterListsTheTwoNotReceived) {

@@ -267,10 +267,15 @@ TEST_F(RtfEditor, AFailedSaveIsToldWithTheFileAndTheEditorStaysOpen) {
   QFile::remove(dir() + "VorlageJur/FehlendeUnterlagen1.rtf");
   ASSERT_TRUE(QDir().mkpath(dir() + "VorlageJur/FehlendeUnterlagen1.rtf"));
   dialogs().msgBoxAnswers.push_back(1);
-  editor->reject();
+  editor->toolClick(QStringLiteral("ID_Save"));
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(" 75\n" + dir() + "VorlageJur/FehlendeUnterlagen1.rtf"))
       << dialogs().msgBoxes[0].text.toStdString();
+  // Closing asks; Cancel goes on editing.
+  dialogs().msgBoxAnswers.push_back(2);
+  editor->reject();
+  ASSERT_EQ(dialogs().msgBoxes.size(), 2u);
+  EXPECT_TRUE(dialogs().msgBoxes[1].text.contains(dir() + "VorlageJur/FehlendeUnterlagen1.rtf"));
   EXPECT_TRUE(editor->isVisible());
   QDir(dir() + "VorlageJur/FehlendeUnterlagen1.rtf").removeRecursively();
   editor->reject();
