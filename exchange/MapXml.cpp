@@ -32,6 +32,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QChar kSep(0x00A6);
 // Shared blocks nest at most this deep; deeper, a block referring to itself would never end.
 constexpr int kMaxBlockDepth = 8;
+// The municipality a return has until one is chosen.
+constexpr std::int32_t kNoMunicipality = 3008;
 
 QByteArray& data() { return forms::pageGlobals().gBarcodeData; }
 
@@ -70,7 +72,10 @@ QString masterDataValue(const QString& name) {
   QString value = masterValue(name);
   const auto number = [&] { return static_cast<std::int32_t>(core::numericValue(value)); };
   if (name == QLatin1String("LGmdID")) {
-    value = clients::GetGmdNameByID(number());
+    // The name of the return's municipality of assessment; the placeholder municipality that
+    // stands for none has no name to carry.
+    const auto municipality = static_cast<std::int32_t>(core::numericValue(masterValue(QStringLiteral("VGmdID"))));
+    value = municipality == kNoMunicipality ? QString() : clients::GetGmdNameByID(municipality);
   } else if (name == QLatin1String("ZivilstandID")) {
     if (notGrOrTg()) value = ZivilstandCode(number());
   } else if (name == QLatin1String("KonfSTID")) {

@@ -189,6 +189,15 @@ TEST_F(GrBarcodePrint, TheDataSheetCarriesTheCheckedXmlInItsSymbols) {
                            "<ssk:canton>GR</ssk:canton>"})
     EXPECT_TRUE(xml.contains(part)) << part;
   EXPECT_FALSE(xml.contains("<Hauptformular_1c>"));
+  // The return's municipality by its name, and one element for each of the two debts.
+  EXPECT_TRUE(xml.contains("<Gemeinde>Tannberg</Gemeinde>")) << xml.mid(xml.indexOf("<Gemeinde>"), 60).toStdString();
+  const qsizetype debtsAt = xml.indexOf("<Schuldenverzeichnis>");
+  ASSERT_GE(debtsAt, 0);
+  const QByteArray debts = xml.mid(debtsAt, xml.indexOf("</Schuldenverzeichnis>") - debtsAt);
+  EXPECT_EQ(debts.count("<Schuld "), 2) << debts.toStdString();
+  for (const char* part : {"<Glaeubiger>Graub\xFCndner Kantonalbank</Glaeubiger>", "<Betrag>250000</Betrag>", "<Zins>3750</Zins>",
+                           "<Glaeubiger>Holzhandel Pr\xE4ttigau AG</Glaeubiger>", "<Betrag>40000</Betrag>", "<Zins>800</Zins>"})
+    EXPECT_TRUE(debts.contains(part)) << part << "\n" << debts.toStdString();
   QFile copy(out_.path() + QStringLiteral("/read.xml"));
   ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
   copy.write(xml);
