@@ -1,6 +1,7 @@
 #include "exchange/MapXml.h"
 
 #include "exchange/SchemaCheck.h"
+#include "exchange/SchemaMessages.h"
 #include "exchange/XmlConversions.h"
 #include "exchange/XmlRepeats.h"
 
@@ -480,11 +481,7 @@ QString BuildMapXml(const QString& rootName, const QString& schemaList, std::int
 
     if (state.schema) {
       const QByteArray document = data();
-      for (const auto& error : state.schema->validate(document)) {
-        QString where = core::GetSprachText(QStringLiteral("Zeile")) + QLatin1Char(' ') + QString::number(error.line);
-        if (!error.element.isEmpty()) where = error.element + QStringLiteral(" (") + where + QLatin1Char(')');
-        messages += where + QStringLiteral(": ") + error.text + kCrLf;
-      }
+      for (const auto& error : state.schema->validate(document)) messages += SchemaErrorLine(*state.schema, error) + kCrLf;
     }
   } catch (const std::exception&) {
     data().truncate(start);
