@@ -163,7 +163,7 @@ TEST_F(GrBarcodePrint, TheDataSheetCarriesTheCheckedXmlInItsSymbols) {
   const std::vector<QByteArray> segments = exchange::segments(file);
   EXPECT_EQ(forms::printRun().gBarcodeSheetTotal, static_cast<int>((segments.size() + 3) / 4));
 
-  const std::map<int, QByteArray> read = readPdf417Series(pdf, out_.path() + QStringLiteral("/bca"), false).symbols;
+  const std::map<int, QByteArray> read = readPdf417Series(pdf, out_.path() + QStringLiteral("/bca")).symbols;
   ASSERT_EQ(read.size(), segments.size()) << "every symbol of the series is read";
   QByteArray joined;
   for (const auto& [index, bytes] : read) joined += bytes;

@@ -94,7 +94,7 @@ TEST_F(SoBarcodeRoundTrip, TheDataSheetsSymbolsCarryThePackedRecordsOfTheReturn)
   const std::vector<QByteArray> segments = exchange::segments(file);
   ASSERT_GT(segments.size(), 1u);
 
-  const canton_tests::Pdf417Series read = readPdf417Series(filed, out_.path() + QStringLiteral("/bca"), true);
+  const canton_tests::Pdf417Series read = readPdf417Series(filed, out_.path() + QStringLiteral("/bca"));
   ASSERT_EQ(read.symbols.size(), segments.size()) << "every symbol of the series is read";
   QByteArray joined;
   for (const auto& [index, bytes] : read.symbols) joined += bytes;
