@@ -128,7 +128,10 @@ QString WriteBarcodeXml(bool write) {
   }
   QString path;
   try {
-    g.gBarcodeData = tags.PackDataString(exchange::fnCompress(g.gBarcodeData));
+    const QByteArray compressed = exchange::fnCompress(g.gBarcodeData);
+    // The compressor has said why; symbols of an empty stream would print as a success.
+    if (compressed.isEmpty()) return exchange::barcodeContentFailed();
+    g.gBarcodeData = tags.PackDataString(compressed);
     if (write) path = exchange::fnCreatePDF(0);
   } catch (...) {
     g.gBarcodeData.clear();

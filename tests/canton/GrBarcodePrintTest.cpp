@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "exchange/BarcodeChunks.h"
 #include "exchange/BarcodeChecks.h"
+#include "exchange/Compression.h"
 #include "tools/demodata/DemoGrisonsAssociation.h"
 #include "exchange/InstallExchange.h"
 #include "forms/Barcodes.h"
@@ -203,6 +204,25 @@ TEST_F(GrBarcodePrint, TheDataSheetCarriesTheCheckedXmlInItsSymbols) {
   copy.write(xml);
   copy.close();
   EXPECT_EQ(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), schema, copy.fileName()}), 0);
+}
+
+// A compression that fails: the data sheet prints without symbols, the compressor's message
+// is shown and the run knows that the barcode failed, so the page is not marked printed.
+TEST_F(GrBarcodePrint, AFailedCompressionPrintsTheDataSheetWithoutSymbols) {
+  exchange::setZlibCompress([](unsigned char*, unsigned long*, const unsigned char*, unsigned long, int) { return -4; });
+  openPage("BCA BCA");
+  const QString pdf = out_.path() + QStringLiteral("/failed.pdf");
+  dialogs().saveAnswers = {pdf};
+  dialogs().msgBoxAnswers.assign(4, 1);
+  printing::AktuelleSeite();
+  exchange::setZlibCompress(nullptr);
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  EXPECT_TRUE(forms::pageGlobals().gBarcodeFile.isEmpty());
+  EXPECT_TRUE(forms::printRun().barcodeFailed);
+  EXPECT_TRUE(readPdf417Series(pdf, out_.path() + QStringLiteral("/failed")).symbols.empty());
+  QStringList shown;
+  for (const auto& box : dialogs().msgBoxes) shown << box.text;
+  EXPECT_TRUE(shown.filter(QStringLiteral("fnCompress: -4")).size() == 1) << shown.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(GrBarcodePrint, TheMenuEntrySetsTheSheetCountAndLeavesTheWatermark) {

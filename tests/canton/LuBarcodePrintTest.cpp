@@ -118,7 +118,8 @@ TEST_F(LuBarcodePrint, TheDataSheetCarriesThePackedRecordsInItsSymbols) {
   ASSERT_TRUE(file.endsWith("\r\n"));
   const QByteArray packed = file.chopped(2);
   QStringList unreadable;
-  const QByteArray records = exchange::ansiBytes(canton::lu::LuBarcodeText(canton::lu::LuBarcodeSourceOfReturn(unreadable)));
+  QStringList unreadablePages;
+  const QByteArray records = exchange::ansiBytes(canton::lu::LuBarcodeText(canton::lu::LuBarcodeSourceOfReturn(unreadable, unreadablePages)));
   EXPECT_EQ(packed.left(11), QStringLiteral("05J%1").arg(records.size(), 7, 10, QLatin1Char('0')).toLatin1() + '2');
   EXPECT_EQ(inflateZlib(packed.mid(11)), records) << "after the prefix the records the program builds";
 }

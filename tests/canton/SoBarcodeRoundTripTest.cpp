@@ -61,6 +61,7 @@ TEST_F(SoBarcodeRoundTrip, TheDataSheetsSymbolsCarryThePackedRecordsOfTheReturn)
   QByteArray file;
   QByteArray data;
   QString text;
+  QStringList unreadablePages;
   forms::printRun().gPdfRun = true;
   shell_tests::WhenShown<printing::DruckMitForm> look([&](printing::DruckMitForm& dialog) {
     // Only the data sheet is ticked.
@@ -73,7 +74,7 @@ TEST_F(SoBarcodeRoundTrip, TheDataSheetsSymbolsCarryThePackedRecordsOfTheReturn)
     for (QCheckBox* box : {&dialog.chkPDF(), &dialog.chkPDFFile(), &dialog.chkPdfPrint()}) box->setChecked(false);
     // The records as the return stands when the print starts (the print's stamps change the
     // master data's last change afterwards).
-    text = canton::so::SoBarcodeText(canton::so::SoBarcodeSourceOfReturn());
+    text = canton::so::SoBarcodeText(canton::so::SoBarcodeSourceOfReturn(unreadablePages));
     dialog.Command1(0).click();
     file = fileBytes(forms::pageGlobals().gBarcodeFile);
     data = forms::pageGlobals().gBarcodeData;
