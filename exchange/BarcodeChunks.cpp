@@ -26,6 +26,12 @@ void showWriteError(const QString& description) {
 
 }  // namespace
 
+QString barcodeContentFailed() {
+  forms::pageGlobals().gBarcodeData.clear();
+  forms::printRun().barcodeFailed = true;
+  return {};
+}
+
 QByteArray chunk(const QByteArray& data, int n) {
   const qsizetype start = static_cast<qsizetype>(std::max(0, n - 1)) * kChunkBytes;
   return start < data.size() ? data.mid(start, kChunkBytes) : QByteArray();

@@ -26,4 +26,9 @@ QByteArray macroFileId(const QByteArray& data);
 // is shown and gives "". The file is written under a temporary name and renamed.
 QString fnCreatePDF(std::int16_t n);
 
+// Gives up barcode content that could not be made (its cause already shown): gBarcodeData is
+// emptied and the print run notes the failure, so that the barcode page prints without
+// symbols and is not marked printed. The empty path, for the content writer to return.
+QString barcodeContentFailed();
+
 }  // namespace exchange

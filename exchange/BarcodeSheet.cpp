@@ -313,7 +313,8 @@ int macroColumns(const QByteArray& fullSegment, const QByteArray& fileId) {
   const double printableHeight = pages.printableHeight();
   const int p = barcodesPerPage(kind);
   // The room of every place of the first two sheets: to the next symbol of its column on
-  // the same sheet, else to the sheet's printable end; and to the next column or the edge.
+  // the same sheet less a clear band between the two, else to the sheet's printable end; and
+  // to the next column or the edge.
   double roomHeight = printableHeight;
   for (int k = 0; k < 2 * p; ++k) {
     const SymbolPlace place = placeSymbol(*layout, p, k);
@@ -321,7 +322,7 @@ int macroColumns(const QByteArray& fullSegment, const QByteArray& fileId) {
     for (int next = k + 1; next < 2 * p; ++next) {
       const SymbolPlace other = placeSymbol(*layout, p, next);
       if (other.sheet == place.sheet && other.x == place.x && other.y > place.y) {
-        below = other.y;
+        below = other.y - kStackedSymbolGapMm;
         break;
       }
     }

@@ -70,8 +70,14 @@ void PrintEncodeResults1(const Pdf417Symbol& symbol, std::int16_t index);
 // barcode page then paints these symbols.
 std::int16_t AnzahlBarcodes();
 
+// The clear band between two symbols stacked in one column: well above the quiet zone of two
+// modules that PDF417 asks for on each side, so that a reader scanning the whole sheet takes
+// the symbols apart.
+inline constexpr double kStackedSymbolGapMm = 4;
+
 // The data columns that let a full symbol of the macro series fit its place in the canton's
-// layout; 0 when no count does (the encoder chooses).
+// layout, with the clear band to the next symbol below it; 0 when no count does (the encoder
+// chooses).
 int macroColumns(const QByteArray& fullSegment, const QByteArray& fileId);
 
 }  // namespace exchange

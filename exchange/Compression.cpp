@@ -6,6 +6,16 @@
 #include <zlib.h>
 
 namespace exchange {
+namespace {
+
+ZlibCompress& zlibCompress() {
+  static ZlibCompress call = &compress2;
+  return call;
+}
+
+}  // namespace
+
+void setZlibCompress(ZlibCompress call) { zlibCompress() = call ? call : &compress2; }
 
 QByteArray ansiBytes(const QString& text) {
   QByteArray bytes(text.size(), Qt::Uninitialized);
@@ -28,7 +38,7 @@ QByteArray fnCompress(const QString& text, bool utf8) { return fnCompress(utf8 ?
 QByteArray fnCompress(const QByteArray& input) {
   uLongf length = compressBound(static_cast<uLong>(input.size()));
   QByteArray output(static_cast<qsizetype>(length), Qt::Uninitialized);
-  const int status = compress2(reinterpret_cast<Bytef*>(output.data()), &length, reinterpret_cast<const Bytef*>(input.constData()),
+  const int status = zlibCompress()(reinterpret_cast<Bytef*>(output.data()), &length, reinterpret_cast<const Bytef*>(input.constData()),
                                static_cast<uLong>(input.size()), Z_BEST_COMPRESSION);
   if (status != Z_OK) {
     platform::dialogs().msgBoxVLM(QStringLiteral("fnCompress: ") + QString::number(status) + QLatin1Char(' ') +

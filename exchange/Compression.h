@@ -17,4 +17,10 @@ QByteArray fnCompress(const QString& text, bool utf8);
 // The same zlib stream of bytes as they stand.
 QByteArray fnCompress(const QByteArray& bytes);
 
+// The zlib call behind fnCompress, with compress2's signature; tests put a failing one in,
+// nullptr puts compress2 back.
+using ZlibCompress = int (*)(unsigned char* dest, unsigned long* destLen, const unsigned char* source,
+                             unsigned long sourceLen, int level);
+void setZlibCompress(ZlibCompress call);
+
 }  // namespace exchange

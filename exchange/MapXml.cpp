@@ -1,6 +1,7 @@
 #include "exchange/MapXml.h"
 
 #include "exchange/SchemaCheck.h"
+#include "exchange/SchemaMessages.h"
 #include "exchange/XmlConversions.h"
 #include "exchange/XmlRepeats.h"
 
@@ -32,6 +33,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QChar kSep(0x00A6);
 // Shared blocks nest at most this deep; deeper, a block referring to itself would never end.
 constexpr int kMaxBlockDepth = 8;
+// The municipality a return has until one is chosen.
+constexpr std::int32_t kNoMunicipality = 3008;
 
 QByteArray& data() { return forms::pageGlobals().gBarcodeData; }
 
@@ -70,7 +73,10 @@ QString masterDataValue(const QString& name) {
   QString value = masterValue(name);
   const auto number = [&] { return static_cast<std::int32_t>(core::numericValue(value)); };
   if (name == QLatin1String("LGmdID")) {
-    value = clients::GetGmdNameByID(number());
+    // The name of the return's municipality of assessment; the placeholder municipality that
+    // stands for none has no name to carry.
+    const auto municipality = static_cast<std::int32_t>(core::numericValue(masterValue(QStringLiteral("VGmdID"))));
+    value = municipality == kNoMunicipality ? QString() : clients::GetGmdNameByID(municipality);
   } else if (name == QLatin1String("ZivilstandID")) {
     if (notGrOrTg()) value = ZivilstandCode(number());
   } else if (name == QLatin1String("KonfSTID")) {
@@ -475,11 +481,7 @@ QString BuildMapXml(const QString& rootName, const QString& schemaList, std::int
 
     if (state.schema) {
       const QByteArray document = data();
-      for (const auto& error : state.schema->validate(document)) {
-        QString where = core::GetSprachText(QStringLiteral("Zeile")) + QLatin1Char(' ') + QString::number(error.line);
-        if (!error.element.isEmpty()) where = error.element + QStringLiteral(" (") + where + QLatin1Char(')');
-        messages += where + QStringLiteral(": ") + error.text + kCrLf;
-      }
+      for (const auto& error : state.schema->validate(document)) messages += SchemaErrorLine(*state.schema, error) + kCrLf;
     }
   } catch (const std::exception&) {
     data().truncate(start);

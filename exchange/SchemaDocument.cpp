@@ -29,6 +29,7 @@ void collectError(void* user, xmlErrorPtr error) {
   SchemaDocument::ValidationError e;
   if (error->node) e.element = qualifiedName(static_cast<const xmlNode*>(error->node));
   e.line = error->line;
+  e.code = error->code;
   e.text = fromXml(reinterpret_cast<const xmlChar*>(error->message)).trimmed();
   errors.push_back(std::move(e));
 }

@@ -61,6 +61,7 @@ class SchemaDocument {
     QString element;
     int line = 0;
     QString text;
+    int code = 0;  // libxml2's error code
   };
   // Parses the ISO-8859-1 document and validates it; a document that does not parse gives
   // its parse error.

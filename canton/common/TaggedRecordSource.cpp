@@ -4,19 +4,34 @@
 #include "core/Felder.h"
 #include "core/FormRows.h"
 #include "core/Globals.h"
+#include "core/Projekt.h"
 #include "core/TaxForms.h"
+#include "core/Texts.h"
+#include "exchange/BarcodeChunks.h"
 #include "exchange/Compression.h"
+#include "forms/PageGlobals.h"
+#include "platform/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <optional>
+
 namespace canton {
 namespace {
 
-QString stored(const QString& letter, const QString& group, const char* table) {
+constexpr int kExclamation = 48;
+
+std::optional<QString> stored(const QString& letter, const QString& group, const char* table) {
   const auto value = core::ReadRecForm(letter, group, QLatin1String(table));
-  return value.ok() ? value.value() : QString();
+  if (!value.ok()) return std::nullopt;
+  return value.value();
+}
+
+QString pageName(const core::TaxForm& form) {
+  const QString caption = QString(form.Caption).remove(QLatin1Char('&')).trimmed();
+  return caption.isEmpty() ? form.key : caption;
 }
 
 }  // namespace
@@ -44,17 +59,35 @@ TaggedMaster taggedMasterOfReturn() {
   return master;
 }
 
-std::vector<TaggedPage> taggedPagesOfReturn(bool skipHidden) {
+std::vector<TaggedPage> taggedPagesOfReturn(bool skipHidden, QStringList& unreadable) {
   std::vector<TaggedPage> pages;
   const core::TaxForms& forms = core::gTaxForms();
   for (int i = 1; i < forms.Count(); ++i) {
     const core::TaxForm& form = forms.Item(i);
     if (form.DBField == QLatin1String("BCA")) continue;
     if (skipHidden && form.Invisible) continue;
-    if (stored(form.page, form.DBField, "ZUSTAND").trimmed().isEmpty()) continue;
-    pages.push_back({form.DBField, form.Pages, stored(form.page, form.DBField, "FORMULARE")});
+    const std::optional<QString> state = stored(form.page, form.DBField, "ZUSTAND");
+    if (state && state->trimmed().isEmpty()) continue;
+    const std::optional<QString> values = state ? stored(form.page, form.DBField, "FORMULARE") : std::nullopt;
+    if (!values) {
+      unreadable << pageName(form);
+      continue;
+    }
+    pages.push_back({form.DBField, form.Pages, *values});
   }
   return pages;
+}
+
+QString writeTaggedSymbols(const QByteArray& packed, const QStringList& unreadablePages, bool write) {
+  if (!unreadablePages.isEmpty()) {
+    platform::dialogs().msgBoxVLM(
+        core::GetSprachText(QStringLiteral("msgBarcodeSeiteUnlesbar")).arg(unreadablePages.join(QStringLiteral(", "))),
+        kExclamation, core::gProjekt().Caption);
+    return exchange::barcodeContentFailed();
+  }
+  if (packed.isEmpty()) return exchange::barcodeContentFailed();
+  forms::pageGlobals().gBarcodeData = packed;
+  return write ? exchange::fnCreatePDF(0) : QString();
 }
 
 bool writeTaggedCopy(const QString& path, const QString& text) {

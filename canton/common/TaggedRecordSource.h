@@ -3,6 +3,7 @@
 #include "canton/common/TaggedRecords.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -20,8 +21,14 @@ TaggedMaster taggedMasterOfReturn();
 QString taggedMasterOfReturn(const char* key);
 
 // The catalogue's pages with a stored state, from its first entry to the one before its last,
-// the data sheet "BCA" left out, hidden pages too with `skipHidden`.
-std::vector<TaggedPage> taggedPagesOfReturn(bool skipHidden);
+// the data sheet "BCA" left out, hidden pages too with `skipHidden`. A page whose stored state
+// or values cannot be read is named in `unreadable` (its caption, else its key) instead.
+std::vector<TaggedPage> taggedPagesOfReturn(bool skipHidden, QStringList& unreadable);
+
+// Hands packed records (taggedPacked) to the symbol file: with `write` its path, else "".
+// Pages that could not be read are named in the barcode-failure message; they, and a failed
+// compression (empty `packed`), give no symbols and leave the barcode page unmarked.
+QString writeTaggedSymbols(const QByteArray& packed, const QStringList& unreadablePages, bool write);
 
 // The text as Windows-1252 bytes and a line end, written through a temporary file renamed
 // into place, the folder made when missing; false when it could not be written.

@@ -109,7 +109,9 @@ QString taggedMasterBlock(const TaggedMaster& master, TaggedCleaning cleaning) {
 QByteArray taggedPacked(const QString& text, const QString& natJur, const QString& version) {
   const QByteArray bytes = exchange::ansiBytes(text);
   const QString prefix = QStringLiteral("05") + natJur + QStringLiteral("%1").arg(bytes.size(), 7, 10, QLatin1Char('0')) + version;
-  return exchange::ansiBytes(prefix) + exchange::fnCompress(bytes);
+  const QByteArray compressed = exchange::fnCompress(bytes);
+  if (compressed.isEmpty()) return {};
+  return exchange::ansiBytes(prefix) + compressed;
 }
 
 }  // namespace canton

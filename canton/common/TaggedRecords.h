@@ -65,7 +65,8 @@ bool taggedExcludedKey(const QString& key);
 QString taggedMasterBlock(const TaggedMaster& master, TaggedCleaning cleaning);
 
 // "05", the kind letter, the count of the text's Windows-1252 bytes in seven digits and the
-// data version, followed by the zlib stream of exactly those bytes.
+// data version, followed by the zlib stream of exactly those bytes; empty when the
+// compression failed (the compressor has shown why).
 QByteArray taggedPacked(const QString& text, const QString& natJur, const QString& version);
 
 }  // namespace canton

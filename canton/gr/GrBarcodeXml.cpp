@@ -128,7 +128,10 @@ QString WriteBarcodeXml(bool write) {
   }
   QString path;
   try {
-    g.gBarcodeData = tags.PackDataString(exchange::fnCompress(g.gBarcodeData));
+    const QByteArray compressed = exchange::fnCompress(g.gBarcodeData);
+    // The compressor has said why; symbols of an empty stream would print as a success.
+    if (compressed.isEmpty()) return exchange::barcodeContentFailed();
+    g.gBarcodeData = tags.PackDataString(compressed);
     if (write) path = exchange::fnCreatePDF(0);
   } catch (...) {
     g.gBarcodeData.clear();
@@ -142,7 +145,7 @@ bool HauptformularFilterGR(const _xmlNode* node) {
   if (!node || !node->name) return false;
   const QString name = QString::fromUtf8(reinterpret_cast<const char*>(node->name));
   const core::Projekt& p = core::gProjekt();
-  if (name == QLatin1String("Hauptformular_1a")) return !(p.Kapital || p.Ausser);
+  if (name == QLatin1String("Hauptformular_1a")) return !(p.Kapital || p.Ausser2);
   if (name == QLatin1String("Hauptformular_1c")) return !(p.Verein || p.Korporation);
   if (name == QLatin1String("Hauptformular_1e")) return !p.Kollektiv;
   if (name == QLatin1String("Holding")) return !masterFlag("Mitarbeit");

@@ -37,7 +37,8 @@ QString CheckBarcodeData(bool efiling, bool& writeFile, int silent);
 QString WriteBarcodeXml(bool write);
 
 // True leaves the map node and its subtree out: the main form parts of the other return
-// types, and the holding and domicile parts without their master-data flag.
+// types (form 1a belongs to capital companies, seated in or outside the canton), and the
+// holding and domicile parts without their master-data flag.
 bool HauptformularFilterGR(const _xmlNode* node);
 
 }  // namespace canton::gr

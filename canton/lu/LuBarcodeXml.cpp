@@ -57,7 +57,7 @@ QString LuInternalCopyPath() {
          QString::number(p.Year() - 1) + QLatin1Char('_') + p.Kanton() + QStringLiteral(".txt");
 }
 
-LuBarcodeSource LuBarcodeSourceOfReturn(QStringList& unreadable) {
+LuBarcodeSource LuBarcodeSourceOfReturn(QStringList& unreadable, QStringList& unreadablePages) {
   const core::Projekt& p = core::gProjekt();
   LuBarcodeSource source;
   source.created = platform::clock::today();
@@ -68,22 +68,23 @@ LuBarcodeSource LuBarcodeSourceOfReturn(QStringList& unreadable) {
   source.printPlace = p.DruckOrt;
   source.printDate = p.DruckDate;
   source.master = taggedMasterOfReturn();
-  source.pages = taggedPagesOfReturn(true);
+  source.pages = taggedPagesOfReturn(true, unreadablePages);
   source.schedules = schedulesOfReturn(unreadable);
   return source;
 }
 
 QString WriteBarcodeXml(bool write) {
   QStringList unreadable;
-  const LuBarcodeSource source = LuBarcodeSourceOfReturn(unreadable);
+  QStringList unreadablePages;
+  const LuBarcodeSource source = LuBarcodeSourceOfReturn(unreadable, unreadablePages);
+  if (!unreadablePages.isEmpty()) return writeTaggedSymbols({}, unreadablePages, write);
   if (!unreadable.isEmpty())
     platform::dialogs().msgBoxVLM(
         core::GetSprachText(QStringLiteral("msgBarcodeAufstellungUnlesbar")).arg(unreadable.join(QStringLiteral(", "))),
         kExclamation, core::gProjekt().Caption);
   const QString text = LuBarcodeText(source);
   if (core::runState().gInternalMode && !platform::tempDir().isEmpty()) writeTaggedCopy(LuInternalCopyPath(), text);
-  forms::pageGlobals().gBarcodeData = LuBarcodePacked(text, core::gProjekt().NatJur);
-  return write ? exchange::fnCreatePDF(0) : QString();
+  return writeTaggedSymbols(LuBarcodePacked(text, core::gProjekt().NatJur), {}, write);
 }
 
 QString LuCantonLayer::WriteBarcodeXml(bool write) { return lu::WriteBarcodeXml(write); }

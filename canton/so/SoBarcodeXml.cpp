@@ -7,8 +7,6 @@
 #include "canton/common/TaggedRecordSource.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
-#include "exchange/BarcodeChunks.h"
-#include "forms/PageGlobals.h"
 #include "platform/Clock.h"
 #include "platform/TempDir.h"
 
@@ -36,7 +34,7 @@ QString SoInternalCopyPath() {
   return platform::tempDir() + QLatin1Char('/') + SoInternalCopyName(pid, p.Year() - 1, p.Kanton());
 }
 
-SoBarcodeSource SoBarcodeSourceOfReturn() {
+SoBarcodeSource SoBarcodeSourceOfReturn(QStringList& unreadablePages) {
   const core::Projekt& p = core::gProjekt();
   SoBarcodeSource source;
   source.created = platform::clock::today();
@@ -45,17 +43,17 @@ SoBarcodeSource SoBarcodeSourceOfReturn() {
   source.returnGui = taggedGui("A_SteuerPflV", "SteuerPfVlID");
   source.clientGui = taggedGui("A_SteuerPfl", "SteuerPflID");
   source.master = taggedMasterOfReturn();
-  source.pages = taggedPagesOfReturn(false);
+  source.pages = taggedPagesOfReturn(false, unreadablePages);
   return source;
 }
 
 QString WriteBarcodeXml(bool write) {
-  const SoBarcodeSource source = SoBarcodeSourceOfReturn();
+  QStringList unreadablePages;
+  const SoBarcodeSource source = SoBarcodeSourceOfReturn(unreadablePages);
+  if (!unreadablePages.isEmpty()) return writeTaggedSymbols({}, unreadablePages, write);
   const QString text = SoBarcodeText(source);
   if (core::runState().gInternalMode) writeInternalCopy(text, source);
-  forms::PageGlobals& g = forms::pageGlobals();
-  g.gBarcodeData = SoBarcodePacked(text, core::gProjekt().NatJur);
-  return write ? exchange::fnCreatePDF(0) : QString();
+  return writeTaggedSymbols(SoBarcodePacked(text, core::gProjekt().NatJur), {}, write);
 }
 
 QString SoCantonLayer::WriteBarcodeXml(bool write) { return so::WriteBarcodeXml(write); }

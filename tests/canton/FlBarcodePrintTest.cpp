@@ -89,7 +89,7 @@ TEST_F(FlBarcodePrint, TheDataSheetCarriesTheZippedEtaxXmlInItsSymbols) {
   const std::vector<QByteArray> segments = exchange::segments(file);
   ASSERT_FALSE(segments.empty());
 
-  const std::map<int, QByteArray> read = readPdf417Series(pdf, out_.path() + QStringLiteral("/bca"), false).symbols;
+  const std::map<int, QByteArray> read = readPdf417Series(pdf, out_.path() + QStringLiteral("/bca")).symbols;
   ASSERT_EQ(read.size(), segments.size()) << "every symbol of the series is read";
   QByteArray joined;
   for (const auto& [index, bytes] : read) joined += bytes;

@@ -8,6 +8,7 @@
 #include "core/Globals.h"
 #include "exchange/BarcodeChunks.h"
 #include "exchange/BarcodeChecks.h"
+#include "exchange/Compression.h"
 #include "tools/demodata/DemoGrisonsAssociation.h"
 #include "exchange/InstallExchange.h"
 #include "forms/Barcodes.h"
@@ -163,7 +164,7 @@ TEST_F(GrBarcodePrint, TheDataSheetCarriesTheCheckedXmlInItsSymbols) {
   const std::vector<QByteArray> segments = exchange::segments(file);
   EXPECT_EQ(forms::printRun().gBarcodeSheetTotal, static_cast<int>((segments.size() + 3) / 4));
 
-  const std::map<int, QByteArray> read = readPdf417Series(pdf, out_.path() + QStringLiteral("/bca"), false).symbols;
+  const std::map<int, QByteArray> read = readPdf417Series(pdf, out_.path() + QStringLiteral("/bca")).symbols;
   ASSERT_EQ(read.size(), segments.size()) << "every symbol of the series is read";
   QByteArray joined;
   for (const auto& [index, bytes] : read) joined += bytes;
@@ -189,11 +190,39 @@ TEST_F(GrBarcodePrint, TheDataSheetCarriesTheCheckedXmlInItsSymbols) {
                            "<ssk:canton>GR</ssk:canton>"})
     EXPECT_TRUE(xml.contains(part)) << part;
   EXPECT_FALSE(xml.contains("<Hauptformular_1c>"));
+  // The return's municipality by its name, and one element for each of the two debts.
+  EXPECT_TRUE(xml.contains("<Gemeinde>Tannberg</Gemeinde>")) << xml.mid(xml.indexOf("<Gemeinde>"), 60).toStdString();
+  const qsizetype debtsAt = xml.indexOf("<Schuldenverzeichnis>");
+  ASSERT_GE(debtsAt, 0);
+  const QByteArray debts = xml.mid(debtsAt, xml.indexOf("</Schuldenverzeichnis>") - debtsAt);
+  EXPECT_EQ(debts.count("<Schuld "), 2) << debts.toStdString();
+  for (const char* part : {"<Glaeubiger>Graub\xFCndner Kantonalbank</Glaeubiger>", "<Betrag>250000</Betrag>", "<Zins>3750</Zins>",
+                           "<Glaeubiger>Holzhandel Pr\xE4ttigau AG</Glaeubiger>", "<Betrag>40000</Betrag>", "<Zins>800</Zins>"})
+    EXPECT_TRUE(debts.contains(part)) << part << "\n" << debts.toStdString();
   QFile copy(out_.path() + QStringLiteral("/read.xml"));
   ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
   copy.write(xml);
   copy.close();
   EXPECT_EQ(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), schema, copy.fileName()}), 0);
+}
+
+// A compression that fails: the data sheet prints without symbols, the compressor's message
+// is shown and the run knows that the barcode failed, so the page is not marked printed.
+TEST_F(GrBarcodePrint, AFailedCompressionPrintsTheDataSheetWithoutSymbols) {
+  exchange::setZlibCompress([](unsigned char*, unsigned long*, const unsigned char*, unsigned long, int) { return -4; });
+  openPage("BCA BCA");
+  const QString pdf = out_.path() + QStringLiteral("/failed.pdf");
+  dialogs().saveAnswers = {pdf};
+  dialogs().msgBoxAnswers.assign(4, 1);
+  printing::AktuelleSeite();
+  exchange::setZlibCompress(nullptr);
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  EXPECT_TRUE(forms::pageGlobals().gBarcodeFile.isEmpty());
+  EXPECT_TRUE(forms::printRun().barcodeFailed);
+  EXPECT_TRUE(readPdf417Series(pdf, out_.path() + QStringLiteral("/failed")).symbols.empty());
+  QStringList shown;
+  for (const auto& box : dialogs().msgBoxes) shown << box.text;
+  EXPECT_TRUE(shown.filter(QStringLiteral("fnCompress: -4")).size() == 1) << shown.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(GrBarcodePrint, TheMenuEntrySetsTheSheetCountAndLeavesTheWatermark) {

@@ -93,9 +93,10 @@ TEST_F(GrBarcodeXmlTest, MainFormFilterFollowsTheReturnTypeAndTheMasterFlags) {
   const struct {
     GrFlags flags;
     bool a, c, e;
-  } cases[] = {{{.Kapital = true}, false, true, true},   {{.Ausser = true}, false, true, true},
-               {{.Verein = true}, true, false, true},    {{.Korporation = true}, true, false, true},
-               {{.Kollektiv = true}, true, true, false}, {{}, true, true, true}};
+  } cases[] = {{{.Kapital = true}, false, true, true},   {{.Ausser2 = true}, false, true, true},
+               {{.Ausser = true}, true, true, true},     {{.Verein = true}, true, false, true},
+               {{.Korporation = true}, true, false, true}, {{.Kollektiv = true}, true, true, false},
+               {{}, true, true, true}};
   for (const auto& c : cases) {
     setFlags(c.flags);
     EXPECT_EQ(skipped("Hauptformular_1a"), c.a);
@@ -136,6 +137,25 @@ TEST_F(GrBarcodeXmlTest, CheckLeavesTheXmlAndSaysWhatIsMissing) {
   EXPECT_EQ(canton::gr::CheckBarcodeData(true, writeFile, -1), QString());
   EXPECT_TRUE(g.gBarcodeMeldung.startsWith(key("Efilingunvollständig") + QStringLiteral("\r\n\r\n")));
   EXPECT_EQ(dialogs().progressStarts.size(), 1u) << "a silent check shows no progress";
+}
+
+// A company seated outside the canton files the main form; an association seated outside
+// files none of the main forms, so its XML carries no empty part for them.
+TEST_F(GrBarcodeXmlTest, TheXmlCarriesTheMainFormOfTheKindOfTaxpayer) {
+  const struct {
+    const char* kind;
+    GrFlags flags;
+    bool mainForm;
+  } cases[] = {{"company seated outside", {.Ausser2 = true}, true}, {"association seated outside", {.Ausser = true}, false}};
+  for (const auto& c : cases) {
+    setFlags(c.flags);
+    bool writeFile = false;
+    canton::gr::CheckBarcodeData(false, writeFile, -1);
+    const QByteArray& xml = forms::pageGlobals().gBarcodeData;
+    ASSERT_TRUE(xml.contains("<Stammdaten>")) << c.kind;
+    EXPECT_EQ(xml.contains("<Hauptformular_1a>"), c.mainForm) << c.kind;
+    EXPECT_FALSE(xml.contains("<Hauptformular_1c>")) << c.kind;
+  }
 }
 
 TEST_F(GrBarcodeXmlTest, MissingMapOrSchemaIsReportedByName) {

@@ -109,7 +109,7 @@ TEST_F(LuBarcodePrint, TheDataSheetCarriesThePackedRecordsInItsSymbols) {
   const std::vector<QByteArray> segments = exchange::segments(file);
   ASSERT_FALSE(segments.empty());
 
-  const std::map<int, QByteArray> read = readPdf417Series(pdf, out_.path() + QStringLiteral("/bca"), true).symbols;
+  const std::map<int, QByteArray> read = readPdf417Series(pdf, out_.path() + QStringLiteral("/bca")).symbols;
   ASSERT_EQ(read.size(), segments.size()) << "every symbol of the series is read";
   QByteArray joined;
   for (const auto& [index, symbol] : read) joined += symbol;
@@ -118,7 +118,8 @@ TEST_F(LuBarcodePrint, TheDataSheetCarriesThePackedRecordsInItsSymbols) {
   ASSERT_TRUE(file.endsWith("\r\n"));
   const QByteArray packed = file.chopped(2);
   QStringList unreadable;
-  const QByteArray records = exchange::ansiBytes(canton::lu::LuBarcodeText(canton::lu::LuBarcodeSourceOfReturn(unreadable)));
+  QStringList unreadablePages;
+  const QByteArray records = exchange::ansiBytes(canton::lu::LuBarcodeText(canton::lu::LuBarcodeSourceOfReturn(unreadable, unreadablePages)));
   EXPECT_EQ(packed.left(11), QStringLiteral("05J%1").arg(records.size(), 7, 10, QLatin1Char('0')).toLatin1() + '2');
   EXPECT_EQ(inflateZlib(packed.mid(11)), records) << "after the prefix the records the program builds";
 }

@@ -38,7 +38,8 @@ QByteArray inflate(const QByteArray& stream) {
 
 QString textOfReturn() {
   QStringList unreadable;
-  return canton::lu::LuBarcodeText(canton::lu::LuBarcodeSourceOfReturn(unreadable));
+  QStringList unreadablePages;
+  return canton::lu::LuBarcodeText(canton::lu::LuBarcodeSourceOfReturn(unreadable, unreadablePages));
 }
 
 class LuBarcodeXml : public canton_tests::GrDemoFixture {

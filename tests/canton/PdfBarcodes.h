@@ -78,58 +78,29 @@ inline QByteArray inflateZlib(const QByteArray& stream) {
   return qUncompress(prefixed + stream);
 }
 
-// The bands of a page between rows that are blank across the symbols' middle, each on a white
-// field with room above and below as a quiet zone: symbols stacked with only their quiet zone
-// between them are taken by a reader of the whole page for one taller symbol.
-inline std::vector<QImage> symbolBands(const QImage& page) {
-  std::vector<QImage> bands;
-  int start = -1;
-  for (int y = 0; y <= page.height(); ++y) {
-    bool dark = false;
-    if (y < page.height()) {
-      const uchar* row = page.constScanLine(y);
-      for (int x = page.width() * 35 / 100; x < page.width() * 60 / 100 && !dark; ++x) dark = row[x] < 128;
-    }
-    if (dark && start < 0) start = y;
-    if (!dark && start >= 0) {
-      constexpr int kMargin = 120;
-      QImage band(page.width(), y - start + 2 * kMargin, QImage::Format_Grayscale8);
-      band.fill(255);
-      for (int line = start; line < y; ++line)
-        std::copy_n(page.constScanLine(line), page.width(), band.scanLine(line - start + kMargin));
-      bands.push_back(band);
-      start = -1;
-    }
-  }
-  return bands;
-}
-
-// The macro PDF417 symbols of the PDF's pages at 300 dpi: by their index in the series, and how
-// many each page holds. `byBands` reads each band of a page by itself (symbols stacked closely).
+// The macro PDF417 symbols of the PDF's pages at 300 dpi, each page read as a whole: by their
+// index in the series, and how many each page holds.
 struct Pdf417Series {
   std::map<int, QByteArray> symbols;
   std::vector<int> perPage;
 };
-inline Pdf417Series readPdf417Series(const QString& pdf, const QString& prefix, bool byBands) {
+inline Pdf417Series readPdf417Series(const QString& pdf, const QString& prefix) {
   QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf, prefix});
   Pdf417Series series;
   const QFileInfo info(prefix);
   for (const QString& name : QDir(info.path()).entryList({info.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name)) {
     const QImage grey = QImage(info.path() + QLatin1Char('/') + name).convertToFormat(QImage::Format_Grayscale8);
-    const std::vector<QImage> parts = byBands ? symbolBands(grey) : std::vector<QImage>{grey};
+    const ZXing::ImageView view(grey.constBits(), grey.width(), grey.height(), ZXing::ImageFormat::Lum,
+                                static_cast<int>(grey.bytesPerLine()));
+    ZXing::DecodeHints hints;
+    hints.setTryHarder(true);
+    hints.setFormats(ZXing::BarcodeFormat::PDF417);
     int found = 0;
-    for (const QImage& part : parts) {
-      const ZXing::ImageView view(part.constBits(), part.width(), part.height(), ZXing::ImageFormat::Lum,
-                                  static_cast<int>(part.bytesPerLine()));
-      ZXing::DecodeHints hints;
-      hints.setTryHarder(true);
-      hints.setFormats(ZXing::BarcodeFormat::PDF417);
-      for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
-        const auto& bytes = result.bytes();
-        series.symbols[result.sequenceIndex()] =
-            QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-        ++found;
-      }
+    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
+      const auto& bytes = result.bytes();
+      series.symbols[result.sequenceIndex()] =
+          QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+      ++found;
     }
     series.perPage.push_back(found);
   }

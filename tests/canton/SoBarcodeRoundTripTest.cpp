@@ -61,6 +61,7 @@ TEST_F(SoBarcodeRoundTrip, TheDataSheetsSymbolsCarryThePackedRecordsOfTheReturn)
   QByteArray file;
   QByteArray data;
   QString text;
+  QStringList unreadablePages;
   forms::printRun().gPdfRun = true;
   shell_tests::WhenShown<printing::DruckMitForm> look([&](printing::DruckMitForm& dialog) {
     // Only the data sheet is ticked.
@@ -73,7 +74,7 @@ TEST_F(SoBarcodeRoundTrip, TheDataSheetsSymbolsCarryThePackedRecordsOfTheReturn)
     for (QCheckBox* box : {&dialog.chkPDF(), &dialog.chkPDFFile(), &dialog.chkPdfPrint()}) box->setChecked(false);
     // The records as the return stands when the print starts (the print's stamps change the
     // master data's last change afterwards).
-    text = canton::so::SoBarcodeText(canton::so::SoBarcodeSourceOfReturn());
+    text = canton::so::SoBarcodeText(canton::so::SoBarcodeSourceOfReturn(unreadablePages));
     dialog.Command1(0).click();
     file = fileBytes(forms::pageGlobals().gBarcodeFile);
     data = forms::pageGlobals().gBarcodeData;
@@ -94,7 +95,7 @@ TEST_F(SoBarcodeRoundTrip, TheDataSheetsSymbolsCarryThePackedRecordsOfTheReturn)
   const std::vector<QByteArray> segments = exchange::segments(file);
   ASSERT_GT(segments.size(), 1u);
 
-  const canton_tests::Pdf417Series read = readPdf417Series(filed, out_.path() + QStringLiteral("/bca"), true);
+  const canton_tests::Pdf417Series read = readPdf417Series(filed, out_.path() + QStringLiteral("/bca"));
   ASSERT_EQ(read.symbols.size(), segments.size()) << "every symbol of the series is read";
   QByteArray joined;
   for (const auto& [index, bytes] : read.symbols) joined += bytes;

@@ -82,7 +82,8 @@ TEST_F(SoBarcodeXml, TheSymbolFileCarriesThePrefixedRecordsOfTheReturn) {
   const QByteArray file = fileBytes(path);
   ASSERT_TRUE(file.endsWith("\r\n"));
   EXPECT_EQ(file.chopped(2), forms::pageGlobals().gBarcodeData) << "the packed data stay for the rest of the print";
-  const QString text = canton::so::SoBarcodeText(canton::so::SoBarcodeSourceOfReturn());
+  QStringList unreadablePages;
+  const QString text = canton::so::SoBarcodeText(canton::so::SoBarcodeSourceOfReturn(unreadablePages));
   EXPECT_EQ(file.left(11), QStringLiteral("05J%1").arg(text.size(), 7, 10, QLatin1Char('0')).toLatin1() + '1');
   EXPECT_EQ(inflate(file.mid(11).chopped(2)), exchange::ansiBytes(text));
 
@@ -110,7 +111,8 @@ TEST_F(SoBarcodeXml, InternalModeWritesTheReadableTextIntoThePrivateFolder) {
   const QString copy = canton::so::SoInternalCopyPath();
   EXPECT_TRUE(copy.startsWith(platform::tempDir() + QLatin1Char('/')));
   EXPECT_TRUE(copy.endsWith(QStringLiteral("_2014_SO.txt"))) << copy.toStdString();
-  const QString text = canton::so::SoBarcodeText(canton::so::SoBarcodeSourceOfReturn());
+  QStringList unreadablePages;
+  const QString text = canton::so::SoBarcodeText(canton::so::SoBarcodeSourceOfReturn(unreadablePages));
   EXPECT_EQ(fileBytes(copy), exchange::ansiBytes(text) + "\r\n");
   QFile::remove(copy);
 

@@ -6,6 +6,8 @@
 
 #include <libxml/parser.h>
 
+#include "core/Texts.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -162,8 +164,8 @@ TEST_F(MapXmlWriter, TheValidatorReportsWhatTheValueChecksLetPass) {
                                                  "</xs:sequence></xs:complexType></xs:element>"));
   EXPECT_EQ(run(mapOf(QStringLiteral("<Erst>CT¦1</Erst><Dann>CT¦2</Dann>")), schema), QString());
   const QString messages = run(mapOf(QStringLiteral("<Dann>CT¦2</Dann><Erst>CT¦1</Erst>")), schema);
-  EXPECT_TRUE(messages.startsWith(QStringLiteral("Dann (Zeile 3): "))) << messages.toStdString();
-  EXPECT_TRUE(messages.contains(QStringLiteral("not expected"))) << messages.toStdString();
+  EXPECT_TRUE(messages.startsWith(QStringLiteral("Dann: ") + core::GetSprachText(QStringLiteral("msgSchemaNichtErwartet"))))
+      << messages.toStdString();
 }
 
 TEST_F(MapXmlWriter, AContainerKeepsItsChildrensMessagesOnlyWhenTheSchemaRequiresIt) {

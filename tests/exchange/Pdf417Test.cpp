@@ -1,6 +1,7 @@
 // The PDF417 symbols of the barcode sheet, read back by a real barcode reader, and their fit on
 // the sheet of every canton.
 #include "exchange/BarcodeChunks.h"
+#include "exchange/BarcodeSheet.h"
 #include "exchange/Pdf417Symbol.h"
 #include "tests/exchange/ExchangeFixture.h"
 
@@ -68,7 +69,8 @@ TEST_F(Pdf417, AFullGenevaChunkFitsTheSheetAndItsPitch) {
 }
 
 // For every row of the layout table, the room of its places on an A4 sheet with 5 mm margins
-// (200 x 287 mm printable): the column's width and the height to the next symbol or the end.
+// (200 x 287 mm printable): the column's width, and the height to the next symbol less the
+// clear band between stacked symbols, or to the end.
 TEST_F(Pdf417, AFullMacroSegmentFitsItsPlaceInEveryCanton) {
   struct Row {
     const char* canton;
@@ -79,18 +81,19 @@ TEST_F(Pdf417, AFullMacroSegmentFitsItsPlaceInEveryCanton) {
     double widthPercent;
     double heightPercent;
   };
+  constexpr double kGap = exchange::kStackedSymbolGapMm;
   const Row rows[] = {
-      {"BE", false, false, 149.3, 70, 137.7, 131.6}, {"BS", false, false, 149.3, 55, 137.7, 131.6},
-      {"GR", false, false, 90, 60, 105, 145},        {"SG", false, false, 90, 60, 105, 145},
-      {"SH", false, false, 90, 132, 105, 145},       {"GR", true, false, 97, 50, 100, 100},
-      {"SH", true, false, 149.3, 60, 137.7, 131.6},  {"LU", false, false, 149.3, 60, 137.7, 131.6},
-      {"ZH", false, false, 180, 40, 149, 131.6},     {"ZH", false, true, 149.3, 60, 137.7, 131.6},
-      {"FL", false, false, 149.3, 52, 137.7, 131.6}, {"SO", false, false, 156.4, 60, 137.7, 131.6},
-      {"GE", false, false, 179.3, 67, 137.7, 131.6}, {"GE", true, false, 179.3, 82, 137.7, 131.6},
-      {"VD", false, false, 159, 76, 114, 41},        {"AG", false, false, 86, 50, 100, 100},
-      {"TG", false, false, 86, 50, 100, 100},        {"VS", false, false, 90, 142, 105, 145},
-      {"ZG", false, false, 88, 50, 100, 100},        {"NE", false, false, 149.3, 57, 140.7, 125.6},
-      {"SZ", false, false, 190, 67, 165.7, 158.6},
+      {"BE", false, false, 149.3, 70 - kGap, 137.7, 131.6}, {"BS", false, false, 149.3, 55 - kGap, 137.7, 131.6},
+      {"GR", false, false, 90, 60 - kGap, 105, 145},        {"SG", false, false, 90, 60 - kGap, 105, 145},
+      {"SH", false, false, 90, 132, 105, 145},       {"GR", true, false, 97, 50 - kGap, 100, 100},
+      {"SH", true, false, 149.3, 60 - kGap, 137.7, 131.6},  {"LU", false, false, 149.3, 60 - kGap, 137.7, 131.6},
+      {"ZH", false, false, 180, 40 - kGap, 149, 131.6},     {"ZH", false, true, 149.3, 60 - kGap, 137.7, 131.6},
+      {"FL", false, false, 149.3, 52, 137.7, 131.6}, {"SO", false, false, 156.4, 60 - kGap, 137.7, 131.6},
+      {"GE", false, false, 179.3, 67 - kGap, 137.7, 131.6}, {"GE", true, false, 179.3, 82 - kGap, 137.7, 131.6},
+      {"VD", false, false, 159, 76 - kGap, 114, 41},        {"AG", false, false, 86, 50 - kGap, 100, 100},
+      {"TG", false, false, 86, 50 - kGap, 100, 100},        {"VS", false, false, 90, 142, 105, 145},
+      {"ZG", false, false, 88, 50 - kGap, 100, 100},        {"NE", false, false, 149.3, 57 - kGap, 140.7, 125.6},
+      {"SZ", false, false, 190, 67 - kGap, 165.7, 158.6},
   };
   testing_support::installDruckerStub();
   const QByteArray segment = randomBytes(exchange::kChunkBytes, 5);

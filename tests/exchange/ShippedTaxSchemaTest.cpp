@@ -54,7 +54,7 @@ TEST_F(ShippedTaxSchema, AReturnWithItsMasterDataWritesADocumentTheSchemaAccepts
   f.Add(QStringLiteral("RegisterNr"), QStringLiteral("CH-350.3.012.345-6"));
   f.Add(QStringLiteral("VerNr"), QStringLiteral("123.456.789"));
   f.Add(QStringLiteral("VerEmail"), QStringLiteral("treuhand@example.ch"));
-  f.Add(QStringLiteral("LGmdID"), core::Currency::fromInt(3901));
+  f.Add(QStringLiteral("VGmdID"), core::Currency::fromInt(3901));
   f.Add(QStringLiteral("KonfSTID"), core::Currency::fromInt(0));
   f.Add(QStringLiteral("BeginnGJahr"), QStringLiteral("01.01.2014"));
   f.Add(QStringLiteral("EndeGJahr"), QStringLiteral("31.12.2014"));

@@ -24,6 +24,14 @@ std::optional<QString> writeGrDemoReturnPages(const QString& dataFolder, const s
       // The securities list that WJA's icon opens, longer than its two pages.
       canton::gr::GrCantonLayer grisons;
       storeDemoSchedule("WJVWJAVN039", 7, grDemoSecurities(), kAlpinaReturn, grisons);
+      // The two debts of form 14 as its page shows them, each record in two lines: creditor
+      // and purpose, then place, rate, amount and interest.
+      storeDemoSchedule("SJVSJAVA000", 6,
+                        {QStringLiteral("Graubündner Kantonalbank\t\tHypothek Sägerei\t\t\t"),
+                         QStringLiteral("Chur\t\t1.5\t250000\t\t3750"),
+                         QStringLiteral("Holzhandel Prättigau AG\t\tLieferantendarlehen\t\t\t"),
+                         QStringLiteral("Schiers\t\t2\t40000\t\t800")},
+                        kAlpinaReturn, grisons);
       // The property schedule whose entries the sale sheets show.
       storeDemoSchedule("HJ0HJAVA104", 19, grDemoProperties(), kAlpinaReturn, grisons);
       // Two acquisitions of the participation of sheet 2, quota, book value and share computed.
