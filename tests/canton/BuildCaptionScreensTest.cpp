@@ -1,6 +1,6 @@
-// The first page of the demo return of each build besides Geneva in the page window, with the
-// captions of the build's table beside its fields. FISKARO_SCREENSHOTS names the folder for
-// the pictures.
+// The first two pages of the demo return of each build besides Geneva in the page window, with
+// the captions of the build's table beside their fields. FISKARO_SCREENSHOTS names the folder
+// for the pictures.
 #include "tests/canton/GrDemoFixture.h"
 
 #include "canton/fl/FlCantonLayer.h"
@@ -27,23 +27,26 @@ struct DemoBuild {
 
 class BuildCaptionScreens : public canton_tests::GrDemoFixture, public testing::WithParamInterface<DemoBuild> {};
 
-TEST_P(BuildCaptionScreens, TheDemoReturnsFirstPageShowsTheCaptionsOfItsTable) {
+TEST_P(BuildCaptionScreens, TheDemoReturnsFirstPagesShowTheCaptionsOfItsTable) {
   const DemoBuild& build = GetParam();
   core::setCantonLayer(build.layer());
   ASSERT_EQ(startBuild(build.identity()), std::nullopt);
   ASSERT_TRUE(clients::KundeInit(build.demoReturn, true));
-  forms::Formular& window = openPage("GHS GHA");
-  window.resize(830, 1160);
-  QApplication::processEvents();
-  testing_support::saveScreenshot(window, QStringLiteral("captions-%1-GHA.png").arg(QLatin1String(build.kanton)));
+  for (const char* key : {"GHS GHA", "GHS GHB"}) {
+    SCOPED_TRACE(key);
+    forms::Formular& window = openPage(key);
+    window.resize(830, 1160);
+    QApplication::processEvents();
+    const QString page = QLatin1String(key).right(3);
+    testing_support::saveScreenshot(window, QStringLiteral("captions-%1-%2.png").arg(QLatin1String(build.kanton), page));
 
-  const forms::FieldCaptions captions = forms::CaptionsOfCurrentPage();
-  const std::map<QString, QString> ofPage = captions.page(QStringLiteral("GHA"));
-  ASSERT_FALSE(ofPage.empty());
-  int shown = 0;
-  for (const auto& [code, caption] : ofPage)
-    for (const forms::Texte& text : window.content().colTexte) shown += text.Text == caption ? 1 : 0;
-  EXPECT_GE(shown, static_cast<int>(ofPage.size()) / 2) << "most captions are shown whole";
+    const std::map<QString, QString> ofPage = forms::CaptionsOfCurrentPage().page(page);
+    ASSERT_FALSE(ofPage.empty());
+    int shown = 0;
+    for (const auto& [code, caption] : ofPage)
+      for (const forms::Texte& text : window.content().colTexte) shown += text.Text == caption ? 1 : 0;
+    EXPECT_GE(shown, static_cast<int>(ofPage.size()) / 2) << "most captions are shown whole";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
