@@ -100,13 +100,14 @@ void addTipIcon(PageContent& page, const Eingaben& field, const QString& columns
   page.imgOptions.load().toolTip = core::GetSprachText(QStringLiteral("Fiskaro Spartipps"));
 }
 
-// An icon that opens a schedule or linked page; icons of one spot share one icon.
+// An icon that opens a schedule or linked page, in the page's right margin and wholly on the
+// page; icons of one spot share one icon.
 void addLinkIcon(PageContent& page, const Eingaben& field, const QString& columns, const QString& kind) {
   const QString target = pageGlobals().gScheduleLink.mid(4).toUpper();
   Options icon = newIcon(field, columns, kind);
   icon.DialogName = QStringLiteral("AUF") + target;
   icon.LinkedForm = target;
-  icon.X = static_cast<float>(rightEdge() - 0.25 * icon.Width);
+  icon.X = static_cast<float>(rightEdge() - 1.1 * icon.Width);
   icon.Y = field.Y;
   icon.Visible = true;
   for (Options& other : page.colOptions) {

@@ -218,7 +218,7 @@ TEST_F(ReadFullPage, LinkedFieldsAtOneSpotShareOneIconAndTheSameTargetIsDropped)
   const Options* shared = iconNamed(page, QStringLiteral("AUFGHS GHB|GHS GHC"));
   ASSERT_NE(shared, nullptr);
   EXPECT_EQ(shared->LinkedForm, "GHS GHB");
-  EXPECT_NEAR(shared->X, 210 - 1.25f, 1e-4);
+  EXPECT_NEAR(shared->X, 210 - 5.5f, 1e-4) << "wholly on the page";
   EXPECT_FLOAT_EQ(shared->Y, 200);
   EXPECT_EQ(shared->FeldType, "VA");
   EXPECT_EQ(shared->FeldIndex, 70);

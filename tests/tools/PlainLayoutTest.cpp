@@ -20,15 +20,15 @@ QByteArray fixture(const QString& name) {
 
 gelayouts::PageOutline portrait() {
   gelayouts::PageOutline page{QStringLiteral("TSA"), QStringLiteral("Titre de la page"), QStringLiteral("Sous-titre"), 210, 297, 5, 70, 3,
-                              {}, {}, {}, {}};
+                              {}, {}, {}, {}, {}};
   page.iconLeft = {QStringLiteral("A002")};
-  page.iconRight = {QStringLiteral("N010"), QStringLiteral("A004")};
+  page.checkBoxes = {QStringLiteral("A004")};
   page.pictures = {{QStringLiteral("CODE1281.WMF"), 50, 12}, {QStringLiteral("ESTV.wmf"), 25, 25}};
   return page;
 }
 
 gelayouts::PageOutline landscape() {
-  return {QStringLiteral("TSB"), QStringLiteral("Liste"), QString(), 297, 210, 40, 120, 60, {}, {}, {}, {}};
+  return {QStringLiteral("TSB"), QStringLiteral("Liste"), QString(), 297, 210, 40, 120, 60, {}, {}, {}, {}, {}};
 }
 
 // The text records of the source whose text is the given one.
@@ -57,7 +57,7 @@ TEST(PlainLayout, APageWithoutCaptionsIsWrittenByteForByteAsBefore) {
     EXPECT_EQ(layout.source, fixture(name + QStringLiteral(".source.txt")));
     EXPECT_EQ(layout.positions, fixture(name + QStringLiteral(".positions.txt")));
   }
-  const gelayouts::PageOutline crowded{QStringLiteral("TSC"), QStringLiteral("Trop"), QString(), 210, 297, 400, 400, 100, {}, {}, {}, {}};
+  const gelayouts::PageOutline crowded{QStringLiteral("TSC"), QStringLiteral("Trop"), QString(), 210, 297, 400, 400, 100, {}, {}, {}, {}, {}};
   EXPECT_EQ(gelayouts::plainLayout(crowded).error, QStringLiteral("TSC: 903 fields do not fit a page of 210 x 297 mm"));
 }
 
@@ -99,6 +99,29 @@ TEST(PlainLayout, ACaptionOfAFieldThePageLacksIsAnError) {
   const gelayouts::LayoutResult layout = gelayouts::plainLayout(page);
   EXPECT_EQ(layout.error, QStringLiteral("TSB: a caption for N121, which the page does not have"));
   EXPECT_TRUE(layout.source.isEmpty());
+}
+
+TEST(PlainLayout, FieldRowsKeepOffTheReservedAreasAndACheckBoxIsASquare) {
+  gelayouts::PageOutline page = portrait();
+  page.reserved = {{40, 150, 210, 250}};
+  const gelayouts::LayoutResult layout = gelayouts::plainLayout(page);
+  ASSERT_TRUE(layout.error.isEmpty()) << layout.error.toStdString();
+  int fields = 0;
+  for (const QString& line : QString::fromUtf8(layout.source).split(QLatin1Char('\n'))) {
+    if (!QStringList{"80", "81", "82"}.contains(line.section(QLatin1Char('|'), 0, 0))) continue;
+    ++fields;
+    SCOPED_TRACE(line.toStdString());
+    EXPECT_TRUE(column(line, 6) <= 150 || column(line, 4) >= 250) << "off the area, even left of it";
+  }
+  EXPECT_EQ(fields, 6 + 71 + 4);
+
+  const QString box = fieldRecord(layout.source, QStringLiteral("A004"));
+  EXPECT_NEAR(column(box, 5) - column(box, 3), column(box, 6) - column(box, 4), 0.01) << box.toStdString();
+  EXPECT_GT(column(fieldRecord(layout.source, QStringLiteral("A003")), 5) - column(fieldRecord(layout.source, QStringLiteral("A003")), 3), 20);
+
+  // An area that leaves no room for the fields is reported.
+  page.reserved = {{0, 0, 210, 297}};
+  EXPECT_EQ(gelayouts::plainLayout(page).error, QStringLiteral("TSA: 81 fields do not fit a page of 210 x 297 mm"));
 }
 
 TEST(CaptionLabels, ACaptionIsCutWithAnEllipsisOnlyWhenItDoesNotFit) {

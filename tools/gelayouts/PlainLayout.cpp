@@ -16,11 +16,18 @@ constexpr double kFieldsTop = 28;
 constexpr double kBottomMargin = 8;
 constexpr double kBoxHeight = 4.5;  // the field font is 11 pt
 constexpr double kPitch = 4.8;
-constexpr double kLabelWidth = 8;
-constexpr double kGap = 1.5;
+// The link buttons stand at the page's right edge, as wide as a field is high and a tenth of
+// that off the edge: the fields' columns end half a millimetre before them.
+constexpr double kLinkRoom = 1.1 * kBoxHeight + 0.5;
+constexpr double kLabelWidth = 7;
+constexpr double kLabelGap = 0.5;
 constexpr double kMinFieldWidth = 10;
 // The room an icon beside a field takes: its width (the field's height) and a tenth more.
 constexpr double kIconRoom = 1.1 * kBoxHeight;
+// The room right of every field: the page window puts the current field's context button
+// there (a tenth of the height off, as wide as high) or, for a field with a list, the list's
+// arrow 5 mm wide; a field's options icon at the right stands in the button's place.
+constexpr double kArrowRoom = 5;
 // The room between the pictures, and between them and the first field row.
 constexpr double kPictureGap = 3;
 // The widest label of a column with captions, and the narrowest field beside one.
@@ -34,6 +41,32 @@ struct Field {
   int index;
 };
 
+struct Slot {
+  int column;
+  double y;
+};
+
+bool crosses(const Area& area, double x, double y, double x2, double y2) {
+  return area.x < x2 && x < area.x2 && area.y < y2 && y < area.y2;
+}
+
+// The row places of the columns, column by column, top to bottom, without those a reserved
+// area crosses.
+std::vector<Slot> placesOf(const PageOutline& page, double fieldsTop, int columns) {
+  const double columnWidth = (page.width - kMargin - kLinkRoom) / columns;
+  const double bottom = page.height - kBottomMargin;
+  std::vector<Slot> places;
+  for (int column = 0; column < columns; ++column) {
+    const double x = kMargin + column * columnWidth;
+    for (double y = fieldsTop; y + kBoxHeight <= bottom + 1e-9; y += kPitch) {
+      const bool free = std::none_of(page.reserved.begin(), page.reserved.end(),
+                                     [&](const Area& area) { return crosses(area, x, y, x + columnWidth, y + kBoxHeight); });
+      if (free) places.push_back({column, y});
+    }
+  }
+  return places;
+}
+
 }  // namespace
 
 LayoutResult plainLayout(const PageOutline& page) {
@@ -45,11 +78,6 @@ LayoutResult plainLayout(const PageOutline& page) {
   double band = 0;
   for (const Placeholder& picture : page.pictures) band = std::max(band, picture.height + kPictureGap);
   const double fieldsTop = kFieldsTop + band;
-  const double bottom = page.height - kBottomMargin;
-  const int rows = static_cast<int>(std::floor((bottom - fieldsTop - kBoxHeight) / kPitch)) + 1;
-  const int columns = fields.empty() ? 1 : static_cast<int>((fields.size() + rows - 1) / rows);
-  const double columnWidth = (page.width - 2 * kMargin) / columns;
-  const double iconRoom = (page.iconLeft.empty() ? 0 : kIconRoom) + (page.iconRight.empty() ? 0 : kIconRoom);
   const auto captionOf = [&](const Field& field) {
     const auto it = page.captions.find(code(field.kind, field.index));
     return it == page.captions.end() ? QString() : it->second;
@@ -59,31 +87,41 @@ LayoutResult plainLayout(const PageOutline& page) {
     const bool known = std::any_of(fields.begin(), fields.end(), [&](const Field& f) { return code(f.kind, f.index) == key; });
     if (!known) return {{}, {}, QStringLiteral("%1: a caption for %2, which the page does not have").arg(page.pageCode, key)};
   }
+  const auto tooMany = [&] {
+    return LayoutResult{{}, {}, QStringLiteral("%1: %2 fields do not fit a page of %3 x %4 mm")
+                                    .arg(page.pageCode)
+                                    .arg(fields.size())
+                                    .arg(page.width)
+                                    .arg(page.height)};
+  };
+  // As few columns as hold every field in the places the reserved areas leave.
+  int columns = 1;
+  std::vector<Slot> places = placesOf(page, fieldsTop, columns);
+  while (places.size() < fields.size() && (page.width - kMargin - kLinkRoom) / (columns + 1) >= kLabelWidth + kLabelGap + kMinFieldWidth)
+    places = placesOf(page, fieldsTop, ++columns);
+  if (places.size() < fields.size()) return tooMany();
+  const double columnWidth = (page.width - kMargin - kLinkRoom) / columns;
+  const double iconRoom = page.iconLeft.empty() ? 0 : kIconRoom;
   // The label width of each column: the code alone, or for captions up to half the column,
   // as long as the fields keep room for an amount.
-  const double captionRoom = std::max(kLabelWidth, std::min({(columnWidth - kGap) / 2, kMaxCaptionRoom,
-                                                             columnWidth - kGap - kMinCaptionField}));
+  const double captionRoom = std::max(kLabelWidth, std::min({(columnWidth - kLabelGap - kArrowRoom) / 2, kMaxCaptionRoom,
+                                                             columnWidth - kLabelGap - kArrowRoom - kMinCaptionField}));
   std::vector<double> labelWidths(static_cast<std::size_t>(columns), kLabelWidth);
   for (std::size_t i = 0; i < fields.size(); ++i)
-    if (rows >= 1 && !captionOf(fields[i]).isEmpty()) labelWidths[i / static_cast<std::size_t>(rows)] = captionRoom;
-  const double narrowest = columnWidth - *std::max_element(labelWidths.begin(), labelWidths.end()) - kGap;
-  if (rows < 1 || narrowest - iconRoom < kMinFieldWidth)
-    return {{}, {}, QStringLiteral("%1: %2 fields do not fit a page of %3 x %4 mm")
-                    .arg(page.pageCode)
-                    .arg(fields.size())
-                    .arg(page.width)
-                    .arg(page.height)};
+    if (!captionOf(fields[i]).isEmpty()) labelWidths[static_cast<std::size_t>(places[i].column)] = captionRoom;
+  const double narrowest = columnWidth - *std::max_element(labelWidths.begin(), labelWidths.end()) - kLabelGap - kArrowRoom;
+  if (fields.empty() ? false : narrowest - iconRoom < kMinFieldWidth) return tooMany();
 
   QStringList lines;
   lines << QStringLiteral("10|5|5|%1|%2|1|1|0|16777215|1|0").arg(page.width - 5).arg(page.height - 5);
   lines << text(kMargin, 9, page.width - kMargin, 16, 12, 1, page.caption, 700);
   if (!page.caption2.trimmed().isEmpty()) lines << text(kMargin, 17, page.width - kMargin, 22, 9, 1, page.caption2, 400);
   lines << QStringLiteral("10|%1|24|%2|24|2|0|0|16777215|1|0").arg(mm(kMargin), mm(page.width - kMargin));
-  double right = page.width - kMargin;
+  double picturesRight = page.width - kMargin;
   for (std::size_t i = 0; i < page.pictures.size(); ++i) {
     const Placeholder& picture = page.pictures[i];
-    const double x = i == 0 ? kMargin : right - picture.width;
-    if (i > 0) right = x - kPictureGap;
+    const double x = i == 0 ? kMargin : picturesRight - picture.width;
+    if (i > 0) picturesRight = x - kPictureGap;
     const double y = kFieldsTop - 1;
     // A frame shows the place while the picture is still empty.
     lines << QStringLiteral("10|%1|%2|%3|%4|1|1|0|16777215|1|0").arg(mm(x), mm(y), mm(x + picture.width), mm(y + picture.height));
@@ -99,13 +137,11 @@ LayoutResult plainLayout(const PageOutline& page) {
   QStringList positions;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const Field& field = fields[i];
-    const int column = static_cast<int>(i) / rows;
-    const int row = static_cast<int>(i) % rows;
+    const int column = places[i].column;
     const double x = kMargin + column * columnWidth;
-    const double y = fieldsTop + row * kPitch;
+    const double y = places[i].y;
     const QString label = code(field.kind, field.index);
     const double labelWidth = labelWidths[static_cast<std::size_t>(column)];
-    const double fieldWidth = columnWidth - labelWidth - kGap;
     lines << labelRecords(x, y, x + labelWidth, y + kBoxHeight, 7, label, captionOf(field));
     QString from = none;
     QString to = none;
@@ -115,8 +151,9 @@ LayoutResult plainLayout(const PageOutline& page) {
       if (at + 1 != chain.end()) to = code(fields[*(at + 1)].kind, fields[*(at + 1)].index);
     }
     const bool isText = field.kind == QLatin1Char('A');
-    const double left = x + labelWidth + 0.5 + (page.iconLeft.count(label) ? kIconRoom : 0);
-    const double right = x + labelWidth + 0.5 + fieldWidth - (page.iconRight.count(label) ? kIconRoom : 0);
+    const double left = x + labelWidth + kLabelGap + (page.iconLeft.count(label) ? kIconRoom : 0);
+    // A check box is a square; every other field runs to the room of its button.
+    const double right = page.checkBoxes.count(label) ? left + kBoxHeight : x + columnWidth - kArrowRoom;
     const int type = isText ? 80 : field.kind == QLatin1Char('N') ? 81 : 82;
     lines << QStringLiteral("%1|V%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|0|1|||0")
                  .arg(type)

@@ -19,6 +19,14 @@ struct Placeholder {
   double height = 0;
 };
 
+// A place on the page (mm) that the print run fills: no field row crosses it.
+struct Area {
+  double x = 0;
+  double y = 0;
+  double x2 = 0;
+  double y2 = 0;
+};
+
 struct PageOutline {
   QString pageCode;  // "GHA"
   QString caption;
@@ -28,14 +36,16 @@ struct PageOutline {
   std::int16_t anzVA = -1;  // highest index of each kind, -1 none
   std::int16_t anzVN = -1;
   std::int16_t anzVR = -1;
-  // Fields ("A006", "N049") beside which the page window draws an icon: an options icon at the
-  // left, a link button at the right.
+  // Fields ("A006") left of which the page window draws an options icon.
   std::set<QString> iconLeft;
-  std::set<QString> iconRight;
+  // Text fields with a check-box directive, drawn as a square box.
+  std::set<QString> checkBoxes;
   // Pictures in a band below the title, the first at the left margin, the others from the right.
   std::vector<Placeholder> pictures;
   // The captions of fields ("N012" → "Bénéfice imposable"), from the canton's table.
   std::map<QString, QString> captions;
+  // Where the print run sets its barcode symbols or foot line.
+  std::vector<Area> reserved;
 };
 
 struct LayoutResult {
@@ -44,12 +54,14 @@ struct LayoutResult {
   QString error;      // why the fields do not fit; source is empty then
 };
 
-// Title lines at the top, the band of the pictures, then the fields column by column: every VA, then every VN, then
-// every VR, each with its code as label; VA and VN fields are chained in that order. A field
-// with an icon is narrowed on that side so that the icon covers neither its label nor a
-// neighbour. In a column with captions the labels take up to half of the column: the caption
-// (cut with "…" where it does not fit) and the code small beside it. A caption of a field
-// the page does not have is an error.
+// Title lines at the top, the band of the pictures, then the fields column by column, in as
+// few columns as hold them in the rows that no reserved area crosses: every VA, then every VN,
+// then every VR, each with its code as label; VA and VN fields are chained in that order. Every
+// field leaves the room of its context button or list arrow at its right, a field with an
+// options icon at its left is narrowed there, so that no icon covers a label or a neighbour;
+// the right margin stays free for the link buttons. In a column with captions the labels take
+// up to half of the column: the caption (cut with "…" where it does not fit) and the code small
+// beside it. A caption of a field the page does not have is an error.
 LayoutResult plainLayout(const PageOutline& page);
 
 }  // namespace gelayouts

@@ -8,15 +8,16 @@
 
 #include "CaptionLabels.h"
 #include "PlainLayout.h"
+#include "ReturnKinds.h"
 #include "canton/fl/FlCantonLayer.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "canton/gr/GrCantonLayer.h"
 #include "canton/lu/LuCantonLayer.h"
 #include "canton/lu/LuFormNumbers.h"
 #include "canton/so/SoCantonLayer.h"
-#include "core/LinkedFields.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
+#include "exchange/BarcodeLayout.h"
 #include "federal/FederalCatalogue.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/SettingsStore.h"
@@ -33,8 +34,11 @@
 #include <QGuiApplication>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -45,19 +49,16 @@ int fail(const QString& message) {
 
 QString fieldCode(QChar kind, int index) { return kind + QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0')); }
 
-// Marks the fields of the page that get an icon: an options icon from the field's attribute
-// or from the schedule it owns, a link button from a link to another page or a schedule, under
-// the page's group.
-void markIcons(const core::TaxForm& form, gelayouts::PageOutline& outline) {
+// Marks the fields of the page, by their attribute or the schedule they own under the page's
+// group, that get an options icon at their left, and the check boxes.
+void markFields(const core::TaxForm& form, gelayouts::PageOutline& outline) {
   const QString code = form.Name + form.page;
   core::gTaxForm().DBField = form.DBField;
   core::gTaxForm().curDBField = form.DBField;
-  core::cantonLayer().MakeLinkedFields(code, form.IsGH);
   for (const auto& [kind, count] : {std::pair{QLatin1Char('A'), form.AnzVA}, {QLatin1Char('N'), form.AnzVN}}) {
     for (std::int16_t i = 0; i <= count; ++i) {
       const QString key = fieldCode(kind, i);
       forms::pageGlobals().gFieldAttribute.clear();
-      forms::pageGlobals().gScheduleLink.clear();
       core::cantonLayer().OptionCheck(code, QStringLiteral("V") + kind, i);
       forms::pageSchedules().ScheduleFieldAttribute(form.DBField + code + QStringLiteral("V") + kind +
                                                     QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')));
@@ -65,10 +66,7 @@ void markIcons(const core::TaxForm& form, gelayouts::PageOutline& outline) {
       const QString attribute = forms::pageGlobals().gFieldAttribute.toUpper();
       const QString side = attribute.startsWith(QLatin1String("#O")) ? attribute.left(3) : attribute.mid(6, 3);
       if (attribute.contains(QLatin1String("#O")) && side == QLatin1String("#OL")) outline.iconLeft.insert(key);
-      if (attribute.contains(QLatin1String("#O")) && side == QLatin1String("#OR")) outline.iconRight.insert(key);
-      if (!forms::pageGlobals().gScheduleLink.isEmpty()) outline.iconRight.insert(key);
-      if (core::gLinkedFields().Contains(key) && core::gLinkedFields().Item(key).RelatedForms.mid(3, 1) == QLatin1String(" "))
-        outline.iconRight.insert(key);
+      if (kind == QLatin1Char('A') && attribute.startsWith(QLatin1String("#C"))) outline.checkBoxes.insert(key);
     }
   }
 }
@@ -99,35 +97,24 @@ std::vector<gelayouts::Placeholder> cantonPictures(const QString& kanton, const 
   return pictures;
 }
 
-// The case flags of one return kind.
-struct Kind {
-  bool Kapital = false;
-  bool Verein = false;
-  bool Steuerbefreit = false;
-  bool Kollektiv = false;
-  bool Ausser = false;
-  bool Ausser2 = false;
-  bool Korporation = false;
-};
-
-// The flag sets under which the canton's catalogue gives its pages their icons.
-std::vector<Kind> kindsOf(const QString& kanton) {
-  if (kanton == QLatin1String("GE")) return {{.Kapital = true}, {.Verein = true}};
-  // Every Liechtenstein page is shown for every return kind.
-  if (kanton == QLatin1String("FL")) return {{.Kapital = true}};
-  if (kanton == QLatin1String("SO")) return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {}};
-  if (kanton == QLatin1String("LU"))
-    return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {.Korporation = true}, {}};
-  std::vector<Kind> kinds;
-  for (const bool korporation : {false, true}) {
-    kinds.push_back({.Kapital = true, .Korporation = korporation});
-    kinds.push_back({.Verein = true, .Korporation = korporation});
-    kinds.push_back({.Steuerbefreit = true, .Korporation = korporation});
-    kinds.push_back({.Kollektiv = true, .Korporation = korporation});
-    kinds.push_back({.Ausser = true, .Korporation = korporation});
-    kinds.push_back({.Ausser2 = true, .Korporation = korporation});
+// Where the print run sets what the page itself does not draw: on the barcode sheet the first
+// sheet's PDF417 symbols, each up to a pitch high, from their left edge to the page's right
+// edge; in Lucerne the foot line of every page, with the page's bottom below it.
+std::vector<gelayouts::Area> printedAreas(const QString& kanton, const core::TaxForm& form) {
+  std::vector<gelayouts::Area> areas;
+  const bool barcodeSheet = (form.DBField == QLatin1String("BCA") || form.DBField == QLatin1String("B1A")) && form.page == QLatin1String("A");
+  const exchange::BuildKind build = exchange::currentBuildKind();
+  if (const std::optional<exchange::BarcodeLayout> layout = exchange::barcodeLayout(build); layout && barcodeSheet) {
+    const int perSheet = exchange::barcodesPerPage(build);
+    const int rows = layout->twoColumns() ? (perSheet + 1) / 2 : perSheet;
+    const double top = exchange::placeSymbol(*layout, perSheet, 0).y;
+    areas.push_back({layout->xEven, top, static_cast<double>(form.Width), std::min<double>(top + rows * layout->pitch, form.Height)});
   }
-  return kinds;
+  if (kanton == QLatin1String("LU")) {
+    const double rule = form.Height == 210 ? 187 : 264;
+    areas.push_back({0, rule, static_cast<double>(form.Width), static_cast<double>(form.Height)});
+  }
+  return areas;
 }
 
 std::unique_ptr<core::CantonLayer> layerOf(const QString& kanton) {
@@ -140,18 +127,12 @@ std::unique_ptr<core::CantonLayer> layerOf(const QString& kanton) {
 }
 
 // Builds the catalogue with the return kind's flags and adds its pages to the outlines.
-void registerPages(const QString& kanton, const Kind& kind, std::map<QString, gelayouts::PageOutline>& outlines) {
+void registerPages(const QString& kanton, const gelayouts::ReturnKind& kind, std::map<QString, gelayouts::PageOutline>& outlines) {
   core::Projekt& p = core::gProjekt();
   p.menus().Clear();
   core::resetTaxForms();
   shell::resetMenuState();
-  p.Kapital = kind.Kapital;
-  p.Verein = kind.Verein;
-  p.Steuerbefreit = kind.Steuerbefreit;
-  p.Kollektiv = kind.Kollektiv;
-  p.Ausser = kind.Ausser;
-  p.Ausser2 = kind.Ausser2;
-  p.Korporation = kind.Korporation;
+  gelayouts::applyKind(kind, p);
   core::cantonLayer().MakeMenuFormulare();
   // The schedule definitions mark the fields that own a schedule.
   schedules::AssistentLesen();
@@ -164,11 +145,12 @@ void registerPages(const QString& kanton, const Kind& kind, std::map<QString, ge
       std::vector<gelayouts::Placeholder> pictures = federalPictures(code);
       for (gelayouts::Placeholder& picture : cantonPictures(kanton, code)) pictures.push_back(std::move(picture));
       gelayouts::PageOutline outline{code,       form.Caption, form.Caption2, form.Width, form.Height, form.AnzVA,
-                                     form.AnzVN, form.AnzVR,   {},            {},         std::move(pictures), {}};
+                                     form.AnzVN, form.AnzVR,   {},            {},         std::move(pictures), {}, {}};
       if (sharedBySheets(code)) outline.caption2.clear();
+      outline.reserved = printedAreas(kanton, form);
       outlines[code] = std::move(outline);
     }
-    markIcons(form, outlines[code]);
+    markFields(form, outlines[code]);
   }
 }
 
@@ -200,7 +182,7 @@ int main(int argc, char* argv[]) {
   forms::setPageSchedules(std::make_unique<schedules::DefinitionPageSchedules>());
 
   std::map<QString, gelayouts::PageOutline> outlines;
-  for (const Kind& kind : kindsOf(kanton)) registerPages(kanton, kind, outlines);
+  for (const gelayouts::ReturnKind& kind : gelayouts::returnKinds(kanton)) registerPages(kanton, kind, outlines);
 
   auto write = [&](const QString& name, const QByteArray& content) {
     QSaveFile file(out.filePath(name));

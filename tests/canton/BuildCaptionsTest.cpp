@@ -1,0 +1,77 @@
+// The caption tables of the builds besides Geneva: the main return's pages and the
+// associations' return carry captions, and every caption of a table reaches its field on the
+// compiled page, whole or cut with "…", with the field's code small beside it.
+#include "EveryBuildFixture.h"
+
+#include "forms/FieldCaptions.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+const QChar kEllipsis(0x2026);
+
+class BuildCaptions : public canton_testing::EveryBuildFixture {
+ protected:
+  static forms::FieldCaptions shippedTable() {
+    const QString kanton = core::gProjekt().Kanton();
+    QFile file(QStringLiteral(FISKARO_SOURCE_DIR "/data/") + kanton + QStringLiteral("/BMP15_jur/") + kanton +
+               QStringLiteral("15Captions.txt"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const forms::FieldCaptions::Parsed parsed = forms::FieldCaptions::parse(file.readAll());
+    EXPECT_EQ(parsed.error, QString());
+    return parsed.captions;
+  }
+};
+
+const forms::Eingaben* fieldOf(const forms::PageContent& page, const QString& code) {
+  const auto* fields = code.startsWith(QLatin1Char('A')) ? &page.colVA : code.startsWith(QLatin1Char('N')) ? &page.colVN : &page.colVR;
+  return fields->find(code.mid(1));
+}
+
+// A text left of the field in its row: the caption whole, or its start cut with "…".
+bool captionShown(const forms::PageContent& page, const forms::Eingaben& field, const QString& caption) {
+  for (const forms::Texte& text : page.colTexte) {
+    const bool inRow = text.Y < field.Y2 && field.Y < text.Y2 && text.X2 <= field.X + 0.01f;
+    if (inRow && (text.Text == caption || (text.Text.endsWith(kEllipsis) && caption.startsWith(text.Text.chopped(1))))) return true;
+  }
+  return false;
+}
+
+TEST_P(BuildCaptions, TheReturnPagesCarryTheirCaptionsBesideTheirFieldsCodes) {
+  const forms::FieldCaptions table = shippedTable();
+  std::set<QString> pages;
+  for (const auto& [key, caption] : table.entries()) pages.insert(key.left(3));
+  const QString kanton = core::gProjekt().Kanton();
+  QStringList required{"GHA", "GHB", "GHC", "GHD"};
+  if (kanton == QLatin1String("GR")) required << "VEA" << "VEB" << "VEC" << "VED";
+  if (kanton == QLatin1String("SO") || kanton == QLatin1String("LU")) required << "VJA" << "VJB" << "VJC" << "VJD";
+  for (const QString& code : required) EXPECT_TRUE(pages.count(code)) << code.toStdString() << " has captions";
+
+  std::set<QString> checked;
+  forEveryPage([&](const core::TaxForm& form, const forms::PageContent& page) {
+    const QString code = form.Name + form.page;
+    for (const auto& [fieldCode, caption] : table.page(code)) {
+      SCOPED_TRACE(fieldCode.toStdString());
+      const forms::Eingaben* field = fieldOf(page, fieldCode);
+      ASSERT_NE(field, nullptr) << "the field is on the page";
+      EXPECT_TRUE(captionShown(page, *field, caption)) << caption.toStdString();
+      bool codeBeside = false;
+      for (const forms::Texte& text : page.colTexte)
+        codeBeside = codeBeside || (text.Text == fieldCode && text.Y < field->Y2 && field->Y < text.Y2 && text.X2 <= field->X + 0.01f);
+      EXPECT_TRUE(codeBeside) << "the code stays beside the field";
+    }
+    checked.insert(code);
+  });
+  for (const QString& code : pages) EXPECT_TRUE(checked.count(code)) << code.toStdString() << " is a page of the build";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBuild, BuildCaptions, testing::Values(canton_testing::kEveryBuild[1], canton_testing::kEveryBuild[2],
+                                                                    canton_testing::kEveryBuild[3], canton_testing::kEveryBuild[4]),
+                         canton_testing::buildName);
+
+}  // namespace

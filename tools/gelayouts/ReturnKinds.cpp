@@ -1,0 +1,24 @@
+#include "ReturnKinds.h"
+
+namespace gelayouts {
+
+std::vector<ReturnKind> returnKinds(const QString& kanton) {
+  if (kanton == QLatin1String("GE")) return {{.Kapital = true}, {.Verein = true}};
+  // Every Liechtenstein page is shown for every return kind.
+  if (kanton == QLatin1String("FL")) return {{.Kapital = true}};
+  if (kanton == QLatin1String("SO")) return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {}};
+  if (kanton == QLatin1String("LU"))
+    return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {.Korporation = true}, {}};
+  std::vector<ReturnKind> kinds;
+  for (const bool korporation : {false, true}) {
+    kinds.push_back({.Kapital = true, .Korporation = korporation});
+    kinds.push_back({.Verein = true, .Korporation = korporation});
+    kinds.push_back({.Steuerbefreit = true, .Korporation = korporation});
+    kinds.push_back({.Kollektiv = true, .Korporation = korporation});
+    kinds.push_back({.Ausser = true, .Korporation = korporation});
+    kinds.push_back({.Ausser2 = true, .Korporation = korporation});
+  }
+  return kinds;
+}
+
+}  // namespace gelayouts
