@@ -104,6 +104,10 @@ TEST_F(GrAssociationReturn, PageBCopiesColumnsAndFillsTheDifferenceFromItsOwnSwi
   set({{"DVA012", ""}, {"DVA013", "ü"}});
   runVE();
   expect({{"BVN020", "30000"}, {"BVR006", "40000"}, {"BVN026", ""}, {"BVN027", "30000"}});
+  // A status field that is neither blank nor ticked takes nothing from either page of HB.
+  set({{"DVA012", "x"}, {"DVA013", ""}});
+  runVE();
+  expect({{"BVR006", "114500"}, {"BVN025", ""}, {"BVN026", ""}, {"BVN027", ""}});
 }
 
 TEST_F(GrAssociationReturn, AnUnreadableDateStaysOnTheAssociationReturnAndIsClearedOnTheOutOfCantonReturn) {
