@@ -133,6 +133,28 @@ QString RmNull(const QVariant& value) {
   return zero ? QString() : valueText(value).value_or(QString());
 }
 
+Currency RatioRounded(Currency a, Currency b, Currency c, int places) {
+  if (c == Currency()) throw Error(errc::kDivisionByZero, QStringLiteral("Division by zero"));
+  if (places < 0 || places > 4) throw Error(errc::kInvalidArgument, QStringLiteral("Invalid places"));
+  using Wide = __int128;
+  static constexpr std::int64_t kPowers[] = {1, 10, 100, 1000, 10000};
+  // a.raw x b.raw carries eight decimals; over c.raw x 10^(4 - places) it counts units of the
+  // last place kept.
+  Wide numerator = 0;
+  if (__builtin_mul_overflow(Wide(a.raw()), Wide(b.raw()), &numerator))
+    throw Error(errc::kOverflow, QStringLiteral("Overflow"));
+  const Wide denominator = Wide(c.raw()) * kPowers[4 - places];
+  const bool negative = (numerator < 0) != (denominator < 0);
+  const Wide n = numerator < 0 ? -numerator : numerator;
+  const Wide d = denominator < 0 ? -denominator : denominator;
+  Wide units = n / d;
+  if ((n % d) * 2 >= d) ++units;
+  Wide raw = 0;
+  if (__builtin_mul_overflow(units, Wide(kPowers[4 - places]), &raw) || raw > Wide(INT64_MAX))
+    throw Error(errc::kOverflow, QStringLiteral("Overflow"));
+  return Currency::fromRaw(static_cast<std::int64_t>(negative ? -raw : raw));
+}
+
 QString FnMult(const QString& amount, double factor) { return RmNull(numericValue(amount) * factor); }
 
 namespace {

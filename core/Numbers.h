@@ -39,6 +39,11 @@ QString RmNull(const QVariant& value);
 // RmNull of the numeric value of the amount text times the factor.
 QString FnMult(const QString& amount, double factor);
 
+// a x b / c computed exactly and rounded once, half away from zero, to `places` decimals
+// (0 to 4): 1'234'549 x 100 / 10'000'000 to three places is 12.345, not 12.346 as a rounding
+// to four places first would give. A c of 0 is an error; a result beyond the range an overflow.
+Currency RatioRounded(Currency a, Currency b, Currency c, int places);
+
 // The numeric value of the text as an amount written with n whole places and m decimals
 // ("#" n times for m <= 0, else n - 1 times "#", "0." and m times "0"); "" for 0 and on any
 // failure. An n of 0 becomes 1, also for the caller. Internal mode reports both.

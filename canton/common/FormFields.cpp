@@ -28,6 +28,10 @@ QString& FormFields::operator[](std::string_view code) {
   return at(code[0] - 'A', code[2], index);
 }
 
+QString FormFields::key(std::string_view code) const {
+  return prefix_ + QLatin1String(code.data(), qsizetype(code.size()));
+}
+
 QString& FormFields::at(int page, char kind, int index) { return arrayOf(arrays_, kind)(page, index); }
 
 core::Currency FormFields::amount(const QString& text) { return text.isEmpty() ? core::Currency() : core::amountOf(text); }

@@ -28,6 +28,8 @@ class FormFields {
   bool blank(std::string_view code) { return (*this)[code].trimmed().isEmpty(); }
 
   core::ValueArrays& arrays() { return arrays_; }
+  // The field's full key ("GHSGHBVN000"), for messages.
+  QString key(std::string_view code) const;
 
   // Throws core::Error 6 "<key>: Overflow" naming the first numeric or computed value whose
   // text holds a number too large for an amount; the routines call it before they change

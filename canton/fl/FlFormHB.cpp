@@ -7,7 +7,6 @@
 #include "core/Numbers.h"
 #include "core/ValueStore.h"
 
-#include <QVariant>
 
 namespace canton::fl {
 namespace {
@@ -29,7 +28,7 @@ class ModifiedEquity {
     f_["AVR014"] = item("I00", kB, 1);
     for (int j = 0; j <= 2; ++j) {
       const int n = 4 * j;
-      r(j) = written((3.5 * num(n) + 2.5 * num(n + 1) + 1.5 * num(n + 2) + 0.5 * num(n + 3)) / 4);
+      r(j) = written(num(n) * 7 + num(n + 1) * 5 + num(n + 2) * 3 + num(n + 3), 8);
     }
     if (f_.flag("AVD003")) f_["AVN081"] = core::FnAdd({item("DFL", kB, 18), f_["AVN051"]});
     makeNegative(67, 71);
@@ -59,7 +58,7 @@ class ModifiedEquity {
   QString item(const char* group, int page, int n) const { return in_.item(QLatin1String(group), page, n); }
   QString& n(int index) { return f_.at(kA, 'N', index); }
   QString& r(int index) { return f_.at(kA, 'R', index); }
-  double num(int index) { return static_cast<double>(f_.numAt(kA, 'N', index).raw()) / core::Currency::kScale; }
+  core::Currency num(int index) { return f_.numAt(kA, 'N', index); }
   bool ticked(int index) { return f_.at(kA, 'A', index) == QStringLiteral("ü"); }
 
   void makeNegative(int from, int to) {
@@ -75,23 +74,27 @@ class ModifiedEquity {
     return Period::Quarterly;
   }
 
-  static QString written(double value) { return core::RmNull(QVariant(QString::number(core::AufRunden(value), 'f', 0))); }
+  // sum / parts computed exactly and rounded once half away from zero to whole units; "" for 0.
+  static QString written(core::Currency sum, std::int64_t parts) {
+    return core::Trm(core::RatioRounded(sum, core::Currency::fromInt(1), core::Currency::fromInt(parts), 0));
+  }
 
   // The time-weighted average of the balance row b0..b4 at `first`; the mode empties the
   // quarter values it does not use.
   QString balance(int first, Period mode) {
-    const double b0 = num(first), b1 = num(first + 1), b2 = num(first + 2), b3 = num(first + 3), b4 = num(first + 4);
+    const core::Currency b0 = num(first), b1 = num(first + 1), b2 = num(first + 2), b3 = num(first + 3),
+                         b4 = num(first + 4);
     switch (mode) {
       case Period::Yearly:
         for (int i = 1; i <= 3; ++i) n(first + i).clear();
-        return written((b0 + b4) / 2);
+        return written(b0 + b4, 2);
       case Period::HalfYearly:
         n(first + 1).clear();
         n(first + 3).clear();
-        return written(b0 + 3 * (b2 - b0) / 4 + (b4 - b2) / 4);
+        return written(b0 * 4 + (b2 - b0) * 3 + (b4 - b2), 4);
       case Period::Quarterly: break;
     }
-    return written(b0 + 3.5 * (b1 - b0) / 4 + 2.5 * (b2 - b1) / 4 + 1.5 * (b3 - b2) / 4 + 0.5 * (b4 - b3) / 4);
+    return written(b0 * 8 + (b1 - b0) * 7 + (b2 - b1) * 5 + (b3 - b2) * 3 + (b4 - b3), 8);
   }
 
   FormFields f_;

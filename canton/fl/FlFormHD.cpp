@@ -9,7 +9,7 @@
 #include "core/Numbers.h"
 #include "core/ValueStore.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace canton::fl {
 namespace {
@@ -22,7 +22,11 @@ QString percentOf(const QString& amount, const QString& rate) { return core::FN_
 QString asPercentage(const QString& part, const QString& whole, std::int16_t decimals) {
   return core::FN_Prozent(part, whole, 9, decimals);
 }
-double value(const QString& text) { return core::numericValue(text); }
+using core::Currency;
+
+const Currency kHundred = Currency::fromInt(100);
+
+Currency magnitude(Currency value) { return value < Currency() ? -value : value; }
 
 class TaxAllocation {
  public:
@@ -101,7 +105,7 @@ class TaxAllocation {
     a('R', 49) = core::FnAdd({a('R', 43), a('R', 44), a('R', 45), a('R', 46), a('R', 47), a('R', 48)});
     const QString base = core::FnAdd({core::FnAdd({a('R', 43), a('R', 44), a('R', 45)}), a('R', 47)});
     const QString four = percentOf(core::FNDiff(a('R', 49), percentOf(base, QStringLiteral("6"))), QStringLiteral("4"));
-    a('R', 50) = QString::number(core::FnMax(QStringLiteral("0"), four), 'g', 15);
+    a('R', 50) = std::max(Currency(), amountIn(four)).toString();
   }
 
   void keyPercentages() {
@@ -113,19 +117,21 @@ class TaxAllocation {
     } keys[] = {{33, 'R', 31, 35}, {32, 'N', 8, 37}, {34, 'N', 9, 39}};
     for (const auto& key : keys) {
       a('R', key.result) = asPercentage(a(key.partKind, key.part), a('R', key.whole), 3);
-      a('R', key.result - 1) = value(a('R', key.whole)) > 0 ? numberText(100 - value(a('R', key.result))) : QString();
+      a('R', key.result - 1) =
+          amountIn(a('R', key.whole)) > Currency() ? numberText(kHundred - amountIn(a('R', key.result))) : QString();
     }
   }
 
   void allocationPercentage() {
     const int key = chosenKey();
     if (key < 0) return;
+    // s x K / 100 to the four decimals an amount holds, rounded once.
     if (!f_.blank("AVN035")) {
-      const double s = 100 - value(a('N', 35));
-      a('N', 37) = numberText(s * value(a('R', 35 + 2 * key)) / 100);
+      const Currency s = kHundred - amountIn(a('N', 35));
+      a('N', 37) = numberText(core::RatioRounded(s, amountIn(a('R', 35 + 2 * key)), kHundred, 4));
     } else {
-      const double s = 100 - value(a('N', 36));
-      a('N', 37) = numberText(100 - s * value(a('R', 34 + 2 * key)) / 100);
+      const Currency s = kHundred - amountIn(a('N', 36));
+      a('N', 37) = numberText(kHundred - core::RatioRounded(s, amountIn(a('R', 34 + 2 * key)), kHundred, 4));
     }
   }
 
@@ -143,7 +149,7 @@ class TaxAllocation {
     b('N', 56) = negated(b('N', 61));
     b('N', 60) = negated(b('N', 54));
     // The switch is read as a number; a text that is none counts 0.
-    if (value(f_["BVD011"]) != 0) b('N', 62) = negated(a('R', 50));
+    if (amountIn(f_["BVD011"]) != Currency()) b('N', 62) = negated(a('R', 50));
     b('R', 45) = core::FnAdd({b('N', 57), b('N', 58), b('N', 59), b('N', 60), b('N', 61), b('N', 62)});
     b('A', 2) = in_.municipality;
     if (f_.blank("BVA007")) {
@@ -177,10 +183,10 @@ class TaxAllocation {
     for (const int first : {16, 21, 26}) {
       for (int i = 0; i <= 4; ++i) {
         if (b('R', first + i).trimmed().isEmpty()) continue;
-        double others = 0;
+        Currency others;
         for (int k = 0; k <= 4; ++k)
-          if (k != i) others += value(b('R', first + k));
-        b('R', first + i) = numberText(100 - others);
+          if (k != i) others += amountIn(b('R', first + k));
+        b('R', first + i) = numberText(kHundred - others);
         break;
       }
     }
@@ -195,8 +201,8 @@ class TaxAllocation {
     for (int i = 0; i <= 2; ++i) {
       const QString g = b('N', 42 + 2 * i);
       const QString h = b('N', 41 + 2 * i);
-      if (value(g) <= 0) b('R', 41 + i) = g;
-      else if (value(b('N', 41)) <= 0) b('R', 41 + i) = core::Fn_Min(g, numberText(std::fabs(value(h))));
+      if (amountIn(g) <= Currency()) b('R', 41 + i) = g;
+      else if (amountIn(b('N', 41)) <= Currency()) b('R', 41 + i) = core::Fn_Min(g, numberText(magnitude(amountIn(h))));
       else b('R', 41 + i).clear();
     }
   }

@@ -79,10 +79,14 @@ class AssociationReturn {
       if (on(kB, 9)) b('N', i + 18) = f_.at(kD, 'R', i + 2);
     }
     f_["BVN021"] = core::FnAdd({f_["BVR007"], f_["BVN019"]});
+    // A status field that holds neither blank nor a tick takes nothing from form HB.
     if (!ownFigures()) {
-      const int hbPage = f_.ticked("DVA012") ? 0 : 1;
-      if (on(kB, 18)) f_["BVN020"] = item("HBL", hbPage, 1);
-      f_["BVR006"] = item("HBL", hbPage, hbPage == 0 ? 5 : 2);
+      for (const int hbPage : {0, 1}) {
+        if (!f_.ticked(hbPage == 0 ? "DVA012" : "DVA013")) continue;
+        if (on(kB, 18)) f_["BVN020"] = item("HBL", hbPage, 1);
+        f_["BVR006"] = item("HBL", hbPage, hbPage == 0 ? 5 : 2);
+        break;
+      }
     } else if (on(kB, 18)) {
       f_["BVN020"] = core::FnAdd({f_["BVR006"], f_["BVN018"]});
     }
@@ -91,7 +95,7 @@ class AssociationReturn {
       for (const char* code : {"BVN025", "BVN026", "BVN027"}) f_[code].clear();
       if (ownFigures()) f_["BVN025"] = core::FNDiff(f_["BVN020"], sum(kB, 22, 24, 2));
       else if (f_.ticked("DVA012")) f_["BVN026"] = item("HBL", 0, 1);
-      else f_["BVN027"] = item("HBL", 1, 1);
+      else if (f_.ticked("DVA013")) f_["BVN027"] = item("HBL", 1, 1);
     }
     if (on(kB, 14)) {
       const int days = core::FnAnzahlTage(f_["AVA044"], f_["AVA045"], core::Currency::fromInt(360));

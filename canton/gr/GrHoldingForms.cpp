@@ -1,9 +1,9 @@
 #include "canton/gr/GrHoldingForms.h"
 
 #include "canton/common/FormFields.h"
+#include "canton/common/Percentage.h"
 #include "canton/gr/GrCalcBlocks.h"
 #include "canton/gr/GrCantonLayer.h"
-#include "core/NumberPattern.h"
 #include "core/Numbers.h"
 #include "core/NumericValue.h"
 #include "core/RangeSums.h"
@@ -113,9 +113,7 @@ class HoldingForm {
     const core::Currency result = core::amountOf(r(kB, 22));
     for (int c = 0; c <= 3; ++c) {
       QString& share = r(kB, 5 * c + 30);
-      share = result > core::Currency()
-                  ? core::formatPattern(core::amountOf(r(kB, 5 * c + 29)) * 100 / result, u"0.000")
-                  : QString();
+      share = result > core::Currency() ? Percentage(core::amountOf(r(kB, 5 * c + 29)), result, u"0.000") : QString();
     }
     std::int16_t places = 9;
     r(kB, 47) = core::FN_Prozent_Von(r(kB, 31), n(kB, 95), places, 0);

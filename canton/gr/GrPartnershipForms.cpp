@@ -170,7 +170,7 @@ void KalkB1On(core::ValueArrays& form, const GrCalcInputs& in, const QString& na
               std::int16_t sheetTotal) {
   core::ValueArray& va = form.VA;
   va(kA, 3).clear();
-  va(kA, 0) = in.master(QStringLiteral("PLZ")) + QLatin1Char(' ') + in.municipality;
+  va(kA, 0) = in.municipalityPostcode + QLatin1Char(' ') + in.municipality;
   va(kA, 1) = in.master(QStringLiteral("RegisterNr"));
   va(kA, 2) = nameLine;
   va(kA, 4) = atLeastOne(sheet);

@@ -1,13 +1,12 @@
 // The participations (AB): up to five participations per sheet with their results, and on the
 // main sheet ABA the deduction percentages on profit and on capital over all sheets.
 #include "canton/common/HandOverRecord.h"
+#include "canton/common/Percentage.h"
 #include "canton/lu/LuSheetMath.h"
 #include "canton/lu/LuSheetRoutines.h"
 #include "core/Currency.h"
 #include "core/Numbers.h"
 #include "core/NumericValue.h"
-
-#include <QVariant>
 
 namespace canton::lu {
 namespace {
@@ -16,26 +15,28 @@ constexpr int kA = 0;
 const QString kMainSheet = QStringLiteral("ABA");
 const char* const kSupplements[] = {"AB1", "AB2", "AB3"};
 
-// The percentage with three decimals; "" when the divisor is 0.
-QString threeDecimals(double part, double divisor) {
-  return divisor == 0 ? QString() : QString::number(part * 100 / divisor, 'f', 3);
-}
+using core::Currency;
 
-// The amount rounded half away from zero to whole units; "" for 0.
-QString whole(double value) { return core::RmNull(QVariant(core::AufRunden(value))); }
+Currency amount(FormFields& f, int index) { return handover::amount(f.at(kA, 'N', index)); }
+
+// part x 100 / divisor with three decimals ("12.346"); "" when the divisor is 0.
+QString threeDecimals(Currency part, Currency divisor) { return Percentage(part, divisor, u"0.000"); }
+
+// a x b / c rounded once, half away from zero, to whole units; "" for 0.
+QString whole(Currency a, Currency b, Currency c) { return core::Trm(core::RatioRounded(a, b, c, 0)); }
 
 void row(FormFields& f, int i) {
   QString& n = f.at(kA, 'N', 40 + i);
   if (f.flag("AVD001")) n = core::FNDiff(f.at(kA, 'N', 27 + i), f.at(kA, 'N', 32 + i));
-  if (f.flag("AVD002")) f.at(kA, 'N', 45 + i) = whole(number(n) * 5 / 100);
+  if (f.flag("AVD002")) f.at(kA, 'N', 45 + i) = whole(handover::amount(n), Currency::fromInt(5), Currency::fromInt(100));
   if (f.flag("AVD003")) {
-    const double assets = number(f["AVN025"]);
-    f.at(kA, 'N', 50 + i) =
-        assets == 0 ? QString() : whole(number(f.at(kA, 'N', 20 + i)) * number(f["AVN026"]) / assets);
+    const Currency assets = amount(f, 25);
+    f.at(kA, 'N', 50 + i) = assets == Currency() ? QString() : whole(amount(f, 20 + i), amount(f, 26), assets);
   }
-  const core::Currency net =
-      f.numAt(kA, 'N', 40 + i) - (f.numAt(kA, 'N', 45 + i) + f.numAt(kA, 'N', 50 + i));
-  const bool gain = net > core::Currency();
+  // The difference and the sum of amounts each rounded to whole units first.
+  const Currency net = core::AufRunden(amount(f, 40 + i)) -
+                       (core::AufRunden(amount(f, 45 + i)) + core::AufRunden(amount(f, 50 + i)));
+  const bool gain = net > Currency();
   if (f.flag("AVD004")) f.at(kA, 'N', 55 + i) = gain ? core::Trm(net) : QString();
   if (f.flag("AVD005")) f.at(kA, 'N', 60 + i) = gain ? QString() : core::Trm(-net);
 }
@@ -56,19 +57,21 @@ LuSheetResult ab(FormFields& f, const LuSheetInputs& in) {
     f["AVA024"] = in.master(QStringLiteral("RegisterNr"));
   }
   for (int i = 0; i <= 4; ++i) {
-    const double base = number(f.at(kA, 'N', i));
-    f.at(kA, 'N', 10 + i) = base == 0 ? QString() : plainNumber(number(f.at(kA, 'N', 5 + i)) / base * 100);
+    const Currency base = amount(f, i);
+    f.at(kA, 'N', 10 + i) = base == Currency() ? QString() : PlainPercentage(amount(f, 5 + i), base);
   }
   const bool supplement = in.group != kMainSheet;
   if (supplement) {
     f["AVN025"] = in.item(kMainSheet, kA, 4);
     f["AVN026"] = in.item(kMainSheet, kA, 5);
   }
-  const double assets = number(f["AVN025"]);
-  if (assets != 0) {
+  const Currency assets = amount(f, 25);
+  if (assets != Currency()) {
     for (int i = 0; i <= 4; ++i) {
       const QString& value = f.at(kA, 'N', 20 + i);
-      f.at(kA, 'N', 65 + i) = core::isNumeric(value) ? twoDecimals(number(value) * 100 / assets) : QString();
+      f.at(kA, 'N', 65 + i) = core::isNumeric(value)
+                                  ? twoDecimals(core::RatioRounded(amount(f, 20 + i), Currency::fromInt(100), assets, 2))
+                                  : QString();
     }
   }
   for (int i = 0; i <= 4; ++i) row(f, i);
@@ -80,10 +83,10 @@ LuSheetResult ab(FormFields& f, const LuSheetInputs& in) {
   }
   f["AVR022"] = core::FnAdd({f["AVR020"], supplementsItem(in, 6)});
   if (f.flag("AVD000")) f["AVN037"] = in.mainProfit;
-  f["AVR023"] = threeDecimals(number(f["AVR022"]), number(f["AVN037"]));
+  f["AVR023"] = threeDecimals(handover::amount(f["AVR022"]), amount(f, 37));
   f["AVN038"] = core::FnAdd({vnSum(f, kA, 20, 24), supplementsItem(in, 7)});
   if (f.flag("AVD006")) f["AVN039"] = f["AVN025"];
-  f["AVR029"] = threeDecimals(number(f["AVN038"]), number(f["AVN039"]) * 2);
+  f["AVR029"] = threeDecimals(amount(f, 38), amount(f, 39) * 2);
   return {};
 }
 

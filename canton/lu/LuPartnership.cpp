@@ -1,6 +1,7 @@
 // The questionnaire of general and limited partnerships (KL): the result, each partner's
 // share of it and of the equity, and two ratios.
 #include "canton/common/HandOverRecord.h"
+#include "canton/common/Percentage.h"
 #include "canton/lu/LuSheetMath.h"
 #include "canton/lu/LuSheetRoutines.h"
 #include "core/Currency.h"
@@ -19,12 +20,12 @@ QString share(const QString& amount, const QString& percent) {
   return core::Trm(part);
 }
 
-// The difference as a percentage of the divisor, with every digit; the field keeps its text
+// The difference as a percentage of the divisor, to four decimals; the field keeps its text
 // when the divisor is 0.
 void ratio(QString& field, const QString& difference, const QString& divisor) {
-  const double base = number(divisor);
-  if (base == 0) return;
-  field = plainNumber(number(difference) / base * 100);
+  const core::Currency base = handover::amount(divisor);
+  if (base == core::Currency()) return;
+  field = PlainPercentage(handover::amount(difference), base);
 }
 
 LuSheetResult kl(FormFields& f, const LuSheetInputs& in) {

@@ -2,6 +2,7 @@
 
 #include "canton/common/HandOverRecord.h"
 #include "core/Currency.h"
+#include "core/NumberPattern.h"
 #include "core/Numbers.h"
 #include "core/RangeSums.h"
 
@@ -32,8 +33,8 @@ QString plainNumber(double value) {
   return text;
 }
 
-QString twoDecimals(double value) {
-  QString text = QString::number(value, 'f', 2);
+QString twoDecimals(core::Currency value) {
+  QString text = core::formatPattern(value, u"0.00");
   if (text.startsWith(QLatin1String("0."))) return text.mid(1);
   if (text.startsWith(QLatin1String("-0."))) return QLatin1Char('-') + text.mid(2);
   return text;

@@ -20,8 +20,8 @@ QString roundedDownWhenPositive(const QString& amount, std::int64_t step);
 double number(const QString& text);
 // A number with up to 15 significant digits and no trailing zeros ("33.3333333333333").
 QString plainNumber(double value);
-// Two decimals without a leading zero (".50" for one half).
-QString twoDecimals(double value);
+// Two decimals without a leading zero (".50" for one half); the amount already has no more.
+QString twoDecimals(core::Currency value);
 // The amount negative when its sign field holds "-", as a whole-number text; else unchanged.
 QString signedAmount(const QString& sign, const QString& amount);
 

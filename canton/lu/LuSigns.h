@@ -13,10 +13,11 @@ namespace canton::lu {
 // A sign field's code and its amount's code ("BVA013", "BVN000").
 using SignPair = std::pair<const char*, const char*>;
 
-// Each amount whose sign field holds "-" becomes its negative.
+// Each amount whose sign field holds "-" becomes minus its magnitude, a whole number
+// (towards minus infinity); "-30000" beside "-" stays -30000.
 void VorzeichenAnwenden(FormFields& fields, std::span<const SignPair> pairs);
-// Each negative amount becomes positive with "-" in its sign field; every other sign field
-// becomes blank.
+// Each negative amount becomes its magnitude as a whole number with "-" in its sign field;
+// every other sign field becomes blank and its amount stays.
 void VorzeichenAbtrennen(FormFields& fields, std::span<const SignPair> pairs);
 
 }  // namespace canton::lu

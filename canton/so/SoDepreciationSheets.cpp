@@ -30,7 +30,7 @@ void depreciationRow(SoSheet& s, int page, int r, Rate rate) {
     if (base == Currency()) {
       text.clear();
     } else {
-      const Currency percent = core::AufRunden(num(7) * 100 / base);
+      const Currency percent = core::RatioRounded(num(7), Currency::fromInt(100), base, 0);
       text = rate == Rate::Whole ? core::Trm(percent) : core::RmNull(QVariant::fromValue(percent));
     }
   }

@@ -1,5 +1,6 @@
 // Domicile and administration companies (E4, one page): the profit by source, its
 // deductions, the taxable share and the losses of the last seven years.
+#include "canton/common/Percentage.h"
 #include "canton/so/SoSheets.h"
 
 #include "core/Numbers.h"
@@ -8,8 +9,6 @@
 
 namespace canton::so {
 namespace {
-
-double toDouble(core::Currency amount) { return static_cast<double>(amount.raw()) / core::Currency::kScale; }
 
 void e4(SoSheet& s) {
   s.GJahrEintragen(0);
@@ -44,7 +43,7 @@ void e4(SoSheet& s) {
 
   const core::Currency base = s.rnum(kA, 7);
   if (base != core::Currency()) {
-    const auto share = [&](int i) { return QString::number(toDouble(s.rnum(kA, i)) * 100.0 / toDouble(base), 'f', 3); };
+    const auto share = [&](int i) { return Percentage(s.rnum(kA, i), base, u"0.000"); };
     s.n(kA, 65) = share(8);
     s.n(kA, 66) = share(10);
   }

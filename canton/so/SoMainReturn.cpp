@@ -1,6 +1,7 @@
 #include "canton/so/SoMainReturn.h"
 
 #include "canton/common/FormFields.h"
+#include "canton/common/Percentage.h"
 #include "canton/common/HandOverRecord.h"
 #include "core/Currency.h"
 #include "core/DayCounts.h"
@@ -17,14 +18,12 @@ constexpr int kA = 0;
 constexpr int kB = 1;
 constexpr int kC = 2;
 
-double toDouble(core::Currency amount) { return static_cast<double>(amount.raw()) / core::Currency::kScale; }
-
 core::Currency absolute(core::Currency amount) { return amount < core::Currency() ? -amount : amount; }
 
 // The part × 100 ÷ the whole, written "0.000"; "" for a whole of 0.
 QString percentOf(const QString& part, core::Currency whole) {
   if (whole == core::Currency()) return QString();
-  return QString::number(toDouble(handover::amount(part)) * 100.0 / toDouble(whole), 'f', 3);
+  return Percentage(handover::amount(part), whole, u"0.000");
 }
 
 class MainReturn {

@@ -1,9 +1,9 @@
 // Participations (E5, sheets E50 to E53; page B): the five participation lines with their
 // shares, net income after the 5 % cost and the financing cost, and on the first sheet the
 // net income of all sheets as a share of the main return's profit.
+#include "canton/common/Percentage.h"
 #include "canton/so/SoSheets.h"
 
-#include "core/DecimalText.h"
 #include "core/Numbers.h"
 #include "core/Strings.h"
 
@@ -12,25 +12,21 @@ namespace {
 
 using core::Currency;
 
-double toDouble(Currency amount) { return static_cast<double>(amount.raw()) / Currency::kScale; }
-QString rounded(double value) { return core::Trm(Currency::fromDouble(core::AufRunden(value))); }
+// a x b / c rounded half away from zero to whole units; "" for 0.
+QString rounded(Currency a, Currency b, Currency c) { return core::Trm(core::RatioRounded(a, b, c, 0)); }
 // part × 100 ÷ whole with three decimals; "" for a whole of 0.
-QString percent(Currency part, Currency whole) {
-  if (whole == Currency()) return QString();
-  return QString::number(toDouble(part) * 100.0 / toDouble(whole), 'f', 3);
-}
+QString percent(Currency part, Currency whole) { return Percentage(part, whole, u"0.000"); }
 
 void line(SoSheet& s, int k) {
   const int b = 5 * k;
   const Currency capital = s.num(kB, b);
-  s.n(kB, b + 2) = capital == Currency() ? QString()
-                                         : core::decimalText(toDouble(s.num(kB, b + 1)) / toDouble(capital) * 100.0);
+  s.n(kB, b + 2) = PlainPercentage(s.num(kB, b + 1), capital);
   const int a = 5 * k;
   if (s.on(kB, 1)) s.n(kB, 38 + a) = core::Trm(s.num(kB, 25 + 2 * k) - s.num(kB, 26 + 2 * k));
-  if (s.on(kB, 2)) s.n(kB, 39 + a) = rounded(toDouble(s.num(kB, 38 + a)) * 0.05);
+  if (s.on(kB, 2)) s.n(kB, 39 + a) = rounded(s.num(kB, 38 + a), Currency::fromInt(5), Currency::fromInt(100));
   const Currency assets = s.num(kB, 35);
   if (s.on(kB, 3) && assets != Currency())
-    s.n(kB, 40 + a) = rounded(toDouble(s.num(kB, 4 + a)) / toDouble(assets) * toDouble(s.num(kB, 36)));
+    s.n(kB, 40 + a) = rounded(s.num(kB, 4 + a), s.num(kB, 36), assets);
   if (s.on(kB, 4)) {
     const Currency net = s.num(kB, 38 + a) - s.num(kB, 39 + a) - s.num(kB, 40 + a);
     s.n(kB, 41 + a) = net > Currency() ? core::Trm(net) : QString();
@@ -56,7 +52,7 @@ void e5(SoSheet& s) {
     if (assets == Currency() || debt == Currency()) {
       share.clear();
     } else {
-      share = core::LPad(QString::number(toDouble(debt) * 100.0 / toDouble(assets), 'f', 3), 6);
+      share = core::LPad(Percentage(debt, assets, u"0.000"), 6);
     }
   }
   for (int k = 0; k <= 4; ++k) line(s, k);

@@ -79,13 +79,13 @@ TEST_F(FlDemoAnnexForms, TheStoredPagesHoldTheComputedValues) {
                 {0, 'R', 22, "13500"}, {0, 'R', 23, "11000"}});
   // Tax allocation: Schaan, Vaduz and Eschen with their numbers; the first column of the key
   // takes the rounding difference (62.911 + 24.883 + 12.207 is 100.001); the key of page B
-  // gives page A its pairs and the allocation percentage, 100 less the partner of 9.078 in
-  // floating point as the number's text; row 2 is interpolated.
+  // gives page A its pairs and the allocation percentage, 100 less the partner of 9.078,
+  // stored as its decimal text 9.078; row 2 is interpolated.
   expectStored("HDL HD", "AB--",
                {{1, 'A', 2, "Schaan"}, {1, 'A', 3, "Vaduz"}, {1, 'A', 4, "Eschen"}, {0, 'D', 6, "5"},
                 {0, 'D', 7, "1"}, {0, 'D', 8, "7"}, {1, 'R', 10, "6390000"}, {1, 'R', 16, "62.91"},
                 {1, 'R', 17, "24.883"}, {1, 'R', 18, "12.207"}, {0, 'A', 11, "ü"}, {0, 'N', 29, "4810000"},
-                {0, 'R', 31, "7028000"}, {0, 'R', 35, "9.078"}, {0, 'R', 34, "90.922"}, {0, 'N', 37, "9.07800000000002"},
+                {0, 'R', 31, "7028000"}, {0, 'R', 35, "9.078"}, {0, 'R', 34, "90.922"}, {0, 'N', 37, "9.078"},
                 {0, 'N', 49, "1250000"}, {0, 'R', 43, "1300000"}, {0, 'R', 50, "38142"}, {1, 'N', 62, "-38142"}});
   // Collective investments, simplified: 90 % and 35 % counted for the two other funds, the
   // real-estate fund in full and forced to quarterly, the fund below 20 % not counted.

@@ -104,6 +104,10 @@ TEST_F(GrAssociationReturn, PageBCopiesColumnsAndFillsTheDifferenceFromItsOwnSwi
   set({{"DVA012", ""}, {"DVA013", "ü"}});
   runVE();
   expect({{"BVN020", "30000"}, {"BVR006", "40000"}, {"BVN026", ""}, {"BVN027", "30000"}});
+  // A status field that is neither blank nor ticked takes nothing from either page of HB.
+  set({{"DVA012", "x"}, {"DVA013", ""}});
+  runVE();
+  expect({{"BVR006", "114500"}, {"BVN025", ""}, {"BVN026", ""}, {"BVN027", ""}});
 }
 
 TEST_F(GrAssociationReturn, AnUnreadableDateStaysOnTheAssociationReturnAndIsClearedOnTheOutOfCantonReturn) {
@@ -120,7 +124,7 @@ TEST_F(GrAssociationReturn, AnUnreadableDateStaysOnTheAssociationReturnAndIsClea
 
 TEST_F(GrAssociationReturn, TheOutOfCantonBlocksUseTheirOwnIndexes) {
   canton::gr::KalkG3On(form, inputs());
-  expect({{"AVA050", "Steueramt der Stadt Chur"}, {"AVA051", "7000 Chur"}, {"AVA001", "Verein"},
+  expect({{"AVA050", "Steueramt der Stadt Chur"}, {"AVA051", "7001 Chur"}, {"AVA001", "Verein"},
           {"AVA003", "Loestrasse 3"}, {"AVA052", ""}, {"AVA046", "70-1234-5"}, {"AVA047", "Verein Alpenrose"},
           {"AVA048", "GKB Chur"}, {"AVA013", "Treuhand Rhein Anna"}, {"AVA014", "Quaderstrasse 5"},
           {"AVA015", "7001 Chur"}, {"AVA017", "081 250 10 10"}, {"AVA016", "anna@rhein.ch"},

@@ -61,6 +61,10 @@ TEST_F(GrHoldingForms, PageBColumnsRowTotalsAndShares) {
        {"BVN066", ""}, {"BVN076", ""}, {"BVN086", ""}});
   runHB();
   expect({{"BVR022", ""}, {"BVR030", ""}, {"BVR035", ""}, {"BVR040", ""}, {"BVR045", ""}});
+  // A share is rounded once to three decimals: 12.34549 % gives 12.345.
+  set({{"BVN000", "1234549"}, {"BVN022", "8765451"}});
+  runHB();
+  expect({{"BVR029", "1234549"}, {"BVR022", "10000000"}, {"BVR030", "12.345"}});
 }
 
 TEST_F(GrHoldingForms, PercentagesOfPageAHaveThreeDecimals) {

@@ -110,7 +110,8 @@ TEST_F(GrPartnershipForms, TheDataSheetsShowTheReturnByKind) {
           {"AVA009", "01.01.2014 - 31.12.2014"}});
 
   canton::gr::KalkB1On(form, inputs(), QStringLiteral("Alpenrose Verein"), 0, 0);
-  expect({{"AVA000", "7000 Chur"}, {"AVA001", "CH-350"}, {"AVA002", "Alpenrose Verein"}, {"AVA003", ""},
+  // The municipality's postcode, not the client's.
+  expect({{"AVA000", "7001 Chur"}, {"AVA001", "CH-350"}, {"AVA002", "Alpenrose Verein"}, {"AVA003", ""},
           {"AVA004", "1"}, {"AVA005", "1"}});
   canton::gr::KalkB1On(form, inputs(), QString(), 2, 3);
   expect({{"AVA004", "2"}, {"AVA005", "3"}});

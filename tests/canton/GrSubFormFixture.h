@@ -20,8 +20,9 @@ namespace canton_testing {
 using FieldValues = std::vector<std::pair<const char*, const char*>>;
 
 // A Graubünden sub-form in memory (the common page arrays), with the master data of a
-// client in Chur, the hand-over records of other forms by "<group> <page letter>", tax year
-// 2015 and every switch on, as the reader leaves a new form.
+// client at 7000 Chur in the return's municipality Chur of postcode 7001, the hand-over
+// records of other forms by "<group> <page letter>", tax year 2015 and every switch on, as
+// the reader leaves a new form.
 class GrSubFormFixture : public testing_support::CoreFixture {
  protected:
   void SetUp() override {
@@ -53,7 +54,7 @@ class GrSubFormFixture : public testing_support::CoreFixture {
     in.address = [this](int line) { return QString::fromUtf8(address.at(static_cast<std::size_t>(line))); };
     in.street = [] { return QStringLiteral("Loestrasse 3"); };
     in.municipality = QStringLiteral("Chur");
-    in.municipalityPostcode = QStringLiteral("7000");
+    in.municipalityPostcode = QStringLiteral("7001");
     in.taxOffice = QStringLiteral("Steueramt der Stadt Chur");
     in.year = 2015;
     return in;

@@ -52,6 +52,10 @@ TEST_F(LuAssociationReturns, AssociationProfitCapitalAndSignsTable) {
       {"a negative capital difference is not rounded",
        {{"CVN001", "200"}, {"CVN027", "1500"}, {"CVN026", "2700"}},
        {{"CVN045", "-1300"}, {"CVN046", "-1300"}, {"CVN053", "-1300"}, {"CVN044", "2700"}, {"CVA018", "-"}}},
+      {"a sign field makes its amount negative however it was typed, as a whole number",
+       {{"BVN003", "10000"}, {"BVA010", "-"}, {"BVN001", "-2000"}, {"BVA013", "-"}, {"BVN020", "150.5"}},
+       {{"BVN001", "2000"}, {"BVA010", "-"}, {"BVN005", "12000"}, {"BVN020", "151"}, {"BVA013", "-"},
+        {"BVR001", "11849"}, {"BVA018", ""}}},
   };
   for (const Case& c : cases) {
     fresh();
@@ -99,6 +103,8 @@ TEST_F(LuAssociationReturns, CorporationProfitIsNeverNegative) {
       {"the first debts column adds 61 and 62, the second 60 and 63",
        {{"CVN001", "99999"}, {"CVN060", "1"}, {"CVN061", "10"}, {"CVN062", "100"}, {"CVN063", "1000"}},
        {{"CVR002", "110"}, {"CVR003", "1001"}, {"CVR005", "98000"}}},
+      {"a loss typed with its sign beside the sign field stays a loss", {{"BVN047", "-500"}, {"BVA024", "-"}},
+       {{"BVN047", "500"}, {"BVA024", "-"}, {"BVR001", "500"}, {"BVA025", "-"}, {"BVN054", ""}, {"BVN055", ""}}},
   };
   for (const Case& c : cases) {
     fresh();

@@ -143,6 +143,12 @@ TEST_F(LuMainReturn, SignsRoundingAndTakeoversTable) {
       {"page D's percentage split in two", {{"DVN027", "200"}, {"DVN028", "50"}}, {},
        {{"DVR004", "150"}, {"DVN033", "75.00"}, {"DVN029", "75"}, {"DVA030", "00"}, {"DVD161", "75.00"}}},
       {"a switch taken over leaves its field", {{"BVD052", "0"}, {"BVN052", "99"}}, {}, {{"BVN052", "99"}}},
+      {"a typed sign and a sign field make one negative amount, apostrophes skipped",
+       {{"BVA013", "-"}, {"BVN000", "-30'000"}, {"BVN014", ""}, {"DVN000", ""}}, {},
+       {{"BVN000", "30000"}, {"BVA013", "-"}, {"BVR000", "30000"}, {"BVA014", "-"}, {"BVN052", "-30000"}}},
+      {"signed amounts rest as whole numbers",
+       {{"BVA017", "-"}, {"BVN022", "1250.5"}, {"CVN000", "-999.5"}}, {},
+       {{"BVN022", "1251"}, {"BVA017", "-"}, {"CVN000", "999"}, {"CVA015", "-"}}},
   };
   for (const Case& c : cases) {
     fresh();
@@ -160,6 +166,17 @@ TEST_F(LuMainReturn, TheRecordHandsOverTheSignedProfitAndPositiveTaxables) {
   fresh();
   set({{"BVN022", " 90000 "}});
   EXPECT_EQ(run().record.split(QChar(0xFF)).value(4), QStringLiteral("90000"));
+}
+
+// A loss typed as "-30000" while the sign field still shows "-" from before stays a loss: no
+// taxable profit is handed over, the federal profit is the signed loss.
+TEST_F(LuMainReturn, ALossTypedWithItsSignBesideTheSignFieldStaysALoss) {
+  set({{"BVA013", "-"}, {"BVN000", "-30000"}, {"BVN014", ""}, {"DVN000", ""}, {"CVN000", ""}});
+  const auto first = run();
+  EXPECT_EQ(first.record, QStringLiteral("ÿÿÿÿ-30000ÿÿÿ"));
+  EXPECT_EQ(first.profit, QStringLiteral("-30000"));
+  EXPECT_EQ(run(2).record, first.record);
+  expect({{"BVN000", "30000"}, {"BVA013", "-"}, {"BVR003", "30000"}, {"BVA016", "-"}, {"BVN052", "-30000"}});
 }
 
 TEST_F(LuMainReturn, AddressesFollowTheRepresentative) {

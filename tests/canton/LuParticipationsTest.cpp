@@ -51,8 +51,13 @@ TEST_F(LuParticipations, MainSheetRowsAndPercentagesTable) {
        {{"AVN065", ".50"}, {"AVN066", ""}}},
       {"without total assets the shares keep their values", {{"AVN020", "5000"}, {"AVN065", "typed"}}, "",
        {{"AVN065", "typed"}, {"AVR029", ""}}},
-      {"the share of the capital with every digit", {{"AVN000", "3"}, {"AVN005", "1"}, {"AVN011", "4"}}, "",
-       {{"AVN010", "33.3333333333333"}, {"AVN011", ""}}},
+      {"the share of the capital to four decimals", {{"AVN000", "3"}, {"AVN005", "1"}, {"AVN011", "4"}}, "",
+       {{"AVN010", "33.3333"}, {"AVN011", ""}}},
+      {"the profit percentage rounded once, half away from zero",
+       {{"AVD000", "1"}, {"AVD004", "1"}, {"AVN040", "24691"}}, "200000", {{"AVR023", "12.346"}}},
+      {"a share of an eighth of a percent rounds up", {{"AVN020", "1"}, {"AVN025", "800"}}, "", {{"AVN065", ".13"}}},
+      {"the net result from amounts rounded to whole units first",
+       {{"AVD002", "1"}, {"AVD004", "1"}, {"AVN040", "1000.60"}}, "", {{"AVN045", "50"}, {"AVN055", "951"}}},
   };
   for (const Case& c : cases) {
     form = core::ValueStore().pages;

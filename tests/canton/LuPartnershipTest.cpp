@@ -52,10 +52,10 @@ TEST_F(LuPartnership, ResultEquityAndPageD) {
           {"DVR007", "6"}, {"DVR008", "75"}});
 }
 
-TEST_F(LuPartnership, RatiosKeepEveryDigitOrTheirText) {
+TEST_F(LuPartnership, RatiosKeepFourDecimalsOrTheirText) {
   set({{"DVN016", "3"}, {"DVN017", "2"}});
   run(KalkKLOn);
-  expect({{"DVR000", "1"}, {"DVR001", "33.3333333333333"}});
+  expect({{"DVR000", "1"}, {"DVR001", "33.3333"}});
   for (const char* divisor : {"0", ""}) {
     set({{"DVN016", divisor}, {"DVN017", "2"}, {"DVR001", "alt"}});
     run(KalkKLOn);

@@ -38,6 +38,8 @@ TEST_F(SoDepreciationSheets, RowsComputeFromTheirBaseIndex) {
        {{"AVN000", "200"}, {"AVN006", "1"}, {"AVN007", "1"}},
        {{"AVA005", "1"}}},
       {"no base, no rate", {{"AVN006", "100"}}, {{"AVA005", ""}, {"AVN009", "-100"}}},
+      {"a rate just below one half is rounded once, to none",
+       {{"AVN000", "2000000"}, {"AVN006", "9999"}}, {{"AVR001", "2000000"}, {"AVA005", ""}}},
       {"minus one half becomes minus one", {{"AVN000", "-0.5"}}, {{"AVR000", "-1"}, {"AVR001", "-1"}}},
       {"page B row takes its rate through RmNull",
        {{"BVN000", "10000"}, {"BVN001", "2000"}, {"BVN006", "3000"}},

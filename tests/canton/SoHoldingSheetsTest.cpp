@@ -43,7 +43,7 @@ class SoParticipationSheet : public SoSheetFixture {
 TEST_F(SoParticipationSheet, FirstSheetComputesLinesAndTheShareOfTheMainProfit) {
   fill("E50");
   run(canton::so::KalkE5On);
-  expect({{"BVN002", "25"}, {"BVN012", "33.3333333333333"}, {"BVA003", "25.000"}, {"BVA007", " 5.000"},
+  expect({{"BVN002", "25"}, {"BVN012", "33.3333"}, {"BVA003", "25.000"}, {"BVA007", " 5.000"},
           {"BVA011", ""}, {"BVN038", "10000"}, {"BVN039", "500"}, {"BVN040", "2000"}, {"BVN041", "7500"},
           {"BVN042", ""}, {"BVN045", "400"}, {"BVN046", ""}, {"BVN047", "400"}, {"BVR000", "7500"},
           {"BVR001", "400"}, {"BVN037", "200000"}, {"BVN063", "200000"}, {"BVR002", "7500"},

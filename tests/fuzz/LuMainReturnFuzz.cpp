@@ -1,7 +1,8 @@
 // The Lucerne main-return calculation over any stored page values and hand-over records:
 // both come from the form-data database. The input's lines are the texts of the fields the
 // routine reads, in turn, then the records of the participation and hidden-equity forms.
-// Every amount the record hands over is a whole number or empty.
+// Every amount the record hands over is a whole number or empty; only a profit for the federal
+// tax typed without a sign beside it is handed over as typed.
 #include "canton/common/FormFields.h"
 #include "canton/lu/LuMainReturn.h"
 #include "core/Projekt.h"
@@ -52,12 +53,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   in.setMitarbeit = [](bool) {};
   in.address = [](int) { return QString(); };
   in.date = [](const QString&, QString&, const QString&) {};
+  const QString federalProfit = main["BVN022"].trimmed();
+  const bool federalSigned = main["BVA017"].trimmed() == QLatin1String("-");
   fuzz::answer([&] {
     const canton::lu::LuMainReturnResult result = canton::lu::KalkHauptformularOn(gh, in);
     static const QRegularExpression whole(QStringLiteral("^(-?[0-9]+)?$"));
     const QStringList items = result.record.split(QChar(0xFF));
-    for (const int amount : {2, 3, 4, 6})
-      if (!whole.match(items.value(amount)).hasMatch()) std::abort();
+    for (const int amount : {2, 3, 4, 6}) {
+      const QString item = items.value(amount);
+      const bool asTyped = amount == 4 && !federalSigned && item == federalProfit;
+      if (!asTyped && !whole.match(item).hasMatch()) std::abort();
+    }
   });
   return 0;
 }
