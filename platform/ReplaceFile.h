@@ -6,9 +6,20 @@
 
 namespace platform {
 
+// What a replacement could not do: the folder that could not be made or the file that could
+// not be written, and the system's reason.
+struct ReplaceFailure {
+  enum class Step { MakeFolder, Write };
+  Step step = Step::Write;
+  QString path;
+  QString reason;
+};
+
 // Copies `source` beside `target` and renames the copy over it, making the target's folder
 // when it is missing: the target is either the whole new file or left as it was. Nothing on
 // success, else what failed.
+std::optional<ReplaceFailure> replaceFileFailure(const QString& source, const QString& target);
+// The same, the failure as an English line for the build tools.
 std::optional<QString> replaceFile(const QString& source, const QString& target);
 
 // A hidden file beside `target` for writing it whole before a rename: its folder, "." and its

@@ -5,12 +5,12 @@
 #include "core/Error.h"
 #include "core/MsgBoxStyle.h"
 #include "core/Projekt.h"
+#include "core/ReplaceFileText.h"
 #include "core/Texts.h"
 #include "platform/Database.h"
 #include "platform/DatabaseCopy.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "platform/ReplaceFile.h"
 #include "shell/ShellHelpers.h"
 
 #include <QDir>
@@ -63,7 +63,7 @@ void copyDatabaseFile(const QString& from, const QString& to) {
 }
 
 void copyPlainFile(const QString& from, const QString& to) {
-  if (const std::optional<QString> failed = platform::replaceFile(from, to))
+  if (const std::optional<QString> failed = core::ReplaceFileShown(from, to))
     throw core::Error(platform::dberr::kDiskError, *failed);
 }
 
