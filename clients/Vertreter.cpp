@@ -161,8 +161,12 @@ void LoadVertreter(const std::function<void()>& showWindow) {
       if (showWindow) showWindow();
       row = ReadVertreter(gVertreterID());
     } else {
+      // The only firm is the one in use, also for the windows that read it again by its id.
       const std::vector<VertreterRow> all = ReadVertreter();
-      if (!all.empty()) row = all.front();
+      if (!all.empty()) {
+        row = all.front();
+        gVertreterID() = row->VertreterID;
+      }
     }
   } else {
     row = ReadVertreter(firmaId);

@@ -1,6 +1,7 @@
 #include "office/ErrorReport.h"
 
 #include "core/ReadFromRegistry.h"
+#include "core/Texts.h"
 
 #include <QSysInfo>
 
@@ -8,6 +9,12 @@ namespace office {
 namespace {
 
 const QString kUnknownSystem = QStringLiteral("Unbekanntes Betriebssystem");
+
+// A label of the report in the user's language; the key is its German text.
+QString label(const char* german) {
+  const QString shown = core::GetSprachText(QStringLiteral("Supportbericht ") + QString::fromUtf8(german));
+  return shown.isEmpty() ? QString::fromUtf8(german) : shown;
+}
 
 QString crlfLines(QString text) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -19,43 +26,47 @@ QString crlfLines(QString text) {
 QString ErrorReportText(const ErrorReportFields& f) {
   const QString crlf = QStringLiteral("\r\n");
   const QString tab = QStringLiteral("\t");
-  const auto line = [&](const QString& label, int tabs, const QString& value) {
-    return label + tab.repeated(tabs) + value + crlf;
+  // The German labels keep their tabs; a translated one is followed by as many as reach the
+  // column where the German values start.
+  const auto line = [&](const char* german, int tabs, const QString& value) {
+    const QString shown = german ? label(german) : QString();
+    const int reach = shown.size() >= 24 ? 1 : static_cast<int>((24 - shown.size() + 7) / 8);
+    return shown + tab.repeated(!german || shown == QString::fromUtf8(german) ? tabs : reach) + value + crlf;
   };
   QString address = crlfLines(f.adresse);
   address.replace(crlf, crlf + tab.repeated(3));
 
   QString r = QStringLiteral("________________FISKARO ERROR REPORT________________") + crlf + crlf + crlf +
-              QStringLiteral("KUNDENINFORMATIONEN") + crlf;
-  r += line(QStringLiteral("Kunden_Nr:"), 2, f.kundenNr);
-  r += line(QStringLiteral("Firma:"), 3, f.firma);
-  r += line(QStringLiteral("Adresse:"), 2, address);
-  r += line(QStringLiteral("PLZ:"), 3, f.plz);
-  r += line(QStringLiteral("Ort:"), 3, f.ort);
-  if (!f.telefon.isEmpty()) r += line(QStringLiteral("Telefon:"), 2, f.telefon);
-  if (!f.fax.isEmpty()) r += line(QStringLiteral("Fax:"), 3, f.fax);
+              label("KUNDENINFORMATIONEN") + crlf;
+  r += line("Kunden_Nr:", 2, f.kundenNr);
+  r += line("Firma:", 3, f.firma);
+  r += line("Adresse:", 2, address);
+  r += line("PLZ:", 3, f.plz);
+  r += line("Ort:", 3, f.ort);
+  if (!f.telefon.isEmpty()) r += line("Telefon:", 2, f.telefon);
+  if (!f.fax.isEmpty()) r += line("Fax:", 3, f.fax);
 
-  r += crlf + QStringLiteral("KONTAKTPERSON") + crlf;
-  r += line(QStringLiteral("Person:"), 3, f.anrede);
-  r += line(QString(), 3, f.vorname + QLatin1Char(' ') + f.name);
-  if (!f.telefonKP.isEmpty()) r += line(QStringLiteral("TelefonKP:"), 2, f.telefonKP);
-  if (!f.faxKP.isEmpty()) r += line(QStringLiteral("FaxKP:"), 3, f.faxKP);
-  r += line(QStringLiteral("E_Mail:"), 3, f.emailKP);
+  r += crlf + label("KONTAKTPERSON") + crlf;
+  r += line("Person:", 3, f.anrede);
+  r += line(nullptr, 3, f.vorname + QLatin1Char(' ') + f.name);
+  if (!f.telefonKP.isEmpty()) r += line("TelefonKP:", 2, f.telefonKP);
+  if (!f.faxKP.isEmpty()) r += line("FaxKP:", 3, f.faxKP);
+  r += line("E_Mail:", 3, f.emailKP);
 
-  r += crlf + QStringLiteral("PRODUKTINFORMATIONEN") + crlf;
-  r += line(QStringLiteral("Typ:"), 3, f.typ);
-  r += line(QStringLiteral("Kt.:"), 3, f.kanton);
-  r += line(QStringLiteral("Version_Nr.:"), 2, f.version);
-  r += line(QStringLiteral("Pfad:"), 3, f.pfad);
-  r += line(QStringLiteral("DB_Pfad:"), 2, f.dbPfad);
+  r += crlf + label("PRODUKTINFORMATIONEN") + crlf;
+  r += line("Typ:", 3, f.typ);
+  r += line("Kt.:", 3, f.kanton);
+  r += line("Version_Nr.:", 2, f.version);
+  r += line("Pfad:", 3, f.pfad);
+  r += line("DB_Pfad:", 2, f.dbPfad);
 
-  r += crlf + QStringLiteral("PERIPHERIE / SONSTIGE ANGABEN") + crlf;
-  r += line(QStringLiteral("Drucker(Standard):"), 1, f.drucker);
-  r += line(QStringLiteral("Betriebssystem:"), 1, f.betriebssystem);
+  r += crlf + label("PERIPHERIE / SONSTIGE ANGABEN") + crlf;
+  r += line("Drucker(Standard):", 1, f.drucker);
+  r += line("Betriebssystem:", 1, f.betriebssystem);
 
-  r += crlf + QStringLiteral("PROBLEMBESCHRIEB") + crlf + crlf;
-  r += line(QStringLiteral("Kategorie:"), 2, f.kategorie);
-  r += QStringLiteral("Fehlerbeschreibung:") + crlf + crlfLines(f.beschreibung) + crlf;
+  r += crlf + label("PROBLEMBESCHRIEB") + crlf + crlf;
+  r += line("Kategorie:", 2, f.kategorie);
+  r += label("Fehlerbeschreibung:") + crlf + crlfLines(f.beschreibung) + crlf;
   r += QString(50, QLatin1Char('_')) + crlf;
   return r;
 }

@@ -297,7 +297,8 @@ void FAKTURA::showTotals() {
 
 void FAKTURA::takeFields() {
   invoice_.number = number_->text();
-  invoice_.date = date_->displayText();
+  // The masked field cannot show every stored text; one the user did not edit stays as stored.
+  if (date_->isModified()) invoice_.date = date_->displayText();
   invoice_.remark = withCrLf(remark_->toPlainText());
   invoice_.vatText = vatText_->text();
   invoice_.vatRate = vatRate_->text();
@@ -412,8 +413,10 @@ void FAKTURA::done(int result) {
   if (closing_) return;
   closing_ = true;
   if (SaveInvoice() && !readOnly_) {
-    // The number is handed out once the invoice is stored; a failure here loses nothing.
-    (void)UpdateInvoiceNumberFile(number_->text(), InvoiceNumberFilePath());
+    // The number is handed out once the invoice is stored, which keeps it; a number file that
+    // cannot be written is named, since the next invoice would propose the same number.
+    if (const std::optional<QString> failed = UpdateInvoiceNumberFile(number_->text(), InvoiceNumberFilePath()))
+      platform::dialogs().msgBoxVLM(*failed, kExclamation, core::gProjekt().Caption);
   }
   QDialog::done(result);
 }

@@ -149,7 +149,7 @@ FEHL_UNT::FEHL_UNT(QWidget* parent)
 
   brief_ = new QGroupBox(language == 2 || language == 3 ? QStringLiteral("Lettre") : QStringLiteral("Brief"), this);
   place(brief_, 120, 4620, 5400, 1200);
-  const char* keys[6] = {"btnAnzeigenDrucken", "btnSpeichern", "btnAbbrechen", "mnuVorlFak", "btnperEmail", "mnuVorlEmail"};
+  const char* keys[6] = {"btnAnzeigenDrucken", "btnSpeichern", "btnAbbrechen", "mnuVorFehlUnt", "btnperEmail", "mnuVorlEmail"};
   for (int i = 0; i < 6; ++i) {
     const bool letter = i == 0 || i >= 3;
     auto* button = new core::SkinnedButton(letter ? static_cast<QWidget*>(brief_) : this);

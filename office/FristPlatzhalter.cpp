@@ -12,6 +12,7 @@
 #include "platform/ColumnCodec.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <map>
@@ -19,8 +20,13 @@
 namespace office {
 namespace {
 
+// Stands in a letter for a placeholder without a value until the letter is finished, so that
+// the separators around it can go with it.
+const QChar kLeer(0x1F);
+
 QString shown(const QString& value, PlatzhalterZiel ziel) {
   if (ziel == PlatzhalterZiel::Liste) return value;
+  if (value.trimmed().isEmpty()) return QString(kLeer);
   QString text = QString::fromLatin1(core::RtfEscape(value));
   text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   text.replace(QLatin1Char('\n'), QStringLiteral("\\line "));
@@ -58,6 +64,63 @@ QString valueText(const platform::ColumnDef& column, const QVariant& stored) {
       return stored.toString();
   }
 }
+
+bool isSeparator(QChar c) {
+  return c == QLatin1Char(',') || c == QLatin1Char(';') || c == QLatin1Char('/') || c == QLatin1Char('|') ||
+         c == QLatin1Char('-') || c == QChar(0x2013);
+}
+
+// Whether the text before `at` ends a group brace or an RTF control word: the start of a
+// line's text rather than text of the line.
+bool afterControl(const QString& text, qsizetype at) {
+  if (at == 0) return true;
+  const QChar last = text.at(at - 1);
+  if (last == QLatin1Char('{') || last == QLatin1Char('}')) return true;
+  qsizetype i = at;
+  while (i > 0 && (text.at(i - 1).isLetterOrNumber() || text.at(i - 1) == QLatin1Char('-'))) --i;
+  return i < at && i > 0 && text.at(i - 1) == QLatin1Char('\\');
+}
+
+}  // namespace
+
+void LeerePlatzhalterEntfernen(QString& text) {
+  // A placeholder that no step filled has no value either.
+  static const QRegularExpression unfilled(QStringLiteral("\\[[\\p{L}\\p{N}_]+\\]"));
+  text.replace(unfilled, QString(kLeer));
+  const auto space = [&](qsizetype i) { return text.at(i) == QLatin1Char(' '); };
+  for (qsizetype at = text.indexOf(kLeer); at >= 0; at = text.indexOf(kLeer, at)) {
+    qsizetype before = at;
+    while (before > 0 && space(before - 1)) --before;
+    qsizetype after = at + 1;
+    while (after < text.size() && space(after)) ++after;
+    const QChar next = after < text.size() ? text.at(after) : QLatin1Char('}');
+    const bool lineGoesOn = !(isSeparator(next) || next == QLatin1Char('}') || next == QLatin1Char('\\') ||
+                              next == kLeer);
+    qsizetype from = before;
+    qsizetype to = at + 1;
+    if (before > 0 && text.at(before - 1) == QLatin1Char('(') && next == QLatin1Char(')')) {
+      // "(" and ")" around nothing, with the blank before them.
+      from = before - 1;
+      while (from > 0 && space(from - 1)) --from;
+      to = after + 1;
+    } else if (before > 0 && isSeparator(text.at(before - 1)) && !lineGoesOn) {
+      // The last item of a list: its separator goes.
+      from = before - 1;
+    } else if (afterControl(text, before)) {
+      // The first item of a line: the separator after it goes, the line's start stays.
+      from = at;
+      to = after;
+      if (isSeparator(next)) {
+        to = after + 1;
+        while (to < text.size() && space(to)) ++to;
+      }
+    }
+    text.remove(from, to - from);
+    at = from;
+  }
+}
+
+namespace {
 
 bool isStammTable(const QString& table, clients::StammTable& which) {
   if (table.compare(QLatin1String("A_SteuerPfl"), Qt::CaseInsensitive) == 0) which = clients::StammTable::SteuerPfl;
@@ -267,6 +330,7 @@ void FristBriefPlatzhalter(QString& text, PlatzhalterZiel ziel, const FristBrief
   replace(text, QStringLiteral("Eingereicht"), felder.eingereicht, ziel);
   replace(text, QStringLiteral("AntragBis"), felder.verlaengernBis, ziel);
   VertreterPlatzhalter(text, ziel);
+  if (ziel == PlatzhalterZiel::Rtf) LeerePlatzhalterEntfernen(text);
 }
 
 void EmpfangsBriefPlatzhalter(QString& text, const FristBriefZeilen& zeilen) {
@@ -277,6 +341,7 @@ void EmpfangsBriefPlatzhalter(QString& text, const FristBriefZeilen& zeilen) {
   replaceRow(text, zeilen.sachb, ziel);
   replaceRow(text, zeilen.mandat, ziel, true);
   VertreterPlatzhalter(text, ziel);
+  LeerePlatzhalterEntfernen(text);
 }
 
 void FaelligListePlatzhalter(QString& text, PlatzhalterZiel ziel, const FristBriefZeilen& zeilen) {
@@ -293,6 +358,7 @@ void FaelligListePlatzhalter(QString& text, PlatzhalterZiel ziel, const FristBri
   else
     for (const char* name : {"Eingereicht", "AntragBis", "Bewilligt"}) replace(text, QLatin1String(name), {}, ziel);
   VertreterPlatzhalter(text, ziel);
+  if (ziel == PlatzhalterZiel::Rtf) LeerePlatzhalterEntfernen(text);
 }
 
 }  // namespace office

@@ -67,8 +67,13 @@ struct FristBriefFelder {
   QString verlaengernBis;  // "Verlängern bis"
 };
 
-// Replaces "[" name "]" (the name trimmed) by the value, escaped for a rich-text letter.
+// Replaces "[" name "]" (the name trimmed) by the value, escaped for a rich-text letter; in a
+// letter an empty value stands marked until LeerePlatzhalterEntfernen.
 void FeldPlatzhalter(QString& text, const QString& name, const QString& value, PlatzhalterZiel ziel);
+// Ends a rich-text letter's filling: a placeholder without a value (empty, or filled by no
+// step) prints nothing, and takes with it the separator that would dangle ("Name, [Tel]"
+// becomes "Name", "[Ort], le …" becomes "le …", "([Tel])" goes whole).
+void LeerePlatzhalterEntfernen(QString& text);
 // The representative placeholders from the firm in use (gVertreterFelder).
 void VertreterPlatzhalter(QString& text, PlatzhalterZiel ziel);
 // An extension-request letter.

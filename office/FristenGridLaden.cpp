@@ -46,14 +46,6 @@ bool isKundenliste(const QString& mode) {
   return mode == modus::KUNDENLISTEDRUCK || mode == modus::KUNDENLISTESPEICHERN;
 }
 
-// A stored date as dd.mm.yyyy; a text that is no date as it stands.
-QString shownDate(const QVariant& stored) {
-  if (stored.isNull()) return {};
-  const QString text = stored.toString();
-  const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
-  return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : text;
-}
-
 QString plain(const QVariant& stored) {
   if (stored.isNull()) return {};
   if (stored.typeId() == QMetaType::Double) return QString::number(stored.toDouble(), 'g', 15);
@@ -112,6 +104,13 @@ QString sql(const QString& mode) {
 
 }  // namespace
 
+QString FristenDatumAngezeigt(const QVariant& stored) {
+  if (stored.isNull()) return {};
+  const QString text = stored.toString();
+  const QDate date = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+  return date.isValid() ? date.toString(QStringLiteral("dd.MM.yyyy")) : text;
+}
+
 int FristenSpaltenZahl(const QString& mode) { return isEmpfang(mode) ? kFristenSpaltenEmpfang : kFristenSpalten; }
 
 bool FristenRegelnLesbar() {
@@ -169,7 +168,7 @@ FristenLadung FristenGridLaden(std::int16_t kind, const QString& mode, bool tell
     for (int c = 0; c < columns; ++c) cells << plain(row.at(c));
     for (int c : kScrambled)
       if (c < columns) cells[c] = core::fnEnDeCr(row.at(c));
-    for (int c : kDates) cells[c] = shownDate(row.at(c));
+    for (int c : kDates) cells[c] = FristenDatumAngezeigt(row.at(c));
     for (int c = 0; c < columns; ++c)
       if (IsJaNeinSpalte(c)) cells[c] = row.at(c).toInt() != 0 ? ja : nein;
     cells[spalte::Mark].clear();

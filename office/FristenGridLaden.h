@@ -44,6 +44,10 @@ int DoppelteFristenEntfernen();
 // as core::Error.
 FristenLadung FristenGridLaden(std::int16_t kind, const QString& mode, bool tellUnreadable = true);
 
+// A stored date of the return row as the grid shows it: yyyy-mm-dd as dd.mm.yyyy, any other
+// text as it stands, NULL empty.
+QString FristenDatumAngezeigt(const QVariant& stored);
+
 // Whether the deadline part of the configuration file can be read.
 bool FristenRegelnLesbar();
 

@@ -14,6 +14,7 @@
 
 #include <QDate>
 
+#include <iterator>
 #include <vector>
 
 namespace office {
@@ -100,7 +101,8 @@ bool writeRequest(platform::Database& db, FristenGrid& grid, GridChanges& change
 void writeReturn(platform::Database& db, FristenGrid& grid, int row, bool full, bool changed, QStringList& refused) {
   const std::int32_t returnId = returnIdOf(grid, row);
   const auto stored = must(db.select(
-      QStringLiteral("SELECT \"NeueAHVNrST\", \"NeueAHVNrEG\" FROM \"A_SteuerPflV\" WHERE \"SteuerPfVlID\" = ?"),
+      QStringLiteral("SELECT \"NeueAHVNrST\", \"NeueAHVNrEG\", \"FormErhalten\", \"Termin\", \"Erledigt\","
+                     " \"DefVeranlagt\" FROM \"A_SteuerPflV\" WHERE \"SteuerPfVlID\" = ?"),
       {returnId}));
   if (stored.rows.empty()) return;
   const auto cell = [&](int column) { return grid.cell(row, column); };
@@ -110,17 +112,11 @@ void writeReturn(platform::Database& db, FristenGrid& grid, int row, bool full, 
     return;
   }
   const QString ja = text("Ja");
-  QStringList sets = {QStringLiteral("\"KontrollNr\" = ?"),   QStringLiteral("\"FormErhalten\" = ?"),
-                      QStringLiteral("\"Termin\" = ?"),       QStringLiteral("\"Erledigt\" = ?"),
-                      QStringLiteral("\"DefVeranlagt\" = ?"), QStringLiteral("\"Selektion\" = ?"),
-                      QStringLiteral("\"Inaktiv\" = ?"),      QStringLiteral("\"NebenDomizil\" = ?"),
-                      QStringLiteral("\"Laufkunde\" = ?"),    QStringLiteral("\"LaufNr\" = ?"),
-                      QStringLiteral("\"GrundFrist\" = ?"),   QStringLiteral("\"Fristdatum\" = ?")};
+  QStringList sets = {QStringLiteral("\"KontrollNr\" = ?"), QStringLiteral("\"Selektion\" = ?"),
+                      QStringLiteral("\"Inaktiv\" = ?"),    QStringLiteral("\"NebenDomizil\" = ?"),
+                      QStringLiteral("\"Laufkunde\" = ?"),  QStringLiteral("\"LaufNr\" = ?"),
+                      QStringLiteral("\"GrundFrist\" = ?"), QStringLiteral("\"Fristdatum\" = ?")};
   QVariantList values = {scrambled(cell(9)),
-                         storedDate(cell(10)),
-                         storedDate(cell(11)),
-                         storedDate(cell(12)),
-                         storedDate(cell(26)),
                          scrambled(cell(21)),
                          cell(spalte::Inaktiv).trimmed() == ja ? -1 : 0,
                          cell(spalte::NebenDomizil).trimmed() == ja ? -1 : 0,
@@ -128,6 +124,20 @@ void writeReturn(platform::Database& db, FristenGrid& grid, int row, bool full, 
                          scrambled(cell(spalte::LaufNr)),
                          scrambled(cell(30)),
                          scrambled(cell(spalte::Fristdatum))};
+  // A date cell is written only when the user changed what the load showed, so that a stored
+  // text that is no date (an import, an older data folder) stays as it is.
+  const struct {
+    int column;
+    const char* name;
+  } dateColumns[] = {{10, "FormErhalten"}, {11, "Termin"}, {12, "Erledigt"}, {26, "DefVeranlagt"}};
+  for (std::size_t i = 0; i < std::size(dateColumns); ++i) {
+    const QString typed = cell(dateColumns[i].column);
+    if (typed == FristenDatumAngezeigt(stored.rows.front().at(static_cast<qsizetype>(2 + i)))) continue;
+    const QVariant date = storedDate(typed);
+    if (date.isNull() && !noDate(typed)) continue;
+    sets << QStringLiteral("\"%1\" = ?").arg(QLatin1String(dateColumns[i].name));
+    values << date;
+  }
   bool refusedHere = false;
   const char* const ahvColumns[] = {"NeueAHVNrST", "NeueAHVNrEG"};
   for (int i = 0; i < 2; ++i) {

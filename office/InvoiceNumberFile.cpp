@@ -68,16 +68,20 @@ std::optional<QString> UpdateInvoiceNumberFile(const QString& box, const QString
   if (!number) return std::nullopt;
   QLockFile lock(path + QStringLiteral(".lock"));
   if (!lock.tryLock(kLockWaitMs))
-    return QStringLiteral("Die Datei %1 ist gesperrt.").arg(QDir::toNativeSeparators(path));
+    return core::GetSprachText(QStringLiteral("Die Datei %1 ist gesperrt.")).arg(QDir::toNativeSeparators(path));
   const FileState state = readLastLine(path);
   if (state.exists) {
     const auto last = wholeNumber(state.lastLine);
     if (last && *last >= *number) return std::nullopt;
   }
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+  const auto failed = [&] {
+    return core::GetSprachText(QStringLiteral("Die Datei %1 kann nicht geschrieben werden: %2"))
+        .arg(QDir::toNativeSeparators(path), file.errorString());
+  };
+  if (!file.open(QIODevice::WriteOnly)) return failed();
   file.write(QByteArray::number(*number) + "\r\n");
-  if (!file.commit()) return file.errorString();
+  if (!file.commit()) return failed();
   return std::nullopt;
 }
 

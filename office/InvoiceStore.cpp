@@ -75,8 +75,9 @@ platform::DbResult<Invoice> LoadInvoice(platform::Database& kunde, std::int32_t 
   if (!rows.ok()) return rows.error();
   Invoice invoice;
   if (!rows.value().rows.empty()) ReadInvoiceString(rows.value().rows.front().at(0).toString(), invoice);
-  const QDate stored = QDate::fromString(invoice.date.trimmed(), kDateFormat);
-  invoice.date = stored.isValid() ? stored.toString(kDateFormat) : platform::clock::today().toString(kDateFormat);
+  // Only a missing date takes today's; any other stored text stays as it is.
+  const QString date = invoice.date.trimmed();
+  if (date.isEmpty() || date == kEmptyDate) invoice.date = platform::clock::today().toString(kDateFormat);
   if (invoice.cells[kTotalTextCell].trimmed().isEmpty())
     invoice.cells[kTotalTextCell] = core::GetSprachText(QStringLiteral("Total"));
   ReadInvoiceSettings(invoice);

@@ -62,6 +62,7 @@ void FillLetterPlaceholders(QString& text, std::int32_t returnId, const LetterSt
                                QStringLiteral("SELECT * FROM \"A_SteuerPflV\" WHERE \"SteuerPfVlID\" = ?"), {returnId});
   if (!v) {
     if (steps.closing) steps.closing(text);
+    LeerePlatzhalterEntfernen(text);
     return;
   }
   const QString* client = valueOf(*v, QLatin1String("SteuerPflID"));
@@ -95,6 +96,7 @@ void FillLetterPlaceholders(QString& text, std::int32_t returnId, const LetterSt
   fillRow(text, LeseFeldZeile(QStringLiteral("A_Sachbearbeiter"), staff.arg(QStringLiteral("A_Sachbearbeiter")), {id("SachbeID")}));
   fillRow(text, LeseFeldZeile(QStringLiteral("A_Mandatsleiter"), staff.arg(QStringLiteral("A_Mandatsleiter")), {id("MandatID")}), true);
   if (steps.closing) steps.closing(text);
+  LeerePlatzhalterEntfernen(text);
 }
 
 }  // namespace office

@@ -9,8 +9,9 @@
 // missing-documents letter do: the return's record (case worker and mandate leader ids and
 // 73 columns of the client and the return), for the missing-documents letter also the tax
 // year and the return type, then the case worker and the mandate leader ("Sachb" read as
-// "Mandat"), then the producer's own closing steps. Values are escaped for RTF; NULL empties a
-// placeholder; placeholders that no step fills stay.
+// "Mandat"), then the producer's own closing steps. Values are escaped for RTF; a placeholder
+// without a value (NULL, empty, or filled by no step) prints nothing, its dangling separator
+// with it (LeerePlatzhalterEntfernen).
 namespace office {
 
 struct LetterSteps {

@@ -32,6 +32,25 @@ std::optional<std::int64_t> Launcher::startProgram(const QString& program, const
   return processId;
 }
 
+std::optional<ProgramRun> Launcher::runProgram(const QString& program, const QStringList& arguments,
+                                               int limitSeconds) {
+  QProcess process;
+  process.setProcessChannelMode(QProcess::MergedChannels);
+  process.setStandardInputFile(QProcess::nullDevice());
+  process.start(program, arguments);
+  if (!process.waitForStarted()) return std::nullopt;
+  ProgramRun run;
+  if (!process.waitForFinished(limitSeconds * 1000)) {
+    process.kill();
+    process.waitForFinished();
+    run.crashed = true;
+  }
+  run.output = QString::fromLocal8Bit(process.readAllStandardOutput());
+  run.crashed = run.crashed || process.exitStatus() != QProcess::NormalExit;
+  run.exitCode = process.exitCode();
+  return run;
+}
+
 void Launcher::waitForProcess(std::int64_t processId) {
   // A detached process is no child of ours: poll until it is gone.
   while (processId > 0 && processRunning(processId)) QThread::msleep(100);

@@ -13,6 +13,13 @@
 // double that records the requests.
 namespace platform {
 
+// How a program that was waited for ended.
+struct ProgramRun {
+  int exitCode = 0;
+  bool crashed = false;
+  QString output;  // what it wrote to its output and error channels
+};
+
 class Launcher {
  public:
   virtual ~Launcher() = default;
@@ -21,6 +28,9 @@ class Launcher {
   // identifier, or nothing when it could not start.
   virtual std::optional<std::int64_t> startProgram(const QString& program, const QStringList& arguments,
                                                    const QString& workingFolder);
+  // Runs the program and waits for its end, at most `limitSeconds` (then it is killed and
+  // counts as crashed); nothing when it could not start.
+  virtual std::optional<ProgramRun> runProgram(const QString& program, const QStringList& arguments, int limitSeconds);
   // Waits until the process ends (a process that has ended or is unknown returns at once).
   virtual void waitForProcess(std::int64_t processId);
   // Opens a local file or a web address with the desktop's application for it.

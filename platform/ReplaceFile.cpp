@@ -42,21 +42,29 @@ void takeTargetMode(const QString& staged, const QString& target) {
   ::chmod(to.constData(), 0666 & ~currentUmask());
 }
 
-std::optional<QString> replaceFile(const QString& source, const QString& target) {
+std::optional<ReplaceFailure> replaceFileFailure(const QString& source, const QString& target) {
   const QFileInfo info(target);
-  if (!QDir().mkpath(info.absolutePath())) return QStringLiteral("cannot make ") + info.absolutePath();
+  std::error_code error;
+  std::filesystem::create_directories(info.absolutePath().toStdString(), error);
+  if (error) return ReplaceFailure{ReplaceFailure::Step::MakeFolder, info.absolutePath(), QString::fromStdString(error.message())};
   const QString staged = info.absoluteFilePath() + QStringLiteral(".new");
   QFile::remove(staged);
-  if (!QFile::copy(source, staged)) return QStringLiteral("cannot write ") + staged;
+  QFile from(source);
+  if (!from.copy(staged)) return ReplaceFailure{ReplaceFailure::Step::Write, info.absoluteFilePath(), from.errorString()};
   takeTargetMode(staged, info.absoluteFilePath());
-  std::error_code error;
   std::filesystem::rename(staged.toStdString(), info.absoluteFilePath().toStdString(), error);
   if (error) {
     QFile::remove(staged);
-    return QStringLiteral("cannot replace ") + info.absoluteFilePath() + QStringLiteral(" (") + QString::fromStdString(error.message()) +
-           QLatin1Char(')');
+    return ReplaceFailure{ReplaceFailure::Step::Write, info.absoluteFilePath(), QString::fromStdString(error.message())};
   }
   return std::nullopt;
+}
+
+std::optional<QString> replaceFile(const QString& source, const QString& target) {
+  const std::optional<ReplaceFailure> failure = replaceFileFailure(source, target);
+  if (!failure) return std::nullopt;
+  const QString what = failure->step == ReplaceFailure::Step::MakeFolder ? QStringLiteral("cannot make ") : QStringLiteral("cannot write ");
+  return what + failure->path + QStringLiteral(" (") + failure->reason + QLatin1Char(')');
 }
 
 QString besideTarget(const QString& target, const QString& suffix) {

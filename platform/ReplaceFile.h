@@ -6,10 +6,21 @@
 
 namespace platform {
 
+// What a replacement could not do: the folder that could not be made or the file that could
+// not be written, and the system's reason.
+struct ReplaceFailure {
+  enum class Step { MakeFolder, Write };
+  Step step = Step::Write;
+  QString path;
+  QString reason;
+};
+
 // Copies `source` beside `target` and renames the copy over it, making the target's folder
 // when it is missing: the target is either the whole new file or left as it was, with the
 // mode of the file it replaces (takeTargetMode). Nothing on
 // success, else what failed.
+std::optional<ReplaceFailure> replaceFileFailure(const QString& source, const QString& target);
+// The same, the failure as an English line for the build tools.
 std::optional<QString> replaceFile(const QString& source, const QString& target);
 
 // Gives the staged file, before it is renamed over `target`, the mode and group of the file

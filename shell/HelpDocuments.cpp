@@ -13,6 +13,7 @@
 #include "platform/Win1252.h"
 #include "shell/FolderText.h"
 #include "shell/Menu_Mdi.h"
+#include "shell/OfficeProgram.h"
 #include "shell/WebLinks.h"
 
 #include <QApplication>
@@ -137,7 +138,11 @@ bool RunFile(const QString& file, const QStringList& parameters, std::int16_t) {
   core::enterProc(QStringLiteral("RunFile"));
   const QString name = file.trimmed().toLower();
   platform::Launcher& launcher = platform::launcher();
-  if (name == QLatin1String("winword") || name == QLatin1String("excel")) {
+  if (name == QLatin1String("excel")) {
+    const QString office = officeProgram();
+    return !office.isEmpty() && ShowInOffice(office, parameters);
+  }
+  if (name == QLatin1String("winword")) {
     const QString office = officeProgram();
     return !office.isEmpty() && launcher.startProgram(office, parameters, QString()).has_value();
   }

@@ -23,8 +23,9 @@ bool WriteFDFFile(const QString& fdfPath, const QString& destination, const QStr
 void JumpToPDFbookmark(bool tips);
 
 // Opens a document with its application, or starts a program with the parameters: "Winword"
-// and "excel" name the office program, "notepad" opens its parameter with the desktop's
-// default application. True when something started.
+// starts the office program, "excel" shows its last parameter through it (ShowInOffice),
+// "notepad" opens its parameter with the desktop's default application. True when something
+// started.
 bool RunFile(const QString& file, const QStringList& parameters, std::int16_t showMode);
 
 // Opens a document or starts a program with its parameters; true when started.

@@ -56,6 +56,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 namespace shell {
 namespace {
@@ -79,21 +80,26 @@ void reportFailure(const QString& description, int number) {
                                   0, QString());
 }
 
-// Runs one step of a command: a failure is reported and the next step runs. The end of the
-// program passes through.
-void step(const std::function<void()>& action) {
+// Runs one step of a command: a failure is reported, its description given back, and the next
+// step runs. The end of the program passes through.
+std::optional<QString> step(const std::function<void()>& action) {
   try {
     action();
+    return std::nullopt;
   } catch (const platform::ProgramEnded&) {
     throw;
   } catch (const core::Error& error) {
     reportFailure(error.description(), error.number());
+    return error.description();
   } catch (const platform::DbError& error) {
     reportFailure(error.description(), error.number);
+    return error.description();
   } catch (const std::exception& error) {
     reportFailure(QString::fromLocal8Bit(error.what()), 0);
+    return QString::fromLocal8Bit(error.what());
   } catch (...) {
     reportFailure(QString(), 0);
+    return QString();
   }
 }
 
@@ -349,11 +355,17 @@ void dbAkt() {
   run.gVersionChanged = true;
   run.gMenusBuilt = false;
   run.gDBUpgrade = true;
-  step([] { core::WriteDBField(QString(), 1); });
-  step([] { core::WriteDBField(QString(), -1); });
+  std::optional<QString> failed = step([] { core::WriteDBField(QString(), 1); });
+  const std::optional<QString> forms = step([] { core::WriteDBField(QString(), -1); });
   run.gDBUpgrade = false;
-  step(core::UpdateReferenceData);
+  const std::optional<QString> reference = step(core::UpdateReferenceData);
+  if (!failed) failed = forms ? forms : reference;
   run.gForceRefUpdate = false;
+  // The command runs without a window of its own: the user learns how it ended.
+  const QString shown = failed ? core::GetSprachText(QStringLiteral("Die Datenbank konnte nicht aktualisiert werden:")) +
+                                     QLatin1Char(' ') + *failed
+                               : core::GetSprachText(QStringLiteral("Die Datenbank wurde aktualisiert."));
+  platform::dialogs().msgBoxVLM(shown, failed ? 16 : 64, core::gProjekt().Caption);
 }
 
 // Clears the PDF run on every way out of the print dialog.

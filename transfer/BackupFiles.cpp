@@ -5,6 +5,7 @@
 #include "core/Error.h"
 #include "core/MsgBoxStyle.h"
 #include "core/Projekt.h"
+#include "core/ReplaceFileText.h"
 #include "core/Texts.h"
 #include "platform/Database.h"
 #include "platform/DatabaseCopy.h"
@@ -66,7 +67,7 @@ void copyDatabaseFile(const QString& from, const QString& to) {
 }
 
 void copyPlainFile(const QString& from, const QString& to) {
-  if (const std::optional<QString> failed = platform::replaceFile(from, to))
+  if (const std::optional<QString> failed = core::ReplaceFileShown(from, to))
     throw core::Error(platform::dberr::kDiskError, *failed);
 }
 

@@ -6,11 +6,11 @@
 #include "core/Error.h"
 #include "core/Guid.h"
 #include "core/Projekt.h"
+#include "core/ReplaceFileText.h"
 #include "core/Texts.h"
 #include "platform/Clock.h"
 #include "platform/ColumnCodec.h"
 #include "platform/Paths.h"
-#include "platform/ReplaceFile.h"
 #include "platform/Transaction.h"
 
 #include <QDir>
@@ -413,7 +413,7 @@ std::optional<QString> WriteExportFile(const std::vector<ExportReturn>& returns,
       const int zipped = options.zip(1, target, {temp});
       if (zipped != 0)
         throw ExportFailure{core::GetSprachText(QStringLiteral("msgExpZip")) + QLatin1Char(' ') + QString::number(zipped)};
-    } else if (const std::optional<QString> failed = platform::replaceFile(temp, target)) {
+    } else if (const std::optional<QString> failed = core::ReplaceFileShown(temp, target)) {
       throw ExportFailure{*failed};
     }
     removeFile(temp);

@@ -5,13 +5,13 @@
 #include "core/Environment.h"
 #include "core/Error.h"
 #include "core/Projekt.h"
+#include "core/ReplaceFileText.h"
 #include "core/Strings.h"
 #include "core/Texts.h"
 #include "core/Zip.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
-#include "platform/ReplaceFile.h"
 #include "transfer/BrowserJobs.h"
 #include "transfer/ExportFile.h"
 #include "transfer/ImportReturns.h"
@@ -88,7 +88,7 @@ void PrepareImportSource(frmBackDatsImpExpBlaettern& browser) {
     if (endsWith(chosen, browser.mstrFsZipEndung)) {
       core::UnzipFiles(chosen, core::GetTmpDir(), false, true, false, false, 0, {});
     } else if (endsWith(chosen, browser.mstrFiskaroEndung)) {
-      if (const std::optional<QString> failed = platform::replaceFile(chosen, temp)) {
+      if (const std::optional<QString> failed = core::ReplaceFileShown(chosen, temp)) {
         platform::dialogs().setBusy(false);
         message(*failed);
         return;

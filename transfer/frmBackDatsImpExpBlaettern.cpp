@@ -280,6 +280,8 @@ bool frmBackDatsImpExpBlaettern::Load() {
   SizeWindow();
   platform::dialogs().setBusy(false);
   if (closeAtOnce_) {
+    // Unlocking lists only locked returns: without one, the window says so instead of nothing.
+    if (mode == 10 && anzDaten_ == 0) message(text("Es gibt keine gesperrten Steuererklärungen."));
     done(QDialog::Rejected);
     return false;
   }

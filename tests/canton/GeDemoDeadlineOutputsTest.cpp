@@ -114,7 +114,8 @@ TEST_F(GeDemoDeadlineOutputs, AReceiptLetterFillsTheDemoTemplate) {
   EXPECT_TRUE(text.contains(platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"))));
   EXPECT_TRUE(text.contains(QStringLiteral("2014")));
   EXPECT_FALSE(text.contains(QStringLiteral("[verort]"), Qt::CaseInsensitive));
-  EXPECT_TRUE(text.contains(QStringLiteral("[Rueckfrage]")));
+  // A placeholder that nothing fills prints nothing.
+  EXPECT_FALSE(text.contains(QStringLiteral("[Rueckfrage]")));
 }
 
 
@@ -180,9 +181,8 @@ TEST_F(GeDemoDeadlineOutputs, AFinalListPrintedToThePdfPrinterReadsBackAndRecord
   EXPECT_TRUE(list.contains(QStringLiteral("Atelier Lumen SA"))) << list.toStdString();
   EXPECT_TRUE(list.contains(QStringLiteral("Valmont-sur-Rhône"))) << list.toStdString();
   EXPECT_TRUE(list.endsWith(core::GetSprachText(QStringLiteral("Seite")) + QStringLiteral(" 1"))) << list.toStdString();
-  // The demo letter's one unknown placeholder stays as it is written; the known ones are filled.
-  EXPECT_EQ(text.count(QLatin1Char('[')), 1) << text.toStdString();
-  EXPECT_TRUE(text.contains(QStringLiteral("[Beilagen]")));
+  // The known placeholders are filled; the demo letter's unknown one prints nothing.
+  EXPECT_EQ(text.count(QLatin1Char('[')), 0) << text.toStdString();
 
   const QString today = platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
   EXPECT_EQ(requests(1), before + 1);

@@ -96,7 +96,8 @@ TEST_F(GeSecuritiesDemo, TheListOpensInTheSecuritiesWindowAndAnEditIsStoredAndEx
   const QString text = QString::fromUtf8(file.readAll());
   EXPECT_TRUE(text.contains(QStringLiteral("Nombre / valeur nominale;Désignation;")));
   EXPECT_TRUE(text.contains(QStringLiteral("UBS Group SA nom.")));
-  EXPECT_EQ(recorded.starts.size() + static_cast<size_t>(recorded.opened.size()), 1u) << "the file opened once";
+  // Shown once: the PDF LibreOffice made of it, or the file itself without LibreOffice.
+  EXPECT_EQ(recorded.opened.size(), 1) << "the file opened once";
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ TEST_F(VertreterTest, OneFirmWithoutSettingIsTakenAndRemembered) {
   EXPECT_EQ(inUse("VName"), "Fidu SA");
   EXPECT_EQ(inUse("VVorname"), "M. Rossier");
   EXPECT_EQ(firmaId(), QString::number(id));
+  // The windows that read the firm in use again by its id find it.
+  EXPECT_EQ(clients::gVertreterID(), id);
 }
 
 TEST_F(VertreterTest, TwoFirmsAskTheWindowAndItsChoiceCounts) {

@@ -283,11 +283,15 @@ TEST_F(DispatcherTest, TheForcedDatabaseUpdateClearsItsOwnFlagsOnly) {
   core::RunState& run = core::runState();
   run.gVersionChanged = false;
   run.gMenusBuilt = true;
+  dialogs().msgBoxAnswers = {1};
   shell::RunOtherMenus(QStringLiteral("DBAKT"));
   EXPECT_TRUE(run.gVersionChanged) << "set as after a version change and left so";
   EXPECT_FALSE(run.gDBUpgrade);
   EXPECT_FALSE(run.gForceRefUpdate);
   EXPECT_FALSE(run.gMenusBuilt);
+  // The command has no window: it says how it ended.
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes.front().text, core::GetSprachText(QStringLiteral("Die Datenbank wurde aktualisiert.")));
 }
 
 TEST_F(DispatcherTest, ExitClosesTheReturnFirstAndThenEndsTheProgram) {

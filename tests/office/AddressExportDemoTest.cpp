@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTableWidget>
 #include <QRadioButton>
 #include <QUrl>
@@ -72,6 +73,12 @@ class AddressExportDemo : public canton_tests::DemoFolderFixture {
 };
 
 TEST_F(AddressExportDemo, AdrExpWritesTheFileAndOpensItInTheSpreadsheet) {
+  launcher_->runResult = {1, false, QStringLiteral("Unspecified Application Error")};
+  dialogs().msgBoxAnswers = {1};
+  launcher_->onStart = [](const RecordingLauncher::Start& start) {
+    QFile(QFileInfo(start.arguments.constLast()).absolutePath() + QStringLiteral("/.~lock.Adressen.csv#"))
+        .open(QIODevice::WriteOnly);
+  };
   bool letterOffered = true;
   bool withPreselected = false;
   WhenShown<office::Kund_Exp> dialog([&](office::Kund_Exp& window) {
@@ -89,7 +96,17 @@ TEST_F(AddressExportDemo, AdrExpWritesTheFileAndOpensItInTheSpreadsheet) {
   EXPECT_TRUE(lines.front().startsWith(QStringLiteral("No_client;"))) << lines.front().toStdString();
   ASSERT_EQ(launcher_->starts.size(), 1u);
   EXPECT_EQ(launcher_->starts[0].program, office_);
-  EXPECT_EQ(launcher_->starts[0].arguments, office::AdressenCalcArguments(office::AdressenCsvPfad()));
+  // LibreOffice converts the file with the spreadsheet's import options; the lock file it
+  // leaves is removed and a failure is named.
+  const QStringList& arguments = launcher_->starts[0].arguments;
+  EXPECT_TRUE(arguments.contains(QStringLiteral("--headless")));
+  EXPECT_FALSE(arguments.contains(QStringLiteral("--calc")));
+  EXPECT_TRUE(arguments.contains(office::AdressenCalcArguments(office::AdressenCsvPfad()).at(1)));
+  EXPECT_EQ(arguments.constLast(), office::AdressenCsvPfad());
+  EXPECT_FALSE(QFileInfo::exists(dataFolder() + QStringLiteral("Serienbrief/.~lock.Adressen.csv#")));
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_TRUE(dialogs().msgBoxes.front().text.contains(QDir::toNativeSeparators(office::AdressenCsvPfad())));
+  launcher_->opened.clear();
 
   // Without the office program the file opens in the desktop's viewer; without field names it
   // starts with the data.

@@ -66,7 +66,9 @@ TEST_F(EmpfangsBriefe, EachMarkedReturnGetsItsOwnFilledPage) {
   ASSERT_EQ(pages.size(), 3u);
   EXPECT_EQ(copies, 2);
   EXPECT_TRUE(pages[0].join(' ').contains("Dossier Alpha SA 2014")) << pages[0].join('|').toStdString();
-  EXPECT_TRUE(pages[0].join(' ').contains("Envoi 15.03.2015 [Inconnu]"));
+  // A placeholder that nothing fills prints nothing.
+  EXPECT_TRUE(pages[0].join(' ').contains("Envoi 15.03.2015"));
+  EXPECT_FALSE(pages[0].join(' ').contains("[Inconnu]"));
   EXPECT_TRUE(pages[1].join(' ').contains("Dossier Cercle"));
   EXPECT_EQ(shell::commandState().gTemplateKind, -1);
 }

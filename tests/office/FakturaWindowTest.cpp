@@ -15,13 +15,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+
+#include <optional>
 
 namespace office_tests {
 namespace {
@@ -317,6 +321,65 @@ TEST_F(FakturaWindow, ANumberFileWhoseLastLineIsNoNumberIsToldAndKeptAsItIs) {
   EXPECT_EQ(w.txtFakNr().text(), "");
   w.close();
   EXPECT_EQ(numberFile(), "41\r\nA-17");
+}
+
+TEST_F(FakturaWindow, ANumberFileThatCannotBeWrittenIsNamedAndTheInvoiceKeepsItsNumber) {
+  const QString path = office::InvoiceNumberFilePath();
+  const struct {
+    const char* blocker;
+    QString message;
+  } cases[] = {
+      {"lock", text("Die Datei %1 ist gesperrt.").arg(QDir::toNativeSeparators(path))},
+      {"folder", text("Die Datei %1 kann nicht geschrieben werden: %2").arg(QDir::toNativeSeparators(path), QString())},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.blocker);
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = {1};
+    std::optional<QLockFile> other;
+    if (QLatin1String(c.blocker) == QLatin1String("lock")) {
+      writeNumberFile("41\r\n");
+      other.emplace(path + QStringLiteral(".lock"));
+      ASSERT_TRUE(other->tryLock(0));
+    } else {
+      QFile::remove(path);
+      ASSERT_TRUE(QDir().mkpath(path));
+    }
+    {
+      office::FAKTURA w;
+      ASSERT_TRUE(w.Form_Load());
+      w.txtFakNr().setText(QStringLiteral("42"));
+      type(w, 0, office::colBetrag, QStringLiteral("10"));
+      w.close();
+      EXPECT_FALSE(w.isVisible());
+    }
+    ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+    EXPECT_TRUE(dialogs().msgBoxes.front().text.startsWith(c.message)) << dialogs().msgBoxes.front().text.toStdString();
+    other.reset();
+    QDir(path).removeRecursively();
+    office::FAKTURA again;
+    ASSERT_TRUE(again.Form_Load());
+    EXPECT_EQ(again.txtFakNr().text(), "42");
+    again.close();
+  }
+}
+
+TEST_F(FakturaWindow, AStoredDateIsKeptUnlessTheUserEditsIt) {
+  const QChar sep(0x00FF);
+  must(kundeDb().execute(QStringLiteral("INSERT INTO A_Faktura (SteuerPflVID, GUI, Faktura) VALUES (13, 'g', ?)"),
+                         {QString(office::kInvoiceCells, sep) + QStringLiteral("1.4.2015") + sep}));
+  {
+    office::FAKTURA w;
+    ASSERT_TRUE(w.Form_Load());
+    w.close();
+  }
+  EXPECT_TRUE(stored(13).contains(sep + QStringLiteral("1.4.2015") + sep));
+  office::FAKTURA w;
+  ASSERT_TRUE(w.Form_Load());
+  w.dateField().selectAll();
+  QTest::keyClicks(&w.dateField(), QStringLiteral("02042015"));
+  w.close();
+  EXPECT_TRUE(stored(13).contains(sep + QStringLiteral("02.04.2015") + sep));
 }
 
 TEST_F(FakturaWindow, EnterInTheGridMovesToTheNextCell) {

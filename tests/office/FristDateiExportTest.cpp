@@ -249,7 +249,8 @@ TEST_F(FristDateiExportVSBS, ValaisClosesAFileAtItsFiveHundredthReturn) {
     EXPECT_EQ(bytes.count("\r\n"), expected[i] + 1);
   }
   EXPECT_TRUE(read(core::GetTmpDir() + "/Fristen_1.csv").contains("\r\n1000;Atelier Lumen SA Optique et horlogerie Holding;1950 Sion;30.09.2015\r\n"));
-  EXPECT_EQ(starts->opened.size() + static_cast<qsizetype>(starts->starts.size()), 3);
+  // Each file is shown once: as the PDF LibreOffice made of it, or as it stands without one.
+  EXPECT_EQ(starts->opened.size(), 3);
   EXPECT_EQ(requestCount(), before + 1000);
 }
 

@@ -155,7 +155,8 @@ TEST_F(FristGesuche, LetterModeGivesOnePagePerReturnWithoutHeaderOrFooter) {
   ASSERT_EQ(p.size(), 3u);
   for (const QStringList& page : p) {
     EXPECT_TRUE(page.join(' ').startsWith("Lettre ")) << page.join('|').toStdString();
-    EXPECT_TRUE(page.join(' ').contains("1211 30.09.2015 [Inconnu]")) << page.join('|').toStdString();
+    // A placeholder that nothing fills prints nothing.
+    EXPECT_TRUE(page.join(' ').endsWith("1211 30.09.2015")) << page.join('|').toStdString();
   }
   EXPECT_TRUE(printing::berichtForm()->VSPrinter1().Footer.isEmpty());
   EXPECT_EQ(shell::commandState().gTemplateKind, -1);

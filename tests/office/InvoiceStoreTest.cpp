@@ -99,7 +99,7 @@ TEST_F(InvoiceStore, AShortOrLongStoredStringLoadsWhatItHolds) {
     QString cell0, cell1, cell2, date, number;
   } cases[] = {
       {QStringLiteral("  Honorar") + kSep + QStringLiteral(" 2") + kSep, "Honorar", "2", "", "14.03.2016", ""},
-      {longText, "v0", "v1", "v2", "14.03.2016", "v298"},  // "v296" is no date: today
+      {longText, "v0", "v1", "v2", "v296", "v298"},  // a date that is no date stays as it is
       {QString(), "", "", "", "14.03.2016", ""},
   };
   for (const auto& c : cases) {
@@ -113,6 +113,26 @@ TEST_F(InvoiceStore, AShortOrLongStoredStringLoadsWhatItHolds) {
     EXPECT_EQ(inv.cells[293], c.stored == longText ? "v293" : "");
     EXPECT_EQ(inv.date, c.date);
     EXPECT_EQ(inv.number, c.number);
+  }
+}
+
+TEST_F(InvoiceStore, OnlyAMissingStoredDateBecomesToday) {
+  const struct {
+    QString stored;
+    QString loaded;
+  } cases[] = {{"", "14.03.2016"},          {"__.__.____", "14.03.2016"}, {"  __.__.____", "14.03.2016"},
+               {"15.04.2015", "15.04.2015"}, {"1.4.2015", "1.4.2015"},     {"2015-04-15", "2015-04-15"},
+               {"31.02.2015", "31.02.2015"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored.toStdString());
+    must(kundeDb().execute(QStringLiteral("DELETE FROM A_Faktura")));
+    must(kundeDb().execute(QStringLiteral("INSERT INTO A_Faktura (SteuerPflVID, GUI, Faktura) VALUES (14, 'g', ?)"),
+                           {QString(office::kInvoiceCells, kSep) + c.stored + kSep}));
+    office::Invoice inv = must(office::LoadInvoice(kundeDb(), 14));
+    EXPECT_EQ(inv.date, c.loaded);
+    // Saved again unchanged, the text comes back as it was loaded.
+    must(office::SaveInvoice(kundeDb(), 14, inv));
+    EXPECT_EQ(must(office::LoadInvoice(kundeDb(), 14)).date, c.loaded);
   }
 }
 

@@ -86,12 +86,37 @@ TEST_F(LetterPlaceholders, TheReturnsValuesFillTheLetterEscapedAndInAnyCase) {
       "{\\rtf1 [NAMEST]|[SachbName]|[MandatName]|[Postfach]x|[Kommentar]|[VerName]|[Versanddatum]|[FakturaNr]|[Unbekannt]}");
   QString invoice = tpl;
   office::FillLetterPlaceholders(invoice, kCompany, office::InvoiceSteps(QStringLiteral("31.03.2015"), QStringLiteral("107")));
+  // A placeholder without a value prints nothing, the separator before it at the end with it.
   EXPECT_EQ(invoice, QStringLiteral("{\\rtf1 M\\'fcller \\{AG\\}|Marc Verrier|Claire Ravanel|x|erste Zeile|Fiduciaire "
-                                    "Lac|31.03.2015|107|[Unbekannt]}"));
+                                    "Lac|31.03.2015|107}"));
 
   QString orphan = QStringLiteral("[SachbName] [Steuerjahr] [SteTypName]");
   office::FillLetterPlaceholders(orphan, kNoCaseWorker, office::InvoiceSteps({}, {}));
-  EXPECT_EQ(orphan, QStringLiteral("[SachbName] [Steuerjahr] [SteTypName]"));
+  EXPECT_EQ(orphan, QString());
+}
+
+TEST_F(LetterPlaceholders, EmptyPlaceholdersLeaveNoDanglingSeparators) {
+  // Return 12 has a case worker but no telephone, e-mail or post-office box of its own.
+  must(kundeDb().execute(QStringLiteral("UPDATE A_SteuerPflV SET Postfach = NULL, Kommentar = NULL WHERE SteuerPfVlID = 12")));
+  clients::InitVertreterFelder();
+  const struct {
+    const char* line;
+    const char* printed;
+  } cases[] = {
+      {"\\pard\\ql {\\f0 [SachbName], [VerTel], [VerEmail]}\\par", "\\pard\\ql {\\f0 Marc Verrier}\\par"},
+      {"\\pard\\qr {\\f0 [VerOrt], le [Versanddatum]}\\par", "\\pard\\qr {\\f0 le 31.03.2015}\\par"},
+      {"\\pard {\\f0 [VerAdresse] [VerHausNr]}\\par", "\\pard {\\f0 }\\par"},
+      {"\\pard {\\f0 [NameSt] [Postfach], [PLZ]}\\par", "\\pard {\\f0 Alpha SA, 1204}\\par"},
+      {"\\pard {\\f0 [SachbName] ([VerTel])}\\par", "\\pard {\\f0 Marc Verrier}\\par"},
+      {"\\pard {\\f0 pas encore parvenus. [Bemerkung]}\\par", "\\pard {\\f0 pas encore parvenus.}\\par"},
+      {"\\pard {\\f0 [Kommentar] - [Postfach]}\\par", "\\pard {\\f0 }\\par"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    QString letter = QString::fromLatin1(c.line);
+    office::FillLetterPlaceholders(letter, kCompany, office::InvoiceSteps(QStringLiteral("31.03.2015"), QStringLiteral("7")));
+    EXPECT_EQ(letter, QString::fromLatin1(c.printed));
+  }
 }
 
 TEST_F(LetterPlaceholders, TheMissingDocumentsLetterAddsYearTypeAndList) {

@@ -13,6 +13,7 @@
 #include "printing/ReportDocument.h"
 #include "tests/office/FristenFixture.h"
 #include "tests/shell/StartupFixture.h"
+#include "tests/support/RecordingLauncher.h"
 
 #include <QFile>
 
@@ -318,6 +319,10 @@ TEST_F(ClientListPrint, MarkedDeadlineRowsAreOneCallEachAndHiddenOnesAreLeftOut)
 }
 
 TEST_F(ClientListPrint, TheCsvFileHasTheHeadingAndOneCrEndedLinePerRowInWindows1252) {
+  // The saved file is shown through the desktop double: no office program runs.
+  auto recording = std::make_unique<testing_support::RecordingLauncher>();
+  const testing_support::RecordingLauncher* shown = recording.get();
+  auto previous = platform::setLauncher(std::move(recording));
   office::ListDesigner designer(6);
   ASSERT_TRUE(designer.Load());
   designer.columns = {{"Nom", "[NameSt]", false, 1000}, {"Lieu", "[Ort]", false, 1000}};
@@ -343,6 +348,8 @@ TEST_F(ClientListPrint, TheCsvFileHasTheHeadingAndOneCrEndedLinePerRowInWindows1
   QFile::remove(csv);
   run(designer, 1, &grid);
   EXPECT_FALSE(QFile::exists(csv));
+  EXPECT_FALSE(shown->opened.isEmpty());
+  platform::setLauncher(std::move(previous));
 }
 
 TEST_F(ClientListPrint, TheDueListExampleIsPreviewedWithTheRepresentativeInItsFoot) {

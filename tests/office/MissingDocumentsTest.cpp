@@ -2,6 +2,7 @@
 #include "core/FeldValues.h"
 #include "core/Felder.h"
 #include "core/Scrambler.h"
+#include "core/SkinnedButton.h"
 #include "office/FEHL_UNT.h"
 #include "office/MissingDocuments.h"
 #include "platform/Mail.h"
@@ -84,6 +85,13 @@ class MissingDocuments : public FristenFixture {
   testing_support::RecordingMailer* mail = nullptr;
   std::unique_ptr<platform::Mailer> previousMailer_;
 };
+
+TEST_F(MissingDocuments, TheTemplateButtonsNameTheLetterAndTheEmailTemplates) {
+  office::FEHL_UNT window;
+  EXPECT_EQ(window.cmdOkEnd(3).text(), text("mnuVorFehlUnt"));
+  EXPECT_NE(window.cmdOkEnd(3).text(), text("mnuVorlFak"));
+  EXPECT_EQ(window.cmdOkEnd(5).text(), text("mnuVorlEmail"));
+}
 
 TEST_F(MissingDocuments, SavingStoresTheListScrambledAndTheRequestDate) {
   {

@@ -129,6 +129,29 @@ TEST_F(SupportReport, TheReportTextFollowsItsFixedForm) {
   EXPECT_TRUE(filled.contains(QStringLiteral("\r\nFaxKP:\t\t\t3\r\nE_Mail:")));
 }
 
+TEST_F(SupportReport, TheReportsHeadingsAndLabelsAreInTheUsersLanguage) {
+  office::ErrorReportFields f;
+  f.firma = QStringLiteral("Muster AG");
+  f.betriebssystem = QStringLiteral("Linux");
+  const struct {
+    int language;
+    const char* heading;
+    const char* firm;
+    const char* system;
+  } cases[] = {{1, "\r\nKUNDENINFORMATIONEN\r\n", "\r\nFirma:\t\t\tMuster AG\r\n", "\r\nBetriebssystem:\tLinux\r\n"},
+               {2, "\r\nINFORMATIONS CLIENT\r\n", "\r\nEntreprise:\t\tMuster AG\r\n",
+                "\r\nSystème d'exploitation:\tLinux\r\n"},
+               {3, "\r\nINFORMAZIONI CLIENTE\r\n", "\r\nDitta:\t\t\tMuster AG\r\n", "\r\nSistema operativo:\tLinux\r\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.language);
+    core::gProjekt().Sprachwahl = static_cast<std::int16_t>(c.language);
+    const QString report = office::ErrorReportText(f);
+    EXPECT_TRUE(report.contains(QString::fromUtf8(c.heading))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QString::fromUtf8(c.firm))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QString::fromUtf8(c.system))) << report.toStdString();
+  }
+}
+
 TEST_F(SupportReport, WindowsVersionsMapToTheirNames) {
   using office::WindowsPlatform;
   struct Case {

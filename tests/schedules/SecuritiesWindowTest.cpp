@@ -415,7 +415,9 @@ TEST_F(SecuritiesGrid, TheProposedNameTheFolderSettingAndTheProgramThatOpensTheF
   EXPECT_EQ(dialogs().saveRequests.back().initDir, folder);
   ASSERT_EQ(recorded.starts.size(), 1u);
   EXPECT_EQ(recorded.starts.front().program, office);
-  EXPECT_EQ(recorded.starts.front().arguments, QStringList{folder + QStringLiteral("list.csv")});
+  // LibreOffice shows it as a PDF it converts headless.
+  EXPECT_EQ(recorded.starts.front().arguments.constLast(), folder + QStringLiteral("list.csv"));
+  EXPECT_TRUE(recorded.starts.front().arguments.contains(QStringLiteral("--headless")));
   // An unwritable target: the message with the path.
   dialogs().saveAnswers.push_back(dir() + QStringLiteral("missing/list.csv"));
   dialogs().msgBoxAnswers.push_back(1);

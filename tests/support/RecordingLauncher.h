@@ -2,6 +2,9 @@
 
 #include "platform/Launcher.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QStringList>
 
@@ -33,6 +36,23 @@ class RecordingLauncher final : public platform::Launcher {
     if (!programsStart) return std::nullopt;
     if (onStart) onStart(starts.back());
     return static_cast<std::int64_t>(4000 + starts.size());
+  }
+  // What a program that is waited for gives back.
+  platform::ProgramRun runResult;
+  // A conversion ("--convert-to pdf --outdir folder … file") writes its PDF, as LibreOffice does.
+  bool convertsToPdf = true;
+  std::optional<platform::ProgramRun> runProgram(const QString& program, const QStringList& arguments,
+                                                 int) override {
+    starts.push_back({program, arguments, QString()});
+    if (!programsStart) return std::nullopt;
+    if (onStart) onStart(starts.back());
+    const qsizetype out = arguments.indexOf(QStringLiteral("--outdir"));
+    if (convertsToPdf && out >= 0 && out + 1 < arguments.size()) {
+      QFile pdf(QDir(arguments.at(out + 1)).filePath(QFileInfo(arguments.constLast()).completeBaseName() +
+                                                     QStringLiteral(".pdf")));
+      if (pdf.open(QIODevice::WriteOnly)) pdf.write("%PDF-1.4\n");
+    }
+    return runResult;
   }
   void waitForProcess(std::int64_t processId) override { waited << processId; }
   bool openUrl(const QUrl& url) override {

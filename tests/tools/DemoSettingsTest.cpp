@@ -30,6 +30,8 @@ TEST_F(DemoSettings, BothFoldersGoIntoTheUserScopeWithOneTrailingSeparator) {
             dir() + QStringLiteral("demo-data/"));
   EXPECT_EQ(store().value(Hive::CurrentUser, kProductKey, QStringLiteral("Pfad_J")),
             dir() + QStringLiteral("program/"));
+  // The demo's only representative firm is the one in use.
+  EXPECT_EQ(store().value(Hive::CurrentUser, kProductKey, QStringLiteral("FirmaID")), QStringLiteral("1"));
   EXPECT_FALSE(store().keyExists(Hive::LocalMachine, kProductKey));
 }
 

@@ -203,10 +203,13 @@ TEST_F(TransferBrowserModesTest, AnEmptyListClosesTheWindowUnshown) {
     EXPECT_FALSE(window.isVisible());
   }
   must(kundeDb().execute(QStringLiteral("DELETE FROM A_SteuerPflV WHERE SteuerPfVlID = 104")));
+  // Unlocking without a locked return says so.
   frmBackDatsImpExpBlaettern window;
   window.mbyteAktuellerTyp = 10;
+  dialogs().msgBoxAnswers = {1};
   EXPECT_FALSE(window.Load());
   EXPECT_EQ(window.mintAnzDaten(), 0);
+  EXPECT_EQ(dialogs().msgBoxes.size(), 1u);
 }
 
 TEST_F(TransferBrowserModesTest, AnImportSourceWithoutGuiFindsEarlierImportsByTheirGuiPrefix) {

@@ -17,7 +17,9 @@ bool writeDemoSettings(platform::SettingsStore& store, const QString& dataFolder
                                    withTrailingSeparator(dataFolder));
   const bool program = store.setValue(platform::Hive::CurrentUser, kProductKey, QStringLiteral("Pfad_J"),
                                       withTrailingSeparator(programFolder));
-  return data && program;
+  // The demo's representative firm is the one in use, as its window ticks it.
+  const bool firm = store.setValue(platform::Hive::CurrentUser, kProductKey, QStringLiteral("FirmaID"), QStringLiteral("1"));
+  return data && program && firm;
 }
 
 }  // namespace demodata

@@ -5,8 +5,9 @@
 #include <QString>
 
 // Points the program's settings at the demo: the data folder ("DB_Pfad_J") and the program
-// folder ("Pfad_J") of the legal-entity kind, each with a trailing separator, in the user
-// scope of the product key. Only the store given is written.
+// folder ("Pfad_J") of the legal-entity kind, each with a trailing separator, and the demo's
+// representative firm as the one in use ("FirmaID"), in the user scope of the product key.
+// Only the store given is written.
 namespace demodata {
 
 // False when the store refused a value.
