@@ -101,10 +101,13 @@ QString representativeText(const char* column) {
 }
 
 // The document information of the open return: its designation with the taxpayer, the firm
-// that prepares it (the taxpayer when no representative firm is chosen), the build.
+// that prepares it (the return's own representative, else the one chosen for the session,
+// else the taxpayer), the build.
 platform::PdfDocumentInfo documentInfo() {
   const QString taxpayer = (masterText("NameSt").trimmed() + QLatin1Char(' ') + masterText("VornameSt").trimmed()).trimmed();
-  const QString representative = (representativeText("VName") + QLatin1Char(' ') + representativeText("VVorname")).trimmed();
+  const QString own = masterText("VerName").trimmed();
+  const QString representative =
+      !own.isEmpty() ? own : (representativeText("VName") + QLatin1Char(' ') + representativeText("VVorname")).trimmed();
   const QString designation = clients::gKunde().STypBez.trimmed();
   platform::PdfDocumentInfo info;
   info.title = designation.isEmpty() ? taxpayer : taxpayer.isEmpty() ? designation : designation + QStringLiteral(" - ") + taxpayer;

@@ -3,6 +3,7 @@
 #include "core/Felder.h"
 #include "core/KeyStrings.h"
 #include "core/Projekt.h"
+#include "core/Texts.h"
 #include "platform/Dialogs.h"
 #include "shell/ReturnServices.h"
 
@@ -22,6 +23,9 @@ namespace canton {
 namespace {
 
 constexpr std::int16_t kEnter = 13;
+constexpr int kExclamation = 48;
+// A leap year's days: the most a day field takes.
+constexpr int kTageHoechstens = 366;
 
 template <typename T>
 bool holds(const std::vector<T*>& list, const QObject* object) {
@@ -43,6 +47,27 @@ bool byPopup(const QEvent* event) {
 
 }  // namespace
 
+std::optional<int> GanzeTage(const QString& text) {
+  const QString tage = text.trimmed();
+  if (tage.isEmpty() || tage.size() > 3) return std::nullopt;
+  for (const QChar c : tage)
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+  const int wert = tage.toInt();
+  if (wert > kTageHoechstens) return std::nullopt;
+  return wert;
+}
+
+void TageUngueltigMelden(const QString& feld) {
+  platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("Anzahl Tage ungültig")).replace(QStringLiteral("<Feld>"), feld),
+                                kExclamation, core::gProjekt().Caption);
+}
+
+void BetragZuGrossMeldung(const QString& feld) {
+  platform::dialogs().msgBoxVLM(
+      core::GetSprachText(QStringLiteral("Betrag zu gross für die Berechnung")).replace(QStringLiteral("<Feld>"), feld),
+      kExclamation, core::gProjekt().Caption);
+}
+
 double AufXStellenRunden(std::optional<double> value, std::int16_t places) {
   if (!value) return 0;
   const double scale = std::pow(10.0, std::abs(places));
@@ -54,14 +79,16 @@ double AufXStellenRunden(std::optional<double> value, std::int16_t places) {
   return rounded;
 }
 
-BerechnungFelder::BerechnungFelder(QObject* owner, BerechnungFelderControls controls, std::function<void()> kalk)
-    : QObject(owner), controls_(std::move(controls)), kalk_(std::move(kalk)) {
+BerechnungFelder::BerechnungFelder(QObject* owner, BerechnungFelderControls controls, std::function<void()> kalk,
+                                   std::function<void()> getippt)
+    : QObject(owner), controls_(std::move(controls)), kalk_(std::move(kalk)), getippt_(std::move(getippt)) {
+  if (!getippt_) getippt_ = kalk_;
   for (std::size_t i = 0; i < controls_.txt.size(); ++i) {
     QLineEdit* edit = controls_.txt[i];
     if (!edit) continue;
     edit->installEventFilter(this);
     // Only the day fields compute, at every keystroke.
-    if (i <= 1) connect(edit, &QLineEdit::textEdited, this, [this] { kalk_(); });
+    if (i <= 1) connect(edit, &QLineEdit::textEdited, this, [this] { getippt_(); });
   }
   for (QLineEdit* edit : controls_.VN)
     if (edit) edit->installEventFilter(this);
@@ -73,6 +100,7 @@ BerechnungFelder::BerechnungFelder(QObject* owner, BerechnungFelderControls cont
 
 bool BerechnungFelder::eventFilter(QObject* watched, QEvent* event) {
   const bool isTxt = holds(controls_.txt, watched);
+  const bool isTage = isTxt && controls_.txt[0] == watched;
   const bool isVN = holds(controls_.VN, watched);
   const bool isCmbo = watched == controls_.Cmbo && controls_.Cmbo;
   if (isEnter(event) && (isTxt || isVN || isCmbo || holds(controls_.Combo, watched))) {
@@ -89,7 +117,8 @@ bool BerechnungFelder::eventFilter(QObject* watched, QEvent* event) {
     QTimer::singleShot(0, controls_.Cmbo, [box = controls_.Cmbo] {
       if (box->hasFocus()) box->showPopup();
     });
-  } else if (event->type() == QEvent::FocusOut && (isVN || (isCmbo && !byPopup(event) && !controls_.Cmbo->view()->isVisible()))) {
+  } else if (event->type() == QEvent::FocusOut &&
+             (isVN || (isTage && !byPopup(event)) || (isCmbo && !byPopup(event) && !controls_.Cmbo->view()->isVisible()))) {
     kalk_();
   }
   return QObject::eventFilter(watched, event);

@@ -12,6 +12,10 @@ namespace canton {
 
 class frmBerechnung;
 
+// The field a computation names when a multiplier of the chosen municipality lies beyond the
+// fixed-point range: the municipality list.
+constexpr int kFeldGemeinde = -1;
+
 // One entry of the yield-step table: a rate and an amount (a step's width, or for the last
 // entry the profit above which its flat rate applies).
 struct ErtragStufe {
@@ -42,6 +46,8 @@ class FirmenBerechnung {
   virtual void GemeindenLaden(frmBerechnung& w) const;
   // What the window keeps of its inputs when it closes. Default: nothing.
   virtual void Entladen(frmBerechnung& w) const;
+  // Empties the build's own result fields when the window refuses its inputs. Default: none.
+  virtual void ZusatzLeeren(frmBerechnung& w) const;
 };
 
 // The build's company computation; nothing before a build installs one.

@@ -5,12 +5,16 @@
 #include "canton/common/frmBerechnung.h"
 #include "canton/common/frmBerechnungVerein.h"
 #include "core/Projekt.h"
+#include "core/Texts.h"
+#include "platform/Dialogs.h"
 #include "shell/Menu_Mdi.h"
 
 #include <initializer_list>
 
 namespace canton {
 namespace {
+
+constexpr int kInformation = 64;
 
 bool einer(const QString& kanton, std::initializer_list<const char*> codes) {
   for (const char* code : codes)
@@ -50,7 +54,13 @@ std::optional<printing::BerechnungsFenster> SteuerberechnungFensterFuer(const QS
 
 bool SteuerberechnungFensterZeigen(std::int16_t kind) {
   const std::optional<printing::BerechnungsFenster> fenster = SteuerberechnungFensterFuer(core::gProjekt().Kanton(), kind);
-  if (!fenster) return false;
+  // A kind of return without a computation window says so rather than doing nothing.
+  auto keine = [] {
+    platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("Keine Steuerberechnung")), kInformation,
+                                  core::gProjekt().Caption);
+    return false;
+  };
+  if (!fenster) return keine();
   QWidget* main = shell::loadedMenuMdi();
   if (*fenster == printing::BerechnungsFenster::frmBerechnungVerein) {
     canton::frmBerechnungVerein w(main);
@@ -60,11 +70,11 @@ bool SteuerberechnungFensterZeigen(std::int16_t kind) {
   }
   if (*fenster == printing::BerechnungsFenster::frmBerechnungKorp) {
     const KorporationsFenster* korporation = korporationsFenster();
-    if (!korporation) return false;
+    if (!korporation) return keine();
     korporation->Zeigen(main);
     return true;
   }
-  if (!firmenBerechnung()) return false;
+  if (!firmenBerechnung()) return keine();
   canton::frmBerechnung w(main);
   w.Form_Load();
   w.exec();

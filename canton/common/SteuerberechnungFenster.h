@@ -15,7 +15,8 @@ namespace canton {
 std::optional<printing::BerechnungsFenster> SteuerberechnungFensterFuer(const QString& kanton, std::int16_t kind);
 
 // Shows the window for the open return's kind modally, the company window only with a
-// build's company computation installed; true when one was shown.
+// build's company computation installed; true when one was shown. Without a window the
+// message says that this kind of return has no tax computation.
 bool SteuerberechnungFensterZeigen(std::int16_t kind);
 
 }  // namespace canton

@@ -2,6 +2,7 @@
 
 #include "core/Currency.h"
 #include "core/DecimalText.h"
+#include "core/Error.h"
 #include "core/NumberPattern.h"
 #include "core/NumericValue.h"
 
@@ -40,8 +41,14 @@ const std::vector<GemeindenLader>& lader() {
   return table;
 }
 
+// A multiplier beyond the fixed-point range keeps its plain digits, for the computation to
+// name the municipality.
 QString formatted(double value, const QString& format) {
-  return core::formatPattern(core::Currency::fromDouble(value), format);
+  try {
+    return core::formatPattern(core::Currency::fromDouble(value), format);
+  } catch (const core::Error&) {
+    return core::decimalText(value);
+  }
 }
 
 const QString kKantonSql = QStringLiteral(

@@ -1,5 +1,6 @@
 #include "canton/common/VereinSteuer.h"
 
+#include "core/Error.h"
 #include "core/NumberPattern.h"
 #include "core/Numbers.h"
 #include "core/NumericValue.h"
@@ -443,6 +444,15 @@ QString formatDezimal(double wert, int minStellen, int maxStellen, bool prozent)
   while (text.size() - punkt - 1 > minStellen && text.endsWith(QLatin1Char('0'))) text.chop(1);
   if (text.endsWith(QLatin1Char('.'))) text.chop(1);
   return prozent ? text + QLatin1Char('%') : text;
+}
+
+bool faktorDarstellbar(double faktor) {
+  try {
+    formatDezimal(faktor, 1, 3, true);
+    return true;
+  } catch (const core::Error&) {
+    return false;
+  }
 }
 
 }  // namespace canton::verein

@@ -134,5 +134,22 @@ Ergebnis Kalk(const Eingaben& ein, const ModBerechnung& tarife);
 // A double written with min to max decimals ("0.0##": 1 to 3), with `prozent` times 100 and
 // followed by "%".
 QString formatDezimal(double wert, int minStellen, int maxStellen, bool prozent = false);
+// Whether a multiplier can be written as a percentage within the fixed-point range.
+bool faktorDarstellbar(double faktor);
+
+// The input of the largest magnitude: the one a result beyond the fixed-point range is laid
+// to.
+template <std::size_t N>
+int groesstesFeld(const std::array<core::Currency, N>& werte) {
+  // The magnitude without negating, which the most negative amount could not.
+  const auto betrag = [](core::Currency c) {
+    const auto raw = static_cast<std::uint64_t>(c.raw());
+    return c.raw() < 0 ? ~raw + 1 : raw;
+  };
+  std::size_t groesstes = 0;
+  for (std::size_t i = 1; i < N; ++i)
+    if (betrag(werte[i]) > betrag(werte[groesstes])) groesstes = i;
+  return static_cast<int>(groesstes);
+}
 
 }  // namespace canton::verein

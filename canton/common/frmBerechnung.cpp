@@ -1,9 +1,7 @@
 #include "canton/common/frmBerechnung.h"
 
 #include "canton/common/BerechnungFelder.h"
-#include "core/Projekt.h"
 #include "core/SkinnedButton.h"
-#include "core/Texts.h"
 #include "platform/Dialogs.h"
 
 #include <QCheckBox>
@@ -25,8 +23,6 @@
 namespace canton {
 namespace {
 
-constexpr int kExclamation = 48;
-
 constexpr int kListColumns = 5;
 
 std::unique_ptr<FirmenBerechnung>& installed() {
@@ -47,6 +43,7 @@ void FirmenBerechnung::Einrichten(frmBerechnung&) const {}
 void FirmenBerechnung::VertreterAnzeigen(frmBerechnung& w) const { w.VertreterAnzeigen(); }
 void FirmenBerechnung::GemeindenLaden(frmBerechnung&) const {}
 void FirmenBerechnung::Entladen(frmBerechnung&) const {}
+void FirmenBerechnung::ZusatzLeeren(frmBerechnung&) const {}
 
 frmBerechnung::frmBerechnung(QWidget* parent, const FirmenBerechnung* berechnung) : QDialog(parent), eigene_(berechnung) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -175,12 +172,29 @@ void frmBerechnung::Ertrag_LESEN() {
 
 bool frmBerechnung::Kalk() {
   const FirmenBerechnung* b = berechnung();
-  return b ? b->Kalk(*this) : true;
+  if (!b) return true;
+  if (!GanzeTage(txt[0]->text())) {
+    ErgebnisseLeeren();
+    verweigert_ = true;
+    TageUngueltigMelden(Label1[1]->text());
+    return false;
+  }
+  verweigert_ = !b->Kalk(*this);
+  return !verweigert_;
+}
+
+void frmBerechnung::tageGetippt() {
+  if (GanzeTage(txt[0]->text())) {
+    Kalk();
+    return;
+  }
+  ErgebnisseLeeren();
+  verweigert_ = true;
 }
 
 bool frmBerechnung::Drucken(bool printOnly) {
   const FirmenBerechnung* b = berechnung();
-  return b ? b->Drucken(*this, printOnly) : false;
+  return b && !verweigert_ ? b->Drucken(*this, printOnly) : false;
 }
 
 QString frmBerechnung::EingabeName(int feld) const {
@@ -196,17 +210,22 @@ QString frmBerechnung::EingabeName(int feld) const {
     case 4: return inSpalte(16, 3);
     case 5: return label(17);
     case 6: return label(18);
+    case kFeldGemeinde: return label(0);
     default: return QString();
   }
 }
 
-void frmBerechnung::BetragZuGrossMelden(const QString& eingabe) {
+void frmBerechnung::ErgebnisseLeeren() {
   for (QLabel* result : VR) result->clear();
   mstrSatzGewinn.clear();
   mstrSatzKapital.clear();
-  platform::dialogs().msgBoxVLM(
-      core::GetSprachText(QStringLiteral("Betrag zu gross für die Berechnung")).replace(QStringLiteral("<Feld>"), eingabe),
-      kExclamation, core::gProjekt().Caption);
+  if (const FirmenBerechnung* b = berechnung()) b->ZusatzLeeren(*this);
+}
+
+void frmBerechnung::BetragZuGrossMelden(const QString& eingabe) {
+  ErgebnisseLeeren();
+  verweigert_ = true;
+  BetragZuGrossMeldung(eingabe);
 }
 
 }  // namespace canton

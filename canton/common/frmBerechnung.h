@@ -43,7 +43,10 @@ class frmBerechnung final : public QDialog {
   // The build's members; without an installed computation they do nothing.
   void Kalk_LESEN();
   void Ertrag_LESEN();
+  // Computes when the days are a whole number from 0 to 366, else empties the results and
+  // names the field; false when the inputs were refused.
   bool Kalk();
+  // Prints nothing while the last computation refused its inputs.
   bool Drucken(bool printOnly);
 
   // Inputs a build adds to the shared ones: they are entered, left and recompute as those do.
@@ -51,11 +54,14 @@ class frmBerechnung final : public QDialog {
 
   void VertreterAnzeigen();
   // The name of a shared input (0 to 6) as the message of an amount too large names it: its
-  // row and, where the row has two columns, the column; "" for any other.
+  // row and, where the row has two columns, the column; the municipality list's caption for
+  // kFeldGemeinde; "" for any other.
   QString EingabeName(int feld) const;
   // An amount too large for the computation: the results and rates are emptied and the
   // message names the input.
   void BetragZuGrossMelden(const QString& eingabe);
+  // Empties the results and rates, the build's own results too.
+  void ErgebnisseLeeren();
   // Print, cancel and print settings in navy on a flat face; the preview button stays.
   void ButtonsFormatieren();
   // Fills the municipality list of the client's canton and year and preselects the return's
@@ -87,8 +93,12 @@ class frmBerechnung final : public QDialog {
   // when the computation or the save fails, the box goes back to what is stored.
   void boxGeklickt(QCheckBox* box, const QString& column);
   void abbrechen();
+  // A keystroke in the days: computes, or while they are no valid number empties the results
+  // without a message (it comes on leaving the field or on computing otherwise).
+  void tageGetippt();
   const FirmenBerechnung* berechnung() const;
 
+  bool verweigert_ = false;
   const FirmenBerechnung* eigene_ = nullptr;
   BerechnungFelder* felder_ = nullptr;
 };

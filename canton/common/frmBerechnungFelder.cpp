@@ -51,7 +51,7 @@ void frmBerechnung::felderEinrichten(const std::vector<QLineEdit*>& zusatz) {
   controls.VN.insert(controls.VN.end(), zusatz.begin(), zusatz.end());
   controls.Cmbo = Cmbo;
   delete felder_;
-  felder_ = new BerechnungFelder(this, std::move(controls), [this] { Kalk(); });
+  felder_ = new BerechnungFelder(this, std::move(controls), [this] { Kalk(); }, [this] { tageGetippt(); });
 }
 
 void frmBerechnung::ZusatzEingaben(const std::vector<QLineEdit*>& eingaben) { felderEinrichten(eingaben); }
@@ -68,10 +68,10 @@ void frmBerechnung::connectEvents() {
   connect(SSCheck1, &QCheckBox::clicked, this, [this] { boxGeklickt(SSCheck1, QStringLiteral("Mitarbeit")); });
   connect(SSCheck2, &QCheckBox::clicked, this, [this] { boxGeklickt(SSCheck2, QStringLiteral("MitarbeitVoll")); });
 
+  // A computation that refused its inputs has said why; nothing is printed.
   auto print = [this](bool printOnly) {
     const WaitCursor waiting;
-    Kalk();
-    Drucken(printOnly);
+    if (Kalk()) Drucken(printOnly);
   };
   connect(Command1[0], &QPushButton::clicked, this, [print] { print(true); });
   connect(Command1[3], &QPushButton::clicked, this, [print] { print(false); });

@@ -77,12 +77,10 @@ const verein::GemeindenLader& firmenLader(const QString& kanton) {
 void frmBerechnung::Form_Load() {
   const core::Projekt& p = core::gProjekt();
   const FirmenBerechnung* berechnung = this->berechnung();
-  // 1. The days of tax liability from the period, else a whole year.
-  if (blankOrNegative(txt[0])) {
-    const QString from = master("SteuerPflVonSt");
-    const QString to = master("SteuerPflBisSt");
-    if (!from.isEmpty() && !to.isEmpty()) txt[0]->setText(QString::number(core::FnAnzahlTage(from, to, core::Currency::fromInt(360))));
-  }
+  // 1. The days of tax liability from the period; missing or unreadable dates give 0, which
+  // stays for the user to see and correct.
+  if (blankOrNegative(txt[0]))
+    txt[0]->setText(QString::number(core::FnAnzahlTage(master("SteuerPflVonSt"), master("SteuerPflBisSt"), core::Currency::fromInt(360))));
   if (blankOrNegative(txt[0])) txt[0]->setText(QStringLiteral("360"));
 
   // 2. Caption, labels and tabs; centred with the main window's icon.

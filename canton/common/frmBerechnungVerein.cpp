@@ -108,9 +108,10 @@ frmBerechnungVerein::frmBerechnungVerein(QWidget* parent) : QDialog(parent) {
   grid->addWidget(VR[5], 10, 1);
   grid->addWidget(Label1[10], 11, 0);
   grid->addWidget(VR[6], 11, 1);
+  // The church tax in the canton column, below the state and municipal taxes.
   grid->addWidget(Label1[11], 12, 0);
   grid->addWidget(VN[3], 12, 1);
-  grid->addWidget(VR[7], 12, 2);
+  grid->addWidget(VR[7], 12, 1);
   // The land-tax row of BS takes the church row's place.
   grid->addWidget(Label1[18], 12, 0);
   grid->addWidget(VR[3], 12, 2);

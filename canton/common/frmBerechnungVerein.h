@@ -29,8 +29,10 @@ class frmBerechnungVerein final : public QDialog {
   // computation.
   void Form_Load();
 
-  // The computation and the members it uses.
-  void Kalk();
+  // The computation and the members it uses. Refuses days that are no whole number from 0 to
+  // 366 and amounts beyond the fixed-point range: the results are emptied, the message names
+  // the field, and false comes back.
+  bool Kalk();
   void Kalk_LESEN_Verein();
   void Ertrag_LESEN();
   void VertreterAnzeigenVerein();
@@ -57,7 +59,8 @@ class frmBerechnungVerein final : public QDialog {
   double SteuerfussKanton = 0;
   double SteuerfussFR = 0;
 
-  // The print-out of the computation: printed straight away, or shown in the modal preview.
+  // The print-out of the computation: printed straight away, or shown in the modal preview;
+  // nothing while the last computation refused its inputs.
   bool Drucken(bool printOnly);
   // The rates of the last computation for the print-out: the cantonal profit rate in percent,
   // the federal one, the capital rate in per mille.
@@ -91,10 +94,17 @@ class frmBerechnungVerein final : public QDialog {
   void gemeindenLaden(const char* member, QStringView kanton);
   // The field events: what recomputes, how fields are entered and left, and the buttons.
   void connectFields();
+  // A keystroke in a day field: computes, or while the days are no valid number empties the
+  // results without a message.
+  void tageGetippt();
+  void ergebnisseLeeren();
+  // The caption of input VN(i) as a message names it.
+  QString eingabeName(std::size_t i) const;
 
   int dayBasis_ = 360;
   QStringList calls_;
   bool tarifMeldungGezeigt_ = false;  // the missing-tariff message, once per opening
+  bool verweigert_ = false;           // the last computation refused its inputs
 };
 
 }  // namespace canton

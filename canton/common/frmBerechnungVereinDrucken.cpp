@@ -29,6 +29,7 @@ QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key
 }  // namespace
 
 bool frmBerechnungVerein::Drucken(bool printOnly) {
+  if (verweigert_) return false;
   const core::Projekt& p = core::gProjekt();
   const QString canton = p.Kanton();
   // Loading the report window makes the standard printer current and binds the report to it.

@@ -31,7 +31,7 @@ void frmBerechnungVerein::connectFields() {
   controls.txt.assign(txt.begin(), txt.end());
   controls.VN.assign(VN.begin(), VN.end());
   controls.Cmbo = Cmbo;
-  new BerechnungFelder(this, std::move(controls), [this] { Kalk(); });
+  new BerechnungFelder(this, std::move(controls), [this] { Kalk(); }, [this] { tageGetippt(); });
 
   // Choosing a municipality computes; what that computation raises is ignored.
   connect(Cmbo, &QComboBox::activated, this, [this] {
@@ -42,10 +42,10 @@ void frmBerechnungVerein::connectFields() {
   });
   connect(SSDBCombo1, &QComboBox::activated, this, [this] { Kalk(); });
 
+  // A computation that refused its inputs has said why; nothing is printed.
   auto print = [this](bool printOnly) {
     const WaitCursor waiting;
-    Kalk();
-    Drucken(printOnly);
+    if (Kalk()) Drucken(printOnly);
   };
   connect(Command1[0], &QPushButton::clicked, this, [print] { print(true); });
   connect(Command1[3], &QPushButton::clicked, this, [print] { print(false); });

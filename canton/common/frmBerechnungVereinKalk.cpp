@@ -1,3 +1,4 @@
+#include "canton/common/BerechnungFelder.h"
 #include "canton/common/VereinSteuer.h"
 #include "canton/common/frmBerechnungVerein.h"
 
@@ -32,12 +33,15 @@ QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key
 
 QString ohneApostroph(const QString& shown) { return QString(shown).remove(QLatin1Char('\'')); }
 
-// The amount of a field; a number too large for an amount counts as 0 like any non-number.
-core::Currency betrag(const QString& feld) {
+// Never below 0 (0 shows empty), with `hunderter` rounded down to hundreds; a text too large
+// for an amount stays as it stands, for the computation to name.
+QString positiv(const QString& wert, bool hunderter = false) {
   try {
-    return core::amountOf(feld);
+    core::Currency betrag = core::amountOf(wert);
+    if (hunderter) betrag = (betrag / core::Currency::fromInt(100)).floor() * 100;
+    return core::Fn_Max(QStringLiteral("0"), betrag.toString());
   } catch (const core::Error&) {
-    return {};
+    return wert.trimmed();
   }
 }
 
@@ -71,18 +75,20 @@ void frmBerechnungVerein::Kalk_LESEN_Verein() {
   record("Kalk_LESEN_Verein");
   const core::Projekt& p = core::gProjekt();
   const QString kanton = p.Kanton();
-  const QString uebergabe = core::Ueb_Read(0, uebergabeSchluessel(kanton, p));
+  const QString schluessel = uebergabeSchluessel(kanton, p);
+  const QString uebergabe = core::Ueb_Read(0, schluessel);
   auto feld = [&uebergabe](std::int16_t n) { return core::Parse_Out_Direct(uebergabe, n); };
-  auto positiv = [](const QString& wert) { return core::Fn_Max(QStringLiteral("0"), wert); };
 
   VN[0]->setText(positiv(feld(1)));
   const QString bund = feld(2).trimmed().isEmpty() ? feld(1) : feld(2);
-  const core::Currency hundert = core::Currency::fromInt(100);
-  VN[1]->setText(positiv(((betrag(bund) / hundert).floor() * 100).toString()));
-  VN[2]->setText(positiv(feld(3)));
+  VN[1]->setText(positiv(bund, true));
+  // The out-of-canton record of GR carries the rate-determining profit as item 3, the taxable
+  // capital as item 4 and the rate-determining capital as item 5.
+  const bool ausserhalb = kanton == QLatin1String("GR") && schluessel == QLatin1String("GJS");
+  VN[2]->setText(positiv(feld(ausserhalb ? 4 : 3)));
 
   const bool satzKapital = einer(kanton, {"GR", "UR", "VS", "VD"});
-  if (satzKapital) VN[4]->setText(positiv(feld(kanton == QLatin1String("VD") ? 3 : 4)));
+  if (satzKapital) VN[4]->setText(positiv(feld(ausserhalb ? 5 : kanton == QLatin1String("VD") ? 3 : 4)));
   VN[4]->setVisible(satzKapital);
   Label1[16]->setVisible(satzKapital);
   if (einer(kanton, {"BL", "UR", "NE", "FR", "SG"})) {
@@ -93,18 +99,59 @@ void frmBerechnungVerein::Kalk_LESEN_Verein() {
   if (kanton == QLatin1String("BS")) VN[3]->setText(feld(4));
 }
 
-void frmBerechnungVerein::Kalk() {
+QString frmBerechnungVerein::eingabeName(std::size_t i) const {
+  auto label = [this](std::size_t n) { return Label1[n]->text(); };
+  switch (i) {
+    case 0: return label(4) + QStringLiteral(" (") + label(2) + QLatin1Char(')');
+    case 1: return label(4) + QStringLiteral(" (") + label(3) + QLatin1Char(')');
+    case 2: return label(6);
+    case 3: return label(11);
+    case 4: return label(16);
+    default: return label(17);
+  }
+}
+
+void frmBerechnungVerein::ergebnisseLeeren() {
+  for (QLabel* result : VR) result->clear();
+  SatzGewinnText.clear();
+  SatzBundText.clear();
+  SatzKapitalText.clear();
+}
+
+void frmBerechnungVerein::tageGetippt() {
+  if (GanzeTage(txt[0]->text())) {
+    Kalk();
+    return;
+  }
+  ergebnisseLeeren();
+  verweigert_ = true;
+}
+
+bool frmBerechnungVerein::Kalk() {
   record("Kalk");
   const core::Projekt& p = core::gProjekt();
+  verweigert_ = true;
+  const std::optional<int> tage = GanzeTage(txt[0]->text());
+  if (!tage) {
+    ergebnisseLeeren();
+    TageUngueltigMelden(Label1[1]->text());
+    return false;
+  }
   verein::Eingaben ein;
   ein.kanton = p.Kanton();
   ein.jahr = p.Year();
   for (size_t i = 0; i < VN.size(); ++i) {
     VN[i]->setText(ohneApostroph(VN[i]->text()));
-    ein.VN[i] = betrag(VN[i]->text());
+    try {
+      ein.VN[i] = core::amountOf(VN[i]->text());
+    } catch (const core::Error&) {
+      ergebnisseLeeren();
+      BetragZuGrossMeldung(eingabeName(i));
+      return false;
+    }
   }
   for (QLabel* result : VR) result->setText(ohneApostroph(result->text()));
-  ein.tage = zahl(txt[0]->text());
+  ein.tage = *tage;
   ein.tageBasis = dayBasis_;
   // The multipliers of the current municipality row; without one they count as 0.
   if (const int row = Cmbo->currentIndex(); row >= 0 && row < CmboModel->rowCount()) {
@@ -136,9 +183,13 @@ void frmBerechnungVerein::Kalk() {
   try {
     ergebnis = verein::Kalk(ein, tarife);
   } catch (const core::Error&) {
-    // Amounts beyond the fixed-point range give no result rather than a wrong one.
-    for (QLabel* result : VR) result->clear();
-    return;
+    // A result beyond the fixed-point range: a multiplier of the municipality that cannot be
+    // shown, else the largest input carries it.
+    ergebnisseLeeren();
+    const double faktoren[] = {ein.C1, ein.C2, ein.C3, ein.steuerfussKanton, ein.steuerfussFR};
+    const bool gemeinde = !std::all_of(std::begin(faktoren), std::end(faktoren), verein::faktorDarstellbar);
+    BetragZuGrossMeldung(gemeinde ? Label1[0]->text() : eingabeName(static_cast<std::size_t>(verein::groesstesFeld(ein.VN))));
+    return false;
   }
   for (size_t i = 0; i < VR.size(); ++i) VR[i]->setText(ergebnis.VR[i]);
   for (size_t i = 0; i < VN.size(); ++i) VN[i]->setText(ergebnis.VN[i]);
@@ -154,6 +205,8 @@ void frmBerechnungVerein::Kalk() {
     const QString datei = QDir::toNativeSeparators(platform::resolvePath(ergebnis.fehlendeTarifdatei));
     platform::dialogs().msgBoxVLM(text("Tarifdatei fehlt").replace(QStringLiteral("<Pfad>"), datei), kExclamation, p.Caption);
   }
+  verweigert_ = false;
+  return true;
 }
 
 }  // namespace canton

@@ -3,6 +3,7 @@
 #include "core/Texts.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -89,6 +90,11 @@ void frmBerechnungVerein::setCantonLayout(const QString& canton) {
   for (int c = 0; c < 8; ++c)
     if (row->verborgen & spalte(c)) CmboList->setColumnHidden(c, true);
   if (row->fribourg) {
+    // The church multiplier takes the canton column; its tax goes beside it.
+    if (auto* grid = qobject_cast<QGridLayout*>(VR[7]->parentWidget()->layout())) {
+      grid->removeWidget(VR[7]);
+      grid->addWidget(VR[7], 12, 2);
+    }
     VN[3]->show();
     VN[5]->show();
     Label1[17]->show();

@@ -104,10 +104,7 @@ FirmenRechnung Kalk_Kap(const FirmenEingaben& ein, double s, double g, double k,
     for (const auto& [i, wert] : werte) e.VR[i] = core::formatPattern(wert, u"#,##0.00");
   } catch (const core::Error&) {
     // A sum beyond the range: the largest input carries it.
-    const auto groesste = std::max_element(vn.begin(), vn.end(), [](Currency a, Currency b) {
-      return (a < Currency() ? -a : a) < (b < Currency() ? -b : b);
-    });
-    return BetragZuGross{static_cast<int>(groesste - vn.begin())};
+    return BetragZuGross{verein::groesstesFeld(vn)};
   }
   for (std::size_t i = 0; i < vn.size(); ++i)
     e.VN[i] = core::formatPattern(vn[i], i == 3 || i == 4 ? QStringView(u"0.000") : QStringView(u"#,###"));

@@ -4,9 +4,11 @@
 #include "canton/lu/LuFensterAufbau.h"
 #include "canton/lu/LuFirmenSteuer.h"
 #include "core/FeldValues.h"
+#include "core/Error.h"
 #include "core/Felder.h"
 #include "core/HandOver.h"
 #include "core/Projekt.h"
+#include "core/NumericValue.h"
 #include "core/Texts.h"
 #include "shell/ReturnServices.h"
 
@@ -101,7 +103,6 @@ bool LuFirmenBerechnung::Kalk(frmBerechnung& w) const {
 
   const LuFirmenRechnung rechnung = lu::Kalk(ein);
   if (const auto* zuGross = std::get_if<LuBetragZuGross>(&rechnung)) {
-    x.VR11->clear();
     w.BetragZuGrossMelden(feldName(w, zuGross->feld));
     return false;
   }
@@ -120,8 +121,18 @@ bool LuFirmenBerechnung::Kalk(frmBerechnung& w) const {
   return true;
 }
 
+void LuFirmenBerechnung::ZusatzLeeren(frmBerechnung& w) const { luZusatz(w).VR11->clear(); }
+
 void LuFirmenBerechnung::Entladen(frmBerechnung& w) const {
   const LuZusatz x = luZusatz(w);
+  // An amount beyond the fixed-point range was refused with its message: nothing is kept.
+  for (const QLineEdit* edit : {w.VN[6], x.VN8, x.VN9}) {
+    try {
+      core::amountOf(ohneApostroph(edit->text()));
+    } catch (const core::Error&) {
+      return;
+    }
+  }
   store("Wertschriften", ohneApostroph(w.VN[6]->text()));
   store("WerteStbGE", Vorauszahlungen(x.VN9->text(), x.VN8->text()));
   shell::returnServices().StammdatenSpeichern(QString());

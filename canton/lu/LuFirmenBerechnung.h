@@ -16,6 +16,7 @@ class LuFirmenBerechnung final : public FirmenBerechnung {
   void Einrichten(frmBerechnung& w) const override;
   void GemeindenLaden(frmBerechnung& w) const override;
   void Entladen(frmBerechnung& w) const override;
+  void ZusatzLeeren(frmBerechnung& w) const override;
 };
 
 }  // namespace canton::lu

@@ -2,6 +2,7 @@
 
 #include "canton/common/BerechnungFelder.h"
 #include "canton/common/EinfacheSteuer.h"
+#include "canton/common/FirmenBerechnung.h"
 #include "canton/common/VereinSteuer.h"
 #include "canton/lu/LuSteuerZahlen.h"
 #include "core/Currency.h"
@@ -66,6 +67,8 @@ LuFirmenRechnung Kalk_Kap(const LuFirmenEingaben& ein, double staat, double geme
       return LuBetragZuGross{static_cast<int>(i)};
     }
   }
+  for (const double faktor : {staat, gemeinde, kirche})
+    if (!verein::faktorDarstellbar(faktor)) return LuBetragZuGross{kFeldGemeinde};
   LuFirmenErgebnis e;
   e.berechnet = true;
   e.mstrSatzGewinn = verein::formatDezimal(satzGewinn * 100, 1, 2);
@@ -107,10 +110,7 @@ LuFirmenRechnung Kalk_Kap(const LuFirmenEingaben& ein, double staat, double geme
     e.VR[7] = gezeigt(vr7);
   } catch (const core::Error&) {
     // A product beyond the range: the largest input carries it.
-    const auto groesste = std::max_element(vn.begin(), vn.end(), [](Currency a, Currency b) {
-      return (a < Currency() ? -a : a) < (b < Currency() ? -b : b);
-    });
-    return LuBetragZuGross{static_cast<int>(groesste - vn.begin())};
+    return LuBetragZuGross{verein::groesstesFeld(vn)};
   }
   for (std::size_t i = 0; i < vn.size(); ++i) {
     if (i == 7) continue;

@@ -34,7 +34,7 @@ struct LuFirmenErgebnis {
 };
 
 // The input whose amount lies beyond the fixed-point range, or whose product with a rate or
-// multiplier does (an index of VN).
+// multiplier does (an index of VN); kFeldGemeinde for a multiplier of the municipality.
 struct LuBetragZuGross {
   int feld = 0;
 };

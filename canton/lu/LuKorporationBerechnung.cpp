@@ -31,13 +31,6 @@ QString listCell(const frmBerechnung& w, int column) {
   return item ? item->text() : QString();
 }
 
-void ergebnisseLeeren(frmBerechnung& w) {
-  const LuZusatz x = luZusatz(w);
-  for (QLabel* result : w.VR) result->clear();
-  x.VR11->clear();
-  x.VR12->clear();
-}
-
 }  // namespace
 
 void LuKorporationBerechnung::Einrichten(frmBerechnung& w) const {
@@ -48,6 +41,12 @@ void LuKorporationBerechnung::Einrichten(frmBerechnung& w) const {
 void LuKorporationBerechnung::GemeindenLaden(frmBerechnung& w) const {
   w.GemeindenLaden();
   ListenKoepfe(w, true);
+}
+
+void LuKorporationBerechnung::ZusatzLeeren(frmBerechnung& w) const {
+  const LuZusatz x = luZusatz(w);
+  x.VR11->clear();
+  x.VR12->clear();
 }
 
 void LuKorporationBerechnung::Kalk_LESEN(frmBerechnung& w) const {
@@ -75,7 +74,6 @@ bool LuKorporationBerechnung::Kalk(frmBerechnung& w) const {
 
   const LuKorporationRechnung rechnung = KalkKorporation(ein);
   if (const auto* zuGross = std::get_if<LuKorporationZuGross>(&rechnung)) {
-    ergebnisseLeeren(w);
     w.BetragZuGrossMelden(w.EingabeName(zuGross->feld));
     return false;
   }
@@ -88,7 +86,8 @@ bool LuKorporationBerechnung::Kalk(frmBerechnung& w) const {
   w.mstrSatzGewinn = e.mstrSatzGewinn;
   w.mstrSatzKapital = e.mstrSatzKapital;
   if (e.ohneKantonsfuss) {
-    ergebnisseLeeren(w);
+    for (QLabel* result : w.VR) result->clear();
+    ZusatzLeeren(w);
     // Every field exit computes again: the message comes once a window.
     if (!w.property(kGemeldet).toBool()) {
       w.setProperty(kGemeldet, true);

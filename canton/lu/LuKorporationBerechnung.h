@@ -16,6 +16,7 @@ class LuKorporationBerechnung final : public FirmenBerechnung {
   bool Drucken(frmBerechnung& w, bool printOnly) const override;
   void Einrichten(frmBerechnung& w) const override;
   void GemeindenLaden(frmBerechnung& w) const override;
+  void ZusatzLeeren(frmBerechnung& w) const override;
 };
 
 // The corporations' window: the frame with that computation.

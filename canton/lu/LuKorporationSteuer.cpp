@@ -1,5 +1,6 @@
 #include "canton/lu/LuKorporationSteuer.h"
 
+#include "canton/common/FirmenBerechnung.h"
 #include "canton/common/VereinSteuer.h"
 #include "canton/lu/LuSteuerZahlen.h"
 #include "core/Currency.h"
@@ -57,6 +58,8 @@ LuKorporationRechnung Kalk_Verein(const LuKorporationEingaben& ein, double staat
       return LuKorporationZuGross{static_cast<int>(i)};
     }
   }
+  for (const double faktor : {staat, gemeinde, kirche})
+    if (!verein::faktorDarstellbar(faktor)) return LuKorporationZuGross{kFeldGemeinde};
   LuKorporationErgebnis e;
   e.berechnet = true;
   e.mstrSatzGewinn = verein::formatDezimal(satzGewinn * 100, 1, 2);
@@ -94,10 +97,7 @@ LuKorporationRechnung Kalk_Verein(const LuKorporationEingaben& ein, double staat
     const std::pair<std::size_t, const QString*> gerundete[] = {{5, &vr5}, {6, &vr6}, {7, &vr7}, {8, &vr8}, {11, &vr11}, {12, &vr12}};
     for (const auto& [i, text] : gerundete) e.VR[i] = gezeigt(*text);
   } catch (const core::Error&) {
-    const auto groesste = std::max_element(vn.begin(), vn.end(), [](Currency a, Currency b) {
-      return (a < Currency() ? -a : a) < (b < Currency() ? -b : b);
-    });
-    return LuKorporationZuGross{static_cast<int>(groesste - vn.begin())};
+    return LuKorporationZuGross{verein::groesstesFeld(vn)};
   }
   return e;
 }

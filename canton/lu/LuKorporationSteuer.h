@@ -28,7 +28,8 @@ struct LuKorporationErgebnis {
   bool ohneKantonsfuss = false;
 };
 
-// The input whose amount lies beyond the fixed-point range (an index of VN).
+// The input whose amount lies beyond the fixed-point range (an index of VN), or kFeldGemeinde
+// for a multiplier of the municipality.
 struct LuKorporationZuGross {
   int feld = 0;
 };

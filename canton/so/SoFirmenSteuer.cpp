@@ -2,6 +2,7 @@
 
 #include "canton/common/BerechnungFelder.h"
 #include "canton/common/EinfacheSteuer.h"
+#include "canton/common/FirmenBerechnung.h"
 #include "canton/common/VereinSteuer.h"
 #include "core/DelimitedFields.h"
 #include "core/Error.h"
@@ -71,6 +72,8 @@ SoFirmenRechnung Kalk_Kap(const SoFirmenEingaben& ein, double s, double g, doubl
       return SoBetragZuGross{static_cast<int>(i)};
     }
   }
+  for (const double faktor : {s, g, f})
+    if (!verein::faktorDarstellbar(faktor)) return SoBetragZuGross{kFeldGemeinde};
   SoFirmenErgebnis e;
   e.berechnet = true;
   e.mstrSteuerfuss = QStringLiteral("104");
@@ -116,10 +119,7 @@ SoFirmenRechnung Kalk_Kap(const SoFirmenEingaben& ein, double s, double g, doubl
     for (const auto& [i, wert] : werte) e.VR[i] = core::formatPattern(wert, u"#,##0.00");
   } catch (const core::Error&) {
     // A product beyond the range: the largest input carries it.
-    const auto groesste = std::max_element(vn.begin(), vn.end(), [](Currency a, Currency b) {
-      return (a < Currency() ? -a : a) < (b < Currency() ? -b : b);
-    });
-    return SoBetragZuGross{static_cast<int>(groesste - vn.begin())};
+    return SoBetragZuGross{verein::groesstesFeld(vn)};
   }
   for (std::size_t i = 0; i < vn.size(); ++i)
     e.VN[i] = core::formatPattern(vn[i], i == 3 || i == 4 ? QStringView(u"0.000") : QStringView(u"#,###"));

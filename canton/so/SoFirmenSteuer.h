@@ -34,7 +34,8 @@ struct SoFirmenErgebnis {
   bool berechnet = false;      // false for another canton: only the canton multiplier is set
 };
 
-// The input whose amount lies beyond the fixed-point range (an index of VN).
+// The input whose amount lies beyond the fixed-point range (an index of VN), or kFeldGemeinde
+// for a multiplier of the municipality.
 struct SoBetragZuGross {
   int feld = 0;
 };

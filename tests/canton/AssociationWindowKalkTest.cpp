@@ -92,7 +92,8 @@ TEST_F(AssociationWindowComputation, TakesEachFieldOfTheRecordAsItsCantonReadsIt
   } cases[] = {
       {"BE", "VJS", record({"12399.80", "", "-5", "77", "88", "99"}), {"12399", "12300", "", "", "", ""}, false, false},
       {"BE", "VJS", record({"-50", "8765", "1000"}), {"", "8700", "1000", "", "", ""}, false, false},
-      {"GR", "GJS", record({"1", "2", "300", "400", "500"}), {"1", "", "300", "", "400", ""}, true, false},
+      // Out of the canton: the taxable capital is item 4, the rate-determining one item 5.
+      {"GR", "GJS", record({"1", "2", "300", "400", "500"}), {"1", "", "400", "", "500", ""}, true, false},
       {"VD", "VES", record({"1", "2", "300", "400", "500"}), {"1", "", "300", "", "300", ""}, true, false},
       {"SG", "VJS", record({"1", "2", "300", "400", "500", "600"}), {"1", "", "300", "", "", "600"}, false, true},
       {"BL", "VJA", record({"1", "2", "300", "400", "500", "600"}), {"1", "", "300", "", "", "500"}, false, true},

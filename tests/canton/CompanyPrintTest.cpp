@@ -44,6 +44,8 @@ class CompanyPrint : public canton_testing::GrisonsFixture {
     setFlags({.Kapital = true});
     core::gFelder().Add(QStringLiteral("Mitarbeit"), core::Variant(false));
     core::gFelder().Add(QStringLiteral("VerName"), QStringLiteral("Treuhand Muster AG"));
+    core::gFelder().Add(QStringLiteral("SteuerPflVonSt"), QStringLiteral("01.01.2014"));
+    core::gFelder().Add(QStringLiteral("SteuerPflBisSt"), QStringLiteral("31.12.2014"));
     platform::setCurrentPrinter(platform::openPdfPrinter());
   }
   void TearDown() override {

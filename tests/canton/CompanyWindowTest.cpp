@@ -73,6 +73,11 @@ class CompanyWindow : public canton_testing::GrisonsFixture {
     core::gProjekt().Kapital = false;
     GrisonsFixture::TearDown();
   }
+  // Liable to tax the whole year 2014.
+  static void liableAllYear() {
+    core::gFelder().Add(QStringLiteral("SteuerPflVonSt"), QStringLiteral("01.01.2014"));
+    core::gFelder().Add(QStringLiteral("SteuerPflBisSt"), QStringLiteral("31.12.2014"));
+  }
   static void handOver(const char* group, const QString& text) {
     core::setCachedUebergabe(QString::fromLatin1(group), QStringLiteral("A"), text);
   }
@@ -99,6 +104,7 @@ class CompanyWindow : public canton_testing::GrisonsFixture {
 }  // namespace
 
 TEST_F(CompanyWindow, LoadsTheMainReturnAndComputesIt) {
+  liableAllYear();
   handOver("GHS", record({"115000", "115000", "", "850000", "850000"}));
   core::gFelder().Item(QStringLiteral("MitarbeitVoll")).Wert = core::Variant(true);
   canton::frmBerechnung w;
@@ -147,6 +153,7 @@ TEST_F(CompanyWindow, OutOfCantonReadsItsOwnRecordAndTheDaysOfThePeriod) {
 TEST_F(CompanyWindow, WithoutARecordEverythingIsZero) {
   canton::frmBerechnung w;
   w.Form_Load();
+  EXPECT_EQ(w.txt[0]->text(), QStringLiteral("0")) << "no liability dates: 0 days, for the user to type";
   EXPECT_EQ(w.VN[0]->text(), QString());
   EXPECT_EQ(w.VR[10]->text(), QStringLiteral("0.00"));
 }
@@ -204,6 +211,7 @@ TEST_F(CompanyWindow, ABoxComputesStoresAndSaves) {
 }
 
 TEST_F(CompanyWindow, AFailedSavePutsTheBoxBack) {
+  liableAllYear();
   handOver("GHS", record({"1000000", "1000000", "", "2000000", "2000000"}));
   canton::frmBerechnung w;
   w.Form_Load();

@@ -4,6 +4,8 @@
 #include "canton/common/frmBerechnung.h"
 #include "canton/common/frmBerechnungVerein.h"
 #include "canton/gr/GrFirmenBerechnung.h"
+#include "core/Projekt.h"
+#include "core/Texts.h"
 #include "tests/canton/GrisonsFixture.h"
 #include "tests/shell/StartupFixture.h"
 
@@ -61,6 +63,7 @@ class ComputationWindows : public canton_testing::GrisonsFixture {
 };
 
 TEST_F(ComputationWindows, TheCompanyWindowNeedsTheBuildsComputation) {
+  dialogs().msgBoxAnswers = {1, 1};  // no window: the kind has no tax computation
   bool answered = true;
   EXPECT_EQ(shownFor(1, &answered), "");
   EXPECT_FALSE(answered);
@@ -71,6 +74,34 @@ TEST_F(ComputationWindows, TheCompanyWindowNeedsTheBuildsComputation) {
   EXPECT_EQ(shownFor(5), "association");
   EXPECT_EQ(shownFor(3, &answered), "");
   EXPECT_FALSE(answered);
+}
+
+// The command on a kind of return without a window says that it has no tax computation.
+TEST_F(ComputationWindows, AKindWithoutAWindowSaysSo) {
+  const QString message = core::GetSprachText(QStringLiteral("Keine Steuerberechnung"));
+  ASSERT_EQ(message, QStringLiteral("Für diese Art von Steuererklärung gibt es keine Steuerberechnung."));
+  const struct {
+    const char* kanton;
+    std::int16_t kind;
+    bool withComputation;
+  } cases[] = {{"GR", 3, true}, {"SO", 3, true}, {"FL", 1, false}, {"LU", 5, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.kanton) + " kind " + std::to_string(c.kind));
+    core::gProjekt().setKanton(QLatin1String(c.kanton));
+    canton::setFirmenBerechnung(c.withComputation ? std::make_unique<canton::gr::GrFirmenBerechnung>() : nullptr);
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = {1};
+    bool answered = true;
+    EXPECT_EQ(shownFor(c.kind, &answered), "");
+    EXPECT_FALSE(answered);
+    ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+    EXPECT_EQ(dialogs().msgBoxes[0].text, message);
+  }
+  // A window that opens says nothing.
+  core::gProjekt().setKanton(QStringLiteral("GR"));
+  dialogs().msgBoxes.clear();
+  EXPECT_EQ(shownFor(1), "company");
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
 }
 
 }  // namespace

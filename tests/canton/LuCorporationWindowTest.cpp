@@ -94,7 +94,9 @@ TEST_F(LuCorporationWindow, TheComputationCommandShowsItForACorporation) {
   EXPECT_TRUE(canton::SteuerberechnungFensterZeigen(4));
   EXPECT_EQ(title, "Steuerberechnung für Korporationen");
   canton::setKorporationsFenster(nullptr);
+  dialogs().msgBoxAnswers = {1};
   EXPECT_FALSE(canton::SteuerberechnungFensterZeigen(4));
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u) << "without the window the command says there is no computation";
 }
 
 TEST_F(LuCorporationWindow, ThePrintOutsWithAndWithoutTheLimitRows) {

@@ -34,6 +34,8 @@ class SoCompanyPrint : public canton_testing::SolothurnFixture {
     canton::setFirmenBerechnung(std::make_unique<canton::so::SoFirmenBerechnung>());
     core::gFelder().Add(QStringLiteral("Mitarbeit"), core::Variant(false));
     core::gFelder().Add(QStringLiteral("VerName"), QStringLiteral("Treuhand Aare"));
+    core::gFelder().Add(QStringLiteral("SteuerPflVonSt"), QStringLiteral("01.01.2014"));
+    core::gFelder().Add(QStringLiteral("SteuerPflBisSt"), QStringLiteral("31.12.2014"));
     platform::setCurrentPrinter(platform::openPdfPrinter());
   }
   void TearDown() override {

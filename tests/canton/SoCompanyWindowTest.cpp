@@ -143,4 +143,33 @@ TEST_F(SoCompanyWindow, AnAmountTooLargeNamesTheFieldAndEmptiesTheResults) {
   EXPECT_TRUE(w.VR[10]->text().isEmpty());
 }
 
+// Days that are no whole number from 0 to 366 compute nothing, not the minimum capital tax;
+// without liability dates the days show 0 and the minimum of 200 applies.
+TEST_F(SoCompanyWindow, TheDaysAreAWholeNumberUpTo366AndZeroWithoutLiabilityDates) {
+  dialogs().onMsgBox = [this](const auto&) { dialogs().msgBoxAnswers.push_back(1); };
+  {
+    canton::frmBerechnung w;
+    w.Form_Load();
+    ASSERT_EQ(w.VR[2]->text(), QStringLiteral("800.00"));
+    for (const char* days : {"abc", "1x", "367"}) {
+      SCOPED_TRACE(days);
+      dialogs().msgBoxes.clear();
+      w.txt[0]->setText(QLatin1String(days));
+      EXPECT_FALSE(w.Kalk());
+      ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+      EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(QStringLiteral("«Anzahl Tage»"))) << dialogs().msgBoxes[0].text.toStdString();
+      EXPECT_EQ(w.VR[2]->text(), QString());
+      EXPECT_EQ(w.VR[10]->text(), QString());
+    }
+  }
+  core::gFelder().Item(QStringLiteral("SteuerPflBisSt")).Wert = core::Variant(QString());
+  dialogs().msgBoxes.clear();
+  canton::frmBerechnung w;
+  w.Form_Load();
+  EXPECT_EQ(w.txt[0]->text(), QStringLiteral("0"));
+  EXPECT_EQ(w.VR[2]->text(), QStringLiteral("200.00"));
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  dialogs().onMsgBox = nullptr;
+}
+
 }  // namespace

@@ -4,7 +4,8 @@
 // record and the corporations' form's record (items split at "|"), the real estate and the
 // prepayments (split at "|"), the ten typed inputs of the company window, the days, the box,
 // the municipality and its three multipliers. Every result is an amount text or empty, or the
-// field named.
+// field named (an input or the municipality).
+#include "canton/common/FirmenBerechnung.h"
 #include "canton/lu/LuFirmenSteuer.h"
 #include "canton/lu/LuKorporationSteuer.h"
 #include "core/NumericValue.h"
@@ -65,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       check(e->VR);
       for (std::size_t i = 0; i < e->VN.size(); ++i)
         if (i != 7 && i != 8 && i != 9 && !amountOrEmpty(e->VN[i])) std::abort();
-    } else if (const int feld = std::get<canton::lu::LuBetragZuGross>(r).feld; feld < 0 || feld > 9) {
+    } else if (const int feld = std::get<canton::lu::LuBetragZuGross>(r).feld;
+               feld != canton::kFeldGemeinde && (feld < 0 || feld > 9)) {
       std::abort();
     }
   }
@@ -85,7 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto* e = std::get_if<canton::lu::LuKorporationErgebnis>(&r)) {
       check(e->VR);
       check(e->VN);
-    } else if (const int feld = std::get<canton::lu::LuKorporationZuGross>(r).feld; feld < 0 || feld > 2) {
+    } else if (const int feld = std::get<canton::lu::LuKorporationZuGross>(r).feld;
+               feld != canton::kFeldGemeinde && (feld < 0 || feld > 2)) {
       std::abort();
     }
   }

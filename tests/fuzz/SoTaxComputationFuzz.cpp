@@ -2,7 +2,8 @@
 // record comes from the form-data database, the inputs and multipliers from the user and the
 // client database. The input's first line is the record (items split at "|"), the next seven
 // lines the typed inputs, then the days, the box, the municipality and its two multipliers.
-// Every result is an amount text or empty, or the field named.
+// Every result is an amount text or empty, or the field named (an input or the municipality).
+#include "canton/common/FirmenBerechnung.h"
 #include "canton/so/SoFirmenSteuer.h"
 #include "core/NumericValue.h"
 #include "tests/fuzz/FuzzInput.h"
@@ -52,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!amountOrEmpty(text)) std::abort();
       for (const QString& text : e->VN)
         if (!amountOrEmpty(text)) std::abort();
-    } else if (const int feld = std::get<canton::so::SoBetragZuGross>(r).feld; feld < 0 || feld > 6) {
+    } else if (const int feld = std::get<canton::so::SoBetragZuGross>(r).feld;
+               feld != canton::kFeldGemeinde && (feld < 0 || feld > 6)) {
       std::abort();
     }
   }

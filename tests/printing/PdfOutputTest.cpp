@@ -270,6 +270,16 @@ TEST_F(PdfOutputTest, ARunDocumentThatCannotBeginNamesItsFileOnce) {
   QDir(drawn).removeRecursively();
 }
 
+// The return's own representative firm prepares it, whatever firm the session works for.
+TEST_F(PdfOutputTest, TheReturnsOwnRepresentativeFirmIsTheAuthor) {
+  clients::gVertreterFelder().Add(QStringLiteral("VName"), QStringLiteral("Fiduciaire Demoval SA"));
+  core::gFelder().Add(QStringLiteral("VerName"), QStringLiteral(" Treuhand Bergtal AG "));
+  printPart("Erste");
+  ASSERT_TRUE(printing::MergePdfParts());
+  EXPECT_EQ(infoValue(run(QStringLiteral("pdfinfo"), {printing::PdfJoinedFile()}), QStringLiteral("Author")),
+            QStringLiteral("Treuhand Bergtal AG"));
+}
+
 TEST_F(PdfOutputTest, WithoutOptionsTheFileIsFiledInThePdfFolderAndTheStatesWritten) {
   // The representative firm the session works for prepares the return.
   clients::gVertreterFelder().Add(QStringLiteral("VName"), QStringLiteral("Fiduciaire Demoval SA"));
