@@ -12,7 +12,8 @@ const QString kUnknownSystem = QStringLiteral("Unbekanntes Betriebssystem");
 
 // A label of the report in the user's language; the key is its German text.
 QString label(const char* german) {
-  const QString shown = core::GetSprachText(QStringLiteral("Supportbericht ") + QString::fromUtf8(german));
+  const QString key = QStringLiteral("Supportbericht ") + QString::fromUtf8(german);
+  const QString shown = core::GetSprachText(key);
   return shown.isEmpty() ? QString::fromUtf8(german) : shown;
 }
 

@@ -24,8 +24,9 @@ namespace {
 
 constexpr std::int16_t kEnter = 13;
 constexpr int kExclamation = 48;
-// A leap year's days: the most a day field takes.
-constexpr int kTageHoechstens = 366;
+// Two years with a leap day: a first business year may run that long, and the windows take
+// its days from the business-year dates.
+constexpr int kTageHoechstens = 731;
 
 template <typename T>
 bool holds(const std::vector<T*>& list, const QObject* object) {

@@ -16,7 +16,7 @@ class QLineEdit;
 // field is entered and left, and the holding check box stored in the master data.
 namespace canton {
 
-// The days of tax liability as typed: a whole number from 0 to 366, nothing for any other
+// The days of tax liability as typed: a whole number from 0 to 731, nothing for any other
 // text (blank, letters, signs, decimals).
 std::optional<int> GanzeTage(const QString& text);
 // The message that a day field holds no such number, naming the field's caption.

@@ -43,7 +43,7 @@ class frmBerechnung final : public QDialog {
   // The build's members; without an installed computation they do nothing.
   void Kalk_LESEN();
   void Ertrag_LESEN();
-  // Computes when the days are a whole number from 0 to 366, else empties the results and
+  // Computes when the days are a whole number from 0 to 731, else empties the results and
   // names the field; false when the inputs were refused.
   bool Kalk();
   // Prints nothing while the last computation refused its inputs.

@@ -30,7 +30,7 @@ class frmBerechnungVerein final : public QDialog {
   void Form_Load();
 
   // The computation and the members it uses. Refuses days that are no whole number from 0 to
-  // 366 and amounts beyond the fixed-point range: the results are emptied, the message names
+  // 731 and amounts beyond the fixed-point range: the results are emptied, the message names
   // the field, and false comes back.
   bool Kalk();
   void Kalk_LESEN_Verein();

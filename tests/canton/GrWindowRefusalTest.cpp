@@ -1,5 +1,5 @@
 // The Graubünden computation windows refuse what they cannot compute: days that are no whole
-// number from 0 to 366 and amounts beyond the fixed-point range get a message naming the
+// number from 0 to 731 and amounts beyond the fixed-point range get a message naming the
 // field, nothing is computed, and a window that refused its inputs prints nothing.
 #include "canton/common/BerechnungsFensterDrucken.h"
 #include "canton/common/frmBerechnung.h"
@@ -38,7 +38,7 @@ QString record(std::initializer_list<const char*> items) {
 }
 
 // Days that compute nothing, and what the user may have meant by them.
-const char* const kBadDays[] = {"x4y", "abc", "367", "-1", "1.5", "", " 9x"};
+const char* const kBadDays[] = {"x4y", "abc", "732", "-1", "1.5", "", " 9x"};
 
 class GrWindowRefusal : public canton_testing::GrisonsFixture {
  protected:
@@ -86,7 +86,7 @@ class GrWindowRefusal : public canton_testing::GrisonsFixture {
 
 }  // namespace
 
-TEST_F(GrWindowRefusal, TheCompanyWindowRefusesDaysThatAreNoWholeNumberUpTo366) {
+TEST_F(GrWindowRefusal, TheCompanyWindowRefusesDaysThatAreNoWholeNumberUpTo731) {
   setFlags({.Kapital = true});
   canton::frmBerechnung w;
   w.Form_Load();
@@ -102,7 +102,7 @@ TEST_F(GrWindowRefusal, TheCompanyWindowRefusesDaysThatAreNoWholeNumberUpTo366) 
     EXPECT_FALSE(printsSomething([&w] { w.Command1[0]->click(); }));
   }
   // The edges of the range compute.
-  for (const auto& [days, capital] : {std::pair{"0", "0.00"}, {"366", "4'676.67"}, {"180", "2'300.00"}}) {
+  for (const auto& [days, capital] : {std::pair{"0", "0.00"}, {"366", "4'676.67"}, {"180", "2'300.00"}, {"450", "5'750.00"}}) {
     w.txt[0]->setText(QLatin1String(days));
     EXPECT_TRUE(w.Kalk()) << days;
     EXPECT_EQ(w.VR[2]->text(), QLatin1String(capital)) << days;

@@ -1,6 +1,6 @@
 // The Lucerne computation windows refuse what they cannot compute: a multiplier of the chosen
 // municipality or a typed amount beyond the fixed-point range, and days that are no whole
-// number from 0 to 366, each named in the message, with nothing computed or kept.
+// number from 0 to 731, each named in the message, with nothing computed or kept.
 #include "canton/common/frmBerechnung.h"
 #include "canton/lu/LuFirmenBerechnung.h"
 #include "canton/lu/LuKorporationBerechnung.h"
@@ -78,12 +78,12 @@ TEST_F(LuWindowRefusal, ATypedAmountBeyondTheRangeIsNamedInTheCorporationsWindow
   }
 }
 
-TEST_F(LuWindowRefusal, DaysThatAreNoWholeNumberUpTo366ComputeNothing) {
+TEST_F(LuWindowRefusal, DaysThatAreNoWholeNumberUpTo731ComputeNothing) {
   for (const canton::FirmenBerechnung* berechnung : {static_cast<const canton::FirmenBerechnung*>(&korporation_),
                                                        static_cast<const canton::FirmenBerechnung*>(&firma_)}) {
     canton::frmBerechnung w(nullptr, berechnung);
     w.Form_Load();
-    for (const char* days : {"abc", "400", "-5", "2.5"}) {
+    for (const char* days : {"abc", "800", "-5", "2.5"}) {
       SCOPED_TRACE(days);
       w.txt[0]->setText(QLatin1String(days));
       expectRefused(w, QStringLiteral("Anzahl Tage"));

@@ -143,15 +143,15 @@ TEST_F(SoCompanyWindow, AnAmountTooLargeNamesTheFieldAndEmptiesTheResults) {
   EXPECT_TRUE(w.VR[10]->text().isEmpty());
 }
 
-// Days that are no whole number from 0 to 366 compute nothing, not the minimum capital tax;
+// Days that are no whole number from 0 to 731 compute nothing, not the minimum capital tax;
 // without liability dates the days show 0 and the minimum of 200 applies.
-TEST_F(SoCompanyWindow, TheDaysAreAWholeNumberUpTo366AndZeroWithoutLiabilityDates) {
+TEST_F(SoCompanyWindow, TheDaysAreAWholeNumberUpTo731AndZeroWithoutLiabilityDates) {
   dialogs().onMsgBox = [this](const auto&) { dialogs().msgBoxAnswers.push_back(1); };
   {
     canton::frmBerechnung w;
     w.Form_Load();
     ASSERT_EQ(w.VR[2]->text(), QStringLiteral("800.00"));
-    for (const char* days : {"abc", "1x", "367"}) {
+    for (const char* days : {"abc", "1x", "732"}) {
       SCOPED_TRACE(days);
       dialogs().msgBoxes.clear();
       w.txt[0]->setText(QLatin1String(days));
