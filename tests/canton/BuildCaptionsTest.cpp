@@ -1,6 +1,7 @@
 // The caption tables of the builds besides Geneva: the main return's pages and the
 // associations' return carry captions, and every caption of a table reaches its field on the
 // compiled page, whole or cut with "…", with the field's code small beside it.
+#include "CaptionChecks.h"
 #include "EveryBuildFixture.h"
 
 #include "forms/FieldCaptions.h"
@@ -13,34 +14,13 @@
 
 namespace {
 
-const QChar kEllipsis(0x2026);
+using canton_testing::captionShown;
+using canton_testing::fieldOf;
 
 class BuildCaptions : public canton_testing::EveryBuildFixture {
  protected:
-  static forms::FieldCaptions shippedTable() {
-    const QString kanton = core::gProjekt().Kanton();
-    QFile file(QStringLiteral(FISKARO_SOURCE_DIR "/data/") + kanton + QStringLiteral("/BMP15_jur/") + kanton +
-               QStringLiteral("15Captions.txt"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    const forms::FieldCaptions::Parsed parsed = forms::FieldCaptions::parse(file.readAll());
-    EXPECT_EQ(parsed.error, QString());
-    return parsed.captions;
-  }
+  static forms::FieldCaptions shippedTable() { return canton_testing::shippedCaptions(core::gProjekt().Kanton()); }
 };
-
-const forms::Eingaben* fieldOf(const forms::PageContent& page, const QString& code) {
-  const auto* fields = code.startsWith(QLatin1Char('A')) ? &page.colVA : code.startsWith(QLatin1Char('N')) ? &page.colVN : &page.colVR;
-  return fields->find(code.mid(1));
-}
-
-// A text left of the field in its row: the caption whole, or its start cut with "…".
-bool captionShown(const forms::PageContent& page, const forms::Eingaben& field, const QString& caption) {
-  for (const forms::Texte& text : page.colTexte) {
-    const bool inRow = text.Y < field.Y2 && field.Y < text.Y2 && text.X2 <= field.X + 0.01f;
-    if (inRow && (text.Text == caption || (text.Text.endsWith(kEllipsis) && caption.startsWith(text.Text.chopped(1))))) return true;
-  }
-  return false;
-}
 
 TEST_P(BuildCaptions, TheReturnPagesCarryTheirCaptionsBesideTheirFieldsCodes) {
   const forms::FieldCaptions table = shippedTable();

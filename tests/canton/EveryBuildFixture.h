@@ -18,7 +18,7 @@
 #include "schedules/ScheduleTransfer.h"
 #include "shell/MenuModel.h"
 #include "tests/support/CoreFixture.h"
-#include "tools/gelayouts/ReturnKinds.h"
+#include "tools/gelayouts/KindCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -78,13 +78,7 @@ class EveryBuildFixture : public testing_support::CoreFixture, public testing::W
     core::Projekt& p = core::gProjekt();
     int pages = 0;
     for (const gelayouts::ReturnKind& kind : gelayouts::returnKinds(p.Kanton())) {
-      p.menus().Clear();
-      core::resetTaxForms();
-      shell::resetMenuState();
-      gelayouts::applyKind(kind, p);
-      core::cantonLayer().MakeMenuFormulare();
-      schedules::AssistentLesen();
-      const core::TaxForms& forms = core::gTaxForms();
+      const core::TaxForms& forms = gelayouts::catalogueOfKind(kind);
       for (int i = 1; i <= forms.Count(); ++i) {
         const core::TaxForm form = forms.Item(i);
         const QString code = form.Name + form.page;

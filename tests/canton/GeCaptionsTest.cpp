@@ -1,6 +1,7 @@
 // The captions of the Geneva pages: every entry of the canton's table reaches its field on the
 // compiled page, as a caption, cut with "…", or as the field's tool tip; the demo's pages show
 // them in the page window. FISKARO_SCREENSHOTS names the folder for the pictures.
+#include "CaptionChecks.h"
 #include "DemoFolderFixture.h"
 #include "GenevaFixture.h"
 
@@ -17,29 +18,12 @@
 namespace {
 
 using canton_testing::Kind;
+using canton_testing::fieldOf;
 
-const QChar kEllipsis(0x2026);
+forms::FieldCaptions shippedTable() { return canton_testing::shippedCaptions(QStringLiteral("GE")); }
 
-forms::FieldCaptions shippedTable() {
-  QFile file(canton_testing::kSourceDir + QStringLiteral("data/GE/BMP15_jur/GE15Captions.txt"));
-  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-  const forms::FieldCaptions::Parsed parsed = forms::FieldCaptions::parse(file.readAll());
-  EXPECT_EQ(parsed.error, QString());
-  return parsed.captions;
-}
-
-const forms::Eingaben* fieldOf(const forms::PageContent& page, const QString& code) {
-  const auto* fields = code.startsWith(QLatin1Char('A')) ? &page.colVA : code.startsWith(QLatin1Char('N')) ? &page.colVN : &page.colVR;
-  return fields->find(code.mid(1));
-}
-
-// Whole on the page, or cut with "…" left of its field.
 bool shown(const forms::PageContent& page, const forms::Eingaben& field, const QString& caption) {
-  for (const forms::Texte& text : page.colTexte) {
-    const bool inRow = text.Y < field.Y2 && field.Y < text.Y2 && text.X2 <= field.X + 0.01f;
-    if (text.Text == caption || (inRow && text.Text.endsWith(kEllipsis) && caption.startsWith(text.Text.chopped(1)))) return true;
-  }
-  return false;
+  return canton_testing::captionShown(page, field, caption, canton_testing::CaptionPlace::WholeAnywhere);
 }
 
 class GeCaptions : public canton_testing::GenevaFixture {};

@@ -7,6 +7,7 @@
 // fit it, or when the table does not read or names a page or field that does not exist.
 
 #include "CaptionLabels.h"
+#include "KindCatalogue.h"
 #include "PlainLayout.h"
 #include "ReturnKinds.h"
 #include "canton/fl/FlCantonLayer.h"
@@ -128,15 +129,7 @@ std::unique_ptr<core::CantonLayer> layerOf(const QString& kanton) {
 
 // Builds the catalogue with the return kind's flags and adds its pages to the outlines.
 void registerPages(const QString& kanton, const gelayouts::ReturnKind& kind, std::map<QString, gelayouts::PageOutline>& outlines) {
-  core::Projekt& p = core::gProjekt();
-  p.menus().Clear();
-  core::resetTaxForms();
-  shell::resetMenuState();
-  gelayouts::applyKind(kind, p);
-  core::cantonLayer().MakeMenuFormulare();
-  // The schedule definitions mark the fields that own a schedule.
-  schedules::AssistentLesen();
-  const core::TaxForms& forms = core::gTaxForms();
+  const core::TaxForms& forms = gelayouts::catalogueOfKind(kind);
   for (int i = 1; i <= forms.Count(); ++i) {
     const core::TaxForm& form = forms.Item(i);
     const QString code = form.Name + form.page;
