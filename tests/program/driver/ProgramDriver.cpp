@@ -8,7 +8,7 @@
 //   close            closes the main window as its close box does
 //   key:Escape       presses Escape in the modal dialog
 //   expect:<text>    waits until the modal dialog shows a label holding that text
-//   page             waits until a form page is open in the main window
+//   page             waits until a form page is open in the main window and its load ended
 // A program that has not finished its steps after 180 seconds ends with status 97 (a limit
 // for a broken run only: each step waits for its window, however long that takes).
 #include <QAbstractButton>
@@ -122,9 +122,10 @@ class ProgramDriver final : public QObject {
       return true;
     }
     if (kind == QLatin1String("page")) {
-      // The history of the pages opened shows while a page is open.
+      // The history list shows while a page opens; the page enters it once its load has
+      // ended, and only then does the program take commands again.
       const QComboBox* history = main->findChild<QComboBox*>(QStringLiteral("cmboHistory"));
-      return history && history->isVisible();
+      return history && history->isVisible() && history->count() > 0;
     }
     std::fprintf(stderr, "driver: unknown step %s\n", qPrintable(step));
     std::_Exit(98);
