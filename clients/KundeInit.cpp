@@ -19,6 +19,7 @@
 #include "core/Globals.h"
 #include "core/Gruppen.h"
 #include "core/Projekt.h"
+#include "core/ReturnTypes.h"
 #include "core/ScheduleHooks.h"
 #include "core/TaxForms.h"
 #include "core/Texts.h"
@@ -102,6 +103,14 @@ void openFormData(std::int32_t id) {
   }
 }
 
+// The kind of taxpayer of the return replaces the previous return's: every case flag is
+// cleared, and a legal entity's return type sets its own.
+void setCaseFlags(std::int16_t typ, std::int16_t steTypId) {
+  core::Projekt& p = core::gProjekt();
+  p.Kapital = p.Verein = p.Steuerbefreit = p.Kollektiv = p.Ausser = p.Ausser2 = p.Korporation = false;
+  if (typ != kNatuerlichePerson) core::SetJurPersTyp(steTypId);
+}
+
 }  // namespace
 
 QString GetProjDBPfad(std::int32_t steuerPfVlId, const QString& kundeDbPath) {
@@ -181,7 +190,7 @@ bool KundeInit(std::int32_t steuerPfVlId, bool) {
     platform::Database& db = kundeDb();
     const auto rows = take(db.select(
         QStringLiteral("SELECT r.\"SteuerPflID\", r.\"RollstuhlEG\", k.\"KantonBez\", t.\"StPflTypID\", "
-                       "j.\"Steuerjahr\", t.\"SteTypName\", s.\"SachbName\" FROM \"A_SteuerPflV\" r "
+                       "j.\"Steuerjahr\", t.\"SteTypName\", s.\"SachbName\", r.\"SteTypID\" FROM \"A_SteuerPflV\" r "
                        "JOIN \"A_SteuerPfl\" c ON c.\"SteuerPflID\" = r.\"SteuerPflID\" "
                        "JOIN \"SteTyp\" t ON t.\"SteTypID\" = r.\"SteTypID\" "
                        "JOIN \"Kanton\" k ON k.\"KantonID\" = t.\"KantonID\" "
@@ -207,6 +216,7 @@ bool KundeInit(std::int32_t steuerPfVlId, bool) {
     kunde.STypBez = row.at(5).toString();
     kunde.Sach = row.at(6).isNull() ? QString() : row.at(6).toString();
     gKunde() = kunde;
+    setCaseFlags(kunde.Typ, static_cast<std::int16_t>(row.at(7).toInt()));
 
     LoadStammdaten(steuerPfVlId);
     ReturnContext& context = returnContext();

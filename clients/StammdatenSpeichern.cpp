@@ -242,6 +242,17 @@ platform::DbResult<void> copyRows(Database& db, const QString& table, const QStr
   return {};
 }
 
+// True when the master data are those of the open return.
+bool holdsOpenReturn() {
+  const QString open = returnContext().gOpenReturnId.trimmed();
+  if (open.isEmpty()) return false;
+  try {
+    return core::feldText(QStringLiteral("SteuerPfVlID")).trimmed() == open;
+  } catch (const core::Error&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 platform::DbResult<void> CopyPageRows(Database& db, const QString& table, std::int32_t sourceId, std::int32_t newId) {
@@ -297,6 +308,9 @@ void StammdatenSpeichern(const QString& mode) {
   const bool isCopy = modus == QLatin1String("Copy");
   const bool isOnly = modus == QLatin1String("Only");
   const bool creates = isNew || isCopy || isOnly;
+  // Values are written back only to the return they were loaded from: once that return is
+  // closed, what is left of them may be emptied or half loaded.
+  if (!creates && !holdsOpenReturn()) return;
   std::int32_t sourceId = 0;
   try {
     DeriveStammdaten();

@@ -56,7 +56,14 @@ ScrollLayout AdaptScrollsLayout(std::int32_t areaWidth, std::int32_t areaHeight,
 
 QString PageCaption(const CaptionParts& parts) {
   QString caption = parts.caption + QLatin1Char(' ') + parts.caption2;
-  caption.remove(QLatin1Char('('));
+  // Without its parentheses; one that follows a word directly leaves a blank, so that
+  // "impôt(assoc. fond.)" reads "impôt assoc. fond.".
+  for (qsizetype i = caption.indexOf(QLatin1Char('(')); i >= 0; i = caption.indexOf(QLatin1Char('('), i)) {
+    if (i > 0 && !caption.at(i - 1).isSpace())
+      caption[i] = QLatin1Char(' ');
+    else
+      caption.remove(i, 1);
+  }
   caption.remove(QLatin1Char(')'));
   if (parts.internalMode) return parts.dbField + QLatin1Char(' ') + parts.formCode + QLatin1Char(' ') + caption;
   caption += QLatin1Char(' ') + parts.vornameMann + QLatin1Char(' ') + parts.nameMann;

@@ -172,11 +172,13 @@ bool printOnStandardPrinter(const QString& file) {
   return true;
 }
 
-// True when the desktop opened the file.
+// True when the desktop opened the file. Without a program to show it, the user learns that
+// the return was saved and where, and may open the reader's download page.
 bool showFile(const QString& file) {
   if (platform::launcher().openUrl(QUrl::fromLocalFile(file))) return true;
-  const int answer = platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("Die Wegleitung ist im PDF-Format abgelegt.")),
-                                                   kOkCancel + kQuestion, QStringLiteral("Acrobat Reader"));
+  const int answer = platform::dialogs().msgBoxVLM(
+      core::GetSprachText(QStringLiteral("msgPDFkeinBetrachter")) + QStringLiteral("\n\n") + native(file),
+      kOkCancel + kQuestion, QStringLiteral("Acrobat Reader"));
   if (answer == core::kBtnOK) shell::OpenWebAddress(QStringLiteral("redirect/redirect.asp?LINK_ID=000904"));
   return false;
 }

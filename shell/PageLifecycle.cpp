@@ -37,8 +37,10 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace shell {
 namespace {
@@ -73,6 +75,49 @@ void writeBackCurrentPage() {
   }
 }
 
+// The values of the open page and of the main form as the page's load left them, with the
+// main form's change mark of that moment.
+struct LoadedPage {
+  QString key;
+  core::ValueArrays pages;
+  core::ValueArrays mainForm;
+  bool mainFormChanged = false;
+};
+
+std::optional<LoadedPage>& loadedPage() {
+  static std::optional<LoadedPage> page;
+  return page;
+}
+
+// What the page's load computed is no change of the user's: the page is stored when left
+// only if something changes after it.
+void rememberLoadedPage() {
+  core::ValueStore& store = core::valueStore();
+  store.gPageChanged = false;
+  loadedPage() = LoadedPage{core::gTaxForm().key, store.pages, store.mainForm, store.gMainFormChanged};
+}
+
+bool sameValues(const core::ValueArray& a, const core::ValueArray& b) {
+  if (a.lastIndex() != b.lastIndex()) return false;
+  for (int page = 0; page < core::kPageRows; ++page)
+    if (!std::ranges::equal(a.row(page), b.row(page))) return false;
+  return true;
+}
+
+bool sameValues(const core::ValueArrays& a, const core::ValueArrays& b) {
+  return sameValues(a.VA, b.VA) && sameValues(a.VN, b.VN) && sameValues(a.VR, b.VR) && sameValues(a.VD, b.VD) &&
+         sameValues(a.FPF, b.FPF);
+}
+
+// True when the open page was only looked at: its values and the main form's are those its
+// load left. The calculations and hand-over writers that ran meanwhile changed nothing.
+bool leftAsLoaded() {
+  const std::optional<LoadedPage>& loaded = loadedPage();
+  if (!loaded || core::gTaxForm().key.isEmpty() || loaded->key != core::gTaxForm().key) return false;
+  const core::ValueStore& store = core::valueStore();
+  return sameValues(store.pages, loaded->pages) && sameValues(store.mainForm, loaded->mainForm);
+}
+
 void unloadPageWindow() {
   UnloadBeiblaetter();
   std::unique_ptr<forms::Formular>& window = openWindow();
@@ -97,6 +142,7 @@ void loadPageWindow() {
     if (main) main->pageWindowClosed();
     return;
   }
+  rememberLoadedPage();
   page.Activate();
 }
 
@@ -134,15 +180,10 @@ void openPage(const QString& key) {
   } else if (!isSpecialPageKey(key)) {
     const forms::PageWindowState& window = forms::pageWindowState();
     const core::TaxForm& form = core::gTaxForm();
-    if (window.gMainFormVisited && form.Name != kMainFormCode) {
-      core::valueStore().gMainFormChanged = true;
-      FN_Save(true);
-      saveMainForm();
-    }
+    // The main form's values that the page just left changed are stored before another
+    // form opens; a page that was only looked at stores nothing.
+    if (window.gMainFormVisited && form.Name != kMainFormCode && core::valueStore().gMainFormChanged) saveMainForm();
     loadPageWindow();
-    // The page window's load clears the change mark: a page of another form is saved
-    // when it is left.
-    if (openWindow() && !core::gTaxForm().IsGH) core::valueStore().gPageChanged = true;
   }
   QApplication::processEvents();
 
@@ -162,6 +203,7 @@ PageState& pageState() {
 }
 
 void resetPageState() {
+  loadedPage().reset();
   if (openWindow()) {
     openWindow()->Unload();
     openWindow().reset();
@@ -249,6 +291,13 @@ bool FN_Save(bool mainForm) {
 void FormsQueryUnload() {
   core::enterProc(QStringLiteral("FormsQueryUnload"));
   const core::TaxForm& form = core::gTaxForm();
+  // A page left as it was loaded keeps its state and stores nothing; only a change mark of
+  // the main form from before the page's load still asks for the main form's save.
+  if (!core::valueStore().gPageChanged && leftAsLoaded()) {
+    core::ValueStore& store = core::valueStore();
+    store.gMainFormChanged = loadedPage()->mainFormChanged;
+    return;
+  }
   if (!FN_Save(form.IsGH)) return;
   platform::dialogs().setBusy(true);
   core::Speichern(form.IsGH, form.Name, form.DBField, form.Pages, false, false, false, false);
@@ -263,15 +312,18 @@ void CloseMainForm(bool) {
   Menu_Mdi* main = loadedMenuMdi();
   if (main) main->hideSteuerschuld();
   ReturnServices& returns = returnServices();
-  returns.SaveCurrentStammdaten();
-  FormsQueryUnload();
   forms::PageWindowState& window = forms::pageWindowState();
-  if (window.gMainFormVisited) {
-    if (FN_Save(true)) saveMainForm();
-    window.gMainFormVisited = false;
-    core::valueStore().gMainFormChanged = false;
+  // With the return already closed there is no page to leave: its emptied values would
+  // otherwise reach the master data through the hand-over writer.
+  if (hasOpenReturn()) {
+    returns.SaveCurrentStammdaten();
+    FormsQueryUnload();
+    const bool mainFormPending = core::valueStore().gMainFormChanged || !leftAsLoaded();
+    if (window.gMainFormVisited && mainFormPending && FN_Save(true)) saveMainForm();
+    returns.SaveCurrentStammdaten();
   }
-  returns.SaveCurrentStammdaten();
+  window.gMainFormVisited = false;
+  core::valueStore().gMainFormChanged = false;
   if (p.FB) {
     core::TaxForms& forms = core::gTaxForms();
     for (int i = forms.Count(); i >= 1; --i) {
@@ -308,6 +360,7 @@ void ClearAll(bool keepMenu) {
   if (!keepMenu) menuState().current.reset();
   core::resetLinkedFields();
   returnServices().releaseReturn(keepMenu);
+  loadedPage().reset();
   core::ValueStore& store = core::valueStore();
   store.gUebergabeGH.clear();
   for (QString& page : store.gUebergabePages) page.clear();

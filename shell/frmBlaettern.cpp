@@ -315,8 +315,9 @@ void frmBlaettern::ApplyColumnFilters() {
 }
 
 void frmBlaettern::refreshCaption() {
+  // One return is counted in the singular.
   QString caption = text("Steuerpflichtige") + QStringLiteral(" (") + QString::number(AnzahlSt) + QLatin1Char(' ') +
-                    text("Steuererklärungen") + QLatin1Char(')');
+                    (AnzahlSt == 1 ? text("Steuererklärung") : text("Steuererklärungen")) + QLatin1Char(')');
   if (filterSet_) caption += QStringLiteral(" **") + text("Filter gesetzt") + QStringLiteral("**");
   setWindowTitle(caption);
 }

@@ -65,4 +65,7 @@ TEST(PageWindowRules, Caption) {
   EXPECT_EQ(forms::PageCaption(parts), QStringLiteral("Hauptformular S. 1 Hans Muster 1200 Genève"));
   parts.internalMode = true;
   EXPECT_EQ(forms::PageCaption(parts), QStringLiteral("GHS GHA Hauptformular S. 1"));
+  // A parenthesis right after a word leaves the words apart.
+  parts.caption = QString::fromUtf8("Déclaration d'impôt(assoc. fond.)");
+  EXPECT_EQ(forms::PageCaption(parts), QString::fromUtf8("GHS GHA Déclaration d'impôt assoc. fond. S. 1"));
 }

@@ -5,6 +5,7 @@
 #include "core/Globals.h"
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
+#include "core/ValueStore.h"
 #include "platform/Dialogs.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/PageLifecycle.h"
@@ -43,6 +44,7 @@ TEST_F(OrderlyEndTest, ADatabaseThatCannotBeOpenedSavesTheOpenPageAndTheMasterDa
   shell::LoadToobarForms(QStringLiteral("GHS GHA"));
   ASSERT_TRUE(p.FB);
   p.Magnification = 125;
+  core::valueStore().gPageChanged = true;  // an edit not saved yet
   calls().clear();
   dialogs().msgBoxAnswers = {1};
 

@@ -126,23 +126,32 @@ TEST_F(PageLifecycleTest, LeavingAPageSavesItOnlyWhenItChanged) {
   RunFormMenus(QStringLiteral("GHS GHA"));
   EXPECT_TRUE(saved(QStringLiteral("GH,GHS")));
 
-  // A changed hand-over value saves an unedited page too.
+  // A page only looked at stays as stored even where its hand-over value would differ; once
+  // a value changed during the visit (a calculation's), the differing hand-over value saves it.
   calls().clear();
   canton->builtMainHandOver = QStringLiteral("1000") + QChar(0xFF);
   RunFormMenus(QStringLiteral("GHS GHB"));
+  EXPECT_FALSE(saved(QStringLiteral("GH,GHS"))) << calls().join(' ').toStdString();
+  core::GHVN()(1, 1) = QStringLiteral("1000");
+  RunFormMenus(QStringLiteral("GHS GHA"));
   EXPECT_TRUE(saved(QStringLiteral("GH,GHS")));
   canton->builtMainHandOver.clear();
 
-  // Leaving the main form for another form saves the main return, and the other form's page
-  // is saved when it is left.
+  // Only looked at, neither the main form nor the page of another form is saved when left.
   calls().clear();
   ASSERT_TRUE(forms::pageWindowState().gMainFormVisited);
   RunFormMenus(QStringLiteral("WSL WSA"));
-  EXPECT_TRUE(calls().contains(QStringLiteral("KantonWriteUebergabe(GH)")));
-  EXPECT_TRUE(core::valueStore().gPageChanged) << "the new page of another form is marked changed after its load";
+  EXPECT_FALSE(calls().contains(QStringLiteral("KantonWriteUebergabe(GH)"))) << calls().join(' ').toStdString();
+  EXPECT_FALSE(core::valueStore().gPageChanged) << "a page just opened is unchanged";
   calls().clear();
   RunFormMenus(QStringLiteral("WSL WSB"));
-  EXPECT_TRUE(saved(QStringLiteral("WS,WSL")));
+  EXPECT_FALSE(saved(QStringLiteral("WS,WSL"))) << calls().join(' ').toStdString();
+
+  // A page that changed the main form's values stores the main form before another form opens.
+  calls().clear();
+  core::valueStore().gMainFormChanged = true;
+  RunFormMenus(QStringLiteral("WSL WSA"));
+  EXPECT_FALSE(core::valueStore().gMainFormChanged) << "stored: " << calls().join(' ').toStdString();
 }
 
 TEST_F(PageLifecycleTest, TheSwitchAndErrorsLeaveNoPageLoading) {

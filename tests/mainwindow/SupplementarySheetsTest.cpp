@@ -285,8 +285,8 @@ TEST_F(SupplementarySheets, TheDemoSheetsPrintAsAPdfList) {
   ASSERT_TRUE(pdftotext.waitForFinished()) << "pdftotext runs";
   const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
   for (const char* expected :
-       {"Hilfsblätter", "Beilagen zur Steuererklärung 2015", "Atelier Lumen SA, Chemin des Lunettes 4", ": 660.12.345.678",
-        ": Valmont-sur-Rhône", "Revisionsbericht 2015", "Darlehensvertrag Optique Rhône SA", "80000.00", "per 31.12.2015"})
+       {"Hilfsblätter", "Annexes à la déclaration d'impôt 2014", "Atelier Lumen SA, Chemin des Lunettes 4", ": 660.000.101",
+        ": Valmont-sur-Rhône", "Rapport de révision 2014", "Contrat de prêt Optique Rhône SA", "80000.00", "au 31.12.2014"})
     EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Printer.h"
 #include "platform/ReplaceFile.h"
 #include "tests/printing/PrintingFixture.h"
+#include "tests/support/RecordingLauncher.h"
 
 #include <QDir>
 #include <QFile>
@@ -367,6 +368,29 @@ TEST_F(PdfOutputTest, SaveAndPrintMoveTheFileThenPrintItOnTheStandardPrinter) {
   EXPECT_EQ(recorder().fileJobs[0].copies, 1);
   EXPECT_TRUE(forms::printRun().gPdfRun);
   EXPECT_EQ(core::ReadRegValue(core::regKeys().gRegKeyKanton, QStringLiteral("PDF"), QString()), dir() + QStringLiteral("out/"));
+}
+
+// Shown with no program for PDF files: the user is told that the return was saved and where,
+// not that a guide was; Cancel opens nothing more.
+TEST_F(PdfOutputTest, ShowingWithoutAViewerSaysWhereTheReturnWasSaved) {
+  auto owned = std::make_unique<testing_support::RecordingLauncher>();
+  testing_support::RecordingLauncher& launcher = *owned;
+  launcher.urlsOpen = false;
+  auto previous = platform::setLauncher(std::move(owned));
+  dialogs().msgBoxAnswers = {2};
+  threeParts();
+  ASSERT_TRUE(printing::MergePdfParts());
+  const QString chosen = dir() + QStringLiteral("out/Lumen.pdf");
+  ASSERT_TRUE(QDir().mkpath(dir() + QStringLiteral("out")));
+  dialogs().saveAnswers.push_back(chosen);
+  printing::PdfPrinterEnd(true, true, false, QString());
+  EXPECT_EQ(printing::PdfPageCount(chosen), 3) << "the return is saved";
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  const QString& message = dialogs().msgBoxes[0].text;
+  EXPECT_TRUE(message.startsWith(core::GetSprachText(QStringLiteral("msgPDFkeinBetrachter")))) << message.toStdString();
+  EXPECT_TRUE(message.endsWith(QDir::toNativeSeparators(chosen))) << message.toStdString();
+  EXPECT_EQ(launcher.opened, QStringList{QUrl::fromLocalFile(chosen).toString()});
+  platform::setLauncher(std::move(previous));
 }
 
 TEST_F(PdfOutputTest, AFailedPrintKeepsThePdfRun) {

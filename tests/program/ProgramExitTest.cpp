@@ -1,95 +1,14 @@
 // The real Geneva program, started offscreen on a fresh demo folder and worked through its
 // windows by the driver plugin: every way out ends the process with status 0 after it has
 // kept the window state.
-#include "platform/Database.h"
-
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
+#include "tests/program/ProgramFixture.h"
 
 namespace {
 
-struct ProgramRun {
-  int status = -1;
-  bool crashed = true;
-  QString errors;
-};
+using program_tests::kLumenMainPage;
+using program_tests::ProgramRun;
 
-class ProgramExitTest : public testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    folder_ = std::make_unique<QTemporaryDir>();
-    ASSERT_TRUE(folder_->isValid());
-    ASSERT_TRUE(tool({data()}));
-    // The first start would offer the carry-over of the demo's return of 2013 in a modal
-    // window these runs do not answer: the form-data database records a carry-over already.
-    auto formData = platform::Database::open(data() + QStringLiteral("/GE/GE15J.MDB"));
-    ASSERT_TRUE(formData.ok());
-    ASSERT_TRUE(formData->execute(QStringLiteral("UPDATE UEBERNAHME SET Datum = '01.03.2015'")).ok());
-    ASSERT_TRUE(tool({QStringLiteral("--settings"), data(), QStringLiteral(FISKARO_PROGRAM_DIR)}));
-    // Each run starts from the same settings: the data folder and the program folder.
-    QFile::copy(userSettings(), userSettings() + QStringLiteral(".fresh"));
-  }
-  static void TearDownTestSuite() { folder_.reset(); }
-
-  void SetUp() override {
-    QFile::remove(userSettings());
-    ASSERT_TRUE(QFile::copy(userSettings() + QStringLiteral(".fresh"), userSettings()));
-  }
-
-  static QString data() { return folder_->filePath(QStringLiteral("data")); }
-  static QString userSettings() { return folder_->filePath(QStringLiteral("config/Velmont/Fiskaro.ini")); }
-
-  static QProcessEnvironment environment() {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_->filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), folder_->filePath(QStringLiteral("machine")));
-    return env;
-  }
-
-  static bool tool(const QStringList& arguments) {
-    QProcess process;
-    process.setProcessEnvironment(environment());
-    process.start(QStringLiteral(FISKARO_DEMODATA_TOOL), arguments);
-    return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-  }
-
-  static ProgramRun runProgram(const QString& steps, const QStringList& arguments = {}) {
-    QProcessEnvironment env = environment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(FISKARO_DRIVER_PLUGINS));
-    env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("fiskarodriver"));
-    env.insert(QStringLiteral("FISKARO_DRIVER_STEPS"), steps);
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(FISKARO_GE_PROGRAM), arguments);
-    ProgramRun run;
-    if (!process.waitForFinished(90000)) {
-      process.kill();
-      process.waitForFinished();
-    }
-    run.status = process.exitCode();
-    run.crashed = process.exitStatus() != QProcess::NormalExit;
-    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-  }
-
-  static QString settings() {
-    QFile file(userSettings());
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-  }
-
- private:
-  static std::unique_ptr<QTemporaryDir> folder_;
-};
-
-std::unique_ptr<QTemporaryDir> ProgramExitTest::folder_;
-
-// The demo company Lumen's main page, opened as the program switch hands a return over.
-const QString kLumenMainPage = QStringLiteral("<0000000001><GHS GHA>");
+class ProgramExitTest : public program_tests::ProgramFixture {};
 
 struct WayOut {
   const char* name;

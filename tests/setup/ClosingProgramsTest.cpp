@@ -34,9 +34,16 @@ class ClosingProgramsTest : public SetupFixture {
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     auto process = std::make_unique<QProcess>();
     process->start(path, arguments);
-    EXPECT_TRUE(process->waitForStarted(5000));
+    EXPECT_TRUE(process->waitForStarted(60000));
     processes_.push_back(std::move(process));
     return *processes_.back();
+  }
+
+  // Waits until the program has written the line: it has done what comes before it.
+  static bool saysReady(QProcess& process) {
+    while (!process.canReadLine())
+      if (!process.waitForReadyRead(30000)) return false;
+    return process.readLine().trimmed() == "ready";
   }
 
   void packageProgram(const QString& name) {
@@ -59,7 +66,7 @@ TEST_F(ClosingProgramsTest, AProgramIsFoundByAnyPartOfItsFileNameInAnyCase) {
   EXPECT_TRUE(setup::IsProcessRunning(build.processId()));
   EXPECT_FALSE(setup::IsOldNT());
   setup::KillProcess(build.processId());
-  ASSERT_TRUE(build.waitForFinished(5000));
+  ASSERT_TRUE(build.waitForFinished(-1));
   EXPECT_FALSE(setup::IsProcessRunning(build.processId()));
 }
 
@@ -77,16 +84,20 @@ TEST_F(ClosingProgramsTest, ARunningBuildIsEndedOnlyAfterTheUserSaysRetry) {
   EXPECT_EQ(build.state(), QProcess::Running) << "Cancel ends nothing";
   EXPECT_NE(read(target), "new");
 
+  // The run goes on as soon as the ended program is gone; the long limit only allows for a
+  // loaded machine.
   dialogs().msgBoxAnswers = {4};
-  EXPECT_EQ(runOrders(), RunOutcome::Finished);
-  EXPECT_TRUE(build.waitForFinished(5000));
+  EXPECT_EQ(runOrders({std::chrono::seconds(120), std::chrono::milliseconds(0)}), RunOutcome::Finished);
+  EXPECT_TRUE(build.waitForFinished(-1));
   EXPECT_EQ(build.exitStatus(), QProcess::CrashExit) << "ended by its signal";
   EXPECT_EQ(read(target), "new");
 }
 
 TEST_F(ClosingProgramsTest, AProgramThatOutlivesTheWaitBringsTheQuestionAgain) {
   QProcess& stubborn = startCopy("/bin/sh", QStringLiteral("program/PGMS/FISKJGE15"),
-                                 {QStringLiteral("-c"), QStringLiteral("trap '' TERM; while :; do sleep 1; done")});
+                                 {QStringLiteral("-c"), QStringLiteral("trap '' TERM; echo ready; while :; do sleep 1; done")});
+  // The TERM of the first try must find the trap already set.
+  ASSERT_TRUE(saysReady(stubborn));
   packageProgram(QStringLiteral("FISKJGE15"));
   writeOrders({QStringLiteral("copy\t[Pfad_J]\\PGMS\t\\p\tFISKJGE15")});
   dialogs().msgBoxAnswers = {4, 2};

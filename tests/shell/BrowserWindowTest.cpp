@@ -44,7 +44,8 @@ class BrowserWindowTest : public ClientWindowsFixture {
     return ids;
   }
   static QString caption(int count, bool filtered) {
-    QString c = text("Steuerpflichtige") + " (" + QString::number(count) + " " + text("Steuererklärungen") + ")";
+    QString c = text("Steuerpflichtige") + " (" + QString::number(count) + " " +
+                (count == 1 ? text("Steuererklärung") : text("Steuererklärungen")) + ")";
     if (filtered) c += " **" + text("Filter gesetzt") + "**";
     return c;
   }
@@ -107,6 +108,14 @@ TEST_F(BrowserWindowTest, ChoosingAFilterValueAndTheSearchColumn) {
   browser.chooseFilter(13, QString::fromUtf8("Sociétés 2014"));
   EXPECT_EQ(visible(browser), (QStringList{"12", "14"}));
   EXPECT_EQ(browser.windowTitle(), caption(2, true));
+  // One return left is counted in the singular.
+  const std::optional<int> row = browser.grid().rowOfReturn(QStringLiteral("12"));
+  ASSERT_TRUE(row);
+  browser.chooseFilter(7, browser.grid().cell(*row, 7));
+  EXPECT_EQ(visible(browser), QStringList{"12"});
+  EXPECT_TRUE(browser.windowTitle().contains(QStringLiteral(" (1 ") + text("Steuererklärung") + QStringLiteral(")")))
+      << browser.windowTitle().toStdString();
+  browser.chooseFilter(7, clients::AllEntry());
 
   browser.txtSuche().setText(QStringLiteral("xyz"));
   browser.Combo1().setCurrentIndex(browser.Combo1().findData(7));

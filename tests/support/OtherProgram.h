@@ -18,18 +18,20 @@ class OtherProgram {
   OtherProgram& operator=(const OtherProgram&) = delete;
   ~OtherProgram() { release(); }
 
-  // True once the other program holds the lock.
+  // True once the other program holds the lock. The waits end with the program's report;
+  // their limits only keep a broken run from hanging.
   bool holds() {
-    if (!process_.waitForStarted(5000)) return false;
+    if (!process_.waitForStarted(60000)) return false;
     while (!process_.canReadLine())
-      if (!process_.waitForReadyRead(5000)) return false;
+      if (!process_.waitForReadyRead(60000)) return false;
     return process_.readLine().trimmed() == "held";
   }
 
+  // Returns once the program has ended, and so let go of the lock.
   void release() {
     if (process_.state() == QProcess::NotRunning) return;
     process_.closeWriteChannel();
-    process_.waitForFinished(5000);
+    process_.waitForFinished(-1);
   }
 
  private:

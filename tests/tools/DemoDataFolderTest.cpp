@@ -448,8 +448,11 @@ TEST_F(DemoDataFolderRefusal, TheReturnPagesAreStoredWithTheirLinksOn) {
   core::cantonLayer().MakeTaxForms(QStringLiteral("BBA BBA"), QStringLiteral("Beilagen"), 0);
   core::setFederalForms(std::move(previousFederal));
   core::LesenDB(QStringLiteral("BBA BB"), QStringLiteral("A---"));
-  EXPECT_EQ(texts(0, 602), QStringLiteral("660.12.345.678"));
-  EXPECT_EQ(QStringList({texts(0, 4), texts(0, 7)}), QStringList({"Darlehensvertrag Optique Rhône SA", "1600.00"}));
+  // The annex sheets of the Geneva return speak French and carry Lumen's own master data.
+  EXPECT_EQ(texts(0, 600), QString::fromUtf8("Annexes à la déclaration d'impôt 2014"));
+  EXPECT_EQ(texts(0, 601), QStringLiteral("Atelier Lumen SA, Chemin des Lunettes 4"));
+  EXPECT_EQ(texts(0, 602), QStringLiteral("660.000.101")) << "the register number of the return";
+  EXPECT_EQ(QStringList({texts(0, 4), texts(0, 7)}), QStringList({QString::fromUtf8("Contrat de prêt Optique Rhône SA"), "1600.00"}));
   core::resetFormRecordsets();
   core::setFormDataDatabase({});
   core::setCantonLayer(nullptr);

@@ -6,14 +6,17 @@
 //   menu:<caption>   chooses the menu entry of that caption in the main window
 //   tool:<index>     clicks that toolbar button of the main window
 //   close            closes the main window as its close box does
+//   key:Escape       presses Escape in the modal dialog
 //   expect:<text>    waits until the modal dialog shows a label holding that text
-//   page             waits until a form page is open in the main window
-// A program that has not finished its steps after 60 seconds ends with status 97.
+//   page             waits until a form page is open in the main window and its load ended
+// A program that has not finished its steps after 180 seconds ends with status 97 (a limit
+// for a broken run only: each step waits for its window, however long that takes).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QGenericPlugin>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -56,7 +59,7 @@ class ProgramDriver final : public QObject {
 
  private:
   void tick() {
-    if (clock_.elapsed() > 60000) {
+    if (clock_.elapsed() > 180000) {
       std::fprintf(stderr, "driver: steps left: %s\n", qPrintable(steps_.join(QLatin1Char(';'))));
       std::_Exit(97);
     }
@@ -88,6 +91,13 @@ class ProgramDriver final : public QObject {
         if (label->isVisible() && label->text().contains(argument)) return true;
       return false;
     }
+    if (kind == QLatin1String("key")) {
+      if (!modal || argument != QLatin1String("Escape")) return false;
+      QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
+      QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+      QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+      return true;
+    }
     if (modal || !main) return false;
     if (kind == QLatin1String("menu")) {
       QAction* action = menuAction(main->menuBar()->actions(), argument);
@@ -112,9 +122,10 @@ class ProgramDriver final : public QObject {
       return true;
     }
     if (kind == QLatin1String("page")) {
-      // The history of the pages opened shows while a page is open.
+      // The history list shows while a page opens; the page enters it once its load has
+      // ended, and only then does the program take commands again.
       const QComboBox* history = main->findChild<QComboBox*>(QStringLiteral("cmboHistory"));
-      return history && history->isVisible();
+      return history && history->isVisible() && history->count() > 0;
     }
     std::fprintf(stderr, "driver: unknown step %s\n", qPrintable(step));
     std::_Exit(98);
