@@ -334,9 +334,10 @@ class Parser {
       case Destination::Skip:
         return;
       case Destination::FontTable:
+        // The table names its fonts in the code page: a character it lacks names no font.
         if (ch == QLatin1Char(';'))
           commitFontName();
-        else
+        else if (platform::win1252::encode(QString(ch)))
           fontName_ += ch;
         return;
       case Destination::ColorTable:

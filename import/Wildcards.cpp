@@ -61,7 +61,9 @@ Wildcards readWildcards(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {};
   QByteArray first = file.readLine();
-  while (first.endsWith('\n') || first.endsWith('\r')) first.chop(1);
+  // One line end, as the writer puts it: a carriage return inside a value stays.
+  if (first.endsWith('\n')) first.chop(1);
+  if (first.endsWith('\r')) first.chop(1);
   return Wildcards::parse(platform::win1252::decode(first));
 }
 

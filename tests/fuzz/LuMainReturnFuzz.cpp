@@ -2,9 +2,11 @@
 // both come from the form-data database. The input's lines are the texts of the fields the
 // routine reads, in turn, then the records of the participation and hidden-equity forms.
 // Every amount the record hands over is a whole number or empty; only a profit for the federal
-// tax typed without a sign beside it is handed over as typed.
+// tax typed without a sign beside it, or one that reads as no amount, is handed over as typed.
 #include "canton/common/FormFields.h"
 #include "canton/lu/LuMainReturn.h"
+#include "core/Error.h"
+#include "core/NumericValue.h"
 #include "core/Projekt.h"
 #include "core/ValueStore.h"
 #include "tests/fuzz/FuzzInput.h"
@@ -24,6 +26,16 @@ constexpr const char* kFields[] = {
     "CVD162", "CVD010", "CVD166", "CVN000", "CVN029", "CVN040", "CVN066", "CVN071", "DVA000", "DVA027", "DVN000",
     "DVN018", "DVN027", "DVN028"};
 constexpr const char* kGroups[] = {"ABA A", "BVA A"};
+
+// Whether the routine reads the text as an amount other than zero.
+bool readsAsAmount(const QString& text) {
+  if (text.isEmpty()) return false;
+  try {
+    return core::amountOf(text) != core::Currency();
+  } catch (const core::Error&) {
+    return true;
+  }
+}
 
 }  // namespace
 
@@ -54,7 +66,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   in.address = [](int) { return QString(); };
   in.date = [](const QString&, QString&, const QString&) {};
   const QString federalProfit = main["BVN022"].trimmed();
-  const bool federalSigned = main["BVA017"].trimmed() == QLatin1String("-");
+  // A signed text that reads as no amount stays as typed too.
+  QString federalPlain = main["BVN022"];
+  federalPlain.remove(QLatin1Char('\''));
+  const bool federalSigned = main["BVA017"].trimmed() == QLatin1String("-") && readsAsAmount(federalPlain);
   fuzz::answer([&] {
     const canton::lu::LuMainReturnResult result = canton::lu::KalkHauptformularOn(gh, in);
     static const QRegularExpression whole(QStringLiteral("^(-?[0-9]+)?$"));

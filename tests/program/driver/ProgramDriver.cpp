@@ -26,6 +26,7 @@
 #include <QToolButton>
 
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 
 namespace {
@@ -68,19 +69,34 @@ class ProgramDriver final : public QObject {
     steps_.removeFirst();
   }
 
-  // Starts the step when its window is there; the click itself runs from the event loop, so
-  // that a dialog it opens does not run inside this timer.
+  // Runs a command of the main window from the event loop, so that a dialog it opens does not
+  // run inside this timer, and marks the time until it has returned: a command that lets
+  // pending events through part-way (closing a return does) must not meet the next step.
+  static void invoke(QObject* context, std::function<void()> command) {
+    QMetaObject::invokeMethod(
+        context,
+        [command = std::move(command)] {
+          ++busy_;
+          command();
+          --busy_;
+        },
+        Qt::QueuedConnection);
+  }
+
+  // Starts the step when its window is there; a step for the main window waits until the
+  // previous command has returned, a step for a dialog that command opened does not.
   static bool perform(const QString& step) {
     const QString kind = step.section(QLatin1Char(':'), 0, 0);
     const QString argument = step.section(QLatin1Char(':'), 1);
     QWidget* modal = QApplication::activeModalWidget();
     QMainWindow* main = mainWindow();
+    if (!modal && busy_ > 0) return false;
     if (kind == QLatin1String("click")) {
       QWidget* scope = modal ? modal : main;
       if (!scope) return false;
       for (QAbstractButton* button : scope->findChildren<QAbstractButton*>())
         if (button->isVisible() && button->isEnabled() && plain(button->text()) == argument) {
-          QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+          invoke(button, [button] { button->click(); });
           return true;
         }
       return false;
@@ -101,7 +117,7 @@ class ProgramDriver final : public QObject {
     if (modal || !main) return false;
     if (kind == QLatin1String("menu")) {
       QAction* action = menuAction(main->menuBar()->actions(), argument);
-      if (action) QMetaObject::invokeMethod(action, &QAction::trigger, Qt::QueuedConnection);
+      if (action) invoke(action, [action] { action->trigger(); });
       return action != nullptr;
     }
     if (kind == QLatin1String("tool")) {
@@ -112,13 +128,13 @@ class ProgramDriver final : public QObject {
           if (!button || button->objectName() != QLatin1String("Tool") || button->property("Index").toString() != argument)
             continue;
           if (!action->isVisible() || !button->isEnabled()) return false;
-          QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+          invoke(button, [button] { button->click(); });
           return true;
         }
       return false;
     }
     if (kind == QLatin1String("close")) {
-      QMetaObject::invokeMethod(main, &QWidget::close, Qt::QueuedConnection);
+      invoke(main, [main] { main->close(); });
       return true;
     }
     if (kind == QLatin1String("page")) {
@@ -131,6 +147,7 @@ class ProgramDriver final : public QObject {
     std::_Exit(98);
   }
 
+  static inline int busy_ = 0;
   QStringList steps_;
   QTimer timer_;
   QElapsedTimer clock_;
