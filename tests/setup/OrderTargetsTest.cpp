@@ -16,12 +16,6 @@ namespace {
 
 using setup::RunOutcome;
 
-QString line(std::initializer_list<const char*> columns) {
-  QStringList parts;
-  for (const char* c : columns) parts << QString::fromUtf8(c);
-  return parts.join(QLatin1Char('\t'));
-}
-
 struct stat statOf(const QString& path) {
   struct stat info {};
   ::lstat(QFile::encodeName(path).constData(), &info);

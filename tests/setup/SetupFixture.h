@@ -11,9 +11,17 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace setup_tests {
+
+// One line of orders.txt: its columns joined by TAB.
+inline QString line(std::initializer_list<const char*> columns) {
+  QStringList parts;
+  for (const char* c : columns) parts << QString::fromUtf8(c);
+  return parts.join(QLatin1Char('\t'));
+}
 
 // A window double for the order run: records what the run shows.
 class RecordingView final : public setup::RunView {

@@ -12,12 +12,6 @@ namespace {
 
 using setup::RunOutcome;
 
-QString line(std::initializer_list<const char*> columns) {
-  QStringList parts;
-  for (const char* c : columns) parts << QString::fromUtf8(c);
-  return parts.join(QLatin1Char('\t'));
-}
-
 class UpdateRunTest : public SetupFixture {
  protected:
   // A source file of the package, with a modification time of its own.
