@@ -85,7 +85,7 @@ constexpr Names kNames[] = {
     {"FormErhalten", "RecuLe", "RicevutoIl"},
     {"Fristdatum", "ADeposerLe", "DaInoltrareIl"},
     {"KontrollNr", "NoControle", "NumControllo"},
-    {"Erledigt", "Liquide", "Evaso"},
+    {"Erledigt", "Traite", "Evaso"},
     {"UploadDatum", "DateTransfert", "DataTrasferimento"},
     {"Termin", "Echeance", "Scadenza"},
     {"DefVeranlagt", "TaxeDefinitive", "TassazioneDefinitiva"},
