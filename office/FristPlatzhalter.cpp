@@ -8,6 +8,7 @@
 #include "core/Scrambler.h"
 #include "core/Strings.h"
 #include "core/Texts.h"
+#include "office/PlaceholderNames.h"
 #include "platform/Clock.h"
 #include "platform/ColumnCodec.h"
 
@@ -215,7 +216,8 @@ namespace {
 // The placeholder names of the texts, in lower case.
 QSet<QString> platzhalter(const QStringList& texte) {
   QSet<QString> namen;
-  for (const QString& text : texte) {
+  for (QString text : texte) {
+    PlaceholdersToGerman(text);
     for (qsizetype open = text.indexOf(QLatin1Char('[')); open >= 0; open = text.indexOf(QLatin1Char('['), open + 1)) {
       const qsizetype close = text.indexOf(QLatin1Char(']'), open + 1);
       if (close < 0) break;
@@ -320,6 +322,7 @@ void VertreterPlatzhalter(QString& text, PlatzhalterZiel ziel) {
 
 void FristBriefPlatzhalter(QString& text, PlatzhalterZiel ziel, const FristBriefZeilen& zeilen,
                            const FristBriefFelder& felder) {
+  PlaceholdersToGerman(text);
   replace(text, QStringLiteral("Steuerjahr"), felder.steuerperiode, ziel);
   replace(text, QStringLiteral("Steuerperiode"), felder.steuerperiode, ziel);
   replaceRow(text, zeilen.typ, ziel);
@@ -335,6 +338,7 @@ void FristBriefPlatzhalter(QString& text, PlatzhalterZiel ziel, const FristBrief
 
 void EmpfangsBriefPlatzhalter(QString& text, const FristBriefZeilen& zeilen) {
   const PlatzhalterZiel ziel = PlatzhalterZiel::Rtf;
+  PlaceholdersToGerman(text);
   replaceRow(text, zeilen.kunde, ziel);
   replace(text, QStringLiteral("Versanddatum"), platform::clock::today().toString(QStringLiteral("dd.MM.yyyy")), ziel);
   replaceRow(text, zeilen.typ, ziel);
@@ -345,6 +349,7 @@ void EmpfangsBriefPlatzhalter(QString& text, const FristBriefZeilen& zeilen) {
 }
 
 void FaelligListePlatzhalter(QString& text, PlatzhalterZiel ziel, const FristBriefZeilen& zeilen) {
+  PlaceholdersToGerman(text);
   replaceRow(text, zeilen.sachb, ziel);
   replaceRow(text, zeilen.behoerde, ziel);
   replaceRow(text, zeilen.typ, ziel);

@@ -12,7 +12,8 @@
 #include <vector>
 
 // Filling the placeholders of deadline letters and due lists: "[" field name "]", replaced
-// without regard to case by the field's value; the first replacement wins.
+// without regard to case by the field's value; the first replacement wins. The letters and
+// list entries take the French and Italian names of the placeholders too (PlaceholderNames).
 namespace office {
 
 // Where the filled text goes: a rich-text letter (values escaped) or a list row (plain).

@@ -3,6 +3,7 @@
 #include "core/Projekt.h"
 #include "core/Strings.h"
 #include "office/FristPlatzhalter.h"
+#include "office/PlaceholderNames.h"
 
 namespace office {
 namespace {
@@ -58,6 +59,7 @@ LetterSteps MissingDocumentsSteps(const QString& listRtf, const QString& versand
 }
 
 void FillLetterPlaceholders(QString& text, std::int32_t returnId, const LetterSteps& steps) {
+  PlaceholdersToGerman(text);
   const auto v = LeseFeldZeile(QStringLiteral("A_SteuerPflV"),
                                QStringLiteral("SELECT * FROM \"A_SteuerPflV\" WHERE \"SteuerPfVlID\" = ?"), {returnId});
   if (!v) {

@@ -11,7 +11,8 @@
 // year and the return type, then the case worker and the mandate leader ("Sachb" read as
 // "Mandat"), then the producer's own closing steps. Values are escaped for RTF; a placeholder
 // without a value (NULL, empty, or filled by no step) prints nothing, its dangling separator
-// with it (LeerePlatzhalterEntfernen).
+// with it (LeerePlatzhalterEntfernen). A placeholder's French or Italian name fills as its
+// German one (PlaceholderNames).
 namespace office {
 
 struct LetterSteps {

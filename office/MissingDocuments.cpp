@@ -14,6 +14,7 @@
 #include "office/EditorPageSettings.h"
 #include "office/EditorTemplates.h"
 #include "office/LetterPlaceholders.h"
+#include "office/PlaceholderNames.h"
 #include "platform/Dialogs.h"
 #include "platform/Win1252.h"
 #include "printing/BerichtForm.h"
@@ -155,6 +156,8 @@ void BriefErstellen(const FehlendeDokumente& rows, const QString& datum, bool em
   doc.Header.clear();
   doc.Footer.clear();
   QString letter = platform::win1252::decode(templates.front().rtf);
+  // The list takes the format of the line that names it, in any of the template languages.
+  PlaceholdersToGerman(letter);
   const QString list = SetListe(letter, FehlendeListe(rows));
   try {
     FillLetterPlaceholders(letter, core::feldText(QStringLiteral("SteuerPfVlID")).toInt(), MissingDocumentsSteps(list, datum));

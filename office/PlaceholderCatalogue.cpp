@@ -2,6 +2,7 @@
 
 #include "core/Projekt.h"
 #include "core/Texts.h"
+#include "office/PlaceholderNames.h"
 
 #include <initializer_list>
 #include <utility>
@@ -13,22 +14,25 @@ using Entries = std::initializer_list<std::pair<const char*, const char*>>;  // 
 
 class Catalogue {
  public:
+  explicit Catalogue(std::int16_t language) : language_(language) {}
   void heading(const QString& label) { rows_.push_back({label, {}, 0}); }
   void headingKey(const char* key) { heading(core::GetSprachText(QString::fromUtf8(key))); }
-  void entry(const char* placeholder, const QString& label) { rows_.push_back({label, QString::fromUtf8(placeholder), 1}); }
+  void entry(const char* placeholder, const QString& label) { rows_.push_back({label, PlaceholderName(QString::fromUtf8(placeholder), language_), 1});
+  }
   void entries(Entries list) {
     for (const auto& [placeholder, key] : list) entry(placeholder, core::GetSprachText(QString::fromUtf8(key)));
   }
   std::vector<PlaceholderEntry> take() { return std::move(rows_); }
 
  private:
+  std::int16_t language_;
   std::vector<PlaceholderEntry> rows_;
 };
 
 }  // namespace
 
-std::vector<PlaceholderEntry> PlaceholderCatalogue(std::int16_t mode) {
-  Catalogue c;
+std::vector<PlaceholderEntry> PlaceholderCatalogue(std::int16_t mode, std::int16_t language) {
+  Catalogue c(language);
   c.headingKey("Vertreter");
   c.entries({{"[VerName]", "Name"},
              {"[VerVorname]", "Zuständig"},

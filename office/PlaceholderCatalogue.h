@@ -15,6 +15,6 @@ struct PlaceholderEntry {
   int level = 1;
 };
 
-std::vector<PlaceholderEntry> PlaceholderCatalogue(std::int16_t mode);
+std::vector<PlaceholderEntry> PlaceholderCatalogue(std::int16_t mode, std::int16_t language = 1);
 
 }  // namespace office

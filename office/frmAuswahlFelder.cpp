@@ -24,12 +24,13 @@ QString& gAuswahlText() {
   return text;
 }
 
-frmAuswahlFelder::frmAuswahlFelder(std::int16_t mode, QWidget* parent)
+frmAuswahlFelder::frmAuswahlFelder(std::int16_t mode, QWidget* parent, std::int16_t language)
     : QDialog(parent),
       background_(new core::BackgroundPanel(this)),
       grid_(new QTreeWidget(this)),
       ok_(new core::SkinnedButton(this)),
-      cancel_(new core::SkinnedButton(this)) {
+      cancel_(new core::SkinnedButton(this)),
+      language_(language) {
   setObjectName(QStringLiteral("frmAuswahlFelder"));
   shell::ApplyDialogSkin(*this, *background_);
   setWindowTitle(core::GetSprachText(QStringLiteral("Felder")));
@@ -66,7 +67,7 @@ frmAuswahlFelder::frmAuswahlFelder(std::int16_t mode, QWidget* parent)
 void frmAuswahlFelder::FeldListeFuellen(std::int16_t mode) {
   grid_->clear();
   heading_ = nullptr;
-  for (const PlaceholderEntry& entry : PlaceholderCatalogue(mode)) AddPlaceholderRow(entry.placeholder, entry.label, entry.level);
+  for (const PlaceholderEntry& entry : PlaceholderCatalogue(mode, language_)) AddPlaceholderRow(entry.placeholder, entry.label, entry.level);
   grid_->expandAll();
 }
 

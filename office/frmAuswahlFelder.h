@@ -23,8 +23,9 @@ QString& gAuswahlText();
 class frmAuswahlFelder final : public QDialog {
   Q_OBJECT
  public:
-  // Fills the list for the mode.
-  explicit frmAuswahlFelder(std::int16_t mode, QWidget* parent = nullptr);
+  // Fills the list for the mode, the placeholders as a template in the language writes them
+  // (1 German, 2 French, 3 Italian).
+  explicit frmAuswahlFelder(std::int16_t mode, QWidget* parent = nullptr, std::int16_t language = 1);
 
   QTreeWidget& Grid1() const { return *grid_; }
   core::SkinnedButton& cmdOkEnd(int index) const { return index == 0 ? *ok_ : *cancel_; }
@@ -46,6 +47,7 @@ class frmAuswahlFelder final : public QDialog {
   core::SkinnedButton* ok_;
   core::SkinnedButton* cancel_;
   QTreeWidgetItem* heading_ = nullptr;
+  std::int16_t language_;
 };
 
 }  // namespace office

@@ -427,7 +427,7 @@ void frmRtfEditor::toolClick(const QString& id) {
     QTextCursor cursor = box.textCursor();
     const QString selected = cursor.selectedText();
     gAuswahlText() = selected;
-    frmAuswahlFelder picker(mode_, this);
+    frmAuswahlFelder picker(mode_, this, TemplateLanguage(mode_, kanton_));
     picker.exec();
     if (gAuswahlText() != selected) cursor.insertText(gAuswahlText());
     box.setTextCursor(cursor);

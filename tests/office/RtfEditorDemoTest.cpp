@@ -158,7 +158,10 @@ TEST_F(RtfEditorDemo, TheInvoiceTemplateShowsHeadPositionsAndFootAndItsPicker) {
             1);
   QFile head(templateFile(QStringLiteral("BriefFakturaKopf1.rtf")));
   ASSERT_TRUE(head.open(QIODevice::ReadOnly));
-  EXPECT_EQ(head.readAll().count("[FakturaNr]"), 2);
+  // The French template gets the French name beside the German one it holds.
+  const QByteArray saved = head.readAll();
+  EXPECT_EQ(saved.count("[FakturaNr]"), 1);
+  EXPECT_EQ(saved.count("[NoFacture]"), 1);
 }
 
 }  // namespace

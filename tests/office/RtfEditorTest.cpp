@@ -1,6 +1,7 @@
 // The letter editor window: its modes, tools, clipboard, saving rules, canton box, notes,
 // printing and the placeholder picker.
 #include "clients/KundeInit.h"
+#include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
 #include "core/RtfWriter.h"
 #include "core/SkinnedButton.h"
@@ -410,16 +411,54 @@ TEST_F(Picker, TheEditorPutsTheChosenPlaceholderInPlaceOfTheSelection) {
     QTreeWidget& grid = picker.Grid1();
     for (int i = 0; i < grid.topLevelItemCount(); ++i)
       for (int c = 0; c < grid.topLevelItem(i)->childCount(); ++c)
-        if (grid.topLevelItem(i)->child(c)->text(1) == QLatin1String("[NameSt]")) grid.setCurrentItem(grid.topLevelItem(i)->child(c));
+        if (grid.topLevelItem(i)->child(c)->text(1) == QLatin1String("[Nom]")) grid.setCurrentItem(grid.topLevelItem(i)->child(c));
     picker.cmdOk_Click();
   });
+  // The user's template is French: the client's name is offered by its French name.
   editor->toolClick(QStringLiteral("ID_Felder"));
-  EXPECT_EQ(box.toPlainText(), "Madame [NameSt],");
+  EXPECT_EQ(box.toPlainText(), "Madame [Nom],");
   shell_tests::WhenShown<frmAuswahlFelder> cancel([](frmAuswahlFelder& picker) { picker.reject(); });
   select(box, 0, 6);
   editor->toolClick(QStringLiteral("ID_Felder"));
-  EXPECT_EQ(box.toPlainText(), "Madame [NameSt],");
+  EXPECT_EQ(box.toPlainText(), "Madame [Nom],");
   EXPECT_TRUE(editor->history().isEmpty());
+}
+
+TEST_F(Picker, TheEditorOffersThePlaceholdersInTheTemplatesLanguage) {
+  // A deadline letter is in its canton's language, the other letters in the user's.
+  const std::int16_t userLanguage = core::gProjekt().Sprachwahl;
+  writeFile(QStringLiteral("VorlageJur/Empfang.rtf"), "{\\rtf1 Empfang}");
+  writeFile(QStringLiteral("VorlageJur/BriefFakturaKopf2.rtf"), "{\\rtf1 Fattura}");
+  writeFile(QStringLiteral("VorlageJur/BriefFakturaFuss2.rtf"), "{\\rtf1 Piede}");
+  const struct {
+    std::int16_t user;
+    std::int16_t mode;
+    const char* kanton;
+    QStringList offered;
+  } cases[] = {
+      {1, 0, "GE", {"[Nom]", "[AutLieu]", "[RepNom]"}},
+      {1, 1, "TI", {"[Nome]", "[AutLocalita]", "[RapNome]"}},
+      {2, 3, "", {"[Nom]", "[DateEnvoi]", "[CollabNom]"}},
+      {3, 10, "", {"[Nome]", "[NumFattura]", "[DataInvio]"}},
+      {1, 3, "", {"[NameSt]", "[Versanddatum]", "[SachbName]"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mode);
+    core::gProjekt().Sprachwahl = c.user;
+    shell::commandState().gVorlageKanton = QLatin1String(c.kanton);
+    auto editor = open(c.mode);
+    QStringList placeholders;
+    shell_tests::WhenShown<frmAuswahlFelder> look([&](frmAuswahlFelder& picker) {
+      QTreeWidget& grid = picker.Grid1();
+      for (int i = 0; i < grid.topLevelItemCount(); ++i)
+        for (int r = 0; r < grid.topLevelItem(i)->childCount(); ++r) placeholders << grid.topLevelItem(i)->child(r)->text(1);
+      picker.reject();
+    });
+    editor->toolClick(QStringLiteral("ID_Felder"));
+    for (const QString& name : c.offered) EXPECT_TRUE(placeholders.contains(name)) << name.toStdString();
+    EXPECT_EQ(placeholders.contains(QStringLiteral("[NameSt]")), c.offered.contains(QStringLiteral("[NameSt]")));
+  }
+  core::gProjekt().Sprachwahl = userLanguage;
 }
 
 }  // namespace
