@@ -327,6 +327,13 @@ void runInTransaction(const std::function<void()>& save) {
   }
 }
 
+bool HoldsNothingUnstored(const Aufstellung& schedule) {
+  const auto& cache = core::formRecordsets().gAufstellungRs;
+  if (cache && cache->contains(schedule.key)) return false;
+  return wertOf(schedule.Inhalt).isNull() && !schedule.Changed &&
+         (schedule.Status.isEmpty() || schedule.Status == QLatin1String("-1")) && schedule.Zustand.isEmpty();
+}
+
 void LoadScheduleContent(Aufstellung& schedule) { load(schedule, false); }
 void LoadScheduleContentRaw(Aufstellung& schedule) { load(schedule, true); }
 
@@ -361,8 +368,11 @@ void AufstellungSpeichern(Aufstellung& schedule, std::int32_t returnId, bool& un
       const auto stored = exists ? cached(*cache, schedule.key, column) : std::nullopt;
       return !stored || *stored != value;
     };
+    // A blank stored status loads as "-1": writing "-1" over it changes nothing.
+    const auto storedStatus = exists ? cached(*cache, schedule.key, QStringLiteral("Status")) : std::nullopt;
+    const bool statusKept = storedStatus && storedStatus->toString().isEmpty() && schedule.Status == QLatin1String("-1");
     if (differs(QStringLiteral("Changed"), schedule.Changed)) values.emplace_back(QStringLiteral("Changed"), storedBool(schedule.Changed));
-    if (differs(QStringLiteral("Status"), schedule.Status)) values.emplace_back(QStringLiteral("Status"), schedule.Status);
+    if (!statusKept && differs(QStringLiteral("Status"), schedule.Status)) values.emplace_back(QStringLiteral("Status"), schedule.Status);
     if (differs(QStringLiteral("Zustand"), zustand)) values.emplace_back(QStringLiteral("Zustand"), zustand);
     if (!exists || !values.empty()) {
       const core::ColumnValues added = exists ? core::ColumnValues{} : core::ColumnValues{{QStringLiteral("GUI"), core::NewGUID()}};

@@ -30,9 +30,14 @@ void runInTransaction(const std::function<void()>& save);
 // Changed, Status and Zustand; sets the page's state flag of a type-flag schedule when it is
 // empty. A stored text that is no content string loads as empty and is logged.
 void LoadScheduleContent(Aufstellung& schedule);
+
 // The same without padding, without Zustand and without the state flag; the text is taken as
 // it stands (an input's values are a plain ¦-list).
 void LoadScheduleContentRaw(Aufstellung& schedule);
+
+// True when the open return has no row for the schedule and the schedule holds nothing, is
+// not marked as changed and has no state: storing it would only add an empty row.
+bool HoldsNothingUnstored(const Aufstellung& schedule);
 
 // Writes the schedule's row (return id 0 or less: the open return). `unchanged` becomes true
 // when the stored content did not change (never false); while it is true no page or sheet

@@ -254,6 +254,8 @@ void RecalcScheduleTotals(const QString& key, bool pageRead, bool force) {
     if (keepPending()) return;
     schedule.Changed = printLanguage && contentLineCount(schedule.Inhalt) >= 1;
   }
+  // Showing an empty schedule on its page adds no row for it.
+  if (HoldsNothingUnstored(schedule)) return;
   bool unchanged = true;
   AufstellungSpeichern(schedule, 0, unchanged, false);
 }

@@ -1,40 +1,21 @@
 // A user who opens every page of the forms menu one after the other and changes nothing: in
-// the Graubünden, Solothurn, Lucerne and Liechtenstein builds, the demo return's stored pages,
-// states, hand-over records, schedules and questions are the same afterwards, byte for byte.
+// every build, the demo return's stored pages, states, hand-over records, schedules and
+// questions are the same afterwards, byte for byte. The one write opening a page makes is
+// the consumed mark of a sheet whose shared list was edited: its content is shown, the mark
+// cleared.
+#include "tests/canton/Builds.h"
 #include "tests/canton/GrDemoFixture.h"
 
-#include "canton/fl/FlCantonLayer.h"
-#include "canton/lu/LuCantonLayer.h"
-#include "canton/so/SoCantonLayer.h"
 #include "core/DbState.h"
 #include "shell/MenuModel.h"
-#include "tools/demodata/DemoLiechtensteinReturn.h"
-#include "tools/demodata/DemoLucerneReturn.h"
-#include "tools/demodata/DemoSolothurnReturn.h"
 
-#include <functional>
 #include <ostream>
 
 namespace {
 
-struct Build {
-  const char* name;
-  std::function<std::unique_ptr<core::CantonLayer>()> layer;
-  std::function<canton::BuildIdentity()> identity;
-  std::int32_t returnId;
-};
+using canton_testing::BuildRow;
 
-void PrintTo(const Build& build, std::ostream* out) { *out << build.name; }
-
-const Build kBuilds[] = {
-    {"GR", [] { return std::make_unique<canton::gr::GrCantonLayer>(); }, canton::gr::grisonsIdentity, demodata::kAlpinaReturn},
-    {"SO", [] { return std::make_unique<canton::so::SoCantonLayer>(); }, canton::so::solothurnIdentity, demodata::kAarefeldReturn},
-    {"LU", [] { return std::make_unique<canton::lu::LuCantonLayer>(); }, canton::lu::luzernIdentity, demodata::kReusstalReturn},
-    {"FL", [] { return std::make_unique<canton::fl::FlCantonLayer>(); }, canton::fl::liechtensteinIdentity,
-     demodata::kRheinbogenReturn},
-};
-
-class BrowsingStoresNothing : public canton_tests::GrDemoFixture, public testing::WithParamInterface<Build> {
+class BrowsingStoresNothing : public canton_tests::GrDemoFixture, public testing::WithParamInterface<BuildRow> {
  protected:
   // Every stored row of the return in the form-data database, as text.
   static QStringList storedRows(std::int32_t id) {
@@ -59,6 +40,27 @@ class BrowsingStoresNothing : public canton_tests::GrDemoFixture, public testing
     return rows;
   }
 
+  // The schedule rows marked as edited before ("Changed" set) compare without the mark.
+  static void consumedMarksAside(QStringList& before, QStringList& after) {
+    static const QString kSchedule = QStringLiteral("AUFSTELLUNG:");
+    QStringList marked;
+    for (const QString& row : before) {
+      const QStringList cells = row.mid(kSchedule.size()).split(QLatin1Char('|'));
+      if (row.startsWith(kSchedule) && cells.size() > 4 && cells.at(4) == QLatin1String("-1")) marked << cells.at(1);
+    }
+    const auto aside = [&](QStringList& rows) {
+      for (QString& row : rows) {
+        if (!row.startsWith(kSchedule)) continue;
+        QStringList cells = row.mid(kSchedule.size()).split(QLatin1Char('|'));
+        if (cells.size() <= 4 || !marked.contains(cells.at(1))) continue;
+        cells[4] = QStringLiteral("*");
+        row = kSchedule + cells.join(QLatin1Char('|'));
+      }
+    };
+    aside(before);
+    aside(after);
+  }
+
   // The pages the forms menu offers, in menu order.
   static QStringList menuPages() {
     QStringList keys;
@@ -69,15 +71,15 @@ class BrowsingStoresNothing : public canton_tests::GrDemoFixture, public testing
 };
 
 TEST_P(BrowsingStoresNothing, OpeningAndLeavingEveryPageOfTheFormsMenuStoresNothing) {
-  const Build& build = GetParam();
+  const BuildRow& build = GetParam();
   core::setCantonLayer(build.layer());
   ASSERT_EQ(startBuild(build.identity()), std::nullopt);
-  ASSERT_TRUE(clients::KundeInit(build.returnId, true));
+  ASSERT_TRUE(clients::KundeInit(build.demoReturn, true));
   // The first page makes this build take the return's type, menus and catalogue.
   shell::RunFormMenus(QStringLiteral("GHS GHA"));
   QApplication::processEvents();
   shell::CloseMainForm(false);
-  const QStringList before = storedRows(build.returnId);
+  QStringList before = storedRows(build.demoReturn);
   ASSERT_FALSE(before.isEmpty());
 
   const QStringList pages = menuPages();
@@ -90,7 +92,8 @@ TEST_P(BrowsingStoresNothing, OpeningAndLeavingEveryPageOfTheFormsMenuStoresNoth
   shell::CloseMainForm(false);
   dialogs().msgBoxes.clear();
 
-  const QStringList after = storedRows(build.returnId);
+  QStringList after = storedRows(build.demoReturn);
+  consumedMarksAside(before, after);
   QStringList added;
   QStringList removed;
   for (const QString& row : after)
@@ -103,7 +106,7 @@ TEST_P(BrowsingStoresNothing, OpeningAndLeavingEveryPageOfTheFormsMenuStoresNoth
       << removed.join(QLatin1Char('\n')).left(4000).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBuild, BrowsingStoresNothing, testing::ValuesIn(kBuilds),
-                         [](const testing::TestParamInfo<Build>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryBuild, BrowsingStoresNothing, testing::ValuesIn(canton_testing::kBuilds),
+                         canton_testing::buildName);
 
 }  // namespace

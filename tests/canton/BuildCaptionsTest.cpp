@@ -50,8 +50,8 @@ TEST_P(BuildCaptions, TheReturnPagesCarryTheirCaptionsBesideTheirFieldsCodes) {
   for (const QString& code : pages) EXPECT_TRUE(checked.count(code)) << code.toStdString() << " is a page of the build";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBuild, BuildCaptions, testing::Values(canton_testing::kEveryBuild[1], canton_testing::kEveryBuild[2],
-                                                                    canton_testing::kEveryBuild[3], canton_testing::kEveryBuild[4]),
+INSTANTIATE_TEST_SUITE_P(EveryBuild, BuildCaptions, testing::Values(canton_testing::kBuilds[1], canton_testing::kBuilds[2],
+                                                                    canton_testing::kBuilds[3], canton_testing::kBuilds[4]),
                          canton_testing::buildName);
 
 }  // namespace

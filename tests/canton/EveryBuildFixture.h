@@ -1,10 +1,5 @@
 #pragma once
 
-#include "canton/fl/FlCantonLayer.h"
-#include "canton/ge/GeCantonLayer.h"
-#include "canton/gr/GrCantonLayer.h"
-#include "canton/lu/LuCantonLayer.h"
-#include "canton/so/SoCantonLayer.h"
 #include "core/Menus.h"
 #include "core/TaxForms.h"
 #include "federal/FederalCatalogue.h"
@@ -17,6 +12,7 @@
 #include "schedules/ScheduleState.h"
 #include "schedules/ScheduleTransfer.h"
 #include "shell/MenuModel.h"
+#include "tests/canton/Builds.h"
 #include "tests/support/CoreFixture.h"
 #include "tools/gelayouts/KindCatalogue.h"
 
@@ -28,24 +24,9 @@
 
 namespace canton_testing {
 
-struct Build {
-  const char* kanton;
-  std::function<std::unique_ptr<core::CantonLayer>()> layer;
-};
-
-inline const Build kEveryBuild[] = {
-    {"GE", [] { return std::make_unique<canton::ge::GeCantonLayer>(); }},
-    {"GR", [] { return std::make_unique<canton::gr::GrCantonLayer>(); }},
-    {"SO", [] { return std::make_unique<canton::so::SoCantonLayer>(); }},
-    {"LU", [] { return std::make_unique<canton::lu::LuCantonLayer>(); }},
-    {"FL", [] { return std::make_unique<canton::fl::FlCantonLayer>(); }},
-};
-
-inline std::string buildName(const testing::TestParamInfo<Build>& info) { return info.param.kanton; }
-
 // The build of the parameter with its layer, the federal forms, the schedule definitions and
 // the compiled pages of the program folder, its titles in its own language.
-class EveryBuildFixture : public testing_support::CoreFixture, public testing::WithParamInterface<Build> {
+class EveryBuildFixture : public testing_support::CoreFixture, public testing::WithParamInterface<BuildRow> {
  protected:
   void SetUp() override {
     CoreFixture::SetUp();
@@ -53,7 +34,7 @@ class EveryBuildFixture : public testing_support::CoreFixture, public testing::W
     const QString kanton = QLatin1String(GetParam().kanton);
     p.setKanton(kanton);
     p.Pfad = QStringLiteral(FISKARO_SOURCE_DIR "/data/");
-    p.Sprachwahl = kanton == QLatin1String("GE") ? 2 : 1;
+    p.Sprachwahl = GetParam().sprachwahl;
     p.PDF417 = true;
     p.setMMFPfad(QStringLiteral(FISKARO_PROGRAM_DIR) + kanton + QStringLiteral("/BMP15_jur/"));
     core::setCantonLayer(GetParam().layer());

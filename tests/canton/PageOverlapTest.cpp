@@ -157,6 +157,6 @@ TEST_P(PageOverlap, AFieldWithACheckBoxDirectiveIsDrawnAsASquareBox) {
   EXPECT_GT(boxes, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBuild, PageOverlap, testing::ValuesIn(canton_testing::kEveryBuild), canton_testing::buildName);
+INSTANTIATE_TEST_SUITE_P(EveryBuild, PageOverlap, testing::ValuesIn(canton_testing::kBuilds), canton_testing::buildName);
 
 }  // namespace

@@ -57,7 +57,7 @@ bool saveForm(const SavedForm& form) {
 std::optional<QString> saveDemoPagesAsTheProgramDoes(const QString& programFolder, const QString& clientDb,
                                                      std::int32_t returnId) {
   // The demo returns are Geneva's, in French: the definitions' texts are read in that language.
-  return saveDemoFormsAsTheProgramDoes(programFolder, clientDb, returnId, QStringLiteral("GE"), 2, false, kPrintedForms);
+  return saveDemoFormsAsTheProgramDoes(programFolder, clientDb, returnId, QStringLiteral("GE"), 2, true, kPrintedForms);
 }
 
 std::optional<QString> saveDemoFormsAsTheProgramDoes(const QString& programFolder, const QString& clientDb,
@@ -90,8 +90,11 @@ std::optional<QString> saveDemoFormsAsTheProgramDoes(const QString& programFolde
   const bool steuerbefreit = p.Steuerbefreit;
   const bool fb = p.FB;
   const std::int16_t language = p.Sprachwahl;
+  const QString mmfPfad = p.MMFPfad();
   p.Sprachwahl = definitionLanguage;
   p.Pfad = programFolder;
+  // The pages' message files are read from the build's page folder, as the program reads them.
+  p.setMMFPfad(programFolder + kantonCode + QStringLiteral("/BMP15_jur/"));
   p.NatJur = QStringLiteral("J");
   p.setKanton(kantonCode);
   p.setYear(kProgramYear);
@@ -138,6 +141,7 @@ std::optional<QString> saveDemoFormsAsTheProgramDoes(const QString& programFolde
   p.Steuerbefreit = steuerbefreit;
   p.FB = fb;
   p.Sprachwahl = language;
+  p.setMMFPfad(mmfPfad);
   return failure;
 }
 
