@@ -51,7 +51,8 @@ TEST_P(BuildCaptions, TheReturnPagesCarryTheirCaptionsBesideTheirFieldsCodes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBuild, BuildCaptions, testing::Values(canton_testing::kBuilds[1], canton_testing::kBuilds[2],
-                                                                    canton_testing::kBuilds[3], canton_testing::kBuilds[4]),
+                                                                    canton_testing::kBuilds[3], canton_testing::kBuilds[4],
+                                                                    canton_testing::kBuilds[5]),
                          canton_testing::buildName);
 
 }  // namespace

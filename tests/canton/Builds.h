@@ -5,6 +5,7 @@
 // cannot pass yet, or does differently on purpose, is stated in its row, never as a test on
 // the canton code.
 
+#include "canton/bs/BsCantonLayer.h"
 #include "canton/common/BuildIdentity.h"
 #include "canton/fl/FlCantonLayer.h"
 #include "canton/ge/GeCantonLayer.h"
@@ -12,6 +13,7 @@
 #include "canton/lu/LuCantonLayer.h"
 #include "canton/so/SoCantonLayer.h"
 #include "core/CantonLayer.h"
+#include "tools/demodata/DemoBaselReturn.h"
 #include "tools/demodata/DemoGrisonsAssociation.h"
 #include "tools/demodata/DemoGrisonsPartnership.h"
 #include "tools/demodata/DemoGrisonsPreviousYear.h"
@@ -107,6 +109,12 @@ inline const BuildRow kBuilds[] = {
      .sprachwahl = 1,
      .demoReturn = demodata::kRheinbogenReturn,
      .barcode = BarcodeKind::Pdf417Zip},
+    // No barcode: the build prints no PDF417 symbols.
+    {.kanton = "BS",
+     .layer = makeLayer<canton::bs::BsCantonLayer>,
+     .identity = canton::bs::baselIdentity,
+     .sprachwahl = 1,
+     .demoReturn = demodata::kRheinbordReturn},
 };
 
 }  // namespace canton_testing

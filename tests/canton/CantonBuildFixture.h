@@ -25,6 +25,7 @@ struct CaseFlags {
   bool Korporation = false;
   bool Ausser = false;
   bool Ausser2 = false;
+  bool Steuerbefreit = false;
 };
 
 // A canton build with its layer `Layer`, the shipped language file (German) and empty menus
@@ -60,7 +61,7 @@ class CantonBuildFixture : public testing_support::CoreFixture {
     p.Korporation = flags.Korporation;
     p.Ausser = flags.Ausser;
     p.Ausser2 = flags.Ausser2;
-    p.Steuerbefreit = false;
+    p.Steuerbefreit = flags.Steuerbefreit;
   }
 
   // Builds the forms menu and the catalogue afresh under the flags.
