@@ -126,7 +126,7 @@ TEST_F(FlCatalogue, Entries) {
     std::int32_t formStyle;
   };
   const Case cases[] = {
-      {"GHS GHA", 0, 1, "Steuererklärung", "(S. 1)", 210, 0},
+      {"GHS GHA", 1, 1, "Steuererklärung", "(S. 1)", 210, 0},
       {"GHS GHB", 7, 0, "Steuererklärung", "(S. 2)", 210, 0},
       {"GHS GHD", 2, 0, "Steuererklärung", "(S. 4)", 210, 0},
       {"DFL DFA", 6, 1, "Datenerfassungsformular zur Steuererklärung", "Seite 1", 210, 0},

@@ -63,13 +63,16 @@ TEST_F(FlReader, TheMainReturnTakesTheBankAccountAndSwitchesItsAutomaticFieldsOn
   for (const auto& s : switches) EXPECT_EQ(vd(s.page, s.index), QLatin1String(s.value)) << s.page << ' ' << s.index;
 }
 
+// The contact block's switch among them: a contact typed over the master data stays.
 TEST_F(FlReader, AStoredSwitchSurvivesTheReadAndWithoutAReturnTheBankFieldsStay) {
   core::GHVD()(3, 1) = QStringLiteral("0");
+  core::GHVD()(0, 1) = QStringLiteral("0");
   core::GHVA()(0, 8) = QStringLiteral("Rheinbogen Handels AG");
   core::Speichern(false, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), true, true, true, true);
   core::resetValueStore();
   core::cantonLayer().KantonLesen(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
   EXPECT_EQ(core::GHVD()(3, 1), "0");
+  EXPECT_EQ(core::GHVD()(0, 1), "0");
   EXPECT_EQ(core::GHVD()(0, 0), "1");
   EXPECT_EQ(core::GHVA()(0, 8), "Rheinbogen Handels AG");
   EXPECT_EQ(core::GHVA()(0, 48), "LI7008800001234567890");
