@@ -33,6 +33,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace canton_testing {
@@ -172,5 +173,10 @@ inline const BuildRow kBuilds[] = {
      .switchesBeyondPages = {"HD"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"}},
 };
+
+// The row of the build of the canton code.
+inline const BuildRow& buildRow(std::string_view kanton) {
+  return *std::find_if(std::begin(kBuilds), std::end(kBuilds), [&](const BuildRow& row) { return row.kanton == kanton; });
+}
 
 }  // namespace canton_testing

@@ -2,7 +2,8 @@
 // calculation and hand-over writer, an error there is shown once and the page refreshed unless
 // the caller takes it, and an amount of the main return beyond range names its field and
 // leaves the main return as it was.
-#include "EveryBuildReturnFixture.h"
+#include "BuildReturnFixture.h"
+#include "MainReturnFixture.h"
 #include "Recorders.h"
 
 #include "canton/common/FormFields.h"
@@ -19,14 +20,7 @@ namespace {
 using canton_testing::FederalCallsScope;
 using canton_testing::RecordingServices;
 
-// Every value of the four kinds, page by page.
-QStringList allValues(const core::ValueArrays& arrays) {
-  QStringList values;
-  for (const core::ValueArray* array : {&arrays.VA, &arrays.VN, &arrays.VR, &arrays.VD})
-    for (int page = 0; page < core::kPageRows; ++page)
-      for (const QString& value : array->row(page)) values << value;
-  return values;
-}
+using canton_testing::allValues;
 
 class BuildCalculation : public canton_testing::EveryBuildReturnFixture {
  protected:

@@ -70,11 +70,10 @@ TEST_P(BuildLinks, EveryLinkOfTheBuildsPagesStartsFromAFieldOfItsPageAndNamesPag
       EXPECT_EQ(row.IndexOfPage, -1);
       EXPECT_EQ(row.fieldcolS, 0);
       EXPECT_TRUE(row.IndexOfTab == 0 || row.IndexOfTab == 2) << row.IndexOfTab;
-      EXPECT_GE(row.IndexOfVD, 0);
-      // A row that records its state keeps it among the page's hidden values.
-      if (row.Overwrite) {
-        EXPECT_LE(row.IndexOfVD, form.AnzVD);
-      }
+      // The row's state lies among the page's hidden values; a row that never records one may
+      // name the cell 100 of none.
+      EXPECT_TRUE((0 <= row.IndexOfVD && row.IndexOfVD <= form.AnzVD) || (!row.Overwrite && row.IndexOfVD == 100))
+          << row.IndexOfVD << " of " << form.AnzVD;
       for (const QString& target : row.RelatedForms.split(QRegularExpression(QStringLiteral("[|\u00A6]")))) {
         if (target.isEmpty() || target == QLatin1String("DIALOG") || target == QLatin1String("KUNDEN")) continue;
         EXPECT_TRUE(pageKeys.count(target)) << target.toStdString() << " is a page of the catalogue";

@@ -1,6 +1,6 @@
 // The readers of every build: reading a new form of the catalogue switches on only hidden values
 // its pages hold, and a form the build does not know reaches the federal reader.
-#include "EveryBuildReturnFixture.h"
+#include "BuildReturnFixture.h"
 #include "Recorders.h"
 
 #include "core/ValueStore.h"

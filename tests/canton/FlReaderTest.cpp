@@ -1,40 +1,22 @@
+#include "BuildReturnFixture.h"
 #include "Recorders.h"
 
-#include "canton/fl/FlCantonLayer.h"
 #include "core/Felder.h"
-#include "core/Menus.h"
-#include "core/Projekt.h"
-#include "core/Speichern.h"
-#include "core/TaxForms.h"
-#include "core/ValueStore.h"
-#include "shell/MenuModel.h"
-#include "tests/core/ValueStoreFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // An open return with master data, the Liechtenstein layer and its real catalogue.
-class FlReader : public testing_support::ValueStoreFixture {
+class FlReader : public canton_testing::BuildReturnFixture {
  protected:
   void SetUp() override {
-    ValueStoreFixture::SetUp();
-    core::Projekt& p = core::gProjekt();
-    p.setKanton(QStringLiteral("FL"));
-    p.Pfad = QStringLiteral(FISKARO_SOURCE_DIR "/data/");
-    p.Sprachwahl = 1;
-    core::setCantonLayer(std::make_unique<canton::fl::FlCantonLayer>());
+    BuildReturnFixture::SetUp();
+    openBuild(canton_testing::buildRow("FL"));
     for (const auto& [column, value] : {std::pair{"IBANNr", "LI7008800001234567890"}, {"Bank", "Rheintalbank"},
                                         {"ClearNr", "08800"}, {"KontoInhaber", "Rheinbogen Handels AG"}})
       core::gFelder().Add(QLatin1String(column), QString::fromLatin1(value));
-    core::gProjekt().menus().Clear();
-    core::resetTaxForms();
-    shell::resetMenuState();
-    core::cantonLayer().MakeMenuFormulare();
-  }
-  void TearDown() override {
-    shell::resetMenuState();
-    ValueStoreFixture::TearDown();
+    catalogue({});
   }
 };
 
