@@ -19,6 +19,7 @@ class BsCantonLayer : public core::CantonLayer {
 
   std::optional<std::array<std::int16_t, 3>> AnzahlFelder(const QString& pageCode) override;
   std::int16_t ErsteLetzteFelder(const QString& pageCode) override;
+  bool NoOriginalForm(const QString& pageCode) override;
   void MakeGrids(const QString& pageCode = QString()) override;
   void MakeLinkedFields(const QString& pageCode, bool isMainForm) override;
   void OptionCheck(const QString& pageCode, const QString& kind, std::int16_t index) override;

@@ -204,4 +204,9 @@ void BsCantonLayer::MakeGrids(const QString& pageCode) {
   }
 }
 
+// The notes and enclosures have no pre-printed form of their own.
+bool BsCantonLayer::NoOriginalForm(const QString& pageCode) {
+  return pageCode == QLatin1String("NOA") || pageCode == QLatin1String("BBA");
+}
+
 }  // namespace canton::bs
