@@ -43,7 +43,7 @@ TEST_P(BuildCaptions, TheReturnPagesCarryTheirCaptionsBesideTheirFieldsCodes) {
       EXPECT_TRUE(codeBeside) << "the code stays beside the field";
     }
     checked.insert(code);
-  });
+  }, Visits::EveryKey);
   for (const QString& code : pages) EXPECT_TRUE(checked.count(code)) << code.toStdString() << " is a page of the build";
 }
 

@@ -71,7 +71,8 @@ struct BuildRow {
   // The start-up, the catalogue, the pages, their links and options, the readers and the
   // dispatcher (the checks that need no demo folder).
   // The identity's values that differ between builds; the others are the same for all.
-  std::optional<std::int16_t> formLanguage = std::nullopt;  // the form language the build fixes; none: left to the settings
+  // The form language the build fixes; none: the settings decide.
+  std::optional<std::int16_t> formLanguage = std::nullopt;
   const char* barcodeVer = "1";
   bool noAssistent = true;        // guided input switched off
   bool markerFilesFirst = false;  // takes the program folder itself before the configuration step
@@ -151,7 +152,7 @@ inline const BuildRow kBuilds[] = {
      .barcode = BarcodeKind::Pdf417Zip,
      .formLanguage = 0,
      .somePages = {"GHA", "VJD", "E3B", "E5B", "SAB", "KKD", "BKA", "WKA", "WKB", "NGA", "HIA", "B1A", "RVA"},
-     // Solothurn's table answers for the federal pages too.
+     // Solothurn answers -1 for the federal pages too, whatever their routine says.
      .federalFirstLast = FederalFirstLast::Handled,
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"}},
     {.kanton = "LU",

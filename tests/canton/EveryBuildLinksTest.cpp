@@ -80,7 +80,7 @@ TEST_P(BuildLinks, EveryLinkOfTheBuildsPagesStartsFromAFieldOfItsPageAndNamesPag
         EXPECT_TRUE(pageKeys.count(target)) << target.toStdString() << " is a page of the catalogue";
       }
     }
-  });
+  }, Visits::KindsOfKey);
   EXPECT_GT(links, 50);
 }
 
@@ -109,7 +109,7 @@ TEST_P(BuildLinks, TheOptionCheckOfEveryFieldStartsFromClearedOutputs) {
         EXPECT_NE(globals.gScheduleLink, QLatin1String("#AUF stale"));
         ++fields;
       }
-  });
+  }, Visits::KindsOfKey);
   EXPECT_GT(fields, 100);
 }
 

@@ -61,7 +61,7 @@ TEST_P(BuildPages, EveryPageHasACompiledLayoutWithExactlyItsFieldsOnItsPaper) {
         EXPECT_LE(field.Y2, form.Height);
         EXPECT_GE(field.Y2 - field.Y, 4.5 - 1e-4) << "a line of text fits";
       }
-  });
+  }, Visits::EveryKey);
   EXPECT_GT(pages, 10);
   for (const char* code : GetParam().somePages) EXPECT_TRUE(codes.count(QLatin1String(code))) << code;
 }
@@ -88,7 +88,7 @@ TEST_P(BuildPages, TheFirstAndLastFieldsOfTheBuildsPagesAreOnThem) {
     if (!onPage) offPage.insert(code);
     EXPECT_TRUE(onPage || canton_testing::listed(build.firstLastOffPage, code))
         << state.gFirstField.toStdString() << ' ' << state.gLastField.toStdString();
-  });
+  }, Visits::EveryKey);
   EXPECT_GT(own, 10);
   // A page stated as off its fields still is.
   for (const char* code : build.firstLastOffPage) EXPECT_TRUE(offPage.count(QLatin1String(code))) << code;
@@ -117,7 +117,7 @@ TEST_P(BuildPages, TheTableRegionsOfTheBuildsPagesLieWithinTheirCounts) {
       expectRun(grids.ArtsFirst, grids.ArtsLast, form.AnzVA, "kinds");
     }
     ++tablePages;
-  });
+  }, Visits::EveryKey);
   EXPECT_GT(tablePages, 0);
 }
 
