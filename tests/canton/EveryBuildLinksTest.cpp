@@ -52,7 +52,8 @@ TEST_P(BuildLinks, EveryLinkOfTheBuildsPagesStartsFromAFieldOfItsPageAndNamesPag
       core::cantonLayer().MakeLinkedFields(code, form.IsGH);
       if (!scope.federal->calls.isEmpty()) return;
     }
-    // Built over the rows of the page before, and on an empty table: the same rows.
+    // Built over a row of another page, and on an empty table: the same rows.
+    core::gLinkedFields().Add(QStringLiteral("A999"), {}, {}, 0, 1, true, 0, 0, true, 0);
     core::cantonLayer().MakeLinkedFields(code, form.IsGH);
     const QStringList over = linkKeys();
     core::resetLinkedFields();
@@ -70,8 +71,8 @@ TEST_P(BuildLinks, EveryLinkOfTheBuildsPagesStartsFromAFieldOfItsPageAndNamesPag
       EXPECT_EQ(row.IndexOfPage, -1);
       EXPECT_EQ(row.fieldcolS, 0);
       EXPECT_TRUE(row.IndexOfTab == 0 || row.IndexOfTab == 2) << row.IndexOfTab;
-      // The row's state lies among the page's hidden values; a row that never records one may
-      // name the cell 100 of none.
+      // The row's state lies among the page's hidden values; a row that never records its
+      // state may name cell 100 outside them; a build's row names the pages whose states lie beyond.
       EXPECT_TRUE((0 <= row.IndexOfVD && row.IndexOfVD <= form.AnzVD) || (!row.Overwrite && row.IndexOfVD == 100) ||
                   (row.IndexOfVD > form.AnzVD && canton_testing::listed(GetParam().linkStatesBeyondPages, form.Name + form.page)))
           << row.IndexOfVD << " of " << form.AnzVD;
