@@ -82,13 +82,12 @@ const QSet<QString> kTakeoverGroups = {"GHS", "WJ0", "SJ0", "AWA", "ANA", "GL0",
                                        "HJA", "VJS", "VV0", "SS0", "VFA", "AVA", "HV0", "HS0", "RVA", "ZIA", "VL0",
                                        "DA2", "G2A", "VSA", "VTA", "PGA", "EPA", "M8A", "GGS", "GPS"};
 
-// The number of a sheet counted from 0: the series field's third character, a letter as 0.
+}  // namespace
+
 int sheetOf(const QString& group) {
   const int digit = group.size() >= 3 ? group.at(2).digitValue() : -1;
   return digit < 0 ? 0 : digit;
 }
-
-}  // namespace
 
 bool onFirstSheet() { return sheetOf(core::gTaxForm().DBField) == 0; }
 
