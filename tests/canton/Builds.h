@@ -6,11 +6,27 @@
 // the canton code.
 
 #include "canton/common/BuildIdentity.h"
+#include "canton/common/FirmenBerechnung.h"
+#include "canton/fl/FlEtaxXml.h"
+#include "canton/ge/GeBarcodeXml.h"
+#include "canton/gr/GrBarcodeXml.h"
+#include "canton/lu/LuBarcodeRecords.h"
+#include "canton/lu/LuBarcodeXml.h"
+#include "canton/so/SoBarcodeRecords.h"
+#include "canton/so/SoBarcodeXml.h"
+#include "core/Speichern.h"
+#include "exchange/BarcodeMap.h"
+#include "exchange/Compression.h"
+#include "exchange/MapXml.h"
+#include "forms/PageGlobals.h"
 #include "canton/fl/FlCantonLayer.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "canton/gr/GrCantonLayer.h"
+#include "canton/gr/GrFirmenBerechnung.h"
 #include "canton/lu/LuCantonLayer.h"
+#include "canton/lu/LuFirmenBerechnung.h"
 #include "canton/so/SoCantonLayer.h"
+#include "canton/so/SoFirmenBerechnung.h"
 #include "core/CantonLayer.h"
 #include "tools/demodata/DemoGrisonsAssociation.h"
 #include "tools/demodata/DemoGrisonsPartnership.h"
@@ -20,6 +36,7 @@
 #include "tools/demodata/DemoLucerneForms.h"
 #include "tools/demodata/DemoLucernePreviousYear.h"
 #include "tools/demodata/DemoLucerneReturn.h"
+#include "tools/demodata/DemoPreviousYear.h"
 #include "tools/demodata/DemoSolothurnPreviousYear.h"
 #include "tools/demodata/DemoSolothurnReturn.h"
 #include "tools/demodata/DemoSolothurnSheets.h"
@@ -30,18 +47,52 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace canton_testing {
 
 // What the build prints on its barcode page.
 enum class BarcodeKind {
   None,
-  Pdf417Container,  // PDF417 symbols of an XML container
-  Pdf417Zip,        // PDF417 symbols of a compressed XML document
-  TaggedText,       // tagged records of the pages as text
+  Pdf417Chunks,     // PDF417 symbols, each a numbered chunk of a zip archive of the XML document
+  Pdf417Container,  // a PDF417 series of a tagged container of the zlib-compressed XML document
+  Pdf417Zip,        // a PDF417 series of a header and a zip archive of the XML document
+  TaggedText,       // a PDF417 series of the zlib-compressed tagged records of the pages as text
   Aztec,
   Code128PageCodes  // a Code 128 band per page
+};
+
+// Whether the barcode's content is packed with zlib before it is encoded.
+constexpr bool packedWithZlib(BarcodeKind kind) { return kind == BarcodeKind::Pdf417Container || kind == BarcodeKind::TaggedText; }
+
+// A value of the demo company's stored main return as a page of it shows it.
+struct ShownValue {
+  const char* page;   // "GHS GHB"
+  const char* field;  // "N000"
+  const char* text;   // "100'000.00"
+};
+
+// A value typed into a field of the main return and the text the field shows once the return
+// is opened again.
+struct TypedValue {
+  const char* page;
+  const char* field;
+  const char* typed;
+  const char* shown;
+};
+
+// A list page of the demo return whose table takes an inserted line: the field the line is
+// inserted at, the page row of the line's cells, the index of its first text cell and the
+// number of cells from one line to the next; no page where the build's demo has no such list.
+struct TableLine {
+  const char* page = nullptr;
+  const char* field = nullptr;
+  int row = 0;
+  int cell = 0;
+  int width = 0;
 };
 
 struct BuildRow {
@@ -55,6 +106,43 @@ struct BuildRow {
   std::int32_t previousYearReturn = 0;
   const char* startPage = "GHS GHA";
   BarcodeKind barcode = BarcodeKind::None;
+
+  // What the checks on the demo folder need.
+  // The canton's definitions file, below the program folder.
+  const char* definitionsFile = nullptr;
+  // More pages than this in the demo return's catalogue.
+  int pagesAtLeast = 0;
+  // A stored value of the main return on a page other than GHC and GHD.
+  ShownValue stored{};
+  // A value of the master data in the main return once it is opened through the master data.
+  ShownValue masterData{};
+  TypedValue typed{};
+  TableLine tableLine{};
+  // What the barcode carries unpacked, as the build makes it for the open return; the symbols
+  // on a full barcode sheet; the schema its document validates against, below the program
+  // folder.
+  std::function<QByteArray()> barcodeContent{};
+  int symbolsPerSheet = 0;
+  const char* barcodeSchema = nullptr;
+  // The barcode sheets open the printed return; false: they end it, after the forms whose
+  // content they carry.
+  bool barcodeSheetsFirst = true;
+  // The foot line that numbers the printed pages ("n" of "m"), where the build prints one.
+  const char* footLine = nullptr;
+  // What the tax computation command opens: the company window with the build's computation
+  // as its main installs it, or else the build's page that answers it; with neither the
+  // command says that the return has no tax computation.
+  std::function<std::unique_ptr<canton::FirmenBerechnung>()> firmenBerechnung{};
+  const char* taxPage = nullptr;
+  // The main return's pages whose hand-over record a save of the demo return fills.
+  const char* handOverPages = "A";
+  // The company type of this year that the carry-over gives last year's demo return.
+  int carriedType = 0;
+  // The pages pictured for the developer beside the main return's first page.
+  std::vector<const char*> screenshotPages{};
+  // The pages are laid out from the build's page tables with the captions of its table beside
+  // their fields; Geneva's are drawn after the official forms, their texts on the page.
+  bool captionedPages = true;
 };
 
 inline void PrintTo(const BuildRow& row, std::ostream* out) { *out << row.kanton; }
@@ -67,13 +155,70 @@ std::unique_ptr<core::CantonLayer> makeLayer() {
   return std::make_unique<Layer>();
 }
 
+template <class Berechnung>
+std::unique_ptr<canton::FirmenBerechnung> makeBerechnung() {
+  return std::make_unique<Berechnung>();
+}
+
+// The content of each build's barcode for the open return, as the build makes it.
+namespace barcode_content {
+
+inline QByteArray geneva() {
+  return exchange::ansiBytes(canton::ge::barcode::BarcodeDocument(
+      core::cantonLayer(), canton::ge::barcode::shippedMaps(),
+      [](const QString& code, const QString& group, const QString& pages, bool noParent) {
+        core::Speichern(false, code, group, pages, false, noParent, false, false);
+      }));
+}
+
+// The XML as the check builds it; the run builds it again.
+inline QByteArray grisons() {
+  bool writeFile = false;
+  canton::gr::CheckBarcodeData(false, writeFile, -1);
+  forms::PageGlobals& g = forms::pageGlobals();
+  const QByteArray xml = g.gBarcodeData;
+  g.gBarcodeData.clear();
+  g.gBarcodeMeldung.clear();
+  return xml;
+}
+
+inline QByteArray solothurn() {
+  QStringList unreadablePages;
+  return exchange::ansiBytes(canton::so::SoBarcodeText(canton::so::SoBarcodeSourceOfReturn(unreadablePages)));
+}
+
+inline QByteArray lucerne() {
+  QStringList unreadable;
+  QStringList unreadablePages;
+  return exchange::ansiBytes(canton::lu::LuBarcodeText(canton::lu::LuBarcodeSourceOfReturn(unreadable, unreadablePages)));
+}
+
+inline QByteArray liechtenstein() {
+  return exchange::latin1WithReferences(
+      canton::fl::EtaxDocument(core::cantonLayer(), canton::fl::openReturnIdentity(), [] { return exchange::ReadBarcodeMap(); }));
+}
+
+}  // namespace barcode_content
+
 inline const BuildRow kBuilds[] = {
     {.kanton = "GE",
      .layer = makeLayer<canton::ge::GeCantonLayer>,
      .identity = canton::ge::genevaIdentity,
      .sprachwahl = 2,
      .demoReturn = 1,
-     .barcode = BarcodeKind::Pdf417Container},
+     .previousYearReturn = demodata::kPreviousYearReturn,
+     .barcode = BarcodeKind::Pdf417Chunks,
+     .definitionsFile = "GE/GE15J1.xml",
+     .pagesAtLeast = 100,
+     .stored = {"GHS GHB", "N000", "500'000"},
+     .masterData = {"GHS GHA", "A051", "20-150-042"},
+     .typed = {"GHS GHB", "N030", "15000", "15'000"},
+     .barcodeContent = barcode_content::geneva,
+     .symbolsPerSheet = 2,
+     .footLine = "Page (\\d+)/(\\d+)",
+     .taxPage = "IBS IBA",
+     .carriedType = 21,
+     .captionedPages = false},
     {.kanton = "GR",
      .layer = makeLayer<canton::gr::GrCantonLayer>,
      .identity = canton::gr::grisonsIdentity,
@@ -82,7 +227,19 @@ inline const BuildRow kBuilds[] = {
      .associationReturn = demodata::kGrAssociationReturn,
      .partnershipReturn = demodata::kGrPartnershipReturn,
      .previousYearReturn = demodata::kGrPreviousYearReturn,
-     .barcode = BarcodeKind::Pdf417Zip},
+     .barcode = BarcodeKind::Pdf417Container,
+     .definitionsFile = "GR/GR15J.xml",
+     .pagesAtLeast = 140,
+     .stored = {"GHS GHB", "N000", "100'000.00"},
+     .masterData = {"GHS GHA", "A000", "Alpina Holz AG"},
+     .typed = {"GHS GHB", "N025", "50000", "50'000.00"},
+     .tableLine = {"WJV WJA", "A000", 0, 0, 5},
+     .barcodeContent = barcode_content::grisons,
+     .symbolsPerSheet = 4,
+     .barcodeSchema = "GR/2014DeklarationGRjur.xsd",
+     .firmenBerechnung = makeBerechnung<canton::gr::GrFirmenBerechnung>,
+     .carriedType = 71,
+     .screenshotPages = {"WJV WJA", "GHS GHB", "GHS GHD"}},
     {.kanton = "SO",
      .layer = makeLayer<canton::so::SoCantonLayer>,
      .identity = canton::so::solothurnIdentity,
@@ -91,7 +248,19 @@ inline const BuildRow kBuilds[] = {
      .associationReturn = demodata::kSoAssociationReturn,
      .partnershipReturn = demodata::kSoPartnershipReturn,
      .previousYearReturn = demodata::kSoPreviousYearReturn,
-     .barcode = BarcodeKind::Pdf417Zip},
+     .barcode = BarcodeKind::TaggedText,
+     .definitionsFile = "SO/SO15J.xml",
+     .pagesAtLeast = 100,
+     .stored = {"GHS GHB", "N000", "200'000.00"},
+     .masterData = {"GHS GHA", "A069", "CHE-000.000.505"},
+     .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
+     .tableLine = {"E30 E3B", "A002", 1, 2, 3},
+     .barcodeContent = barcode_content::solothurn,
+     .symbolsPerSheet = 2,
+     .barcodeSheetsFirst = false,
+     .firmenBerechnung = makeBerechnung<canton::so::SoFirmenBerechnung>,
+     .carriedType = 91,
+     .screenshotPages = {"S00 SAA"}},
     {.kanton = "LU",
      .layer = makeLayer<canton::lu::LuCantonLayer>,
      .identity = canton::lu::luzernIdentity,
@@ -100,13 +269,49 @@ inline const BuildRow kBuilds[] = {
      .associationReturn = demodata::kLuAssociationReturn,
      .partnershipReturn = demodata::kLuPartnershipReturn,
      .previousYearReturn = demodata::kLuPreviousYearReturn,
-     .barcode = BarcodeKind::Pdf417Zip},
+     .barcode = BarcodeKind::TaggedText,
+     .definitionsFile = "LU/LU15J.xml",
+     .pagesAtLeast = 100,
+     .stored = {"GHS GHB", "N000", "200'000.00"},
+     .masterData = {"GHS GHA", "A001", "Reusstal Präzision AG"},
+     .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
+     .tableLine = {"D3L D3B", "A000", 1, 0, 4},
+     .barcodeContent = barcode_content::lucerne,
+     .symbolsPerSheet = 2,
+     .firmenBerechnung = makeBerechnung<canton::lu::LuFirmenBerechnung>,
+     .carriedType = 101,
+     .screenshotPages = {"GHS GHB", "D3L D3A"}},
     {.kanton = "FL",
      .layer = makeLayer<canton::fl::FlCantonLayer>,
      .identity = canton::fl::liechtensteinIdentity,
      .sprachwahl = 1,
      .demoReturn = demodata::kRheinbogenReturn,
-     .barcode = BarcodeKind::Pdf417Zip},
+     .barcode = BarcodeKind::Pdf417Zip,
+     .definitionsFile = "FL/FL15J.xml",
+     .pagesAtLeast = 38,
+     .stored = {"GHS GHB", "N000", "482'600.00"},
+     .masterData = {"GHS GHA", "A052", "Rheinbogen Handels AG"},
+     .typed = {"GHS GHC", "N002", "4321", "4'321.00"},
+     .barcodeContent = barcode_content::liechtenstein,
+     .symbolsPerSheet = 2,
+     .barcodeSchema = "FL/FL15J_etax.xsd",
+     .barcodeSheetsFirst = false,
+     .screenshotPages = {"GHS GHB", "HAS HAA", "BCA BCA"}},
 };
+
+// The rows for which the predicate holds, in table order.
+inline std::vector<BuildRow> buildsWhere(const std::function<bool(const BuildRow&)>& holds) {
+  std::vector<BuildRow> rows;
+  for (const BuildRow& row : kBuilds)
+    if (holds(row)) rows.push_back(row);
+  return rows;
+}
+
+// The row of the build with the canton code.
+inline const BuildRow& buildRow(std::string_view kanton) {
+  for (const BuildRow& row : kBuilds)
+    if (kanton == row.kanton) return row;
+  throw std::invalid_argument("no build " + std::string(kanton) + " in the table of builds");
+}
 
 }  // namespace canton_testing

@@ -1,65 +1,38 @@
-#include "Recorders.h"
+#include "tests/canton/HandOverFixture.h"
 
-#include "canton/gr/GrCantonLayer.h"
 #include "core/Error.h"
 #include "core/Felder.h"
 #include "core/FeldValues.h"
 #include "core/FormRecordsets.h"
-#include "core/Projekt.h"
 #include "core/HandOver.h"
 #include "core/Scrambler.h"
 #include "core/Speichern.h"
-#include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "schedules/ScheduleState.h"
-#include "tests/core/ValueStoreFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using canton_testing::install;
+using canton_testing::rec;
 
-const QString kSep(QChar(0xFF));
 const QString kTick = QStringLiteral("ü");
-
-QString rec(const QStringList& items) {
-  QString text;
-  for (const QString& item : items) text += item + kSep;
-  return text;
-}
 
 QStringList empties(int n) { return QStringList(n, QString()); }
 
 QString row(const QStringList& fields) { return fields.join(QLatin1Char('\t')) + QStringLiteral("¦"); }
 
-// The Graubünden writers on the common arrays, with the form-data database of return 1234.
-class GrHandOver : public testing_support::ValueStoreFixture {
+// The Graubünden writers with the master-data columns they fill.
+class GrHandOver : public canton_testing::HandOverFixture {
  protected:
+  GrHandOver() : HandOverFixture("GR") {}
   void SetUp() override {
-    ValueStoreFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::gr::GrCantonLayer>());
-    federal = &install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-    core::gProjekt().Kapital = true;
+    HandOverFixture::SetUp();
     core::Felder& felder = core::gFelder();
     for (const char* column : {"RegisterNr", "BeginnGJahr", "EndeGJahr"}) felder.Add(QLatin1String(column), QString());
     felder.Add(QStringLiteral("Mitarbeit"), true);
     felder.Add(QStringLiteral("MitarbeitVoll"), true);
   }
-  void TearDown() override {
-    schedules::resetScheduleState();
-    ValueStoreFixture::TearDown();
-  }
 
-  void write(const char* code, const char* sheet) {
-    core::TaxForm& current = core::gTaxForm();
-    current.Name = current.curName = QLatin1String(code);
-    current.DBField = current.curDBField = QLatin1String(sheet);
-    core::cantonLayer().KantonWriteUebergabe(QLatin1String(code));
-  }
-  static const QString& record(int page) { return core::valueStore().gUebergabePages.at(static_cast<std::size_t>(page)); }
-  static QString item(int page, int n) { return record(page).split(kSep).value(n - 1); }
-  static int items(int page) { return static_cast<int>(record(page).count(kSep)); }
   static QString masterText(const char* column) { return core::feldText(QLatin1String(column)); }
   static bool masterFlag(const char* column) {
     const bool* flag = core::gFelder().Item(QLatin1String(column)).Wert.as<bool>();
@@ -80,12 +53,6 @@ class GrHandOver : public testing_support::ValueStoreFixture {
   void sheetRecord(const char* group, const QString& text) {
     putRow(QStringLiteral("UEBERGABE"), QStringLiteral("A1234"), QLatin1String(group), text);
   }
-
-  static QString& va(int page, int i) { return core::VA()(page, i); }
-  static QString& vn(int page, int i) { return core::VN()(page, i); }
-  static QString& vr(int page, int i) { return core::VR()(page, i); }
-
-  canton_testing::RecordingFederalForms* federal = nullptr;
 };
 
 TEST_F(GrHandOver, TheRecordsOfTheSingleForms) {
@@ -145,8 +112,8 @@ TEST_F(GrHandOver, TheParticipationsGiveSixItemsPerRowTickedOrNot) {
   vr(1, 20) = " 12000 ";
   vr(1, 22) = "3000";
   write("AB", "ABA");
-  ASSERT_EQ(items(0), 60);
-  const QStringList all = record(0).split(kSep);
+  ASSERT_EQ(static_cast<int>(items(0).size()), 60);
+  const QStringList all = record(0).split(canton_testing::kItemSep);
   EXPECT_EQ(all.mid(12, 6), (QStringList{" 3", "Beteiligung Surselva AG", "600", "700", "800", "900"}));
   EXPECT_EQ(all.mid(6, 6), empties(6));
   EXPECT_EQ(record(1), rec({"12000", "3000"}));
@@ -170,7 +137,7 @@ TEST_F(GrHandOver, TheRealEstateFormHandsOverItsRowsAndTheIncomeBalance) {
   vn(1, 50) = "2500";
   vn(1, 51) = "500";
   write("HJ", "HJ0");
-  ASSERT_EQ(items(0), 72);
+  ASSERT_EQ(static_cast<int>(items(0).size()), 72);
   EXPECT_EQ(item(0, 1), "Objekt 0");
   EXPECT_EQ(item(0, 55), "Objekt 9");
   EXPECT_EQ(item(0, 60), "last");
@@ -189,7 +156,7 @@ TEST_F(GrHandOver, ASheetOfForm19HandsOverItsColumnsAndRows) {
   va(0, 6) = "b";
   vn(0, 55) = "5";
   write("GZ", "G02");
-  ASSERT_EQ(items(0), 29);
+  ASSERT_EQ(static_cast<int>(items(0).size()), 29);
   EXPECT_EQ(item(0, 1), "40");
   EXPECT_EQ(item(0, 2), "5");
   EXPECT_EQ(item(0, 3), "");

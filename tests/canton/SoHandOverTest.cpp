@@ -1,70 +1,31 @@
-#include "Recorders.h"
+#include "tests/canton/HandOverFixture.h"
 
-#include "canton/so/SoCantonLayer.h"
 #include "core/Felder.h"
 #include "core/FeldValues.h"
 #include "core/HandOver.h"
-#include "core/Projekt.h"
 #include "core/Speichern.h"
-#include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "schedules/ScheduleState.h"
-#include "tests/core/ValueStoreFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using canton_testing::install;
+using canton_testing::rec;
 
-const QString kSep(QChar(0xFF));
-
-QString rec(const QStringList& items) {
-  QString text;
-  for (const QString& item : items) text += item + kSep;
-  return text;
-}
-
-// The Solothurn writers on the common arrays, with the form-data database of return 1234.
-class SoHandOver : public testing_support::ValueStoreFixture {
+// The Solothurn writers with the master-data columns they fill.
+class SoHandOver : public canton_testing::HandOverFixture {
  protected:
+  SoHandOver() : HandOverFixture("SO") {}
   void SetUp() override {
-    ValueStoreFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::so::SoCantonLayer>());
-    federal = &install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-    core::gProjekt().Kapital = true;
+    HandOverFixture::SetUp();
     core::gFelder().Add(QStringLiteral("Mitarbeit"), false);
     core::gFelder().Add(QStringLiteral("LaufNr"), QStringLiteral("17"));
   }
-  void TearDown() override {
-    schedules::resetScheduleState();
-    ValueStoreFixture::TearDown();
-  }
 
-  void write(const char* code, const char* sheet) {
-    core::TaxForm& current = core::gTaxForm();
-    current.Name = current.curName = QLatin1String(code);
-    current.DBField = current.curDBField = QLatin1String(sheet);
-    core::cantonLayer().KantonWriteUebergabe(QLatin1String(code));
-  }
-  static const QString& record(int page) { return core::valueStore().gUebergabePages.at(static_cast<std::size_t>(page)); }
-  static QStringList items(int page) {
-    QStringList all = record(page).split(kSep);
-    all.removeLast();
-    return all;
-  }
   static bool mitarbeit() {
     const bool* flag = core::gFelder().Item(QStringLiteral("Mitarbeit")).Wert.as<bool>();
     return flag && *flag;
   }
-  void fresh() { core::resetValueStore(); }
-
-  static QString& va(int page, int i) { return core::VA()(page, i); }
-  static QString& vn(int page, int i) { return core::VN()(page, i); }
-  static QString& vr(int page, int i) { return core::VR()(page, i); }
-  static QString& vd(int page, int i) { return core::VD()(page, i); }
-
-  canton_testing::RecordingFederalForms* federal = nullptr;
 };
 
 TEST_F(SoHandOver, TheRecordsOfTheSupplementarySheets) {

@@ -2,9 +2,6 @@
 // starts it: the barcode check that finds nothing and says nothing, the toolbar without the
 // test button (beside Geneva's, which shows it), and "Aktuelle Seite" without a barcode check
 // or a barcode-sheet count (beside Lucerne's, which checks the data sheet).
-#include "canton/ge/GeCantonLayer.h"
-#include "canton/lu/LuCantonLayer.h"
-#include "canton/so/SoCantonLayer.h"
 #include "core/Drucker.h"
 #include "core/Texts.h"
 #include "exchange/BarcodeChecks.h"
@@ -23,7 +20,7 @@
 #include "shell/Menu_Mdi.h"
 #include "shell/PageLifecycle.h"
 #include "shell/RunOtherMenus.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 #include "tests/printing/ModalScript.h"
 #include "tools/demodata/DemoLucerneReturn.h"
 #include "tools/demodata/DemoSolothurnReturn.h"
@@ -34,14 +31,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace {
 
 struct Build {
   const char* name;
-  std::function<canton::BuildIdentity()> identity;
-  std::function<std::unique_ptr<core::CantonLayer>()> layer;
   std::int32_t returnId;
   bool testButton;
   // Messages of the unquiet barcode check on the demo company's main form.
@@ -49,25 +43,24 @@ struct Build {
 };
 
 const Build kBuilds[] = {
-    {"SO", canton::so::solothurnIdentity, [] { return std::make_unique<canton::so::SoCantonLayer>(); }, demodata::kAarefeldReturn,
-     false, 0},
-    {"GE", canton::ge::genevaIdentity, [] { return std::make_unique<canton::ge::GeCantonLayer>(); }, 1, true, 1},
+    {"SO", demodata::kAarefeldReturn, false, 0},
+    {"GE", 1, true, 1},
 };
 
-class BuildVariants : public canton_tests::GrDemoFixture, public testing::WithParamInterface<Build> {
+class BuildVariants : public canton_tests::DemoBuildFixture, public testing::WithParamInterface<Build> {
  protected:
+  BuildVariants() : DemoBuildFixture(GetParam().name) {}
   void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(GetParam().layer());
+    DemoBuildFixture::SetUp();
     // The barcode routines and the test button, as the build's start wires them.
     exchange::installExchange();
-    ASSERT_EQ(startBuild(GetParam().identity()), std::nullopt);
+    ASSERT_EQ(startBuild(), std::nullopt);
     ASSERT_TRUE(clients::KundeInit(GetParam().returnId, true));
   }
   void TearDown() override {
     printing::UnloadBerichtForm();
     if (shell::pageWindow()) shell::CloseMainForm(false);
-    GrDemoFixture::TearDown();
+    DemoBuildFixture::TearDown();
   }
   static void openPage(const char* key) {
     shell::RunFormMenus(QLatin1String(key));
@@ -134,12 +127,12 @@ class SymbolCount final : public forms::BarcodeRoutines {
 
 // The current page printed in the PDF printer with the build started on its demo company,
 // its barcode check scripted to stop a print.
-class CurrentPage : public canton_tests::GrDemoFixture {
+class CurrentPage : public canton_tests::DemoBuildFixture {
  protected:
+  explicit CurrentPage(const char* kanton) : DemoBuildFixture(kanton) {}
   void start(const Build& build) {
-    core::setCantonLayer(build.layer());
     exchange::installExchange();
-    ASSERT_EQ(startBuild(build.identity()), std::nullopt);
+    ASSERT_EQ(startBuild(), std::nullopt);
     ASSERT_TRUE(clients::KundeInit(build.returnId, true));
     forms::resetPrintRun();
     forms::setBarcodeRoutines(std::make_unique<SymbolCount>());
@@ -161,7 +154,7 @@ class CurrentPage : public canton_tests::GrDemoFixture {
     forms::setPrintServices(nullptr);
     platform::setCurrentPrinter(nullptr);
     forms::resetPrintRun();
-    GrDemoFixture::TearDown();
+    DemoBuildFixture::TearDown();
   }
   static void openPage(const char* key) {
     shell::RunFormMenus(QLatin1String(key));
@@ -185,6 +178,7 @@ class CurrentPage : public canton_tests::GrDemoFixture {
 
 class SoCurrentPage : public CurrentPage {
  protected:
+  SoCurrentPage() : CurrentPage("SO") {}
   void SetUp() override {
     CurrentPage::SetUp();
     start(kBuilds[0]);
@@ -201,6 +195,7 @@ struct DataSheetCase {
 
 class DataSheetCurrentPage : public CurrentPage, public testing::WithParamInterface<DataSheetCase> {
  protected:
+  DataSheetCurrentPage() : CurrentPage(GetParam().build.name) {}
   void SetUp() override {
     CurrentPage::SetUp();
     start(GetParam().build);
@@ -217,10 +212,7 @@ TEST_P(DataSheetCurrentPage, TheDataSheetIsCheckedOnlyWhereTheBuildChecksAndNeve
 
 const DataSheetCase kDataSheetCases[] = {
     {kBuilds[0], 0, true},
-    {{"LU", canton::lu::luzernIdentity, [] { return std::make_unique<canton::lu::LuCantonLayer>(); }, demodata::kReusstalReturn,
-      false, 0},
-     1,
-     false},
+    {{"LU", demodata::kReusstalReturn, false, 0}, 1, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(SoAndLu, DataSheetCurrentPage, testing::ValuesIn(kDataSheetCases),
