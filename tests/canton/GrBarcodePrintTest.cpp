@@ -1,34 +1,22 @@
 // The Graubünden barcode: the XML the check builds for the demo return, the data sheet printed
 // from the print-mode menu without symbols when the compression fails, the steps of the menu
 // entry and the test button's report.
-#include "tests/canton/DemoBuildFixture.h"
+#include "tests/canton/PrintModeFixture.h"
 #include "tests/canton/PdfBarcodes.h"
 
 #include "canton/gr/GrBarcodeXml.h"
-#include "core/Drucker.h"
 #include "core/Globals.h"
 #include "exchange/BarcodeChecks.h"
 #include "exchange/Compression.h"
-#include "exchange/InstallExchange.h"
-#include "forms/Barcodes.h"
 #include "forms/PageGlobals.h"
-#include "forms/PagePrinting.h"
 #include "forms/PrintRun.h"
-#include "platform/PdfPrinter.h"
 #include "core/Texts.h"
 #include "printing/BerichtForm.h"
-#include "printing/DRInit.h"
-#include "printing/DRInitDialog.h"
-#include "printing/PagePrintServices.h"
-#include "printing/PrintModeClicks.h"
-#include "shell/CommandTargets.h"
 #include "shell/PageLifecycle.h"
 #include "shell/RunOtherMenus.h"
-#include "tests/printing/ModalScript.h"
 
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -58,40 +46,9 @@ class CountedSymbols final : public forms::BarcodeRoutines {
   int& symbols_;
 };
 
-class GrBarcodePrint : public canton_tests::DemoBuildFixture {
+class GrBarcodePrint : public canton_tests::PrintModeFixture {
  protected:
-  GrBarcodePrint() : DemoBuildFixture("GR") {}
-  void SetUp() override {
-    DemoBuildFixture::SetUp();
-    // The barcode routines and the test button, as the build's start wires them.
-    exchange::installExchange();
-    ASSERT_NO_FATAL_FAILURE(openDemoReturn());
-    forms::resetPrintRun();
-    forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
-    platform::setCurrentPrinter(platform::openPdfPrinter());
-    core::gProjekt().ShowDRInit = 0;
-    // The program asks before each page: the calibration dialog prints as it opens.
-    calibration_.always<printing::DRInitDialog>([](printing::DRInitDialog& dialog) { dialog.cmdDruck_Click(0); });
-  }
-  void TearDown() override {
-    printing::UnloadBerichtForm();
-    if (shell::pageWindow()) shell::CloseMainForm(false);
-    printing::resetDRInit();
-    core::resetDrucker();
-    shell::setBarcodeTargets(nullptr);
-    forms::setBarcodeRoutines(nullptr);
-    forms::setPrintServices(nullptr);
-    platform::setCurrentPrinter(nullptr);
-    forms::resetPrintRun();
-    DemoBuildFixture::TearDown();
-  }
-  static void openPage(const char* key) {
-    shell::RunFormMenus(QLatin1String(key));
-    QApplication::processEvents();
-    ASSERT_NE(shell::pageWindow(), nullptr) << key;
-  }
-  QTemporaryDir out_;
-  printing_tests::ModalScript calibration_;
+  GrBarcodePrint() : PrintModeFixture("GR") {}
 };
 
 // The XML the check builds for the return: its main form, its figures and lists, its
@@ -127,7 +84,7 @@ TEST_F(GrBarcodePrint, TheXmlCarriesTheReturnsFormsAndFigures) {
 // is shown and the run knows that the barcode failed, so the page is not marked printed.
 TEST_F(GrBarcodePrint, AFailedCompressionPrintsTheDataSheetWithoutSymbols) {
   exchange::setZlibCompress([](unsigned char*, unsigned long*, const unsigned char*, unsigned long, int) { return -4; });
-  openPage("BCA BCA");
+  showPage("BCA BCA");
   const QString pdf = out_.path() + QStringLiteral("/failed.pdf");
   dialogs().saveAnswers = {pdf};
   dialogs().msgBoxAnswers.assign(4, 1);
@@ -156,7 +113,7 @@ TEST_F(GrBarcodePrint, TheMenuEntrySetsTheSheetCountAndLeavesTheWatermark) {
   EXPECT_EQ(forms::printRun().gBarcodeSheetTotal, 0);
   EXPECT_EQ(barcode.checks, 0);
 
-  openPage("BCA BCA");
+  showPage("BCA BCA");
   const struct {
     int symbols;
     int page;
@@ -185,7 +142,7 @@ TEST_F(GrBarcodePrint, TheMenuEntrySetsTheSheetCountAndLeavesTheWatermark) {
 
   // The main form is not checked in this build.
   barcode.checks = 0;
-  openPage("GHS GHA");
+  showPage("GHS GHA");
   dialogs().saveAnswers = {out_.path() + QStringLiteral("/gha.pdf")};
   printing::AktuelleSeite();
   EXPECT_EQ(barcode.checks, 0);
@@ -195,7 +152,7 @@ TEST_F(GrBarcodePrint, TheMenuEntrySetsTheSheetCountAndLeavesTheWatermark) {
 TEST_F(GrBarcodePrint, PrintingTheContinuationPageEndsOnTheDataSheet) {
   int symbols = 1;
   forms::setBarcodeRoutines(std::make_unique<CountedSymbols>(symbols));
-  openPage("B1A B1A");
+  showPage("B1A B1A");
   dialogs().saveAnswers = {out_.path() + QStringLiteral("/b1a.pdf")};
   dialogs().msgBoxAnswers = {1, 1};
   printing::AktuelleSeite();
@@ -206,7 +163,7 @@ TEST_F(GrBarcodePrint, PrintingTheContinuationPageEndsOnTheDataSheet) {
 // report lists what the schema check found, one message per line.
 TEST_F(GrBarcodePrint, TheTestButtonListsWhatTheAssociationLacks) {
   ASSERT_TRUE(clients::KundeInit(build().associationReturn, true));
-  openPage("VEA VEA");
+  showPage("VEA VEA");
   QStringList seen;
   shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& window) {
     seen = window.VSPrinter1().pageTexts(0);

@@ -56,46 +56,17 @@ class GrHandOver : public canton_testing::HandOverFixture {
 };
 
 TEST_F(GrHandOver, TheRecordsOfTheSingleForms) {
-  vr(0, 0) = "1500";
-  va(0, 2) = "Meier";
-  va(0, 5) = "Darlehen";
-  write("BS", "BS3");
-  EXPECT_EQ(record(0), rec({"1500", "Meier", "Darlehen"}));
-
-  core::resetValueStore();
-  vn(1, 1) = "5000";
-  vn(1, 0) = "6000";
-  vn(1, 3) = "300";
-  vn(1, 2) = "400";
-  vn(1, 5) = "50";
-  write("GJ", "GJS");
-  EXPECT_EQ(record(0), rec({"5000", "", "6000", "300", "400", "50"}));
-
-  core::resetValueStore();
-  vn(1, 25) = "100.4";
-  vn(1, 26) = "200";
-  vr(1, 8) = "9000";
-  vr(2, 3) = "70000";
-  vr(2, 1) = "65000";
-  vn(1, 28) = "12";
-  write("VE", "VEA");
-  EXPECT_EQ(record(0), rec({"300", "9000", "70000", "65000", "12"}));
-
-  core::resetValueStore();
-  vn(0, 10) = "1000.6";
-  vn(0, 11) = "-200";
-  write("HV", "H07");
-  EXPECT_EQ(record(0), rec({"801"}));
-
-  core::resetValueStore();
-  vn(0, 8) = "1";
-  va(0, 20) = kTick;
-  vn(0, 24) = "24";
-  vr(1, 48) = "48";
-  vn(1, 96) = "96";
-  write("HB", "HBL");
-  EXPECT_EQ(record(0), rec({"1", kTick, "", "", "24"}));
-  EXPECT_EQ(record(1), rec({"48", "96"}));
+  expectRecords({
+      {"BS", "BS3", {{'R', 0, 0, "1500"}, {'A', 0, 2, "Meier"}, {'A', 0, 5, "Darlehen"}}, rec({"1500", "Meier", "Darlehen"}), {}},
+      {"GJ", "GJS", {{'N', 1, 1, "5000"}, {'N', 1, 0, "6000"}, {'N', 1, 3, "300"}, {'N', 1, 2, "400"}, {'N', 1, 5, "50"}},
+       rec({"5000", "", "6000", "300", "400", "50"}), {}},
+      {"VE", "VEA",
+       {{'N', 1, 25, "100.4"}, {'N', 1, 26, "200"}, {'R', 1, 8, "9000"}, {'R', 2, 3, "70000"}, {'R', 2, 1, "65000"}, {'N', 1, 28, "12"}},
+       rec({"300", "9000", "70000", "65000", "12"}), {}},
+      {"HV", "H07", {{'N', 0, 10, "1000.6"}, {'N', 0, 11, "-200"}}, rec({"801"}), {}},
+      {"HB", "HBL", {{'N', 0, 8, "1"}, {'A', 0, 20, kTick}, {'N', 0, 24, "24"}, {'R', 1, 48, "48"}, {'N', 1, 96, "96"}},
+       rec({"1", kTick, "", "", "24"}), rec({"48", "96"})},
+  });
 
   EXPECT_TRUE(federal->calls.isEmpty());
   for (const char* code : {"K5", "WM", "BC", "BK", "BV", "B1", "RV"}) write(code, "XXA");

@@ -11,7 +11,9 @@
 
 #include <QStringList>
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace canton_testing {
 
@@ -24,6 +26,25 @@ inline QString rec(const QStringList& items) {
   for (const QString& item : items) text += item + kItemSep;
   return text;
 }
+
+// A value put into the common arrays before a writer runs: its kind ('A', 'N', 'R' or 'D'), its
+// page and index.
+struct Put {
+  char kind;
+  int page;
+  int index;
+  QString value;
+};
+
+// What a writer hands over for the values it finds: the form's code and sheet, the values, and
+// the records of pages A and B.
+struct WriterCase {
+  const char* code;
+  const char* sheet;
+  std::vector<Put> values;
+  QString pageA;
+  QString pageB;
+};
 
 // The hand-over writers of the build in the table of builds for `kanton` on the common arrays,
 // with the form-data database of return 1234, a capital company's return and the federal
@@ -63,6 +84,21 @@ class HandOverFixture : public testing_support::ValueStoreFixture {
   static void fresh() { core::resetValueStore(); }
   // Item n (from 1) of the page's record.
   static QString item(int page, int n) { return record(page).split(kItemSep).value(n - 1); }
+
+  // Each case on fresh arrays: the records its writer leaves.
+  static void expectRecords(const std::vector<WriterCase>& cases) {
+    for (const WriterCase& c : cases) {
+      SCOPED_TRACE(std::string(c.code) + " " + c.sheet);
+      fresh();
+      for (const Put& put : c.values) {
+        core::ValueArray& array = put.kind == 'A' ? core::VA() : put.kind == 'N' ? core::VN() : put.kind == 'R' ? core::VR() : core::VD();
+        array(put.page, put.index) = put.value;
+      }
+      write(c.code, c.sheet);
+      EXPECT_EQ(record(0), c.pageA);
+      EXPECT_EQ(record(1), c.pageB);
+    }
+  }
 
   static QString& va(int page, int i) { return core::VA()(page, i); }
   static QString& vn(int page, int i) { return core::VN()(page, i); }

@@ -1,33 +1,19 @@
 // The Lucerne main form printed from the print-mode menu as the build wires it: the Code 128
 // form number of page B read back from the PDF by a real barcode reader; the association
 // without a person identifier stopped by the check.
-#include "tests/canton/DemoBuildFixture.h"
+#include "tests/canton/PrintModeFixture.h"
 #include "tests/canton/PdfBarcodes.h"
 
-#include "core/Drucker.h"
 #include "core/Texts.h"
 #include "exchange/BarcodeChecks.h"
-#include "exchange/InstallExchange.h"
-#include "forms/Barcodes.h"
-#include "forms/PageGlobals.h"
-#include "forms/PrintRun.h"
-#include "platform/PdfPrinter.h"
 #include "printing/BerichtForm.h"
-#include "printing/DRInit.h"
-#include "printing/DRInitDialog.h"
-#include "printing/PagePrintServices.h"
-#include "printing/PrintModeClicks.h"
-#include "shell/CommandTargets.h"
 #include "shell/PageLifecycle.h"
 #include "shell/RunOtherMenus.h"
-#include "tests/printing/ModalScript.h"
 
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
 
 namespace {
 
@@ -39,52 +25,14 @@ void screenshot(const QString& pdf, const char* name) {
   }
 }
 
-class LuBarcodePrint : public canton_tests::DemoBuildFixture {
+class LuBarcodePrint : public canton_tests::PrintModeFixture {
  protected:
-  LuBarcodePrint() : DemoBuildFixture("LU") {}
-  void SetUp() override {
-    DemoBuildFixture::SetUp();
-    exchange::installExchange();
-    ASSERT_NO_FATAL_FAILURE(openDemoReturn());
-    forms::resetPrintRun();
-    forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
-    platform::setCurrentPrinter(platform::openPdfPrinter());
-    core::gProjekt().ShowDRInit = 0;
-    calibration_.always<printing::DRInitDialog>([](printing::DRInitDialog& dialog) { dialog.cmdDruck_Click(0); });
-  }
-  void TearDown() override {
-    printing::UnloadBerichtForm();
-    if (shell::pageWindow()) shell::CloseMainForm(false);
-    printing::resetDRInit();
-    core::resetDrucker();
-    shell::setBarcodeTargets(nullptr);
-    forms::setBarcodeRoutines(nullptr);
-    forms::setPrintServices(nullptr);
-    platform::setCurrentPrinter(nullptr);
-    forms::resetPrintRun();
-    forms::pageGlobals().gBarcodeData.clear();
-    forms::pageGlobals().gBarcodeFile.clear();
-    DemoBuildFixture::TearDown();
-  }
-  static void openPage(const char* key) {
-    shell::RunFormMenus(QLatin1String(key));
-    QApplication::processEvents();
-    ASSERT_NE(shell::pageWindow(), nullptr) << key;
-  }
-  QString print(const char* name) {
-    const QString pdf = out_.path() + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".pdf");
-    dialogs().saveAnswers = {pdf};
-    dialogs().msgBoxAnswers = {1, 1, 1, 1};
-    printing::AktuelleSeite();
-    return pdf;
-  }
-  QTemporaryDir out_;
-  printing_tests::ModalScript calibration_;
+  LuBarcodePrint() : PrintModeFixture("LU") {}
 };
 
 TEST_F(LuBarcodePrint, PageBOfTheMainFormCarriesItsFormNumber) {
-  openPage("GHS GHB");
-  const QString pdf = print("ghb");
+  showPage("GHS GHB");
+  const QString pdf = printCurrentPage(QStringLiteral("ghb.pdf"));
   ASSERT_TRUE(QFileInfo::exists(pdf));
   screenshot(pdf, "lu-main-form-ghb");
   const std::vector<canton_tests::PageBarcodes> pages = canton_tests::readPdfBarcodes(pdf, out_.path() + QStringLiteral("/ghb"), false);
@@ -98,13 +46,13 @@ TEST_F(LuBarcodePrint, PageBOfTheMainFormCarriesItsFormNumber) {
 
 TEST_F(LuBarcodePrint, TheAssociationWithoutPersonIdentifierIsStopped) {
   ASSERT_TRUE(clients::KundeInit(build().associationReturn, true));
-  openPage("BCA BCA");
+  showPage("BCA BCA");
   QStringList seen;
   shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& window) {
     seen = window.VSPrinter1().pageTexts(0);
     window.reject();
   });
-  const QString pdf = print("association");
+  const QString pdf = printCurrentPage(QStringLiteral("association.pdf"));
   EXPECT_EQ(look.shown(), 1);
   EXPECT_FALSE(QFileInfo::exists(pdf)) << "nothing printed";
   const QStringList expected{core::GetSprachText(QStringLiteral("Barcodeunvollständig")),
