@@ -10,6 +10,7 @@
 #include "core/Globals.h"
 #include "core/Felder.h"
 #include "core/Projekt.h"
+#include "core/ReturnTypes.h"
 #include "core/Texts.h"
 
 namespace clients {
@@ -55,14 +56,15 @@ std::int16_t ReturnTypeLanguage(const QString& kanton) {
 std::vector<ReturnTypeChoice> ReadReturnTypes(std::int32_t kantonId, const QString& kanton, std::int32_t year) {
   const std::int32_t kind = core::gProjekt().NatJur == QLatin1String("N") ? kNatuerlichePerson : kJuristischePerson;
   std::vector<ReturnTypeChoice> list;
-  const auto rows = select(QStringLiteral("SELECT t.\"SteTypName\", t.\"SteTypID\" FROM \"SteTyp\" t"
+  const auto rows = select(QStringLiteral("SELECT t.\"SteTypName\", t.\"SteTypID\", t.\"InterneBez\" FROM \"SteTyp\" t"
                                           " INNER JOIN \"Jahr\" j ON j.\"JahrID\" = t.\"JahrID\""
                                           " INNER JOIN \"Kanton\" k ON k.\"KantonID\" = t.\"KantonID\""
                                           " INNER JOIN \"Sprache\" s ON s.\"SpracheID\" = t.\"SpracheID\""
                                           " WHERE t.\"KantonID\" = ? AND t.\"StPflTypID\" = ? AND j.\"Steuerjahr\" = ?"
                                           " AND t.\"SpracheID\" = ? ORDER BY t.\"SteTypID\", t.\"SteTypName\""),
                            {kantonId, kind, year, ReturnTypeLanguage(kanton)});
-  for (const QVariantList& row : rows.rows) list.push_back({row.at(0).toString(), row.at(1).toInt()});
+  for (const QVariantList& row : rows.rows)
+    if (core::ReturnTypeOffered(row.at(2).toString())) list.push_back({row.at(0).toString(), row.at(1).toInt()});
   return list;
 }
 

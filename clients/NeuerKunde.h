@@ -29,7 +29,7 @@ std::vector<KantonChoice> ReadKantone();
 // French; TI Italian; GE, JU, NE and VD French; every other canton German.
 std::int16_t ReturnTypeLanguage(const QString& kanton);
 // The return types of the canton, the build's kind of taxpayer, the year and the canton's
-// language, ordered by id and name.
+// language, ordered by id and name, as far as the build offers them (core::ReturnTypeOffered).
 std::vector<ReturnTypeChoice> ReadReturnTypes(std::int32_t kantonId, const QString& kanton, std::int32_t year);
 
 // What the dialog hands over.

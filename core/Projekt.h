@@ -40,6 +40,9 @@ class Projekt {
   std::int16_t YearShort() const { return yearShort_; }
   bool Zwischen_Jahr = false;
   bool HasZwischTax = false;
+  // The build offers the return types whose internal name ends in "S" (the tax-exempt
+  // bodies, whose questionnaires come every second year) in odd program years only.
+  bool ExemptTypesOddYearsOnly = false;
   // The short build key: canton and two-digit year, "GE15".
   const QString& ProjektKey() const { return projekt_; }
   const QString& ApplicationName() const { return applicationName_; }

@@ -237,6 +237,11 @@ bool HasReturnsTwoYearsBack(const QString& kanton) {
   return count > 0;
 }
 
+bool ReturnTypeOffered(const QString& interneBez) {
+  const Projekt& p = gProjekt();
+  return !(p.ExemptTypesOddYearsOnly && p.Year() % 2 == 0 && interneBez.trimmed().endsWith(QLatin1Char('S')));
+}
+
 bool HasFieldBGruppe(platform::Database& db) {
   const auto table = db.tableDef(QStringLiteral("A_SteuerPflV"));
   if (!table.ok()) {

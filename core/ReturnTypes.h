@@ -57,6 +57,11 @@ std::int32_t CountReturnsOfSteTyp(std::int16_t steTypId, bool otherCantons);
 // build in a year whose tax year is even also counts its "S" types of three years back.
 bool HasReturnsTwoYearsBack(const QString& kanton);
 
+// Whether the build offers a return type of this internal designation in the choice lists:
+// a build whose exempt types come in odd years only (Projekt.ExemptTypesOddYearsOnly) leaves
+// out, in an even program year, the types whose trimmed designation ends in "S".
+bool ReturnTypeOffered(const QString& interneBez);
+
 // True when the database's A_SteuerPflV has a column spelled exactly "BGRuppe".
 bool HasFieldBGruppe(platform::Database& db);
 

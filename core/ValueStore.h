@@ -19,9 +19,9 @@ struct ValueStore {
   // Page arrays: text values 0..650, numeric 0..350, computed 0..104, hidden 0..550 and
   // free-placed texts 0..59.
   ValueArrays pages{ValueArray(650), ValueArray(350), ValueArray(104), ValueArray(550), ValueArray(59)};
-  // Main-form arrays: 0..120, 0..120, 0..100, hidden values as the page arrays' (a main
-  // return's pages may hold more than 160) and 0..59.
-  ValueArrays mainForm{ValueArray(120), ValueArray(120), ValueArray(100), ValueArray(550), ValueArray(59)};
+  // Main-form arrays: 0..120, numeric and hidden values as the page arrays' (a main return's
+  // pages may hold more than 160 of each), 0..100 and 0..59.
+  ValueArrays mainForm{ValueArray(120), ValueArray(350), ValueArray(100), ValueArray(550), ValueArray(59)};
 
   // The hand-over records the canton layer fills before a save: the main form's, and one
   // per page A to D of the form being saved.

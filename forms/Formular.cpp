@@ -246,7 +246,9 @@ bool Formular::Load() {
   LinkedFieldsColorChange();
   window.gEdited = false;
   p.FB = true;
-  FeldClicken(StartField(form.LastFieldType, form.LastFieldIndex, window.gFirstField));
+  // Paging back enters the page at its last field, which the page may lack.
+  const QString start = StartField(form.LastFieldType, form.LastFieldIndex, window.gFirstField);
+  FeldClicken(start == window.gLastField ? lastFieldOnPage() : start);
   SetFormToolbar();
   state_.mblnLoading = false;
   // A window that already has its size gets no resize that would draw it.

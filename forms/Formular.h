@@ -200,6 +200,9 @@ class Formular final : public QWidget, public DrawSurface {
   void pageBackToBottom();
   bool linkSkip(const QString& code) const;
   Eingaben* fieldOf(const QString& code) const;
+  // The page's last field as the canton names it (gLastField), or, when the page has no such
+  // field, the last field of the page's field order, followed from its first field.
+  QString lastFieldOnPage() const;
   bool scrollIntoView(const Eingaben& field);
   // Linked fields, check boxes, the mouse and the branching.
   std::int16_t linkRow(const core::LinkedField& link) const;

@@ -60,6 +60,24 @@ Eingaben* Formular::fieldOf(const QString& code) const {
   return fields.contains(key) ? &fields.item(key) : nullptr;
 }
 
+QString Formular::lastFieldOnPage() const {
+  const QString& named = pageWindowState().gLastField;
+  if (fieldOf(named) != nullptr) return named;
+  const Eingaben* field = fieldOf(pageWindowState().gFirstField);
+  for (const auto* fields : {&content_->colVA, &content_->colVN})
+    for (const Eingaben& candidate : *fields)
+      if (field == nullptr && candidate.From.trimmed().compare(QLatin1String("one"), Qt::CaseInsensitive) == 0) field = &candidate;
+  if (field == nullptr) return named;
+  QString last = fieldCode(*field);
+  for (int step = 0; step < walkLimit(); ++step) {
+    const Eingaben* next = fieldOf(field->ToField);
+    if (next == nullptr) break;
+    field = next;
+    last = fieldCode(*field);
+  }
+  return last;
+}
+
 bool Formular::linkSkip(const QString& code) const {
   for (int i = 1; i <= core::gLinkedFields().Count(); ++i) {
     const core::LinkedField& lf = core::gLinkedFields().Item(i);
@@ -177,7 +195,7 @@ int Formular::HandleNavigationKey(int keyCode, int shift) {
     case vk::kHome:
     case vk::kEnd:
       if (!bolComboIsVisible_ && shift != 1)
-        FeldClicken(keyCode == vk::kHome ? pageWindowState().gFirstField : pageWindowState().gLastField);
+        FeldClicken(keyCode == vk::kHome ? pageWindowState().gFirstField : lastFieldOnPage());
       return keyCode;
     case vk::kLeft:
     case vk::kRight:

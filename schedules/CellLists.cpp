@@ -155,7 +155,7 @@ QString FillSteTypList(const QString& requested, bool firstOnly) {
   else if (QStringList{"GE", "NE", "JU", "VD"}.contains(canton)) language = 2;
   else if (QStringList{"BE", "FR", "VS"}.contains(canton)) language = std::min<int>(2, p.Sprachwahl);
   const platform::SqlRows rows =
-      select(QStringLiteral("SELECT SteTyp.SteTypName FROM ((SteTyp INNER JOIN Jahr ON SteTyp.JahrID = Jahr.JahrID) "
+      select(QStringLiteral("SELECT SteTyp.SteTypName, SteTyp.InterneBez FROM ((SteTyp INNER JOIN Jahr ON SteTyp.JahrID = Jahr.JahrID) "
                             "INNER JOIN Kanton ON SteTyp.KantonID = Kanton.KantonID) "
                             "INNER JOIN Sprache ON SteTyp.SpracheID = Sprache.SpracheID "
                             "WHERE Kanton.KantonBez = ? AND SteTyp.StPflTypID = 14 AND Jahr.Steuerjahr = ? "
@@ -163,7 +163,8 @@ QString FillSteTypList(const QString& requested, bool firstOnly) {
              {canton, p.Year() - 1, language});
   if (firstOnly) return rows.rows.empty() ? QString() : text(rows.rows.front().value(0));
   QString list;
-  for (const QVariantList& row : rows.rows) list += text(row.value(0)) + kBar;
+  for (const QVariantList& row : rows.rows)
+    if (core::ReturnTypeOffered(text(row.value(1)))) list += text(row.value(0)) + kBar;
   return list;
 }
 

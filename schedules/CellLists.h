@@ -31,8 +31,9 @@ QString FillMunicipalityBfsList(const QString& canton);
 // The places of the canton with their postcodes, the return's own place first in the build's
 // canton; editable except in GE and ZG.
 QString FillPlaceList(const QString& canton);
-// The return types of legal entities of the canton (empty: the build's) for the tax year;
-// with `firstOnly` the first name alone.
+// The return types of legal entities of the canton (empty: the build's) for the tax year that
+// the build offers (core::ReturnTypeOffered), each followed by "|"; with `firstOnly` the
+// first type's name alone, whichever it is.
 QString FillSteTypList(const QString& canton, bool firstOnly);
 // "|CHF|", then EUR and USD, then the other currencies of the tax year (the year before when
 // the tax year has none).

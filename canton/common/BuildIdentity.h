@@ -27,6 +27,9 @@ struct BuildIdentity {
   // The build takes the program folder itself before the configuration step (GE); otherwise
   // the configuration step takes it.
   bool CheckMarkerFilesFirst = true;
+  // The return types whose internal name ends in "S" are offered in odd program years only,
+  // in the new-return dialog and in the carry-over browser (BS).
+  bool ExemptTypesOddYearsOnly = false;
 };
 
 }  // namespace canton

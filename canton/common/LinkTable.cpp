@@ -27,7 +27,7 @@ void addLine(const LinkLine& line) {
   const QString target = QString::fromUtf8(line.target);
   const QString caption = line.masterData ? QStringLiteral("KUNDENSTAMM") : QString();
   for (const QString& key : ExpandFieldKeys(line.keys)) {
-    const auto vd = line.vd == kOwnLinkFlag ? static_cast<std::int16_t>(key.mid(1).toInt()) : line.vd;
+    const auto vd = line.vd == kOwnLinkFlag ? static_cast<std::int16_t>(key.mid(1).toInt() + line.shift) : line.vd;
     try {
       links.Add(key, target, caption, vd, 1, line.linked, 0, line.tab, line.overwrite, 0);
     } catch (const core::Error&) {

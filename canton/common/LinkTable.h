@@ -13,7 +13,7 @@ namespace canton {
 // Which sheets of a series a line serves: every sheet, the first one or the later ones.
 enum class LinkSheet { Any, First, Later };
 
-// The link flag of a line that is each field's own index.
+// The link flag of a line that is each field's own index (plus the line's `shift`).
 constexpr std::int16_t kOwnLinkFlag = -1;
 
 struct LinkLine {
@@ -26,6 +26,8 @@ struct LinkLine {
   std::int16_t tab;
   bool overwrite;
   const char* keys;
+  // Added to each field's index on a line with the link flag kOwnLinkFlag.
+  std::int16_t shift = 0;
 };
 
 // Adds the rows of the table's lines for the page and the sheet; a row that cannot be added is

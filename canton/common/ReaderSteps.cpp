@@ -29,7 +29,21 @@ void PrintPlaceAndDate(QString& field) {
   core::MakeOrtDatum(place, date, true, field);
 }
 
+void PrintPlace(QString& field) {
+  QString date;
+  QString joined;
+  core::MakeOrtDatum(field, date, false, joined);
+}
+
+void PrintDate(QString& field) {
+  QString place;
+  QString joined;
+  core::MakeOrtDatum(place, field, false, joined);
+}
+
 void OptionDefaultEins() { SwitchOnBlank(core::VD(), 0, 0, 0); }
+
+void LesenFormHJ() { SwitchOnBlank(core::VD(), 0, 0, 1); }
 
 bool IsOneOf(const QString& code, std::initializer_list<const char*> codes) {
   for (const char* c : codes)

@@ -18,9 +18,15 @@ std::optional<QString> MasterValue(const char* column);
 void CopyMasterValue(const char* column, QString& field);
 // The print place and date go into the joined field only while a print run is on.
 void PrintPlaceAndDate(QString& field);
+// The print place alone, or the print date alone, under the same rule.
+void PrintPlace(QString& field);
+void PrintDate(QString& field);
 // Hidden value 0 of page A of the loaded form becomes "1" when blank: the first link of a
 // new form is on.
 void OptionDefaultEins();
+// The read step of the real-estate minimum tax sheet (BS, shared by later builds' sheets):
+// hidden values 0 and 1 of page A of the loaded form become "1" when blank.
+void LesenFormHJ();
 bool IsOneOf(const QString& code, std::initializer_list<const char*> codes);
 
 }  // namespace canton

@@ -72,6 +72,7 @@ void Main(const BuildIdentity& identity, const StartSteps& steps) {
   p.BarcodeVer = identity.BarcodeVer;
   p.setYear(identity.Year);
   p.NoOfVideos = identity.NoOfVideos;
+  p.ExemptTypesOddYearsOnly = identity.ExemptTypesOddYearsOnly;
   p.Version = core::programVersion();
 
   if (identity.CheckMarkerFilesFirst) steps.CheckMarkerFiles();

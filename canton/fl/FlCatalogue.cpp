@@ -36,7 +36,9 @@ struct CatalogueRow {
 const std::vector<CatalogueRow>& catalogue() {
   static const std::vector<CatalogueRow> rows = [] {
     std::vector<CatalogueRow> r;
-    r.push_back({{"GHS"}, true, "ABCD", {0, 7, 12, 2}, false, {0}, fixed("Steuererklärung"), kEmpty});
+    // Page A keeps hidden value 1, the link switch of its contact block, so that a contact
+    // typed over the master data stays after a save.
+    r.push_back({{"GHS"}, true, "ABCD", {1, 7, 12, 2}, false, {0}, fixed("Steuererklärung"), kEmpty});
     r.push_back({{"DFL"}, true, "AB--", {6, 23}, false, {0}, fixed("Datenerfassungsformular zur Steuererklärung"), kEntry});
     r.push_back({{"HAH", "HAS"}, false, "A---", {229}, true, {0}, fixed("A - Anlagespiegel"), kEntry});
     r.push_back({{"HBL"}, false, "A---", {3}, false, {-1}, kEntry, kEmpty});

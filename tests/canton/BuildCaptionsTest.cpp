@@ -1,6 +1,6 @@
-// The caption tables of the builds besides Geneva: the main return's pages and the
-// associations' return carry captions, and every caption of a table reaches its field on the
-// compiled page, whole or cut with "…", with the field's code small beside it.
+// The caption tables of the builds whose row names their caption pages: those pages carry
+// captions, and every caption of a table reaches its field on the compiled page, whole or cut
+// with "…", with the field's code small beside it.
 #include "CaptionChecks.h"
 #include "EveryBuildFixture.h"
 
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -26,11 +27,7 @@ TEST_P(BuildCaptions, TheReturnPagesCarryTheirCaptionsBesideTheirFieldsCodes) {
   const forms::FieldCaptions table = shippedTable();
   std::set<QString> pages;
   for (const auto& [key, caption] : table.entries()) pages.insert(key.left(3));
-  const QString kanton = core::gProjekt().Kanton();
-  QStringList required{"GHA", "GHB", "GHC", "GHD"};
-  if (kanton == QLatin1String("GR")) required << "VEA" << "VEB" << "VEC" << "VED";
-  if (kanton == QLatin1String("SO") || kanton == QLatin1String("LU")) required << "VJA" << "VJB" << "VJC" << "VJD";
-  for (const QString& code : required) EXPECT_TRUE(pages.count(code)) << code.toStdString() << " has captions";
+  for (const char* code : GetParam().captionPages) EXPECT_TRUE(pages.count(QLatin1String(code))) << code << " has captions";
 
   std::set<QString> checked;
   forEveryPage([&](const core::TaxForm& form, const forms::PageContent& page) {
@@ -46,12 +43,18 @@ TEST_P(BuildCaptions, TheReturnPagesCarryTheirCaptionsBesideTheirFieldsCodes) {
       EXPECT_TRUE(codeBeside) << "the code stays beside the field";
     }
     checked.insert(code);
-  });
+  }, Visits::EveryKey);
   for (const QString& code : pages) EXPECT_TRUE(checked.count(code)) << code.toStdString() << " is a page of the build";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBuild, BuildCaptions, testing::Values(canton_testing::kBuilds[1], canton_testing::kBuilds[2],
-                                                                    canton_testing::kBuilds[3], canton_testing::kBuilds[4]),
-                         canton_testing::buildName);
+// The builds whose generated pages carry the captions.
+std::vector<canton_testing::BuildRow> captionedBuilds() {
+  std::vector<canton_testing::BuildRow> builds;
+  for (const canton_testing::BuildRow& row : canton_testing::kBuilds)
+    if (!row.captionPages.empty()) builds.push_back(row);
+  return builds;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBuild, BuildCaptions, testing::ValuesIn(captionedBuilds()), canton_testing::buildName);
 
 }  // namespace

@@ -5,29 +5,31 @@
 // cannot pass yet, or does differently on purpose, is stated in its row, never as a test on
 // the canton code.
 
+#include "canton/bs/BsCantonLayer.h"
 #include "canton/common/BuildIdentity.h"
 #include "canton/common/FirmenBerechnung.h"
+#include "canton/fl/FlCantonLayer.h"
 #include "canton/fl/FlEtaxXml.h"
 #include "canton/ge/GeBarcodeXml.h"
+#include "canton/ge/GeCantonLayer.h"
 #include "canton/gr/GrBarcodeXml.h"
+#include "canton/gr/GrCantonLayer.h"
+#include "canton/gr/GrFirmenBerechnung.h"
 #include "canton/lu/LuBarcodeRecords.h"
 #include "canton/lu/LuBarcodeXml.h"
+#include "canton/lu/LuCantonLayer.h"
+#include "canton/lu/LuFirmenBerechnung.h"
 #include "canton/so/SoBarcodeRecords.h"
 #include "canton/so/SoBarcodeXml.h"
+#include "canton/so/SoCantonLayer.h"
+#include "canton/so/SoFirmenBerechnung.h"
+#include "core/CantonLayer.h"
 #include "core/Speichern.h"
 #include "exchange/BarcodeMap.h"
 #include "exchange/Compression.h"
 #include "exchange/MapXml.h"
 #include "forms/PageGlobals.h"
-#include "canton/fl/FlCantonLayer.h"
-#include "canton/ge/GeCantonLayer.h"
-#include "canton/gr/GrCantonLayer.h"
-#include "canton/gr/GrFirmenBerechnung.h"
-#include "canton/lu/LuCantonLayer.h"
-#include "canton/lu/LuFirmenBerechnung.h"
-#include "canton/so/SoCantonLayer.h"
-#include "canton/so/SoFirmenBerechnung.h"
-#include "core/CantonLayer.h"
+#include "tools/demodata/DemoBaselReturn.h"
 #include "tools/demodata/DemoGrisonsAssociation.h"
 #include "tools/demodata/DemoGrisonsPartnership.h"
 #include "tools/demodata/DemoGrisonsPreviousYear.h"
@@ -43,9 +45,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -95,6 +99,12 @@ struct TableLine {
   int width = 0;
 };
 
+// How a build's ErsteLetzteFelder answers for a page of the federal forms.
+enum class FederalFirstLast {
+  Status,  // the status of the federal routine
+  Handled  // -1, whatever the federal routine says
+};
+
 struct BuildRow {
   const char* kanton;  // the canton code, also the row's name in test names
   std::function<std::unique_ptr<core::CantonLayer>()> layer;
@@ -106,6 +116,32 @@ struct BuildRow {
   std::int32_t previousYearReturn = 0;
   const char* startPage = "GHS GHA";
   BarcodeKind barcode = BarcodeKind::None;
+
+  // The start-up, the catalogue, the pages, their links and options, the readers and the
+  // dispatcher (the checks that need no demo folder).
+  // The identity's values that differ between builds; the others are the same for all.
+  // The form language the build fixes; none: the settings decide.
+  std::optional<std::int16_t> formLanguage = std::nullopt;
+  const char* barcodeVer = "1";
+  bool noAssistent = true;        // guided input switched off
+  bool markerFilesFirst = false;  // takes the program folder itself before the configuration step
+  // Page codes the catalogue holds under the build's return kinds, federal ones among them:
+  // the every-page checks see the whole catalogue.
+  std::vector<const char*> somePages = {};
+  FederalFirstLast federalFirstLast = FederalFirstLast::Status;
+  // Pages whose first or last field, as the build's table names it, is not on the page.
+  std::vector<const char*> firstLastOffPage = {};
+  // The forms whose readers switch on hidden values beyond their pages, none of which is stored.
+  std::vector<const char*> switchesBeyondPages = {};
+  // The pages whose fields carry captions from the build's table beside their codes; none: the
+  // build's captions are checked on its own pages.
+  std::vector<const char*> captionPages = {};
+  // Whether the main return computes yet; a build whose calculation comes with a later step
+  // says so here, and that step sets it.
+  bool mainReturnComputes = true;
+  // Pages whose link rows record their state in hidden values beyond the page's count: set in
+  // memory, never stored.
+  std::vector<const char*> linkStatesBeyondPages = {};
 
   // What the checks on the demo folder need.
   // The canton's definitions file, below the program folder.
@@ -144,6 +180,11 @@ struct BuildRow {
   // their fields; Geneva's are drawn after the official forms, their texts on the page.
   bool captionedPages = true;
 };
+
+// Whether the code is one of a row's list.
+inline bool listed(const std::vector<const char*>& list, const QString& code) {
+  return std::any_of(list.begin(), list.end(), [&](const char* entry) { return code == QLatin1String(entry); });
+}
 
 inline void PrintTo(const BuildRow& row, std::ostream* out) { *out << row.kanton; }
 
@@ -208,6 +249,12 @@ inline const BuildRow kBuilds[] = {
      .demoReturn = 1,
      .previousYearReturn = demodata::kPreviousYearReturn,
      .barcode = BarcodeKind::Pdf417Chunks,
+     .barcodeVer = "1.1",
+     .markerFilesFirst = true,
+     .somePages = {"GHA", "GHD", "VEA", "IBA", "IVD", "TRC", "EAB", "B3A", "HHA", "BCA", "B1A", "RVA", "G2A"},
+     // The tax simulation's readers switch its values on anew at every read, more than its
+     // pages hold; TR's sixth switch of page C is read by nothing.
+     .switchesBeyondPages = {"IB", "IV", "IR", "VV", "TR"}
      .definitionsFile = "GE/GE15J1.xml",
      .pagesAtLeast = 100,
      .stored = {"GHS GHB", "N000", "500'000"},
@@ -228,6 +275,15 @@ inline const BuildRow kBuilds[] = {
      .partnershipReturn = demodata::kGrPartnershipReturn,
      .previousYearReturn = demodata::kGrPreviousYearReturn,
      .barcode = BarcodeKind::Pdf417Container,
+     .formLanguage = 0,
+     .somePages = {"GHA", "WJB", "WMA", "D3A", "ABA", "KJD", "BCA", "BKA", "BVA", "RVA", "G2C", "EPA"},
+     // The last fields of ABA (A102) and KJD (A023) lie beyond the pages' text values: End
+     // stays where it is there, as on any page whose target field is missing.
+     .firstLastOffPage = {"ABA", "KJD"},
+     // The supplementary depreciation sheets share form 17's reader, which also switches on
+     // its page B; the sheets have none.
+     .switchesBeyondPages = {"AR"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED"}
      .definitionsFile = "GR/GR15J.xml",
      .pagesAtLeast = 140,
      .stored = {"GHS GHB", "N000", "100'000.00"},
@@ -249,6 +305,11 @@ inline const BuildRow kBuilds[] = {
      .partnershipReturn = demodata::kSoPartnershipReturn,
      .previousYearReturn = demodata::kSoPreviousYearReturn,
      .barcode = BarcodeKind::TaggedText,
+     .formLanguage = 0,
+     .somePages = {"GHA", "VJD", "E3B", "E5B", "SAB", "KKD", "BKA", "WKA", "WKB", "NGA", "HIA", "B1A", "RVA"},
+     // Solothurn answers -1 for the federal pages too, whatever their routine says.
+     .federalFirstLast = FederalFirstLast::Handled,
+     .captionPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"}
      .definitionsFile = "SO/SO15J.xml",
      .pagesAtLeast = 100,
      .stored = {"GHS GHB", "N000", "200'000.00"},
@@ -270,6 +331,11 @@ inline const BuildRow kBuilds[] = {
      .partnershipReturn = demodata::kLuPartnershipReturn,
      .previousYearReturn = demodata::kLuPreviousYearReturn,
      .barcode = BarcodeKind::TaggedText,
+     .formLanguage = 0,
+     // Lucerne keeps guided input.
+     .noAssistent = false,
+     .somePages = {"GHA", "VJD", "KGD", "KLB", "AAA", "ASA", "ABA", "D2B", "D3B", "B6A", "B1A", "BKA", "SJB", "LAA"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"}
      .definitionsFile = "LU/LU15J.xml",
      .pagesAtLeast = 100,
      .stored = {"GHS GHB", "N000", "200'000.00"},
@@ -287,6 +353,12 @@ inline const BuildRow kBuilds[] = {
      .sprachwahl = 1,
      .demoReturn = demodata::kRheinbogenReturn,
      .barcode = BarcodeKind::Pdf417Zip,
+     .formLanguage = 0,
+     .barcodeVer = "1.0",
+     .somePages = {"GHA", "DFA", "HAA", "HCA", "HIA", "BCA", "BGD"},
+     // The tax allocation's reader switches on A15 too, which nothing reads.
+     .switchesBeyondPages = {"HD"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD"},
      .definitionsFile = "FL/FL15J.xml",
      .pagesAtLeast = 38,
      .stored = {"GHS GHB", "N000", "482'600.00"},
@@ -297,6 +369,31 @@ inline const BuildRow kBuilds[] = {
      .barcodeSchema = "FL/FL15J_etax.xsd",
      .barcodeSheetsFirst = false,
      .screenshotPages = {"GHS GHB", "HAS HAA", "BCA BCA"}},
+    // No barcode: the build prints no PDF417 symbols.
+    {.kanton = "BS",
+     .layer = makeLayer<canton::bs::BsCantonLayer>,
+     .identity = canton::bs::baselIdentity,
+     .sprachwahl = 1,
+     .demoReturn = demodata::kRheinbordReturn,
+     .formLanguage = 0,
+     .somePages = {"GHA", "GHD", "WJA", "WJB", "SJA", "SSA", "GLA", "ABA", "VJA", "HVA", "RVA"},
+     // Its table answers for the federal pages too.
+     .federalFirstLast = FederalFirstLast::Handled,
+     // The last fields its table names for WJA (N067), WJB (A060), SJA and SSA (N017) are not on
+     // the pages: End goes to the last field of the page's order that is.
+     .firstLastOffPage = {"WJA", "WJB", "SJA", "SSA"},
+     // The readers of GH (C.D150), AN, FR, VA and VF switch on hidden values beyond their
+     // pages: set in memory for the calculations, never stored.
+     .switchesBeyondPages = {"GH", "AN", "FR", "VA", "VF"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     // The main return's calculation comes with the build's calculation core.
+     .mainReturnComputes = false,
+     .linkStatesBeyondPages = {"ANA", "FRA", "VFA"},
+     .definitionsFile = "BS/BS15J.xml",
+     .pagesAtLeast = 60,
+     .stored = {"GHS GHB", "N000", "600'000.00"},
+     .masterData = {"GHS GHA", "A000", "Rheinbord Apparatebau AG"},
+     .typed = {"GHS GHB", "N001", "4321", "4'321.00"}},
 };
 
 // The rows for which the predicate holds, in table order.

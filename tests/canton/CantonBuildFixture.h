@@ -1,6 +1,9 @@
 #pragma once
 
+#include "tests/canton/CatalogueChecks.h"
+
 #include "core/CantonLayer.h"
+#include "core/Globals.h"
 #include "core/Menus.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
@@ -11,11 +14,21 @@
 
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <memory>
-#include <stdexcept>
-#include <string>
 
 namespace canton_testing {
+
+// Makes the page of the key the open one, as the page window does before it asks the layer.
+inline void openSheet(const char* key) {
+  core::TaxForm& open = core::gTaxForm();
+  const QString k = QLatin1String(key);
+  open.DBField = k.left(3);
+  open.Name = k.mid(4, 2);
+  open.page = k.mid(6, 1);
+}
 
 // The case flags of a return type.
 struct CaseFlags {
@@ -25,6 +38,7 @@ struct CaseFlags {
   bool Korporation = false;
   bool Ausser = false;
   bool Ausser2 = false;
+  bool Steuerbefreit = false;
 };
 
 // A canton build with its layer `Layer`, the shipped language file (German) and empty menus
@@ -60,7 +74,7 @@ class CantonBuildFixture : public testing_support::CoreFixture {
     p.Korporation = flags.Korporation;
     p.Ausser = flags.Ausser;
     p.Ausser2 = flags.Ausser2;
-    p.Steuerbefreit = false;
+    p.Steuerbefreit = flags.Steuerbefreit;
   }
 
   // Builds the forms menu and the catalogue afresh under the flags.
@@ -72,6 +86,33 @@ class CantonBuildFixture : public testing_support::CoreFixture {
     core::cantonLayer().MakeMenuFormulare();
   }
 
+  // The catalogue built afresh under the flags: of the keys `formKeys` the menu shows those of
+  // `shown`, in that order, and the return starts on the page `start`.
+  static void expectMenu(const CaseFlags& flags, const QStringList& formKeys, const QStringList& shown, const char* start) {
+    core::runState().gMainFormKey = QStringLiteral("GHS GHA");
+    buildCatalogue(flags);
+    QStringList keys;
+    for (const QString& key : menuKeys())
+      if (formKeys.contains(key)) keys << key;
+    EXPECT_EQ(keys, shown);
+    EXPECT_EQ(core::runState().gMainFormKey, QLatin1String(start));
+  }
+
+  // Under the flags the catalogue holds the pages `hidden` without showing them and shows `shown`.
+  static void expectVisibility(const CaseFlags& flags, std::initializer_list<const char*> hidden,
+                               std::initializer_list<const char*> shown) {
+    buildCatalogue(flags);
+    for (const char* key : hidden) EXPECT_TRUE(page(key).Invisible) << key;
+    for (const char* key : shown) EXPECT_FALSE(page(key).Invisible) << key;
+  }
+
+  // The caption of the page of the key in the catalogue built under the flags in the language.
+  static QString captionInLanguage(const char* key, std::int16_t language, const CaseFlags& flags) {
+    core::gProjekt().Sprachwahl = language;
+    buildCatalogue(flags);
+    return page(key).Caption;
+  }
+
   // The keys of the menu's entries, in menu order.
   static QStringList menuKeys() {
     QStringList keys;
@@ -80,20 +121,9 @@ class CantonBuildFixture : public testing_support::CoreFixture {
     return keys;
   }
 
-  static const core::TaxForm& page(const char* key) {
-    const core::TaxForm* form = core::gTaxForms().Item(QLatin1String(key));
-    if (form == nullptr) throw std::runtime_error(std::string("no page ") + key);
-    return *form;
-  }
+  static const core::TaxForm& page(const char* key) { return cataloguePage(key); }
 
-  // Makes the page of the key the open one, as the page window does before it asks the layer.
-  static void openSheet(const char* key) {
-    core::TaxForm& open = core::gTaxForm();
-    const QString k = QLatin1String(key);
-    open.DBField = k.left(3);
-    open.Name = k.mid(4, 2);
-    open.page = k.mid(6, 1);
-  }
+  static void openSheet(const char* key) { canton_testing::openSheet(key); }
 
  private:
   const char* kanton_;

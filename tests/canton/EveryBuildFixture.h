@@ -19,8 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
 namespace canton_testing {
 
@@ -53,10 +56,20 @@ class EveryBuildFixture : public testing_support::CoreFixture, public testing::W
     CoreFixture::TearDown();
   }
 
-  // Reads every page of the catalogue under each return kind of the build as the page window
-  // reads it, with its links and schedule links, and hands it on; the number of pages read.
-  static int forEveryPage(const std::function<void(const core::TaxForm&, const forms::PageContent&)>& visit) {
+  // Which pages the every-page checks visit, and how they read them.
+  enum class Visits {
+    EveryKind,   // every page under each return kind, each read as the page window reads it
+    EveryKey,    // every page once, under the first kind that registers it, read so
+    KindsOfKey   // every page under each return kind, its compiled page read once for its fields
+  };
+
+  // Hands every page of the catalogue under the return kinds of the build on, with the page as
+  // `visits` reads it, the page window's links and schedule links built; the number of visits.
+  static int forEveryPage(const std::function<void(const core::TaxForm&, const forms::PageContent&)>& visit,
+                          Visits visits = Visits::EveryKind) {
     core::Projekt& p = core::gProjekt();
+    std::set<QString> keys;
+    std::map<QString, forms::PageContent> read;
     int pages = 0;
     for (const gelayouts::ReturnKind& kind : gelayouts::returnKinds(p.Kanton())) {
       const core::TaxForms& forms = gelayouts::catalogueOfKind(kind);
@@ -65,20 +78,37 @@ class EveryBuildFixture : public testing_support::CoreFixture, public testing::W
         const QString code = form.Name + form.page;
         // The notes and enclosures open in the supplementary-sheet window, never as a page.
         if (code == QLatin1String("BBA") || code == QLatin1String("NOA")) continue;
-        SCOPED_TRACE((p.Kanton() + QLatin1Char(' ') + form.DBField + QLatin1Char(' ') + code).toStdString());
+        if (visits == Visits::EveryKey && !keys.insert(form.key).second) continue;
+        SCOPED_TRACE((p.Kanton() + QLatin1Char(' ') + form.DBField + QLatin1Char(' ') + code + kindName(kind)).toStdString());
         core::gTaxForm() = form;
         core::gTaxForm().curDBField = form.DBField;
         core::cantonLayer().MakeLinkedFields(code, form.IsGH);
         schedules::AddScheduleLinkedFields(code);
-        forms::PageContent page;
-        const forms::ReadMMFResult read = page.ReadMMF();
-        EXPECT_FALSE(read.error) << read.error->toStdString();
-        if (read.error) continue;
+        const forms::PageContent* page = nullptr;
+        if (const auto once = read.find(code); visits == Visits::KindsOfKey && once != read.end()) page = &once->second;
+        forms::PageContent content;
+        if (page == nullptr) {
+          const forms::ReadMMFResult result = content.ReadMMF();
+          EXPECT_FALSE(result.error) << result.error->toStdString();
+          if (result.error) continue;
+          page = visits == Visits::KindsOfKey ? &read.emplace(code, std::move(content)).first->second : &content;
+        }
         ++pages;
-        visit(form, page);
+        visit(form, *page);
       }
     }
     return pages;
+  }
+
+  // The flags of the kind, for a failure's trace.
+  static QString kindName(const gelayouts::ReturnKind& kind) {
+    QString name;
+    for (const auto& [set, flag] : {std::pair{kind.Kapital, "Kapital"}, std::pair{kind.Verein, "Verein"},
+                                    std::pair{kind.Steuerbefreit, "Steuerbefreit"}, std::pair{kind.Kollektiv, "Kollektiv"},
+                                    std::pair{kind.Ausser, "Ausser"}, std::pair{kind.Ausser2, "Ausser2"},
+                                    std::pair{kind.Korporation, "Korporation"}})
+      if (set) name += QLatin1Char(' ') + QLatin1String(flag);
+    return name;
   }
 };
 

@@ -37,8 +37,8 @@ TEST_F(FlDispatcher, EachCodeReachesItsRoutineTheOtherFormsNothingAndEveryOtherC
     layer.KalkForm(QLatin1String(code));
   EXPECT_TRUE(layer.calls.isEmpty());
   EXPECT_TRUE(federal.calls.isEmpty()) << federal.calls.join(' ').toStdString();
-  for (const char* code : {"RV", "gh", "H0"}) layer.KalkForm(QLatin1String(code));
-  EXPECT_EQ(federal.calls, (QStringList{"CalcFederalForm(RV)", "CalcFederalForm(gh)", "CalcFederalForm(H0)"}));
+  for (const char* code : {"RV", "H0"}) layer.KalkForm(QLatin1String(code));
+  EXPECT_EQ(federal.calls, (QStringList{"CalcFederalForm(RV)", "CalcFederalForm(H0)"}));
 }
 
 TEST_F(FlDispatcher, TheMainReturnIsComputedOnTheMainFormsArrays) {

@@ -8,31 +8,9 @@
 
 namespace {
 
-class FlCatalogue : public canton_testing::LiechtensteinFixture {
- protected:
-  static QString menuCaption(const char* key) {
-    core::Menus& menus = core::gProjekt().menus();
-    for (int i = 1; i <= menus.Count(); ++i)
-      if (menus.Item(i).key == QLatin1String(key)) return menus.Item(i).Caption;
-    return QStringLiteral("<none>");
-  }
-};
+using canton_testing::menuCaption;
 
-TEST_F(FlCatalogue, TheIdentityOfTheBuild) {
-  const canton::BuildIdentity id = canton::fl::liechtensteinIdentity();
-  EXPECT_EQ(id.NatJur, "J");
-  EXPECT_EQ(id.Kanton, "FL");
-  EXPECT_EQ(id.Language, std::optional<std::int16_t>(0));
-  EXPECT_EQ(id.Year, 2015);
-  EXPECT_TRUE(id.PDF417);
-  EXPECT_EQ(id.BarcodeVer, "1.0");
-  EXPECT_TRUE(id.WHEingabe);
-  EXPECT_TRUE(id.NoAssistent);
-  EXPECT_EQ(id.NoOfVideos, 0);
-  EXPECT_TRUE(id.Zwischen_Jahr);
-  EXPECT_FALSE(id.HasZwischTax);
-  EXPECT_FALSE(id.CheckMarkerFilesFirst);
-}
+class FlCatalogue : public canton_testing::LiechtensteinFixture {};
 
 TEST_F(FlCatalogue, TheMenuListsThePagesInOrderAndTheEnclosuresLast) {
   auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
@@ -88,20 +66,17 @@ TEST_F(FlCatalogue, SubMenusAndPlainEntriesCarryTheirCaptions) {
     EXPECT_FALSE(core::gTaxForms().Item(row.key) != nullptr && core::gTaxForms().Item(row.key)->Invisible) << row.key.toStdString();
 }
 
-TEST_F(FlCatalogue, AGroupRegistersOnItsFirstPageAndUnknownGroupsGoFederal) {
+// The coupon-tax form registers only when a caller names it; the enclosures go federal
+// without takeover.
+TEST_F(FlCatalogue, TheCouponTaxFormRegistersWhenNamedAndTheEnclosuresGoFederal) {
   auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
   core::CantonLayer& layer = core::cantonLayer();
-  layer.MakeTaxForms(QStringLiteral("GHS GHB"), QStringLiteral("Seite &2"), 0);
-  EXPECT_EQ(core::gTaxForms().Count(), 0);
-  layer.MakeTaxForms(QStringLiteral("GHS GHA"), QStringLiteral("Seite &1"), 0);
-  EXPECT_EQ(core::gTaxForms().Count(), 4);
-  // The coupon-tax form registers only when a caller names it.
   layer.MakeTaxForms(QStringLiteral("CSL CSA"), QStringLiteral("Coupon"), 0);
-  EXPECT_EQ(core::gTaxForms().Count(), 6);
+  EXPECT_EQ(core::gTaxForms().Count(), 2);
   EXPECT_TRUE(federal.calls.isEmpty());
   layer.MakeTaxForms(QStringLiteral("HFO HFA"), QStringLiteral("&Beilagen"), 5);
   EXPECT_EQ(federal.calls, QStringList{"DefineFederalPages(HFO HFA,&Beilagen,0,0)"});
-  EXPECT_EQ(core::gTaxForms().Count(), 6);
+  EXPECT_EQ(core::gTaxForms().Count(), 2);
 }
 
 TEST_F(FlCatalogue, Entries) {
@@ -126,7 +101,7 @@ TEST_F(FlCatalogue, Entries) {
     std::int32_t formStyle;
   };
   const Case cases[] = {
-      {"GHS GHA", 0, 1, "Steuererklärung", "(S. 1)", 210, 0},
+      {"GHS GHA", 1, 1, "Steuererklärung", "(S. 1)", 210, 0},
       {"GHS GHB", 7, 0, "Steuererklärung", "(S. 2)", 210, 0},
       {"GHS GHD", 2, 0, "Steuererklärung", "(S. 4)", 210, 0},
       {"DFL DFA", 6, 1, "Datenerfassungsformular zur Steuererklärung", "Seite 1", 210, 0},
@@ -167,6 +142,7 @@ TEST_F(FlCatalogue, Entries) {
   EXPECT_EQ(page("HAS HAA").DBField, QStringLiteral("HAS"));
   EXPECT_EQ(page("HAS HAA").AnzVN, 129);
   EXPECT_EQ(page("GHS GHB").AnzVR, 4);
+  EXPECT_EQ(page("I00 HIA").Width, 297);
 }
 
 }  // namespace

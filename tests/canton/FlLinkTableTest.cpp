@@ -1,11 +1,11 @@
 #include "LiechtensteinFixture.h"
+#include "LinkChecks.h"
 #include "Recorders.h"
 
 #include "core/LinkedFields.h"
 
 #include <gtest/gtest.h>
 
-#include <QSet>
 
 namespace {
 
@@ -46,26 +46,20 @@ TEST_F(FlLinkTable, EveryPageVariantGivesItsRowsAndNoneAsksTheFederalTable) {
   EXPECT_TRUE(federal.calls.isEmpty()) << federal.calls.join(' ').toStdString();
 }
 
-TEST_F(FlLinkTable, EveryRowKeepsTheCommonColumnsAndAUniqueKeyOfItsPage) {
-  for (const Variant& v : kVariants) {
-    const core::LinkedFields& rows = links(v.page, v.group);
-    const auto counts = core::cantonLayer().AnzahlFelder(QLatin1String(v.page));
-    // The coupon-tax page has no count row; its fields lie within what its rows name.
-    const std::array<std::int16_t, 3> limits = counts.value_or(std::array<std::int16_t, 3>{12, 18, -1});
-    QSet<QString> keys;
-    for (int i = 1; i <= rows.Count(); ++i) {
-      const core::LinkedField& link = rows.Item(i);
-      const std::string where = std::string(v.page) + ' ' + v.group + ' ' + link.key.toStdString();
-      keys.insert(link.key);
-      EXPECT_EQ(link.BitInVD(), 1) << where;
-      EXPECT_EQ(link.IndexOfPage, -1) << where;
-      EXPECT_EQ(link.fieldcolS, 0) << where;
-      const int index = link.key.mid(1).toInt();
-      EXPECT_LE(index, link.key.startsWith(QLatin1Char('A')) ? limits[0] : limits[1]) << where;
-      EXPECT_TRUE(link.IndexOfTab == 0 || link.IndexOfTab == 2) << where;
-      EXPECT_TRUE(link.IndexOfVD >= 0 && link.IndexOfVD <= 229) << where;
-    }
-    EXPECT_EQ(keys.size(), rows.Count()) << v.page << ' ' << v.group;
+// The coupon-tax form, which no menu entry registers, has no page among those the checks of
+// every build read: its rows keep the common columns, their fields within what the rows name.
+TEST_F(FlLinkTable, TheCouponTaxPagesRowsKeepTheCommonColumns) {
+  const core::LinkedFields& rows = links("CSA", "CSL");
+  ASSERT_EQ(rows.Count(), 21);
+  for (int i = 1; i <= rows.Count(); ++i) {
+    const core::LinkedField& link = rows.Item(i);
+    SCOPED_TRACE(link.key.toStdString());
+    EXPECT_EQ(link.BitInVD(), 1);
+    EXPECT_EQ(link.IndexOfPage, -1);
+    EXPECT_EQ(link.fieldcolS, 0);
+    EXPECT_LE(link.key.mid(1).toInt(), link.key.startsWith(QLatin1Char('A')) ? 12 : 18);
+    EXPECT_TRUE(link.IndexOfTab == 0 || link.IndexOfTab == 2);
+    EXPECT_TRUE((0 <= link.IndexOfVD && link.IndexOfVD <= 7) || (!link.Overwrite && link.IndexOfVD == 100)) << link.IndexOfVD;
   }
 }
 
@@ -73,55 +67,41 @@ TEST_F(FlLinkTable, ProfilesAndTheRulesOfTheHiddenValues) {
   struct Case {
     const char* page;
     const char* group;
-    const char* key;
-    const char* related;
-    const char* caption;
-    std::int16_t vd;
-    bool linked;
-    std::int16_t tab;
-    bool overwrite;
+    canton_testing::LinkRow row;
   };
   const Case cases[] = {
-      {"GHA", "GHS", "A000", "DIALOG", "KUNDENSTAMM", 1, true, 2, true},
-      {"GHA", "GHS", "A033", "KUNDEN", "KUNDENSTAMM", 0, true, 0, false},
-      {"GHA", "GHS", "A051", "KUNDEN", "", 0, true, 0, false},
-      {"GHB", "GHS", "A000", "KUNDEN", "", 100, false, 0, false},
-      {"GHB", "GHS", "N022", "KUNDEN", "", 100, false, 0, false},
-      {"GHC", "GHS", "A000", "KUNDEN", "", 100, false, 0, false},
-      {"GHD", "GHS", "A031", "KUNDEN", "", 100, false, 0, false},
-      {"GHB", "GHS", "N023", "H00 HHB¦I00 HIB", "", 1, true, 0, false},
-      {"GHC", "GHS", "N012", "KUNDEN", "", 1, true, 0, false},
-      {"GHD", "GHS", "N045", "", "", 2, true, 0, true},
-      {"DFA", "DFL", "N026", "HCH HCA", "", 3, false, 0, true},
-      {"DFB", "DFL", "N042", "HBL HBA", "", 16, false, 0, true},
-      {"DFB", "DFL", "N046", "HFL HFA", "", 19, false, 0, true},
-      {"HAA", "HAS", "A019", "HAH HAA", "", 19, true, 0, true},
-      {"HAA", "HAS", "N002", "HAH HAA", "", 102, true, 0, true},
-      {"HAA", "HAS", "N129", "HAH HAA", "", 229, true, 0, true},
-      {"HAA", "HAH", "N127", "KUNDEN", "", 0, true, 0, false},
-      {"HCA", "HCS", "N127", "HCH HCA", "", 127, true, 0, true},
-      {"HCA", "HCS", "N070", "KUNDEN", "", 0, true, 0, false},
-      {"HDA", "HDL", "N062", "I00 HIB", "", 0, true, 0, false},
-      {"HDA", "HDL", "N076", "", "", 14, true, 0, true},
-      {"HEA", "HEL", "N002", "", "", 2, true, 0, true},
-      {"HEA", "HEL", "N044", "", "", 16, true, 0, true},
-      {"HUA", "HUL", "N048", "KUNDEN", "", 100, true, 0, false},
-      {"HUA", "HUL", "A024", "", "", 1, false, 0, true},
-      {"CSA", "CSL", "N007", "", "", 5, true, 0, true},
-      {"CSA", "CSL", "A004", "DIALOG", "KUNDENSTAMM", 1, true, 2, true},
-      {"BCA", "BCA", "A006", "DIALOG", "KUNDENSTAMM", 0, true, 0, true},
+      {"GHA", "GHS", {"A000", "DIALOG", "KUNDENSTAMM", 1, true, 2, true}},
+      {"GHA", "GHS", {"A033", "KUNDEN", "KUNDENSTAMM", 0, true, 0, false}},
+      {"GHA", "GHS", {"A051", "KUNDEN", "", 0, true, 0, false}},
+      {"GHB", "GHS", {"A000", "KUNDEN", "", 100, false, 0, false}},
+      {"GHB", "GHS", {"N022", "KUNDEN", "", 100, false, 0, false}},
+      {"GHC", "GHS", {"A000", "KUNDEN", "", 100, false, 0, false}},
+      {"GHD", "GHS", {"A031", "KUNDEN", "", 100, false, 0, false}},
+      {"GHB", "GHS", {"N023", "H00 HHB¦I00 HIB", "", 1, true, 0, false}},
+      {"GHC", "GHS", {"N012", "KUNDEN", "", 1, true, 0, false}},
+      {"GHD", "GHS", {"N045", "", "", 2, true, 0, true}},
+      {"DFA", "DFL", {"N026", "HCH HCA", "", 3, false, 0, true}},
+      {"DFB", "DFL", {"N042", "HBL HBA", "", 16, false, 0, true}},
+      {"DFB", "DFL", {"N046", "HFL HFA", "", 19, false, 0, true}},
+      {"HAA", "HAS", {"A019", "HAH HAA", "", 19, true, 0, true}},
+      {"HAA", "HAS", {"N002", "HAH HAA", "", 102, true, 0, true}},
+      {"HAA", "HAS", {"N129", "HAH HAA", "", 229, true, 0, true}},
+      {"HAA", "HAH", {"N127", "KUNDEN", "", 0, true, 0, false}},
+      {"HCA", "HCS", {"N127", "HCH HCA", "", 127, true, 0, true}},
+      {"HCA", "HCS", {"N070", "KUNDEN", "", 0, true, 0, false}},
+      {"HDA", "HDL", {"N062", "I00 HIB", "", 0, true, 0, false}},
+      {"HDA", "HDL", {"N076", "", "", 14, true, 0, true}},
+      {"HEA", "HEL", {"N002", "", "", 2, true, 0, true}},
+      {"HEA", "HEL", {"N044", "", "", 16, true, 0, true}},
+      {"HUA", "HUL", {"N048", "KUNDEN", "", 100, true, 0, false}},
+      {"HUA", "HUL", {"A024", "", "", 1, false, 0, true}},
+      {"CSA", "CSL", {"N007", "", "", 5, true, 0, true}},
+      {"CSA", "CSL", {"A004", "DIALOG", "KUNDENSTAMM", 1, true, 2, true}},
+      {"BCA", "BCA", {"A006", "DIALOG", "KUNDENSTAMM", 0, true, 0, true}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.page) + ' ' + c.group + ' ' + c.key);
-    const core::LinkedFields& rows = links(c.page, c.group);
-    ASSERT_TRUE(rows.Contains(QLatin1String(c.key)));
-    const core::LinkedField& link = rows.Item(QLatin1String(c.key));
-    EXPECT_EQ(link.RelatedForms, QString::fromUtf8(c.related));
-    EXPECT_EQ(link.Caption, QLatin1String(c.caption));
-    EXPECT_EQ(link.IndexOfVD, c.vd);
-    EXPECT_EQ(link.Linked, c.linked);
-    EXPECT_EQ(link.IndexOfTab, c.tab);
-    EXPECT_EQ(link.Overwrite, c.overwrite);
+    SCOPED_TRACE(std::string(c.page) + ' ' + c.group);
+    canton_testing::expectLinkRow(links(c.page, c.group), c.row);
   }
   // The coupon-tax page's master-data text fields.
   for (const char* key : {"A005", "A006", "A007", "A008", "A009", "A010"})
@@ -133,15 +113,10 @@ TEST_F(FlLinkTable, ProfilesAndTheRulesOfTheHiddenValues) {
 
 TEST_F(FlLinkTable, PagesWithoutRowsOfTheirOwnGetTheFederalTable) {
   auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-  core::gLinkedFields().Add(QStringLiteral("A999"), {}, {}, 0, 1, true, 0, 0, true, 0);
   for (const char* page : {"OPB", "GPB", "GPC", "BGB", "BGC", "CSB"}) links(page, "OPL");
-  core::cantonLayer().MakeLinkedFields(QStringLiteral("RVA"), true);
   EXPECT_EQ(federal.calls, (QStringList{"DefineFederalLinkedFields(OPB,0)", "DefineFederalLinkedFields(GPB,0)",
                                         "DefineFederalLinkedFields(GPC,0)", "DefineFederalLinkedFields(BGB,0)",
-                                        "DefineFederalLinkedFields(BGC,0)", "DefineFederalLinkedFields(CSB,0)",
-                                        "DefineFederalLinkedFields(RVA,1)"}));
-  // The collection starts empty for every page.
-  EXPECT_EQ(core::gLinkedFields().Count(), 0);
+                                        "DefineFederalLinkedFields(BGC,0)", "DefineFederalLinkedFields(CSB,0)"}));
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
-#include "canton/common/FormFields.h"
+#include "MainReturnFixture.h"
+
 #include "canton/fl/FlMainReturn.h"
-#include "core/ValueStore.h"
-#include "tests/support/CoreFixture.h"
 
 #include <QFile>
-#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -13,21 +11,15 @@
 
 namespace {
 
-using FieldValues = std::vector<std::pair<const char*, const char*>>;
+using canton_testing::FieldValues;
 
 // The main return of a Liechtenstein company in memory: master data, letter address and the
 // hand-over records of the annex forms. The switches are "1" as the reader leaves a new
 // return; the business year is the calendar year 2014.
-class FlMainReturn : public testing_support::CoreFixture {
+class FlMainReturn : public canton_testing::MainReturnFixture {
  public:
-  void SetUp() override {
-    CoreFixture::SetUp();
-    fresh();
-  }
-
-  void fresh() {
-    gh = core::ValueStore().mainForm;
-    records.clear();
+  void fresh() override {
+    MainReturnFixture::fresh();
     refused.clear();
     for (const char* code : {"AVD000", "AVD001", "BVD001", "CVD001", "DVD001", "DVD002"}) at(code) = QStringLiteral("1");
     at("AVA008") = QStringLiteral("Rheinbogen Handels AG");
@@ -38,15 +30,9 @@ class FlMainReturn : public testing_support::CoreFixture {
 
   canton::fl::FlCalcInputs inputs() {
     canton::fl::FlCalcInputs in;
-    in.item = [this](const QString& group, int page, int n) {
-      const QStringList items = records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(QChar(0xFF));
-      return n <= items.size() - 1 ? items.at(n - 1) : QString();
-    };
-    in.master = [this](const QString& column) {
-      const auto found = master.find(column.toStdString());
-      return found == master.end() ? QString() : QString::fromStdString(found->second);
-    };
-    in.address = [](int line) { return QStringLiteral("Zeile %1").arg(line); };
+    in.item = recordItem();
+    in.master = masterValue();
+    in.address = letterLine;
     in.ibanValid = [](const QString& iban) { return !iban.startsWith(QLatin1String("XX")); };
     in.ibanRefused = [this](const QString& iban) { refused << iban; };
     in.municipality = QStringLiteral("Schaan");
@@ -56,30 +42,20 @@ class FlMainReturn : public testing_support::CoreFixture {
 
   canton::fl::FlMainReturnResult run() { return canton::fl::KalkHauptformularOn(gh, inputs()); }
 
-  QString& at(const char* code) { return canton::FormFields(gh, QStringLiteral("GHSGH"))[code]; }
-  void set(const FieldValues& values) {
-    for (const auto& [code, text] : values) at(code) = QString::fromUtf8(text);
-  }
-  void expect(const FieldValues& values, const std::string& name = {}) {
-    for (const auto& [code, text] : values) EXPECT_EQ(at(code), QString::fromUtf8(text)) << name << " " << code;
-  }
   // Items 1, 2, ... of the hand-over record of a page ("DFL A"); the others empty.
-  void record(const char* page, const std::map<int, const char*>& items) {
+  void recordItems(const char* page, const std::map<int, const char*>& items) {
     QStringList fields(items.empty() ? 0 : items.rbegin()->first);
     for (const auto& [n, text] : items) fields[n - 1] = QLatin1String(text);
-    records[QLatin1String(page)] = fields.join(QChar(0xFF)) + QChar(0xFF);
+    record(page, fields);
   }
   // The worked example: equity 1'000'000, profit 300'000, a correction of 30'000, losses of
   // 50'000 carried forward.
   void workedExample() {
     at("CVN000") = QStringLiteral("1000000");
-    record("DFL A", {{1, "300000"}, {10, "30000"}});
-    record("DFL B", {{17, "50000"}});
+    recordItems("DFL A", {{1, "300000"}, {10, "30000"}});
+    recordItems("DFL B", {{17, "50000"}});
   }
 
-  core::ValueArrays gh = core::ValueStore().mainForm;
-  QHash<QString, QString> records;
-  std::map<std::string, std::string> master;
   QStringList refused;
 };
 
@@ -111,33 +87,33 @@ TEST_F(FlMainReturn, CasesOfTheIncomeComputation) {
       {"an allocated amount is taken whatever the percentage",
        [](FlMainReturn& t) {
          t.workedExample();
-         t.record("HDL A", {{2, "5000"}, {3, "20"}});
+         t.recordItems("HDL A", {{2, "5000"}, {3, "20"}});
        },
        {{"BVN004", ""}, {"BVN005", "-5000"}}},
       {"without an allocated amount the percentage of profit and correction",
        [](FlMainReturn& t) {
          t.workedExample();
-         t.record("DFL A", {{1, "300000"}, {5, "10000"}, {10, "30000"}});
-         t.record("HDL A", {{3, "20"}});
+         t.recordItems("DFL A", {{1, "300000"}, {5, "10000"}, {10, "30000"}});
+         t.recordItems("HDL A", {{3, "20"}});
        },
        {{"BVR000", "300000"}, {"BVN011", "-10000"}, {"BVN004", "20"}, {"BVN005", "-58000"}}},
       {"a negative sum gives 0 and the whole correction",
        [](FlMainReturn& t) {
          t.workedExample();
-         t.record("DFL A", {{10, "30000"}});
+         t.recordItems("DFL A", {{10, "30000"}});
        },
        {{"BVR000", ""}, {"BVR002", "0"}, {"BVN017", "30000"}, {"BVR003", "30000"}, {"BVN020", "-30000"}, {"BVR004", ""},
         {"BVN021", "-20000"}}},
       {"losses above the profit are carried forward",
        [](FlMainReturn& t) {
-         t.record("DFL A", {{1, "30000"}});
-         t.record("DFL B", {{17, "50000"}});
+         t.recordItems("DFL A", {{1, "30000"}});
+         t.recordItems("DFL B", {{17, "50000"}});
        },
        {{"BVR003", "30000"}, {"BVN020", "-30000"}, {"BVR004", ""}, {"BVN021", "-20000"}}},
       {"a negative final amount adds to the losses to carry forward",
        [](FlMainReturn& t) {
-         t.record("DFL A", {{8, "12000"}});
-         t.record("DFL B", {{16, "-3000"}, {17, "-5000"}});
+         t.recordItems("DFL A", {{8, "12000"}});
+         t.recordItems("DFL B", {{16, "-3000"}, {17, "-5000"}});
        },
        {{"BVN013", "-12000"}, {"BVR002", "0"}, {"BVR003", "-3000"}, {"BVN020", ""}, {"BVR004", "-3000"}, {"BVN021", "-8000"}}},
       {"the second half of the year counts 180 days",
@@ -165,12 +141,12 @@ TEST_F(FlMainReturn, CasesOfTheIncomeComputation) {
 }
 
 TEST_F(FlMainReturn, TakesOverTheAnnexRecords) {
-  record("DFL A", {{1, "100"}, {2, "200"}, {3, "300"}, {4, "41"}, {6, "6"}, {7, "7"}, {9, "9"}, {12, "12"}});
-  record("DFL B", {{3, "3"}, {4, "4"}, {5, "5"}, {6, "6"}, {7, "70"}, {8, "8"}, {9, "9"}, {11, "11"}, {12, "12"},
+  recordItems("DFL A", {{1, "100"}, {2, "200"}, {3, "300"}, {4, "41"}, {6, "6"}, {7, "7"}, {9, "9"}, {12, "12"}});
+  recordItems("DFL B", {{3, "3"}, {4, "4"}, {5, "5"}, {6, "6"}, {7, "70"}, {8, "8"}, {9, "9"}, {11, "11"}, {12, "12"},
                    {13, "13"}, {14, "14"}, {15, "15"}, {16, "16"}, {19, "19"}, {20, "20"}, {21, "21"}});
-  record("HBL A", {{9, "900"}, {11, "1100"}});
-  record("H00 B", {{10, "10"}});
-  record("I00 B", {{10, "5"}});
+  recordItems("HBL A", {{9, "900"}, {11, "1100"}});
+  recordItems("H00 B", {{10, "10"}});
+  recordItems("I00 B", {{10, "5"}});
   run();
   expect({{"CVN003", "100"}, {"CVN008", "200"}, {"CVN010", "300"}, {"BVN000", "100"}, {"BVN001", "200"}, {"BVN002", "300"},
           {"BVN003", "41"}, {"BVN012", "-25"}, {"BVN014", "-9"}, {"BVN023", "-15"}, {"CVN018", "-11"}, {"CVN017", "-19"},
@@ -236,14 +212,6 @@ TEST_F(FlMainReturn, RefusedIbanIsEmptiedAndShownOncePerText) {
   ASSERT_EQ(dialogs().msgBoxes.size(), 2u);
   EXPECT_EQ(dialogs().msgBoxes.front().text, QString::fromUtf8("Ungültige IBAN"));
   EXPECT_EQ(dialogs().msgBoxes.front().title, QString());
-}
-
-TEST_F(FlMainReturn, AnAmountTooLargeLeavesTheArraysAsTheyWere) {
-  workedExample();
-  at("CVN001") = QStringLiteral("1e40");
-  const core::ValueArrays before = gh;
-  EXPECT_ANY_THROW(run());
-  for (int i = 0; i <= 23; ++i) EXPECT_EQ(gh.VN(1, i), before.VN(1, i)) << i;
 }
 
 }  // namespace

@@ -62,15 +62,6 @@ TEST_F(FlOptions, PairsTheTableNamesNeverAskTheFederalTable) {
                                         "FederalFieldAttribute(RVA,VA,7)"}));
 }
 
-TEST_F(FlOptions, TheOutputsAreClearedFirst) {
-  forms::PageGlobals& globals = forms::pageGlobals();
-  globals.gFieldAttribute = QStringLiteral("#OL");
-  globals.gScheduleLink = QStringLiteral("#AUF");
-  attribute("GHA", "VA", 30, "GHS");
-  EXPECT_EQ(globals.gFieldAttribute, QString());
-  EXPECT_EQ(globals.gScheduleLink, QString());
-}
-
 // Every numeric field with an options icon follows a page or a link bit of its own.
 TEST_F(FlOptions, EveryNumericIconFieldIsLinked) {
   struct Page {

@@ -1,4 +1,5 @@
 #include "LiechtensteinFixture.h"
+#include "PageTableChecks.h"
 #include "Recorders.h"
 
 #include "forms/Grids.h"
@@ -7,16 +8,13 @@
 
 namespace {
 
+using canton_testing::Counts;
+
 class FlPageTables : public canton_testing::LiechtensteinFixture {};
 
-using Counts = std::array<std::int16_t, 3>;
-
+// The coupon-tax form, which no entry registers, and the federal pages have no counts.
 TEST_F(FlPageTables, FieldCountsOfThePagesAndTheDerivedOnes) {
-  core::CantonLayer& layer = core::cantonLayer();
-  const struct {
-    const char* code;
-    std::optional<Counts> counts;
-  } cases[] = {
+  const canton_testing::CountCase cases[] = {
       {"GHA", Counts{52, -1, -1}},  {"GHB", Counts{1, 23, 4}},     {"GHC", Counts{0, 20, 4}},   {"GHD", Counts{40, 59, -1}},
       {"DFA", Counts{118, 77, 1}},  {"DFB", Counts{0, 50, 1}},     {"HBA", Counts{14, 84, 24}}, {"HDA", Counts{15, 77, 55}},
       {"HDB", Counts{15, 63, 45}},  {"HHA", Counts{17, 65, 99}},   {"HHB", Counts{35, 35, 92}}, {"HIA", Counts{5, 134, 104}},
@@ -26,33 +24,15 @@ TEST_F(FlPageTables, FieldCountsOfThePagesAndTheDerivedOnes) {
       {"GPB", Counts{15, -1, -1}},  {"GPC", Counts{15, -1, -1}},   {"BGB", Counts{15, -1, -1}}, {"BGC", Counts{13, -1, -1}},
       {"GPD", Counts{5, -1, -1}},   {"BGD", Counts{5, -1, -1}},    {"ASA", Counts{18, -1, -1}}, {"ASB", Counts{12, -1, -1}},
       {"ALA", Counts{5, -1, -1}},   {"MMA", Counts{6, -1, -1}},    {"WRA", Counts{3, -1, -1}},  {"BCA", Counts{11, -1, -1}},
-      {"CSA", std::nullopt},        {"RVA", std::nullopt},         {"gha", std::nullopt},
+      {"CSA", std::nullopt},        {"RVA", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(layer.AnzahlFelder(QLatin1String(c.code)), c.counts) << c.code;
+  canton_testing::expectCounts(cases);
 }
 
-TEST_F(FlPageTables, FirstAndLastFieldsAndTheFederalFallback) {
-  auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-  core::CantonLayer& layer = core::cantonLayer();
-  const forms::PageWindowState& state = forms::pageWindowState();
-  const struct {
-    const char* code;
-    const char* first;
-    const char* last;
-  } cases[] = {{"GHA", "A000", "A052"}, {"GHC", "A000", "N020"}, {"DFB", "A000", "N050"},
-               {"HFA", "A000", "A001"}, {"BCA", "A000", "A011"}, {"HAA", "A000", "N129"}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(layer.ErsteLetzteFelder(QLatin1String(c.code)), -1) << c.code;
-    EXPECT_EQ(state.gFirstField, QLatin1String(c.first)) << c.code;
-    EXPECT_EQ(state.gLastField, QLatin1String(c.last)) << c.code;
-  }
-  EXPECT_TRUE(federal.calls.isEmpty());
-  for (std::int16_t status : {std::int16_t{0}, std::int16_t{-1}}) {
-    federal.status = status;
-    federal.calls.clear();
-    EXPECT_EQ(layer.ErsteLetzteFelder(QStringLiteral("HFO")), status);
-    EXPECT_EQ(federal.calls, QStringList{"ErsteLetzte(HFO)"});
-  }
+TEST_F(FlPageTables, FirstAndLastFields) {
+  const canton_testing::FirstLastCase cases[] = {{"GHA", "A000", "A052"}, {"GHC", "A000", "N020"}, {"DFB", "A000", "N050"},
+                                                 {"HFA", "A000", "A001"}, {"BCA", "A000", "A011"}, {"HAA", "A000", "N129"}};
+  canton_testing::expectFirstAndLast(cases);
 }
 
 TEST_F(FlPageTables, TheBuildsPagesHaveEmptyTableRegions) {
@@ -74,10 +54,6 @@ TEST_F(FlPageTables, TheBuildsPagesHaveEmptyTableRegions) {
   EXPECT_EQ(federal.calls, QStringList{"SetFederalGridRegions(HFO)"});
 }
 
-TEST_F(FlPageTables, PagesWithoutAnOriginalForm) {
-  core::CantonLayer& layer = core::cantonLayer();
-  for (const char* code : {"NOA", "BBA", "BCA"}) EXPECT_TRUE(layer.NoOriginalForm(QLatin1String(code))) << code;
-  for (const char* code : {"bca", "GHA", "HFO", ""}) EXPECT_FALSE(layer.NoOriginalForm(QLatin1String(code))) << code;
-}
+TEST_F(FlPageTables, PagesWithoutAnOriginalForm) { canton_testing::expectNoOriginalForm({"BCA"}, {"bca", "HFO"}); }
 
 }  // namespace

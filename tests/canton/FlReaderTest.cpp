@@ -1,40 +1,22 @@
+#include "BuildReturnFixture.h"
 #include "Recorders.h"
 
-#include "canton/fl/FlCantonLayer.h"
 #include "core/Felder.h"
-#include "core/Menus.h"
-#include "core/Projekt.h"
-#include "core/Speichern.h"
-#include "core/TaxForms.h"
-#include "core/ValueStore.h"
-#include "shell/MenuModel.h"
-#include "tests/core/ValueStoreFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // An open return with master data, the Liechtenstein layer and its real catalogue.
-class FlReader : public testing_support::ValueStoreFixture {
+class FlReader : public canton_testing::BuildReturnFixture {
  protected:
   void SetUp() override {
-    ValueStoreFixture::SetUp();
-    core::Projekt& p = core::gProjekt();
-    p.setKanton(QStringLiteral("FL"));
-    p.Pfad = QStringLiteral(FISKARO_SOURCE_DIR "/data/");
-    p.Sprachwahl = 1;
-    core::setCantonLayer(std::make_unique<canton::fl::FlCantonLayer>());
+    BuildReturnFixture::SetUp();
+    openBuild(canton_testing::buildRow("FL"));
     for (const auto& [column, value] : {std::pair{"IBANNr", "LI7008800001234567890"}, {"Bank", "Rheintalbank"},
                                         {"ClearNr", "08800"}, {"KontoInhaber", "Rheinbogen Handels AG"}})
       core::gFelder().Add(QLatin1String(column), QString::fromLatin1(value));
-    core::gProjekt().menus().Clear();
-    core::resetTaxForms();
-    shell::resetMenuState();
-    core::cantonLayer().MakeMenuFormulare();
-  }
-  void TearDown() override {
-    shell::resetMenuState();
-    ValueStoreFixture::TearDown();
+    catalogue({});
   }
 };
 
@@ -63,13 +45,16 @@ TEST_F(FlReader, TheMainReturnTakesTheBankAccountAndSwitchesItsAutomaticFieldsOn
   for (const auto& s : switches) EXPECT_EQ(vd(s.page, s.index), QLatin1String(s.value)) << s.page << ' ' << s.index;
 }
 
+// The contact block's switch among them: a contact typed over the master data stays.
 TEST_F(FlReader, AStoredSwitchSurvivesTheReadAndWithoutAReturnTheBankFieldsStay) {
   core::GHVD()(3, 1) = QStringLiteral("0");
+  core::GHVD()(0, 1) = QStringLiteral("0");
   core::GHVA()(0, 8) = QStringLiteral("Rheinbogen Handels AG");
   core::Speichern(false, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), true, true, true, true);
   core::resetValueStore();
   core::cantonLayer().KantonLesen(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
   EXPECT_EQ(core::GHVD()(3, 1), "0");
+  EXPECT_EQ(core::GHVD()(0, 1), "0");
   EXPECT_EQ(core::GHVD()(0, 0), "1");
   EXPECT_EQ(core::GHVA()(0, 8), "Rheinbogen Handels AG");
   EXPECT_EQ(core::GHVA()(0, 48), "LI7008800001234567890");

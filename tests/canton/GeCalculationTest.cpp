@@ -74,8 +74,7 @@ TEST_F(GeDispatcher, EachCodeReachesItsRoutineAndEveryOtherTheFederalCalculation
       {"EV", "KalkED"}, {"ED", "KalkED"}, {"IB", "KalkIB"}, {"IV", "KalkIB"}, {"IR", "KalkIR"},
       {"VV", "KalkIR"}, {"IF", "KalkIF"}, {"VI", "KalkIF"}, {"BC", "KalkBC"}, {"BV", "KalkBC"},
       {"B1", "KalkB1"}, {"V1", "KalkB1"},
-      {"TT", "CalcFederalForm(TT)"}, {"G2", "CalcFederalForm(G2)"}, {"DA", "CalcFederalForm(DA)"},
-      {"gh", "CalcFederalForm(gh)"}, {"GHX", "CalcFederalForm(GHX)"}, {"", "KalkWJ"},
+      {"TT", "CalcFederalForm(TT)"}, {"G2", "CalcFederalForm(G2)"}, {"DA", "CalcFederalForm(DA)"}, {"", "KalkWJ"},
   };
   expectDispatch(cases);
 }

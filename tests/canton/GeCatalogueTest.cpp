@@ -1,3 +1,4 @@
+#include "CatalogueChecks.h"
 #include "GenevaFixture.h"
 #include "Recorders.h"
 
@@ -6,27 +7,21 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 using canton_testing::Kind;
 
+using canton_testing::menuCaption;
+
 class GeCatalogue : public canton_testing::GenevaFixture {
  protected:
-  static const core::TaxForm& page(const char* key) {
-    const core::TaxForm* form = core::gTaxForms().Item(QLatin1String(key));
-    if (form == nullptr) throw std::runtime_error(std::string("no page ") + key);
-    return *form;
-  }
+  static const core::TaxForm& page(const char* key) { return canton_testing::cataloguePage(key); }
   static int invisibleCount() {
     int count = 0;
     for (int i = 1; i <= core::gTaxForms().Count(); ++i) count += core::gTaxForms().Item(i).Invisible ? 1 : 0;
     return count;
-  }
-  static QString menuCaption(const char* key) {
-    core::Menus& menus = core::gProjekt().menus();
-    for (int i = 1; i <= menus.Count(); ++i)
-      if (menus.Item(i).key == QLatin1String(key)) return menus.Item(i).Caption;
-    return QStringLiteral("<none>");
   }
 };
 
@@ -46,6 +41,16 @@ TEST_F(GeCatalogue, ACapitalCompany) {
   EXPECT_EQ(menuCaption("TT"), QStringLiteral("Ta&xe professionnnelle communale"));
   EXPECT_EQ(menuCaption("BCA BCA"), core::GetSprachText(QStringLiteral("Datenblatt Kant.Steuerverwaltung"), 2));
   EXPECT_EQ(menuCaption("B1A B1A"), QStringLiteral("<none>"));
+}
+
+// The pages of a company and of an association, each laid out once.
+TEST_F(GeCatalogue, TheCompanyAndTheAssociationRegisterTheirPages) {
+  std::set<QString> codes;
+  for (Kind kind : {Kind::Kapital, Kind::Verein}) {
+    buildCatalogue(kind);
+    codes.merge(pageCodes());
+  }
+  EXPECT_EQ(codes.size(), 57u);
 }
 
 TEST_F(GeCatalogue, AnAssociationATaxExemptBodyAndNoneOfTheFlags) {

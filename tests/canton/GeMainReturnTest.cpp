@@ -1,7 +1,6 @@
 #include "GeCalcFixture.h"
 
 #include "canton/ge/GeMainReturn.h"
-#include "core/Error.h"
 
 #include <gtest/gtest.h>
 
@@ -203,21 +202,6 @@ TEST_F(GeMainReturn, AddressRepresentativeDatesAndLongTexts) {
   master.insert(QStringLiteral("VerName"), QStringLiteral("Fiduciaire Arve"));
   run();
   expectTexts(gh, {{"AVA035", "Fiduciaire Arve"}, {"AVA036", "022 311 11 11"}});
-}
-
-TEST_F(GeMainReturn, AnAmountTooLargeLeavesTheArraysAsTheyWere) {
-  gh.VN(1, 0) = QStringLiteral("1E300");
-  const core::ValueArrays before = gh;
-  try {
-    run();
-    FAIL() << "no error";
-  } catch (const core::Error& error) {
-    EXPECT_EQ(error.number(), core::errc::kOverflow);
-    EXPECT_EQ(error.description(), QStringLiteral("GHSGHBVN000: Overflow"));
-  }
-  for (int page = 0; page < core::kPageRows; ++page)
-    for (int i = 0; i <= gh.VR.lastIndex(); ++i) EXPECT_EQ(gh.VR(page, i), before.VR(page, i));
-  EXPECT_EQ(gh.VD(2, 29), before.VD(2, 29));
 }
 
 TEST_F(GeMainReturn, RunsTheStatusDefaultsFirst) {

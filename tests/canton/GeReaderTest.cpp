@@ -188,14 +188,13 @@ TEST_F(GeReader, PlaceAndDateComeOnlyDuringAPrintRun) {
   p.FD = false;
 }
 
-TEST_F(GeReader, AbAndUnknownCodesRunOnlyTheFederalStep) {
+TEST_F(GeReader, AbRunsOnlyTheFederalStep) {
   auto federal = std::make_unique<canton_testing::RecordingFederalForms>();
   canton_testing::RecordingFederalForms& calls = *federal;
   core::setFederalForms(std::move(federal));
   read("ABS AB", "A---");
-  read("XYZ XY", "A---");
   read("QEA QE", "A---");
-  EXPECT_EQ(calls.calls, (QStringList{"ReadFederalForm(AB)", "ReadFederalForm(XY)"}));
+  EXPECT_EQ(calls.calls, QStringList{"ReadFederalForm(AB)"});
   core::setFederalForms(nullptr);
 }
 

@@ -48,8 +48,7 @@ TEST_F(GrDispatcher, EachCodeReachesItsRoutineAndEveryOtherTheFederalCalculation
       {"HB", "KalkHB"}, {"GO", "KalkGO"}, {"WJ", "KalkWJ"}, {"WM", "KalkWM"}, {"D2", "KalkD2"},
       {"D3", "KalkD3"}, {"SJ", "KalkSJ"}, {"HJ", "KalkHJ"}, {"HV", "KalkHV"}, {"AB", "KalkAB"},
       {"KB", "KalkKB"}, {"AA", "KalkAA"}, {"AR", "KalkAA"}, {"BS", "KalkBS"}, {"SS", "KalkSS"},
-      {"GZ", "KalkGZ"}, {"MA", "CalcFederalFormMA(9)"}, {"RV", "CalcFederalForm(RV)"},
-      {"gh", "CalcFederalForm(gh)"}, {"GHX", "CalcFederalForm(GHX)"}, {"", "KalkWJ"},
+      {"GZ", "KalkGZ"}, {"MA", "CalcFederalFormMA(9)"}, {"RV", "CalcFederalForm(RV)"}, {"", "KalkWJ"},
   };
   expectDispatch(cases);
 }

@@ -11,20 +11,9 @@ namespace {
 
 using canton_testing::GrFlags;
 
-class GrCatalogue : public canton_testing::GrisonsFixture {
- protected:
-  static const core::TaxForm& page(const char* key) {
-    const core::TaxForm* form = core::gTaxForms().Item(QLatin1String(key));
-    if (form == nullptr) throw std::runtime_error(std::string("no page ") + key);
-    return *form;
-  }
-  static QString menuCaption(const char* key) {
-    core::Menus& menus = core::gProjekt().menus();
-    for (int i = 1; i <= menus.Count(); ++i)
-      if (menus.Item(i).key == QLatin1String(key)) return menus.Item(i).Caption;
-    return QStringLiteral("<none>");
-  }
-};
+using canton_testing::menuCaption;
+
+class GrCatalogue : public canton_testing::GrisonsFixture {};
 
 // The form-level keys of the menu: the forms with pages and the single-page entries.
 const QStringList kFormKeys = {"GHS", "G3S", "VEA", "GJS", "KJA", "K5A K5A", "MAA", "BS", "WJV", "WMA WMA", "DA2", "DA3",
@@ -56,12 +45,7 @@ TEST_F(GrCatalogue, TheMenuFollowsTheCaseFlags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     federal.calls.clear();
-    buildCatalogue(c.flags);
-    QStringList shown;
-    for (const QString& key : menuKeys())
-      if (kFormKeys.contains(key)) shown << key;
-    EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(core::runState().gMainFormKey, QLatin1String(c.start));
+    expectMenu(c.flags, kFormKeys, c.shown, c.start);
     QStringList menus;
     for (const QString& call : federal.calls)
       if (call.startsWith(QLatin1String("BuildFederalFormsMenu"))) menus << call;
@@ -107,69 +91,30 @@ TEST_F(GrCatalogue, EveryFlagSetRegistersEveryPageOnce) {
       EXPECT_EQ(menuCaption(key), QStringLiteral("<none>")) << key;
     }
   }
-  buildCatalogue({.Verein = true});
-  EXPECT_TRUE(page("GHS GHD").Invisible);
-  EXPECT_FALSE(page("VEA VED").Invisible);
-  EXPECT_FALSE(page("BCA BVA").Invisible);
+  expectVisibility({.Verein = true}, {"GHS GHD"}, {"VEA VED", "BCA BVA"});
 }
 
 TEST_F(GrCatalogue, Entries) {
   buildCatalogue({.Kapital = true});
-  struct Case {
-    const char* key;
-    std::int16_t vd;
-    std::int16_t takeover;
-    const char* caption2;
-    const char* dialogForm;
-    std::int32_t formStyle;
-    std::int32_t menuIndex;
+  const canton_testing::PageEntry entries[] = {
+      {"GHS GHA", 5, 1, "(S. 1)", ""}, {"GHS GHB", 25, 0, "(S. 2)", ""},
+      {"BS0 BSA", 0, 1, "Blatt 1", "BS1 BS"}, {"BS0 BSB", 0, 0, "Blatt 1", "BS1 BS"},
+      {"BS9 BSA", 0, 0, "Blatt 10", "BSA BS"}, {"BSA BSB", 0, 0, "Blatt 11", "BSB BS"},
+      {"BSE BSA", 0, 0, "Blatt 15", ""}, {"H09 HVA", 4, 0, "Liegenschaft 10", "H10 HV"},
+      {"H10 HVA", 4, 0, "Liegenschaft 11", "H11 HV"}, {"H19 HVA", 4, 0, "Liegenschaft 20", ""},
+      {"K00 KBA", 6, 0, "Blatt 1", "K01 KB"}, {"K00 KBB", -1, 0, "Blatt 1", ""},
+      {"K09 KBA", 6, 0, "Blatt 10", ""}, {"WJV WJA", 10, 1, "(S. 1)", "", 210, -1, 1},
+      {"WJV WJB", 0, 0, "(S. 2)", "", 210, -1, 0}, {"WMA WMA", 8, 0, "Beiblatt zum Wertschriftenverzeichnis", "", 210, -1, 0},
+      {"D2L D2A", 3, 1, "(S. 1)", "", 210, -1, 1}, {"MA0 MAA", 160, 1, "", "MA1 MA"},
+      {"MA1 MAA", 160, 0, "", "MA2 MA"}, {"MA9 MAA", 160, 0, "", ""},
+      {"G00 GZA", 0, 0, "Zusatzblatt 1", "G01 GZ"}, {"A00 ARA", 5, 0, "Blatt 1", "A01 AR"},
+      {"A09 ARA", 5, 0, "Blatt 10", ""}, {"SSL SSA", 1, 1, "Seite 1", ""},
+      {"SSL SSB", -1, 0, "Seite 2", ""}, {"HJ0 HJA", 2, 1, "Seite 1", "", 210, -1, 0},
+      {"HBL HBB", 2, 0, "Seite 2", ""}, {"K5A K5A", 1, 0, "Seite 5", ""},
+      {"AAA AAB", 4, 0, "Rückstellungen", ""}, {"VEA VEC", 164, 0, "(S. 3)", ""},
+      {"BCA BCA", 0, 0, "", ""},
   };
-  const Case cases[] = {
-      {"GHS GHA", 5, 1, "(S. 1)", "", 0, 0},
-      {"GHS GHB", 25, 0, "(S. 2)", "", 0, 0},
-      {"BS0 BSA", 0, 1, "Blatt 1", "BS1 BS", 0, 0},
-      {"BS0 BSB", 0, 0, "Blatt 1", "BS1 BS", 0, 0},
-      {"BS9 BSA", 0, 0, "Blatt 10", "BSA BS", 0, 0},
-      {"BSA BSB", 0, 0, "Blatt 11", "BSB BS", 0, 0},
-      {"BSE BSA", 0, 0, "Blatt 15", "", 0, 0},
-      {"H09 HVA", 4, 0, "Liegenschaft 10", "H10 HV", 0, 0},
-      {"H10 HVA", 4, 0, "Liegenschaft 11", "H11 HV", 0, 0},
-      {"H19 HVA", 4, 0, "Liegenschaft 20", "", 0, 0},
-      {"K00 KBA", 6, 0, "Blatt 1", "K01 KB", 0, 0},
-      {"K00 KBB", -1, 0, "Blatt 1", "", 0, 0},
-      {"K09 KBA", 6, 0, "Blatt 10", "", 0, 0},
-      {"WJV WJA", 10, 1, "(S. 1)", "", -1, 1},
-      {"WJV WJB", 0, 0, "(S. 2)", "", -1, 0},
-      {"WMA WMA", 8, 0, "Beiblatt zum Wertschriftenverzeichnis", "", -1, 0},
-      {"D2L D2A", 3, 1, "(S. 1)", "", -1, 1},
-      {"MA0 MAA", 160, 1, "", "MA1 MA", 0, 0},
-      {"MA1 MAA", 160, 0, "", "MA2 MA", 0, 0},
-      {"MA9 MAA", 160, 0, "", "", 0, 0},
-      {"G00 GZA", 0, 0, "Zusatzblatt 1", "G01 GZ", 0, 0},
-      {"A00 ARA", 5, 0, "Blatt 1", "A01 AR", 0, 0},
-      {"A09 ARA", 5, 0, "Blatt 10", "", 0, 0},
-      {"SSL SSA", 1, 1, "Seite 1", "", 0, 0},
-      {"SSL SSB", -1, 0, "Seite 2", "", 0, 0},
-      {"HJ0 HJA", 2, 1, "Seite 1", "", -1, 0},
-      {"HBL HBB", 2, 0, "Seite 2", "", 0, 0},
-      {"K5A K5A", 1, 0, "Seite 5", "", 0, 0},
-      {"AAA AAB", 4, 0, "Rückstellungen", "", 0, 0},
-      {"VEA VEC", 164, 0, "(S. 3)", "", 0, 0},
-      {"BCA BCA", 0, 0, "", "", 0, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    const core::TaxForm& form = page(c.key);
-    EXPECT_EQ(form.AnzVD, c.vd);
-    EXPECT_EQ(form.DatenUebernahme, c.takeover);
-    EXPECT_EQ(form.Caption2, QString::fromUtf8(c.caption2));
-    EXPECT_EQ(form.DialogForm, QLatin1String(c.dialogForm));
-    EXPECT_EQ(form.FormStyle, c.formStyle);
-    EXPECT_EQ(form.MenuIndex, c.menuIndex);
-    EXPECT_EQ(form.Width, 210);
-    EXPECT_EQ(form.Height, 297);
-    EXPECT_EQ(form.DBField, QString::fromLatin1(c.key).left(3));
-  }
+  canton_testing::expectEntries(entries);
   const core::TaxForm& ghb = page("GHS GHB");
   EXPECT_EQ(ghb.AnzVA, 17);
   EXPECT_EQ(ghb.AnzVN, 43);
@@ -182,22 +127,16 @@ TEST_F(GrCatalogue, Entries) {
   EXPECT_EQ(page("GHS GHA").Caption2, QStringLiteral("(P. 1)"));
 }
 
-TEST_F(GrCatalogue, MakeTaxFormsRegistersAGroupOnItsFirstPage) {
+// A single-page sheet registers on its own call; a federal group's first page keeps its takeover.
+TEST_F(GrCatalogue, SheetsRegisterAloneAndFederalGroupsKeepTheirTakeover) {
   auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
   core::CantonLayer& layer = core::cantonLayer();
-  layer.MakeTaxForms(QStringLiteral("GHS GHB"), QStringLiteral("Seite &2"), 0);
-  EXPECT_EQ(core::gTaxForms().Count(), 0);
-  layer.MakeTaxForms(QStringLiteral("GHS GHA"), QStringLiteral("Seite &1"), 0);
-  EXPECT_EQ(core::gTaxForms().Count(), 4);
-  // Single-page sheets register on their own call.
   layer.MakeTaxForms(QStringLiteral("H03 HVA"), QStringLiteral("Liegenschaft &4"), 0);
-  EXPECT_EQ(core::gTaxForms().Count(), 5);
+  EXPECT_EQ(core::gTaxForms().Count(), 1);
   EXPECT_TRUE(federal.calls.isEmpty());
-
-  layer.MakeTaxForms(QStringLiteral("Trenner"), QStringLiteral("-"), 0);
   layer.MakeTaxForms(QStringLiteral("RVA RVA"), QStringLiteral("&Bank"), 0);
-  EXPECT_EQ(federal.calls, (QStringList{"DefineFederalPages(Trenner,-,0,0)", "DefineFederalPages(RVA RVA,&Bank,0,1)"}));
-  EXPECT_EQ(core::gTaxForms().Count(), 5);
+  EXPECT_EQ(federal.calls, QStringList{"DefineFederalPages(RVA RVA,&Bank,0,1)"});
+  EXPECT_EQ(core::gTaxForms().Count(), 1);
 }
 
 }  // namespace

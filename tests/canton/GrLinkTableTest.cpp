@@ -1,4 +1,5 @@
 #include "GrisonsFixture.h"
+#include "LinkChecks.h"
 #include "Recorders.h"
 
 #include "core/LinkedFields.h"
@@ -52,27 +53,15 @@ TEST_F(GrLinkTable, EveryPageGivesItsCountAndTheTotalsFollowKorporation) {
   EXPECT_TRUE(federal.calls.isEmpty()) << federal.calls.join(' ').toStdString();
 }
 
-TEST_F(GrLinkTable, EveryRowKeepsTheCommonColumnsAndAKeyOfItsPage) {
+// The Graubünden rows keep their state in the first 26 hidden values, ABA's read-only cell 100
+// aside.
+TEST_F(GrLinkTable, EveryRowKeepsItsStateInTheFirstHiddenValues) {
   for (bool korporation : {false, true}) {
     for (const PageCount& p : kPages) {
+      if (std::string_view(p.page) == "ABA") continue;
       const core::LinkedFields& rows = links(p.page, korporation);
-      const auto counts = core::cantonLayer().AnzahlFelder(QLatin1String(p.page));
-      ASSERT_TRUE(counts) << p.page;
-      for (int i = 1; i <= rows.Count(); ++i) {
-        const core::LinkedField& link = rows.Item(i);
-        const std::string where = std::string(p.page) + ' ' + link.key.toStdString();
-        EXPECT_EQ(link.BitInVD(), 1) << where;
-        EXPECT_EQ(link.IndexOfPage, -1) << where;
-        EXPECT_EQ(link.fieldcolS, 0) << where;
-        const int index = link.key.mid(1).toInt();
-        const int limit = link.key.startsWith(QLatin1Char('A')) ? (*counts)[0] : (*counts)[1];
-        EXPECT_TRUE(link.key.size() == 4 && index <= limit) << where << " beyond " << limit;
-        // A read-only row never records an overwrite, so ABA's cell 100 stays as the table gives it.
-        if (std::string_view(p.page) != "ABA") {
-          EXPECT_LE(link.IndexOfVD, 25) << where;
-        }
-      }
-      EXPECT_EQ(keys(rows).size(), rows.Count()) << p.page;
+      for (int i = 1; i <= rows.Count(); ++i)
+        EXPECT_LE(rows.Item(i).IndexOfVD, 25) << p.page << ' ' << rows.Item(i).key.toStdString();
     }
   }
   EXPECT_EQ(links("ABA").Item(QStringLiteral("A088")).IndexOfVD, 100);
@@ -81,68 +70,52 @@ TEST_F(GrLinkTable, EveryRowKeepsTheCommonColumnsAndAKeyOfItsPage) {
 TEST_F(GrLinkTable, SpotRowsCarryTheirSourceCellTabAndFlags) {
   QStringList form151;
   for (int sheet = 0; sheet <= 9; ++sheet) form151 << QStringLiteral("H0%1 HVA").arg(sheet);
-  const struct {
+  struct Case {
     const char* page;
     bool korporation;
-    const char* key;
-    QString source;
-    const char* caption;
-    int vd;
-    int tab;
-    bool linked;
-    bool overwrite;
-  } cases[] = {
-      {"GHA", false, "A019", "DIALOG", "KUNDENSTAMM", 3, 2, true, true},
-      {"GHA", false, "A001", "DIALOG", "KUNDENSTAMM", 1, 0, true, true},
-      {"GHA", false, "A040", "DIALOG", "KUNDENSTAMM", 2, 2, true, true},
-      {"GHA", false, "A028", "DIALOG", "KUNDENSTAMM", 3, 0, true, true},
-      {"VEA", false, "A028", "DIALOG", "KUNDENSTAMM", 3, 2, true, true},
-      {"GHA", false, "A023", "KUNDEN", "KUNDENSTAMM", 0, 0, true, false},
-      {"GHB", false, "N024", "GHS GHD", "", 13, 0, false, true},
-      {"GHB", false, "N026", "HBL HBB", "", 25, 0, true, true},
-      {"GHB", false, "N027", "KUNDEN", "", 0, 0, false, false},
-      {"GHB", false, "N043", "", "", 22, 0, false, true},
-      {"ABB", false, "N001", "K00 KBA", "", 4, 0, true, true},
-      {"ABB", false, "N013", "K02 KBA", "", 6, 0, true, true},
-      {"ABB", false, "N055", "K09 KBA", "", 13, 0, true, true},
-      {"KJB", false, "N013", "KJA KJD", "", 0, 0, false, false},
-      {"KJD", false, "N104", "KUNDEN", "", 0, 0, false, false},
-      {"KJD", false, "N101", "", "", 3, 0, true, true},
-      {"HBA", false, "N001", form151.join(QChar(0xA6)), "", 2, 0, true, true},
-      {"VEB", true, "N000", "GOS GOA", "", 17, 0, false, true},
-      {"VEC", true, "N000", "GOS GOA", "", 1, 0, false, true},
-      {"VEC", false, "N013", "WJV WJA", "", 2, 0, true, true},
-      {"D2A", false, "A103", "KUNDEN", "KUNDENSTAMM", 0, 0, true, false},
-      {"GZA", false, "N106", "KUNDEN", "", 0, 0, true, false},
+    canton_testing::LinkRow row;
   };
-  for (const auto& c : cases) {
-    const std::string where = std::string(c.page) + ' ' + c.key;
-    const core::LinkedFields& rows = links(c.page, c.korporation);
-    ASSERT_TRUE(keys(rows).contains(QLatin1String(c.key))) << where;
-    const core::LinkedField& link = rows.Item(QLatin1String(c.key));
-    EXPECT_EQ(link.RelatedForms, c.source) << where;
-    EXPECT_EQ(link.Caption, QLatin1String(c.caption)) << where;
-    EXPECT_EQ(link.IndexOfVD, c.vd) << where;
-    EXPECT_EQ(link.IndexOfTab, c.tab) << where;
-    EXPECT_EQ(link.Linked, c.linked) << where;
-    EXPECT_EQ(link.Overwrite, c.overwrite) << where;
+  const Case cases[] = {
+      {"GHA", false, {"A019", "DIALOG", "KUNDENSTAMM", 3, true, 2, true}},
+      {"GHA", false, {"A001", "DIALOG", "KUNDENSTAMM", 1, true, 0, true}},
+      {"GHA", false, {"A040", "DIALOG", "KUNDENSTAMM", 2, true, 2, true}},
+      {"GHA", false, {"A028", "DIALOG", "KUNDENSTAMM", 3, true, 0, true}},
+      {"VEA", false, {"A028", "DIALOG", "KUNDENSTAMM", 3, true, 2, true}},
+      {"GHA", false, {"A023", "KUNDEN", "KUNDENSTAMM", 0, true, 0, false}},
+      {"GHB", false, {"N024", "GHS GHD", "", 13, false, 0, true}},
+      {"GHB", false, {"N026", "HBL HBB", "", 25, true, 0, true}},
+      {"GHB", false, {"N027", "KUNDEN", "", 0, false, 0, false}},
+      {"GHB", false, {"N043", "", "", 22, false, 0, true}},
+      {"ABB", false, {"N001", "K00 KBA", "", 4, true, 0, true}},
+      {"ABB", false, {"N013", "K02 KBA", "", 6, true, 0, true}},
+      {"ABB", false, {"N055", "K09 KBA", "", 13, true, 0, true}},
+      {"KJB", false, {"N013", "KJA KJD", "", 0, false, 0, false}},
+      {"KJD", false, {"N104", "KUNDEN", "", 0, false, 0, false}},
+      {"KJD", false, {"N101", "", "", 3, true, 0, true}},
+      {"HBA", false, {"N001", form151.join(QChar(0xA6)), "", 2, true, 0, true}},
+      {"VEB", true, {"N000", "GOS GOA", "", 17, false, 0, true}},
+      {"VEC", true, {"N000", "GOS GOA", "", 1, false, 0, true}},
+      {"VEC", false, {"N013", "WJV WJA", "", 2, true, 0, true}},
+      {"D2A", false, {"A103", "KUNDEN", "KUNDENSTAMM", 0, true, 0, false}},
+      {"GZA", false, {"N106", "KUNDEN", "", 0, true, 0, false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.page) + (c.korporation ? " Korporation" : ""));
+    canton_testing::expectLinkRow(links(c.page, c.korporation), c.row);
   }
   for (const char* dropped : {"N013", "N014", "N015", "N016"})
     EXPECT_FALSE(keys(links("VEC", true)).contains(QLatin1String(dropped))) << dropped;
 }
 
-TEST_F(GrLinkTable, SharedAndEmptyEntriesAndTheFederalFallback) {
+TEST_F(GrLinkTable, SharedAndEmptyEntries) {
   auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
   const QSet<QString> bca = keys(links("BCA"));
   EXPECT_EQ(keys(links("BKA")), bca);
   EXPECT_EQ(keys(links("BVA")), bca);
   EXPECT_EQ(links("WMA").Count(), 0);
   EXPECT_TRUE(federal.calls.isEmpty());
-
   core::cantonLayer().MakeLinkedFields(QStringLiteral("RVA"), true);
-  core::cantonLayer().MakeLinkedFields(QStringLiteral("gha"), false);
-  EXPECT_EQ(federal.calls, (QStringList{"DefineFederalLinkedFields(RVA,1)", "DefineFederalLinkedFields(gha,0)"}));
-  EXPECT_EQ(core::gLinkedFields().Count(), 0);
+  EXPECT_EQ(federal.calls, QStringList{"DefineFederalLinkedFields(RVA,1)"});
 }
 
 }  // namespace

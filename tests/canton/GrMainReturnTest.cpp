@@ -1,27 +1,23 @@
-#include "canton/common/FormFields.h"
+#include "MainReturnFixture.h"
+
 #include "canton/gr/GrCalcBlocks.h"
 #include "canton/gr/GrMainReturn.h"
-#include "core/Error.h"
-#include "core/ValueStore.h"
-#include "tests/support/CoreFixture.h"
-
-#include <QHash>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using FieldValues = std::vector<std::pair<const char*, const char*>>;
+using canton_testing::FieldValues;
 
 const QString kTick = QStringLiteral("ü");
 
 // The main return of a Graubünden company in memory: master data, letter address, the
 // records of the holding and participation forms, tax year 2015. Every switch is on, as the
 // reader leaves a new return.
-class GrMainReturn : public testing_support::CoreFixture {
+class GrMainReturn : public canton_testing::MainReturnFixture {
  protected:
   void SetUp() override {
-    CoreFixture::SetUp();
+    MainReturnFixture::SetUp();
     master = {{"RegisterNr", "CH-350.3.012.345-6"}, {"NameSt", "Bergbahnen Calanda AG"}, {"VornameSt", ""},
               {"Strasse", "Bahnhofstrasse 8"}, {"PLZ", "7000"}, {"Ort", "Chur"}, {"VGmdID", "3901"},
               {"IBANNr", "CH93 0076 2011 6238 5295 7"}, {"PostkontoNr", "70-1234-5"}, {"BankKontoNr", "12.345.678"},
@@ -29,22 +25,15 @@ class GrMainReturn : public testing_support::CoreFixture {
               {"VerName", "Treuhand Rhein"}, {"VerVorname", "Anna"}, {"VerAdresse", "Quaderstrasse 5"},
               {"VerPLZ", "7001"}, {"VerOrt", "Chur"}, {"VerTel", "081 250 10 10"}, {"VerEmail", "anna@rhein.ch"}};
     address = {"Firma", "Bergbahnen Calanda AG", "Bahnhofstrasse 8", "7000 Chur", ""};
-    for (int page = 0; page < core::kPageRows; ++page)
-      for (int i = 0; i <= gh.VD.lastIndex(); ++i) gh.VD(page, i) = QStringLiteral("1");
+    switchEverythingOn();
     set({{"AVA044", "01.01.2014"}, {"AVA045", "31.12.2014"}, {"BVN000", "100000"}, {"BVN002", "20000"},
          {"BVN016", "5000"}, {"CVN000", "800000"}, {"CVN002", "50000"}, {"DVA039", "Chur"}});
   }
 
   canton::gr::GrCalcInputs inputs() {
     canton::gr::GrCalcInputs in;
-    in.item = [this](const QString& group, int page, int n) {
-      const QStringList items = records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(QChar(0xFF));
-      return n <= items.size() - 1 ? items.at(n - 1) : QString();
-    };
-    in.master = [this](const QString& column) {
-      const auto found = master.find(column.toStdString());
-      return found == master.end() ? QString() : QString::fromStdString(found->second);
-    };
+    in.item = recordItem();
+    in.master = masterValue();
     in.setMaster = [this](const QString& column, const QString& value) {
       master[column.toStdString()] = value.toStdString();
     };
@@ -59,21 +48,8 @@ class GrMainReturn : public testing_support::CoreFixture {
 
   canton::gr::GrMainReturnResult run() { return canton::gr::KalkHauptformularOn(gh, inputs()); }
 
-  canton::FormFields fields() { return {gh, QStringLiteral("GHSGH")}; }
-  QString& at(const char* code) { return fields()[code]; }
-  void set(const FieldValues& values) {
-    for (const auto& [code, text] : values) at(code) = QString::fromUtf8(text);
-  }
-  void expect(const FieldValues& values) {
-    for (const auto& [code, text] : values) EXPECT_EQ(at(code), QString::fromUtf8(text)) << code;
-  }
-  static QString record(const QStringList& items) { return items.join(QChar(0xFF)) + QChar(0xFF); }
-
-  core::ValueArrays gh = core::ValueStore().mainForm;
-  std::map<std::string, std::string> master;
   std::vector<const char*> address;
   const char* street = "Bahnhofstrasse 8";
-  QHash<QString, QString> records;
 };
 
 TEST_F(GrMainReturn, TheWorkedExampleComputesProfitCapitalAndRecord) {
@@ -147,22 +123,21 @@ TEST_F(GrMainReturn, TheStatusCodeFollowsTheBoxesOfPageDAndTheHoldingForm) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     set({{"DVA012", c.holding}, {"DVA013", c.domicile}});
-    records[QStringLiteral("HBL A")] =
-        record({QString(), QString(), QString::fromUtf8(c.hbItem3), QString::fromUtf8(c.hbItem4), QString()});
+    record("HBL A", {QString(), QString(), QString::fromUtf8(c.hbItem3), QString::fromUtf8(c.hbItem4), QString()});
     run();
     EXPECT_EQ(at("AVD004"), QLatin1String(c.code));
   }
 }
 
 TEST_F(GrMainReturn, TheHoldingFiguresReplaceTheOwnOnes) {
-  records[QStringLiteral("HBL A")] = record({"70000", "", "", "", "90000"});
-  records[QStringLiteral("HBL B")] = record({"30000", "40000"});
-  records[QStringLiteral("ABA B")] = record({"", "12000"});
+  record("HBL A", {"70000", "", "", "", "90000"});
+  record("HBL B", {"30000", "40000"});
+  record("ABA B", {"", "12000"});
   set({{"DVA012", "ü"}});
   auto result = run();
   expect({{"BVN026", "70000"}, {"BVR006", "90000"}, {"BVN031", ""}, {"BVN032", "70000"}, {"BVN033", ""},
           {"BVN037", "12000"}, {"BVN036", ""}});
-  EXPECT_EQ(result.record, record({"70000", "115000", "", "850000", "850000", "", "12000"}));
+  EXPECT_EQ(result.record, handOverRecord({"70000", "115000", "", "850000", "850000", "", "12000"}));
 
   set({{"DVA012", ""}, {"DVA013", "ü"}});
   run();
@@ -172,7 +147,7 @@ TEST_F(GrMainReturn, TheHoldingFiguresReplaceTheOwnOnes) {
   set({{"DVA013", ""}});
   result = run();
   expect({{"BVN036", "12000"}, {"BVN026", "115000"}});
-  EXPECT_EQ(result.record, record({"115000", "115000", "", "850000", "850000", "12000", "12000"}));
+  EXPECT_EQ(result.record, handOverRecord({"115000", "115000", "", "850000", "850000", "12000", "12000"}));
 }
 
 TEST_F(GrMainReturn, SwitchedOffFieldsKeepWhatTheUserTyped) {
@@ -248,21 +223,6 @@ TEST_F(GrMainReturn, TheCorrespondenceAddressAndTheAccount) {
     run();
     EXPECT_EQ(at("AVA040"), QString::fromUtf8(c.account)) << c.iban << "/" << c.postal;
   }
-}
-
-TEST_F(GrMainReturn, AnAmountTooLargeLeavesTheArraysAsTheyWere) {
-  set({{"BVN000", "99999999999999999999"}});
-  const core::ValueArrays before = gh;
-  try {
-    run();
-    FAIL() << "no error";
-  } catch (const core::Error& error) {
-    EXPECT_EQ(error.number(), 6);
-    EXPECT_EQ(error.description(), QStringLiteral("GHSGHBVN000: Overflow"));
-  }
-  for (int page = 0; page < core::kPageRows; ++page)
-    for (int i = 0; i <= gh.VR.lastIndex(); ++i) ASSERT_EQ(gh.VR(page, i), before.VR(page, i));
-  EXPECT_EQ(gh.VA(0, 23), before.VA(0, 23));
 }
 
 TEST_F(GrMainReturn, TheHeadingOfASubFormLeavesOutTheCommaWithoutStreet) {

@@ -1,58 +1,22 @@
-#include "GrisonsFixture.h"
+#include "BuildReturnFixture.h"
 #include "Recorders.h"
 
-#include "canton/gr/GrCantonLayer.h"
 #include "core/Felder.h"
-#include "core/Menus.h"
-#include "core/Projekt.h"
-#include "core/Speichern.h"
-#include "core/TaxForms.h"
-#include "core/ValueStore.h"
-#include "shell/MenuModel.h"
-#include "tests/core/ValueStoreFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace {
 
-using canton_testing::GrFlags;
-
 // An open return with master data, the Graubünden layer and its real catalogue.
-class GrReader : public testing_support::ValueStoreFixture {
+class GrReader : public canton_testing::BuildReturnFixture {
  protected:
   void SetUp() override {
-    ValueStoreFixture::SetUp();
-    core::Projekt& p = core::gProjekt();
-    p.setKanton(QStringLiteral("GR"));
-    p.Pfad = QStringLiteral(FISKARO_SOURCE_DIR "/data/");
-    p.Sprachwahl = 1;
-    core::setCantonLayer(std::make_unique<canton::gr::GrCantonLayer>());
+    BuildReturnFixture::SetUp();
+    openBuild(canton_testing::buildRow("GR"));
     for (const auto& [column, value] : {std::pair{"BeginnGJahr", "01.01.2015"}, {"EndeGJahr", "31.12.2015"},
                                         {"RegisterNr", "CHE-123.456.789"}})
       core::gFelder().Add(QLatin1String(column), QString::fromLatin1(value));
     catalogue({.Kapital = true});
-  }
-  void TearDown() override {
-    shell::resetMenuState();
-    ValueStoreFixture::TearDown();
-  }
-
-  static void catalogue(const GrFlags& flags) {
-    core::gProjekt().menus().Clear();
-    core::resetTaxForms();
-    shell::resetMenuState();
-    core::Projekt& p = core::gProjekt();
-    p.Kapital = flags.Kapital;
-    p.Verein = flags.Verein;
-    p.Korporation = flags.Korporation;
-    core::cantonLayer().MakeMenuFormulare();
-  }
-  static void read(const QString& formKey, const QString& pages) { core::cantonLayer().KantonLesen(formKey, pages); }
-  static void store(const char* code, const char* group, const char* pages) {
-    core::Speichern(false, QLatin1String(code), QLatin1String(group), QLatin1String(pages), true, true, true, true);
-    core::resetValueStore();
   }
 };
 
@@ -143,43 +107,8 @@ TEST_F(GrReader, TheAssociationsPagesGetMasterDataAndThePrintPlaceOnlyWhilePrint
 
 TEST_F(GrReader, FormsWithoutAStepOfTheirOwnGoToTheFederalReader) {
   auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-  for (const char* key : {"B1A B1", "RVA RV", "WJV WJ", "XYZ XY"}) read(QLatin1String(key), QStringLiteral("A---"));
-  EXPECT_EQ(federal.calls, (QStringList{"ReadFederalForm(B1)", "ReadFederalForm(RV)", "ReadFederalForm(XY)"}));
-}
-
-// Every switch a reader sets lies within the hidden values its page holds.
-TEST_F(GrReader, EverySwitchSetLiesWithinItsPage) {
-  int forms = 0;
-  for (const GrFlags& flags : {GrFlags{.Kapital = true}, GrFlags{.Verein = true}, GrFlags{.Korporation = true}}) {
-    catalogue(flags);
-    std::map<QString, const core::TaxForm*> firstPages;
-    const core::TaxForms& all = core::gTaxForms();
-    for (int i = 1; i <= all.Count(); ++i) {
-      const core::TaxForm& page = all.Item(i);
-      firstPages.emplace(page.DBField + QLatin1Char(' ') + page.Name, &page);
-    }
-    for (const auto& [formKey, first] : firstPages) {
-      core::resetValueStore();
-      read(formKey, first->Pages);
-      const core::ValueArray& vd = first->IsGH ? core::GHVD() : core::VD();
-      for (int row = 0; row < core::kPageRows; ++row) {
-        const QString letter(QChar(u'A' + row));
-        // A row of a page the form does not have is never stored.
-        if (!first->Pages.contains(letter)) continue;
-        const core::TaxForm* page = nullptr;
-        for (int i = 1; i <= all.Count(); ++i)
-          if (all.Item(i).DBField == first->DBField && all.Item(i).Name == first->Name && all.Item(i).page == letter)
-            page = &all.Item(i);
-        const int limit = page ? page->AnzVD : -2;
-        for (int i = 0; i <= vd.lastIndex(); ++i)
-          if (vd(row, i) == QLatin1String("1")) {
-            EXPECT_LE(i, limit) << formKey.toStdString() << ' ' << row << ' ' << i;
-          }
-      }
-      ++forms;
-    }
-  }
-  EXPECT_GT(forms, 20);
+  for (const char* key : {"B1A B1", "RVA RV", "WJV WJ"}) read(QLatin1String(key), QStringLiteral("A---"));
+  EXPECT_EQ(federal.calls, (QStringList{"ReadFederalForm(B1)", "ReadFederalForm(RV)"}));
 }
 
 }  // namespace

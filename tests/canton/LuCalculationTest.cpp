@@ -43,7 +43,7 @@ TEST_F(LuDispatcher, EachCodeReachesItsRoutineAndEveryOtherTheFederalCalculation
       {"GH", "KalkHauptformular"}, {"VJ", "KalkVJ"}, {"KG", "KalkKG"}, {"KL", "KalkKL"}, {"AA", "KalkAA"},
       {"AS", "KalkAS"}, {"BL", "KalkBL"}, {"D2", "KalkD2"}, {"DV", "KalkDV"}, {"AB", "KalkAB"},
       {"B6", "KalkB6"}, {"BC", "KalkBC"}, {"BV", "KalkBV"}, {"D3", "KalkD3"}, {"B1", "KalkB1"},
-      {"RV", "CalcFederalForm(RV)"}, {"gh", "CalcFederalForm(gh)"}, {"", "KalkKG"},
+      {"RV", "CalcFederalForm(RV)"}, {"", "KalkKG"},
   };
   expectDispatch(cases);
 }

@@ -1,12 +1,11 @@
 #include "LuzernFixture.h"
+#include "LinkChecks.h"
 #include "Recorders.h"
 
 #include "core/LinkedFields.h"
 #include "forms/PageSchedules.h"
 
 #include <gtest/gtest.h>
-
-#include <set>
 
 namespace {
 
@@ -33,25 +32,13 @@ const PageCount kFirstSheets[] = {
     {"D3L D3A", 18}, {"BLA BLB", 12}, {"DVA DVA", 11}, {"BVA BVA", 30}, {"ABA ABA", 46},
 };
 
-TEST_F(LuLinkTable, EveryPageGivesItsRowsOnceWithinItsCounts) {
+// A key twice would be refused and leave a row out.
+TEST_F(LuLinkTable, EveryPageGivesItsRows) {
   auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
   int total = 0;
   for (const PageCount& p : kFirstSheets) {
-    SCOPED_TRACE(p.key);
-    const core::LinkedFields& rows = links(p.key);
-    // A key twice would be refused and leave a row out.
-    EXPECT_EQ(rows.Count(), p.links);
-    total += rows.Count();
-    const auto counts = core::cantonLayer().AnzahlFelder(QLatin1String(p.key).mid(4, 3));
-    ASSERT_TRUE(counts);
-    for (int i = 1; i <= rows.Count(); ++i) {
-      const core::LinkedField& row = rows.Item(i);
-      SCOPED_TRACE(row.key.toStdString());
-      EXPECT_EQ(row.BitInVD(), 1);
-      EXPECT_EQ(row.IndexOfPage, -1);
-      EXPECT_EQ(row.fieldcolS, 0);
-      EXPECT_LE(row.key.mid(1).toInt(), row.key.startsWith(QLatin1Char('A')) ? (*counts)[0] : (*counts)[1]);
-    }
+    EXPECT_EQ(links(p.key).Count(), p.links) << p.key;
+    total += p.links;
   }
   EXPECT_EQ(total, 255);
   for (const char* key : {"S01 ASA", "S05 ASA", "S09 ASA"}) EXPECT_EQ(links(key).Count(), 4) << key;
@@ -71,57 +58,39 @@ TEST_F(LuLinkTable, EveryPageGivesItsRowsOnceWithinItsCounts) {
 TEST_F(LuLinkTable, SpotRows) {
   struct Case {
     const char* page;
-    const char* field;
-    const char* target;
-    const char* caption;
-    std::int16_t vd;
-    bool linked;
-    std::int16_t tab;
-    bool overwrite;
+    canton_testing::LinkRow row;
   };
   const char* debtsA = "SJ0 SJA\u00A6SJ1 SJA\u00A6SJ2 SJA\u00A6SJ3 SJA";
   const Case cases[] = {
-      {"GHS GHA", "A045", "DIALOG", "KUNDENSTAMM", 1, true, 0, true},
-      {"GHS GHA", "A024", "DIALOG", "KUNDENSTAMM", 3, true, 0, true},
-      {"GHS GHB", "N021", "KUNDEN", "", 100, true, 0, false},
-      {"GHS GHB", "N052", "", "", 52, true, 0, true},
-      {"GHS GHC", "N044", "BVA BVA", "", 61, true, 0, true},
-      {"KGS KGC", "N043", debtsA, "", 42, true, 0, true},
-      {"KGS KGC", "N047", "SJ0 SJB\u00A6SJ1 SJB\u00A6SJ2 SJB\u00A6SJ3 SJB", "", 46, true, 0, true},
-      {"KLS KLA", "A056", "DIALOG", "KUNDENSTAMM", 0, true, 0, true},
-      {"DA2 D2A", "A032", "KUNDEN", "KUNDENSTAMM", 0, true, 2, false},
-      {"DA2 D2A", "N018", "DA2 D2B", "", 1, true, 0, true},
-      {"D3L D3A", "N021", "KUNDEN", "", 0, false, 0, false},
-      {"BLA BLB", "N005", "L05 LAA", "", 6, true, 0, true},
-      {"BLA BLB", "N011", "L11 LAA", "", 12, true, 0, true},
-      {"DVA DVA", "N050", "GHS GHC", "", 1, false, 0, true},
-      {"DVA DVA", "N056", "", "", 56, false, 0, true},
-      {"BVA BVA", "N026", "GHS GHC", "", 5, true, 0, true},
-      {"ABA ABA", "N037", "GHS GHB", "", 0, false, 0, true},
-      {"ABA ABA", "N039", "", "", 6, true, 0, true},
-      {"AB2 ABA", "N037", "KUNDEN", "", 100, false, 0, false},
-      {"AB2 ABA", "N065", "KUNDEN", "", 100, true, 0, false},
-      {"S03 ASA", "N056", "KUNDEN", "", 1, true, 0, false},
+      {"GHS GHA", {"A045", "DIALOG", "KUNDENSTAMM", 1, true, 0, true}},
+      {"GHS GHA", {"A024", "DIALOG", "KUNDENSTAMM", 3, true, 0, true}},
+      {"GHS GHB", {"N021", "KUNDEN", "", 100, true, 0, false}},
+      {"GHS GHB", {"N052", "", "", 52, true, 0, true}},
+      {"GHS GHC", {"N044", "BVA BVA", "", 61, true, 0, true}},
+      {"KGS KGC", {"N043", debtsA, "", 42, true, 0, true}},
+      {"KGS KGC", {"N047", "SJ0 SJB\u00A6SJ1 SJB\u00A6SJ2 SJB\u00A6SJ3 SJB", "", 46, true, 0, true}},
+      {"KLS KLA", {"A056", "DIALOG", "KUNDENSTAMM", 0, true, 0, true}},
+      {"DA2 D2A", {"A032", "KUNDEN", "KUNDENSTAMM", 0, true, 2, false}},
+      {"DA2 D2A", {"N018", "DA2 D2B", "", 1, true, 0, true}},
+      {"D3L D3A", {"N021", "KUNDEN", "", 0, false, 0, false}},
+      {"BLA BLB", {"N005", "L05 LAA", "", 6, true, 0, true}},
+      {"BLA BLB", {"N011", "L11 LAA", "", 12, true, 0, true}},
+      {"DVA DVA", {"N050", "GHS GHC", "", 1, false, 0, true}},
+      {"DVA DVA", {"N056", "", "", 56, false, 0, true}},
+      {"BVA BVA", {"N026", "GHS GHC", "", 5, true, 0, true}},
+      {"ABA ABA", {"N037", "GHS GHB", "", 0, false, 0, true}},
+      {"ABA ABA", {"N039", "", "", 6, true, 0, true}},
+      {"AB2 ABA", {"N037", "KUNDEN", "", 100, false, 0, false}},
+      {"AB2 ABA", {"N065", "KUNDEN", "", 100, true, 0, false}},
+      {"S03 ASA", {"N056", "KUNDEN", "", 1, true, 0, false}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.page) + " " + c.field);
-    const core::LinkedFields& rows = links(c.page);
-    ASSERT_TRUE(rows.Contains(QLatin1String(c.field)));
-    const core::LinkedField& row = rows.Item(QLatin1String(c.field));
-    EXPECT_EQ(row.RelatedForms, QString::fromUtf8(c.target));
-    EXPECT_EQ(row.Caption, QLatin1String(c.caption));
-    EXPECT_EQ(row.IndexOfVD, c.vd);
-    EXPECT_EQ(row.Linked, c.linked);
-    EXPECT_EQ(row.IndexOfTab, c.tab);
-    EXPECT_EQ(row.Overwrite, c.overwrite);
+    SCOPED_TRACE(c.page);
+    canton_testing::expectLinkRow(links(c.page), c.row);
   }
   EXPECT_FALSE(links("BVA BVA").Contains(QStringLiteral("N044")));
   EXPECT_FALSE(links("S00 ASA").Contains(QStringLiteral("N056")));
   EXPECT_FALSE(links("ABA ABA").Contains(QStringLiteral("N025")));
-  // A table replaces the previous page's rows.
-  links("GHS GHA");
-  EXPECT_EQ(links("GHS GHD").Count(), 3);
-  EXPECT_FALSE(core::gLinkedFields().Contains(QStringLiteral("A000")));
 }
 
 // Records the schedule windows opened with their three flags.

@@ -1,42 +1,24 @@
-#include "canton/common/FormFields.h"
+#include "MainReturnFixture.h"
+
 #include "canton/lu/LuMainReturn.h"
 #include "core/Error.h"
-#include "core/ValueStore.h"
-#include "tests/support/CoreFixture.h"
-
-#include <QHash>
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <optional>
-#include <string>
 
 namespace {
 
-using FieldValues = std::vector<std::pair<const char*, const char*>>;
+using canton_testing::FieldValues;
 
-// Every value of the four kinds, page by page, for comparing two states of the arrays.
-QStringList allValues(const core::ValueArrays& arrays) {
-  QStringList values;
-  for (const core::ValueArray* array : {&arrays.VA, &arrays.VN, &arrays.VR, &arrays.VD})
-    for (int page = 0; page < core::kPageRows; ++page)
-      for (const QString& value : array->row(page)) values << value;
-  return values;
-}
+using canton_testing::allValues;
 
 // The main return of a Lucerne company in memory, with its switches as the reader sets them
 // on a new return: the worked example of a full business year 2014.
-class LuMainReturn : public testing_support::CoreFixture {
+class LuMainReturn : public canton_testing::MainReturnFixture {
  protected:
-  void SetUp() override {
-    CoreFixture::SetUp();
-    fresh();
-  }
-
-  void fresh() {
-    gh = core::ValueStore().mainForm;
-    records.clear();
+  void fresh() override {
+    MainReturnFixture::fresh();
     dates.clear();
     mitarbeit.reset();
     master = {{"PID", "6"}, {"RegisterNr", "CH-100.3.000.666-1"}, {"BeginnGJahr", "01.01.2014"},
@@ -51,16 +33,10 @@ class LuMainReturn : public testing_support::CoreFixture {
 
   canton::lu::LuCalcInputs inputs() {
     canton::lu::LuCalcInputs in;
-    in.item = [this](const QString& group, int page, int n) {
-      const QStringList items = records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(QChar(0xFF));
-      return n <= items.size() - 1 ? items.at(n - 1) : QString();
-    };
-    in.master = [this](const QString& column) {
-      const auto found = master.find(column.toStdString());
-      return found == master.end() ? QString() : QString::fromStdString(found->second);
-    };
+    in.item = recordItem();
+    in.master = masterValue();
     in.setMitarbeit = [this](bool on) { mitarbeit = on; };
-    in.address = [](int line) { return QStringLiteral("Zeile %1").arg(line); };
+    in.address = letterLine;
     in.date = [this](const QString& key, QString& entry, const QString& pattern) {
       dates << key + QLatin1Char('|') + entry + QLatin1Char('|') + pattern;
       if (entry == QLatin1String("1.2.14")) entry = QStringLiteral("01.02.2014");
@@ -70,25 +46,9 @@ class LuMainReturn : public testing_support::CoreFixture {
   }
 
   canton::lu::LuMainReturnResult run(int passes = 1) {
-    canton::lu::LuMainReturnResult result;
-    for (int i = 0; i < passes; ++i) result = canton::lu::KalkHauptformularOn(gh, inputs());
-    return result;
+    return runPasses(passes, [this] { return canton::lu::KalkHauptformularOn(gh, inputs()); });
   }
 
-  QString& at(const char* code) { return canton::FormFields(gh, QStringLiteral("GHSGH"))[code]; }
-  void set(const FieldValues& values) {
-    for (const auto& [code, text] : values) at(code) = QString::fromUtf8(text);
-  }
-  void expect(const FieldValues& values, const char* name = "") {
-    for (const auto& [code, text] : values) EXPECT_EQ(at(code), QString::fromUtf8(text)) << name << " " << code;
-  }
-  void record(const char* group, const QStringList& items) {
-    records[QLatin1String(group)] = items.join(QChar(0xFF)) + QChar(0xFF);
-  }
-
-  core::ValueArrays gh = core::ValueStore().mainForm;
-  std::map<std::string, std::string> master;
-  QHash<QString, QString> records;
   QStringList dates;
   std::optional<bool> mitarbeit;
 };

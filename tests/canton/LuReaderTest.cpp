@@ -1,17 +1,11 @@
+#include "BuildReturnFixture.h"
 #include "Recorders.h"
 
 #include "canton/lu/LuCantonLayer.h"
 #include "core/Currency.h"
 #include "core/DbState.h"
 #include "core/Felder.h"
-#include "core/Menus.h"
-#include "core/Projekt.h"
 #include "core/SchemaClientDb.h"
-#include "core/Speichern.h"
-#include "core/TaxForms.h"
-#include "core/ValueStore.h"
-#include "shell/MenuModel.h"
-#include "tests/core/ValueStoreFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,48 +16,16 @@ namespace {
 using testing_support::must;
 
 // An open return, the Lucerne layer and its real catalogue.
-class LuReader : public testing_support::ValueStoreFixture {
+class LuReader : public canton_testing::BuildReturnFixture {
  protected:
   void SetUp() override {
-    ValueStoreFixture::SetUp();
-    core::Projekt& p = core::gProjekt();
-    p.setKanton(QStringLiteral("LU"));
-    p.Pfad = QStringLiteral(FISKARO_SOURCE_DIR "/data/");
-    p.Sprachwahl = 1;
-    core::setCantonLayer(std::make_unique<canton::lu::LuCantonLayer>());
-    core::gProjekt().menus().Clear();
-    core::resetTaxForms();
-    shell::resetMenuState();
-    p.Kapital = true;
-    core::cantonLayer().MakeMenuFormulare();
+    BuildReturnFixture::SetUp();
+    openBuild(canton_testing::buildRow("LU"));
+    catalogue({.Kapital = true});
   }
   void TearDown() override {
-    core::Projekt& p = core::gProjekt();
-    p.FD = p.DruckNurLeer = false;
     core::gKundeDB().reset();
-    shell::resetMenuState();
-    ValueStoreFixture::TearDown();
-  }
-  static void read(const char* formKey, const char* pages) {
-    core::cantonLayer().KantonLesen(QLatin1String(formKey), QLatin1String(pages));
-  }
-  static void store(const char* code, const char* group, const char* pages) {
-    core::Speichern(false, QLatin1String(code), QLatin1String(group), QLatin1String(pages), true, true, true, true);
-    core::resetValueStore();
-  }
-  // The hidden values that hold the text, as "page:index".
-  static std::set<std::string> holding(const core::ValueArray& vd, const char* text) {
-    std::set<std::string> on;
-    for (int page = 0; page < core::kPageRows; ++page)
-      for (int i = 0; i <= vd.lastIndex(); ++i)
-        if (vd(page, i) == QLatin1String(text)) on.insert(std::to_string(page) + ":" + std::to_string(i));
-    return on;
-  }
-  static std::set<std::string> cells(std::initializer_list<std::pair<int, std::vector<int>>> list) {
-    std::set<std::string> out;
-    for (const auto& [page, indices] : list)
-      for (const int i : indices) out.insert(std::to_string(page) + ":" + std::to_string(i));
-    return out;
+    BuildReturnFixture::TearDown();
   }
   static std::vector<int> run(int first, int last) {
     std::vector<int> all;

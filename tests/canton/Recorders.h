@@ -72,6 +72,24 @@ class RecordingServices final : public core::CantonServices {
   }
 };
 
+// Records the federal calls while it lives; then the federal forms before it come back.
+class FederalCallsScope {
+ public:
+  FederalCallsScope() {
+    auto recorder = std::make_unique<RecordingFederalForms>();
+    federal = recorder.get();
+    previous_ = core::setFederalForms(std::move(recorder));
+  }
+  ~FederalCallsScope() { core::setFederalForms(std::move(previous_)); }
+  FederalCallsScope(const FederalCallsScope&) = delete;
+  FederalCallsScope& operator=(const FederalCallsScope&) = delete;
+
+  RecordingFederalForms* federal = nullptr;
+
+ private:
+  std::unique_ptr<core::FederalForms> previous_;
+};
+
 // Installs a recorder and keeps a pointer to it.
 template <typename T, typename Install>
 T& install(Install setter) {

@@ -50,7 +50,7 @@ TEST_F(SoDispatcher, EachCodeReachesItsRoutineAndEveryOtherTheFederalCalculation
       {"E5", "KalkE5"}, {"GL", "KalkGL"}, {"SA", "KalkSA"}, {"GH", "KalkHauptformular"}, {"VJ", "KalkVJ"},
       {"KK", "KalkKK"}, {"WK", "KalkWK"}, {"BU", "KalkBU"}, {"BK", "KalkBK"}, {"NG", "KalkNG"},
       {"HI", "KalkHI"}, {"BC", "KalkBC"}, {"B1", "KalkB1"}, {"BV", "KalkBV"}, {"D2", "CalcFederalForm(D2)"},
-      {"gh", "CalcFederalForm(gh)"}, {"BS", "CalcFederalForm(BS)"}, {"", "KalkE5"},
+      {"BS", "CalcFederalForm(BS)"}, {"", "KalkE5"},
   };
   expectDispatch(cases);
 }

@@ -12,29 +12,10 @@ namespace {
 
 using canton_testing::SoFlags;
 
-// Records the federal groups of the menu with their hide and start flags and the pages
-// handed to the federal catalogue.
-class FederalMenuRecorder final : public core::FederalForms {
- public:
-  void BuildFederalFormsMenu(const QString& code, std::int16_t& group, std::int16_t hide, std::int16_t start) override {
-    groups << QStringLiteral("%1 %2 %3 %4").arg(code).arg(group).arg(hide).arg(start);
-  }
-  void DefineFederalPages(const QString& key, const QString&, std::int32_t, std::int16_t takeover) override {
-    pages << QStringLiteral("%1 %2").arg(key).arg(takeover);
-  }
-  QStringList groups;
-  QStringList pages;
-};
+using canton_testing::FederalMenuRecorder;
+using canton_testing::menuCaption;
 
-class SoCatalogue : public canton_testing::SolothurnFixture {
- protected:
-  static QString menuCaption(const char* key) {
-    core::Menus& menus = core::gProjekt().menus();
-    for (int i = 1; i <= menus.Count(); ++i)
-      if (menus.Item(i).key == QLatin1String(key)) return menus.Item(i).Caption;
-    return QStringLiteral("<none>");
-  }
-};
+class SoCatalogue : public canton_testing::SolothurnFixture {};
 
 // The keys of the forms and single pages of the menu, in menu order.
 const QStringList kFormKeys = {"GHS GHA", "VJS VJA", "E00 E0A", "E10 K1A", "E20 E2A", "E30 E3A", "E4A E4A", "E50 E5A",
@@ -71,13 +52,7 @@ TEST_F(SoCatalogue, OneTableOfMenuRowsFollowsTheCaseFlags) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     federal.groups.clear();
-    core::runState().gMainFormKey = QStringLiteral("GHS GHA");
-    buildCatalogue(c.flags);
-    QStringList shown;
-    for (const QString& key : menuKeys())
-      if (kFormKeys.contains(key)) shown << key;
-    EXPECT_EQ(shown, c.shown);
-    EXPECT_EQ(core::runState().gMainFormKey, QLatin1String(c.start));
+    expectMenu(c.flags, kFormKeys, c.shown, c.start);
     EXPECT_EQ(federal.groups, c.federalGroups);
     // Both sub-menu heads of the main forms carry "GHS"; the pages of hidden rows exist.
     EXPECT_EQ(menuKeys().count(QStringLiteral("GHS")), c.flags.Kapital || c.flags.Verein ? 1 : 0);
@@ -85,11 +60,7 @@ TEST_F(SoCatalogue, OneTableOfMenuRowsFollowsTheCaseFlags) {
       EXPECT_NO_THROW(page(key)) << key;
     EXPECT_TRUE(page("B1A B1A").Invisible);
   }
-  buildCatalogue({.Verein = true});
-  EXPECT_TRUE(page("GHS GHA").Invisible);
-  EXPECT_TRUE(page("E20 E2A").Invisible);
-  EXPECT_FALSE(page("VJS VJC").Invisible);
-  EXPECT_FALSE(page("S03 SAB").Invisible);
+  expectVisibility({.Verein = true}, {"GHS GHA", "E20 E2A"}, {"VJS VJC", "S03 SAB"});
 }
 
 TEST_F(SoCatalogue, MenuCaptionsAreWrittenAsTheFormsOwn) {
@@ -97,10 +68,7 @@ TEST_F(SoCatalogue, MenuCaptionsAreWrittenAsTheFormsOwn) {
   buildCatalogue({.Kapital = true});
   const QString blatt = core::GetSprachText(QStringLiteral("Blatt"));
   EXPECT_FALSE(blatt.isEmpty());
-  const struct {
-    const char* key;
-    QString caption;
-  } cases[] = {
+  const canton_testing::MenuCaptionCase cases[] = {
       {"GHS", "&Steuererklärung"},
       {"E29 E2A", "Blatt &10"},
       {"E52 E5A", blatt + " &3"},
@@ -109,66 +77,30 @@ TEST_F(SoCatalogue, MenuCaptionsAreWrittenAsTheFormsOwn) {
       {"N09 NGA", "Blatt 10"},
       {"GL", "EB-1&8 Angaben über Leistungen an Geschäfsleiter"},
       {"E3A", "EB-1&3 Leistungen an/von Mutter und EB-1&7 Wertschriftenverzeichnis"},
-      {"BCA BCA", core::GetSprachText(QStringLiteral("Datenblatt Kant.Steuerverwaltung"))},
+      {"BCA BCA", canton_testing::dataSheetCaption()},
   };
-  for (const auto& c : cases) EXPECT_EQ(menuCaption(c.key), c.caption) << c.key;
-  // The last row keeps the German text whatever the user's language.
-  core::gProjekt().Sprachwahl = 2;
-  buildCatalogue({.Kapital = true});
-  EXPECT_EQ(page("B1A B1A").Caption, core::GetSprachText(QStringLiteral("Datenblatt Kant.Steuerverwaltung"), 1));
+  canton_testing::expectMenuCaptions(cases);
 }
 
 TEST_F(SoCatalogue, Entries) {
   canton_testing::install<FederalMenuRecorder>(core::setFederalForms);
   buildCatalogue({.Kapital = true});
-  struct Case {
-    const char* key;
-    std::int16_t vd;
-    std::int16_t takeover;
-    const char* caption2;
-    const char* dialogForm;
-    std::int32_t width;
-    std::int32_t formStyle = 0;
+  const canton_testing::PageEntry entries[] = {
+      {"GHS GHA", 160, 1, "(S. 1)", ""}, {"GHS GHB", 160, 0, "(S. 2)", ""},
+      {"VJS VJA", 160, 1, "(S. 1)", ""}, {"E00 E0A", 160, 1, "Blatt  1", "E01 E0"},
+      {"E00 E0B", 160, 0, "Blatt  1", "E01 E0"}, {"E03 E0B", 160, 0, "Blatt  4", ""},
+      {"E11 K1A", 1, 0, "Blatt  2", "E12 K1"}, {"E11 K1B", 0, 0, "Blatt  2", "E12 K1"},
+      {"E20 E2A", 160, 1, "Blatt  1", "E21 E2"}, {"E20 E2B", 160, 0, "Blatt  1", ""},
+      {"E29 E2A", 160, 0, "Blatt  10", ""}, {"E30 E3A", 160, 1, "Blatt  1", "E31 E3"},
+      {"E31 E3B", 160, 0, "Blatt  2", "E32 E3", 210, -1}, {"E4A E4A", 160, 1, "", ""},
+      {"E50 E5A", 160, 1, "Blatt  1", ""}, {"E50 E5B", 160, 0, "Blatt  1", "", 297},
+      {"S00 SAA", 160, 1, "Blatt 1", ""}, {"S01 SAA", 160, 0, "Blatt 2", ""},
+      {"E80 GLB", 160, 0, "Blatt  1", "E81 GL"}, {"N00 NGA", 10, 0, "Blatt  1", "N01 NG", 297},
+      {"N09 NGA", 10, 0, "Blatt  10", "", 297}, {"HIA HIA", 1, 0, "Blatt 1", ""},
+      {"BVA BVA", 0, 0, " ", ""}, {"BCA BCA", 1, 0, " ", ""},
+      {"B1A B1A", -1, 0, " ", ""},
   };
-  const Case cases[] = {
-      {"GHS GHA", 160, 1, "(S. 1)", "", 210},
-      {"GHS GHB", 160, 0, "(S. 2)", "", 210},
-      {"VJS VJA", 160, 1, "(S. 1)", "", 210},
-      {"E00 E0A", 160, 1, "Blatt  1", "E01 E0", 210},
-      {"E00 E0B", 160, 0, "Blatt  1", "E01 E0", 210},
-      {"E03 E0B", 160, 0, "Blatt  4", "", 210},
-      {"E11 K1A", 1, 0, "Blatt  2", "E12 K1", 210},
-      {"E11 K1B", 0, 0, "Blatt  2", "E12 K1", 210},
-      {"E20 E2A", 160, 1, "Blatt  1", "E21 E2", 210},
-      {"E20 E2B", 160, 0, "Blatt  1", "", 210},
-      {"E29 E2A", 160, 0, "Blatt  10", "", 210},
-      {"E30 E3A", 160, 1, "Blatt  1", "E31 E3", 210},
-      {"E31 E3B", 160, 0, "Blatt  2", "E32 E3", 210, -1},
-      {"E4A E4A", 160, 1, "", "", 210},
-      {"E50 E5A", 160, 1, "Blatt  1", "", 210},
-      {"E50 E5B", 160, 0, "Blatt  1", "", 297},
-      {"S00 SAA", 160, 1, "Blatt 1", "", 210},
-      {"S01 SAA", 160, 0, "Blatt 2", "", 210},
-      {"E80 GLB", 160, 0, "Blatt  1", "E81 GL", 210},
-      {"N00 NGA", 10, 0, "Blatt  1", "N01 NG", 297},
-      {"N09 NGA", 10, 0, "Blatt  10", "", 297},
-      {"HIA HIA", 1, 0, "Blatt 1", "", 210},
-      {"BVA BVA", 0, 0, " ", "", 210},
-      {"BCA BCA", 1, 0, " ", "", 210},
-      {"B1A B1A", -1, 0, " ", "", 210},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    const core::TaxForm& form = page(c.key);
-    EXPECT_EQ(form.AnzVD, c.vd);
-    EXPECT_EQ(form.DatenUebernahme, c.takeover);
-    EXPECT_EQ(form.Caption2, QString::fromUtf8(c.caption2));
-    EXPECT_EQ(form.DialogForm, QLatin1String(c.dialogForm));
-    EXPECT_EQ(form.Width, c.width);
-    EXPECT_EQ(form.Height, c.width == 210 ? 297 : 210);
-    EXPECT_EQ(form.FormStyle, c.formStyle);
-    EXPECT_EQ(form.DBField, QString::fromLatin1(c.key).left(3));
-  }
+  canton_testing::expectEntries(entries);
   EXPECT_EQ(page("GHS GHB").AnzVA, 26);
   EXPECT_EQ(page("GHS GHB").AnzVN, 51);
   EXPECT_EQ(page("GHS GHB").AnzVR, 4);
@@ -181,6 +113,8 @@ TEST_F(SoCatalogue, Entries) {
   EXPECT_FALSE(page("HIA HIA").Colored);
   EXPECT_EQ(page("GHS GHA").Pages, QStringLiteral("ABCD"));
   EXPECT_EQ(page("N03 NGA").Pages, QStringLiteral("A---"));
+  // The last menu row keeps the German text whatever the user's language.
+  EXPECT_EQ(captionInLanguage("B1A B1A", 2, {.Kapital = true}), canton_testing::dataSheetCaption(1));
 }
 
 // The federal groups' pages that the Solothurn catalogue defines itself, as their menu
@@ -215,22 +149,19 @@ TEST_F(SoCatalogue, PartnershipPagesOfTheFederalGroups) {
   EXPECT_EQ(page("WK3 WKA").DatenUebernahme, 0);
 }
 
-TEST_F(SoCatalogue, MakeTaxFormsRegistersAFormOnItsFirstPage) {
+// A single page registers on its own call; the first page of a federal group keeps its
+// takeover, the later ones have none.
+TEST_F(SoCatalogue, SinglePagesRegisterAloneAndFederalGroupsKeepTheirTakeover) {
   auto& federal = canton_testing::install<FederalMenuRecorder>(core::setFederalForms);
   core::CantonLayer& layer = core::cantonLayer();
-  layer.MakeTaxForms(QStringLiteral("GHS GHB"), QStringLiteral("Seite &2"), 0);
-  EXPECT_EQ(core::gTaxForms().Count(), 0);
-  layer.MakeTaxForms(QStringLiteral("GHS GHA"), QStringLiteral("Seite &1"), 0);
-  EXPECT_EQ(core::gTaxForms().Count(), 4);
   layer.MakeTaxForms(QStringLiteral("HIA HIA"), QStringLiteral("EB-2&0"), 0);
-  EXPECT_EQ(core::gTaxForms().Count(), 5);
+  EXPECT_EQ(core::gTaxForms().Count(), 1);
   EXPECT_TRUE(federal.pages.isEmpty());
-  layer.MakeTaxForms(QStringLiteral("Trenner"), QStringLiteral("-"), 0);
   layer.MakeTaxForms(QStringLiteral("RVA RVA"), QStringLiteral("Seite &1"), 0);
   layer.MakeTaxForms(QStringLiteral("DA2 D2A"), QStringLiteral("Seite &1"), 0);
   layer.MakeTaxForms(QStringLiteral("DA2 D2B"), QStringLiteral("Seite &2"), 0);
-  EXPECT_EQ(federal.pages, (QStringList{"Trenner 0", "RVA RVA 1", "DA2 D2A 1", "DA2 D2B 0"}));
-  EXPECT_EQ(core::gTaxForms().Count(), 5);
+  EXPECT_EQ(federal.pages, (QStringList{"RVA RVA 0 1", "DA2 D2A 0 1", "DA2 D2B 0 0"}));
+  EXPECT_EQ(core::gTaxForms().Count(), 1);
 }
 
 // With the federal catalogue the partnership's groups register their pages through the

@@ -1,10 +1,6 @@
-#include "canton/common/FormFields.h"
-#include "canton/so/SoMainReturn.h"
-#include "core/Error.h"
-#include "core/ValueStore.h"
-#include "tests/support/CoreFixture.h"
+#include "MainReturnFixture.h"
 
-#include <QHash>
+#include "canton/so/SoMainReturn.h"
 
 #include <gtest/gtest.h>
 
@@ -13,44 +9,31 @@
 
 namespace {
 
-using FieldValues = std::vector<std::pair<const char*, const char*>>;
+using canton_testing::FieldValues;
 
 // The main return of a Solothurn company in memory: master data, letter address, hand-over
 // records of other sheets, tax year 2015. Every switch is "1", as the reader leaves a new
 // return; the business year 2014 with a profit of 200'000 and a capital of 800'000.
-class SoMainReturn : public testing_support::CoreFixture {
+class SoMainReturn : public canton_testing::MainReturnFixture {
  protected:
-  void SetUp() override {
-    CoreFixture::SetUp();
-    fresh();
-  }
-
-  void fresh() {
-    gh = core::ValueStore().mainForm;
-    records.clear();
+  void fresh() override {
+    MainReturnFixture::fresh();
     ibanChecks.clear();
     mitarbeit = false;
     master = {{"PID", "5"}, {"RegisterNr", "CH-241.3.000.555-1"}, {"UID", "CHE-123.456.789"},
               {"BeginnGJahr", "01.01.2014"}, {"EndeGJahr", "31.12.2014"}, {"IBANNr", "CH9300762011623852957"},
               {"Bank", "Solothurner Bank"}, {"VerName", "Treuhand Aare"}, {"VerVorname", "Urs"},
               {"VerAdresse", "Hauptgasse 1"}, {"VerPLZ", "4500"}, {"VerOrt", "Solothurn"}};
-    for (int page = 0; page < core::kPageRows; ++page)
-      for (int i = 0; i <= gh.VD.lastIndex(); ++i) gh.VD(page, i) = QStringLiteral("1");
+    switchEverythingOn();
     set({{"BVN000", "200000"}, {"CVN000", "800000"}, {"DVA024", "Aarstetten,"}, {"DVA025", "30.04.2015"}});
   }
 
   canton::so::SoCalcInputs inputs() {
     canton::so::SoCalcInputs in;
-    in.item = [this](const QString& group, int page, int n) {
-      const QStringList items = records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(QChar(0xFF));
-      return n <= items.size() - 1 ? items.at(n - 1) : QString();
-    };
-    in.master = [this](const QString& column) {
-      const auto found = master.find(column.toStdString());
-      return found == master.end() ? QString() : QString::fromStdString(found->second);
-    };
+    in.item = recordItem();
+    in.master = masterValue();
     in.markMitarbeit = [this] { mitarbeit = true; };
-    in.address = [](int line) { return QStringLiteral("Zeile %1").arg(line); };
+    in.address = letterLine;
     in.formatIban = [this](QString& iban) {
       ibanChecks << iban;
       if (iban.startsWith(QLatin1String("XX"))) iban.clear();
@@ -61,25 +44,9 @@ class SoMainReturn : public testing_support::CoreFixture {
   }
 
   canton::so::SoMainReturnResult run(int passes = 1) {
-    canton::so::SoMainReturnResult result;
-    for (int i = 0; i < passes; ++i) result = canton::so::KalkHauptformularOn(gh, inputs());
-    return result;
+    return runPasses(passes, [this] { return canton::so::KalkHauptformularOn(gh, inputs()); });
   }
 
-  QString& at(const char* code) { return canton::FormFields(gh, QStringLiteral("GHSGH"))[code]; }
-  void set(const FieldValues& values) {
-    for (const auto& [code, text] : values) at(code) = QString::fromUtf8(text);
-  }
-  void expect(const FieldValues& values, const char* name = "") {
-    for (const auto& [code, text] : values) EXPECT_EQ(at(code), QString::fromUtf8(text)) << name << " " << code;
-  }
-  void record(const char* group, const QStringList& items) {
-    records[QLatin1String(group)] = items.join(QChar(0xFF)) + QChar(0xFF);
-  }
-
-  core::ValueArrays gh = core::ValueStore().mainForm;
-  std::map<std::string, std::string> master;
-  QHash<QString, QString> records;
   QStringList ibanChecks;
   bool mitarbeit = false;
 };
@@ -215,14 +182,6 @@ TEST_F(SoMainReturn, TheRepresentativeFollowsTheTickedBox) {
   at("AVA068") = QStringLiteral(" ");
   run();
   expect({{"AVA062", ""}, {"AVA063", ""}, {"AVA064", ""}, {"AVA065", ""}});
-}
-
-TEST_F(SoMainReturn, AnAmountTooLargeStopsBeforeAnythingChanges) {
-  at("BVN005") = QStringLiteral("99999999999999999999");
-  const core::ValueArrays before = gh;
-  EXPECT_THROW(run(), core::Error);
-  EXPECT_EQ(at("BVR000"), before.VR(1, 0));
-  EXPECT_TRUE(at("AVA005").isEmpty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "Recorders.h"
+#include "OptionChecks.h"
 #include "SolothurnFixture.h"
 
 #include <gtest/gtest.h>
@@ -8,14 +8,7 @@ namespace {
 class SoOptions : public canton_testing::SolothurnFixture {};
 
 TEST_F(SoOptions, OneTableAnswersItsPagesAndPassesTheOthersOn) {
-  auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-  struct Case {
-    const char* sheet;  // the open sheet's key
-    const char* kind;
-    std::int16_t index;
-    const char* directive;  // nullptr: the federal table answers
-  };
-  const Case cases[] = {
+  const canton_testing::OptionCase cases[] = {
       {"GHS GHA", "VA", 68, "#C1,C1"}, {"GHS GHA", "VA", 62, "#OL"},     {"GHS GHA", "VA", 1, ""},
       {"GHS GHA", "VA", 69, ""},       {"VJS VJA", "VN", 5, ""},         {"GHS GHB", "VA", 0, nullptr},
       {"GHS GHB", "VR", 1, nullptr},   {"GHS GHB", "VN", 17, "#OL"},     {"GHS GHC", "VN", 42, "#OL"},
@@ -31,23 +24,7 @@ TEST_F(SoOptions, OneTableAnswersItsPagesAndPassesTheOthersOn) {
       {"E20 E2A", "VA", 35, "#C2,C2"}, {"E80 GLA", "VA", 31, "#C2,C2"},  {"BVA BVA", "VA", 0, "#OL"},
       {"E02 E0B", "VN", 1, nullptr},   {"VJS VJD", "VA", 16, "#C2,C2"},  {"VJS VJD", "VN", 1, ""},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.sheet) + " " + c.kind + " " + std::to_string(c.index));
-    openSheet(c.sheet);
-    federal.calls.clear();
-    forms::pageGlobals().gScheduleLink = QStringLiteral("#AUF stale");
-    forms::pageGlobals().gFieldAttribute = QStringLiteral("stale");
-    const QString code = QLatin1String(c.sheet).mid(4, 3);
-    core::cantonLayer().OptionCheck(code, QLatin1String(c.kind), c.index);
-    EXPECT_TRUE(forms::pageGlobals().gScheduleLink.isEmpty());
-    if (c.directive == nullptr) {
-      EXPECT_EQ(federal.calls, QStringList{QStringLiteral("FederalFieldAttribute(%1,%2,%3)").arg(code, QLatin1String(c.kind)).arg(c.index)});
-      EXPECT_TRUE(forms::pageGlobals().gFieldAttribute.isEmpty());
-    } else {
-      EXPECT_TRUE(federal.calls.isEmpty());
-      EXPECT_EQ(forms::pageGlobals().gFieldAttribute, QLatin1String(c.directive));
-    }
-  }
+  canton_testing::expectDirectives(cases);
 }
 
 }  // namespace

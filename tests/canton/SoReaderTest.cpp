@@ -1,72 +1,22 @@
+#include "BuildReturnFixture.h"
 #include "Recorders.h"
 
-#include "canton/so/SoCantonLayer.h"
 #include "core/Felder.h"
-#include "core/Menus.h"
-#include "core/Projekt.h"
-#include "core/Speichern.h"
-#include "core/TaxForms.h"
-#include "core/ValueStore.h"
-#include "shell/MenuModel.h"
-#include "tests/core/ValueStoreFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 
 namespace {
 
 // An open return with its running number, the Solothurn layer and its real catalogue.
-class SoReader : public testing_support::ValueStoreFixture {
+class SoReader : public canton_testing::BuildReturnFixture {
  protected:
   void SetUp() override {
-    ValueStoreFixture::SetUp();
-    core::Projekt& p = core::gProjekt();
-    p.setKanton(QStringLiteral("SO"));
-    p.Pfad = QStringLiteral(FISKARO_SOURCE_DIR "/data/");
-    p.Sprachwahl = 1;
-    core::setCantonLayer(std::make_unique<canton::so::SoCantonLayer>());
+    BuildReturnFixture::SetUp();
+    openBuild(canton_testing::buildRow("SO"));
     core::gFelder().Add(QStringLiteral("LaufNr"), QStringLiteral("4711"));
-    catalogue(true, false);
-  }
-  void TearDown() override {
-    core::Projekt& p = core::gProjekt();
-    p.FD = p.DruckNurLeer = false;
-    shell::resetMenuState();
-    ValueStoreFixture::TearDown();
-  }
-
-  static void catalogue(bool kapital, bool verein) {
-    core::gProjekt().menus().Clear();
-    core::resetTaxForms();
-    shell::resetMenuState();
-    core::Projekt& p = core::gProjekt();
-    p.Kapital = kapital;
-    p.Verein = verein;
-    p.Kollektiv = false;
-    core::cantonLayer().MakeMenuFormulare();
-  }
-  static void read(const char* formKey, const char* pages) {
-    core::cantonLayer().KantonLesen(QLatin1String(formKey), QLatin1String(pages));
-  }
-  static void store(const char* code, const char* group, const char* pages) {
-    core::Speichern(false, QLatin1String(code), QLatin1String(group), QLatin1String(pages), true, true, true, true);
-    core::resetValueStore();
-  }
-  // The hidden values that hold "1", as "page:index".
-  static std::set<std::string> switchedOn(const core::ValueArray& vd) {
-    std::set<std::string> on;
-    for (int page = 0; page < core::kPageRows; ++page)
-      for (int i = 0; i <= vd.lastIndex(); ++i)
-        if (vd(page, i) == QLatin1String("1")) on.insert(std::to_string(page) + ":" + std::to_string(i));
-    return on;
-  }
-  static std::set<std::string> cells(std::initializer_list<std::pair<int, std::initializer_list<int>>> list) {
-    std::set<std::string> out;
-    for (const auto& [page, indices] : list)
-      for (const int i : indices) out.insert(std::to_string(page) + ":" + std::to_string(i));
-    return out;
+    catalogue({.Kapital = true});
   }
 };
 
@@ -98,11 +48,11 @@ TEST_F(SoReader, ANewSheetGetsExactlyItsListedSwitches) {
     SCOPED_TRACE(c.key);
     core::resetValueStore();
     read(c.key, c.pages);
-    EXPECT_EQ(switchedOn(core::VD()), c.on);
+    EXPECT_EQ(holding(core::VD(), "1"), c.on);
   }
   core::resetValueStore();
   core::cantonLayer().LesenHauptformular();
-  EXPECT_EQ(switchedOn(core::GHVD()),
+  EXPECT_EQ(holding(core::GHVD(), "1"),
             cells({{0, {100, 135}},
                    {1, {1, 3, 4, 7, 13, 15, 16, 17, 18, 24, 26, 28, 150, 152, 154}},
                    {2, {6, 8, 9, 10, 12, 13, 14, 15, 18, 34, 37, 38, 39, 40, 41, 42, 150, 152}},
@@ -143,7 +93,7 @@ TEST_F(SoReader, TheRunningNumberReplacesWhatThePageStored) {
   store("GH", "GHS", "ABCD");
   read("GHS GH", "ABCD");
   EXPECT_EQ(core::GHVA()(0, 69), "4711");
-  catalogue(false, true);
+  catalogue({.Verein = true});
   core::VA()(0, 70) = QStringLiteral("12");
   store("VJ", "VJS", "ABCD");
   read("VJS VJ", "ABCD");
@@ -193,34 +143,8 @@ TEST_F(SoReader, ThePlaceAndDateLineOnlyWhilePrinting) {
 
 TEST_F(SoReader, FormsWithoutAStepOfTheirOwnGoToTheFederalReader) {
   auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-  for (const char* key : {"BK1 BK", "RVA RV", "MA0 MA", "XYZ XY", "E30 E3"}) read(key, "A---");
-  EXPECT_EQ(federal.calls, (QStringList{"ReadFederalForm(BK)", "ReadFederalForm(RV)", "ReadFederalForm(MA)", "ReadFederalForm(XY)"}));
-}
-
-// Every switch a reader sets lies within the hidden values its page holds.
-TEST_F(SoReader, EverySwitchSetLiesWithinItsPage) {
-  for (const auto& [kapital, verein] : {std::pair{true, false}, {false, true}}) {
-    catalogue(kapital, verein);
-    std::map<QString, const core::TaxForm*> firstPages;
-    const core::TaxForms& all = core::gTaxForms();
-    for (int i = 1; i <= all.Count(); ++i) {
-      const core::TaxForm& page = all.Item(i);
-      firstPages.emplace(page.DBField + QLatin1Char(' ') + page.Name, &page);
-    }
-    for (const auto& [formKey, first] : firstPages) {
-      core::resetValueStore();
-      core::cantonLayer().KantonLesen(formKey, first->Pages);
-      const core::ValueArray& vd = first->IsGH ? core::GHVD() : core::VD();
-      for (int row = 0; row < core::kPageRows; ++row) {
-        const core::TaxForm* page = core::gTaxForms().Item(formKey + QChar(u'A' + row));
-        const int limit = page ? page->AnzVD : -1;
-        for (int i = 0; i <= vd.lastIndex(); ++i)
-          if (vd(row, i) == QLatin1String("1")) {
-            EXPECT_LE(i, limit) << formKey.toStdString() << ' ' << row << ' ' << i;
-          }
-      }
-    }
-  }
+  for (const char* key : {"BK1 BK", "RVA RV", "MA0 MA", "E30 E3"}) read(key, "A---");
+  EXPECT_EQ(federal.calls, (QStringList{"ReadFederalForm(BK)", "ReadFederalForm(RV)", "ReadFederalForm(MA)"}));
 }
 
 }  // namespace

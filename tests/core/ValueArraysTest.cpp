@@ -20,7 +20,7 @@ class ValueArraysTest : public testing_support::CoreFixture {};
 TEST_F(ValueArraysTest, EachArrayHasFourPageRowsAndItsOwnIndexRange) {
   const std::vector<std::tuple<const char*, std::function<core::ValueArray&()>, int>> arrays = {
       {"VA", core::VA, 650},     {"VN", core::VN, 350},      {"VR", core::VR, 104},     {"VD", core::VD, 550},
-      {"FPF", core::FPF, 59},    {"GHVA", core::GHVA, 120},  {"GHVN", core::GHVN, 120}, {"GHVR", core::GHVR, 100},
+      {"FPF", core::FPF, 59},    {"GHVA", core::GHVA, 120},  {"GHVN", core::GHVN, 350}, {"GHVR", core::GHVR, 100},
       {"GHVD", core::GHVD, 550}, {"GHFPF", core::GHFPF, 59},
   };
   for (const auto& [name, array, last] : arrays) {

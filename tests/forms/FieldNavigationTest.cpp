@@ -287,3 +287,18 @@ TEST_F(FieldNavigation, TheMoveItself) {
   EXPECT_EQ(current(), QStringLiteral("N003"));
   EXPECT_FALSE(w.bolIsDrawing());
 }
+
+// A canton may name a last field its page lacks: End and entering the page from the next one
+// go to the last field of the page's chain instead, and nothing fails.
+TEST_F(FieldNavigation, ALastFieldThePageLacksLeadsToTheEndOfItsChain) {
+  canton_->lastField = QStringLiteral("N067");
+  core::gTaxForm().LastFieldType = QStringLiteral("VN");
+  core::gTaxForm().LastFieldIndex = 67;
+  open();
+  EXPECT_EQ(current(), QStringLiteral("N008"));
+  go("A001");
+  key(Qt::Key_End);
+  EXPECT_EQ(current(), QStringLiteral("N008"));
+  EXPECT_EQ(dialogs().beeps, 0);
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}

@@ -3,6 +3,7 @@
 #include "core/SchemaTypes.h"
 #include "platform/Database.h"
 #include "platform/DbResult.h"
+#include "tools/demodata/DemoBaselReturn.h"
 #include "tools/demodata/DemoGrisonsReturn.h"
 #include "tools/demodata/DemoLucerneReturn.h"
 #include "tools/demodata/DemoSolothurnReturn.h"
@@ -37,6 +38,7 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path);
 // Solothurn one holding those of Aarefeld Präzisionsteile AG seeded in `soFormSeeds`, the
 // Lucerne one holding those of Reusstal Präzision AG seeded in `luFormSeeds`, the
 // Liechtenstein one holding those of Rheinbogen Handels AG (DemoLiechtensteinReturn.h), the
+// Basel-Stadt one holding those of Rheinbord Apparatebau AG seeded in `bsFormSeeds`, the
 // export file and last year's data folder of DemoTransferFiles.h;
 // without it the start-up copies the form-data database from its template. No user database:
 // it would switch user mode on. A path that exists already is refused and left untouched; a
@@ -46,6 +48,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
                                           const QString& formSeeds = kFormSeedFolder,
                                           const QString& grFormSeeds = kGrFormSeedFolder,
                                           const QString& soFormSeeds = kSoFormSeedFolder,
-                                          const QString& luFormSeeds = kLuFormSeedFolder);
+                                          const QString& luFormSeeds = kLuFormSeedFolder,
+                                          const QString& bsFormSeeds = kBsFormSeedFolder);
 
 }  // namespace demodata

@@ -1,0 +1,153 @@
+// The Basel-Stadt forms menu: the canton's forms grouped by the kind of taxpayer (companies,
+// associations and foundations, tax-exempt bodies, or every return), then the federal and
+// intercantonal forms and the extension request. A hidden entry still registers its pages.
+#include "canton/bs/BsCantonLayer.h"
+
+#include "core/CantonServices.h"
+#include "core/FederalForms.h"
+#include "core/Projekt.h"
+#include "shell/MenuModel.h"
+
+namespace canton::bs {
+namespace {
+
+constexpr std::int16_t kForms = shell::kGroupForms;
+
+class Rows {
+ public:
+  void add(const QString& caption, const QString& key, std::int16_t kind, bool shown, bool mainForm = false) {
+    rows_.push_back({caption, key, kind, shown, mainForm, {}});
+  }
+  void form(const QString& caption, const QString& key, bool shown) { add(caption, key, shell::kSubMenu, shown); }
+  void page(const QString& caption, const QString& key, bool shown, bool mainForm = false) {
+    add(caption, key, shell::kSubCommand, shown, mainForm);
+  }
+  void item(const QString& caption, const QString& key, bool shown) { add(caption, key, shell::kCommand, shown); }
+  void separator(bool shown) { add(QStringLiteral("-"), QStringLiteral("Trenner"), shell::kCommand, shown); }
+  void federal(const char* code) { rows_.push_back({{}, {}, 0, true, false, QLatin1String(code)}); }
+  // "Seite &1" … "Seite &<n>" of a form, keyed "<group> <code><page letter>"; the first one
+  // may be the return's main page.
+  void pages(const char* group, const char* code, int count, bool shown, bool mainForm = false) {
+    for (int i = 0; i < count; ++i)
+      page(QStringLiteral("Seite &") + QString::number(i + 1),
+           QLatin1String(group) + QLatin1Char(' ') + QLatin1String(code) + QChar(u'A' + i), shown, mainForm && i == 0);
+  }
+  // "<label><n>" for the four sheets of a series, keyed "<prefix><sheet> <code>A": the first
+  // sheet's own prefix letter is `first` ("0" or "A"), the later ones count from 1.
+  void sheets(const QString& label, const char* prefix, const char* first, const char* code, bool shown) {
+    for (int i = 0; i < 4; ++i) {
+      const QString sheet = i == 0 ? QLatin1String(first) : QString::number(i);
+      page(label + QString::number(i + 1), QLatin1String(prefix) + sheet + QLatin1Char(' ') + QLatin1String(code) + QLatin1Char('A'),
+           shown);
+    }
+  }
+  std::vector<BsMenuRow> take() { return std::move(rows_); }
+
+ private:
+  std::vector<BsMenuRow> rows_;
+};
+
+}  // namespace
+
+std::vector<BsMenuRow> bsMenuRows() {
+  const core::Projekt& p = core::gProjekt();
+  const bool kapital = p.Kapital;
+  const bool verein = p.Verein;
+  const bool befreit = p.Steuerbefreit;
+  // The questionnaires of exempt bodies are filed for the even tax years.
+  const bool questionnaires = (p.Year() - 1) % 2 == 0;
+  const QString blatt = QStringLiteral("Blatt &");
+
+  Rows r;
+  r.add(QStringLiteral("&Formulare"), QStringLiteral("Forms"), shell::kTopMenu, true);
+  r.form(QStringLiteral("&Steuererklärung"), QStringLiteral("GHS"), kapital);
+  r.pages("GHS", "GH", 4, kapital, kapital);
+  r.separator(kapital);
+  r.form(QStringLiteral("&Steuererklärung für Vereine, Stiftungen"), QStringLiteral("VJS"), verein);
+  r.pages("VJS", "VJ", 4, verein, verein);
+  r.separator(verein);
+  if (questionnaires) {
+    r.form(QStringLiteral("&Fragebogen für steuerbefreite juristische Personen"), QStringLiteral("GGS"), befreit);
+    r.pages("GGS", "GG", 4, befreit, befreit);
+    r.separator(befreit);
+    r.form(QStringLiteral("Fragebogen für &Personalvorsorgeeinrichtungen"), QStringLiteral("GPS"), befreit);
+    r.pages("GPS", "GP", 4, befreit);
+    r.separator(befreit);
+  }
+  r.form(QStringLiteral("&Wertschriftenverzeichnis"), QStringLiteral("WJ0"), kapital);
+  r.pages("WJ0", "WJ", 2, kapital);
+  r.separator(kapital);
+  r.form(QStringLiteral("Sch&uldenverzeichnis"), QStringLiteral("SJA"), kapital);
+  r.pages("SJ0", "SJ", 2, kapital);
+  r.separator(kapital);
+  r.form(QStringLiteral("&Angaben über Warenhandel, Fabrikation"), QStringLiteral("AWA AWA"), kapital);
+  r.pages("AWA", "AW", 2, kapital);
+  r.separator(kapital);
+  r.form(QStringLiteral("&Grundstücke und Liegenschaften in BS"), QStringLiteral("GLA"), kapital);
+  r.sheets(blatt, "GL", "0", "GL", kapital);
+  r.form(QStringLiteral("&Angaben über Grundstückgewinne"), QStringLiteral("GWA"), kapital);
+  r.sheets(blatt, "GW", "0", "GW", kapital);
+  r.form(QStringLiteral("Grundstücksteuer (Minimalsteuer) ") + QString::number(p.Year() - 1), QStringLiteral("HJA"), true);
+  r.pages("HJA", "HJ", 2, true);
+  r.separator(kapital);
+  r.item(QStringLiteral("&Wohngenossenschaften Bewertung von Grundstücken nach § 95a StV"), QStringLiteral("WGA WGA"), true);
+  r.separator(true);
+  r.form(QStringLiteral("Angaben über &Beteiligungen"), QStringLiteral("ABA"), kapital);
+  r.sheets(blatt, "AB", "A", "AB", kapital);
+  r.item(QStringLiteral("Angaben zur &Erfolgsrechnung"), QStringLiteral("AEA AEA"), kapital);
+  r.form(QStringLiteral("Angaben über &Leistungen an nahestehende Personen"), QStringLiteral("ANA"), kapital);
+  r.sheets(QStringLiteral("Blatt "), "AN", "A", "AN", kapital);
+  r.separator(kapital);
+  r.form(QStringLiteral("Angaben zur Liquidation"), QStringLiteral("LQA"), kapital);
+  r.pages("LQA", "LQ", 2, kapital);
+  r.separator(kapital);
+  r.form(QStringLiteral("&Wertschriftenverzeichnis"), QStringLiteral("VV0"), verein);
+  r.pages("VV0", "VV", 2, verein);
+  r.form(QStringLiteral("Sch&uldenverzeichnis"), QStringLiteral("SSA"), verein);
+  r.pages("SS0", "SS", 2, verein);
+  r.separator(verein);
+  r.item(QStringLiteral("Einlageblatt für wirtschaftl. aktive Institutionen"), QStringLiteral("VFA VFA"), verein);
+  r.item(QStringLiteral("Angaben über Zuwendungen und Unterstützungen usw."), QStringLiteral("VAA VAA"), verein);
+  r.item(QStringLiteral("Angaben zur Erfolgsrechnung"), QStringLiteral("AVA AVA"), verein);
+  r.separator(verein);
+  r.form(QStringLiteral("Grundstücke und Liegenschaften"), QStringLiteral("HVA"), verein);
+  r.sheets(blatt, "HV", "0", "HV", verein);
+  r.form(QStringLiteral("&Angaben über Grundstückgewinne"), QStringLiteral("HSA"), verein);
+  r.sheets(blatt, "HS", "0", "HS", verein);
+  r.separator(verein);
+  r.item(QStringLiteral("Formular &12a"), QStringLiteral("BLA BLA"), true);
+
+  r.federal("LA");
+  r.separator(true);
+  for (const char* code : {"DA2", "D3L", "RVA"}) r.federal(code);
+  r.separator(true);
+  for (const char* code : {"G2", "VSA", "VTA", "PGA", "M8A"}) r.federal(code);
+  r.separator(true);
+  r.federal("EP");
+  r.separator(true);
+  r.federal("ZIA");
+  r.separator(true);
+  r.form(QStringLiteral("Gesuch um E&rstreckung der Abgabefrist"), QStringLiteral("FRA"), true);
+  r.pages("FRA", "FR", 2, true);
+  r.separator(true);
+  r.federal("HFO");
+  return r.take();
+}
+
+void BsCantonLayer::MakeMenuFormulare() {
+  std::int16_t group = 0;
+  core::cantonServices().MakeMenuStd(group, 1);
+  for (const BsMenuRow& row : bsMenuRows()) {
+    const std::int16_t hidden = row.shown ? 0 : -1;
+    const std::int16_t start = row.mainForm ? 1 : 0;
+    if (row.federal.isEmpty()) {
+      shell::MakeMenu(row.caption, row.key, row.kind, kForms, 0, hidden, start);
+      continue;
+    }
+    std::int16_t forms = kForms;
+    core::federalForms().BuildFederalFormsMenu(row.federal, forms, 0, 0);
+  }
+  core::cantonServices().MakeMenuStd(group, 2);
+}
+
+}  // namespace canton::bs

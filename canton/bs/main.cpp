@@ -1,0 +1,6 @@
+#include "canton/bs/BsCantonLayer.h"
+#include "canton/common/StartBuild.h"
+
+int main(int argc, char* argv[]) {
+  return canton::RunBuild(argc, argv, canton::bs::baselIdentity(), std::make_unique<canton::bs::BsCantonLayer>());
+}

@@ -1,0 +1,151 @@
+// The Basel-Stadt page tables: the first and last fields of the pages, the counts of the
+// federal pages the build registers, and the table regions of the list pages, which the field
+// the user is in chooses.
+#include "BaselFixture.h"
+#include "Recorders.h"
+
+#include "forms/Eingaben.h"
+#include "forms/Grids.h"
+#include "forms/PageCurrentField.h"
+#include "forms/PageWindowState.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+using canton_testing::install;
+using canton_testing::RecordingFederalForms;
+
+class BsPageTables : public canton_testing::BaselFixture {
+ protected:
+  void SetUp() override {
+    BaselFixture::SetUp();
+    federal = &install<RecordingFederalForms>(core::setFederalForms);
+  }
+  void TearDown() override {
+    forms::setCurrentField(nullptr);
+    BaselFixture::TearDown();
+  }
+
+  // The region MakeGrids sets: lines, VA run and VN run.
+  static std::array<int, 5> region() {
+    const forms::Grids& g = forms::pageGrids();
+    return {g.NoOfLines, g.VAsFirst, g.VAsLast, g.VNsFirst, g.VNsLast};
+  }
+
+  RecordingFederalForms* federal = nullptr;
+  forms::Eingaben field;
+};
+
+constexpr std::array<int, 5> kNoRegion{0, 0, 0, 0, 0};
+
+TEST_F(BsPageTables, TheFieldTheUserIsInChoosesTheRegionOfAListPage) {
+  struct Case {
+    const char* page;
+    const char* kind;  // "" no current field
+    int index;
+    std::array<int, 5> region;
+  };
+  const Case cases[] = {
+      {"WJA", "VA", 6, kNoRegion},
+      {"WJA", "VA", 7, {8, 7, 38, 0, 23}},
+      {"WJA", "VA", 38, {8, 7, 38, 0, 23}},
+      {"WJA", "VN", 23, {8, 7, 38, 0, 23}},
+      {"WJA", "VA", 39, {5, 39, 58, 24, 38}},
+      {"WJA", "VN", 38, {5, 39, 58, 24, 38}},
+      {"WJA", "VA", 59, {5, 59, 78, 39, 53}},
+      {"WJA", "VN", 39, {5, 59, 78, 39, 53}},
+      {"WJA", "VR", 2, {5, 59, 78, 39, 53}},
+      {"WJA", "", 0, kNoRegion},
+      {"WJB", "VA", 57, {14, 0, 55, 0, 41}},
+      {"WJB", "", 0, {14, 0, 55, 0, 41}},
+      {"SJA", "VA", 8, kNoRegion},
+      {"SJA", "VN", 1, kNoRegion},
+      {"SJA", "VA", 9, {4, 9, 28, 2, 9}},
+      {"SJA", "VA", 28, {4, 9, 28, 2, 9}},
+      {"SJA", "VN", 2, {4, 9, 28, 2, 9}},
+      {"SJA", "VN", 9, {4, 9, 28, 2, 9}},
+      {"SJA", "VA", 29, {3, 29, 43, 10, 15}},
+      {"SJA", "VR", 0, {3, 29, 43, 10, 15}},
+      {"SSA", "VN", 10, {3, 29, 43, 10, 15}},
+      {"SJB", "VA", 19, {4, 0, 19, 0, 7}},
+      {"SJB", "VN", 8, {7, 20, 26, 8, 14}},
+      {"SSB", "VA", 33, {7, 27, 33, 15, 35}},
+      {"SJB", "VN", 35, {7, 27, 33, 15, 35}},
+      {"SJB", "VA", 34, kNoRegion},
+      {"SJB", "VR", 5, kNoRegion},
+      {"VVA", "VN", 52, {15, 7, 66, 0, 44}},
+      {"VVB", "VA", 63, {16, 0, 63, 0, 47}},
+      {"VVB", "VN", 47, {16, 0, 63, 0, 47}},
+      {"VVB", "VA", 64, {9, 68, 85, 51, 59}},
+      {"VVB", "VA", 67, {9, 68, 85, 51, 59}},
+      {"VVB", "VN", 48, {9, 68, 85, 51, 59}},
+      {"VVB", "VN", 50, {9, 68, 85, 51, 59}},
+      {"WGA", "VN", 20, {3, 3, 8, 0, 8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.page) + " " + c.kind + std::to_string(c.index));
+    forms::Grids& grids = forms::pageGrids();
+    grids.NoOfLines = 99;
+    grids.VDsFirst = grids.ArtsFirst = 7;
+    field.Name = QLatin1String(c.kind);
+    field.Index = static_cast<std::int16_t>(c.index);
+    forms::setCurrentField(*c.kind != '\0' ? &field : nullptr);
+    core::cantonLayer().MakeGrids(QLatin1String(c.page));
+    EXPECT_EQ(region(), c.region);
+    EXPECT_EQ(grids.VDsFirst, -1);
+    EXPECT_EQ(grids.ArtsLast, -1);
+  }
+  EXPECT_TRUE(federal->calls.isEmpty());
+}
+
+// A page without regions of its own gets the federal regions of the open page, also when the
+// code asked for is another page's.
+TEST_F(BsPageTables, APageWithoutRegionsGetsTheFederalRegionsOfTheOpenPage) {
+  openSheet("RVA RVA");
+  core::cantonLayer().MakeGrids(QString());
+  core::cantonLayer().MakeGrids(QStringLiteral("GHB"));
+  openSheet("WJ0 WJB");
+  core::cantonLayer().MakeGrids(QString());
+  EXPECT_EQ(region(), (std::array<int, 5>{14, 0, 55, 0, 41}));
+  EXPECT_EQ(federal->calls, (QStringList{"SetFederalGridRegions(RVA)", "SetFederalGridRegions(RVA)"}));
+}
+
+TEST_F(BsPageTables, FirstAndLastFieldsOfThePagesAndTheFederalRoutineForOthers) {
+  struct Case {
+    const char* page;
+    const char* first;
+    const char* last;
+  };
+  const Case cases[] = {
+      {"GHA", "A007", "A029"}, {"GHC", "A000", "N171"}, {"VJD", "A000", "A032"}, {"GGB", "N000", "N033"},
+      {"WJA", "A007", "N067"}, {"WJB", "A000", "A060"}, {"SJA", "A007", "N017"}, {"SSA", "A005", "N017"},
+      {"SSB", "A000", "A029"}, {"ABA", "A005", "A005"}, {"LQB", "A001", "A000"}, {"FRB", "A000", "A000"},
+  };
+  forms::PageWindowState& state = forms::pageWindowState();
+  for (const Case& c : cases) {
+    EXPECT_EQ(core::cantonLayer().ErsteLetzteFelder(QLatin1String(c.page)), -1) << c.page;
+    EXPECT_EQ(state.gFirstField, QLatin1String(c.first)) << c.page;
+    EXPECT_EQ(state.gLastField, QLatin1String(c.last)) << c.page;
+  }
+  EXPECT_TRUE(federal->calls.isEmpty());
+  // An unknown page goes to the federal routine, and the page still opens.
+  federal->status = 0;
+  EXPECT_EQ(core::cantonLayer().ErsteLetzteFelder(QStringLiteral("D2A")), -1);
+  EXPECT_EQ(federal->calls, QStringList{"ErsteLetzte(D2A)"});
+}
+
+TEST_F(BsPageTables, TheCountsOfTheCantonsAndTheFederalPages) {
+  using Counts = std::optional<std::array<std::int16_t, 3>>;
+  const std::pair<const char*, Counts> cases[] = {
+      {"GHB", Counts{{14, 82, 9}}},   {"GGB", Counts{{-1, 33, 1}}}, {"HJB", Counts{{9, 4, 0}}},
+      {"FRB", Counts{{0, -1, -1}}},  {"LAA", Counts{{37, 19, 1}}}, {"RVB", Counts{{0, -1, -1}}},
+      {"ZIA", Counts{{52, 45, 1}}},  {"VTA", Counts{{30, 5, -1}}}, {"XYZ", std::nullopt},
+      {"BLB", std::nullopt},
+  };
+  for (const auto& [page, counts] : cases) EXPECT_EQ(core::cantonLayer().AnzahlFelder(QLatin1String(page)), counts) << page;
+}
+
+}  // namespace
