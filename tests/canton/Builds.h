@@ -254,7 +254,7 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHD", "VEA", "IBA", "IVD", "TRC", "EAB", "B3A", "HHA", "BCA", "B1A", "RVA", "G2A"},
      // The tax simulation's readers switch its values on anew at every read, more than its
      // pages hold; TR's sixth switch of page C is read by nothing.
-     .switchesBeyondPages = {"IB", "IV", "IR", "VV", "TR"}
+     .switchesBeyondPages = {"IB", "IV", "IR", "VV", "TR"},
      .definitionsFile = "GE/GE15J1.xml",
      .pagesAtLeast = 100,
      .stored = {"GHS GHB", "N000", "500'000"},
@@ -283,7 +283,7 @@ inline const BuildRow kBuilds[] = {
      // The supplementary depreciation sheets share form 17's reader, which also switches on
      // its page B; the sheets have none.
      .switchesBeyondPages = {"AR"},
-     .captionPages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED"}
+     .captionPages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED"},
      .definitionsFile = "GR/GR15J.xml",
      .pagesAtLeast = 140,
      .stored = {"GHS GHB", "N000", "100'000.00"},
@@ -309,7 +309,7 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "VJD", "E3B", "E5B", "SAB", "KKD", "BKA", "WKA", "WKB", "NGA", "HIA", "B1A", "RVA"},
      // Solothurn answers -1 for the federal pages too, whatever their routine says.
      .federalFirstLast = FederalFirstLast::Handled,
-     .captionPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"}
+     .captionPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
      .definitionsFile = "SO/SO15J.xml",
      .pagesAtLeast = 100,
      .stored = {"GHS GHB", "N000", "200'000.00"},
@@ -335,7 +335,7 @@ inline const BuildRow kBuilds[] = {
      // Lucerne keeps guided input.
      .noAssistent = false,
      .somePages = {"GHA", "VJD", "KGD", "KLB", "AAA", "ASA", "ABA", "D2B", "D3B", "B6A", "B1A", "BKA", "SJB", "LAA"},
-     .captionPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"}
+     .captionPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
      .definitionsFile = "LU/LU15J.xml",
      .pagesAtLeast = 100,
      .stored = {"GHS GHB", "N000", "200'000.00"},
@@ -393,7 +393,10 @@ inline const BuildRow kBuilds[] = {
      .pagesAtLeast = 60,
      .stored = {"GHS GHB", "N000", "600'000.00"},
      .masterData = {"GHS GHA", "A000", "Rheinbord Apparatebau AG"},
-     .typed = {"GHS GHB", "N001", "4321", "4'321.00"}},
+     .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
+     // Its main return builds no hand-over record before the build's calculation core.
+     .handOverPages = "",
+     .screenshotPages = {"GHS GHD"}},
 };
 
 // The rows for which the predicate holds, in table order.
