@@ -1,7 +1,7 @@
 // The Basel-Stadt build on the demo folder as a user meets it: the company's return opens on
 // its main return with the seeded pages, every page of the catalogue opens on its generated
 // layout, protected fields refuse typing, the keyboard finds the last field of every page, the
-// schedule definitions load, and damaged files are named.
+// schedule definitions load.
 #include "canton/bs/BsCantonLayer.h"
 #include "clients/Kunde.h"
 #include "core/FormRows.h"
@@ -15,8 +15,7 @@
 #include "forms/frmLinkedFields.h"
 #include "schedules/ScheduleState.h"
 #include "shell/PageLifecycle.h"
-#include "shell/frmAuswahlKanton.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 #include "tools/demodata/DemoBaselReturn.h"
 
 #include <QTest>
@@ -25,16 +24,10 @@
 
 namespace {
 
-class BsDemoReturn : public canton_tests::GrDemoFixture {
+class BsDemoReturn : public canton_tests::DemoBuildFixture {
  protected:
-  void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::bs::BsCantonLayer>());
-  }
-  void start() {
-    ASSERT_EQ(startBuild(canton::bs::baselIdentity()), std::nullopt);
-    ASSERT_TRUE(clients::KundeInit(demodata::kRheinbordReturn, true));
-  }
+  BsDemoReturn() : DemoBuildFixture("BS") {}
+  void start() { ASSERT_NO_FATAL_FAILURE(openDemoReturn()); }
   static QString currentCode() {
     const forms::Eingaben* field = forms::currentField();
     return field != nullptr ? forms::fieldCode(*field) : QString();
@@ -158,41 +151,6 @@ TEST_F(BsDemoReturn, TheScheduleDefinitionsLoadWithTheirColumnsAndQuestion) {
     EXPECT_FALSE(schedule->Titel.isEmpty());
   }
   EXPECT_TRUE(state.gAufFragen.Contains(QStringLiteral("AEAAEAVD001")));
-}
-
-TEST_F(BsDemoReturn, AMissingOrDamagedPageFileIsNamedAndThePageCloses) {
-  ASSERT_NO_FATAL_FAILURE(start());
-  ASSERT_NO_FATAL_FAILURE(expectAMissingOrDamagedPageFileNamed(QStringLiteral("BS"), QStringLiteral("BS15")));
-  EXPECT_EQ(field("N003").Text, QStringLiteral("185'000.00"));
-}
-
-TEST_F(BsDemoReturn, AMissingOrMalformedDefinitionsFileIsReportedOnceAndPagesStillOpen) {
-  expectAMissingOrMalformedDefinitionsFileReportedOnce(
-      QStringLiteral("BS/BS15J.xml"), [&] { start(); },
-      [&] {
-        openPage("GHS GHA");
-        EXPECT_EQ(field("A000").Text, QStringLiteral("Rheinbord Apparatebau AG"));
-      });
-}
-
-// Pictures for the developer to look at, in the folder FISKARO_SCREENSHOTS names: the first
-// page with its master-data fields and link icons, the fourth with its check boxes, and the
-// dialog of a new client.
-TEST_F(BsDemoReturn, Screenshots) {
-  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
-  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names no folder";
-  QDir().mkpath(folder);
-  ASSERT_NO_FATAL_FAILURE(start());
-  for (const auto& [key, name] : {std::pair{"GHS GHA", "bs-page-GHA"}, std::pair{"GHS GHD", "bs-page-GHD"}}) {
-    forms::Formular& page = openPage(key);
-    QApplication::processEvents();
-    EXPECT_TRUE(page.grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
-  }
-  clients::returnContext().gStammdatenModus = QStringLiteral("New");
-  shell::frmAuswahlKanton dialog;
-  dialog.show();
-  QApplication::processEvents();
-  EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("/bs-new-client.png")));
 }
 
 }  // namespace

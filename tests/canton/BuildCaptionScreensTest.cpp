@@ -1,37 +1,20 @@
 // The first two pages of the demo return of each build besides Geneva in the page window, with
 // the captions of the build's table beside their fields. FISKARO_SCREENSHOTS names the folder
 // for the pictures.
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 
-#include "canton/fl/FlCantonLayer.h"
-#include "canton/lu/LuCantonLayer.h"
-#include "canton/so/SoCantonLayer.h"
 #include "forms/FieldCaptions.h"
 #include "tests/support/TestFiles.h"
-#include "tools/demodata/DemoLiechtensteinReturn.h"
-#include "tools/demodata/DemoLucerneReturn.h"
-#include "tools/demodata/DemoSolothurnReturn.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
-struct DemoBuild {
-  const char* kanton;
-  std::function<std::unique_ptr<core::CantonLayer>()> layer;
-  std::function<canton::BuildIdentity()> identity;
-  std::int32_t demoReturn;
-};
-
-class BuildCaptionScreens : public canton_tests::GrDemoFixture, public testing::WithParamInterface<DemoBuild> {};
+class BuildCaptionScreens : public canton_tests::EveryBuildDemo {};
 
 TEST_P(BuildCaptionScreens, TheDemoReturnsFirstPagesShowTheCaptionsOfItsTable) {
-  const DemoBuild& build = GetParam();
-  core::setCantonLayer(build.layer());
-  ASSERT_EQ(startBuild(build.identity()), std::nullopt);
-  ASSERT_TRUE(clients::KundeInit(build.demoReturn, true));
+  const canton_testing::BuildRow& build = GetParam();
+  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
   for (const char* key : {"GHS GHA", "GHS GHB"}) {
     SCOPED_TRACE(key);
     forms::Formular& window = openPage(key);
@@ -49,15 +32,10 @@ TEST_P(BuildCaptionScreens, TheDemoReturnsFirstPagesShowTheCaptionsOfItsTable) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryBuild, BuildCaptionScreens,
-    testing::Values(DemoBuild{"GR", [] { return std::make_unique<canton::gr::GrCantonLayer>(); }, canton::gr::grisonsIdentity, demodata::kAlpinaReturn},
-                    DemoBuild{"SO", [] { return std::make_unique<canton::so::SoCantonLayer>(); }, canton::so::solothurnIdentity,
-                              demodata::kAarefeldReturn},
-                    DemoBuild{"LU", [] { return std::make_unique<canton::lu::LuCantonLayer>(); }, canton::lu::luzernIdentity,
-                              demodata::kReusstalReturn},
-                    DemoBuild{"FL", [] { return std::make_unique<canton::fl::FlCantonLayer>(); }, canton::fl::liechtensteinIdentity,
-                              demodata::kRheinbogenReturn}),
-    [](const testing::TestParamInfo<DemoBuild>& info) { return std::string(info.param.kanton); });
+INSTANTIATE_TEST_SUITE_P(EveryBuild, BuildCaptionScreens,
+                         testing::ValuesIn(canton_testing::buildsWhere([](const canton_testing::BuildRow& row) {
+                           return row.captionedPages;
+                         })),
+                         canton_testing::buildName);
 
 }  // namespace

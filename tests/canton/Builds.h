@@ -7,12 +7,28 @@
 
 #include "canton/bs/BsCantonLayer.h"
 #include "canton/common/BuildIdentity.h"
+#include "canton/common/FirmenBerechnung.h"
 #include "canton/fl/FlCantonLayer.h"
+#include "canton/fl/FlEtaxXml.h"
+#include "canton/ge/GeBarcodeXml.h"
 #include "canton/ge/GeCantonLayer.h"
+#include "canton/gr/GrBarcodeXml.h"
 #include "canton/gr/GrCantonLayer.h"
+#include "canton/gr/GrFirmenBerechnung.h"
+#include "canton/lu/LuBarcodeRecords.h"
+#include "canton/lu/LuBarcodeXml.h"
 #include "canton/lu/LuCantonLayer.h"
+#include "canton/lu/LuFirmenBerechnung.h"
+#include "canton/so/SoBarcodeRecords.h"
+#include "canton/so/SoBarcodeXml.h"
 #include "canton/so/SoCantonLayer.h"
+#include "canton/so/SoFirmenBerechnung.h"
 #include "core/CantonLayer.h"
+#include "core/Speichern.h"
+#include "exchange/BarcodeMap.h"
+#include "exchange/Compression.h"
+#include "exchange/MapXml.h"
+#include "forms/PageGlobals.h"
 #include "tools/demodata/DemoBaselReturn.h"
 #include "tools/demodata/DemoGrisonsAssociation.h"
 #include "tools/demodata/DemoGrisonsPartnership.h"
@@ -22,6 +38,7 @@
 #include "tools/demodata/DemoLucerneForms.h"
 #include "tools/demodata/DemoLucernePreviousYear.h"
 #include "tools/demodata/DemoLucerneReturn.h"
+#include "tools/demodata/DemoPreviousYear.h"
 #include "tools/demodata/DemoSolothurnPreviousYear.h"
 #include "tools/demodata/DemoSolothurnReturn.h"
 #include "tools/demodata/DemoSolothurnSheets.h"
@@ -34,6 +51,7 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,11 +61,42 @@ namespace canton_testing {
 // What the build prints on its barcode page.
 enum class BarcodeKind {
   None,
-  Pdf417Container,  // PDF417 symbols of an XML container
-  Pdf417Zip,        // PDF417 symbols of a compressed XML document
-  TaggedText,       // tagged records of the pages as text
+  Pdf417Chunks,     // PDF417 symbols, each a numbered chunk of a zip archive of the XML document
+  Pdf417Container,  // a PDF417 series of a tagged container of the zlib-compressed XML document
+  Pdf417Zip,        // a PDF417 series of a header and a zip archive of the XML document
+  TaggedText,       // a PDF417 series of the zlib-compressed tagged records of the pages as text
   Aztec,
   Code128PageCodes  // a Code 128 band per page
+};
+
+// Whether the barcode's content is packed with zlib before it is encoded.
+constexpr bool packedWithZlib(BarcodeKind kind) { return kind == BarcodeKind::Pdf417Container || kind == BarcodeKind::TaggedText; }
+
+// A value of the demo company's stored main return as a page of it shows it.
+struct ShownValue {
+  const char* page;   // "GHS GHB"
+  const char* field;  // "N000"
+  const char* text;   // "100'000.00"
+};
+
+// A value typed into a field of the main return and the text the field shows once the return
+// is opened again.
+struct TypedValue {
+  const char* page;
+  const char* field;
+  const char* typed;
+  const char* shown;
+};
+
+// A list page of the demo return whose table takes an inserted line: the field the line is
+// inserted at, the page row of the line's cells, the index of its first text cell and the
+// number of cells from one line to the next; no page where the build's demo has no such list.
+struct TableLine {
+  const char* page = nullptr;
+  const char* field = nullptr;
+  int row = 0;
+  int cell = 0;
+  int width = 0;
 };
 
 // How a build's ErsteLetzteFelder answers for a page of the federal forms.
@@ -93,6 +142,43 @@ struct BuildRow {
   // Pages whose link rows record their state in hidden values beyond the page's count: set in
   // memory, never stored.
   std::vector<const char*> linkStatesBeyondPages = {};
+
+  // What the checks on the demo folder need.
+  // The canton's definitions file, below the program folder.
+  const char* definitionsFile = nullptr;
+  // More pages than this in the demo return's catalogue.
+  int pagesAtLeast = 0;
+  // A stored value of the main return on a page other than GHC and GHD.
+  ShownValue stored{};
+  // A value of the master data in the main return once it is opened through the master data.
+  ShownValue masterData{};
+  TypedValue typed{};
+  TableLine tableLine{};
+  // What the barcode carries unpacked, as the build makes it for the open return; the symbols
+  // on a full barcode sheet; the schema its document validates against, below the program
+  // folder.
+  std::function<QByteArray()> barcodeContent{};
+  int symbolsPerSheet = 0;
+  const char* barcodeSchema = nullptr;
+  // The barcode sheets open the printed return; false: they end it, after the forms whose
+  // content they carry.
+  bool barcodeSheetsFirst = true;
+  // The foot line that numbers the printed pages ("n" of "m"), where the build prints one.
+  const char* footLine = nullptr;
+  // What the tax computation command opens: the company window with the build's computation
+  // as its main installs it, or else the build's page that answers it; with neither the
+  // command says that the return has no tax computation.
+  std::function<std::unique_ptr<canton::FirmenBerechnung>()> firmenBerechnung{};
+  const char* taxPage = nullptr;
+  // The main return's pages whose hand-over record a save of the demo return fills.
+  const char* handOverPages = "A";
+  // The company type of this year that the carry-over gives last year's demo return.
+  int carriedType = 0;
+  // The pages pictured for the developer beside the main return's first page.
+  std::vector<const char*> screenshotPages{};
+  // The pages are laid out from the build's page tables with the captions of its table beside
+  // their fields; Geneva's are drawn after the official forms, their texts on the page.
+  bool captionedPages = true;
 };
 
 // Whether the code is one of a row's list.
@@ -110,19 +196,76 @@ std::unique_ptr<core::CantonLayer> makeLayer() {
   return std::make_unique<Layer>();
 }
 
+template <class Berechnung>
+std::unique_ptr<canton::FirmenBerechnung> makeBerechnung() {
+  return std::make_unique<Berechnung>();
+}
+
+// The content of each build's barcode for the open return, as the build makes it.
+namespace barcode_content {
+
+inline QByteArray geneva() {
+  return exchange::ansiBytes(canton::ge::barcode::BarcodeDocument(
+      core::cantonLayer(), canton::ge::barcode::shippedMaps(),
+      [](const QString& code, const QString& group, const QString& pages, bool noParent) {
+        core::Speichern(false, code, group, pages, false, noParent, false, false);
+      }));
+}
+
+// The XML as the check builds it; the run builds it again.
+inline QByteArray grisons() {
+  bool writeFile = false;
+  canton::gr::CheckBarcodeData(false, writeFile, -1);
+  forms::PageGlobals& g = forms::pageGlobals();
+  const QByteArray xml = g.gBarcodeData;
+  g.gBarcodeData.clear();
+  g.gBarcodeMeldung.clear();
+  return xml;
+}
+
+inline QByteArray solothurn() {
+  QStringList unreadablePages;
+  return exchange::ansiBytes(canton::so::SoBarcodeText(canton::so::SoBarcodeSourceOfReturn(unreadablePages)));
+}
+
+inline QByteArray lucerne() {
+  QStringList unreadable;
+  QStringList unreadablePages;
+  return exchange::ansiBytes(canton::lu::LuBarcodeText(canton::lu::LuBarcodeSourceOfReturn(unreadable, unreadablePages)));
+}
+
+inline QByteArray liechtenstein() {
+  return exchange::latin1WithReferences(
+      canton::fl::EtaxDocument(core::cantonLayer(), canton::fl::openReturnIdentity(), [] { return exchange::ReadBarcodeMap(); }));
+}
+
+}  // namespace barcode_content
+
 inline const BuildRow kBuilds[] = {
     {.kanton = "GE",
      .layer = makeLayer<canton::ge::GeCantonLayer>,
      .identity = canton::ge::genevaIdentity,
      .sprachwahl = 2,
      .demoReturn = 1,
-     .barcode = BarcodeKind::Pdf417Container,
+     .previousYearReturn = demodata::kPreviousYearReturn,
+     .barcode = BarcodeKind::Pdf417Chunks,
      .barcodeVer = "1.1",
      .markerFilesFirst = true,
      .somePages = {"GHA", "GHD", "VEA", "IBA", "IVD", "TRC", "EAB", "B3A", "HHA", "BCA", "B1A", "RVA", "G2A"},
      // The tax simulation's readers switch its values on anew at every read, more than its
      // pages hold; TR's sixth switch of page C is read by nothing.
-     .switchesBeyondPages = {"IB", "IV", "IR", "VV", "TR"}},
+     .switchesBeyondPages = {"IB", "IV", "IR", "VV", "TR"},
+     .definitionsFile = "GE/GE15J1.xml",
+     .pagesAtLeast = 100,
+     .stored = {"GHS GHB", "N000", "500'000"},
+     .masterData = {"GHS GHA", "A051", "20-150-042"},
+     .typed = {"GHS GHB", "N030", "15000", "15'000"},
+     .barcodeContent = barcode_content::geneva,
+     .symbolsPerSheet = 2,
+     .footLine = "Page (\\d+)/(\\d+)",
+     .taxPage = "IBS IBA",
+     .carriedType = 21,
+     .captionedPages = false},
     {.kanton = "GR",
      .layer = makeLayer<canton::gr::GrCantonLayer>,
      .identity = canton::gr::grisonsIdentity,
@@ -131,7 +274,7 @@ inline const BuildRow kBuilds[] = {
      .associationReturn = demodata::kGrAssociationReturn,
      .partnershipReturn = demodata::kGrPartnershipReturn,
      .previousYearReturn = demodata::kGrPreviousYearReturn,
-     .barcode = BarcodeKind::Pdf417Zip,
+     .barcode = BarcodeKind::Pdf417Container,
      .formLanguage = 0,
      .somePages = {"GHA", "WJB", "WMA", "D3A", "ABA", "KJD", "BCA", "BKA", "BVA", "RVA", "G2C", "EPA"},
      // The last fields of ABA (A102) and KJD (A023) lie beyond the pages' text values: End
@@ -140,7 +283,19 @@ inline const BuildRow kBuilds[] = {
      // The supplementary depreciation sheets share form 17's reader, which also switches on
      // its page B; the sheets have none.
      .switchesBeyondPages = {"AR"},
-     .captionPages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED"}},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED"},
+     .definitionsFile = "GR/GR15J.xml",
+     .pagesAtLeast = 140,
+     .stored = {"GHS GHB", "N000", "100'000.00"},
+     .masterData = {"GHS GHA", "A000", "Alpina Holz AG"},
+     .typed = {"GHS GHB", "N025", "50000", "50'000.00"},
+     .tableLine = {"WJV WJA", "A000", 0, 0, 5},
+     .barcodeContent = barcode_content::grisons,
+     .symbolsPerSheet = 4,
+     .barcodeSchema = "GR/2014DeklarationGRjur.xsd",
+     .firmenBerechnung = makeBerechnung<canton::gr::GrFirmenBerechnung>,
+     .carriedType = 71,
+     .screenshotPages = {"WJV WJA", "GHS GHB", "GHS GHD"}},
     {.kanton = "SO",
      .layer = makeLayer<canton::so::SoCantonLayer>,
      .identity = canton::so::solothurnIdentity,
@@ -149,12 +304,24 @@ inline const BuildRow kBuilds[] = {
      .associationReturn = demodata::kSoAssociationReturn,
      .partnershipReturn = demodata::kSoPartnershipReturn,
      .previousYearReturn = demodata::kSoPreviousYearReturn,
-     .barcode = BarcodeKind::Pdf417Zip,
+     .barcode = BarcodeKind::TaggedText,
      .formLanguage = 0,
      .somePages = {"GHA", "VJD", "E3B", "E5B", "SAB", "KKD", "BKA", "WKA", "WKB", "NGA", "HIA", "B1A", "RVA"},
      // Solothurn answers -1 for the federal pages too, whatever their routine says.
      .federalFirstLast = FederalFirstLast::Handled,
-     .captionPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"}},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
+     .definitionsFile = "SO/SO15J.xml",
+     .pagesAtLeast = 100,
+     .stored = {"GHS GHB", "N000", "200'000.00"},
+     .masterData = {"GHS GHA", "A069", "CHE-000.000.505"},
+     .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
+     .tableLine = {"E30 E3B", "A002", 1, 2, 3},
+     .barcodeContent = barcode_content::solothurn,
+     .symbolsPerSheet = 2,
+     .barcodeSheetsFirst = false,
+     .firmenBerechnung = makeBerechnung<canton::so::SoFirmenBerechnung>,
+     .carriedType = 91,
+     .screenshotPages = {"S00 SAA"}},
     {.kanton = "LU",
      .layer = makeLayer<canton::lu::LuCantonLayer>,
      .identity = canton::lu::luzernIdentity,
@@ -163,12 +330,23 @@ inline const BuildRow kBuilds[] = {
      .associationReturn = demodata::kLuAssociationReturn,
      .partnershipReturn = demodata::kLuPartnershipReturn,
      .previousYearReturn = demodata::kLuPreviousYearReturn,
-     .barcode = BarcodeKind::Pdf417Zip,
+     .barcode = BarcodeKind::TaggedText,
      .formLanguage = 0,
      // Lucerne keeps guided input.
      .noAssistent = false,
      .somePages = {"GHA", "VJD", "KGD", "KLB", "AAA", "ASA", "ABA", "D2B", "D3B", "B6A", "B1A", "BKA", "SJB", "LAA"},
-     .captionPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"}},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
+     .definitionsFile = "LU/LU15J.xml",
+     .pagesAtLeast = 100,
+     .stored = {"GHS GHB", "N000", "200'000.00"},
+     .masterData = {"GHS GHA", "A001", "Reusstal Präzision AG"},
+     .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
+     .tableLine = {"D3L D3B", "A000", 1, 0, 4},
+     .barcodeContent = barcode_content::lucerne,
+     .symbolsPerSheet = 2,
+     .firmenBerechnung = makeBerechnung<canton::lu::LuFirmenBerechnung>,
+     .carriedType = 101,
+     .screenshotPages = {"GHS GHB", "D3L D3A"}},
     {.kanton = "FL",
      .layer = makeLayer<canton::fl::FlCantonLayer>,
      .identity = canton::fl::liechtensteinIdentity,
@@ -180,7 +358,17 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "DFA", "HAA", "HCA", "HIA", "BCA", "BGD"},
      // The tax allocation's reader switches on A15 too, which nothing reads.
      .switchesBeyondPages = {"HD"},
-     .captionPages = {"GHA", "GHB", "GHC", "GHD"}},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .definitionsFile = "FL/FL15J.xml",
+     .pagesAtLeast = 38,
+     .stored = {"GHS GHB", "N000", "482'600.00"},
+     .masterData = {"GHS GHA", "A052", "Rheinbogen Handels AG"},
+     .typed = {"GHS GHC", "N002", "4321", "4'321.00"},
+     .barcodeContent = barcode_content::liechtenstein,
+     .symbolsPerSheet = 2,
+     .barcodeSchema = "FL/FL15J_etax.xsd",
+     .barcodeSheetsFirst = false,
+     .screenshotPages = {"GHS GHB", "HAS HAA", "BCA BCA"}},
     // No barcode: the build prints no PDF417 symbols.
     {.kanton = "BS",
      .layer = makeLayer<canton::bs::BsCantonLayer>,
@@ -200,12 +388,30 @@ inline const BuildRow kBuilds[] = {
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
      // The main return's calculation comes with the build's calculation core.
      .mainReturnComputes = false,
-     .linkStatesBeyondPages = {"ANA", "FRA", "VFA"}},
+     .linkStatesBeyondPages = {"ANA", "FRA", "VFA"},
+     .definitionsFile = "BS/BS15J.xml",
+     .pagesAtLeast = 60,
+     .stored = {"GHS GHB", "N000", "600'000.00"},
+     .masterData = {"GHS GHA", "A000", "Rheinbord Apparatebau AG"},
+     .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
+     // Its main return builds no hand-over record before the build's calculation core.
+     .handOverPages = "",
+     .screenshotPages = {"GHS GHD"}},
 };
 
-// The row of the build of the canton code.
+// The rows for which the predicate holds, in table order.
+inline std::vector<BuildRow> buildsWhere(const std::function<bool(const BuildRow&)>& holds) {
+  std::vector<BuildRow> rows;
+  for (const BuildRow& row : kBuilds)
+    if (holds(row)) rows.push_back(row);
+  return rows;
+}
+
+// The row of the build with the canton code.
 inline const BuildRow& buildRow(std::string_view kanton) {
-  return *std::find_if(std::begin(kBuilds), std::end(kBuilds), [&](const BuildRow& row) { return row.kanton == kanton; });
+  for (const BuildRow& row : kBuilds)
+    if (kanton == row.kanton) return row;
+  throw std::invalid_argument("no build " + std::string(kanton) + " in the table of builds");
 }
 
 }  // namespace canton_testing

@@ -1,26 +1,19 @@
-// The print-out of the company window, printed to PDF and read back with pdftotext: its rows
-// in order, the deduction rows only with deductions, and nothing beyond the page's right edge.
+// The print-out of the Graubünden company window, printed to PDF and read back with pdftotext:
+// its rows in order and the deduction rows only with deductions.
 #include "canton/common/BerechnungsFensterDrucken.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/gr/GrFirmenBerechnung.h"
 #include "core/Felder.h"
 #include "core/HandOver.h"
 #include "core/Projekt.h"
-#include "core/SkinnedButton.h"
 #include "platform/PdfPrinter.h"
 #include "printing/BerechnungsFormular.h"
 #include "printing/BerichtForm.h"
+#include "tests/canton/ComputationPrintout.h"
 #include "tests/canton/GrisonsFixture.h"
-#include "tests/shell/StartupFixture.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
-#include <QProcess>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -64,47 +57,20 @@ class CompanyPrint : public canton_testing::GrisonsFixture {
     return w;
   }
 
-  // The PDF's text, its lines with their blanks squeezed; with `bbox` the words' boxes.
-  QStringList printed(const std::function<void()>& drucken, QString* bbox = nullptr) {
-    const QString pdf = dir() + QStringLiteral("firma.pdf");
-    platform::setPendingPdfFile(pdf);
-    drucken();
-    EXPECT_TRUE(QFile::exists(pdf));
-    auto run = [&pdf](QStringList args) {
-      QProcess p;
-      p.start(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
-      EXPECT_TRUE(p.waitForFinished(30000));
-      return QString::fromUtf8(p.readAllStandardOutput());
-    };
-    QStringList lines;
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    for (QString line : run({QStringLiteral("-layout")}).split(QLatin1Char('\n'))) {
-      line = line.replace(QChar(0xFB02), QStringLiteral("fl")).replace(QChar(0xFB01), QStringLiteral("fi"));
-      line = line.replace(blanks, QStringLiteral(" ")).trimmed();
-      if (!line.isEmpty()) lines << line;
-    }
-    if (bbox) *bbox = run({QStringLiteral("-bbox")});
-    QFile::remove(pdf);
-    return lines;
+  QStringList printed(const std::function<void()>& drucken) {
+    return canton_testing::printout(dir() + QStringLiteral("firma.pdf"), drucken).lines;
   }
-  static int find(const QStringList& lines, const QString& text, int from = -1) {
-    for (int i = from + 1; i < lines.size(); ++i)
-      if (lines[i].contains(text)) return i;
-    return -1;
-  }
-  static std::string shown(const QStringList& lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
 };
 
 }  // namespace
 
-TEST_F(CompanyPrint, TheRowsInTheirOrderAndNothingBeyondTheEdge) {
+TEST_F(CompanyPrint, TheRowsInTheirOrder) {
   auto w = window();
   w->txt[10]->setText(QStringLiteral("Alpina Holz AG"));
-  QString bbox;
   bool wentOut = false;
-  const QStringList lines = printed([&] { wentOut = w->Drucken(true); }, &bbox);
+  const QStringList lines = printed([&] { wentOut = w->Drucken(true); });
   EXPECT_TRUE(wentOut);
-  const QString rows[] = {
+  canton_testing::expectInOrder(lines, {
       QStringLiteral("Steuerberechnung 2014 Kanton GR"),
       QStringLiteral("Kapitalgesellschaften und Genossenschaften"),
       QStringLiteral("Treuhand Muster AG"),
@@ -126,21 +92,8 @@ TEST_F(CompanyPrint, TheRowsInTheirOrderAndNothingBeyondTheEdge) {
       QStringLiteral("Steuerbelastung Bund 85'000.00"),
       QStringLiteral("Steuerbelastung total 209'862.00"),
       QStringLiteral("Provisorische Rechnung unter Vorbehalt"),
-  };
-  int at = -1;
-  for (const QString& row : rows) {
-    const int next = find(lines, row, at);
-    EXPECT_GT(next, at) << row.toStdString() << '\n' << shown(lines);
-    if (next > at) at = next;
-  }
-  EXPECT_EQ(find(lines, QStringLiteral("Beteiligungsabzug")), -1);
-
-  // Every word ends inside the page.
-  static const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\""));
-  static const QRegularExpression word(QStringLiteral("xMax=\"([0-9.]+)\""));
-  const double width = page.match(bbox).captured(1).toDouble();
-  ASSERT_GT(width, 500);
-  for (auto it = word.globalMatch(bbox); it.hasNext();) EXPECT_LE(it.next().captured(1).toDouble(), width);
+  });
+  EXPECT_EQ(canton_testing::findLine(lines, QStringLiteral("Beteiligungsabzug")), -1);
 }
 
 TEST_F(CompanyPrint, DeductionsAndTheHoldingTitle) {
@@ -148,9 +101,9 @@ TEST_F(CompanyPrint, DeductionsAndTheHoldingTitle) {
   w->SSCheck1->setChecked(true);
   w->Kalk();
   const QStringList lines = printed([&] { w->Drucken(true); });
-  EXPECT_GE(find(lines, QStringLiteral("Holding-, Domizil- und Verwaltungsgesellschaften")), 0) << shown(lines);
-  EXPECT_GE(find(lines, QStringLiteral("Beteiligungsabzug Gewinnsteuer: 10.000% 10.000%")), 0) << shown(lines);
-  EXPECT_GE(find(lines, QStringLiteral("Kapitalsteuer 0.05‰ 300.00")), 0) << shown(lines);
+  EXPECT_GE(canton_testing::findLine(lines, QStringLiteral("Holding-, Domizil- und Verwaltungsgesellschaften")), 0) << canton_testing::shown(lines);
+  EXPECT_GE(canton_testing::findLine(lines, QStringLiteral("Beteiligungsabzug Gewinnsteuer: 10.000% 10.000%")), 0) << canton_testing::shown(lines);
+  EXPECT_GE(canton_testing::findLine(lines, QStringLiteral("Kapitalsteuer 0.05‰ 300.00")), 0) << canton_testing::shown(lines);
 }
 
 TEST_F(CompanyPrint, ThePrintRunPrintsTheCompanyWindow) {
@@ -158,26 +111,6 @@ TEST_F(CompanyPrint, ThePrintRunPrintsTheCompanyWindow) {
   core::setCachedUebergabe(QStringLiteral("GHS"), QStringLiteral("A"), record({"1000000", "1000000", "", "2000000", "2000000"}));
   const QStringList lines =
       printed([] { printing::BerechnungDrucken(printing::BerechnungsFenster::frmBerechnung, true); });
-  EXPECT_GE(find(lines, QStringLiteral("Gewinnsteuer 5.5% 55'000.00")), 0) << shown(lines);
+  EXPECT_GE(canton_testing::findLine(lines, QStringLiteral("Gewinnsteuer 5.5% 55'000.00")), 0) << canton_testing::shown(lines);
 }
 
-TEST_F(CompanyPrint, ThePreviewButtonComputesAndShowsOnePage) {
-  auto w = window();
-  w->VN[0]->setText(QStringLiteral("100000"));
-  int pages = 0;
-  QString profitTax;
-  shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& report) {
-    pages = report.preview().pageCount();
-    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
-      QDir().mkpath(folder);
-      report.resize(760, 1040);
-      report.preview().fitInView();
-      report.grab().save(folder + QStringLiteral("/gr-company-print-preview.png"));
-    }
-    report.reject();
-  });
-  w->Command1[3]->click();
-  EXPECT_EQ(look.shown(), 1);
-  EXPECT_EQ(pages, 1);
-  EXPECT_EQ(w->VR[0]->text(), QStringLiteral("5'500.00"));
-}

@@ -13,10 +13,8 @@
 #include "schedules/ScheduleState.h"
 #include "shell/PageLifecycle.h"
 #include "tests/shell/StartupFixture.h"
-#include "tools/demodata/DemoClientDb.h"
 
 #include <QApplication>
-#include <QDir>
 
 #include <memory>
 
@@ -27,15 +25,14 @@ namespace canton_tests {
 // open; pages open in a window of their own.
 class DemoFolderFixture : public shell_tests::StartupFixture {
  protected:
+  DemoFolderFixture() : StartupFixture(shell_tests::DemoData::Returns) {}
+
   void SetUp() override {
     StartupFixture::SetUp();
     // The barcode switches of the Geneva build's identity, which its start routine sets.
     const canton::BuildIdentity identity = canton::ge::genevaIdentity();
     core::gProjekt().PDF417 = identity.PDF417;
     core::gProjekt().BarcodeVer = identity.BarcodeVer;
-    ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
-    const auto failure = demodata::makeDemoDataFolder(dataFolder().chopped(1), true);
-    ASSERT_FALSE(failure) << failure->toStdString();
     core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
     canton::installCantonServices();
     schedules::installSchedules();

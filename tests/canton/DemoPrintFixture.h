@@ -6,10 +6,13 @@
 #include "forms/PrintRun.h"
 #include "platform/Printer.h"
 #include "printing/BerichtForm.h"
+#include "core/SkinnedButton.h"
 #include "printing/DruckMitForm.h"
 #include "printing/PagePrintServices.h"
 #include "printing/PageStates.h"
 #include "printing/PrintDialogs.h"
+#include "printing/PrintEntryPoints.h"
+#include "printing/PrintGridRows.h"
 #include "printing/PrintSheetList.h"
 #include "printing/PrintTargetsImpl.h"
 #include "printing/Printers.h"
@@ -19,6 +22,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QStringList>
 #include <QTimer>
 
 #include <memory>
@@ -39,6 +43,8 @@ inline QString output(const QString& program, const QStringList& arguments) {
 template <typename Folder>
 class DemoPrintWiring : public Folder {
  protected:
+  using Folder::Folder;
+
   void SetUp() override {
     Folder::SetUp();
     exchange::installExchange();
@@ -72,6 +78,27 @@ class DemoPrintWiring : public Folder {
     Folder::TearDown();
   }
   virtual void reportShown(printing::BerichtForm&) {}
+
+  // The pages the form-drawing dialog marks to print, read from its rows; the dialog closed
+  // without printing.
+  QStringList printListPages() {
+    QStringList keys;
+    forms::printRun().gPdfRun = true;
+    shell_tests::WhenShown<printing::DruckMitForm> look([&](printing::DruckMitForm& dialog) {
+      for (const auto& row : dialog.model().table().Cells) {
+        const QString formKey = printing::CellText(row[printing::kFormKey]);
+        const QString letters = printing::CellText(row[printing::kPageLetters]);
+        for (int j = 0; j < 4 && j < letters.size(); ++j)
+          if (printing::CellMarked(row[static_cast<std::size_t>(printing::kMark1 + j)]) && letters.at(j) != QLatin1Char('-'))
+            keys << formKey.left(6) + letters.at(j);
+      }
+      dialog.Command1(1).click();
+    });
+    printing::AufrufDruck(QStringLiteral("DruckMitForm"));
+    forms::printRun().gPdfRun = false;
+    EXPECT_EQ(look.shown(), 1);
+    return keys;
+  }
 
  private:
   QTimer closer_;

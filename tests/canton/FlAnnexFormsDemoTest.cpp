@@ -5,7 +5,7 @@
 #include "core/ValueStore.h"
 #include "forms/Eingaben.h"
 #include "forms/PageContent.h"
-#include "tests/canton/FlDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 #include "tools/demodata/DemoLiechtensteinReturn.h"
 
 #include <QLineEdit>
@@ -17,8 +17,13 @@ namespace {
 
 const QString kTick = QStringLiteral("ü");
 
-class FlAnnexFormsDemo : public canton_tests::FlDemoFixture {
+class FlAnnexFormsDemo : public canton_tests::DemoBuildFixture {
  protected:
+  FlAnnexFormsDemo() : DemoBuildFixture("FL") {}
+  void SetUp() override {
+    DemoBuildFixture::SetUp();
+    ASSERT_NO_FATAL_FAILURE(openDemoReturn());
+  }
   void picture(const char* name) {
     if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
       QDir().mkpath(folder);

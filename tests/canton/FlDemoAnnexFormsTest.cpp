@@ -12,8 +12,8 @@
 #include "forms/Eingaben.h"
 #include "forms/PageContent.h"
 #include "platform/Database.h"
-#include "tests/canton/FlEtaxCheck.h"
-#include "tests/canton/FlDemoFixture.h"
+#include "tests/canton/SchemaCheck.h"
+#include "tests/canton/DemoBuildFixture.h"
 #include "tools/demodata/DemoLiechtensteinReturn.h"
 
 #include <gtest/gtest.h>
@@ -31,9 +31,17 @@ struct Stored {
   const char* value;
 };
 
-class FlDemoAnnexForms : public canton_tests::FlDemoFixture {
+class FlDemoAnnexForms : public canton_tests::DemoBuildFixture {
  protected:
-  void beforeStart() override { exchange::installExchange(); }
+  FlDemoAnnexForms() : DemoBuildFixture("FL") {}
+  void SetUp() override {
+    DemoBuildFixture::SetUp();
+    exchange::installExchange();
+    ASSERT_NO_FATAL_FAILURE(beforeStart());
+    ASSERT_NO_FATAL_FAILURE(openDemoReturn());
+  }
+  // What a test changes in the data folder before the start.
+  virtual void beforeStart() {}
   QByteArray etaxDocument() {
     return exchange::latin1WithReferences(canton::fl::EtaxDocument(core::cantonLayer(), canton::fl::openReturnIdentity(),
                                                                    [] { return exchange::ReadBarcodeMap(); }));
@@ -148,7 +156,6 @@ TEST_F(FlDemoAnnexForms, TheEtaxDocumentCarriesTheAnnexEntriesAndValidates) {
 class FlDemoMainFormOnly : public FlDemoAnnexForms {
  protected:
   void beforeStart() override {
-    FlDemoAnnexForms::beforeStart();
     auto db = platform::Database::open(dataFolder() + QStringLiteral("FL/FL15J.MDB"));
     ASSERT_TRUE(db.ok());
     for (const char* table : {"FORMULARE", "UEBERGABE", "ZUSTAND"})

@@ -13,7 +13,7 @@
 #include "core/ValueStore.h"
 #include "forms/Eingaben.h"
 #include "forms/PageContent.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 #include "tools/demodata/DemoLiechtensteinReturn.h"
 
 #include <QLineEdit>
@@ -24,17 +24,10 @@
 
 namespace {
 
-// The demo folder with the Liechtenstein layer in place of the other build's.
-class FlDemoReturn : public canton_tests::GrDemoFixture {
+// The Liechtenstein build on the demo folder.
+class FlDemoReturn : public canton_tests::DemoBuildFixture {
  protected:
-  void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::fl::FlCantonLayer>());
-  }
-  void openReturn() {
-    ASSERT_EQ(startBuild(canton::fl::liechtensteinIdentity()), std::nullopt);
-    ASSERT_TRUE(clients::KundeInit(demodata::kRheinbogenReturn, true));
-  }
+  FlDemoReturn() : DemoBuildFixture("FL") {}
   void reopenReturn() {
     window_->Unload();
     window_.reset();
@@ -49,21 +42,8 @@ class FlDemoReturn : public canton_tests::GrDemoFixture {
   }
 };
 
-TEST_F(FlDemoReturn, StartsAsTheLiechtensteinBuildInGermanWithoutAMessage) {
-  ASSERT_EQ(startBuild(canton::fl::liechtensteinIdentity()), std::nullopt);
-  const core::Projekt& p = core::gProjekt();
-  EXPECT_EQ(p.ApplicationName(), QStringLiteral("FISKJFL15"));
-  EXPECT_EQ(p.Kanton(), QStringLiteral("FL"));
-  EXPECT_EQ(p.Sprachwahl, 1);
-  EXPECT_EQ(p.BarcodeVer, QStringLiteral("1.0"));
-  EXPECT_TRUE(p.PDF417);
-  EXPECT_TRUE(p.Zwischen_Jahr);
-  EXPECT_FALSE(p.HasZwischTax);
-  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-}
-
 TEST_F(FlDemoReturn, TheDemoCompanyOpensWithItsSeededMainReturnAndTheBankAccount) {
-  openReturn();
+  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
   EXPECT_TRUE(core::gProjekt().Kapital);
   EXPECT_EQ(core::runState().gMainFormKey, QStringLiteral("GHS GHA"));
   forms::Formular& page = openPage("GHS GHA");
@@ -89,46 +69,6 @@ TEST_F(FlDemoReturn, TheDemoCompanyOpensWithItsSeededMainReturnAndTheBankAccount
   EXPECT_EQ(field("N031").Text, QStringLiteral("12'500.00"));
   EXPECT_EQ(core::GHVD()(3, 1), QStringLiteral("1"));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-}
-
-TEST_F(FlDemoReturn, ATypedValueSurvivesReopeningTheReturn) {
-  openReturn();
-  forms::Formular& page = openPage("GHS GHC");
-  type(page, "N002", QStringLiteral("4321"));
-  core::Speichern(true, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), false, true, true, true);
-  reopenReturn();
-  openPage("GHS GHC");
-  EXPECT_EQ(field("N002").Text, QStringLiteral("4'321.00"));
-}
-
-TEST_F(FlDemoReturn, EveryPageOfTheCatalogueOpensWithoutAMessage) {
-  openReturn();
-  expectEveryPageOpensWithoutAMessage(38);
-}
-
-TEST_F(FlDemoReturn, Screenshots) {
-  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
-  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names no folder";
-  QDir().mkpath(folder);
-  openReturn();
-  shell_tests::runEvents();
-  core::Projekt& p = core::gProjekt();
-  QAction* action = nullptr;
-  for (int i = 1; i <= p.menus().Count(); ++i)
-    if (p.menus().Item(i).key == QLatin1String("Forms")) action = p.menuAction(p.menus().Item(i).hMenu);
-  ASSERT_NE(action, nullptr);
-  ASSERT_NE(action->menu(), nullptr);
-  QMenu& menu = *action->menu();
-  menu.popup(QPoint(20, 20));
-  QApplication::processEvents();
-  EXPECT_TRUE(menu.grab().save(folder + QStringLiteral("/fl-forms-menu.png")));
-  menu.hide();
-  for (const auto& [key, name] : {std::pair{"GHS GHA", "fl-page-GHA"}, std::pair{"GHS GHB", "fl-page-GHB"},
-                                  std::pair{"HAS HAA", "fl-page-HAS"}, std::pair{"BCA BCA", "fl-page-BCA"}}) {
-    forms::Formular& page = openPage(key);
-    QApplication::processEvents();
-    EXPECT_TRUE(page.grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
-  }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // zipped content behind its header, the barcode file and the failures that leave none.
 #include "canton/fl/FlEtaxXml.h"
 
-#include "tests/canton/FlEtaxCheck.h"
+#include "tests/canton/SchemaCheck.h"
 #include "tests/canton/PdfBarcodes.h"
 #include "tests/support/CoreFixture.h"
 

@@ -6,7 +6,7 @@
 #include "core/ValueStore.h"
 #include "forms/Eingaben.h"
 #include "forms/PageContent.h"
-#include "tests/canton/FlDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 #include "tools/demodata/DemoLiechtensteinReturn.h"
 
 #include <QLineEdit>
@@ -16,8 +16,13 @@
 
 namespace {
 
-class FlHandOverDemo : public canton_tests::FlDemoFixture {
+class FlHandOverDemo : public canton_tests::DemoBuildFixture {
  protected:
+  FlHandOverDemo() : DemoBuildFixture("FL") {}
+  void SetUp() override {
+    DemoBuildFixture::SetUp();
+    ASSERT_NO_FATAL_FAILURE(openDemoReturn());
+  }
   const forms::Eingaben& numericField(const char* index) const {
     return window_->content().colVN.item(QLatin1String(index));
   }

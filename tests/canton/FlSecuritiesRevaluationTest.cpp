@@ -7,7 +7,7 @@
 #include "schedules/ScheduleLayout.h"
 #include "schedules/ScheduleStore.h"
 #include "tests/canton/FlSecuritiesFixture.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 #include "tools/demodata/DemoLiechtensteinReturn.h"
 #include "transfer/TransferModes.h"
 #include "transfer/frmBackDatsImpExpBlaettern.h"
@@ -20,12 +20,12 @@ namespace {
 
 const QString kKey = QStringLiteral("WSLWSAVX000");
 
-class FlSecuritiesRevaluation : public canton_tests::GrDemoFixture {
+class FlSecuritiesRevaluation : public canton_tests::DemoBuildFixture {
  protected:
+  FlSecuritiesRevaluation() : DemoBuildFixture("FL") {}
   void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::fl::FlCantonLayer>());
-    ASSERT_EQ(startBuild(canton::fl::liechtensteinIdentity()), std::nullopt);
+    DemoBuildFixture::SetUp();
+    ASSERT_EQ(startBuild(), std::nullopt);
     // The start-up looks for the price list in the program folder.
     EXPECT_EQ(QFileInfo(core::gProjekt().Kursdb).fileName().toUpper(), QStringLiteral("EKL15.FISK"));
     EXPECT_TRUE(core::gProjekt().Kursdb.startsWith(core::gProjekt().Pfad));

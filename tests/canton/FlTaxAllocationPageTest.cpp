@@ -5,7 +5,7 @@
 #include "core/ValueStore.h"
 #include "forms/Eingaben.h"
 #include "forms/PageContent.h"
-#include "tests/canton/FlDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 #include "tools/demodata/DemoLiechtensteinReturn.h"
 
 #include <QDir>
@@ -14,8 +14,13 @@
 
 namespace {
 
-class FlTaxAllocationPage : public canton_tests::FlDemoFixture {
+class FlTaxAllocationPage : public canton_tests::DemoBuildFixture {
  protected:
+  FlTaxAllocationPage() : DemoBuildFixture("FL") {}
+  void SetUp() override {
+    DemoBuildFixture::SetUp();
+    ASSERT_NO_FATAL_FAILURE(openDemoReturn());
+  }
   const forms::Eingaben& computed(const char* index) const { return window_->content().colVR.item(QLatin1String(index)); }
 };
 

@@ -1,7 +1,8 @@
 // The demo company's return printed to PDF through the form-drawing dialog on a fresh demo
-// folder, its barcode sheets rasterised and read back by a real barcode reader: the symbols
-// carry the return's barcode data, the barcode sheets come first and the foot lines count the
-// pages the filed file holds. A failing encoder is shown once and leaves the page unstamped.
+// folder, its barcode sheets rasterised and read back by a real barcode reader: with a
+// securities list long enough for three barcode sheets, the symbols carry the return's barcode
+// data, the barcode sheets come first and the foot lines count the pages the filed file holds.
+// A failing encoder is shown once and leaves the page unstamped.
 #include "core/CantonLayer.h"
 #include "core/Error.h"
 #include "core/LesenDB.h"
@@ -201,17 +202,6 @@ class GeBarcodePrintRun : public canton_tests::DemoPrintFixture {
 };
 
 QString printedToday() { return QStringLiteral("G ") + platform::clock::today().toString(QStringLiteral("dd.MM.yyyy")); }
-
-TEST_F(GeBarcodePrintRun, TheDataSheetCarriesEverySymbolOfTheReturn) {
-  const PdfRun run = printToPdf();
-  ASSERT_TRUE(QFileInfo::exists(run.filed)) << run.states.join(QLatin1Char(',')).toStdString();
-  ASSERT_GT(run.symbols, 2) << "the demo return needs a continuation sheet";
-  EXPECT_TRUE(run.texts.first().contains(QStringLiteral("Feuille de données")));
-  expectBarcodeData(run, (run.symbols + 1) / 2);
-  EXPECT_EQ(run.pages, run.pagesStamped) << run.states.join(QLatin1Char(',')).toStdString();
-  expectFootLines(run);
-  EXPECT_EQ(printing::ReadFormState(QStringLiteral("BCA"), QStringLiteral("A")), printedToday());
-}
 
 TEST_F(GeBarcodePrintRun, ThreeBarcodeSheetsAreCountedOnceAndComeFirst) {
   addSecurities(52);

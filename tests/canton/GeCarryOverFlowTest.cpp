@@ -1,33 +1,18 @@
-// The carry-over offered at the first start on a fresh demo folder, run as a user runs it:
-// the browser of last year's returns with the 2013 return marked, its continue button, the
-// carry-over window's continue button, with the build's wiring.
-#include "canton/common/CantonServicesImpl.h"
-#include "canton/ge/GeCantonLayer.h"
-#include "core/Projekt.h"
+// The carry-over of the Geneva build at its first start on a fresh demo folder, run as a user
+// runs it: the dates and the invoice of the carried return row, the forms carried, the Geneva
+// rules for the business year and the securities list, and the carry-over window as the build
+// shows it.
+#include "tests/canton/CarryOverFixture.h"
+
 #include "core/Scrambler.h"
 #include "core/SkinnedButton.h"
 #include "core/Strings.h"
 #include "core/Texts.h"
-#include "federal/FederalCatalogue.h"
-#include "platform/Clock.h"
-#include "platform/Database.h"
-#include "schedules/DefinitionPageSchedules.h"
-#include "schedules/ScheduleState.h"
-#include "shell/CommandTargets.h"
-#include "shell/StartWork.h"
-#include "tests/platform/DatabaseFixture.h"
-#include "tests/shell/StartupFixture.h"
-#include "tools/demodata/DemoClientDb.h"
-#include "transfer/InstallTransfer.h"
-#include "transfer/TransferModes.h"
-#include "transfer/frmBackDatsImpExpBlaettern.h"
-#include "transfer/frmDatenUebernahme.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QTest>
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -35,69 +20,27 @@ namespace {
 
 using testing_support::must;
 
-class GeCarryOverFlow : public shell_tests::StartupFixture {
+class GeCarryOverFlow : public canton_tests::CarryOverFixture {
  protected:
-  void SetUp() override {
-    StartupFixture::SetUp();
-    ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
-    const auto failure = demodata::makeDemoDataFolder(dataFolder().chopped(1), true);
-    ASSERT_FALSE(failure) << failure->toStdString();
-    core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
-    canton::installCantonServices();
-    schedules::installSchedules();
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    transfer::installTransfer();
-    transfer::carryOverFlags() = {};
-    dialogs().onMsgBox = [this](const auto&) { dialogs().msgBoxAnswers.push_front(1); };
-  }
-  void TearDown() override {
-    shell::resetCommandTargets();
-    schedules::resetScheduleState();
-    core::setCantonLayer(nullptr);
-    StartupFixture::TearDown();
-  }
-
-  // Starts the program and answers the browser and the carry-over window as a user does.
-  void startAndCarry(QStringList& marked, QStringList& forms) {
-    shell_tests::WhenShown<transfer::frmBackDatsImpExpBlaettern> browser([&](transfer::frmBackDatsImpExpBlaettern& b) {
-      EXPECT_EQ(b.mbyteAktuellerTyp, 6);
-      for (int r = transfer::kHeaderRows; r < b.rowCount(); ++r)
-        if (b.cell(r, 0) == QLatin1String("-1")) marked << b.cell(r, 2);
-      b.cmdOKEnd_Click(3);
-    });
-    shell_tests::WhenShown<transfer::frmDatenUebernahme> window([&](transfer::frmDatenUebernahme& w) {
-      for (int row = 0; row < w.Grid1().rowCount(); ++row)
-        if (w.Grid1().item(row, 0)->checkState() == Qt::Checked) forms << w.Grid1().item(row, 2)->text();
-      w.Command1_Click(3);
-    });
-    ASSERT_EQ(start(), std::nullopt);
-    shell_tests::runEvents();
-    browserShown_ += browser.shown();
-  }
-  int browserShown_ = 0;
+  GeCarryOverFlow() : CarryOverFixture("GE") {}
 };
 
-TEST_F(GeCarryOverFlow, TheFirstStartCarriesTheDemoReturnOf2013AndTheNextOffersNothing) {
-  QStringList marked;
-  QStringList forms;
-  startAndCarry(marked, forms);
-  ASSERT_EQ(browserShown_, 1);
-  EXPECT_EQ(marked, QStringList{QStringLiteral("7")});
-  EXPECT_TRUE(forms.contains(QStringLiteral("GHS")));
+TEST_F(GeCarryOverFlow, TheCarriedReturnKeepsItsDatesAndItsFormsWithoutTheInvoicedItems) {
+  const canton_tests::CarriedReturn carried = carryAtFirstStart();
+  EXPECT_EQ(carried.browsedType, 6);
 
   auto kunde = must(platform::Database::open(dataFolder() + QStringLiteral("fiskaroJur.MDB")));
   const auto rows = must(kunde.select(
-      QStringLiteral("SELECT SteuerPfVlID, SteTypID, SteuerpflVonSt, SteuerpflBisSt, Fristdatum, BeginnGJahr, EndeGJahr "
+      QStringLiteral("SELECT SteuerPfVlID, SteuerpflVonSt, SteuerpflBisSt, Fristdatum, BeginnGJahr, EndeGJahr "
                      "FROM A_SteuerPflV WHERE OldSteuerPfVlIDLong = 7")));
   ASSERT_EQ(rows.rows.size(), 1u);
-  const QVariantList& carried = rows.rows.front();
-  EXPECT_EQ(carried.at(1).toInt(), 21);
-  EXPECT_EQ(core::fnEnDeCr(carried.at(2)), QStringLiteral("01.01.2014"));
-  EXPECT_EQ(core::fnEnDeCr(carried.at(3)), QStringLiteral("31.12.2014"));
-  EXPECT_EQ(core::fnEnDeCr(carried.at(4)), QStringLiteral("30.06.2015"));
-  EXPECT_EQ(core::fnEnDeCr(carried.at(5)), QStringLiteral("01.01.2014"));
-  EXPECT_EQ(core::fnEnDeCr(carried.at(6)), QStringLiteral("31.12.2014"));
-  const qint64 id = carried.at(0).toLongLong();
+  const QVariantList& row = rows.rows.front();
+  EXPECT_EQ(core::fnEnDeCr(row.at(1)), QStringLiteral("01.01.2014"));
+  EXPECT_EQ(core::fnEnDeCr(row.at(2)), QStringLiteral("31.12.2014"));
+  EXPECT_EQ(core::fnEnDeCr(row.at(3)), QStringLiteral("30.06.2015"));
+  EXPECT_EQ(core::fnEnDeCr(row.at(4)), QStringLiteral("01.01.2014"));
+  EXPECT_EQ(core::fnEnDeCr(row.at(5)), QStringLiteral("31.12.2014"));
+  const qint64 id = row.at(0).toLongLong();
   const auto invoice = must(kunde.select(QStringLiteral("SELECT Faktura FROM A_Faktura WHERE SteuerPflVID = ?"), {id}));
   ASSERT_EQ(invoice.rows.size(), 1u);
   const QStringList fields = invoice.rows.front().at(0).toString().split(QChar(0xFF));
@@ -108,13 +51,13 @@ TEST_F(GeCarryOverFlow, TheFirstStartCarriesTheDemoReturnOf2013AndTheNextOffersN
                    .at(0)
                    .isNull());
 
-  auto pages = must(platform::Database::open(dataFolder() + QStringLiteral("GE/GE15J.MDB")));
+  auto pages = formData();
   QStringList groups;
   for (const auto& row : must(pages.select(QStringLiteral("SELECT DBField FROM FORMULARE WHERE Kunde_Nr = ? ORDER BY DBField"),
                                            {QStringLiteral("A%1").arg(id)}))
                              .rows)
     groups << row.at(0).toString();
-  for (const char* group : {"GHS", "NOA", "SJV", "UNT", "WJV"}) EXPECT_TRUE(groups.contains(QLatin1String(group))) << group;
+  for (const char* group : {"NOA", "SJV", "UNT", "WJV"}) EXPECT_TRUE(groups.contains(QLatin1String(group))) << group;
   // The securities list of the withholding tax arrives through the Geneva rule (its old
   // column 27, empty on the demo, in column 15), its rows kept.
   auto lastYear = must(platform::Database::open(dataFolder() + QStringLiteral("GE/GE14J.MDB"), {false, true}));
@@ -129,18 +72,6 @@ TEST_F(GeCarryOverFlow, TheFirstStartCarriesTheDemoReturnOf2013AndTheNextOffersN
   ASSERT_GE(newCells.size(), 15);
   EXPECT_EQ(newCells.at(14), oldCells.at(26));
   EXPECT_EQ(newCells.at(1), oldCells.at(1));
-  const auto marker = must(pages.select(QStringLiteral("SELECT Datum FROM UEBERNAHME ORDER BY rowid")));
-  ASSERT_FALSE(marker.rows.empty());
-  EXPECT_EQ(marker.rows.front().at(0).toString(), platform::clock::today().toString(QStringLiteral("dd.MM.yyyy")));
-  EXPECT_TRUE(std::any_of(dialogs().msgBoxes.begin(), dialogs().msgBoxes.end(), [](const auto& box) {
-    return box.text == core::GetSprachText(QStringLiteral("Aktualisierung erfolgreich abgeschlossen."));
-  }));
-
-  // The marker holds a date now: the start's offer is not made again.
-  shell_tests::WhenShown<transfer::frmBackDatsImpExpBlaettern> again([](transfer::frmBackDatsImpExpBlaettern& b) { b.reject(); });
-  shell::PreviousYearTakeover();
-  shell_tests::runEvents();
-  EXPECT_EQ(again.shown(), 0);
 }
 
 // The Geneva rules through the window's real services: the business year of the main form's
@@ -159,12 +90,10 @@ TEST_F(GeCarryOverFlow, TheGenevaRulesMoveTheBusinessYearAndTheSecuritiesIncomeC
                                     {core::fnEnDeCr(QStringLiteral("1") + item + item + cells.join(QLatin1Char('\t')) + item)})),
               1);
   }
-  QStringList marked;
-  QStringList forms;
-  startAndCarry(marked, forms);
-  ASSERT_EQ(browserShown_, 1);
-  ASSERT_TRUE(forms.contains(QStringLiteral("GHS")));
-  ASSERT_TRUE(forms.contains(QStringLiteral("WJV")));
+  const canton_tests::CarriedReturn carried = carryAtFirstStart();
+  ASSERT_EQ(carried.browserShown, 1);
+  ASSERT_TRUE(carried.forms.contains(QStringLiteral("GHS")));
+  ASSERT_TRUE(carried.forms.contains(QStringLiteral("WJV")));
 
   auto kunde = must(platform::Database::open(dataFolder() + QStringLiteral("fiskaroJur.MDB")));
   const auto rows = must(kunde.select(
@@ -173,7 +102,7 @@ TEST_F(GeCarryOverFlow, TheGenevaRulesMoveTheBusinessYearAndTheSecuritiesIncomeC
   EXPECT_EQ(core::fnEnDeCr(rows.rows.front().at(1)), QStringLiteral("01.01.2014"));
   EXPECT_EQ(core::fnEnDeCr(rows.rows.front().at(2)), QStringLiteral("31.12.2014"));
 
-  auto pages = must(platform::Database::open(dataFolder() + QStringLiteral("GE/GE15J.MDB")));
+  auto pages = formData();
   const auto stored = must(pages.select(QStringLiteral("SELECT Wert FROM AUFSTELLUNG WHERE KUNDE_NR = ? AND Key = 'WJVWJAVN065'"),
                                         {rows.rows.front().at(0)}));
   ASSERT_EQ(stored.rows.size(), 1u);
@@ -193,7 +122,7 @@ TEST_F(GeCarryOverFlow, TheGenevaRulesMoveTheBusinessYearAndTheSecuritiesIncomeC
 TEST_F(GeCarryOverFlow, TheWindowShowsItsOptionsAndTheGenevaForms) {
   shell_tests::WhenShown<transfer::frmBackDatsImpExpBlaettern> browser(
       [](transfer::frmBackDatsImpExpBlaettern& b) { b.cmdOKEnd_Click(0); });
-  ASSERT_EQ(start(), std::nullopt);
+  ASSERT_EQ(startBuild(), std::nullopt);
   shell_tests::runEvents();
   transfer::frmBackDatsImpExpBlaettern rows;
   transfer::frmDatenUebernahme window(rows);

@@ -1,8 +1,7 @@
-// The demo's returns printed to PDF through the form-drawing dialog on the data folder
-// scripts/run prepares, as a user does it: PDF mode with the dialog's defaults, the three PDF
-// boxes cleared, "&OK". The company's and the association's returns print at the first try and
-// are filed in the data folder's PDF folder, one page per printed page in run order, each
-// numbered page with its foot line "Page n/m"; the foundation's observations stop its print.
+// The Geneva demo's further returns printed to PDF through the form-drawing dialog on the data
+// folder scripts/run prepares, as a user does it: PDF mode with the dialog's defaults, the three
+// PDF boxes cleared, "&OK". The association's return prints at the first try, also after it was
+// opened; the foundation's observations stop its print; a cancelled save dialog stamps nothing.
 #include "core/CantonLayer.h"
 #include "core/SkinnedButton.h"
 #include "core/Speichern.h"
@@ -34,13 +33,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using canton_tests::output;
 
 class GeDemoPdfRun : public canton_tests::DemoPrintFixture {
  protected:
@@ -59,19 +55,8 @@ class GeDemoPdfRun : public canton_tests::DemoPrintFixture {
       for (QCheckBox* box : {&dialog.chkPDF(), &dialog.chkPDFFile(), &dialog.chkPdfPrint()}) box->setChecked(false);
       dialog.chkPDFFile().setChecked(saveAs);
       dialog.Command1(0).click();
-      sheetCount = forms::printRun().gSheetCount;
-      sheetWindowLeftOpen = shell::beiblaetterWindow() != nullptr;
-      const QString printed = core::GetSprachText(QStringLiteral("Gedruckt"));
-      for (const auto& row : dialog.model().table().Cells) {
+      for (const auto& row : dialog.model().table().Cells)
         states << printing::CellText(row[printing::kGroup]).trimmed() + QLatin1Char(' ') + printing::CellText(row[printing::kStateText]);
-        if (printing::CellText(row[printing::kStateText]) != printed) continue;
-        // The barcode page is printed on each of its sheets, two symbols a sheet.
-        const int sheets = printing::CellText(row[printing::kGroup]).trimmed() == QLatin1String("BCA")
-                               ? (forms::pageGlobals().gBarcodeSymbolCount + 1) / 2
-                               : 1;
-        for (int j = 0; j < 4; ++j)
-          if (printing::CellMarked(row[static_cast<std::size_t>(printing::kMark1 + j)])) pagesStamped += sheets;
-      }
       dialog.Command1(1).click();
     });
     printing::AufrufDruck(QStringLiteral("DruckMitForm"));
@@ -82,52 +67,10 @@ class GeDemoPdfRun : public canton_tests::DemoPrintFixture {
   int reports = 0;
   // The lines of the reports shown, in order.
   QStringList reportLines;
-  // The run's sheet count, as the run left it, and the marked pages of the rows it stamped.
-  std::int16_t sheetCount = 0;
-  // Whether the list of supplementary sheets, which the run opens for its row, stayed open.
-  bool sheetWindowLeftOpen = true;
-  int pagesStamped = 0;
 };
 
 constexpr std::int32_t kHorlogers = 2;
 constexpr std::int32_t kBelleSource = 3;
-
-TEST_F(GeDemoPdfRun, TheCompanyPrintsAtTheFirstTryWithItsPagesAndFootLines) {
-  const QStringList states = printToPdf();
-  // Neither the pre-print report nor a note of the federal forms stops or questions the run.
-  EXPECT_EQ(reports, 0) << reportLines.join(QLatin1Char('|')).toStdString();
-  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-  ASSERT_EQ(dialogs().progressStarts.size(), 1u);
-  EXPECT_EQ(dialogs().progressStarts[0].line1, core::GetSprachText(QStringLiteral("Ihr Dokument wird erstellt")));
-
-  const QString filed = dataFolder() + QStringLiteral("FiskaroPDF/1J.pdf");
-  ASSERT_TRUE(QFileInfo::exists(filed)) << states.join(QLatin1Char(',')).toStdString();
-  EXPECT_EQ(QProcess::execute(QStringLiteral("qpdf"), {QStringLiteral("--check"), filed}), 0);
-  const int pages = output(QStringLiteral("qpdf"), {QStringLiteral("--show-npages"), filed}).trimmed().toInt();
-  EXPECT_EQ(pages, pagesStamped);
-  // The numbered pages read 1 to m in run order; m is the sheet count.
-  const QStringList texts = output(QStringLiteral("pdftotext"), {filed, QStringLiteral("-")}).split(QLatin1Char('\f'));
-  const QRegularExpression foot(QStringLiteral("Page (\\d+)/(\\d+)"));
-  int expected = 0;
-  for (int n = 0; n < pages && n < texts.size(); ++n) {
-    const QRegularExpressionMatch m = foot.match(texts[n]);
-    if (!m.hasMatch()) continue;
-    EXPECT_EQ(m.captured(1).toInt(), ++expected) << "page " << n + 1;
-    EXPECT_EQ(m.captured(2).toInt(), sheetCount) << "page " << n + 1;
-  }
-  EXPECT_EQ(expected, sheetCount);
-  // The barcode sheet comes first.
-  EXPECT_TRUE(texts.first().contains(QStringLiteral("Feuille de données")));
-  EXPECT_FALSE(sheetWindowLeftOpen);
-
-  // Every marked form is stamped with today, the federal forms too.
-  const QString printed = core::GetSprachText(QStringLiteral("Gedruckt"));
-  for (const char* group : {"BCA", "GHS", "WJV", "EAL", "EA2", "TRL", "VSA", "VTA"})
-    EXPECT_TRUE(states.contains(QLatin1String(group) + QLatin1Char(' ') + printed)) << group;
-  const QString state = QStringLiteral("G ") + platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
-  EXPECT_EQ(printing::ReadFormState(QStringLiteral("GHS"), QStringLiteral("D")), state);
-  EXPECT_EQ(printing::ReadFormState(QStringLiteral("VSA"), QStringLiteral("A")), state);
-}
 
 // The foundation keeps its observations: the report shows them, the run refuses to print
 // without the copy watermark and files nothing.
@@ -200,47 +143,6 @@ TEST_F(GeDemoPdfRun, ACancelledSaveDialogStampsNothingAndSaysNoPdfWasSaved) {
   for (const QString& page : stampedToday()) EXPECT_TRUE(before.contains(page)) << page.toStdString();
   EXPECT_FALSE(QFileInfo::exists(dataFolder() + QStringLiteral("FiskaroPDF/1J.pdf")));
   EXPECT_FALSE(QFileInfo::exists(printing::PdfJoinedFile()));
-}
-
-// A user who opens every page of the company's print list in turn and leaves each without
-// typing stores the pages again; the return still prints at the first try.
-TEST_F(GeDemoPdfRun, TheCompanyStillPrintsAfterEveryPageOfItsListWasOpenedAndLeft) {
-  // The page keys the dialog marks to print, read from its rows.
-  QStringList keys;
-  forms::printRun().gPdfRun = true;
-  shell_tests::WhenShown<printing::DruckMitForm> look([&](printing::DruckMitForm& dialog) {
-    for (const auto& row : dialog.model().table().Cells) {
-      const QString formKey = printing::CellText(row[printing::kFormKey]);
-      const QString letters = printing::CellText(row[printing::kPageLetters]);
-      for (int j = 0; j < 4 && j < letters.size(); ++j)
-        if (printing::CellMarked(row[static_cast<std::size_t>(printing::kMark1 + j)]) && letters.at(j) != QLatin1Char('-'))
-          keys << formKey.left(6) + letters.at(j);
-    }
-    dialog.Command1(1).click();
-  });
-  printing::AufrufDruck(QStringLiteral("DruckMitForm"));
-  forms::printRun().gPdfRun = false;
-  ASSERT_EQ(look.shown(), 1);
-  ASSERT_TRUE(keys.contains(QStringLiteral("GHS GHA"))) << keys.join(QLatin1Char(',')).toStdString();
-  ASSERT_TRUE(keys.contains(QStringLiteral("TRL TRB"))) << keys.join(QLatin1Char(',')).toStdString();
-
-  ASSERT_TRUE(clients::KundeInit(1, true));
-  int opened = 0;
-  for (const QString& key : keys) {
-    if (shell::isSpecialPageKey(key)) continue;
-    shell::RunFormMenus(key);
-    QApplication::processEvents();
-    if (shell::pageWindow() != nullptr) ++opened;
-  }
-  shell::CloseMainForm(false);
-  EXPECT_GE(opened, 20);
-  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-
-  ASSERT_TRUE(clients::KundeInit(1, true));
-  printToPdf();
-  EXPECT_EQ(reports, 0) << reportLines.join(QLatin1Char('|')).toStdString();
-  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-  EXPECT_TRUE(QFileInfo::exists(dataFolder() + QStringLiteral("FiskaroPDF/1J.pdf")));
 }
 
 }  // namespace

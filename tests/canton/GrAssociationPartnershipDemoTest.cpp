@@ -9,7 +9,7 @@
 #include "forms/PageContent.h"
 #include "shell/MenuModel.h"
 #include "shell/SwitchProgram.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 #include "tools/demodata/DemoGrisonsAssociation.h"
 #include "tools/demodata/DemoGrisonsPartnership.h"
 
@@ -20,12 +20,13 @@
 
 namespace {
 
-class GrAssociationPartnershipDemo : public canton_tests::GrDemoFixture {
+class GrAssociationPartnershipDemo : public canton_tests::DemoBuildFixture {
  protected:
+  GrAssociationPartnershipDemo() : DemoBuildFixture("GR") {}
   // Opens the return as the browser does: its master data, then the build switched to the
   // return's type, which rebuilds the forms menu and the catalogue for its kind.
   void open(std::int32_t returnId) {
-    ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
+    ASSERT_EQ(startBuild(), std::nullopt);
     reopen(returnId);
   }
   QString shown(const char* key) const {

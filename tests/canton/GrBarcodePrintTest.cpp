@@ -1,92 +1,28 @@
-// The Graubünden data sheet printed from the print-mode menu: the page with its macro PDF417
-// series, read back from the PDF by a real barcode reader, and the steps of the menu entry.
-#include "tests/canton/GrDemoFixture.h"
+// The Graubünden barcode: the XML the check builds for the demo return, the data sheet printed
+// from the print-mode menu without symbols when the compression fails, the steps of the menu
+// entry and the test button's report.
+#include "tests/canton/PrintModeFixture.h"
 #include "tests/canton/PdfBarcodes.h"
 
 #include "canton/gr/GrBarcodeXml.h"
-#include "core/Drucker.h"
 #include "core/Globals.h"
-#include "exchange/BarcodeChunks.h"
 #include "exchange/BarcodeChecks.h"
 #include "exchange/Compression.h"
-#include "tools/demodata/DemoGrisonsAssociation.h"
-#include "exchange/InstallExchange.h"
-#include "forms/Barcodes.h"
 #include "forms/PageGlobals.h"
-#include "forms/PagePrinting.h"
 #include "forms/PrintRun.h"
-#include "platform/PdfPrinter.h"
 #include "core/Texts.h"
 #include "printing/BerichtForm.h"
-#include "printing/DRInit.h"
-#include "printing/DRInitDialog.h"
-#include "printing/PagePrintServices.h"
-#include "printing/PrintModeClicks.h"
-#include "shell/CommandTargets.h"
 #include "shell/PageLifecycle.h"
 #include "shell/RunOtherMenus.h"
-#include "tests/printing/ModalScript.h"
-
-#include <libxml/parser.h>
-#include <libxml/xmlschemas.h>
-#include <openssl/sha.h>
 
 #include <QFile>
-#include <QImage>
 #include <QProcess>
-#include <QTemporaryDir>
-#include <QtEndian>
-
-#define ZX_USE_UTF8
-#include <ZXing/ReadBarcode.h>
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 namespace {
 
-using canton_tests::fileBytes;
-using canton_tests::inflateZlib;
 using canton_tests::readPdf417Series;
-
-// The tags and the data of a container.
-struct Unpacked {
-  std::map<QByteArray, QByteArray> tags;
-  QByteArray data;
-};
-Unpacked unpack(const QByteArray& packed) {
-  Unpacked out;
-  const quint32 n = qFromBigEndian<quint32>(packed.constData() + 6);
-  const QByteArray block = packed.mid(10, n);
-  for (qsizetype at = 0; at < block.size();) {
-    const int length = static_cast<unsigned char>(block[at]) * 255 + static_cast<unsigned char>(block[at + 1]);
-    const QByteArray tag = block.mid(at + 3, length - 3);
-    const qsizetype equals = tag.indexOf('=');
-    out.tags[tag.left(equals)] = tag.mid(equals + 1);
-    at += length;
-  }
-  out.data = packed.mid(10 + n);
-  return out;
-}
-
-// libxml2's validator on the document against the schema; "" when it passes.
-QString validate(const QByteArray& xml, const QString& schemaPath) {
-  xmlSchemaParserCtxtPtr parser = xmlSchemaNewParserCtxt(schemaPath.toLocal8Bit().constData());
-  xmlSchemaPtr schema = xmlSchemaParse(parser);
-  xmlSchemaFreeParserCtxt(parser);
-  if (!schema) return QStringLiteral("schema does not compile");
-  xmlDocPtr doc = xmlReadMemory(xml.constData(), static_cast<int>(xml.size()), nullptr, nullptr, XML_PARSE_NONET);
-  QString result = doc ? QString() : QStringLiteral("not well-formed");
-  if (doc) {
-    xmlSchemaValidCtxtPtr valid = xmlSchemaNewValidCtxt(schema);
-    if (xmlSchemaValidateDoc(valid, doc) != 0) result = QStringLiteral("invalid");
-    xmlSchemaFreeValidCtxt(valid);
-    xmlFreeDoc(doc);
-  }
-  xmlSchemaFree(schema);
-  return result;
-}
 
 // A barcode check that counts its runs and asks to stop when told.
 class ScriptedBarcode final : public shell::BarcodeTargets {
@@ -110,82 +46,19 @@ class CountedSymbols final : public forms::BarcodeRoutines {
   int& symbols_;
 };
 
-class GrBarcodePrint : public canton_tests::GrDemoFixture {
+class GrBarcodePrint : public canton_tests::PrintModeFixture {
  protected:
-  void SetUp() override {
-    GrDemoFixture::SetUp();
-    // The barcode routines and the test button, as the build's start wires them.
-    exchange::installExchange();
-    ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
-    ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
-    forms::resetPrintRun();
-    forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
-    platform::setCurrentPrinter(platform::openPdfPrinter());
-    core::gProjekt().ShowDRInit = 0;
-    // The program asks before each page: the calibration dialog prints as it opens.
-    calibration_.always<printing::DRInitDialog>([](printing::DRInitDialog& dialog) { dialog.cmdDruck_Click(0); });
-  }
-  void TearDown() override {
-    printing::UnloadBerichtForm();
-    if (shell::pageWindow()) shell::CloseMainForm(false);
-    printing::resetDRInit();
-    core::resetDrucker();
-    shell::setBarcodeTargets(nullptr);
-    forms::setBarcodeRoutines(nullptr);
-    forms::setPrintServices(nullptr);
-    platform::setCurrentPrinter(nullptr);
-    forms::resetPrintRun();
-    GrDemoFixture::TearDown();
-  }
-  static void openPage(const char* key) {
-    shell::RunFormMenus(QLatin1String(key));
-    QApplication::processEvents();
-    ASSERT_NE(shell::pageWindow(), nullptr) << key;
-  }
-  QTemporaryDir out_;
-  printing_tests::ModalScript calibration_;
+  GrBarcodePrint() : PrintModeFixture("GR") {}
 };
 
-TEST_F(GrBarcodePrint, TheDataSheetCarriesTheCheckedXmlInItsSymbols) {
-  openPage("BCA BCA");
-  const QString pdf = out_.path() + QStringLiteral("/bca.pdf");
-  dialogs().saveAnswers = {pdf};
-  dialogs().msgBoxAnswers = {1, 1};
-  printing::AktuelleSeite();
-  ASSERT_TRUE(QFileInfo::exists(pdf));
-  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
-    QDir().mkpath(folder);
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), pdf,
-                                                   folder + QStringLiteral("/gr-data-sheet-bca")});
-  }
-  const forms::PageGlobals& g = forms::pageGlobals();
-  ASSERT_FALSE(g.gBarcodeFile.isEmpty());
-  const QByteArray file = fileBytes(g.gBarcodeFile);
-  const std::vector<QByteArray> segments = exchange::segments(file);
-  EXPECT_EQ(forms::printRun().gBarcodeSheetTotal, static_cast<int>((segments.size() + 3) / 4));
-
-  const std::map<int, QByteArray> read = readPdf417Series(pdf, out_.path() + QStringLiteral("/bca")).symbols;
-  ASSERT_EQ(read.size(), segments.size()) << "every symbol of the series is read";
-  QByteArray joined;
-  for (const auto& [index, bytes] : read) joined += bytes;
-  EXPECT_EQ(joined, file) << "the symbols carry the symbol file, its CR LF too";
-
-  ASSERT_TRUE(file.endsWith("\r\n"));
-  const Unpacked packed = unpack(file.chopped(2));
-  unsigned char digest[SHA_DIGEST_LENGTH];
-  SHA1(reinterpret_cast<const unsigned char*>(packed.data.constData()), static_cast<size_t>(packed.data.size()), digest);
-  EXPECT_EQ(packed.tags.at("sha-1"), QByteArray(reinterpret_cast<const char*>(digest), SHA_DIGEST_LENGTH));
-  EXPECT_EQ(packed.tags.at("kanton"), "GR");
-  EXPECT_EQ(packed.tags.at("type"), "jur");
-
-  // The XML the program builds for the return, byte for byte.
+// The XML the check builds for the return: its main form, its figures and lists, its
+// municipality by name, and nothing of the other main forms; it passes the schema check of an
+// outside tool.
+TEST_F(GrBarcodePrint, TheXmlCarriesTheReturnsFormsAndFigures) {
   bool writeFile = false;
   const QString report = canton::gr::CheckBarcodeData(false, writeFile, -1);
-  const QByteArray xml = inflateZlib(packed.data);
-  EXPECT_EQ(xml, g.gBarcodeData);
   EXPECT_TRUE(report.isEmpty()) << report.toStdString();
-  const QString schema = core::gProjekt().Pfad + QStringLiteral("GR/2014DeklarationGRjur.xsd");
-  EXPECT_EQ(validate(xml, schema), QString());
+  const QByteArray xml = forms::pageGlobals().gBarcodeData;
   for (const char* part : {"<Hauptformular_1a>", "<Reingewinn>115000</Reingewinn>", "<Liegenschaft ID =\"0\">",
                            "<ssk:canton>GR</ssk:canton>"})
     EXPECT_TRUE(xml.contains(part)) << part;
@@ -203,6 +76,7 @@ TEST_F(GrBarcodePrint, TheDataSheetCarriesTheCheckedXmlInItsSymbols) {
   ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
   copy.write(xml);
   copy.close();
+  const QString schema = core::gProjekt().Pfad + QStringLiteral("GR/2014DeklarationGRjur.xsd");
   EXPECT_EQ(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--schema"), schema, copy.fileName()}), 0);
 }
 
@@ -210,7 +84,7 @@ TEST_F(GrBarcodePrint, TheDataSheetCarriesTheCheckedXmlInItsSymbols) {
 // is shown and the run knows that the barcode failed, so the page is not marked printed.
 TEST_F(GrBarcodePrint, AFailedCompressionPrintsTheDataSheetWithoutSymbols) {
   exchange::setZlibCompress([](unsigned char*, unsigned long*, const unsigned char*, unsigned long, int) { return -4; });
-  openPage("BCA BCA");
+  showPage("BCA BCA");
   const QString pdf = out_.path() + QStringLiteral("/failed.pdf");
   dialogs().saveAnswers = {pdf};
   dialogs().msgBoxAnswers.assign(4, 1);
@@ -239,7 +113,7 @@ TEST_F(GrBarcodePrint, TheMenuEntrySetsTheSheetCountAndLeavesTheWatermark) {
   EXPECT_EQ(forms::printRun().gBarcodeSheetTotal, 0);
   EXPECT_EQ(barcode.checks, 0);
 
-  openPage("BCA BCA");
+  showPage("BCA BCA");
   const struct {
     int symbols;
     int page;
@@ -268,7 +142,7 @@ TEST_F(GrBarcodePrint, TheMenuEntrySetsTheSheetCountAndLeavesTheWatermark) {
 
   // The main form is not checked in this build.
   barcode.checks = 0;
-  openPage("GHS GHA");
+  showPage("GHS GHA");
   dialogs().saveAnswers = {out_.path() + QStringLiteral("/gha.pdf")};
   printing::AktuelleSeite();
   EXPECT_EQ(barcode.checks, 0);
@@ -278,7 +152,7 @@ TEST_F(GrBarcodePrint, TheMenuEntrySetsTheSheetCountAndLeavesTheWatermark) {
 TEST_F(GrBarcodePrint, PrintingTheContinuationPageEndsOnTheDataSheet) {
   int symbols = 1;
   forms::setBarcodeRoutines(std::make_unique<CountedSymbols>(symbols));
-  openPage("B1A B1A");
+  showPage("B1A B1A");
   dialogs().saveAnswers = {out_.path() + QStringLiteral("/b1a.pdf")};
   dialogs().msgBoxAnswers = {1, 1};
   printing::AktuelleSeite();
@@ -288,8 +162,8 @@ TEST_F(GrBarcodePrint, PrintingTheContinuationPageEndsOnTheDataSheet) {
 // The test button on the demo association, which lacks its representative's number: the
 // report lists what the schema check found, one message per line.
 TEST_F(GrBarcodePrint, TheTestButtonListsWhatTheAssociationLacks) {
-  ASSERT_TRUE(clients::KundeInit(demodata::kGrAssociationReturn, true));
-  openPage("VEA VEA");
+  ASSERT_TRUE(clients::KundeInit(build().associationReturn, true));
+  showPage("VEA VEA");
   QStringList seen;
   shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& window) {
     seen = window.VSPrinter1().pageTexts(0);

@@ -9,7 +9,7 @@
 #include "shell/CommandTargets.h"
 #include "shell/ReturnServices.h"
 #include "shell/RunOtherMenus.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,24 +23,25 @@
 
 namespace {
 
-class GrDemoComputation : public canton_tests::GrDemoFixture {
+class GrDemoComputation : public canton_tests::DemoBuildFixture {
  protected:
+  GrDemoComputation() : DemoBuildFixture("GR") {}
   void SetUp() override {
-    GrDemoFixture::SetUp();
+    DemoBuildFixture::SetUp();
     canton::installToolTargets();
     canton::setFirmenBerechnung(std::make_unique<canton::gr::GrFirmenBerechnung>());
   }
   void TearDown() override {
     canton::setFirmenBerechnung(nullptr);
     shell::setToolTargets(nullptr);
-    GrDemoFixture::TearDown();
+    DemoBuildFixture::TearDown();
   }
 };
 
 }  // namespace
 
 TEST_F(GrDemoComputation, TheCommandOpensTheCompanyWindowWithTheStoredRecordsComputation) {
-  ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
+  ASSERT_EQ(startBuild(), std::nullopt);
   ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
   shell::RunFormMenus(QStringLiteral("GHS GHA"));
   QApplication::processEvents();

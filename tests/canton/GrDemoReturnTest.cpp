@@ -15,7 +15,7 @@
 #include "forms/PageCurrentField.h"
 #include "shell/MenuModel.h"
 #include "shell/ShellState.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 #include "core/FormRows.h"
 #include "core/Projekt.h"
 
@@ -29,8 +29,9 @@
 
 namespace {
 
-class GrDemoReturn : public canton_tests::GrDemoFixture {
+class GrDemoReturn : public canton_tests::DemoBuildFixture {
  protected:
+  GrDemoReturn() : DemoBuildFixture("GR") {}
   void reopenReturn() {
     window_->Unload();
     window_.reset();
@@ -39,55 +40,8 @@ class GrDemoReturn : public canton_tests::GrDemoFixture {
   }
 };
 
-TEST_F(GrDemoReturn, StartsAsTheGrisonsBuildInGermanWithoutAMessage) {
-  QStringList steps;
-  ASSERT_EQ(startBuild(canton::gr::grisonsIdentity(), {}, [&] { steps << seen("ReadReg1"); },
-                       [&] { steps << seen("SubMain"); }),
-            std::nullopt);
-  EXPECT_EQ(steps, (QStringList{"ReadReg1 J GR language 0 barcode 1 2015 zj=0 hz=0",
-                                "SubMain J GR language 0 barcode 1 2015 zj=1 hz=0"}));
-  const core::Projekt& p = core::gProjekt();
-  EXPECT_EQ(p.ApplicationName(), QStringLiteral("FISKJGR15"));
-  EXPECT_EQ(p.Sprachwahl, 1);
-  EXPECT_TRUE(p.WHEingabe);
-  EXPECT_TRUE(p.NoAssistent);
-  EXPECT_TRUE(p.PDF417);
-  EXPECT_EQ(p.NoOfVideos, 0);
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
-  EXPECT_FALSE(core::runState().gInternalMode);
-}
-
-TEST_F(GrDemoReturn, SettingsOfAnotherCantonAndLanguageChangeOnlyTheUsersLanguage) {
-  setUser(shell_tests::kRootKey, QStringLiteral("Kanton"), QStringLiteral("GE"));
-  setUser(shell_tests::cantonKey(QStringLiteral("GR")), QStringLiteral("Sprache"), QStringLiteral("2"));
-  ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
-  const core::Projekt& p = core::gProjekt();
-  EXPECT_EQ(p.Sprachwahl, 2);
-  EXPECT_EQ(seen("after"), QStringLiteral("after J GR language 0 barcode 1 2015 zj=1 hz=0"));
-  EXPECT_EQ(p.ApplicationName(), QStringLiteral("FISKJGR15"));
-}
-
-// Without its own marker step the build takes them in the configuration step.
-TEST_F(GrDemoReturn, TheInternalOptionAndASwitchLineOpenTheSwitchedReturn) {
-  ASSERT_EQ(startBuild(canton::gr::grisonsIdentity(), {QStringLiteral("--internal"), QStringLiteral("<0000000004><GHS GHB>")}),
-            std::nullopt);
-  EXPECT_TRUE(core::runState().gInternalMode);
-  EXPECT_EQ(shell::shellState().gCommandLine, QStringLiteral("<0000000004><GHS GHB>"));
-  EXPECT_EQ(clients::returnContext().gOpenReturnId, QStringLiteral("4"));
-}
-
-TEST_F(GrDemoReturn, TheGenevaBuildTakesThemAsBefore) {
-  core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
-  ASSERT_EQ(startBuild(canton::ge::genevaIdentity(), {QStringLiteral("--internal"), QStringLiteral("<0000000001><GHS GHB>")}),
-            std::nullopt);
-  EXPECT_TRUE(core::runState().gInternalMode);
-  EXPECT_EQ(shell::shellState().gCommandLine, QStringLiteral("<0000000001><GHS GHB>"));
-  EXPECT_EQ(clients::returnContext().gOpenReturnId, QStringLiteral("1"));
-}
-
 TEST_F(GrDemoReturn, TheDemoCompanyOpensWithItsFormsAndSeededPages) {
-  ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
-  ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
+  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
   EXPECT_TRUE(core::gProjekt().Kapital);
   EXPECT_EQ(core::runState().gMainFormKey, QStringLiteral("GHS GHA"));
   QStringList forms;
@@ -114,66 +68,6 @@ TEST_F(GrDemoReturn, TheDemoCompanyOpensWithItsFormsAndSeededPages) {
   EXPECT_EQ(field("R008").Text, QStringLiteral("115'000.00"));
 }
 
-TEST_F(GrDemoReturn, ATypedValueAndAnInsertedLineSurviveReopeningTheReturn) {
-  ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
-  ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
-  openPage("GHS GHB");
-  core::valueStore().mainForm.VN(1, 20) = QStringLiteral("4321");
-  core::Speichern(true, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), false, true, true, true);
-
-  openPage("WJV WJA");
-  core::ValueArrays& pages = core::valueStore().pages;
-  pages.VA(0, 0) = QStringLiteral("Bergbahnen Tannberg AG");
-  pages.VA(0, 5) = QStringLiteral("Alpenkraft AG");
-  forms::Eingaben& first = const_cast<forms::Eingaben&>(field("A000"));
-  forms::setCurrentField(&first);
-  core::cantonLayer().MakeGrids();
-  forms::pageGrids().CopyLine(11);
-  forms::setCurrentField(nullptr);
-  EXPECT_EQ(pages.VA(0, 0), QString());
-  EXPECT_EQ(pages.VA(0, 5), QStringLiteral("Bergbahnen Tannberg AG"));
-  EXPECT_EQ(pages.VA(0, 10), QStringLiteral("Alpenkraft AG"));
-  core::Speichern(false, QStringLiteral("WJ"), QStringLiteral("WJV"), QStringLiteral("AB"), false, true, true, true);
-
-  reopenReturn();
-  openPage("GHS GHB");
-  EXPECT_EQ(field("N020").Text, QStringLiteral("4'321.00"));
-  EXPECT_EQ(field("N000").Text, QStringLiteral("100'000.00"));
-  openPage("WJV WJA");
-  EXPECT_EQ(field("A005").Text, QStringLiteral("Bergbahnen Tannberg AG"));
-  EXPECT_EQ(field("A010").Text, QStringLiteral("Alpenkraft AG"));
-}
-
-TEST_F(GrDemoReturn, EveryPageOfTheCatalogueOpensWithoutAMessage) {
-  ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
-  ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
-  expectEveryPageOpensWithoutAMessage(140);
-}
-
-// A missing or damaged page file: the page window names it and closes, the program goes on
-// and opens the next page.
-TEST_F(GrDemoReturn, AMissingOrDamagedPageFileIsNamedAndThePageCloses) {
-  ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
-  ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
-  ASSERT_NO_FATAL_FAILURE(expectAMissingOrDamagedPageFileNamed(QStringLiteral("GR"), QStringLiteral("GR15")));
-  EXPECT_EQ(field("N000").Text, QStringLiteral("100'000.00"));
-}
-
-// A missing or malformed canton definitions file is reported in one message naming it; the
-// return and its pages still open.
-TEST_F(GrDemoReturn, AMissingOrMalformedDefinitionsFileIsReportedOnceAndPagesStillOpen) {
-  expectAMissingOrMalformedDefinitionsFileReportedOnce(
-      QStringLiteral("GR/GR15J.xml"),
-      [&] {
-        ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
-        ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
-      },
-      [&] {
-        openPage("GHS GHA");
-        EXPECT_EQ(field("A000").Text, QStringLiteral("Alpina Holz AG"));
-      });
-}
-
 }  // namespace
 
 namespace {
@@ -182,8 +76,7 @@ namespace {
 // show on the pages, and an amount typed and left recomputes the profit, which the save hands
 // over.
 TEST_F(GrDemoReturn, TheMainReturnComputesAsTheUserLeavesAField) {
-  ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
-  ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
+  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
   core::gProjekt().FB = true;
   openPage("GHS GHA");
   EXPECT_EQ(field("A023").Text, QStringLiteral("Steueramt Tannberg, Dorfplatz 1"));

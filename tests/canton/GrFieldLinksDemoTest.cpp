@@ -9,7 +9,7 @@
 #include "forms/Formular.h"
 #include "forms/PageContent.h"
 #include "forms/PageWindowState.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 
 #include "schedules/frmAufstellung.h"
 #include "shell/frmStammdatenJur.h"
@@ -26,11 +26,12 @@
 
 namespace {
 
-class GrFieldLinksDemo : public canton_tests::GrDemoFixture {
+class GrFieldLinksDemo : public canton_tests::DemoBuildFixture {
  protected:
+  GrFieldLinksDemo() : DemoBuildFixture("GR") {}
   void SetUp() override {
-    GrDemoFixture::SetUp();
-    ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
+    DemoBuildFixture::SetUp();
+    ASSERT_EQ(startBuild(), std::nullopt);
     ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
   }
 };

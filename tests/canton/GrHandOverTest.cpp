@@ -1,65 +1,38 @@
-#include "Recorders.h"
+#include "tests/canton/HandOverFixture.h"
 
-#include "canton/gr/GrCantonLayer.h"
 #include "core/Error.h"
 #include "core/Felder.h"
 #include "core/FeldValues.h"
 #include "core/FormRecordsets.h"
-#include "core/Projekt.h"
 #include "core/HandOver.h"
 #include "core/Scrambler.h"
 #include "core/Speichern.h"
-#include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "schedules/ScheduleState.h"
-#include "tests/core/ValueStoreFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using canton_testing::install;
+using canton_testing::rec;
 
-const QString kSep(QChar(0xFF));
 const QString kTick = QStringLiteral("ü");
-
-QString rec(const QStringList& items) {
-  QString text;
-  for (const QString& item : items) text += item + kSep;
-  return text;
-}
 
 QStringList empties(int n) { return QStringList(n, QString()); }
 
 QString row(const QStringList& fields) { return fields.join(QLatin1Char('\t')) + QStringLiteral("¦"); }
 
-// The Graubünden writers on the common arrays, with the form-data database of return 1234.
-class GrHandOver : public testing_support::ValueStoreFixture {
+// The Graubünden writers with the master-data columns they fill.
+class GrHandOver : public canton_testing::HandOverFixture {
  protected:
+  GrHandOver() : HandOverFixture("GR") {}
   void SetUp() override {
-    ValueStoreFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::gr::GrCantonLayer>());
-    federal = &install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-    core::gProjekt().Kapital = true;
+    HandOverFixture::SetUp();
     core::Felder& felder = core::gFelder();
     for (const char* column : {"RegisterNr", "BeginnGJahr", "EndeGJahr"}) felder.Add(QLatin1String(column), QString());
     felder.Add(QStringLiteral("Mitarbeit"), true);
     felder.Add(QStringLiteral("MitarbeitVoll"), true);
   }
-  void TearDown() override {
-    schedules::resetScheduleState();
-    ValueStoreFixture::TearDown();
-  }
 
-  void write(const char* code, const char* sheet) {
-    core::TaxForm& current = core::gTaxForm();
-    current.Name = current.curName = QLatin1String(code);
-    current.DBField = current.curDBField = QLatin1String(sheet);
-    core::cantonLayer().KantonWriteUebergabe(QLatin1String(code));
-  }
-  static const QString& record(int page) { return core::valueStore().gUebergabePages.at(static_cast<std::size_t>(page)); }
-  static QString item(int page, int n) { return record(page).split(kSep).value(n - 1); }
-  static int items(int page) { return static_cast<int>(record(page).count(kSep)); }
   static QString masterText(const char* column) { return core::feldText(QLatin1String(column)); }
   static bool masterFlag(const char* column) {
     const bool* flag = core::gFelder().Item(QLatin1String(column)).Wert.as<bool>();
@@ -80,55 +53,20 @@ class GrHandOver : public testing_support::ValueStoreFixture {
   void sheetRecord(const char* group, const QString& text) {
     putRow(QStringLiteral("UEBERGABE"), QStringLiteral("A1234"), QLatin1String(group), text);
   }
-
-  static QString& va(int page, int i) { return core::VA()(page, i); }
-  static QString& vn(int page, int i) { return core::VN()(page, i); }
-  static QString& vr(int page, int i) { return core::VR()(page, i); }
-
-  canton_testing::RecordingFederalForms* federal = nullptr;
 };
 
 TEST_F(GrHandOver, TheRecordsOfTheSingleForms) {
-  vr(0, 0) = "1500";
-  va(0, 2) = "Meier";
-  va(0, 5) = "Darlehen";
-  write("BS", "BS3");
-  EXPECT_EQ(record(0), rec({"1500", "Meier", "Darlehen"}));
-
-  core::resetValueStore();
-  vn(1, 1) = "5000";
-  vn(1, 0) = "6000";
-  vn(1, 3) = "300";
-  vn(1, 2) = "400";
-  vn(1, 5) = "50";
-  write("GJ", "GJS");
-  EXPECT_EQ(record(0), rec({"5000", "", "6000", "300", "400", "50"}));
-
-  core::resetValueStore();
-  vn(1, 25) = "100.4";
-  vn(1, 26) = "200";
-  vr(1, 8) = "9000";
-  vr(2, 3) = "70000";
-  vr(2, 1) = "65000";
-  vn(1, 28) = "12";
-  write("VE", "VEA");
-  EXPECT_EQ(record(0), rec({"300", "9000", "70000", "65000", "12"}));
-
-  core::resetValueStore();
-  vn(0, 10) = "1000.6";
-  vn(0, 11) = "-200";
-  write("HV", "H07");
-  EXPECT_EQ(record(0), rec({"801"}));
-
-  core::resetValueStore();
-  vn(0, 8) = "1";
-  va(0, 20) = kTick;
-  vn(0, 24) = "24";
-  vr(1, 48) = "48";
-  vn(1, 96) = "96";
-  write("HB", "HBL");
-  EXPECT_EQ(record(0), rec({"1", kTick, "", "", "24"}));
-  EXPECT_EQ(record(1), rec({"48", "96"}));
+  expectRecords({
+      {"BS", "BS3", {{'R', 0, 0, "1500"}, {'A', 0, 2, "Meier"}, {'A', 0, 5, "Darlehen"}}, rec({"1500", "Meier", "Darlehen"}), {}},
+      {"GJ", "GJS", {{'N', 1, 1, "5000"}, {'N', 1, 0, "6000"}, {'N', 1, 3, "300"}, {'N', 1, 2, "400"}, {'N', 1, 5, "50"}},
+       rec({"5000", "", "6000", "300", "400", "50"}), {}},
+      {"VE", "VEA",
+       {{'N', 1, 25, "100.4"}, {'N', 1, 26, "200"}, {'R', 1, 8, "9000"}, {'R', 2, 3, "70000"}, {'R', 2, 1, "65000"}, {'N', 1, 28, "12"}},
+       rec({"300", "9000", "70000", "65000", "12"}), {}},
+      {"HV", "H07", {{'N', 0, 10, "1000.6"}, {'N', 0, 11, "-200"}}, rec({"801"}), {}},
+      {"HB", "HBL", {{'N', 0, 8, "1"}, {'A', 0, 20, kTick}, {'N', 0, 24, "24"}, {'R', 1, 48, "48"}, {'N', 1, 96, "96"}},
+       rec({"1", kTick, "", "", "24"}), rec({"48", "96"})},
+  });
 
   EXPECT_TRUE(federal->calls.isEmpty());
   for (const char* code : {"K5", "WM", "BC", "BK", "BV", "B1", "RV"}) write(code, "XXA");
@@ -145,8 +83,8 @@ TEST_F(GrHandOver, TheParticipationsGiveSixItemsPerRowTickedOrNot) {
   vr(1, 20) = " 12000 ";
   vr(1, 22) = "3000";
   write("AB", "ABA");
-  ASSERT_EQ(items(0), 60);
-  const QStringList all = record(0).split(kSep);
+  ASSERT_EQ(static_cast<int>(items(0).size()), 60);
+  const QStringList all = record(0).split(canton_testing::kItemSep);
   EXPECT_EQ(all.mid(12, 6), (QStringList{" 3", "Beteiligung Surselva AG", "600", "700", "800", "900"}));
   EXPECT_EQ(all.mid(6, 6), empties(6));
   EXPECT_EQ(record(1), rec({"12000", "3000"}));
@@ -170,7 +108,7 @@ TEST_F(GrHandOver, TheRealEstateFormHandsOverItsRowsAndTheIncomeBalance) {
   vn(1, 50) = "2500";
   vn(1, 51) = "500";
   write("HJ", "HJ0");
-  ASSERT_EQ(items(0), 72);
+  ASSERT_EQ(static_cast<int>(items(0).size()), 72);
   EXPECT_EQ(item(0, 1), "Objekt 0");
   EXPECT_EQ(item(0, 55), "Objekt 9");
   EXPECT_EQ(item(0, 60), "last");
@@ -189,7 +127,7 @@ TEST_F(GrHandOver, ASheetOfForm19HandsOverItsColumnsAndRows) {
   va(0, 6) = "b";
   vn(0, 55) = "5";
   write("GZ", "G02");
-  ASSERT_EQ(items(0), 29);
+  ASSERT_EQ(static_cast<int>(items(0).size()), 29);
   EXPECT_EQ(item(0, 1), "40");
   EXPECT_EQ(item(0, 2), "5");
   EXPECT_EQ(item(0, 3), "");

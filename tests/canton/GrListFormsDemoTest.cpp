@@ -2,7 +2,7 @@
 // two pages, its first supplementary sheet, the debts and the DA-2 row, as a user opens them.
 #include "core/Globals.h"
 #include "core/ValueStore.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,11 +11,12 @@
 
 namespace {
 
-class GrListFormsDemo : public canton_tests::GrDemoFixture {
+class GrListFormsDemo : public canton_tests::DemoBuildFixture {
  protected:
+  GrListFormsDemo() : DemoBuildFixture("GR") {}
   void SetUp() override {
-    GrDemoFixture::SetUp();
-    ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
+    DemoBuildFixture::SetUp();
+    ASSERT_EQ(startBuild(), std::nullopt);
     ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
   }
   static core::ValueArrays& pages() { return core::valueStore().pages; }

@@ -2,7 +2,7 @@
 // developer to look at, in the folder that FISKARO_SCREENSHOTS names (the real-estate schedule
 // with its computed net yield, the lists of the main form's page B, the participations of sheet
 // 2 and the partnership's partners with their computed shares), and a printed schedule.
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 #include "tools/demodata/DemoGrisonsPartnership.h"
 
 #include "core/FeldValues.h"
@@ -27,13 +27,16 @@
 
 namespace {
 
-class GrScheduleScreenshots : public canton_tests::GrDemoFixture {};
+class GrScheduleScreenshots : public canton_tests::DemoBuildFixture {
+ protected:
+  GrScheduleScreenshots() : DemoBuildFixture("GR") {}
+};
 
 TEST_F(GrScheduleScreenshots, SchedulesOpenedFromTheirPages) {
   const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
   if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names no folder";
   QDir().mkpath(folder);
-  ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
+  ASSERT_EQ(startBuild(), std::nullopt);
   const struct {
     std::int32_t returnId;
     const char* page;
@@ -75,12 +78,15 @@ TEST_F(GrScheduleScreenshots, SchedulesOpenedFromTheirPages) {
 
 namespace {
 
-class GrSchedulePrint : public canton_tests::GrDemoFixture {};
+class GrSchedulePrint : public canton_tests::DemoBuildFixture {
+ protected:
+  GrSchedulePrint() : DemoBuildFixture("GR") {}
+};
 
 // The real-estate list printed to PDF through the schedule print: its header names the
 // register number and the company's address in one line.
 TEST_F(GrSchedulePrint, ThePrintedHeaderCarriesTheRegisterNumberAndTheAddress) {
-  ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
+  ASSERT_EQ(startBuild(), std::nullopt);
   ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
   openPage("HJ0 HJA");
   auto previousPrinting = schedules::setSchedulePrinting(std::make_unique<printing::ReportSchedulePrinting>());

@@ -9,7 +9,7 @@
 #include "core/ValueStore.h"
 #include "forms/PageContent.h"
 #include "shell/MenuModel.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,11 +21,12 @@
 
 namespace {
 
-class GrSheetsDemo : public canton_tests::GrDemoFixture {
+class GrSheetsDemo : public canton_tests::DemoBuildFixture {
  protected:
+  GrSheetsDemo() : DemoBuildFixture("GR") {}
   void SetUp() override {
-    GrDemoFixture::SetUp();
-    ASSERT_EQ(startBuild(canton::gr::grisonsIdentity()), std::nullopt);
+    DemoBuildFixture::SetUp();
+    ASSERT_EQ(startBuild(), std::nullopt);
     ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
   }
   static core::ValueArrays& pages() { return core::valueStore().pages; }

@@ -16,7 +16,7 @@
 #include "platform/TempDir.h"
 #include "schedules/ScheduleState.h"
 #include "schedules/ScheduleStore.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -42,19 +42,19 @@ QString textOfReturn() {
   return canton::lu::LuBarcodeText(canton::lu::LuBarcodeSourceOfReturn(unreadable, unreadablePages));
 }
 
-class LuBarcodeXml : public canton_tests::GrDemoFixture {
+class LuBarcodeXml : public canton_tests::DemoBuildFixture {
  protected:
+  LuBarcodeXml() : DemoBuildFixture("LU") {}
   void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::lu::LuCantonLayer>());
-    ASSERT_EQ(startBuild(canton::lu::luzernIdentity()), std::nullopt);
+    DemoBuildFixture::SetUp();
+    ASSERT_EQ(startBuild(), std::nullopt);
     ASSERT_TRUE(clients::KundeInit(demodata::kReusstalReturn, true));
   }
   void TearDown() override {
     core::runState().gInternalMode = false;
     forms::pageGlobals().gBarcodeData.clear();
     forms::pageGlobals().gBarcodeFile.clear();
-    GrDemoFixture::TearDown();
+    DemoBuildFixture::TearDown();
   }
   static void save(const QString& letter, const QString& group, const char* table, const QString& value) {
     std::int32_t id = 0;

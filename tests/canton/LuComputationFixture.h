@@ -15,13 +15,11 @@
 #include "printing/BerechnungsFormular.h"
 #include "printing/BerichtForm.h"
 #include "shell/ReturnServices.h"
+#include "tests/canton/ComputationPrintout.h"
 #include "tests/canton/LuzernFixture.h"
 #include "tests/platform/DatabaseFixture.h"
 
-#include <QFile>
 #include <QLabel>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardItemModel>
 
 #include <functional>
@@ -109,43 +107,15 @@ class LuComputationWindow : public LuzernFixture {
     shown << canton::lu::luZusatz(w).VR11->text();
     return shown;
   }
-  // The lines of the print-out as pdftotext lays them out, blanks joined; with the word boxes.
+  // The lines of the print-out; with `bbox` the words' boxes.
   QStringList printed(const std::function<void()>& drucken, QString* bbox = nullptr) {
     platform::setCurrentPrinter(platform::openPdfPrinter());
-    const QString pdf = dir() + QStringLiteral("lu-firma.pdf");
-    platform::setPendingPdfFile(pdf);
-    drucken();
-    EXPECT_TRUE(QFile::exists(pdf));
-    auto run = [&pdf](QStringList args) {
-      QProcess p;
-      p.start(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
-      EXPECT_TRUE(p.waitForFinished(30000));
-      return QString::fromUtf8(p.readAllStandardOutput());
-    };
-    QStringList lines;
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    for (QString line : run({QStringLiteral("-layout")}).split(QLatin1Char('\n'))) {
-      line = line.replace(QChar(0xFB02), QStringLiteral("fl")).replace(QChar(0xFB01), QStringLiteral("fi"));
-      line = line.replace(blanks, QStringLiteral(" ")).trimmed();
-      if (!line.isEmpty()) lines << line;
-    }
-    if (bbox) *bbox = run({QStringLiteral("-bbox")});
-    QFile::remove(pdf);
-    return lines;
+    const canton_testing::Printout out = printout(dir() + QStringLiteral("lu-firma.pdf"), drucken);
+    if (bbox) *bbox = out.bbox;
+    return out.lines;
   }
-  static int find(const QStringList& lines, const QString& text, int from = -1) {
-    for (int i = from + 1; i < lines.size(); ++i)
-      if (lines[i].contains(text)) return i;
-    return -1;
-  }
-  static void inOrder(const QStringList& lines, const QStringList& rows) {
-    int at = -1;
-    for (const QString& row : rows) {
-      const int next = find(lines, row, at);
-      EXPECT_GT(next, at) << row.toStdString() << '\n' << lines.join(QLatin1Char('\n')).toStdString();
-      if (next > at) at = next;
-    }
-  }
+  static int find(const QStringList& lines, const QString& text) { return findLine(lines, text); }
+  static void inOrder(const QStringList& lines, const QStringList& rows) { expectInOrder(lines, rows); }
   Saves* saves_ = nullptr;
   std::unique_ptr<shell::ReturnServices> previous_;
 };

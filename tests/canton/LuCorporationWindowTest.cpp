@@ -114,11 +114,7 @@ TEST_F(LuCorporationWindow, ThePrintOutsWithAndWithoutTheLimitRows) {
                   "Steuerbelastung total 13'250.00", "Provisorische Rechnung unter Vorbehalt"});
   EXPECT_EQ(find(lines, QStringLiteral("Kapitalgesellschaften")), -1);
   EXPECT_EQ(find(lines, QStringLiteral("Höchstbelastung")), -1);
-  static const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\""));
-  static const QRegularExpression word(QStringLiteral("xMax=\"([0-9.]+)\""));
-  const double width = page.match(bbox).captured(1).toDouble();
-  ASSERT_GT(width, 500);
-  for (auto it = word.globalMatch(bbox); it.hasNext();) EXPECT_LE(it.next().captured(1).toDouble(), width);
+  EXPECT_EQ(canton_testing::expectWithinThePage(bbox), 1);
 
   // The print run's row: nothing to tax, so the total differs from the empty burden.
   kg("0ÿ0ÿ0ÿ");

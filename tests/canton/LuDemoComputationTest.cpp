@@ -15,7 +15,7 @@
 #include "shell/CommandTargets.h"
 #include "shell/RunOtherMenus.h"
 #include "shell/SwitchProgram.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -28,11 +28,11 @@
 
 namespace {
 
-class LuDemoComputation : public canton_tests::GrDemoFixture {
+class LuDemoComputation : public canton_tests::DemoBuildFixture {
  protected:
+  LuDemoComputation() : DemoBuildFixture("LU") {}
   void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::lu::LuCantonLayer>());
+    DemoBuildFixture::SetUp();
     canton::installToolTargets();
     canton::setFirmenBerechnung(std::make_unique<canton::lu::LuFirmenBerechnung>());
     canton::setKorporationsFenster(std::make_unique<canton::lu::LuKorporationsFenster>());
@@ -41,14 +41,14 @@ class LuDemoComputation : public canton_tests::GrDemoFixture {
     canton::setKorporationsFenster(nullptr);
     canton::setFirmenBerechnung(nullptr);
     shell::setToolTargets(nullptr);
-    GrDemoFixture::TearDown();
+    DemoBuildFixture::TearDown();
   }
 };
 
 }  // namespace
 
 TEST_F(LuDemoComputation, TheCommandOpensTheWindowWithTheWorkedExample) {
-  ASSERT_EQ(startBuild(canton::lu::luzernIdentity()), std::nullopt);
+  ASSERT_EQ(startBuild(), std::nullopt);
   ASSERT_TRUE(clients::KundeInit(demodata::kReusstalReturn, true));
   shell::RunFormMenus(QStringLiteral("GHS GHA"));
   QApplication::processEvents();
@@ -89,7 +89,7 @@ TEST_F(LuDemoComputation, TheCommandOpensTheWindowWithTheWorkedExample) {
 }
 
 TEST_F(LuDemoComputation, TheCorporationOpensTheCorporationsWindow) {
-  ASSERT_EQ(startBuild(canton::lu::luzernIdentity()), std::nullopt);
+  ASSERT_EQ(startBuild(), std::nullopt);
   ASSERT_TRUE(clients::KundeInit(demodata::kLuCorporationReturn, true));
   QString key;
   ASSERT_TRUE(shell::SwitchProgram(false, true, key, false));

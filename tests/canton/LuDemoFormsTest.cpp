@@ -8,7 +8,7 @@
 #include "forms/Eingaben.h"
 #include "forms/PageContent.h"
 #include "shell/SwitchProgram.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 #include "tools/demodata/DemoLucerneCorporation.h"
 #include "tools/demodata/DemoLucerneForms.h"
 #include "tools/demodata/DemoLucerneReturn.h"
@@ -21,12 +21,12 @@
 
 namespace {
 
-class LuDemoForms : public canton_tests::GrDemoFixture {
+class LuDemoForms : public canton_tests::DemoBuildFixture {
  protected:
+  LuDemoForms() : DemoBuildFixture("LU") {}
   void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::lu::LuCantonLayer>());
-    ASSERT_EQ(startBuild(canton::lu::luzernIdentity()), std::nullopt);
+    DemoBuildFixture::SetUp();
+    ASSERT_EQ(startBuild(), std::nullopt);
   }
   // Opens the return as the browser does: its master data, then the build switched to the
   // return's type, which rebuilds the forms menu and the catalogue for its kind.

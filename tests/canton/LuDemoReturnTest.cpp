@@ -18,7 +18,7 @@
 #include "shell/MenuModel.h"
 #include "shell/frmStammdatenJur.h"
 #include "shell/ShellState.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -28,17 +28,10 @@
 
 namespace {
 
-// The demo folder with the Lucerne layer in place of the other build's.
-class LuDemoReturn : public canton_tests::GrDemoFixture {
+// The Lucerne build on the demo folder.
+class LuDemoReturn : public canton_tests::DemoBuildFixture {
  protected:
-  void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::lu::LuCantonLayer>());
-  }
-  void openReturn() {
-    ASSERT_EQ(startBuild(canton::lu::luzernIdentity()), std::nullopt);
-    ASSERT_TRUE(clients::KundeInit(demodata::kReusstalReturn, true));
-  }
+  LuDemoReturn() : DemoBuildFixture("LU") {}
   void reopenReturn() {
     window_->Unload();
     window_.reset();
@@ -54,34 +47,8 @@ class LuDemoReturn : public canton_tests::GrDemoFixture {
   }
 };
 
-TEST_F(LuDemoReturn, StartsAsTheLucerneBuildInGermanWithoutAMessage) {
-  QStringList steps;
-  ASSERT_EQ(startBuild(canton::lu::luzernIdentity(), {}, [&] { steps << seen("ReadReg1"); },
-                       [&] { steps << seen("SubMain"); }),
-            std::nullopt);
-  EXPECT_EQ(steps, (QStringList{"ReadReg1 J LU language 0 barcode 1 2015 zj=0 hz=0",
-                                "SubMain J LU language 0 barcode 1 2015 zj=1 hz=0"}));
-  const core::Projekt& p = core::gProjekt();
-  EXPECT_EQ(p.ApplicationName(), QStringLiteral("FISKJLU15"));
-  EXPECT_EQ(p.Sprachwahl, 1);
-  EXPECT_TRUE(p.WHEingabe);
-  EXPECT_FALSE(p.NoAssistent);
-  EXPECT_TRUE(p.PDF417);
-  EXPECT_EQ(p.NoOfVideos, 0);
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
-  EXPECT_FALSE(core::runState().gInternalMode);
-}
-
-TEST_F(LuDemoReturn, TheInternalOptionAndASwitchLineOpenTheSwitchedReturn) {
-  ASSERT_EQ(startBuild(canton::lu::luzernIdentity(), {QStringLiteral("--internal"), QStringLiteral("<0000000006><GHS GHB>")}),
-            std::nullopt);
-  EXPECT_TRUE(core::runState().gInternalMode);
-  EXPECT_EQ(shell::shellState().gCommandLine, QStringLiteral("<0000000006><GHS GHB>"));
-  EXPECT_EQ(clients::returnContext().gOpenReturnId, QStringLiteral("6"));
-}
-
 TEST_F(LuDemoReturn, TheDemoCompanyOpensWithItsFormsAndSeededPages) {
-  openReturn();
+  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
   EXPECT_TRUE(core::gProjekt().Kapital);
   EXPECT_EQ(core::runState().gMainFormKey, QStringLiteral("GHS GHA"));
   openPage("GHS GHA");
@@ -102,7 +69,7 @@ TEST_F(LuDemoReturn, TheDemoCompanyOpensWithItsFormsAndSeededPages) {
 }
 
 TEST_F(LuDemoReturn, TheMasterDataBlockCarriesItsIconAndPairsExclude) {
-  openReturn();
+  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
   forms::Formular& page = openPage("GHS GHA");
   EXPECT_GT(iconOf(page, "VA", 0), 0) << "A000 has an options icon";
 
@@ -116,7 +83,7 @@ TEST_F(LuDemoReturn, TheMasterDataBlockCarriesItsIconAndPairsExclude) {
 }
 
 TEST_F(LuDemoReturn, TheMasterDataIconOpensTheMasterDataWindow) {
-  openReturn();
+  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
   forms::Formular& page = openPage("GHS GHA");
   QString company;
   const shell_tests::WhenShown<shell::frmStammdatenJur> closer([&](shell::frmStammdatenJur& window) {
@@ -133,64 +100,12 @@ TEST_F(LuDemoReturn, TheMasterDataIconOpensTheMasterDataWindow) {
 // The master-data fields of page A may be typed over: the typed text stays and the field's link
 // flag goes off, so the next reading of the master data leaves it.
 TEST_F(LuDemoReturn, ATypedMasterDataFieldKeepsItsTextAndLeavesTheLink) {
-  openReturn();
+  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
   forms::Formular& page = openPage("GHS GHA");
   ASSERT_EQ(core::GHVD()(0, 1), QStringLiteral("1"));
   type(page, "A041", QStringLiteral("CHE-999.888.777"));
   EXPECT_EQ(core::GHVA()(0, 41), QStringLiteral("CHE-999.888.777"));
   EXPECT_EQ(core::GHVD()(0, 1), QStringLiteral("0"));
-}
-
-TEST_F(LuDemoReturn, ATypedValueAndAnInsertedLineSurviveReopeningTheReturn) {
-  openReturn();
-  forms::Formular& second = openPage("GHS GHB");
-  type(second, "N001", QStringLiteral("4321"));
-  core::Speichern(true, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), false, true, true, true);
-
-  openPage("D3L D3B");
-  core::ValueArrays& pages = core::valueStore().pages;
-  pages.VA(1, 0) = QStringLiteral("Obligation Nordbank");
-  forms::Eingaben& first = const_cast<forms::Eingaben&>(field("A000"));
-  forms::setCurrentField(&first);
-  core::cantonLayer().MakeGrids();
-  forms::pageGrids().CopyLine(11);
-  forms::setCurrentField(nullptr);
-  EXPECT_EQ(pages.VA(1, 0), QString());
-  EXPECT_EQ(pages.VA(1, 4), QStringLiteral("Obligation Nordbank"));
-  core::Speichern(false, QStringLiteral("D3"), QStringLiteral("D3L"), QStringLiteral("AB--"), false, true, true, true);
-
-  reopenReturn();
-  openPage("GHS GHB");
-  EXPECT_EQ(field("N001").Text, QStringLiteral("4'321.00"));
-  openPage("D3L D3B");
-  EXPECT_EQ(field("A004").Text, QStringLiteral("Obligation Nordbank"));
-}
-
-TEST_F(LuDemoReturn, EveryPageOfTheCatalogueOpensWithoutAMessage) {
-  openReturn();
-  expectEveryPageOpensWithoutAMessage(100);
-}
-
-// A missing or damaged page file: the page window names it and closes, the next page opens.
-TEST_F(LuDemoReturn, AMissingOrDamagedPageFileIsNamedAndThePageCloses) {
-  openReturn();
-  ASSERT_NO_FATAL_FAILURE(expectAMissingOrDamagedPageFileNamed(QStringLiteral("LU"), QStringLiteral("LU15")));
-  EXPECT_EQ(field("N000").Text, QStringLiteral("200'000.00"));
-}
-
-// A missing or malformed definitions file is reported in one message naming it; the return and
-// its pages still open.
-TEST_F(LuDemoReturn, AMissingOrMalformedDefinitionsFileIsReportedOnceAndPagesStillOpen) {
-  expectAMissingOrMalformedDefinitionsFileReportedOnce(
-      QStringLiteral("LU/LU15J.xml"),
-      [&] {
-        ASSERT_EQ(startBuild(canton::lu::luzernIdentity()), std::nullopt);
-        ASSERT_TRUE(clients::KundeInit(demodata::kReusstalReturn, true));
-      },
-      [&] {
-        openPage("GHS GHB");
-        EXPECT_EQ(field("N000").Text, QStringLiteral("200'000.00"));
-      });
 }
 
 }  // namespace

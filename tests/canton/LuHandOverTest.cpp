@@ -1,13 +1,9 @@
-#include "Recorders.h"
+#include "tests/canton/HandOverFixture.h"
 
 #include "canton/lu/LuCantonLayer.h"
 #include "core/Felder.h"
 #include "core/FeldValues.h"
-#include "core/Projekt.h"
-#include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "schedules/ScheduleState.h"
-#include "tests/core/ValueStoreFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,15 +11,7 @@
 
 namespace {
 
-using canton_testing::install;
-
-const QString kSep(QChar(0xFF));
-
-QString rec(const QStringList& items) {
-  QString text;
-  for (const QString& item : items) text += item + kSep;
-  return text;
-}
+using canton_testing::rec;
 
 // The Lucerne layer whose participations' calculation records its runs and leaves its
 // percentage in the computed value the writer hands over.
@@ -36,35 +24,13 @@ class RecordingLuzern final : public canton::lu::LuCantonLayer {
   }
 };
 
-// The Lucerne writers on the common arrays, with the form-data database of return 1234.
-class LuHandOver : public testing_support::ValueStoreFixture {
+// The Lucerne writers, the participations' calculation recorded.
+class LuHandOver : public canton_testing::HandOverFixture {
  protected:
-  void SetUp() override {
-    ValueStoreFixture::SetUp();
-    layer = &install<RecordingLuzern>(core::setCantonLayer);
-    federal = &install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-    core::gProjekt().Kapital = true;
-  }
-  void TearDown() override {
-    schedules::resetScheduleState();
-    ValueStoreFixture::TearDown();
-  }
-
-  void write(const char* code, const char* sheet) {
-    core::TaxForm& current = core::gTaxForm();
-    current.Name = current.curName = QLatin1String(code);
-    current.DBField = current.curDBField = QLatin1String(sheet);
-    core::cantonLayer().KantonWriteUebergabe(QLatin1String(code));
-  }
-  static const QString& record(int page) { return core::valueStore().gUebergabePages.at(static_cast<std::size_t>(page)); }
-  void fresh() { core::resetValueStore(); }
-
-  static QString& va(int page, int i) { return core::VA()(page, i); }
-  static QString& vn(int page, int i) { return core::VN()(page, i); }
-  static QString& vr(int page, int i) { return core::VR()(page, i); }
+  LuHandOver() : HandOverFixture("LU") {}
+  void installLayer() override { layer = &canton_testing::install<RecordingLuzern>(core::setCantonLayer); }
 
   RecordingLuzern* layer = nullptr;
-  canton_testing::RecordingFederalForms* federal = nullptr;
 };
 
 TEST_F(LuHandOver, ThePageARecordOfEachForm) {
@@ -135,7 +101,7 @@ TEST_F(LuHandOver, SavingASupplementComputesAndSavesTheMainSheetOnce) {
   EXPECT_EQ(layer->abRuns, 1);
   const auto abaRecord = stored(QStringLiteral("UEBERGABE"), QStringLiteral("A1234"), QStringLiteral("ABA"));
   ASSERT_TRUE(abaRecord.has_value());
-  EXPECT_TRUE(abaRecord->startsWith(QStringLiteral("12.345") + kSep)) << abaRecord->toStdString();
+  EXPECT_TRUE(abaRecord->startsWith(QStringLiteral("12.345") + canton_testing::kItemSep)) << abaRecord->toStdString();
   EXPECT_TRUE(dialogs().msgBoxes.empty());
 
   // The main sheet itself and other forms update nothing.

@@ -13,7 +13,7 @@
 #include "printing/SchedulePrint.h"
 #include "schedules/ScheduleState.h"
 #include "tests/canton/DemoPrintFixture.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 #include "tools/demodata/DemoLucerneReturn.h"
 #include "tools/demodata/DemoSchedules.h"
 
@@ -29,14 +29,15 @@ using canton_tests::output;
 
 const QChar kBar(0x00A6);
 
-class LuPrintRun : public canton_tests::DemoPrintWiring<canton_tests::GrDemoFixture> {
+class LuPrintRun : public canton_tests::DemoPrintWiring<canton_tests::DemoBuildFixture> {
  protected:
+  LuPrintRun() : DemoPrintWiring("LU") {}
   void SetUp() override {
     DemoPrintWiring::SetUp();
     // The schedules' printing, as the build's start installs it.
     previous_ = schedules::setSchedulePrinting(std::make_unique<printing::ReportSchedulePrinting>());
     core::setCantonLayer(std::make_unique<canton::lu::LuCantonLayer>());
-    ASSERT_EQ(startBuild(canton::lu::luzernIdentity()), std::nullopt);
+    ASSERT_EQ(startBuild(), std::nullopt);
     ASSERT_TRUE(clients::KundeInit(demodata::kReusstalReturn, true));
     // Two schedules of the main return with lines, one of them kept as a real-estate list.
     demodata::storeDemoSchedule("GHSGHAVA017", 1, {QStringLiteral("Filiale Kriens"), QStringLiteral("Lager Root")},

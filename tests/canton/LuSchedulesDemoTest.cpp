@@ -13,7 +13,7 @@
 #include "printing/SchedulePrint.h"
 #include "schedules/SchedulePrinting.h"
 #include "schedules/frmAufstellung.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 #include "tools/demodata/DemoLucerneForms.h"
 #include "tools/demodata/DemoLucerneReturn.h"
 
@@ -27,12 +27,9 @@
 
 namespace {
 
-class LuSchedulesDemo : public canton_tests::GrDemoFixture {
+class LuSchedulesDemo : public canton_tests::DemoBuildFixture {
  protected:
-  void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::lu::LuCantonLayer>());
-  }
+  LuSchedulesDemo() : DemoBuildFixture("LU") {}
 
   // Runs `shown` on the schedule window of the key once it shows, then closes it.
   static bool withSchedule(const char* key, const std::function<void(QWidget&)>& shown) {
@@ -58,7 +55,7 @@ class LuSchedulesDemo : public canton_tests::GrDemoFixture {
 };
 
 TEST_F(LuSchedulesDemo, TheSchedulesRowsReachTheirFormFields) {
-  ASSERT_EQ(startBuild(canton::lu::luzernIdentity()), std::nullopt);
+  ASSERT_EQ(startBuild(), std::nullopt);
   ASSERT_TRUE(clients::KundeInit(demodata::kReusstalReturn, true));
   openPage("GHS GHA");
   EXPECT_EQ(core::VA()(0, 17), QStringLiteral("Werkstatt Rothenburg, Stationsstrasse 8, 6023 Rothenburg"));
@@ -91,7 +88,7 @@ TEST_F(LuSchedulesDemo, TheSchedulesRowsReachTheirFormFields) {
 // The schedule window's print button in a PDF run: the heading names the person number and
 // the address, the foot line the person number, the single-sheet note and the print time.
 TEST_F(LuSchedulesDemo, APrintedScheduleCarriesHeadingAndFootLine) {
-  ASSERT_EQ(startBuild(canton::lu::luzernIdentity()), std::nullopt);
+  ASSERT_EQ(startBuild(), std::nullopt);
   ASSERT_TRUE(clients::KundeInit(demodata::kReusstalReturn, true));
   openPage("GHS GHA");
   auto previousPrinting = schedules::setSchedulePrinting(std::make_unique<printing::ReportSchedulePrinting>());

@@ -1,14 +1,10 @@
 // Pictures of the Lucerne build for the developer to look at, in the folder that
-// FISKARO_SCREENSHOTS names: the forms menu of the demo company, its main form's first page at
-// 100 % with its master-data fields and icons, its second page with the computed profit, DA-3's first
-// page with its check boxes and lines, and the DA-3 schedule its icons open in the reduced mode.
-#include "canton/lu/LuCantonLayer.h"
-#include "core/Menus.h"
-#include "shell/MenuModel.h"
-#include "tests/canton/GrDemoFixture.h"
+// FISKARO_SCREENSHOTS names: the DA-3 schedule that the icons of DA-3's first page open in the
+// reduced mode, which offers only its "&OK" button.
+#include "tests/canton/DemoBuildFixture.h"
 
 #include <QDialog>
-#include <QMenu>
+#include <QDir>
 #include <QPushButton>
 #include <QTimer>
 
@@ -16,41 +12,17 @@
 
 namespace {
 
-class LuScreenshots : public canton_tests::GrDemoFixture {
+class LuScreenshots : public canton_tests::DemoBuildFixture {
  protected:
-  void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::lu::LuCantonLayer>());
-  }
+  LuScreenshots() : DemoBuildFixture("LU") {}
 };
 
-TEST_F(LuScreenshots, FormsMenuMainFormDa3AndItsSchedule) {
+TEST_F(LuScreenshots, TheDa3ScheduleInItsReducedMode) {
   const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
   if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names no folder";
   QDir().mkpath(folder);
-  ASSERT_EQ(startBuild(canton::lu::luzernIdentity()), std::nullopt);
-  ASSERT_TRUE(clients::KundeInit(demodata::kReusstalReturn, true));
-  shell_tests::runEvents();
-
-  core::Projekt& p = core::gProjekt();
-  QAction* action = nullptr;
-  for (int i = 1; i <= p.menus().Count(); ++i)
-    if (p.menus().Item(i).key == QLatin1String("Forms")) action = p.menuAction(p.menus().Item(i).hMenu);
-  ASSERT_NE(action, nullptr);
-  ASSERT_NE(action->menu(), nullptr);
-  QMenu& menu = *action->menu();
-  menu.popup(QPoint(20, 20));
-  QApplication::processEvents();
-  EXPECT_TRUE(menu.grab().save(folder + QStringLiteral("/lu-forms-menu.png")));
-  menu.hide();
-
-  for (const auto& [key, name] : {std::pair{"GHS GHA", "lu-page-GHA"}, std::pair{"GHS GHB", "lu-page-GHB"},
-                                   std::pair{"D3L D3A", "lu-page-D3A"}}) {
-    forms::Formular& page = openPage(key);
-    QApplication::processEvents();
-    EXPECT_TRUE(page.grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
-  }
-
+  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
+  openPage("D3L D3A");
   // The schedule window of DA-3's icons, grabbed once it shows; its buttons are listed.
   QStringList buttons;
   auto* poll = new QTimer;

@@ -11,7 +11,7 @@
 #include "forms/Formular.h"
 #include "shell/CommandTargets.h"
 #include "shell/PageLifecycle.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 #include "tools/demodata/DemoSolothurnSheets.h"
 
 #include <QComboBox>
@@ -22,18 +22,18 @@
 
 namespace {
 
-class SoAllocationDemo : public canton_tests::GrDemoFixture {
+class SoAllocationDemo : public canton_tests::DemoBuildFixture {
  protected:
+  SoAllocationDemo() : DemoBuildFixture("SO") {}
   void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::so::SoCantonLayer>());
+    DemoBuildFixture::SetUp();
     canton::installToolTargets();
-    ASSERT_EQ(startBuild(canton::so::solothurnIdentity()), std::nullopt);
+    ASSERT_EQ(startBuild(), std::nullopt);
     ASSERT_TRUE(clients::KundeInit(demodata::kSoHoldingReturn, true));
   }
   void TearDown() override {
     shell::setToolTargets(nullptr);
-    GrDemoFixture::TearDown();
+    DemoBuildFixture::TearDown();
   }
   static QString item(const char* group, int n) { return core::POD(QLatin1String(group), 0, static_cast<std::int16_t>(n)); }
   static void shoot(QWidget& widget, const char* name) {

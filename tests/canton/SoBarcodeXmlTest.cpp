@@ -15,7 +15,7 @@
 #include "forms/PageGlobals.h"
 #include "platform/Clock.h"
 #include "platform/TempDir.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -35,19 +35,19 @@ QByteArray inflate(const QByteArray& stream) {
   return qUncompress(prefixed + stream);
 }
 
-class SoBarcodeXml : public canton_tests::GrDemoFixture {
+class SoBarcodeXml : public canton_tests::DemoBuildFixture {
  protected:
+  SoBarcodeXml() : DemoBuildFixture("SO") {}
   void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::so::SoCantonLayer>());
-    ASSERT_EQ(startBuild(canton::so::solothurnIdentity()), std::nullopt);
+    DemoBuildFixture::SetUp();
+    ASSERT_EQ(startBuild(), std::nullopt);
     ASSERT_TRUE(clients::KundeInit(demodata::kAarefeldReturn, true));
   }
   void TearDown() override {
     core::runState().gInternalMode = false;
     forms::pageGlobals().gBarcodeData.clear();
     forms::pageGlobals().gBarcodeFile.clear();
-    GrDemoFixture::TearDown();
+    DemoBuildFixture::TearDown();
   }
   static void save(const QString& letter, const QString& group, const char* table, const QString& value) {
     std::int32_t id = 0;

@@ -1,25 +1,15 @@
-// The carry-over offered at the first start of the Solothurn build on a fresh demo folder, run
-// as a user runs it: Dünnernthal Stahlbau AG's return of 2013 carried with the Solothurn rules
-// through the window's real services.
-#include "canton/so/SoCantonLayer.h"
+// The carry-over of the Solothurn build at its first start on a fresh demo folder: Dünnernthal
+// Stahlbau AG's return of 2013 carried with the Solothurn rules through the window's real
+// services, its loss lists moved by a year and its sheets opened with last year's closing values.
+#include "tests/canton/CarryOverFixture.h"
+
 #include "core/Scrambler.h"
-#include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "core/ValueString.h"
-#include "platform/Clock.h"
-#include "platform/Database.h"
-#include "shell/CommandTargets.h"
-#include "tests/canton/GrDemoFixture.h"
-#include "tests/platform/DatabaseFixture.h"
-#include "tools/demodata/DemoSolothurnPreviousYear.h"
-#include "transfer/InstallTransfer.h"
-#include "transfer/TransferModes.h"
-#include "transfer/frmBackDatsImpExpBlaettern.h"
-#include "transfer/frmDatenUebernahme.h"
+#include "forms/Formular.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
@@ -27,49 +17,14 @@ namespace {
 
 using testing_support::must;
 
-class SoCarryOverFlow : public canton_tests::GrDemoFixture {
+class SoCarryOverFlow : public canton_tests::CarryOverFixture {
  protected:
-  void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::so::SoCantonLayer>());
-    transfer::installTransfer();
-    transfer::carryOverFlags() = {};
-    dialogs().onMsgBox = [this](const auto&) { dialogs().msgBoxAnswers.push_front(1); };
-  }
-  void TearDown() override {
-    shell::resetCommandTargets();
-    GrDemoFixture::TearDown();
-  }
-
-  // The first start, the offered return marked and every form of the window's list carried;
-  // the new return's id.
-  qint64 carry() {
-    shell_tests::WhenShown<transfer::frmBackDatsImpExpBlaettern> browser([&](transfer::frmBackDatsImpExpBlaettern& b) {
-      for (int r = transfer::kHeaderRows; r < b.rowCount(); ++r)
-        if (b.cell(r, 0) == QLatin1String("-1")) marked << b.cell(r, 2);
-      b.cmdOKEnd_Click(3);
-    });
-    shell_tests::WhenShown<transfer::frmDatenUebernahme> window([&](transfer::frmDatenUebernahme& w) {
-      for (int row = 0; row < w.Grid1().rowCount(); ++row)
-        if (w.Grid1().item(row, 0)->checkState() == Qt::Checked) ticked << w.Grid1().item(row, 2)->text();
-      w.Command1_Click(3);
-    });
-    EXPECT_EQ(startBuild(canton::so::solothurnIdentity()), std::nullopt);
-    shell_tests::runEvents();
-    EXPECT_EQ(browser.shown(), 1);
-    auto kunde = must(platform::Database::open(dataFolder() + QStringLiteral("fiskaroJur.MDB")));
-    const auto rows = must(kunde.select(QStringLiteral("SELECT SteuerPfVlID, SteTypID FROM A_SteuerPflV WHERE OldSteuerPfVlIDLong = ?"),
-                                        {demodata::kSoPreviousYearReturn}));
-    if (rows.rows.size() != 1) return 0;
-    newType = rows.rows.front().at(1).toInt();
-    return rows.rows.front().at(0).toLongLong();
-  }
+  SoCarryOverFlow() : CarryOverFixture("SO") {}
 
   // The new return's stored page, parsed into page row 0 of fresh arrays.
   core::ValueArrays page(qint64 id, const char* group, const char* letter) {
-    auto pages = must(platform::Database::open(dataFolder() + QStringLiteral("SO/SO15J.MDB")));
-    const auto found = must(pages.select(QStringLiteral("SELECT Wert FROM FORMULARE WHERE Kunde_Nr = ? AND DBField = ?"),
-                                         {QLatin1String(letter) + QString::number(id), QLatin1String(group)}));
+    const auto found = must(formData().select(QStringLiteral("SELECT Wert FROM FORMULARE WHERE Kunde_Nr = ? AND DBField = ?"),
+                                              {QLatin1String(letter) + QString::number(id), QLatin1String(group)}));
     core::resetValueStore();
     core::ValueArrays arrays = core::valueStore().pages;
     if (found.rows.empty()) {
@@ -79,18 +34,13 @@ class SoCarryOverFlow : public canton_tests::GrDemoFixture {
     core::Parse(core::fnEnDeCr(found.rows.front().at(0)), core::valueStore().gFieldSep, 1, {}, arrays);
     return arrays;
   }
-
-  QStringList marked;
-  QStringList ticked;
-  int newType = 0;
 };
 
-TEST_F(SoCarryOverFlow, TheFirstStartCarriesTheReturnOf2013WithTheSolothurnRules) {
-  const qint64 id = carry();
-  ASSERT_NE(id, 0);
-  EXPECT_EQ(marked, QStringList{QString::number(demodata::kSoPreviousYearReturn)});
-  for (const char* group : {"GHS", "E00", "E10", "E20", "S00"}) EXPECT_TRUE(ticked.contains(QLatin1String(group))) << group;
-  EXPECT_EQ(newType, 91) << "the company type of 2014";
+TEST_F(SoCarryOverFlow, TheSolothurnRulesCarryTheLossListsAndTheSheets) {
+  const canton_tests::CarriedReturn carried = carryAtFirstStart();
+  ASSERT_NE(carried.id, 0);
+  const qint64 id = carried.id;
+  for (const char* group : {"E00", "E10", "E20", "S00"}) EXPECT_TRUE(carried.forms.contains(QLatin1String(group))) << group;
 
   // The loss lists move by one year; last year's computed results close them.
   const core::ValueArrays ghb = page(id, "GHS", "B");
@@ -138,13 +88,6 @@ TEST_F(SoCarryOverFlow, TheFirstStartCarriesTheReturnOf2013WithTheSolothurnRules
   EXPECT_EQ(saa.VA(0, 3), QStringLiteral("BE"));
   EXPECT_EQ(saa.VA(0, 21), QString());
   EXPECT_EQ(saa.VN(0, 1), QString());
-
-  // The takeover's date in the blank marker row, the carry-over's own after it.
-  auto pages = must(platform::Database::open(dataFolder() + QStringLiteral("SO/SO15J.MDB")));
-  const auto marker = must(pages.select(QStringLiteral("SELECT Datum FROM UEBERNAHME ORDER BY rowid")));
-  ASSERT_FALSE(marker.rows.empty());
-  const QString today = platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
-  for (const auto& row : marker.rows) EXPECT_EQ(row.at(0).toString(), today);
 
   // The new return's loss list, for the developer to look at.
   const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");

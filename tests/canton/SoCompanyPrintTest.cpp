@@ -1,25 +1,18 @@
 // The print-out of the Solothurn company window, printed to PDF and read back with pdftotext:
-// its rows in order, the deduction row only with a deduction, nothing beyond the right edge.
-#include "SolothurnFixture.h"
+// its rows in order and the deduction row only with a deduction.
+#include "tests/canton/ComputationPrintout.h"
+#include "tests/canton/SolothurnFixture.h"
 
 #include "canton/common/BerechnungsFensterDrucken.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/so/SoFirmenBerechnung.h"
 #include "core/Felder.h"
 #include "core/HandOver.h"
-#include "core/SkinnedButton.h"
 #include "platform/PdfPrinter.h"
 #include "printing/BerechnungsFormular.h"
 #include "printing/BerichtForm.h"
-#include "tests/shell/StartupFixture.h"
 
-#include <QDir>
-#include <QFile>
-#include <QLabel>
-#include <QPrintPreviewWidget>
 #include <QLineEdit>
-#include <QProcess>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -50,46 +43,20 @@ class SoCompanyPrint : public canton_testing::SolothurnFixture {
                              QStringLiteral("%1ÿ%1ÿ200000ÿ200000ÿ200000ÿ1000000ÿ").arg(QLatin1String(deduction)));
   }
 
-  QStringList printed(const std::function<void()>& drucken, QString* bbox = nullptr) {
-    const QString pdf = dir() + QStringLiteral("so-firma.pdf");
-    platform::setPendingPdfFile(pdf);
-    drucken();
-    EXPECT_TRUE(QFile::exists(pdf));
-    auto run = [&pdf](QStringList args) {
-      QProcess p;
-      p.start(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
-      EXPECT_TRUE(p.waitForFinished(30000));
-      return QString::fromUtf8(p.readAllStandardOutput());
-    };
-    QStringList lines;
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    for (QString line : run({QStringLiteral("-layout")}).split(QLatin1Char('\n'))) {
-      line = line.replace(QChar(0xFB02), QStringLiteral("fl")).replace(QChar(0xFB01), QStringLiteral("fi"));
-      line = line.replace(blanks, QStringLiteral(" ")).trimmed();
-      if (!line.isEmpty()) lines << line;
-    }
-    if (bbox) *bbox = run({QStringLiteral("-bbox")});
-    QFile::remove(pdf);
-    return lines;
+  QStringList printed(const std::function<void()>& drucken) {
+    return canton_testing::printout(dir() + QStringLiteral("so-firma.pdf"), drucken).lines;
   }
-  static int find(const QStringList& lines, const QString& text, int from = -1) {
-    for (int i = from + 1; i < lines.size(); ++i)
-      if (lines[i].contains(text)) return i;
-    return -1;
-  }
-  static std::string shown(const QStringList& lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
 };
 
-TEST_F(SoCompanyPrint, TheRowsInTheirOrderAndNothingBeyondTheEdge) {
+TEST_F(SoCompanyPrint, TheRowsInTheirOrder) {
   handOver("0.000");
   canton::frmBerechnung w;
   w.Form_Load();
   w.txt[10]->setText(QStringLiteral("Aarefeld AG"));
-  QString bbox;
   bool wentOut = false;
-  const QStringList lines = printed([&] { wentOut = w.Drucken(true); }, &bbox);
+  const QStringList lines = printed([&] { wentOut = w.Drucken(true); });
   EXPECT_TRUE(wentOut);
-  const QString rows[] = {
+  canton_testing::expectInOrder(lines, {
       QStringLiteral("Steuerberechnung 2014 Kanton SO"),
       QStringLiteral("Kapitalgesellschaften und Genossenschaften"),
       QStringLiteral("Treuhand Aare"),
@@ -108,20 +75,8 @@ TEST_F(SoCompanyPrint, TheRowsInTheirOrderAndNothingBeyondTheEdge) {
       QStringLiteral("Steuerbelastung Bund 17'000.00"),
       QStringLiteral("Steuerbelastung total 32'390.00"),
       QStringLiteral("Provisorische Rechnung unter Vorbehalt"),
-  };
-  int at = -1;
-  for (const QString& row : rows) {
-    const int next = find(lines, row, at);
-    EXPECT_GT(next, at) << row.toStdString() << '\n' << shown(lines);
-    if (next > at) at = next;
-  }
-  EXPECT_EQ(find(lines, QStringLiteral("Beteiligungsabzug")), -1);
-
-  static const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\""));
-  static const QRegularExpression word(QStringLiteral("xMax=\"([0-9.]+)\""));
-  const double width = page.match(bbox).captured(1).toDouble();
-  ASSERT_GT(width, 500);
-  for (auto it = word.globalMatch(bbox); it.hasNext();) EXPECT_LE(it.next().captured(1).toDouble(), width);
+  });
+  EXPECT_EQ(canton_testing::findLine(lines, QStringLiteral("Beteiligungsabzug")), -1);
 }
 
 TEST_F(SoCompanyPrint, TheDeductionRowAndThePrintRunsRow) {
@@ -129,30 +84,8 @@ TEST_F(SoCompanyPrint, TheDeductionRowAndThePrintRunsRow) {
   canton::installBerechnungDrucken();
   const QStringList lines =
       printed([] { printing::BerechnungDrucken(printing::BerechnungsFenster::frmBerechnung, true); });
-  EXPECT_GE(find(lines, QStringLiteral("Beteiligungsabzug Gewinnsteuer: 10.000% 10.000%")), 0) << shown(lines);
-  EXPECT_GE(find(lines, QStringLiteral("Gewinnsteuer 6.75% 12'150.00")), 0) << shown(lines);
-}
-
-TEST_F(SoCompanyPrint, ThePreviewButtonComputesAndShowsOnePage) {
-  handOver("0.000");
-  canton::frmBerechnung w;
-  w.Form_Load();
-  w.VN[0]->setText(QStringLiteral("100000"));
-  int pages = 0;
-  shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& report) {
-    pages = report.preview().pageCount();
-    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
-      QDir().mkpath(folder);
-      report.resize(760, 1040);
-      report.preview().fitInView();
-      report.grab().save(folder + QStringLiteral("/so-company-print-preview.png"));
-    }
-    report.reject();
-  });
-  w.Command1[3]->click();
-  EXPECT_EQ(look.shown(), 1);
-  EXPECT_EQ(pages, 1);
-  EXPECT_EQ(w.VR[0]->text(), QStringLiteral("6'750.00"));
+  EXPECT_GE(canton_testing::findLine(lines, QStringLiteral("Beteiligungsabzug Gewinnsteuer: 10.000% 10.000%")), 0) << canton_testing::shown(lines);
+  EXPECT_GE(canton_testing::findLine(lines, QStringLiteral("Gewinnsteuer 6.75% 12'150.00")), 0) << canton_testing::shown(lines);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "core/HandOver.h"
 #include "shell/CommandTargets.h"
 #include "shell/RunOtherMenus.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -21,25 +21,25 @@
 
 namespace {
 
-class SoDemoComputation : public canton_tests::GrDemoFixture {
+class SoDemoComputation : public canton_tests::DemoBuildFixture {
  protected:
+  SoDemoComputation() : DemoBuildFixture("SO") {}
   void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::so::SoCantonLayer>());
+    DemoBuildFixture::SetUp();
     canton::installToolTargets();
     canton::setFirmenBerechnung(std::make_unique<canton::so::SoFirmenBerechnung>());
   }
   void TearDown() override {
     canton::setFirmenBerechnung(nullptr);
     shell::setToolTargets(nullptr);
-    GrDemoFixture::TearDown();
+    DemoBuildFixture::TearDown();
   }
 };
 
 }  // namespace
 
 TEST_F(SoDemoComputation, TheCommandOpensTheWindowWithTheDemoFigures) {
-  ASSERT_EQ(startBuild(canton::so::solothurnIdentity()), std::nullopt);
+  ASSERT_EQ(startBuild(), std::nullopt);
   ASSERT_TRUE(clients::KundeInit(demodata::kAarefeldReturn, true));
   EXPECT_EQ(core::Ueb_Read(0, QStringLiteral("GHS")), QStringLiteral("0.000ÿ0.000ÿ200000ÿ200000ÿ200000ÿ1000000ÿ"));
   shell::RunFormMenus(QStringLiteral("GHS GHA"));

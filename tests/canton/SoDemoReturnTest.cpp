@@ -17,7 +17,7 @@
 #include "shell/MenuModel.h"
 #include "shell/ShellState.h"
 #include "shell/frmStammdatenJur.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 #include "canton/so/SoCantonLayer.h"
 
 #include <QFile>
@@ -30,17 +30,10 @@
 
 namespace {
 
-// The demo folder with the Solothurn layer in place of the other build's.
-class SoDemoReturn : public canton_tests::GrDemoFixture {
+// The Solothurn build on the demo folder.
+class SoDemoReturn : public canton_tests::DemoBuildFixture {
  protected:
-  void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::so::SoCantonLayer>());
-  }
-  void openReturn() {
-    ASSERT_EQ(startBuild(canton::so::solothurnIdentity()), std::nullopt);
-    ASSERT_TRUE(clients::KundeInit(demodata::kAarefeldReturn, true));
-  }
+  SoDemoReturn() : DemoBuildFixture("SO") {}
   void reopenReturn() {
     window_->Unload();
     window_.reset();
@@ -49,34 +42,8 @@ class SoDemoReturn : public canton_tests::GrDemoFixture {
   }
 };
 
-TEST_F(SoDemoReturn, StartsAsTheSolothurnBuildInGermanWithoutAMessage) {
-  QStringList steps;
-  ASSERT_EQ(startBuild(canton::so::solothurnIdentity(), {}, [&] { steps << seen("ReadReg1"); },
-                       [&] { steps << seen("SubMain"); }),
-            std::nullopt);
-  EXPECT_EQ(steps, (QStringList{"ReadReg1 J SO language 0 barcode 1 2015 zj=0 hz=0",
-                                "SubMain J SO language 0 barcode 1 2015 zj=1 hz=0"}));
-  const core::Projekt& p = core::gProjekt();
-  EXPECT_EQ(p.ApplicationName(), QStringLiteral("FISKJSO15"));
-  EXPECT_EQ(p.Sprachwahl, 1);
-  EXPECT_TRUE(p.WHEingabe);
-  EXPECT_TRUE(p.NoAssistent);
-  EXPECT_TRUE(p.PDF417);
-  EXPECT_EQ(p.NoOfVideos, 0);
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
-  EXPECT_FALSE(core::runState().gInternalMode);
-}
-
-TEST_F(SoDemoReturn, TheInternalOptionAndASwitchLineOpenTheSwitchedReturn) {
-  ASSERT_EQ(startBuild(canton::so::solothurnIdentity(), {QStringLiteral("--internal"), QStringLiteral("<0000000005><GHS GHB>")}),
-            std::nullopt);
-  EXPECT_TRUE(core::runState().gInternalMode);
-  EXPECT_EQ(shell::shellState().gCommandLine, QStringLiteral("<0000000005><GHS GHB>"));
-  EXPECT_EQ(clients::returnContext().gOpenReturnId, QStringLiteral("5"));
-}
-
 TEST_F(SoDemoReturn, TheDemoCompanyOpensWithItsFormsAndSeededPages) {
-  openReturn();
+  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
   EXPECT_TRUE(core::gProjekt().Kapital);
   EXPECT_EQ(core::runState().gMainFormKey, QStringLiteral("GHS GHA"));
   QStringList heads;
@@ -106,7 +73,7 @@ TEST_F(SoDemoReturn, TheDemoCompanyOpensWithItsFormsAndSeededPages) {
 }
 
 TEST_F(SoDemoReturn, TypingIntoAMasterDataFieldIsUndoneAndAFreeFieldTakesIt) {
-  openReturn();
+  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
   forms::Formular& page = openPage("GHS GHA");
   const QString before = core::GHVA()(0, 3);
   type(page, "A003", QStringLiteral("Olten"));
@@ -120,7 +87,7 @@ TEST_F(SoDemoReturn, TypingIntoAMasterDataFieldIsUndoneAndAFreeFieldTakesIt) {
 }
 
 TEST_F(SoDemoReturn, TheAddressIconOpensTheMasterDataOnItsTab) {
-  openReturn();
+  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
   forms::Formular& page = openPage("GHS GHA");
   int number = 0;
   const auto& options = page.content().colOptions;
@@ -145,7 +112,7 @@ TEST_F(SoDemoReturn, TheAddressIconOpensTheMasterDataOnItsTab) {
 }
 
 TEST_F(SoDemoReturn, TheBoxesOfAPairExcludeEachOther) {
-  openReturn();
+  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
   forms::Formular& page = openPage("GHS GHD");
   const QString tick(QChar(252));
   for (const char* box : {"A000", "A001"}) {
@@ -160,24 +127,16 @@ TEST_F(SoDemoReturn, TheBoxesOfAPairExcludeEachOther) {
   EXPECT_EQ(core::GHVA()(3, 1), tick) << "another pair";
 }
 
-TEST_F(SoDemoReturn, ATypedValueAndAnInsertedLineSurviveReopeningTheReturn) {
-  openReturn();
+// A value typed on one sheet of a form of several sheets survives reopening the return while
+// another sheet keeps its own row; a sheet saved for the first time is stored with its switches
+// on.
+TEST_F(SoDemoReturn, ATypedValueStaysOnItsSheetAndANewSheetKeepsItsSwitches) {
+  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
   forms::Formular& sheet = openPage("E01 E0A");
   type(sheet, "N000", QStringLiteral("1234"));
   core::Speichern(false, QStringLiteral("E0"), QStringLiteral("E01"), QStringLiteral("AB--"), false, true, true, true);
-
   openPage("E30 E3B");
-  core::ValueArrays& pages = core::valueStore().pages;
-  pages.VA(1, 2) = QStringLiteral("Obl. Aaretal 2 %");
-  forms::Eingaben& first = const_cast<forms::Eingaben&>(field("A002"));
-  forms::setCurrentField(&first);
-  core::cantonLayer().MakeGrids();
-  forms::pageGrids().CopyLine(11);
-  forms::setCurrentField(nullptr);
-  EXPECT_EQ(pages.VA(1, 2), QString());
-  EXPECT_EQ(pages.VA(1, 5), QStringLiteral("Obl. Aaretal 2 %"));
   core::Speichern(false, QStringLiteral("E3"), QStringLiteral("E30"), QStringLiteral("AB--"), false, true, true, true);
-  // A new sheet is stored with its switches on.
   core::resetValueStore();
   core::LesenDB(QStringLiteral("E30 E3"), QStringLiteral("AB--"));
   EXPECT_EQ(core::VD()(1, 100), QStringLiteral("1"));
@@ -187,35 +146,6 @@ TEST_F(SoDemoReturn, ATypedValueAndAnInsertedLineSurviveReopeningTheReturn) {
   EXPECT_EQ(field("N000").Text, QStringLiteral("1'234.00"));
   openPage("E00 E0A");
   EXPECT_EQ(core::valueStore().pages.VN(0, 0), QStringLiteral("10000")) << "another sheet keeps its own row";
-  openPage("E30 E3B");
-  EXPECT_EQ(field("A005").Text, QStringLiteral("Obl. Aaretal 2 %"));
-}
-
-TEST_F(SoDemoReturn, EveryPageOfTheCatalogueOpensWithoutAMessage) {
-  openReturn();
-  expectEveryPageOpensWithoutAMessage(100);
-}
-
-// A missing or damaged page file: the page window names it and closes, the next page opens.
-TEST_F(SoDemoReturn, AMissingOrDamagedPageFileIsNamedAndThePageCloses) {
-  openReturn();
-  ASSERT_NO_FATAL_FAILURE(expectAMissingOrDamagedPageFileNamed(QStringLiteral("SO"), QStringLiteral("SO15")));
-  EXPECT_EQ(field("N000").Text, QStringLiteral("200'000.00"));
-}
-
-// A missing or malformed definitions file is reported in one message naming it; the return and
-// its pages still open.
-TEST_F(SoDemoReturn, AMissingOrMalformedDefinitionsFileIsReportedOnceAndPagesStillOpen) {
-  expectAMissingOrMalformedDefinitionsFileReportedOnce(
-      QStringLiteral("SO/SO15J.xml"),
-      [&] {
-        ASSERT_EQ(startBuild(canton::so::solothurnIdentity()), std::nullopt);
-        ASSERT_TRUE(clients::KundeInit(demodata::kAarefeldReturn, true));
-      },
-      [&] {
-        openPage("GHS GHB");
-        EXPECT_EQ(field("N000").Text, QStringLiteral("200'000.00"));
-      });
 }
 
 }  // namespace

@@ -1,112 +1,51 @@
-#include "Recorders.h"
+#include "tests/canton/HandOverFixture.h"
 
-#include "canton/so/SoCantonLayer.h"
 #include "core/Felder.h"
 #include "core/FeldValues.h"
 #include "core/HandOver.h"
-#include "core/Projekt.h"
 #include "core/Speichern.h"
-#include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "schedules/ScheduleState.h"
-#include "tests/core/ValueStoreFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using canton_testing::install;
+using canton_testing::rec;
 
-const QString kSep(QChar(0xFF));
-
-QString rec(const QStringList& items) {
-  QString text;
-  for (const QString& item : items) text += item + kSep;
-  return text;
-}
-
-// The Solothurn writers on the common arrays, with the form-data database of return 1234.
-class SoHandOver : public testing_support::ValueStoreFixture {
+// The Solothurn writers with the master-data columns they fill.
+class SoHandOver : public canton_testing::HandOverFixture {
  protected:
+  SoHandOver() : HandOverFixture("SO") {}
   void SetUp() override {
-    ValueStoreFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::so::SoCantonLayer>());
-    federal = &install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-    core::gProjekt().Kapital = true;
+    HandOverFixture::SetUp();
     core::gFelder().Add(QStringLiteral("Mitarbeit"), false);
     core::gFelder().Add(QStringLiteral("LaufNr"), QStringLiteral("17"));
   }
-  void TearDown() override {
-    schedules::resetScheduleState();
-    ValueStoreFixture::TearDown();
-  }
 
-  void write(const char* code, const char* sheet) {
-    core::TaxForm& current = core::gTaxForm();
-    current.Name = current.curName = QLatin1String(code);
-    current.DBField = current.curDBField = QLatin1String(sheet);
-    core::cantonLayer().KantonWriteUebergabe(QLatin1String(code));
-  }
-  static const QString& record(int page) { return core::valueStore().gUebergabePages.at(static_cast<std::size_t>(page)); }
-  static QStringList items(int page) {
-    QStringList all = record(page).split(kSep);
-    all.removeLast();
-    return all;
-  }
   static bool mitarbeit() {
     const bool* flag = core::gFelder().Item(QStringLiteral("Mitarbeit")).Wert.as<bool>();
     return flag && *flag;
   }
-  void fresh() { core::resetValueStore(); }
-
-  static QString& va(int page, int i) { return core::VA()(page, i); }
-  static QString& vn(int page, int i) { return core::VN()(page, i); }
-  static QString& vr(int page, int i) { return core::VR()(page, i); }
-  static QString& vd(int page, int i) { return core::VD()(page, i); }
-
-  canton_testing::RecordingFederalForms* federal = nullptr;
 };
 
 TEST_F(SoHandOver, TheRecordsOfTheSupplementarySheets) {
-  vr(0, 23) = "1200";
-  vr(0, 24) = "300";
-  vn(1, 8) = "10.5";
-  vn(1, 19) = "20";
-  vn(1, 30) = "30";
-  vr(1, 2) = "1";
-  vr(1, 5) = "2";
-  vr(1, 8) = "3";
-  vr(1, 20) = "400";
-  vr(1, 21) = "500";
-  write("E0", "E01");
-  EXPECT_EQ(record(0), rec({"1200", "300"}));
-  EXPECT_EQ(record(1), rec({"61", "6", "400", "500"}));
-
-  fresh();
-  for (int i : {6, 7, 10, 11}) vr(1, i) = QString::number(i * 100);
-  write("K1", "E10");
-  EXPECT_EQ(record(0), rec({"600", "700", "1000", "1100"}));
-  EXPECT_TRUE(record(1).isEmpty());
-
-  fresh();
-  for (int i = 0; i <= 3; ++i) vr(1, i) = QString::number(i + 1);
-  write("E3", "E30");
-  EXPECT_EQ(record(1), rec({"1", "2", "3", "4"}));
-  EXPECT_TRUE(record(0).isEmpty());
-
-  fresh();
-  vn(1, 35) = "5";
-  vn(1, 36) = "6";
-  for (int i = 0; i <= 5; ++i) vr(1, i) = QStringLiteral("R%1").arg(i);
-  write("E5", "E50");
-  EXPECT_EQ(record(0), rec({"5", "6", "R0"}));
-  EXPECT_EQ(record(1), rec({"R3", "R2", "R5", "R4"}));
-
-  fresh();
-  vr(0, 1) = "C.N000";
-  for (int i : {0, 2, 3, 4, 5, 6}) va(0, i) = QStringLiteral("text %1").arg(i);
-  write("BC", "BCA");
-  EXPECT_EQ(items(0), (QStringList{"text 0", "", "text 2", "text 3", "text 4", "text 5", "text 6"}));
+  expectRecords({
+      {"E0", "E01",
+       {{'R', 0, 23, "1200"}, {'R', 0, 24, "300"}, {'N', 1, 8, "10.5"}, {'N', 1, 19, "20"}, {'N', 1, 30, "30"}, {'R', 1, 2, "1"},
+        {'R', 1, 5, "2"}, {'R', 1, 8, "3"}, {'R', 1, 20, "400"}, {'R', 1, 21, "500"}},
+       rec({"1200", "300"}), rec({"61", "6", "400", "500"})},
+      {"K1", "E10", {{'R', 1, 6, "600"}, {'R', 1, 7, "700"}, {'R', 1, 10, "1000"}, {'R', 1, 11, "1100"}},
+       rec({"600", "700", "1000", "1100"}), {}},
+      {"E3", "E30", {{'R', 1, 0, "1"}, {'R', 1, 1, "2"}, {'R', 1, 2, "3"}, {'R', 1, 3, "4"}}, {}, rec({"1", "2", "3", "4"})},
+      {"E5", "E50",
+       {{'N', 1, 35, "5"}, {'N', 1, 36, "6"}, {'R', 1, 0, "R0"}, {'R', 1, 1, "R1"}, {'R', 1, 2, "R2"}, {'R', 1, 3, "R3"},
+        {'R', 1, 4, "R4"}, {'R', 1, 5, "R5"}},
+       rec({"5", "6", "R0"}), rec({"R3", "R2", "R5", "R4"})},
+      {"BC", "BCA",
+       {{'R', 0, 1, "C.N000"}, {'A', 0, 0, "text 0"}, {'A', 0, 2, "text 2"}, {'A', 0, 3, "text 3"}, {'A', 0, 4, "text 4"},
+        {'A', 0, 5, "text 5"}, {'A', 0, 6, "text 6"}},
+       rec({"text 0", "", "text 2", "text 3", "text 4", "text 5", "text 6"}), {}},
+  });
 }
 
 TEST_F(SoHandOver, TheDomicileSheetSetsMitarbeitAndNeverClearsIt) {

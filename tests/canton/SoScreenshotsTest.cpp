@@ -1,60 +1,25 @@
 // Pictures of the Solothurn build for the developer to look at, in the folder that
-// FISKARO_SCREENSHOTS names: the forms menu of the demo company, its main form's first page at
-// 100 % with its master-data fields and the first page of EB-16 with its check-box groups; the
-// computed participation page of the holding company, the partners' page of the partnership
-// and the profit page of the association.
-#include "canton/so/SoCantonLayer.h"
-#include "core/Menus.h"
-#include "shell/MenuModel.h"
-#include "tests/canton/GrDemoFixture.h"
+// FISKARO_SCREENSHOTS names: the computed participation page of the holding company, the
+// partners' page of the partnership and the profit page of the association.
+#include "tests/canton/DemoBuildFixture.h"
 #include "tools/demodata/DemoSolothurnSheets.h"
 
-#include <QMenu>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class SoScreenshots : public canton_tests::GrDemoFixture {
+class SoScreenshots : public canton_tests::DemoBuildFixture {
  protected:
-  void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::so::SoCantonLayer>());
-  }
+  SoScreenshots() : DemoBuildFixture("SO") {}
 };
-
-TEST_F(SoScreenshots, FormsMenuMainFormAndAllocationSheet) {
-  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
-  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names no folder";
-  QDir().mkpath(folder);
-  ASSERT_EQ(startBuild(canton::so::solothurnIdentity()), std::nullopt);
-  ASSERT_TRUE(clients::KundeInit(demodata::kAarefeldReturn, true));
-  shell_tests::runEvents();
-
-  core::Projekt& p = core::gProjekt();
-  QAction* action = nullptr;
-  for (int i = 1; i <= p.menus().Count(); ++i)
-    if (p.menus().Item(i).key == QLatin1String("Forms")) action = p.menuAction(p.menus().Item(i).hMenu);
-  ASSERT_NE(action, nullptr);
-  ASSERT_NE(action->menu(), nullptr);
-  QMenu& menu = *action->menu();
-  menu.popup(QPoint(20, 20));
-  QApplication::processEvents();
-  EXPECT_TRUE(menu.grab().save(folder + QStringLiteral("/so-forms-menu.png")));
-  menu.hide();
-
-  for (const auto& [key, name] : {std::pair{"GHS GHA", "so-page-GHA"}, std::pair{"S00 SAA", "so-page-SAA"}}) {
-    forms::Formular& page = openPage(key);
-    QApplication::processEvents();
-    EXPECT_TRUE(page.grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png")));
-  }
-}
 
 TEST_F(SoScreenshots, ComputedSheetsOfTheFurtherReturns) {
   const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
   if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names no folder";
   QDir().mkpath(folder);
-  ASSERT_EQ(startBuild(canton::so::solothurnIdentity()), std::nullopt);
+  ASSERT_EQ(startBuild(), std::nullopt);
   const struct {
     std::int32_t returnId;
     const char* key;

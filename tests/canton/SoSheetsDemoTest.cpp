@@ -14,7 +14,7 @@
 #include "core/ValueStore.h"
 #include "shell/CommandTargets.h"
 #include "shell/RunOtherMenus.h"
-#include "tests/canton/GrDemoFixture.h"
+#include "tests/canton/DemoBuildFixture.h"
 #include "tools/demodata/DemoSolothurnSheets.h"
 
 #include <QCheckBox>
@@ -26,21 +26,21 @@
 
 namespace {
 
-class SoSheetsDemo : public canton_tests::GrDemoFixture {
+class SoSheetsDemo : public canton_tests::DemoBuildFixture {
  protected:
+  SoSheetsDemo() : DemoBuildFixture("SO") {}
   void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::so::SoCantonLayer>());
+    DemoBuildFixture::SetUp();
     canton::installToolTargets();
     canton::setFirmenBerechnung(std::make_unique<canton::so::SoFirmenBerechnung>());
   }
   void TearDown() override {
     canton::setFirmenBerechnung(nullptr);
     shell::setToolTargets(nullptr);
-    GrDemoFixture::TearDown();
+    DemoBuildFixture::TearDown();
   }
   void open(std::int32_t returnId) {
-    ASSERT_EQ(startBuild(canton::so::solothurnIdentity()), std::nullopt);
+    ASSERT_EQ(startBuild(), std::nullopt);
     ASSERT_TRUE(clients::KundeInit(returnId, true));
   }
   static QString record(int page, const char* group) { return core::Ueb_Read(page, QLatin1String(group)); }
@@ -123,7 +123,7 @@ TEST_F(SoSheetsDemo, LeavingAndSavingEachComputedPageKeepsItsRecords) {
       {demodata::kSoHoldingReturn, "BVA BVA", "BV", "BVA", "A", "N000"},
       {demodata::kSoAssociationReturn, "VJS VJB", "VJ", "VJS", "ABCD", "N000"},
   };
-  ASSERT_EQ(startBuild(canton::so::solothurnIdentity()), std::nullopt);
+  ASSERT_EQ(startBuild(), std::nullopt);
   for (const auto& visit : visits) {
     SCOPED_TRACE(visit.key);
     if (window_) {

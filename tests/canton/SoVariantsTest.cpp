@@ -2,85 +2,47 @@
 // starts it: the barcode check that finds nothing and says nothing, the toolbar without the
 // test button (beside Geneva's, which shows it), and "Aktuelle Seite" without a barcode check
 // or a barcode-sheet count (beside Lucerne's, which checks the data sheet).
-#include "canton/ge/GeCantonLayer.h"
-#include "canton/lu/LuCantonLayer.h"
-#include "canton/so/SoCantonLayer.h"
-#include "core/Drucker.h"
 #include "core/Texts.h"
 #include "exchange/BarcodeChecks.h"
-#include "exchange/InstallExchange.h"
-#include "forms/Barcodes.h"
 #include "forms/PageGlobals.h"
-#include "forms/PagePrinting.h"
 #include "forms/PrintRun.h"
-#include "platform/PdfPrinter.h"
 #include "printing/BerichtForm.h"
-#include "printing/DRInit.h"
-#include "printing/DRInitDialog.h"
-#include "printing/PagePrintServices.h"
-#include "printing/PrintModeClicks.h"
 #include "shell/CommandTargets.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/PageLifecycle.h"
 #include "shell/RunOtherMenus.h"
-#include "tests/canton/GrDemoFixture.h"
-#include "tests/printing/ModalScript.h"
-#include "tools/demodata/DemoLucerneReturn.h"
-#include "tools/demodata/DemoSolothurnReturn.h"
+#include "tests/canton/PrintModeFixture.h"
 
 #include <QFileInfo>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace {
 
 struct Build {
   const char* name;
-  std::function<canton::BuildIdentity()> identity;
-  std::function<std::unique_ptr<core::CantonLayer>()> layer;
-  std::int32_t returnId;
   bool testButton;
   // Messages of the unquiet barcode check on the demo company's main form.
   std::size_t checkMessages;
 };
 
 const Build kBuilds[] = {
-    {"SO", canton::so::solothurnIdentity, [] { return std::make_unique<canton::so::SoCantonLayer>(); }, demodata::kAarefeldReturn,
-     false, 0},
-    {"GE", canton::ge::genevaIdentity, [] { return std::make_unique<canton::ge::GeCantonLayer>(); }, 1, true, 1},
+    {"SO", false, 0},
+    {"GE", true, 1},
 };
 
-class BuildVariants : public canton_tests::GrDemoFixture, public testing::WithParamInterface<Build> {
+class BuildVariants : public canton_tests::PrintModeFixture, public testing::WithParamInterface<Build> {
  protected:
-  void SetUp() override {
-    GrDemoFixture::SetUp();
-    core::setCantonLayer(GetParam().layer());
-    // The barcode routines and the test button, as the build's start wires them.
-    exchange::installExchange();
-    ASSERT_EQ(startBuild(GetParam().identity()), std::nullopt);
-    ASSERT_TRUE(clients::KundeInit(GetParam().returnId, true));
-  }
-  void TearDown() override {
-    printing::UnloadBerichtForm();
-    if (shell::pageWindow()) shell::CloseMainForm(false);
-    GrDemoFixture::TearDown();
-  }
-  static void openPage(const char* key) {
-    shell::RunFormMenus(QLatin1String(key));
-    QApplication::processEvents();
-    ASSERT_NE(shell::pageWindow(), nullptr) << key;
-  }
+  BuildVariants() : PrintModeFixture(GetParam().name) {}
 };
 
 TEST_P(BuildVariants, TheTestButtonShowsOnlyInTheBuildsThatKeepIt) {
   shell::Menu_Mdi* main = shell::loadedMenuMdi();
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->testShown(), GetParam().testButton) << "after the main window's load";
-  openPage("GHS GHA");
+  showPage("GHS GHA");
   EXPECT_EQ(main->testShown(), GetParam().testButton) << "after the page's toolbar";
   if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
     QDir().mkpath(folder);
@@ -93,7 +55,7 @@ TEST_P(BuildVariants, TheTestButtonShowsOnlyInTheBuildsThatKeepIt) {
 // The check without its quiet flag: Geneva says that it found nothing; Solothurn does nothing
 // at all, leaves the page open and lets printing go on.
 TEST_P(BuildVariants, TheBarcodeCheckSpeaksOnlyWhereTheBuildHasOne) {
-  openPage("GHS GHA");
+  showPage("GHS GHA");
   const forms::Formular* page = shell::pageWindow();
   int reports = 0;
   shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& window) {
@@ -134,81 +96,42 @@ class SymbolCount final : public forms::BarcodeRoutines {
 
 // The current page printed in the PDF printer with the build started on its demo company,
 // its barcode check scripted to stop a print.
-class CurrentPage : public canton_tests::GrDemoFixture {
+class CurrentPage : public canton_tests::PrintModeFixture {
  protected:
-  void start(const Build& build) {
-    core::setCantonLayer(build.layer());
-    exchange::installExchange();
-    ASSERT_EQ(startBuild(build.identity()), std::nullopt);
-    ASSERT_TRUE(clients::KundeInit(build.returnId, true));
-    forms::resetPrintRun();
+  explicit CurrentPage(const char* kanton) : PrintModeFixture(kanton) {}
+  void SetUp() override {
+    PrintModeFixture::SetUp();
     forms::setBarcodeRoutines(std::make_unique<SymbolCount>());
     auto targets = std::make_unique<CountedCheck>();
     barcode_ = targets.get();
     shell::setBarcodeTargets(std::move(targets));
-    forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
-    platform::setCurrentPrinter(platform::openPdfPrinter());
-    core::gProjekt().ShowDRInit = 0;
-    calibration_.always<printing::DRInitDialog>([](printing::DRInitDialog& dialog) { dialog.cmdDruck_Click(0); });
-  }
-  void TearDown() override {
-    printing::UnloadBerichtForm();
-    if (shell::pageWindow()) shell::CloseMainForm(false);
-    printing::resetDRInit();
-    core::resetDrucker();
-    shell::setBarcodeTargets(nullptr);
-    forms::setBarcodeRoutines(nullptr);
-    forms::setPrintServices(nullptr);
-    platform::setCurrentPrinter(nullptr);
-    forms::resetPrintRun();
-    GrDemoFixture::TearDown();
-  }
-  static void openPage(const char* key) {
-    shell::RunFormMenus(QLatin1String(key));
-    QApplication::processEvents();
-    ASSERT_NE(shell::pageWindow(), nullptr) << key;
   }
   // Prints the open page into the named PDF; whether the file was written.
-  bool printInto(const QString& name) {
-    const QString pdf = out_.path() + QLatin1Char('/') + name;
-    dialogs().saveAnswers = {pdf};
-    dialogs().msgBoxAnswers = {1, 1};
-    printing::AktuelleSeite();
-    dialogs().saveAnswers.clear();
-    return QFileInfo::exists(pdf);
-  }
+  bool printInto(const QString& name) { return QFileInfo::exists(printCurrentPage(name, {1, 1})); }
 
   CountedCheck* barcode_ = nullptr;
-  QTemporaryDir out_;
-  printing_tests::ModalScript calibration_;
 };
 
 class SoCurrentPage : public CurrentPage {
  protected:
-  void SetUp() override {
-    CurrentPage::SetUp();
-    start(kBuilds[0]);
-  }
+  SoCurrentPage() : CurrentPage("SO") {}
 };
 
 // The data sheet: Solothurn prints it although the check would stop it, Lucerne lets the check
 // stop it; neither counts its barcode sheets.
 struct DataSheetCase {
-  Build build;
+  const char* kanton;
   int checks;
   bool printed;
 };
 
 class DataSheetCurrentPage : public CurrentPage, public testing::WithParamInterface<DataSheetCase> {
  protected:
-  void SetUp() override {
-    CurrentPage::SetUp();
-    start(GetParam().build);
-  }
+  DataSheetCurrentPage() : CurrentPage(GetParam().kanton) {}
 };
 
 TEST_P(DataSheetCurrentPage, TheDataSheetIsCheckedOnlyWhereTheBuildChecksAndNeverCounted) {
-  openPage("BCA BCA");
+  showPage("BCA BCA");
   forms::printRun().gBarcodeSheetTotal = 1;
   EXPECT_EQ(printInto(QStringLiteral("bca.pdf")), GetParam().printed);
   EXPECT_EQ(barcode_->checks, GetParam().checks);
@@ -216,18 +139,15 @@ TEST_P(DataSheetCurrentPage, TheDataSheetIsCheckedOnlyWhereTheBuildChecksAndNeve
 }
 
 const DataSheetCase kDataSheetCases[] = {
-    {kBuilds[0], 0, true},
-    {{"LU", canton::lu::luzernIdentity, [] { return std::make_unique<canton::lu::LuCantonLayer>(); }, demodata::kReusstalReturn,
-      false, 0},
-     1,
-     false},
+    {"SO", 0, true},
+    {"LU", 1, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(SoAndLu, DataSheetCurrentPage, testing::ValuesIn(kDataSheetCases),
-                         [](const testing::TestParamInfo<DataSheetCase>& info) { return std::string(info.param.build.name); });
+                         [](const testing::TestParamInfo<DataSheetCase>& info) { return std::string(info.param.kanton); });
 
 TEST_F(SoCurrentPage, TheContinuationPageEndsOnTheDataSheet) {
-  openPage("B1A B1A");
+  showPage("B1A B1A");
   EXPECT_TRUE(printInto(QStringLiteral("b1a.pdf")));
   EXPECT_EQ(core::gTaxForm().key, QStringLiteral("BCA BCA"));
   ASSERT_NE(shell::pageWindow(), nullptr);
@@ -235,7 +155,7 @@ TEST_F(SoCurrentPage, TheContinuationPageEndsOnTheDataSheet) {
 
 // The demo company's form 103 lacks its entries: their list is shown and the page not printed.
 TEST_F(SoCurrentPage, AnIncompleteWithholdingFormShowsWhatItLacks) {
-  openPage("VSA VSA");
+  showPage("VSA VSA");
   QStringList lines;
   shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& window) {
     lines = window.VSPrinter1().pageTexts(0);

@@ -21,10 +21,32 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace shell_tests {
 
 using testing_support::must;
+
+namespace {
+
+// A copy at the path of the data folder the demo builder makes, made at the first call of the
+// test program: making it writes the client database and every demo return's pages through the
+// program's own save, copying it only the files.
+void copyDemoData(const QString& folder, DemoData data) {
+  static QTemporaryDir made;
+  ASSERT_TRUE(made.isValid());
+  const QString source = made.filePath(data == DemoData::Returns ? QStringLiteral("returns") : QStringLiteral("client-db"));
+  if (!QFileInfo::exists(source)) {
+    const auto failure = demodata::makeDemoDataFolder(source, data == DemoData::Returns);
+    ASSERT_FALSE(failure) << failure->toStdString();
+  }
+  QString target = folder;
+  if (target.endsWith(QLatin1Char('/'))) target.chop(1);
+  ASSERT_FALSE(QFileInfo::exists(target)) << target.toStdString();
+  ASSERT_TRUE(copyTree(source, target)) << target.toStdString();
+}
+
+}  // namespace
 
 void StartupFixture::SetUp() {
   CoreFixture::SetUp();
@@ -46,7 +68,7 @@ void StartupFixture::SetUp() {
 
   makeProgramFolder(programFolder());
   platform::setProgramFolder(programFolder());
-  makeDataFolder(dataFolder());
+  copyDemoData(dataFolder(), data_);
   setUser(kRootKey, QStringLiteral("DB_Pfad_J"), dataFolder());
   identity(QStringLiteral("GE"));
   // The web-update prompt of the first activation stays away unless a test asks for it.
@@ -72,12 +94,9 @@ void StartupFixture::makeProgramFolder(const QString& folder) const {
   }
 }
 
-void StartupFixture::makeDataFolder(const QString& folder) const {
-  QString path = folder;
-  if (path.endsWith(QLatin1Char('/'))) path.chop(1);
-  const auto failure = demodata::makeDemoDataFolder(path);
-  ASSERT_FALSE(failure) << failure->toStdString();
-}
+void StartupFixture::makeDataFolder(const QString& folder) const { copyDemoData(folder, DemoData::ClientDb); }
+
+void StartupFixture::makeDemoDataFolder(const QString& folder) const { copyDemoData(folder, DemoData::Returns); }
 
 void StartupFixture::setUser(const QString& key, const QString& name, const QString& value) const {
   ASSERT_TRUE(settings().setValue(platform::Hive::CurrentUser, key, name, value));

@@ -31,12 +31,19 @@ std::optional<int> endsWith(const std::function<void()>& step);
 // Lets the window events run (the main window's activation unloads the splash).
 void runEvents();
 
+// What the data folder of a start-up holds: the demo builder's client database alone, or with
+// the stored pages of every build's demo return (the folder scripts/run prepares).
+enum class DemoData { ClientDb, Returns };
+
 // A start-up in a folder of its own: the program folder copied from the build, a data folder
-// made by the demo builder (only its client database), settings in two INI files of the test
-// folder pointing at that data folder, the user's home, documents and the shared data folders
-// below the test folder, and the fixed clock of the core fixture.
+// made by the demo builder, settings in two INI files of the test folder pointing at that data
+// folder, the user's home, documents and the shared data folders below the test folder, and
+// the fixed clock of the core fixture. The demo builder makes each kind of data folder once in
+// a test program, in the first test that asks for it; every test gets a copy of its own.
 class StartupFixture : public testing_support::CoreFixture {
  protected:
+  explicit StartupFixture(DemoData data = DemoData::ClientDb) : data_(data) {}
+
   void SetUp() override;
   void TearDown() override;
 
@@ -50,6 +57,8 @@ class StartupFixture : public testing_support::CoreFixture {
   void makeProgramFolder(const QString& folder) const;
   // A demo data folder at the path: only the seeded client database.
   void makeDataFolder(const QString& folder) const;
+  // The demo data folder scripts/run prepares at the path, with every build's demo return.
+  void makeDemoDataFolder(const QString& folder) const;
 
   platform::SettingsStore& settings() const { return platform::settings(); }
   void setUser(const QString& key, const QString& name, const QString& value) const;
@@ -68,6 +77,7 @@ class StartupFixture : public testing_support::CoreFixture {
   void addReturnType(const QString& folder, int id, const QString& kanton, int language) const;
 
  private:
+  DemoData data_;
   std::unique_ptr<platform::SettingsStore> memoryStore_;
   std::vector<std::unique_ptr<testing_support::ScopedEnv>> environment_;
 };

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace demodata {
@@ -11,5 +12,8 @@ namespace demodata {
 // forms) written through the value store, their stored schedules, their states, the internal notes and the list of
 // missing documents. The failure, if any.
 std::optional<QString> writeDemoPreviousYearPages(const QString& dataFolder);
+
+// The id of that return in the client database.
+inline constexpr std::int32_t kPreviousYearReturn = 7;
 
 }  // namespace demodata

@@ -1,0 +1,86 @@
+// The company window of every build that has one, on its demo company's return: its print-out
+// goes to the printer as one page headed by the canton's computation title and the company type,
+// closed by the provisional note, with every word inside the page; the preview button computes
+// what was typed and shows the print-out's one page.
+#include "tests/canton/ComputationPrintout.h"
+#include "tests/canton/DemoBuildFixture.h"
+
+#include "canton/common/BerechnungsFensterDrucken.h"
+#include "core/SkinnedButton.h"
+#include "platform/PdfPrinter.h"
+#include "printing/BerechnungsFormular.h"
+#include "printing/BerichtForm.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using canton_testing::BuildRow;
+
+class CompanyPrintout : public canton_tests::EveryBuildDemo {
+ protected:
+  void SetUp() override {
+    EveryBuildDemo::SetUp();
+    installTaxComputation();
+    canton::installBerechnungDrucken();
+    platform::setCurrentPrinter(platform::openPdfPrinter());
+  }
+  void TearDown() override {
+    printing::UnloadBerichtForm();
+    printing::setBerechnungDrucken(nullptr);
+    platform::setCurrentPrinter(nullptr);
+    EveryBuildDemo::TearDown();
+  }
+};
+
+TEST_P(CompanyPrintout, OnePageFromTheTitleToTheProvisionalNoteWithinThePage) {
+  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
+  canton::frmBerechnung window;
+  window.Form_Load();
+  bool wentOut = false;
+  const canton_testing::Printout out =
+      canton_testing::printout(dir() + QStringLiteral("company.pdf"), [&] { wentOut = window.Drucken(true); });
+  EXPECT_TRUE(wentOut);
+  ASSERT_FALSE(out.lines.isEmpty());
+  EXPECT_EQ(out.lines.first(), QStringLiteral("Steuerberechnung 2014 Kanton %1").arg(QLatin1String(GetParam().kanton)));
+  canton_testing::expectInOrder(out.lines, {QStringLiteral("Kapitalgesellschaften und Genossenschaften"),
+                                            QStringLiteral("Steuerbelastung total")});
+  EXPECT_EQ(out.lines.last(), QStringLiteral("Provisorische Rechnung unter Vorbehalt"));
+  EXPECT_EQ(canton_testing::expectWithinThePage(out.bbox), 1);
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+}
+
+TEST_P(CompanyPrintout, ThePreviewButtonComputesAndShowsOnePage) {
+  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
+  canton::frmBerechnung window;
+  window.Form_Load();
+  const QString before = window.VR[0]->text();
+  window.VN[0]->setText(QStringLiteral("100000"));
+  int pages = 0;
+  shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& report) {
+    pages = report.preview().pageCount();
+    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+      QDir().mkpath(folder);
+      report.resize(760, 1040);
+      report.preview().fitInView();
+      report.grab().save(folder + QLatin1Char('/') + QString::fromLatin1(GetParam().kanton).toLower() +
+                         QStringLiteral("-company-print-preview.png"));
+    }
+    report.reject();
+  });
+  window.Command1[3]->click();
+  EXPECT_EQ(look.shown(), 1);
+  EXPECT_EQ(pages, 1);
+  EXPECT_NE(window.VR[0]->text(), before) << "the typed profit is computed";
+  EXPECT_FALSE(window.VR[0]->text().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBuild, CompanyPrintout,
+                         testing::ValuesIn(canton_testing::buildsWhere([](const BuildRow& row) { return bool(row.firmenBerechnung); })),
+                         canton_testing::buildName);
+
+}  // namespace

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "tests/canton/Builds.h"
+#include "tests/canton/Recorders.h"
+
+#include "core/Projekt.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+#include "schedules/ScheduleState.h"
+#include "tests/core/ValueStoreFixture.h"
+
+#include <QStringList>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace canton_testing {
+
+// The separator behind each item of a hand-over record.
+inline const QChar kItemSep(0xFF);
+
+// The record of the items, each followed by the separator.
+inline QString rec(const QStringList& items) {
+  QString text;
+  for (const QString& item : items) text += item + kItemSep;
+  return text;
+}
+
+// A value put into the common arrays before a writer runs: its kind ('A', 'N', 'R' or 'D'), its
+// page and index.
+struct Put {
+  char kind;
+  int page;
+  int index;
+  QString value;
+};
+
+// What a writer hands over for the values it finds: the form's code and sheet, the values, and
+// the records of pages A and B.
+struct WriterCase {
+  const char* code;
+  const char* sheet;
+  std::vector<Put> values;
+  QString pageA;
+  QString pageB;
+};
+
+// The hand-over writers of the build in the table of builds for `kanton` on the common arrays,
+// with the form-data database of return 1234, a capital company's return and the federal
+// forms' calls recorded.
+class HandOverFixture : public testing_support::ValueStoreFixture {
+ protected:
+  explicit HandOverFixture(std::string_view kanton) : build_(buildRow(kanton)) {}
+
+  void SetUp() override {
+    ValueStoreFixture::SetUp();
+    installLayer();
+    federal = &install<RecordingFederalForms>(core::setFederalForms);
+    core::gProjekt().Kapital = true;
+  }
+  void TearDown() override {
+    schedules::resetScheduleState();
+    ValueStoreFixture::TearDown();
+  }
+  // The build's layer; a test that records what the layer does installs its own.
+  virtual void installLayer() { core::setCantonLayer(build_.layer()); }
+
+  // Makes the form of the code on the sheet the current one and writes its records.
+  static void write(const char* code, const char* sheet) {
+    core::TaxForm& current = core::gTaxForm();
+    current.Name = current.curName = QLatin1String(code);
+    current.DBField = current.curDBField = QLatin1String(sheet);
+    core::cantonLayer().KantonWriteUebergabe(QLatin1String(code));
+  }
+  static const QString& record(int page) { return core::valueStore().gUebergabePages.at(static_cast<std::size_t>(page)); }
+  // The items of the page's record.
+  static QStringList items(int page) {
+    QStringList all = record(page).split(kItemSep);
+    all.removeLast();
+    return all;
+  }
+  // Fresh arrays for the next form.
+  static void fresh() { core::resetValueStore(); }
+  // Item n (from 1) of the page's record.
+  static QString item(int page, int n) { return record(page).split(kItemSep).value(n - 1); }
+
+  // Each case on fresh arrays: the records its writer leaves.
+  static void expectRecords(const std::vector<WriterCase>& cases) {
+    for (const WriterCase& c : cases) {
+      SCOPED_TRACE(std::string(c.code) + " " + c.sheet);
+      fresh();
+      for (const Put& put : c.values) {
+        core::ValueArray& array = put.kind == 'A' ? core::VA() : put.kind == 'N' ? core::VN() : put.kind == 'R' ? core::VR() : core::VD();
+        array(put.page, put.index) = put.value;
+      }
+      write(c.code, c.sheet);
+      EXPECT_EQ(record(0), c.pageA);
+      EXPECT_EQ(record(1), c.pageB);
+    }
+  }
+
+  static QString& va(int page, int i) { return core::VA()(page, i); }
+  static QString& vn(int page, int i) { return core::VN()(page, i); }
+  static QString& vr(int page, int i) { return core::VR()(page, i); }
+  static QString& vd(int page, int i) { return core::VD()(page, i); }
+
+  RecordingFederalForms* federal = nullptr;
+
+ private:
+  const BuildRow& build_;
+};
+
+}  // namespace canton_testing
