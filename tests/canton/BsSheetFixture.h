@@ -3,6 +3,7 @@
 #include "canton/bs/BsSheet.h"
 #include "canton/common/FormFields.h"
 #include "core/ValueStore.h"
+#include "tests/canton/SheetDoubles.h"
 #include "tests/support/CoreFixture.h"
 
 #include <QHash>
@@ -31,14 +32,8 @@ class BsSheetFixture : public testing_support::CoreFixture {
 
   canton::bs::BsInputs inputs() {
     canton::bs::BsInputs in;
-    in.item = [this](const QString& group, int page, int n) {
-      const QStringList items = records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(QChar(0xFF));
-      return n <= items.size() - 1 ? items.at(n - 1) : QString();
-    };
-    in.master = [this](const QString& column) {
-      const auto found = master.find(column.toStdString());
-      return found == master.end() ? QString() : QString::fromStdString(found->second);
-    };
+    in.item = canton_testing::recordReader(records);
+    in.master = canton_testing::masterReader(master);
     in.address = [this](int line) { return address.value(line); };
     in.municipality = QStringLiteral("Rheinhalden");
     in.year = year;
@@ -69,7 +64,7 @@ class BsSheetFixture : public testing_support::CoreFixture {
     for (const auto& [code, text] : values) EXPECT_EQ(at(code), QString::fromUtf8(text)) << name << " " << code;
   }
   void record(const char* groupAndPage, const QStringList& items) {
-    records[QLatin1String(groupAndPage)] = items.join(QChar(0xFF)) + QChar(0xFF);
+    records[QLatin1String(groupAndPage)] = canton_testing::recordText(items);
   }
   // Every automatic flag of every page "1", as the reader leaves a new form.
   void linkAll() {

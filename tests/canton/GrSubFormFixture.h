@@ -3,6 +3,7 @@
 #include "canton/common/FormFields.h"
 #include "canton/gr/GrCalcInputs.h"
 #include "core/ValueStore.h"
+#include "tests/canton/SheetDoubles.h"
 #include "tests/support/CoreFixture.h"
 
 #include <QHash>
@@ -40,14 +41,8 @@ class GrSubFormFixture : public testing_support::CoreFixture {
 
   canton::gr::GrCalcInputs inputs() {
     canton::gr::GrCalcInputs in;
-    in.item = [this](const QString& group, int page, int n) {
-      const QStringList items = records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(QChar(0xFF));
-      return n <= items.size() - 1 ? items.at(n - 1) : QString();
-    };
-    in.master = [this](const QString& column) {
-      const auto found = master.find(column.toStdString());
-      return found == master.end() ? QString() : QString::fromStdString(found->second);
-    };
+    in.item = canton_testing::recordReader(records);
+    in.master = canton_testing::masterReader(master);
     in.setMaster = [this](const QString& column, const QString& value) {
       master[column.toStdString()] = value.toStdString();
     };
@@ -69,7 +64,7 @@ class GrSubFormFixture : public testing_support::CoreFixture {
     for (const auto& [code, text] : values) EXPECT_EQ(at(code), QString::fromUtf8(text)) << code;
   }
   // A hand-over record of the given items.
-  static QString record(const QStringList& items) { return items.join(QChar(0xFF)) + QChar(0xFF); }
+  static QString record(const QStringList& items) { return recordText(items); }
   // A record whose item n (from 1) holds the value and every item before it is empty.
   static QString recordWith(int n, const QString& value) {
     QStringList items;

@@ -3,6 +3,7 @@
 #include "canton/common/FormFields.h"
 #include "canton/lu/LuSheetRoutines.h"
 #include "core/ValueStore.h"
+#include "tests/canton/SheetDoubles.h"
 #include "tests/support/CoreFixture.h"
 
 #include <QHash>
@@ -33,20 +34,13 @@ class LuSheetFixture : public testing_support::CoreFixture {
   }
   // The record of page index `page` of the group, its items each followed by the separator.
   void record(const QString& group, const QStringList& items, int page = 0) {
-    records[group + QLatin1Char(' ') + QLatin1Char(char('A' + page))] = items.join(QChar(0xFF)) + QChar(0xFF);
+    records[group + QLatin1Char(' ') + QLatin1Char(char('A' + page))] = recordText(items);
   }
 
   canton::lu::LuSheetInputs inputs() {
     canton::lu::LuSheetInputs in;
-    in.item = [this](const QString& group, int page, int n) {
-      const QStringList items =
-          records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(QChar(0xFF));
-      return n <= items.size() - 1 ? items.at(n - 1) : QString();
-    };
-    in.master = [this](const QString& column) {
-      const auto found = master.find(column.toStdString());
-      return found == master.end() ? QString() : QString::fromStdString(found->second);
-    };
+    in.item = canton_testing::recordReader(records);
+    in.master = canton_testing::masterReader(master);
     in.setMitarbeit = [](bool) {};
     in.address = [](int line) { return QStringLiteral("Zeile %1").arg(line); };
     in.date = [this](const QString& key, QString& entry, const QString& pattern) {

@@ -3,6 +3,7 @@
 #include "canton/common/FormFields.h"
 #include "canton/so/SoSheets.h"
 #include "core/ValueStore.h"
+#include "tests/canton/SheetDoubles.h"
 #include "tests/support/CoreFixture.h"
 
 #include <QHash>
@@ -31,14 +32,8 @@ class SoSheetFixture : public testing_support::CoreFixture {
 
   canton::so::SoSheetInputs inputs() {
     canton::so::SoSheetInputs in;
-    in.item = [this](const QString& group, int page, int n) {
-      const QStringList items = records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(QChar(0xFF));
-      return n <= items.size() - 1 ? items.at(n - 1) : QString();
-    };
-    in.master = [this](const QString& column) {
-      const auto found = master.find(column.toStdString());
-      return found == master.end() ? QString() : QString::fromStdString(found->second);
-    };
+    in.item = canton_testing::recordReader(records);
+    in.master = canton_testing::masterReader(master);
     in.markMitarbeit = [this] { mitarbeit = true; };
     in.address = [](int line) { return QStringLiteral("Zeile %1").arg(line); };
     in.formatIban = [](QString&) {};
@@ -74,7 +69,7 @@ class SoSheetFixture : public testing_support::CoreFixture {
     for (const auto& [code, text] : values) EXPECT_EQ(at(code), QString::fromUtf8(text)) << name << " " << code;
   }
   void record(const char* groupAndPage, const QStringList& items) {
-    records[QLatin1String(groupAndPage)] = items.join(QChar(0xFF)) + QChar(0xFF);
+    records[QLatin1String(groupAndPage)] = canton_testing::recordText(items);
   }
   // Every link flag and switch of every page "1", as the reader leaves a new sheet.
   void linkAll() {
