@@ -9,6 +9,7 @@
 #include "platform/PdfPrinter.h"
 #include "printing/BerechnungsFormular.h"
 #include "printing/BerichtForm.h"
+#include "tests/canton/CompanyPrintFixture.h"
 #include "tests/canton/ComputationPrintout.h"
 #include "tests/canton/GrisonsFixture.h"
 
@@ -29,24 +30,12 @@ QString record(std::initializer_list<const char*> items) {
   return text;
 }
 
-class CompanyPrint : public canton_testing::GrisonsFixture {
+class CompanyPrint : public canton_testing::CompanyPrintFixture<canton_testing::GrisonsFixture, canton::gr::GrFirmenBerechnung> {
  protected:
+  CompanyPrint() : CompanyPrintFixture("Treuhand Muster AG") {}
   void SetUp() override {
-    GrisonsFixture::SetUp();
-    canton::setFirmenBerechnung(std::make_unique<canton::gr::GrFirmenBerechnung>());
+    CompanyPrintFixture::SetUp();
     setFlags({.Kapital = true});
-    core::gFelder().Add(QStringLiteral("Mitarbeit"), core::Variant(false));
-    core::gFelder().Add(QStringLiteral("VerName"), QStringLiteral("Treuhand Muster AG"));
-    core::gFelder().Add(QStringLiteral("SteuerPflVonSt"), QStringLiteral("01.01.2014"));
-    core::gFelder().Add(QStringLiteral("SteuerPflBisSt"), QStringLiteral("31.12.2014"));
-    platform::setCurrentPrinter(platform::openPdfPrinter());
-  }
-  void TearDown() override {
-    printing::UnloadBerichtForm();
-    printing::setBerechnungDrucken(nullptr);
-    platform::setCurrentPrinter(nullptr);
-    canton::setFirmenBerechnung(nullptr);
-    GrisonsFixture::TearDown();
   }
 
   std::unique_ptr<canton::frmBerechnung> window(const char* deduction = "") {

@@ -1,5 +1,6 @@
 // The print-out of the Solothurn company window, printed to PDF and read back with pdftotext:
 // its rows in order and the deduction row only with a deduction.
+#include "tests/canton/CompanyPrintFixture.h"
 #include "tests/canton/ComputationPrintout.h"
 #include "tests/canton/SolothurnFixture.h"
 
@@ -20,24 +21,9 @@
 
 namespace {
 
-class SoCompanyPrint : public canton_testing::SolothurnFixture {
+class SoCompanyPrint : public canton_testing::CompanyPrintFixture<canton_testing::SolothurnFixture, canton::so::SoFirmenBerechnung> {
  protected:
-  void SetUp() override {
-    SolothurnFixture::SetUp();
-    canton::setFirmenBerechnung(std::make_unique<canton::so::SoFirmenBerechnung>());
-    core::gFelder().Add(QStringLiteral("Mitarbeit"), core::Variant(false));
-    core::gFelder().Add(QStringLiteral("VerName"), QStringLiteral("Treuhand Aare"));
-    core::gFelder().Add(QStringLiteral("SteuerPflVonSt"), QStringLiteral("01.01.2014"));
-    core::gFelder().Add(QStringLiteral("SteuerPflBisSt"), QStringLiteral("31.12.2014"));
-    platform::setCurrentPrinter(platform::openPdfPrinter());
-  }
-  void TearDown() override {
-    printing::UnloadBerichtForm();
-    printing::setBerechnungDrucken(nullptr);
-    platform::setCurrentPrinter(nullptr);
-    canton::setFirmenBerechnung(nullptr);
-    SolothurnFixture::TearDown();
-  }
+  SoCompanyPrint() : CompanyPrintFixture("Treuhand Aare") {}
   static void handOver(const char* deduction) {
     core::setCachedUebergabe(QStringLiteral("GHS"), QStringLiteral("A"),
                              QStringLiteral("%1ÿ%1ÿ200000ÿ200000ÿ200000ÿ1000000ÿ").arg(QLatin1String(deduction)));
