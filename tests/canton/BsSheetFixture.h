@@ -48,6 +48,7 @@ class BsSheetFixture : public testing_support::CoreFixture {
     in.mainForm = &gh;
     in.kapital = kapital;
     in.verein = verein;
+    in.masterYes = [this](const QString& column) { return yes.contains(column); };
     return in;
   }
 
@@ -91,6 +92,7 @@ class BsSheetFixture : public testing_support::CoreFixture {
   std::int16_t year = 2015;
   bool kapital = true;
   bool verein = false;
+  QStringList yes;  // the master data's yes/no columns that hold yes
 
  private:
   QString group_;
