@@ -63,11 +63,8 @@ class BsCantonLayer : public core::CantonLayer {
   virtual void KalkFormSJ();
   virtual void KalkFormAE();
 
-  // The participations, real-estate sheets, questionnaires, lists and their schedules.
-  // The first participations sheet computed while a later one is the open page, for the
-  // parent update (BsParticipations.cpp).
-  void KalkFirstParticipationSheet();
-  // The layouts of the Basel-Stadt schedules on their pages (BsScheduleLayouts.cpp) and the
+  // The schedules of the participations, real-estate sheets, questionnaires and lists: the
+  // layouts of the Basel-Stadt schedules on their pages (BsScheduleLayouts.cpp) and the
   // columns their windows compute (BsScheduleColumns.cpp); other keys go to the federal ones.
   QString AufstellungFeldZiel(const QString& key) override;
   void AufstellungUebertrag(const QString& key, core::ScheduleGridAccess* grid) override;

@@ -16,7 +16,7 @@ void BsCantonLayer::ParentFormUpdate(const QString& formCode, const QString& gro
   try {
     const KeptOpenPage kept;
     KantonLesen(QStringLiteral("ABA AB"), QStringLiteral("AB--"));
-    KalkFirstParticipationSheet();
+    KalkFormAB();
     core::Speichern(false, QStringLiteral("AB"), QStringLiteral("ABA"), QStringLiteral("AB--"), false, true, false, false);
   } catch (const core::Error& error) {
     platform::dialogs().msgBoxVLM(

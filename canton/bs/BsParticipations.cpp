@@ -6,6 +6,7 @@
 
 #include "canton/common/Percentage.h"
 #include "core/Numbers.h"
+#include "core/TaxForms.h"
 #include "core/ValueStore.h"
 
 #include <array>
@@ -148,11 +149,12 @@ void participations(BsSheet& s) {
   pageD(s);
 }
 
-void BsCantonLayer::KalkFormAB() { runSheet("AB", participations); }
-
-void BsCantonLayer::KalkFirstParticipationSheet() {
+// The sheet is the one last read: the parent update reads and computes the first sheet while
+// a later one is the open page.
+void BsCantonLayer::KalkFormAB() {
   BsInputs in = inputs("AB");
-  in.group = kFirstSheet;
+  const QString read = core::gTaxForm().curDBField;
+  if (read.startsWith(QLatin1String("AB")) && sheetOf(read) <= 3) in.group = read;
   runOnCopy(core::valueStore().pages, in, participations);
 }
 
