@@ -2,6 +2,7 @@
 // estate and its gains, the securities lists and the debts list) through the routines' frame,
 // against plain code that computes and writes the same fields straight on the arrays.
 #include "canton/bs/BsSheetForms.h"
+#include "core/NumericValue.h"
 #include "core/Numbers.h"
 #include "core/RangeSums.h"
 #include "core/ValueStore.h"
@@ -260,10 +261,20 @@ void Pair_BsSheetRoutines_Ours(benchmark::State& state) {
 }
 BENCHMARK(Pair_BsSheetRoutines_Ours);
 
+// The amounts are checked before anything is written, as the routines must (an amount too
+// large names its field and changes nothing).
+void checkAmounts(const ValueArrays& f) {
+  for (const core::ValueArray* kind : {&f.VN, &f.VR})
+    for (int page = 0; page < core::kPageRows; ++page)
+      for (const QString& text : kind->row(page))
+        if (!text.isEmpty()) benchmark::DoNotOptimize(core::amountOf(text));
+}
+
 void Pair_BsSheetRoutines_Baseline(benchmark::State& state) {
   std::vector<Filled> filled = filledSheets();
   for (auto _ : state)
     for (std::size_t i = 0; i < filled.size(); ++i) {
+      checkAmounts(filled[i].arrays);
       sheets()[i].plain(filled[i].arrays, filled[i].in);
       benchmark::DoNotOptimize(filled[i].arrays.VR(A, 0));
     }

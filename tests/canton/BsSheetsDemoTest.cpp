@@ -81,6 +81,25 @@ TEST_F(BsSheetsDemo, TheCompanysSheetsAndListsAreComputed) {
   EXPECT_EQ(r(0, 1), QStringLiteral("3530"));
 }
 
+// Leaving a changed later sheet saves it and computes the first sheet as the first sheet: its
+// own total and financing costs stay, which a calculation as a later sheet would replace by the
+// first sheet's hand-over record.
+TEST_F(BsSheetsDemo, LeavingALaterParticipationsSheetComputesTheFirstAsItself) {
+  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
+  openPage("AB1 ABB");
+  core::valueStore().pages.VN(1, 29) = QStringLiteral("45000");
+  core::valueStore().gPageChanged = true;
+  shell::FormsQueryUnload();
+  QApplication::processEvents();
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  openPage("AB1 ABB");
+  EXPECT_EQ(r(1, 1), QStringLiteral("45000"));
+  openPage("ABA ABB");
+  EXPECT_EQ(n(1, 26), QStringLiteral("2500000"));
+  EXPECT_EQ(n(1, 51), QStringLiteral("25000"));
+  EXPECT_EQ(r(1, 13), QStringLiteral("53000"));
+}
+
 TEST_F(BsSheetsDemo, TheDebtsScheduleComputesItsChangeAndHandsItsTotalsToTheList) {
   ASSERT_NO_FATAL_FAILURE(openDemoReturn());
   openPage("SJ0 SJB");
