@@ -5,19 +5,25 @@
 #include "core/Numbers.h"
 #include "core/ValueStore.h"
 
+#include <limits>
+
 namespace schedules {
 namespace {
 
 const QChar kItem(0xA6);
 
-// The whole number a text begins with (blanks skipped); 0 when none.
+// The whole number a text begins with (blanks skipped); 0 when none or when it lies beyond
+// the range of an int, so that a damaged count never wraps into another one.
 int leadingInt(QStringView text) {
   qsizetype i = 0;
   while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) negative = text[i++] == QLatin1Char('-');
   long long value = 0;
-  for (; i < text.size() && text[i].isDigit() && value < 1'000'000'000; ++i) value = value * 10 + text[i].digitValue();
+  for (; i < text.size() && text[i].isDigit(); ++i) {
+    value = value * 10 + text[i].digitValue();
+    if (value > std::numeric_limits<int>::max()) return 0;
+  }
   return static_cast<int>(negative ? -value : value);
 }
 

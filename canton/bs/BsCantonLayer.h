@@ -62,6 +62,12 @@ class BsCantonLayer : public core::CantonLayer {
   virtual void KalkFormWG();
   virtual void KalkFormSJ();
   virtual void KalkFormAE();
+
+  // The schedules of the participations, real-estate sheets, questionnaires and lists: the
+  // layouts of the Basel-Stadt schedules on their pages (BsScheduleLayouts.cpp) and the
+  // columns their windows compute (BsScheduleColumns.cpp); other keys go to the federal ones.
+  QString AufstellungFeldZiel(const QString& key) override;
+  void AufstellungUebertrag(const QString& key, core::ScheduleGridAccess* grid) override;
 };
 
 // One entry of the forms menu as the case flags of the open return type and the program year

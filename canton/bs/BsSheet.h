@@ -32,6 +32,8 @@ struct BsInputs {
   core::ValueArrays* mainForm = nullptr;  // the main return's arrays, kept in memory
   bool kapital = false;  // the return is a company's or cooperative's
   bool verein = false;   // the return is an association's or foundation's
+  // A yes/no column of the master data ("Vollmacht"); false for a column the data lack.
+  std::function<bool(const QString& column)> masterYes;
 };
 
 constexpr int kA = 0;

@@ -7,6 +7,7 @@
 #include "core/FormRows.h"
 #include "core/Globals.h"
 #include "core/LinkedFields.h"
+#include "core/NumericValue.h"
 #include "core/ValueStore.h"
 #include "forms/Formular.h"
 #include "forms/PageContent.h"
@@ -122,7 +123,11 @@ TEST_F(BsDemoReturn, ProtectedFieldsRefuseTypingAndTheFirstSheetOffersTheLaterOn
     const QString before = core::valueStore().pages.VN(0, QString::fromLatin1(c.field).mid(1).toInt());
     typeOver(page, c.field, QStringLiteral("4711"));
     const QString after = core::valueStore().pages.VN(0, QString::fromLatin1(c.field).mid(1).toInt());
-    EXPECT_EQ(after, c.kept ? QStringLiteral("4711.00") : before);
+    // A refused field keeps its amount; the page may show a computed one in its own format.
+    if (c.kept)
+      EXPECT_EQ(after, QStringLiteral("4711.00"));
+    else
+      EXPECT_EQ(core::amountOf(after), core::amountOf(before)) << after.toStdString();
   }
   openPage("GL0 GLA");
   const core::LinkedField& link = core::gLinkedFields().Item(QStringLiteral("A010"));

@@ -35,6 +35,7 @@ class BsSheetFixture : public canton_testing::SheetArraysFixture {
     in.mainForm = &gh;
     in.kapital = kapital;
     in.verein = verein;
+    in.masterYes = [this](const QString& column) { return yes.contains(column); };
     return in;
   }
 
@@ -56,4 +57,5 @@ class BsSheetFixture : public canton_testing::SheetArraysFixture {
   std::int16_t year = 2015;
   bool kapital = true;
   bool verein = false;
+  QStringList yes;  // the master data's yes/no columns that hold yes
 };

@@ -396,7 +396,7 @@ inline const BuildRow kBuilds[] = {
      .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
      // Its main return builds no hand-over record before the build's calculation core.
      .handOverPages = "",
-     .screenshotPages = {"GHS GHD"}},
+     .screenshotPages = {"GHS GHD", "ABA ABB", "GL0 GLA"}},
 };
 
 // The rows for which the predicate holds, in table order.

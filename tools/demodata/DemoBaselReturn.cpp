@@ -1,8 +1,7 @@
 #include "tools/demodata/DemoBaselReturn.h"
 
 #include "canton/bs/BsCantonLayer.h"
-#include "tools/demodata/DemoClientDb.h"
-#include "tools/demodata/DemoPageSaves.h"
+#include "tools/demodata/DemoBaselSheets.h"
 #include "tools/demodata/DemoReturnPages.h"
 
 namespace demodata {
@@ -10,11 +9,8 @@ namespace demodata {
 std::optional<QString> writeBsDemoReturnPages(const QString& dataFolder, const std::vector<FormSeed>& seeds) {
   const ReturnPagesTarget basel{dataFolder, QStringLiteral("BS"), kRheinbordReturn,
                                 [] { return std::make_unique<canton::bs::BsCantonLayer>(); }};
-  return writeReturnPages(basel, seeds, [&dataFolder](platform::Database&) {
-    return saveDemoFormsAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
-                                         dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName), kRheinbordReturn,
-                                         QStringLiteral("BS"), 1, true, {{"GHS", "GH", "ABCD"}});
-  });
+  return writeReturnPages(basel, seeds,
+                          [&dataFolder](platform::Database& db) { return writeBsDemoSheets(db, dataFolder); });
 }
 
 }  // namespace demodata
