@@ -114,6 +114,10 @@ void BsFirmenBerechnung::Einrichten(frmBerechnung& w) const {
   grid->addWidget(w.VN[5], z.r, 1);
   grid->addWidget(personal->findChild<QComboBox*>(QLatin1String(kPromille)), z.r, 2);
   grid->setRowStretch(++z.r, 1);
+  // Enter and Tab go down the rows.
+  QWidget* const order[] = {w.txt[0], w.VN[0], w.VN[1], SatzbestimmenderGewinn(w), w.VN[7],
+                            w.VN[3],  w.VN[4], w.VN[2], w.VN[6],                   w.SSCheck1};
+  for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
 void BsFirmenBerechnung::VertreterAnzeigen(frmBerechnung& w) const { canton::VertreterAnzeigen(w); }

@@ -112,6 +112,9 @@ TEST_F(BsCompanyWindow, TheRowsOfTheBaselWindow) {
   EXPECT_EQ(w.Label1[10]->text(), "Grundstück-Bewertung");
   EXPECT_EQ(w.Label1[8]->text(), "Grundstücksteuer");
   EXPECT_EQ(w.SSCheck1->text(), "Holding-, Domizil- oder Verwaltungsgesellschaft");
+  // Enter and Tab go down the rows.
+  const QWidget* order[] = {w.txt[0], w.VN[0], w.VN[1], &satzbestimmend(w), w.VN[7], w.VN[3], w.VN[4], w.VN[2], w.VN[6], w.SSCheck1};
+  for (std::size_t i = 1; i < std::size(order); ++i) EXPECT_EQ(order[i - 1]->nextInFocusChain(), order[i]) << i;
   EXPECT_EQ(w.txt[0]->text(), "360");
   EXPECT_EQ(w.txt[6]->text(), "Treuhand Rhein");
   EXPECT_EQ(w.txt[7]->text(), "Rheinsprung 4");
