@@ -82,6 +82,13 @@ bool positiveAmount(const QString& shown) {
 }
 
 void PrintCompanyHead(ComputationPrintout& out, const frmBerechnung& w) {
+  PrintComputationHead(out, w,
+                       w.SSCheck1->isChecked() ? QStringLiteral("Holding-, Domizil- und Verwaltungsgesellschaften")
+                                               : QStringLiteral("Kapitalgesellschaften und Genossenschaften"));
+  PrintColumnCaptions(out, w);
+}
+
+void PrintComputationHead(ComputationPrintout& out, const frmBerechnung& w, const QString& art) {
   const core::Projekt& p = core::gProjekt();
   const QChar bar = QLatin1Char('|');
   printing::ReportDocument& doc = out.doc();
@@ -89,8 +96,7 @@ void PrintCompanyHead(ComputationPrintout& out, const frmBerechnung& w) {
                                            QString::number(p.Year() - 1) + bar + text("Kanton") + QLatin1Char(' ') + p.Kanton());
   doc.font.size = 11;
   out.blank(1);
-  out.row(ComputationPrintout::kTitle, w.SSCheck1->isChecked() ? QStringLiteral("Holding-, Domizil- und Verwaltungsgesellschaften")
-                                                               : QStringLiteral("Kapitalgesellschaften und Genossenschaften"));
+  out.row(ComputationPrintout::kTitle, art);
   doc.font.size = 10;
   out.bold(false);
   out.blank(5);
@@ -102,6 +108,10 @@ void PrintCompanyHead(ComputationPrintout& out, const frmBerechnung& w) {
   out.bold(false);
   out.row(ComputationPrintout::kTitle, text("Steuerpflicht") + QStringLiteral(": ") + w.txt[0]->text() + QLatin1Char(' ') + text("Tage"));
   out.blank(2);
+}
+
+void PrintColumnCaptions(ComputationPrintout& out, const frmBerechnung& w) {
+  const QChar bar = QLatin1Char('|');
   out.bold(true);
   out.row(ComputationPrintout::kCaptions, bar + w.Label1[2]->text() + bar + w.Label1[3]->text());
   out.blank(1);
@@ -109,7 +119,6 @@ void PrintCompanyHead(ComputationPrintout& out, const frmBerechnung& w) {
 }
 
 void PrintCompanyTotals(ComputationPrintout& out, const frmBerechnung& w) {
-  const QChar bar = QLatin1Char('|');
   auto label = [&w](std::size_t i) { return w.Label1[i]->text(); };
   auto vr = [&w](std::size_t i) { return w.VR[i]->text(); };
   const QString& f = ComputationPrintout::kRow;
@@ -120,6 +129,14 @@ void PrintCompanyTotals(ComputationPrintout& out, const frmBerechnung& w) {
   out.bold(false);
   for (const std::size_t i : {9, 10, 11}) out.row(f, label(i) + QStringLiteral("||") + vr(i - 4) + QStringLiteral("|||"));
   out.blank(1);
+  PrintBurdens(out, w);
+}
+
+void PrintBurdens(ComputationPrintout& out, const frmBerechnung& w) {
+  const QChar bar = QLatin1Char('|');
+  auto label = [&w](std::size_t i) { return w.Label1[i]->text(); };
+  auto vr = [&w](std::size_t i) { return w.VR[i]->text(); };
+  const QString& f = ComputationPrintout::kRow;
   out.bold(true);
   out.row(f, label(12) + QStringLiteral("||") + vr(8) + QStringLiteral("||") + vr(9) + bar);
   out.blank(1);

@@ -55,7 +55,13 @@ class frmBerechnung;
 // The head of a company window's print-out: the title with the year and canton, the kind of
 // company, the letter addresses, the days of tax liability and the two column captions.
 void PrintCompanyHead(ComputationPrintout& out, const frmBerechnung& w);
+// The head up to the days of tax liability, with the kind of taxpayer given.
+void PrintComputationHead(ComputationPrintout& out, const frmBerechnung& w, const QString& art);
+// The bold captions of the state and the federal column.
+void PrintColumnCaptions(ComputationPrintout& out, const frmBerechnung& w);
 // The tail: the simple state tax, its shares, the burdens and the total.
 void PrintCompanyTotals(ComputationPrintout& out, const frmBerechnung& w);
+// The bold burdens of canton and federation, the federal burden and the total.
+void PrintBurdens(ComputationPrintout& out, const frmBerechnung& w);
 
 }  // namespace canton

@@ -1,15 +1,14 @@
 #include "canton/so/SoFirmenBerechnung.h"
 
 #include "canton/common/VereinGemeindenLaden.h"
+#include "canton/common/VertreterAnzeigen.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/so/SoFirmenSteuer.h"
 #include "clients/Kunde.h"
 #include "core/DbState.h"
-#include "core/Error.h"
 #include "core/FeldValues.h"
 #include "core/Felder.h"
 #include "core/HandOver.h"
-#include "core/LetterAddress.h"
 #include "core/Projekt.h"
 #include "core/Texts.h"
 #include "platform/Dialogs.h"
@@ -33,15 +32,6 @@ constexpr int kIdColumn = 3;
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
 QString ohneApostroph(const QString& shown) { return QString(shown).remove(QLatin1Char('\'')); }
-QString master(const char* column) { return core::feldTextIn(core::gFelder(), QString::fromLatin1(column)).trimmed(); }
-
-QString line(QString (*adr)()) {
-  try {
-    return adr();
-  } catch (const core::Error&) {
-    return {};
-  }
-}
 
 // The municipal multipliers of legal entities (type 8) and of holding companies (type 20).
 const verein::GemeindenLader& soLader() {
@@ -69,15 +59,7 @@ void SoFirmenBerechnung::Einrichten(frmBerechnung& w) const {
   w.VN[7]->hide();
 }
 
-void SoFirmenBerechnung::VertreterAnzeigen(frmBerechnung& w) const {
-  w.txt[6]->setText(master("VerName"));
-  w.txt[7]->setText(master("VerAdresse"));
-  w.txt[9]->setText(master("VerPLZ") + QLatin1Char(' ') + master("VerOrt"));
-  w.txt[8]->clear();
-  w.txt[1]->clear();
-  const QString lines[] = {line(core::Adr0), line(core::Adr1), line(core::Adr2), line(core::Adr3), line(core::Adr4)};
-  for (std::size_t i = 0; i < std::size(lines); ++i) w.txt[10 + i]->setText(lines[i]);
-}
+void SoFirmenBerechnung::VertreterAnzeigen(frmBerechnung& w) const { canton::VertreterAnzeigen(w); }
 
 void SoFirmenBerechnung::GemeindenLaden(frmBerechnung& w) const {
   w.CmboModel->clear();

@@ -6,6 +6,7 @@
 // the canton code.
 
 #include "canton/bs/BsCantonLayer.h"
+#include "canton/bs/BsFirmenBerechnung.h"
 #include "canton/common/BuildIdentity.h"
 #include "canton/common/FirmenBerechnung.h"
 #include "canton/fl/FlCantonLayer.h"
@@ -137,7 +138,8 @@ struct BuildRow {
   // build's captions are checked on its own pages.
   std::vector<const char*> captionPages = {};
   // Whether the main return computes yet; a build whose calculation comes with a later step
-  // says so here, and that step sets it.
+  // says so here, and that step sets it. Until then its demo return hands no figures to the
+  // tax computation.
   bool mainReturnComputes = true;
   // Pages whose link rows record their state in hidden values beyond the page's count: set in
   // memory, never stored.
@@ -394,6 +396,7 @@ inline const BuildRow kBuilds[] = {
      .stored = {"GHS GHB", "N000", "600'000.00"},
      .masterData = {"GHS GHA", "A000", "Rheinbord Apparatebau AG"},
      .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
+     .firmenBerechnung = makeBerechnung<canton::bs::BsFirmenBerechnung>,
      // Its main return builds no hand-over record before the build's calculation core.
      .handOverPages = "",
      .screenshotPages = {"GHS GHD", "ABA ABB", "GL0 GLA"}},

@@ -77,8 +77,10 @@ TEST_P(HandOver, SavingTheMainReturnWritesItsRecordsAndTheTaxComputationReadsThe
   EXPECT_EQ(runTaxComputation([&](QWidget& w) { shown = inputsOf(w); }), window ? 1 : 0);
   if (window) {
     EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const QString& input) { return !input.isEmpty() && input != QLatin1String("0"); }))
-        << "the demo company's figures reach the tax computation";
+    if (build.mainReturnComputes) {
+      EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const QString& input) { return !input.isEmpty() && input != QLatin1String("0"); }))
+          << "the demo company's figures reach the tax computation";
+    }
   } else {
     ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
     EXPECT_EQ(dialogs().msgBoxes.front().text, core::GetSprachText(QStringLiteral("Keine Steuerberechnung")));
