@@ -7,23 +7,13 @@ namespace canton::bs {
 void BsCantonLayer::KalkFormGG() {}
 void BsCantonLayer::KalkFormGP() {}
 void BsCantonLayer::KalkFormWJ() {}
-void BsCantonLayer::KalkFormAW() {}
 void BsCantonLayer::KalkFormGL() {}
 void BsCantonLayer::KalkFormGW() {}
 void BsCantonLayer::KalkFormAB() {}
-void BsCantonLayer::KalkFormAN() {}
-void BsCantonLayer::KalkFormBL() {}
 void BsCantonLayer::KalkFormHV() {}
 void BsCantonLayer::KalkFormHS() {}
-void BsCantonLayer::KalkFormVA() {}
-void BsCantonLayer::KalkFormVF() {}
 void BsCantonLayer::KalkFormVV() {}
 void BsCantonLayer::KalkFormVJ() {}
-void BsCantonLayer::KalkFormHJ() {}
-void BsCantonLayer::KalkFormFR() {}
-void BsCantonLayer::KalkFormLQ() {}
-void BsCantonLayer::KalkFormWG() {}
 void BsCantonLayer::KalkFormSJ() {}
-void BsCantonLayer::KalkFormAE() {}
 
 }  // namespace canton::bs
