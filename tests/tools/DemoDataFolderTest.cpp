@@ -197,9 +197,11 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(18)), QStringLiteral("Emmenfeld Schreinerei AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(17)), QStringLiteral("Rheinbogen Handels AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(19)), QStringLiteral("Rheinbord Apparatebau AG"));
-  // The returns of 2013, a Geneva, a Graubünden, a Solothurn and a Lucerne one, which the carry-over offers.
+  EXPECT_EQ(core::fnEnDeCr(names.at(20)), QStringLiteral("Birsufer Feinmechanik AG"));
+  // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne and a Basel-Stadt one,
+  // which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
-  ASSERT_EQ(lastYear.rows.size(), 4u);
+  ASSERT_EQ(lastYear.rows.size(), 5u);
   EXPECT_EQ(lastYear.rows.at(0).at(0).toInt(), 7);
   EXPECT_EQ(lastYear.rows.at(1).at(0).toInt(), 16);
   EXPECT_EQ(lastYear.rows.at(1).at(2).toString(), QStringLiteral("GR"));
@@ -207,6 +209,8 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(lastYear.rows.at(2).at(2).toString(), QStringLiteral("SO"));
   EXPECT_EQ(lastYear.rows.at(3).at(0).toInt(), 19);
   EXPECT_EQ(lastYear.rows.at(3).at(2).toString(), QStringLiteral("LU"));
+  EXPECT_EQ(lastYear.rows.at(4).at(0).toInt(), 23);
+  EXPECT_EQ(lastYear.rows.at(4).at(2).toString(), QStringLiteral("BS"));
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -282,7 +286,7 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 26);
+  ASSERT_EQ(ids.size(), 27);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -297,7 +301,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 20u);
+    ASSERT_EQ(seeds.size(), 21u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -319,7 +323,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -367,7 +371,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 20 + 20 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 21 + 21 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.
