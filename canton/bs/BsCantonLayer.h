@@ -10,8 +10,8 @@
 #include <vector>
 
 // The canton layer of the Basel-Stadt build. Entry points it does not override keep the
-// defaults of core::CantonLayer: the hand-over writer, the schedule hooks, the takeover and
-// the barcode entries.
+// defaults of core::CantonLayer: the hand-over writer, the schedule hooks and the barcode
+// entries.
 namespace canton::bs {
 
 class BsCantonLayer : public core::CantonLayer {
@@ -68,6 +68,9 @@ class BsCantonLayer : public core::CantonLayer {
   // columns their windows compute (BsScheduleColumns.cpp); other keys go to the federal ones.
   QString AufstellungFeldZiel(const QString& key) override;
   void AufstellungUebertrag(const QString& key, core::ScheduleGridAccess* grid) override;
+
+  // The previous-year takeover of the marked forms by their Basel-Stadt rules (BsTakeover.cpp).
+  bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) override;
 };
 
 // One entry of the forms menu as the case flags of the open return type and the program year

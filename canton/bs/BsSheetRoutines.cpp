@@ -4,16 +4,6 @@
 
 namespace canton::bs {
 
-void BsCantonLayer::KalkFormAW() {}
-void BsCantonLayer::KalkFormAN() {}
-void BsCantonLayer::KalkFormBL() {}
-void BsCantonLayer::KalkFormVA() {}
-void BsCantonLayer::KalkFormVF() {}
 void BsCantonLayer::KalkFormVJ() {}
-void BsCantonLayer::KalkFormHJ() {}
-void BsCantonLayer::KalkFormFR() {}
-void BsCantonLayer::KalkFormLQ() {}
-void BsCantonLayer::KalkFormWG() {}
-void BsCantonLayer::KalkFormAE() {}
 
 }  // namespace canton::bs

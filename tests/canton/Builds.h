@@ -30,6 +30,7 @@
 #include "exchange/Compression.h"
 #include "exchange/MapXml.h"
 #include "forms/PageGlobals.h"
+#include "tools/demodata/DemoBaselPreviousYear.h"
 #include "tools/demodata/DemoBaselReturn.h"
 #include "tools/demodata/DemoGrisonsAssociation.h"
 #include "tools/demodata/DemoGrisonsPartnership.h"
@@ -377,6 +378,7 @@ inline const BuildRow kBuilds[] = {
      .identity = canton::bs::baselIdentity,
      .sprachwahl = 1,
      .demoReturn = demodata::kRheinbordReturn,
+     .previousYearReturn = demodata::kBsPreviousYearReturn,
      .formLanguage = 0,
      .somePages = {"GHA", "GHD", "WJA", "WJB", "SJA", "SSA", "GLA", "ABA", "VJA", "HVA", "RVA"},
      // Its table answers for the federal pages too.
@@ -399,7 +401,8 @@ inline const BuildRow kBuilds[] = {
      .firmenBerechnung = makeBerechnung<canton::bs::BsFirmenBerechnung>,
      // Its main return builds no hand-over record before the build's calculation core.
      .handOverPages = "",
-     .screenshotPages = {"GHS GHD", "ABA ABB", "GL0 GLA"}},
+     .carriedType = 125,
+     .screenshotPages = {"GHS GHD", "ABA ABB", "GL0 GLA", "AWA AWA", "HJA HJA", "BLA BLA"}},
 };
 
 // The rows for which the predicate holds, in table order.

@@ -198,9 +198,11 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(17)), QStringLiteral("Rheinbogen Handels AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(19)), QStringLiteral("Rheinbord Apparatebau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(20)), QStringLiteral("Stiftung Rheinbord Hilfswerk"));
-  // The returns of 2013, a Geneva, a Graubünden, a Solothurn and a Lucerne one, which the carry-over offers.
+  EXPECT_EQ(core::fnEnDeCr(names.at(21)), QStringLiteral("Birsufer Feinmechanik AG"));
+  // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne and a Basel-Stadt one,
+  // which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
-  ASSERT_EQ(lastYear.rows.size(), 4u);
+  ASSERT_EQ(lastYear.rows.size(), 5u);
   EXPECT_EQ(lastYear.rows.at(0).at(0).toInt(), 7);
   EXPECT_EQ(lastYear.rows.at(1).at(0).toInt(), 16);
   EXPECT_EQ(lastYear.rows.at(1).at(2).toString(), QStringLiteral("GR"));
@@ -208,6 +210,8 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(lastYear.rows.at(2).at(2).toString(), QStringLiteral("SO"));
   EXPECT_EQ(lastYear.rows.at(3).at(0).toInt(), 19);
   EXPECT_EQ(lastYear.rows.at(3).at(2).toString(), QStringLiteral("LU"));
+  EXPECT_EQ(lastYear.rows.at(4).at(0).toInt(), 23);
+  EXPECT_EQ(lastYear.rows.at(4).at(2).toString(), QStringLiteral("BS"));
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -283,7 +287,7 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 26);
+  ASSERT_EQ(ids.size(), 27);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 

@@ -1,6 +1,7 @@
 #include "tools/demodata/DemoBaselReturn.h"
 
 #include "canton/bs/BsCantonLayer.h"
+#include "tools/demodata/DemoBaselForms.h"
 #include "tools/demodata/DemoBaselSheets.h"
 #include "tools/demodata/DemoReturnPages.h"
 
@@ -9,8 +10,10 @@ namespace demodata {
 std::optional<QString> writeBsDemoReturnPages(const QString& dataFolder, const std::vector<FormSeed>& seeds) {
   const ReturnPagesTarget basel{dataFolder, QStringLiteral("BS"), kRheinbordReturn,
                                 [] { return std::make_unique<canton::bs::BsCantonLayer>(); }};
-  return writeReturnPages(basel, seeds,
-                          [&dataFolder](platform::Database& db) { return writeBsDemoSheets(db, dataFolder); });
+  return writeReturnPages(basel, seeds, [&dataFolder](platform::Database& db) -> std::optional<QString> {
+    if (auto failure = writeBsDemoForms(db, dataFolder)) return failure;
+    return writeBsDemoSheets(db, dataFolder);
+  });
 }
 
 }  // namespace demodata

@@ -1,0 +1,437 @@
+// The Basel-Stadt previous-year takeover through the carry-over window's real services: last
+// year's pages and schedules of a small old return in memory, the new return's pages,
+// schedules and stamp written into a fresh BS/BS15J.MDB.
+#include "tests/canton/BaselFixture.h"
+
+#include "canton/bs/BsTakeover.h"
+#include "core/DbState.h"
+#include "core/FederalForms.h"
+#include "core/FormRecordsets.h"
+#include "core/MsgBoxStyle.h"
+#include "core/SchemaFormData.h"
+#include "core/Scrambler.h"
+#include "core/TakeoverServices.h"
+#include "core/ValueStore.h"
+#include "core/ValueString.h"
+#include "federal/FederalCatalogue.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+#include "schedules/AssistentLesen.h"
+#include "schedules/ScheduleState.h"
+#include "tests/platform/DatabaseFixture.h"
+#include "transfer/CarryOverContext.h"
+#include "transfer/CarryOverServices.h"
+#include "transfer/frmDatenUebernahme.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+using testing_support::must;
+
+constexpr int kA = 0;
+constexpr int kB = 1;
+constexpr int kC = 2;
+constexpr int kD = 3;
+constexpr std::int32_t kOld = 23;
+constexpr std::int32_t kNew = 63;
+const QChar kBar(0xA6);
+
+core::ValueArrays freshArrays() {
+  return {core::ValueArray(650), core::ValueArray(350), core::ValueArray(104), core::ValueArray(550), core::ValueArray(59)};
+}
+
+// The real services, whose form store can be made to fail for one group, noting the groups
+// handed to the federal takeover and the options they were handed with.
+class FailingServices final : public transfer::CarryOverServices {
+ public:
+  QString failingGroup;
+  QStringList federal;
+  bool federalOptions = false;
+  void EG_Formulare(const QString& group, std::int32_t oldId, std::int32_t newId, bool noGuidedInput, bool total) override {
+    federal << group;
+    federalOptions = federalOptions || noGuidedInput || total;
+    CarryOverServices::EG_Formulare(group, oldId, newId, noGuidedInput, total);
+  }
+  void Speichern_Neu(const QString& group, const QString& formCode, const QString& pages, std::int32_t newId) override {
+    if (group == failingGroup) throw core::Error(3022, QStringLiteral("Disk full"));
+    CarryOverServices::Speichern_Neu(group, formCode, pages, newId);
+  }
+};
+
+class BsTakeoverTest : public canton_testing::BaselFixture {
+ protected:
+  void SetUp() override {
+    BaselFixture::SetUp();
+    previousFederal_ = core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
+    buildCatalogue({.Kapital = true});
+    schedules::resetScheduleState();
+    schedules::AssistentLesen();
+    // The column counts of the carried lists, as their layouts give them.
+    for (const char* x : {"SJ", "SS"})
+      for (const char* tail : {"AVA007", "AVA009", "AVA029", "BVA000", "BVA020", "BVA027"})
+        columns(QLatin1String(x) + QStringLiteral("0") + QLatin1String(x) + QLatin1String(tail), 7);
+    for (const char* key : {"WJ0WJAVA007", "WJ0WJAVA039", "WJ0WJAVA059", "WJ0WJBVA000", "VV0VVBVD005", "AEAAEAVA007"})
+      columns(QLatin1String(key), 7);
+    columns(QStringLiteral("VV0VVBVA068"), 3);
+    columns(QStringLiteral("AEAAEAVA023"), 3);
+    columns(QStringLiteral("AEAAEAVA029"), 5);
+    columns(QStringLiteral("AEAAEAVA047"), 3);
+    QDir().mkpath(dir() + QStringLiteral("BS"));
+    core::gProjDB() = must(core::schema::createFormDataDb(dir() + QStringLiteral("BS/BS15J.MDB")));
+    must(core::OpenFormRecordsets(*core::gProjDB(), kNew));
+    must(core::OpenReturnRecordsets(*core::gProjDB(), kNew));
+    old_.id = kOld;
+    auto services = std::make_unique<FailingServices>();
+    services_ = services.get();
+    services_->old = &old_;
+    previousServices_ = core::setTakeoverServices(std::move(services));
+    transfer::carryOverFlags() = {};
+    transfer::carryOverFlags().blnSuccessful = true;
+    platform::clock::fix(QDateTime(QDate(2015, 3, 2), QTime(9, 30)));
+    dialogs().onMsgBox = [this](const auto&) { dialogs().msgBoxAnswers.push_front(core::kBtnOK); };
+  }
+  void TearDown() override {
+    core::setTakeoverServices(std::move(previousServices_));
+    core::setFederalForms(std::move(previousFederal_));
+    core::resetFormRecordsets();
+    core::gProjDB().reset();
+    schedules::resetScheduleState();
+    platform::clock::release();
+    BaselFixture::TearDown();
+  }
+
+  static void columns(const QString& key, int count) {
+    schedules::Aufstellung* definition = schedules::scheduleState().gAufstellungen.Item(key);
+    ASSERT_NE(definition, nullptr) << key.toStdString();
+    definition->Data = QStringLiteral("1¦%1¦¦").arg(count);
+  }
+  void tick(std::initializer_list<const char*> groups) {
+    for (const char* group : groups) services_->forms.push_back({true, QString(), QLatin1String(group)});
+  }
+  bool takeOver() { return core::cantonLayer().KantonDatenuebernahme(kOld, kNew, false); }
+
+  // Last year's page of the group with the values `fill` sets.
+  void oldPage(const QString& group, int page, const std::function<void(core::ValueArrays&)>& fill) {
+    core::ValueArrays& arrays = core::valueStore().pages;
+    arrays.clear();
+    fill(arrays);
+    const QString stored =
+        core::MakeMemo(core::valueStore().gFieldSep, false, static_cast<std::int16_t>(page), {650, 350, 104, 550, -1});
+    old_.formulare[static_cast<std::size_t>(page)][group.toLower()] = core::fnEnDeCr(stored);
+    old_.zustand[static_cast<std::size_t>(page)][group.toLower()] = core::fnEnDeCr(QStringLiteral("E "));
+    arrays.clear();
+  }
+  // Last year's schedule content, rows of TAB-separated cells.
+  void oldSchedule(const QString& key, const QStringList& rows) {
+    QString content = QString::number(rows.size()) + kBar + kBar;
+    for (const QString& row : rows) content += row + kBar;
+    old_.aufstellung[key.toLower()] = core::fnEnDeCr(content);
+  }
+
+  // The new page of the group as saved, or nothing.
+  static std::optional<core::ValueArrays> newPage(const QString& group, int page) {
+    const auto rows = must(core::gProjDB()->select(QStringLiteral("SELECT Wert FROM FORMULARE WHERE Kunde_Nr = ? AND DBField = ?"),
+                                                   {QString(QChar(u'A' + page)) + QString::number(kNew), group}));
+    if (rows.rows.empty()) return std::nullopt;
+    core::ValueArrays arrays = freshArrays();
+    core::Parse(core::fnEnDeCr(rows.rows.front().at(0).toString()), core::valueStore().gFieldSep,
+                static_cast<std::int16_t>(page + 1), {}, arrays);
+    return arrays;
+  }
+  // Every non-empty value of the page as "A012=text", in kind and index order.
+  static QStringList filled(const core::ValueArrays& arrays, int page) {
+    QStringList out;
+    const std::pair<char, const core::ValueArray*> kinds[] = {{'A', &arrays.VA}, {'N', &arrays.VN}, {'R', &arrays.VR}, {'D', &arrays.VD}};
+    for (const auto& [kind, array] : kinds) {
+      int i = 0;
+      for (const QString& value : array->row(page)) {
+        if (!value.isEmpty()) out << QStringLiteral("%1%2=%3").arg(kind).arg(i, 3, 10, QLatin1Char('0')).arg(value);
+        ++i;
+      }
+    }
+    return out;
+  }
+  // The new schedule's rows, each a TAB-separated text; none when nothing was stored.
+  static QStringList newSchedule(const QString& key) {
+    const auto rows = must(core::gProjDB()->select(QStringLiteral("SELECT Wert FROM AUFSTELLUNG WHERE KUNDE_NR = ? AND Key = ?"),
+                                                   {kNew, key}));
+    if (rows.rows.empty() || rows.rows.front().at(0).isNull()) return {};
+    QStringList fields = core::fnEnDeCr(rows.rows.front().at(0).toString()).split(kBar);
+    fields = fields.mid(2);
+    if (!fields.isEmpty() && fields.last().isEmpty()) fields.removeLast();
+    return fields;
+  }
+  static QStringList stamps() {
+    QStringList dates;
+    for (const auto& row : must(core::gProjDB()->select(QStringLiteral("SELECT Datum FROM UEBERNAHME ORDER BY rowid"))).rows)
+      if (!row.at(0).toString().trimmed().isEmpty()) dates << row.at(0).toString();
+    return dates;
+  }
+
+  transfer::OldReturnRows old_;
+  FailingServices* services_ = nullptr;
+
+ private:
+  std::unique_ptr<core::TakeoverServices> previousServices_;
+  std::unique_ptr<core::FederalForms> previousFederal_;
+};
+
+TEST_F(BsTakeoverTest, TheMainReturnMovesItsLossTablesUpOneYear) {
+  oldPage(QStringLiteral("GHS"), kA, [](core::ValueArrays& v) {
+    v.VA(kA, 9) = QStringLiteral("Rheinbord Apparatebau AG");
+    v.VA(kA, 28) = QStringLiteral("not carried");
+    v.VA(kA, 42) = QStringLiteral("Treuhand");
+    v.VA(kA, 43) = QStringLiteral("not carried");
+    v.VN(kA, 3) = QStringLiteral("777");
+  });
+  oldPage(QStringLiteral("GHS"), kB, [](core::ValueArrays& v) {
+    for (int i = 63; i <= 68; ++i) v.VN(kB, i) = QString::number(100 * (i - 62));
+    v.VN(kB, 24) = QStringLiteral("-5000");
+    for (int i = 71; i <= 76; ++i) v.VN(kB, i) = QString::number(10 * (i - 70));
+    v.VN(kB, 51) = QStringLiteral("-70");
+    v.VN(kB, 62) = QStringLiteral("dropped");
+    v.VA(kB, 12) = QStringLiteral("Bemerkung");
+  });
+  oldPage(QStringLiteral("GHS"), kC, [](core::ValueArrays& v) {
+    v.VR(kC, 4) = QStringLiteral("250000");
+    v.VR(kC, 5) = QStringLiteral("30000");
+    v.VN(kC, 99) = QStringLiteral("1200.75");
+    v.VN(kC, 100) = QStringLiteral("300.50");
+    v.VN(kC, 102) = QStringLiteral("-0.5");
+    v.VN(kC, 108) = QStringLiteral("4000");
+    v.VN(kC, 110) = QStringLiteral("5000");
+  });
+  oldPage(QStringLiteral("GHS"), kD, [](core::ValueArrays& v) {
+    v.VA(kD, 37) = QStringLiteral("Basel");
+    v.VA(kD, 36) = QStringLiteral("not carried");
+  });
+  tick({"GHS"});
+  EXPECT_TRUE(takeOver());
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+
+  EXPECT_EQ(filled(*newPage(QStringLiteral("GHS"), kA), kA),
+            (QStringList{"A009=Rheinbord Apparatebau AG", "A042=Treuhand"}));
+  const auto b = newPage(QStringLiteral("GHS"), kB);
+  ASSERT_TRUE(b);
+  QStringList first, second;
+  for (int i = 62; i <= 68; ++i) first << b->VN(kB, i);
+  for (int i = 70; i <= 76; ++i) second << b->VN(kB, i);
+  EXPECT_EQ(first, (QStringList{"100", "200", "300", "400", "500", "600", "-5000"}));
+  EXPECT_EQ(second, (QStringList{"10", "20", "30", "40", "50", "60", "-70"}));
+  EXPECT_EQ(b->VN(kB, 0), QStringLiteral("250000"));
+  EXPECT_EQ(b->VN(kB, 1), QStringLiteral("30000"));
+  EXPECT_EQ(b->VA(kB, 12), QStringLiteral("Bemerkung"));
+  EXPECT_EQ(b->VN(kB, 24), QString());
+  const auto c = newPage(QStringLiteral("GHS"), kC);
+  ASSERT_TRUE(c);
+  EXPECT_EQ(c->VN(kC, 47), QStringLiteral("1501")) << "the whole-number part of the sum";
+  EXPECT_EQ(c->VN(kC, 48), QStringLiteral("-1")) << "cut toward minus infinity";
+  EXPECT_EQ(c->VN(kC, 50), QStringLiteral("4000"));
+  EXPECT_EQ(c->VN(kC, 51), QStringLiteral("5000"));
+  EXPECT_EQ(c->VR(kC, 4), QString());
+  EXPECT_EQ(filled(*newPage(QStringLiteral("GHS"), kD), kD), QStringList{"A037=Basel"});
+}
+
+TEST_F(BsTakeoverTest, TheSumsOfTheMainReturnStayEmptyWhenLastYearsValuesAreAndADamagedPageIsEmpty) {
+  old_.formulare[kB][QStringLiteral("ghs")] = core::fnEnDeCr(QStringLiteral("kein Wert\xFE\xFE\xFF"));
+  oldPage(QStringLiteral("GHS"), kC, [](core::ValueArrays& v) { v.VN(kC, 108) = QStringLiteral("4000"); });
+  tick({"GHS"});
+  EXPECT_TRUE(takeOver());
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  EXPECT_EQ(filled(*newPage(QStringLiteral("GHS"), kC), kC), QStringList{"N050=4000"});
+  const auto b = newPage(QStringLiteral("GHS"), kB);
+  ASSERT_TRUE(b) << "stored, empty";
+  EXPECT_TRUE(filled(*b, kB).isEmpty());
+}
+
+// The lists store their pages empty and carry their schedules with the amounts emptied; the
+// debts lists keep the debt amount only when the window's box says so.
+TEST_F(BsTakeoverTest, ListsStoreEmptyPagesAndCarryTheirSchedulesByTheirMasks) {
+  const QString row7 = QStringLiteral("c1\tc2\tc3\tc4\tc5\tc6\tc7");
+  const QString row3 = QStringLiteral("c1\tc2\tc3");
+  for (const char* key : {"WJ0WJAVA007", "WJ0WJBVA000", "VV0VVBVD005"}) oldSchedule(QLatin1String(key), {row7});
+  oldSchedule(QStringLiteral("VV0VVBVA068"), {row3});
+  oldPage(QStringLiteral("WJ0"), kA, [](core::ValueArrays& v) { v.VA(kA, 0) = QStringLiteral("not carried"); });
+  tick({"WJ0", "VV0"});
+  EXPECT_TRUE(takeOver());
+  for (const char* group : {"WJ0", "VV0"})
+    for (const int page : {kA, kB}) {
+      const auto stored = newPage(QLatin1String(group), page);
+      ASSERT_TRUE(stored) << group << page;
+      EXPECT_TRUE(filled(*stored, page).isEmpty()) << group << page;
+    }
+  for (const char* key : {"WJ0WJAVA007", "WJ0WJBVA000", "VV0VVBVD005"})
+    EXPECT_EQ(newSchedule(QLatin1String(key)), QStringList{"c1\tc2\tc3\t\tc5\t\t"}) << key;
+  EXPECT_EQ(newSchedule(QStringLiteral("VV0VVBVA068")), QStringList{"c1\tc2\t"});
+
+  const struct {
+    bool ticked;
+    const char* amounts;
+  } boxes[] = {{true, "c1\tc2\tc3\tc4\t\tc6\tc7"}, {false, "c1\tc2\t\tc4\t\tc6\tc7"}};
+  for (const char* x : {"SJ", "SS"})
+    for (const auto& box : boxes) {
+      const QString prefix = QLatin1String(x) + QStringLiteral("0") + QLatin1String(x);
+      for (const char* tail : {"AVA007", "AVA009", "AVA029", "BVA000", "BVA020", "BVA027"}) oldSchedule(prefix + QLatin1String(tail), {row7});
+      services_->forms.clear();
+      services_->checkbox[2] = box.ticked;
+      tick({x == QLatin1String("SJ") ? "SJ0" : "SS0"});
+      EXPECT_TRUE(takeOver());
+      const std::string name = std::string(x) + (box.ticked ? " ticked" : " unticked");
+      for (const char* tail : {"AVA009", "AVA029", "BVA000"})
+        EXPECT_EQ(newSchedule(prefix + QLatin1String(tail)), QStringList{QLatin1String(box.amounts)}) << name << tail;
+      for (const char* tail : {"AVA007", "BVA020"})
+        EXPECT_EQ(newSchedule(prefix + QLatin1String(tail)).value(0).section(QLatin1Char('\t'), 0, 2), QStringLiteral("c1\t\tc3"))
+            << name << tail;
+      // Old columns 1, 3 and 5 land in new columns 1, 2 and 5.
+      EXPECT_EQ(newSchedule(prefix + QStringLiteral("BVA027")).value(0).section(QLatin1Char('\t'), 0, 5),
+                QStringLiteral("c1\tc3\t\t\tc5\t"))
+          << name;
+      EXPECT_TRUE(newPage(QLatin1String(x) + QLatin1Char('0'), kB)) << name;
+    }
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+TEST_F(BsTakeoverTest, TheIncomeStatementsScheduleMovesItsSeventhColumnToTheSecond) {
+  oldSchedule(QStringLiteral("AEAAEAVA007"),
+              {QStringLiteral("Warenertrag\t2\t3\t4\t50000\t6\t20"), QStringLiteral("Dienstleistung\t\t\t\t1200\t\t1/4")});
+  oldSchedule(QStringLiteral("AEAAEAVA023"), {QStringLiteral("a\tb\tc")});
+  oldPage(QStringLiteral("AEA"), kA, [](core::ValueArrays& v) {
+    for (const int i : {6, 7, 20, 21, 23, 45, 46, 61, 63, 64}) v.VA(kA, i) = QStringLiteral("t%1").arg(i);
+    v.VN(kA, 0) = QStringLiteral("1000");
+  });
+  tick({"AEA"});
+  EXPECT_TRUE(takeOver());
+  EXPECT_EQ(newSchedule(QStringLiteral("AEAAEAVA007")),
+            (QStringList{"Warenertrag\t20\t\t\t50000\t\t", "Dienstleistung\t1/4\t\t\t1200\t\t"}));
+  EXPECT_EQ(newSchedule(QStringLiteral("AEAAEAVA023")).value(0).section(QLatin1Char('\t'), 0, 1), QStringLiteral("a\t"));
+  EXPECT_EQ(filled(*newPage(QStringLiteral("AEA"), kA), kA), (QStringList{"A007=t7", "A020=t20", "A023=t23", "A063=t63"}));
+}
+
+// The values each form carries, new ← old, and nothing else of the old sheet.
+TEST_F(BsTakeoverTest, EachFormCarriesItsOwnValues) {
+  struct Case {
+    const char* key;
+    const char* sheet;
+    int page;
+    QStringList old;  // "N025=5" sets old numeric value 25
+    QStringList carried;
+  };
+  const Case cases[] = {
+      {"GGS", "GGS", kA, {"A009=x", "A028=y", "A043=z", "A044=w"}, {"A009=x", "A043=z"}},
+      {"GPS", "GPS", kA, {"A043=z", "A008=w"}, {"A043=z"}},
+      {"VJS", "VJS", kB, {"A007=t", "A008=u", "N064=1", "N069=6", "N024=-9", "N071=7", "N053=-3", "N063=x"},
+       {"A007=t", "N063=1", "N068=6", "N069=-9", "N070=7", "N076=-3"}},
+      {"VJS", "VJS", kD, {"A008=a", "A031=b", "A032=c", "A033=d"}, {"A008=a", "A032=c"}},
+      {"AWA", "AWA", kA, {"A008=a", "N025=1", "N026=2", "N027=3", "N028=4", "N029=5", "N039=9", "N020=x"},
+       {"A008=a", "N020=1", "N021=2", "N022=3", "N024=5", "N034=9"}},
+      {"AWA", "AWA", kB, {"A021=a", "A022=b", "A023=c", "A024=d"}, {"A021=a", "A023=c"}},
+      {"VFA", "VFA", kA, {"N007=7", "N012=12", "N013=13", "N015=15", "N014=x", "N035=35"},
+       {"N000=7", "N008=12", "N009=13", "N011=15", "N030=35"}},
+      {"AVA", "AVA", kA, {"A000=a", "A061=b", "A063=c", "N044=44", "N050=50", "N068=68", "N070=70", "N051=x"},
+       {"A000=a", "A063=c", "N001=44", "N007=50", "N008=68", "N010=70"}},
+      {"ABA", "AB2", kB, {"A009=a", "A010=b", "A017=c", "A022=d", "N019=19", "N020=x"}, {"A009=a", "A017=c", "N019=19"}},
+      {"ANA", "AN1", kA, {"A004=a", "A005=b", "N010=10", "N011=x", "N014=14"}, {"A005=b", "N010=10", "N014=14"}},
+      {"ANA", "ANA", kB, {"A022=a", "A023=b", "A025=c"}, {"A022=a", "A025=c"}},
+      {"GW0", "GW3", kA, {"A038=a", "A039=b"}, {"A038=a"}},
+      {"HV0", "HV0", kA, {"A005=a", "A006=b", "A011=c"}, {"A006=b", "A011=c"}},
+      {"HS0", "HS1", kA, {"A000=a", "N000=x"}, {"A000=a"}},
+      {"BLA", "BLA", kA, {"A024=a", "A025=b", "D001=1", "D002=1", "D014=1", "D015=1"}, {"A025=b", "D001=1", "D014=1"}},
+      {"HJA", "HJA", kB, {"A003=a", "A004=b", "A008=c", "A009=d"}, {"A003=a", "A008=c"}},
+  };
+  for (const Case& c : cases) {
+    oldPage(QLatin1String(c.sheet), c.page, [&c](core::ValueArrays& v) {
+      for (const QString& value : c.old) {
+        const int index = value.mid(1, 3).toInt();
+        const QString text = value.mid(5);
+        switch (value.at(0).toLatin1()) {
+          case 'A': v.VA(c.page, index) = text; break;
+          case 'N': v.VN(c.page, index) = text; break;
+          default: v.VD(c.page, index) = text; break;
+        }
+      }
+    });
+    services_->forms.clear();
+    tick({c.key});
+    EXPECT_TRUE(takeOver()) << c.key;
+    const auto stored = newPage(QLatin1String(c.sheet), c.page);
+    ASSERT_TRUE(stored) << c.sheet;
+    EXPECT_EQ(filled(*stored, c.page), c.carried) << c.sheet << " page " << c.page;
+  }
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+TEST_F(BsTakeoverTest, AFourSheetFormStoresEverySheetAndGlSwitchesOffItsLink) {
+  for (const char* sheet : {"GL0", "GL1"})
+    oldPage(QLatin1String(sheet), kA, [sheet](core::ValueArrays& v) {
+      v.VA(kA, 6) = QLatin1String(sheet);
+      v.VA(kA, 12) = QStringLiteral("not carried");
+      v.VD(kA, 1) = QStringLiteral("1");
+    });
+  tick({"GL0"});
+  EXPECT_TRUE(takeOver());
+  EXPECT_EQ(filled(*newPage(QStringLiteral("GL0"), kA), kA), (QStringList{"A006=GL0", "D001=0"}));
+  EXPECT_EQ(filled(*newPage(QStringLiteral("GL1"), kA), kA), (QStringList{"A006=GL1", "D001=0"}));
+  for (const char* sheet : {"GL2", "GL3"}) {
+    const auto stored = newPage(QLatin1String(sheet), kA);
+    ASSERT_TRUE(stored) << sheet;
+    EXPECT_EQ(filled(*stored, kA), QStringList{"D001=0"}) << sheet;
+  }
+}
+
+// Unticked rows are skipped, keys without a rule go to the federal takeover with both options
+// off, and the date is stamped even when no row is ticked.
+TEST_F(BsTakeoverTest, TheWalkHandsUnknownKeysToTheFederalTakeoverAndStampsTheDate) {
+  oldPage(QStringLiteral("HJA"), kA, [](core::ValueArrays& v) { v.VA(kA, 0) = QStringLiteral("Liegenschaft"); });
+  oldPage(QStringLiteral("VSA"), kA, [](core::ValueArrays& v) { v.VA(kA, 0) = QStringLiteral("federal"); });
+  services_->forms.push_back({false, QString(), QStringLiteral("HJA")});
+  EXPECT_TRUE(takeOver());
+  EXPECT_EQ(stamps(), QStringList{"02.03.2015"}) << "no row ticked, still stamped";
+  EXPECT_FALSE(newPage(QStringLiteral("HJA"), kA)) << "an unticked row";
+
+  tick({"VSA"});
+  platform::clock::fix(QDateTime(QDate(2015, 3, 9), QTime(9, 30)));
+  EXPECT_TRUE(takeOver());
+  EXPECT_EQ(services_->federal, QStringList{"VSA"});
+  EXPECT_FALSE(services_->federalOptions);
+  EXPECT_EQ(stamps(), (QStringList{"02.03.2015", "09.03.2015"}));
+
+  transfer::carryOverFlags().blnSuccessful = false;
+  EXPECT_TRUE(takeOver());
+  EXPECT_EQ(stamps().size(), 2) << "no success reported: no stamp";
+}
+
+TEST_F(BsTakeoverTest, AFailingFormIsNamedWithItsCodeAndTheNextRowIsCarried) {
+  oldPage(QStringLiteral("HJA"), kA, [](core::ValueArrays& v) { v.VA(kA, 0) = QStringLiteral("Liegenschaft"); });
+  tick({"GW0", "HJA"});
+  services_->failingGroup = QStringLiteral("GW1");
+  EXPECT_FALSE(takeOver());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("Disk full 3022\nGW"));
+  EXPECT_TRUE(newPage(QStringLiteral("GW0"), kA)) << "stored before the error";
+  EXPECT_FALSE(newPage(QStringLiteral("GW2"), kA)) << "the remaining sheets are skipped";
+  EXPECT_EQ(newPage(QStringLiteral("HJA"), kA)->VA(kA, 0), QStringLiteral("Liegenschaft"));
+  EXPECT_EQ(stamps(), QStringList{"02.03.2015"});
+}
+
+TEST_F(BsTakeoverTest, AScheduleWithoutDefinitionIsNamedAndTheFormsOtherSchedulesAreCarried) {
+  schedules::scheduleState().gAufstellungen.Remove(QStringLiteral("AEAAEAVA007"));
+  oldSchedule(QStringLiteral("AEAAEAVA007"), {QStringLiteral("a\tb\tc\td\te\tf\tg")});
+  oldSchedule(QStringLiteral("AEAAEAVA029"), {QStringLiteral("a\tb\tc\td\te")});
+  tick({"AEA"});
+  EXPECT_FALSE(takeOver());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("Die Aufstellung AEAAEAVA007 ist nicht definiert 91\nAE"));
+  EXPECT_TRUE(newSchedule(QStringLiteral("AEAAEAVA007")).isEmpty());
+  EXPECT_EQ(newSchedule(QStringLiteral("AEAAEAVA029")).value(0).section(QLatin1Char('\t'), 0, 4), QStringLiteral("a\tb\tc\t\te"));
+  EXPECT_TRUE(newPage(QStringLiteral("AEA"), kA));
+}
+
+}  // namespace
