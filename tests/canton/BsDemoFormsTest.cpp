@@ -52,7 +52,8 @@ TEST_F(BsDemoForms, TheIncomeStatementsTypedRowsSurviveASaveWhileTheyAreNotCompu
   reopen("AEA AEA");
   EXPECT_EQ(field("N022").Text, QStringLiteral("1'500.00"));
   EXPECT_EQ(field("N033").Text, QStringLiteral("300.00"));
-  EXPECT_EQ(field("R001").Text, QStringLiteral("1'500.00"));
+  // The total takes the typed row and the demo's second row as its schedule left it (12'000).
+  EXPECT_EQ(field("R001").Text, QStringLiteral("13'500.00"));
 }
 
 }  // namespace
