@@ -10,8 +10,7 @@
 #include <vector>
 
 // The canton layer of the Basel-Stadt build. Entry points it does not override keep the
-// defaults of core::CantonLayer: the hand-over writer, the schedule hooks, the takeover and
-// the barcode entries.
+// defaults of core::CantonLayer: the schedule hooks, the takeover and the barcode entries.
 namespace canton::bs {
 
 class BsCantonLayer : public core::CantonLayer {
@@ -62,6 +61,19 @@ class BsCantonLayer : public core::CantonLayer {
   virtual void KalkFormWG();
   virtual void KalkFormSJ();
   virtual void KalkFormAE();
+
+  // The calculation core: the main return (BsCalculation.cpp; the steps in BsMainReturn.cpp)
+  // and the hand-over writer with the writers of the forms whose records other forms read
+  // (BsHandOver.cpp).
+  void KalkHauptformular() override;
+  void KantonWriteUebergabe(const QString& formCode) override;
+  virtual void UebergabeFormAB();
+  virtual void UebergabeFormHV();
+  virtual void UebergabeFormHJ();
+  virtual void UebergabeFormWJ();
+  virtual void UebergabeFormVV();
+  virtual void UebergabeFormVA();
+  virtual void UebergabeFormVJ();
 };
 
 // One entry of the forms menu as the case flags of the open return type and the program year

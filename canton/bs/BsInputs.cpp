@@ -44,6 +44,7 @@ BsInputs BsCantonLayer::inputs(const char* formCode) const {
     return core::POD(group, static_cast<std::int16_t>(page), static_cast<std::int16_t>(n));
   };
   in.master = [](const QString& column) { return core::feldTextIn(core::gFelder(), column); };
+  in.masterIsTrue = [](const QString& column) { return core::gFelder().Contains(column) && core::feldIsTrue(column); };
   in.address = addressOrEmpty;
   in.municipality = clients::GetGmdName();
   const core::Projekt& projekt = core::gProjekt();

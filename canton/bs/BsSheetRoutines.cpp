@@ -18,7 +18,6 @@ void BsCantonLayer::KalkFormHS() {}
 void BsCantonLayer::KalkFormVA() {}
 void BsCantonLayer::KalkFormVF() {}
 void BsCantonLayer::KalkFormVV() {}
-void BsCantonLayer::KalkFormVJ() {}
 void BsCantonLayer::KalkFormHJ() {}
 void BsCantonLayer::KalkFormFR() {}
 void BsCantonLayer::KalkFormLQ() {}

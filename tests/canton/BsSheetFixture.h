@@ -39,6 +39,10 @@ class BsSheetFixture : public testing_support::CoreFixture {
       const auto found = master.find(column.toStdString());
       return found == master.end() ? QString() : QString::fromStdString(found->second);
     };
+    in.masterIsTrue = [this](const QString& column) {
+      const auto found = master.find(column.toStdString());
+      return found != master.end() && found->second == "True";
+    };
     in.address = [this](int line) { return address.value(line); };
     in.municipality = QStringLiteral("Rheinhalden");
     in.year = year;
