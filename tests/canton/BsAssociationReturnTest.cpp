@@ -66,6 +66,10 @@ TEST_F(BsAssociationReturn, TheDonationsAreDeductedInTheFederalColumnUpToAFifth)
   set({{"BVN032", "-2000"}});
   compute();
   expect({{"BVN037", "6000"}});
+  // A record item that is no number reads as 0.
+  record("VAA A", {"abc", "2000", "-"});
+  compute();
+  expect({{"BVN056", "2000"}, {"BVN057", ""}, {"BVN006", "2000"}});
 }
 
 TEST_F(BsAssociationReturn, TheFederalColumnFollowsTheStateColumnAndTheProfitIsTotalled) {

@@ -29,6 +29,7 @@
 #include "exchange/Compression.h"
 #include "exchange/MapXml.h"
 #include "forms/PageGlobals.h"
+#include "tools/demodata/DemoBaselAssociation.h"
 #include "tools/demodata/DemoBaselReturn.h"
 #include "tools/demodata/DemoGrisonsAssociation.h"
 #include "tools/demodata/DemoGrisonsPartnership.h"
@@ -375,6 +376,7 @@ inline const BuildRow kBuilds[] = {
      .identity = canton::bs::baselIdentity,
      .sprachwahl = 1,
      .demoReturn = demodata::kRheinbordReturn,
+     .associationReturn = demodata::kBsAssociationReturn,
      .formLanguage = 0,
      .somePages = {"GHA", "GHD", "WJA", "WJB", "SJA", "SSA", "GLA", "ABA", "VJA", "HVA", "RVA"},
      // Its table answers for the federal pages too.
@@ -386,17 +388,13 @@ inline const BuildRow kBuilds[] = {
      // pages: set in memory for the calculations, never stored.
      .switchesBeyondPages = {"GH", "AN", "FR", "VA", "VF"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     // The main return's calculation comes with the build's calculation core.
-     .mainReturnComputes = false,
      .linkStatesBeyondPages = {"ANA", "FRA", "VFA"},
      .definitionsFile = "BS/BS15J.xml",
      .pagesAtLeast = 60,
      .stored = {"GHS GHB", "N000", "600'000.00"},
-     .masterData = {"GHS GHA", "A000", "Rheinbord Apparatebau AG"},
+     .masterData = {"GHS GHA", "A001", "Rheinbord Apparatebau AG"},
      .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
-     // Its main return builds no hand-over record before the build's calculation core.
-     .handOverPages = "",
-     .screenshotPages = {"GHS GHD"}},
+     .screenshotPages = {"GHS GHB", "GHS GHD"}},
 };
 
 // The rows for which the predicate holds, in table order.
