@@ -3,6 +3,8 @@
 #include "canton/common/HandOverRecord.h"
 #include "core/Currency.h"
 
+#include <algorithm>
+
 namespace canton::bs {
 namespace {
 
@@ -14,8 +16,8 @@ class MainReturn {
 
   BsMainReturnResult run() {
     businessYear();
-    addresses();
-    representative();
+    if (s_.on(kA, 0)) fillAddresses(s_, 8);
+    if (s_.on(kA, 1)) fillRepresentative(s_);
     federalColumn();
     profit();
     losses();
@@ -33,15 +35,6 @@ class MainReturn {
     if (blank(s_.a(kB, 13))) s_.a(kB, 13) = s_.master("BeginnGJahr");
     if (blank(s_.a(kB, 14))) s_.a(kB, 14) = s_.master("EndeGJahr");
     if (blank(s_.a(kC, 5))) s_.a(kC, 5) = s_.master("EndeGJahr");
-  }
-
-  void addresses() {
-    if (!s_.on(kA, 0)) return;
-    fillAddresses(s_, 8);
-  }
-
-  void representative() {
-    if (s_.on(kA, 1)) fillRepresentative(s_);
   }
 
   // The federal column follows the state column row by row (never row 4).
