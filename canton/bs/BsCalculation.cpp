@@ -3,7 +3,10 @@
 // federal routine of the same code computes a Basel-Stadt form.
 #include "canton/bs/BsCantonLayer.h"
 
+#include "canton/bs/BsMainReturn.h"
 #include "core/FederalForms.h"
+#include "core/Globals.h"
+#include "core/ValueStore.h"
 
 #include <QHash>
 
@@ -34,6 +37,13 @@ void BsCantonLayer::KalkForm(const QString& formCode) {
     return;
   }
   core::federalForms().CalcFederalForm(formCode);
+}
+
+void BsCantonLayer::KalkHauptformular() {
+  core::ValueStore& store = core::valueStore();
+  const BsMainReturnResult result = KalkHauptformularOn(store.mainForm, inputs("GH"));
+  store.gUebergabeGH = result.record;
+  core::runState().gDefaultPlace = result.place;
 }
 
 }  // namespace canton::bs

@@ -10,8 +10,7 @@
 #include <vector>
 
 // The canton layer of the Basel-Stadt build. Entry points it does not override keep the
-// defaults of core::CantonLayer: the hand-over writer, the schedule hooks and the barcode
-// entries.
+// defaults of core::CantonLayer: the barcode entries.
 namespace canton::bs {
 
 class BsCantonLayer : public core::CantonLayer {
@@ -39,8 +38,8 @@ class BsCantonLayer : public core::CantonLayer {
   // (BsInputs.cpp); runSheet runs a routine on a copy of the open form's arrays.
   BsInputs inputs(const char* formCode) const;
   void runSheet(const char* formCode, const std::function<void(BsSheet&)>& routine) const;
-  // The form routines of the Basel-Stadt forms, each on the open form's arrays
-  // (BsSheetRoutines.cpp). They compute nothing yet; the calculations bring their bodies.
+  // The form routines of the Basel-Stadt forms, each on the open form's arrays, in the files
+  // named after what they compute (BsParticipations.cpp, BsRealEstate.cpp, BsLists.cpp, …).
   virtual void KalkFormGG();
   virtual void KalkFormGP();
   virtual void KalkFormWJ();
@@ -71,6 +70,19 @@ class BsCantonLayer : public core::CantonLayer {
 
   // The previous-year takeover of the marked forms by their Basel-Stadt rules (BsTakeover.cpp).
   bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) override;
+
+  // The calculation core: the main return (BsCalculation.cpp; the steps in BsMainReturn.cpp)
+  // and the hand-over writer with the writers of the forms whose records other forms read
+  // (BsHandOver.cpp).
+  void KalkHauptformular() override;
+  void KantonWriteUebergabe(const QString& formCode) override;
+  virtual void UebergabeFormAB();
+  virtual void UebergabeFormHV();
+  virtual void UebergabeFormHJ();
+  virtual void UebergabeFormWJ();
+  virtual void UebergabeFormVV();
+  virtual void UebergabeFormVA();
+  virtual void UebergabeFormVJ();
 };
 
 // One entry of the forms menu as the case flags of the open return type and the program year

@@ -44,6 +44,7 @@ BsInputs BsCantonLayer::inputs(const char* formCode) const {
     return core::POD(group, static_cast<std::int16_t>(page), static_cast<std::int16_t>(n));
   };
   in.master = [](const QString& column) { return core::feldTextIn(core::gFelder(), column); };
+  in.masterIsTrue = [](const QString& column) { return core::gFelder().Contains(column) && core::feldIsTrue(column); };
   in.address = addressOrEmpty;
   in.municipality = clients::GetGmdName();
   const core::Projekt& projekt = core::gProjekt();
@@ -54,16 +55,6 @@ BsInputs BsCantonLayer::inputs(const char* formCode) const {
   in.mainForm = &core::valueStore().mainForm;
   in.kapital = projekt.Kapital;
   in.verein = projekt.Verein;
-  in.masterYes = [](const QString& column) {
-    const core::Felder& felder = core::gFelder();
-    for (int i = 1; i <= felder.Count(); ++i) {
-      const core::Feld& feld = felder.Item(i);
-      if (feld.key.compare(column, Qt::CaseInsensitive) != 0) continue;
-      if (const auto* yes = feld.Wert.as<bool>()) return *yes;
-      return core::feldTextIn(felder, column) == QLatin1String("True");
-    }
-    return false;
-  };
   return in;
 }
 

@@ -2,6 +2,7 @@
 // page C's two columns totalled into page B, the rows of page B and the result line. The two
 // differ only in where their rows lie.
 #include "canton/bs/BsCantonLayer.h"
+#include "canton/bs/BsMainReturn.h"
 #include "canton/bs/BsSheetForms.h"
 
 namespace canton::bs {
@@ -9,33 +10,8 @@ namespace {
 
 // The taxpayer's and the representative's addresses, as the main return fills them.
 void addresses(BsSheet& s) {
-  const BsInputs& in = s.in();
-  if (s.on(kA, 0)) {
-    if (!s.master("VerName").trimmed().isEmpty()) {
-      for (int line = 0; line <= 4; ++line) s.a(kA, line) = in.address(line);
-      s.a(kA, 33) = s.master("VerName");
-      s.a(kA, 34) = s.master("VerVorname");
-      s.a(kA, 35) = s.master("VerAdresse");
-      s.a(kA, 36) = s.master("VerPLZ") + QLatin1Char(' ') + s.master("VerOrt");
-      s.a(kA, 37) = s.master("VerTel");
-    } else {
-      for (int line = 0; line <= 4; ++line) {
-        s.a(kA, 33 + line) = in.address(line);
-        s.a(kA, line).clear();
-      }
-    }
-    s.a(kA, 5) = s.master("PID");
-    s.a(kA, 8) = in.municipality;
-  }
-  if (s.on(kA, 1)) {
-    if (in.masterYes && in.masterYes(QStringLiteral("Vollmacht"))) {
-      s.a(kA, 27) = s.master("VerName");
-      s.a(kA, 31) = s.master("VerAdresse");
-      s.a(kA, 32) = s.master("VerPLZ") + QLatin1Char(' ') + s.master("VerOrt") + QLatin1Char(' ') + s.master("VerTel");
-    } else {
-      for (int i : {27, 31, 32}) s.a(kA, i).clear();
-    }
-  }
+  if (s.on(kA, 0)) fillAddresses(s, 8);
+  if (s.on(kA, 1)) fillRepresentative(s);
 }
 
 int rowAt(int r) { return 3 * r + 6; }

@@ -22,6 +22,9 @@ struct BsInputs {
   std::function<QString(const QString& group, int page, int n)> item;
   // A master-data value by its column name; "" for a column the master data lack.
   std::function<QString(const QString& column)> master;
+  // Whether a master-data flag (a Yes/No column such as "Vollmacht") is set; false when unset
+  // or for a column the master data lack.
+  std::function<bool(const QString& column)> masterIsTrue;
   // Line 0 (salutation) to 4 of the client's letter address; "" without address columns.
   std::function<QString(int line)> address;
   QString municipality;  // the return's municipality name
@@ -32,8 +35,6 @@ struct BsInputs {
   core::ValueArrays* mainForm = nullptr;  // the main return's arrays, kept in memory
   bool kapital = false;  // the return is a company's or cooperative's
   bool verein = false;   // the return is an association's or foundation's
-  // A yes/no column of the master data ("Vollmacht"); false for a column the data lack.
-  std::function<bool(const QString& column)> masterYes;
 };
 
 constexpr int kA = 0;
@@ -65,6 +66,7 @@ class BsSheet {
   QString exactSumN(int page, int from, int to, int step = 1);
 
   QString master(const char* column) const { return in_.master(QLatin1String(column)); }
+  bool masterIsTrue(const char* column) const { return in_.masterIsTrue && in_.masterIsTrue(QLatin1String(column)); }
   QString item(const QString& group, int page, int n) const { return in_.item(group, page, n); }
   const BsInputs& in() const { return in_; }
   FormFields& fields() { return f_; }

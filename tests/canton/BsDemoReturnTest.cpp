@@ -47,7 +47,7 @@ TEST_F(BsDemoReturn, TheCompanyOpensOnItsMainReturnAndEveryPageOpensWithinItsCou
   EXPECT_TRUE(p.Kapital);
   EXPECT_EQ(core::runState().gMainFormKey, "GHS GHA");
   openPage("GHS GHA");
-  EXPECT_EQ(field("A000").Text, "Rheinbord Apparatebau AG");
+  EXPECT_EQ(field("A001").Text, "Rheinbord Apparatebau AG");
   EXPECT_EQ(field("A008").Text, "Rheinhalden");
   // The pages were saved as the program saves them: with their state and the reader's switches.
   for (const char* letter : {"A", "B", "C", "D"})

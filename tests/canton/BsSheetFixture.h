@@ -35,7 +35,10 @@ class BsSheetFixture : public canton_testing::SheetArraysFixture {
     in.mainForm = &gh;
     in.kapital = kapital;
     in.verein = verein;
-    in.masterYes = [this](const QString& column) { return yes.contains(column); };
+    in.masterIsTrue = [this](const QString& column) {
+      const auto found = master.find(column.toStdString());
+      return yes.contains(column) || (found != master.end() && found->second == "True");
+    };
     return in;
   }
 

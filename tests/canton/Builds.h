@@ -31,6 +31,7 @@
 #include "exchange/MapXml.h"
 #include "forms/PageGlobals.h"
 #include "tools/demodata/DemoBaselPreviousYear.h"
+#include "tools/demodata/DemoBaselAssociation.h"
 #include "tools/demodata/DemoBaselReturn.h"
 #include "tools/demodata/DemoGrisonsAssociation.h"
 #include "tools/demodata/DemoGrisonsPartnership.h"
@@ -378,6 +379,7 @@ inline const BuildRow kBuilds[] = {
      .identity = canton::bs::baselIdentity,
      .sprachwahl = 1,
      .demoReturn = demodata::kRheinbordReturn,
+     .associationReturn = demodata::kBsAssociationReturn,
      .previousYearReturn = demodata::kBsPreviousYearReturn,
      .formLanguage = 0,
      .somePages = {"GHA", "GHD", "WJA", "WJB", "SJA", "SSA", "GLA", "ABA", "VJA", "HVA", "RVA"},
@@ -390,19 +392,15 @@ inline const BuildRow kBuilds[] = {
      // pages: set in memory for the calculations, never stored.
      .switchesBeyondPages = {"GH", "AN", "FR", "VA", "VF"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     // The main return's calculation comes with the build's calculation core.
-     .mainReturnComputes = false,
      .linkStatesBeyondPages = {"ANA", "FRA", "VFA"},
      .definitionsFile = "BS/BS15J.xml",
      .pagesAtLeast = 60,
      .stored = {"GHS GHB", "N000", "600'000.00"},
-     .masterData = {"GHS GHA", "A000", "Rheinbord Apparatebau AG"},
+     .masterData = {"GHS GHA", "A001", "Rheinbord Apparatebau AG"},
      .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
      .firmenBerechnung = makeBerechnung<canton::bs::BsFirmenBerechnung>,
-     // Its main return builds no hand-over record before the build's calculation core.
-     .handOverPages = "",
      .carriedType = 125,
-     .screenshotPages = {"GHS GHD", "ABA ABB", "GL0 GLA", "AWA AWA", "HJA HJA", "BLA BLA"}},
+     .screenshotPages = {"GHS GHB", "GHS GHD", "ABA ABB", "GL0 GLA", "AWA AWA", "HJA HJA", "BLA BLA"}},
 };
 
 // The rows for which the predicate holds, in table order.

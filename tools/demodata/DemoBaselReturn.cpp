@@ -1,6 +1,7 @@
 #include "tools/demodata/DemoBaselReturn.h"
 
 #include "canton/bs/BsCantonLayer.h"
+#include "tools/demodata/DemoBaselAssociation.h"
 #include "tools/demodata/DemoBaselForms.h"
 #include "tools/demodata/DemoBaselSheets.h"
 #include "tools/demodata/DemoReturnPages.h"
@@ -12,7 +13,8 @@ std::optional<QString> writeBsDemoReturnPages(const QString& dataFolder, const s
                                 [] { return std::make_unique<canton::bs::BsCantonLayer>(); }};
   return writeReturnPages(basel, seeds, [&dataFolder](platform::Database& db) -> std::optional<QString> {
     if (auto failure = writeBsDemoForms(db, dataFolder)) return failure;
-    return writeBsDemoSheets(db, dataFolder);
+    if (auto failure = writeBsDemoSheets(db, dataFolder)) return failure;
+    return writeBsAssociationReturn(db, dataFolder);
   });
 }
 

@@ -1,0 +1,7 @@
+#include "canton/common/EmptyCalculation.h"
+
+namespace canton {
+
+void KalkFormLeer() {}
+
+}  // namespace canton
