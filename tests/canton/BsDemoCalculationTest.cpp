@@ -44,9 +44,9 @@ class BsDemoCalculation : public canton_tests::DemoBuildFixture {
 TEST_F(BsDemoCalculation, TheCompanysRecordIsItsCalculationsAndTypingRecomputesThePage) {
   ASSERT_NO_FATAL_FAILURE(open(demodata::kRheinbordReturn));
   // 185000 + 12000 − 4000, less the loss of 30000 that the next year's 8000 reduced; the capital
-  // 500000 + 240000.
+  // 500000 + 240000; the property valuation is the minimum-tax sheet's capitalised value.
   EXPECT_EQ(items(0, "GHS"), (QStringList{"31.12.2014", "740000", "740000", "171000", "171000", "171000", "740000",
-                                          "740000", "", "600000", "171000"}));
+                                          "740000", "200000", "600000", "171000"}));
 
   forms::Formular& page = openPage("GHS GHB");
   EXPECT_EQ(field("N024").Text, "193'000.00");

@@ -104,7 +104,7 @@ TEST_F(GeDemoDeadlines, TheRequestAndReceiptModesShowTheirColumns) {
   // Graubünden returns, the four Lucerne ones (company, corporation, association and
   // partnership) and the four Solothurn ones are listed too, by canton.
   EXPECT_EQ(column(receipts, spalte::ReturnId),
-            (QStringList{"20", "21", "18", "1", "2", "3", "4", "8", "9", "6", "10", "11", "12", "5", "13", "14", "15"}));
+            (QStringList{"20", "21", "22", "18", "1", "2", "3", "4", "8", "9", "6", "10", "11", "12", "5", "13", "14", "15"}));
   EXPECT_TRUE(receipts.Grid1().isColumnHidden(15));
   screenshot(receipts, QStringLiteral("demo-fristen-empfangsel"));
 }

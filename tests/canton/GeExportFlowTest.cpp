@@ -63,7 +63,7 @@ TEST_F(GeExportFlow, MandExpExportsTheMarkedDemoReturnsIntoAZippedFileAndStampsT
   EXPECT_EQ(dialogs().msgBoxes.back().text, core::GetSprachText(QStringLiteral("msgExportAnzahl")).arg(2));
   // The three Geneva returns, the three Graubünden ones, the four Solothurn and the four Lucerne
   // ones, the Liechtenstein one and the two Basel-Stadt ones.
-  ASSERT_EQ(listed.size(), 17);
+  ASSERT_EQ(listed.size(), 18);
 
   testing_support::ExportFileReader file(target, true);
   EXPECT_EQ(file.members(), QStringList{"Export.temp"});
