@@ -16,6 +16,9 @@ constexpr double kFieldsTop = 28;
 constexpr double kBottomMargin = 8;
 constexpr double kBoxHeight = 4.5;  // the field font is 11 pt
 constexpr double kPitch = 4.8;
+// The rows of a page whose fields do not fit the plain rows: lower boxes, closer together.
+constexpr double kCompactBoxHeight = 3.6;
+constexpr double kCompactPitch = 3.8;
 // The link buttons stand at the page's right edge, as wide as a field is high and a tenth of
 // that off the edge: the fields' columns end half a millimetre before them.
 constexpr double kLinkRoom = 1.1 * kBoxHeight + 0.5;
@@ -52,24 +55,28 @@ bool crosses(const Area& area, double x, double y, double x2, double y2) {
 
 // The row places of the columns, column by column, top to bottom, without those a reserved
 // area crosses.
-std::vector<Slot> placesOf(const PageOutline& page, double fieldsTop, int columns) {
+// The height of the field boxes and the distance from one row to the next.
+struct Rows {
+  double box;
+  double pitch;
+};
+
+std::vector<Slot> placesOf(const PageOutline& page, double fieldsTop, int columns, const Rows& rows) {
   const double columnWidth = (page.width - kMargin - kLinkRoom) / columns;
   const double bottom = page.height - kBottomMargin;
   std::vector<Slot> places;
   for (int column = 0; column < columns; ++column) {
     const double x = kMargin + column * columnWidth;
-    for (double y = fieldsTop; y + kBoxHeight <= bottom + 1e-9; y += kPitch) {
+    for (double y = fieldsTop; y + rows.box <= bottom + 1e-9; y += rows.pitch) {
       const bool free = std::none_of(page.reserved.begin(), page.reserved.end(),
-                                     [&](const Area& area) { return crosses(area, x, y, x + columnWidth, y + kBoxHeight); });
+                                     [&](const Area& area) { return crosses(area, x, y, x + columnWidth, y + rows.box); });
       if (free) places.push_back({column, y});
     }
   }
   return places;
 }
 
-}  // namespace
-
-LayoutResult plainLayout(const PageOutline& page) {
+LayoutResult layoutIn(const PageOutline& page, const Rows& rows) {
   std::vector<Field> fields;
   for (int i = 0; i <= page.anzVA; ++i) fields.push_back({QLatin1Char('A'), i});
   for (int i = 0; i <= page.anzVN; ++i) fields.push_back({QLatin1Char('N'), i});
@@ -96,9 +103,9 @@ LayoutResult plainLayout(const PageOutline& page) {
   };
   // As few columns as hold every field in the places the reserved areas leave.
   int columns = 1;
-  std::vector<Slot> places = placesOf(page, fieldsTop, columns);
+  std::vector<Slot> places = placesOf(page, fieldsTop, columns, rows);
   while (places.size() < fields.size() && (page.width - kMargin - kLinkRoom) / (columns + 1) >= kLabelWidth + kLabelGap + kMinFieldWidth)
-    places = placesOf(page, fieldsTop, ++columns);
+    places = placesOf(page, fieldsTop, ++columns, rows);
   if (places.size() < fields.size()) return tooMany();
   const double columnWidth = (page.width - kMargin - kLinkRoom) / columns;
   const double iconRoom = page.iconLeft.empty() ? 0 : kIconRoom;
@@ -142,7 +149,7 @@ LayoutResult plainLayout(const PageOutline& page) {
     const double y = places[i].y;
     const QString label = code(field.kind, field.index);
     const double labelWidth = labelWidths[static_cast<std::size_t>(column)];
-    lines << labelRecords(x, y, x + labelWidth, y + kBoxHeight, 7, label, captionOf(field));
+    lines << labelRecords(x, y, x + labelWidth, y + rows.box, 7, label, captionOf(field));
     QString from = none;
     QString to = none;
     const auto at = std::find(chain.begin(), chain.end(), static_cast<int>(i));
@@ -153,13 +160,13 @@ LayoutResult plainLayout(const PageOutline& page) {
     const bool isText = field.kind == QLatin1Char('A');
     const double left = x + labelWidth + kLabelGap + (page.iconLeft.count(label) ? kIconRoom : 0);
     // A check box is a square; every other field runs to the room of its button.
-    const double right = page.checkBoxes.count(label) ? left + kBoxHeight : x + columnWidth - kArrowRoom;
+    const double right = page.checkBoxes.count(label) ? left + rows.box : x + columnWidth - kArrowRoom;
     const int type = isText ? 80 : field.kind == QLatin1Char('N') ? 81 : 82;
     lines << QStringLiteral("%1|V%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|0|1|||0")
                  .arg(type)
                  .arg(field.kind)
                  .arg(field.index, 3, 10, QLatin1Char('0'))
-                 .arg(mm(left), mm(y), mm(right), mm(y + kBoxHeight))
+                 .arg(mm(left), mm(y), mm(right), mm(y + rows.box))
                  .arg(isText ? 0 : 2)
                  .arg(from, to, isText ? QStringLiteral("0") : QStringLiteral("12.2"));
     // Texts start inside the field's left edge, amounts in their layout end 1 mm before its
@@ -169,10 +176,21 @@ LayoutResult plainLayout(const PageOutline& page) {
     positions << QStringLiteral("V%1%2 %3 %4 %5 %6 %7 0 1")
                      .arg(field.kind)
                      .arg(field.index, 3, 10, QLatin1Char('0'))
-                     .arg(mm(posX), mm(posY), mm(right - posX), mm(y + kBoxHeight - posY))
+                     .arg(mm(posX), mm(posY), mm(right - posX), mm(y + rows.box - posY))
                      .arg(isText ? QStringLiteral("0") : QStringLiteral("12.2"));
   }
   return {(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), (positions.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), {}};
+}
+
+}  // namespace
+
+// A page whose fields do not fit the plain rows gets the compact ones; their failure is the
+// page's.
+LayoutResult plainLayout(const PageOutline& page) {
+  LayoutResult plain = layoutIn(page, {kBoxHeight, kPitch});
+  if (plain.error.isEmpty()) return plain;
+  LayoutResult compact = layoutIn(page, {kCompactBoxHeight, kCompactPitch});
+  return compact.error.isEmpty() ? compact : plain;
 }
 
 }  // namespace gelayouts
