@@ -58,11 +58,12 @@ const QHash<QString, Counts>& counts() {
     pages({"PGA", "VSA"}, {46, 12, -1});
     pages({"RVA"}, {81, 26, 0});
     pages({"SAA"}, {41, 9, -1});
-    pages({"SAB", "SLA"}, {6, 67, 22});
+    pages({"SAB"}, {6, 67, 22});
     pages({"SAC"}, {5, 51, -1});
     pages({"SAD"}, {-1, 15, -1});
     pages({"SJA"}, {56, 19, 3});
     pages({"SJB"}, {52, 20, 3});
+    pages({"SLA"}, {8, 67, 22});
     pages({"SLB"}, {4, 38, -1});
     pages({"VJA"}, {52, -1, -1});
     pages({"VJB"}, {2, 53, 6});

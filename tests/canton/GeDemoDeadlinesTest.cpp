@@ -101,10 +101,10 @@ TEST_F(GeDemoDeadlines, TheRequestAndReceiptModesShowTheirColumns) {
   menu("EMPFANGSEL");
   frmBlaetternFristen receipts;
   // The Basel-Stadt return, the Liechtenstein return, the three Graubünden returns, the four
-  // Lucerne ones (company, corporation, association and partnership) and the four Solothurn ones
-  // are listed too, by canton.
+  // Lucerne ones (company, corporation, association and partnership), the four Solothurn ones
+  // and the Zurich one are listed too, by canton.
   EXPECT_EQ(column(receipts, spalte::ReturnId),
-            (QStringList{"20", "18", "1", "2", "3", "4", "8", "9", "6", "10", "11", "12", "5", "13", "14", "15"}));
+            (QStringList{"20", "18", "1", "2", "3", "4", "8", "9", "6", "10", "11", "12", "5", "13", "14", "15", "24"}));
   EXPECT_TRUE(receipts.Grid1().isColumnHidden(15));
   screenshot(receipts, QStringLiteral("demo-fristen-empfangsel"));
 }

@@ -62,8 +62,8 @@ TEST_F(GeExportFlow, MandExpExportsTheMarkedDemoReturnsIntoAZippedFileAndStampsT
   ASSERT_FALSE(dialogs().msgBoxes.empty());
   EXPECT_EQ(dialogs().msgBoxes.back().text, core::GetSprachText(QStringLiteral("msgExportAnzahl")).arg(2));
   // The three Geneva returns, the three Graubünden ones, the four Solothurn and the four Lucerne
-  // ones, the Liechtenstein one and the Basel-Stadt one.
-  ASSERT_EQ(listed.size(), 16);
+  // ones, the Liechtenstein one, the Basel-Stadt one and the Zurich one.
+  ASSERT_EQ(listed.size(), 17);
 
   testing_support::ExportFileReader file(target, true);
   EXPECT_EQ(file.members(), QStringList{"Export.temp"});

@@ -124,6 +124,28 @@ TEST(PlainLayout, FieldRowsKeepOffTheReservedAreasAndACheckBoxIsASquare) {
   EXPECT_EQ(gelayouts::plainLayout(page).error, QStringLiteral("TSA: 81 fields do not fit a page of 210 x 297 mm"));
 }
 
+// A page whose fields do not fit the plain rows takes lower rows set closer together; one that
+// fits keeps the plain rows.
+TEST(PlainLayout, AnOverfullPageTakesCompactRows) {
+  struct Case {
+    std::int16_t texts, numbers;
+    double height;  // of a field box
+  };
+  for (const Case& c : {Case{255, 178, 3.6}, Case{200, 150, 4.5}}) {
+    SCOPED_TRACE(c.texts);
+    gelayouts::PageOutline page{QStringLiteral("TSD"), QStringLiteral("Liste"), QString(), 297, 210, c.texts, c.numbers, 2,
+                                {}, {}, {}, {}, {}};
+    page.iconLeft = {QStringLiteral("A000")};
+    const gelayouts::LayoutResult layout = gelayouts::plainLayout(page);
+    ASSERT_TRUE(layout.error.isEmpty()) << layout.error.toStdString();
+    const QString first = fieldRecord(layout.source, QStringLiteral("A000"));
+    const QString second = fieldRecord(layout.source, QStringLiteral("A001"));
+    EXPECT_NEAR(column(first, 6) - column(first, 4), c.height, 0.01) << first.toStdString();
+    EXPECT_LT(column(second, 4) - column(first, 4), c.height + 0.5);
+    EXPECT_FALSE(fieldRecord(layout.source, QStringLiteral("R002")).isEmpty());
+  }
+}
+
 TEST(CaptionLabels, ACaptionIsCutWithAnEllipsisOnlyWhenItDoesNotFit) {
   QFont font(QStringLiteral("Arial"));
   font.setPointSizeF(70);
