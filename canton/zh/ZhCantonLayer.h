@@ -20,6 +20,7 @@ class ZhCantonLayer : public core::CantonLayer {
   std::optional<std::array<std::int16_t, 3>> AnzahlFelder(const QString& pageCode) override;
   std::int16_t ErsteLetzteFelder(const QString& pageCode) override;
   void MakeGrids(const QString& pageCode = QString()) override;
+  bool NoOriginalForm(const QString& pageCode) override;
   void MakeLinkedFields(const QString& pageCode, bool isMainForm) override;
   void OptionCheck(const QString& pageCode, const QString& kind, std::int16_t index) override;
   void ShowFieldDialog(const QString& dialogName) override;

@@ -155,4 +155,9 @@ void ZhCantonLayer::MakeGrids(const QString& pageCode) {
   else SetOpenPageFederalGridRegions();
 }
 
+// The notes and enclosures have no pre-printed form of their own.
+bool ZhCantonLayer::NoOriginalForm(const QString& pageCode) {
+  return pageCode == QLatin1String("NOA") || pageCode == QLatin1String("BBA");
+}
+
 }  // namespace canton::zh

@@ -411,9 +411,13 @@ inline const BuildRow kBuilds[] = {
      // Zurich keeps guided input.
      .noAssistent = false,
      .somePages = {"GHA", "GHD", "VJA", "VJD", "D2B", "D2D", "DAA", "D3B", "AIA", "HJA", "BEA", "NAA", "SAD", "SLB", "VVA", "LAA", "WJA"},
+     // The power of attorney's reader switches on A.D000 and A.D001, its link rows keep their
+     // states in them, and the page keeps no hidden values: set in memory, never stored.
+     .switchesBeyondPages = {"VV"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
      // The main return's calculation comes with the build's main return and tax window.
      .mainReturnComputes = false,
+     .linkStatesBeyondPages = {"VVA"},
      .definitionsFile = "ZH/ZH15J.xml",
      .pagesAtLeast = 200,
      .stored = {"GHS GHB", "N000", "420'000.00"},

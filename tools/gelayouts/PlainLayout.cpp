@@ -16,9 +16,6 @@ constexpr double kFieldsTop = 28;
 constexpr double kBottomMargin = 8;
 constexpr double kBoxHeight = 4.5;  // the field font is 11 pt
 constexpr double kPitch = 4.8;
-// The rows of a page whose fields do not fit the plain rows: lower boxes, closer together.
-constexpr double kCompactBoxHeight = 3.6;
-constexpr double kCompactPitch = 3.8;
 // The link buttons stand at the page's right edge, as wide as a field is high and a tenth of
 // that off the edge: the fields' columns end half a millimetre before them.
 constexpr double kLinkRoom = 1.1 * kBoxHeight + 0.5;
@@ -55,10 +52,13 @@ bool crosses(const Area& area, double x, double y, double x2, double y2) {
 
 // The row places of the columns, column by column, top to bottom, without those a reserved
 // area crosses.
-// The height of the field boxes and the distance from one row to the next.
+// The height of the field boxes, the distance from one row to the next, and whether only the
+// columns that hold a field with an options icon keep the icon's room (else every column does
+// once any field has one).
 struct Rows {
   double box;
   double pitch;
+  bool iconColumnsOnly;
 };
 
 std::vector<Slot> placesOf(const PageOutline& page, double fieldsTop, int columns, const Rows& rows) {
@@ -107,17 +107,39 @@ LayoutResult layoutIn(const PageOutline& page, const Rows& rows) {
   while (places.size() < fields.size() && (page.width - kMargin - kLinkRoom) / (columns + 1) >= kLabelWidth + kLabelGap + kMinFieldWidth)
     places = placesOf(page, fieldsTop, ++columns, rows);
   if (places.size() < fields.size()) return tooMany();
-  const double columnWidth = (page.width - kMargin - kLinkRoom) / columns;
+  const double available = page.width - kMargin - kLinkRoom;
+  const double columnWidth = available / columns;
   const double iconRoom = page.iconLeft.empty() ? 0 : kIconRoom;
+  // The room of the options icons: in every column, or only in the columns that hold an icon,
+  // which are that much wider than the others.
+  std::vector<double> iconRooms(static_cast<std::size_t>(columns), iconRoom);
+  std::vector<double> lefts(static_cast<std::size_t>(columns));
+  std::vector<double> widths(static_cast<std::size_t>(columns), columnWidth);
+  if (rows.iconColumnsOnly) {
+    std::fill(iconRooms.begin(), iconRooms.end(), 0);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+      if (page.iconLeft.count(code(fields[i].kind, fields[i].index))) iconRooms[static_cast<std::size_t>(places[i].column)] = kIconRoom;
+    double iconsTotal = 0;
+    for (const double room : iconRooms) iconsTotal += room;
+    double x = kMargin;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+      widths[c] = (available - iconsTotal) / columns + iconRooms[c];
+      lefts[c] = x;
+      x += widths[c];
+    }
+  } else {
+    for (std::size_t c = 0; c < lefts.size(); ++c) lefts[c] = kMargin + static_cast<double>(c) * columnWidth;
+  }
   // The label width of each column: the code alone, or for captions up to half the column,
   // as long as the fields keep room for an amount.
-  const double captionRoom = std::max(kLabelWidth, std::min({(columnWidth - kLabelGap - kArrowRoom) / 2, kMaxCaptionRoom,
-                                                             columnWidth - kLabelGap - kArrowRoom - kMinCaptionField}));
+  const double plainWidth = *std::min_element(widths.begin(), widths.end());
+  const double captionRoom = std::max(kLabelWidth, std::min({(plainWidth - kLabelGap - kArrowRoom) / 2, kMaxCaptionRoom,
+                                                             plainWidth - kLabelGap - kArrowRoom - kMinCaptionField}));
   std::vector<double> labelWidths(static_cast<std::size_t>(columns), kLabelWidth);
   for (std::size_t i = 0; i < fields.size(); ++i)
     if (!captionOf(fields[i]).isEmpty()) labelWidths[static_cast<std::size_t>(places[i].column)] = captionRoom;
-  const double narrowest = columnWidth - *std::max_element(labelWidths.begin(), labelWidths.end()) - kLabelGap - kArrowRoom;
-  if (fields.empty() ? false : narrowest - iconRoom < kMinFieldWidth) return tooMany();
+  for (std::size_t c = 0; c < widths.size() && !fields.empty(); ++c)
+    if (widths[c] - labelWidths[c] - kLabelGap - kArrowRoom - iconRooms[c] < kMinFieldWidth) return tooMany();
 
   QStringList lines;
   lines << QStringLiteral("10|5|5|%1|%2|1|1|0|16777215|1|0").arg(page.width - 5).arg(page.height - 5);
@@ -145,7 +167,7 @@ LayoutResult layoutIn(const PageOutline& page, const Rows& rows) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const Field& field = fields[i];
     const int column = places[i].column;
-    const double x = kMargin + column * columnWidth;
+    const double x = lefts[static_cast<std::size_t>(column)];
     const double y = places[i].y;
     const QString label = code(field.kind, field.index);
     const double labelWidth = labelWidths[static_cast<std::size_t>(column)];
@@ -160,7 +182,7 @@ LayoutResult layoutIn(const PageOutline& page, const Rows& rows) {
     const bool isText = field.kind == QLatin1Char('A');
     const double left = x + labelWidth + kLabelGap + (page.iconLeft.count(label) ? kIconRoom : 0);
     // A check box is a square; every other field runs to the room of its button.
-    const double right = page.checkBoxes.count(label) ? left + rows.box : x + columnWidth - kArrowRoom;
+    const double right = page.checkBoxes.count(label) ? left + rows.box : x + widths[static_cast<std::size_t>(column)] - kArrowRoom;
     const int type = isText ? 80 : field.kind == QLatin1Char('N') ? 81 : 82;
     lines << QStringLiteral("%1|V%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|0|1|||0")
                  .arg(type)
@@ -184,12 +206,13 @@ LayoutResult layoutIn(const PageOutline& page, const Rows& rows) {
 
 }  // namespace
 
-// A page whose fields do not fit the plain rows gets the compact ones; their failure is the
-// page's.
+// A page whose fields do not fit the plain rows gets compact ones: the rows touch and only the
+// columns with an options icon keep its room. A page that fits neither way reports the plain
+// rows' failure.
 LayoutResult plainLayout(const PageOutline& page) {
-  LayoutResult plain = layoutIn(page, {kBoxHeight, kPitch});
+  LayoutResult plain = layoutIn(page, {kBoxHeight, kPitch, false});
   if (plain.error.isEmpty()) return plain;
-  LayoutResult compact = layoutIn(page, {kCompactBoxHeight, kCompactPitch});
+  LayoutResult compact = layoutIn(page, {kBoxHeight, kBoxHeight, true});
   return compact.error.isEmpty() ? compact : plain;
 }
 
