@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 namespace forms {
@@ -41,6 +42,13 @@ bool zhSeriesPage(const QString& key) {
   const bool seriesGroup = g.isDigit() || (g >= QLatin1Char('A') && g <= QLatin1Char('F'));
   return core::gProjekt().Kanton() == QStringLiteral("ZH") && seriesGroup && key.at(6) == QLatin1Char('A') &&
          series.contains(key.left(2));
+}
+
+// The menu keys of a list joined by "|" or by "¦"; a list of page keys is read seven characters
+// and one separator at a time, whatever the separator.
+QStringList menuKeysOf(const QString& list) {
+  static const QRegularExpression separators(QStringLiteral("[|\u00A6]"));
+  return list.split(separators, Qt::SkipEmptyParts);
 }
 
 }  // namespace
@@ -101,7 +109,7 @@ void frmLinkedFields::Form_Load(const QString& strRelatedForm0) {
     keys_ << key;
   };
   if (!pageKey(listText_)) {
-    for (const QString& key : listText_.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+    for (const QString& key : menuKeysOf(listText_)) {
       const std::optional<MenuEntry> entry = shellServices().FindMenu(key, true);
       if (!entry) continue;
       if (!pageKey(key)) {

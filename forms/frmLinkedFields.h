@@ -16,7 +16,7 @@ class SkinnedButton;
 namespace forms {
 
 // The chooser "Verzweigen zu": lists the pages (7-character keys, one separator each) or the
-// menu entries (keys joined by "|") a link leads to, and opens the one chosen. It is not a
+// menu entries (keys joined by "|" or "¦") a link leads to, and opens the one chosen. It is not a
 // child of the page window, which opening a page closes.
 class frmLinkedFields final : public QDialog {
   Q_OBJECT

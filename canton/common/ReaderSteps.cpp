@@ -13,6 +13,11 @@ void SwitchOnBlank(core::ValueArray& vd, int page, int first, int last) {
     if (core::isBlank(vd(page, i))) vd(page, i) = QStringLiteral("1");
 }
 
+void SwitchOnEmpty(core::ValueArray& vd, int page, int first, int last) {
+  for (int i = first; i <= last; ++i)
+    if (vd(page, i).isEmpty()) vd(page, i) = QStringLiteral("1");
+}
+
 std::optional<QString> MasterValue(const char* column) {
   const QString name = QLatin1String(column);
   if (!core::gFelder().Contains(name)) return std::nullopt;
@@ -44,6 +49,21 @@ void PrintDate(QString& field) {
 void OptionDefaultEins() { SwitchOnBlank(core::VD(), 0, 0, 0); }
 
 void LesenFormHJ() { SwitchOnBlank(core::VD(), 0, 0, 1); }
+
+void LesenFormBU() {
+  SwitchOnEmpty(core::VD(), 0, 0, 1);
+  PrintPlaceAndDate(core::VA()(0, 10));
+}
+
+void LesenFormBC() {
+  PrintPlaceAndDate(core::VA()(0, 10));
+  SwitchOnEmpty(core::VD(), 0, 0, 0);
+}
+
+void ReadBlankSwitchesAndPlaceDateLine15() {
+  SwitchOnBlank(core::VD(), 0, 0, 1);
+  PrintPlaceAndDate(core::VA()(0, 15));
+}
 
 bool IsOneOf(const QString& code, std::initializer_list<const char*> codes) {
   for (const char* c : codes)

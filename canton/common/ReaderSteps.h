@@ -27,6 +27,20 @@ void OptionDefaultEins();
 // The read step of the real-estate minimum tax sheet (BS, shared by later builds' sheets):
 // hidden values 0 and 1 of page A of the loaded form become "1" when blank.
 void LesenFormHJ();
+// Cells first..last of the page become "1" when empty (no characters at all).
+void SwitchOnEmpty(core::ValueArray& vd, int page, int first, int last);
+// The read step of the acquisition-cost sheet (SO, shared by later builds): hidden values 0
+// and 1 of page A of the loaded form become "1" when empty; the place-and-date line goes to
+// text value 10 of page A.
+void LesenFormBU();
+// The read step of the data sheet (GR, shared by later builds): hidden value 0 of page A of
+// the loaded form becomes "1" when empty; the place-and-date line goes to text value 10 of
+// page A.
+void LesenFormBC();
+// The read step of the power of attorney of the SG build, shared by later builds: hidden
+// values 0 and 1 of page A of the loaded form become "1" when blank; the place-and-date line
+// goes to text value 15 of page A.
+void ReadBlankSwitchesAndPlaceDateLine15();
 bool IsOneOf(const QString& code, std::initializer_list<const char*> codes);
 
 }  // namespace canton

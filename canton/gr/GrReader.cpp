@@ -25,12 +25,6 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-// Switches first..last of the page become "1" when empty.
-void switchOn(ValueArray& vd, int page, int first, int last) {
-  for (int i = first; i <= last; ++i)
-    if (vd(page, i).isEmpty()) vd(page, i) = QStringLiteral("1");
-}
-
 void copyRegisterAndYear(ValueArray& va, int begin, int end) {
   CopyMasterValue("RegisterNr", va(kA, 6));
   CopyMasterValue("BeginnGJahr", va(kA, begin));
@@ -43,61 +37,60 @@ bool readStep(const QString& code) {
   ValueArray& vd = core::VD();
   if (code == QLatin1String("VE")) {
     PrintPlaceAndDate(va(kD, 38));
-    switchOn(vd, kA, 0, 3);
+    SwitchOnEmpty(vd, kA, 0, 3);
     SwitchOnBlank(vd, kB, 0, 18);
-    switchOn(vd, kC, 0, 5);
-    switchOn(vd, kD, 0, 9);
+    SwitchOnEmpty(vd, kC, 0, 5);
+    SwitchOnEmpty(vd, kD, 0, 9);
     copyRegisterAndYear(va, 44, 45);
   } else if (IsOneOf(code, {"G3", "GJ"})) {
     PrintPlaceAndDate(va(kB, 27));
-    switchOn(vd, kA, 0, 3);
-    switchOn(vd, kB, 0, 0);
+    SwitchOnEmpty(vd, kA, 0, 3);
+    SwitchOnEmpty(vd, kB, 0, 0);
     copyRegisterAndYear(va, 11, 12);
   } else if (code == QLatin1String("KJ")) {
-    switchOn(vd, kA, 0, 1);
-    switchOn(vd, kA, 3, 3);
-    switchOn(vd, kB, 0, 1);
-    switchOn(vd, kC, 0, 7);
-    switchOn(vd, kD, 0, 3);
+    SwitchOnEmpty(vd, kA, 0, 1);
+    SwitchOnEmpty(vd, kA, 3, 3);
+    SwitchOnEmpty(vd, kB, 0, 1);
+    SwitchOnEmpty(vd, kC, 0, 7);
+    SwitchOnEmpty(vd, kD, 0, 3);
     copyRegisterAndYear(va, 44, 45);
   } else if (code == QLatin1String("K5")) {
-    switchOn(vd, kA, 0, 0);
+    SwitchOnEmpty(vd, kA, 0, 0);
     PrintPlaceAndDate(va(kA, 27));
   } else if (IsOneOf(code, {"BC", "BK", "BV"})) {
-    switchOn(vd, kA, 0, 0);
-    PrintPlaceAndDate(va(kA, 10));
+    LesenFormBC();
   } else if (code == QLatin1String("BS")) {
-    switchOn(vd, kA, 0, 0);
+    SwitchOnEmpty(vd, kA, 0, 0);
     PrintPlaceAndDate(va(kA, 31));
   } else if (code == QLatin1String("AB")) {
-    switchOn(vd, kA, 0, 0);
-    switchOn(vd, kB, 0, 13);
+    SwitchOnEmpty(vd, kA, 0, 0);
+    SwitchOnEmpty(vd, kB, 0, 13);
   } else if (IsOneOf(code, {"AA", "AR"})) {
-    switchOn(vd, kA, 0, 4);
-    switchOn(vd, kB, 0, 0);
+    SwitchOnEmpty(vd, kA, 0, 4);
+    SwitchOnEmpty(vd, kB, 0, 0);
   } else if (code == QLatin1String("WJ")) {
-    switchOn(vd, kA, 0, 8);
-    switchOn(vd, kB, 0, 0);
+    SwitchOnEmpty(vd, kA, 0, 8);
+    SwitchOnEmpty(vd, kB, 0, 0);
   } else if (IsOneOf(code, {"WM", "SS", "GZ"})) {
-    switchOn(vd, kA, 0, 0);
+    SwitchOnEmpty(vd, kA, 0, 0);
   } else if (IsOneOf(code, {"D2", "D3"})) {
-    switchOn(vd, kA, 0, 1);
-    switchOn(vd, kB, 0, 0);
+    SwitchOnEmpty(vd, kA, 0, 1);
+    SwitchOnEmpty(vd, kB, 0, 0);
     PrintPlaceAndDate(va(kB, 7));
   } else if (code == QLatin1String("SJ")) {
-    switchOn(vd, kA, 0, 0);
-    switchOn(vd, kB, 0, 0);
+    SwitchOnEmpty(vd, kA, 0, 0);
+    SwitchOnEmpty(vd, kB, 0, 0);
   } else if (code == QLatin1String("HB")) {
-    switchOn(vd, kA, 0, 2);
-    switchOn(vd, kB, 0, 2);
+    SwitchOnEmpty(vd, kA, 0, 2);
+    SwitchOnEmpty(vd, kB, 0, 2);
   } else if (code == QLatin1String("GO")) {
-    switchOn(vd, kA, 0, 4);
-    switchOn(vd, kB, 0, 3);
+    SwitchOnEmpty(vd, kA, 0, 4);
+    SwitchOnEmpty(vd, kB, 0, 3);
   } else if (code == QLatin1String("HJ")) {
-    switchOn(vd, kA, 0, 0);
-    switchOn(vd, kB, 0, 3);
+    SwitchOnEmpty(vd, kA, 0, 0);
+    SwitchOnEmpty(vd, kB, 0, 3);
   } else if (IsOneOf(code, {"HV", "KB"})) {
-    switchOn(vd, kA, 0, 4);
+    SwitchOnEmpty(vd, kA, 0, 4);
   } else {
     return false;
   }
@@ -117,11 +110,11 @@ void GrCantonLayer::LesenHauptformular() {
   core::ValueArrays& arrays = core::valueStore().mainForm;
   PrintPlaceAndDate(arrays.VA(kD, 38));
   ValueArray& vd = arrays.VD;
-  switchOn(vd, kA, 0, 3);
+  SwitchOnEmpty(vd, kA, 0, 3);
   SwitchOnBlank(vd, kB, 0, 22);
   SwitchOnBlank(vd, kB, 25, 25);
-  switchOn(vd, kC, 0, 3);
-  switchOn(vd, kD, 0, 9);
+  SwitchOnEmpty(vd, kC, 0, 3);
+  SwitchOnEmpty(vd, kD, 0, 9);
   if (core::gProjekt().Kapital) copyRegisterAndYear(arrays.VA, 44, 45);
 }
 

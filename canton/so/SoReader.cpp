@@ -72,7 +72,6 @@ const QHash<QString, Step>& steps() {
         {Action::Empty, kD, "1 2"},
         {Action::PlaceDate, kD, "7"}}},
       {"WK", {{Action::Blank, kA, "0 1"}, {Action::Blank, kB, "1 2"}, {Action::PlaceDate, kB, "120"}}},
-      {"BU", {{Action::Empty, kA, "0 1"}, {Action::PlaceDate, kA, "10"}}},
       {"BC", {{Action::Empty, kA, "1"}, {Action::PlaceDate, kA, "9"}}},
       {"BV", {{Action::Empty, kA, "0"}, {Action::PlaceDate, kA, "11"}}},
   };
@@ -101,6 +100,10 @@ void SoCantonLayer::KantonLesen(const QString& formKey, const QString& pages) {
   const QString code = formKey.mid(4, 2);
   if (code == QLatin1String("GH")) {
     LesenHauptformular();
+    return;
+  }
+  if (code == QLatin1String("BU")) {
+    LesenFormBU();
     return;
   }
   const auto found = steps().constFind(code);

@@ -82,7 +82,7 @@ TEST_F(BsReturnTypes, EachCantonListsTheTypesOfItsLanguage) {
                            "Personnes morales exonérées 2014"};
   EXPECT_EQ(dialogTypes("GE"), geneva);
   EXPECT_EQ(schedules::lists::FillSteTypList(QStringLiteral("GE"), false), geneva.join(QLatin1Char('|')) + QLatin1Char('|'));
-  EXPECT_EQ(schedules::lists::FillSteTypList(QStringLiteral("ZH"), true), QString());
+  EXPECT_EQ(schedules::lists::FillSteTypList(QStringLiteral("AG"), true), QString());
 }
 
 }  // namespace

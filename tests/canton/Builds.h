@@ -24,6 +24,7 @@
 #include "canton/so/SoBarcodeXml.h"
 #include "canton/so/SoCantonLayer.h"
 #include "canton/so/SoFirmenBerechnung.h"
+#include "canton/zh/ZhCantonLayer.h"
 #include "core/CantonLayer.h"
 #include "core/Speichern.h"
 #include "exchange/BarcodeMap.h"
@@ -45,6 +46,7 @@
 #include "tools/demodata/DemoSolothurnPreviousYear.h"
 #include "tools/demodata/DemoSolothurnReturn.h"
 #include "tools/demodata/DemoSolothurnSheets.h"
+#include "tools/demodata/DemoZurichReturn.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,8 @@ struct BuildRow {
   // The form language the build fixes; none: the settings decide.
   std::optional<std::int16_t> formLanguage = std::nullopt;
   const char* barcodeVer = "1";
+  // The build switches PDF417 on although none of its pages prints a symbol.
+  bool pdf417WithoutSymbols = false;
   bool noAssistent = true;        // guided input switched off
   bool markerFilesFirst = false;  // takes the program folder itself before the configuration step
   // Page codes the catalogue holds under the build's return kinds, federal ones among them:
@@ -401,6 +405,31 @@ inline const BuildRow kBuilds[] = {
      .firmenBerechnung = makeBerechnung<canton::bs::BsFirmenBerechnung>,
      .carriedType = 125,
      .screenshotPages = {"GHS GHB", "GHS GHD", "ABA ABB", "GL0 GLA", "AWA AWA", "HJA HJA", "BLA BLA"}},
+    // PDF417 is switched on, but no page carries a symbol: the build prints none.
+    {.kanton = "ZH",
+     .layer = makeLayer<canton::zh::ZhCantonLayer>,
+     .identity = canton::zh::zurichIdentity,
+     .sprachwahl = 1,
+     .demoReturn = demodata::kSeeweidReturn,
+     .pdf417WithoutSymbols = true,
+     // Zurich keeps guided input.
+     .noAssistent = false,
+     .somePages = {"GHA", "GHD", "VJA", "VJD", "D2B", "D2D", "DAA", "D3B", "AIA", "HJA", "BEA", "NAA", "SAD", "SLB", "VVA", "LAA", "WJA"},
+     // The power of attorney's reader switches on A.D000 and A.D001, its link rows keep their
+     // states in them, and the page keeps no hidden values: set in memory, never stored.
+     .switchesBeyondPages = {"VV"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     // The main return's calculation comes with the build's main return and tax window.
+     .mainReturnComputes = false,
+     .linkStatesBeyondPages = {"VVA"},
+     .definitionsFile = "ZH/ZH15J.xml",
+     .pagesAtLeast = 200,
+     .stored = {"GHS GHB", "N000", "420'000.00"},
+     .masterData = {"GHS GHA", "A006", "Seeweid Maschinenbau AG"},
+     .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
+     // Its main return builds no hand-over record before the build's main return calculation.
+     .handOverPages = "",
+     .screenshotPages = {"GHS GHB"}},
 };
 
 // The rows for which the predicate holds, in table order.

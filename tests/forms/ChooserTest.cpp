@@ -97,4 +97,23 @@ TEST_F(Chooser, ContinueOpensTheChosenPageAndCancelNothing) {
   EXPECT_TRUE(inputCalls().contains(QStringLiteral("OpenForm(KUNDENSTAMM)")));
 }
 
+// A list of menu keys may be joined by either separator, as a list of page keys may; each
+// known key gets its line.
+TEST_F(Chooser, ListsTheMenuKeysJoinedByEitherSeparator) {
+  shell_->menus[QStringLiteral("KUNDENSTAMM")] = forms::MenuEntry{5, 2, QStringLiteral("&Stammdaten...")};
+  shell_->menus[QStringLiteral("FRISTEN")] = forms::MenuEntry{6, 2, QStringLiteral("&Fristen")};
+  for (const char* list : {"KUNDENSTAMM|FEHLT|FRISTEN", "KUNDENSTAMM¦FEHLT¦FRISTEN"}) {
+    SCOPED_TRACE(list);
+    forms::frmLinkedFields chooser;
+    chooser.Form_Load(QString::fromUtf8(list));
+    EXPECT_EQ(chooser.keys(), (QStringList{"KUNDENSTAMM", "FRISTEN"}));
+  }
+  for (const char* list : {"GHS GHB|GHS GHC|GHS GHD", "GHS GHB¦GHS GHC¦GHS GHD"}) {
+    SCOPED_TRACE(list);
+    forms::frmLinkedFields chooser;
+    chooser.Form_Load(QString::fromUtf8(list));
+    EXPECT_EQ(chooser.keys(), (QStringList{"GHS GHB", "GHS GHC", "GHS GHD"}));
+  }
+}
+
 }  // namespace

@@ -170,10 +170,11 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 18u);
-    const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU", "LU", "SO", "SO", "SO", "FL", "BS", "BS", "BS"};
-    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22};
-    for (int i = 0; i < 18; ++i) {
+    ASSERT_EQ(listed.rows.size(), 19u);
+    const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU",
+                                 "LU", "SO", "SO", "SO", "FL", "BS", "BS", "BS", "ZH"};
+    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24};
+    for (int i = 0; i < 19; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), ids[i]);
       EXPECT_EQ(row.at(2).toString(), cantons.at(i));
@@ -200,6 +201,7 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(20)), QStringLiteral("Ruderclub Rheinbord"));
   EXPECT_EQ(core::fnEnDeCr(names.at(21)), QStringLiteral("Stiftung Rheinbord Hilfswerk"));
   EXPECT_EQ(core::fnEnDeCr(names.at(22)), QStringLiteral("Birsufer Feinmechanik AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(23)), QStringLiteral("Seeweid Maschinenbau AG"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne and a Basel-Stadt one,
   // which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
@@ -287,8 +289,16 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
     EXPECT_EQ(core::SetJurPersTyp(bs), kind) << letter;
   }
 
+  // The two Zurich kinds of 2014: companies and associations.
+  for (const auto& [letter, kind] : {std::pair{"K", 1}, std::pair{"V", 2}}) {
+    const auto zh = core::FindSteTypID(2014, QStringLiteral("ZH"), QStringLiteral("J"), 1, false, QLatin1String(letter), false);
+    EXPECT_EQ(column(QStringLiteral("SELECT InterneBez FROM SteTyp WHERE SteTypID = ?"), {zh}),
+              QVariantList{QStringLiteral("2014-ZH---J-") + QLatin1String(letter)});
+    EXPECT_EQ(core::SetJurPersTyp(zh), kind) << letter;
+  }
+
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 27);
+  ASSERT_EQ(ids.size(), 29);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -303,7 +313,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 23u);
+    ASSERT_EQ(seeds.size(), 24u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -325,7 +335,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -373,7 +383,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 23 + 23 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 24 + 24 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

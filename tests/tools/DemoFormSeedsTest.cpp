@@ -17,10 +17,12 @@
 #include "platform/Database.h"
 #include "tests/platform/DatabaseFixture.h"
 #include "tests/support/CoreFixture.h"
+#include "canton/zh/ZhCantonLayer.h"
 #include "tools/demodata/DemoClientDb.h"
 #include "tools/demodata/DemoGrisonsReturn.h"
 #include "tools/demodata/DemoLiechtensteinReturn.h"
 #include "tools/demodata/DemoSolothurnReturn.h"
+#include "tools/demodata/DemoZurichReturn.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -226,6 +228,40 @@ TEST_F(DemoFormSeeds, TheLucerneSeedsFollowTheLucerneCatalogue) {
   EXPECT_EQ(main.VN(1, 7), QStringLiteral("7550"));
   EXPECT_EQ(main.VN(1, 52), QStringLiteral("182500"));
   EXPECT_EQ(core::Ueb_Read(0, QStringLiteral("GHS")), QStringLiteral("19.967ÿ19.967ÿ182500ÿ1330000ÿ182550ÿ15.000ÿ1330000ÿ"));
+  core::resetFormRecordsets();
+  core::setFormDataDatabase({});
+  core::setCantonLayer(nullptr);
+}
+
+// The Zurich company's seeds are checked against the Zurich catalogue; its pages land in
+// ZH/ZH15J.MDB as a save through the Zurich layer leaves them, with the reader's switches.
+TEST_F(DemoFormSeeds, TheZurichSeedsFollowTheZurichCatalogue) {
+  const QString faulty = seedFolder({{"GH.json", seed("GHS GH", "GHA", R"("N003": "1")")}});
+  const auto failure =
+      demodata::makeDemoDataFolder(dir() + QStringLiteral("demo-data"), true, demodata::kFormSeedFolder, demodata::kGrFormSeedFolder,
+                                   demodata::kSoFormSeedFolder, demodata::kLuFormSeedFolder, demodata::kBsFormSeedFolder, faulty);
+  ASSERT_TRUE(failure);
+  for (const char* part : {"GH.json", "page GHA", "field N003"})
+    EXPECT_TRUE(failure->contains(QLatin1String(part))) << failure->toStdString();
+  EXPECT_TRUE(madeBesideSeeds().isEmpty()) << madeBesideSeeds().join(QLatin1Char(' ')).toStdString();
+  EXPECT_FALSE(QFileInfo::exists(dir() + QStringLiteral("demo-data")));
+
+  const QString folder = dir() + QStringLiteral("demo-data");
+  ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
+  EXPECT_EQ(QDir(folder + QStringLiteral("/ZH")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ZH15J.MDB")});
+  auto db = must(platform::Database::open(folder + QStringLiteral("/ZH/ZH15J.MDB")));
+  core::setFormDataDatabase([&db] { return &db; });
+  core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(demodata::kSeeweidReturn));
+  must(core::OpenFormRecordsets(db, demodata::kSeeweidReturn));
+  core::setCantonLayer(std::make_unique<canton::zh::ZhCantonLayer>());
+  core::cantonLayer().MakeTaxForms(QStringLiteral("GHS GHA"), QString(), 0);
+  core::LesenDB(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
+  const core::ValueArrays& main = core::valueStore().mainForm;
+  EXPECT_EQ(main.VA(0, 6), QStringLiteral("Seeweid Maschinenbau AG"));
+  EXPECT_EQ(main.VN(1, 21), QStringLiteral("420000"));
+  EXPECT_EQ(main.VN(2, 0), QStringLiteral("300000"));
+  EXPECT_EQ(main.VD(1, 150), QStringLiteral("360"));
+  EXPECT_EQ(main.VD(2, 45), QStringLiteral("1"));
   core::resetFormRecordsets();
   core::setFormDataDatabase({});
   core::setCantonLayer(nullptr);

@@ -124,6 +124,40 @@ TEST(PlainLayout, FieldRowsKeepOffTheReservedAreasAndACheckBoxIsASquare) {
   EXPECT_EQ(gelayouts::plainLayout(page).error, QStringLiteral("TSA: 81 fields do not fit a page of 210 x 297 mm"));
 }
 
+// A page whose fields do not fit the plain rows takes rows that touch, and only the column of
+// its icon keeps the icon's room; one that fits keeps the plain rows. A line of text fits
+// either way.
+TEST(PlainLayout, AnOverfullPageTakesRowsThatTouch) {
+  struct Case {
+    std::int16_t texts, numbers;
+    double pitch;
+    const char* secondColumn;  // the first field of the second column
+    bool iconColumnWider;
+  };
+  for (const Case& c : {Case{255, 178, 4.5, "A038", true}, Case{200, 150, 4.8, "A036", false}}) {
+    SCOPED_TRACE(c.texts);
+    gelayouts::PageOutline page{QStringLiteral("TSD"), QStringLiteral("Liste"), QString(), 297, 210, c.texts, c.numbers, 2,
+                                {}, {}, {}, {}, {}};
+    page.iconLeft = {QStringLiteral("A000")};
+    const gelayouts::LayoutResult layout = gelayouts::plainLayout(page);
+    ASSERT_TRUE(layout.error.isEmpty()) << layout.error.toStdString();
+    const QString first = fieldRecord(layout.source, QStringLiteral("A000"));
+    const QString second = fieldRecord(layout.source, QStringLiteral("A001"));
+    EXPECT_NEAR(column(first, 6) - column(first, 4), 4.5, 0.01) << first.toStdString();
+    EXPECT_NEAR(column(second, 4) - column(first, 4), c.pitch, 0.01);
+    // The last field stands in the last column, the widths of the other columns equal.
+    const QString last = fieldRecord(layout.source, QStringLiteral("R002"));
+    ASSERT_FALSE(last.isEmpty());
+    EXPECT_LE(column(last, 5), 297 - 5);
+    const double iconField = column(first, 5) - column(first, 3);
+    const double plainField = column(second, 5) - column(second, 3);
+    EXPECT_NEAR(iconField, plainField - 1.1 * 4.5, 0.01) << "the icon narrows its field";
+    const QString next = fieldRecord(layout.source, QLatin1String(c.secondColumn));
+    EXPECT_NEAR(column(next, 4), column(first, 4), 0.01) << next.toStdString();
+    EXPECT_NEAR(plainField - (column(next, 5) - column(next, 3)), c.iconColumnWider ? 1.1 * 4.5 : 0, 0.01);
+  }
+}
+
 TEST(CaptionLabels, ACaptionIsCutWithAnEllipsisOnlyWhenItDoesNotFit) {
   QFont font(QStringLiteral("Arial"));
   font.setPointSizeF(70);

@@ -52,24 +52,31 @@ bool crosses(const Area& area, double x, double y, double x2, double y2) {
 
 // The row places of the columns, column by column, top to bottom, without those a reserved
 // area crosses.
-std::vector<Slot> placesOf(const PageOutline& page, double fieldsTop, int columns) {
+// The height of the field boxes, the distance from one row to the next, and whether only the
+// columns that hold a field with an options icon keep the icon's room (else every column does
+// once any field has one).
+struct Rows {
+  double box;
+  double pitch;
+  bool iconColumnsOnly;
+};
+
+std::vector<Slot> placesOf(const PageOutline& page, double fieldsTop, int columns, const Rows& rows) {
   const double columnWidth = (page.width - kMargin - kLinkRoom) / columns;
   const double bottom = page.height - kBottomMargin;
   std::vector<Slot> places;
   for (int column = 0; column < columns; ++column) {
     const double x = kMargin + column * columnWidth;
-    for (double y = fieldsTop; y + kBoxHeight <= bottom + 1e-9; y += kPitch) {
+    for (double y = fieldsTop; y + rows.box <= bottom + 1e-9; y += rows.pitch) {
       const bool free = std::none_of(page.reserved.begin(), page.reserved.end(),
-                                     [&](const Area& area) { return crosses(area, x, y, x + columnWidth, y + kBoxHeight); });
+                                     [&](const Area& area) { return crosses(area, x, y, x + columnWidth, y + rows.box); });
       if (free) places.push_back({column, y});
     }
   }
   return places;
 }
 
-}  // namespace
-
-LayoutResult plainLayout(const PageOutline& page) {
+LayoutResult layoutIn(const PageOutline& page, const Rows& rows) {
   std::vector<Field> fields;
   for (int i = 0; i <= page.anzVA; ++i) fields.push_back({QLatin1Char('A'), i});
   for (int i = 0; i <= page.anzVN; ++i) fields.push_back({QLatin1Char('N'), i});
@@ -96,21 +103,43 @@ LayoutResult plainLayout(const PageOutline& page) {
   };
   // As few columns as hold every field in the places the reserved areas leave.
   int columns = 1;
-  std::vector<Slot> places = placesOf(page, fieldsTop, columns);
+  std::vector<Slot> places = placesOf(page, fieldsTop, columns, rows);
   while (places.size() < fields.size() && (page.width - kMargin - kLinkRoom) / (columns + 1) >= kLabelWidth + kLabelGap + kMinFieldWidth)
-    places = placesOf(page, fieldsTop, ++columns);
+    places = placesOf(page, fieldsTop, ++columns, rows);
   if (places.size() < fields.size()) return tooMany();
-  const double columnWidth = (page.width - kMargin - kLinkRoom) / columns;
+  const double available = page.width - kMargin - kLinkRoom;
+  const double columnWidth = available / columns;
   const double iconRoom = page.iconLeft.empty() ? 0 : kIconRoom;
+  // The room of the options icons: in every column, or only in the columns that hold an icon,
+  // which are that much wider than the others.
+  std::vector<double> iconRooms(static_cast<std::size_t>(columns), iconRoom);
+  std::vector<double> lefts(static_cast<std::size_t>(columns));
+  std::vector<double> widths(static_cast<std::size_t>(columns), columnWidth);
+  if (rows.iconColumnsOnly) {
+    std::fill(iconRooms.begin(), iconRooms.end(), 0);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+      if (page.iconLeft.count(code(fields[i].kind, fields[i].index))) iconRooms[static_cast<std::size_t>(places[i].column)] = kIconRoom;
+    double iconsTotal = 0;
+    for (const double room : iconRooms) iconsTotal += room;
+    double x = kMargin;
+    for (std::size_t c = 0; c < widths.size(); ++c) {
+      widths[c] = (available - iconsTotal) / columns + iconRooms[c];
+      lefts[c] = x;
+      x += widths[c];
+    }
+  } else {
+    for (std::size_t c = 0; c < lefts.size(); ++c) lefts[c] = kMargin + static_cast<double>(c) * columnWidth;
+  }
   // The label width of each column: the code alone, or for captions up to half the column,
   // as long as the fields keep room for an amount.
-  const double captionRoom = std::max(kLabelWidth, std::min({(columnWidth - kLabelGap - kArrowRoom) / 2, kMaxCaptionRoom,
-                                                             columnWidth - kLabelGap - kArrowRoom - kMinCaptionField}));
+  const double plainWidth = *std::min_element(widths.begin(), widths.end());
+  const double captionRoom = std::max(kLabelWidth, std::min({(plainWidth - kLabelGap - kArrowRoom) / 2, kMaxCaptionRoom,
+                                                             plainWidth - kLabelGap - kArrowRoom - kMinCaptionField}));
   std::vector<double> labelWidths(static_cast<std::size_t>(columns), kLabelWidth);
   for (std::size_t i = 0; i < fields.size(); ++i)
     if (!captionOf(fields[i]).isEmpty()) labelWidths[static_cast<std::size_t>(places[i].column)] = captionRoom;
-  const double narrowest = columnWidth - *std::max_element(labelWidths.begin(), labelWidths.end()) - kLabelGap - kArrowRoom;
-  if (fields.empty() ? false : narrowest - iconRoom < kMinFieldWidth) return tooMany();
+  for (std::size_t c = 0; c < widths.size() && !fields.empty(); ++c)
+    if (widths[c] - labelWidths[c] - kLabelGap - kArrowRoom - iconRooms[c] < kMinFieldWidth) return tooMany();
 
   QStringList lines;
   lines << QStringLiteral("10|5|5|%1|%2|1|1|0|16777215|1|0").arg(page.width - 5).arg(page.height - 5);
@@ -138,11 +167,11 @@ LayoutResult plainLayout(const PageOutline& page) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const Field& field = fields[i];
     const int column = places[i].column;
-    const double x = kMargin + column * columnWidth;
+    const double x = lefts[static_cast<std::size_t>(column)];
     const double y = places[i].y;
     const QString label = code(field.kind, field.index);
     const double labelWidth = labelWidths[static_cast<std::size_t>(column)];
-    lines << labelRecords(x, y, x + labelWidth, y + kBoxHeight, 7, label, captionOf(field));
+    lines << labelRecords(x, y, x + labelWidth, y + rows.box, 7, label, captionOf(field));
     QString from = none;
     QString to = none;
     const auto at = std::find(chain.begin(), chain.end(), static_cast<int>(i));
@@ -153,13 +182,13 @@ LayoutResult plainLayout(const PageOutline& page) {
     const bool isText = field.kind == QLatin1Char('A');
     const double left = x + labelWidth + kLabelGap + (page.iconLeft.count(label) ? kIconRoom : 0);
     // A check box is a square; every other field runs to the room of its button.
-    const double right = page.checkBoxes.count(label) ? left + kBoxHeight : x + columnWidth - kArrowRoom;
+    const double right = page.checkBoxes.count(label) ? left + rows.box : x + widths[static_cast<std::size_t>(column)] - kArrowRoom;
     const int type = isText ? 80 : field.kind == QLatin1Char('N') ? 81 : 82;
     lines << QStringLiteral("%1|V%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|0|1|||0")
                  .arg(type)
                  .arg(field.kind)
                  .arg(field.index, 3, 10, QLatin1Char('0'))
-                 .arg(mm(left), mm(y), mm(right), mm(y + kBoxHeight))
+                 .arg(mm(left), mm(y), mm(right), mm(y + rows.box))
                  .arg(isText ? 0 : 2)
                  .arg(from, to, isText ? QStringLiteral("0") : QStringLiteral("12.2"));
     // Texts start inside the field's left edge, amounts in their layout end 1 mm before its
@@ -169,10 +198,22 @@ LayoutResult plainLayout(const PageOutline& page) {
     positions << QStringLiteral("V%1%2 %3 %4 %5 %6 %7 0 1")
                      .arg(field.kind)
                      .arg(field.index, 3, 10, QLatin1Char('0'))
-                     .arg(mm(posX), mm(posY), mm(right - posX), mm(y + kBoxHeight - posY))
+                     .arg(mm(posX), mm(posY), mm(right - posX), mm(y + rows.box - posY))
                      .arg(isText ? QStringLiteral("0") : QStringLiteral("12.2"));
   }
   return {(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), (positions.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), {}};
+}
+
+}  // namespace
+
+// A page whose fields do not fit the plain rows gets compact ones: the rows touch and only the
+// columns with an options icon keep its room. A page that fits neither way reports the plain
+// rows' failure.
+LayoutResult plainLayout(const PageOutline& page) {
+  LayoutResult plain = layoutIn(page, {kBoxHeight, kPitch, false});
+  if (plain.error.isEmpty()) return plain;
+  LayoutResult compact = layoutIn(page, {kBoxHeight, kBoxHeight, true});
+  return compact.error.isEmpty() ? compact : plain;
 }
 
 }  // namespace gelayouts

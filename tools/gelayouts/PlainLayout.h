@@ -56,7 +56,9 @@ struct LayoutResult {
 
 // Title lines at the top, the band of the pictures, then the fields column by column, in as
 // few columns as hold them in the rows that no reserved area crosses: every VA, then every VN,
-// then every VR, each with its code as label; VA and VN fields are chained in that order. Every
+// then every VR, each with its code as label; VA and VN fields are chained in that order. A
+// page whose fields do not fit takes rows that touch, and only its columns with an options
+// icon keep the icon's room. Every
 // field leaves the room of its context button or list arrow at its right, a field with an
 // options icon at its left is narrowed there, so that no icon covers a label or a neighbour;
 // the right margin stays free for the link buttons. In a column with captions the labels take

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "canton/common/BuildIdentity.h"
+#include "core/CantonLayer.h"
+
+#include <QString>
+
+#include <vector>
+
+// The canton layer of the Zurich build. Entry points it does not override keep the defaults
+// of core::CantonLayer: the hand-over writer, the schedule hooks, the takeover and the barcode
+// entries (the build prints no PDF417 symbol).
+namespace canton::zh {
+
+class ZhCantonLayer : public core::CantonLayer {
+ public:
+  void MakeMenuFormulare() override;
+  void MakeTaxForms(const QString& menuKey, const QString& caption, std::int32_t menuIndex) override;
+
+  std::optional<std::array<std::int16_t, 3>> AnzahlFelder(const QString& pageCode) override;
+  std::int16_t ErsteLetzteFelder(const QString& pageCode) override;
+  void MakeGrids(const QString& pageCode = QString()) override;
+  bool NoOriginalForm(const QString& pageCode) override;
+  void MakeLinkedFields(const QString& pageCode, bool isMainForm) override;
+  void OptionCheck(const QString& pageCode, const QString& kind, std::int16_t index) override;
+  void ShowFieldDialog(const QString& dialogName) override;
+  void KantonLesen(const QString& formKey, const QString& pages) override;
+  void LesenHauptformular() override;
+  // Saving a salary certificate reads, computes and saves form 12 (ZhParentUpdate.cpp).
+  void ParentFormUpdate(const QString& formCode, const QString& group) override;
+
+  // The form routine of the two-letter code (ZhCalculation.cpp); any code the table does not
+  // hold goes to the federal calculation, so that no federal routine of the same code
+  // computes a Zurich form.
+  void KalkForm(const QString& formCode) override;
+  // The form routines of the Zurich forms (ZhSheetRoutines.cpp). They compute nothing yet;
+  // the calculations bring their bodies.
+  virtual void KalkFormVJ();
+  virtual void KalkFormAI();
+  virtual void KalkFormSA();
+  virtual void KalkFormHJ();
+  virtual void KalkFormD2();
+  virtual void KalkFormDA();
+  virtual void KalkFormEA();
+  virtual void KalkFormAE();
+  virtual void KalkFormBJ();
+  virtual void KalkFormNA();
+  virtual void KalkFormBE();
+  virtual void KalkFormEJ();
+  virtual void KalkFormFR();
+  virtual void KalkFormBS();
+  virtual void KalkFormSL();
+  virtual void KalkFormD3();
+  virtual void KalkFormDX();
+  virtual void KalkFormVV();
+};
+
+// One entry of the forms menu as the case flags of the open return type give it: a plain
+// entry, or a federal group (key empty, the federal code in `federal`).
+struct ZhMenuRow {
+  QString caption;
+  QString key;
+  std::int16_t kind = 0;
+  bool shown = false;
+  bool mainForm = false;
+  QString federal;
+};
+
+// The entries of the forms menu, in menu order, for the case flags that Projekt holds now.
+std::vector<ZhMenuRow> zhMenuRows();
+
+// Whether the open sheet is a later participation sheet ("BE1" to "BE9"); the first is "BEA".
+// The links and options of the participation sheets depend on it, no other page's do.
+bool onLaterParticipationSheet();
+
+// The identity of the build FISKJZH15.
+BuildIdentity zurichIdentity();
+
+}  // namespace canton::zh

@@ -1,0 +1,6 @@
+#include "canton/common/StartBuild.h"
+#include "canton/zh/ZhCantonLayer.h"
+
+int main(int argc, char* argv[]) {
+  return canton::RunBuild(argc, argv, canton::zh::zurichIdentity(), std::make_unique<canton::zh::ZhCantonLayer>());
+}

@@ -1,0 +1,20 @@
+#include "tools/demodata/DemoZurichReturn.h"
+
+#include "canton/zh/ZhCantonLayer.h"
+#include "tools/demodata/DemoClientDb.h"
+#include "tools/demodata/DemoPageSaves.h"
+#include "tools/demodata/DemoReturnPages.h"
+
+namespace demodata {
+
+std::optional<QString> writeZhDemoReturnPages(const QString& dataFolder, const std::vector<FormSeed>& seeds) {
+  const ReturnPagesTarget zurich{dataFolder, QStringLiteral("ZH"), kSeeweidReturn,
+                                 [] { return std::make_unique<canton::zh::ZhCantonLayer>(); }};
+  return writeReturnPages(zurich, seeds, [&dataFolder](platform::Database&) {
+    return saveDemoFormsAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
+                                         dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName), kSeeweidReturn,
+                                         QStringLiteral("ZH"), 1, true, {{"GHS", "GH", "ABCD"}});
+  });
+}
+
+}  // namespace demodata
