@@ -3,40 +3,14 @@
 // does not hold gets the federal options.
 #include "canton/bs/BsCantonLayer.h"
 
-#include "canton/common/FieldLists.h"
-#include "core/FederalForms.h"
-#include "forms/PageGlobals.h"
-
-#include <QHash>
-#include <QStringList>
-
-#include <array>
+#include "canton/common/SheetOptionTable.h"
 
 namespace canton::bs {
 namespace {
 
-// Which sheets of a series a line serves: every sheet, or the first (GL0, HV0, ABA, WJ0, VV0).
-enum class Sheet { Any, First };
+using namespace options;
 
-// One line: the keys it belongs to (page code and kind, ","-separated), its sheets, the
-// directive and the fields that get it. A key whose lines name no field answers nothing for
-// every field and is not passed on.
-struct OptionLine {
-  const char* keys;
-  Sheet sheet;
-  const char* directive;
-  const char* indices;
-};
-
-constexpr Sheet A = Sheet::Any;
-constexpr Sheet F = Sheet::First;
-
-constexpr const char* kIcon = "#OL";
-constexpr const char* kBox = "#C1,C1";
-constexpr const char* kPairFirst = "#C2,C1";
-constexpr const char* kPairSecond = "#C2,C2";
-
-constexpr OptionLine kLines[] = {
+constexpr SheetOptionLine kLines[] = {
     {"GHA VA,GGA VA,GPA VA", A, kIcon, "0 27"},
     {"GHB VN", A, kIcon, "1 25 27 32 34-46 48-50 53 78 80"},
     {"GHC VN", A, kIcon, "21-30 39 45 127 130 131"},
@@ -87,43 +61,11 @@ constexpr OptionLine kLines[] = {
     {"ANA VN,ANB VN,WJA VN,WJA VR,WJB VR", A, kIcon, ""},
 };
 
-using Directives = QHash<std::int16_t, QString>;
-using Table = QHash<QString, Directives>;
-
-// The table spelt out for the first sheet of a series or a later one: per key, each listed
-// index's directive.
-Table buildTable(bool firstSheet) {
-  Table table;
-  for (const OptionLine& line : kLines) {
-    const QStringList keys = QString::fromLatin1(line.keys).split(QLatin1Char(','));
-    for (const QString& key : keys) {
-      Directives& directives = table[key];
-      if (line.sheet == Sheet::First && !firstSheet) continue;
-      for (const int index : ExpandIndices(line.indices))
-        directives.insert(static_cast<std::int16_t>(index), QLatin1String(line.directive));
-    }
-  }
-  return table;
-}
-
-const Table& table(bool firstSheet) {
-  static const std::array<Table, 2> tables{buildTable(false), buildTable(true)};
-  return tables[firstSheet ? 1 : 0];
-}
-
 }  // namespace
 
 void BsCantonLayer::OptionCheck(const QString& pageCode, const QString& kind, std::int16_t index) {
-  forms::PageGlobals& globals = forms::pageGlobals();
-  globals.gFieldAttribute.clear();
-  globals.gScheduleLink.clear();
-  const Table& options = table(onFirstSheet());
-  const auto found = options.constFind(pageCode + QLatin1Char(' ') + kind);
-  if (found == options.constEnd()) {
-    core::federalForms().FederalFieldAttribute(pageCode, kind, index);
-    return;
-  }
-  globals.gFieldAttribute = found->value(index);
+  static const SheetOptionTable table(kLines);
+  table.OptionCheck(pageCode, kind, index, onFirstSheet());
 }
 
 }  // namespace canton::bs

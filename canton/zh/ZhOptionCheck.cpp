@@ -4,40 +4,14 @@
 // the federal options.
 #include "canton/zh/ZhCantonLayer.h"
 
-#include "canton/common/FieldLists.h"
-#include "core/FederalForms.h"
-#include "forms/PageGlobals.h"
-
-#include <QHash>
-#include <QStringList>
-
-#include <array>
+#include "canton/common/SheetOptionTable.h"
 
 namespace canton::zh {
 namespace {
 
-// Which participation sheets a line serves: every sheet, or the first ("BEA").
-enum class Sheet { Any, First };
+using namespace options;
 
-// One line: the keys it belongs to (page code and kind, ","-separated), its sheets, the
-// directive and the fields that get it. A key whose lines name no field answers nothing for
-// every field and is not passed on.
-struct OptionLine {
-  const char* keys;
-  Sheet sheet;
-  const char* directive;
-  const char* indices;
-};
-
-constexpr Sheet A = Sheet::Any;
-constexpr Sheet F = Sheet::First;
-
-constexpr const char* kIcon = "#OL";
-constexpr const char* kBox = "#C1,C1";
-constexpr const char* kPairFirst = "#C2,C1";
-constexpr const char* kPairSecond = "#C2,C2";
-
-constexpr OptionLine kLines[] = {
+constexpr SheetOptionLine kLines[] = {
     {"GHA VA", A, kIcon, "6 11 27 38"},
     {"GHB VA", A, kBox, "5"},
     {"GHB VN", A, kIcon, "0-5 7 8 10-14 16-20 46-48 52 53"},
@@ -85,42 +59,11 @@ constexpr OptionLine kLines[] = {
     {"VJB VA,VJC VA,VJD VA,VJD VN,D2A VN,D2B VN,D2C VA,D2C VN,D2D VA,D2D VN,D3A VN", A, kIcon, ""},
 };
 
-using Directives = QHash<std::int16_t, QString>;
-using Table = QHash<QString, Directives>;
-
-// The table spelt out for the first participation sheet or a later one: per key, each listed
-// index's directive.
-Table buildTable(bool firstSheet) {
-  Table table;
-  for (const OptionLine& line : kLines) {
-    for (const QString& key : QString::fromLatin1(line.keys).split(QLatin1Char(','))) {
-      Directives& directives = table[key];
-      if (line.sheet == Sheet::First && !firstSheet) continue;
-      for (const int index : ExpandIndices(line.indices))
-        directives.insert(static_cast<std::int16_t>(index), QLatin1String(line.directive));
-    }
-  }
-  return table;
-}
-
-const Table& table(bool firstSheet) {
-  static const std::array<Table, 2> tables{buildTable(false), buildTable(true)};
-  return tables[firstSheet ? 1 : 0];
-}
-
 }  // namespace
 
 void ZhCantonLayer::OptionCheck(const QString& pageCode, const QString& kind, std::int16_t index) {
-  forms::PageGlobals& globals = forms::pageGlobals();
-  globals.gFieldAttribute.clear();
-  globals.gScheduleLink.clear();
-  const Table& options = table(!onLaterParticipationSheet());
-  const auto found = options.constFind(pageCode + QLatin1Char(' ') + kind);
-  if (found == options.constEnd()) {
-    core::federalForms().FederalFieldAttribute(pageCode, kind, index);
-    return;
-  }
-  globals.gFieldAttribute = found->value(index);
+  static const SheetOptionTable table(kLines);
+  table.OptionCheck(pageCode, kind, index, !onLaterParticipationSheet());
 }
 
 }  // namespace canton::zh
