@@ -2,41 +2,17 @@
 // records, the master data, the letter address and the main return's arrays in memory.
 #include "canton/bs/BsCantonLayer.h"
 
+#include "canton/common/LetterAddressLine.h"
 #include "clients/StammLookups.h"
-#include "core/Error.h"
 #include "core/FeldValues.h"
 #include "core/Felder.h"
 #include "core/Globals.h"
 #include "core/HandOver.h"
-#include "core/LetterAddress.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 
 namespace canton::bs {
-namespace {
-
-QString addressLine(int line) {
-  switch (line) {
-    case 0: return core::Adr0();
-    case 1: return core::Adr1();
-    case 2: return core::Adr2();
-    case 3: return core::Adr3();
-    default: return core::Adr4();
-  }
-}
-
-// Master data without the address columns read as an empty address.
-QString addressOrEmpty(int line) {
-  try {
-    return addressLine(line);
-  } catch (const core::Error& error) {
-    if (error.number() != core::errc::kInvalidArgument) throw;
-    return QString();
-  }
-}
-
-}  // namespace
 
 BsInputs BsCantonLayer::inputs(const char* formCode) const {
   BsInputs in;
@@ -45,7 +21,7 @@ BsInputs BsCantonLayer::inputs(const char* formCode) const {
   };
   in.master = [](const QString& column) { return core::feldTextIn(core::gFelder(), column); };
   in.masterIsTrue = [](const QString& column) { return core::gFelder().Contains(column) && core::feldIsTrue(column); };
-  in.address = addressOrEmpty;
+  in.address = letterAddressLine;
   in.municipality = clients::GetGmdName();
   const core::Projekt& projekt = core::gProjekt();
   in.year = projekt.Year();

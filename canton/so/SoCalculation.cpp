@@ -3,16 +3,15 @@
 #include "canton/so/SoCantonLayer.h"
 
 #include "canton/common/HandOverRecord.h"
+#include "canton/common/LetterAddressLine.h"
 #include "canton/so/SoMainReturn.h"
 #include "clients/StammLookups.h"
 #include "clients/StammChecks.h"
-#include "core/Error.h"
 #include "core/FederalForms.h"
 #include "core/Felder.h"
 #include "core/FeldValues.h"
 #include "core/Globals.h"
 #include "core/HandOver.h"
-#include "core/LetterAddress.h"
 #include "core/Projekt.h"
 #include "core/Texts.h"
 #include "core/ValueStore.h"
@@ -32,26 +31,6 @@ const std::pair<const char*, Routine> kRoutines[] = {
     {"HI", &SoCantonLayer::KalkHI}, {"BC", &SoCantonLayer::KalkBC}, {"B1", &SoCantonLayer::KalkB1},
     {"BV", &SoCantonLayer::KalkBV},
 };
-
-QString addressLine(int line) {
-  switch (line) {
-    case 0: return core::Adr0();
-    case 1: return core::Adr1();
-    case 2: return core::Adr2();
-    case 3: return core::Adr3();
-    default: return core::Adr4();
-  }
-}
-
-// Master data without the address columns read as an empty address.
-QString addressOrEmpty(int line) {
-  try {
-    return addressLine(line);
-  } catch (const core::Error& error) {
-    if (error.number() != core::errc::kInvalidArgument) throw;
-    return QString();
-  }
-}
 
 }  // namespace
 
@@ -83,7 +62,7 @@ SoCalcInputs SoCantonLayer::calcInputs() {
   };
   in.master = [](const QString& column) { return core::feldTextIn(core::gFelder(), column); };
   in.markMitarbeit = [] { handover::setMasterValue(QStringLiteral("Mitarbeit"), true); };
-  in.address = addressOrEmpty;
+  in.address = letterAddressLine;
   in.formatIban = [this](QString& iban) { formatIban(iban); };
   in.municipality = clients::GetGmdName();
   in.year = core::gProjekt().Year();
