@@ -12,22 +12,11 @@
 namespace canton::bs {
 namespace {
 
-constexpr std::int16_t kOwn = kOwnLinkFlag;
+using namespace links;
 
-constexpr const char* K = "KUNDEN";
-constexpr const char* D = "DIALOG";
-constexpr const char* kNone = "";
 // The later sheets of the real-estate forms; the chooser splits them at "|".
 constexpr const char* kLaterGl = "GL1 GLA|GL2 GLA|GL3 GLA";
 constexpr const char* kLaterHv = "HV1 HVA|HV2 HVA|HV3 HVA";
-
-constexpr bool KS = true;  // caption "KUNDENSTAMM": the master data
-constexpr bool KL = true;  // starts linked
-constexpr bool KO = true;  // may be typed over
-
-constexpr LinkSheet A = LinkSheet::Any;
-constexpr LinkSheet F = LinkSheet::First;
-constexpr LinkSheet L = LinkSheet::Later;
 
 // The pages of the three headers: the main-return covers, the sheet header (the taxpayer
 // shown, register number and person number edited in the master data) and the reverse header.

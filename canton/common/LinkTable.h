@@ -30,6 +30,20 @@ struct LinkLine {
   std::int16_t shift = 0;
 };
 
+// The short names the canton tables are written with.
+namespace links {
+inline constexpr std::int16_t kOwn = kOwnLinkFlag;
+inline constexpr const char* K = "KUNDEN";
+inline constexpr const char* D = "DIALOG";
+inline constexpr const char* kNone = "";
+inline constexpr bool KS = true;  // caption "KUNDENSTAMM": the master data
+inline constexpr bool KL = true;  // starts linked
+inline constexpr bool KO = true;  // may be typed over
+inline constexpr LinkSheet A = LinkSheet::Any;
+inline constexpr LinkSheet F = LinkSheet::First;
+inline constexpr LinkSheet L = LinkSheet::Later;
+}  // namespace links
+
 // Adds the rows of the table's lines for the page and the sheet; a row that cannot be added is
 // left out and the others still come. False when no line names the page.
 bool AddTableLinks(std::span<const LinkLine> lines, const QString& pageCode, bool firstSheet);

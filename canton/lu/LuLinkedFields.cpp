@@ -15,19 +15,10 @@
 namespace canton::lu {
 namespace {
 
-constexpr const char* K = "KUNDEN";
-constexpr const char* D = "DIALOG";
-constexpr const char* kNone = "";
+using namespace links;
+
 constexpr const char* kDebtsA = "SJ0 SJA\u00A6SJ1 SJA\u00A6SJ2 SJA\u00A6SJ3 SJA";
 constexpr const char* kDebtsB = "SJ0 SJB\u00A6SJ1 SJB\u00A6SJ2 SJB\u00A6SJ3 SJB";
-
-constexpr bool KS = true;  // caption "KUNDENSTAMM": the master data
-constexpr bool KL = true;  // starts linked
-constexpr bool KO = true;  // may be typed over
-
-constexpr LinkSheet A = LinkSheet::Any;
-constexpr LinkSheet F = LinkSheet::First;
-constexpr LinkSheet L = LinkSheet::Later;
 
 constexpr LinkLine kLines[] = {
     {"GHA", A, D, KS, 1, KL, 0, KO, "A000-A009 A041 A042 A045"},

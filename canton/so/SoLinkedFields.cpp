@@ -13,12 +13,10 @@
 namespace canton::so {
 namespace {
 
-// The link flag of a line that is each field's own index.
-constexpr std::int16_t kOwn = kOwnLinkFlag;
+using namespace links;
 
-constexpr const char* K = "KUNDEN";
-constexpr const char* D = "DIALOG";
-constexpr const char* kNone = "";
+// The link flag of a line that is each field's own index.
+
 constexpr const char* kEb10 = "E00 E0A|E01 E0A|E02 E0A|E03 E0A";
 constexpr const char* kEb11 = "E10 K1A|E11 K1A|E12 K1A|E13 K1A";
 constexpr const char* kEb15 = "E50 E5A|E51 E5A|E52 E5A|E53 E5A";
@@ -27,14 +25,6 @@ constexpr const char* kEb16And14 = "S00 SAA|E4A E4A";
 constexpr const char* kLaterEb17 = "E31 E3B\u00A6E32 E3B\u00A6E33 E3B";
 constexpr const char* kLaterWkA = "WK1 WKA\u00A6WK2 WKA\u00A6WK3 WKA";
 constexpr const char* kLaterWkB = "WK1 WKB\u00A6WK2 WKB\u00A6WK3 WKB";
-
-constexpr bool KS = true;   // caption "KUNDENSTAMM": the master data
-constexpr bool KL = true;   // starts linked
-constexpr bool KO = true;   // may be typed over
-
-constexpr LinkSheet A = LinkSheet::Any;
-constexpr LinkSheet F = LinkSheet::First;
-constexpr LinkSheet L = LinkSheet::Later;
 
 constexpr LinkLine kLines[] = {
     {"GHA", A, K, KS, 100, KL, 0, false, "A000-A008 A022 A023 A069"},

@@ -14,23 +14,13 @@
 namespace canton::zh {
 namespace {
 
-constexpr std::int16_t kOwn = kOwnLinkFlag;
+using namespace links;
+
 constexpr std::int16_t kFixed = 100;
 
-constexpr const char* K = "KUNDEN";
-constexpr const char* D = "DIALOG";
-constexpr const char* kNone = "";
 // The four sheets of the list of debts, pages A and B; the chooser offers each.
 constexpr const char* kDebtsA = "SJ0 SJA¦SJ1 SJA¦SJ2 SJA¦SJ3 SJA";
 constexpr const char* kDebtsB = "SJ0 SJB¦SJ1 SJB¦SJ2 SJB¦SJ3 SJB";
-
-constexpr bool KS = true;  // caption "KUNDENSTAMM": the master data
-constexpr bool KL = true;  // starts linked
-constexpr bool KO = true;  // may be typed over
-
-constexpr LinkSheet A = LinkSheet::Any;
-constexpr LinkSheet F = LinkSheet::First;
-constexpr LinkSheet L = LinkSheet::Later;
 
 constexpr LinkLine kLines[] = {
     {"GHA", A, K, KS, 0, KL, 0, false, "A000-A001 A006-A010 A046"},
