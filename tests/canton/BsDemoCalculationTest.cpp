@@ -60,8 +60,10 @@ TEST_F(BsDemoCalculation, TheCompanysRecordIsItsCalculationsAndTypingRecomputesT
 
 TEST_F(BsDemoCalculation, TheAssociationWindowShowsTheAssociationsFigures) {
   ASSERT_NO_FATAL_FAILURE(open(demodata::kBsAssociationReturn));
-  // 38000 less 6000 and the tax-free 10000 in the state column; 32000 in the federal one.
-  EXPECT_EQ(items(0, "VJS"), (QStringList{"22000", "32000", "210000", ""}));
+  // 38000 less 6000 and the tax-free 10000 in the state column, 32000 in the federal one, each
+  // with the donations sheet's share (1000 and 5000); the capital of 210000 with the real-estate
+  // sheet's 480000 less 350000 and the securities list's 750 less 39050.
+  EXPECT_EQ(items(0, "VJS"), (QStringList{"23000", "37000", "301700", ""}));
   shell::RunFormMenus(QStringLiteral("VJS VJA"));
   QApplication::processEvents();
   QStringList shown;
@@ -72,7 +74,7 @@ TEST_F(BsDemoCalculation, TheAssociationWindowShowsTheAssociationsFigures) {
   });
   shell::RunOtherMenus(QStringLiteral("BERECHNUNG"));
   QApplication::processEvents();
-  EXPECT_EQ(shown, (QStringList{"22'000", "32'000", "210'000"}));
+  EXPECT_EQ(shown, (QStringList{"23'000", "37'000", "301'700"}));
 }
 
 }  // namespace
