@@ -1,6 +1,7 @@
 // The Lucerne build's schedule entries: where the schedules' rows go on the forms, the
 // computed columns of the partners' tables and the client's identification in the heading of
 // a printed schedule.
+#include "tests/canton/MarkedGrid.h"
 #include "tests/canton/LuzernFixture.h"
 
 #include "core/Error.h"
@@ -25,8 +26,8 @@
 namespace {
 
 const QChar kSep(0xA6);
-constexpr std::uint32_t kGrey = 14737632;
-constexpr std::uint32_t kWhite = 16777215;
+constexpr std::uint32_t kGrey = canton_testing::MarkedGrid::kGrey;
+constexpr std::uint32_t kWhite = canton_testing::MarkedGrid::kWhite;
 
 const char* const kKeys[] = {"GHSGHAVA017", "GHSGHBVA005", "GHSGHBVA008", "GHSGHBVA009", "GHSGHBVA010",
                              "GHSGHCVA001", "GHSGHCVA006", "VJSVJAVA017", "VJSVJCVA010", "VJSVJCVA004",
@@ -34,33 +35,7 @@ const char* const kKeys[] = {"GHSGHAVA017", "GHSGHBVA005", "GHSGHBVA008", "GHSGH
                              "KGSKGCVA011", "KGSKGCVA006", "KLSKLAVA018", "KLSKLAVA026", "KLSKLCVA008",
                              "KLSKLCVN080", "KLSKLCVN081", "KLSKLCVN082", "KLSKLDVN020", "D3LD3BVN125"};
 
-// A schedule window's grid in memory (row 0 fixed, the entries, the total row) that keeps the
-// colours and tags written into it.
-class MarkedGrid final : public core::ScheduleGridAccess {
- public:
-  MarkedGrid(int entries, int cols) : cells_(static_cast<std::size_t>(entries + 2), QStringList(cols, QString())) {}
-
-  int Rows() const override { return static_cast<int>(cells_.size()); }
-  int Cols() const override { return static_cast<int>(cells_.front().size()); }
-  int FixedRows() const override { return 1; }
-  QString TextMatrix(int row, int col) const override { return cells_.at(static_cast<std::size_t>(row)).at(col); }
-  double ValueMatrix(int row, int col) const override { return core::numericValue(TextMatrix(row, col)); }
-  void setTextMatrix(int row, int col, const QString& text) override { cells_.at(static_cast<std::size_t>(row))[col] = text; }
-  QString CellData(int row, int col) const override { return tags_.count({row, col}) ? tags_.at({row, col}) : QString(); }
-  void setCellData(int row, int col, const QString& data) override { tags_[{row, col}] = data; }
-  void setCellBackColor(int row, int col, std::uint32_t color) override { colours_[{row, col}] = color; }
-
-  void set(int row, int col, const char* text) { setTextMatrix(row, col, QString::fromUtf8(text)); }
-  QString at(int row, int col) const { return TextMatrix(row, col); }
-  std::uint32_t colour(int row, int col) const { return colours_.count({row, col}) ? colours_.at({row, col}) : 0; }
-  bool marked(int row, int col) const { return colour(row, col) == kGrey && CellData(row, col) == QLatin1String("E"); }
-  bool typed(int row, int col) const { return colour(row, col) == kWhite && CellData(row, col).isEmpty(); }
-
- private:
-  std::vector<QStringList> cells_;
-  std::map<std::pair<int, int>, QString> tags_;
-  std::map<std::pair<int, int>, std::uint32_t> colours_;
-};
+using canton_testing::MarkedGrid;
 
 // The federal formatting, recorded.
 class RecordingFederal final : public federal::FederalCatalogue {
