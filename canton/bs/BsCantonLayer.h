@@ -2,6 +2,7 @@
 
 #include "canton/bs/BsSheet.h"
 #include "canton/common/BuildIdentity.h"
+#include "canton/common/FormsMenuRows.h"
 #include "core/CantonLayer.h"
 
 #include <QString>
@@ -85,16 +86,8 @@ class BsCantonLayer : public core::CantonLayer {
   virtual void UebergabeFormVJ();
 };
 
-// One entry of the forms menu as the case flags of the open return type and the program year
-// give it: a plain entry, or a federal group (key empty, the federal code in `federal`).
-struct BsMenuRow {
-  QString caption;
-  QString key;
-  std::int16_t kind = 0;
-  bool shown = false;
-  bool mainForm = false;
-  QString federal;
-};
+// One entry of the forms menu as the case flags of the open return type give it.
+using BsMenuRow = FormsMenuRow;
 
 // The entries of the forms menu, in menu order, for the case flags and the year that Projekt
 // holds now.

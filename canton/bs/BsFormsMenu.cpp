@@ -13,25 +13,8 @@ namespace {
 
 constexpr std::int16_t kForms = shell::kGroupForms;
 
-class Rows {
+class Rows : public FormsMenuRows {
  public:
-  void add(const QString& caption, const QString& key, std::int16_t kind, bool shown, bool mainForm = false) {
-    rows_.push_back({caption, key, kind, shown, mainForm, {}});
-  }
-  void form(const QString& caption, const QString& key, bool shown) { add(caption, key, shell::kSubMenu, shown); }
-  void page(const QString& caption, const QString& key, bool shown, bool mainForm = false) {
-    add(caption, key, shell::kSubCommand, shown, mainForm);
-  }
-  void item(const QString& caption, const QString& key, bool shown) { add(caption, key, shell::kCommand, shown); }
-  void separator(bool shown) { add(QStringLiteral("-"), QStringLiteral("Trenner"), shell::kCommand, shown); }
-  void federal(const char* code) { rows_.push_back({{}, {}, 0, true, false, QLatin1String(code)}); }
-  // "Seite &1" … "Seite &<n>" of a form, keyed "<group> <code><page letter>"; the first one
-  // may be the return's main page.
-  void pages(const char* group, const char* code, int count, bool shown, bool mainForm = false) {
-    for (int i = 0; i < count; ++i)
-      page(QStringLiteral("Seite &") + QString::number(i + 1),
-           QLatin1String(group) + QLatin1Char(' ') + QLatin1String(code) + QChar(u'A' + i), shown, mainForm && i == 0);
-  }
   // "<label><n>" for the four sheets of a series, keyed "<prefix><sheet> <code>A": the first
   // sheet's own prefix letter is `first` ("0" or "A"), the later ones count from 1.
   void sheets(const QString& label, const char* prefix, const char* first, const char* code, bool shown) {
@@ -41,10 +24,6 @@ class Rows {
            shown);
     }
   }
-  std::vector<BsMenuRow> take() { return std::move(rows_); }
-
- private:
-  std::vector<BsMenuRow> rows_;
 };
 
 }  // namespace

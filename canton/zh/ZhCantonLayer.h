@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canton/common/BuildIdentity.h"
+#include "canton/common/FormsMenuRows.h"
 #include "core/CantonLayer.h"
 
 #include <QString>
@@ -55,16 +56,8 @@ class ZhCantonLayer : public core::CantonLayer {
   virtual void KalkFormVV();
 };
 
-// One entry of the forms menu as the case flags of the open return type give it: a plain
-// entry, or a federal group (key empty, the federal code in `federal`).
-struct ZhMenuRow {
-  QString caption;
-  QString key;
-  std::int16_t kind = 0;
-  bool shown = false;
-  bool mainForm = false;
-  QString federal;
-};
+// One entry of the forms menu as the case flags of the open return type give it.
+using ZhMenuRow = FormsMenuRow;
 
 // The entries of the forms menu, in menu order, for the case flags that Projekt holds now.
 std::vector<ZhMenuRow> zhMenuRows();

@@ -15,36 +15,14 @@ namespace {
 
 constexpr std::int16_t kForms = shell::kGroupForms;
 
-class Rows {
+class Rows : public FormsMenuRows {
  public:
-  void add(const QString& caption, const QString& key, std::int16_t kind, bool shown, bool mainForm = false) {
-    rows_.push_back({caption, key, kind, shown, mainForm, {}});
-  }
-  void form(const QString& caption, const QString& key, bool shown) { add(caption, key, shell::kSubMenu, shown); }
-  void page(const QString& caption, const QString& key, bool shown, bool mainForm = false) {
-    add(caption, key, shell::kSubCommand, shown, mainForm);
-  }
-  void item(const QString& caption, const QString& key, bool shown) { add(caption, key, shell::kCommand, shown); }
-  void separator(bool shown) { add(QStringLiteral("-"), QStringLiteral("Trenner"), shell::kCommand, shown); }
-  // A federal group; only the participations form "AB" follows a case flag.
-  void federal(const char* code, bool shown = true) { rows_.push_back({{}, {}, 0, shown, false, QLatin1String(code)}); }
-  // "Seite &1" … "Seite &<count>" of a form, keyed "<group> <code><page letter>"; the first
-  // one may be the return's main page.
-  void pages(const char* group, const char* code, int count, bool shown, bool mainForm = false) {
-    for (int i = 0; i < count; ++i)
-      page(QStringLiteral("Seite &") + QString::number(i + 1),
-           QLatin1String(group) + QLatin1Char(' ') + QLatin1String(code) + QChar(u'A' + i), shown, mainForm && i == 0);
-  }
   // "<label><n>" for the sheets `from` to `to` of a series, keyed by `group(n)` and " <code>A".
   template <class Group>
   void sheets(const QString& label, int from, int to, Group group, const char* code, bool shown) {
     for (int n = from; n <= to; ++n)
       page(label + QString::number(n), group(n) + QLatin1Char(' ') + QLatin1String(code) + QLatin1Char('A'), shown);
   }
-  std::vector<ZhMenuRow> take() { return std::move(rows_); }
-
- private:
-  std::vector<ZhMenuRow> rows_;
 };
 
 QString numbered(const char* prefix, int n) { return QLatin1String(prefix) + QString::number(n); }
