@@ -95,7 +95,7 @@ void Pair_BsFormRoutines_Ours(benchmark::State& state) {
   for (auto _ : state) {
     for (const auto& [in, routine] : sheets.runs) {
       core::ValueArrays sheet = sheets.filled;
-      canton::bs::runOnCopy(sheet, in, routine);
+      canton::runOnCopy(sheet, in, routine);
       benchmark::DoNotOptimize(sheet.VR(0, 0));
     }
   }
@@ -112,7 +112,7 @@ void Pair_BsFormRoutines_Baseline(benchmark::State& state) {
   std::vector<std::vector<Field>> written;
   for (const auto& [in, routine] : sheets.runs) {
     core::ValueArrays sheet = sheets.filled;
-    canton::bs::runOnCopy(sheet, in, routine);
+    canton::runOnCopy(sheet, in, routine);
     written.push_back(writtenFields(sheets.filled, sheet));
   }
   for (auto _ : state) {

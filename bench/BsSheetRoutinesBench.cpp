@@ -36,7 +36,7 @@ struct Sheet {
 
 // ---- the plain code: the same formulas on the arrays, without the frame ----
 
-Currency amount(const QString& text) { return canton::bs::amountIn(text); }
+Currency amount(const QString& text) { return canton::amountIn(text); }
 QString rsum(const core::ValueArray& kind, int page, int from, int to, int step = 1) {
   return core::FN_Obj_Add(kind.row(page), from, to, step, false);
 }
@@ -167,10 +167,10 @@ void plainAssociationSecurities(ValueArrays& f, const BsInputs& in) {
   f.VR(A, 0) = xsum(f.VN, A, 0, 48, 3);
   f.VR(A, 1) = xsum(f.VN, A, 2, 50, 3);
   f.VN(A, 51) = xsum(f.VN, A, 1, 49, 3);
-  f.VN(A, 52) = canton::bs::plain(amount(f.VR(A, 1)) * 96);
+  f.VN(A, 52) = canton::plain(amount(f.VR(A, 1)) * 96);
   const Currency total = amount(f.VN(A, 51)) + amount(f.VN(A, 52));
-  f.VR(A, 3) = canton::bs::plain(total);
-  f.VR(A, 4) = canton::bs::plain(std::min(total / Currency::fromInt(2), amount(f.VN(A, 51))));
+  f.VR(A, 3) = canton::plain(total);
+  f.VR(A, 4) = canton::plain(std::min(total / Currency::fromInt(2), amount(f.VN(A, 51))));
   for (int c = 0; c <= 2; ++c) f.VR(B, c) = xsum(f.VN, B, c, c + 48, 3);
   f.VR(B, 3) = xsum(f.VN, B, 51, 59);
 }
@@ -255,7 +255,7 @@ void Pair_BsSheetRoutines_Ours(benchmark::State& state) {
   std::vector<Filled> filled = filledSheets();
   for (auto _ : state)
     for (std::size_t i = 0; i < filled.size(); ++i) {
-      canton::bs::runOnCopy(filled[i].arrays, filled[i].in, sheets()[i].routine);
+      canton::runOnCopy(filled[i].arrays, filled[i].in, sheets()[i].routine);
       benchmark::DoNotOptimize(filled[i].arrays.VR(A, 0));
     }
 }

@@ -2,6 +2,7 @@
 
 #include "canton/bs/BsCantonLayer.h"
 #include "canton/bs/BsMainReturn.h"
+#include "canton/common/SheetInputs.h"
 #include "core/Currency.h"
 #include "core/Globals.h"
 #include "core/ValueStore.h"
@@ -145,7 +146,7 @@ void KalkFormVJOn(core::ValueArrays& form, const BsInputs& in) {
 void BsCantonLayer::KalkFormVJ() {
   core::ValueArrays& form = core::valueStore().pages;
   core::runState().gDefaultPlace = form.VA(kD, 32);
-  KalkFormVJOn(form, inputs("VJ"));
+  KalkFormVJOn(form, sheetInputs("VJ"));
 }
 
 }  // namespace canton::bs

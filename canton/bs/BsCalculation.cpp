@@ -4,6 +4,7 @@
 #include "canton/bs/BsCantonLayer.h"
 
 #include "canton/bs/BsMainReturn.h"
+#include "canton/common/SheetInputs.h"
 #include "core/FederalForms.h"
 #include "core/Globals.h"
 #include "core/ValueStore.h"
@@ -41,7 +42,7 @@ void BsCantonLayer::KalkForm(const QString& formCode) {
 
 void BsCantonLayer::KalkHauptformular() {
   core::ValueStore& store = core::valueStore();
-  const BsMainReturnResult result = KalkHauptformularOn(store.mainForm, inputs("GH"));
+  const BsMainReturnResult result = KalkHauptformularOn(store.mainForm, sheetInputs("GH"));
   store.gUebergabeGH = result.record;
   core::runState().gDefaultPlace = result.place;
 }

@@ -35,10 +35,6 @@ class BsCantonLayer : public core::CantonLayer {
   // The form routine of the two-letter code (BsCalculation.cpp); any code the table does not
   // hold goes to the federal calculation.
   void KalkForm(const QString& formCode) override;
-  // What the form routines read besides the arrays, for the open form of the code
-  // (BsInputs.cpp); runSheet runs a routine on a copy of the open form's arrays.
-  BsInputs inputs(const char* formCode) const;
-  void runSheet(const char* formCode, const std::function<void(BsSheet&)>& routine) const;
   // The form routines of the Basel-Stadt forms, each on the open form's arrays, in the files
   // named after what they compute (BsParticipations.cpp, BsRealEstate.cpp, BsLists.cpp, …).
   virtual void KalkFormGG();
@@ -92,10 +88,6 @@ using BsMenuRow = FormsMenuRow;
 // The entries of the forms menu, in menu order, for the case flags and the year that Projekt
 // holds now.
 std::vector<BsMenuRow> bsMenuRows();
-
-// The number of a sheet of its series counted from 0: the group's third character, a letter
-// as 0 ("ABA" and "GL0" 0, "AB2" 2).
-int sheetOf(const QString& group);
 
 // Whether the open sheet is the first of its series: its group's third character is "0" or a
 // letter (GL0, HV0, ABA, WJ0, VV0).

@@ -2,6 +2,7 @@
 // valuation WG.
 #include "canton/bs/BsCantonLayer.h"
 #include "canton/bs/BsFormRoutines.h"
+#include "canton/common/SheetInputs.h"
 #include "core/Numbers.h"
 
 namespace canton::bs {

@@ -84,11 +84,6 @@ const QSet<QString> kTakeoverGroups = {"GHS", "WJ0", "SJ0", "AWA", "ANA", "GL0",
 
 }  // namespace
 
-int sheetOf(const QString& group) {
-  const int digit = group.size() >= 3 ? group.at(2).digitValue() : -1;
-  return digit < 0 ? 0 : digit;
-}
-
 bool onFirstSheet() { return sheetOf(core::gTaxForm().DBField) == 0; }
 
 void BsCantonLayer::MakeTaxForms(const QString& menuKey, const QString& caption, std::int32_t) {

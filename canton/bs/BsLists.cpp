@@ -3,6 +3,7 @@
 // from a schedule, and the column totals.
 #include "canton/bs/BsCantonLayer.h"
 #include "canton/bs/BsSheetForms.h"
+#include "canton/common/SheetInputs.h"
 
 #include "core/Numbers.h"
 #include "core/TaxForms.h"

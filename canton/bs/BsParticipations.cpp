@@ -4,6 +4,7 @@
 #include "canton/bs/BsCantonLayer.h"
 #include "canton/bs/BsSheetForms.h"
 
+#include "canton/common/SheetInputs.h"
 #include "canton/common/Percentage.h"
 #include "core/Numbers.h"
 #include "core/TaxForms.h"
@@ -152,7 +153,7 @@ void participations(BsSheet& s) {
 // The sheet is the one last read: the parent update reads and computes the first sheet while
 // a later one is the open page.
 void BsCantonLayer::KalkFormAB() {
-  BsInputs in = inputs("AB");
+  BsInputs in = sheetInputs("AB");
   const QString read = core::gTaxForm().curDBField;
   if (read.startsWith(QLatin1String("AB")) && sheetOf(read) <= 3) in.group = read;
   runOnCopy(core::valueStore().pages, in, participations);

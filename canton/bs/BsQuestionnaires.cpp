@@ -4,6 +4,7 @@
 #include "canton/bs/BsCantonLayer.h"
 #include "canton/bs/BsMainReturn.h"
 #include "canton/bs/BsSheetForms.h"
+#include "canton/common/SheetInputs.h"
 
 namespace canton::bs {
 namespace {

@@ -2,6 +2,7 @@
 // the totals of the later ones, and the real-estate gains of both (GW, HS).
 #include "canton/bs/BsCantonLayer.h"
 #include "canton/bs/BsSheetForms.h"
+#include "canton/common/SheetInputs.h"
 
 #include "core/Numbers.h"
 

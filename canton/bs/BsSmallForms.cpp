@@ -2,6 +2,7 @@
 // extension request FR and form 12a BL from the salary certificates.
 #include "canton/bs/BsCantonLayer.h"
 #include "canton/bs/BsFormRoutines.h"
+#include "canton/common/SheetInputs.h"
 #include "core/Blanks.h"
 #include "core/Texts.h"
 #include "federal/CalcContext.h"

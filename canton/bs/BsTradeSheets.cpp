@@ -1,6 +1,7 @@
 // The trade sheets AW and VF and the income statements AE and AV.
 #include "canton/bs/BsCantonLayer.h"
 #include "canton/bs/BsFormRoutines.h"
+#include "canton/common/SheetInputs.h"
 #include "core/Error.h"
 #include "core/Numbers.h"
 #include "core/TaxForms.h"

@@ -144,8 +144,8 @@ TEST_F(BsParticipations, PageDInTheOlderLayoutIsConvertedOnceAndTheRowsAreTotall
   // A second opening finds the marker and changes nothing.
   const core::ValueArrays converted = sheet;
   calc();
-  for (int i = 0; i <= 71; ++i) EXPECT_EQ(sheet.VN(canton::bs::kD, i), converted.VN(canton::bs::kD, i)) << i;
-  for (int i = 0; i <= 35; ++i) EXPECT_EQ(sheet.VA(canton::bs::kD, i), converted.VA(canton::bs::kD, i)) << i;
+  for (int i = 0; i <= 71; ++i) EXPECT_EQ(sheet.VN(canton::kD, i), converted.VN(canton::kD, i)) << i;
+  for (int i = 0; i <= 35; ++i) EXPECT_EQ(sheet.VA(canton::kD, i), converted.VA(canton::kD, i)) << i;
 }
 
 }  // namespace

@@ -1,18 +1,10 @@
 #pragma once
 
 #include "canton/bs/BsSheet.h"
-#include "canton/common/FormFields.h"
-#include "tests/canton/SheetArraysFixture.h"
+#include "tests/canton/SheetFixture.h"
 
-#include <QStringList>
-
-#include <functional>
-#include <string_view>
-
-// One Basel-Stadt form in memory: its arrays, the master data, the hand-over records of other
-// forms by group and page ("ABA A"), and the main return's arrays. Fields are named by page,
-// "V", kind and index ("BVN012"); a field of the main return by "GH" in front ("GHBVR003").
-class BsSheetFixture : public canton_testing::SheetArraysFixture {
+// One Basel-Stadt form in memory, with the master data and address of a Basel company.
+class BsSheetFixture : public SheetFixture {
  protected:
   BsSheetFixture() {
     master = {{"NameSt", "Rheinbord Apparatebau AG"},
@@ -20,45 +12,9 @@ class BsSheetFixture : public canton_testing::SheetArraysFixture {
               {"EndeGJahr", "31.12.2014"},
               {"PID", "CHE-111.222.333"},
               {"RegisterNr", "CH-270/3012345-6"}};
+    address = {QStringLiteral("Firma"), QStringLiteral("Rheinbord Apparatebau AG"), QStringLiteral("Uferstrasse 40"),
+               QStringLiteral("4059 Rheinhalden"), QString()};
+    municipality = QStringLiteral("Rheinhalden");
+    place = QStringLiteral("Rheinhalden");
   }
-
-  canton::bs::BsInputs inputs() {
-    canton::bs::BsInputs in;
-    in.item = canton_testing::recordReader(records);
-    in.master = canton_testing::masterReader(master);
-    in.address = [this](int line) { return address.value(line); };
-    in.municipality = QStringLiteral("Rheinhalden");
-    in.year = year;
-    in.group = group_;
-    in.formCode = formCode_;
-    in.place = place;
-    in.mainForm = &gh;
-    in.kapital = kapital;
-    in.verein = verein;
-    in.masterIsTrue = [this](const QString& column) {
-      const auto found = master.find(column.toStdString());
-      return yes.contains(column) || (found != master.end() && found->second == "True");
-    };
-    return in;
-  }
-
-  // The routine on a copy of the sheet, as the layer runs it.
-  void run(const std::function<void(canton::bs::BsSheet&)>& routine) {
-    const canton::bs::BsInputs in = inputs();
-    canton::bs::runOnCopy(sheet, in, routine);
-  }
-
-  QString& at(const char* code) override {
-    const std::string_view c(code);
-    if (c.starts_with("GH")) return canton::FormFields(gh, QStringLiteral("GHSGH"))[c.substr(2)];
-    return canton::FormFields(sheet, group_ + formCode_)[c];
-  }
-
-  QStringList address{QStringLiteral("Firma"), QStringLiteral("Rheinbord Apparatebau AG"), QStringLiteral("Uferstrasse 40"),
-                      QStringLiteral("4059 Rheinhalden"), QString()};
-  QString place = QStringLiteral("Rheinhalden");
-  std::int16_t year = 2015;
-  bool kapital = true;
-  bool verein = false;
-  QStringList yes;  // the master data's yes/no columns that hold yes
 };

@@ -9,8 +9,8 @@
 namespace {
 
 using canton::bs::BsSheet;
-using canton::bs::kA;
-using canton::bs::kB;
+using canton::kA;
+using canton::kB;
 
 class BsSheetFrame : public BsSheetFixture {
  protected:
@@ -57,7 +57,7 @@ TEST_F(BsSheetFrame, TheRegisterNumberIsTheTextAfterItsFirstSlashWhileTheFlagIsO
 }
 
 TEST(BsArithmetic, TheRoutinesFunctionsOnAmountTexts) {
-  using namespace canton::bs;
+  using namespace canton;
   EXPECT_EQ(sum({"1.5", "2.4", ""}), "4");
   EXPECT_EQ(sum({"-0.4"}), "");
   EXPECT_EQ(diff("-2.5", ""), "-3");

@@ -1,6 +1,4 @@
-// What the Basel-Stadt form routines read besides the open form's arrays: the hand-over
-// records, the master data, the letter address and the main return's arrays in memory.
-#include "canton/bs/BsCantonLayer.h"
+#include "canton/common/SheetInputs.h"
 
 #include "canton/common/LetterAddressLine.h"
 #include "clients/StammLookups.h"
@@ -12,10 +10,10 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 
-namespace canton::bs {
+namespace canton {
 
-BsInputs BsCantonLayer::inputs(const char* formCode) const {
-  BsInputs in;
+SheetInputs sheetInputs(const char* formCode) {
+  SheetInputs in;
   in.item = [](const QString& group, int page, int n) {
     return core::POD(group, static_cast<std::int16_t>(page), static_cast<std::int16_t>(n));
   };
@@ -34,8 +32,8 @@ BsInputs BsCantonLayer::inputs(const char* formCode) const {
   return in;
 }
 
-void BsCantonLayer::runSheet(const char* formCode, const std::function<void(BsSheet&)>& routine) const {
-  runOnCopy(core::valueStore().pages, inputs(formCode), routine);
+void runSheet(const char* formCode, const std::function<void(Sheet&)>& routine) {
+  runOnCopy(core::valueStore().pages, sheetInputs(formCode), routine);
 }
 
-}  // namespace canton::bs
+}  // namespace canton
