@@ -54,6 +54,14 @@ class ZhCantonLayer : public core::CantonLayer {
   virtual void KalkFormD3();
   virtual void KalkFormDX();
   virtual void KalkFormVV();
+
+  // The main return's result of its last computation in memory, which the participations
+  // sheet reads: B.N040 while the allocation names no participation results, else B.N053.
+  // Emptied whenever a return is read afresh.
+  const QString& gHauptErgebnis() const { return hauptErgebnis_; }
+
+ protected:
+  QString hauptErgebnis_;
 };
 
 // One entry of the forms menu as the case flags of the open return type give it.

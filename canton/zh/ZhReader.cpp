@@ -151,6 +151,7 @@ void ZhCantonLayer::KantonLesen(const QString& formKey, const QString& pages) {
 }
 
 void ZhCantonLayer::LesenHauptformular() {
+  hauptErgebnis_.clear();
   ValueArrays& form = core::valueStore().mainForm;
   core::ValueArray& vd = form.VD;
   SwitchOnEmpty(vd, kA, 0, 2);
