@@ -56,6 +56,16 @@ TEST_F(BsDemoCalculation, TheCompanysRecordIsItsCalculationsAndTypingRecomputesT
   EXPECT_EQ(field("N034").Text, "22'000.00");
   EXPECT_EQ(core::valueStore().mainForm.VR(1, 3), "181000");
   EXPECT_TRUE(dialogs().systemBoxes.empty());
+
+  // Page D names the participations' income, so it shows the participations sheet's
+  // deduction percentages.
+  const QStringList participations = items(0, "ABA");
+  ASSERT_GE(participations.size(), 2);
+  EXPECT_FALSE(participations.at(0).isEmpty());
+  openPage("GHS GHD");
+  EXPECT_EQ(core::valueStore().mainForm.VN(3, 3), participations.at(0));
+  EXPECT_EQ(core::valueStore().mainForm.VN(3, 4), participations.at(1));
+  EXPECT_FALSE(field("N003").Text.isEmpty());
 }
 
 TEST_F(BsDemoCalculation, TheAssociationWindowShowsTheAssociationsFigures) {

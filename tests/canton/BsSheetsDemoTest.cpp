@@ -6,9 +6,11 @@
 #include "tests/canton/DemoBuildFixture.h"
 #include "tools/demodata/DemoBaselSheets.h"
 
+#include "core/Globals.h"
 #include "core/Numbers.h"
 #include "core/ValueStore.h"
 #include "schedules/frmAufstellung.h"
+#include "shell/SwitchProgram.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -140,6 +142,11 @@ TEST_F(BsSheetsDemo, TheFoundationOpensOnItsComputedQuestionnaire) {
   ASSERT_EQ(startBuild(), std::nullopt);
   ASSERT_TRUE(clients::KundeInit(demodata::kRheinbordFoundationReturn, true));
   EXPECT_TRUE(core::gProjekt().Steuerbefreit);
+  // Opening a return of another type builds the menus again, with the questionnaire as the
+  // main return's start page.
+  QString key;
+  ASSERT_TRUE(shell::SwitchProgram(false, true, key, false));
+  EXPECT_EQ(core::runState().gMainFormKey, QStringLiteral("GGS GGA"));
   openPage("GGS GGB");
   EXPECT_EQ(n(1, 6), QStringLiteral("103500"));
   EXPECT_EQ(n(1, 7), QStringLiteral("12000"));
