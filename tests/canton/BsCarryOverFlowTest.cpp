@@ -10,6 +10,7 @@
 #include "shell/SwitchProgram.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -21,7 +22,30 @@ using testing_support::must;
 class BsCarryOverFlow : public canton_tests::CarryOverFixture {
  protected:
   BsCarryOverFlow() : CarryOverFixture("BS") {}
+
+  // The stored list of the carried return under its key, "" when there is none.
+  QString schedule(qint64 id, const char* key) {
+    auto pages = formData();
+    const auto found = must(pages.select(QStringLiteral("SELECT Wert FROM AUFSTELLUNG WHERE KUNDE_NR = ? AND Key = ?"),
+                                         {id, QLatin1String(key)}));
+    return found.rows.empty() ? QString() : core::fnEnDeCr(found.rows.front().at(0).toString());
+  }
 };
+
+// The debts list goes along; its amounts only when "Schuldbetrag übernehmen" is ticked.
+class BsDebtsCarryOver : public BsCarryOverFlow, public testing::WithParamInterface<bool> {};
+
+TEST_P(BsDebtsCarryOver, TheDebtAmountsAreCarriedOnlyWhenTheWindowSaysSo) {
+  const bool kept = GetParam();
+  const canton_tests::CarriedReturn carried =
+      carryAtFirstStart([kept](transfer::frmDatenUebernahme& w) { w.Checkbox(2).setChecked(kept); });
+  ASSERT_NE(carried.id, 0);
+  const QString debts = schedule(carried.id, "SJ0SJAVA009");
+  EXPECT_TRUE(debts.contains(QStringLiteral("Rheinknie Bank"))) << debts.toStdString();
+  EXPECT_EQ(debts.contains(QStringLiteral("180000")), kept) << debts.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Box, BsDebtsCarryOver, testing::Bool());
 
 TEST_F(BsCarryOverFlow, TheBaselRulesMoveTheLossListsAndCarryTheSheets) {
   const canton_tests::CarriedReturn carried = carryAtFirstStart();

@@ -14,6 +14,7 @@
 #include <QTableWidget>
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace canton_tests {
@@ -48,8 +49,8 @@ class CarryOverFixture : public DemoBuildFixture {
 
   // The first start, as a user answers it: the offered return kept marked in the browser, every
   // form the carry-over window ticks carried; the new return is the one made from the row's
-  // previous-year return.
-  CarriedReturn carryAtFirstStart() {
+  // previous-year return. `choose` sets the window's boxes before the carry-over starts.
+  CarriedReturn carryAtFirstStart(const std::function<void(transfer::frmDatenUebernahme&)>& choose = {}) {
     CarriedReturn carried;
     shell_tests::WhenShown<transfer::frmBackDatsImpExpBlaettern> browser([&](transfer::frmBackDatsImpExpBlaettern& b) {
       carried.browsedType = b.mbyteAktuellerTyp;
@@ -60,6 +61,7 @@ class CarryOverFixture : public DemoBuildFixture {
     shell_tests::WhenShown<transfer::frmDatenUebernahme> window([&](transfer::frmDatenUebernahme& w) {
       for (int row = 0; row < w.Grid1().rowCount(); ++row)
         if (w.Grid1().item(row, 0)->checkState() == Qt::Checked) carried.forms << w.Grid1().item(row, 2)->text();
+      if (choose) choose(w);
       w.Command1_Click(3);
     });
     EXPECT_EQ(startBuild(), std::nullopt);
