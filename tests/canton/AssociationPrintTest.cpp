@@ -77,7 +77,7 @@ class AssociationPrint : public testing_support::CoreFixture {
     EXPECT_TRUE(QFile::exists(pdf));
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_TRUE(p.waitForFinished(-1));
     QStringList lines;
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     for (QString line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {

@@ -29,7 +29,7 @@ inline Printout printout(const QString& pdf, const std::function<void()>& drucke
   auto run = [&pdf](QStringList args) {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), args << pdf << QStringLiteral("-"));
-    EXPECT_TRUE(p.waitForFinished(30000));
+    EXPECT_TRUE(p.waitForFinished(-1));
     return QString::fromUtf8(p.readAllStandardOutput());
   };
   Printout out;

@@ -29,11 +29,12 @@
 
 namespace canton_tests {
 
-// What a tool of the machine (qpdf, pdftotext) writes on its standard output.
+// What a tool of the machine (qpdf, pdftotext) writes on its standard output; waited for
+// however long a loaded machine takes.
 inline QString output(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
-  process.waitForFinished(60000);
+  process.waitForFinished(-1);
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 

@@ -48,6 +48,7 @@ struct PdfRun {
   bool sheetWindowLeftOpen = true;
   QStringList printed;
   QStringList notPrinted;
+  QStringList schedules;
   QString filed;
   int pages = 0;
   QStringList texts;
@@ -67,6 +68,7 @@ class DemoPrint : public canton_tests::DemoPrintWiring<canton_tests::EveryBuildD
     shell_tests::WhenShown<printing::DruckMitForm> look([&](printing::DruckMitForm& dialog) {
       for (QCheckBox* box : {&dialog.chkPDF(), &dialog.chkPDFFile(), &dialog.chkPdfPrint()}) box->setChecked(false);
       if (GetParam().barcodeContent) run.content = GetParam().barcodeContent();
+      for (const auto& row : dialog.model().schedules().rows()) run.schedules << row.key;
       dialog.Command1(0).click();
       run.data = forms::pageGlobals().gBarcodeData;
       run.file = canton_tests::fileBytes(forms::pageGlobals().gBarcodeFile);
@@ -253,6 +255,12 @@ TEST_P(DemoPrint, PrintsAtTheFirstTryAsOneCheckedPdfWithEveryPageStamped) {
   EXPECT_EQ(progress.count(core::GetSprachText(QStringLiteral("Ihr Dokument wird erstellt"))), 1)
       << progress.join(QLatin1Char(',')).toStdString();
   EXPECT_FALSE(run.sheetWindowLeftOpen);
+  // The schedule list ends with the tax computation, in every build whose computation is a window.
+  const std::string_view kanton(build.kanton);
+  if (kanton != "FL" && kanton != "GE") {
+    EXPECT_EQ(run.schedules.isEmpty() ? QString() : run.schedules.last(), QStringLiteral("STB"))
+        << run.schedules.join(QLatin1Char(',')).toStdString();
+  }
   EXPECT_TRUE(run.notPrinted.isEmpty()) << run.notPrinted.join(QLatin1Char(',')).toStdString();
 
   ASSERT_TRUE(QFileInfo::exists(run.filed));

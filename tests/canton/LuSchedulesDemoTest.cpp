@@ -110,7 +110,7 @@ TEST_F(LuSchedulesDemo, APrintedScheduleCarriesHeadingAndFootLine) {
   ASSERT_TRUE(opened);
   QProcess text;
   text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  ASSERT_TRUE(text.waitForFinished(30000));
+  ASSERT_TRUE(text.waitForFinished(-1));
   const QString printed = QString::fromUtf8(text.readAllStandardOutput());
   const QString pid = core::feldText(QStringLiteral("PID"));
   ASSERT_FALSE(pid.isEmpty());

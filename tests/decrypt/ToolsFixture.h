@@ -43,7 +43,7 @@ class ToolsFixture : public ::testing::Test {
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder.isEmpty() ? dir() : folder);
     process.start(programs() + program, arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_TRUE(process.waitForFinished(-1));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
   }

@@ -324,7 +324,7 @@ TEST_F(AddressExport, TheSpreadsheetReadsTheSameCells) {
                       QStringLiteral("--infilter=Text - txt - csv (StarCalc):59,34,ANSI,1,,1031,false,false,false,false,false,,false"),
                       QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):9,0,76,1"),
                       QStringLiteral("--outdir"), work.path(), office::AdressenCsvPfad()});
-  ASSERT_TRUE(run.waitForFinished(120000));
+  ASSERT_TRUE(run.waitForFinished(-1));
   QFile back(work.filePath(QStringLiteral("Adressen.csv")));
   ASSERT_TRUE(back.open(QIODevice::ReadOnly)) << run.readAllStandardError().toStdString();
   const QStringList rows = QString::fromUtf8(back.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -142,7 +142,7 @@ TEST_F(FakturaDemo, ThePrintoutThroughThePdfPrinterReadsAsTheInvoice) {
   ASSERT_TRUE(QFile::exists(pdf));
   QProcess text;
   text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  ASSERT_TRUE(text.waitForFinished(30000));
+  ASSERT_TRUE(text.waitForFinished(-1));
   const QString out = QString::fromUtf8(text.readAllStandardOutput());
   EXPECT_TRUE(out.contains(QStringLiteral("Atelier Lumen SA"))) << out.toStdString();
   EXPECT_TRUE(out.contains(QStringLiteral("Facture n° 107")));

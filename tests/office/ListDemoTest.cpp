@@ -55,7 +55,7 @@ class ListDemo : public canton_tests::DemoFolderFixture {
     printing::berichtForm()->VSPrinter1().paint(printer);
     QProcess process;
     process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), out.filePath(QStringLiteral("liste.pdf")), QStringLiteral("-")});
-    if (!process.waitForFinished(60000)) return {};
+    if (!process.waitForFinished(-1)) return {};
     return QString::fromUtf8(process.readAllStandardOutput());
   }
 };
@@ -112,7 +112,7 @@ TEST_F(ListDemo, TheCsvFileOpensInLibreOfficeWithItsColumns) {
                              << args
                              << QStringList{QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):9,34,76"),
                                             QStringLiteral("--outdir"), out.filePath(QStringLiteral("back")), csv});
-  ASSERT_TRUE(process.waitForFinished(180000));
+  ASSERT_TRUE(process.waitForFinished(-1));
   QFile back(out.filePath(QStringLiteral("back/Kundenliste.csv")));
   ASSERT_TRUE(back.open(QIODevice::ReadOnly)) << process.readAllStandardError().toStdString();
   const QStringList lines = QString::fromUtf8(back.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

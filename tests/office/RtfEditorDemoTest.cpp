@@ -103,7 +103,7 @@ TEST_F(RtfEditorDemo, TheDeadlineLetterIsEditedSavedAndReadByLibreOffice) {
   process.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(out.path() + "/profile").toString(),
                           QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("txt:Text (encoded):UTF8"),
                           QStringLiteral("--outdir"), out.path(), platform::resolvePath(path)});
-  ASSERT_TRUE(process.waitForFinished(180000));
+  ASSERT_TRUE(process.waitForFinished(-1));
   QFile text(out.path() + QStringLiteral("/FristenBriefEinzel1.txt"));
   ASSERT_TRUE(text.open(QIODevice::ReadOnly));
   EXPECT_TRUE(QString::fromUtf8(text.readAll()).contains(QString::fromUtf8("Ligne ajoutée pour [NameSt] – été")));

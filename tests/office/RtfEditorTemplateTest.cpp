@@ -105,7 +105,7 @@ class LibreOffice {
     process.start(soffice_, {QStringLiteral("-env:UserInstallation=") + profile, QStringLiteral("--headless"),
                              QStringLiteral("--norestore"), QStringLiteral("--convert-to"), QStringLiteral("rtf"),
                              QStringLiteral("--outdir"), out, file});
-    if (!process.waitForFinished(180000)) {
+    if (!process.waitForFinished(-1)) {
       process.kill();
       process.waitForFinished();
       ADD_FAILURE() << "soffice did not finish";

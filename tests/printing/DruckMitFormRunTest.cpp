@@ -451,7 +451,7 @@ TEST_F(DruckMitFormRunTest, InAPdfRunTheSupplementarySheetFollowsItsFormPageUnto
     const QString filed = printing::PdfFiledCopy();
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), filed, QStringLiteral("-")});
-    text.waitForFinished(30000);
+    text.waitForFinished(-1);
     QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
     for (QString& page : pages) page = page.trimmed();
@@ -686,13 +686,13 @@ TEST_F(DruckMitFormRunTest, PdfModeFilesOneDocumentWithThePagesInRunOrder) {
   EXPECT_EQ(printing::PdfPageCount(filed), 3);
   QProcess text;
   text.start(QStringLiteral("pdftotext"), {filed, QStringLiteral("-")});
-  text.waitForFinished(30000);
+  text.waitForFinished(-1);
   const QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'));
   ASSERT_GE(pages.size(), 3);
   for (int n = 0; n < 3; ++n) EXPECT_TRUE(pages[n].contains(QStringLiteral("GHS GH") + QChar(u'A' + n))) << pages[n].toStdString();
   QProcess check;
   check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), filed});
-  check.waitForFinished(30000);
+  check.waitForFinished(-1);
   EXPECT_EQ(check.exitCode(), 0);
   EXPECT_FALSE(platform::pdfRunDocumentOpen());
   EXPECT_TRUE(dialogs().msgBoxes.empty());

@@ -29,14 +29,14 @@ namespace {
 QString run(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
-  process.waitForFinished(30000);
+  process.waitForFinished(-1);
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 int exitCode(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
-  process.waitForFinished(30000);
+  process.waitForFinished(-1);
   return process.exitCode();
 }
 

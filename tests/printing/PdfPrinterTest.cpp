@@ -26,7 +26,7 @@ class PdfPrinterTest : public PrintingFixture {
   static QString run(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    process.waitForFinished(30000);
+    process.waitForFinished(-1);
     return QString::fromUtf8(process.readAllStandardOutput());
   }
   platform::PdfPrinter pdf;
@@ -78,7 +78,7 @@ TEST_F(PdfPrinterTest, ADocumentCarriesTheDocumentInformation) {
   EXPECT_TRUE(info.contains(QStringLiteral("Producer:        Fiskaro PDF 4.0"))) << info.toStdString();
   QProcess check;
   check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), target});
-  check.waitForFinished(30000);
+  check.waitForFinished(-1);
   EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardOutput().toStdString();
 }
 

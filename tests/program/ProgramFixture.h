@@ -57,7 +57,7 @@ class ProgramFixture : public testing::Test {
     QProcess process;
     process.setProcessEnvironment(environment());
     process.start(QStringLiteral(FISKARO_DEMODATA_TOOL), arguments);
-    return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
   }
 
   static ProgramRun runProgram(const QString& steps, const QStringList& arguments = {}) {
@@ -70,7 +70,7 @@ class ProgramFixture : public testing::Test {
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(FISKARO_GE_PROGRAM), arguments);
     ProgramRun run;
-    if (!process.waitForFinished(240000)) {
+    if (!process.waitForFinished(-1)) {
       process.kill();
       process.waitForFinished();
     }

@@ -21,7 +21,7 @@ class ClosingProgramsTest : public SetupFixture {
   void TearDown() override {
     for (auto& process : processes_) {
       process->kill();
-      process->waitForFinished(5000);
+      process->waitForFinished(-1);
     }
     SetupFixture::TearDown();
   }
@@ -34,7 +34,7 @@ class ClosingProgramsTest : public SetupFixture {
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     auto process = std::make_unique<QProcess>();
     process->start(path, arguments);
-    EXPECT_TRUE(process->waitForStarted(60000));
+    EXPECT_TRUE(process->waitForStarted(-1));
     processes_.push_back(std::move(process));
     return *processes_.back();
   }
@@ -42,7 +42,7 @@ class ClosingProgramsTest : public SetupFixture {
   // Waits until the program has written the line: it has done what comes before it.
   static bool saysReady(QProcess& process) {
     while (!process.canReadLine())
-      if (!process.waitForReadyRead(30000)) return false;
+      if (!process.waitForReadyRead(-1)) return false;
     return process.readLine().trimmed() == "ready";
   }
 

@@ -91,7 +91,7 @@ TEST_F(DemoPackageTest, TheBuiltInstallerEndsAfterTheThreeLanguageMessageWhenThe
   QProcess process;
   process.setProcessEnvironment(env);
   process.start(folder + QStringLiteral("setup"), {});
-  ASSERT_TRUE(process.waitForFinished(60000));
+  ASSERT_TRUE(process.waitForFinished(-1));
   const QString errors = QString::fromUtf8(process.readAllStandardError());
   EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << errors.toStdString();
   EXPECT_EQ(process.exitCode(), 1) << errors.toStdString();

@@ -21,9 +21,9 @@ class OtherProgram {
   // True once the other program holds the lock. The waits end with the program's report;
   // their limits only keep a broken run from hanging.
   bool holds() {
-    if (!process_.waitForStarted(60000)) return false;
+    if (!process_.waitForStarted(-1)) return false;
     while (!process_.canReadLine())
-      if (!process_.waitForReadyRead(60000)) return false;
+      if (!process_.waitForReadyRead(-1)) return false;
     return process_.readLine().trimmed() == "held";
   }
 

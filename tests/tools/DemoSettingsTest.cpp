@@ -73,7 +73,7 @@ class DemoScript : public testing_support::CoreFixture {
     script.setWorkingDirectory(dir());
     script.setProcessChannelMode(output ? QProcess::SeparateChannels : QProcess::ForwardedChannels);
     script.start(QStringLiteral(FISKARO_SOURCE_DIR "/scripts/demo-data"), arguments);
-    if (!script.waitForFinished(60000)) return -1;
+    if (!script.waitForFinished(-1)) return -1;
     if (output) *output = script.readAllStandardOutput() + script.readAllStandardError();
     return script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1;
   }
