@@ -34,7 +34,7 @@ Prepared prepare() {
   core::setFederalForms(std::make_unique<core::FederalForms>());
   Prepared prepared;
   for (canton::gr::GrMenuRow& row : canton::gr::grMenuRows())
-    if (row.kind == shell::kCommand || row.kind == shell::kSubCommand) prepared.entries.push_back(std::move(row));
+    if (row.federal.isEmpty() && (row.kind == shell::kCommand || row.kind == shell::kSubCommand)) prepared.entries.push_back(std::move(row));
   return prepared;
 }
 

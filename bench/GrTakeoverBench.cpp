@@ -36,7 +36,7 @@ const bench::TakeoverCanton& grisons() {
           [] {
             core::setCantonLayer(std::make_unique<canton::gr::GrCantonLayer>());
             for (const canton::gr::GrMenuRow& row : canton::gr::grMenuRows())
-              if (row.kind == shell::kCommand || row.kind == shell::kSubCommand)
+              if (row.federal.isEmpty() && (row.kind == shell::kCommand || row.kind == shell::kSubCommand))
                 core::cantonLayer().MakeTaxForms(row.key, row.caption, 0);
           },
   };

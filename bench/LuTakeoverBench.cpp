@@ -34,7 +34,7 @@ const bench::TakeoverCanton& lucerne() {
           [] {
             core::setCantonLayer(std::make_unique<canton::lu::LuCantonLayer>());
             for (const canton::lu::LuMenuRow& row : canton::lu::luMenuRows())
-              if (row.kind == shell::kCommand || row.kind == shell::kSubCommand)
+              if (row.federal.isEmpty() && (row.kind == shell::kCommand || row.kind == shell::kSubCommand))
                 core::cantonLayer().MakeTaxForms(row.key, row.caption, 0);
           },
       .carriedKey = [](const QString& key) {

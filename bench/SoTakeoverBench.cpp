@@ -29,7 +29,7 @@ const bench::TakeoverCanton& solothurn() {
           [] {
             core::setCantonLayer(std::make_unique<canton::so::SoCantonLayer>());
             for (const canton::so::SoMenuRow& row : canton::so::soMenuRows())
-              if (row.kind == shell::kCommand || row.kind == shell::kSubCommand)
+              if (row.federal.isEmpty() && (row.kind == shell::kCommand || row.kind == shell::kSubCommand))
                 core::cantonLayer().MakeTaxForms(row.key, row.caption, 0);
           },
   };

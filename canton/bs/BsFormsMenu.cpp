@@ -11,8 +11,6 @@
 namespace canton::bs {
 namespace {
 
-constexpr std::int16_t kForms = shell::kGroupForms;
-
 class Rows : public FormsMenuRows {
  public:
   // "<label><n>" for the four sheets of a series, keyed "<prefix><sheet> <code>A": the first
@@ -113,20 +111,6 @@ std::vector<BsMenuRow> bsMenuRows() {
   return r.take();
 }
 
-void BsCantonLayer::MakeMenuFormulare() {
-  std::int16_t group = 0;
-  core::cantonServices().MakeMenuStd(group, 1);
-  for (const BsMenuRow& row : bsMenuRows()) {
-    const std::int16_t hidden = row.shown ? 0 : -1;
-    const std::int16_t start = row.mainForm ? 1 : 0;
-    if (row.federal.isEmpty()) {
-      shell::MakeMenu(row.caption, row.key, row.kind, kForms, 0, hidden, start);
-      continue;
-    }
-    std::int16_t forms = kForms;
-    core::federalForms().BuildFederalFormsMenu(row.federal, forms, 0, 0);
-  }
-  core::cantonServices().MakeMenuStd(group, 2);
-}
+void BsCantonLayer::MakeMenuFormulare() { makeFormsMenu(bsMenuRows()); }
 
 }  // namespace canton::bs

@@ -34,18 +34,35 @@ class FormsMenuRows {
   }
   void item(const QString& caption, const QString& key, bool shown) { add(caption, key, shell::kCommand, shown); }
   void separator(bool shown) { add(QStringLiteral("-"), QStringLiteral("Trenner"), shell::kCommand, shown); }
-  void federal(const char* code, bool shown = true) { rows_.push_back({{}, {}, 0, shown, false, QLatin1String(code)}); }
-  // "Seite &1" … "Seite &<count>" of a form, keyed "<group> <code><page letter>"; the first
-  // one may be the return's main page.
+  void federal(const char* code, bool shown = true, bool mainForm = false) {
+    rows_.push_back({{}, {}, 0, shown, mainForm, QLatin1String(code)});
+  }
+  // "<label>1" … "<label><count>" of the pages A, B … of a form ("GHS GH"); the first one
+  // may be the return's main page.
+  void labelledPages(const QString& label, const QString& formKey, int count, bool shown, bool mainForm = false) {
+    for (int i = 0; i < count; ++i) page(label + QString::number(i + 1), formKey + QChar(u'A' + i), shown, mainForm && i == 0);
+  }
+  // "Seite &1" … "Seite &<count>" of a form, keyed "<group> <code><page letter>".
   void pages(const char* group, const char* code, int count, bool shown, bool mainForm = false) {
-    for (int i = 0; i < count; ++i)
-      page(QStringLiteral("Seite &") + QString::number(i + 1),
-           QLatin1String(group) + QLatin1Char(' ') + QLatin1String(code) + QChar(u'A' + i), shown, mainForm && i == 0);
+    labelledPages(QStringLiteral("Seite &"), QLatin1String(group) + QLatin1Char(' ') + QLatin1String(code), count, shown,
+                  mainForm);
+  }
+  // "<label>1" … "<label><count>", keyed "<group of sheet n-1> <page>".
+  template <typename Group>
+  void sheets(const QString& label, const QString& page, int count, bool shown, Group group) {
+    for (int i = 0; i < count; ++i) this->page(label + QString::number(i + 1), group(i) + QLatin1Char(' ') + page, shown);
   }
   std::vector<FormsMenuRow> take() { return std::move(rows_); }
 
  private:
   std::vector<FormsMenuRow> rows_;
 };
+
+// Adds one entry to the forms menu (group 3): a plain entry through MakeMenu, a federal group
+// through the federal forms; a hidden entry registers its pages without a menu entry.
+void addFormsMenuRow(const FormsMenuRow& row);
+
+// The forms menu between the standard menus' two parts: every row in order.
+void makeFormsMenu(const std::vector<FormsMenuRow>& rows);
 
 }  // namespace canton

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canton/common/BuildIdentity.h"
+#include "canton/common/FormsMenuRows.h"
 #include "core/CantonLayer.h"
 
 #include <QString>
@@ -105,15 +106,9 @@ class GrCantonLayer : public core::CantonLayer {
 };
 
 // One entry of the forms menu as the case flags of the open return type give it.
-struct GrMenuRow {
-  QString caption;
-  QString key;
-  std::int16_t kind = 0;
-  bool shown = false;
-  bool mainForm = false;
-};
+using GrMenuRow = FormsMenuRow;
 
-// The entries of the forms menu before the federal forms, in menu order, for the case flags
+// The entries of the forms menu, in menu order, for the case flags
 // that Projekt holds now.
 std::vector<GrMenuRow> grMenuRows();
 

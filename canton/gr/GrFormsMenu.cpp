@@ -9,32 +9,12 @@
 namespace canton::gr {
 namespace {
 
-constexpr std::int16_t kForms = shell::kGroupForms;
-
-class Rows {
+// GR labels the pages of its forms in the language of the build ("Seite &", "Page &").
+class Rows : public FormsMenuRows {
  public:
-  void add(const QString& caption, const QString& key, std::int16_t kind, bool shown, bool mainForm = false) {
-    rows_.push_back({caption, key, kind, shown, mainForm});
-  }
-  void form(const QString& caption, const QString& key, bool shown) { add(caption, key, shell::kSubMenu, shown); }
-  void page(const QString& caption, const QString& key, bool shown, bool mainForm = false) {
-    add(caption, key, shell::kSubCommand, shown, mainForm);
-  }
-  void separator(bool shown) { add(QStringLiteral("-"), QStringLiteral("Trenner"), shell::kCommand, shown); }
-  // "<label>1" … of the pages A, B … of a form ("GHS GH").
   void pages(const QString& label, const QString& formKey, int count, bool shown, bool firstIsMainForm = false) {
-    for (int i = 0; i < count; ++i)
-      page(label + QString::number(i + 1), formKey + QChar(u'A' + i), shown, firstIsMainForm && i == 0);
+    labelledPages(label, formKey, count, shown, firstIsMainForm);
   }
-  // "<label>1" … of a sheet series whose group keys the function gives.
-  template <typename Group>
-  void sheets(const QString& label, const QString& form, int count, bool shown, Group group) {
-    for (int i = 0; i < count; ++i) page(label + QString::number(i + 1), group(i) + QLatin1Char(' ') + form, shown);
-  }
-  std::vector<GrMenuRow> take() { return std::move(rows_); }
-
- private:
-  std::vector<GrMenuRow> rows_;
 };
 
 QString twoDigits(const QString& prefix, int sheet) {
@@ -128,33 +108,19 @@ std::vector<GrMenuRow> grMenuRows() {
   else r.add(datasheet, QStringLiteral("BCA BCA"), shell::kCommand, kapital);
   r.add(datasheet, QStringLiteral("B1A B1A"), shell::kCommand, false);
   r.separator(inCanton);
+  // The federal forms, always shown, with their separators.
+  r.federal("RVA");
+  r.separator(true);
+  for (const char* code : {"G2", "VSA", "VTA", "M8A", "PGA"}) r.federal(code);
+  r.separator(true);
+  r.federal("EP");
+  r.separator(true);
+  r.federal("ZIA");
+  r.separator(true);
+  r.federal("HFO");
   return r.take();
 }
 
-void GrCantonLayer::MakeMenuFormulare() {
-  std::int16_t group = 0;
-  core::cantonServices().MakeMenuStd(group, 1);
-  for (const GrMenuRow& row : grMenuRows())
-    shell::MakeMenu(row.caption, row.key, row.kind, kForms, 0, row.shown ? std::int16_t{0} : std::int16_t{-1},
-                    row.mainForm ? 1 : 0);
-  // The federal forms, always shown, with their separators.
-  const auto federal = [](const char* code) {
-    std::int16_t forms = kForms;
-    core::federalForms().BuildFederalFormsMenu(QLatin1String(code), forms, 0, 0);
-  };
-  const auto separator = [] {
-    shell::MakeMenu(QStringLiteral("-"), QStringLiteral("Trenner"), shell::kCommand, kForms, 0, 0, 0);
-  };
-  federal("RVA");
-  separator();
-  for (const char* code : {"G2", "VSA", "VTA", "M8A", "PGA"}) federal(code);
-  separator();
-  federal("EP");
-  separator();
-  federal("ZIA");
-  separator();
-  federal("HFO");
-  core::cantonServices().MakeMenuStd(group, 2);
-}
+void GrCantonLayer::MakeMenuFormulare() { makeFormsMenu(grMenuRows()); }
 
 }  // namespace canton::gr

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canton/common/BuildIdentity.h"
+#include "canton/common/FormsMenuRows.h"
 #include "core/CantonLayer.h"
 
 #include <QString>
@@ -81,16 +82,8 @@ class LuCantonLayer : public core::CantonLayer {
   void UebergabeFormBV();
 };
 
-// One entry of the forms menu as the case flags of the open return type give it: a plain
-// entry, or a federal group (key empty, the federal code in `federal`).
-struct LuMenuRow {
-  QString caption;
-  QString key;
-  std::int16_t kind = 0;
-  bool shown = false;
-  bool mainForm = false;
-  QString federal;
-};
+// One entry of the forms menu as the case flags of the open return type give it.
+using LuMenuRow = FormsMenuRow;
 
 // The entries of the forms menu before the standard menus' second part, in menu order, for
 // the case flags that Projekt holds now.

@@ -9,50 +9,20 @@
 namespace canton::lu {
 namespace {
 
-constexpr std::int16_t kForms = shell::kGroupForms;
-
-class Rows {
+class Rows : public FormsMenuRows {
  public:
-  void add(const QString& caption, const QString& key, std::int16_t kind, bool shown, bool mainForm = false) {
-    rows_.push_back({caption, key, kind, shown, mainForm, {}});
-  }
-  void form(const QString& caption, const QString& key, bool shown) { add(caption, key, shell::kSubMenu, shown); }
-  void page(const QString& caption, const QString& key, bool shown, bool mainForm = false) {
-    add(caption, key, shell::kSubCommand, shown, mainForm);
-  }
   // A main return of four pages; its first page is the start page when it is shown.
   void mainReturn(const QString& caption, const char* group, const char* code, bool shown) {
-    const QString prefix = QLatin1String(group) + QLatin1Char(' ') + QLatin1String(code);
     form(caption, QLatin1String(group), shown);
-    page(QStringLiteral("Seite &1"), prefix + QLatin1Char('A'), shown, shown);
-    page(QStringLiteral("Seite &2"), prefix + QLatin1Char('B'), shown);
-    page(QStringLiteral("Seite &3"), prefix + QLatin1Char('C'), shown);
-    page(QStringLiteral("Seite &4"), prefix + QLatin1Char('D'), shown);
+    pages(group, code, 4, shown, shown);
   }
-  void separator(bool shown) { add(QStringLiteral("-"), QStringLiteral("Trenner"), shell::kCommand, shown); }
-  void federal(const char* code, bool shown) { rows_.push_back({{}, {}, 0, shown, false, QLatin1String(code)}); }
   // "Blatt &1" … "Blatt &10", keyed "<letter><two-digit sheet> <page>".
-  void sheets(const char* letter, const char* page, bool shown) {
-    for (int sheet = 0; sheet < 10; ++sheet)
-      this->page(QStringLiteral("Blatt &") + QString::number(sheet + 1),
-                 QStringLiteral("%1%2 %3").arg(QLatin1String(letter)).arg(sheet, 2, 10, QLatin1Char('0')).arg(QLatin1String(page)),
-                 shown);
+  void tenSheets(const char* letter, const char* page, bool shown) {
+    sheets(QStringLiteral("Blatt &"), QLatin1String(page), 10, shown, [letter](int sheet) {
+      return QStringLiteral("%1%2").arg(QLatin1String(letter)).arg(sheet, 2, 10, QLatin1Char('0'));
+    });
   }
-  std::vector<LuMenuRow> take() { return std::move(rows_); }
-
- private:
-  std::vector<LuMenuRow> rows_;
 };
-
-void addRow(const LuMenuRow& row) {
-  const std::int16_t hidden = row.shown ? 0 : -1;
-  if (row.federal.isEmpty()) {
-    shell::MakeMenu(row.caption, row.key, row.kind, kForms, 0, hidden, row.mainForm ? 1 : 0);
-    return;
-  }
-  std::int16_t forms = kForms;
-  core::federalForms().BuildFederalFormsMenu(row.federal, forms, hidden, 0);
-}
 
 const QString kDatenblatt = QStringLiteral("Datenblatt Kant.Steuerverwaltung");
 
@@ -80,9 +50,9 @@ std::vector<LuMenuRow> luMenuRows() {
   r.federal("SJ", notKollektiv);
   r.separator(notKollektiv);
   r.form(QStringLiteral("&Angaben über Abschreibungen"), QStringLiteral("AA"), true);
-  r.sheets("A", "AAA", true);
+  r.tenSheets("A", "AAA", true);
   r.form(QStringLiteral("S&teuerausscheidung"), QStringLiteral("AS"), true);
-  r.sheets("S", "ASA", true);
+  r.tenSheets("S", "ASA", true);
   r.separator(true);
   r.form(QStringLiteral("&") + beteiligungen, QStringLiteral("AB"), kapital);
   r.page(beteiligungen, QStringLiteral("ABA ABA"), kapital);
@@ -122,12 +92,9 @@ std::vector<LuMenuRow> luMenuRows() {
 }
 
 void LuCantonLayer::MakeMenuFormulare() {
-  std::int16_t group = 0;
-  core::cantonServices().MakeMenuStd(group, 1);
-  for (const LuMenuRow& row : luMenuRows()) addRow(row);
-  core::cantonServices().MakeMenuStd(group, 2);
+  makeFormsMenu(luMenuRows());
   // The print-only data sheet in German: in the catalogue, never in the menu.
-  addRow({core::GetSprachText(kDatenblatt, 1), QStringLiteral("B1A B1A"), shell::kCommand, false, false, {}});
+  addFormsMenuRow({core::GetSprachText(kDatenblatt, 1), QStringLiteral("B1A B1A"), shell::kCommand, false, false, {}});
 }
 
 }  // namespace canton::lu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canton/common/BuildIdentity.h"
+#include "canton/common/FormsMenuRows.h"
 #include "canton/so/SoCalcInputs.h"
 #include "core/CantonLayer.h"
 #include "core/ValueArrays.h"
@@ -112,16 +113,8 @@ class SoCantonLayer : public core::CantonLayer {
   std::optional<QString> reportedIban_;
 };
 
-// One entry of the forms menu as the case flags of the open return type give it: a plain
-// entry, or a federal group (key empty, the federal code in `federal`).
-struct SoMenuRow {
-  QString caption;
-  QString key;
-  std::int16_t kind = 0;
-  bool shown = false;
-  bool mainForm = false;
-  QString federal;
-};
+// One entry of the forms menu as the case flags of the open return type give it.
+using SoMenuRow = FormsMenuRow;
 
 // The entries of the forms menu, in menu order, for the case flags that Projekt holds now.
 std::vector<SoMenuRow> soMenuRows();

@@ -9,32 +9,7 @@
 namespace canton::so {
 namespace {
 
-constexpr std::int16_t kForms = shell::kGroupForms;
-
-class Rows {
- public:
-  void add(const QString& caption, const QString& key, std::int16_t kind, bool shown, bool mainForm = false) {
-    rows_.push_back({caption, key, kind, shown, mainForm, {}});
-  }
-  void form(const QString& caption, const QString& key, bool shown) { add(caption, key, shell::kSubMenu, shown); }
-  void page(const QString& caption, const QString& key, bool shown, bool mainForm = false) {
-    add(caption, key, shell::kSubCommand, shown, mainForm);
-  }
-  void separator(bool shown) { add(QStringLiteral("-"), QStringLiteral("Trenner"), shell::kCommand, shown); }
-  void federal(const char* code, bool shown, bool mainForm = false) {
-    rows_.push_back({{}, {}, 0, shown, mainForm, QLatin1String(code)});
-  }
-  // "<label><n>" for n = 1 … count, keyed "<group of sheet n-1> <page>".
-  template <typename Group>
-  void sheets(const QString& label, const QString& page, int count, bool shown, Group group) {
-    for (int i = 0; i < count; ++i)
-      this->page(label + QString::number(i + 1), group(i) + QLatin1Char(' ') + page, shown);
-  }
-  std::vector<SoMenuRow> take() { return std::move(rows_); }
-
- private:
-  std::vector<SoMenuRow> rows_;
-};
+using Rows = FormsMenuRows;
 
 // "E0" + sheet: the groups of the series with one digit.
 auto oneDigit(const char* prefix) {
@@ -126,20 +101,6 @@ std::vector<SoMenuRow> soMenuRows() {
   return r.take();
 }
 
-void SoCantonLayer::MakeMenuFormulare() {
-  std::int16_t group = 0;
-  core::cantonServices().MakeMenuStd(group, 1);
-  for (const SoMenuRow& row : soMenuRows()) {
-    const std::int16_t hidden = row.shown ? 0 : -1;
-    const std::int16_t start = row.mainForm ? 1 : 0;
-    if (row.federal.isEmpty()) {
-      shell::MakeMenu(row.caption, row.key, row.kind, kForms, 0, hidden, start);
-      continue;
-    }
-    std::int16_t forms = kForms;
-    core::federalForms().BuildFederalFormsMenu(row.federal, forms, hidden, start);
-  }
-  core::cantonServices().MakeMenuStd(group, 2);
-}
+void SoCantonLayer::MakeMenuFormulare() { makeFormsMenu(soMenuRows()); }
 
 }  // namespace canton::so

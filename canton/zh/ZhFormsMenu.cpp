@@ -13,8 +13,6 @@
 namespace canton::zh {
 namespace {
 
-constexpr std::int16_t kForms = shell::kGroupForms;
-
 class Rows : public FormsMenuRows {
  public:
   // "<label><n>" for the sheets `from` to `to` of a series, keyed by `group(n)` and " <code>A".
@@ -108,19 +106,6 @@ std::vector<ZhMenuRow> zhMenuRows() {
   return r.take();
 }
 
-void ZhCantonLayer::MakeMenuFormulare() {
-  std::int16_t group = 0;
-  core::cantonServices().MakeMenuStd(group, 1);
-  for (const ZhMenuRow& row : zhMenuRows()) {
-    const std::int16_t hidden = row.shown ? 0 : -1;
-    if (row.federal.isEmpty()) {
-      shell::MakeMenu(row.caption, row.key, row.kind, kForms, 0, hidden, row.mainForm ? 1 : 0);
-      continue;
-    }
-    std::int16_t forms = kForms;
-    core::federalForms().BuildFederalFormsMenu(row.federal, forms, hidden, 0);
-  }
-  core::cantonServices().MakeMenuStd(group, 2);
-}
+void ZhCantonLayer::MakeMenuFormulare() { makeFormsMenu(zhMenuRows()); }
 
 }  // namespace canton::zh
