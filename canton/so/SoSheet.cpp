@@ -2,17 +2,8 @@
 
 #include "canton/common/HandOverRecord.h"
 #include "core/Blanks.h"
-#include "core/RangeSums.h"
 
 namespace canton::so {
-
-QString SoSheet::sumN(int page, int from, int to, int step) {
-  return core::FN_Obj_Add(f_.arrays().VN.row(page), from, to, step, false);
-}
-
-QString SoSheet::sumR(int page, int from, int to, int step) {
-  return core::FN_Obj_Add(f_.arrays().VR.row(page), from, to, step, false);
-}
 
 core::Currency SoSheet::total(int page, std::initializer_list<int> indexes) {
   core::Currency sum;
@@ -41,11 +32,7 @@ core::Currency absolute(core::Currency amount) { return amount < core::Currency(
 core::Currency amountIn(const QString& text) { return handover::amount(text); }
 
 void runOnCopy(core::ValueArrays& arrays, const SoSheetInputs& in, const std::function<void(SoSheet&)>& routine) {
-  FormFields(arrays, in.group + in.formCode).checkAmounts();
-  core::ValueArrays work = arrays;
-  SoSheet sheet(work, in);
-  routine(sheet);
-  arrays = std::move(work);
+  runSheetOnCopy(arrays, in, routine);
 }
 
 }  // namespace canton::so

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canton/common/FormFields.h"
+#include "canton/common/SheetValues.h"
 #include "canton/so/SoCalcInputs.h"
 #include "core/Currency.h"
 #include "core/ValueArrays.h"
@@ -39,25 +39,13 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-class SoSheet {
+class SoSheet : public SheetValues {
  public:
-  SoSheet(core::ValueArrays& arrays, const SoSheetInputs& in) : f_(arrays, in.group + in.formCode), in_(in) {}
+  SoSheet(core::ValueArrays& arrays, const SoSheetInputs& in) : SheetValues(arrays, in.group + in.formCode), in_(in) {}
 
-  QString& a(int page, int i) { return f_.at(page, 'A', i); }
-  QString& n(int page, int i) { return f_.at(page, 'N', i); }
-  QString& r(int page, int i) { return f_.at(page, 'R', i); }
-  QString& d(int page, int i) { return f_.at(page, 'D', i); }
-  // The numeric reading of a numeric or computed field; 0 for a text that is no number.
-  core::Currency num(int page, int i) { return f_.numAt(page, 'N', i); }
-  core::Currency rnum(int page, int i) { return f_.numAt(page, 'R', i); }
+  // A link flag is set while its number is not 0.
+  bool linked(int page, int i) { return fields().numAt(page, 'D', i) != core::Currency(); }
 
-  // A switch holds exactly "1"; a link flag is set while its number is not 0.
-  bool on(int page, int i) { return d(page, i) == QLatin1String("1"); }
-  bool linked(int page, int i) { return f_.numAt(page, 'D', i) != core::Currency(); }
-
-  // FN_Obj_Add over the numeric (or computed) fields from, from + step, ... to of a page.
-  QString sumN(int page, int from, int to, int step = 1);
-  QString sumR(int page, int from, int to, int step = 1);
   // The exact sum of numeric fields, unrounded.
   core::Currency total(int page, std::initializer_list<int> indexes);
 
@@ -76,7 +64,6 @@ class SoSheet {
   QString sheetGroup(int k) const { return in_.group.left(2) + QString::number(k); }
 
  private:
-  FormFields f_;
   const SoSheetInputs& in_;
 };
 
