@@ -35,6 +35,10 @@ class FormsMenuRows {
   void item(const QString& caption, const QString& key, bool shown) { add(caption, key, shell::kCommand, shown); }
   void separator(bool shown) { add(QStringLiteral("-"), QStringLiteral("Trenner"), shell::kCommand, shown); }
   void federal(const char* code, bool shown = true) { rows_.push_back({{}, {}, 0, shown, false, QLatin1String(code)}); }
+  // A federal group whose first page may be the return's main page.
+  void federal(const char* code, bool shown, bool mainForm) {
+    rows_.push_back({{}, {}, 0, shown, mainForm, QLatin1String(code)});
+  }
   // "Seite &1" … "Seite &<count>" of a form, keyed "<group> <code><page letter>"; the first
   // one may be the return's main page.
   void pages(const char* group, const char* code, int count, bool shown, bool mainForm = false) {
