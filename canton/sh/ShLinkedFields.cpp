@@ -54,7 +54,7 @@ constexpr LinkLine kLines[] = {
     {"VJB", A, kNone, false, 18, KL, 0, KO, "N021"},
     {"VJB", A, "S00 SSA", false, kOwn, KL, 0, KO, "N016 N017"},
 
-    {"VJC", A, kNone, false, kOwn, KL, 0, KO, "N001+2*11"},
+    {"VJC", A, kNone, false, kOwn, KL, 0, KO, "N001 N005+2*9"},
     {"VJC", A, "SJV SJB", false, kOwn, KL, 0, KO, "N014 N016"},
     {"VJC", A, "SJV SJA", false, kOwn, KL, 0, KO, "N018"},
     {"VJC", A, "S00 SSA", false, kOwn, KL, 0, KO, "N022"},
