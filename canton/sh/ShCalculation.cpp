@@ -63,7 +63,7 @@ void ShCantonLayer::KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw
     KalkForm(code);
   } catch (const core::Error& error) {
     failed = true;
-    platform::dialogs().msgBoxVLM(error.description(), 0, QString());
+    platform::dialogs().systemBox(error.description(), QString());
   }
   if ((failed || !noRedraw) && core::gTaxForm().FormStyle < 2) core::cantonServices().RefreshOpenPage(refresh, drawOnlyFields);
 }

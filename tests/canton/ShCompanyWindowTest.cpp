@@ -120,6 +120,7 @@ TEST_F(ShCompanyWindow, TheDemoCompanyLoadsAndComputesToTheCent) {
 
   // Half a year halves the capital tax.
   w.txt[0]->setText(QStringLiteral("180"));
+  ASSERT_TRUE(w.Kalk());
   EXPECT_EQ(w.VR[2]->text(), "617.00");
 }
 
@@ -228,7 +229,8 @@ TEST_F(ShCompanyWindow, ThePrintOutShowsItsRowsInOrder) {
       QStringLiteral("Kapitalsteuer 1.0‰ 1'234.00"),
       QStringLiteral("Einfache Staatssteuer 7'404.00"),
       QStringLiteral("Staatssteuer (110.0%) 8'144.40"),
-      QStringLiteral("Gemeindesteuer, Rheinau am Randen (90.0%) 6'663.60"),
+      // The label wraps in its column: its rate stands on the next line.
+      QStringLiteral("Gemeindesteuer, Rheinau am Randen 6'663.60"),
       QStringLiteral("Total 14'808.00"),
       QStringLiteral("Steuerwert Grundstücke 2'000'000"),
       QStringLiteral("Minimalsteuer auf Grundstücken 3'000.00"),

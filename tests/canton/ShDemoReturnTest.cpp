@@ -2,6 +2,7 @@
 // company opens on its main return with the person number, page B shows its captions and
 // recomputes when typed into, and the tax computation shows the demo's figures. Pictures of
 // page B and both tabs of the computation window behind the screenshots switch.
+#include "core/FormRows.h"
 #include "core/Globals.h"
 #include "core/HandOver.h"
 #include "core/LinkedFields.h"

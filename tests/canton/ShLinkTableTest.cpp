@@ -121,7 +121,7 @@ TEST_F(ShLinkTable, TheParticipationLinesFeedFromTheirCapitalGainSheets) {
     open(sheet);
     for (int i = 0; i <= 9; ++i) {
       const QString field = QStringLiteral("N%1").arg(6 * i + 1, 3, 10, QLatin1Char('0'));
-      if (core::gLinkedFields().Contains(field) && core::gLinkedFields().Item(field).RelatedForms.startsWith(QLatin1Char('K')))
+      if (core::gLinkedFields().Contains(field) && core::gLinkedFields().Item(field).RelatedForms.endsWith(QLatin1String(" KBA")))
         sources << core::gLinkedFields().Item(field).RelatedForms.left(3);
     }
   }

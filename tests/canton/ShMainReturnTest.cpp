@@ -17,7 +17,7 @@ namespace {
 using canton_testing::FieldValues;
 
 // A Schaffhausen company's main return in memory as the reader leaves a new one, with a profit
-// of 123'456 and a capital of 1'234'567.
+// of 123'456 and a capital of 1'234'567; as in the demo, the capital's profit line is unlinked.
 class ShMainReturn : public canton_testing::MainReturnFixture {
  protected:
   void fresh() override {
@@ -28,7 +28,7 @@ class ShMainReturn : public canton_testing::MainReturnFixture {
               {"VerName", "Treuhand"}, {"VerAdresse", "Kirchgasse 5"}, {"VerPLZ", "8227"},
               {"VerOrt", "Lindental"}, {"VerTel", "052 555 38 38"}};
     switchEverythingOn();
-    set({{"BVD150", "360"}, {"BVN000", "123456"}, {"CVN013", "1000000"}, {"CVN015", "234567"}, {"DVA014", "Rheinau"}});
+    set({{"BVD150", "360"}, {"CVD001", "0"}, {"BVN000", "123456"}, {"CVN013", "1000000"}, {"CVN015", "234567"}, {"DVA014", "Rheinau"}});
   }
 
   canton::sh::ShCalcInputs inputs() {
@@ -50,14 +50,19 @@ TEST_F(ShMainReturn, TheDemoYearComputesProfitCapitalAndTheRecord) {
   const auto result = run();
   expect({{"BVN018", "123456"}, {"BVR000", ""}, {"BVR002", "123456"}, {"BVR008", "123456"}, {"BVN041", "0"}, {"BVN048", "0"},
           {"BVR003", "123456"}, {"BVR009", "123456"}, {"BVR010", "123456"}, {"BVN052", "123456"}, {"BVN053", "123456"},
-          {"BVN050", ""}, {"BVN051", ""}, {"BVN060", ""}, {"BVA000", "31.12.2014"}, {"CVN001", "123456"},
-          {"CVR000", "123456"}, {"CVR004", "1234567"}, {"CVR008", "1234567"}, {"CVA002", "31.12.2014"}, {"CVN054", ""},
+          {"BVN050", ""}, {"BVN051", ""}, {"BVN060", ""}, {"BVA000", "31.12.2014"}, {"CVN001", ""},
+          {"CVR000", ""}, {"CVN021", ""}, {"CVR004", "1234567"}, {"CVR008", "1234567"}, {"CVA002", "31.12.2014"}, {"CVN054", ""},
           {"DVR001", ""}, {"AVA041", "928"}, {"AVA017", "01.01.2014"}, {"AVA018", "31.12.2014"}, {"AVD050", "0"}});
   EXPECT_EQ(result.record, handOverRecord({"123456", "123456", "", "", "123456", "123456", "123456", "", "1234567", "1234567", ""}));
   EXPECT_EQ(result.place, QStringLiteral("Rheinau"));
   EXPECT_EQ(result.profitKt, QStringLiteral("123456"));
   EXPECT_EQ(result.profitDBSt, QStringLiteral("123456"));
   EXPECT_FALSE(mitarbeit);
+  // Linked, the capital's profit line takes the profit, and the equity after deductions counts in
+  // the taxable capital.
+  set({{"CVD001", "1"}});
+  run();
+  expect({{"CVN001", "123456"}, {"CVR000", "123456"}, {"CVR002", "123456"}, {"CVN021", "123456"}, {"CVR004", "1358023"}});
   // Item 8 is page C's N002 rounded, N003 being cleared first.
   set({{"CVN002", "1234.6"}, {"CVN003", "99"}});
   EXPECT_EQ(run().record.split(QChar(0xFF)).at(7), QStringLiteral("1235"));

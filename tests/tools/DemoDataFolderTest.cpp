@@ -154,13 +154,16 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
             QVariantList{47.5});
   // Each Geneva demo municipality has its kinds 4 and 19 for 2014, keyed by the two-digit year;
   // the Lucerne company's its kinds 4 and 8, the other Lucerne municipality none; the Solothurn
-  // company's and one other Solothurn municipality their kinds 8 and 20, Juraholz none.
+  // company's and one other Solothurn municipality their kinds 8 and 20, Juraholz none; the
+  // Schaffhausen company's and Lindental their kind 8, Buchberg-Hemmental none.
   EXPECT_EQ(column(QStringLiteral("SELECT VGmdID || '/' || FussTypID FROM Fuss_VGmd WHERE JahrID = 14 "
                                   "ORDER BY VGmdID, FussTypID")),
             (QVariantList{QStringLiteral("3101/4"), QStringLiteral("3101/19"), QStringLiteral("3102/4"),
                           QStringLiteral("3102/19"), QStringLiteral("3103/4"), QStringLiteral("3103/19"),
                           QStringLiteral("3301/8"), QStringLiteral("3301/20"), QStringLiteral("3302/8"),
-                          QStringLiteral("3302/20"), QStringLiteral("3401/4"), QStringLiteral("3401/8")}));
+                          QStringLiteral("3302/20"), QStringLiteral("3401/4"), QStringLiteral("3401/8"),
+                          QStringLiteral("3801/8"), QStringLiteral("3802/8")}));
+  EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 16 AND JahrID = 14")), QVariantList{110});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 12 AND JahrID = 14")),
             QVariantList{1.6});
   EXPECT_EQ(column(QStringLiteral("SELECT JahrID FROM Jahr WHERE Steuerjahr = 2014")), QVariantList{14});
