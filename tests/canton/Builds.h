@@ -153,6 +153,11 @@ struct BuildRow {
   // Pages whose link rows record their state in hidden values beyond the page's count: set in
   // memory, never stored.
   std::vector<const char*> linkStatesBeyondPages = {};
+  // The dispatcher raises a routine's error to a caller that takes errors (no redraw); false:
+  // it shows the error and refreshes the page whatever the caller asked.
+  bool errorsReachTheCaller = true;
+  // The notes page "NOA" has no pre-printed form.
+  bool notesWithoutOriginal = true;
 
   // What the checks on the demo folder need.
   // The canton's definitions file, below the program folder.
@@ -447,6 +452,10 @@ inline const BuildRow kBuilds[] = {
      // The participation sheets' page A keeps one hidden value; its master-data rows record
      // their fixed state in hidden value 100: set in memory, never stored.
      .linkStatesBeyondPages = {"ABA"},
+     // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
+     // for no redraw; the notes page has an official form.
+     .errorsReachTheCaller = false,
+     .notesWithoutOriginal = false,
      .definitionsFile = "SH/SH15J.xml",
      .pagesAtLeast = 100,
      .stored = {"GHS GHB", "N000", "123'456.00"},
