@@ -2,6 +2,7 @@
 // company opens on its main return with the person number, page B shows its captions and
 // recomputes when typed into, and the tax computation shows the demo's figures. Pictures of
 // page B and both tabs of the computation window behind the screenshots switch.
+#include "core/Felder.h"
 #include "core/FormRows.h"
 #include "core/Globals.h"
 #include "core/HandOver.h"
@@ -54,6 +55,24 @@ TEST_F(ShDemoReturn, TheCompanyOpensOnItsMainReturnWithItsPersonNumber) {
   ASSERT_GE(items.size(), 11);
   EXPECT_EQ(items.mid(4, 5), (QStringList{"123456", "123456", "123456", "", "1234567"}));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+}
+
+// The case worker of the return comes from the client database by its id; an id without a row
+// leaves the fields as they are.
+TEST_F(ShDemoReturn, TheCaseWorkerIsReadByTheReturnsId) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  openPage("GHS GHA");
+  core::ValueArrays& main = core::valueStore().mainForm;
+  core::gFelder().Item(QStringLiteral("SachbeID")).Wert = core::Variant(core::Currency::fromInt(2));
+  core::cantonLayer().KalkHauptformular();
+  EXPECT_EQ(main.VA(0, 26), "Verrier");
+  EXPECT_EQ(main.VA(0, 27), "Marc");
+  EXPECT_EQ(main.VA(0, 48), "022 555 10 11");
+  core::gFelder().Item(QStringLiteral("SachbeID")).Wert = core::Variant(core::Currency::fromInt(99));
+  main.VA(0, 26) = QStringLiteral("eigen");
+  core::cantonLayer().KalkHauptformular();
+  EXPECT_EQ(main.VA(0, 26), "eigen");
+  EXPECT_EQ(main.VA(0, 27), "Marc");
 }
 
 // Typing a loss offset into page B recomputes the taxable profits and the record.
