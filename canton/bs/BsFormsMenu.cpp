@@ -3,8 +3,6 @@
 // intercantonal forms and the extension request. A hidden entry still registers its pages.
 #include "canton/bs/BsCantonLayer.h"
 
-#include "core/CantonServices.h"
-#include "core/FederalForms.h"
 #include "core/Projekt.h"
 #include "shell/MenuModel.h"
 

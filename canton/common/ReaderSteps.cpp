@@ -65,6 +65,18 @@ void ReadBlankSwitchesAndPlaceDateLine15() {
   PrintPlaceAndDate(core::VA()(0, 15));
 }
 
+void LesenFormAB() {
+  SwitchOnEmpty(core::VD(), 0, 0, 0);
+  SwitchOnEmpty(core::VD(), 1, 0, 13);
+}
+
+void OptionDefaultsSetzen() { SwitchOnEmpty(core::VD(), 0, 0, 4); }
+
+void LesenFormSJ() {
+  SwitchOnEmpty(core::VD(), 0, 0, 0);
+  SwitchOnEmpty(core::VD(), 1, 0, 0);
+}
+
 bool IsOneOf(const QString& code, std::initializer_list<const char*> codes) {
   for (const char* c : codes)
     if (code == QLatin1String(c)) return true;

@@ -41,6 +41,12 @@ void LesenFormBC();
 // values 0 and 1 of page A of the loaded form become "1" when blank; the place-and-date line
 // goes to text value 15 of page A.
 void ReadBlankSwitchesAndPlaceDateLine15();
+// The read steps of the participation, capital-gain and debts sheets (GR, shared by later
+// builds), on the loaded form: hidden value 0 of page A and 0 to 13 of page B; 0 to 4 of
+// page A; 0 of pages A and B; each becomes "1" when empty.
+void LesenFormAB();
+void OptionDefaultsSetzen();
+void LesenFormSJ();
 bool IsOneOf(const QString& code, std::initializer_list<const char*> codes);
 
 }  // namespace canton

@@ -17,6 +17,7 @@ SheetOptionTable::Table SheetOptionTable::spelt(std::span<const SheetOptionLine>
     for (const QString& key : QString::fromLatin1(line.keys).split(QLatin1Char(','))) {
       Directives& directives = table[key];
       if (line.sheet == OptionSheets::First && !firstSheet) continue;
+      if (line.sheet == OptionSheets::Later && firstSheet) continue;
       for (const int index : ExpandIndices(line.indices))
         directives.insert(static_cast<std::int16_t>(index), QLatin1String(line.directive));
     }

@@ -8,11 +8,11 @@
 #include <span>
 
 // A canton's option directives as one table of lines: which fields of a page get an options
-// icon and which are check boxes, alone or as one of a pair, on every sheet of a series or on
-// its first sheet only.
+// icon and which are check boxes, alone or as one of a pair, on every sheet of a series, on
+// its first sheet only or on the later sheets only.
 namespace canton {
 
-enum class OptionSheets { Any, First };
+enum class OptionSheets { Any, First, Later };
 
 // One line: the keys it belongs to (page code and kind, ","-separated), its sheets, the
 // directive and the fields that get it ("0-5 7"). A key whose lines name no field answers
@@ -28,6 +28,7 @@ struct SheetOptionLine {
 namespace options {
 inline constexpr OptionSheets A = OptionSheets::Any;
 inline constexpr OptionSheets F = OptionSheets::First;
+inline constexpr OptionSheets L = OptionSheets::Later;
 inline constexpr const char* kIcon = "#OL";
 inline constexpr const char* kBox = "#C1,C1";
 inline constexpr const char* kPairFirst = "#C2,C1";

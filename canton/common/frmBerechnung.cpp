@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -71,6 +72,9 @@ frmBerechnung::frmBerechnung(QWidget* parent, const FirmenBerechnung* berechnung
   txt[0]->setAlignment(Qt::AlignRight);
   SSCheck1 = new QCheckBox(QStringLiteral("Holdinggesellschaft"), personal);
   SSCheck2 = new QCheckBox(QStringLiteral("Domizil- oder Gemischte Gesellschaft"), personal);
+  SSOption1 = new QRadioButton(QStringLiteral("Kapitalgesellschaft"), personal);
+  SSOption2 = new QRadioButton(QStringLiteral("Genossenschaft"), personal);
+  SSOption1->setChecked(true);
   Label1[19]->setText(QStringLiteral("Satzbestimmendes Kapital"));
 
   // The municipality list: name, the cantonal and the two municipal multipliers, the id.
@@ -85,6 +89,8 @@ frmBerechnung::frmBerechnung(QWidget* parent, const FirmenBerechnung* berechnung
   // Tab 1: the days, then per row an input or a tax with the state column left and the
   // federal column right.
   auto* grid = new QGridLayout(personal);
+  grid_ = grid;
+  vn7Label_ = Label1[19];
   auto row = [grid](int r, QLabel* label, QWidget* left, QWidget* right = nullptr) {
     grid->addWidget(label, r, 0);
     if (left) grid->addWidget(left, r, 1);
@@ -111,6 +117,8 @@ frmBerechnung::frmBerechnung(QWidget* parent, const FirmenBerechnung* berechnung
   row(16, Label1[13], nullptr, VR[10]);
   grid->addWidget(SSCheck1, 17, 0, 1, 3);
   grid->addWidget(SSCheck2, 18, 0, 1, 3);
+  grid->addWidget(SSOption1, 19, 0, 1, 3);
+  grid->addWidget(SSOption2, 20, 0, 1, 3);
   grid->setColumnStretch(0, 1);
 
   // Tab 2: the representative on the left, the client's letter address on the right.
@@ -135,7 +143,7 @@ frmBerechnung::frmBerechnung(QWidget* parent, const FirmenBerechnung* berechnung
   outer->addLayout(buttons);
 
   // The list, the hidden inputs and their labels show only where a build uses them.
-  for (QWidget* w : std::initializer_list<QWidget*>{Label1[0], Cmbo, VN[5], VN[6], Label1[17], Label1[18], VR[3]})
+  for (QWidget* w : std::initializer_list<QWidget*>{Label1[0], Cmbo, VN[5], VN[6], Label1[17], Label1[18], VR[3], SSOption1, SSOption2})
     w->hide();
   connectEvents();
 }
@@ -210,9 +218,24 @@ QString frmBerechnung::EingabeName(int feld) const {
     case 4: return inSpalte(16, 3);
     case 5: return label(17);
     case 6: return label(18);
+    case 7: return vn7Label_->text();
     case kFeldGemeinde: return label(0);
     default: return QString();
   }
+}
+
+void frmBerechnung::GrundstueckeUndGesellschaftsartEinrichten() {
+  for (QWidget* moved : std::initializer_list<QWidget*>{Label1[11], VR[7], Label1[19], VN[7]}) grid_->removeWidget(moved);
+  grid_->addWidget(Label1[11], 9, 0);
+  grid_->addWidget(VN[7], 9, 1);
+  grid_->addWidget(Label1[19], 14, 0);
+  grid_->addWidget(VR[3], 14, 1);
+  Label1[11]->setText(QStringLiteral("Steuerwert Grundstücke"));
+  Label1[19]->setText(QStringLiteral("Minimalsteuer auf Grundstücken"));
+  vn7Label_ = Label1[11];
+  VR[7]->hide();
+  for (QWidget* shown : std::initializer_list<QWidget*>{Label1[11], VN[7], Label1[19], VR[3], SSOption1, SSOption2}) shown->show();
+  SSOption1->setChecked(true);
 }
 
 void frmBerechnung::ErgebnisseLeeren() {

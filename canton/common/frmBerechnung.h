@@ -10,8 +10,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 class QStandardItemModel;
 class QTabWidget;
 
@@ -62,6 +64,11 @@ class frmBerechnung final : public QDialog {
   void BetragZuGrossMelden(const QString& eingabe);
   // Empties the results and rates, the build's own results too.
   void ErgebnisseLeeren();
+  // The controls of the windows that weigh a minimum tax on real estate: the kind of company
+  // ("Kapitalgesellschaft" selected, "Genossenschaft"), which recompute when clicked; the tax
+  // value of the real estate VN(7) beside Label1(11) and the minimum tax VR(3) beside
+  // Label1(19), in place of the rate-determining capital and VR(7).
+  void GrundstueckeUndGesellschaftsartEinrichten();
   // Print, cancel and print settings in navy on a flat face; the preview button stays.
   void ButtonsFormatieren();
   // Fills the municipality list of the client's canton and year and preselects the return's
@@ -84,6 +91,8 @@ class frmBerechnung final : public QDialog {
   std::array<QLabel*, 20> Label1{};
   QCheckBox* SSCheck1 = nullptr;  // holding company
   QCheckBox* SSCheck2 = nullptr;  // domicile or mixed company
+  QRadioButton* SSOption1 = nullptr;  // capital company, shown where a build switches it on
+  QRadioButton* SSOption2 = nullptr;  // cooperative
   std::array<core::SkinnedButton*, 4> Command1{};
 
  private:
@@ -98,6 +107,9 @@ class frmBerechnung final : public QDialog {
   void tageGetippt();
   const FirmenBerechnung* berechnung() const;
 
+  QGridLayout* grid_ = nullptr;
+  // The label beside VN(7), which names it in messages.
+  QLabel* vn7Label_ = nullptr;
   bool verweigert_ = false;
   const FirmenBerechnung* eigene_ = nullptr;
   BerechnungFelder* felder_ = nullptr;

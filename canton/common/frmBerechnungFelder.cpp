@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include <exception>
 
@@ -67,6 +68,7 @@ void frmBerechnung::connectEvents() {
   });
   connect(SSCheck1, &QCheckBox::clicked, this, [this] { boxGeklickt(SSCheck1, QStringLiteral("Mitarbeit")); });
   connect(SSCheck2, &QCheckBox::clicked, this, [this] { boxGeklickt(SSCheck2, QStringLiteral("MitarbeitVoll")); });
+  for (QRadioButton* option : {SSOption1, SSOption2}) connect(option, &QRadioButton::clicked, this, [this] { Kalk(); });
 
   // A computation that refused its inputs has said why; nothing is printed.
   auto print = [this](bool printOnly) {

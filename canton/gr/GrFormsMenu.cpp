@@ -1,7 +1,5 @@
 #include "canton/gr/GrCantonLayer.h"
 
-#include "core/CantonServices.h"
-#include "core/FederalForms.h"
 #include "core/Projekt.h"
 #include "core/Texts.h"
 #include "shell/MenuModel.h"

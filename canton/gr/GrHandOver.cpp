@@ -4,6 +4,7 @@
 #include "canton/gr/GrCantonLayer.h"
 
 #include "canton/common/HandOverRecord.h"
+#include "canton/common/SheetHandOver.h"
 #include "core/Blanks.h"
 #include "core/FederalForms.h"
 #include "core/Numbers.h"
@@ -140,21 +141,9 @@ void GrCantonLayer::UebergabeFormD3() {
   storeRecords({{kA, &a}});
 }
 
-void GrCantonLayer::UebergabeFormSJ() {
-  clearRecords({kA, kB});
-  Record a;
-  a << vr(kA, 0) << vr(kA, 1);
-  Record b;
-  b << vr(kB, 0) << vr(kB, 1) << vn(kB, 20);
-  storeRecords({{kA, &a}, {kB, &b}});
-}
-
-void GrCantonLayer::UebergabeFormKB() {
-  clearRecords({kA});
-  Record a;
-  a << vr(kA, 8) << va(kA, 3) << va(kA, 4);
-  storeRecords({{kA, &a}});
-}
+// The debts list and the capital-gain sheet hand over as the later builds' do.
+void GrCantonLayer::UebergabeFormSJ() { canton::UebergabeFormSJ(); }
+void GrCantonLayer::UebergabeFormKB() { canton::UebergabeFormKB(); }
 
 void GrCantonLayer::UebergabeFormHB() {
   clearRecords({kA, kB});

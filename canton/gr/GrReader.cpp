@@ -63,8 +63,7 @@ bool readStep(const QString& code) {
     SwitchOnEmpty(vd, kA, 0, 0);
     PrintPlaceAndDate(va(kA, 31));
   } else if (code == QLatin1String("AB")) {
-    SwitchOnEmpty(vd, kA, 0, 0);
-    SwitchOnEmpty(vd, kB, 0, 13);
+    LesenFormAB();
   } else if (IsOneOf(code, {"AA", "AR"})) {
     SwitchOnEmpty(vd, kA, 0, 4);
     SwitchOnEmpty(vd, kB, 0, 0);
@@ -78,8 +77,7 @@ bool readStep(const QString& code) {
     SwitchOnEmpty(vd, kB, 0, 0);
     PrintPlaceAndDate(va(kB, 7));
   } else if (code == QLatin1String("SJ")) {
-    SwitchOnEmpty(vd, kA, 0, 0);
-    SwitchOnEmpty(vd, kB, 0, 0);
+    LesenFormSJ();
   } else if (code == QLatin1String("HB")) {
     SwitchOnEmpty(vd, kA, 0, 2);
     SwitchOnEmpty(vd, kB, 0, 2);
@@ -90,7 +88,7 @@ bool readStep(const QString& code) {
     SwitchOnEmpty(vd, kA, 0, 0);
     SwitchOnEmpty(vd, kB, 0, 3);
   } else if (IsOneOf(code, {"HV", "KB"})) {
-    SwitchOnEmpty(vd, kA, 0, 4);
+    OptionDefaultsSetzen();
   } else {
     return false;
   }

@@ -4,8 +4,6 @@
 // hidden entry still registers its pages.
 #include "canton/zh/ZhCantonLayer.h"
 
-#include "core/CantonServices.h"
-#include "core/FederalForms.h"
 #include "core/Projekt.h"
 #include "core/Texts.h"
 #include "shell/MenuModel.h"

@@ -20,6 +20,8 @@
 #include "canton/lu/LuBarcodeXml.h"
 #include "canton/lu/LuCantonLayer.h"
 #include "canton/lu/LuFirmenBerechnung.h"
+#include "canton/sh/ShCantonLayer.h"
+#include "canton/sh/ShFirmenBerechnung.h"
 #include "canton/so/SoBarcodeRecords.h"
 #include "canton/so/SoBarcodeXml.h"
 #include "canton/so/SoCantonLayer.h"
@@ -43,6 +45,7 @@
 #include "tools/demodata/DemoLucernePreviousYear.h"
 #include "tools/demodata/DemoLucerneReturn.h"
 #include "tools/demodata/DemoPreviousYear.h"
+#include "tools/demodata/DemoSchaffhausenReturn.h"
 #include "tools/demodata/DemoSolothurnPreviousYear.h"
 #include "tools/demodata/DemoSolothurnReturn.h"
 #include "tools/demodata/DemoSolothurnSheets.h"
@@ -150,6 +153,11 @@ struct BuildRow {
   // Pages whose link rows record their state in hidden values beyond the page's count: set in
   // memory, never stored.
   std::vector<const char*> linkStatesBeyondPages = {};
+  // The dispatcher raises a routine's error to a caller that takes errors (no redraw); false:
+  // it shows the error and refreshes the page whatever the caller asked.
+  bool errorsReachTheCaller = true;
+  // The notes page "NOA" has no pre-printed form.
+  bool notesWithoutOriginal = true;
 
   // What the checks on the demo folder need.
   // The canton's definitions file, below the program folder.
@@ -429,6 +437,31 @@ inline const BuildRow kBuilds[] = {
      .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
      // Its main return builds no hand-over record before the build's main return calculation.
      .handOverPages = "",
+     .screenshotPages = {"GHS GHB"}},
+    // PDF417 is switched on; the symbols and their content come with the build's e-filing XML
+    // in PDF417 with its schema check, schedule links and the previous-year takeover.
+    {.kanton = "SH",
+     .layer = makeLayer<canton::sh::ShCantonLayer>,
+     .identity = canton::sh::schaffhausenIdentity,
+     .sprachwahl = 1,
+     .demoReturn = demodata::kRandenblickReturn,
+     .formLanguage = 0,
+     .pdf417WithoutSymbols = true,
+     .somePages = {"GHA", "GHD", "VJA", "VJD", "AAA", "ARA", "MVA", "SSA", "WJA", "SJB", "ABA", "ABB", "KBA", "KBB", "BCA", "KKD"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     // The participation sheets' page A keeps one hidden value; its master-data rows record
+     // their fixed state in hidden value 100: set in memory, never stored.
+     .linkStatesBeyondPages = {"ABA"},
+     // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
+     // for no redraw; the notes page has an official form.
+     .errorsReachTheCaller = false,
+     .notesWithoutOriginal = false,
+     .definitionsFile = "SH/SH15J.xml",
+     .pagesAtLeast = 100,
+     .stored = {"GHS GHB", "N000", "123'456.00"},
+     .masterData = {"GHS GHA", "A041", "928"},
+     .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
+     .firmenBerechnung = makeBerechnung<canton::sh::ShFirmenBerechnung>,
      .screenshotPages = {"GHS GHB"}},
 };
 

@@ -57,6 +57,12 @@ TEST_P(BuildCalculation, AnErrorOfTheFederalCalculationIsShownOnceUnlessTheCalle
 
   dialogs().systemBoxes.clear();
   services->calls.clear();
+  if (!GetParam().errorsReachTheCaller) {
+    EXPECT_NO_THROW(kalk("XY", true));
+    EXPECT_EQ(dialogs().systemBoxes.size(), 1u);
+    EXPECT_EQ(services->calls, QStringList{"RefreshOpenPage(1,0)"});
+    return;
+  }
   EXPECT_THROW(kalk("XY", true), core::Error);
   EXPECT_TRUE(dialogs().systemBoxes.empty());
   EXPECT_TRUE(services->calls.isEmpty());

@@ -163,8 +163,10 @@ TEST_P(BuildPages, CodesTheBuildDoesNotKnowReachTheFederalRoutines) {
   }
   EXPECT_EQ(federal.calls, (QStringList{"SetFederalGridRegions(XYA)", "SetFederalGridRegions(XYA)"}));
 
-  // The notes and enclosures have no pre-printed form; the main return's first page has one.
-  for (const char* code : {"NOA", "BBA"}) EXPECT_TRUE(layer.NoOriginalForm(QLatin1String(code))) << code;
+  // The enclosures have no pre-printed form, nor the notes in most builds; the main return's first
+  // page has one.
+  EXPECT_TRUE(layer.NoOriginalForm(QStringLiteral("BBA")));
+  EXPECT_EQ(layer.NoOriginalForm(QStringLiteral("NOA")), GetParam().notesWithoutOriginal);
   for (const char* code : {"noa", "", "GHA", "XYA"}) EXPECT_FALSE(layer.NoOriginalForm(QLatin1String(code))) << code;
 }
 

@@ -154,13 +154,16 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
             QVariantList{47.5});
   // Each Geneva demo municipality has its kinds 4 and 19 for 2014, keyed by the two-digit year;
   // the Lucerne company's its kinds 4 and 8, the other Lucerne municipality none; the Solothurn
-  // company's and one other Solothurn municipality their kinds 8 and 20, Juraholz none.
+  // company's and one other Solothurn municipality their kinds 8 and 20, Juraholz none; the
+  // Schaffhausen company's and Lindental their kind 8, Buchberg-Hemmental none.
   EXPECT_EQ(column(QStringLiteral("SELECT VGmdID || '/' || FussTypID FROM Fuss_VGmd WHERE JahrID = 14 "
                                   "ORDER BY VGmdID, FussTypID")),
             (QVariantList{QStringLiteral("3101/4"), QStringLiteral("3101/19"), QStringLiteral("3102/4"),
                           QStringLiteral("3102/19"), QStringLiteral("3103/4"), QStringLiteral("3103/19"),
                           QStringLiteral("3301/8"), QStringLiteral("3301/20"), QStringLiteral("3302/8"),
-                          QStringLiteral("3302/20"), QStringLiteral("3401/4"), QStringLiteral("3401/8")}));
+                          QStringLiteral("3302/20"), QStringLiteral("3401/4"), QStringLiteral("3401/8"),
+                          QStringLiteral("3801/8"), QStringLiteral("3802/8")}));
+  EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 16 AND JahrID = 14")), QVariantList{110});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 12 AND JahrID = 14")),
             QVariantList{1.6});
   EXPECT_EQ(column(QStringLiteral("SELECT JahrID FROM Jahr WHERE Steuerjahr = 2014")), QVariantList{14});
@@ -170,11 +173,11 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 19u);
+    ASSERT_EQ(listed.rows.size(), 20u);
     const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU",
-                                 "LU", "SO", "SO", "SO", "FL", "BS", "BS", "BS", "ZH"};
-    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24};
-    for (int i = 0; i < 19; ++i) {
+                                 "LU", "SO", "SO", "SO", "FL", "BS", "BS", "BS", "ZH", "SH"};
+    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 28};
+    for (int i = 0; i < 20; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), ids[i]);
       EXPECT_EQ(row.at(2).toString(), cantons.at(i));
@@ -202,6 +205,7 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(21)), QStringLiteral("Stiftung Rheinbord Hilfswerk"));
   EXPECT_EQ(core::fnEnDeCr(names.at(22)), QStringLiteral("Birsufer Feinmechanik AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(23)), QStringLiteral("Seeweid Maschinenbau AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(24)), QStringLiteral("Randenblick Werkzeugbau AG"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne and a Basel-Stadt one,
   // which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
@@ -297,8 +301,16 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
     EXPECT_EQ(core::SetJurPersTyp(zh), kind) << letter;
   }
 
+  // The three Schaffhausen kinds of 2014: companies, associations and partnerships.
+  for (const auto& [letter, kind] : {std::pair{"K", 1}, std::pair{"V", 2}, std::pair{"L", 3}}) {
+    const auto sh = core::FindSteTypID(2014, QStringLiteral("SH"), QStringLiteral("J"), 1, false, QLatin1String(letter), false);
+    EXPECT_EQ(column(QStringLiteral("SELECT InterneBez FROM SteTyp WHERE SteTypID = ?"), {sh}),
+              QVariantList{QStringLiteral("2014-SH---J-") + QLatin1String(letter)});
+    EXPECT_EQ(core::SetJurPersTyp(sh), kind) << letter;
+  }
+
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 29);
+  ASSERT_EQ(ids.size(), 32);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -313,7 +325,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 24u);
+    ASSERT_EQ(seeds.size(), 25u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -335,7 +347,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -383,7 +395,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 24 + 24 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 25 + 25 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

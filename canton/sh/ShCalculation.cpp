@@ -1,0 +1,96 @@
+// The Schaffhausen calculation dispatcher: the form routine of each Schaffhausen form code,
+// the main return's for "GH", and the federal calculation for every other code. A routine's
+// error is shown and the page still refreshed; the main return's inputs from the hand-over
+// records, the master data and the client database.
+#include "canton/sh/ShCantonLayer.h"
+
+#include "canton/common/HandOverRecord.h"
+#include "canton/common/LetterAddressLine.h"
+#include "canton/sh/ShMainReturn.h"
+#include "core/CantonServices.h"
+#include "core/DbState.h"
+#include "core/Error.h"
+#include "core/FederalForms.h"
+#include "core/FeldValues.h"
+#include "core/Felder.h"
+#include "core/Globals.h"
+#include "core/HandOver.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+#include "platform/Dialogs.h"
+
+#include <QHash>
+
+namespace canton::sh {
+namespace {
+
+using Routine = void (ShCantonLayer::*)();
+
+const QHash<QString, Routine>& routines() {
+  static const QHash<QString, Routine> table = {
+      {"GH", &ShCantonLayer::KalkHauptformular}, {"VJ", &ShCantonLayer::KalkFormVJ}, {"AA", &ShCantonLayer::KalkFormAA},
+      {"AR", &ShCantonLayer::KalkFormAR},        {"MV", &ShCantonLayer::KalkFormMV}, {"AB", &ShCantonLayer::KalkFormAB},
+      {"KB", &ShCantonLayer::KalkFormKB},        {"SS", &ShCantonLayer::KalkFormSS}, {"BL", &ShCantonLayer::KalkFormBL},
+      {"SJ", &ShCantonLayer::KalkFormSJ},        {"WJ", &ShCantonLayer::KalkFormWJ}, {"BC", &ShCantonLayer::KalkFormBC},
+  };
+  return table;
+}
+
+QString master(const QString& column) { return core::feldTextIn(core::gFelder(), column); }
+
+// The case worker of the return, read with the id as a bound parameter; a Null column reads as
+// an empty text.
+std::optional<ShCaseWorker> caseWorker() {
+  std::optional<platform::Database>& db = core::gKundeDB();
+  const QString id = master(QStringLiteral("SachbeID")).trimmed();
+  if (!db || id.isEmpty()) return std::nullopt;
+  auto rows = db->select(QStringLiteral("SELECT \"SachbName\", \"SachbVorname\", \"SachbTel\", \"SachbEmail\" "
+                                        "FROM \"A_Sachbearbeiter\" WHERE \"SachbID\" = ?"),
+                         {id.toLongLong()});
+  if (!rows.ok()) throw core::Error(rows.error().number, rows.error().description());
+  if (rows->rows.empty()) return std::nullopt;
+  const auto& row = rows->rows.front();
+  auto text = [&row](int column) { return row.at(column).isNull() ? QString() : row.at(column).toString(); };
+  return ShCaseWorker{text(0), text(1), text(2), text(3)};
+}
+
+}  // namespace
+
+void ShCantonLayer::KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) {
+  const QString code = formCode.isEmpty() ? core::gTaxForm().Name : formCode;
+  bool failed = false;
+  try {
+    KalkForm(code);
+  } catch (const core::Error& error) {
+    failed = true;
+    platform::dialogs().systemBox(error.description(), QString());
+  }
+  if ((failed || !noRedraw) && core::gTaxForm().FormStyle < 2) core::cantonServices().RefreshOpenPage(refresh, drawOnlyFields);
+}
+
+void ShCantonLayer::KalkForm(const QString& formCode) {
+  if (const Routine routine = routines().value(formCode)) {
+    (this->*routine)();
+    return;
+  }
+  core::federalForms().CalcFederalForm(formCode);
+}
+
+void ShCantonLayer::KalkHauptformular() {
+  ShCalcInputs in;
+  in.item = [](const QString& group, int page, int n) {
+    return core::POD(group, static_cast<std::int16_t>(page), static_cast<std::int16_t>(n));
+  };
+  in.master = master;
+  in.markMitarbeit = [] { handover::setMasterValue(QStringLiteral("Mitarbeit"), true); };
+  in.address = letterAddressLine;
+  in.caseWorker = caseWorker;
+  core::ValueStore& store = core::valueStore();
+  const ShMainReturnResult result = KalkHauptformularOn(store.mainForm, in);
+  store.gUebergabeGH = result.record;
+  core::runState().gDefaultPlace = result.place;
+  core::runState().gNetProfit = result.profitDBSt;
+  reingewinnKt_ = result.profitKt;
+}
+
+}  // namespace canton::sh

@@ -1,0 +1,109 @@
+// The Schaffhausen demo company on the demo folder, as a user meets it: the build starts, the
+// company opens on its main return with the person number, page B shows its captions and
+// recomputes when typed into, and the tax computation shows the demo's figures. Pictures of
+// page B and both tabs of the computation window behind the screenshots switch.
+#include "core/Felder.h"
+#include "core/FormRows.h"
+#include "core/Globals.h"
+#include "core/HandOver.h"
+#include "core/LinkedFields.h"
+#include "core/Projekt.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+#include "canton/common/frmBerechnung.h"
+#include "tests/canton/DemoBuildFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ShDemoReturn : public canton_tests::DemoBuildFixture {
+ protected:
+  ShDemoReturn() : DemoBuildFixture("SH") {}
+  void start() { ASSERT_NO_FATAL_FAILURE(openDemoReturn()); }
+  static void picture(QWidget& widget, const QString& name) {
+    const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    QApplication::processEvents();
+    widget.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+  }
+};
+
+TEST_F(ShDemoReturn, TheCompanyOpensOnItsMainReturnWithItsPersonNumber) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  const core::Projekt& p = core::gProjekt();
+  EXPECT_EQ(p.Kanton(), "SH");
+  EXPECT_TRUE(p.Kapital);
+  EXPECT_EQ(core::runState().gMainFormKey, "GHS GHA");
+  openPage("GHS GHA");
+  EXPECT_EQ(field("A041").Text, "928");
+  EXPECT_EQ(field("A018").Text, "31.12.2014");
+  EXPECT_EQ(core::gLinkedFields().Count(), 21);
+  // Saved as a save leaves it: the state of each page and the main return's record.
+  for (const char* letter : {"A", "B", "C", "D"})
+    EXPECT_TRUE(core::ReadRecForm(QLatin1String(letter), QStringLiteral("GHS"), QStringLiteral("ZUSTAND"))->startsWith("E "))
+        << letter;
+  const QStringList items = core::Ueb_Read(0, QStringLiteral("GHS")).split(QChar(0xFF));
+  ASSERT_GE(items.size(), 11);
+  EXPECT_EQ(items.mid(4, 5), (QStringList{"123456", "123456", "123456", "", "1234567"}));
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+}
+
+// The case worker of the return comes from the client database by its id; an id without a row
+// leaves the fields as they are.
+TEST_F(ShDemoReturn, TheCaseWorkerIsReadByTheReturnsId) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  openPage("GHS GHA");
+  core::ValueArrays& main = core::valueStore().mainForm;
+  core::gFelder().Item(QStringLiteral("SachbeID")).Wert = core::Variant(core::Currency::fromInt(2));
+  core::cantonLayer().KalkHauptformular();
+  EXPECT_EQ(main.VA(0, 26), "Verrier");
+  EXPECT_EQ(main.VA(0, 27), "Marc");
+  EXPECT_EQ(main.VA(0, 48), "022 555 10 11");
+  core::gFelder().Item(QStringLiteral("SachbeID")).Wert = core::Variant(core::Currency::fromInt(99));
+  main.VA(0, 26) = QStringLiteral("eigen");
+  core::cantonLayer().KalkHauptformular();
+  EXPECT_EQ(main.VA(0, 26), "eigen");
+  EXPECT_EQ(main.VA(0, 27), "Marc");
+}
+
+// Typing a loss offset into page B recomputes the taxable profits and the record.
+TEST_F(ShDemoReturn, TypingIntoPageBRecomputesTheProfitColumns) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  forms::Formular& page = openPage("GHS GHB");
+  picture(page, QStringLiteral("SH-GHB"));
+  EXPECT_EQ(field("R003").Text, "123'456.00");
+  EXPECT_EQ(field("N052").Text, "123'456.00");
+  typeOver(page, "N001", QStringLiteral("10000"));
+  EXPECT_EQ(field("R003").Text, "133'456.00");
+  EXPECT_EQ(field("R009").Text, "133'456.00");
+  EXPECT_EQ(field("N053").Text, "133'456.00");
+  EXPECT_EQ(core::valueStore().gUebergabeGH.split(QChar(0xFF)).value(4), "133456");
+}
+
+TEST_F(ShDemoReturn, TheTaxComputationShowsTheDemosFigures) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  openPage("GHS GHA");
+  installTaxComputation();
+  const int windows = runTaxComputation([](QWidget& shown) {
+    auto& w = dynamic_cast<canton::frmBerechnung&>(shown);
+    EXPECT_EQ(w.Cmbo->currentText(), "Rheinau am Randen");
+    EXPECT_TRUE(w.SSOption1->isChecked());
+    EXPECT_EQ(w.VR[10]->text(), "25'297.00");
+    EXPECT_EQ(w.VR[8]->text(), "14'808.00");
+    picture(w, QStringLiteral("SH-Steuerberechnung"));
+    w.SSActiveTabs1->setCurrentIndex(1);
+    picture(w, QStringLiteral("SH-Steuerberechnung-Adresse"));
+  });
+  EXPECT_EQ(windows, 1);
+}
+
+}  // namespace

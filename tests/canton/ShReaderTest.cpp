@@ -1,0 +1,151 @@
+// The Schaffhausen reader on the stored pages of a return: the switches a new form starts with,
+// a stored value that stays, the "empty" and "blank" tests, the days basis of the main return,
+// the print place and date, the shared steps of the sheets and the forms left to the federal
+// reader.
+#include "Recorders.h"
+
+#include "canton/sh/ShCantonLayer.h"
+#include "core/Projekt.h"
+#include "core/Speichern.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+#include "tests/core/ValueStoreFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using canton_testing::install;
+using canton_testing::RecordingFederalForms;
+
+constexpr int kA = 0;
+constexpr int kB = 1;
+constexpr int kC = 2;
+constexpr int kD = 3;
+
+// Return 1234 with the Schaffhausen catalogue's pages of the forms read here.
+class ShReader : public testing_support::ValueStoreFixture {
+ protected:
+  void SetUp() override {
+    ValueStoreFixture::SetUp();
+    core::resetTaxForms();
+    core::setCantonLayer(std::make_unique<canton::sh::ShCantonLayer>());
+    federal = &install<RecordingFederalForms>(core::setFederalForms);
+    core::gProjekt().setKanton(QStringLiteral("SH"));
+    core::gProjekt().setYear(2015);
+    for (const char* key : {"GHS GHA", "VJS VJA", "MVA MVA", "S00 SSA", "BCA BCA", "AA0 AAA", "AB0 ABA", "K00 KBA", "SJV SJA"})
+      core::cantonLayer().MakeTaxForms(QLatin1String(key), QString(), 0);
+  }
+
+  static void read(const char* key, const char* mask) { core::cantonLayer().KantonLesen(QLatin1String(key), QLatin1String(mask)); }
+  static void save(const char* code, const char* group, const char* mask) {
+    core::Speichern(QLatin1String(code) == QLatin1String("GH"), QLatin1String(code), QLatin1String(group), QLatin1String(mask),
+                    true, true, true, true);
+  }
+  static core::ValueArrays& main() { return core::valueStore().mainForm; }
+  static core::ValueArrays& form() { return core::valueStore().pages; }
+
+  RecordingFederalForms* federal = nullptr;
+};
+
+TEST_F(ShReader, ANewMainReturnStartsWithItsSwitchesOnAndAStoredValueStays) {
+  read("GHS GH", "ABCD");
+  const std::vector<std::pair<int, std::vector<int>>> on = {
+      {kA, {0, 1, 2, 3}},
+      {kB, {18, 35, 41, 42, 43, 47, 50, 51, 52, 53, 60, 61, 63, 65, 100, 101, 102}},
+      {kC, {1, 11, 12, 32, 50, 54, 55}},
+      {kD, {0, 8}},
+  };
+  for (const auto& [page, indexes] : on)
+    for (const int i : indexes) EXPECT_EQ(main().VD(page, i), "1") << page << " " << i;
+  EXPECT_EQ(main().VD(kB, 150), "360");
+  for (const auto& [page, index] : {std::pair{kA, 4}, std::pair{kB, 17}, std::pair{kB, 48}, std::pair{kC, 0}, std::pair{kD, 9}})
+    EXPECT_EQ(main().VD(page, index), "") << page << " " << index;
+
+  main().VD(kB, 41) = QStringLiteral("0");
+  main().VD(kB, 150) = QStringLiteral("365");
+  main().VD(kC, 54) = QStringLiteral("x");
+  main().VD(kD, 3) = QStringLiteral("0");
+  save("GH", "GHS", "ABCD");
+  main().clear();
+  read("GHS GH", "ABCD");
+  EXPECT_EQ(main().VD(kB, 41), "0");
+  EXPECT_EQ(main().VD(kB, 150), "365");
+  EXPECT_EQ(main().VD(kC, 54), "x");
+  EXPECT_EQ(main().VD(kD, 3), "0");
+}
+
+// Blanks count as empty only where the step says so: page B's flags and C's first ones of the
+// main return; C.D032-D050, page A and page D keep a value of blanks. The page window reads
+// the main return's arrays as they are when it opens it.
+TEST_F(ShReader, BlanksAreResetOnlyWhereTheMainReturnTestsForThem) {
+  struct Case {
+    int page, index;
+    const char* after;
+  };
+  const Case cases[] = {{kB, 150, "360"}, {kB, 60, "1"},  {kB, 18, "1"},  {kC, 12, "1"},  {kC, 55, "1"},
+                        {kC, 40, "  "},   {kD, 5, "  "},  {kA, 2, "  "}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.page) + " " + std::to_string(c.index));
+    main().clear();
+    main().VD(c.page, c.index) = QStringLiteral("  ");
+    core::cantonLayer().LesenHauptformular();
+    EXPECT_EQ(main().VD(c.page, c.index), QLatin1String(c.after));
+  }
+}
+
+TEST_F(ShReader, ThePrintPlaceAndDateGoIntoTheSignatureFieldsOnlyWhilePrinting) {
+  core::Projekt& p = core::gProjekt();
+  p.DruckOrt = QStringLiteral("Rheinau am Randen");
+  p.DruckDate = QStringLiteral("14.04.2015");
+  struct Field {
+    const char* key;
+    const char* mask;
+    int page, index;
+  };
+  const Field fields[] = {{"GHS GH", "ABCD", kA, 32}, {"GHS GH", "ABCD", kD, 13}, {"VJS VJ", "ABCD", kA, 22},
+                          {"VJS VJ", "ABCD", kD, 16}, {"BLA BL", "AB--", kA, 34}, {"BCA BC", "A---", kA, 15}};
+  for (const bool printing : {false, true}) {
+    p.FD = printing;
+    for (const Field& f : fields) {
+      SCOPED_TRACE(std::string(f.key) + " " + std::to_string(f.index) + (printing ? " printing" : ""));
+      read(f.key, f.mask);
+      core::ValueArrays& arrays = QLatin1String(f.key).startsWith(QLatin1String("GHS")) ? main() : form();
+      EXPECT_EQ(arrays.VA(f.page, f.index), printing ? QStringLiteral("Rheinau am Randen, 14.04.2015") : QString());
+    }
+  }
+}
+
+// The sheets' switches: the step of each form code on a new form, and nothing beyond them.
+TEST_F(ShReader, EachSheetSwitchesOnItsFlagsAndTheFederalFormsGoToTheFederalReader) {
+  struct Case {
+    const char* key;
+    const char* mask;
+    std::vector<std::pair<int, int>> on;   // page, last index switched on from 0
+    std::vector<std::pair<int, int>> off;  // the first index left empty
+  };
+  const Case cases[] = {
+      {"MVA MV", "A---", {{kA, 7}}, {{kA, 8}}},
+      {"S03 SS", "A---", {{kA, 11}}, {{kA, 12}}},
+      {"BLA BL", "AB--", {{kA, 14}}, {{kA, 15}}},
+      {"BCA BC", "A---", {{kA, 0}}, {{kA, 1}}},
+      {"AA2 AA", "A---", {{kA, 0}}, {{kA, 1}}},
+      {"AR1 AR", "A---", {{kA, 0}}, {{kA, 1}}},
+      {"WJV WJ", "A---", {{kA, 0}}, {{kA, 1}}},
+      {"AB1 AB", "AB--", {{kA, 0}, {kB, 13}}, {{kA, 1}, {kB, 14}}},
+      {"K17 KB", "AB--", {{kA, 4}}, {{kA, 5}, {kB, 0}}},
+      {"SJV SJ", "AB--", {{kA, 0}, {kB, 0}}, {{kA, 1}, {kB, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    read(c.key, c.mask);
+    for (const auto& [page, last] : c.on)
+      for (int i = 0; i <= last; ++i) EXPECT_EQ(form().VD(page, i), "1") << page << " " << i;
+    for (const auto& [page, first] : c.off) EXPECT_EQ(form().VD(page, first), "") << page << " " << first;
+  }
+  EXPECT_TRUE(federal->calls.isEmpty());
+  for (const char* key : {"RVA RV", "KKA KK", "L00 LA"}) read(key, "A---");
+  EXPECT_EQ(federal->calls, (QStringList{"ReadFederalForm(RV)", "ReadFederalForm(KK)", "ReadFederalForm(LA)"}));
+}
+
+}  // namespace
