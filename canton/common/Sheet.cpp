@@ -2,21 +2,8 @@
 
 #include "canton/common/HandOverRecord.h"
 #include "core/Numbers.h"
-#include "core/RangeSums.h"
 
 namespace canton {
-
-QString Sheet::sumN(int page, int from, int to, int step) {
-  return core::FN_Obj_Add(f_.arrays().VN.row(page), from, to, step, false);
-}
-
-QString Sheet::sumR(int page, int from, int to, int step) {
-  return core::FN_Obj_Add(f_.arrays().VR.row(page), from, to, step, false);
-}
-
-QString Sheet::exactSumN(int page, int from, int to, int step) {
-  return core::FN_Obj_Add(f_.arrays().VN.row(page), from, to, step, true);
-}
 
 int sheetOf(const QString& group) {
   const int digit = group.size() >= 3 ? group.at(2).digitValue() : -1;
@@ -42,11 +29,7 @@ core::Currency amountIn(const QString& text) { return handover::amount(text); }
 bool notZero(const QString& text) { return amountIn(text) != core::Currency(); }
 
 void runOnCopy(core::ValueArrays& arrays, const SheetInputs& in, const std::function<void(Sheet&)>& routine) {
-  FormFields(arrays, in.group + in.formCode).checkAmounts();
-  core::ValueArrays work = arrays;
-  Sheet sheet(work, in);
-  routine(sheet);
-  arrays = std::move(work);
+  runSheetOnCopy(arrays, in, routine);
 }
 
 }  // namespace canton

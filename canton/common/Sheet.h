@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canton/common/FormFields.h"
 #include "canton/common/HandOverRecord.h"
+#include "canton/common/SheetValues.h"
 #include "core/Currency.h"
 #include "core/ValueArrays.h"
 
@@ -48,41 +48,22 @@ using handover::kB;
 using handover::kC;
 using handover::kD;
 
-class Sheet {
+class Sheet : public SheetValues {
  public:
-  Sheet(core::ValueArrays& arrays, const SheetInputs& in) : f_(arrays, in.group + in.formCode), in_(in) {}
+  Sheet(core::ValueArrays& arrays, const SheetInputs& in) : SheetValues(arrays, in.group + in.formCode), in_(in) {}
 
-  QString& a(int page, int i) { return f_.at(page, 'A', i); }
-  QString& n(int page, int i) { return f_.at(page, 'N', i); }
-  QString& r(int page, int i) { return f_.at(page, 'R', i); }
-  QString& d(int page, int i) { return f_.at(page, 'D', i); }
-  // The amount a numeric or computed value begins with; 0 for a text that is no number.
-  core::Currency num(int page, int i) { return f_.numAt(page, 'N', i); }
-  core::Currency rnum(int page, int i) { return f_.numAt(page, 'R', i); }
-
-  // An automatic flag is on while it holds exactly "1"; `onTrimmed` tests it after trimming.
-  bool on(int page, int i) { return d(page, i) == QLatin1String("1"); }
+  // An automatic flag tested after trimming.
   bool onTrimmed(int page, int i) { return d(page, i).trimmed() == QLatin1String("1"); }
-
-  // The rounded sums over numeric (sumN) or computed (sumR) values from, from + step, ... to
-  // of a page: each term rounded to whole units first, "" for 0.
-  QString sumN(int page, int from, int to, int step = 1);
-  QString sumR(int page, int from, int to, int step = 1);
-  // The exact sum of numeric values, decimals kept, "" for 0.
-  QString exactSumN(int page, int from, int to, int step = 1);
 
   QString master(const char* column) const { return in_.master(QLatin1String(column)); }
   bool masterIsTrue(const char* column) const { return in_.masterIsTrue && in_.masterIsTrue(QLatin1String(column)); }
   QString item(const QString& group, int page, int n) const { return in_.item(group, page, n); }
   const SheetInputs& in() const { return in_; }
-  FormFields& fields() { return f_; }
-  core::ValueArrays& arrays() { return f_.arrays(); }
 
   // The open sheet is the first of its series (sheetOf its group is 0).
   bool firstSheet() const;
 
  private:
-  FormFields f_;
   const SheetInputs& in_;
 };
 
