@@ -4,6 +4,7 @@
 #include "canton/common/BerechnungFelder.h"
 #include "canton/common/VertreterAnzeigen.h"
 #include "canton/common/frmBerechnung.h"
+#include "canton/common/WindowNumbers.h"
 #include "core/FeldValues.h"
 #include "core/Felder.h"
 #include "core/HandOver.h"
@@ -24,7 +25,6 @@ constexpr const char* kVN8 = "VN8";
 constexpr const char* kPromille = "promille";
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
-QString ohneApostroph(const QString& shown) { return QString(shown).remove(QLatin1Char('\'')); }
 
 // The boxes by the computation's index, the frame's eight and the rate-determining profit.
 std::array<QLineEdit*, kEingaben> eingaben(const frmBerechnung& w) {

@@ -3,6 +3,7 @@
 #include "canton/common/BerechnungFelder.h"
 #include "canton/common/EinfacheSteuer.h"
 #include "canton/common/VereinSteuer.h"
+#include "canton/common/WindowNumbers.h"
 #include "core/DelimitedFields.h"
 #include "core/Error.h"
 #include "core/NumberPattern.h"
@@ -24,8 +25,6 @@ constexpr std::int64_t kGrundsatz = 900;
 constexpr std::int64_t kDeckel = 2000;
 constexpr std::int64_t kDeckel2013 = 2050;
 
-double alsDouble(Currency betrag) { return static_cast<double>(betrag.raw()) / Currency::kScale; }
-QString ohneApostroph(const QString& text) { return QString(text).remove(QLatin1Char('\'')); }
 
 // Half up to three places in the ten-thousandths of an amount.
 Currency dreiStellen(Currency wert) {

@@ -1,4 +1,5 @@
 #include "canton/common/EinfacheSteuer.h"
+#include "canton/common/WindowNumbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +7,6 @@
 namespace canton {
 namespace {
 
-double alsDouble(core::Currency amount) { return static_cast<double>(amount.raw()) / core::Currency::kScale; }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "canton/common/Tarif.h"
+#include "canton/common/WindowNumbers.h"
 
 #include "core/Error.h"
 #include "core/Numbers.h"
@@ -25,7 +26,7 @@ constexpr int kSuchenBis = 20;
 constexpr int kBetragBis = 32;
 
 // The leading number of a field; nothing when it does not fit a 64-bit float.
-std::optional<double> zahl(const QString& feld) {
+std::optional<double> tarifZahl(const QString& feld) {
   try {
     return core::numericValue(feld);
   } catch (const core::Error&) {
@@ -38,7 +39,7 @@ bool grenzenSteigen(const QStringList& zeilen) {
   std::optional<double> vorige;
   for (qsizetype i = 1; i < zeilen.size(); ++i) {
     if (zeilen[i].trimmed().isEmpty()) return true;
-    const std::optional<double> grenze = zahl(zeilen[i].section(QLatin1Char('|'), 0, 0));
+    const std::optional<double> grenze = tarifZahl(zeilen[i].section(QLatin1Char('|'), 0, 0));
     if (!grenze) return false;
     if (vorige && *grenze <= *vorige) return false;
     if (*grenze == kTarifEnde) return true;
@@ -66,7 +67,6 @@ TarifSlot ladeSlot(const QString& pfad) {
 
 Currency rund05(Currency betrag) { return core::amountOf(core::FNRUND(betrag)); }
 
-double alsDouble(Currency betrag) { return static_cast<double>(betrag.raw()) / Currency::kScale; }
 
 // A double tax as the currency amount it is stored in, rounded to 0.05, as "0.00".
 QString steuerText(double steuer) { return core::FNRUND(Currency::fromDouble(steuer)); }
@@ -114,9 +114,9 @@ std::optional<ModBerechnung::Klammer> ModBerechnung::klammer(int index, double b
   auto lesen = [&s](int zeile) -> std::optional<Klammer> {
     const QStringList felder = s.zeile(zeile).split(QLatin1Char('|'));
     if (felder.size() < 3) return std::nullopt;
-    const auto grenze = zahl(felder[0]);
-    const auto grund = zahl(felder[1]);
-    const auto satz = zahl(felder[2]);
+    const auto grenze = tarifZahl(felder[0]);
+    const auto grund = tarifZahl(felder[1]);
+    const auto satz = tarifZahl(felder[2]);
     if (!grenze || !grund || !satz) return std::nullopt;
     return Klammer{*grenze, *grund, *satz};
   };
@@ -124,7 +124,7 @@ std::optional<ModBerechnung::Klammer> ModBerechnung::klammer(int index, double b
     const QString zeile = s.zeile(i);
     if (zeile.trimmed().isEmpty()) return std::nullopt;
     const QStringList felder = zeile.split(QLatin1Char('|'));
-    const std::optional<double> grenze = zahl(felder[0]);
+    const std::optional<double> grenze = tarifZahl(felder[0]);
     if (!grenze) return std::nullopt;
     if (*grenze == kTarifEnde || *grenze > betrag) return lesen(i - 1);
     if (felder.size() < 3) return std::nullopt;

@@ -1,4 +1,5 @@
 #include "canton/common/VereinSteuer.h"
+#include "canton/common/WindowNumbers.h"
 
 #include "core/Error.h"
 #include "core/NumberPattern.h"
@@ -121,7 +122,6 @@ constexpr std::pair<std::int64_t, double> kScheibenGR[] = {
     {2884000, 0.0023}, {14420000, 0.0025}, {31724000, 0.0037}, {57680000, 0.0045}, {100940000, 0.005}};
 constexpr double kSatzUeberScheibenGR = 0.0057;
 
-double alsDouble(Currency betrag) { return static_cast<double>(betrag.raw()) / Currency::kScale; }
 Currency mal(Currency betrag, double faktor) { return Currency::fromDouble(alsDouble(betrag) * faktor); }
 Currency rund05(Currency betrag) { return core::amountOf(core::FNRUND(betrag)); }
 // Written "0.00", and the amount as that text reads back.

@@ -1,5 +1,6 @@
 #include "canton/common/BerechnungFelder.h"
 #include "canton/common/VereinSteuer.h"
+#include "canton/common/WindowNumbers.h"
 #include "canton/common/frmBerechnungVerein.h"
 
 #include "core/CantonLayer.h"
@@ -31,7 +32,6 @@ constexpr int kExclamation = 48;
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
 
-QString ohneApostroph(const QString& shown) { return QString(shown).remove(QLatin1Char('\'')); }
 
 // Never below 0 (0 shows empty), with `hunderter` rounded down to hundreds; a text too large
 // for an amount stays as it stands, for the computation to name.
@@ -45,13 +45,6 @@ QString positiv(const QString& wert, bool hunderter = false) {
   }
 }
 
-double zahl(const QString& feld) {
-  try {
-    return core::numericValue(feld);
-  } catch (const core::Error&) {
-    return 0;
-  }
-}
 
 bool einer(const QString& kanton, std::initializer_list<const char*> codes) {
   for (const char* code : codes)

@@ -2,6 +2,7 @@
 
 #include "canton/common/frmBerechnung.h"
 #include "canton/gr/GrFirmenSteuer.h"
+#include "canton/common/WindowNumbers.h"
 #include "core/FeldValues.h"
 #include "core/Felder.h"
 #include "core/HandOver.h"
@@ -16,7 +17,6 @@ namespace canton::gr {
 namespace {
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
-QString ohneApostroph(const QString& shown) { return QString(shown).remove(QLatin1Char('\'')); }
 bool master(const char* column) {
   const QString name = QString::fromLatin1(column);
   return core::gFelder().Contains(name) && core::feldIsTrue(name);

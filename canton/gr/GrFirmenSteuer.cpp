@@ -3,6 +3,7 @@
 #include "canton/common/BerechnungFelder.h"
 #include "canton/common/EinfacheSteuer.h"
 #include "canton/common/VereinSteuer.h"
+#include "canton/common/WindowNumbers.h"
 #include "core/DelimitedFields.h"
 #include "core/Error.h"
 #include "core/NumberPattern.h"
@@ -26,8 +27,6 @@ constexpr double kSatzKapital2 = 0.0025;
 constexpr std::int64_t kMindestKapitalsteuer = 300;
 constexpr int kTageJahr = 360;
 
-double alsDouble(Currency betrag) { return static_cast<double>(betrag.raw()) / Currency::kScale; }
-QString ohneApostroph(const QString& text) { return QString(text).remove(QLatin1Char('\'')); }
 // A result as the window holds it between the steps: two decimals, read back.
 Currency zweiStellen(Currency betrag) { return core::amountOf(core::formatPattern(betrag, u"0.00")); }
 // Rounded to 0.05 with at most nine whole places, read back.

@@ -3,6 +3,7 @@
 #include "canton/common/frmBerechnung.h"
 #include "canton/lu/LuFensterAufbau.h"
 #include "canton/lu/LuFirmenSteuer.h"
+#include "canton/common/WindowNumbers.h"
 #include "core/FeldValues.h"
 #include "core/Error.h"
 #include "core/Felder.h"
@@ -23,7 +24,6 @@ namespace {
 
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
-QString ohneApostroph(const QString& shown) { return QString(shown).remove(QLatin1Char('\'')); }
 QString master(const char* column) { return core::feldTextIn(core::gFelder(), QString::fromLatin1(column)).trimmed(); }
 
 void store(const char* column, const QString& value) {

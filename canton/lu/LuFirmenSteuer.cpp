@@ -4,6 +4,7 @@
 #include "canton/common/EinfacheSteuer.h"
 #include "canton/common/FirmenBerechnung.h"
 #include "canton/common/VereinSteuer.h"
+#include "canton/common/WindowNumbers.h"
 #include "canton/lu/LuSteuerZahlen.h"
 #include "core/Currency.h"
 #include "core/DelimitedFields.h"
@@ -27,7 +28,6 @@ constexpr int kTageJahr = 360;
 constexpr int kNameLaenge = 17;
 const QChar kSep(0xFF);
 
-double alsDouble(Currency betrag) { return static_cast<double>(betrag.raw()) / Currency::kScale; }
 
 // A deduction in percent: at most 100, three decimals.
 Currency abzug(Currency wert) {

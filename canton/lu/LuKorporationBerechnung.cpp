@@ -3,6 +3,7 @@
 #include "canton/common/frmBerechnung.h"
 #include "canton/lu/LuFensterAufbau.h"
 #include "canton/lu/LuKorporationSteuer.h"
+#include "canton/common/WindowNumbers.h"
 #include "core/HandOver.h"
 #include "core/Projekt.h"
 #include "core/Strings.h"
@@ -22,7 +23,6 @@ constexpr int kExclamation = 48;
 constexpr const char* kGemeldet = "kantonsfussGemeldet";
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
-QString ohneApostroph(const QString& shown) { return QString(shown).remove(QLatin1Char('\'')); }
 
 QString listCell(const frmBerechnung& w, int column) {
   const int row = w.Cmbo->currentIndex();

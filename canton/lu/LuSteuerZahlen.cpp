@@ -1,21 +1,12 @@
 #include "canton/lu/LuSteuerZahlen.h"
 
 #include "canton/common/VereinSteuer.h"
-#include "core/Error.h"
 #include "core/NumberPattern.h"
 #include "core/NumericValue.h"
 
 namespace canton::lu {
 
-QString ohneApostroph(const QString& text) { return QString(text).remove(QLatin1Char('\'')); }
-
-double zahl(const QString& text) {
-  try {
-    return core::numericValue(ohneApostroph(text));
-  } catch (const core::Error&) {
-    return 0;
-  }
-}
+double zahl(const QString& text) { return canton::zahl(ohneApostroph(text)); }
 
 core::Currency zweiStellen(core::Currency betrag) { return core::amountOf(core::formatPattern(betrag, u"0.00")); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canton/common/WindowNumbers.h"
 #include "core/Currency.h"
 
 #include <QString>
@@ -7,9 +8,7 @@
 // How the Lucerne computation windows read and write their numbers.
 namespace canton::lu {
 
-// The text without its thousands apostrophes.
-QString ohneApostroph(const QString& text);
-// A text's leading number, 0 for none.
+// A shown text's leading number without its thousands apostrophes, 0 for none.
 double zahl(const QString& text);
 // Rounded half away from zero to the cent, as the windows keep it.
 core::Currency zweiStellen(core::Currency betrag);

@@ -4,6 +4,7 @@
 #include "canton/common/VertreterAnzeigen.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/sh/ShFirmenSteuer.h"
+#include "canton/common/WindowNumbers.h"
 #include "core/FeldValues.h"
 #include "core/Felder.h"
 #include "core/HandOver.h"
@@ -23,7 +24,6 @@ namespace canton::sh {
 namespace {
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
-QString ohneApostroph(const QString& shown) { return QString(shown).remove(QLatin1Char('\'')); }
 
 QString listCell(const frmBerechnung& w, int column) {
   const int row = w.Cmbo->currentIndex();

@@ -4,6 +4,7 @@
 #include "canton/common/EinfacheSteuer.h"
 #include "canton/common/FirmenBerechnung.h"
 #include "canton/common/VereinSteuer.h"
+#include "canton/common/WindowNumbers.h"
 #include "core/DelimitedFields.h"
 #include "core/Error.h"
 #include "core/NumberPattern.h"
@@ -25,16 +26,6 @@ constexpr double kSatzGrundstuecke = 0.00075;
 constexpr int kTageJahr = 360;
 constexpr int kNameLaenge = 17;
 
-double alsDouble(Currency betrag) { return static_cast<double>(betrag.raw()) / Currency::kScale; }
-QString ohneApostroph(const QString& text) { return QString(text).remove(QLatin1Char('\'')); }
-// A text's leading number, 0 for none.
-double zahl(const QString& text) {
-  try {
-    return core::numericValue(text);
-  } catch (const core::Error&) {
-    return 0;
-  }
-}
 // An amount written "0.00": rounded to cents.
 Currency rappen(Currency betrag) { return core::amountOf(core::formatPattern(betrag, u"0.00")); }
 QString prozent(double faktor) { return verein::formatDezimal(faktor, 1, 3, true); }

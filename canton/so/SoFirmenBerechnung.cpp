@@ -4,6 +4,7 @@
 #include "canton/common/VertreterAnzeigen.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/so/SoFirmenSteuer.h"
+#include "canton/common/WindowNumbers.h"
 #include "clients/Kunde.h"
 #include "core/DbState.h"
 #include "core/FeldValues.h"
@@ -31,7 +32,6 @@ constexpr int kListColumns = 4;
 constexpr int kIdColumn = 3;
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
-QString ohneApostroph(const QString& shown) { return QString(shown).remove(QLatin1Char('\'')); }
 
 // The municipal multipliers of legal entities (type 8) and of holding companies (type 20).
 const verein::GemeindenLader& soLader() {

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/Currency.h"
+
+#include <QString>
+
+// The readings of amounts and texts that the tax computation windows share.
+namespace canton {
+
+// An amount as a double, for the windows' rate arithmetic.
+double alsDouble(core::Currency amount);
+// A shown amount without its thousands apostrophes.
+QString ohneApostroph(const QString& text);
+// A text's leading number, 0 for none.
+double zahl(const QString& text);
+
+}  // namespace canton
