@@ -7,6 +7,7 @@
 #include "tools/demodata/DemoGrisonsReturn.h"
 #include "tools/demodata/DemoLucerneReturn.h"
 #include "tools/demodata/DemoSolothurnReturn.h"
+#include "tools/demodata/DemoZugReturn.h"
 #include "tools/demodata/DemoZurichReturn.h"
 #include "tools/demodata/FormSeeds.h"
 #include "tools/demodata/Seeds.h"
@@ -40,7 +41,8 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path);
 // Lucerne one holding those of Reusstal Präzision AG seeded in `luFormSeeds`, the
 // Liechtenstein one holding those of Rheinbogen Handels AG (DemoLiechtensteinReturn.h), the
 // Basel-Stadt one holding those of Rheinbord Apparatebau AG seeded in `bsFormSeeds`, the
-// Zurich one holding those of Seeweid Maschinenbau AG seeded in `zhFormSeeds`, the
+// Zurich one holding those of Seeweid Maschinenbau AG seeded in `zhFormSeeds`, the Zug one
+// holding those of Lorzenau Handels AG seeded in `zgFormSeeds`, the
 // export file and last year's data folder of DemoTransferFiles.h;
 // without it the start-up copies the form-data database from its template. No user database:
 // it would switch user mode on. A path that exists already is refused and left untouched; a
@@ -52,6 +54,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
                                           const QString& soFormSeeds = kSoFormSeedFolder,
                                           const QString& luFormSeeds = kLuFormSeedFolder,
                                           const QString& bsFormSeeds = kBsFormSeedFolder,
-                                          const QString& zhFormSeeds = kZhFormSeedFolder);
+                                          const QString& zhFormSeeds = kZhFormSeedFolder,
+                                          const QString& zgFormSeeds = kZgFormSeedFolder);
 
 }  // namespace demodata

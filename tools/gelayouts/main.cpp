@@ -1,5 +1,5 @@
 // gelayouts CANTON PROGRAM_DATA OUT_DIR: registers the catalogue of the canton's layer ("GE",
-// "GR", "SO", "LU", "FL", "BS", "ZH") with the federal forms under each set of case flags that changes the pages' icons and
+// "GR", "SO", "LU", "FL", "BS", "ZH", "ZG") with the federal forms under each set of case flags that changes the pages' icons and
 // writes a plain page source (<KT>15<page code>.mmf.txt) into OUT_DIR for every page code
 // registered in any, unless PROGRAM_DATA/<KT>/BMP15_jur holds a hand-authored one; the
 // hand-authored sources are written there too. The fields named in the caption table
@@ -17,6 +17,7 @@
 #include "canton/lu/LuCantonLayer.h"
 #include "canton/lu/LuFormNumbers.h"
 #include "canton/so/SoCantonLayer.h"
+#include "canton/zg/ZgCantonLayer.h"
 #include "canton/zh/ZhCantonLayer.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
@@ -128,6 +129,7 @@ std::unique_ptr<core::CantonLayer> layerOf(const QString& kanton) {
   if (kanton == QLatin1String("FL")) return std::make_unique<canton::fl::FlCantonLayer>();
   if (kanton == QLatin1String("BS")) return std::make_unique<canton::bs::BsCantonLayer>();
   if (kanton == QLatin1String("ZH")) return std::make_unique<canton::zh::ZhCantonLayer>();
+  if (kanton == QLatin1String("ZG")) return std::make_unique<canton::zg::ZgCantonLayer>();
   return nullptr;
 }
 
@@ -160,7 +162,7 @@ int main(int argc, char* argv[]) {
   if (arguments.size() != 4) return fail(QStringLiteral("usage: gelayouts CANTON PROGRAM_DATA OUT_DIR"));
   const QString kanton = arguments[1];
   std::unique_ptr<core::CantonLayer> layer = layerOf(kanton);
-  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU, FL, BS, ZH)").arg(kanton));
+  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU, FL, BS, ZH, ZG)").arg(kanton));
   const QString prefix = kanton + QStringLiteral("15");
   const QString data = QDir(arguments[2]).absolutePath() + QLatin1Char('/');
   const QDir out(arguments[3]);
