@@ -113,8 +113,9 @@ TEST_F(ZgReader, ANewFormStartsWithItsFlagsOnAndAStoredZeroStaysOff) {
   }
 }
 
-// Only the flags of the associations' page B and of the data sheet count blanks as empty.
-TEST_F(ZgReader, ABlankFlagIsEmptyOnlyWhereTheFormSaysSo) {
+// The main return's flags count a blank as set. (Stored values lose their blanks, so the
+// blank rule of the associations' page B and the data sheet meets only values in memory.)
+TEST_F(ZgReader, ABlankFlagOfTheMainReturnStays) {
   main().VD(kB, 1) = QStringLiteral(" ");
   core::cantonLayer().LesenHauptformular();
   EXPECT_EQ(main().VD(kB, 1), " ");

@@ -6,11 +6,15 @@
 #include "Recorders.h"
 
 #include "canton/zg/ZgCantonLayer.h"
+#include "tests/canton/ZugFixture.h"
+#include "core/ReportControl.h"
 #include "core/Texts.h"
+#include "forms/PrintRun.h"
 #include "schedules/ScheduleTransfer.h"
 #include "tests/schedules/ContentFixture.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -204,6 +208,81 @@ TEST_F(ZgSchedules, EachFormCountsItsScheduleSheetsAfterItsOwnPages) {
   EXPECT_EQ(counters.next(QStringLiteral("L00")), 3);
   counters.reset();
   EXPECT_EQ(counters.next(QStringLiteral("GHA")), 5);
+}
+
+// The report window's document, recording the pictures drawn.
+class RecordingReport final : public core::ReportControl {
+ public:
+  QStringList pictures;
+  double FontSize() const override { return size_; }
+  void setFontSize(double points) override { size_ = points; }
+  bool FontBold() const override { return bold_; }
+  void setFontBold(bool bold) override { bold_ = bold; }
+  double PenWidth() const override { return 0; }
+  void setPenWidth(double) override {}
+  void TextAt(double, double, const QString&) override {}
+  void DrawLine(double, double, double, double) override {}
+  void DrawPicture(const QString& path, double x, double y, double w, double h) override {
+    pictures << QStringLiteral("%1 %2 %3 %4 %5").arg(QFileInfo(path).fileName()).arg(x).arg(y).arg(w).arg(h);
+  }
+
+ private:
+  double size_ = 11;
+  bool bold_ = true;
+};
+
+// The layer with a page code for every sheet, as the print issue's numbering gives it.
+class NumberedZug final : public canton::zg::ZgCantonLayer {
+ public:
+  QStringList asked;
+  QString BarcodeFormNummer(const QString& picture, std::int16_t page, const QString& text) override {
+    asked << QStringLiteral("%1 %2 %3").arg(picture).arg(page).arg(text);
+    return QStringLiteral("ZG%1%2").arg(text).arg(page);
+  }
+};
+
+class ZgScheduleSheets : public canton_testing::ZugFixture {
+ protected:
+  void TearDown() override {
+    forms::resetPrintRun();
+    canton::zg::sheetCounters().reset();
+    schedules::resetScheduleState();
+    ZugFixture::TearDown();
+  }
+  static void print(core::CantonLayer& layer, const char* schedule, RecordingReport& report) {
+    schedules::scheduleState().gAufstellung = QLatin1String(schedule);
+    layer.BerichtKopfzeile(QStringLiteral("frmAufstellung"), report);
+  }
+};
+
+// Each sheet gets the next number of its form's counter and, when the page code has content,
+// the Code 128 band at its foot; the report's font is as before. In A3 mode nothing happens.
+TEST_F(ZgScheduleSheets, ASheetGetsItsPageNumberAndItsBandUnlessPrintedInA3) {
+  NumberedZug layer;
+  RecordingReport report;
+  print(layer, "GHSGHBVN045", report);
+  print(layer, "BLABLBVX000", report);
+  forms::printRun().gOrientation = 2;
+  print(layer, "BLABLDVX000", report);
+  EXPECT_EQ(layer.asked, (QStringList{"CODE1281.WMF 5 GHB", "CODE1281.WMF 2 BLB", "CODE1281.WMF 2 BLD"}));
+  EXPECT_EQ(report.pictures, (QStringList{"CODE1281.WMF.png 18 270.5 37 9.5", "CODE1281.WMF.png 18 270.5 37 9.5",
+                                          "CODE1281.WMF.png 18 183.5 37 9.5"}));
+  EXPECT_EQ(report.FontSize(), 11);
+  EXPECT_TRUE(report.FontBold());
+  EXPECT_FALSE(forms::printRun().gPrintTimestamp.isEmpty());
+
+  forms::printRun().gA3Paper = true;
+  print(layer, "GHSGHBVN045", report);
+  EXPECT_EQ(layer.asked.size(), 3);
+  forms::printRun().gA3Paper = false;
+  print(layer, "GHSGHBVN045", report);
+  EXPECT_EQ(layer.asked.last(), "CODE1281.WMF 6 GHB");
+
+  // Without a page code, as the build has until its print issue, no band is drawn.
+  canton::zg::ZgCantonLayer plain;
+  report.pictures.clear();
+  print(plain, "WJVWJAVA002", report);
+  EXPECT_TRUE(report.pictures.isEmpty());
 }
 
 }  // namespace
