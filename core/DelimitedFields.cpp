@@ -59,4 +59,19 @@ QString POD166(const QString& text, std::int16_t fieldNumber) {
   return fieldFromStart(text, fieldNumber, kBrokenBar);
 }
 
+QString POD166_long(const QString& text, std::int32_t fieldNumber) {
+  enterProc(QStringLiteral("POD166_long"));
+  if (fieldNumber < 1) return {};
+  qsizetype cursor = 0;
+  for (std::int32_t n = 1; n < fieldNumber; ++n) {
+    const qsizetype end = text.indexOf(kBrokenBar, cursor);
+    if (end < 0) return {};
+    cursor = end + kBrokenBar.size();
+  }
+  const qsizetype end = text.indexOf(kBrokenBar, cursor);
+  if (end < 0) return {};
+  while (cursor < end && text[cursor] == QLatin1Char(' ')) ++cursor;
+  return text.mid(cursor, end - cursor);
+}
+
 }  // namespace core

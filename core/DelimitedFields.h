@@ -25,5 +25,9 @@ QString Parse_Out_Direct(const QString& text, std::int16_t fieldNumber, const QS
 
 // Field n of a "¦"-list, read from the start ("" for n below 1).
 QString POD166(const QString& text, std::int16_t fieldNumber);
+// The same for lists of more parts than a 16-bit number counts: the n-th "¦"-ended part
+// without its leading blanks; "" for n below 1 and past the last "¦" (a last part without its
+// "¦" is none). The shared cursor is left alone.
+QString POD166_long(const QString& text, std::int32_t fieldNumber);
 
 }  // namespace core

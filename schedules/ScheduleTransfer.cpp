@@ -12,6 +12,7 @@
 #include "core/Globals.h"
 #include "core/LinkedFields.h"
 #include "core/Projekt.h"
+#include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "core/ValueStore.h"
 
@@ -36,13 +37,63 @@ void internalLog(const QString& text, const QString& description) {
   }
 }
 
+// How a canton's schedules reach their forms beyond the common rule: Zug counts the parts of
+// a schedule's lists in 32 bits (schedules of more than 32,767 cells) and skips a cell whose
+// field lies beyond its page's counts, noting it in the action log, while the other cells, the
+// note, the totals and the save go on.
+struct TransferRule {
+  bool longParts = false;
+  bool withinCounts = false;
+};
+
+TransferRule transferRule() {
+  const bool zg = core::gProjekt().Kanton() == QLatin1String("ZG");
+  return {zg, zg};
+}
+
+// Whether the field lies within the counts of its page in the catalogue (the page of the
+// schedule's group and form code); a page the catalogue lacks holds no field.
+bool withinPageCounts(const Aufstellung& schedule, const CellField& field) {
+  if (field.page < 0 || field.page >= core::kPageRows) return false;
+  const QString key = schedule.key.left(3) + QLatin1Char(' ') + schedule.key.mid(3, 2) + QChar(u'A' + field.page);
+  const core::TaxForm* page = core::gTaxForms().Item(key);
+  if (!page) return false;
+  const QChar kind = field.kind.toUpper();
+  const int last = kind == QLatin1Char('A')   ? page->AnzVA
+                   : kind == QLatin1Char('N') ? page->AnzVN
+                   : kind == QLatin1Char('R') ? page->AnzVR
+                                              : page->AnzVD;
+  return field.index <= last;
+}
+
+void logSkippedField(const Aufstellung& schedule, const CellField& field) {
+  try {
+    core::LogAction(QStringLiteral("ZusatzblaetterZG ") + schedule.key, QStringLiteral("0"),
+                    QStringLiteral("Feld ausserhalb der Seite: ") + field.kind + QString::number(field.index) +
+                        QStringLiteral(" Seite ") + QString::number(field.page));
+  } catch (const core::Error&) {
+    // The log is a note only; the transfer goes on.
+  }
+}
+
+// The value of a field the schedule writes, or nothing for a field outside the arrays or,
+// under the rule, outside its page's counts.
+QString* scheduleField(const Aufstellung& schedule, const CellField& field, const TransferRule& rule) {
+  if (rule.withinCounts && !withinPageCounts(schedule, field)) {
+    logSkippedField(schedule, field);
+    return nullptr;
+  }
+  return fieldValue(schedule.GH, field);
+}
+
 // Writes a value into the field a cell code names; a field outside the arrays is skipped.
-void writeField(const Aufstellung& schedule, const QString& code, int page, const QString& value) {
+void writeField(const Aufstellung& schedule, const QString& code, int page, const QString& value,
+                const TransferRule& rule = {}) {
   const auto field = cellField(code, page);
   if (!field) return;
-  if (QString* target = fieldValue(schedule.GH, *field))
+  if (QString* target = scheduleField(schedule, *field, rule))
     *target = value;
-  else
+  else if (!rule.withinCounts)
     internalLog(QStringLiteral("RecalcScheduleTotals ") + schedule.key, QStringLiteral("Feld ausserhalb: ") + code);
 }
 
@@ -70,9 +121,9 @@ CodeTarget codeTarget(const QString& code, int page) {
   return target;
 }
 
-QString* targetField(bool gh, const CodeTarget& target) {
+QString* targetField(const Aufstellung& schedule, const CodeTarget& target, const TransferRule& rule) {
   if (target.index < 0) return nullptr;
-  return fieldValue(gh, {target.kind, target.index, target.page});
+  return scheduleField(schedule, {target.kind, target.index, target.page}, rule);
 }
 
 QString* stateFlag(const Aufstellung& schedule, int page) {
@@ -156,6 +207,7 @@ void RecalcScheduleTotals(const QString& key, bool pageRead, bool force) {
     layout.firstReserved = layout.typeFlag ? layout.onForm + 1 : 1;
   }
   Aufstellung& holder = linked ? *linked : schedule;
+  const TransferRule rule = transferRule();
   if (kanton == QLatin1String("GE") && linked) holder.Changed = true;
   bool& printLanguage = gPrintLanguageChanged();
   if (!schedule.Changed && !holder.Changed && !force && !printLanguage) return;
@@ -180,7 +232,7 @@ void RecalcScheduleTotals(const QString& key, bool pageRead, bool force) {
         const QString cell = c <= cells.size() ? cells.at(c - 1) : QString();
         qsizetype lead = 0;
         while (lead < cell.size() && cell.at(lead) == QLatin1Char(' ')) ++lead;
-        writeField(schedule, layoutCells.at(layout, r, c), page, cell.mid(lead));
+        writeField(schedule, layoutCells.at(layout, r, c), page, cell.mid(lead), rule);
       }
     }
   };
@@ -194,7 +246,7 @@ void RecalcScheduleTotals(const QString& key, bool pageRead, bool force) {
                            (code.kind == QLatin1Char('N') || code.kind == QLatin1Char('D') || code.kind == QLatin1Char('R'));
         const bool note = code.role == QLatin1Char('A') && (code.kind == QLatin1Char('A') || code.kind == QLatin1Char('D'));
         if (!total && !note) continue;
-        if (QString* target = targetField(schedule.GH, code)) target->clear();
+        if (QString* target = targetField(schedule, code, rule)) target->clear();
       }
     }
   } else {
@@ -204,8 +256,11 @@ void RecalcScheduleTotals(const QString& key, bool pageRead, bool force) {
     if (zh) last = std::max(last, core::cantonLayer().AufstellungDatenZahl(key, schedule.Data));
     std::vector<core::Currency> totals(static_cast<std::size_t>(columns));
     std::vector<bool> whole(static_cast<std::size_t>(columns));
-    for (int c = 1; c <= columns; ++c)
-      whole[static_cast<std::size_t>(c - 1)] = !core::POD166(schedule.MaxLength, static_cast<std::int16_t>(c)).contains(QLatin1Char('.'));
+    for (int c = 1; c <= columns; ++c) {
+      const QString length =
+          rule.longParts ? core::POD166_long(schedule.MaxLength, c) : core::POD166(schedule.MaxLength, static_cast<std::int16_t>(c));
+      whole[static_cast<std::size_t>(c - 1)] = !length.contains(QLatin1Char('.'));
+    }
     for (int k = layout.firstReserved; k <= last && k <= content.lines.size(); ++k) {
       const QStringList cells = content.lines.at(k - 1).split(QLatin1Char('\t'));
       for (int c = 1; c <= columns && c <= cells.size(); ++c) {
@@ -219,19 +274,20 @@ void RecalcScheduleTotals(const QString& key, bool pageRead, bool force) {
     for (const CodeTarget& code : codes) {
       if (code.role != QLatin1Char('A') || (code.kind != QLatin1Char('A') && code.kind != QLatin1Char('D')) || code.index < 0)
         continue;
-      if (QString* target = fieldValue(schedule.GH, {code.kind, code.index, page})) *target = note;
+      if (QString* target = scheduleField(schedule, {code.kind, code.index, page}, rule)) *target = note;
       noteIndex = code.index;
     }
+    // The Zug totals always go to the arrays of the forms other than the main return.
     if (kanton == QLatin1String("ZG") && isZgTotalsSchedule(key))
       for (int c = 0; c < columns; ++c)
         if (codes[static_cast<std::size_t>(c)].role == QLatin1Char('T'))
-          if (QString* target = fieldValue(schedule.GH, {QLatin1Char('N'), codes[static_cast<std::size_t>(c)].index, page}))
+          if (QString* target = fieldValue(false, {QLatin1Char('N'), codes[static_cast<std::size_t>(c)].index, page}))
             *target = totals[static_cast<std::size_t>(c)].toString();
     for (int r = layout.firstReserved; r <= layout.rows; ++r) {
       for (int c = 1; c <= columns; ++c) {
         const auto field = cellField(layoutCells.at(layout, r, c), page);
         if (!field) continue;
-        QString* target = fieldValue(schedule.GH, *field);
+        QString* target = scheduleField(schedule, *field, rule);
         if (!target) continue;
         const auto i = static_cast<std::size_t>(c - 1);
         if (field->kind == QLatin1Char('A')) {

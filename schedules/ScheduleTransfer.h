@@ -12,7 +12,10 @@ namespace schedules {
 // The page's figure questions, schedule questions, schedules and inputs into its fields; the
 // page's AssistentGelesen becomes true. A key missing from its collection is skipped.
 void RecalcFormSchedules(core::TaxForm& page, bool force);
-// One schedule into its form table, then saved without page state.
+// One schedule into its form table, then saved without page state. In the Zug build the parts
+// of a schedule's lists are counted in 32 bits and a cell whose field lies beyond its page's
+// counts is skipped and noted in the action log; the other cells, the note and the totals
+// still reach the form.
 void RecalcScheduleTotals(const QString& key, bool pageRead, bool force);
 // A changed input's values into its fields, then saved without page state.
 void InputToForm(const QString& key, bool pageRead);

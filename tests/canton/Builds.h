@@ -26,6 +26,7 @@
 #include "canton/so/SoBarcodeXml.h"
 #include "canton/so/SoCantonLayer.h"
 #include "canton/so/SoFirmenBerechnung.h"
+#include "canton/zg/ZgCantonLayer.h"
 #include "canton/zh/ZhCantonLayer.h"
 #include "core/CantonLayer.h"
 #include "core/Speichern.h"
@@ -49,6 +50,7 @@
 #include "tools/demodata/DemoSolothurnPreviousYear.h"
 #include "tools/demodata/DemoSolothurnReturn.h"
 #include "tools/demodata/DemoSolothurnSheets.h"
+#include "tools/demodata/DemoZugReturn.h"
 #include "tools/demodata/DemoZurichReturn.h"
 
 #include <gtest/gtest.h>
@@ -463,6 +465,35 @@ inline const BuildRow kBuilds[] = {
      .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
      .firmenBerechnung = makeBerechnung<canton::sh::ShFirmenBerechnung>,
      .screenshotPages = {"GHS GHB"}},
+    // PDF417 is switched on; the tagged barcode text and the print run come with the build's
+    // print issue ("ZG print run, tagged PDF417 barcode text with its checks, and page code
+    // numbers"), until then no page carries a symbol.
+    {.kanton = "ZG",
+     .layer = makeLayer<canton::zg::ZgCantonLayer>,
+     .identity = canton::zg::zugIdentity,
+     .sprachwahl = 1,
+     .demoReturn = demodata::kLorzenauReturn,
+     .formLanguage = 0,
+     .pdf417WithoutSymbols = true,
+     // Zug keeps guided input.
+     .noAssistent = false,
+     .somePages = {"GHA", "GHD", "VJA", "VJD", "WJA", "WJD", "BLB", "BLD", "ABA", "BCA", "KKA", "LAA", "D2A", "RVA"},
+     // The data sheet's reader switches on A.D001 and its master-data links keep their state
+     // there, beyond the page's hidden values: set in memory, never stored.
+     .switchesBeyondPages = {"BC"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     // The main return's calculation comes with "ZG calculations and the tax computation
+     // window".
+     .mainReturnComputes = false,
+     .linkStatesBeyondPages = {"BCA"},
+     .definitionsFile = "ZG/ZG15J.xml",
+     .pagesAtLeast = 30,
+     .stored = {"GHS GHB", "N000", "360'000.00"},
+     .masterData = {"GHS GHA", "A039", "CHE-000.000.929"},
+     .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
+     // Its main return builds no hand-over record before the build's main return calculation.
+     .handOverPages = "",
+     .screenshotPages = {"GHS GHD", "WJV WJA"}},
 };
 
 // The rows for which the predicate holds, in table order.

@@ -89,6 +89,28 @@ TEST_F(DelimitedFieldsTest, Pod166ReadsFieldNOfABrokenBarList) {
   EXPECT_EQ(Parse_Out(QStringLiteral("aÿbÿ"), 2), "b");
 }
 
+// The 32-bit form reads parts past 32,767 and leaves the shared cursor where it is.
+TEST_F(DelimitedFieldsTest, Pod166LongCountsPartsBeyondSixteenBits) {
+  const std::vector<std::tuple<QString, std::int32_t, QString>> cases = {
+      {QStringLiteral("a¦b¦c"), 2, QStringLiteral("b")},
+      {QStringLiteral("a¦b¦c"), 3, QString()},
+      {QStringLiteral("a¦  b¦"), 2, QStringLiteral("b")},
+      {QStringLiteral("a¦b¦"), 0, QString()},
+      {QStringLiteral("a¦b¦"), -1, QString()},
+      {QString(), 1, QString()},
+  };
+  for (const auto& [text, n, expected] : cases) EXPECT_EQ(core::POD166_long(text, n), expected) << text.toStdString() << n;
+
+  QString many;
+  for (int i = 1; i <= 40000; ++i) many += QString::number(i) + QStringLiteral("¦");
+  EXPECT_EQ(core::POD166_long(many, 40000), "40000");
+  EXPECT_EQ(core::POD166_long(many, 32768), "32768");
+  EXPECT_EQ(core::POD166_long(many, 40001), "");
+  EXPECT_EQ(Parse_Out(QStringLiteral("a¦b¦c¦"), 1, kBar), "a");
+  core::POD166_long(many, 5);
+  EXPECT_EQ(Parse_Out(QStringLiteral("a¦b¦c¦"), 2, kBar), "b");
+}
+
 TEST_F(DelimitedFieldsTest, SpRetryAsksWithTheNumberAndIsTrueOnlyForRetry) {
   for (const auto& [answer, retry] : {std::pair{4, true}, std::pair{2, false}, std::pair{1, false}}) {
     dialogs().msgBoxes.clear();

@@ -17,6 +17,7 @@
 #include "platform/Database.h"
 #include "tests/platform/DatabaseFixture.h"
 #include "tests/support/CoreFixture.h"
+#include "canton/zg/ZgCantonLayer.h"
 #include "canton/zh/ZhCantonLayer.h"
 #include "tools/demodata/DemoClientDb.h"
 #include "tools/demodata/DemoGrisonsReturn.h"
@@ -262,6 +263,45 @@ TEST_F(DemoFormSeeds, TheZurichSeedsFollowTheZurichCatalogue) {
   EXPECT_EQ(main.VN(2, 0), QStringLiteral("300000"));
   EXPECT_EQ(main.VD(1, 150), QStringLiteral("360"));
   EXPECT_EQ(main.VD(2, 45), QStringLiteral("1"));
+  core::resetFormRecordsets();
+  core::setFormDataDatabase({});
+  core::setCantonLayer(nullptr);
+}
+
+// The Zug company's seeds are checked against the Zug catalogue; its pages land in
+// ZG/ZG15J.MDB as a save through the Zug layer leaves them: the main return with the business
+// year from the master data, and the receivables form whose seven entries overflow its table.
+TEST_F(DemoFormSeeds, TheZugSeedsFollowTheZugCatalogueAndTheReceivablesOverflow) {
+  const QString faulty = seedFolder({{"WJ.json", seed("WJV WJ", "WJA", R"("A040": "x")")}});
+  const auto failure = demodata::makeDemoDataFolder(dir() + QStringLiteral("demo-data"), true, demodata::kFormSeedFolder,
+                                                    demodata::kGrFormSeedFolder, demodata::kSoFormSeedFolder,
+                                                    demodata::kLuFormSeedFolder, demodata::kBsFormSeedFolder,
+                                                    demodata::kZhFormSeedFolder, demodata::kShFormSeedFolder, faulty);
+  ASSERT_TRUE(failure);
+  for (const char* part : {"WJ.json", "page WJA", "field A040"})
+    EXPECT_TRUE(failure->contains(QLatin1String(part))) << failure->toStdString();
+  EXPECT_FALSE(QFileInfo::exists(dir() + QStringLiteral("demo-data")));
+
+  const QString folder = dir() + QStringLiteral("demo-data");
+  ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
+  auto db = must(platform::Database::open(folder + QStringLiteral("/ZG/ZG15J.MDB")));
+  core::setFormDataDatabase([&db] { return &db; });
+  core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(demodata::kLorzenauReturn));
+  must(core::OpenFormRecordsets(db, demodata::kLorzenauReturn));
+  core::setCantonLayer(std::make_unique<canton::zg::ZgCantonLayer>());
+  for (const char* key : {"GHS GHA", "WJV WJA"}) core::cantonLayer().MakeTaxForms(QLatin1String(key), QString(), 0);
+  core::LesenDB(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
+  const core::ValueArrays& main = core::valueStore().mainForm;
+  EXPECT_EQ(main.VA(0, 5), QStringLiteral("Lorzenau Handels AG"));
+  EXPECT_EQ(main.VA(0, 17), QStringLiteral("01.01.2014"));
+  EXPECT_EQ(main.VN(1, 0), QStringLiteral("360000"));
+  EXPECT_EQ(main.VD(1, 219), QStringLiteral("1"));
+  core::LesenDB(QStringLiteral("WJV WJ"), QStringLiteral("ABCD"));
+  const core::ValueArrays& receivables = core::valueStore().pages;
+  EXPECT_EQ(receivables.VA(0, 2), QStringLiteral("siehe Aufstellung"));
+  EXPECT_EQ(receivables.VD(0, 1), QStringLiteral("1"));
+  EXPECT_EQ(receivables.VA(0, 3), QString());
+  EXPECT_EQ(receivables.VA(2, 2), QStringLiteral("Kontokorrent Aktionär Walter Iten"));
   core::resetFormRecordsets();
   core::setFormDataDatabase({});
   core::setCantonLayer(nullptr);

@@ -1,0 +1,6 @@
+#include "canton/common/StartBuild.h"
+#include "canton/zg/ZgCantonLayer.h"
+
+int main(int argc, char* argv[]) {
+  return canton::RunBuild(argc, argv, canton::zg::zugIdentity(), std::make_unique<canton::zg::ZgCantonLayer>());
+}

@@ -1,0 +1,177 @@
+// The Zug reader on the stored pages of a return: the link flags a new form starts with, the
+// ones the user switched off, the row flags of the main return that follow their page's
+// shared flag, the "empty" and "blank" tests, the master data that always wins, the print
+// place and date, and the forms left to the federal reader.
+#include "Recorders.h"
+
+#include "canton/zg/ZgCantonLayer.h"
+#include "core/Felder.h"
+#include "core/Projekt.h"
+#include "core/Speichern.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+#include "tests/core/ValueStoreFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using canton_testing::install;
+using canton_testing::RecordingFederalForms;
+
+constexpr int kA = 0;
+constexpr int kB = 1;
+constexpr int kC = 2;
+constexpr int kD = 3;
+
+class ZgReader : public testing_support::ValueStoreFixture {
+ protected:
+  void SetUp() override {
+    ValueStoreFixture::SetUp();
+    core::resetTaxForms();
+    core::setCantonLayer(std::make_unique<canton::zg::ZgCantonLayer>());
+    federal = &install<RecordingFederalForms>(core::setFederalForms);
+    core::gProjekt().setKanton(QStringLiteral("ZG"));
+    core::gProjekt().setYear(2015);
+    for (const char* key : {"GHS GHA", "VJS VJA", "WJV WJA", "BLA BLA", "AB2 ABA", "BCA BCA"})
+      core::cantonLayer().MakeTaxForms(QLatin1String(key), QStringLiteral("Datenblatt"), 0);
+    core::gFelder().Add(QStringLiteral("BeginnGJahr"), QStringLiteral("01.01.2015"));
+    core::gFelder().Add(QStringLiteral("EndeGJahr"), QStringLiteral("31.12.2015"));
+    core::gFelder().Add(QStringLiteral("UID"), QStringLiteral("CHE-123.456.789"));
+  }
+  void TearDown() override {
+    core::gProjekt().FD = false;
+    ValueStoreFixture::TearDown();
+  }
+
+  static void read(const char* key, const char* mask) { core::cantonLayer().KantonLesen(QLatin1String(key), QLatin1String(mask)); }
+  static void save(const char* code, const char* group, const char* mask) {
+    core::Speichern(QLatin1String(code) == QLatin1String("GH"), QLatin1String(code), QLatin1String(group), QLatin1String(mask),
+                    true, true, true, true);
+  }
+  static core::ValueArrays& main() { return core::valueStore().mainForm; }
+  static core::ValueArrays& form() { return core::valueStore().pages; }
+
+  RecordingFederalForms* federal = nullptr;
+};
+
+// The twenty row flags of page B start from B.VD3 and the twenty-one of page C from C.VD5,
+// each only while it was never set.
+TEST_F(ZgReader, TheMainReturnsRowFlagsFollowTheirPagesSharedFlag) {
+  struct Case {
+    const char* shared;
+    const char* rowBefore;
+    const char* rowAfter;
+  };
+  const Case cases[] = {{"0", "", "0"}, {"", "", "1"}, {"1", "0", "0"}, {"0", "1", "1"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("shared ") + c.shared + " row " + c.rowBefore);
+    main().clear();
+    main().VD(kB, 3) = QLatin1String(c.shared);
+    main().VD(kC, 5) = QLatin1String(c.shared);
+    for (int i = 200; i <= 219; ++i) main().VD(kB, i) = QLatin1String(c.rowBefore);
+    for (int i = 111; i <= 131; ++i) main().VD(kC, i) = QLatin1String(c.rowBefore);
+    save("GH", "GHS", "ABCD");
+    main().clear();
+    read("GHS GH", "ABCD");
+    for (int i = 200; i <= 219; ++i) EXPECT_EQ(main().VD(kB, i), QLatin1String(c.rowAfter)) << "B " << i;
+    for (int i = 111; i <= 131; ++i) EXPECT_EQ(main().VD(kC, i), QLatin1String(c.rowAfter)) << "C " << i;
+    EXPECT_EQ(main().VD(kC, 110), "");
+    EXPECT_EQ(main().VD(kB, 220), "");
+  }
+}
+
+TEST_F(ZgReader, ANewFormStartsWithItsFlagsOnAndAStoredZeroStaysOff) {
+  struct Case {
+    const char* key;
+    const char* mask;
+    bool mainReturn;
+    std::vector<std::pair<int, int>> on;
+    std::pair<int, int> notOn;
+  };
+  const Case cases[] = {
+      {"GHS GH", "ABCD", true, {{kA, 105}, {kA, 126}, {kA, 32}, {kB, 0}, {kB, 3}, {kB, 53}, {kC, 0}, {kC, 5}, {kC, 36}}, {kC, 6}},
+      {"VJS VJ", "ABCD", false, {{kB, 0}, {kB, 40}, {kA, 105}, {kA, 126}, {kA, 32}}, {kB, 41}},
+      {"WJV WJ", "ABCD", false, {{kA, 0}, {kC, 0}}, {kB, 0}},
+      {"BLA BL", "ABCD", false, {{kA, 0}, {kB, 12}, {kC, 6}, {kC, 18}, {kC, 100}, {kD, 0}, {kD, 3}, {kD, 100}}, {kC, 7}},
+      {"AB2 AB", "A---", false, {{kA, 0}, {kA, 3}, {kA, 100}}, {kA, 4}},
+      {"BCA BC", "A---", false, {{kA, 0}, {kA, 1}}, {kA, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    read(c.key, c.mask);
+    core::ValueArrays& arrays = c.mainReturn ? main() : form();
+    for (const auto& [page, index] : c.on) EXPECT_EQ(arrays.VD(page, index), "1") << page << " " << index;
+    EXPECT_EQ(arrays.VD(c.notOn.first, c.notOn.second), "");
+    const auto [page, index] = c.on.front();
+    arrays.VD(page, index) = QStringLiteral("0");
+    const QString key = QLatin1String(c.key);
+    save(key.mid(4, 2).toLatin1().constData(), key.left(3).toLatin1().constData(), c.mask);
+    arrays.clear();
+    read(c.key, c.mask);
+    EXPECT_EQ(arrays.VD(page, index), "0");
+  }
+}
+
+// The main return's flags count a blank as set. (Stored values lose their blanks, so the
+// blank rule of the associations' page B and the data sheet meets only values in memory.)
+TEST_F(ZgReader, ABlankFlagOfTheMainReturnStays) {
+  main().VD(kB, 1) = QStringLiteral(" ");
+  core::cantonLayer().LesenHauptformular();
+  EXPECT_EQ(main().VD(kB, 1), " ");
+}
+
+TEST_F(ZgReader, TheBusinessYearAndTheEnterpriseNumberAlwaysComeFromTheMasterData) {
+  main().VA(kA, 17) = QStringLiteral("01.07.2014");
+  main().VA(kA, 18) = QStringLiteral("30.06.2015");
+  main().VA(kA, 39) = QStringLiteral("typed");
+  save("GH", "GHS", "ABCD");
+  main().clear();
+  read("GHS GH", "ABCD");
+  EXPECT_EQ(main().VA(kA, 17), "01.01.2015");
+  EXPECT_EQ(main().VA(kA, 18), "31.12.2015");
+  EXPECT_EQ(main().VA(kA, 39), "CHE-123.456.789");
+  read("VJS VJ", "ABCD");
+  EXPECT_EQ(form().VA(kA, 17), "01.01.2015");
+  EXPECT_EQ(form().VA(kA, 18), "31.12.2015");
+  EXPECT_EQ(form().VA(kA, 40), "CHE-123.456.789");
+  EXPECT_EQ(form().VA(kA, 39), "");
+}
+
+TEST_F(ZgReader, ThePrintPlaceAndDateGoIntoTheSignatureFieldsOnlyWhilePrinting) {
+  core::Projekt& p = core::gProjekt();
+  p.DruckOrt = QStringLiteral("Zug");
+  p.DruckDate = QStringLiteral("15.04.2015");
+  struct Field {
+    const char* key;
+    const char* mask;
+    int page, index;
+  };
+  const Field fields[] = {
+      {"GHS GH", "ABCD", kD, 23}, {"VJS VJ", "ABCD", kC, 13}, {"WJV WJ", "ABCD", kA, 38}, {"WJV WJ", "ABCD", kC, 38},
+      {"WJV WJ", "ABCD", kD, 30}, {"BLA BL", "ABCD", kB, 24}, {"BLA BL", "ABCD", kC, 3},  {"BLA BL", "ABCD", kD, 16},
+      {"AB2 AB", "A---", kA, 16}, {"BCA BC", "A---", kA, 8},
+  };
+  for (const Field& f : fields) {
+    SCOPED_TRACE(std::string(f.key) + " " + std::to_string(f.page) + " " + std::to_string(f.index));
+    const bool mainReturn = QLatin1String(f.key).startsWith(QLatin1String("GHS"));
+    core::ValueArrays& arrays = mainReturn ? main() : form();
+    arrays.VA(f.page, f.index) = QStringLiteral("Baar, 01.04.2015");
+    const QString key = QLatin1String(f.key);
+    save(key.mid(4, 2).toLatin1().constData(), key.left(3).toLatin1().constData(), f.mask);
+    for (const bool printing : {false, true}) {
+      p.FD = printing;
+      read(f.key, f.mask);
+      EXPECT_EQ(arrays.VA(f.page, f.index), printing ? "Zug, 15.04.2015" : "Baar, 01.04.2015") << printing;
+    }
+    p.FD = false;
+  }
+}
+
+TEST_F(ZgReader, FormsWithoutAReaderOfTheirOwnGoToTheFederalReader) {
+  for (const char* key : {"L00 LA", "KKA KK", "VTA VT", "DA2 D2"}) read(key, "A---");
+  EXPECT_EQ(federal->calls,
+            (QStringList{"ReadFederalForm(LA)", "ReadFederalForm(KK)", "ReadFederalForm(VT)", "ReadFederalForm(D2)"}));
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "tools/demodata/FormSeeds.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// The Zug part of the demo: the return of the company Lorzenau Handels AG.
+namespace demodata {
+
+inline const QString kZgFormSeedFolder = QStringLiteral(":/demodata/pages-zg/");
+// The Zug company's return in the client database's seeds.
+inline constexpr std::int32_t kLorzenauReturn = 29;
+
+// The Zug form-data database of the demo data folder ("ZG/ZG15J.MDB" in the folder) with the
+// seeded pages of Lorzenau Handels AG's return, checked against the Zug catalogue first,
+// written through the value store with that layer, the seven receivables of form WJ as its
+// schedule, and then saved as leaving the pages in the program saves them; the failure, if
+// any.
+std::optional<QString> writeZgDemoReturnPages(const QString& dataFolder, const std::vector<FormSeed>& seeds);
+
+}  // namespace demodata
