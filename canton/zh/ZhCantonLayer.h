@@ -55,9 +55,10 @@ class ZhCantonLayer : public core::CantonLayer {
   virtual void KalkFormDX();
   virtual void KalkFormVV();
 
-  // The hand-over writer with the writers of the forms whose records other forms read
-  // (ZhHandOver.cpp); codes without a writer, the main return's among them, go to the federal
-  // writer.
+  // The calculation core: the main return (ZhMainReturn.cpp) and the hand-over writer with
+  // the writers of the forms whose records other forms read (ZhHandOver.cpp); codes without a
+  // writer, the main return's among them, go to the federal writer.
+  void KalkHauptformular() override;
   void KantonWriteUebergabe(const QString& formCode) override;
   virtual void UebergabeFormD2();
   virtual void UebergabeFormSA();

@@ -419,16 +419,12 @@ inline const BuildRow kBuilds[] = {
      // states in them, and the page keeps no hidden values: set in memory, never stored.
      .switchesBeyondPages = {"VV"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     // The main return's calculation comes with the build's main return and tax window.
-     .mainReturnComputes = false,
      .linkStatesBeyondPages = {"VVA"},
      .definitionsFile = "ZH/ZH15J.xml",
      .pagesAtLeast = 200,
-     .stored = {"GHS GHB", "N000", "420'000.00"},
-     .masterData = {"GHS GHA", "A006", "Seeweid Maschinenbau AG"},
+     .stored = {"GHS GHB", "N000", "123'456.00"},
+     .masterData = {"GHS GHA", "A007", "Seeweid Maschinenbau AG"},
      .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
-     // Its main return builds no hand-over record before the build's main return calculation.
-     .handOverPages = "",
      .screenshotPages = {"GHS GHB"}},
 };
 
