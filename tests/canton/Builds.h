@@ -25,6 +25,7 @@
 #include "canton/so/SoCantonLayer.h"
 #include "canton/so/SoFirmenBerechnung.h"
 #include "canton/zh/ZhCantonLayer.h"
+#include "canton/zh/ZhFirmenBerechnung.h"
 #include "core/CantonLayer.h"
 #include "core/Speichern.h"
 #include "exchange/BarcodeMap.h"
@@ -425,6 +426,7 @@ inline const BuildRow kBuilds[] = {
      .stored = {"GHS GHB", "N000", "123'456.00"},
      .masterData = {"GHS GHA", "A007", "Seeweid Maschinenbau AG"},
      .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
+     .firmenBerechnung = makeBerechnung<canton::zh::ZhFirmenBerechnung>,
      .screenshotPages = {"GHS GHB"}},
 };
 
