@@ -68,6 +68,10 @@ class ZhCantonLayer : public core::CantonLayer {
   virtual void UebergabeFormVJ();
   virtual void UebergabeFormSL();
 
+  // The content of a Zurich page's Code 128 symbol: the form number, the year and the page
+  // (ZhFormNumbers.cpp).
+  QString BarcodeFormNummer(const QString& pictureName, std::int16_t pageNumber, const QString& text) override;
+
   // The main return's result of its last computation in memory, which the participations
   // sheet reads: B.N040 while the allocation names no participation results, else B.N053.
   // Emptied whenever a return is read afresh.

@@ -406,21 +406,17 @@ inline const BuildRow kBuilds[] = {
      .firmenBerechnung = makeBerechnung<canton::bs::BsFirmenBerechnung>,
      .carriedType = 125,
      .screenshotPages = {"GHS GHB", "GHS GHD", "ABA ABB", "GL0 GLA", "AWA AWA", "HJA HJA", "BLA BLA"}},
-    // PDF417 is switched on, but no page carries a symbol: the build prints none.
+    // Its pages carry Code 128 page codes.
     {.kanton = "ZH",
      .layer = makeLayer<canton::zh::ZhCantonLayer>,
      .identity = canton::zh::zurichIdentity,
      .sprachwahl = 1,
      .demoReturn = demodata::kSeeweidReturn,
-     .pdf417WithoutSymbols = true,
+     .barcode = BarcodeKind::Code128PageCodes,
      // Zurich keeps guided input.
      .noAssistent = false,
      .somePages = {"GHA", "GHD", "VJA", "VJD", "D2B", "D2D", "DAA", "D3B", "AIA", "HJA", "BEA", "NAA", "SAD", "SLB", "VVA", "LAA", "WJA"},
-     // The power of attorney's reader switches on A.D000 and A.D001, its link rows keep their
-     // states in them, and the page keeps no hidden values: set in memory, never stored.
-     .switchesBeyondPages = {"VV"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .linkStatesBeyondPages = {"VVA"},
      .definitionsFile = "ZH/ZH15J.xml",
      .pagesAtLeast = 200,
      .stored = {"GHS GHB", "N000", "123'456.00"},
