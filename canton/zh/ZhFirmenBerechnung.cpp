@@ -1,5 +1,6 @@
 #include "canton/zh/ZhFirmenBerechnung.h"
 
+#include "canton/common/VertreterAnzeigen.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/zh/ZhFirmenSteuer.h"
 #include "core/Error.h"
@@ -124,6 +125,8 @@ void ZhFirmenBerechnung::Einrichten(frmBerechnung& w) const {
                             w.SSCheck1};
   for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
+
+void ZhFirmenBerechnung::VertreterAnzeigen(frmBerechnung& w) const { canton::VertreterAnzeigen(w); }
 
 void ZhFirmenBerechnung::GemeindenLaden(frmBerechnung& w) const {
   w.GemeindenLaden();
