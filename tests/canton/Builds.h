@@ -46,6 +46,7 @@
 #include "tools/demodata/DemoSolothurnPreviousYear.h"
 #include "tools/demodata/DemoSolothurnReturn.h"
 #include "tools/demodata/DemoSolothurnSheets.h"
+#include "tools/demodata/DemoZurichAllocation.h"
 #include "tools/demodata/DemoZurichReturn.h"
 
 #include <gtest/gtest.h>
@@ -411,6 +412,7 @@ inline const BuildRow kBuilds[] = {
      .identity = canton::zh::zurichIdentity,
      .sprachwahl = 1,
      .demoReturn = demodata::kSeeweidReturn,
+     .associationReturn = demodata::kZhAssociationReturn,
      .pdf417WithoutSymbols = true,
      // Zurich keeps guided input.
      .noAssistent = false,
