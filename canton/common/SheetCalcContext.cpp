@@ -16,7 +16,7 @@ QString SheetCalcContext::master(const QString& column) const { return in_.maste
 QString SheetCalcContext::addressLine(int line) const { return in_.address ? in_.address(line) : QString(); }
 QString SheetCalcContext::municipality() const { return in_.municipality; }
 QString SheetCalcContext::socialSecurityNumber() const { return QString(); }
-bool SheetCalcContext::hasSpouse() const { return in_.married; }
+bool SheetCalcContext::hasSpouse() const { return in_.married && in_.married(); }
 QString SheetCalcContext::handOver(const QString& g, int page, int item) const { return in_.item(g, page, item); }
 // The shared steps that these forms call read single items only.
 QStringList SheetCalcContext::handOverItems(const QString&, int) const { return {}; }

@@ -30,7 +30,7 @@ SheetInputs sheetInputs(const char* formCode) {
   in.mainForm = &core::valueStore().mainForm;
   in.kapital = projekt.Kapital;
   in.verein = projekt.Verein;
-  in.married = core::FNVerh() != 0;
+  in.married = [] { return core::FNVerh() != 0; };
   return in;
 }
 

@@ -198,7 +198,7 @@ void taxCreditDa3(Sheet& s, const TaxCreditList& list) {
   s.a(kA, 5) = s.master("Ort");
   s.a(kA, 29) = s.master("NeueAHVNrST");
   const QString name = s.master("NameSt");
-  if (in.married) {
+  if (in.married && in.married()) {
     const QString spouse = s.master("NameEG");
     const bool sameName = spouse == name.trimmed();
     s.a(kA, 2) = sameName ? name : name + QStringLiteral(" / ") + spouse;

@@ -28,7 +28,7 @@ class SheetFixture : public canton_testing::SheetArraysFixture {
     in.mainForm = &gh;
     in.kapital = kapital;
     in.verein = verein;
-    in.married = married;
+    in.married = [this] { return married; };
     in.masterIsTrue = [this](const QString& column) {
       const auto found = master.find(column.toStdString());
       return yes.contains(column) || (found != master.end() && found->second == "True");
