@@ -30,6 +30,12 @@ class ZhCantonLayer : public core::CantonLayer {
   // Saving a salary certificate reads, computes and saves form 12 (ZhParentUpdate.cpp).
   void ParentFormUpdate(const QString& formCode, const QString& group) override;
 
+  // The schedule answers (ZhScheduleLayouts.cpp): the layouts and line counts of the Zurich
+  // schedules and the columns their windows compute; other keys get the federal answers.
+  QString AufstellungFeldZiel(const QString& key) override;
+  int AufstellungDatenZahl(const QString& key, const QString& data) override;
+  void AufstellungUebertrag(const QString& key, core::ScheduleGridAccess* grid) override;
+
   // The form routine of the two-letter code (ZhCalculation.cpp); any code the table does not
   // hold goes to the federal calculation, so that no federal routine of the same code
   // computes a Zurich form.

@@ -52,6 +52,7 @@
 #include "tools/demodata/DemoSolothurnReturn.h"
 #include "tools/demodata/DemoSolothurnSheets.h"
 #include "tools/demodata/DemoZugReturn.h"
+#include "tools/demodata/DemoZurichAllocation.h"
 #include "tools/demodata/DemoZurichReturn.h"
 
 #include <gtest/gtest.h>
@@ -422,6 +423,7 @@ inline const BuildRow kBuilds[] = {
      .identity = canton::zh::zurichIdentity,
      .sprachwahl = 1,
      .demoReturn = demodata::kSeeweidReturn,
+     .associationReturn = demodata::kZhAssociationReturn,
      .barcode = BarcodeKind::Code128PageCodes,
      // Zurich keeps guided input.
      .noAssistent = false,
