@@ -60,6 +60,13 @@ class ZhCantonLayer : public core::CantonLayer {
   // Emptied whenever a return is read afresh.
   const QString& gHauptErgebnis() const { return hauptErgebnis_; }
 
+  // The previous-year takeover, group by group of the carry-over window's list
+  // (ZhTakeover.cpp), and the printing of the schedules (ZhSchedulePrinting.cpp): the DA-2
+  // list's continuation sheets and the top layout of a printed schedule.
+  bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) override;
+  std::int16_t DA2ZeilenAnzahl(bool withForm) override;
+  void AufstellungKopfzeile(core::ReportTexts& report) override;
+
  protected:
   QString hauptErgebnis_;
 };
@@ -73,6 +80,10 @@ std::vector<ZhMenuRow> zhMenuRows();
 // Whether the open sheet is a later participation sheet ("BE1" to "BE9"); the first is "BEA".
 // The links and options of the participation sheets depend on it, no other page's do.
 bool onLaterParticipationSheet();
+
+// The continuation sheets of a DA-2 list of `entries` entries: none up to 23, one from 24,
+// one more for every further 26.
+std::int16_t da2ContinuationSheets(int entries);
 
 // The identity of the build FISKJZH15.
 BuildIdentity zurichIdentity();

@@ -5,22 +5,12 @@
 namespace canton::zh {
 
 void ZhCantonLayer::KalkFormVJ() {}
-void ZhCantonLayer::KalkFormAI() {}
 void ZhCantonLayer::KalkFormSA() {}
-void ZhCantonLayer::KalkFormHJ() {}
 void ZhCantonLayer::KalkFormD2() {}
 void ZhCantonLayer::KalkFormDA() {}
 void ZhCantonLayer::KalkFormEA() {}
-void ZhCantonLayer::KalkFormAE() {}
-void ZhCantonLayer::KalkFormBJ() {}
-void ZhCantonLayer::KalkFormNA() {}
-void ZhCantonLayer::KalkFormBE() {}
-void ZhCantonLayer::KalkFormEJ() {}
-void ZhCantonLayer::KalkFormFR() {}
-void ZhCantonLayer::KalkFormBS() {}
 void ZhCantonLayer::KalkFormSL() {}
 void ZhCantonLayer::KalkFormD3() {}
 void ZhCantonLayer::KalkFormDX() {}
-void ZhCantonLayer::KalkFormVV() {}
 
 }  // namespace canton::zh

@@ -46,6 +46,7 @@
 #include "tools/demodata/DemoSolothurnPreviousYear.h"
 #include "tools/demodata/DemoSolothurnReturn.h"
 #include "tools/demodata/DemoSolothurnSheets.h"
+#include "tools/demodata/DemoZurichPreviousYear.h"
 #include "tools/demodata/DemoZurichReturn.h"
 
 #include <gtest/gtest.h>
@@ -411,6 +412,7 @@ inline const BuildRow kBuilds[] = {
      .identity = canton::zh::zurichIdentity,
      .sprachwahl = 1,
      .demoReturn = demodata::kSeeweidReturn,
+     .previousYearReturn = demodata::kZhPreviousYearReturn,
      .pdf417WithoutSymbols = true,
      // Zurich keeps guided input.
      .noAssistent = false,
@@ -429,6 +431,7 @@ inline const BuildRow kBuilds[] = {
      .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
      // Its main return builds no hand-over record before the build's main return calculation.
      .handOverPages = "",
+     .carriedType = 133,
      .screenshotPages = {"GHS GHB"}},
 };
 
