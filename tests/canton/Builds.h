@@ -432,7 +432,7 @@ inline const BuildRow kBuilds[] = {
      // Its main return builds no hand-over record before the build's main return calculation.
      .handOverPages = "",
      .carriedType = 133,
-     .screenshotPages = {"GHS GHB"}},
+     .screenshotPages = {"GHS GHB", "BEA BEA", "AI0 AIA", "HJ0 HJA"}},
 };
 
 // The rows for which the predicate holds, in table order.

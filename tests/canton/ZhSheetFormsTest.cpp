@@ -4,7 +4,10 @@
 
 #include "core/Error.h"
 #include "core/Globals.h"
+#include "core/Felder.h"
+#include "core/ValueStore.h"
 #include "tests/canton/SheetFixture.h"
+#include "tests/canton/ZurichFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,8 @@ class ZhSheetForms : public SheetFixture {
                QStringLiteral("8099 Limmatdorf"), QString()};
     municipality = QStringLiteral("Limmatdorf");
     core::runState().gDefaultPlace = QStringLiteral("Limmatdorf");
+    // The place with the date asks the master data's civil status.
+    core::gFelder().Add(QStringLiteral("ZivilstandID"), core::Currency::fromInt(8));
   }
   void participations(const char* profit) {
     run([profit](Sheet& s) { canton::zh::participations(s, QString::fromUtf8(profit)); });
@@ -269,6 +274,30 @@ TEST_F(ZhSheetForms, ThePowerOfAttorneyNamesTheRepresentative) {
   run([&changed](Sheet& s) { changed = canton::zh::powerOfAttorney(s, QString()); });
   EXPECT_FALSE(changed);
   expect({{"AVA009", "typed"}});
+}
+
+}  // namespace
+
+namespace {
+
+// The layer's routines on the open page's arrays, as the dispatcher runs them.
+class ZhSheetDispatch : public canton_testing::ZurichFixture {};
+
+TEST_F(ZhSheetDispatch, APowerOfAttorneyNamingARepresentativeMarksThePageChanged) {
+  const std::pair<const char*, bool> cases[] = {{"Treuhand Hügelbach AG", true}, {"  ", false}};
+  for (const auto& [name, changed] : cases) {
+    openGroup("VVA");
+    core::resetFelder();
+    core::gFelder().Add(QStringLiteral("ZivilstandID"), core::Currency::fromInt(8));
+    core::gFelder().Add(QStringLiteral("VerName"), QString::fromUtf8(name));
+    core::ValueArrays& page = core::valueStore().pages;
+    page.clear();
+    page.VD(canton::kA, 1) = QStringLiteral("1");
+    core::valueStore().gPageChanged = false;
+    core::cantonLayer().KalkForm(QStringLiteral("VV"));
+    EXPECT_EQ(core::valueStore().gPageChanged, changed) << name;
+    EXPECT_EQ(page.VA(canton::kA, 9), QString::fromUtf8(name));
+  }
 }
 
 }  // namespace

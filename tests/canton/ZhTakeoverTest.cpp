@@ -234,11 +234,11 @@ TEST_F(ZhTakeoverTest, EachFormCarriesItsOwnValues) {
 }
 
 TEST_F(ZhTakeoverTest, ClosingBalancesOfTheDepreciationSheetsOpenTheNewYear) {
-  oldPage(QStringLiteral("A17"), kA, {"R003=1080", "R007=-5", "R035=35", "R004=x", "N000=1", "A008=Maschinen"});
+  oldPage(QStringLiteral("A17"), kA, {"R003=1080", "R007=-5", "R031=31", "R004=x", "N000=1", "A008=Maschinen"});
   oldPage(QStringLiteral("A17"), kB, {"A033=Zürich", "A032=x"});
   tick({"AI0"});
   EXPECT_TRUE(takeOver());
-  EXPECT_EQ(filled(QStringLiteral("A17"), kA), (QStringList{"A008=Maschinen", "N000=1080", "N004=-5", "N032=35"}));
+  EXPECT_EQ(filled(QStringLiteral("A17"), kA), (QStringList{"A008=Maschinen", "N000=1080", "N004=-5", "N028=31"}));
   EXPECT_EQ(filled(QStringLiteral("A17"), kB), QStringList{"A033=Zürich"});
   // Every one of the 36 sheets is stored, an absent one empty; the catalogue's later ones not.
   for (const char* sheet : {"AI0", "AI9", "A10", "A35"}) EXPECT_EQ(filled(QLatin1String(sheet), kB), QStringList()) << sheet;

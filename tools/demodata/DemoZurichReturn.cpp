@@ -4,16 +4,19 @@
 #include "tools/demodata/DemoClientDb.h"
 #include "tools/demodata/DemoPageSaves.h"
 #include "tools/demodata/DemoReturnPages.h"
+#include "tools/demodata/DemoZurichSheets.h"
 
 namespace demodata {
 
 std::optional<QString> writeZhDemoReturnPages(const QString& dataFolder, const std::vector<FormSeed>& seeds) {
   const ReturnPagesTarget zurich{dataFolder, QStringLiteral("ZH"), kSeeweidReturn,
                                  [] { return std::make_unique<canton::zh::ZhCantonLayer>(); }};
-  return writeReturnPages(zurich, seeds, [&dataFolder](platform::Database&) {
-    return saveDemoFormsAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
-                                         dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName), kSeeweidReturn,
-                                         QStringLiteral("ZH"), 1, true, {{"GHS", "GH", "ABCD"}});
+  return writeReturnPages(zurich, seeds, [&dataFolder](platform::Database&) -> std::optional<QString> {
+    if (auto failure = saveDemoFormsAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
+                                                     dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName),
+                                                     kSeeweidReturn, QStringLiteral("ZH"), 1, true, {{"GHS", "GH", "ABCD"}}))
+      return failure;
+    return writeZhDemoSheets(dataFolder);
   });
 }
 
