@@ -2,41 +2,16 @@
 // extension request FR and form 12a BL from the salary certificates.
 #include "canton/bs/BsCantonLayer.h"
 #include "canton/bs/BsFormRoutines.h"
+#include "canton/common/SheetCalcContext.h"
 #include "canton/common/SheetInputs.h"
 #include "core/Blanks.h"
-#include "core/Texts.h"
-#include "federal/CalcContext.h"
 #include "federal/SharedSteps.h"
 
 namespace canton::bs {
 namespace {
 
-// The federal steps' view of the open Basel-Stadt form.
-class SheetContext final : public federal::CalcContext {
- public:
-  explicit SheetContext(const BsInputs& in) : in_(in) {
-    canton = QStringLiteral("BS");
-    year = in.year;
-    capitalCompany = in.kapital;
-    group = in.group;
-    formCode = in.formCode;
-  }
-  QString master(const QString& column) const override { return in_.master(column); }
-  QString addressLine(int line) const override { return in_.address(line); }
-  QString municipality() const override { return in_.municipality; }
-  QString socialSecurityNumber() const override { return QString(); }
-  bool hasSpouse() const override { return false; }
-  QString handOver(const QString& g, int page, int item) const override { return in_.item(g, page, item); }
-  QStringList handOverItems(const QString&, int) const override { return {}; }
-  QString handOverRecord(const QString&, int) const override { return QString(); }
-  QString text(const QString& key) const override { return core::GetSprachText(key); }
-
- private:
-  const BsInputs& in_;
-};
-
 void fillPlace(BsSheet& s, int index) {
-  federal::FillPlaceDate(s.arrays(), SheetContext(s.in()), static_cast<std::int16_t>(index), kA, 0);
+  federal::FillPlaceDate(s.arrays(), SheetCalcContext(s.in(), QStringLiteral("BS")), static_cast<std::int16_t>(index), kA, 0);
 }
 
 // The text of a row of form 12a from text lines 2 to 6 of a salary certificate: the first
@@ -91,7 +66,7 @@ void extensionRequest(BsSheet& s) {
 }
 
 void form12a(BsSheet& s) {
-  federal::FillTaxpayerHeader(s.arrays(), SheetContext(s.in()), 0, -1, -1, kA);
+  federal::FillTaxpayerHeader(s.arrays(), SheetCalcContext(s.in(), QStringLiteral("BS")), 0, -1, -1, kA);
   s.a(kA, 5) = s.master("RegisterNr");
   s.a(kA, 27) = s.master("PID");
   // Rows 12 to 15 have no amount on the page and their flags lie beyond it: what is written

@@ -36,6 +36,7 @@ struct SheetInputs {
   core::ValueArrays* mainForm = nullptr;  // the main return's arrays, kept in memory
   bool kapital = false;  // the return is a company's or cooperative's
   bool verein = false;   // the return is an association's or foundation's
+  bool married = false;  // the client is a married couple
 };
 
 // The number of a sheet of its series counted from 0: the group's third character, a letter

@@ -2,6 +2,7 @@
 
 #include "canton/common/LetterAddressLine.h"
 #include "clients/StammLookups.h"
+#include "core/FNVerh.h"
 #include "core/FeldValues.h"
 #include "core/Felder.h"
 #include "core/Globals.h"
@@ -29,6 +30,7 @@ SheetInputs sheetInputs(const char* formCode) {
   in.mainForm = &core::valueStore().mainForm;
   in.kapital = projekt.Kapital;
   in.verein = projekt.Verein;
+  in.married = core::FNVerh() != 0;
   return in;
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 // The canton layer of the Zurich build. Entry points it does not override keep the defaults
-// of core::CantonLayer: the hand-over writer, the schedule hooks, the takeover and the barcode
-// entries (the build prints no PDF417 symbol).
+// of core::CantonLayer: the hand-over writer and the barcode entries (the build prints no
+// PDF417 symbol).
 namespace canton::zh {
 
 class ZhCantonLayer : public core::CantonLayer {
@@ -30,12 +30,17 @@ class ZhCantonLayer : public core::CantonLayer {
   // Saving a salary certificate reads, computes and saves form 12 (ZhParentUpdate.cpp).
   void ParentFormUpdate(const QString& formCode, const QString& group) override;
 
+  // The schedule answers (ZhScheduleLayouts.cpp): the layouts and line counts of the Zurich
+  // schedules and the columns their windows compute; other keys get the federal answers.
+  QString AufstellungFeldZiel(const QString& key) override;
+  int AufstellungDatenZahl(const QString& key, const QString& data) override;
+  void AufstellungUebertrag(const QString& key, core::ScheduleGridAccess* grid) override;
+
   // The form routine of the two-letter code (ZhCalculation.cpp); any code the table does not
   // hold goes to the federal calculation, so that no federal routine of the same code
   // computes a Zurich form.
   void KalkForm(const QString& formCode) override;
-  // The form routines of the Zurich forms (ZhSheetRoutines.cpp). They compute nothing yet;
-  // the calculations bring their bodies.
+  // The form routines of the Zurich forms, each in the file named after the form it computes.
   virtual void KalkFormVJ();
   virtual void KalkFormAI();
   virtual void KalkFormSA();

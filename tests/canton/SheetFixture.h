@@ -28,6 +28,7 @@ class SheetFixture : public canton_testing::SheetArraysFixture {
     in.mainForm = &gh;
     in.kapital = kapital;
     in.verein = verein;
+    in.married = married;
     in.masterIsTrue = [this](const QString& column) {
       const auto found = master.find(column.toStdString());
       return yes.contains(column) || (found != master.end() && found->second == "True");
@@ -53,5 +54,6 @@ class SheetFixture : public canton_testing::SheetArraysFixture {
   std::int16_t year = 2015;
   bool kapital = true;
   bool verein = false;
+  bool married = false;
   QStringList yes;  // the master data's yes/no columns that hold yes
 };

@@ -2,9 +2,12 @@
 // top layout of a printed schedule.
 #include "tests/canton/ZurichFixture.h"
 
+#include "core/Projekt.h"
 #include "printing/ReportDocument.h"
 #include "printing/SchedulePrint.h"
 #include "schedules/ScheduleGridBuilder.h"
+#include "schedules/ScheduleSheets.h"
+#include "schedules/ScheduleState.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +44,44 @@ TEST_F(ZhSchedulePrinting, APrintedScheduleStartsLowerWithItsHeaderAThousandTwip
   ASSERT_FALSE(doc.pages().empty());
   EXPECT_EQ(doc.pages().front().setup.marginTop, 2300);
   EXPECT_EQ(doc.pages().front().setup.headerFooterDistance, 1000);
+}
+
+TEST_F(ZhSchedulePrinting, TheLossCarryForwardFillsTwoFieldsOfPageB) {
+  EXPECT_EQ(core::cantonLayer().AufstellungFeldZiel(QStringLiteral("GHSGHBVN045")), QStringLiteral("1¦5¦¦¦¦¦N045¦N044¦"));
+  EXPECT_EQ(core::cantonLayer().AufstellungFeldZiel(QStringLiteral("GHSGHBVN045x")), QStringLiteral("1¦5¦¦¦¦¦N045¦N044¦"));
+}
+
+// A schedule goes on supplementary sheets when its entries exceed what its form holds (one
+// less for a form-table schedule), unless it is a real-estate list; the tax-credit lists hold
+// 34 lines. Data or a type that is no number counts 0.
+TEST_F(ZhSchedulePrinting, TheOverflowListTakesTheLayersCapacityAndTypeNumber) {
+  core::gProjekt().DruckKV = 0;
+  const struct {
+    const char* key;
+    const char* data;
+    const char* typ;
+    int entries;
+    bool listed;
+  } cases[] = {
+      {"DA2D2BVN170", "25¦11¦¦", "W¦¦¦", 34, false}, {"DA2D2BVN170", "25¦11¦¦", "W¦¦¦", 35, true},
+      {"DA2D2BVN170", "25¦11¦¦", "W¦¦1¦", 34, true}, {"D3AD3BVN072", "25¦7¦¦", "¦¦¦", 35, true},
+      {"D3AD3BVN072", "25¦7¦¦", "¦¦1¦", 33, false},  {"GHSGHBVN045", "1¦5¦¦", "L¦¦¦", 9, false},
+      {"GHSGHBVN045", "x¦5¦¦", "¦¦¦", 1, true},      {"GHSGHBVN045", "x¦5¦¦", "¦¦x¦", 0, false},
+  };
+  for (const auto& c : cases) {
+    schedules::resetScheduleState();
+    schedules::Aufstellung& a = schedules::scheduleState().gAufstellungen.Add(QLatin1String(c.key));
+    a.key = QLatin1String(c.key);
+    a.Data = QString::fromUtf8(c.data);
+    a.Typ = QString::fromUtf8(c.typ);
+    a.Titel = QStringLiteral("Liste");
+    a.Zustand = QStringLiteral("E 01.03.2015");
+    a.Inhalt = QString::number(c.entries) + QStringLiteral("¦¦");
+    schedules::ScheduleStateRows rows;
+    schedules::ListOverflowSchedules(rows, schedules::PrintDialog::DruckaufForm);
+    EXPECT_EQ(rows.size(), c.listed ? 1u : 0u) << c.key << " " << c.typ << " " << c.entries;
+  }
+  schedules::resetScheduleState();
 }
 
 }  // namespace
