@@ -81,14 +81,16 @@ bool positiveAmount(const QString& shown) {
   }
 }
 
-void PrintCompanyHead(ComputationPrintout& out, const frmBerechnung& w) {
+void PrintCompanyHead(ComputationPrintout& out, const frmBerechnung& w, const ComputationHeadLayout& layout) {
   PrintComputationHead(out, w,
                        w.SSCheck1->isChecked() ? QStringLiteral("Holding-, Domizil- und Verwaltungsgesellschaften")
-                                               : QStringLiteral("Kapitalgesellschaften und Genossenschaften"));
-  PrintColumnCaptions(out, w);
+                                               : QStringLiteral("Kapitalgesellschaften und Genossenschaften"),
+                       layout);
+  PrintColumnCaptions(out, w, layout.blanksAfterCaptions);
 }
 
-void PrintComputationHead(ComputationPrintout& out, const frmBerechnung& w, const QString& art) {
+void PrintComputationHead(ComputationPrintout& out, const frmBerechnung& w, const QString& art,
+                          const ComputationHeadLayout& layout) {
   const core::Projekt& p = core::gProjekt();
   const QChar bar = QLatin1Char('|');
   printing::ReportDocument& doc = out.doc();
@@ -99,26 +101,32 @@ void PrintComputationHead(ComputationPrintout& out, const frmBerechnung& w, cons
   out.row(ComputationPrintout::kTitle, art);
   doc.font.size = 10;
   out.bold(false);
-  out.blank(5);
-  for (const std::size_t i : {6, 7, 8, 9, 1}) out.row(ComputationPrintout::kAddress, w.txt[i]->text());
-  out.blank(2);
-  for (std::size_t i = 10; i <= 14; ++i) out.row(ComputationPrintout::kAddress, bar + w.txt[i]->text());
+  out.blank(layout.blanksBeforeAddress);
+  const std::size_t representative[] = {6, 7, 8, 9, 1};
+  if (layout.addressPairs) {
+    for (std::size_t i = 0; i < std::size(representative); ++i)
+      out.row(layout.addressFormat, w.txt[representative[i]]->text() + bar + w.txt[10 + i]->text());
+  } else {
+    for (const std::size_t i : representative) out.row(layout.addressFormat, w.txt[i]->text());
+    out.blank(2);
+    for (std::size_t i = 10; i <= 14; ++i) out.row(layout.addressFormat, bar + w.txt[i]->text());
+  }
   out.bold(true);
-  out.blank(5);
+  out.blank(layout.blanksBeforeDays);
   out.bold(false);
   out.row(ComputationPrintout::kTitle, text("Steuerpflicht") + QStringLiteral(": ") + w.txt[0]->text() + QLatin1Char(' ') + text("Tage"));
   out.blank(2);
 }
 
-void PrintColumnCaptions(ComputationPrintout& out, const frmBerechnung& w) {
+void PrintColumnCaptions(ComputationPrintout& out, const frmBerechnung& w, int blanksAfter) {
   const QChar bar = QLatin1Char('|');
   out.bold(true);
   out.row(ComputationPrintout::kCaptions, bar + w.Label1[2]->text() + bar + w.Label1[3]->text());
-  out.blank(1);
+  out.blank(blanksAfter);
   out.bold(false);
 }
 
-void PrintCompanyTotals(ComputationPrintout& out, const frmBerechnung& w) {
+void PrintCompanyTotals(ComputationPrintout& out, const frmBerechnung& w, const std::function<void()>& beforeBurdens) {
   auto label = [&w](std::size_t i) { return w.Label1[i]->text(); };
   auto vr = [&w](std::size_t i) { return w.VR[i]->text(); };
   const QString& f = ComputationPrintout::kRow;
@@ -129,6 +137,7 @@ void PrintCompanyTotals(ComputationPrintout& out, const frmBerechnung& w) {
   out.bold(false);
   for (const std::size_t i : {9, 10, 11}) out.row(f, label(i) + QStringLiteral("||") + vr(i - 4) + QStringLiteral("|||"));
   out.blank(1);
+  if (beforeBurdens) beforeBurdens();
   PrintBurdens(out, w);
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace printing {
@@ -52,15 +53,29 @@ bool positiveAmount(const QString& shown);
 
 class frmBerechnung;
 
+// How a head lays out the addresses and the empty lines around them. By default the
+// representative's lines come first in the address format, then the client's in its second
+// column; `addressPairs` puts each representative line beside the client's line of the same
+// number in one row instead.
+struct ComputationHeadLayout {
+  QString addressFormat = ComputationPrintout::kAddress;
+  bool addressPairs = false;
+  int blanksBeforeAddress = 5;
+  int blanksBeforeDays = 5;
+  int blanksAfterCaptions = 1;
+};
+
 // The head of a company window's print-out: the title with the year and canton, the kind of
 // company, the letter addresses, the days of tax liability and the two column captions.
-void PrintCompanyHead(ComputationPrintout& out, const frmBerechnung& w);
+void PrintCompanyHead(ComputationPrintout& out, const frmBerechnung& w, const ComputationHeadLayout& layout = {});
 // The head up to the days of tax liability, with the kind of taxpayer given.
-void PrintComputationHead(ComputationPrintout& out, const frmBerechnung& w, const QString& art);
-// The bold captions of the state and the federal column.
-void PrintColumnCaptions(ComputationPrintout& out, const frmBerechnung& w);
-// The tail: the simple state tax, its shares, the burdens and the total.
-void PrintCompanyTotals(ComputationPrintout& out, const frmBerechnung& w);
+void PrintComputationHead(ComputationPrintout& out, const frmBerechnung& w, const QString& art,
+                          const ComputationHeadLayout& layout = {});
+// The bold captions of the state and the federal column, then `blanksAfter` empty lines.
+void PrintColumnCaptions(ComputationPrintout& out, const frmBerechnung& w, int blanksAfter = 1);
+// The tail: the simple state tax, its shares, the burdens and the total; `beforeBurdens`
+// prints the build's rows between the shares and the burdens, each followed by an empty line.
+void PrintCompanyTotals(ComputationPrintout& out, const frmBerechnung& w, const std::function<void()>& beforeBurdens = {});
 // The bold burdens of canton and federation, the federal burden and the total.
 void PrintBurdens(ComputationPrintout& out, const frmBerechnung& w);
 

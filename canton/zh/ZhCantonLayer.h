@@ -9,8 +9,7 @@
 #include <vector>
 
 // The canton layer of the Zurich build. Entry points it does not override keep the defaults
-// of core::CantonLayer: the hand-over writer and the barcode entries (the build prints no
-// PDF417 symbol).
+// of core::CantonLayer: the barcode XML entries (the build prints no PDF417 symbol).
 namespace canton::zh {
 
 class ZhCantonLayer : public core::CantonLayer {
@@ -60,6 +59,23 @@ class ZhCantonLayer : public core::CantonLayer {
   virtual void KalkFormDX();
   virtual void KalkFormVV();
 
+  // The calculation core: the main return (ZhMainReturn.cpp) and the hand-over writer with
+  // the writers of the forms whose records other forms read (ZhHandOver.cpp); codes without a
+  // writer, the main return's among them, go to the federal writer.
+  void KalkHauptformular() override;
+  void KantonWriteUebergabe(const QString& formCode) override;
+  virtual void UebergabeFormD2();
+  virtual void UebergabeFormSA();
+  virtual void UebergabeFormAI();
+  virtual void UebergabeFormEA();
+  virtual void UebergabeFormBE();
+  virtual void UebergabeFormVJ();
+  virtual void UebergabeFormSL();
+
+  // The content of a Zurich page's Code 128 symbol: the form number, the year and the page
+  // (ZhFormNumbers.cpp).
+  QString BarcodeFormNummer(const QString& pictureName, std::int16_t pageNumber, const QString& text) override;
+
   // The main return's result of its last computation in memory, which the participations
   // sheet reads: B.N040 while the allocation names no participation results, else B.N053.
   // Emptied whenever a return is read afresh.
@@ -75,6 +91,10 @@ class ZhCantonLayer : public core::CantonLayer {
  protected:
   QString hauptErgebnis_;
 };
+
+// The hand-over record of page A of the open form emptied: a real-estate list hands nothing
+// over. Other builds call it for their own real-estate lists.
+void UebergabeFormHJ();
 
 // One entry of the forms menu as the case flags of the open return type give it.
 using ZhMenuRow = FormsMenuRow;

@@ -90,7 +90,9 @@ const std::vector<CatalogueRow>& catalogue() {
         {{"SAA"}, true, fourPages(), QStringLiteral("Steuerausscheidung")},
         {numberedGroups("SL", 0, 5), true, twoPages(), QStringLiteral("Zusatzblatt zur Steuerausscheidung"), Label::Sheet},
         {{"FRA"}, false, onePage(1), QStringLiteral("Fristenerstreckungsgesuch")},
-        {{"VVA"}, false, onePage(-1), QStringLiteral("Vertretungsvollmacht")},
+        // Its reader switches on A.D000 and A.D001 and its link rows keep their states in
+        // them: the page keeps them, so that an overridden field stays so after a save.
+        {{"VVA"}, false, onePage(1), QStringLiteral("Vertretungsvollmacht")},
     };
   }();
   return rows;

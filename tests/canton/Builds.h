@@ -25,6 +25,7 @@
 #include "canton/so/SoCantonLayer.h"
 #include "canton/so/SoFirmenBerechnung.h"
 #include "canton/zh/ZhCantonLayer.h"
+#include "canton/zh/ZhFirmenBerechnung.h"
 #include "core/CantonLayer.h"
 #include "core/Speichern.h"
 #include "exchange/BarcodeMap.h"
@@ -406,31 +407,24 @@ inline const BuildRow kBuilds[] = {
      .firmenBerechnung = makeBerechnung<canton::bs::BsFirmenBerechnung>,
      .carriedType = 125,
      .screenshotPages = {"GHS GHB", "GHS GHD", "ABA ABB", "GL0 GLA", "AWA AWA", "HJA HJA", "BLA BLA"}},
-    // PDF417 is switched on, but no page carries a symbol: the build prints none.
+    // Its pages carry Code 128 page codes.
     {.kanton = "ZH",
      .layer = makeLayer<canton::zh::ZhCantonLayer>,
      .identity = canton::zh::zurichIdentity,
      .sprachwahl = 1,
      .demoReturn = demodata::kSeeweidReturn,
      .previousYearReturn = demodata::kZhPreviousYearReturn,
-     .pdf417WithoutSymbols = true,
+     .barcode = BarcodeKind::Code128PageCodes,
      // Zurich keeps guided input.
      .noAssistent = false,
      .somePages = {"GHA", "GHD", "VJA", "VJD", "D2B", "D2D", "DAA", "D3B", "AIA", "HJA", "BEA", "NAA", "SAD", "SLB", "VVA", "LAA", "WJA"},
-     // The power of attorney's reader switches on A.D000 and A.D001, its link rows keep their
-     // states in them, and the page keeps no hidden values: set in memory, never stored.
-     .switchesBeyondPages = {"VV"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     // The main return's calculation comes with the build's main return and tax window.
-     .mainReturnComputes = false,
-     .linkStatesBeyondPages = {"VVA"},
      .definitionsFile = "ZH/ZH15J.xml",
      .pagesAtLeast = 200,
-     .stored = {"GHS GHB", "N000", "420'000.00"},
-     .masterData = {"GHS GHA", "A006", "Seeweid Maschinenbau AG"},
+     .stored = {"GHS GHB", "N000", "123'456.00"},
+     .masterData = {"GHS GHA", "A007", "Seeweid Maschinenbau AG"},
      .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
-     // Its main return builds no hand-over record before the build's main return calculation.
-     .handOverPages = "",
+     .firmenBerechnung = makeBerechnung<canton::zh::ZhFirmenBerechnung>,
      .carriedType = 133,
      .screenshotPages = {"GHS GHB", "BEA BEA", "AI0 AIA", "HJ0 HJA"}},
 };

@@ -192,7 +192,7 @@ TEST_F(ZhCatalogue, ThePageRecordsOfTheSeriesAndTheTaxCreditForms) {
       {"SL0 SLA", "Zusatzblatt zur Steuerausscheidung", "Blatt 1", "AB--", 210, 297, "SL1 SL", 0, 0, 160, false, false},
       {"SL5 SLB", "Zusatzblatt zur Steuerausscheidung", "Blatt 6", "AB--", 210, 297, "", 0, 0, 160, false, false},
       {"FRA FRA", "Fristenerstreckungsgesuch", "", "A---", 210, 297, "", 0, 0, 1, false, false},
-      {"VVA VVA", "Vertretungsvollmacht", "", "A---", 210, 297, "", 0, 0, -1, false, false},
+      {"VVA VVA", "Vertretungsvollmacht", "", "A---", 210, 297, "", 0, 0, 1, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);

@@ -34,7 +34,7 @@ TEST_F(ZhDemoReturn, TheCompanyOpensOnItsMainReturnWithItsMasterDataAndLinks) {
   EXPECT_TRUE(p.Kapital);
   EXPECT_EQ(core::runState().gMainFormKey, "GHS GHA");
   openPage("GHS GHA");
-  EXPECT_EQ(field("A006").Text, "Seeweid Maschinenbau AG");
+  EXPECT_EQ(field("A007").Text, "Seeweid Maschinenbau AG");
   EXPECT_EQ(core::gLinkedFields().Count(), 16);
   // The pages were saved as the program saves them: with their state and the reader's switches.
   for (const char* letter : {"A", "B", "C", "D"})

@@ -154,15 +154,20 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
             QVariantList{47.5});
   // Each Geneva demo municipality has its kinds 4 and 19 for 2014, keyed by the two-digit year;
   // the Lucerne company's its kinds 4 and 8, the other Lucerne municipality none; the Solothurn
-  // company's and one other Solothurn municipality their kinds 8 and 20, Juraholz none.
+  // company's and one other Solothurn municipality their kinds 8 and 20, Juraholz none; the
+  // Zurich company's and one other Zurich municipality their kinds 4 and 8, Talmatt none.
   EXPECT_EQ(column(QStringLiteral("SELECT VGmdID || '/' || FussTypID FROM Fuss_VGmd WHERE JahrID = 14 "
                                   "ORDER BY VGmdID, FussTypID")),
             (QVariantList{QStringLiteral("3101/4"), QStringLiteral("3101/19"), QStringLiteral("3102/4"),
                           QStringLiteral("3102/19"), QStringLiteral("3103/4"), QStringLiteral("3103/19"),
                           QStringLiteral("3301/8"), QStringLiteral("3301/20"), QStringLiteral("3302/8"),
-                          QStringLiteral("3302/20"), QStringLiteral("3401/4"), QStringLiteral("3401/8")}));
+                          QStringLiteral("3302/20"), QStringLiteral("3401/4"), QStringLiteral("3401/8"),
+                          QStringLiteral("3701/4"), QStringLiteral("3701/8"), QStringLiteral("3702/4"),
+                          QStringLiteral("3702/8")}));
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 12 AND JahrID = 14")),
             QVariantList{1.6});
+  EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 26 AND JahrID = 14")),
+            QVariantList{100});
   EXPECT_EQ(column(QStringLiteral("SELECT JahrID FROM Jahr WHERE Steuerjahr = 2014")), QVariantList{14});
 }
 

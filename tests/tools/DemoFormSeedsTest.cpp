@@ -257,8 +257,11 @@ TEST_F(DemoFormSeeds, TheZurichSeedsFollowTheZurichCatalogue) {
   core::cantonLayer().MakeTaxForms(QStringLiteral("GHS GHA"), QString(), 0);
   core::LesenDB(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
   const core::ValueArrays& main = core::valueStore().mainForm;
-  EXPECT_EQ(main.VA(0, 6), QStringLiteral("Seeweid Maschinenbau AG"));
-  EXPECT_EQ(main.VN(1, 21), QStringLiteral("420000"));
+  EXPECT_EQ(main.VA(0, 0), QStringLiteral("CH-020.3.024.024-4"));
+  EXPECT_EQ(main.VN(1, 21), QStringLiteral("123456"));
+  // Computed through the Zurich layer: the taxable profits and capital of the tax window's
+  // worked example.
+  EXPECT_EQ(core::Ueb_Read(0, QStringLiteral("GHS")), QStringLiteral("ÿÿ123456ÿÿ1000500ÿ1423956ÿ123456ÿ123456ÿ123456ÿ"));
   EXPECT_EQ(main.VN(2, 0), QStringLiteral("300000"));
   EXPECT_EQ(main.VD(1, 150), QStringLiteral("360"));
   EXPECT_EQ(main.VD(2, 45), QStringLiteral("1"));

@@ -12,6 +12,7 @@ std::optional<QString> writeZhDemoReturnPages(const QString& dataFolder, const s
   const ReturnPagesTarget zurich{dataFolder, QStringLiteral("ZH"), kSeeweidReturn,
                                  [] { return std::make_unique<canton::zh::ZhCantonLayer>(); }};
   return writeReturnPages(zurich, seeds, [&dataFolder](platform::Database&) -> std::optional<QString> {
+    if (auto failure = saveDemoMainReturn(kSeeweidReturn, QStringLiteral("Zurich main return"))) return failure;
     if (auto failure = saveDemoFormsAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
                                                      dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName),
                                                      kSeeweidReturn, QStringLiteral("ZH"), 1, true, {{"GHS", "GH", "ABCD"}}))

@@ -54,11 +54,13 @@ bool crosses(const Area& area, double x, double y, double x2, double y2) {
 // area crosses.
 // The height of the field boxes, the distance from one row to the next, and whether only the
 // columns that hold a field with an options icon keep the icon's room (else every column does
-// once any field has one).
+// once any field has one); and whether the pictures stand in the head, right of the titles,
+// instead of in a band above the fields.
 struct Rows {
   double box;
   double pitch;
   bool iconColumnsOnly;
+  bool picturesInHead = false;
 };
 
 std::vector<Slot> placesOf(const PageOutline& page, double fieldsTop, int columns, const Rows& rows) {
@@ -83,7 +85,8 @@ LayoutResult layoutIn(const PageOutline& page, const Rows& rows) {
   for (int i = 0; i <= page.anzVR; ++i) fields.push_back({QLatin1Char('R'), i});
 
   double band = 0;
-  for (const Placeholder& picture : page.pictures) band = std::max(band, picture.height + kPictureGap);
+  if (!rows.picturesInHead)
+    for (const Placeholder& picture : page.pictures) band = std::max(band, picture.height + kPictureGap);
   const double fieldsTop = kFieldsTop + band;
   const auto captionOf = [&](const Field& field) {
     const auto it = page.captions.find(code(field.kind, field.index));
@@ -143,15 +146,20 @@ LayoutResult layoutIn(const PageOutline& page, const Rows& rows) {
 
   QStringList lines;
   lines << QStringLiteral("10|5|5|%1|%2|1|1|0|16777215|1|0").arg(page.width - 5).arg(page.height - 5);
-  lines << text(kMargin, 9, page.width - kMargin, 16, 12, 1, page.caption, 700);
-  if (!page.caption2.trimmed().isEmpty()) lines << text(kMargin, 17, page.width - kMargin, 22, 9, 1, page.caption2, 400);
+  // In the head the pictures stand side by side from the right edge and the titles end before
+  // them; in the band the first stands at the left, the others from the right.
+  double headRight = page.width - kMargin;
+  if (rows.picturesInHead)
+    for (const Placeholder& picture : page.pictures) headRight -= picture.width + kPictureGap;
+  lines << text(kMargin, 9, headRight, 16, 12, 1, page.caption, 700);
+  if (!page.caption2.trimmed().isEmpty()) lines << text(kMargin, 17, headRight, 22, 9, 1, page.caption2, 400);
   lines << QStringLiteral("10|%1|24|%2|24|2|0|0|16777215|1|0").arg(mm(kMargin), mm(page.width - kMargin));
   double picturesRight = page.width - kMargin;
   for (std::size_t i = 0; i < page.pictures.size(); ++i) {
     const Placeholder& picture = page.pictures[i];
-    const double x = i == 0 ? kMargin : picturesRight - picture.width;
-    if (i > 0) picturesRight = x - kPictureGap;
-    const double y = kFieldsTop - 1;
+    const double x = i == 0 && !rows.picturesInHead ? kMargin : picturesRight - picture.width;
+    if (i > 0 || rows.picturesInHead) picturesRight = x - kPictureGap;
+    const double y = rows.picturesInHead ? 9 : kFieldsTop - 1;
     // A frame shows the place while the picture is still empty.
     lines << QStringLiteral("10|%1|%2|%3|%4|1|1|0|16777215|1|0").arg(mm(x), mm(y), mm(x + picture.width), mm(y + picture.height));
     lines << QStringLiteral("36|%1|%2|%3|%4|1|%5|1")
@@ -207,13 +215,15 @@ LayoutResult layoutIn(const PageOutline& page, const Rows& rows) {
 }  // namespace
 
 // A page whose fields do not fit the plain rows gets compact ones: the rows touch and only the
-// columns with an options icon keep its room. A page that fits neither way reports the plain
-// rows' failure.
+// columns with an options icon keep its room; if they do not fit either, its pictures move
+// into the head. A page that fits no way reports the plain rows' failure.
 LayoutResult plainLayout(const PageOutline& page) {
   LayoutResult plain = layoutIn(page, {kBoxHeight, kPitch, false});
   if (plain.error.isEmpty()) return plain;
   LayoutResult compact = layoutIn(page, {kBoxHeight, kBoxHeight, true});
-  return compact.error.isEmpty() ? compact : plain;
+  if (compact.error.isEmpty() || page.pictures.empty()) return compact.error.isEmpty() ? compact : plain;
+  LayoutResult head = layoutIn(page, {kBoxHeight, kBoxHeight, true, true});
+  return head.error.isEmpty() ? head : plain;
 }
 
 }  // namespace gelayouts

@@ -18,6 +18,7 @@
 #include "canton/lu/LuFormNumbers.h"
 #include "canton/so/SoCantonLayer.h"
 #include "canton/zh/ZhCantonLayer.h"
+#include "canton/zh/ZhFormNumbers.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "exchange/BarcodeLayout.h"
@@ -80,20 +81,32 @@ bool listPage(const QString& code) { return code == QLatin1String("BBA") || code
 // A page code that a series of sheets shares: the sheet's title is the window caption.
 bool sharedBySheets(const QString& code) { return code == QLatin1String("VTA") || code == QLatin1String("M8A"); }
 
+// The federal pages whose page codes the federal calculations fill.
+bool federalCodedPage(const QString& code) {
+  static const QStringList coded{"G2A", "VSA", "PGA", "VTA", "M8A", "EPA"};
+  return coded.contains(code);
+}
+
 // The pictures that the federal calculations fill: the page code as Code 128 and the
 // authority's logo.
 std::vector<gelayouts::Placeholder> federalPictures(const QString& code) {
   std::vector<gelayouts::Placeholder> pictures;
-  static const QStringList coded{"G2A", "VSA", "PGA", "VTA", "M8A", "EPA"};
-  if (coded.contains(code)) pictures.push_back({QStringLiteral("CODE1281.WMF"), 50, 12});
+  if (federalCodedPage(code)) pictures.push_back({QStringLiteral("CODE1281.WMF"), 50, 12});
   if (code == QLatin1String("VSA") || code == QLatin1String("PGA")) pictures.push_back({QStringLiteral("ESTV.wmf"), 25, 25});
   return pictures;
 }
 
-// The pictures of a canton's own pages: in Lucerne the Code 128 form number on every page
-// that carries one and the PDF417 symbols on the data sheet.
+// The pictures of a canton's own pages: in Lucerne and Zurich the Code 128 form number on
+// every page that carries one, in Lucerne the PDF417 symbols on the data sheet, and in Zurich
+// the second and third page codes of the federal pages.
 std::vector<gelayouts::Placeholder> cantonPictures(const QString& kanton, const QString& code) {
   std::vector<gelayouts::Placeholder> pictures;
+  if (kanton == QLatin1String("ZH")) {
+    if (canton::zh::ZhNumberedPage(code)) pictures.push_back({QStringLiteral("CODE1281.WMF"), 50, 12});
+    if (federalCodedPage(code))
+      for (const char* name : {"CODE1282.WMF", "CODE1283.WMF"}) pictures.push_back({QLatin1String(name), 30, 12});
+    return pictures;
+  }
   if (kanton != QLatin1String("LU")) return pictures;
   if (canton::lu::LuNumberedPage(code)) pictures.push_back({QStringLiteral("CODE1281.WMF"), 50, 12});
   if (code == QLatin1String("BCA")) pictures.push_back({QStringLiteral("BARCODE1.WMF"), 60, 12});

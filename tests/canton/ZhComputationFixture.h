@@ -1,0 +1,128 @@
+#pragma once
+
+// The Zurich company window on a small client database: the canton, its multiplier of 2014 and
+// three municipalities (one with the multipliers of the worked example, one whose name is cut
+// and whose church multiplier is negative, one without multipliers); the company's master data
+// and the main return's hand-over record of the worked example; master-data saves noted; the
+// print-out read back from PDF.
+#include "canton/common/frmBerechnung.h"
+#include "canton/zh/ZhFirmenBerechnung.h"
+#include "clients/Kunde.h"
+#include "core/DbState.h"
+#include "core/FeldValues.h"
+#include "core/Felder.h"
+#include "core/HandOver.h"
+#include "core/SchemaClientDb.h"
+#include "platform/PdfPrinter.h"
+#include "printing/BerechnungsFormular.h"
+#include "printing/BerichtForm.h"
+#include "shell/ReturnServices.h"
+#include "tests/canton/ComputationPrintout.h"
+#include "tests/canton/ZurichFixture.h"
+#include "tests/platform/DatabaseFixture.h"
+
+#include <QLabel>
+#include <QStandardItemModel>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace canton_testing {
+
+// Notes each master-data save and what it stores; a failing one puts the stored box back as
+// the real save does.
+class ZhSaves final : public shell::ReturnServices {
+ public:
+  int count = 0;
+  bool fail = false;
+  QString werte;
+  void StammdatenSpeichern(const QString&) override {
+    ++count;
+    core::Felder& f = core::gFelder();
+    if (fail) {
+      f.Item(QStringLiteral("Mitarbeit")).Wert = core::Variant(mitarbeit_);
+      return;
+    }
+    mitarbeit_ = core::feldIsTrue(QStringLiteral("Mitarbeit"));
+    werte = core::feldTextIn(f, QStringLiteral("WerteStbGE"));
+  }
+
+ private:
+  bool mitarbeit_ = false;
+};
+
+class ZhComputationWindow : public ZurichFixture {
+ protected:
+  void SetUp() override {
+    ZurichFixture::SetUp();
+    core::gKundeDB().emplace(testing_support::must(core::schema::createClientDb(dir() + QStringLiteral("fiskaroJur.MDB"), 2015)));
+    const char* seeds[] = {
+        "INSERT INTO Kanton (KantonID, KantonBez, KantonName) VALUES (26, 'ZH', 'Zürich'), (12, 'LU', 'Luzern')",
+        "INSERT INTO Jahr (JahrID, Steuerjahr) VALUES (13, 2013), (14, 2014)",
+        "INSERT INTO Fuss_Kt (FussKtID, JahrID, KantonID, Steuerfuss) VALUES (1, 14, 26, '100'), (2, 13, 26, '105')",
+        "INSERT INTO Bezirk (BezirkID, KantonID, BezirkName) VALUES (260, 26, 'Seeufer'), (120, 12, 'Seetal')",
+        "INSERT INTO VGemeinde (VGmdID, BezirkID, GmdName) VALUES (3701, 260, 'Seeweid'), "
+        "(3702, 260, 'Hügelbach-Oberdorf'), (3703, 260, 'Talmattbergweiler'), (3401, 120, 'Adligen')",
+        "INSERT INTO Fuss_VGmd (FussVGmdID, JahrID, VGmdID, FussTypID, Steuerfuss) VALUES "
+        "(1, 14, 3701, 4, '119'), (2, 14, 3701, 8, '10'), (3, 13, 3701, 4, '125'), (4, 14, 3702, 4, '112'), "
+        "(5, 14, 3702, 8, '-5'), (6, 14, 3401, 4, '175')",
+    };
+    for (const char* sql : seeds) testing_support::must(core::gKundeDB()->execute(QString::fromUtf8(sql)));
+    clients::gKunde().Kanton = QStringLiteral("ZH");
+    clients::gKunde().Jahr = QStringLiteral("2014");
+    core::gProjekt().setKanton(QStringLiteral("ZH"));
+    core::Felder& f = core::gFelder();
+    f.Add(QStringLiteral("VGmdID"), core::Currency::fromInt(3701));
+    f.Add(QStringLiteral("Mitarbeit"), core::Variant(false));
+    for (const auto& [column, value] :
+         {std::pair{"VerName", "Treuhand Limmat AG"}, {"VerVorname", ""}, {"VerAdresse", "Bahnhofstrasse"}, {"VerHausNr", "10"},
+          {"VerPLZ", "8001"}, {"VerOrt", "Zürich"}, {"SteuerPflVonSt", "01.01.2014"}, {"SteuerPflBisSt", "31.12.2014"},
+          {"WerteStbGE", ""}})
+      f.Add(QLatin1String(column), QString::fromUtf8(value));
+    handOver(QStringLiteral("ÿÿ123456ÿÿ1000500ÿ1423956ÿ123456ÿ123456ÿ123456ÿ"));
+    auto saves = std::make_unique<ZhSaves>();
+    saves_ = saves.get();
+    previous_ = shell::setReturnServices(std::move(saves));
+    canton::setFirmenBerechnung(std::make_unique<canton::zh::ZhFirmenBerechnung>());
+  }
+  void TearDown() override {
+    printing::UnloadBerichtForm();
+    printing::setBerechnungDrucken(nullptr);
+    platform::setCurrentPrinter(nullptr);
+    shell::setReturnServices(std::move(previous_));
+    canton::setFirmenBerechnung(nullptr);
+    core::gKundeDB().reset();
+    clients::resetReturnContext();
+    ZurichFixture::TearDown();
+  }
+  static void handOver(const QString& record) { core::setCachedUebergabe(QStringLiteral("GHS"), QStringLiteral("A"), record); }
+  static void master(const char* column, const QString& value) {
+    core::gFelder().Item(QLatin1String(column)).Wert = core::Variant(value);
+  }
+  // VR(0) to VR(10) without the unused VR(3).
+  static QStringList results(const canton::frmBerechnung& w) {
+    QStringList shown;
+    for (const std::size_t i : {0, 1, 2, 4, 5, 6, 7, 8, 9, 10}) shown << w.VR[i]->text();
+    return shown;
+  }
+  static QStringList rows(const canton::frmBerechnung& w) {
+    QStringList all;
+    for (int r = 0; r < w.CmboModel->rowCount(); ++r) {
+      QStringList cells;
+      for (int c = 0; c < w.CmboModel->columnCount(); ++c) cells << (w.CmboModel->item(r, c) ? w.CmboModel->item(r, c)->text() : QString());
+      all << cells.join(QLatin1Char('|'));
+    }
+    return all;
+  }
+  // The lines of the print-out.
+  QStringList printed(const std::function<void()>& drucken) {
+    platform::setCurrentPrinter(platform::openPdfPrinter());
+    return printout(dir() + QStringLiteral("zh-firma.pdf"), drucken).lines;
+  }
+
+  ZhSaves* saves_ = nullptr;
+  std::unique_ptr<shell::ReturnServices> previous_;
+};
+
+}  // namespace canton_testing
