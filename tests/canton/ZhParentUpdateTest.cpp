@@ -4,7 +4,6 @@
 #include "Recorders.h"
 
 #include "canton/zh/ZhCantonLayer.h"
-#include "core/Felder.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
@@ -58,8 +57,6 @@ class ZhParentUpdate : public testing_support::ValueStoreFixture {
       forms::MakeForm(args);
     }
     core::gProjekt().FB = true;
-    // The form routines that leaving a page runs ask the master data's civil status.
-    core::gFelder().Add(QStringLiteral("ZivilstandID"), core::Currency::fromInt(8));
   }
   void TearDown() override {
     core::gProjekt().FB = false;
