@@ -6,6 +6,7 @@
 #include "schedules/ScheduleState.h"
 #include "tools/demodata/DemoClientDb.h"
 #include "tools/demodata/DemoPageSaves.h"
+#include "tools/demodata/DemoReturnPages.h"
 #include "tools/demodata/DemoSchedules.h"
 #include "tools/demodata/DemoZurichReturn.h"
 
@@ -39,9 +40,9 @@ std::optional<QString> writeZhDemoSheets(platform::Database& database, const QSt
   } catch (const core::Error& error) {
     return QStringLiteral("cannot write the Zurich demo schedules: ") + error.description();
   }
-  return saveDemoFormsAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
-                                       dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName), kSeeweidReturn,
-                                       QStringLiteral("ZH"), 1, true,
+  if (auto failure = saveDemoFormsAsTheProgramDoes(
+          QStringLiteral(FISKARO_DEMO_PROGRAM_DIR), dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName),
+          kSeeweidReturn, QStringLiteral("ZH"), 1, true,
                                        {{"BE1", "BE", "A"},
                                         {"BEA", "BE", "A"},
                                         {"NAA", "NA", "A"},
@@ -55,7 +56,10 @@ std::optional<QString> writeZhDemoSheets(platform::Database& database, const QSt
                                         {"FRA", "FR", "A"},
                                         {"VVA", "VV", "A"},
                                         {"DA2", "D2", "ABCD"},
-                                        {"GHS", "GH", "ABCD"}});
+                                        {"GHS", "GH", "ABCD"}}))
+    return failure;
+  // The continuation sheet of the list stands captured, as the print list offers it.
+  return writePageStates(kSeeweidReturn, PageState{"DAA", "A", "E "});
 }
 
 }  // namespace demodata
