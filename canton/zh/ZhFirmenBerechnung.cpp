@@ -1,22 +1,23 @@
 #include "canton/zh/ZhFirmenBerechnung.h"
 
+#include "canton/common/VertreterAnzeigen.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/zh/ZhFirmenSteuer.h"
-#include "core/Error.h"
 #include "core/FeldValues.h"
 #include "core/Felder.h"
 #include "core/HandOver.h"
-#include "core/NumericValue.h"
 #include "core/Projekt.h"
 #include "core/Texts.h"
 #include "shell/ReturnServices.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -125,14 +126,27 @@ void ZhFirmenBerechnung::Einrichten(frmBerechnung& w) const {
   for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
+void ZhFirmenBerechnung::VertreterAnzeigen(frmBerechnung& w) const { canton::VertreterAnzeigen(w); }
+
 void ZhFirmenBerechnung::GemeindenLaden(frmBerechnung& w) const {
   w.GemeindenLaden();
   w.CmboModel->setHorizontalHeaderLabels({QString(), text("Staat"), text("Gemeinde"), text("Kirche"), QString()});
-  // The list drops down wide enough for its columns.
-  if (auto* table = qobject_cast<QTableView*>(w.Cmbo->view())) {
-    table->resizeColumnsToContents();
-    table->setMinimumWidth(table->horizontalHeader()->length() + table->frameWidth() * 2);
+  // The list drops down wide enough for its columns: each as wide as its longest text, measured
+  // once per column rather than cell by cell through the view.
+  auto* table = qobject_cast<QTableView*>(w.Cmbo->view());
+  if (!table) return;
+  const QFontMetrics metrics(w.Cmbo->font());
+  const int padding = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + metrics.averageCharWidth() * 2;
+  int total = 0;
+  for (int c = 0; c < w.CmboModel->columnCount(); ++c) {
+    QString longest = w.CmboModel->headerData(c, Qt::Horizontal).toString();
+    for (int r = 0; r < w.CmboModel->rowCount(); ++r)
+      if (const QStandardItem* item = w.CmboModel->item(r, c); item && item->text().size() > longest.size()) longest = item->text();
+    const int width = metrics.horizontalAdvance(longest) + padding;
+    table->setColumnWidth(c, width);
+    total += width;
   }
+  table->setMinimumWidth(total + table->frameWidth() * 2 + table->verticalScrollBar()->sizeHint().width());
 }
 
 void ZhFirmenBerechnung::Kalk_LESEN(frmBerechnung& w) const {

@@ -16,6 +16,7 @@ class ZhFirmenBerechnung final : public FirmenBerechnung {
   bool Kalk(frmBerechnung& w) const override;
   bool Drucken(frmBerechnung& w, bool printOnly) const override;
   void Einrichten(frmBerechnung& w) const override;
+  void VertreterAnzeigen(frmBerechnung& w) const override;
   void GemeindenLaden(frmBerechnung& w) const override;
   void Entladen(frmBerechnung& w) const override;
 };

@@ -7,7 +7,6 @@
 #include "canton/common/HandOverRecord.h"
 #include "canton/common/Sheet.h"
 #include "core/FederalForms.h"
-#include "core/Numbers.h"
 #include "core/TaxForms.h"
 #include "core/ValueRangeSums.h"
 #include "core/ValueStore.h"
@@ -20,9 +19,7 @@ namespace {
 using namespace handover;
 
 // Σ of one column over the four rows of twelve amounts that begin at numeric value `column`.
-QString columnOfFourRows(int page, int column) {
-  return core::FnAdd({vn(page, column), vn(page, column + 12), vn(page, column + 24), vn(page, column + 36)});
-}
+QString columnOfFourRows(int page, int column) { return vnSum(page, column, column + 36, 12); }
 
 // The unrounded sum of numeric values of a page, its plain text ("" for 0).
 QString exactSum(int page, int from, int to) {

@@ -31,7 +31,11 @@ TEST_F(ZhCompanyWindow, TheOrdinaryCompanyOfTheWorkedExample) {
   EXPECT_EQ(heads, (QStringList{"", "Staat", "Gemeinde", "Kirche", ""}));
   EXPECT_EQ(w.Cmbo->currentText(), "Seeweid");
   EXPECT_EQ(w.txt[0]->text(), "360");
+  // The representative on three lines: name, address, postcode and place.
   EXPECT_EQ(w.txt[6]->text(), "Treuhand Limmat AG");
+  EXPECT_EQ(w.txt[7]->text(), "Bahnhofstrasse");
+  EXPECT_EQ(w.txt[8]->text(), "");
+  EXPECT_EQ(w.txt[9]->text(), "8001 Zürich");
   for (QWidget* hidden : std::initializer_list<QWidget*>{w.VN[5], w.VN[6], w.Label1[17], w.Label1[18], w.SSCheck2, w.VR[3]})
     EXPECT_FALSE(hidden->isVisibleTo(&w));
   for (QWidget* shown : std::initializer_list<QWidget*>{w.Cmbo, w.VN[7], canton(w), w.Label1[19], w.SSCheck1})
