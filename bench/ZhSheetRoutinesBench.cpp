@@ -1,11 +1,15 @@
 // The Zurich sheet calculations on filled sheets (association return, tax allocation and one
-// supplementary sheet, the two tax-credit forms with a list of 40 rows, a continuation sheet
-// and the domicile supplement) through the routines' frame, against plain code that computes
-// and writes the same fields straight on the arrays.
+// supplementary sheet, the two tax-credit forms with a list of 40 rows, a continuation sheet,
+// the domicile supplement, the participations, acquisition costs, depreciation, income
+// statement and holding sheets and the small header forms) through the routines' frame,
+// against plain code that computes and writes the same fields straight on the arrays.
+#include "bench/ZhAnnexPlain.h"
 #include "canton/common/Percentage.h"
+#include "canton/zh/ZhSheetForms.h"
 #include "canton/zh/ZhScheduleLayouts.h"
 #include "canton/zh/ZhTaxSheets.h"
 #include "core/Dates.h"
+#include "core/Felder.h"
 #include "core/Globals.h"
 #include "core/NumericValue.h"
 #include "core/Numbers.h"
@@ -486,6 +490,19 @@ const std::vector<Form>& forms() {
       {"D3A", "D3", [](Sheet& s) { canton::zh::taxCreditDa3(s, da3List()); }, plainDa3},
       {"DAA", "DA", [](Sheet& s) { canton::zh::continuationSheet(s, canton::zh::CreditForm::Da2, da2List(), 1); }, plainContinuation},
       {"EAA", "EA", canton::zh::domicileSupplement, plainDomicile},
+      {"BEA", "BE", [](Sheet& s) { canton::zh::participations(s, QStringLiteral("500000")); },
+       [](ValueArrays& f, const SheetInputs& in) { bench_zh::plainParticipations(f, in, QStringLiteral("500000")); }},
+      {"BE2", "BE", [](Sheet& s) { canton::zh::participations(s, QStringLiteral("500000")); },
+       [](ValueArrays& f, const SheetInputs& in) { bench_zh::plainParticipations(f, in, QStringLiteral("500000")); }},
+      {"NAA", "NA", canton::zh::acquisitionCosts, bench_zh::plainAcquisitionCosts},
+      {"AI3", "AI", canton::zh::depreciation, bench_zh::plainDepreciation},
+      {"AEA", "AE", canton::zh::incomeStatement, bench_zh::plainIncomeStatement},
+      {"EJA", "EJ", canton::zh::holdingRealEstate, bench_zh::plainHoldingRealEstate},
+      {"HJ1", "HJ", canton::zh::realEstateList, bench_zh::plainRealEstateList},
+      {"BJA", "BJ", canton::zh::referenceYear, bench_zh::plainReferenceYear},
+      {"FRA", "FR", canton::zh::extensionRequest, bench_zh::plainExtensionRequest},
+      {"VVA", "VV", [](Sheet& s) { canton::zh::powerOfAttorney(s, QString()); }, bench_zh::plainPowerOfAttorney},
+      {"BS3", "BS", canton::zh::certificate, bench_zh::plainCertificate},
   };
   return list;
 }
@@ -517,6 +534,9 @@ std::vector<Filled> filledForms() {
       {QStringLiteral("NameSt"), QStringLiteral("Glattwerk Präzision AG")}, {QStringLiteral("Ort"), QStringLiteral("Glattbrugg")},
       {QStringLiteral("RegisterNr"), QStringLiteral("CH-020.3.045.678-9")}, {QStringLiteral("VerName"), QStringLiteral("Treuhand Limmat AG")}};
   core::runState().gDefaultPlace = QStringLiteral("Glattbrugg");
+  // The place with the date asks the master data's civil status.
+  if (!core::gFelder().Contains(QStringLiteral("ZivilstandID")))
+    core::gFelder().Add(QStringLiteral("ZivilstandID"), core::Currency::fromInt(8));
   std::vector<Filled> filled;
   for (const Form& form : forms()) {
     Filled f{core::ValueStore().pages, {}};

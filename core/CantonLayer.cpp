@@ -128,6 +128,7 @@ int CantonLayer::AufstellungTypZahl(const QString&, const QString& typ) {
   return static_cast<int>(std::clamp(numericValue(POD166(typ, 3)), -1e9, 1e9));
 }
 QString CantonLayer::AufstellungKalkText(const QString&, const QString& kalk) { return kalk; }
+std::int16_t CantonLayer::DA2ZeilenAnzahl(bool) { return 0; }
 void CantonLayer::AufstellungenAnlegen() {}
 void CantonLayer::ZifferGridFormat(const QString&) {}
 void CantonLayer::LiegenschaftKopieren(const QString&, const QString&) {}

@@ -130,6 +130,9 @@ class CantonLayer {
   virtual int AufstellungDatenZahl(const QString& key, const QString& data);
   virtual int AufstellungTypZahl(const QString& key, const QString& typ);
   virtual QString AufstellungKalkText(const QString& key, const QString& kalk);
+  // The number of continuation sheets the DA-2 list needs in the print list; none while the
+  // flag is false. Default: none.
+  virtual std::int16_t DA2ZeilenAnzahl(bool withForm);
   // Adds the canton's schedule definitions after the loader read them. Default: nothing.
   virtual void AufstellungenAnlegen();
   // Formats the grid of the figure sheet of the definition key. Default: nothing.

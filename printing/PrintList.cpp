@@ -83,8 +83,6 @@ bool UseDaaPageHandling() { return kanton() == QLatin1String("ZH"); }
 bool UseDxaPageHandling() { return false; }
 bool UseDmaPageHandling() { return false; }
 
-std::int16_t DaaSheetCount(bool) { return 0; }
-
 std::int16_t WmaSheetCount(bool withForm) {
   if (kanton() != QLatin1String("GR") || !withForm) return 0;
   const std::optional<core::RecordCache>& schedules = core::formRecordsets().gAufstellungRs;
@@ -142,7 +140,7 @@ std::int32_t BuildPrintList(bool& dataOnly) {
       continue;
     if (UseDaaPageHandling() && entry.Name == QLatin1String("DA")) {
       if (!dataOnly)
-        rows += supplementRows(entry, state, QLatin1Char('Y'), QStringLiteral("DAA"), DaaSheetCount(!dataOnly),
+        rows += supplementRows(entry, state, QLatin1Char('Y'), QStringLiteral("DAA"), core::cantonLayer().DA2ZeilenAnzahl(!dataOnly),
                                QStringLiteral(". Beiblatt zu Formular DA-2"));
       continue;
     }

@@ -36,7 +36,5 @@ bool UseDmaPageHandling();
 // The number of securities supplements: from the rows of schedule "WJVWJAVN039" (GR only,
 // and only when the argument is set).
 std::int16_t WmaSheetCount(bool withForm);
-// The DA supplements: none in the builds that print them through this list.
-std::int16_t DaaSheetCount(bool withForm);
 
 }  // namespace printing

@@ -44,7 +44,7 @@ constexpr std::array<std::pair<const char*, PrintVariants>, 27> kRows{{
     {"SH", {.barcodePreCheck = true, .realEstateOnSheets = false, .currentPage = CheckOnly}},
     {"ZG", {.barcodePreCheck = true, .realEstateOnSheets = false, .schedulesWithForms = true, .currentPage = CheckOnly}},
     {"VD", {.realEstateOnSheets = false}},
-    {"ZH", {.currentPage = Plain}},
+    {"ZH", {.realEstateOnSheets = false, .securitiesOnSheets = true, .currentPage = Plain}},
     {"AG", kShared},
     {"FL", kSolothurn},
     {"BS", kSolothurn},

@@ -38,6 +38,9 @@ struct PrintVariants {
   bool realEstateInList = false;
   // Real-estate schedules print on the supplementary sheets of their page.
   bool realEstateOnSheets = true;
+  // Securities lists (kinds W and D) print on the supplementary sheets of their page through
+  // the securities window.
+  bool securitiesOnSheets = false;
   // A single-sided A4 run prints each page's schedules right after it, and none after the run.
   bool schedulesWithForms = false;
   // Before the marked schedules after the form pages the run's schedule-page counter restarts.

@@ -135,6 +135,8 @@ void PrintScheduleBody(ReportDocument& doc, Aufstellung& schedule, ScheduleGrids
     texts.header = QStringLiteral("{}");
     core::cantonLayer().AufstellungKopfzeile(texts);
     doc.Header = shown(texts.header);
+    if (texts.headerMargin > 0) doc.setup.headerFooterDistance = texts.headerMargin;
+    if (texts.topMargin > 0) doc.setup.marginTop = texts.topMargin;
     // A build with a foot line of its own leaves the footer as it is.
     if (printVariants().supplementPageFooter) {
       if (IsHeadlineWanted()) texts.footer = QStringLiteral("||") + core::GetSprachText(QStringLiteral("Seite")) + QStringLiteral(" %d");
@@ -193,8 +195,12 @@ void ReportSchedulePrinting::PrintSupplementSheets(const QString& pageName, std:
         schedules::BuildPropertyGrid(*schedule, grids, rowsBeyond, options);
         PrintScheduleGrids(*schedule, grids, QStringLiteral("frmLiegenschaften"), false, false, countOnly);
       }
-    } else if (letter != QLatin1String("T") && letter != QLatin1String("Z") && letter != QLatin1String("W") &&
-               letter != QLatin1String("D")) {
+    } else if (letter == QLatin1String("W") || letter == QLatin1String("D")) {
+      if (variants.securitiesOnSheets) {
+        schedules::BuildScheduleGrid(*schedule, grids, options);
+        PrintScheduleGrids(*schedule, grids, QStringLiteral("frmWertschriften"), false, false, countOnly);
+      }
+    } else if (letter != QLatin1String("T") && letter != QLatin1String("Z")) {
       schedules::BuildScheduleGrid(*schedule, grids, options);
       PrintScheduleGrids(*schedule, grids, QStringLiteral("frmAufstellung"), false, false, countOnly);
     }

@@ -3,6 +3,7 @@
 #include "schedules/ScheduleLayout.h"
 #include "schedules/ScheduleState.h"
 
+#include "core/CantonLayer.h"
 #include "core/DelimitedFields.h"
 #include "core/Projekt.h"
 #include "core/Texts.h"
@@ -108,9 +109,12 @@ bool ScheduleSheetWanted(const QString& key, PrintDialog dialog) {
 void ListOverflowSchedules(ScheduleStateRows& rows, PrintDialog dialog) {
   const bool geneva = core::gProjekt().Kanton() == QLatin1String("GE");
   for (const Aufstellung& schedule : scheduleState().gAufstellungen) {
-    const int formRows = itemNumber(schedule.Data, 1);
+    // The capacity and the type number are the canton's answers; their defaults read Data
+    // and Typ themselves.
+    core::CantonLayer& canton = core::cantonLayer();
+    const int formRows = canton.AufstellungDatenZahl(schedule.key, schedule.Data);
     const int lines = contentLineCount(schedule.Inhalt);
-    const bool overflow = lines > formRows || (itemNumber(schedule.Typ, 3) == 1 && lines > formRows - 1);
+    const bool overflow = lines > formRows || (canton.AufstellungTypZahl(schedule.key, schedule.Typ) == 1 && lines > formRows - 1);
     if (!overflow) continue;
     if (core::POD166(schedule.Typ, 1) == QLatin1String("L") && !geneva) continue;
     if (!ScheduleSheetWanted(schedule.key, dialog)) continue;

@@ -30,7 +30,8 @@ SheetInputs sheetInputs(const char* formCode) {
   in.mainForm = &core::valueStore().mainForm;
   in.kapital = projekt.Kapital;
   in.verein = projekt.Verein;
-  in.married = [] { return core::FNVerh() != 0; };
+  // Master data without a civil status (no client loaded) are no married couple.
+  in.married = [] { return core::gFelder().Contains(QStringLiteral("ZivilstandID")) && core::FNVerh() != 0; };
   return in;
 }
 

@@ -9,8 +9,7 @@
 #include <vector>
 
 // The canton layer of the Zurich build. Entry points it does not override keep the defaults
-// of core::CantonLayer: the schedule hooks, the takeover and the barcode XML entries (the
-// build prints no PDF417 symbol).
+// of core::CantonLayer: the barcode XML entries (the build prints no PDF417 symbol).
 namespace canton::zh {
 
 class ZhCantonLayer : public core::CantonLayer {
@@ -40,8 +39,7 @@ class ZhCantonLayer : public core::CantonLayer {
   // hold goes to the federal calculation, so that no federal routine of the same code
   // computes a Zurich form.
   void KalkForm(const QString& formCode) override;
-  // The form routines of the Zurich forms (ZhSheetRoutines.cpp). They compute nothing yet;
-  // the calculations bring their bodies.
+  // The form routines of the Zurich forms, each in the file named after the form it computes.
   virtual void KalkFormVJ();
   virtual void KalkFormAI();
   virtual void KalkFormSA();
@@ -83,6 +81,13 @@ class ZhCantonLayer : public core::CantonLayer {
   // Emptied whenever a return is read afresh.
   const QString& gHauptErgebnis() const { return hauptErgebnis_; }
 
+  // The previous-year takeover, group by group of the carry-over window's list
+  // (ZhTakeover.cpp), and the printing of the schedules (ZhSchedulePrinting.cpp): the DA-2
+  // list's continuation sheets and the top layout of a printed schedule.
+  bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) override;
+  std::int16_t DA2ZeilenAnzahl(bool withForm) override;
+  void AufstellungKopfzeile(core::ReportTexts& report) override;
+
  protected:
   QString hauptErgebnis_;
 };
@@ -100,6 +105,10 @@ std::vector<ZhMenuRow> zhMenuRows();
 // Whether the open sheet is a later participation sheet ("BE1" to "BE9"); the first is "BEA".
 // The links and options of the participation sheets depend on it, no other page's do.
 bool onLaterParticipationSheet();
+
+// The continuation sheets of a DA-2 list of `entries` entries: none up to 23, one from 24,
+// one more for every further 26.
+std::int16_t da2ContinuationSheets(int entries);
 
 // The identity of the build FISKJZH15.
 BuildIdentity zurichIdentity();

@@ -1,5 +1,6 @@
-// Where the cells of the Zurich schedules go and what their windows compute: the two tax-credit
-// lists of 24 form rows and a totals row; every other key gets the federal answer.
+// Where the cells of the Zurich schedules go and what their windows compute: the main return's
+// loss carry-forward, the two tax-credit lists of 24 form rows and a totals row; every other
+// key gets the federal answer.
 #include "canton/zh/ZhScheduleLayouts.h"
 
 #include "canton/common/ScheduleGridCells.h"
@@ -54,6 +55,9 @@ bool isTaxCreditList(const QString& key) { return key == kDa2ListKey || key == k
 
 QString zhScheduleLayout(const QString& key) {
   const QString head = key.left(11);
+  // The loss carry-forward of the main return: its fourth and fifth columns go to B.N045 and
+  // B.N044.
+  if (head == QLatin1String("GHSGHBVN045")) return QStringLiteral("1¦5¦¦¦¦¦N045¦N044¦");
   if (head == kDa2ListKey) return da2Layout();
   if (head == kDa3ListKey) return da3Layout();
   return core::federalForms().FederalScheduleData(key);

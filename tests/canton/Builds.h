@@ -53,6 +53,7 @@
 #include "tools/demodata/DemoSolothurnSheets.h"
 #include "tools/demodata/DemoZugReturn.h"
 #include "tools/demodata/DemoZurichAllocation.h"
+#include "tools/demodata/DemoZurichPreviousYear.h"
 #include "tools/demodata/DemoZurichReturn.h"
 
 #include <gtest/gtest.h>
@@ -424,6 +425,7 @@ inline const BuildRow kBuilds[] = {
      .sprachwahl = 1,
      .demoReturn = demodata::kSeeweidReturn,
      .associationReturn = demodata::kZhAssociationReturn,
+     .previousYearReturn = demodata::kZhPreviousYearReturn,
      .barcode = BarcodeKind::Code128PageCodes,
      // Zurich keeps guided input.
      .noAssistent = false,
@@ -435,7 +437,8 @@ inline const BuildRow kBuilds[] = {
      .masterData = {"GHS GHA", "A007", "Seeweid Maschinenbau AG"},
      .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
      .firmenBerechnung = makeBerechnung<canton::zh::ZhFirmenBerechnung>,
-     .screenshotPages = {"GHS GHB"}},
+     .carriedType = 133,
+     .screenshotPages = {"GHS GHB", "BEA BEA", "AI0 AIA", "HJ0 HJA"}},
     // PDF417 is switched on; the symbols and their content come with the build's e-filing XML
     // in PDF417 with its schema check, schedule links and the previous-year takeover.
     {.kanton = "SH",

@@ -62,11 +62,13 @@ TEST_F(ZhDemoComputation, TheCommandOpensTheWindowWithTheWorkedExample) {
   shell::RunOtherMenus(QStringLiteral("BERECHNUNG"));
   QApplication::processEvents();
   EXPECT_EQ(look.shown(), 1);
-  EXPECT_EQ(shown, (QStringList{"Steuerberechnung", "Seeweid", "360", "123'400", "123'400", "1'000'000", "9'872.00", "10'489.00",
-                                "750.00", "10'622.00", "10'622.00", "12'640.20", "1'062.20", "24'324.00", "10'489.00",
-                                "34'813.00"}));
-  // 112 % and 12 %: 11'896.64 and 1'274.64 rounded to 0.05.
-  EXPECT_EQ(other, (QStringList{"Gemeindesteuer, Hügelbach (112.0%)", "11'896.65", "1'274.65", "34'282.00"}));
+  // The demo company's two participation sheets give a canton deduction of 91.126 % of the
+  // profit tax.
+  EXPECT_EQ(shown, (QStringList{"Steuerberechnung", "Seeweid", "360", "123'400", "123'400", "1'000'000", "876.04", "10'489.00",
+                                "750.00", "1'626.04", "1'626.05", "1'935.00", "162.60", "3'723.00", "10'489.00",
+                                "14'212.00"}));
+  // 112 % and 12 % of the simple tax, rounded to 0.05.
+  EXPECT_EQ(other, (QStringList{"Gemeindesteuer, Hügelbach (112.0%)", "1'821.15", "195.10", "14'131.00"}));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 

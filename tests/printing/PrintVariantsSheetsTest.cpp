@@ -157,6 +157,44 @@ TEST_F(PrintVariantsSheets, EachPrintedPageTakesTheSchedulesOfItsBuildsSelection
   }
 }
 
+// Securities lists print on the page's supplementary sheets through the securities window in
+// the Zurich build only; its real-estate lists are stamped without a page; the tax calculation's
+// row and the rows of another page stay as they are.
+TEST_F(PrintVariantsSheets, ZurichPrintsSecuritiesListsAndOnlyStampsRealEstate) {
+  const struct {
+    const char* canton;
+    int marked;  // sheets counted after the marked rows
+    int all;     // and after all rows of the page
+  } cases[] = {{"ZH", 1, 3}, {"SO", 0, 0}};
+  const QString printed = core::GetSprachText(QStringLiteral("Gedruckt"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.canton);
+    core::gProjekt().setKanton(QLatin1String(c.canton));
+    schedules::resetScheduleState();
+    add(list("GHSGHBVA001", "W!!!!"));
+    add(list("GHSGHBVA002", "L!!!!"));
+    add(list("GHSGHBVA003", "D!!!!"));
+    add(list("GHSGHCVA001", "!!!!"));
+    std::vector<schedules::PrintListRow> rows = {{QStringLiteral("Wertschriften"), QStringLiteral("GHSGHBVA001"), {}, {}, true},
+                                                 {QStringLiteral("Liegenschaften"), QStringLiteral("GHSGHBVA002"), {}, {}, true},
+                                                 {QStringLiteral("Depot"), QStringLiteral("GHSGHBVA003"), {}, {}, false},
+                                                 {QStringLiteral("Andere Seite"), QStringLiteral("GHSGHCVA001"), {}, {}, true},
+                                                 {QStringLiteral("Steuerberechnung"), QStringLiteral("STB"), {}, {}, true}};
+    forms::printRun().gSheetCount = 0;
+    printing::ReportSchedulePrinting printing;
+    printing.PrintSupplementSheets(QStringLiteral("GHSGHB"), rows, true, false);
+    EXPECT_EQ(forms::printRun().gSheetCount, c.marked) << "the marked securities list";
+    EXPECT_EQ(rows[0].stateText, printed);
+    EXPECT_EQ(rows[1].stateText, printed) << "stamped without a page";
+    EXPECT_TRUE(rows[2].stateText.isEmpty()) << "not marked";
+    EXPECT_TRUE(rows[3].stateText.isEmpty()) << "another page's";
+    EXPECT_TRUE(rows[4].stateText.isEmpty());
+    printing.PrintSupplementSheets(QStringLiteral("GHSGHB"), rows, true, true);
+    EXPECT_EQ(forms::printRun().gSheetCount, c.all) << "all: both securities lists of the page once more";
+    EXPECT_EQ(rows[2].stateText, printed);
+  }
+}
+
 // An unmarked row goes out only when every listed schedule is asked for.
 TEST_F(PrintVariantsSheets, UnmarkedSchedulesPrintOnlyWhenAllAreAsked) {
   core::gProjekt().setKanton(QStringLiteral("LU"));

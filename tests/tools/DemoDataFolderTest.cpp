@@ -209,11 +209,11 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(21)), QStringLiteral("Stiftung Rheinbord Hilfswerk"));
   EXPECT_EQ(core::fnEnDeCr(names.at(22)), QStringLiteral("Birsufer Feinmechanik AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(23)), QStringLiteral("Seeweid Maschinenbau AG"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(24)), QStringLiteral("Randenblick Werkzeugbau AG"));
-  // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne and a Basel-Stadt one,
-  // which the carry-over offers.
+  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Hügelbach Werkzeugbau AG"));
+  // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt and a
+  // Zurich one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
-  ASSERT_EQ(lastYear.rows.size(), 5u);
+  ASSERT_EQ(lastYear.rows.size(), 6u);
   EXPECT_EQ(lastYear.rows.at(0).at(0).toInt(), 7);
   EXPECT_EQ(lastYear.rows.at(1).at(0).toInt(), 16);
   EXPECT_EQ(lastYear.rows.at(1).at(2).toString(), QStringLiteral("GR"));
@@ -223,6 +223,8 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(lastYear.rows.at(3).at(2).toString(), QStringLiteral("LU"));
   EXPECT_EQ(lastYear.rows.at(4).at(0).toInt(), 23);
   EXPECT_EQ(lastYear.rows.at(4).at(2).toString(), QStringLiteral("BS"));
+  EXPECT_EQ(lastYear.rows.at(5).at(0).toInt(), 27);
+  EXPECT_EQ(lastYear.rows.at(5).at(2).toString(), QStringLiteral("ZH"));
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -314,7 +316,7 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 34);
+  ASSERT_EQ(ids.size(), 35);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -329,7 +331,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 28u);
+    ASSERT_EQ(seeds.size(), 29u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -351,7 +353,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -399,7 +401,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 28 + 28 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 29 + 29 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

@@ -249,7 +249,8 @@ TEST_F(DemoFormSeeds, TheZurichSeedsFollowTheZurichCatalogue) {
 
   const QString folder = dir() + QStringLiteral("demo-data");
   ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
-  EXPECT_EQ(QDir(folder + QStringLiteral("/ZH")).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ZH15J.MDB")});
+  EXPECT_EQ(QDir(folder + QStringLiteral("/ZH")).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{QStringLiteral("ZH14J.MDB"), QStringLiteral("ZH15J.MDB")}));
   auto db = must(platform::Database::open(folder + QStringLiteral("/ZH/ZH15J.MDB")));
   core::setFormDataDatabase([&db] { return &db; });
   core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(demodata::kSeeweidReturn));
@@ -260,9 +261,9 @@ TEST_F(DemoFormSeeds, TheZurichSeedsFollowTheZurichCatalogue) {
   const core::ValueArrays& main = core::valueStore().mainForm;
   EXPECT_EQ(main.VA(0, 0), QStringLiteral("CH-020.3.024.024-4"));
   EXPECT_EQ(main.VN(1, 21), QStringLiteral("123456"));
-  // Computed through the Zurich layer: the taxable profits and capital of the tax window's
-  // worked example.
-  EXPECT_EQ(core::Ueb_Read(0, QStringLiteral("GHS")), QStringLiteral("ÿÿ123456ÿÿ1000500ÿ1423956ÿ123456ÿ123456ÿ123456ÿ"));
+  // Computed through the Zurich layer: the participation deduction of the two participation
+  // sheets (112500 of 123456), the taxable profits and capital of the tax window's worked example.
+  EXPECT_EQ(core::Ueb_Read(0, QStringLiteral("GHS")), QStringLiteral("91.126ÿÿ123456ÿÿ1000500ÿ1423956ÿ123456ÿ123456ÿ123456ÿ"));
   EXPECT_EQ(main.VN(2, 0), QStringLiteral("300000"));
   EXPECT_EQ(main.VD(1, 150), QStringLiteral("360"));
   EXPECT_EQ(main.VD(2, 45), QStringLiteral("1"));

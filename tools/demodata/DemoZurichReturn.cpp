@@ -5,6 +5,7 @@
 #include "tools/demodata/DemoPageSaves.h"
 #include "tools/demodata/DemoReturnPages.h"
 #include "tools/demodata/DemoZurichAllocation.h"
+#include "tools/demodata/DemoZurichSheets.h"
 
 namespace demodata {
 
@@ -17,6 +18,7 @@ std::optional<QString> writeZhDemoReturnPages(const QString& dataFolder, const s
                                                      dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName),
                                                      kSeeweidReturn, QStringLiteral("ZH"), 1, true, {{"GHS", "GH", "ABCD"}}))
       return failure;
+    if (auto failure = writeZhDemoSheets(database, dataFolder)) return failure;
     return writeZhAssociationAndAllocation(database, dataFolder);
   });
 }
