@@ -7,6 +7,8 @@
 #include "canton/common/HandOverRecord.h"
 #include "canton/common/LetterAddressLine.h"
 #include "canton/sh/ShMainReturn.h"
+#include "canton/sh/ShSheets.h"
+#include "canton/common/SheetInputs.h"
 #include "core/CantonServices.h"
 #include "core/DbState.h"
 #include "core/Error.h"
@@ -92,5 +94,11 @@ void ShCantonLayer::KalkHauptformular() {
   core::runState().gNetProfit = result.profitDBSt;
   reingewinnKt_ = result.profitKt;
 }
+
+void ShCantonLayer::KalkFormVJ() {
+  core::runState().gDefaultPlace = KalkFormVJOn(core::valueStore().pages, sheetInputs("VJ"), caseWorker);
+}
+
+void ShCantonLayer::KalkFormBC() { KalkFormBCOn(core::valueStore().pages, sheetInputs("BC")); }
 
 }  // namespace canton::sh

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "canton/common/Sheet.h"
+#include "canton/sh/ShMainReturn.h"
+
+#include <functional>
+#include <optional>
+
+// The form routines of the Schaffhausen sheets on the open form's arrays, with what they read
+// besides handed in (SheetInputs), so that tests run them on tables. Each checks the amounts
+// first and stores its results only at its end.
+namespace canton::sh {
+
+// The sum (FnAdd, one sheet at a time) of item n of page A of the six tax-allocation sheets.
+QString allocationItems(const Sheet& s, int n);
+
+// The association return VJ; its answer is the default place of empty place fields.
+QString KalkFormVJOn(core::ValueArrays& form, const SheetInputs& in,
+                     const std::function<std::optional<ShCaseWorker>()>& caseWorker);
+// The data sheet BC with the key figures of the main return or the association return.
+void KalkFormBCOn(core::ValueArrays& form, const SheetInputs& in);
+
+}  // namespace canton::sh
