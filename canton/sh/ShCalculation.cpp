@@ -16,6 +16,7 @@
 #include "core/FeldValues.h"
 #include "core/Felder.h"
 #include "core/Globals.h"
+#include "core/Names.h"
 #include "core/HandOver.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
@@ -54,6 +55,16 @@ std::optional<ShCaseWorker> caseWorker() {
   const auto& row = rows->rows.front();
   auto text = [&row](int column) { return row.at(column).isNull() ? QString() : row.at(column).toString(); };
   return ShCaseWorker{text(0), text(1), text(2), text(3)};
+}
+
+// The company's name, "" when no client is open.
+QString companyName() {
+  try {
+    return core::NameVorname(false);
+  } catch (const core::Error& error) {
+    if (error.number() != core::errc::kInvalidArgument) throw;
+    return QString();
+  }
 }
 
 }  // namespace
@@ -98,6 +109,8 @@ void ShCantonLayer::KalkHauptformular() {
 void ShCantonLayer::KalkFormVJ() {
   core::runState().gDefaultPlace = KalkFormVJOn(core::valueStore().pages, sheetInputs("VJ"), caseWorker);
 }
+
+void ShCantonLayer::KalkFormSS() { KalkFormSSOn(core::valueStore().pages, sheetInputs("SS"), companyName()); }
 
 void ShCantonLayer::KalkFormBC() { KalkFormBCOn(core::valueStore().pages, sheetInputs("BC")); }
 

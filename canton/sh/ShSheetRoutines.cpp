@@ -9,7 +9,6 @@ void ShCantonLayer::KalkFormAR() {}
 void ShCantonLayer::KalkFormMV() {}
 void ShCantonLayer::KalkFormAB() {}
 void ShCantonLayer::KalkFormKB() {}
-void ShCantonLayer::KalkFormSS() {}
 void ShCantonLayer::KalkFormBL() {}
 void ShCantonLayer::KalkFormSJ() {}
 void ShCantonLayer::KalkFormWJ() {}

@@ -20,4 +20,7 @@ QString KalkFormVJOn(core::ValueArrays& form, const SheetInputs& in,
 // The data sheet BC with the key figures of the main return or the association return.
 void KalkFormBCOn(core::ValueArrays& form, const SheetInputs& in);
 
+// One sheet of the tax allocation; `nameVorname` is the company's name for the header.
+void KalkFormSSOn(core::ValueArrays& form, const SheetInputs& in, const QString& nameVorname);
+
 }  // namespace canton::sh
