@@ -112,6 +112,12 @@ void ShCantonLayer::KalkFormVJ() {
 
 void ShCantonLayer::KalkFormSS() { KalkFormSSOn(core::valueStore().pages, sheetInputs("SS"), companyName()); }
 
+void ShCantonLayer::KalkFormAB() {
+  const core::TaxForm& form = core::gTaxForm();
+  const ShParticipationInputs p{companyName(), form.curDBField, form.DBField, core::runState().gNetProfit};
+  KalkFormABOn(core::valueStore().pages, sheetInputs("AB"), p);
+}
+
 void ShCantonLayer::KalkFormBC() { KalkFormBCOn(core::valueStore().pages, sheetInputs("BC")); }
 
 }  // namespace canton::sh

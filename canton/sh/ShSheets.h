@@ -23,4 +23,15 @@ void KalkFormBCOn(core::ValueArrays& form, const SheetInputs& in);
 // One sheet of the tax allocation; `nameVorname` is the company's name for the header.
 void KalkFormSSOn(core::ValueArrays& form, const SheetInputs& in, const QString& nameVorname);
 
+// What the participation sheets read besides their inputs.
+struct ShParticipationInputs {
+  QString nameVorname;   // the company's name for the header
+  QString currentField;  // the group of the open form ("AB0" on the first sheet)
+  QString openField;     // the group of the open page, whose third character is the sheet's digit
+  QString profit;        // the taxable profit of the federal column, from the main return
+};
+
+// One participation sheet, the first ("AB0") or a supplementary one.
+void KalkFormABOn(core::ValueArrays& form, const SheetInputs& in, const ShParticipationInputs& p);
+
 }  // namespace canton::sh
