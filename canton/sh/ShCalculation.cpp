@@ -8,7 +8,9 @@
 #include "canton/common/LetterAddressLine.h"
 #include "canton/sh/ShMainReturn.h"
 #include "canton/sh/ShSheets.h"
+#include "canton/common/SeriesCaptions.h"
 #include "canton/common/SheetInputs.h"
+#include "core/Projekt.h"
 #include "core/CantonServices.h"
 #include "core/DbState.h"
 #include "core/Error.h"
@@ -116,6 +118,14 @@ void ShCantonLayer::KalkFormAB() {
   const core::TaxForm& form = core::gTaxForm();
   const ShParticipationInputs p{companyName(), form.curDBField, form.DBField, core::runState().gNetProfit};
   KalkFormABOn(core::valueStore().pages, sheetInputs("AB"), p);
+}
+
+// The sheet number is the open page's (0 with no page open); the menu captions of the
+// capital-gain sheets follow their hand-over records first.
+void ShCantonLayer::KalkFormKB() {
+  SerienMenusBeschriftenK(false);
+  const int sheet = core::gProjekt().FB ? core::gTaxForm().DBField.mid(1, 2).toInt() : 0;
+  KalkFormKBOn(core::valueStore().pages, sheetInputs("KB"), companyName(), sheet);
 }
 
 void ShCantonLayer::KalkFormBC() { KalkFormBCOn(core::valueStore().pages, sheetInputs("BC")); }

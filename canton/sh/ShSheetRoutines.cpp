@@ -7,7 +7,6 @@ namespace canton::sh {
 void ShCantonLayer::KalkFormAA() {}
 void ShCantonLayer::KalkFormAR() {}
 void ShCantonLayer::KalkFormMV() {}
-void ShCantonLayer::KalkFormKB() {}
 void ShCantonLayer::KalkFormBL() {}
 void ShCantonLayer::KalkFormSJ() {}
 void ShCantonLayer::KalkFormWJ() {}

@@ -34,4 +34,7 @@ struct ShParticipationInputs {
 // One participation sheet, the first ("AB0") or a supplementary one.
 void KalkFormABOn(core::ValueArrays& form, const SheetInputs& in, const ShParticipationInputs& p);
 
+// Capital-gain sheet number `sheet` (K00 to K38; another number keeps the name lines typed).
+void KalkFormKBOn(core::ValueArrays& form, const SheetInputs& in, const QString& nameVorname, int sheet);
+
 }  // namespace canton::sh
