@@ -128,6 +128,17 @@ void ShCantonLayer::KalkFormKB() {
   KalkFormKBOn(core::valueStore().pages, sheetInputs("KB"), companyName(), sheet);
 }
 
+void ShCantonLayer::KalkFormMV() { KalkFormMVOn(core::valueStore().pages, sheetInputs("MV")); }
+void ShCantonLayer::KalkFormAA() { KalkFormAAOn(core::valueStore().pages, sheetInputs("AA")); }
+void ShCantonLayer::KalkFormAR() { KalkFormAROn(core::valueStore().pages, sheetInputs("AR")); }
+void ShCantonLayer::KalkFormSJ() { KalkFormSJOn(core::valueStore().pages, sheetInputs("SJ")); }
+void ShCantonLayer::KalkFormWJ() { KalkFormWJOn(core::valueStore().pages, sheetInputs("WJ")); }
+
+void ShCantonLayer::KalkFormBL() {
+  core::ValueStore& store = core::valueStore();
+  if (KalkFormBLOn(store.pages, sheetInputs("BL"))) store.gPageChanged = true;
+}
+
 void ShCantonLayer::KalkFormBC() { KalkFormBCOn(core::valueStore().pages, sheetInputs("BC")); }
 
 }  // namespace canton::sh

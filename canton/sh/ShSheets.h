@@ -37,4 +37,15 @@ void KalkFormABOn(core::ValueArrays& form, const SheetInputs& in, const ShPartic
 // Capital-gain sheet number `sheet` (K00 to K38; another number keeps the name lines typed).
 void KalkFormKBOn(core::ValueArrays& form, const SheetInputs& in, const QString& nameVorname, int sheet);
 
+// The smaller forms: the administration companies' split of profit, the depreciation and
+// value-adjustment sheets, the debts and the securities lists.
+void KalkFormMVOn(core::ValueArrays& form, const SheetInputs& in);
+void KalkFormAAOn(core::ValueArrays& form, const SheetInputs& in);
+void KalkFormAROn(core::ValueArrays& form, const SheetInputs& in);
+void KalkFormSJOn(core::ValueArrays& form, const SheetInputs& in);
+void KalkFormWJOn(core::ValueArrays& form, const SheetInputs& in);
+// The summary of the salary certificates; true when its first five amounts are not 0, so that
+// leaving the page offers to keep them.
+bool KalkFormBLOn(core::ValueArrays& form, const SheetInputs& in);
+
 }  // namespace canton::sh
