@@ -7,6 +7,10 @@
 #include "canton/common/HandOverRecord.h"
 #include "canton/common/LetterAddressLine.h"
 #include "canton/sh/ShMainReturn.h"
+#include "canton/sh/ShSheets.h"
+#include "canton/common/SeriesCaptions.h"
+#include "canton/common/SheetInputs.h"
+#include "core/Projekt.h"
 #include "core/CantonServices.h"
 #include "core/DbState.h"
 #include "core/Error.h"
@@ -14,6 +18,7 @@
 #include "core/FeldValues.h"
 #include "core/Felder.h"
 #include "core/Globals.h"
+#include "core/Names.h"
 #include "core/HandOver.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
@@ -54,6 +59,16 @@ std::optional<ShCaseWorker> caseWorker() {
   return ShCaseWorker{text(0), text(1), text(2), text(3)};
 }
 
+// The company's name, "" when no client is open.
+QString companyName() {
+  try {
+    return core::NameVorname(false);
+  } catch (const core::Error& error) {
+    if (error.number() != core::errc::kInvalidArgument) throw;
+    return QString();
+  }
+}
+
 }  // namespace
 
 void ShCantonLayer::KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) {
@@ -92,5 +107,38 @@ void ShCantonLayer::KalkHauptformular() {
   core::runState().gNetProfit = result.profitDBSt;
   reingewinnKt_ = result.profitKt;
 }
+
+void ShCantonLayer::KalkFormVJ() {
+  core::runState().gDefaultPlace = KalkFormVJOn(core::valueStore().pages, sheetInputs("VJ"), caseWorker);
+}
+
+void ShCantonLayer::KalkFormSS() { KalkFormSSOn(core::valueStore().pages, sheetInputs("SS"), companyName()); }
+
+void ShCantonLayer::KalkFormAB() {
+  const core::TaxForm& form = core::gTaxForm();
+  const ShParticipationInputs p{companyName(), form.curDBField, form.DBField, core::runState().gNetProfit};
+  KalkFormABOn(core::valueStore().pages, sheetInputs("AB"), p);
+}
+
+// The sheet number is the open page's (0 with no page open); the menu captions of the
+// capital-gain sheets follow their hand-over records first.
+void ShCantonLayer::KalkFormKB() {
+  SerienMenusBeschriftenK(false);
+  const int sheet = core::gProjekt().FB ? core::gTaxForm().DBField.mid(1, 2).toInt() : 0;
+  KalkFormKBOn(core::valueStore().pages, sheetInputs("KB"), companyName(), sheet);
+}
+
+void ShCantonLayer::KalkFormMV() { KalkFormMVOn(core::valueStore().pages, sheetInputs("MV")); }
+void ShCantonLayer::KalkFormAA() { KalkFormAAOn(core::valueStore().pages, sheetInputs("AA")); }
+void ShCantonLayer::KalkFormAR() { KalkFormAROn(core::valueStore().pages, sheetInputs("AR")); }
+void ShCantonLayer::KalkFormSJ() { KalkFormSJOn(core::valueStore().pages, sheetInputs("SJ")); }
+void ShCantonLayer::KalkFormWJ() { KalkFormWJOn(core::valueStore().pages, sheetInputs("WJ")); }
+
+void ShCantonLayer::KalkFormBL() {
+  core::ValueStore& store = core::valueStore();
+  if (KalkFormBLOn(store.pages, sheetInputs("BL"))) store.gPageChanged = true;
+}
+
+void ShCantonLayer::KalkFormBC() { KalkFormBCOn(core::valueStore().pages, sheetInputs("BC")); }
 
 }  // namespace canton::sh

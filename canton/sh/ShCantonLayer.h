@@ -41,8 +41,7 @@ class ShCantonLayer : public core::CantonLayer {
   // Saving a certificate sheet BS brings the list form BL up to date (ShParentUpdate.cpp).
   void ParentFormUpdate(const QString& formCode, const QString& group) override;
 
-  // The form routines of the sheets (ShSheetRoutines.cpp). They compute nothing yet; the
-  // sheets' calculations bring their bodies.
+  // The form routines of the sheets, each on the open page's arrays (ShSheets.h).
   virtual void KalkFormVJ();
   virtual void KalkFormAA();
   virtual void KalkFormAR();

@@ -1,4 +1,5 @@
 #include "canton/sh/ShMainReturn.h"
+#include "canton/sh/ShLossWalk.h"
 
 #include "canton/common/FormFields.h"
 #include "canton/common/HandOverRecord.h"
@@ -18,7 +19,6 @@ constexpr int kD = 3;
 
 using core::Currency;
 
-Currency absolute(Currency amount) { return amount < Currency() ? -amount : amount; }
 Currency amountOf(const QString& text) { return handover::amount(text); }
 
 // A percentage capped at 100, "" for 0.
@@ -99,36 +99,21 @@ class MainReturn {
     }
   }
 
-  // Total losses, the part offset by later profits (never more than is still open) and the
-  // losses still open, per column of seven years.
-  struct Losses {
-    QString total;
-    QString offset;
-  };
-  Losses lossColumn(int first) {
-    Losses losses;
-    QString open;
-    for (int i = first; i < first + 7; ++i) {
-      const QString& year = f_.at(kD, 'N', i);
-      if (amountOf(year) < Currency()) {
-        handover::addTo(losses.total, year);
-        handover::addTo(open, year);
-      } else {
-        handover::addTo(losses.offset, core::Fn_Min(year, absolute(amountOf(open)).toString()));
-        open = core::Fn_Min(QStringLiteral("0"), core::FnAdd({open, year}));
-      }
-    }
-    return losses;
+  // The seven loss years of a column from its first index.
+  ShLosses lossColumn(int first) {
+    QStringList years;
+    for (int i = first; i < first + 7; ++i) years << f_.at(kD, 'N', i);
+    return lossWalk(years);
   }
 
   void lossYears() {
     for (int i = 0; i <= 6; ++i)
       if (f_.at(kD, 'D', i) == QLatin1String("1")) f_.at(kD, 'N', i + 8) = f_.at(kD, 'N', i);
-    const Losses canton = lossColumn(0);
+    const ShLosses canton = lossColumn(0);
     f_["DVR000"] = canton.total;
     if (f_.flag("DVD008")) f_["DVN007"] = canton.offset;
     f_["DVR001"] = core::Fn_Min(QStringLiteral("0"), core::FnAdd({f_["DVR000"], f_["DVN007"]}));
-    const Losses federal = lossColumn(8);
+    const ShLosses federal = lossColumn(8);
     f_["DVR002"] = federal.total;
     if (f_.flag("DVD007")) f_["DVN015"] = federal.offset;
     f_["DVR003"] = core::Fn_Min(QStringLiteral("0"), core::FnAdd({f_["DVR002"], f_["DVN015"]}));
