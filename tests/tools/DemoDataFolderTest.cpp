@@ -209,7 +209,9 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(21)), QStringLiteral("Stiftung Rheinbord Hilfswerk"));
   EXPECT_EQ(core::fnEnDeCr(names.at(22)), QStringLiteral("Birsufer Feinmechanik AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(23)), QStringLiteral("Seeweid Maschinenbau AG"));
-  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Hügelbach Werkzeugbau AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(26)), QStringLiteral("Hügelbach Werkzeugbau AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(27)), QStringLiteral("Randenblick Werkzeugbau AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Lorzenau Handels AG"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt and a
   // Zurich one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
