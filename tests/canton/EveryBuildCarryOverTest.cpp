@@ -5,9 +5,13 @@
 // reports success, and the new return opens on its first page; the next start offers nothing.
 #include "tests/canton/CarryOverFixture.h"
 
+#include "core/TaxForms.h"
 #include "core/Texts.h"
+#include "forms/Formular.h"
 #include "platform/Clock.h"
 #include "shell/StartWork.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +49,17 @@ TEST_P(CarryOver, TheFirstStartCarriesLastYearsReturnAndTheNewReturnOpens) {
   ASSERT_NE(shell::pageWindow(), nullptr);
   EXPECT_EQ(core::gTaxForm().key, QLatin1String(build.startPage));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+  // The carried return's second page, for the developer to look at.
+  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+      !folder.isEmpty() && core::gTaxForms().Item(QStringLiteral("GHS GHB")) != nullptr) {
+    QDir().mkpath(folder);
+    shell::RunFormMenus(QStringLiteral("GHS GHB"));
+    QApplication::processEvents();
+    if (forms::Formular* page = shell::pageWindow()) {
+      const QString file = folder + QLatin1Char('/') + QString::fromLatin1(build.kanton).toLower() + QStringLiteral("-carried-GHB.png");
+      EXPECT_TRUE(page->grab().save(file));
+    }
+  }
   shell::CloseMainForm(false);
 
   // The marker holds a date now: the start's offer is not made again.
