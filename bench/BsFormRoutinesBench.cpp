@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "GeValueFill.h"
+#include "bench/GeValueFill.h"
 #include "bench/WrittenFields.h"
 
 #include <benchmark/benchmark.h>
@@ -21,7 +22,7 @@ using canton::bs::BsSheet;
 
 const QString kSep(QChar(0xFF));
 
-QString record(const QStringList& items) { return items.join(kSep) + kSep; }
+using bench::record;
 
 using Routine = void (*)(BsSheet&);
 void aw(BsSheet& s) { canton::bs::tradeSheet(s, canton::bs::ThirdReserve::Rounded); }

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include "GeValueFill.h"
+#include "bench/GeValueFill.h"
 #include "bench/WrittenFields.h"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +24,7 @@ const QString kSep(QChar(0xFF));
 using bench::flags;
 using bench::set;
 
-QString record(const QStringList& items) { return items.join(kSep) + kSep; }
+using bench::record;
 
 // The company of the main return, its tax form and annex G with the annexes' records:
 // business year 2014, municipality 6691 with the multiplier 44.73.

@@ -1,3 +1,4 @@
+#include "bench/GeValueFill.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "core/DbState.h"
 #include "core/Felder.h"
@@ -32,7 +33,7 @@ QString municipality(int sheet, int row) {
 int key(int sheet, int row) { return 10 + 7 * sheet + 3 * row; }
 
 // A record of the items, each followed by the separator.
-QString record(const QStringList& items) { return items.join(kSep) + kSep; }
+using bench::record;
 
 // A client database with 20 municipalities and their multipliers of kind 19 for 2014, a
 // return with four allocation sheets of five municipalities each, the main return of a

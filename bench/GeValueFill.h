@@ -4,6 +4,7 @@
 #include "core/ValueStore.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <initializer_list>
 #include <utility>
@@ -13,6 +14,12 @@
 namespace bench {
 
 using Values = std::initializer_list<std::pair<const char*, const char*>>;
+
+// A hand-over record of the items, each followed by the separator.
+inline QString record(const QStringList& items) {
+  const QString separator(QChar(0xFF));
+  return items.join(separator) + separator;
+}
 
 inline void set(core::ValueArrays& arrays, Values values) {
   canton::ge::FormFields f(arrays, QString());

@@ -1,3 +1,4 @@
+#include "bench/GeValueFill.h"
 #include "bench/RawSql.h"
 #include "canton/gr/GrCantonLayer.h"
 #include "canton/gr/GrSheetForms.h"
@@ -35,7 +36,7 @@ const QChar kSep(0xFF);
 using bench::flags;
 using bench::set;
 
-QString record(const QStringList& items) { return items.join(kSep) + kSep; }
+using bench::record;
 
 // The allocation form with ten sheets, the participation form with ten gain sheets, the
 // real-estate list and one sale sheet, filled, with the records they read cached and every

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "GeValueFill.h"
+#include "bench/GeValueFill.h"
 #include "bench/WrittenFields.h"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +24,7 @@ const QChar kCell(0xA6);
 using bench::flags;
 using bench::set;
 
-QString record(const QStringList& items) { return items.join(kSep) + kSep; }
+using bench::record;
 
 canton::gr::GrCalcInputs inputsOf(const QHash<QString, QString>& records) {
   canton::gr::GrCalcInputs in;

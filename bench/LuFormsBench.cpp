@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "GeValueFill.h"
+#include "bench/GeValueFill.h"
 #include "bench/WrittenFields.h"
 
 #include <benchmark/benchmark.h>
@@ -20,7 +21,7 @@ using bench::flags;
 using bench::set;
 using Routine = canton::lu::LuSheetResult (*)(core::ValueArrays&, const canton::lu::LuSheetInputs&);
 
-QString record(const QStringList& items) { return items.join(kSep) + kSep; }
+using bench::record;
 
 // One filled page of each Lucerne form other than the main return, with its group, every
 // switch on, and the records of the other sheets cached.

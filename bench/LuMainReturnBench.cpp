@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "GeValueFill.h"
+#include "bench/GeValueFill.h"
 #include "bench/WrittenFields.h"
 
 #include <benchmark/benchmark.h>
@@ -19,7 +20,7 @@ const QString kSep(QChar(0xFF));
 using bench::flags;
 using bench::set;
 
-QString record(const QStringList& items) { return items.join(kSep) + kSep; }
+using bench::record;
 
 // A filled main return of a Lucerne company with the records of the hidden-equity and
 // participation forms cached, every switch on.

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "GeValueFill.h"
+#include "bench/GeValueFill.h"
 #include "bench/HandOverWriters.h"
 #include "bench/WrittenFields.h"
 
@@ -21,7 +22,7 @@ const QString kSep(QChar(0xFF));
 using bench::flags;
 using bench::set;
 
-QString record(const QStringList& items) { return items.join(kSep) + kSep; }
+using bench::record;
 
 // A filled main return of a Schaffhausen company with a representative, the loss years of both
 // columns, the other cantons' shares and participations cached, every switch on.

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "GeValueFill.h"
+#include "bench/GeValueFill.h"
 #include "bench/HandOverWriters.h"
 #include "bench/WrittenFields.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 const QString kSep(QChar(0xFF));
 
-QString record(const QStringList& items) { return items.join(kSep) + kSep; }
+using bench::record;
 
 // A filled main return of a Solothurn company with the records of its sheets cached, every
 // switch on, a half business year.

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "GeValueFill.h"
+#include "bench/GeValueFill.h"
 #include "bench/WrittenFields.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +16,7 @@ namespace {
 
 const QString kSep(QChar(0xFF));
 
-QString record(const QStringList& items) { return items.join(kSep) + kSep; }
+using bench::record;
 
 using Routine = void (*)(core::ValueArrays&, const canton::so::SoSheetInputs&);
 void kk(core::ValueArrays& a, const canton::so::SoSheetInputs& in) { canton::so::KalkKKOn(a, in); }

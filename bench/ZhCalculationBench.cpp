@@ -1,3 +1,4 @@
+#include "bench/GeValueFill.h"
 #include "bench/HandOverWriters.h"
 #include "bench/MunicipalityCanton.h"
 #include "bench/WrittenFields.h"
@@ -24,7 +25,7 @@ using bench::flags;
 using bench::set;
 using bench_gemeinden::kGemeinden;
 
-QString record(const QStringList& items) { return items.join(kSep) + kSep; }
+using bench::record;
 
 // A filled main return of a Zurich company with a representative, both profit columns, the
 // capital, the allocation and participation records cached, every switch on.
