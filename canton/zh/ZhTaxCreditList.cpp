@@ -1,5 +1,6 @@
 #include "canton/zh/ZhTaxCreditList.h"
 
+#include "core/Error.h"
 #include "core/NumericValue.h"
 
 #include <QRegularExpression>
@@ -13,10 +14,15 @@ const QChar kSep(0xA6);
 // A count is a 16-bit whole number, as the lists keep it.
 constexpr double kMaxCount = 32767;
 
-// The item as a count, or -1 when it is none.
+// The item as a count, or -1 when it is none (a number beyond any range included).
 int countIn(const QString& item) {
   if (!core::isNumeric(item)) return -1;
-  const double value = core::numericValue(item);
+  double value = 0;
+  try {
+    value = core::numericValue(item);
+  } catch (const core::Error&) {
+    return -1;
+  }
   if (value < 0 || value > kMaxCount || value != std::floor(value)) return -1;
   return static_cast<int>(value);
 }

@@ -78,6 +78,7 @@ TEST(ZhTaxCreditList, ABadCountReadsAsNoRows) {
       {"25¦2¦¦", "40000¦¦x\ty¦", 0}, {"25¦2¦¦", "", 0},              {"25¦2¦¦", "1e3¦¦x¦", 1000},
       {"25¦0¦¦", "1¦¦x\ty¦", 0},     {"25¦zwei¦¦", "1¦¦x\ty¦", 0},   {"", "1¦¦x\ty¦", 0},
       {"25¦2¦¦", " 2 ¦¦x\ty¦", 2},   {"25¦2¦¦", "2", 2},             {"25¦2¦¦", "2¦", 2},
+      {"25¦2¦¦", "+10D1030¦¦x¦", 0},
   };
   for (const auto& c : cases) {
     const TaxCreditList list = TaxCreditList::read(QString::fromUtf8(c.layout), QString::fromUtf8(c.content));
