@@ -141,7 +141,8 @@ class GeBarcodePrintRun : public canton_tests::DemoPrintFixture {
     if (!QFileInfo::exists(run.filed)) return run;
     run.pages = output(QStringLiteral("qpdf"), {QStringLiteral("--show-npages"), run.filed}).trimmed().toInt();
     run.texts = output(QStringLiteral("pdftotext"), {run.filed, QStringLiteral("-")}).split(QLatin1Char('\f'));
-    run.read = canton_tests::readPdfBarcodes(run.filed, out_.path() + QStringLiteral("/page"), true);
+    // The barcode sheets come first: three at the most and the page after them are enough.
+    run.read = canton_tests::readPdfBarcodes(run.filed, out_.path() + QStringLiteral("/page"), true, true, 4);
     return run;
   }
 

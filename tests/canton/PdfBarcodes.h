@@ -25,10 +25,15 @@ struct PageBarcodes {
   QStringList aztec;
 };
 
-// Each page of the PDF rasterised at 300 dpi as prefix-N.png (unless done already) and what a
-// real barcode reader finds on it, of every kind or only PDF417.
-inline std::vector<PageBarcodes> readPdfBarcodes(const QString& pdf, const QString& prefix, bool pdf417Only, bool rasterise = true) {
-  if (rasterise) QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), pdf, prefix});
+// Each page of the PDF (or its first lastPage pages) rasterised at 300 dpi as prefix-N.png
+// (unless done already) and what a real barcode reader finds on it, of every kind or only PDF417.
+inline std::vector<PageBarcodes> readPdfBarcodes(const QString& pdf, const QString& prefix, bool pdf417Only, bool rasterise = true,
+                                                 int lastPage = 0) {
+  if (rasterise) {
+    QStringList arguments{QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png")};
+    if (lastPage > 0) arguments << QStringLiteral("-l") << QString::number(lastPage);
+    QProcess::execute(QStringLiteral("pdftoppm"), arguments << pdf << prefix);
+  }
   std::vector<PageBarcodes> pages;
   const QFileInfo info(prefix);
   for (const QString& name : QDir(info.path()).entryList({info.fileName() + QStringLiteral("-*.png")}, QDir::Files, QDir::Name)) {
