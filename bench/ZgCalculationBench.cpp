@@ -23,6 +23,7 @@ using bench::set;
 // The inputs of the Zug routines over cached records and master data.
 struct Inputs {
   QHash<QString, QString> records;
+  QHash<QString, QStringList> split;
   QHash<QString, QString> master{{QStringLiteral("RegisterNr"), QStringLiteral("CH-170.3.029.029-9")},
                                  {QStringLiteral("BeginnGJahr"), QStringLiteral("01.07.2014")},
                                  {QStringLiteral("EndeGJahr"), QStringLiteral("31.12.2014")},
@@ -34,9 +35,13 @@ struct Inputs {
   canton::zg::ZgCalcInputs in;
 
   Inputs() {
+    // The records split once, as the program's record cache reads an item without splitting
+    // the record again.
     in.item = [this](const QString& group, int page, int n) {
-      const QStringList items = records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(kSep);
-      return n <= items.size() - 1 ? items.at(n - 1) : QString();
+      const QString key = group + QLatin1Char(' ') + QLatin1Char(char('A' + page));
+      auto found = split.find(key);
+      if (found == split.end()) found = split.insert(key, records.value(key).split(kSep));
+      return n <= found->size() - 1 ? found->at(n - 1) : QString();
     };
     in.master = [this](const QString& column) { return master.value(column); };
     in.address = [](int line) { return QStringLiteral("Zeile %1").arg(line); };
