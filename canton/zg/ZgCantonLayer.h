@@ -2,6 +2,7 @@
 
 #include "canton/common/BuildIdentity.h"
 #include "canton/common/FormsMenuRows.h"
+#include "canton/zg/ZgCalcInputs.h"
 #include "core/CantonLayer.h"
 
 #include <QString>
@@ -36,20 +37,30 @@ class ZgCantonLayer : public core::CantonLayer {
   // BL up to date in storage (ZgParentUpdate.cpp).
   void ParentFormUpdate(const QString& formCode, const QString& group) override;
 
-  // The form routine of the two-letter code (ZgCalculation.cpp); any other code goes to the
-  // federal calculation.
+  // Runs the form routine of the code; an error it raises is shown and the open page is
+  // refreshed and redrawn also when the caller asked for no redraw. Without an error and with
+  // `noRedraw` nothing is redrawn (ZgCalculation.cpp).
+  void KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) override;
+  // The form routine of the two-letter code; any other code goes to the federal calculation.
   void KalkForm(const QString& formCode) override;
-  // The form routines of the Zug forms (ZgFormRoutines.cpp). They compute nothing yet; the
-  // calculations bring their bodies.
+  // The main return's calculation in its arrays, its hand-over record, the default place, the
+  // taxable profits and the kind of taxation in the master data.
+  void KalkHauptformular() override;
+  // The form routines of the Zug forms (ZgSheets.h holds their steps).
   virtual void KalkVJ();
   virtual void KalkWJ();
   virtual void KalkAB(int page);
   virtual void KalkBL();
   virtual void KalkBC();
-  // The list of enclosures into its schedule and the participations schedule of form BL from
-  // page D and the sheets AB1 to AB3; filled by the calculations of form BL.
+  // The list of salary certificates into its schedule, and the participations schedule of
+  // form BL from page D and the sheets AB1 to AB3.
   virtual void VerzeichnisAufstellung();
   virtual void BeteiligungenAufstellung();
+
+  // The taxable profits of the canton and the federal tax of the main return's last
+  // calculation.
+  const QString& steuerbarerReingewinnKanton() const { return profitKanton_; }
+  const QString& steuerbarerReingewinnBund() const { return profitBund_; }
 
   QString AufstellungFeldZiel(const QString& key) override;
   void AufstellungUebertrag(const QString& key, core::ScheduleGridAccess* grid) override;
@@ -61,7 +72,16 @@ class ZgCantonLayer : public core::CantonLayer {
  private:
   // The participations record of the page (0 for a sheet of form AB, 3 for form BL).
   void participationsRecord(int page);
+  // What the form routines read besides their arrays.
+  ZgCalcInputs calcInputs();
+
+  QString profitKanton_;
+  QString profitBund_;
 };
+
+// Whether the case officer's name is entered on page 1 of the return: item 11 of the main
+// return's record for a company, item 4 of the associations' return's otherwise.
+bool SachbearbeiterErfasst();
 
 // The page numbers of the printed schedule sheets, one counter per form: counter 1 serves the
 // main return, 2 the list of enclosures, 3 the associations' return, 4 the divisional

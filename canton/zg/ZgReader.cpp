@@ -4,6 +4,7 @@
 // prints. The row flags of the main return's pages B and C start from the page's shared flag.
 // A code the readers do not hold goes to the federal reader.
 #include "canton/zg/ZgCantonLayer.h"
+#include "canton/zg/ZgSheets.h"
 
 #include "canton/common/FieldLists.h"
 #include "canton/common/ReaderSteps.h"
@@ -63,12 +64,12 @@ void readCoverLetter(ValueArrays& form) {
   readParticipations(form, kD);
 }
 
-void readDataSheet(ValueArrays& form) {
+}  // namespace
+
+void LesenDatenblatt(ValueArrays& form) {
   SwitchOnBlank(form.VD, kA, 0, 1);
   PrintPlaceAndDate(form.VA(kA, 8));
 }
-
-}  // namespace
 
 void ZgCantonLayer::KantonLesen(const QString& formKey, const QString& pages) {
   core::LesenDB(formKey, pages);
@@ -79,7 +80,7 @@ void ZgCantonLayer::KantonLesen(const QString& formKey, const QString& pages) {
   else if (code == QLatin1String("WJ")) readReceivables(form);
   else if (code == QLatin1String("AB")) readParticipations(form, kA);
   else if (code == QLatin1String("BL")) readCoverLetter(form);
-  else if (code == QLatin1String("BC")) readDataSheet(form);
+  else if (code == QLatin1String("BC")) LesenDatenblatt(form);
   else core::federalForms().ReadFederalForm(code);
 }
 

@@ -27,6 +27,7 @@
 #include "canton/so/SoCantonLayer.h"
 #include "canton/so/SoFirmenBerechnung.h"
 #include "canton/zg/ZgCantonLayer.h"
+#include "canton/zg/ZgFirmenBerechnung.h"
 #include "canton/zh/ZhCantonLayer.h"
 #include "canton/zh/ZhFirmenBerechnung.h"
 #include "core/CantonLayer.h"
@@ -51,6 +52,7 @@
 #include "tools/demodata/DemoSolothurnPreviousYear.h"
 #include "tools/demodata/DemoSolothurnReturn.h"
 #include "tools/demodata/DemoSolothurnSheets.h"
+#include "tools/demodata/DemoZugPreviousYear.h"
 #include "tools/demodata/DemoZugReturn.h"
 #include "tools/demodata/DemoZurichAllocation.h"
 #include "tools/demodata/DemoZurichPreviousYear.h"
@@ -472,6 +474,7 @@ inline const BuildRow kBuilds[] = {
      .identity = canton::zg::zugIdentity,
      .sprachwahl = 1,
      .demoReturn = demodata::kLorzenauReturn,
+     .previousYearReturn = demodata::kZgPreviousYearReturn,
      .formLanguage = 0,
      .pdf417WithoutSymbols = true,
      // Zug keeps guided input.
@@ -481,17 +484,18 @@ inline const BuildRow kBuilds[] = {
      // there, beyond the page's hidden values: set in memory, never stored.
      .switchesBeyondPages = {"BC"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     // The main return's calculation comes with "ZG calculations and the tax computation
-     // window".
-     .mainReturnComputes = false,
      .linkStatesBeyondPages = {"BCA"},
+     // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
+     // for no redraw.
+     .errorsReachTheCaller = false,
      .definitionsFile = "ZG/ZG15J.xml",
      .pagesAtLeast = 30,
      .stored = {"GHS GHB", "N000", "360'000.00"},
      .masterData = {"GHS GHA", "A039", "CHE-000.000.929"},
-     .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
-     // Its main return builds no hand-over record before the build's main return calculation.
-     .handOverPages = "",
+     // The federal column follows the canton's: the typed value goes into the canton's.
+     .typed = {"GHS GHB", "N025", "4321", "4'321.00"},
+     .firmenBerechnung = makeBerechnung<canton::zg::ZgFirmenBerechnung>,
+     .carriedType = 147,
      .screenshotPages = {"GHS GHD", "WJV WJA"}},
 };
 

@@ -156,7 +156,8 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
   // the Lucerne company's its kinds 4 and 8, the other Lucerne municipality none; the Solothurn
   // company's and one other Solothurn municipality their kinds 8 and 20, Juraholz none; the
   // Zurich company's and one other Zurich municipality their kinds 4 and 8, Talmatt none; the
-  // Schaffhausen company's and Lindental their kind 8, Buchberg-Hemmental none.
+  // Schaffhausen company's and Lindental their kind 8, Buchberg-Hemmental none; the three Zug
+  // municipalities their kinds 4, 5 and 6.
   EXPECT_EQ(column(QStringLiteral("SELECT VGmdID || '/' || FussTypID FROM Fuss_VGmd WHERE JahrID = 14 "
                                   "ORDER BY VGmdID, FussTypID")),
             (QVariantList{QStringLiteral("3101/4"), QStringLiteral("3101/19"), QStringLiteral("3102/4"),
@@ -164,12 +165,16 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
                           QStringLiteral("3301/8"), QStringLiteral("3301/20"), QStringLiteral("3302/8"),
                           QStringLiteral("3302/20"), QStringLiteral("3401/4"), QStringLiteral("3401/8"),
                           QStringLiteral("3701/4"), QStringLiteral("3701/8"), QStringLiteral("3702/4"),
-                          QStringLiteral("3702/8"), QStringLiteral("3801/8"), QStringLiteral("3802/8")}));
+                          QStringLiteral("3702/8"), QStringLiteral("3801/8"), QStringLiteral("3802/8"),
+                          QStringLiteral("3951/4"), QStringLiteral("3951/5"), QStringLiteral("3951/6"),
+                          QStringLiteral("3952/4"), QStringLiteral("3952/5"), QStringLiteral("3952/6"),
+                          QStringLiteral("3953/4"), QStringLiteral("3953/5"), QStringLiteral("3953/6")}));
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 16 AND JahrID = 14")), QVariantList{110});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 12 AND JahrID = 14")),
             QVariantList{1.6});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 26 AND JahrID = 14")),
             QVariantList{100});
+  EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 25 AND JahrID = 14")), QVariantList{82});
   EXPECT_EQ(column(QStringLiteral("SELECT JahrID FROM Jahr WHERE Steuerjahr = 2014")), QVariantList{14});
 }
 
@@ -211,11 +216,12 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(23)), QStringLiteral("Seeweid Maschinenbau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(26)), QStringLiteral("Hügelbach Werkzeugbau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(27)), QStringLiteral("Randenblick Werkzeugbau AG"));
-  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Lorzenau Handels AG"));
-  // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt and a
-  // Zurich one, which the carry-over offers.
+  EXPECT_EQ(core::fnEnDeCr(names.at(28)), QStringLiteral("Lorzenau Handels AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Rossmatt Apparatebau AG"));
+  // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt, a
+  // Zurich and a Zug one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
-  ASSERT_EQ(lastYear.rows.size(), 6u);
+  ASSERT_EQ(lastYear.rows.size(), 7u);
   EXPECT_EQ(lastYear.rows.at(0).at(0).toInt(), 7);
   EXPECT_EQ(lastYear.rows.at(1).at(0).toInt(), 16);
   EXPECT_EQ(lastYear.rows.at(1).at(2).toString(), QStringLiteral("GR"));
@@ -227,6 +233,8 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(lastYear.rows.at(4).at(2).toString(), QStringLiteral("BS"));
   EXPECT_EQ(lastYear.rows.at(5).at(0).toInt(), 27);
   EXPECT_EQ(lastYear.rows.at(5).at(2).toString(), QStringLiteral("ZH"));
+  EXPECT_EQ(lastYear.rows.at(6).at(0).toInt(), 32);
+  EXPECT_EQ(lastYear.rows.at(6).at(2).toString(), QStringLiteral("ZG"));
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -318,7 +326,7 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 35);
+  ASSERT_EQ(ids.size(), 36);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -333,7 +341,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 29u);
+    ASSERT_EQ(seeds.size(), 30u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -355,7 +363,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -403,7 +411,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 29 + 29 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 30 + 30 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

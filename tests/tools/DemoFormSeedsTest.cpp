@@ -288,6 +288,8 @@ TEST_F(DemoFormSeeds, TheZugSeedsFollowTheZugCatalogueAndTheReceivablesOverflow)
 
   const QString folder = dir() + QStringLiteral("demo-data");
   ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
+  EXPECT_EQ(QDir(folder + QStringLiteral("/ZG")).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{QStringLiteral("ZG14J.MDB"), QStringLiteral("ZG15J.MDB")}));
   auto db = must(platform::Database::open(folder + QStringLiteral("/ZG/ZG15J.MDB")));
   core::setFormDataDatabase([&db] { return &db; });
   core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(demodata::kLorzenauReturn));
@@ -296,10 +298,14 @@ TEST_F(DemoFormSeeds, TheZugSeedsFollowTheZugCatalogueAndTheReceivablesOverflow)
   for (const char* key : {"GHS GHA", "WJV WJA"}) core::cantonLayer().MakeTaxForms(QLatin1String(key), QString(), 0);
   core::LesenDB(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
   const core::ValueArrays& main = core::valueStore().mainForm;
-  EXPECT_EQ(main.VA(0, 5), QStringLiteral("Lorzenau Handels AG"));
   EXPECT_EQ(main.VA(0, 17), QStringLiteral("01.01.2014"));
   EXPECT_EQ(main.VN(1, 0), QStringLiteral("360000"));
   EXPECT_EQ(main.VD(1, 219), QStringLiteral("1"));
+  // Computed through the Zug layer: the profit of the canton's column in both columns, the
+  // capital of page C with the year's profit, an ordinary company without participations.
+  EXPECT_EQ(core::Ueb_Read(0, QStringLiteral("GHS")), QStringLiteral("360000ÿ0ÿ0ÿÿ360000ÿ360000ÿ360000ÿÿ610000ÿ610000ÿBeat Itenÿ"));
+  EXPECT_EQ(main.VA(0, 1), QStringLiteral("Lorzenau"));
+  EXPECT_EQ(main.VD(0, 171), QStringLiteral("30"));
   core::LesenDB(QStringLiteral("WJV WJ"), QStringLiteral("ABCD"));
   const core::ValueArrays& receivables = core::valueStore().pages;
   EXPECT_EQ(receivables.VA(0, 2), QStringLiteral("siehe Aufstellung"));

@@ -8,7 +8,9 @@
 #include <optional>
 #include <vector>
 
-// The Zug part of the demo: the return of the company Lorzenau Handels AG.
+// The Zug part of the demo: the return of the company Lorzenau Handels AG. The canton and
+// municipal multipliers of the Zug municipalities in seeds/Fuss_Kt.json and
+// seeds/Fuss_VGmd.json are sample data of our own, not official rates.
 namespace demodata {
 
 inline const QString kZgFormSeedFolder = QStringLiteral(":/demodata/pages-zg/");
