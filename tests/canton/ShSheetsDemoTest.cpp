@@ -69,6 +69,8 @@ TEST_F(ShSheetsDemo, TheAllocationSheetShowsItsPercentagesAndAllocatedAmounts) {
   // The other cantons' profit and capital go to the main return.
   EXPECT_EQ(core::POD(QStringLiteral("S00"), 0, 1), "44444");
   EXPECT_EQ(core::POD(QStringLiteral("S00"), 0, 3), "493827");
+  // Tall enough to show the allocated profits too.
+  page.resize(1000, 1500);
   picture(page, "SH-SSA-S00");
 }
 
@@ -169,7 +171,9 @@ TEST_F(ShSheetsDemo, TheIconOfTheTaxableProfitOpensTheBusinessYearsDialog) {
     shown << d.SE(0).text() << d.SE(1).text() << d.SE152().text() << d.SSDBCombo1().currentText();
     d.SE152().selectAll();
     QTest::keyClicks(&d.SE152(), QStringLiteral("180"));
-    d.chooseTransfer(d.SSDBCombo1().itemText(0));
+    // The row chosen in the combo as a user chooses it.
+    d.SSDBCombo1().setCurrentIndex(0);
+    d.chooseTransfer(d.SSDBCombo1().currentText());
     shown << d.SE(2).text() << d.SE(3).text() << d.SETotal(0).text() << d.SETotal(1).text();
     picture(d, "SH-Geschaeftsjahre");
     d.cmdOKEnd(1).click();
