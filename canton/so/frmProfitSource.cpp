@@ -2,9 +2,7 @@
 
 #include "core/BackgroundPanel.h"
 #include "core/HandOver.h"
-#include "core/Projekt.h"
 #include "core/SkinnedButton.h"
-#include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "shell/PageLifecycle.h"
 
