@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "canton/common/HelperDialog.h"
+
 #include <QString>
 
 #include <array>
@@ -11,7 +12,6 @@ class QComboBox;
 class QLineEdit;
 
 namespace core {
-class BackgroundPanel;
 class SkinnedButton;
 }  // namespace core
 
@@ -47,42 +47,36 @@ struct ProfitSourceMember {
 // The member of a dialog key ("DLGGJVN013_1", "DLGGJVN024_1"); nullptr for any other.
 const ProfitSourceMember* profitSourceMember(const QString& key);
 
-class frmProfitSource final : public QDialog {
+class frmProfitSource final : public HelperDialog {
   Q_OBJECT
 
  public:
   explicit frmProfitSource(const ProfitSourceMember& member, QWidget* parent = nullptr);
 
   // The value that goes over: the chosen source's while the transfer is on, else nothing.
-  void Ueb_Kalk();
-  // A text of either list handled as a choice: a known text sets its member, any other
+  void Ueb_Kalk() override;
+  // A text of the source list handled as a choice: a known text sets the source, any other
   // leaves it.
-  void chooseTransfer(const QString& text);
   void chooseSource(const QString& text);
-  // 1 OK, 2 Cancel, 3 and 4 open the sheet beside them.
-  void cmdOKEnd_Click(int index);
 
-  int mintUebergabe() const { return uebergabe_; }
   int mintQuelle() const { return quelle_; }
-  QComboBox& SSDBCombo1() const { return *transfer_; }
   QComboBox& SSDBCombo2() const { return *source_; }
   QLineEdit& SE(int index) const { return *values_.at(static_cast<std::size_t>(index)); }
   QLineEdit& SETotal() const { return *total_; }
-  core::SkinnedButton* button(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  // 1 OK, 2 Cancel, 3 and 4 the jump buttons beside their sources (nullptr where none).
+  core::SkinnedButton* button(int index) const;
 
  private:
+  void storeInputs() override;
+  // 3 and 4 open the sheet beside them.
+  void otherButton(int index) override;
+
   const ProfitSourceMember& member_;
-  int uebergabe_ = 0;
   int quelle_ = 0;
-  core::BackgroundPanel* background_;
-  QComboBox* transfer_;
   QComboBox* source_;
   std::vector<QLineEdit*> values_;
   QLineEdit* total_;
-  std::array<core::SkinnedButton*, 5> buttons_{};
+  std::array<core::SkinnedButton*, 2> jumps_{};
 };
 
 }  // namespace canton::so

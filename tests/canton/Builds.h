@@ -49,6 +49,7 @@
 #include "tools/demodata/DemoLucerneReturn.h"
 #include "tools/demodata/DemoPreviousYear.h"
 #include "tools/demodata/DemoSchaffhausenReturn.h"
+#include "tools/demodata/DemoSchaffhausenSheets.h"
 #include "tools/demodata/DemoSolothurnPreviousYear.h"
 #include "tools/demodata/DemoSolothurnReturn.h"
 #include "tools/demodata/DemoSolothurnSheets.h"
@@ -448,6 +449,7 @@ inline const BuildRow kBuilds[] = {
      .identity = canton::sh::schaffhausenIdentity,
      .sprachwahl = 1,
      .demoReturn = demodata::kRandenblickReturn,
+     .associationReturn = demodata::kShAssociationReturn,
      .formLanguage = 0,
      .pdf417WithoutSymbols = true,
      .somePages = {"GHA", "GHD", "VJA", "VJD", "AAA", "ARA", "MVA", "SSA", "WJA", "SJB", "ABA", "ABB", "KBA", "KBB", "BCA", "KKD"},

@@ -53,7 +53,8 @@ TEST_F(ShDemoReturn, TheCompanyOpensOnItsMainReturnWithItsPersonNumber) {
         << letter;
   const QStringList items = core::Ueb_Read(0, QStringLiteral("GHS")).split(QChar(0xFF));
   ASSERT_GE(items.size(), 11);
-  EXPECT_EQ(items.mid(4, 5), (QStringList{"123456", "123456", "123456", "", "1234567"}));
+  // The taxable profit less the other cantons' 44'444, the capital less their 493'827.
+  EXPECT_EQ(items.mid(4, 5), (QStringList{"79012", "123456", "123456", "", "740740"}));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 
@@ -75,18 +76,20 @@ TEST_F(ShDemoReturn, TheCaseWorkerIsReadByTheReturnsId) {
   EXPECT_EQ(main.VA(0, 27), "Marc");
 }
 
-// Typing a loss offset into page B recomputes the taxable profits and the record.
+// Typing a profit item into page B recomputes the taxable profits and the record; the other
+// cantons' share stays as the allocation sheet handed it over.
 TEST_F(ShDemoReturn, TypingIntoPageBRecomputesTheProfitColumns) {
   ASSERT_NO_FATAL_FAILURE(start());
   forms::Formular& page = openPage("GHS GHB");
   picture(page, QStringLiteral("SH-GHB"));
   EXPECT_EQ(field("R003").Text, "123'456.00");
-  EXPECT_EQ(field("N052").Text, "123'456.00");
+  EXPECT_EQ(field("N052").Text, "79'012.00");
   typeOver(page, "N001", QStringLiteral("10000"));
   EXPECT_EQ(field("R003").Text, "133'456.00");
   EXPECT_EQ(field("R009").Text, "133'456.00");
   EXPECT_EQ(field("N053").Text, "133'456.00");
-  EXPECT_EQ(core::valueStore().gUebergabeGH.split(QChar(0xFF)).value(4), "133456");
+  EXPECT_EQ(field("N052").Text, "89'012.00");
+  EXPECT_EQ(core::valueStore().gUebergabeGH.split(QChar(0xFF)).value(4), "89012");
 }
 
 TEST_F(ShDemoReturn, TheTaxComputationShowsTheDemosFigures) {
@@ -97,8 +100,14 @@ TEST_F(ShDemoReturn, TheTaxComputationShowsTheDemosFigures) {
     auto& w = dynamic_cast<canton::frmBerechnung&>(shown);
     EXPECT_EQ(w.Cmbo->currentText(), "Rheinau am Randen");
     EXPECT_TRUE(w.SSOption1->isChecked());
-    EXPECT_EQ(w.VR[10]->text(), "25'297.00");
-    EXPECT_EQ(w.VR[8]->text(), "14'808.00");
+    // The profit of 79'000 taxed at 5 % outside the participation quota of 70.875 %, the
+    // capital of 740'000 at 1 per mille outside and half of it inside the quota of 20 %: a
+    // simple tax of 1'816.44, times 1.1 and 0.9; the federal 8.5 % of 123'400 outside 45.36 %.
+    EXPECT_EQ(w.VR[0]->text(), "1'150.44");
+    EXPECT_EQ(w.VR[2]->text(), "666.00");
+    EXPECT_EQ(w.VR[8]->text(), "3'632.90");
+    EXPECT_EQ(w.VR[9]->text(), "5'731.19");
+    EXPECT_EQ(w.VR[10]->text(), "9'364.09");
     picture(w, QStringLiteral("SH-Steuerberechnung"));
     w.SSActiveTabs1->setCurrentIndex(1);
     picture(w, QStringLiteral("SH-Steuerberechnung-Adresse"));
