@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QStringList>
 
-#include "GeValueFill.h"
 #include "bench/GeValueFill.h"
 #include "bench/HandOverWriters.h"
 #include "bench/WrittenFields.h"
@@ -16,8 +15,6 @@
 
 // The Basel-Stadt main return and hand-over writers beside their plain baselines.
 namespace {
-
-const QString kSep(QChar(0xFF));
 
 using bench::flags;
 using bench::set;
@@ -44,10 +41,7 @@ struct Company {
              {"BVN058", "30000"}, {"BVN059", "25000"}, {"BVN060", "2000"}, {"BVN061", "500"}, {"BVN062", "-30000"},
              {"BVN063", "8000"}, {"BVN026", "1000"}, {"CVN013", "500000"}, {"CVN014", "240000"}, {"CVN047", "1000"},
              {"CVN099", "5000"}, {"CVA021", "12.5%"}, {"DVN001", "100000"}, {"DVA037", "Rheinhalden"}});
-    in.item = [this](const QString& group, int page, int n) {
-      const QStringList items = records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(kSep);
-      return n <= items.size() - 1 ? items.at(n - 1) : QString();
-    };
+    in.item = [this](const QString& group, int page, int n) { return bench::recordItem(records, group, page, n); };
     in.master = [this](const QString& column) { return master.value(column); };
     in.masterIsTrue = [](const QString&) { return true; };
     in.address = [](int line) { return QStringLiteral("Zeile %1").arg(line); };

@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QStringList>
 
-#include "GeValueFill.h"
 #include "bench/GeValueFill.h"
 #include "bench/WrittenFields.h"
 
@@ -19,8 +18,6 @@
 namespace {
 
 using canton::bs::BsSheet;
-
-const QString kSep(QChar(0xFF));
 
 using bench::record;
 
@@ -73,10 +70,7 @@ struct Sheets {
     core::runState().gDefaultPlace = QStringLiteral("Rheinhalden");
     for (const Sheet& sheet : kSheets) {
       canton::bs::BsInputs in;
-      in.item = [this](const QString& group, int page, int n) {
-        const QStringList items = records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(kSep);
-        return n <= items.size() - 1 ? items.at(n - 1) : QString();
-      };
+      in.item = [this](const QString& group, int page, int n) { return bench::recordItem(records, group, page, n); };
       in.master = [this](const QString& column) { return master.value(column); };
       in.address = [](int line) { return QStringLiteral("Zeile %1").arg(line); };
       in.municipality = QStringLiteral("Rheinhalden");

@@ -1,6 +1,7 @@
 // The Basel-Stadt sheet calculations on filled sheets (participations, questionnaire, real
 // estate and its gains, the securities lists and the debts list) through the routines' frame,
 // against plain code that computes and writes the same fields straight on the arrays.
+#include "bench/SheetRoutinePairs.h"
 #include "canton/bs/BsSheetForms.h"
 #include "core/NumericValue.h"
 #include "core/Numbers.h"
@@ -251,34 +252,10 @@ std::vector<Filled> filledSheets() {
   return filled;
 }
 
-void Pair_BsSheetRoutines_Ours(benchmark::State& state) {
-  std::vector<Filled> filled = filledSheets();
-  for (auto _ : state)
-    for (std::size_t i = 0; i < filled.size(); ++i) {
-      canton::runOnCopy(filled[i].arrays, filled[i].in, sheets()[i].routine);
-      benchmark::DoNotOptimize(filled[i].arrays.VR(A, 0));
-    }
-}
+void Pair_BsSheetRoutines_Ours(benchmark::State& state) { bench::sheetRoutinesOurs(state, filledSheets(), sheets()); }
 BENCHMARK(Pair_BsSheetRoutines_Ours);
 
-// The amounts are checked before anything is written, as the routines must (an amount too
-// large names its field and changes nothing).
-void checkAmounts(const ValueArrays& f) {
-  for (const core::ValueArray* kind : {&f.VN, &f.VR})
-    for (int page = 0; page < core::kPageRows; ++page)
-      for (const QString& text : kind->row(page))
-        if (!text.isEmpty()) benchmark::DoNotOptimize(core::amountOf(text));
-}
-
-void Pair_BsSheetRoutines_Baseline(benchmark::State& state) {
-  std::vector<Filled> filled = filledSheets();
-  for (auto _ : state)
-    for (std::size_t i = 0; i < filled.size(); ++i) {
-      checkAmounts(filled[i].arrays);
-      sheets()[i].plain(filled[i].arrays, filled[i].in);
-      benchmark::DoNotOptimize(filled[i].arrays.VR(A, 0));
-    }
-}
+void Pair_BsSheetRoutines_Baseline(benchmark::State& state) { bench::sheetRoutinesBaseline(state, filledSheets(), sheets()); }
 BENCHMARK(Pair_BsSheetRoutines_Baseline);
 
 }  // namespace

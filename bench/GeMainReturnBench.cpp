@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QStringList>
 
-#include "GeValueFill.h"
 #include "bench/GeValueFill.h"
 #include "bench/WrittenFields.h"
 
@@ -18,8 +17,6 @@
 #include <vector>
 
 namespace {
-
-const QString kSep(QChar(0xFF));
 
 using bench::flags;
 using bench::set;
@@ -56,10 +53,7 @@ struct Company {
                {QStringLiteral("AAL A"), record({"600000", "", "", ""})},
                {QStringLiteral("SJV A"), record({"550000", "", "", "", "30000", "", ""})},
                {QStringLiteral("H00 A"), record({"", "", "2000000", "-1000", "500000"})}};
-    in.item = [this](const QString& group, int page, int n) {
-      const QStringList items = records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(kSep);
-      return n <= items.size() - 1 ? items.at(n - 1) : QString();
-    };
+    in.item = [this](const QString& group, int page, int n) { return bench::recordItem(records, group, page, n); };
     in.master = [this](const QString& column) { return master.value(column); };
     in.address = [](int) { return QString(); };
     in.bfsNumber = QStringLiteral("6691");

@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QStringList>
 
-#include "GeValueFill.h"
 #include "bench/GeValueFill.h"
 #include "bench/WrittenFields.h"
 
@@ -14,8 +13,6 @@
 #include <vector>
 
 namespace {
-
-const QString kSep(QChar(0xFF));
 
 using bench::flags;
 using bench::set;
@@ -45,10 +42,7 @@ struct Company {
              {"BVN038", "2500"}, {"BVN040", "400"}, {"CVN000", "800000"}, {"CVN002", "50000"}, {"CVN004", "1000"},
              {"CVN012", "300"}, {"CVN029", "200"}, {"DVN000", "-100"}, {"DVN001", "30"}, {"DVN002", "200"},
              {"DVN004", "-5000"}, {"DVN005", "1000"}});
-    in.item = [this](const QString& group, int page, int n) {
-      const QStringList items = records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(kSep);
-      return n <= items.size() - 1 ? items.at(n - 1) : QString();
-    };
+    in.item = [this](const QString& group, int page, int n) { return bench::recordItem(records, group, page, n); };
     in.master = [this](const QString& column) { return master.value(column); };
     in.setMaster = [](const QString&, const QString&) {};
     in.address = [](int line) { return QStringLiteral("Zeile %1").arg(line); };

@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QStringList>
 
-#include "GeValueFill.h"
 #include "bench/GeValueFill.h"
 #include "bench/WrittenFields.h"
 
@@ -14,8 +13,6 @@
 #include <vector>
 
 namespace {
-
-const QString kSep(QChar(0xFF));
 
 using bench::flags;
 using bench::set;
@@ -50,10 +47,7 @@ struct Forms {
   Forms() {
     set(gh, {{"CVN036", "5000"}, {"CVA020", "-"}, {"CVR004", "3000000"}, {"CVN068", "12"}, {"CVA014", "345"},
              {"BVN052", "175000"}, {"BVR003", "175000"}, {"CVN069", "1200000"}});
-    in.item = [this](const QString& group, int page, int n) {
-      const QStringList items = records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(kSep);
-      return n <= items.size() - 1 ? items.at(n - 1) : QString();
-    };
+    in.item = [this](const QString& group, int page, int n) { return bench::recordItem(records, group, page, n); };
     in.master = [this](const QString& column) { return master.value(column); };
     in.setMitarbeit = [](bool) {};
     in.address = [](int line) { return QStringLiteral("Zeile %1").arg(line); };

@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QStringList>
 
-#include "GeValueFill.h"
 #include "bench/GeValueFill.h"
 #include "bench/WrittenFields.h"
 
@@ -14,8 +13,6 @@
 #include <vector>
 
 namespace {
-
-const QString kSep(QChar(0xFF));
 
 using bench::flags;
 using bench::set;
@@ -41,10 +38,7 @@ struct Company {
              {"CVN000", "1000000"}, {"CVN071", "5000"}, {"CVN004", "1000"}, {"CVN066", "200"}, {"DVN000", "5000"},
              {"DVN018", "100"}, {"DVN027", "200"}, {"DVN028", "50"}, {"DVA017", "Unterbach"},
              {"AVA043", "Frau Muster"}, {"BVA017", "-"}, {"BVN022", "1000"}});
-    in.item = [this](const QString& group, int page, int n) {
-      const QStringList items = records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(kSep);
-      return n <= items.size() - 1 ? items.at(n - 1) : QString();
-    };
+    in.item = [this](const QString& group, int page, int n) { return bench::recordItem(records, group, page, n); };
     in.master = [this](const QString& column) { return master.value(column); };
     in.setMitarbeit = [](bool) {};
     in.address = [](int line) { return QStringLiteral("Zeile %1").arg(line); };

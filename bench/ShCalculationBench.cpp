@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QStringList>
 
-#include "GeValueFill.h"
 #include "bench/GeValueFill.h"
 #include "bench/HandOverWriters.h"
 #include "bench/WrittenFields.h"
@@ -16,8 +15,6 @@
 
 // The Schaffhausen main return and hand-over writers beside their plain baselines.
 namespace {
-
-const QString kSep(QChar(0xFF));
 
 using bench::flags;
 using bench::set;
@@ -47,10 +44,7 @@ struct Company {
              {"BVN058", "3000"}, {"CVN000", "100000"}, {"CVN013", "500000"}, {"CVN015", "240000"}, {"CVN020", "1000"},
              {"CVN032", "80000"}, {"DVN000", "-40000"}, {"DVN001", "15000"}, {"DVN002", "-8000"}, {"DVN003", "30000"},
              {"DVA014", "Rheinau am Randen"}});
-    in.item = [this](const QString& group, int page, int n) {
-      const QStringList items = records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(kSep);
-      return n <= items.size() - 1 ? items.at(n - 1) : QString();
-    };
+    in.item = [this](const QString& group, int page, int n) { return bench::recordItem(records, group, page, n); };
     in.master = [this](const QString& column) { return master.value(column); };
     in.markMitarbeit = [] {};
     in.address = [](int line) { return QStringLiteral("Zeile %1").arg(line); };

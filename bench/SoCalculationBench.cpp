@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QStringList>
 
-#include "GeValueFill.h"
 #include "bench/GeValueFill.h"
 #include "bench/HandOverWriters.h"
 #include "bench/WrittenFields.h"
@@ -16,8 +15,6 @@
 #include <vector>
 
 namespace {
-
-const QString kSep(QChar(0xFF));
 
 using bench::record;
 
@@ -43,10 +40,7 @@ struct Company {
     bench::set(gh, {{"BVN000", "90000"}, {"BVN002", "20000"}, {"BVN010", "500"}, {"BVN042", "-5000"},
                     {"BVN043", "1000"}, {"BVN049", "-2000"}, {"BVR001", "90000"}, {"CVN000", "800000"},
                     {"CVN001", "5000"}, {"CVN002", "50000"}, {"CVN019", "100"}, {"AVA068", "ü"}});
-    in.item = [this](const QString& group, int page, int n) {
-      const QStringList items = records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(kSep);
-      return n <= items.size() - 1 ? items.at(n - 1) : QString();
-    };
+    in.item = [this](const QString& group, int page, int n) { return bench::recordItem(records, group, page, n); };
     in.master = [this](const QString& column) { return master.value(column); };
     in.markMitarbeit = [] {};
     in.address = [](int line) { return QStringLiteral("Zeile %1").arg(line); };

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QStringList>
 
-#include "GeValueFill.h"
 #include "bench/GeValueFill.h"
 #include "bench/WrittenFields.h"
 
@@ -13,8 +12,6 @@
 #include <vector>
 
 namespace {
-
-const QString kSep(QChar(0xFF));
 
 using bench::record;
 
@@ -65,10 +62,7 @@ struct Sheets {
     filled.VN(0, 26) = QStringLiteral("1000");
     for (const Sheet& sheet : kSheets) {
       canton::so::SoSheetInputs in;
-      in.item = [this](const QString& group, int page, int n) {
-        const QStringList items = records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(kSep);
-        return n <= items.size() - 1 ? items.at(n - 1) : QString();
-      };
+      in.item = [this](const QString& group, int page, int n) { return bench::recordItem(records, group, page, n); };
       in.master = [this](const QString& column) { return master.value(column); };
       in.markMitarbeit = [] {};
       in.address = [](int line) { return QStringLiteral("Zeile %1").arg(line); };

@@ -12,14 +12,11 @@
 #include <QStandardItemModel>
 #include <QStringList>
 
-#include "GeValueFill.h"
 
 #include <benchmark/benchmark.h>
 
 // The Zurich main return, hand-over writers and municipality list beside their plain baselines.
 namespace {
-
-const QString kSep(QChar(0xFF));
 
 using bench::flags;
 using bench::set;
@@ -50,10 +47,7 @@ struct Company {
     set(gh, {{"BVN021", "420000"}, {"BVN022", "15000.5"}, {"BVN034", "30000"}, {"BVN036", "2000"}, {"BVN044", "10000"},
              {"BVN049", "500"}, {"CVN000", "300000"}, {"CVN002", "50000"}, {"CVN028", "1000500"}, {"CVN047", "1000"},
              {"CVN048", "2000"}, {"DVA020", "Seeweid"}});
-    in.item = [this](const QString& group, int page, int n) {
-      const QStringList items = records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(kSep);
-      return n <= items.size() - 1 ? items.at(n - 1) : QString();
-    };
+    in.item = [this](const QString& group, int page, int n) { return bench::recordItem(records, group, page, n); };
     in.master = [this](const QString& column) { return master.value(column); };
     in.masterIsTrue = [](const QString&) { return true; };
     in.address = [](int line) { return QStringLiteral("Zeile %1").arg(line); };

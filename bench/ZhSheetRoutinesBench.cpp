@@ -3,6 +3,7 @@
 // the domicile supplement, the participations, acquisition costs, depreciation, income
 // statement and holding sheets and the small header forms) through the routines' frame,
 // against plain code that computes and writes the same fields straight on the arrays.
+#include "bench/SheetRoutinePairs.h"
 #include "bench/ZhAnnexPlain.h"
 #include "canton/common/Percentage.h"
 #include "canton/zh/ZhSheetForms.h"
@@ -564,33 +565,10 @@ std::vector<Filled> filledForms() {
   return filled;
 }
 
-void Pair_ZhSheetRoutines_Ours(benchmark::State& state) {
-  std::vector<Filled> filled = filledForms();
-  for (auto _ : state)
-    for (std::size_t i = 0; i < filled.size(); ++i) {
-      canton::runOnCopy(filled[i].arrays, filled[i].in, forms()[i].routine);
-      benchmark::DoNotOptimize(filled[i].arrays.VR(A, 0));
-    }
-}
+void Pair_ZhSheetRoutines_Ours(benchmark::State& state) { bench::sheetRoutinesOurs(state, filledForms(), forms()); }
 BENCHMARK(Pair_ZhSheetRoutines_Ours);
 
-// The amounts are checked before anything is written, as the routines must.
-void checkAmounts(const ValueArrays& f) {
-  for (const core::ValueArray* kind : {&f.VN, &f.VR})
-    for (int page = 0; page < core::kPageRows; ++page)
-      for (const QString& text : kind->row(page))
-        if (!text.isEmpty()) benchmark::DoNotOptimize(core::amountOf(text));
-}
-
-void Pair_ZhSheetRoutines_Baseline(benchmark::State& state) {
-  std::vector<Filled> filled = filledForms();
-  for (auto _ : state)
-    for (std::size_t i = 0; i < filled.size(); ++i) {
-      checkAmounts(filled[i].arrays);
-      forms()[i].plain(filled[i].arrays, filled[i].in);
-      benchmark::DoNotOptimize(filled[i].arrays.VR(A, 0));
-    }
-}
+void Pair_ZhSheetRoutines_Baseline(benchmark::State& state) { bench::sheetRoutinesBaseline(state, filledForms(), forms()); }
 BENCHMARK(Pair_ZhSheetRoutines_Baseline);
 
 }  // namespace

@@ -166,9 +166,7 @@ const BsPage* bsPage(const QString& pageCode) {
 
 std::optional<std::array<std::int16_t, 3>> BsCantonLayer::AnzahlFelder(const QString& pageCode) {
   if (const BsPage* page = bsPage(pageCode)) return Counts{page->va, page->vn, page->vr};
-  const auto found = federalCounts().constFind(pageCode);
-  if (found == federalCounts().constEnd()) return std::nullopt;
-  return *found;
+  return pageEntry(federalCounts(), pageCode);
 }
 
 std::int16_t BsCantonLayer::ErsteLetzteFelder(const QString& pageCode) {

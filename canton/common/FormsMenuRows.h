@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,14 @@ class FormsMenuRows {
   void separator(bool shown) { add(QStringLiteral("-"), QStringLiteral("Trenner"), shell::kCommand, shown); }
   void federal(const char* code, bool shown = true, bool mainForm = false) {
     rows_.push_back({{}, {}, 0, shown, mainForm, QLatin1String(code)});
+  }
+  // A partnership's federal forms: KK, on which its return starts, then the other groups, each
+  // part closed by a separator; hidden from the other taxpayers.
+  void partnershipForms(bool kollektiv, std::initializer_list<const char*> others) {
+    federal("KK", kollektiv, kollektiv);
+    separator(kollektiv);
+    for (const char* code : others) federal(code, kollektiv);
+    separator(kollektiv);
   }
   // "<label>1" … "<label><count>" of the pages A, B … of a form ("GHS GH"); the first one
   // may be the return's main page.

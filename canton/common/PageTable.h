@@ -4,8 +4,10 @@
 #include <QString>
 
 #include <initializer_list>
+#include <optional>
 
-// A page table of a canton build: one value per page code, entered for several codes at once.
+// A page table of a canton build: one value per page code, entered for several codes at once,
+// and the look-up of a page's value.
 namespace canton {
 
 template <class Value>
@@ -19,5 +21,13 @@ class PageTable {
  private:
   QHash<QString, Value> entries_;
 };
+
+// The table's value for the page code; none when the table does not know the page.
+template <class Value>
+std::optional<Value> pageEntry(const QHash<QString, Value>& table, const QString& pageCode) {
+  const auto found = table.constFind(pageCode);
+  if (found == table.constEnd()) return std::nullopt;
+  return *found;
+}
 
 }  // namespace canton

@@ -5,12 +5,9 @@
 #include "core/Blanks.h"
 #include "core/HandOver.h"
 #include "core/Projekt.h"
-#include "core/Strings.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "shell/MenuModel.h"
-
-#include <QAction>
+#include "federal/SheetMenuEntry.h"
 
 #include <optional>
 
@@ -23,34 +20,9 @@ MenuSeries gainSheets() {
   return {sheets, " KBA", "KB", 3, 4, "Nr. "};
 }
 
-struct SheetEntry {
-  std::int32_t id = 0;
-  QString caption;
-};
-
-std::optional<SheetEntry> findEntry(const QString& key) {
-  const std::int32_t id = shell::FindMenu(key, true);
-  const core::Menu* entry = shell::menuEntry(id);
-  if (id == 0 || entry == nullptr) return std::nullopt;
-  return SheetEntry{id, entry->Caption};
-}
-
-// Shows the caption on the menu entry and, without its "&" marks, as the sheet's title.
-void rename(const QString& key, const SheetEntry& entry, const QString& caption) {
-  if (QAction* action = core::gProjekt().menuAction(entry.id)) action->setText(caption);
-  const QString title = core::PullAmpersand(caption);
-  if (core::TaxForm* page = core::gTaxForms().Item(key)) page->Caption2 = title;
-  if (core::gTaxForm().key == key) core::gTaxForm().Caption2 = title;
-}
-
 QString openText(int index) {
   const core::ValueArray& texts = core::valueStore().pages.VA;
   return texts.contains(0, index) ? texts(0, index) : QString();
-}
-
-bool openOn(const char* formCode) {
-  const core::TaxForm& open = core::gTaxForm();
-  return core::gProjekt().FB && open.curName == QLatin1String(formCode) && open.curPage == QLatin1String("A");
 }
 
 }  // namespace
@@ -58,19 +30,19 @@ bool openOn(const char* formCode) {
 // Relabels the series; a sheet without a menu entry ends it before the redraw.
 void relabelSeries(const MenuSeries& series, bool reset) {
   const QString prefix = QLatin1String(series.prefix);
-  if (!reset && openOn(series.formCode)) {
+  if (!reset && federal::openOnFirstPage(QLatin1String(series.formCode))) {
     const QString key = core::gTaxForm().curDBField + QLatin1String(series.keyTail);
-    const std::optional<SheetEntry> entry = findEntry(key);
+    const std::optional<federal::SheetMenuEntry> entry = federal::findSheetMenuEntry(key);
     if (!entry) return;
     const QString first = openText(series.firstField);
     const QString second = openText(series.secondField);
-    rename(key, *entry,
-           core::isBlank(first + second) ? entry->caption
-                                         : prefix + first.trimmed() + QLatin1Char(' ') + second.trimmed());
+    federal::renameSheet(key, *entry,
+                         core::isBlank(first + second) ? entry->caption
+                                                       : prefix + first.trimmed() + QLatin1Char(' ') + second.trimmed());
   } else {
     for (const QString& sheet : series.sheets) {
       const QString key = sheet + QLatin1String(series.keyTail);
-      const std::optional<SheetEntry> entry = findEntry(key);
+      const std::optional<federal::SheetMenuEntry> entry = federal::findSheetMenuEntry(key);
       if (!entry) return;
       QString caption = entry->caption;
       if (!reset) {
@@ -78,12 +50,11 @@ void relabelSeries(const MenuSeries& series, bool reset) {
         const QString second = core::POD(sheet, 0, 3);
         if (!core::isBlank(first + second)) caption = prefix + (first + QLatin1Char(' ') + second).trimmed();
       }
-      rename(key, *entry, caption);
+      federal::renameSheet(key, *entry, caption);
     }
   }
   core::gProjekt().MenuRedraw();
 }
-
 
 void SerienMenusBeschriftenK(bool reset) { relabelSeries(gainSheets(), reset); }
 

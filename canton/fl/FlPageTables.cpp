@@ -76,9 +76,7 @@ const QStringList kNoOriginalForm = {"NOA", "BBA", "BCA"};
 }  // namespace
 
 std::optional<std::array<std::int16_t, 3>> FlCantonLayer::AnzahlFelder(const QString& pageCode) {
-  const auto found = countTable().constFind(pageCode);
-  if (found == countTable().constEnd()) return std::nullopt;
-  return *found;
+  return pageEntry(countTable(), pageCode);
 }
 
 std::int16_t FlCantonLayer::ErsteLetzteFelder(const QString& pageCode) {

@@ -192,9 +192,7 @@ bool geneva(const QString& page, const Active& a, std::optional<Block>& block) {
 }  // namespace
 
 std::optional<std::array<std::int16_t, 3>> GeCantonLayer::AnzahlFelder(const QString& pageCode) {
-  const auto found = countTable().constFind(pageCode);
-  if (found == countTable().constEnd()) return std::nullopt;
-  return *found;
+  return pageEntry(countTable(), pageCode);
 }
 
 std::int16_t GeCantonLayer::ErsteLetzteFelder(const QString& pageCode) {

@@ -145,9 +145,7 @@ const QStringList kNoOriginalForm = {"NOA", "BBA", "VSC", "PGC", "G2C"};
 }  // namespace
 
 std::optional<std::array<std::int16_t, 3>> GrCantonLayer::AnzahlFelder(const QString& pageCode) {
-  const auto found = countTable().constFind(pageCode);
-  if (found == countTable().constEnd()) return std::nullopt;
-  return *found;
+  return pageEntry(countTable(), pageCode);
 }
 
 std::int16_t GrCantonLayer::ErsteLetzteFelder(const QString& pageCode) {

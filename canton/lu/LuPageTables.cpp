@@ -3,7 +3,6 @@
 #include "canton/common/FirstLastFields.h"
 #include "canton/common/GridRegions.h"
 #include "canton/common/PageTable.h"
-#include "core/FederalForms.h"
 
 #include <QHash>
 #include <QStringList>
@@ -99,16 +98,12 @@ const QStringList kNoOriginalForm = {"NOA", "BBA", "BCA", "VSC", "PGC", "G2C"};
 }  // namespace
 
 std::optional<std::array<std::int16_t, 3>> LuCantonLayer::AnzahlFelder(const QString& pageCode) {
-  const auto found = countTable().constFind(pageCode);
-  if (found == countTable().constEnd()) return std::nullopt;
-  return *found;
+  return pageEntry(countTable(), pageCode);
 }
 
 std::int16_t LuCantonLayer::ErsteLetzteFelder(const QString& pageCode) {
   if (SetFirstLastFields(firstLastTable(), pageCode)) return -1;
-  std::int16_t status = 0;
-  core::federalForms().ErsteLetzte(pageCode, status);
-  return status;
+  return CantonLayer::ErsteLetzteFelder(pageCode);
 }
 
 void LuCantonLayer::MakeGrids(const QString& pageCode) { SetGridRegions(regionTable(), pageCode); }

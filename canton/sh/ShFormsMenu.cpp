@@ -46,10 +46,7 @@ std::vector<ShMenuRow> shMenuRows() {
   r.form(QStringLiteral("&Steuererklärung für Vereine"), QStringLiteral("VJS"), verein);
   r.pages("VJS", "VJ", 4, verein, verein);
   r.separator(verein);
-  r.federal("KK", kollektiv, kollektiv);
-  r.separator(kollektiv);
-  for (const char* code : {"BU", "WK", "SK", "MA"}) r.federal(code, kollektiv);
-  r.separator(kollektiv);
+  r.partnershipForms(kollektiv, {"BU", "WK", "SK", "MA"});
   r.form(QStringLiteral("Formular 6 &Abschreibungen"), QStringLiteral("AA"), notKollektiv);
   r.sheets(4, oneDigit("AA"), "AAA", notKollektiv);
   r.separator(notKollektiv);

@@ -7,7 +7,6 @@
 #include "canton/common/GridRegions.h"
 #include "canton/common/PageTable.h"
 #include "canton/common/PagesWithoutOriginal.h"
-#include "core/FederalForms.h"
 #include "core/TaxForms.h"
 #include "forms/Grids.h"
 
@@ -118,16 +117,12 @@ const QHash<QString, GridRegion>& grids() {
 }  // namespace
 
 std::optional<std::array<std::int16_t, 3>> ShCantonLayer::AnzahlFelder(const QString& pageCode) {
-  const auto found = counts().constFind(pageCode);
-  if (found == counts().constEnd()) return std::nullopt;
-  return *found;
+  return pageEntry(counts(), pageCode);
 }
 
 std::int16_t ShCantonLayer::ErsteLetzteFelder(const QString& pageCode) {
   if (SetFirstLastFields(firstLast(), pageCode)) return -1;
-  std::int16_t status = 0;
-  core::federalForms().ErsteLetzte(pageCode, status);
-  return status;
+  return CantonLayer::ErsteLetzteFelder(pageCode);
 }
 
 void ShCantonLayer::MakeGrids(const QString& pageCode) {

@@ -44,12 +44,7 @@ std::vector<SoMenuRow> soMenuRows() {
   r.page(QStringLiteral("Seite &3"), QStringLiteral("VJS VJC"), verein);
   r.page(QStringLiteral("Seite &4"), QStringLiteral("VJS VJD"), verein);
   r.separator(verein);
-  r.federal("KK", kollektiv, kollektiv);
-  r.separator(kollektiv);
-  r.federal("BU", kollektiv);
-  r.federal("WK", kollektiv);
-  r.federal("MA", kollektiv);
-  r.separator(kollektiv);
+  r.partnershipForms(kollektiv, {"BU", "WK", "MA"});
   r.form(QStringLiteral("EB-1&0 Abschreibungen und Aufwertungen"), QStringLiteral("E0A"), notKollektiv);
   r.sheets(blatt, QStringLiteral("E0A"), 4, notKollektiv, oneDigit("E0"));
   r.form(QStringLiteral("EB-1&1 Rückstellungen und Wertberichtigungen"), QStringLiteral("E1A"), notKollektiv);

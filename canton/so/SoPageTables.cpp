@@ -151,9 +151,7 @@ const MaxLength kMaxLengths[] = {
 }  // namespace
 
 std::optional<std::array<std::int16_t, 3>> SoCantonLayer::AnzahlFelder(const QString& pageCode) {
-  const auto found = countTable().constFind(pageCode);
-  if (found == countTable().constEnd()) return std::nullopt;
-  return *found;
+  return pageEntry(countTable(), pageCode);
 }
 
 std::int16_t SoCantonLayer::ErsteLetzteFelder(const QString& pageCode) {

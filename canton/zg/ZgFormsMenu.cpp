@@ -23,10 +23,7 @@ std::vector<ZgMenuRow> zgMenuRows() {
   r.form(QStringLiteral("Steuererklärung für &Vereine"), QStringLiteral("VJS"), verein);
   r.pages("VJS", "VJ", 4, verein, verein);
   r.separator(verein);
-  r.federal("KK", kollektiv, kollektiv);
-  r.separator(kollektiv);
-  for (const char* code : {"BU", "WK", "SK", "MA"}) r.federal(code, kollektiv);
-  r.separator(kollektiv);
+  r.partnershipForms(kollektiv, {"BU", "WK", "SK", "MA"});
   r.form(QStringLiteral("&Forderungen/Verbindlichkeiten/Angaben über einzelne Bilanzpositionen"), QStringLiteral("WJV"),
          !kollektiv);
   r.page(QStringLiteral("F&orderungen"), QStringLiteral("WJV WJA"), !kollektiv);

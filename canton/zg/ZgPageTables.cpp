@@ -6,7 +6,6 @@
 #include "canton/common/FirstLastFields.h"
 #include "canton/common/GridRegions.h"
 #include "canton/common/PageTable.h"
-#include "core/FederalForms.h"
 #include "core/TaxForms.h"
 #include "forms/Eingaben.h"
 #include "forms/PageCurrentField.h"
@@ -118,16 +117,12 @@ constexpr MaxLength kMaxLengths[] = {
 }  // namespace
 
 std::optional<std::array<std::int16_t, 3>> ZgCantonLayer::AnzahlFelder(const QString& pageCode) {
-  const auto found = counts().constFind(pageCode);
-  if (found == counts().constEnd()) return std::nullopt;
-  return *found;
+  return pageEntry(counts(), pageCode);
 }
 
 std::int16_t ZgCantonLayer::ErsteLetzteFelder(const QString& pageCode) {
   if (SetFirstLastFields(firstLast(), pageCode)) return -1;
-  std::int16_t status = 0;
-  core::federalForms().ErsteLetzte(pageCode, status);
-  return status;
+  return CantonLayer::ErsteLetzteFelder(pageCode);
 }
 
 void ZgCantonLayer::MakeGrids(const QString& pageCode) {

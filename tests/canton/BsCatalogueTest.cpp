@@ -1,7 +1,7 @@
 // The Basel-Stadt forms menu and catalogue: what each kind of return sees, the pages every
 // menu registers (also hidden), the year's questionnaires, and the page records themselves.
 #include "BaselFixture.h"
-#include "Recorders.h"
+#include "CatalogueFixture.h"
 
 #include "core/Globals.h"
 
@@ -10,41 +10,15 @@
 namespace {
 
 using canton_testing::CaseFlags;
-using canton_testing::install;
-using canton_testing::RecordingFederalForms;
 
-class BsCatalogue : public canton_testing::BaselFixture {
+class BsCatalogue : public canton_testing::FederalRecorderFixture<canton_testing::BaselFixture> {
  protected:
-  void SetUp() override {
-    BaselFixture::SetUp();
-    federal = &install<RecordingFederalForms>(core::setFederalForms);
-  }
-
-  // The page keys the menu shows, in menu order: its entries that open a page.
-  static QStringList shownPages() {
-    QStringList pages;
-    core::Menus& menus = core::gProjekt().menus();
-    for (int i = 1; i <= menus.Count(); ++i) {
-      const core::Menu& entry = menus.Item(i);
-      const bool opensPage = entry.Style == shell::kCommand || entry.Style == shell::kSubCommand;
-      if (opensPage && entry.key.size() == 7 && entry.key.at(3) == QLatin1Char(' ')) pages << entry.key;
-    }
-    return pages;
-  }
-  static QString menuCaption(const char* key) {
-    core::Menus& menus = core::gProjekt().menus();
-    for (int i = 1; i <= menus.Count(); ++i)
-      if (menus.Item(i).key == QLatin1String(key)) return menus.Item(i).Caption;
-    return QStringLiteral("<none>");
-  }
   QStringList federalMenus() const {
     QStringList menus;
     for (const QString& call : federal->calls)
       if (call.startsWith(QLatin1String("BuildFederalFormsMenu"))) menus << call.mid(22).chopped(3);
     return menus;
   }
-
-  RecordingFederalForms* federal = nullptr;
 };
 
 const QStringList kCompanyPages{"GHS GHA", "GHS GHB", "GHS GHC", "GHS GHD", "WJ0 WJA", "WJ0 WJB", "SJ0 SJA", "SJ0 SJB",
@@ -92,13 +66,8 @@ TEST_F(BsCatalogue, EachKindOfReturnSeesItsFormsAndEveryPageIsRegistered) {
     EXPECT_EQ(core::runState().gMainFormKey, QLatin1String(c.startPage));
     // The hidden forms' pages are in the catalogue too, marked invisible.
     QStringList registered;
-    for (int i = 1; i <= core::gTaxForms().Count(); ++i) {
-      const core::TaxForm& form = core::gTaxForms().Item(i);
-      registered << form.key;
-      const bool shownForm = c.shown.contains(form.key.left(4) + form.Name + QLatin1Char('A')) ||
-                             c.shown.contains(form.key.left(4) + form.Name + form.page);
-      EXPECT_EQ(form.Invisible, !shownForm) << form.key.toStdString();
-    }
+    for (int i = 1; i <= core::gTaxForms().Count(); ++i) registered << core::gTaxForms().Item(i).key;
+    canton_testing::expectOnlyShownPagesVisible(c.shown);
     EXPECT_EQ(registered, kCataloguePages);
     // The federal forms come after the canton's, for every kind alike.
     EXPECT_EQ(federalMenus(), (QStringList{"LA", "DA2", "D3L", "RVA", "G2", "VSA", "VTA", "PGA", "M8A", "EP", "ZIA", "HFO"}));

@@ -2,7 +2,7 @@
 // a computed value, with the hidden value of their switch, and which pages are left to the
 // federal table.
 #include "BaselFixture.h"
-#include "Recorders.h"
+#include "LinkTableFixture.h"
 
 #include "core/LinkedFields.h"
 
@@ -10,33 +10,13 @@
 
 namespace {
 
-using canton_testing::install;
-using canton_testing::RecordingFederalForms;
-
-class BsLinkTable : public canton_testing::BaselFixture {
+class BsLinkTable : public canton_testing::LinkTableFixture<canton_testing::BaselFixture> {
  protected:
-  void SetUp() override {
-    BaselFixture::SetUp();
-    federal = &install<RecordingFederalForms>(core::setFederalForms);
-  }
-
-  // Opens the sheet of the key and builds its table.
-  static void open(const char* key) {
-    openSheet(key);
-    const QString k = QLatin1String(key);
-    core::cantonLayer().MakeLinkedFields(k.mid(4, 3), false);
-  }
-  static const core::LinkedField* link(const char* field) {
-    core::LinkedFields& links = core::gLinkedFields();
-    return links.Contains(QLatin1String(field)) ? &links.Item(QLatin1String(field)) : nullptr;
-  }
   static QStringList keys() {
     QStringList all;
     for (int i = 1; i <= core::gLinkedFields().Count(); ++i) all << core::gLinkedFields().Item(i).key;
     return all;
   }
-
-  RecordingFederalForms* federal = nullptr;
 };
 
 TEST_F(BsLinkTable, TheEntriesOfThePages) {

@@ -1,7 +1,7 @@
 // The Basel-Stadt field options and the dialogs of the options icons: which fields get an
 // icon or are check boxes, by page, kind and sheet, and which keys the federal routines answer.
 #include "BaselFixture.h"
-#include "Recorders.h"
+#include "OptionsFixture.h"
 
 #include "forms/PageGlobals.h"
 #include "forms/PageSchedules.h"
@@ -11,38 +11,9 @@
 namespace {
 
 using canton_testing::install;
-using canton_testing::RecordingFederalForms;
+using canton_testing::RecordingSchedules;
 
-// Records the schedules the dialogs open.
-class RecordingSchedules final : public forms::PageSchedules {
- public:
-  QStringList opened;
-  void OpenSchedule(const QString& key, bool& first, bool& second, bool& third) override {
-    opened << QStringLiteral("%1 %2%3%4").arg(key).arg(first).arg(second).arg(third);
-  }
-};
-
-class BsOptions : public canton_testing::BaselFixture {
- protected:
-  void SetUp() override {
-    BaselFixture::SetUp();
-    federal = &install<RecordingFederalForms>(core::setFederalForms);
-  }
-  void TearDown() override {
-    forms::setPageSchedules(nullptr);
-    BaselFixture::TearDown();
-  }
-
-  static QString attribute(const char* page, const char* kind, int index) {
-    forms::pageGlobals().gFieldAttribute = QStringLiteral("left over");
-    forms::pageGlobals().gScheduleLink = QStringLiteral("left over");
-    core::cantonLayer().OptionCheck(QLatin1String(page), QLatin1String(kind), static_cast<std::int16_t>(index));
-    EXPECT_TRUE(forms::pageGlobals().gScheduleLink.isEmpty());
-    return forms::pageGlobals().gFieldAttribute;
-  }
-
-  RecordingFederalForms* federal = nullptr;
-};
+using BsOptions = canton_testing::OptionsFixture<canton_testing::BaselFixture>;
 
 TEST_F(BsOptions, TheAttributesOfTheFieldsBySheet) {
   struct Case {

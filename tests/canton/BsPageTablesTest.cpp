@@ -2,7 +2,8 @@
 // federal pages the build registers, and the table regions of the list pages, which the field
 // the user is in chooses.
 #include "BaselFixture.h"
-#include "Recorders.h"
+#include "FederalRecorderFixture.h"
+#include "PageTableChecks.h"
 
 #include "forms/Eingaben.h"
 #include "forms/Grids.h"
@@ -15,40 +16,13 @@
 
 namespace {
 
-using canton_testing::install;
-using canton_testing::RecordingFederalForms;
-
-class BsPageTables : public canton_testing::BaselFixture {
- protected:
-  void SetUp() override {
-    BaselFixture::SetUp();
-    federal = &install<RecordingFederalForms>(core::setFederalForms);
-  }
-  void TearDown() override {
-    forms::setCurrentField(nullptr);
-    BaselFixture::TearDown();
-  }
-
-  // The region MakeGrids sets: lines, VA run and VN run.
-  static std::array<int, 5> region() {
-    const forms::Grids& g = forms::pageGrids();
-    return {g.NoOfLines, g.VAsFirst, g.VAsLast, g.VNsFirst, g.VNsLast};
-  }
-
-  RecordingFederalForms* federal = nullptr;
-  forms::Eingaben field;
-};
+using BsPageTables = canton_testing::FederalRecorderFixture<canton_testing::BaselFixture>;
+using canton_testing::currentRegion;
 
 constexpr std::array<int, 5> kNoRegion{0, 0, 0, 0, 0};
 
 TEST_F(BsPageTables, TheFieldTheUserIsInChoosesTheRegionOfAListPage) {
-  struct Case {
-    const char* page;
-    const char* kind;  // "" no current field
-    int index;
-    std::array<int, 5> region;
-  };
-  const Case cases[] = {
+  const canton_testing::FieldRegionCase cases[] = {
       {"WJA", "VA", 6, kNoRegion},
       {"WJA", "VA", 7, {8, 7, 38, 0, 23}},
       {"WJA", "VA", 38, {8, 7, 38, 0, 23}},
@@ -85,19 +59,7 @@ TEST_F(BsPageTables, TheFieldTheUserIsInChoosesTheRegionOfAListPage) {
       {"VVB", "VN", 50, {9, 68, 85, 51, 59}},
       {"WGA", "VN", 20, {3, 3, 8, 0, 8}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.page) + " " + c.kind + std::to_string(c.index));
-    forms::Grids& grids = forms::pageGrids();
-    grids.NoOfLines = 99;
-    grids.VDsFirst = grids.ArtsFirst = 7;
-    field.Name = QLatin1String(c.kind);
-    field.Index = static_cast<std::int16_t>(c.index);
-    forms::setCurrentField(*c.kind != '\0' ? &field : nullptr);
-    core::cantonLayer().MakeGrids(QLatin1String(c.page));
-    EXPECT_EQ(region(), c.region);
-    EXPECT_EQ(grids.VDsFirst, -1);
-    EXPECT_EQ(grids.ArtsLast, -1);
-  }
+  canton_testing::expectFieldRegions(cases);
   EXPECT_TRUE(federal->calls.isEmpty());
 }
 
@@ -109,28 +71,17 @@ TEST_F(BsPageTables, APageWithoutRegionsGetsTheFederalRegionsOfTheOpenPage) {
   core::cantonLayer().MakeGrids(QStringLiteral("GHB"));
   openSheet("WJ0 WJB");
   core::cantonLayer().MakeGrids(QString());
-  EXPECT_EQ(region(), (std::array<int, 5>{14, 0, 55, 0, 41}));
+  EXPECT_EQ(currentRegion(), (std::array<int, 5>{14, 0, 55, 0, 41}));
   EXPECT_EQ(federal->calls, (QStringList{"SetFederalGridRegions(RVA)", "SetFederalGridRegions(RVA)"}));
 }
 
 TEST_F(BsPageTables, FirstAndLastFieldsOfThePagesAndTheFederalRoutineForOthers) {
-  struct Case {
-    const char* page;
-    const char* first;
-    const char* last;
-  };
-  const Case cases[] = {
+  const canton_testing::FirstLastCase cases[] = {
       {"GHA", "A007", "A029"}, {"GHC", "A000", "N171"}, {"VJD", "A000", "A032"}, {"GGB", "N000", "N033"},
       {"WJA", "A007", "N067"}, {"WJB", "A000", "A060"}, {"SJA", "A007", "N017"}, {"SSA", "A005", "N017"},
       {"SSB", "A000", "A029"}, {"ABA", "A005", "A005"}, {"LQB", "A001", "A000"}, {"FRB", "A000", "A000"},
   };
-  forms::PageWindowState& state = forms::pageWindowState();
-  for (const Case& c : cases) {
-    EXPECT_EQ(core::cantonLayer().ErsteLetzteFelder(QLatin1String(c.page)), -1) << c.page;
-    EXPECT_EQ(state.gFirstField, QLatin1String(c.first)) << c.page;
-    EXPECT_EQ(state.gLastField, QLatin1String(c.last)) << c.page;
-  }
-  EXPECT_TRUE(federal->calls.isEmpty());
+  canton_testing::expectFirstAndLast(cases);
   // An unknown page goes to the federal routine, and the page still opens.
   federal->status = 0;
   EXPECT_EQ(core::cantonLayer().ErsteLetzteFelder(QStringLiteral("D2A")), -1);
@@ -138,14 +89,14 @@ TEST_F(BsPageTables, FirstAndLastFieldsOfThePagesAndTheFederalRoutineForOthers) 
 }
 
 TEST_F(BsPageTables, TheCountsOfTheCantonsAndTheFederalPages) {
-  using Counts = std::optional<std::array<std::int16_t, 3>>;
-  const std::pair<const char*, Counts> cases[] = {
+  using canton_testing::Counts;
+  const canton_testing::CountCase cases[] = {
       {"GHB", Counts{{14, 82, 9}}},   {"GGB", Counts{{-1, 33, 1}}}, {"HJB", Counts{{9, 4, 0}}},
       {"FRB", Counts{{0, -1, -1}}},  {"LAA", Counts{{37, 19, 1}}}, {"RVB", Counts{{0, -1, -1}}},
       {"ZIA", Counts{{52, 45, 1}}},  {"VTA", Counts{{30, 5, -1}}}, {"XYZ", std::nullopt},
       {"BLB", std::nullopt},
   };
-  for (const auto& [page, counts] : cases) EXPECT_EQ(core::cantonLayer().AnzahlFelder(QLatin1String(page)), counts) << page;
+  canton_testing::expectCounts(cases);
 }
 
 }  // namespace

@@ -1,22 +1,17 @@
 // The Basel-Stadt reader on the stored pages of a return: the switches a new form starts
 // with, the ones the user switched off, the print place and date, the year's conditions, the
 // income statement's schedule rows, and the forms it leaves to the federal reader.
-#include "Recorders.h"
+#include "ReaderFixture.h"
 
 #include "canton/bs/BsCantonLayer.h"
 #include "core/LesenDB.h"
 #include "core/Projekt.h"
-#include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "tests/core/ValueStoreFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using canton_testing::install;
-using canton_testing::RecordingFederalForms;
 
 constexpr int kA = 0;
 constexpr int kB = 1;
@@ -24,32 +19,15 @@ constexpr int kC = 2;
 constexpr int kD = 3;
 
 // Return 1234 with the Basel-Stadt catalogue's pages of the forms read here.
-class BsReader : public testing_support::ValueStoreFixture {
+class BsReader : public canton_testing::ReaderFixture<canton::bs::BsCantonLayer> {
  protected:
+  BsReader() : ReaderFixture("BS") {}
+
   void SetUp() override {
-    ValueStoreFixture::SetUp();
-    core::resetTaxForms();
-    core::setCantonLayer(std::make_unique<canton::bs::BsCantonLayer>());
-    federal = &install<RecordingFederalForms>(core::setFederalForms);
-    core::gProjekt().setKanton(QStringLiteral("BS"));
-    core::gProjekt().setYear(2015);
-    for (const char* key : {"GHS GHA", "ANA ANA", "AEA AEA", "AVA AVA", "BLA BLA", "AWA AWA", "VFA VFA", "GL0 GLA", "HJA HJA",
-                            "WGA WGA", "VV0 VVA", "LQA LQA", "ABA ABA"})
-      core::cantonLayer().MakeTaxForms(QLatin1String(key), QString(), 0);
+    ReaderFixture::SetUp();
+    registerPages({"GHS GHA", "ANA ANA", "AEA AEA", "AVA AVA", "BLA BLA", "AWA AWA", "VFA VFA", "GL0 GLA", "HJA HJA",
+                   "WGA WGA", "VV0 VVA", "LQA LQA", "ABA ABA"});
   }
-
-  static void read(const char* key, const char* mask) {
-    core::cantonLayer().KantonLesen(QLatin1String(key), QLatin1String(mask));
-  }
-  // Stores the open form's arrays as the page's save does, without its calculation.
-  static void save(const char* code, const char* group, const char* mask) {
-    core::Speichern(QLatin1String(code) == QLatin1String("GH"), QLatin1String(code), QLatin1String(group),
-                    QLatin1String(mask), true, true, true, true);
-  }
-  static core::ValueArrays& main() { return core::valueStore().mainForm; }
-  static core::ValueArrays& form() { return core::valueStore().pages; }
-
-  RecordingFederalForms* federal = nullptr;
 };
 
 TEST_F(BsReader, ANewMainReturnStartsWithItsSwitchesOnAndAStoredZeroStaysOff) {

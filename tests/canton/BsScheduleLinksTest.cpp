@@ -1,7 +1,7 @@
 // The Basel-Stadt schedules: where each layout puts its cells on the page, checked against
 // the page's value counts, and the columns the schedule window computes after an edit.
 #include "tests/canton/MarkedGrid.h"
-#include "tests/canton/Recorders.h"
+#include "tests/canton/ScheduleLayoutFixture.h"
 
 #include "canton/bs/BsCantonLayer.h"
 #include "canton/bs/BsPages.h"
@@ -21,30 +21,7 @@ using canton_testing::MarkedGrid;
 
 const QChar kSep(0xA6);
 
-class BsScheduleLinks : public testing_support::CoreFixture {
- protected:
-  void SetUp() override {
-    CoreFixture::SetUp();
-    schedules::resetScheduleState();
-    scope.emplace();
-    federal = scope->federal;
-  }
-  void TearDown() override {
-    scope.reset();
-    schedules::resetScheduleState();
-    CoreFixture::TearDown();
-  }
-  static void answer(const char* key, bool yes) {
-    core::Fragen& questions = schedules::scheduleState().gAufFragen;
-    const QString name = QLatin1String(key);
-    if (!questions.Contains(name)) questions.Add(name);
-    questions.Item(name).Value = yes ? -1 : 0;
-  }
-
-  canton::bs::BsCantonLayer layer;
-  std::optional<canton_testing::FederalCallsScope> scope;
-  canton_testing::RecordingFederalForms* federal = nullptr;
-};
+using BsScheduleLinks = canton_testing::ScheduleLayoutFixture<canton::bs::BsCantonLayer>;
 
 TEST_F(BsScheduleLinks, EveryLayoutHasRowsTimesColumnsCellsThatLieOnItsPage) {
   const struct {

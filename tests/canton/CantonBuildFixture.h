@@ -121,6 +121,20 @@ class CantonBuildFixture : public testing_support::CoreFixture {
     return keys;
   }
 
+  // The page keys the menu shows, in menu order: its entries that open a page.
+  static QStringList shownPages() {
+    QStringList pages;
+    core::Menus& menus = core::gProjekt().menus();
+    for (int i = 1; i <= menus.Count(); ++i) {
+      const core::Menu& entry = menus.Item(i);
+      const bool opensPage = entry.Style == shell::kCommand || entry.Style == shell::kSubCommand;
+      if (opensPage && entry.key.size() == 7 && entry.key.at(3) == QLatin1Char(' ')) pages << entry.key;
+    }
+    return pages;
+  }
+
+  static QString menuCaption(const char* key) { return canton_testing::menuCaption(key); }
+
   static const core::TaxForm& page(const char* key) { return cataloguePage(key); }
 
   static void openSheet(const char* key) { canton_testing::openSheet(key); }

@@ -5,6 +5,7 @@
 #include "canton/lu/LuFirmenBerechnung.h"
 #include "core/SkinnedButton.h"
 #include "tests/canton/LuComputationFixture.h"
+#include "tests/canton/WindowPreview.h"
 #include "tests/shell/StartupFixture.h"
 
 #include <QAbstractItemView>
@@ -29,7 +30,7 @@ class LuCompanyWindow : public canton_testing::LuComputationWindow {
 TEST_F(LuCompanyWindow, TheDemoCompanyLoadsAndComputes) {
   canton::frmBerechnung w;
   w.Form_Load();
-  EXPECT_EQ(rows(w), (QStringList{"Adligen|1.6|2.05|0.30|3402", "Unterbach-Seeweiler|1.6|1.75|0.25|3401",
+  EXPECT_EQ(canton_testing::comboRows(w), (QStringList{"Adligen|1.6|2.05|0.30|3402", "Unterbach-Seeweiler|1.6|1.75|0.25|3401",
                                   "Ziegelried|1.6|||3403"}));
   QStringList heads;
   for (int c = 0; c < w.CmboModel->columnCount(); ++c) heads << w.CmboModel->headerData(c, Qt::Horizontal).toString();
@@ -187,19 +188,7 @@ TEST_F(LuCompanyWindow, ThePreviewButtonComputesAndShowsOnePage) {
     w.hide();
   }
   w.VN[0]->setText(QStringLiteral("100000"));
-  int pages = 0;
-  shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& report) {
-    pages = report.preview().pageCount();
-    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
-      report.resize(760, 1040);
-      report.preview().fitInView();
-      report.grab().save(folder + QStringLiteral("/lu-company-print-preview.png"));
-    }
-    report.reject();
-  });
-  w.Command1[3]->click();
-  EXPECT_EQ(look.shown(), 1);
-  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(canton_testing::previewPages(w, "lu-company-print-preview.png"), 1);
   EXPECT_EQ(w.VR[0]->text(), QStringLiteral("1'500.00"));
 }
 

@@ -15,6 +15,7 @@
 #include "printing/BerechnungsFormular.h"
 #include "printing/BerichtForm.h"
 #include "shell/ReturnServices.h"
+#include "tests/canton/CompanyWindowChecks.h"
 #include "tests/canton/ComputationPrintout.h"
 #include "tests/canton/LuzernFixture.h"
 #include "tests/platform/DatabaseFixture.h"
@@ -54,7 +55,6 @@ class LuComputationWindow : public LuzernFixture {
  protected:
   void SetUp() override {
     LuzernFixture::SetUp();
-    core::gKundeDB().emplace(testing_support::must(core::schema::createClientDb(dir() + QStringLiteral("fiskaroJur.MDB"), 2015)));
     const char* seeds[] = {
         "INSERT INTO Kanton (KantonID, KantonBez, KantonName) VALUES (12, 'LU', 'Luzern'), (2, 'BE', 'Bern')",
         "INSERT INTO Jahr (JahrID, Steuerjahr) VALUES (13, 2013), (14, 2014)",
@@ -66,17 +66,13 @@ class LuComputationWindow : public LuzernFixture {
         "(1, 14, 3401, 4, '1.75'), (2, 14, 3401, 8, '0.25'), (3, 13, 3401, 4, '1.9'), (4, 14, 3402, 4, '2.05'), "
         "(5, 14, 3402, 8, '0.3'), (6, 14, 351, 4, '1.5')",
     };
-    for (const char* sql : seeds) testing_support::must(core::gKundeDB()->execute(QString::fromUtf8(sql)));
+    openClientDb(dir(), seeds);
     clients::gKunde().Kanton = QStringLiteral("LU");
     clients::gKunde().Jahr = QStringLiteral("2014");
-    core::Felder& f = core::gFelder();
-    f.Add(QStringLiteral("VGmdID"), core::Currency::fromInt(3401));
-    f.Add(QStringLiteral("Mitarbeit"), core::Variant(false));
-    for (const auto& [column, value] :
-         {std::pair{"VerName", "Treuhand Seeblick AG"}, {"VerVorname", "Monika Estermann"}, {"VerAdresse", "Bahnhofplatz"},
-          {"VerHausNr", "3"}, {"VerPLZ", "6288"}, {"VerOrt", "Seewil"}, {"SteuerPflVonSt", "01.01.2014"},
-          {"SteuerPflBisSt", "31.12.2014"}, {"Wertschriften", ""}, {"WerteStbGE", ""}})
-      f.Add(QLatin1String(column), QString::fromUtf8(value));
+    addCompanyMaster(3401, {std::pair{"VerName", "Treuhand Seeblick AG"}, {"VerVorname", "Monika Estermann"},
+                            {"VerAdresse", "Bahnhofplatz"}, {"VerHausNr", "3"}, {"VerPLZ", "6288"}, {"VerOrt", "Seewil"},
+                            {"SteuerPflVonSt", "01.01.2014"}, {"SteuerPflBisSt", "31.12.2014"}, {"Wertschriften", ""},
+                            {"WerteStbGE", ""}});
     core::setCachedUebergabe(QStringLiteral("GHS"), QStringLiteral("A"), QStringLiteral("ÿÿ175000ÿ1200000ÿ175000ÿÿ1200000ÿ"));
     auto saves = std::make_unique<Saves>();
     saves_ = saves.get();
@@ -91,15 +87,6 @@ class LuComputationWindow : public LuzernFixture {
     core::gKundeDB().reset();
     clients::resetReturnContext();
     LuzernFixture::TearDown();
-  }
-  static QStringList rows(const canton::frmBerechnung& w) {
-    QStringList all;
-    for (int r = 0; r < w.CmboModel->rowCount(); ++r) {
-      QStringList cells;
-      for (int c = 0; c < w.CmboModel->columnCount(); ++c) cells << (w.CmboModel->item(r, c) ? w.CmboModel->item(r, c)->text() : QString());
-      all << cells.join(QLatin1Char('|'));
-    }
-    return all;
   }
   static QStringList results(const canton::frmBerechnung& w) {
     QStringList shown;

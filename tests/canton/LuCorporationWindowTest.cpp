@@ -7,6 +7,7 @@
 #include "canton/lu/LuKorporationBerechnung.h"
 #include "core/SkinnedButton.h"
 #include "tests/canton/LuComputationFixture.h"
+#include "tests/canton/WindowPreview.h"
 #include "tests/shell/StartupFixture.h"
 
 #include <QApplication>
@@ -135,19 +136,7 @@ TEST_F(LuCorporationWindow, ThePreviewShowsOnePage) {
     w.grab().save(folder + QStringLiteral("/lu-corporation-window.png"));
     w.hide();
   }
-  int pages = 0;
-  shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& report) {
-    pages = report.preview().pageCount();
-    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
-      report.resize(760, 1040);
-      report.preview().fitInView();
-      report.grab().save(folder + QStringLiteral("/lu-corporation-print-preview.png"));
-    }
-    report.reject();
-  });
-  w.Command1[3]->click();
-  EXPECT_EQ(look.shown(), 1);
-  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(canton_testing::previewPages(w, "lu-corporation-print-preview.png"), 1);
   EXPECT_EQ(w.VR[8]->text(), QStringLiteral("20'000.00"));
 }
 

@@ -93,18 +93,9 @@ TEST_F(LuLinkTable, SpotRows) {
   EXPECT_FALSE(links("ABA ABA").Contains(QStringLiteral("N025")));
 }
 
-// Records the schedule windows opened with their three flags.
-class RecordingSchedules final : public forms::PageSchedules {
- public:
-  QStringList opened;
-  void OpenSchedule(const QString& key, bool& first, bool& second, bool& third) override {
-    opened << QStringLiteral("%1 %2%3%4").arg(key).arg(first).arg(second).arg(third);
-  }
-};
-
 TEST_F(LuLinkTable, TheDa3IconsOpenTheReducedScheduleAndEveryOtherIconTheFederalHelper) {
   auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-  auto& schedules = canton_testing::install<RecordingSchedules>(forms::setPageSchedules);
+  auto& schedules = canton_testing::install<canton_testing::RecordingSchedules>(forms::setPageSchedules);
   for (const char* name : {"dlgd3va022_0", "DLGD3VN020_0", "DLGD3VA000_1", "DLGD3VA000_0", "dlgziva017_0", "DLGGHVA000_0"})
     core::cantonLayer().ShowFieldDialog(QLatin1String(name));
   EXPECT_EQ(schedules.opened, QStringList(3, QStringLiteral("D3LD3BVN125 100")));

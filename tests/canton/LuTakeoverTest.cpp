@@ -2,39 +2,23 @@
 // year's pages and schedules of a small old return in memory, the new return's pages,
 // schedules and stamp written into a fresh LU/LU15J.MDB.
 #include "tests/canton/LuzernFixture.h"
+#include "tests/canton/TakeoverFixture.h"
 
 #include "canton/lu/LuTakeover.h"
-#include "core/DbState.h"
-#include "core/FederalForms.h"
-#include "core/FormRecordsets.h"
-#include "core/MsgBoxStyle.h"
-#include "core/SchemaFormData.h"
-#include "core/Scrambler.h"
-#include "core/TakeoverServices.h"
+#include "core/Globals.h"
 #include "core/ValueStore.h"
-#include "core/ValueString.h"
-#include "federal/FederalCatalogue.h"
 #include "platform/Clock.h"
-#include "platform/Database.h"
-#include "schedules/AssistentLesen.h"
-#include "schedules/ScheduleState.h"
-#include "tests/platform/DatabaseFixture.h"
 #include "transfer/CarryOverContext.h"
-#include "transfer/CarryOverServices.h"
 #include "transfer/frmDatenUebernahme.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 
 namespace {
-
-using testing_support::must;
 
 constexpr int kA = 0;
 constexpr int kB = 1;
@@ -42,99 +26,16 @@ constexpr int kC = 2;
 constexpr int kD = 3;
 constexpr std::int32_t kOld = 41;
 constexpr std::int32_t kNew = 61;
-const QChar kBar(0xA6);
 
-core::ValueArrays freshArrays() {
-  return {core::ValueArray(650), core::ValueArray(350), core::ValueArray(93), core::ValueArray(550), core::ValueArray(59)};
-}
-
-// The real services, whose form store can be made to fail for one group, noting the groups
-// handed to the federal takeover.
-class FailingServices final : public transfer::CarryOverServices {
- public:
-  QString failingGroup;
-  QStringList federal;
-  void EG_Formulare(const QString& group, std::int32_t oldId, std::int32_t newId, bool noGuidedInput, bool total) override {
-    federal << group;
-    CarryOverServices::EG_Formulare(group, oldId, newId, noGuidedInput, total);
-  }
-  void Speichern_Neu(const QString& group, const QString& formCode, const QString& pages, std::int32_t newId) override {
-    if (group == failingGroup) throw core::Error(3022, QStringLiteral("Disk full"));
-    CarryOverServices::Speichern_Neu(group, formCode, pages, newId);
-  }
-};
-
-class LuTakeoverTest : public canton_testing::LuzernFixture {
+class LuTakeoverTest
+    : public canton_testing::TakeoverFixture<canton_testing::LuzernFixture, canton_testing::TakeoverReturns{kOld, kNew, 93}> {
  protected:
-  void SetUp() override {
-    LuzernFixture::SetUp();
-    core::gProjekt().setYear(2015);
-    previousFederal_ = core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    buildCatalogue({.Kapital = true});
-    schedules::resetScheduleState();
-    schedules::AssistentLesen();
-    // The rows and columns of the carried lists whose masks empty a column, as their layouts
-    // give them.
-    for (const auto& [key, columns] : {std::pair{"GHSGHBVA005", 3}, std::pair{"D3LD3BVN125", 7}})
-      schedules::scheduleState().gAufstellungen.Item(QLatin1String(key))->Data = QStringLiteral("1¦%1¦¦").arg(columns);
-    QDir().mkpath(dir() + QStringLiteral("LU"));
-    core::gProjDB() = must(core::schema::createFormDataDb(dir() + QStringLiteral("LU/LU15J.MDB")));
-    must(core::OpenFormRecordsets(*core::gProjDB(), kNew));
-    must(core::OpenReturnRecordsets(*core::gProjDB(), kNew));
-    old_.id = kOld;
-    auto services = std::make_unique<FailingServices>();
-    services_ = services.get();
-    services_->old = &old_;
-    previousServices_ = core::setTakeoverServices(std::move(services));
-    transfer::carryOverFlags() = {};
-    transfer::carryOverFlags().blnSuccessful = true;
-    platform::clock::fix(QDateTime(QDate(2015, 3, 2), QTime(9, 30)));
-    dialogs().onMsgBox = [this](const auto&) { dialogs().msgBoxAnswers.push_front(core::kBtnOK); };
-  }
-  void TearDown() override {
-    core::setTakeoverServices(std::move(previousServices_));
-    core::setFederalForms(std::move(previousFederal_));
-    core::resetFormRecordsets();
-    core::gProjDB().reset();
-    schedules::resetScheduleState();
-    platform::clock::release();
-    LuzernFixture::TearDown();
+  // The lists whose masks empty a column.
+  void listColumns() override {
+    columns(QStringLiteral("GHSGHBVA005"), 3);
+    columns(QStringLiteral("D3LD3BVN125"), 7);
   }
 
-  void tick(std::initializer_list<const char*> groups) {
-    for (const char* group : groups) services_->forms.push_back({true, QString(), QLatin1String(group)});
-  }
-  bool takeOver() { return core::cantonLayer().KantonDatenuebernahme(kOld, kNew, false); }
-
-  // Last year's page of the group with the values `fill` sets, with a state unless `recorded`
-  // is false.
-  void oldPage(const QString& group, int page, const std::function<void(core::ValueArrays&)>& fill, bool recorded = true) {
-    core::ValueArrays& arrays = core::valueStore().pages;
-    arrays.clear();
-    fill(arrays);
-    const QString stored =
-        core::MakeMemo(core::valueStore().gFieldSep, false, static_cast<std::int16_t>(page), {650, 350, 93, 550, -1});
-    old_.formulare[static_cast<std::size_t>(page)][group.toLower()] = core::fnEnDeCr(stored);
-    if (recorded) old_.zustand[static_cast<std::size_t>(page)][group.toLower()] = core::fnEnDeCr(QStringLiteral("E "));
-    arrays.clear();
-  }
-  // Last year's schedule content, rows of TAB-separated cells.
-  void oldSchedule(const char* key, const QStringList& rows) {
-    QString content = QString::number(rows.size()) + kBar + kBar;
-    for (const QString& row : rows) content += row + kBar;
-    old_.aufstellung[QString::fromLatin1(key).toLower()] = core::fnEnDeCr(content);
-  }
-
-  // The new page of the group as saved, or nothing.
-  static std::optional<core::ValueArrays> newPage(const QString& group, int page) {
-    const auto rows = must(core::gProjDB()->select(QStringLiteral("SELECT Wert FROM FORMULARE WHERE Kunde_Nr = ? AND DBField = ?"),
-                                                   {QString(QChar(u'A' + page)) + QString::number(kNew), group}));
-    if (rows.rows.empty()) return std::nullopt;
-    core::ValueArrays arrays = freshArrays();
-    core::Parse(core::fnEnDeCr(rows.rows.front().at(0).toString()), core::valueStore().gFieldSep,
-                static_cast<std::int16_t>(page + 1), {}, arrays);
-    return arrays;
-  }
   static bool empty(const core::ValueArrays& arrays) {
     for (const core::ValueArray* array : {&arrays.VA, &arrays.VN, &arrays.VR, &arrays.VD})
       for (int page = 0; page < core::kPageRows; ++page)
@@ -142,30 +43,6 @@ class LuTakeoverTest : public canton_testing::LuzernFixture {
           if (!value.isEmpty()) return false;
     return true;
   }
-  // The new schedule's rows, each a TAB-separated text; none when nothing was stored.
-  static QStringList newSchedule(const char* key) {
-    const auto rows = must(core::gProjDB()->select(QStringLiteral("SELECT Wert FROM AUFSTELLUNG WHERE KUNDE_NR = ? AND Key = ?"),
-                                                   {kNew, QLatin1String(key)}));
-    if (rows.rows.empty() || rows.rows.front().at(0).isNull()) return {};
-    QStringList fields = core::fnEnDeCr(rows.rows.front().at(0).toString()).split(kBar);
-    fields = fields.mid(2);
-    if (!fields.isEmpty() && fields.last().isEmpty()) fields.removeLast();
-    return fields;
-  }
-  // The dates in UEBERNAHME; the blank row of a fresh database is none.
-  static QStringList stamps() {
-    QStringList dates;
-    for (const auto& row : must(core::gProjDB()->select(QStringLiteral("SELECT Datum FROM UEBERNAHME ORDER BY rowid"))).rows)
-      if (!row.at(0).toString().trimmed().isEmpty()) dates << row.at(0).toString();
-    return dates;
-  }
-
-  transfer::OldReturnRows old_;
-  FailingServices* services_ = nullptr;
-
- private:
-  std::unique_ptr<core::TakeoverServices> previousServices_;
-  std::unique_ptr<core::FederalForms> previousFederal_;
 };
 
 TEST_F(LuTakeoverTest, TheMainReturnKeepsItsTextsAndMovesTheLossTableOnOneYear) {

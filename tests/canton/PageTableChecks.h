@@ -3,7 +3,9 @@
 #include "tests/canton/Recorders.h"
 
 #include "core/CantonLayer.h"
+#include "forms/Eingaben.h"
 #include "forms/Grids.h"
+#include "forms/PageCurrentField.h"
 #include "forms/PageWindowState.h"
 
 #include <QStringList>
@@ -15,6 +17,7 @@
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <string>
 
 // The tables of cases of a build's page tables: the counts of a page's values, its first and
 // last fields and the lines of its table regions, each answered by the build's own table.
@@ -83,6 +86,47 @@ inline void expectRegions(std::span<const RegionCase> cases) {
               (std::array<std::int16_t, 9>{c.lines, c.vaFirst, c.vaLast, c.vnFirst, c.vnLast, -1, -1, -1, -1}));
   }
   EXPECT_TRUE(scope.federal->calls.isEmpty()) << scope.federal->calls.join(' ').toStdString();
+}
+
+// The grid MakeGrids set: lines, the VA and VN runs, the hidden and kind runs.
+inline std::array<int, 9> currentGrid() {
+  const forms::Grids& g = forms::pageGrids();
+  return {g.NoOfLines, g.VAsFirst, g.VAsLast, g.VNsFirst, g.VNsLast, g.VDsFirst, g.VDsLast, g.ArtsFirst, g.ArtsLast};
+}
+
+// The region MakeGrids set: lines, VA run and VN run.
+inline std::array<int, 5> currentRegion() {
+  const forms::Grids& g = forms::pageGrids();
+  return {g.NoOfLines, g.VAsFirst, g.VAsLast, g.VNsFirst, g.VNsLast};
+}
+
+// The table region of a list page that the field the cursor is in chooses.
+struct FieldRegionCase {
+  const char* page;
+  const char* kind;  // "" no current field
+  int index;
+  std::array<int, 5> region;  // lines, VA run, VN run
+};
+
+// Each case's field made the current one, the page's table region is the case's, without
+// hidden values and kinds, whatever the grid held before; no field is current after.
+inline void expectFieldRegions(std::span<const FieldRegionCase> cases) {
+  forms::Eingaben field;
+  for (const FieldRegionCase& c : cases) {
+    SCOPED_TRACE(std::string(c.page) + " " + c.kind + std::to_string(c.index));
+    forms::Grids& grids = forms::pageGrids();
+    grids.NoOfLines = 99;
+    grids.VDsFirst = grids.ArtsFirst = 7;
+    field.Name = QLatin1String(c.kind);
+    field.Index = static_cast<std::int16_t>(c.index);
+    forms::setCurrentField(*c.kind != '\0' ? &field : nullptr);
+    core::cantonLayer().MakeGrids(QLatin1String(c.page));
+    EXPECT_EQ(currentRegion(), c.region);
+    EXPECT_EQ(grids.VDsFirst, -1);
+    EXPECT_EQ(grids.ArtsFirst, -1);
+    EXPECT_EQ(grids.ArtsLast, -1);
+  }
+  forms::setCurrentField(nullptr);
 }
 
 // The pages printed only as full drawings, and pages that have a pre-printed form.

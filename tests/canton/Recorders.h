@@ -3,6 +3,7 @@
 #include "core/CantonServices.h"
 #include "core/Error.h"
 #include "core/FederalForms.h"
+#include "forms/PageSchedules.h"
 
 #include <QStringList>
 
@@ -69,6 +70,15 @@ class RecordingServices final : public core::CantonServices {
   void ShowFrmOverwrite() override { calls << QStringLiteral("ShowFrmOverwrite"); }
   void CarryOverSelectedForms(std::int32_t oldId, std::int32_t newId, bool income) override {
     calls << QStringLiteral("CarryOverSelectedForms(%1,%2,%3)").arg(oldId).arg(newId).arg(income);
+  }
+};
+
+// Records the schedule windows the options icons open, with their three flags.
+class RecordingSchedules final : public forms::PageSchedules {
+ public:
+  QStringList opened;
+  void OpenSchedule(const QString& key, bool& first, bool& second, bool& third) override {
+    opened << QStringLiteral("%1 %2%3%4").arg(key).arg(first).arg(second).arg(third);
   }
 };
 

@@ -1,7 +1,7 @@
 // The Schaffhausen forms menu and catalogue: what each kind of return sees and where it
 // starts, the federal groups and their case, the pages every menu registers (also hidden),
 // the sheet series with their chains and captions, and the takeover marks.
-#include "Recorders.h"
+#include "CatalogueFixture.h"
 #include "SchaffhausenFixture.h"
 
 #include "core/Globals.h"
@@ -10,48 +10,14 @@
 
 namespace {
 
-using canton_testing::CaseFlags;
-using canton_testing::install;
+using canton_testing::KindCase;
 
-class MenuFederalForms final : public core::FederalForms {
- public:
-  QStringList groups;
-  QStringList pages;
-  void BuildFederalFormsMenu(const QString& code, std::int16_t&, std::int16_t hidden, std::int16_t start) override {
-    groups << code + (hidden != 0 ? QStringLiteral(" hidden") : QString()) + (start != 0 ? QStringLiteral(" start") : QString());
-    if (start != 0) core::runState().gMainFormKey = code;
-  }
-  void DefineFederalPages(const QString& key, const QString& caption, std::int32_t, std::int16_t takeover) override {
-    pages << QStringLiteral("%1|%2|%3").arg(key, caption).arg(takeover);
-  }
-};
-
-class ShCatalogue : public canton_testing::SchaffhausenFixture {
+class ShCatalogue : public canton_testing::CatalogueFixture<canton_testing::SchaffhausenFixture> {
  protected:
   void SetUp() override {
-    SchaffhausenFixture::SetUp();
-    federal = &install<MenuFederalForms>(core::setFederalForms);
+    CatalogueFixture::SetUp();
+    federal->startOpensGroup = true;
   }
-
-  // The page keys the menu shows, in menu order.
-  static QStringList shownPages() {
-    QStringList pages;
-    core::Menus& menus = core::gProjekt().menus();
-    for (int i = 1; i <= menus.Count(); ++i) {
-      const core::Menu& entry = menus.Item(i);
-      const bool opensPage = entry.Style == shell::kCommand || entry.Style == shell::kSubCommand;
-      if (opensPage && entry.key.size() == 7 && entry.key.at(3) == QLatin1Char(' ')) pages << entry.key;
-    }
-    return pages;
-  }
-  static QString menuCaption(const char* key) {
-    core::Menus& menus = core::gProjekt().menus();
-    for (int i = 1; i <= menus.Count(); ++i)
-      if (menus.Item(i).key == QLatin1String(key)) return menus.Item(i).Caption;
-    return QStringLiteral("<none>");
-  }
-
-  MenuFederalForms* federal = nullptr;
 };
 
 QStringList sheets(const char* prefix, int count, int digits, const char* page) {
@@ -69,13 +35,6 @@ TEST_F(ShCatalogue, EachKindOfReturnSeesItsFormsInMenuOrderAndStartsOnItsReturn)
   const QStringList lists{"WJV WJA", "SJV SJA", "SJV SJB"};
   const QStringList participations = sheets("AB", 4, 1, "ABA") + sheets("K", 39, 2, "KBA");
   const QStringList dataSheet{"BCA BCA"};
-  struct Case {
-    const char* kind;
-    CaseFlags flags;
-    QStringList shown;
-    const char* startPage;
-    QStringList federal;
-  };
   auto groups = [](std::initializer_list<const char*> hiddenOnes, const char* start) {
     QStringList result;
     for (const char* code : {"KK", "BU", "WK", "SK", "MA", "BLA", "LA", "AW", "RVA", "VL", "DA2", "D3L", "G2", "VSA", "VTA", "PGA",
@@ -88,7 +47,7 @@ TEST_F(ShCatalogue, EachKindOfReturnSeesItsFormsInMenuOrderAndStartsOnItsReturn)
     }
     return result;
   };
-  const Case cases[] = {
+  const KindCase cases[] = {
       {"company", canton_testing::kShCompany,
        main + depreciation + QStringList{"MVA MVA"} + allocation + lists + participations + dataSheet, "GHS GHA",
        groups({"KK", "BU", "WK", "SK", "MA"}, "")},
@@ -98,22 +57,13 @@ TEST_F(ShCatalogue, EachKindOfReturnSeesItsFormsInMenuOrderAndStartsOnItsReturn)
       {"neither", canton_testing::kShNeither, depreciation + QStringList{"MVA MVA"} + allocation + lists + dataSheet, "GHS GHA",
        groups({"KK", "BU", "WK", "SK", "MA"}, "")},
   };
-  for (const Case& c : cases) {
+  for (const KindCase& c : cases) {
     SCOPED_TRACE(c.kind);
-    federal->groups.clear();
-    core::runState().gMainFormKey = QStringLiteral("GHS GHA");
-    buildCatalogue(c.flags);
-    EXPECT_EQ(shownPages(), c.shown);
-    EXPECT_EQ(core::runState().gMainFormKey, QLatin1String(c.startPage));
-    EXPECT_EQ(federal->groups, c.federal);
+    expectKind(c);
     // Every Schaffhausen page is registered whatever the kind, the hidden ones invisible; the
     // four main-return pages once, by their first entry.
     EXPECT_EQ(core::gTaxForms().Count(), 4 + 4 + 4 + 4 + 1 + 6 + 1 + 2 + 4 * 2 + 39 * 2 + 1);
-    for (int i = 1; i <= core::gTaxForms().Count(); ++i) {
-      const core::TaxForm& form = core::gTaxForms().Item(i);
-      const QString firstPage = form.key.left(4) + form.Name + QLatin1Char('A');
-      EXPECT_EQ(form.Invisible, !c.shown.contains(firstPage) && !c.shown.contains(form.key)) << form.key.toStdString();
-    }
+    canton_testing::expectOnlyShownPagesVisible(c.shown);
   }
 }
 

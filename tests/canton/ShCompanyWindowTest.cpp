@@ -2,6 +2,7 @@
 // the worked examples of an ordinary company, a holding, the minimum taxes and the days, the
 // municipality list with the canton multiplier, the labels, the kind-of-company buttons, a
 // refused amount, and the print-out read back from its PDF.
+#include "CompanyWindowChecks.h"
 #include "ComputationPrintout.h"
 #include "SchaffhausenFixture.h"
 
@@ -28,6 +29,9 @@
 
 namespace {
 
+using canton_testing::addCompanyMaster;
+using canton_testing::comboRows;
+using canton_testing::openClientDb;
 using testing_support::must;
 
 // The demo company's record: N052, N053 and R003 123'456, R008 1'234'567, no quotas.
@@ -38,7 +42,6 @@ class ShCompanyWindow : public canton_testing::SchaffhausenFixture {
   void SetUp() override {
     SchaffhausenFixture::SetUp();
     canton::setFirmenBerechnung(std::make_unique<canton::sh::ShFirmenBerechnung>());
-    core::gKundeDB().emplace(must(core::schema::createClientDb(dir() + QStringLiteral("fiskaroJur.MDB"), 2015)));
     const char* seeds[] = {
         "INSERT INTO Kanton (KantonID, KantonBez, KantonName) VALUES (1, 'SH', 'Schaffhausen'), (2, 'ZH', 'Zürich')",
         "INSERT INTO Jahr (JahrID, Steuerjahr) VALUES (7, 2013), (8, 2014)",
@@ -49,16 +52,11 @@ class ShCompanyWindow : public canton_testing::SchaffhausenFixture {
         "INSERT INTO Fuss_VGmd (FussVGmdID, JahrID, VGmdID, FussTypID, Steuerfuss) VALUES "
         "(1, 8, 3801, 8, 90), (2, 8, 3801, 20, 50), (3, 7, 3801, 8, 99), (4, 8, 3802, 8, 95), (5, 8, 261, 8, 119)",
     };
-    for (const char* sql : seeds) must(core::gKundeDB()->execute(QString::fromUtf8(sql)));
+    openClientDb(dir(), seeds);
     clients::gKunde().Kanton = QStringLiteral("SH");
     clients::gKunde().Jahr = QStringLiteral("2014");
-    core::Felder& f = core::gFelder();
-    f.Add(QStringLiteral("VGmdID"), core::Currency::fromInt(3801));
-    f.Add(QStringLiteral("Mitarbeit"), core::Variant(false));
-    for (const auto& [column, value] : {std::pair{"VerName", "Treuhand Lindental AG"}, {"VerAdresse", "Kirchgasse 5"},
-                                        {"VerPLZ", "8227"}, {"VerOrt", "Lindental"}, {"SteuerPflVonSt", "01.01.2014"},
-                                        {"SteuerPflBisSt", "31.12.2014"}})
-      f.Add(QLatin1String(column), QString::fromUtf8(value));
+    addCompanyMaster(3801, {std::pair{"VerName", "Treuhand Lindental AG"}, {"VerAdresse", "Kirchgasse 5"}, {"VerPLZ", "8227"},
+                            {"VerOrt", "Lindental"}, {"SteuerPflVonSt", "01.01.2014"}, {"SteuerPflBisSt", "31.12.2014"}});
     core::setCachedUebergabe(QStringLiteral("GHS"), QStringLiteral("A"), kDemoRecord);
   }
   void TearDown() override {
@@ -68,15 +66,6 @@ class ShCompanyWindow : public canton_testing::SchaffhausenFixture {
     core::gKundeDB().reset();
     clients::resetReturnContext();
     SchaffhausenFixture::TearDown();
-  }
-  static QStringList rows(const canton::frmBerechnung& w) {
-    QStringList all;
-    for (int r = 0; r < w.CmboModel->rowCount(); ++r) {
-      QStringList cells;
-      for (int c = 0; c < w.CmboModel->columnCount(); ++c) cells << w.CmboModel->item(r, c)->text();
-      all << cells.join(QLatin1Char('|'));
-    }
-    return all;
   }
   // The results VR(0) to VR(10) as shown.
   static QStringList results(const canton::frmBerechnung& w) {
@@ -90,7 +79,7 @@ class ShCompanyWindow : public canton_testing::SchaffhausenFixture {
 TEST_F(ShCompanyWindow, TheDemoCompanyLoadsAndComputesToTheCent) {
   canton::frmBerechnung w;
   w.Form_Load();
-  EXPECT_EQ(rows(w), (QStringList{"Buchberg-Hemmental||3803||", "Lindental|95|3802||", "Rheinau am Randen|90|3801||"}));
+  EXPECT_EQ(comboRows(w), (QStringList{"Buchberg-Hemmental||3803||", "Lindental|95|3802||", "Rheinau am Randen|90|3801||"}));
   EXPECT_EQ(w.Cmbo->currentText(), "Rheinau am Randen");
   EXPECT_TRUE(w.SSOption1->isVisibleTo(&w));
   EXPECT_TRUE(w.SSOption1->isChecked());

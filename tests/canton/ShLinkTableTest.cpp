@@ -2,7 +2,7 @@
 // window, another page or sheet, or a computed value, with the hidden value of their switch;
 // the rows that depend on the sheet; the pages with no rows and those left to the federal table.
 #include "LinkChecks.h"
-#include "Recorders.h"
+#include "LinkTableFixture.h"
 #include "SchaffhausenFixture.h"
 
 #include "core/LinkedFields.h"
@@ -12,23 +12,9 @@
 namespace {
 
 using canton_testing::expectLinkRow;
-using canton_testing::install;
 using canton_testing::LinkRow;
-using canton_testing::RecordingFederalForms;
 
-class ShLinkTable : public canton_testing::SchaffhausenFixture {
- protected:
-  void SetUp() override {
-    SchaffhausenFixture::SetUp();
-    federal = &install<RecordingFederalForms>(core::setFederalForms);
-  }
-  static void open(const char* key) {
-    openSheet(key);
-    core::cantonLayer().MakeLinkedFields(QString::fromLatin1(key).mid(4, 3), false);
-  }
-
-  RecordingFederalForms* federal = nullptr;
-};
+using ShLinkTable = canton_testing::LinkTableFixture<canton_testing::SchaffhausenFixture>;
 
 // Opening a page discards the previous page's rows; the count of each page's table.
 TEST_F(ShLinkTable, EachPageHasItsRowsAndLoadingItAgainAddsNone) {

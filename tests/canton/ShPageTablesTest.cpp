@@ -2,7 +2,8 @@
 // registers (federal ones included), the first and last fields, the line grids of the list
 // pages, the pages without a pre-printed form, the options icons and check boxes by sheet, and
 // what the icons open.
-#include "Recorders.h"
+#include "OptionsFixture.h"
+#include "PageTableChecks.h"
 #include "SchaffhausenFixture.h"
 
 #include "forms/Grids.h"
@@ -17,68 +18,35 @@
 namespace {
 
 using canton_testing::install;
-using canton_testing::RecordingFederalForms;
+using canton_testing::RecordingSchedules;
 
-class RecordingSchedules final : public forms::PageSchedules {
- public:
-  QStringList opened;
-  void OpenSchedule(const QString& key, bool& first, bool& second, bool& third) override {
-    opened << QStringLiteral("%1 %2%3%4").arg(key).arg(first).arg(second).arg(third);
-  }
-};
-
-class ShPageTables : public canton_testing::SchaffhausenFixture {
+class ShPageTables : public canton_testing::OptionsFixture<canton_testing::SchaffhausenFixture> {
  protected:
-  void SetUp() override {
-    SchaffhausenFixture::SetUp();
-    federal = &install<RecordingFederalForms>(core::setFederalForms);
-  }
-  void TearDown() override {
-    forms::setPageSchedules(nullptr);
-    SchaffhausenFixture::TearDown();
-  }
-
-  static std::array<int, 9> grid() {
-    const forms::Grids& g = forms::pageGrids();
-    return {g.NoOfLines, g.VAsFirst, g.VAsLast, g.VNsFirst, g.VNsLast, g.VDsFirst, g.VDsLast, g.ArtsFirst, g.ArtsLast};
-  }
   static QString attribute(const char* key, const char* kind, int index) {
     openSheet(key);
     forms::pageGlobals().gFieldAttribute = QStringLiteral("left over");
     core::cantonLayer().OptionCheck(QString::fromLatin1(key).mid(4, 3), QLatin1String(kind), static_cast<std::int16_t>(index));
     return forms::pageGlobals().gFieldAttribute;
   }
-
-  RecordingFederalForms* federal = nullptr;
 };
 
 TEST_F(ShPageTables, TheCountsOfTheBuildsAndTheFederalPages) {
-  using Counts = std::optional<std::array<std::int16_t, 3>>;
-  const std::pair<const char*, Counts> cases[] = {
+  using canton_testing::Counts;
+  const canton_testing::CountCase cases[] = {
       {"GHA", Counts{{51, -1, -1}}}, {"GHB", Counts{{20, 65, 11}}}, {"GHD", Counts{{40, 24, 3}}}, {"VJC", Counts{{1, 22, 7}}},
       {"SSA", Counts{{14, 110, 87}}}, {"ABB", Counts{{3, 60, 24}}}, {"KBA", Counts{{14, 39, 8}}}, {"KBB", Counts{{0, -1, -1}}},
       {"BCA", Counts{{17, 5, -1}}}, {"BUB", Counts{{15, 101, 14}}}, {"KKC", Counts{{5, 159, 15}}}, {"G2C", Counts{{1, 0, -1}}},
       {"WKB", Counts{{43, 85, 2}}}, {"XYZ", std::nullopt},          {"GHE", std::nullopt},
   };
-  for (const auto& [page, counts] : cases) EXPECT_EQ(core::cantonLayer().AnzahlFelder(QLatin1String(page)), counts) << page;
+  canton_testing::expectCounts(cases);
 }
 
 TEST_F(ShPageTables, FirstAndLastFieldsAndTheFederalAnswerForOthers) {
-  struct Case {
-    const char* page;
-    const char* first;
-    const char* last;
-  };
   // ARA's last field comes before its first in the page's order; the names stay as given.
-  const Case cases[] = {{"GHA", "A005", "A033"}, {"GHD", "N000", "A014"}, {"ARA", "A008", "A006"}, {"BLB", "A000", "A000"},
-                        {"KBA", "A005", "N039"}, {"BCA", "A015", "A017"}, {"VJC", "N004", "N022"}};
-  forms::PageWindowState& state = forms::pageWindowState();
-  for (const Case& c : cases) {
-    EXPECT_EQ(core::cantonLayer().ErsteLetzteFelder(QLatin1String(c.page)), -1) << c.page;
-    EXPECT_EQ(state.gFirstField, QLatin1String(c.first)) << c.page;
-    EXPECT_EQ(state.gLastField, QLatin1String(c.last)) << c.page;
-  }
-  EXPECT_TRUE(federal->calls.isEmpty());
+  const canton_testing::FirstLastCase cases[] = {{"GHA", "A005", "A033"}, {"GHD", "N000", "A014"}, {"ARA", "A008", "A006"},
+                                                 {"BLB", "A000", "A000"}, {"KBA", "A005", "N039"}, {"BCA", "A015", "A017"},
+                                                 {"VJC", "N004", "N022"}};
+  canton_testing::expectFirstAndLast(cases);
   for (const std::int16_t status : {std::int16_t{0}, std::int16_t{-1}}) {
     federal->status = status;
     EXPECT_EQ(core::cantonLayer().ErsteLetzteFelder(QStringLiteral("RVA")), status);
@@ -103,7 +71,7 @@ TEST_F(ShPageTables, TheListPagesGetTheirGridsAndOtherPagesTheFederalRegions) {
     SCOPED_TRACE(c.shown);
     openSheet(c.shown);
     core::cantonLayer().MakeGrids(QLatin1String(c.asked));
-    EXPECT_EQ(grid(), c.grid);
+    EXPECT_EQ(canton_testing::currentGrid(), c.grid);
   }
   EXPECT_TRUE(federal->calls.isEmpty());
   openSheet("RVA RVA");

@@ -2,21 +2,16 @@
 // a stored value that stays, the "empty" and "blank" tests, the days basis of the main return,
 // the print place and date, the shared steps of the sheets and the forms left to the federal
 // reader.
-#include "Recorders.h"
+#include "ReaderFixture.h"
 
 #include "canton/sh/ShCantonLayer.h"
 #include "core/Projekt.h"
-#include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "tests/core/ValueStoreFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using canton_testing::install;
-using canton_testing::RecordingFederalForms;
 
 constexpr int kA = 0;
 constexpr int kB = 1;
@@ -24,28 +19,14 @@ constexpr int kC = 2;
 constexpr int kD = 3;
 
 // Return 1234 with the Schaffhausen catalogue's pages of the forms read here.
-class ShReader : public testing_support::ValueStoreFixture {
+class ShReader : public canton_testing::ReaderFixture<canton::sh::ShCantonLayer> {
  protected:
+  ShReader() : ReaderFixture("SH") {}
+
   void SetUp() override {
-    ValueStoreFixture::SetUp();
-    core::resetTaxForms();
-    core::setCantonLayer(std::make_unique<canton::sh::ShCantonLayer>());
-    federal = &install<RecordingFederalForms>(core::setFederalForms);
-    core::gProjekt().setKanton(QStringLiteral("SH"));
-    core::gProjekt().setYear(2015);
-    for (const char* key : {"GHS GHA", "VJS VJA", "MVA MVA", "S00 SSA", "BCA BCA", "AA0 AAA", "AB0 ABA", "K00 KBA", "SJV SJA"})
-      core::cantonLayer().MakeTaxForms(QLatin1String(key), QString(), 0);
+    ReaderFixture::SetUp();
+    registerPages({"GHS GHA", "VJS VJA", "MVA MVA", "S00 SSA", "BCA BCA", "AA0 AAA", "AB0 ABA", "K00 KBA", "SJV SJA"});
   }
-
-  static void read(const char* key, const char* mask) { core::cantonLayer().KantonLesen(QLatin1String(key), QLatin1String(mask)); }
-  static void save(const char* code, const char* group, const char* mask) {
-    core::Speichern(QLatin1String(code) == QLatin1String("GH"), QLatin1String(code), QLatin1String(group), QLatin1String(mask),
-                    true, true, true, true);
-  }
-  static core::ValueArrays& main() { return core::valueStore().mainForm; }
-  static core::ValueArrays& form() { return core::valueStore().pages; }
-
-  RecordingFederalForms* federal = nullptr;
 };
 
 TEST_F(ShReader, ANewMainReturnStartsWithItsSwitchesOnAndAStoredValueStays) {

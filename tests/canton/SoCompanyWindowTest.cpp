@@ -1,5 +1,6 @@
 // The Solothurn company window on a small client database: its controls, the municipality
 // list, reading the main return's record, the computation, the box and the print-out.
+#include "CompanyWindowChecks.h"
 #include "SolothurnFixture.h"
 
 #include "canton/common/frmBerechnung.h"
@@ -24,6 +25,9 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
+using canton_testing::addCompanyMaster;
+using canton_testing::comboRows;
+using canton_testing::openClientDb;
 using testing_support::must;
 
 class SoCompanyWindow : public canton_testing::SolothurnFixture {
@@ -31,7 +35,6 @@ class SoCompanyWindow : public canton_testing::SolothurnFixture {
   void SetUp() override {
     SolothurnFixture::SetUp();
     canton::setFirmenBerechnung(std::make_unique<canton::so::SoFirmenBerechnung>());
-    core::gKundeDB().emplace(must(core::schema::createClientDb(dir() + QStringLiteral("fiskaroJur.MDB"), 2015)));
     const char* seeds[] = {
         "INSERT INTO Kanton (KantonID, KantonBez, KantonName) VALUES (1, 'SO', 'Solothurn'), (2, 'BE', 'Bern')",
         "INSERT INTO Jahr (JahrID, Steuerjahr) VALUES (7, 2013), (8, 2014)",
@@ -41,16 +44,11 @@ class SoCompanyWindow : public canton_testing::SolothurnFixture {
         "INSERT INTO Fuss_VGmd (FussVGmdID, JahrID, VGmdID, FussTypID, Steuerfuss) VALUES "
         "(1, 8, 2601, 8, 118), (2, 8, 2601, 20, 95), (3, 7, 2601, 8, 120), (4, 8, 2602, 8, 110), (5, 8, 351, 8, 150)",
     };
-    for (const char* sql : seeds) must(core::gKundeDB()->execute(QString::fromUtf8(sql)));
+    openClientDb(dir(), seeds);
     clients::gKunde().Kanton = QStringLiteral("SO");
     clients::gKunde().Jahr = QStringLiteral("2014");
-    core::Felder& f = core::gFelder();
-    f.Add(QStringLiteral("VGmdID"), core::Currency::fromInt(2601));
-    f.Add(QStringLiteral("Mitarbeit"), core::Variant(false));
-    for (const auto& [column, value] : {std::pair{"VerName", "Treuhand Aare"}, {"VerAdresse", "Hauptgasse 1"},
-                                        {"VerPLZ", "4500"}, {"VerOrt", "Solothurn"}, {"SteuerPflVonSt", "01.01.2014"},
-                                        {"SteuerPflBisSt", "31.12.2014"}})
-      f.Add(QLatin1String(column), QString::fromUtf8(value));
+    addCompanyMaster(2601, {std::pair{"VerName", "Treuhand Aare"}, {"VerAdresse", "Hauptgasse 1"}, {"VerPLZ", "4500"},
+                            {"VerOrt", "Solothurn"}, {"SteuerPflVonSt", "01.01.2014"}, {"SteuerPflBisSt", "31.12.2014"}});
     core::setCachedUebergabe(QStringLiteral("GHS"), QStringLiteral("A"),
                              QStringLiteral("0.000ÿ0.000ÿ200000ÿ200000ÿ200000ÿ1000000ÿ"));
   }
@@ -60,21 +58,12 @@ class SoCompanyWindow : public canton_testing::SolothurnFixture {
     clients::resetReturnContext();
     SolothurnFixture::TearDown();
   }
-  static QStringList rows(const canton::frmBerechnung& w) {
-    QStringList all;
-    for (int r = 0; r < w.CmboModel->rowCount(); ++r) {
-      QStringList cells;
-      for (int c = 0; c < w.CmboModel->columnCount(); ++c) cells << w.CmboModel->item(r, c)->text();
-      all << cells.join(QLatin1Char('|'));
-    }
-    return all;
-  }
 };
 
 TEST_F(SoCompanyWindow, TheDemoCompanyLoadsAndComputes) {
   canton::frmBerechnung w;
   w.Form_Load();
-  EXPECT_EQ(rows(w), (QStringList{"Aarstetten|118|95|2601", "Buchwil|110||2602", "Chalberhof|||2603"}));
+  EXPECT_EQ(comboRows(w), (QStringList{"Aarstetten|118|95|2601", "Buchwil|110||2602", "Chalberhof|||2603"}));
   EXPECT_EQ(w.Cmbo->currentText(), "Aarstetten");
   EXPECT_TRUE(w.Cmbo->font().bold());
   EXPECT_FALSE(w.VN[5]->isVisibleTo(&w));

@@ -2,7 +2,8 @@
 // starts, the pages every menu registers (also hidden), the page records, the value counts,
 // the keyboard's first and last fields, the pages without an original and the two tables of
 // the receivables and liabilities pages.
-#include "Recorders.h"
+#include "CatalogueFixture.h"
+#include "PageTableChecks.h"
 #include "ZugFixture.h"
 
 #include "core/Globals.h"
@@ -15,42 +16,9 @@
 
 namespace {
 
-using canton_testing::CaseFlags;
-using canton_testing::install;
-using canton_testing::RecordingFederalForms;
+using canton_testing::KindCase;
 
-class MenuFederalForms final : public core::FederalForms {
- public:
-  QStringList groups;
-  QStringList pages;
-  void BuildFederalFormsMenu(const QString& code, std::int16_t&, std::int16_t hidden, std::int16_t start) override {
-    groups << code + (hidden != 0 ? QStringLiteral(" hidden") : QString()) + (start != 0 ? QStringLiteral(" start") : QString());
-  }
-  void DefineFederalPages(const QString& key, const QString& caption, std::int32_t, std::int16_t takeover) override {
-    pages << QStringLiteral("%1|%2|%3").arg(key, caption).arg(takeover);
-  }
-};
-
-class ZgCatalogue : public canton_testing::ZugFixture {
- protected:
-  void SetUp() override {
-    ZugFixture::SetUp();
-    federal = &install<MenuFederalForms>(core::setFederalForms);
-  }
-
-  static QStringList shownPages() {
-    QStringList pages;
-    core::Menus& menus = core::gProjekt().menus();
-    for (int i = 1; i <= menus.Count(); ++i) {
-      const core::Menu& entry = menus.Item(i);
-      const bool opensPage = entry.Style == shell::kCommand || entry.Style == shell::kSubCommand;
-      if (opensPage && entry.key.size() == 7 && entry.key.at(3) == QLatin1Char(' ')) pages << entry.key;
-    }
-    return pages;
-  }
-
-  MenuFederalForms* federal = nullptr;
-};
+using ZgCatalogue = canton_testing::CatalogueFixture<canton_testing::ZugFixture>;
 
 const QStringList kMain{"GHS GHA", "GHS GHB", "GHS GHC", "GHS GHD"};
 const QStringList kAssociation{"VJS VJA", "VJS VJB", "VJS VJC", "VJS VJD"};
@@ -60,38 +28,23 @@ const QStringList kSheets{"AB1 ABA", "AB2 ABA", "AB3 ABA"};
 const QStringList kTaxCredit{"DA2 D2A", "DA2 D2B"};
 
 TEST_F(ZgCatalogue, EachKindOfReturnSeesItsFormsInMenuOrderAndStartsOnItsReturn) {
-  struct Case {
-    const char* kind;
-    CaseFlags flags;
-    QStringList shown;
-    const char* startPage;
-    QStringList federal;
-  };
   const QStringList always{"LA", "D3L", "RVA", "VL", "G2", "VSA", "VTA", "PGA", "M8A", "EP", "ZIA", "HFO"};
   const QStringList partnershipHidden{"KK hidden", "BU hidden", "WK hidden", "SK hidden", "MA hidden"};
   const QStringList partnershipShown{"KK start", "BU", "WK", "SK", "MA"};
-  const Case cases[] = {
+  const KindCase cases[] = {
       {"company", canton_testing::kZgCompany, kMain + kReceivables + kCoverLetter + kSheets + kTaxCredit + QStringList{"BCA BCA"},
        "GHS GHA", partnershipHidden + always},
       {"association", canton_testing::kZgAssociation, kAssociation + kReceivables + kCoverLetter + kTaxCredit + QStringList{"BCA BCA"},
        "VJS VJA", partnershipHidden + always},
       {"partnership", canton_testing::kZgPartnership, QStringList{"BCA BCA"}, "GHS GHA", partnershipShown + always},
   };
-  for (const Case& c : cases) {
+  for (const KindCase& c : cases) {
     SCOPED_TRACE(c.kind);
-    federal->groups.clear();
-    core::runState().gMainFormKey = QStringLiteral("GHS GHA");
-    buildCatalogue(c.flags);
-    EXPECT_EQ(shownPages(), c.shown);
-    EXPECT_EQ(core::runState().gMainFormKey, QLatin1String(c.startPage));
-    EXPECT_EQ(federal->groups, c.federal);
+    expectKind(c);
     // Every Zug page is registered whatever the kind, the hidden ones invisible; DA-2 is a
     // federal form.
     EXPECT_EQ(core::gTaxForms().Count(), 4 * 4 + 3 + 1);
-    for (int i = 1; i <= core::gTaxForms().Count(); ++i) {
-      const core::TaxForm& form = core::gTaxForms().Item(i);
-      EXPECT_EQ(form.Invisible, !c.shown.contains(form.key)) << form.key.toStdString();
-    }
+    canton_testing::expectOnlyShownPagesVisible(c.shown, false);
   }
 }
 
@@ -160,41 +113,25 @@ TEST_F(ZgCatalogue, TheKeyDecidesWhatRegistersAndOtherGroupsReachTheFederalCatal
                                          "SJV SJA|Cap|1", "ABA ABA|Cap|1", "D3L D3A|Cap|0", "Trenner|Cap|0"}));
 }
 
-class ZgPageTables : public canton_testing::ZugFixture {
- protected:
-  void SetUp() override {
-    ZugFixture::SetUp();
-    federal = &install<RecordingFederalForms>(core::setFederalForms);
-  }
-  void TearDown() override {
-    forms::setCurrentField(nullptr);
-    ZugFixture::TearDown();
-  }
-  RecordingFederalForms* federal = nullptr;
-};
+using ZgPageTables = canton_testing::FederalRecorderFixture<canton_testing::ZugFixture>;
 
 TEST_F(ZgPageTables, CountsOfFederalPagesAndUnknownCodes) {
-  core::CantonLayer& layer = core::cantonLayer();
-  using Counts = std::array<std::int16_t, 3>;
-  EXPECT_EQ(layer.AnzahlFelder(QStringLiteral("KKC")), (Counts{5, 159, 15}));
-  EXPECT_EQ(layer.AnzahlFelder(QStringLiteral("LAA")), (Counts{37, 19, 1}));
-  EXPECT_EQ(layer.AnzahlFelder(QStringLiteral("SKB")), (Counts{52, 20, 3}));
-  for (const char* unknown : {"XYZ", "SJA", "", "GHE"}) EXPECT_FALSE(layer.AnzahlFelder(QLatin1String(unknown))) << unknown;
+  using canton_testing::Counts;
+  const canton_testing::CountCase cases[] = {
+      {"KKC", Counts{5, 159, 15}}, {"LAA", Counts{37, 19, 1}}, {"SKB", Counts{52, 20, 3}}, {"XYZ", std::nullopt},
+      {"SJA", std::nullopt},       {"", std::nullopt},         {"GHE", std::nullopt},
+  };
+  canton_testing::expectCounts(cases);
 }
 
 TEST_F(ZgPageTables, FirstAndLastFieldsAndTheFederalRest) {
-  core::CantonLayer& layer = core::cantonLayer();
-  const std::tuple<const char*, const char*, const char*> cases[] = {
+  const canton_testing::FirstLastCase cases[] = {
       {"GHA", "A039", "A036"}, {"GHD", "N000", "A024"}, {"VJC", "A011", "A014"}, {"WJA", "A002", "A039"},
       {"BLB", "A026", "A025"}, {"BLD", "A023", "A017"}, {"BCA", "A008", "A009"},
   };
-  for (const auto& [code, first, last] : cases) {
-    EXPECT_EQ(layer.ErsteLetzteFelder(QLatin1String(code)), -1) << code;
-    EXPECT_EQ(forms::pageWindowState().gFirstField, QLatin1String(first)) << code;
-    EXPECT_EQ(forms::pageWindowState().gLastField, QLatin1String(last)) << code;
-  }
+  canton_testing::expectFirstAndLast(cases);
   federal->status = 7;
-  EXPECT_EQ(layer.ErsteLetzteFelder(QStringLiteral("ABA")), 7);
+  EXPECT_EQ(core::cantonLayer().ErsteLetzteFelder(QStringLiteral("ABA")), 7);
   EXPECT_EQ(federal->calls, QStringList{"ErsteLetzte(ABA)"});
 }
 
@@ -205,33 +142,13 @@ TEST_F(ZgPageTables, PagesWithoutAnOriginal) {
 
 // The field the cursor is in chooses the table of six lines; with none, no table is current.
 TEST_F(ZgPageTables, TheCurrentFieldChoosesTheTableOfTheReceivablesPages) {
-  struct Case {
-    const char* page;
-    const char* kind;  // "" no current field
-    int index;
-    std::array<int, 5> region;  // lines, VA run, VN run
-  };
   const std::array<int, 5> first{6, 2, 19, 0, 17};
   const std::array<int, 5> second{6, 20, 37, 18, 35};
-  const Case cases[] = {
+  const canton_testing::FieldRegionCase cases[] = {
       {"WJA", "VN", 18, second}, {"WJA", "VA", 19, first}, {"WJA", "VN", 17, first}, {"WJA", "VA", 20, second},
       {"WJC", "VA", 2, first},   {"WJC", "VR", 0, second}, {"WJA", "", 0, {0, 0, 0, 0, 0}},
   };
-  forms::Eingaben field;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.page) + " " + c.kind + std::to_string(c.index));
-    forms::Grids& grids = forms::pageGrids();
-    grids.NoOfLines = 99;
-    grids.VDsFirst = grids.ArtsFirst = 7;
-    field.Name = QLatin1String(c.kind);
-    field.Index = static_cast<std::int16_t>(c.index);
-    forms::setCurrentField(*c.kind != '\0' ? &field : nullptr);
-    core::cantonLayer().MakeGrids(QLatin1String(c.page));
-    const forms::Grids& g = forms::pageGrids();
-    EXPECT_EQ((std::array<int, 5>{g.NoOfLines, g.VAsFirst, g.VAsLast, g.VNsFirst, g.VNsLast}), c.region);
-    EXPECT_EQ(g.VDsFirst, -1);
-    EXPECT_EQ(g.ArtsFirst, -1);
-  }
+  canton_testing::expectFieldRegions(cases);
   EXPECT_TRUE(federal->calls.isEmpty());
   // Any other page gets the federal regions of the open page.
   openSheet("WJV WJD");

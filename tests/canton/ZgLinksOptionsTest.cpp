@@ -1,7 +1,7 @@
 // The Zug field links, option directives and text lengths: the rows of the fields that
 // matter, the participations total by the open group, the salary-certificate lines of the
 // list of enclosures, the pages left to the federal routines and those that never reach them.
-#include "Recorders.h"
+#include "LinkTableFixture.h"
 #include "ZugFixture.h"
 
 #include "core/LinkedFields.h"
@@ -10,30 +10,12 @@
 
 namespace {
 
-using canton_testing::install;
-using canton_testing::RecordingFederalForms;
-
-class ZgLinksOptions : public canton_testing::ZugFixture {
+class ZgLinksOptions : public canton_testing::LinkTableFixture<canton_testing::ZugFixture> {
  protected:
-  void SetUp() override {
-    ZugFixture::SetUp();
-    federal = &install<RecordingFederalForms>(core::setFederalForms);
-  }
-
-  static void open(const char* key) {
-    openSheet(key);
-    core::cantonLayer().MakeLinkedFields(QString::fromLatin1(key).mid(4, 3), false);
-  }
-  static const core::LinkedField* link(const char* field) {
-    core::LinkedFields& links = core::gLinkedFields();
-    return links.Contains(QLatin1String(field)) ? &links.Item(QLatin1String(field)) : nullptr;
-  }
   static QString option(const char* page, const char* kind, int index) {
     core::cantonLayer().OptionCheck(QLatin1String(page), QLatin1String(kind), static_cast<std::int16_t>(index));
     return forms::pageGlobals().gFieldAttribute;
   }
-
-  RecordingFederalForms* federal = nullptr;
 };
 
 TEST_F(ZgLinksOptions, TheRowsOfTheFieldsThatMatter) {

@@ -2,57 +2,38 @@
 // ones the user switched off, the row flags of the main return that follow their page's
 // shared flag, the "empty" and "blank" tests, the master data that always wins, the print
 // place and date, and the forms left to the federal reader.
-#include "Recorders.h"
+#include "ReaderFixture.h"
 
 #include "canton/zg/ZgCantonLayer.h"
 #include "core/Felder.h"
 #include "core/Projekt.h"
-#include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "tests/core/ValueStoreFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using canton_testing::install;
-using canton_testing::RecordingFederalForms;
 
 constexpr int kA = 0;
 constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-class ZgReader : public testing_support::ValueStoreFixture {
+class ZgReader : public canton_testing::ReaderFixture<canton::zg::ZgCantonLayer> {
  protected:
+  ZgReader() : ReaderFixture("ZG") {}
+
   void SetUp() override {
-    ValueStoreFixture::SetUp();
-    core::resetTaxForms();
-    core::setCantonLayer(std::make_unique<canton::zg::ZgCantonLayer>());
-    federal = &install<RecordingFederalForms>(core::setFederalForms);
-    core::gProjekt().setKanton(QStringLiteral("ZG"));
-    core::gProjekt().setYear(2015);
-    for (const char* key : {"GHS GHA", "VJS VJA", "WJV WJA", "BLA BLA", "AB2 ABA", "BCA BCA"})
-      core::cantonLayer().MakeTaxForms(QLatin1String(key), QStringLiteral("Datenblatt"), 0);
+    ReaderFixture::SetUp();
+    registerPages({"GHS GHA", "VJS VJA", "WJV WJA", "BLA BLA", "AB2 ABA", "BCA BCA"}, QStringLiteral("Datenblatt"));
     core::gFelder().Add(QStringLiteral("BeginnGJahr"), QStringLiteral("01.01.2015"));
     core::gFelder().Add(QStringLiteral("EndeGJahr"), QStringLiteral("31.12.2015"));
     core::gFelder().Add(QStringLiteral("UID"), QStringLiteral("CHE-123.456.789"));
   }
   void TearDown() override {
     core::gProjekt().FD = false;
-    ValueStoreFixture::TearDown();
+    ReaderFixture::TearDown();
   }
-
-  static void read(const char* key, const char* mask) { core::cantonLayer().KantonLesen(QLatin1String(key), QLatin1String(mask)); }
-  static void save(const char* code, const char* group, const char* mask) {
-    core::Speichern(QLatin1String(code) == QLatin1String("GH"), QLatin1String(code), QLatin1String(group), QLatin1String(mask),
-                    true, true, true, true);
-  }
-  static core::ValueArrays& main() { return core::valueStore().mainForm; }
-  static core::ValueArrays& form() { return core::valueStore().pages; }
-
-  RecordingFederalForms* federal = nullptr;
 };
 
 // The twenty row flags of page B start from B.VD3 and the twenty-one of page C from C.VD5,

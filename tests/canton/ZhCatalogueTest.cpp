@@ -1,7 +1,7 @@
 // The Zurich forms menu and catalogue: what each kind of return sees and where it starts, the
 // pages every menu registers (also hidden), the federal groups and their case, and the page
 // records of the series and the tax-credit forms.
-#include "Recorders.h"
+#include "CatalogueFixture.h"
 #include "ZurichFixture.h"
 
 #include "core/Globals.h"
@@ -12,49 +12,9 @@
 
 namespace {
 
-using canton_testing::CaseFlags;
-using canton_testing::install;
+using canton_testing::KindCase;
 
-// The federal forms, with the menu groups asked for and whether each was hidden.
-class MenuFederalForms final : public core::FederalForms {
- public:
-  QStringList groups;
-  QStringList pages;
-  void BuildFederalFormsMenu(const QString& code, std::int16_t&, std::int16_t hidden, std::int16_t start) override {
-    groups << code + (hidden != 0 ? QStringLiteral(" hidden") : QString()) + (start != 0 ? QStringLiteral(" start") : QString());
-  }
-  void DefineFederalPages(const QString& key, const QString& caption, std::int32_t, std::int16_t takeover) override {
-    pages << QStringLiteral("%1|%2|%3").arg(key, caption).arg(takeover);
-  }
-};
-
-class ZhCatalogue : public canton_testing::ZurichFixture {
- protected:
-  void SetUp() override {
-    ZurichFixture::SetUp();
-    federal = &install<MenuFederalForms>(core::setFederalForms);
-  }
-
-  // The page keys the menu shows, in menu order: its entries that open a page.
-  static QStringList shownPages() {
-    QStringList pages;
-    core::Menus& menus = core::gProjekt().menus();
-    for (int i = 1; i <= menus.Count(); ++i) {
-      const core::Menu& entry = menus.Item(i);
-      const bool opensPage = entry.Style == shell::kCommand || entry.Style == shell::kSubCommand;
-      if (opensPage && entry.key.size() == 7 && entry.key.at(3) == QLatin1Char(' ')) pages << entry.key;
-    }
-    return pages;
-  }
-  static QString menuCaption(const char* key) {
-    core::Menus& menus = core::gProjekt().menus();
-    for (int i = 1; i <= menus.Count(); ++i)
-      if (menus.Item(i).key == QLatin1String(key)) return menus.Item(i).Caption;
-    return QStringLiteral("<none>");
-  }
-
-  MenuFederalForms* federal = nullptr;
-};
+using ZhCatalogue = canton_testing::CatalogueFixture<canton_testing::ZurichFixture>;
 
 // "<group(n)> <code>" for the sheets n = from … to.
 QStringList sheetKeys(int from, int to, const std::function<QString(int)>& group, const char* code) {
@@ -81,37 +41,21 @@ TEST_F(ZhCatalogue, EachKindOfReturnSeesItsFormsInMenuOrderAndStartsOnItsReturn)
   const QStringList association{"VJA VJA", "VJA VJB", "VJA VJC", "VJA VJD"};
   const QStringList company = main + kEveryKind + kCompanySheets + QStringList{"BLA BLA"} + kCompanyParticipations +
                               kEveryKindLater.mid(1);
-  struct Case {
-    const char* kind;
-    CaseFlags flags;
-    QStringList shown;
-    const char* startPage;
-    QStringList federal;
-  };
   const QStringList federalCompany{"WJ", "SJ", "LA", "AB", "RVA", "G2", "VSA", "VTA", "PGA", "M8A", "EP", "ZIA", "HFO"};
   QStringList federalOther = federalCompany;
   federalOther[3] = QStringLiteral("AB hidden");
-  const Case cases[] = {
+  const KindCase cases[] = {
       {"company", canton_testing::kZhCompany, company, "GHS GHA", federalCompany},
       {"association", canton_testing::kZhAssociation, association + kEveryKind + kEveryKindLater, "VJA VJA", federalOther},
       {"neither", canton_testing::kZhNeither, kEveryKind + kEveryKindLater, "GHS GHA", federalOther},
   };
-  for (const Case& c : cases) {
+  for (const KindCase& c : cases) {
     SCOPED_TRACE(c.kind);
-    federal->groups.clear();
-    core::runState().gMainFormKey = QStringLiteral("GHS GHA");
-    buildCatalogue(c.flags);
-    EXPECT_EQ(shownPages(), c.shown);
-    EXPECT_EQ(core::runState().gMainFormKey, QLatin1String(c.startPage));
-    EXPECT_EQ(federal->groups, c.federal);
+    expectKind(c);
     // Every page of the catalogue is registered whatever the kind; the hidden ones invisible.
     // Page 4 of the tax-credit forms has no menu entry but is registered with page 1.
     EXPECT_EQ(core::gTaxForms().Count(), 4 + 4 + 4 + 1 + 4 + 1 + 36 * 2 + 4 + 1 + 2 + 1 + 1 + 10 + 10 + 2 + 4 + 6 * 2 + 1 + 1);
-    for (int i = 1; i <= core::gTaxForms().Count(); ++i) {
-      const core::TaxForm& form = core::gTaxForms().Item(i);
-      const bool shownForm = c.shown.contains(form.key.left(4) + form.Name + QLatin1Char('A')) || c.shown.contains(form.key);
-      EXPECT_EQ(form.Invisible, !shownForm) << form.key.toStdString();
-    }
+    canton_testing::expectOnlyShownPagesVisible(c.shown);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "canton/common/BerechnungsFensterDrucken.h"
 #include "core/SkinnedButton.h"
 #include "tests/canton/ZhComputationFixture.h"
+#include "tests/canton/WindowPreview.h"
 #include "tests/shell/StartupFixture.h"
 
 #include <QAbstractItemView>
@@ -25,7 +26,7 @@ class ZhCompanyWindow : public canton_testing::ZhComputationWindow {
 TEST_F(ZhCompanyWindow, TheOrdinaryCompanyOfTheWorkedExample) {
   canton::frmBerechnung w;
   w.Form_Load();
-  EXPECT_EQ(rows(w), (QStringList{"Hügelbach-Oberdorf|100|112|-5|3702", "Seeweid|100|119|10|3701", "Talmattbergweiler|100|||3703"}));
+  EXPECT_EQ(canton_testing::comboRows(w), (QStringList{"Hügelbach-Oberdorf|100|112|-5|3702", "Seeweid|100|119|10|3701", "Talmattbergweiler|100|||3703"}));
   QStringList heads;
   for (int c = 0; c < w.CmboModel->columnCount(); ++c) heads << w.CmboModel->headerData(c, Qt::Horizontal).toString();
   EXPECT_EQ(heads, (QStringList{"", "Staat", "Gemeinde", "Kirche", ""}));
@@ -196,19 +197,7 @@ TEST_F(ZhCompanyWindow, ThePreviewButtonComputesAndShowsOnePage) {
     w.Cmbo->hidePopup();
     w.hide();
   }
-  int pages = 0;
-  shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& report) {
-    pages = report.preview().pageCount();
-    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
-      report.resize(760, 1040);
-      report.preview().fitInView();
-      report.grab().save(folder + QStringLiteral("/zh-company-print-preview.png"));
-    }
-    report.reject();
-  });
-  w.Command1[3]->click();
-  EXPECT_EQ(look.shown(), 1);
-  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(canton_testing::previewPages(w, "zh-company-print-preview.png"), 1);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "printing/BerechnungsFormular.h"
 #include "printing/BerichtForm.h"
 #include "shell/ReturnServices.h"
+#include "tests/canton/CompanyWindowChecks.h"
 #include "tests/canton/ComputationPrintout.h"
 #include "tests/canton/ZurichFixture.h"
 #include "tests/platform/DatabaseFixture.h"
@@ -56,7 +57,6 @@ class ZhComputationWindow : public ZurichFixture {
  protected:
   void SetUp() override {
     ZurichFixture::SetUp();
-    core::gKundeDB().emplace(testing_support::must(core::schema::createClientDb(dir() + QStringLiteral("fiskaroJur.MDB"), 2015)));
     const char* seeds[] = {
         "INSERT INTO Kanton (KantonID, KantonBez, KantonName) VALUES (26, 'ZH', 'Zürich'), (12, 'LU', 'Luzern')",
         "INSERT INTO Jahr (JahrID, Steuerjahr) VALUES (13, 2013), (14, 2014)",
@@ -68,18 +68,13 @@ class ZhComputationWindow : public ZurichFixture {
         "(1, 14, 3701, 4, '119'), (2, 14, 3701, 8, '10'), (3, 13, 3701, 4, '125'), (4, 14, 3702, 4, '112'), "
         "(5, 14, 3702, 8, '-5'), (6, 14, 3401, 4, '175')",
     };
-    for (const char* sql : seeds) testing_support::must(core::gKundeDB()->execute(QString::fromUtf8(sql)));
+    openClientDb(dir(), seeds);
     clients::gKunde().Kanton = QStringLiteral("ZH");
     clients::gKunde().Jahr = QStringLiteral("2014");
     core::gProjekt().setKanton(QStringLiteral("ZH"));
-    core::Felder& f = core::gFelder();
-    f.Add(QStringLiteral("VGmdID"), core::Currency::fromInt(3701));
-    f.Add(QStringLiteral("Mitarbeit"), core::Variant(false));
-    for (const auto& [column, value] :
-         {std::pair{"VerName", "Treuhand Limmat AG"}, {"VerVorname", ""}, {"VerAdresse", "Bahnhofstrasse"}, {"VerHausNr", "10"},
-          {"VerPLZ", "8001"}, {"VerOrt", "Zürich"}, {"SteuerPflVonSt", "01.01.2014"}, {"SteuerPflBisSt", "31.12.2014"},
-          {"WerteStbGE", ""}})
-      f.Add(QLatin1String(column), QString::fromUtf8(value));
+    addCompanyMaster(3701, {std::pair{"VerName", "Treuhand Limmat AG"}, {"VerVorname", ""}, {"VerAdresse", "Bahnhofstrasse"},
+                            {"VerHausNr", "10"}, {"VerPLZ", "8001"}, {"VerOrt", "Zürich"}, {"SteuerPflVonSt", "01.01.2014"},
+                            {"SteuerPflBisSt", "31.12.2014"}, {"WerteStbGE", ""}});
     handOver(QStringLiteral("ÿÿ123456ÿÿ1000500ÿ1423956ÿ123456ÿ123456ÿ123456ÿ"));
     auto saves = std::make_unique<ZhSaves>();
     saves_ = saves.get();
@@ -105,15 +100,6 @@ class ZhComputationWindow : public ZurichFixture {
     QStringList shown;
     for (const std::size_t i : {0, 1, 2, 4, 5, 6, 7, 8, 9, 10}) shown << w.VR[i]->text();
     return shown;
-  }
-  static QStringList rows(const canton::frmBerechnung& w) {
-    QStringList all;
-    for (int r = 0; r < w.CmboModel->rowCount(); ++r) {
-      QStringList cells;
-      for (int c = 0; c < w.CmboModel->columnCount(); ++c) cells << (w.CmboModel->item(r, c) ? w.CmboModel->item(r, c)->text() : QString());
-      all << cells.join(QLatin1Char('|'));
-    }
-    return all;
   }
   // The lines of the print-out.
   QStringList printed(const std::function<void()>& drucken) {

@@ -1,7 +1,7 @@
 // The Zurich link table: which fields of a page follow the master data, another page or a
 // computed value, with the hidden value of their switch; the participation sheets' total by
 // sheet; the pages left to the federal table.
-#include "Recorders.h"
+#include "LinkTableFixture.h"
 #include "ZurichFixture.h"
 
 #include "core/LinkedFields.h"
@@ -10,28 +10,7 @@
 
 namespace {
 
-using canton_testing::install;
-using canton_testing::RecordingFederalForms;
-
-class ZhLinkTable : public canton_testing::ZurichFixture {
- protected:
-  void SetUp() override {
-    ZurichFixture::SetUp();
-    federal = &install<RecordingFederalForms>(core::setFederalForms);
-  }
-
-  // Opens the sheet of the key and builds its table.
-  static void open(const char* key) {
-    openSheet(key);
-    core::cantonLayer().MakeLinkedFields(QString::fromLatin1(key).mid(4, 3), false);
-  }
-  static const core::LinkedField* link(const char* field) {
-    core::LinkedFields& links = core::gLinkedFields();
-    return links.Contains(QLatin1String(field)) ? &links.Item(QLatin1String(field)) : nullptr;
-  }
-
-  RecordingFederalForms* federal = nullptr;
-};
+using ZhLinkTable = canton_testing::LinkTableFixture<canton_testing::ZurichFixture>;
 
 // The rows of every page of the table, the participation sheets on the first and a later one;
 // a page loaded again has the same rows.

@@ -1,7 +1,7 @@
 // The Zurich field options and the dialogs of the options icons: which fields get an icon or
 // are check boxes, by page, kind and sheet, which pairs answer nothing, and which the federal
 // routines answer.
-#include "Recorders.h"
+#include "OptionsFixture.h"
 #include "ZurichFixture.h"
 
 #include "forms/PageGlobals.h"
@@ -14,38 +14,9 @@
 namespace {
 
 using canton_testing::install;
-using canton_testing::RecordingFederalForms;
+using canton_testing::RecordingSchedules;
 
-// Records the schedules the dialogs open, with the single-button flag first.
-class RecordingSchedules final : public forms::PageSchedules {
- public:
-  QStringList opened;
-  void OpenSchedule(const QString& key, bool& first, bool& second, bool& third) override {
-    opened << QStringLiteral("%1 %2%3%4").arg(key).arg(first).arg(second).arg(third);
-  }
-};
-
-class ZhOptions : public canton_testing::ZurichFixture {
- protected:
-  void SetUp() override {
-    ZurichFixture::SetUp();
-    federal = &install<RecordingFederalForms>(core::setFederalForms);
-  }
-  void TearDown() override {
-    forms::setPageSchedules(nullptr);
-    ZurichFixture::TearDown();
-  }
-
-  static QString attribute(const char* page, const char* kind, int index) {
-    forms::pageGlobals().gFieldAttribute = QStringLiteral("left over");
-    forms::pageGlobals().gScheduleLink = QStringLiteral("left over");
-    core::cantonLayer().OptionCheck(QLatin1String(page), QLatin1String(kind), static_cast<std::int16_t>(index));
-    EXPECT_TRUE(forms::pageGlobals().gScheduleLink.isEmpty());
-    return forms::pageGlobals().gFieldAttribute;
-  }
-
-  RecordingFederalForms* federal = nullptr;
-};
+using ZhOptions = canton_testing::OptionsFixture<canton_testing::ZurichFixture>;
 
 TEST_F(ZhOptions, TheDirectivesOfTheFieldsBySheet) {
   struct Case {

@@ -1,7 +1,8 @@
 // The Zurich page tables: the value counts of the pages the build registers (federal ones
 // included), the first and last fields of its pages beside the federal answer for others, and
 // the line grids of its three list pages.
-#include "Recorders.h"
+#include "FederalRecorderFixture.h"
+#include "PageTableChecks.h"
 #include "ZurichFixture.h"
 
 #include "forms/Grids.h"
@@ -13,28 +14,11 @@
 
 namespace {
 
-using canton_testing::install;
-using canton_testing::RecordingFederalForms;
-
-class ZhPageTables : public canton_testing::ZurichFixture {
- protected:
-  void SetUp() override {
-    ZurichFixture::SetUp();
-    federal = &install<RecordingFederalForms>(core::setFederalForms);
-  }
-
-  // The grid MakeGrids sets: lines, the VA and VN runs, the hidden and kind runs.
-  static std::array<int, 9> grid() {
-    const forms::Grids& g = forms::pageGrids();
-    return {g.NoOfLines, g.VAsFirst, g.VAsLast, g.VNsFirst, g.VNsLast, g.VDsFirst, g.VDsLast, g.ArtsFirst, g.ArtsLast};
-  }
-
-  RecordingFederalForms* federal = nullptr;
-};
+using ZhPageTables = canton_testing::FederalRecorderFixture<canton_testing::ZurichFixture>;
 
 TEST_F(ZhPageTables, TheCountsOfTheBuildsAndTheFederalPages) {
-  using Counts = std::optional<std::array<std::int16_t, 3>>;
-  const std::pair<const char*, Counts> cases[] = {
+  using canton_testing::Counts;
+  const canton_testing::CountCase cases[] = {
       {"GHA", Counts{{46, -1, -1}}},   {"GHB", Counts{{5, 53, 7}}},    {"SAD", Counts{{-1, 15, -1}}},
       {"D2B", Counts{{255, 178, 2}}},  {"D3D", Counts{{28, -1, -1}}},  {"DXA", Counts{{155, 77, -1}}},
       {"HJA", Counts{{158, 50, -1}}},  {"SLA", Counts{{8, 67, 22}}},   {"VVA", Counts{{17, -1, -1}}},
@@ -42,28 +26,17 @@ TEST_F(ZhPageTables, TheCountsOfTheBuildsAndTheFederalPages) {
       {"M8A", Counts{{22, 4, -1}}},    {"ABB", Counts{{22, 62, 3}}},   {"XYZ", std::nullopt},
       {"BLB", std::nullopt},           {"GHE", std::nullopt},
   };
-  for (const auto& [page, counts] : cases) EXPECT_EQ(core::cantonLayer().AnzahlFelder(QLatin1String(page)), counts) << page;
+  canton_testing::expectCounts(cases);
 }
 
 TEST_F(ZhPageTables, FirstAndLastFieldsOfTheBuildsPagesAndTheFederalAnswerForOthers) {
-  struct Case {
-    const char* page;
-    const char* first;
-    const char* last;
-  };
   // GHD's first field comes after its last one in the page's order; the names stay as given.
-  const Case cases[] = {
+  const canton_testing::FirstLastCase cases[] = {
       {"GHA", "A002", "A039"}, {"GHD", "A021", "A020"}, {"VJD", "A000", "A025"}, {"D2B", "N000", "A155"},
       {"DAA", "A000", "A000"}, {"EAB", "N000", "A001"}, {"SAD", "N000", "N015"}, {"D3C", "A000", "A028"},
       {"BJB", "A000", "A004"}, {"DXA", "A000", "A000"},
   };
-  forms::PageWindowState& state = forms::pageWindowState();
-  for (const Case& c : cases) {
-    EXPECT_EQ(core::cantonLayer().ErsteLetzteFelder(QLatin1String(c.page)), -1) << c.page;
-    EXPECT_EQ(state.gFirstField, QLatin1String(c.first)) << c.page;
-    EXPECT_EQ(state.gLastField, QLatin1String(c.last)) << c.page;
-  }
-  EXPECT_TRUE(federal->calls.isEmpty());
+  canton_testing::expectFirstAndLast(cases);
   // A federal page gets what the federal routine answers, whatever it is.
   for (const std::int16_t status : {std::int16_t{0}, std::int16_t{-1}}) {
     federal->status = status;
@@ -89,7 +62,7 @@ TEST_F(ZhPageTables, TheListPagesGetTheirGridsAndOtherPagesTheFederalRegionsOfTh
     SCOPED_TRACE(c.shown);
     openSheet(c.shown);
     core::cantonLayer().MakeGrids(QLatin1String(c.asked));
-    EXPECT_EQ(grid(), c.grid);
+    EXPECT_EQ(canton_testing::currentGrid(), c.grid);
     forms::Grids& g = forms::pageGrids();
     g.PerLinesFind();
     EXPECT_EQ(g.VAsPerLine, c.textsPerLine);

@@ -2,21 +2,16 @@
 // ones the user switched off, the "empty" and "blank" tests, the main return's agreeing lines,
 // DA-2's page C, the year's conditions, the print place and date, the shared steps and the
 // forms it leaves to the federal reader.
-#include "Recorders.h"
+#include "ReaderFixture.h"
 
 #include "canton/zh/ZhCantonLayer.h"
 #include "core/Projekt.h"
-#include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "tests/core/ValueStoreFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using canton_testing::install;
-using canton_testing::RecordingFederalForms;
 
 constexpr int kA = 0;
 constexpr int kB = 1;
@@ -24,32 +19,15 @@ constexpr int kC = 2;
 constexpr int kD = 3;
 
 // Return 1234 with the Zurich catalogue's pages of the forms read here.
-class ZhReader : public testing_support::ValueStoreFixture {
+class ZhReader : public canton_testing::ReaderFixture<canton::zh::ZhCantonLayer> {
  protected:
+  ZhReader() : ReaderFixture("ZH") {}
+
   void SetUp() override {
-    ValueStoreFixture::SetUp();
-    core::resetTaxForms();
-    core::setCantonLayer(std::make_unique<canton::zh::ZhCantonLayer>());
-    federal = &install<RecordingFederalForms>(core::setFederalForms);
-    core::gProjekt().setKanton(QStringLiteral("ZH"));
-    core::gProjekt().setYear(2015);
-    for (const char* key : {"GHS GHA", "SAA SAA", "DA2 D2A", "D3A D3A", "VJA VJA", "HJ0 HJA", "EAA EAA", "AEA AEA", "AI0 AIA",
-                            "BJA BJA", "NAA NAA", "BEA BEA", "EJA EJA", "FRA FRA", "SL0 SLA", "VVA VVA"})
-      core::cantonLayer().MakeTaxForms(QLatin1String(key), QString(), 0);
+    ReaderFixture::SetUp();
+    registerPages({"GHS GHA", "SAA SAA", "DA2 D2A", "D3A D3A", "VJA VJA", "HJ0 HJA", "EAA EAA", "AEA AEA", "AI0 AIA",
+                   "BJA BJA", "NAA NAA", "BEA BEA", "EJA EJA", "FRA FRA", "SL0 SLA", "VVA VVA"});
   }
-
-  static void read(const char* key, const char* mask) {
-    core::cantonLayer().KantonLesen(QLatin1String(key), QLatin1String(mask));
-  }
-  // Stores the open form's arrays as the page's save does, without its calculation.
-  static void save(const char* code, const char* group, const char* mask) {
-    core::Speichern(QLatin1String(code) == QLatin1String("GH"), QLatin1String(code), QLatin1String(group),
-                    QLatin1String(mask), true, true, true, true);
-  }
-  static core::ValueArrays& main() { return core::valueStore().mainForm; }
-  static core::ValueArrays& form() { return core::valueStore().pages; }
-
-  RecordingFederalForms* federal = nullptr;
 };
 
 TEST_F(ZhReader, ANewMainReturnStartsWithItsSwitchesOnAndAStoredZeroStaysOff) {

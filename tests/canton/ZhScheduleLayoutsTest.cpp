@@ -4,7 +4,7 @@
 #include "canton/zh/ZhScheduleLayouts.h"
 #include "schedules/ScheduleState.h"
 #include "tests/canton/MarkedGrid.h"
-#include "tests/canton/Recorders.h"
+#include "tests/canton/ScheduleLayoutFixture.h"
 #include "tests/support/CoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -17,30 +17,7 @@ using canton_testing::MarkedGrid;
 
 const QChar kSep(0xA6);
 
-class ZhScheduleLayouts : public testing_support::CoreFixture {
- protected:
-  void SetUp() override {
-    CoreFixture::SetUp();
-    schedules::resetScheduleState();
-    scope.emplace();
-    federal = scope->federal;
-  }
-  void TearDown() override {
-    scope.reset();
-    schedules::resetScheduleState();
-    CoreFixture::TearDown();
-  }
-  static void answer(bool yes) {
-    core::Fragen& questions = schedules::scheduleState().gAufFragen;
-    const QString name = QStringLiteral("D3AD3BVD001");
-    if (!questions.Contains(name)) questions.Add(name);
-    questions.Item(name).Value = yes ? -1 : 0;
-  }
-
-  canton::zh::ZhCantonLayer layer;
-  std::optional<canton_testing::FederalCallsScope> scope;
-  canton_testing::RecordingFederalForms* federal = nullptr;
-};
+using ZhScheduleLayouts = canton_testing::ScheduleLayoutFixture<canton::zh::ZhCantonLayer>;
 
 TEST_F(ZhScheduleLayouts, TheTaxCreditListsFillTwentyFourRowsAndATotalsRow) {
   const struct {
@@ -97,7 +74,7 @@ TEST_F(ZhScheduleLayouts, TheDa3CreditFollowsTheRateWhileTheQuestionIsYes) {
   grid.set(3, 4, "1000");
   grid.set(3, 5, "0");
   grid.set(3, 6, "typed");
-  answer(true);
+  answer("D3AD3BVD001", true);
   layer.AufstellungUebertrag(QStringLiteral("D3AD3BVN072"), &grid);
   EXPECT_EQ(grid.at(1, 6), "35");
   EXPECT_EQ(grid.at(2, 6), "typed");
@@ -109,7 +86,7 @@ TEST_F(ZhScheduleLayouts, TheDa3CreditFollowsTheRateWhileTheQuestionIsYes) {
   EXPECT_EQ(grid.colour(0, 6), 0u) << "the header row stays";
   EXPECT_EQ(grid.colour(4, 6), 0u) << "the total row stays";
 
-  answer(false);
+  answer("D3AD3BVD001", false);
   grid.set(1, 6, "40");
   layer.AufstellungUebertrag(QStringLiteral("D3AD3BVN072"), &grid);
   EXPECT_EQ(grid.at(1, 6), "40");

@@ -2,40 +2,23 @@
 // year's pages and schedules of a small old return in memory, the new return's pages,
 // schedules and stamp written into a fresh ZH/ZH15J.MDB.
 #include "tests/canton/ZurichFixture.h"
+#include "tests/canton/TakeoverFixture.h"
 
 #include "canton/zh/ZhTakeover.h"
-#include "core/DbState.h"
-#include "core/FederalForms.h"
-#include "core/FormRecordsets.h"
 #include "core/Globals.h"
-#include "core/MsgBoxStyle.h"
-#include "core/SchemaFormData.h"
-#include "core/Scrambler.h"
-#include "core/TakeoverServices.h"
 #include "core/ValueStore.h"
-#include "core/ValueString.h"
-#include "federal/FederalCatalogue.h"
 #include "platform/Clock.h"
-#include "platform/Database.h"
-#include "schedules/AssistentLesen.h"
-#include "schedules/ScheduleState.h"
-#include "tests/platform/DatabaseFixture.h"
 #include "transfer/CarryOverContext.h"
-#include "transfer/CarryOverServices.h"
 #include "transfer/frmDatenUebernahme.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 
 namespace {
-
-using testing_support::must;
 
 constexpr int kA = 0;
 constexpr int kB = 1;
@@ -43,153 +26,45 @@ constexpr int kC = 2;
 constexpr int kD = 3;
 constexpr std::int32_t kOld = 27;
 constexpr std::int32_t kNew = 71;
-const QChar kBar(0xA6);
 
-core::ValueArrays freshArrays() {
-  return {core::ValueArray(650), core::ValueArray(350), core::ValueArray(104), core::ValueArray(550), core::ValueArray(59)};
-}
-
-// The real services, whose form store can be made to fail for one group, noting the groups
-// handed to the federal takeover and the options they were handed with.
-class FailingServices final : public transfer::CarryOverServices {
- public:
-  QString failingGroup;
-  QStringList federal;
-  bool federalOptions = false;
-  void EG_Formulare(const QString& group, std::int32_t oldId, std::int32_t newId, bool noGuidedInput, bool total) override {
-    federal << group;
-    federalOptions = federalOptions || noGuidedInput || total;
-    CarryOverServices::EG_Formulare(group, oldId, newId, noGuidedInput, total);
-  }
-  void Speichern_Neu(const QString& group, const QString& formCode, const QString& pages, std::int32_t newId) override {
-    if (group == failingGroup) throw core::Error(3022, QStringLiteral("Disk full"));
-    CarryOverServices::Speichern_Neu(group, formCode, pages, newId);
-  }
-};
-
-class ZhTakeoverTest : public canton_testing::ZurichFixture {
+class ZhTakeoverTest
+    : public canton_testing::TakeoverFixture<canton_testing::ZurichFixture, canton_testing::TakeoverReturns{kOld, kNew, 104}> {
  protected:
   void SetUp() override {
-    ZurichFixture::SetUp();
-    previousFederal_ = core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    buildCatalogue({.Kapital = true});
+    TakeoverFixture::SetUp();
     core::runState().gMaxBeiblatt = 9;
-    schedules::resetScheduleState();
-    schedules::AssistentLesen();
+  }
+  void listColumns() override {
     columns(QStringLiteral("DA2D2BVN170"), 11);
     columns(QStringLiteral("D3AD3BVN072"), 7);
-    QDir().mkpath(dir() + QStringLiteral("ZH"));
-    core::gProjDB() = must(core::schema::createFormDataDb(dir() + QStringLiteral("ZH/ZH15J.MDB")));
-    must(core::OpenFormRecordsets(*core::gProjDB(), kNew));
-    must(core::OpenReturnRecordsets(*core::gProjDB(), kNew));
-    old_.id = kOld;
-    auto services = std::make_unique<FailingServices>();
-    services_ = services.get();
-    services_->old = &old_;
-    previousServices_ = core::setTakeoverServices(std::move(services));
-    transfer::carryOverFlags() = {};
-    transfer::carryOverFlags().blnSuccessful = true;
-    platform::clock::fix(QDateTime(QDate(2015, 3, 2), QTime(9, 30)));
-    dialogs().onMsgBox = [this](const auto&) { dialogs().msgBoxAnswers.push_front(core::kBtnOK); };
-  }
-  void TearDown() override {
-    core::setTakeoverServices(std::move(previousServices_));
-    core::setFederalForms(std::move(previousFederal_));
-    core::resetFormRecordsets();
-    core::gProjDB().reset();
-    schedules::resetScheduleState();
-    platform::clock::release();
-    ZurichFixture::TearDown();
   }
 
-  static void columns(const QString& key, int count) {
-    schedules::Aufstellung* definition = schedules::scheduleState().gAufstellungen.Item(key);
-    ASSERT_NE(definition, nullptr) << key.toStdString();
-    definition->Data = QStringLiteral("1¦%1¦¦").arg(count);
-  }
-  void tick(std::initializer_list<const char*> groups) {
-    for (const char* group : groups) services_->forms.push_back({true, QString(), QLatin1String(group)});
-  }
-  bool takeOver() { return core::cantonLayer().KantonDatenuebernahme(kOld, kNew, false); }
+  using TakeoverFixture::filled;
+  using TakeoverFixture::oldPage;
 
   // Last year's page of the group with the values "A012=text" ("N", "R", "D" for the other
   // kinds).
   void oldPage(const QString& group, int page, const QStringList& values) {
-    core::ValueArrays& arrays = core::valueStore().pages;
-    arrays.clear();
-    for (const QString& value : values) {
-      const int index = value.mid(1, 3).toInt();
-      const QString text = value.mid(5);
-      switch (value.at(0).toLatin1()) {
-        case 'A': arrays.VA(page, index) = text; break;
-        case 'N': arrays.VN(page, index) = text; break;
-        case 'R': arrays.VR(page, index) = text; break;
-        default: arrays.VD(page, index) = text; break;
+    oldPage(group, page, [&](core::ValueArrays& arrays) {
+      for (const QString& value : values) {
+        const int index = value.mid(1, 3).toInt();
+        const QString text = value.mid(5);
+        switch (value.at(0).toLatin1()) {
+          case 'A': arrays.VA(page, index) = text; break;
+          case 'N': arrays.VN(page, index) = text; break;
+          case 'R': arrays.VR(page, index) = text; break;
+          default: arrays.VD(page, index) = text; break;
+        }
       }
-    }
-    const QString stored =
-        core::MakeMemo(core::valueStore().gFieldSep, false, static_cast<std::int16_t>(page), {650, 350, 104, 550, -1});
-    old_.formulare[static_cast<std::size_t>(page)][group.toLower()] = core::fnEnDeCr(stored);
-    old_.zustand[static_cast<std::size_t>(page)][group.toLower()] = core::fnEnDeCr(QStringLiteral("E "));
-    arrays.clear();
-  }
-  // Last year's schedule content, rows of TAB-separated cells.
-  void oldSchedule(const QString& key, const QStringList& rows) {
-    QString content = QString::number(rows.size()) + kBar + kBar;
-    for (const QString& row : rows) content += row + kBar;
-    old_.aufstellung[key.toLower()] = core::fnEnDeCr(content);
-  }
-
-  // The new page of the group as saved, or nothing.
-  static std::optional<core::ValueArrays> newPage(const QString& group, int page) {
-    const auto rows = must(core::gProjDB()->select(QStringLiteral("SELECT Wert FROM FORMULARE WHERE Kunde_Nr = ? AND DBField = ?"),
-                                                   {QString(QChar(u'A' + page)) + QString::number(kNew), group}));
-    if (rows.rows.empty()) return std::nullopt;
-    core::ValueArrays arrays = freshArrays();
-    core::Parse(core::fnEnDeCr(rows.rows.front().at(0).toString()), core::valueStore().gFieldSep,
-                static_cast<std::int16_t>(page + 1), {}, arrays);
-    return arrays;
+    });
   }
   // Every non-empty value of the new page as "A012=text", in kind and index order; "absent"
   // when the page was not stored.
   static QStringList filled(const QString& group, int page) {
     const std::optional<core::ValueArrays> arrays = newPage(group, page);
     if (!arrays) return {QStringLiteral("absent")};
-    QStringList out;
-    const std::pair<char, const core::ValueArray*> kinds[] = {
-        {'A', &arrays->VA}, {'N', &arrays->VN}, {'R', &arrays->VR}, {'D', &arrays->VD}};
-    for (const auto& [kind, array] : kinds) {
-      int i = 0;
-      for (const QString& value : array->row(page)) {
-        if (!value.isEmpty()) out << QStringLiteral("%1%2=%3").arg(kind).arg(i, 3, 10, QLatin1Char('0')).arg(value);
-        ++i;
-      }
-    }
-    return out;
+    return filled(*arrays, page);
   }
-  // The new schedule's rows, each a TAB-separated text; none when nothing was stored.
-  static QStringList newSchedule(const QString& key) {
-    const auto rows = must(core::gProjDB()->select(QStringLiteral("SELECT Wert FROM AUFSTELLUNG WHERE KUNDE_NR = ? AND Key = ?"),
-                                                   {kNew, key}));
-    if (rows.rows.empty() || rows.rows.front().at(0).isNull()) return {};
-    QStringList fields = core::fnEnDeCr(rows.rows.front().at(0).toString()).split(kBar);
-    fields = fields.mid(2);
-    if (!fields.isEmpty() && fields.last().isEmpty()) fields.removeLast();
-    return fields;
-  }
-  static QStringList stamps() {
-    QStringList dates;
-    for (const auto& row : must(core::gProjDB()->select(QStringLiteral("SELECT Datum FROM UEBERNAHME ORDER BY rowid"))).rows)
-      if (!row.at(0).toString().trimmed().isEmpty()) dates << row.at(0).toString();
-    return dates;
-  }
-
-  transfer::OldReturnRows old_;
-  FailingServices* services_ = nullptr;
-
- private:
-  std::unique_ptr<core::TakeoverServices> previousServices_;
-  std::unique_ptr<core::FederalForms> previousFederal_;
 };
 
 // The values each form carries, new ← old, and nothing else of the old sheet.

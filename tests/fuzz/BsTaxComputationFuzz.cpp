@@ -14,10 +14,7 @@
 
 namespace {
 
-bool amountOrEmpty(const QString& text) {
-  if (text.isEmpty()) return true;
-  return core::isNumeric(QString(text).remove(QLatin1Char('\'')));
-}
+using fuzz::amountOrEmpty;
 
 void check(const canton::bs::BsFirmenEingaben& ein, bool holding) {
   const canton::bs::BsFirmenRechnung r = canton::bs::Kalk_Kap(ein, canton::bs::SatzKapital(holding));
@@ -40,19 +37,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const QStringList lines = fuzz::text(data, size).split(QLatin1Char('\n'));
-  qsizetype next = 0;
-  auto take = [&] { return next < lines.size() ? lines.at(next++) : QString(); };
-  auto record = [&take] { return take().replace(QLatin1Char('|'), QChar(0xFF)); };
-  const QString ghs = record();
-  const QString aba = record();
-  const QString hja = record();
+  fuzz::Lines input(fuzz::text(data, size));
+  const QString ghs = input.record();
+  const QString aba = input.record();
+  const QString hja = input.record();
 
   canton::bs::BsFirmenEingaben typed;
-  for (QString& vn : typed.VN) vn = take();
-  typed.tage = take();
-  typed.jahr = take().toInt();
-  const bool holding = take() == QLatin1String("1");
+  for (QString& vn : typed.VN) vn = input.take();
+  typed.tage = input.take();
+  typed.jahr = input.take().toInt();
+  const bool holding = input.take() == QLatin1String("1");
   check(typed, holding);
 
   for (const bool kapital : {true, false}) {

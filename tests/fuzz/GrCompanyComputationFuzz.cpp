@@ -14,10 +14,7 @@
 
 namespace {
 
-bool amountOrEmpty(const QString& text) {
-  if (text.isEmpty()) return true;
-  return core::isNumeric(QString(text).remove(QLatin1Char('\'')));
-}
+using fuzz::amountOrEmpty;
 
 }  // namespace
 
@@ -28,17 +25,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const QStringList lines = fuzz::text(data, size).split(QLatin1Char('\n'));
-  qsizetype next = 0;
-  auto take = [&] { return next < lines.size() ? lines.at(next++) : QString(); };
-  const QString record = take().replace(QLatin1Char('|'), QChar(0xFF));
+  fuzz::Lines input(fuzz::text(data, size));
+  const QString record = input.record();
 
   const canton::gr::GelesenEingaben read = canton::gr::Kalk_LESEN(record);
   canton::gr::FirmenEingaben typed;
-  for (QString& vn : typed.VN) vn = take();
-  typed.tage = take();
-  typed.holding = take() == QLatin1String("1");
-  typed.domizil = take() == QLatin1String("1");
+  for (QString& vn : typed.VN) vn = input.take();
+  typed.tage = input.take();
+  typed.holding = input.take() == QLatin1String("1");
+  typed.domizil = input.take() == QLatin1String("1");
 
   for (const canton::gr::FirmenEingaben* in : {&typed}) {
     for (const std::array<QString, 8>* vn : {&in->VN, &read.VN}) {

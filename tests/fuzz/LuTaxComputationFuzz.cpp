@@ -18,10 +18,7 @@
 
 namespace {
 
-bool amountOrEmpty(const QString& text) {
-  if (text.isEmpty()) return true;
-  return core::isNumeric(QString(text).remove(QLatin1Char('\'')));
-}
+using fuzz::amountOrEmpty;
 
 template <std::size_t N>
 void check(const std::array<QString, N>& texts) {
@@ -37,24 +34,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const QStringList lines = fuzz::text(data, size).split(QLatin1Char('\n'));
-  qsizetype next = 0;
-  auto take = [&] { return next < lines.size() ? lines.at(next++) : QString(); };
+  fuzz::Lines input(fuzz::text(data, size));
   const QChar sep(0xFF);
-  const QString main = take().replace(QLatin1Char('|'), sep);
-  const QString kg = take().replace(QLatin1Char('|'), sep);
-  const QString wertschriften = take();
-  const QString prepayments = take().replace(QLatin1Char('|'), sep);
+  const QString main = input.take().replace(QLatin1Char('|'), sep);
+  const QString kg = input.take().replace(QLatin1Char('|'), sep);
+  const QString wertschriften = input.take();
+  const QString prepayments = input.take().replace(QLatin1Char('|'), sep);
 
   canton::lu::LuFirmenEingaben typed;
-  for (QString& vn : typed.VN) vn = take();
-  typed.tage = take();
-  typed.holding = take() == QLatin1String("1");
+  for (QString& vn : typed.VN) vn = input.take();
+  typed.tage = input.take();
+  typed.holding = input.take() == QLatin1String("1");
   typed.kanton = QStringLiteral("LU");
-  typed.gemeinde = take();
-  typed.fussKanton = take();
-  typed.fussGemeinde = take();
-  typed.fussKirche = take();
+  typed.gemeinde = input.take();
+  typed.fussKanton = input.take();
+  typed.fussGemeinde = input.take();
+  typed.fussKirche = input.take();
 
   const std::array<QString, 10> read = canton::lu::Kalk_LESEN(main, wertschriften, prepayments);
   const std::array<QString, 10>& own = typed.VN;

@@ -15,10 +15,7 @@
 
 namespace {
 
-bool amountOrEmpty(const QString& text) {
-  if (text.isEmpty()) return true;
-  return core::isNumeric(QString(text).remove(QLatin1Char('\'')));
-}
+using fuzz::amountOrEmpty;
 
 }  // namespace
 
@@ -28,19 +25,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const QStringList lines = fuzz::text(data, size).split(QLatin1Char('\n'));
-  qsizetype next = 0;
-  auto take = [&] { return next < lines.size() ? lines.at(next++) : QString(); };
-  const QString record = take().replace(QLatin1Char('|'), QChar(0xFF));
+  fuzz::Lines input(fuzz::text(data, size));
+  const QString record = input.record();
 
   canton::so::SoFirmenEingaben typed;
-  for (QString& vn : typed.VN) vn = take();
-  typed.tage = take();
-  typed.statusGesellschaft = take() == QLatin1String("1");
+  for (QString& vn : typed.VN) vn = input.take();
+  typed.tage = input.take();
+  typed.statusGesellschaft = input.take() == QLatin1String("1");
   typed.kanton = QStringLiteral("SO");
-  typed.gemeinde = take();
-  typed.steuerfussOrdentlich = take();
-  typed.steuerfussHolding = take();
+  typed.gemeinde = input.take();
+  typed.steuerfussOrdentlich = input.take();
+  typed.steuerfussHolding = input.take();
 
   const std::array<QString, 7> read = canton::so::Kalk_LESEN(record);
   const std::array<QString, 7>& own = typed.VN;

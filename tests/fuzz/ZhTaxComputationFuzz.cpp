@@ -16,10 +16,7 @@
 
 namespace {
 
-bool amountOrEmpty(const QString& text) {
-  if (text.isEmpty()) return true;
-  return core::isNumeric(QString(text).remove(QLatin1Char('\'')));
-}
+using fuzz::amountOrEmpty;
 
 void check(const canton::zh::ZhFirmenEingaben& ein) {
   const canton::zh::ZhFirmenRechnung r = canton::zh::Kalk(ein);
@@ -44,22 +41,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const QStringList lines = fuzz::text(data, size).split(QLatin1Char('\n'));
-  qsizetype next = 0;
-  auto take = [&] { return next < lines.size() ? lines.at(next++) : QString(); };
-  auto record = [&take] { return take().replace(QLatin1Char('|'), QChar(0xFF)); };
-  const QString ghs = record();
-  const QString werte = record();
+  fuzz::Lines input(fuzz::text(data, size));
+  const QString ghs = input.record();
+  const QString werte = input.record();
 
   canton::zh::ZhFirmenEingaben typed;
-  for (QString& vn : typed.VN) vn = take();
-  typed.tage = take();
-  typed.holding = take() == QLatin1String("1");
+  for (QString& vn : typed.VN) vn = input.take();
+  typed.tage = input.take();
+  typed.holding = input.take() == QLatin1String("1");
   typed.kanton = QStringLiteral("ZH");
   typed.gemeinde = QStringLiteral("Seeweid");
-  typed.fussKanton = take();
-  typed.fussGemeinde = take();
-  typed.fussKirche = take();
+  typed.fussKanton = input.take();
+  typed.fussGemeinde = input.take();
+  typed.fussKirche = input.take();
   check(typed);
 
   canton::zh::ZhFirmenEingaben read = typed;
