@@ -99,12 +99,13 @@ TEST_F(BlCatalogue, EachKindOfReturnSeesItsFormsInMenuOrderAndStartsOnItsReturn)
     EXPECT_EQ(shownPages(), c.shown);
     EXPECT_EQ(core::runState().gMainFormKey, QLatin1String(c.startPage));
     EXPECT_EQ(federal->groups, c.federal);
-    // Every Basel-Landschaft page is registered whatever the kind, the hidden ones invisible;
-    // EB 12 is a federal form.
+    // Every Basel-Landschaft page is registered whatever the kind, the hidden ones invisible
+    // (a second page with the entry of its first); EB 12 is a federal form.
     EXPECT_EQ(core::gTaxForms().Count(), 4 + 4 + 4 + 4 + 1 + 1 + 6 + 6 + 1 + 1 + 8 + 2 + 12 + 8 + 1 + 1 + 1);
     for (int i = 1; i <= core::gTaxForms().Count(); ++i) {
       const core::TaxForm& form = core::gTaxForms().Item(i);
-      EXPECT_EQ(form.Invisible, !c.shown.contains(form.key)) << form.key.toStdString();
+      const bool entryShown = c.shown.contains(form.key) || c.shown.contains(form.key.left(6) + QLatin1Char('A'));
+      EXPECT_EQ(form.Invisible, !entryShown) << form.key.toStdString();
     }
   }
 }

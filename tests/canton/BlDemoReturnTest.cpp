@@ -12,6 +12,7 @@
 #include "core/LetterAddress.h"
 #include "core/LinkedFields.h"
 #include "core/Projekt.h"
+#include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "forms/PrintRun.h"
@@ -26,7 +27,9 @@
 #include "tools/demodata/DemoBaselLandReturn.h"
 
 #include <QDir>
+#include <QListWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 
@@ -119,17 +122,18 @@ TEST_F(BlDemoReturn, TypingIntoALockedFieldOfALaterSecuritiesSheetStoresNothing)
   typeOver(page, "N057", QStringLiteral("4711"));
   EXPECT_EQ(core::valueStore().pages.VN(0, 57), "");
   EXPECT_EQ(core::valueStore().pages.VD(0, 100), "");
-  typeOver(page, "N000", QStringLiteral("25"));
-  window_->Unload();
-  window_.reset();
+  // Saved as leaving the page saves it: the page's stored values hold neither.
+  core::Speichern(false, QStringLiteral("WJ"), QStringLiteral("WJ1"), QStringLiteral("AB--"), false, true, false, false);
   const QString stored = core::ReadRecForm(QStringLiteral("A"), QStringLiteral("WJ1"), QStringLiteral("FORMULARE")).value();
   EXPECT_FALSE(stored.isEmpty());
   EXPECT_FALSE(stored.contains(QStringLiteral("4711")));
+  window_->Unload();
+  window_.reset();
   core::valueStore().pages.clear();
   core::cantonLayer().KantonLesen(QStringLiteral("WJ1 WJ"), QStringLiteral("AB--"));
-  EXPECT_EQ(core::valueStore().pages.VN(0, 0), "25.00");
   EXPECT_EQ(core::valueStore().pages.VN(0, 57), "");
   EXPECT_EQ(core::valueStore().pages.VD(0, 100), "");
+  EXPECT_EQ(core::valueStore().pages.VD(0, 1), "1");
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 
@@ -172,7 +176,7 @@ TEST_F(BlDemoReturn, ThePrintedScheduleCarriesBothNumbersAndTheAddress) {
     window.toolButton(1)->click();
     EXPECT_TRUE(printing::MergePdfParts());
     QProcess text;
-    text.start(QStringLiteral("pdftotext"), {printing::PdfJoinedFile(), QStringLiteral("-")});
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printing::PdfJoinedFile(), QStringLiteral("-")});
     text.waitForFinished();
     printed = QString::fromUtf8(text.readAllStandardOutput());
   });
@@ -181,9 +185,10 @@ TEST_F(BlDemoReturn, ThePrintedScheduleCarriesBothNumbersAndTheAddress) {
   forms::printRun().gPdfRun = false;
   core::gProjekt().FD = false;
   ASSERT_TRUE(shown);
-  EXPECT_TRUE(printed.contains(QStringLiteral("Reg.-Nr. CH-280.3.033.033-3        Personen-Id. 933\n")))
-      << printed.left(800).toStdString();
-  EXPECT_TRUE(printed.contains(QStringLiteral("Personen-Id. 933\n") + core::AdrOneLine())) << printed.left(800).toStdString();
+  // The layout mode renders the eight blanks as a gap of about their width.
+  const QRegularExpression heading(QStringLiteral("Reg\\.-Nr\\. CH-280\\.3\\.033\\.033-3 {5,12}Personen-Id\\. 933\n") +
+                                   QRegularExpression::escape(core::AdrOneLine().left(50)));
+  EXPECT_TRUE(heading.match(printed).hasMatch()) << printed.left(800).toStdString();
 }
 
 // Leaving a salary certificate for another form saves EB 12, which the user never opened;

@@ -170,6 +170,7 @@ TEST_F(BlParentUpdate, WhichSavesBringTheirParentUpToDate) {
 // the parent keeps what it had stored.
 TEST_F(BlParentUpdate, AFailingReadIsReportedAndTheOpenPageComesBack) {
   vn(0, 5) = QStringLiteral("4711");
+  dialogs().msgBoxAnswers = {1};
   layer->failingRead = true;
   layer->ParentFormUpdate(QStringLiteral("BE"), QStringLiteral("BE3"));
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);

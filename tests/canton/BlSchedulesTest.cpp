@@ -8,6 +8,7 @@
 #include "canton/bl/BlCantonLayer.h"
 #include "core/Error.h"
 #include "core/Felder.h"
+#include "core/LetterAddress.h"
 #include "core/ReportTexts.h"
 #include "tests/schedules/ContentFixture.h"
 
@@ -75,6 +76,8 @@ TEST_F(BlSchedules, TheFieldsEachScheduleFills) {
 // The association copies take their company schedule's definition and layout, on their own
 // page; a file without a company schedule leaves its copy out and says which one is missing.
 TEST_F(BlSchedules, TheAssociationCopiesKeepTheCompanyLayouts) {
+  // The copies' pages are in the catalogue, as every kind of return registers them.
+  for (const char* page : {"E20 E2A", "V20 V2A", "E40 E4A", "V40 V4A"}) layer->MakeTaxForms(QLatin1String(page), QString(), 0);
   for (const char* key : {"E20E2AVA015", "E40E4AVA004", "E40E4AVA015", "E40E4AVA023"}) {
     schedules::Aufstellung& source = define(QLatin1String(key), layer->AufstellungFeldZiel(QLatin1String(key)));
     source.Titel = QLatin1String(key);
@@ -158,14 +161,19 @@ TEST_F(BlSchedules, TheBookedTaxesGridComputesItsRemainderAndOtherKeysGoToTheFed
 // The register number and the person number on one line after the existing heading, eight
 // blanks between them, then the address on one line.
 TEST_F(BlSchedules, ThePrintedHeadingAppendsBothNumbersAndTheAddress) {
-  core::gFelder().Add(QStringLiteral("RegisterNr"), QStringLiteral("CH-280.3.033.033-3"));
-  core::gFelder().Add(QStringLiteral("PID"), QStringLiteral("933"));
+  const std::pair<const char*, const char*> master[] = {
+      {"RegisterNr", "CH-280.3.033.033-3"}, {"PID", "933"}, {"Adr1", ""}, {"Adr2", "Birsmatt Laborbedarf AG"},
+      {"Adr3", ""}, {"Strasse", "Ergolzstrasse 33"}, {"Postfach", ""}, {"PLZ", "4416"}, {"Ort", "Birsmatt"},
+      {"Land", ""}, {"ZivilstandID", "8"}, {"NameSt", "Birsmatt Laborbedarf AG"}, {"VornameSt", ""}};
+  for (const auto& [column, value] : master) core::gFelder().Add(QLatin1String(column), QString::fromUtf8(value));
   core::ReportTexts report;
   report.header = QStringLiteral("Rückstellungen");
   layer->AufstellungKopfzeile(report);
   EXPECT_TRUE(report.header.startsWith(
       QStringLiteral("Rückstellungen{\\par }Reg.-Nr. CH-280.3.033.033-3        Personen-Id. 933{\\par }")))
       << report.header.toStdString();
+  EXPECT_TRUE(report.header.endsWith(QStringLiteral("{\\par }") + core::AdrOneLine())) << report.header.toStdString();
+  EXPECT_TRUE(report.header.contains(QStringLiteral("Birsmatt Laborbedarf AG, Ergolzstrasse 33, 4416 Birsmatt")));
   EXPECT_EQ(report.header.count(QStringLiteral("{\\par }")), 2);
 }
 

@@ -35,7 +35,7 @@ std::optional<QString> writeBlDemoReturnPages(const QString& dataFolder, const s
     return saveDemoFormsAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
                                          dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName), kBirsmattReturn,
                                          QStringLiteral("BL"), 1, true,
-                                         {{"E20", "E2", "A"}, {"L00", "LA", "A"}, {"BLA", "BL", "AB"}, {"GHS", "GH", "ABCD"}});
+                                         {{"E20", "E2", "A"}, {"L00", "LA", "A"}, {"GHS", "GH", "ABCD"}});
   });
 }
 

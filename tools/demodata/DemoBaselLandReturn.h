@@ -19,7 +19,7 @@ inline constexpr std::int32_t kBirsmattReturn = 33;
 // folder) with the seeded pages of Birsmatt Laborbedarf AG's return, checked against the
 // Basel-Landschaft catalogue first, written through the value store with that layer, two
 // provisions of EB 02 as its schedule, and then saved as leaving the pages in the program saves
-// them (the salary certificate bringing EB 12 up to date); the failure, if any.
+// them; EB 12 is left as a return whose EB 12 was never opened has it. The failure, if any.
 std::optional<QString> writeBlDemoReturnPages(const QString& dataFolder, const std::vector<FormSeed>& seeds);
 
 }  // namespace demodata
