@@ -156,15 +156,18 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
   // the Lucerne company's its kinds 4 and 8, the other Lucerne municipality none; the Solothurn
   // company's and one other Solothurn municipality their kinds 8 and 20, Juraholz none; the
   // Zurich company's and one other Zurich municipality their kinds 4 and 8, Talmatt none; the
-  // Schaffhausen company's and Lindental their kind 8, Buchberg-Hemmental none.
+  // Schaffhausen company's and Lindental their kind 8, Buchberg-Hemmental none; the three
+  // Basel-Landschaft municipalities their kind 8.
   EXPECT_EQ(column(QStringLiteral("SELECT VGmdID || '/' || FussTypID FROM Fuss_VGmd WHERE JahrID = 14 "
                                   "ORDER BY VGmdID, FussTypID")),
             (QVariantList{QStringLiteral("3101/4"), QStringLiteral("3101/19"), QStringLiteral("3102/4"),
                           QStringLiteral("3102/19"), QStringLiteral("3103/4"), QStringLiteral("3103/19"),
                           QStringLiteral("3301/8"), QStringLiteral("3301/20"), QStringLiteral("3302/8"),
                           QStringLiteral("3302/20"), QStringLiteral("3401/4"), QStringLiteral("3401/8"),
+                          QStringLiteral("3561/8"), QStringLiteral("3562/8"), QStringLiteral("3563/8"),
                           QStringLiteral("3701/4"), QStringLiteral("3701/8"), QStringLiteral("3702/4"),
                           QStringLiteral("3702/8"), QStringLiteral("3801/8"), QStringLiteral("3802/8")}));
+  EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 5 AND JahrID = 14")), QVariantList{100});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 16 AND JahrID = 14")), QVariantList{110});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 12 AND JahrID = 14")),
             QVariantList{1.6});
@@ -211,7 +214,8 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(23)), QStringLiteral("Seeweid Maschinenbau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(26)), QStringLiteral("Hügelbach Werkzeugbau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(27)), QStringLiteral("Randenblick Werkzeugbau AG"));
-  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Lorzenau Handels AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(28)), QStringLiteral("Lorzenau Handels AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Birsmatt Laborbedarf AG"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt and a
   // Zurich one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
