@@ -7,35 +7,52 @@
 #include "canton/common/HandOverRecord.h"
 #include "canton/common/ReaderSteps.h"
 #include "core/FederalForms.h"
+#include "core/Currency.h"
 #include "core/Numbers.h"
+#include "core/NumericValue.h"
 
 #include <array>
-#include <functional>
 
 namespace canton::bl {
 namespace {
 
 using namespace handover;
 
+// A sum as FnAdd builds it, kept as an amount while it grows: each term rounded to whole
+// units, terms that are no number counting nothing, the total written through Trm.
+class Sum {
+ public:
+  void add(const QString& term) {
+    if (core::isNumeric(term)) total_ += core::AufRunden(core::amountOf(term));
+  }
+  QString text() const { return core::Trm(total_); }
+
+ private:
+  core::Currency total_;
+};
+
 // The four canton columns of an EB 07 sheet, by their trimmed codes in SAA A008 to A011.
-struct AllocationColumns {
-  std::array<QString, 4> codes;
+class AllocationColumns {
+ public:
   AllocationColumns() {
-    for (int c = 0; c < 4; ++c) codes[static_cast<std::size_t>(c)] = va(kA, 8 + c).trimmed();
+    for (int c = 0; c < 4; ++c) basel_[static_cast<std::size_t>(c)] = va(kA, 8 + c).trimmed() == QLatin1String("BL");
+    for (int c = 0; c < 4; ++c) abroad_[static_cast<std::size_t>(c)] = va(kA, 8 + c).trimmed() == QLatin1String("AU");
   }
-  bool is(int c, const char* code) const { return codes[static_cast<std::size_t>(c)] == QLatin1String(code); }
-  bool anyBasel() const {
-    for (int c = 0; c < 4; ++c)
-      if (is(c, "BL")) return true;
-    return false;
-  }
+  bool basel(int c) const { return basel_[static_cast<std::size_t>(c)]; }
+  bool abroad(int c) const { return abroad_[static_cast<std::size_t>(c)]; }
+  bool anyBasel() const { return basel(0) || basel(1) || basel(2) || basel(3); }
   // The line's sum over the Basel-Landschaft columns, then over the others.
-  void split(Record& record, const std::function<const QString&(int)>& cell) const {
-    QString basel;
-    QString others;
-    for (int c = 0; c < 4; ++c) addTo(is(c, "BL") ? basel : others, cell(c));
-    record << basel << others;
+  template <class Cell>
+  void split(Record& record, Cell cell) const {
+    Sum inBasel;
+    Sum others;
+    for (int c = 0; c < 4; ++c) (basel(c) ? inBasel : others).add(cell(c));
+    record << inBasel.text() << others.text();
   }
+
+ private:
+  std::array<bool, 4> basel_{};
+  std::array<bool, 4> abroad_{};
 };
 
 }  // namespace
@@ -105,20 +122,19 @@ void BlCantonLayer::UebergabeFormVJ() {
 void BlCantonLayer::UebergabeFormSA() {
   clearRecords({kA, kB});
   const AllocationColumns columns;
-  QString profit;
-  QString capital;
+  Sum profit;
+  Sum capital;
+  Sum baselTotal;
   for (int c = 0; c < 4; ++c) {
-    if (columns.is(c, "AU")) continue;
-    addTo(profit, vr(kA, 76 + c));
-    addTo(capital, vn(kB, 92 + c));
+    if (columns.basel(c)) baselTotal.add(vr(kA, 56 + c));
+    if (columns.abroad(c)) continue;
+    profit.add(vr(kA, 76 + c));
+    capital.add(vn(kB, 92 + c));
   }
   Record a;
-  a << QStringLiteral("1") << vr(kB, 54).trimmed() << vr(kA, 47).trimmed() << capital << profit;
+  a << QStringLiteral("1") << vr(kB, 54).trimmed() << vr(kA, 47).trimmed() << capital.text() << profit.text();
   for (int k = 0; k < 16; ++k) columns.split(a, [k](int c) -> const QString& { return vn(kA, 6 + 4 * k + c); });
-  QString baselTotal;
-  for (int c = 0; c < 4; ++c)
-    if (columns.is(c, "BL")) addTo(baselTotal, vr(kA, 56 + c));
-  a << baselTotal << (columns.anyBasel() ? QStringLiteral("1") : QString());
+  a << baselTotal.text() << (columns.anyBasel() ? QStringLiteral("1") : QString());
   a << vn(kA, 70) << vn(kB, 97) << va(kB, 32) << va(kB, 33) << vn(kB, 98) << vn(kB, 96);
   Record b;
   for (int k = 0; k < 24; ++k) columns.split(b, [k](int c) -> const QString& { return vn(kB, 4 * k + c); });

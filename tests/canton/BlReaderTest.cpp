@@ -101,6 +101,15 @@ TEST_F(BlReader, ANewFormStartsWithItsFlagsOnAndAStoredZeroStaysOff) {
   EXPECT_TRUE(federal->calls.isEmpty());
 }
 
+// The main return's flags switch on only where they are empty: a blank one stays. (Stored
+// values lose their blanks, so the value is met in memory.)
+TEST_F(BlReader, ABlankFlagOfTheMainReturnStays) {
+  main().VD(kB, 5) = QStringLiteral(" ");
+  core::cantonLayer().LesenHauptformular();
+  EXPECT_EQ(main().VD(kB, 5), " ");
+  EXPECT_EQ(main().VD(kB, 6), "1");
+}
+
 // The signature lines take the print place and date only during a print run; the extension
 // request takes the date alone.
 TEST_F(BlReader, ThePrintPlaceAndDateGoIntoTheSignatureFieldsOnlyWhilePrinting) {
