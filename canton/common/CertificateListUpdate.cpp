@@ -8,18 +8,23 @@
 
 namespace canton {
 
-void UpdateCertificateList(core::CantonLayer& layer, const QString& formCode, const QString& pages) {
-  if (formCode.left(2) != QLatin1String("BS")) return;
+void UpdateParentForm(core::CantonLayer& layer, const ParentForm& parent, const std::function<void()>& calculate) {
   try {
     const KeptOpenPage kept;
-    layer.KantonLesen(QStringLiteral("BLA BL"), pages);
-    core::federalForms().CalcFederalForm(QStringLiteral("BL"));
-    core::Speichern(false, QStringLiteral("BL"), QStringLiteral("BLA"), pages, false, true, false, true);
+    layer.KantonLesen(parent.group + QLatin1Char(' ') + parent.formCode, parent.pages);
+    calculate();
+    core::Speichern(false, parent.formCode, parent.group, parent.pages, false, true, false, true);
   } catch (const core::Error& error) {
     platform::dialogs().msgBoxVLM(
         error.description() + QLatin1Char(' ') + QString::number(error.number()) + QStringLiteral(" ParentFormUpdate"), 0,
         QString());
   }
+}
+
+void UpdateCertificateList(core::CantonLayer& layer, const QString& formCode, const QString& pages) {
+  if (formCode.left(2) != QLatin1String("BS")) return;
+  UpdateParentForm(layer, {QStringLiteral("BL"), QStringLiteral("BLA"), pages},
+                   [] { core::federalForms().CalcFederalForm(QStringLiteral("BL")); });
 }
 
 }  // namespace canton

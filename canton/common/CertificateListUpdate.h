@@ -4,14 +4,26 @@
 
 #include <QString>
 
-// The parent-form update of the federal certificate sheets BS that several builds share.
+#include <functional>
+
+// The parent-form update after a saved sheet that several builds share.
 namespace canton {
 
+// The parent form that a saved sheet brings up to date: its form code, group and page mask.
+struct ParentForm {
+  QString formCode;  // "BL"
+  QString group;     // "BLA"
+  QString pages;     // "AB--"
+};
+
+// Brings the parent form up to date in storage, also when it was never opened: read through
+// the layer, computed by `calculate` and saved with its hand-over record, that save updating
+// no further parent. The open page is put back afterwards; a failure is reported with the
+// procedure's name, the sheet stays saved and the parent keeps what it had stored.
+void UpdateParentForm(core::CantonLayer& layer, const ParentForm& parent, const std::function<void()>& calculate);
+
 // A saved sheet BS (form code "BS"; any other code does nothing) brings its parent, the list
-// form BL, up to date in storage, also when BL was never opened: read through the layer with
-// the build's page mask of BL, computed by the federal calculation and saved with its
-// hand-over record, that save updating no further parent. The open page is put back
-// afterwards; a failure is reported and the sheet stays saved.
+// form BL, up to date with the build's page mask of BL, computed by the federal calculation.
 void UpdateCertificateList(core::CantonLayer& layer, const QString& formCode, const QString& pages);
 
 }  // namespace canton

@@ -26,8 +26,10 @@ void addLine(const LinkLine& line) {
   core::LinkedFields& links = core::gLinkedFields();
   const QString target = QString::fromUtf8(line.target);
   const QString caption = line.masterData ? QStringLiteral("KUNDENSTAMM") : QString();
+  std::int16_t counted = line.vd;
   for (const QString& key : ExpandFieldKeys(line.keys)) {
-    const auto vd = line.vd == kOwnLinkFlag ? static_cast<std::int16_t>(key.mid(1).toInt() + line.shift) : line.vd;
+    const auto vd = line.vd == kOwnLinkFlag ? static_cast<std::int16_t>(key.mid(1).toInt() + line.shift) : counted;
+    counted = static_cast<std::int16_t>(counted + line.vdStep);
     try {
       links.Add(key, target, caption, vd, 1, line.linked, 0, line.tab, line.overwrite, 0);
     } catch (const core::Error&) {

@@ -28,6 +28,9 @@ struct LinkLine {
   const char* keys;
   // Added to each field's index on a line with the link flag kOwnLinkFlag.
   std::int16_t shift = 0;
+  // Added to the link flag from one field of the line to the next (flags counted up in the
+  // order of the fields).
+  std::int16_t vdStep = 0;
 };
 
 // The short names the canton tables are written with.

@@ -1,11 +1,19 @@
 #include "canton/common/PagesWithoutOriginal.h"
 
-#include "canton/common/ReaderSteps.h"
+#include <algorithm>
 
 namespace canton {
 
+bool WithoutOriginal(const QString& pageCode, std::span<const char* const> pages) {
+  return std::any_of(pages.begin(), pages.end(), [&](const char* code) { return pageCode == QLatin1String(code); });
+}
+
 bool WithoutOriginalEnclosuresAndFederalSupplements(const QString& pageCode) {
-  return IsOneOf(pageCode, {"BBA", "VSC", "PGC"});
+  return WithoutOriginal(pageCode, kEnclosuresAndFederalSupplements);
+}
+
+bool WithoutOriginalEnclosuresNotesAndFederalSupplements(const QString& pageCode) {
+  return WithoutOriginal(pageCode, kEnclosuresNotesAndFederalSupplements);
 }
 
 }  // namespace canton

@@ -2,11 +2,24 @@
 
 #include <QString>
 
-// Pages that have no pre-printed official form, as several builds answer them.
+#include <span>
+
+// Pages that have no pre-printed official form, as several builds answer them: one check over
+// the build's list of page codes.
 namespace canton {
 
+// Whether the page code is one of the list's.
+bool WithoutOriginal(const QString& pageCode, std::span<const char* const> pages);
+
 // The enclosure list and the second and third pages of the federal property and securities
-// forms ("BBA", "VSC", "PGC"); the notes page is not among them.
+// forms.
+inline constexpr const char* kEnclosuresAndFederalSupplements[] = {"BBA", "VSC", "PGC"};
+// The same and the notes page.
+inline constexpr const char* kEnclosuresNotesAndFederalSupplements[] = {"BBA", "NOA", "VSC", "PGC"};
+
+// The enclosure list and the federal supplements; the notes page is not among them.
 bool WithoutOriginalEnclosuresAndFederalSupplements(const QString& pageCode);
+// The enclosure list, the notes page and the federal supplements.
+bool WithoutOriginalEnclosuresNotesAndFederalSupplements(const QString& pageCode);
 
 }  // namespace canton

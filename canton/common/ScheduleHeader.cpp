@@ -31,6 +31,11 @@ void AufstellungKopfzeileEinzeilig(core::ReportTexts& report, const QString& num
   report.header += QStringLiteral("{\\par }") + core::AdrOneLine();
 }
 
+void AufstellungKopfzeileEinzeilig(core::ReportTexts& report, const QString& firstCaption, const QString& firstKey,
+                                   const QString& secondCaption, const QString& secondKey) {
+  AufstellungKopfzeileEinzeilig(report, firstCaption + masterValue(firstKey) + secondCaption, secondKey);
+}
+
 void AufstellungKopfzeilePersId(core::ReportTexts& report) {
   AufstellungKopfzeileEinzeilig(report, QStringLiteral("PersID: "), QStringLiteral("PID"));
 }

@@ -12,6 +12,10 @@ void AufstellungKopfzeileEinzeilig(core::ReportTexts& report);
 // The one-line form with another number: the caption (with its ": ") and the master-data
 // value of the key ("" when the client has none).
 void AufstellungKopfzeileEinzeilig(core::ReportTexts& report, const QString& numberCaption, const QString& numberKey);
+// The one-line form with two numbers on its first line, each its caption and the master-data
+// value of its key (BL: "Reg.-Nr. ", "RegisterNr", "        Personen-Id. ", "PID").
+void AufstellungKopfzeileEinzeilig(core::ReportTexts& report, const QString& firstCaption, const QString& firstKey,
+                                   const QString& secondCaption, const QString& secondKey);
 // The one-line form with the person number: "PersID: " and the client's PID, then the address.
 void AufstellungKopfzeilePersId(core::ReportTexts& report);
 

@@ -5,6 +5,7 @@
 // cannot pass yet, or does differently on purpose, is stated in its row, never as a test on
 // the canton code.
 
+#include "canton/bl/BlCantonLayer.h"
 #include "canton/bs/BsCantonLayer.h"
 #include "canton/bs/BsFirmenBerechnung.h"
 #include "canton/common/BuildIdentity.h"
@@ -36,6 +37,7 @@
 #include "exchange/Compression.h"
 #include "exchange/MapXml.h"
 #include "forms/PageGlobals.h"
+#include "tools/demodata/DemoBaselLandReturn.h"
 #include "tools/demodata/DemoBaselPreviousYear.h"
 #include "tools/demodata/DemoBaselAssociation.h"
 #include "tools/demodata/DemoBaselReturn.h"
@@ -499,6 +501,30 @@ inline const BuildRow kBuilds[] = {
      .firmenBerechnung = makeBerechnung<canton::zg::ZgFirmenBerechnung>,
      .carriedType = 147,
      .screenshotPages = {"GHS GHD", "WJV WJA"}},
+    // No barcode: the build writes none. Its main return computes with "BL main return,
+    // associations, tax computation window and the printed-schedule marking", which also brings
+    // the company computation window.
+    {.kanton = "BL",
+     .layer = makeLayer<canton::bl::BlCantonLayer>,
+     .identity = canton::bl::baselLandIdentity,
+     .sprachwahl = 1,
+     .demoReturn = demodata::kBirsmattReturn,
+     .formLanguage = 0,
+     .somePages = {"GHA", "GHD", "VJA", "VJD", "E1A", "E2A", "E4A", "WJA", "WJB", "E6B", "SAB", "BEA", "BEB", "SRA", "VVA",
+                   "FRA", "BLB", "KKD", "LAA"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .mainReturnComputes = false,
+     // The later EB 05 sheets keep the state of their master-data rows in hidden value 100,
+     // beyond their pages: set in memory, never stored.
+     .linkStatesBeyondPages = {"WJA", "WJB"},
+     .definitionsFile = "BL/BL15J.xml",
+     .pagesAtLeast = 80,
+     .stored = {"GHS GHB", "N024", "150'000.00"},
+     .masterData = {"GHS GHA", "A042", "CH-280.3.033.033-3"},
+     .typed = {"GHS GHB", "N027", "4321", "4'321.00"},
+     // Its main return builds no hand-over record before the build's main return calculation.
+     .handOverPages = "",
+     .screenshotPages = {"GHS GHB", "E40 E4A"}},
 };
 
 // The rows for which the predicate holds, in table order.

@@ -77,7 +77,8 @@ TEST_P(BuildLinks, EveryLinkOfTheBuildsPagesStartsFromAFieldOfItsPageAndNamesPag
                   (row.IndexOfVD > form.AnzVD && canton_testing::listed(GetParam().linkStatesBeyondPages, form.Name + form.page)))
           << row.IndexOfVD << " of " << form.AnzVD;
       for (const QString& target : row.RelatedForms.split(QRegularExpression(QStringLiteral("[|\u00A6]")))) {
-        if (target.isEmpty() || target == QLatin1String("DIALOG") || target == QLatin1String("KUNDEN")) continue;
+        // A blank source is no page: the field is computed on its own page.
+        if (target.trimmed().isEmpty() || target == QLatin1String("DIALOG") || target == QLatin1String("KUNDEN")) continue;
         EXPECT_TRUE(pageKeys.count(target)) << target.toStdString() << " is a page of the catalogue";
       }
     }

@@ -17,6 +17,7 @@
 #include "platform/Database.h"
 #include "tests/platform/DatabaseFixture.h"
 #include "tests/support/CoreFixture.h"
+#include "canton/bl/BlCantonLayer.h"
 #include "canton/zg/ZgCantonLayer.h"
 #include "canton/zh/ZhCantonLayer.h"
 #include "tools/demodata/DemoClientDb.h"
@@ -312,6 +313,46 @@ TEST_F(DemoFormSeeds, TheZugSeedsFollowTheZugCatalogueAndTheReceivablesOverflow)
   EXPECT_EQ(receivables.VD(0, 1), QStringLiteral("1"));
   EXPECT_EQ(receivables.VA(0, 3), QString());
   EXPECT_EQ(receivables.VA(2, 2), QStringLiteral("Kontokorrent Aktionär Walter Iten"));
+  core::resetFormRecordsets();
+  core::setFormDataDatabase({});
+  core::setCantonLayer(nullptr);
+}
+
+// The Basel-Landschaft company's seeds are checked against the Basel-Landschaft catalogue; its
+// pages land in BL/BL15J.MDB as a save through the Basel-Landschaft layer leaves them: the main
+// return with its links switched on, and EB 02 with the lines of its schedule.
+TEST_F(DemoFormSeeds, TheBaselLandschaftSeedsFollowTheirCatalogueAndTheProvisionsReachEb02) {
+  const QString faulty = seedFolder({{"GH.json", seed("GHS GH", "GHB", R"("N052": "x")")}});
+  const auto failure = demodata::makeDemoDataFolder(dir() + QStringLiteral("demo-data"), true, demodata::kFormSeedFolder,
+                                                    demodata::kGrFormSeedFolder, demodata::kSoFormSeedFolder,
+                                                    demodata::kLuFormSeedFolder, demodata::kBsFormSeedFolder,
+                                                    demodata::kZhFormSeedFolder, demodata::kShFormSeedFolder,
+                                                    demodata::kZgFormSeedFolder, faulty);
+  ASSERT_TRUE(failure);
+  for (const char* part : {"GH.json", "page GHB", "field N052"})
+    EXPECT_TRUE(failure->contains(QLatin1String(part))) << failure->toStdString();
+  EXPECT_FALSE(QFileInfo::exists(dir() + QStringLiteral("demo-data")));
+
+  const QString folder = dir() + QStringLiteral("demo-data");
+  ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
+  auto db = must(platform::Database::open(folder + QStringLiteral("/BL/BL15J.MDB")));
+  core::setFormDataDatabase([&db] { return &db; });
+  core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(demodata::kBirsmattReturn));
+  must(core::OpenFormRecordsets(db, demodata::kBirsmattReturn));
+  core::setCantonLayer(std::make_unique<canton::bl::BlCantonLayer>());
+  for (const char* key : {"GHS GHA", "E20 E2A"}) core::cantonLayer().MakeTaxForms(QLatin1String(key), QString(), 0);
+  core::LesenDB(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
+  const core::ValueArrays& main = core::valueStore().mainForm;
+  EXPECT_EQ(main.VA(0, 42), QStringLiteral("CH-280.3.033.033-3"));
+  EXPECT_EQ(main.VN(1, 24), QStringLiteral("150000"));
+  EXPECT_EQ(main.VN(2, 10), QStringLiteral("1000000"));
+  EXPECT_EQ(main.VD(1, 36), QStringLiteral("1"));
+  core::LesenDB(QStringLiteral("E20 E2"), QStringLiteral("A---"));
+  const core::ValueArrays& provisions = core::valueStore().pages;
+  EXPECT_EQ(provisions.VA(0, 4), QStringLiteral("Garantierückstellung"));
+  EXPECT_EQ(provisions.VN(0, 0), QStringLiteral("10"));
+  EXPECT_EQ(provisions.VA(0, 5), QStringLiteral("Delkredere"));
+  EXPECT_EQ(provisions.VN(0, 6), QStringLiteral("40000"));
   core::resetFormRecordsets();
   core::setFormDataDatabase({});
   core::setCantonLayer(nullptr);

@@ -8,6 +8,7 @@
 #include "tools/demodata/DemoLucerneReturn.h"
 #include "tools/demodata/DemoSchaffhausenReturn.h"
 #include "tools/demodata/DemoSolothurnReturn.h"
+#include "tools/demodata/DemoBaselLandReturn.h"
 #include "tools/demodata/DemoZugReturn.h"
 #include "tools/demodata/DemoZurichReturn.h"
 #include "tools/demodata/FormSeeds.h"
@@ -44,7 +45,8 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path);
 // Basel-Stadt one holding those of Rheinbord Apparatebau AG seeded in `bsFormSeeds`, the
 // Zurich one holding those of Seeweid Maschinenbau AG seeded in `zhFormSeeds`, the
 // Schaffhausen one holding those of Randenblick Werkzeugbau AG seeded in `shFormSeeds`, the Zug
-// one holding those of Lorzenau Handels AG seeded in `zgFormSeeds`, the
+// one holding those of Lorzenau Handels AG seeded in `zgFormSeeds`, the Basel-Landschaft one
+// holding those of Birsmatt Laborbedarf AG seeded in `blFormSeeds`, the
 // export file and last year's data folder of DemoTransferFiles.h;
 // without it the start-up copies the form-data database from its template. No user database:
 // it would switch user mode on. A path that exists already is refused and left untouched; a
@@ -58,6 +60,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
                                           const QString& bsFormSeeds = kBsFormSeedFolder,
                                           const QString& zhFormSeeds = kZhFormSeedFolder,
                                           const QString& shFormSeeds = kShFormSeedFolder,
-                                          const QString& zgFormSeeds = kZgFormSeedFolder);
+                                          const QString& zgFormSeeds = kZgFormSeedFolder,
+                                          const QString& blFormSeeds = kBlFormSeedFolder);
 
 }  // namespace demodata

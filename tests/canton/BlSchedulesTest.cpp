@@ -1,0 +1,180 @@
+// The Basel-Landschaft schedules: the fields each schedule's lines fill, the association
+// copies that keep their company schedule's layout, a definitions file without a company
+// schedule, the difference columns of the EB 02 and EB 04 grids (the totals row left alone),
+// the keys left to the federal procedures and the heading of a printed schedule.
+#include "MarkedGrid.h"
+#include "Recorders.h"
+
+#include "canton/bl/BlCantonLayer.h"
+#include "core/Error.h"
+#include "core/Felder.h"
+#include "core/LetterAddress.h"
+#include "core/ReportTexts.h"
+#include "tests/schedules/ContentFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using canton_testing::install;
+using canton_testing::MarkedGrid;
+using canton_testing::RecordingFederalForms;
+
+const QChar kItem(0xA6);
+
+class BlSchedules : public schedules_testing::ContentFixture {
+ protected:
+  void SetUp() override {
+    ContentFixture::SetUp();
+    core::gProjekt().setKanton(QStringLiteral("BL"));
+    layer = &install<canton::bl::BlCantonLayer>(core::setCantonLayer);
+    federal = &install<RecordingFederalForms>(core::setFederalForms);
+  }
+  // The cells of line i of the key's layout.
+  QStringList line(const char* key, int i) const {
+    const QStringList items = layer->AufstellungFeldZiel(QLatin1String(key)).split(kItem);
+    const int columns = items.at(1).toInt();
+    return items.mid(3 + columns * i, columns);
+  }
+
+  canton::bl::BlCantonLayer* layer = nullptr;
+  RecordingFederalForms* federal = nullptr;
+};
+
+TEST_F(BlSchedules, TheFieldsEachScheduleFills) {
+  struct Case {
+    const char* key;
+    const char* head;
+    int lines;
+    int last;
+    QStringList first;
+    QStringList final;
+  };
+  const Case cases[] = {
+      // Twelve lines: one more than the line table of the page.
+      {"E20E2AVA015", "12¦6¦¦", 12, 11, {"A004", "N000", "N001", "N002", "N003", "N004"},
+       {"A015", "N055", "N056", "N057", "N058", "N059"}},
+      {"E40E4AVA004", "11¦2¦¦", 11, 10, {"A004", "N000"}, {"A014", "N010"}},
+      {"E40E4AVA015", "6¦2¦¦", 6, 5, {"A015", "N011"}, {"A020", "N016"}},
+      {"E40E4AVA023XYZ", "6¦7¦¦", 6, 5, {"A023", "N019", "N020", "N021", "N022", "N023", "R002"},
+       {"A028", "N044", "N045", "N046", "N047", "N048", "R007"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const QString layout = layer->AufstellungFeldZiel(QLatin1String(c.key));
+    EXPECT_TRUE(layout.startsWith(QString::fromUtf8(c.head)));
+    EXPECT_EQ(layout.count(kItem), 3 + c.lines * line(c.key, 0).size());
+    EXPECT_EQ(line(c.key, 0), c.first);
+    EXPECT_EQ(line(c.key, c.last), c.final);
+  }
+  EXPECT_TRUE(federal->calls.isEmpty());
+  federal->scheduleData = QStringLiteral("federal");
+  EXPECT_EQ(layer->AufstellungFeldZiel(QStringLiteral("V20V2AVA015")), "federal");
+  EXPECT_EQ(layer->AufstellungFeldZiel(QStringLiteral("DA2D2AVN065")), "federal");
+}
+
+// The association copies take their company schedule's definition and layout, on their own
+// page; a file without a company schedule leaves its copy out and says which one is missing.
+TEST_F(BlSchedules, TheAssociationCopiesKeepTheCompanyLayouts) {
+  // The copies' pages are in the catalogue, as every kind of return registers them.
+  for (const char* page : {"E20 E2A", "V20 V2A", "E40 E4A", "V40 V4A"}) layer->MakeTaxForms(QLatin1String(page), QString(), 0);
+  for (const char* key : {"E20E2AVA015", "E40E4AVA004", "E40E4AVA015", "E40E4AVA023"}) {
+    schedules::Aufstellung& source = define(QLatin1String(key), layer->AufstellungFeldZiel(QLatin1String(key)));
+    source.Titel = QLatin1String(key);
+  }
+  layer->AufstellungenAnlegen();
+  const std::tuple<const char*, const char*, const char*> copies[] = {
+      {"V20V2AVA015", "E20E2AVA015", "V20 V2A"},
+      {"V40V4AVA004", "E40E4AVA004", "V40 V4A"},
+      {"V40V4AVA015", "E40E4AVA015", "V40 V4A"},
+      {"V40V4AVA023", "E40E4AVA023", "V40 V4A"},
+  };
+  for (const auto& [key, source, page] : copies) {
+    SCOPED_TRACE(key);
+    const schedules::Aufstellung* copy = state().gAufstellungen.Item(QLatin1String(key));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Data, layer->AufstellungFeldZiel(QLatin1String(source)));
+    EXPECT_EQ(copy->Titel, QLatin1String(source));
+    EXPECT_EQ(copy->RelatedForm, QLatin1String(page));
+  }
+
+  schedules::resetScheduleState();
+  define(QStringLiteral("E20E2AVA015"), layer->AufstellungFeldZiel(QStringLiteral("E20E2AVA015")));
+  try {
+    layer->AufstellungenAnlegen();
+    ADD_FAILURE() << "no error";
+  } catch (const core::Error& error) {
+    EXPECT_TRUE(error.description().contains(QStringLiteral("E40E4AVA004, E40E4AVA015, E40E4AVA023")))
+        << error.description().toStdString();
+  }
+  EXPECT_NE(state().gAufstellungen.Item(QStringLiteral("V20V2AVA015")), nullptr);
+  EXPECT_EQ(state().gAufstellungen.Item(QStringLiteral("V40V4AVA004")), nullptr);
+}
+
+// EB 02: column 4 is column 2 less column 3, column 6 that less column 5, each grey and tagged;
+// the totals row keeps what it holds.
+TEST_F(BlSchedules, TheProvisionsGridComputesItsDifferences) {
+  for (const char* key : {"E20E2AVA015", "V20V2AVA015"}) {
+    SCOPED_TRACE(key);
+    MarkedGrid grid(3, 7);
+    grid.set(1, 2, "10");
+    grid.set(1, 3, "3");
+    grid.set(1, 5, "2");
+    grid.set(2, 2, "4000");
+    grid.set(2, 3, "4000");
+    grid.set(3, 2, "1");
+    grid.set(3, 3, "9");
+    grid.set(4, 4, "total");
+    layer->AufstellungUebertrag(QLatin1String(key), &grid);
+    EXPECT_EQ(grid.at(1, 4), "7");
+    EXPECT_EQ(grid.at(1, 6), "5");
+    EXPECT_EQ(grid.at(2, 4), "");
+    EXPECT_EQ(grid.at(2, 6), "");
+    EXPECT_EQ(grid.at(3, 4), "-8");
+    EXPECT_EQ(grid.at(3, 6), "-8");
+    for (int row = 1; row <= 3; ++row)
+      for (int col : {4, 6}) EXPECT_TRUE(grid.marked(row, col)) << row << " " << col;
+    EXPECT_FALSE(grid.marked(1, 5));
+    EXPECT_EQ(grid.at(4, 4), "total");
+    EXPECT_FALSE(grid.marked(4, 4));
+  }
+  EXPECT_TRUE(federal->calls.isEmpty());
+}
+
+TEST_F(BlSchedules, TheBookedTaxesGridComputesItsRemainderAndOtherKeysGoToTheFederalFormatting) {
+  for (const char* key : {"E40E4AVA023", "V40V4AVA023"}) {
+    SCOPED_TRACE(key);
+    MarkedGrid grid(1, 8);
+    const char* cells[] = {"", "", "10000", "2000", "3000", "1500", "500"};
+    for (int col = 2; col <= 6; ++col) grid.set(1, col, cells[col]);
+    layer->AufstellungUebertrag(QLatin1String(key), &grid);
+    EXPECT_EQ(grid.at(1, 7), "3000");
+    EXPECT_TRUE(grid.marked(1, 7));
+    EXPECT_EQ(grid.at(2, 7), "");
+  }
+  MarkedGrid grid(1, 8);
+  for (const char* key : {"E40E4AVA004", "E40E4AVA015", "DA2D2AVN065"}) layer->AufstellungUebertrag(QLatin1String(key), &grid);
+  EXPECT_EQ(federal->calls, (QStringList{"FormatFederalGridAmounts(E40E4AVA004)", "FormatFederalGridAmounts(E40E4AVA015)",
+                                         "FormatFederalGridAmounts(DA2D2AVN065)"}));
+}
+
+// The register number and the person number on one line after the existing heading, eight
+// blanks between them, then the address on one line.
+TEST_F(BlSchedules, ThePrintedHeadingAppendsBothNumbersAndTheAddress) {
+  const std::pair<const char*, const char*> master[] = {
+      {"RegisterNr", "CH-280.3.033.033-3"}, {"PID", "933"}, {"Adr1", ""}, {"Adr2", "Birsmatt Laborbedarf AG"},
+      {"Adr3", ""}, {"Strasse", "Ergolzstrasse 33"}, {"Postfach", ""}, {"PLZ", "4416"}, {"Ort", "Birsmatt"},
+      {"Land", ""}, {"ZivilstandID", "8"}, {"NameSt", "Birsmatt Laborbedarf AG"}, {"VornameSt", ""}};
+  for (const auto& [column, value] : master) core::gFelder().Add(QLatin1String(column), QString::fromUtf8(value));
+  core::ReportTexts report;
+  report.header = QStringLiteral("Rückstellungen");
+  layer->AufstellungKopfzeile(report);
+  EXPECT_TRUE(report.header.startsWith(
+      QStringLiteral("Rückstellungen{\\par }Reg.-Nr. CH-280.3.033.033-3        Personen-Id. 933{\\par }")))
+      << report.header.toStdString();
+  EXPECT_TRUE(report.header.endsWith(QStringLiteral("{\\par }") + core::AdrOneLine())) << report.header.toStdString();
+  EXPECT_TRUE(report.header.contains(QStringLiteral("Birsmatt Laborbedarf AG, Ergolzstrasse 33, 4416 Birsmatt")));
+  EXPECT_EQ(report.header.count(QStringLiteral("{\\par }")), 2);
+}
+
+}  // namespace
