@@ -211,11 +211,12 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(23)), QStringLiteral("Seeweid Maschinenbau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(26)), QStringLiteral("Hügelbach Werkzeugbau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(27)), QStringLiteral("Randenblick Werkzeugbau AG"));
-  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Lorzenau Handels AG"));
-  // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt and a
-  // Zurich one, which the carry-over offers.
+  EXPECT_EQ(core::fnEnDeCr(names.at(28)), QStringLiteral("Lorzenau Handels AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Rheinhalde Präzisionstechnik AG"));
+  // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt, a
+  // Zurich and a Schaffhausen one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
-  ASSERT_EQ(lastYear.rows.size(), 6u);
+  ASSERT_EQ(lastYear.rows.size(), 7u);
   EXPECT_EQ(lastYear.rows.at(0).at(0).toInt(), 7);
   EXPECT_EQ(lastYear.rows.at(1).at(0).toInt(), 16);
   EXPECT_EQ(lastYear.rows.at(1).at(2).toString(), QStringLiteral("GR"));
@@ -227,6 +228,8 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(lastYear.rows.at(4).at(2).toString(), QStringLiteral("BS"));
   EXPECT_EQ(lastYear.rows.at(5).at(0).toInt(), 27);
   EXPECT_EQ(lastYear.rows.at(5).at(2).toString(), QStringLiteral("ZH"));
+  EXPECT_EQ(lastYear.rows.at(6).at(0).toInt(), 31);
+  EXPECT_EQ(lastYear.rows.at(6).at(2).toString(), QStringLiteral("SH"));
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -318,7 +321,7 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 35);
+  ASSERT_EQ(ids.size(), 36);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -333,7 +336,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 29u);
+    ASSERT_EQ(seeds.size(), 30u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -403,7 +406,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 29 + 29 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 30 + 30 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.
