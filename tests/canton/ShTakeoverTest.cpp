@@ -281,7 +281,7 @@ TEST_F(ShTakeoverTest, DepreciationSheetsOpenWithLastYearsClosingValues) {
     v.VA(kA, 8) = QStringLiteral("Maschinen");
     v.VA(kA, 7) = QStringLiteral("not carried");
     v.VR(kA, 3) = QStringLiteral("12000");
-    v.VR(kA, 35) = QStringLiteral("3000");
+    v.VR(kA, 31) = QStringLiteral("3000");
     v.VN(kA, 1) = QStringLiteral("999");
   });
   oldPage(QStringLiteral("AA2"), kA, [](core::ValueArrays& v) { v.VA(kA, 8) = QStringLiteral("ohne Zustand"); }, false);
@@ -292,7 +292,7 @@ TEST_F(ShTakeoverTest, DepreciationSheetsOpenWithLastYearsClosingValues) {
   EXPECT_EQ(aa1->VA(kA, 8), QStringLiteral("Maschinen"));
   EXPECT_EQ(aa1->VA(kA, 7), QString());
   EXPECT_EQ(aa1->VN(kA, 0), QStringLiteral("12000"));
-  EXPECT_EQ(aa1->VN(kA, 32), QStringLiteral("3000"));
+  EXPECT_EQ(aa1->VN(kA, 28), QStringLiteral("3000")) << "the eighth row, the last the page holds";
   EXPECT_EQ(aa1->VN(kA, 1), QString());
   EXPECT_EQ(aa1->VR(kA, 3), QString());
   for (const char* sheet : {"AA0", "AA2", "AA3"}) {

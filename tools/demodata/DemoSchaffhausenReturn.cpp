@@ -3,7 +3,12 @@
 #include "canton/sh/ShCantonLayer.h"
 #include "core/Error.h"
 #include "core/FormRecordsets.h"
+#include "core/LesenDB.h"
+#include "core/Speichern.h"
+#include "core/ValueStore.h"
 #include "schedules/ScheduleState.h"
+#include "tools/demodata/DemoClientDb.h"
+#include "tools/demodata/DemoPageSaves.h"
 #include "tools/demodata/DemoReturnPages.h"
 #include "tools/demodata/DemoSchedules.h"
 
@@ -12,7 +17,7 @@ namespace demodata {
 std::optional<QString> writeShDemoReturnPages(const QString& dataFolder, const std::vector<FormSeed>& seeds) {
   const ReturnPagesTarget schaffhausen{dataFolder, QStringLiteral("SH"), kRandenblickReturn,
                                        [] { return std::make_unique<canton::sh::ShCantonLayer>(); }};
-  return writeReturnPages(schaffhausen, seeds, [](platform::Database& db) -> std::optional<QString> {
+  return writeReturnPages(schaffhausen, seeds, [&dataFolder](platform::Database& db) -> std::optional<QString> {
     if (auto opened = core::OpenReturnRecordsets(db, kRandenblickReturn); !opened.ok()) return opened.error().description();
     try {
       // The securities of form 13 and the debts of form 14a, each debt in two lines: creditor
@@ -30,7 +35,23 @@ std::optional<QString> writeShDemoReturnPages(const QString& dataFolder, const s
     } catch (const core::Error& error) {
       return QStringLiteral("cannot write the Schaffhausen demo schedules: ") + error.description();
     }
-    return saveDemoMainReturn(kRandenblickReturn, QStringLiteral("Schaffhausen main return"));
+    if (auto failure = saveDemoMainReturn(kRandenblickReturn, QStringLiteral("Schaffhausen main return"))) return failure;
+    // The lists carried into their pages as leaving the pages in the program carries them, and
+    // the main return they feed brought up to date with the return's master data.
+    if (auto failure = saveDemoFormsAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
+                                                     dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName),
+                                                     kRandenblickReturn, QStringLiteral("SH"), 1, true,
+                                                     {{"WJV", "WJ", "A"}, {"SJV", "SJ", "AB"}, {"GHS", "GH", "ABCD"}}))
+      return failure;
+    // The letter address the main return takes from the master data when the program computes
+    // it (here the address service is not at hand), so that reading the return for the
+    // e-filing document stores nothing new.
+    core::LesenDB(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
+    const char* const address[] = {"Sehr geehrte Damen und Herren", "Randenblick Werkzeugbau AG", "Werkzeug- und Formenbau",
+                                   "Randenweg 28", "8228 Rheinau am Randen"};
+    for (int line = 0; line < 5; ++line) core::GHVA()(0, line) = QString::fromUtf8(address[line]);
+    core::Speichern(true, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), true, true, true, true);
+    return std::nullopt;
   });
 }
 
