@@ -103,7 +103,7 @@ TEST_F(DemoScript, MakesTheFolderOnceAndWritesOnlyTheDemoSettings) {
   EXPECT_EQ(userSettings(), before);
   EXPECT_EQ(files(dir() + QStringLiteral("home")), QStringList{QStringLiteral(".config/Velmont/Fiskaro.ini")});
   EXPECT_EQ(files(build_ + QStringLiteral("/demo-data")),
-            (QStringList{QStringLiteral("BS/BS14J.MDB"), QStringLiteral("BS/BS15J.MDB"), QStringLiteral("Barcode/660.000.101 Lumen fiskaro.xml"), QStringLiteral("Demo-Export.Z15"), QStringLiteral("Demo-Import.xml.enc"), QStringLiteral("FL/FL15J.MDB"), QStringLiteral("FakturaNr.txt"), QStringLiteral("GE/GE14J.MDB"), QStringLiteral("GE/GE15J.MDB"), QStringLiteral("GR/GR14J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("LU/LU14J.MDB"), QStringLiteral("LU/LU15J.MDB"), QStringLiteral("SH/SH15J.MDB"), QStringLiteral("SO/SO14J.MDB"), QStringLiteral("SO/SO15J.MDB"),
+            (QStringList{QStringLiteral("BS/BS14J.MDB"), QStringLiteral("BS/BS15J.MDB"), QStringLiteral("Barcode/660.000.101 Lumen fiskaro.xml"), QStringLiteral("Demo-Export.Z15"), QStringLiteral("Demo-Import.xml.enc"), QStringLiteral("FL/FL15J.MDB"), QStringLiteral("FakturaNr.txt"), QStringLiteral("GE/GE14J.MDB"), QStringLiteral("GE/GE15J.MDB"), QStringLiteral("GR/GR14J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("LU/LU14J.MDB"), QStringLiteral("LU/LU15J.MDB"), QStringLiteral("SH/SH14J.MDB"), QStringLiteral("SH/SH15J.MDB"), QStringLiteral("SO/SO14J.MDB"), QStringLiteral("SO/SO15J.MDB"),
                          QStringLiteral("Sauvegarde2014/GE/GE14J.MDB"), QStringLiteral("Sauvegarde2014/fiskaroJur.MDB"),
                          QStringLiteral("Serienbrief/Mandatsliste.csv"), QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv")}
              << QStringLiteral("Vertec_Adressen.txt") << kTemplates << QStringLiteral("ZG/ZG15J.MDB") << QStringLiteral("ZH/ZH14J.MDB") << QStringLiteral("ZH/ZH15J.MDB") << QStringLiteral("fiskaroJur.MDB")));
@@ -149,7 +149,7 @@ TEST_F(DemoScript, UsersPutsTheDeliveredUserDatabaseIntoTheFolderOnce) {
   EXPECT_EQ(files(build_ + QStringLiteral("/demo-data")),
             (QStringList{QStringLiteral("BKTO.fisk"), QStringLiteral("BS/BS14J.MDB"), QStringLiteral("BS/BS15J.MDB"), QStringLiteral("Barcode/660.000.101 Lumen fiskaro.xml"), QStringLiteral("Demo-Export.Z15"), QStringLiteral("Demo-Import.xml.enc"), QStringLiteral("FL/FL15J.MDB"), QStringLiteral("FakturaNr.txt"), QStringLiteral("GE/GE14J.MDB"),
                          QStringLiteral("GE/GE15J.MDB"),
-                         QStringLiteral("GR/GR14J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("LU/LU14J.MDB"), QStringLiteral("LU/LU15J.MDB"), QStringLiteral("SH/SH15J.MDB"), QStringLiteral("SO/SO14J.MDB"), QStringLiteral("SO/SO15J.MDB"), QStringLiteral("Sauvegarde2014/GE/GE14J.MDB"),
+                         QStringLiteral("GR/GR14J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("LU/LU14J.MDB"), QStringLiteral("LU/LU15J.MDB"), QStringLiteral("SH/SH14J.MDB"), QStringLiteral("SH/SH15J.MDB"), QStringLiteral("SO/SO14J.MDB"), QStringLiteral("SO/SO15J.MDB"), QStringLiteral("Sauvegarde2014/GE/GE14J.MDB"),
                          QStringLiteral("Sauvegarde2014/fiskaroJur.MDB"), QStringLiteral("Serienbrief/Mandatsliste.csv"),
                          QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv")}
              << QStringLiteral("Vertec_Adressen.txt") << kTemplates << QStringLiteral("ZG/ZG15J.MDB") << QStringLiteral("ZH/ZH14J.MDB") << QStringLiteral("ZH/ZH15J.MDB") << QStringLiteral("fiskaroJur.MDB")));
