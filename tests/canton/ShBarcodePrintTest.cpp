@@ -1,20 +1,28 @@
 // The Schaffhausen pre-print check through the real form-drawing dialog on the demo company:
 // a return whose e-filing XML breaks the schema shows the findings in the report window, then
 // asks whether to stop or says that it cannot be printed; nothing prints and nothing is stamped.
+// A valid one prints its data sheet with the symbols, whose container a real reader decodes.
+#include "canton/sh/ShBarcodeXml.h"
 #include "clients/KundeInit.h"
 #include "core/Felder.h"
 #include "core/FormRows.h"
 #include "core/Texts.h"
+#include "forms/PageGlobals.h"
 #include "forms/PrintRun.h"
 #include "printing/DruckMitForm.h"
 #include "printing/PrintEntryPoints.h"
 #include "tests/canton/DemoBuildFixture.h"
 #include "tests/canton/DemoPrintFixture.h"
+#include "tests/canton/PdfBarcodes.h"
 #include "tools/demodata/DemoSchaffhausenReturn.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +93,58 @@ TEST_F(ShBarcodePrint, AnInvalidReturnShowsItsFindingsAndPrintsNothing) {
     ASSERT_TRUE(clients::KundeInit(demodata::kRandenblickReturn, true));
     EXPECT_EQ(state("A", "GHS"), before) << "nothing is stamped printed";
     EXPECT_FALSE(state("A", "BCA").startsWith(QStringLiteral("G ")));
+  }
+}
+
+// The container the symbols carry: tags of the return (the PID without its dots, the tax year,
+// the versions) and the document, inflated, exactly as the check builds it.
+TEST_F(ShBarcodePrint, AValidReturnPrintsItsDataSheetWithTheSymbolsOfTheDocument) {
+  bool writeFile = false;
+  ASSERT_EQ(canton::sh::CheckBarcodeData(false, writeFile, true), QString());
+  const QByteArray document = forms::pageGlobals().gBarcodeData;
+  forms::pageGlobals().gBarcodeData.clear();
+  ASSERT_TRUE(clients::KundeInit(demodata::kRandenblickReturn, true));
+  dialogs().onMsgBox = [this](const auto&) { dialogs().msgBoxAnswers.push_front(1); };
+  forms::printRun().gPdfRun = true;
+  shell_tests::WhenShown<printing::DruckMitForm> look([&](printing::DruckMitForm& dialog) {
+    for (QCheckBox* box : {&dialog.chkPDF(), &dialog.chkPDFFile(), &dialog.chkPdfPrint()}) box->setChecked(false);
+    dialog.Command1(0).click();
+    dialog.Command1(1).click();
+  });
+  printing::AufrufDruck(QStringLiteral("DruckMitForm"));
+  ASSERT_EQ(look.shown(), 1);
+  EXPECT_EQ(reports, 0) << "a valid return prints without a question";
+
+  const QString pdf = dataFolder() + QStringLiteral("FiskaroPDF/%1J.pdf").arg(demodata::kRandenblickReturn);
+  ASSERT_TRUE(QFileInfo::exists(pdf));
+  QTemporaryDir out;
+  const canton_tests::Pdf417Series series = canton_tests::readPdf417Series(pdf, out.path() + QStringLiteral("/page"));
+  ASSERT_FALSE(series.symbols.empty());
+  QByteArray packed;
+  for (const auto& [index, bytes] : series.symbols) packed += bytes;
+  ASSERT_TRUE(packed.endsWith("\r\n"));
+  packed.chop(2);
+  const quint32 n = qFromBigEndian<quint32>(packed.constData() + 6);
+  const QByteArray tags = packed.mid(10, n);
+  EXPECT_TRUE(tags.contains("persid=928")) << tags.toStdString();
+  EXPECT_TRUE(tags.contains("steuerjahr=2014"));
+  EXPECT_TRUE(tags.contains(("version=" + core::gProjekt().Version + QLatin1Char(' ') + core::gProjekt().VersionForms()).toLatin1()));
+  const QByteArray inflated = canton_tests::inflateZlib(packed.mid(10 + n));
+  // The documents differ only in the moment they were made.
+  const auto withoutTime = [](QByteArray xml) {
+    const qsizetype at = xml.indexOf("<Erstellt>");
+    return at < 0 ? xml : xml.remove(at, xml.indexOf("</Erstellt>") - at);
+  };
+  EXPECT_EQ(withoutTime(inflated), withoutTime(document));
+
+  // The data sheet with its symbols, for the developer to look at.
+  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+    const auto page = std::find_if(series.perPage.begin(), series.perPage.end(), [](int count) { return count > 0; });
+    ASSERT_NE(page, series.perPage.end());
+    const QString number = QString::number(page - series.perPage.begin() + 1);
+    QDir().mkpath(folder);
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
+                                                   number, QStringLiteral("-l"), number, pdf, folder + QStringLiteral("/sh-data-sheet")});
   }
 }
 
