@@ -136,8 +136,8 @@ void Pair_ShBarcodeXml_Baseline(benchmark::State& state) {
       element(writer, "NRowNr", QString::number(row + 1));
       element(writer, "Bezeichnung", cell(1));
       element(writer, "Nummer", cell(2));
-      element(writer, "Nennwert", cell(3));
-      element(writer, "Steuerwert", amount(cell(4)));
+      element(writer, "Steuerwert", amount(cell(3)));
+      element(writer, "Nennwert", cell(4));
       element(writer, "Ertrag", amount(cell(7)));
       xmlTextWriterEndElement(writer);
     }

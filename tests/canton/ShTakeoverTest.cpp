@@ -322,7 +322,7 @@ TEST_F(ShTakeoverTest, TheListsKeepTheirLinesWithoutLastYearsAmounts) {
   const QStringList debts = {QStringLiteral("Randen Bank\t\tHerblingen\t\t\t"),
                              QStringLiteral("Hypothek\t1.5\t30.06.2016\t250000\tgesichert\t3750")};
   oldSchedule("SJVSJAVA000", debts);
-  oldSchedule("WJVWJAVN088", {QStringLiteral("Aktien Munot AG\t123456\t100\t25000\t500\tRanden Bank\t80")});
+  oldSchedule("WJVWJAVN088", {QStringLiteral("Aktien Munot AG\t123456\t25000\t100\t500\tRanden Bank\t80")});
   tick({"SJV", "WJV"});
   services_->checkbox[2] = false;
   EXPECT_TRUE(takeOver());

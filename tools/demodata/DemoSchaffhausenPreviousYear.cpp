@@ -13,8 +13,8 @@ namespace demodata {
 namespace {
 
 // Form 14a's debts, each entry in two lines: creditor, place; then purpose, rate, due date,
-// amount, security and interest. Form 13's securities: designation, number, nominal value,
-// tax value, yield with withholding tax, bank, yield without.
+// amount, security and interest. Form 13's securities: designation, number, tax value,
+// number or nominal value, yield with withholding tax, bank, yield without.
 std::vector<DemoSchedule> previousYearSchedules() {
   return {{"SJVSJAVA000",
            6,
@@ -22,8 +22,8 @@ std::vector<DemoSchedule> previousYearSchedules() {
             QStringLiteral("Munot Leasing AG\t\tSchaffhausen\t\t\t"), QStringLiteral("Leasing CNC-Zentrum\t3\t31.12.2015\t60000\t\t1800")}},
           {"WJVWJAVN088",
            7,
-           {QStringLiteral("Aktien Munot Holding AG\t1234567\t200\t48000\t960\tRanden Bank\t"),
-            QStringLiteral("Kontokorrent Randen Bank\t\t\t125000\t\tRanden Bank\t310")}}};
+           {QStringLiteral("Aktien Munot Holding AG\t1234567\t48000\t200\t960\tRanden Bank\t"),
+            QStringLiteral("Kontokorrent Randen Bank\t\t125000\t\t\tRanden Bank\t310")}}};
 }
 
 }  // namespace

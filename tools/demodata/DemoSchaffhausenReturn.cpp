@@ -24,8 +24,8 @@ std::optional<QString> writeShDemoReturnPages(const QString& dataFolder, const s
       // and place, then purpose, rate, due date, amount, security and interest.
       canton::sh::ShCantonLayer layer;
       storeDemoSchedule("WJVWJAVN088", 7,
-                        {QStringLiteral("Aktien Rheinfall AG\t2345678\t150\t36000\t720\tRanden Bank\t"),
-                         QStringLiteral("Sparkonto Randen Bank\t\t\t85000\t\tRanden Bank\t170")},
+                        {QStringLiteral("Aktien Rheinfall AG\t2345678\t36000\t150\t720\tRanden Bank\t"),
+                         QStringLiteral("Sparkonto Randen Bank\t\t85000\t\t\tRanden Bank\t170")},
                         kRandenblickReturn, layer);
       storeDemoSchedule("SJVSJAVA000", 6,
                         {QStringLiteral("Randen Bank\t\tRheinau am Randen\t\t\t"),
