@@ -48,7 +48,7 @@ struct TakeoverSchedule {
 };
 
 // How a form's old sheets are read: always, or only when the old return has a state for the
-// sheet (a sheet without one is stored empty).
+// sheet's page A (a sheet without one is stored empty).
 enum class TakeoverRead { Always, WhenCaptured };
 
 // One form routine: its sheets (groups), page mask and form code, the code its failure is
