@@ -434,6 +434,13 @@ QString BuildMapXml(const QString& rootName, const QString& schemaList, std::int
   const QString failed = QStringLiteral("Bei der Barcodeerstellung ist ein Fehler aufgetreten.");
   const qsizetype start = data().size();
   QString messages;
+  state.documentFailed = false;
+  // A map or schema that cannot be used gives no document to send: the writer's failure
+  // follows the message that names the file.
+  const auto unusable = [&](const QString& message) {
+    state.documentFailed = true;
+    return message + kCrLf + failed + kCrLf;
+  };
   try {
     const QString schemaName = schemaList.section(QChar(0x00FF), 0, 0);
     if (!schemaName.trimmed().isEmpty()) {
@@ -444,8 +451,8 @@ QString BuildMapXml(const QString& rootName, const QString& schemaList, std::int
           state.schema = std::move(schema);
           state.schemaBytes = *bytes;
         } else {
-          messages += messageText("msgXmlSchemaFehlt", "Die Schemadatei «%1» fehlt oder ist kein gültiges XML-Schema.",
-                                  schemaName) + kCrLf;
+          messages += unusable(messageText("msgXmlSchemaFehlt",
+                                           "Die Schemadatei «%1» fehlt oder ist kein gültiges XML-Schema.", schemaName));
         }
       }
     }
@@ -461,11 +468,11 @@ QString BuildMapXml(const QString& rootName, const QString& schemaList, std::int
       state.mapBytes = state.map ? *mapBytes : QByteArray();
     }
     const xmlNode* root = state.map ? state.map->root() : nullptr;
-    if (!root || qualifiedName(root) != rootName) return messages +
-             messageText("msgXmlMapFehlt",
-                         "Die Zuordnungsdatei «%1» fehlt oder ist beschädigt; die XML-Steuererklärung wurde nicht erstellt.",
-                         mapName) +
-             kCrLf;
+    if (!root || qualifiedName(root) != rootName)
+      return messages +
+             unusable(messageText("msgXmlMapFehlt",
+                                  "Die Zuordnungsdatei «%1» fehlt oder ist beschädigt; die XML-Steuererklärung wurde nicht erstellt.",
+                                  mapName));
 
     state.referenceForm.clear();
     state.blockDepth = 0;
@@ -475,6 +482,7 @@ QString BuildMapXml(const QString& rootName, const QString& schemaList, std::int
     // A document that a failed step left incomplete is not kept: the caller finds only what
     // it had written, and the message says why.
     if (state.walkFailed) {
+      state.documentFailed = true;
       data().truncate(start);
       return messages + failed + kCrLf;
     }
@@ -484,6 +492,7 @@ QString BuildMapXml(const QString& rootName, const QString& schemaList, std::int
       for (const auto& error : state.schema->validate(document)) messages += SchemaErrorLine(*state.schema, error) + kCrLf;
     }
   } catch (const std::exception&) {
+    state.documentFailed = true;
     data().truncate(start);
     messages += failed + kCrLf;
   }

@@ -19,7 +19,8 @@ namespace exchange {
 // and the map of the build ("<KT>/<KT><yy><NatJur>_map.xml" in the program folder), then
 // walks the map from the element named `rootName`, appending the XML to gBarcodeData. With
 // a schema loaded, the finished document is validated too. A map or schema that cannot be
-// used is reported by a message naming its file. When a step of the walk fails, its error is
+// used is reported by a message naming its file, followed by the writer's failure, and
+// mapXmlState().documentFailed tells the caller that the document is not to be sent. When a step of the walk fails, its error is
 // shown, the walk goes on for the messages, and gBarcodeData is set back to what the caller
 // had written, so no incomplete document remains; the result then ends with the failure.
 QString BuildMapXml(const QString& rootName, const QString& schemaList, std::int16_t progressFlag);

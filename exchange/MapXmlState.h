@@ -37,8 +37,9 @@ class RowArray {
 // The documents and the shared-block state of the tax-return writer: the map of the last
 // run, the canton schema (kept until a later run loads another), the form code a shared
 // block reads its values from, how deep shared blocks are nested at the moment and whether
-// a step of the current walk failed. The
-// bytes each document was parsed from let a later run with the same file reuse it.
+// a step of the current walk failed; whether the last run's document could not be made as it
+// should (its map or schema unusable, a failed step). The bytes each document was parsed
+// from let a later run with the same file reuse it.
 struct MapXmlState {
   std::optional<core::XmlDocument> map;
   QByteArray mapBytes;
@@ -47,6 +48,7 @@ struct MapXmlState {
   QString referenceForm;
   int blockDepth = 0;
   bool walkFailed = false;
+  bool documentFailed = false;
 };
 
 MapXmlState& mapXmlState();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canton/common/DeclarationXml.h"
 #include "canton/common/ZubTagsHelper.h"
 
 #include <QString>
@@ -10,8 +11,7 @@ struct _xmlNode;
 // against the canton schema, compressed and wrapped in the tagged container.
 namespace canton::gr {
 
-// "<?xml version="1.0" encoding ="ISO-8859-1"?>" and CR LF, the start of every document.
-extern const QByteArray kXmlDeclaration;
+using canton::kXmlDeclaration;
 
 // The schema of the return year: "<year - 1>DeklarationGRjur.xsd" in the program's GR folder.
 QString BarcodeSchemaPath();

@@ -2,30 +2,12 @@
 // built once from a table of row runs; every other key gets the federal answer.
 #include "canton/gr/GrCantonLayer.h"
 
-#include "core/FederalForms.h"
-
-#include <QHash>
-#include <QStringList>
-
-#include <algorithm>
+#include "canton/common/ScheduleLayoutTable.h"
 
 namespace canton::gr {
 namespace {
 
-// One line of the table: the keys it serves, the grid size, the lines per entry (0: none) and
-// its runs. A run "first-last: cells" gives the cells of its first row (or of its first rows,
-// when it lists a multiple of the columns); from one such group of rows to the next each
-// index grows by its step ("A011+3"). "-" is a cell without target, "17x-" seventeen of them;
-// "G" and "C" are cell marks. Without runs the layout ends after the lines per entry.
-struct LayoutLine {
-  const char* keys;
-  int rows;
-  int columns;
-  int linesPerEntry;
-  const char* runs;
-};
-
-const LayoutLine kLines[] = {
+const ScheduleLayoutLine kLines[] = {
     {"KJAKJDVN154", 8, 22, 0, "1-8: G 17x- N112+6 N113+6 N114+6 N117+6"},
     {"KJAKJDVN105", 8, 22, 0, "1-8: G 10x- N056+7 N057+7 N058+7 N059+7 N060+7 N061+7 N062+7 4x-"},
     {"KJAKJDVN049", 8, 22, 0, "1-8: G 3x- N000+7 N001+7 N002+7 N003+7 N004+7 N005+7 N006+7 11x-"},
@@ -87,82 +69,11 @@ const LayoutLine kLines[] = {
     {"VEAVECVA011", 2, 2, 0, "1-2: A011+1 N019+1"},
 };
 
-const QChar kSep(0xA6);
-
-// A cell of a run's first row group: its code without index, or a mark, and how its index
-// grows.
-struct Cell {
-  QString kind;  // empty: no target
-  QString suffix;
-  int first = 0;
-  int step = 0;
-  bool indexed = false;
-};
-
-std::vector<Cell> cellsOf(const QString& tokens) {
-  std::vector<Cell> cells;
-  for (const QString& token : tokens.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-    if (token == QLatin1String("-")) {
-      cells.emplace_back();
-    } else if (token.endsWith(QLatin1String("x-"))) {
-      cells.insert(cells.end(), static_cast<std::size_t>(token.chopped(2).toInt()), Cell{});
-    } else if (token.size() == 1) {
-      cells.push_back({token, QString(), 0, 0, false});
-    } else {
-      const qsizetype plus = token.indexOf(QLatin1Char('+'));
-      const QString code = plus < 0 ? token : token.left(plus);
-      cells.push_back({code.left(1), code.mid(4), code.mid(1, 3).toInt(), plus < 0 ? 0 : token.mid(plus + 1).toInt(), true});
-    }
-  }
-  return cells;
-}
-
-QString codeOf(const Cell& cell, int group) {
-  if (!cell.indexed) return cell.kind;
-  return cell.kind + QStringLiteral("%1").arg(cell.first + cell.step * group, 3, 10, QLatin1Char('0')) + cell.suffix;
-}
-
-QString layoutOf(const LayoutLine& line) {
-  QString layout = QString::number(line.rows) + kSep + QString::number(line.columns) + kSep +
-                   (line.linesPerEntry > 0 ? QString::number(line.linesPerEntry) : QString()) + kSep;
-  int nextRow = 1;
-  for (const QString& run : QString::fromLatin1(line.runs).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-    const qsizetype colon = run.indexOf(QLatin1Char(':'));
-    const QStringList bounds = run.left(colon).trimmed().split(QLatin1Char('-'));
-    const int first = bounds.value(0).toInt();
-    const int last = bounds.value(1).toInt();
-    const std::vector<Cell> cells = cellsOf(run.mid(colon + 1));
-    const int groupRows = std::max(1, static_cast<int>(cells.size()) / line.columns);
-    for (; nextRow < first; ++nextRow)
-      for (int c = 0; c < line.columns; ++c) layout += kSep;
-    for (int row = first; row <= last; row += groupRows)
-      for (const Cell& cell : cells) layout += codeOf(cell, (row - first) / groupRows) + kSep;
-    nextRow = last + 1;
-  }
-  return layout;
-}
-
-const QHash<QString, QString>& layouts() {
-  static const QHash<QString, QString> table = [] {
-    QHash<QString, QString> built;
-    for (const LayoutLine& line : kLines) {
-      const QString layout = layoutOf(line);
-      for (const QString& key : QString::fromLatin1(line.keys).split(QLatin1Char(' '))) built.insert(key, layout);
-    }
-    return built;
-  }();
-  return table;
-}
-
 }  // namespace
 
 QString GrCantonLayer::AufstellungFeldZiel(const QString& key) {
-  if (key.size() >= 11) {
-    const auto& table = layouts();
-    const auto found = key.size() == 11 ? table.constFind(key) : table.constFind(key.left(11));
-    if (found != table.constEnd()) return *found;
-  }
-  return core::federalForms().FederalScheduleData(key);
+  static const QHash<QString, QString> layouts = scheduleLayouts(kLines);
+  return scheduleLayoutOrFederal(layouts, key);
 }
 
 }  // namespace canton::gr

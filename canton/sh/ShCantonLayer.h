@@ -9,7 +9,7 @@
 #include <vector>
 
 // The canton layer of the Schaffhausen build. Entry points it does not override keep the
-// defaults of core::CantonLayer: the schedule links, the barcode content and the takeover.
+// defaults of core::CantonLayer.
 namespace canton::sh {
 
 class ShCantonLayer : public core::CantonLayer {
@@ -40,6 +40,17 @@ class ShCantonLayer : public core::CantonLayer {
   void KantonWriteUebergabe(const QString& formCode) override;
   // Saving a certificate sheet BS brings the list form BL up to date (ShParentUpdate.cpp).
   void ParentFormUpdate(const QString& formCode, const QString& group) override;
+
+  // The e-filing XML, its check and its barcode container (ShBarcodeXml.cpp).
+  QString WriteBarcodeXml(bool write) override;
+  QString CheckBarcodeData() override;
+  bool HauptformularFilter(const _xmlNode* mapNode) override;
+  // The form lines of the schedules of forms 13, 14a and 19.1 (ShScheduleLayouts.cpp).
+  QString AufstellungFeldZiel(const QString& key) override;
+  // The schedules and questions of the capital-gain sheets K01 to K38 (ShScheduleLayouts.cpp).
+  void AufstellungenAnlegen() override;
+  // The previous-year takeover of the forms ticked in the carry-over window (ShTakeover.cpp).
+  bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) override;
 
   // The form routines of the sheets, each on the open page's arrays (ShSheets.h).
   virtual void KalkFormVJ();

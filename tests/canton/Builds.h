@@ -21,6 +21,7 @@
 #include "canton/lu/LuBarcodeXml.h"
 #include "canton/lu/LuCantonLayer.h"
 #include "canton/lu/LuFirmenBerechnung.h"
+#include "canton/sh/ShBarcodeXml.h"
 #include "canton/sh/ShCantonLayer.h"
 #include "canton/sh/ShFirmenBerechnung.h"
 #include "canton/so/SoBarcodeRecords.h"
@@ -50,6 +51,7 @@
 #include "tools/demodata/DemoLucernePreviousYear.h"
 #include "tools/demodata/DemoLucerneReturn.h"
 #include "tools/demodata/DemoPreviousYear.h"
+#include "tools/demodata/DemoSchaffhausenPreviousYear.h"
 #include "tools/demodata/DemoSchaffhausenReturn.h"
 #include "tools/demodata/DemoSchaffhausenSheets.h"
 #include "tools/demodata/DemoSolothurnPreviousYear.h"
@@ -242,6 +244,17 @@ inline QByteArray geneva() {
 inline QByteArray grisons() {
   bool writeFile = false;
   canton::gr::CheckBarcodeData(false, writeFile, -1);
+  forms::PageGlobals& g = forms::pageGlobals();
+  const QByteArray xml = g.gBarcodeData;
+  g.gBarcodeData.clear();
+  g.gBarcodeMeldung.clear();
+  return xml;
+}
+
+// The e-filing XML as the check builds it; the run builds it again.
+inline QByteArray schaffhausen() {
+  bool writeFile = false;
+  canton::sh::CheckBarcodeData(false, writeFile, true);
   forms::PageGlobals& g = forms::pageGlobals();
   const QByteArray xml = g.gBarcodeData;
   g.gBarcodeData.clear();
@@ -444,16 +457,16 @@ inline const BuildRow kBuilds[] = {
      .firmenBerechnung = makeBerechnung<canton::zh::ZhFirmenBerechnung>,
      .carriedType = 133,
      .screenshotPages = {"GHS GHB", "BEA BEA", "AI0 AIA", "HJ0 HJA"}},
-    // PDF417 is switched on; the symbols and their content come with the build's e-filing XML
-    // in PDF417 with its schema check, schedule links and the previous-year takeover.
+    // The data sheet carries the e-filing XML in a PDF417 series of the tagged container.
     {.kanton = "SH",
      .layer = makeLayer<canton::sh::ShCantonLayer>,
      .identity = canton::sh::schaffhausenIdentity,
      .sprachwahl = 1,
      .demoReturn = demodata::kRandenblickReturn,
      .associationReturn = demodata::kShAssociationReturn,
+     .previousYearReturn = demodata::kShPreviousYearReturn,
+     .barcode = BarcodeKind::Pdf417Container,
      .formLanguage = 0,
-     .pdf417WithoutSymbols = true,
      .somePages = {"GHA", "GHD", "VJA", "VJD", "AAA", "ARA", "MVA", "SSA", "WJA", "SJB", "ABA", "ABB", "KBA", "KBB", "BCA", "KKD"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
      // The participation sheets' page A keeps one hidden value; its master-data rows record
@@ -468,8 +481,13 @@ inline const BuildRow kBuilds[] = {
      .stored = {"GHS GHB", "N000", "123'456.00"},
      .masterData = {"GHS GHA", "A041", "928"},
      .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
+     .barcodeContent = barcode_content::schaffhausen,
+     .symbolsPerSheet = 2,
+     .barcodeSchema = "SH/2014DeklarationSHjur.xsd",
+     .barcodeSheetsFirst = false,
      .firmenBerechnung = makeBerechnung<canton::sh::ShFirmenBerechnung>,
-     .screenshotPages = {"GHS GHB"}},
+     .carriedType = 141,
+     .screenshotPages = {"GHS GHB", "BCA BCA"}},
     // PDF417 is switched on; the tagged barcode text and the print run come with the build's
     // print issue ("ZG print run, tagged PDF417 barcode text with its checks, and page code
     // numbers"), until then no page carries a symbol.

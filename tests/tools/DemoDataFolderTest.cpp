@@ -220,12 +220,13 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(27)), QStringLiteral("Randenblick Werkzeugbau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(28)), QStringLiteral("Lorzenau Handels AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(29)), QStringLiteral("Musikgesellschaft Lindental"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(30)), QStringLiteral("Rossmatt Apparatebau AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(30)), QStringLiteral("Rheinhalde Präzisionstechnik AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(31)), QStringLiteral("Rossmatt Apparatebau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Birsmatt Laborbedarf AG"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt, a
-  // Zurich and a Zug one, which the carry-over offers.
+  // Zurich, a Schaffhausen and a Zug one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
-  ASSERT_EQ(lastYear.rows.size(), 7u);
+  ASSERT_EQ(lastYear.rows.size(), 8u);
   EXPECT_EQ(lastYear.rows.at(0).at(0).toInt(), 7);
   EXPECT_EQ(lastYear.rows.at(1).at(0).toInt(), 16);
   EXPECT_EQ(lastYear.rows.at(1).at(2).toString(), QStringLiteral("GR"));
@@ -237,8 +238,10 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(lastYear.rows.at(4).at(2).toString(), QStringLiteral("BS"));
   EXPECT_EQ(lastYear.rows.at(5).at(0).toInt(), 27);
   EXPECT_EQ(lastYear.rows.at(5).at(2).toString(), QStringLiteral("ZH"));
-  EXPECT_EQ(lastYear.rows.at(6).at(0).toInt(), 32);
-  EXPECT_EQ(lastYear.rows.at(6).at(2).toString(), QStringLiteral("ZG"));
+  EXPECT_EQ(lastYear.rows.at(6).at(0).toInt(), 31);
+  EXPECT_EQ(lastYear.rows.at(6).at(2).toString(), QStringLiteral("SH"));
+  EXPECT_EQ(lastYear.rows.at(7).at(0).toInt(), 32);
+  EXPECT_EQ(lastYear.rows.at(7).at(2).toString(), QStringLiteral("ZG"));
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -330,7 +333,7 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 39);
+  ASSERT_EQ(ids.size(), 40);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -345,7 +348,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 32u);
+    ASSERT_EQ(seeds.size(), 33u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -367,7 +370,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -415,7 +418,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 32 + 32 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 33 + 33 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

@@ -100,8 +100,8 @@ std::vector<gelayouts::Placeholder> federalPictures(const QString& code) {
 }
 
 // The pictures of a canton's own pages: in Lucerne and Zurich the Code 128 form number on
-// every page that carries one, in Lucerne the PDF417 symbols on the data sheet, and in Zurich
-// the second and third page codes of the federal pages.
+// every page that carries one, in Lucerne and Schaffhausen the PDF417 symbols on the data
+// sheet, and in Zurich the second and third page codes of the federal pages.
 std::vector<gelayouts::Placeholder> cantonPictures(const QString& kanton, const QString& code) {
   std::vector<gelayouts::Placeholder> pictures;
   if (kanton == QLatin1String("ZH")) {
@@ -110,8 +110,8 @@ std::vector<gelayouts::Placeholder> cantonPictures(const QString& kanton, const 
       for (const char* name : {"CODE1282.WMF", "CODE1283.WMF"}) pictures.push_back({QLatin1String(name), 30, 12});
     return pictures;
   }
-  if (kanton != QLatin1String("LU")) return pictures;
-  if (canton::lu::LuNumberedPage(code)) pictures.push_back({QStringLiteral("CODE1281.WMF"), 50, 12});
+  if (kanton != QLatin1String("LU") && kanton != QLatin1String("SH")) return pictures;
+  if (kanton == QLatin1String("LU") && canton::lu::LuNumberedPage(code)) pictures.push_back({QStringLiteral("CODE1281.WMF"), 50, 12});
   if (code == QLatin1String("BCA")) pictures.push_back({QStringLiteral("BARCODE1.WMF"), 60, 12});
   return pictures;
 }

@@ -1,0 +1,125 @@
+#include "canton/common/TakeoverWalk.h"
+
+#include "canton/common/TakeoverSteps.h"
+#include "core/DbState.h"
+#include "core/Error.h"
+#include "core/FormRecordsets.h"
+#include "core/ValueStore.h"
+#include "schedules/ObjectNotSet.h"
+#include "transfer/CarryOverMarker.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace canton {
+namespace {
+
+core::ValueArray& array(core::ValueArrays& arrays, char kind) {
+  switch (kind) {
+    case 'N': return arrays.VN;
+    case 'R': return arrays.VR;
+    case 'D': return arrays.VD;
+    default: return arrays.VA;
+  }
+}
+
+QString& at(core::ValueArrays& arrays, const TakeoverField& field) { return array(arrays, field.kind)(field.page, field.index); }
+
+// A sheet's pages in one transaction of the form-data database (a savepoint of the run's
+// batch), so that a failed save takes back the pages it wrote; none without a database.
+std::optional<core::FormDataTransaction> sheetTransaction() {
+  platform::Database* db = core::formDataDatabase();
+  if (!db || (db->inTransaction() && !core::FormDataTransaction::joinsBatch(*db))) return std::nullopt;
+  auto started = core::FormDataTransaction::begin(*db);
+  if (!started.ok()) throw core::Error(started.error().number, started.error().text);
+  return std::move(started).value();
+}
+
+}  // namespace
+
+void takeoverSame(std::vector<TakeoverCopy>& copies, char kind, int page, int first, int last, std::initializer_list<int> except) {
+  for (int i = first; i <= last; ++i)
+    if (std::find(except.begin(), except.end(), i) == except.end()) copies.push_back({{kind, page, i}, {kind, page, i}});
+}
+
+void takeoverMoved(std::vector<TakeoverCopy>& copies, char kind, int page, int to, int from, int count, char fromKind) {
+  for (int i = 0; i < count; ++i) copies.push_back({{kind, page, to + i}, {fromKind, page, from + i}});
+}
+
+std::vector<QString> takeoverSheets(const char* prefix, int first, int last, int digits) {
+  std::vector<QString> out;
+  for (int n = first; n <= last; ++n)
+    out.push_back(QLatin1String(prefix) + QStringLiteral("%1").arg(n, digits, 10, QLatin1Char('0')));
+  return out;
+}
+
+TakeoverWalk::TakeoverWalk(core::TakeoverServices& services, std::span<const TakeoverRow> table, std::int32_t oldReturnId,
+                           std::int32_t newReturnId, bool stamp)
+    : services_(services), table_(table), oldId_(oldReturnId), newId_(newReturnId), stamp_(stamp) {}
+
+bool TakeoverWalk::run() {
+  complete_ = true;
+  try {
+    for (const core::TakeoverServices::FormRow& row : services_.formList()) {
+      if (!row.selected) continue;
+      const auto found =
+          std::find_if(table_.begin(), table_.end(), [&](const TakeoverRow& entry) { return entry.group == row.group; });
+      if (found == table_.end()) {
+        services_.EG_Formulare(row.group, oldId_, newId_, false, false);
+        continue;
+      }
+      for (const TakeoverForm& form : found->forms) carry(form);
+    }
+    if (stamp_ && services_.blnSuccessful()) {
+      if (!core::gProjDB()) throw schedules::objectNotSet();
+      transfer::WriteCarryOverMarker(*core::gProjDB());
+    }
+  } catch (const core::Error& error) {
+    reportTakeoverError(error, QStringLiteral("UebernahmeFormulare"));
+    return false;
+  }
+  return complete_;
+}
+
+void TakeoverWalk::carry(const TakeoverForm& form) {
+  try {
+    bool first = true;
+    for (const QString& sheet : form.sheets) {
+      carrySheet(form, sheet, first);
+      first = false;
+    }
+  } catch (const core::Error& error) {
+    reportTakeoverError(error, form.label);
+    complete_ = false;
+  }
+}
+
+void TakeoverWalk::carrySheet(const TakeoverForm& form, const QString& sheet, bool first) {
+  core::ValueArrays& fresh = core::valueStore().pages;
+  core::ValueArrays& old = services_.oldArrays();
+  if (form.clearEachSheet || first) fresh.clear();
+  if (form.read == TakeoverRead::Always || services_.Form_Erfasst(sheet, QStringLiteral("A---"), oldId_)) {
+    services_.LesenDBAlt(sheet, form.pages, oldId_);
+    for (const TakeoverCopy& copy : form.copies) at(fresh, copy.to) = at(old, copy.from);
+    for (const TakeoverField& field : form.nextYear) at(fresh, field) = services_.NextYear(at(fresh, field));
+    for (const TakeoverDifferenceFlag& flag : form.differenceFlags)
+      at(fresh, flag.flag) = at(fresh, flag.first) != at(fresh, flag.second) ? QStringLiteral("0") : QString();
+  }
+  if (form.savePages) {
+    std::optional<core::FormDataTransaction> transaction = sheetTransaction();
+    services_.Speichern_Neu(sheet, form.formCode, form.pages, newId_);
+    if (transaction) {
+      if (auto committed = transaction->commit(); !committed.ok())
+        throw core::Error(committed.error().number, committed.error().text);
+    }
+  }
+  for (const TakeoverSchedule& schedule : form.schedules) {
+    QString key = schedule.key;
+    key.replace(QStringLiteral("$$$"), sheet);
+    const QString& rules =
+        !schedule.rulesWithDebts.isEmpty() && services_.Checkbox(2) ? schedule.rulesWithDebts : schedule.rules;
+    services_.UebernahmeAufstellung(key, rules, newId_, schedule.permutation, 0);
+  }
+}
+
+}  // namespace canton

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "core/TakeoverServices.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <vector>
+
+// The previous-year takeover walk of the builds whose takeover follows one table: the ticked
+// rows of the window's form list, for each group the forms of its table row carried sheet by
+// sheet (the values its copies name, dates moved on by a year, the "changed" flags of a loss
+// table, its schedules with their column rules), every other group handed to the shared
+// carry-over of the federal forms, and the takeover's date stamped at the end.
+namespace canton {
+
+// A value of a page: its kind ('A' text, 'N' numeric, 'R' computed, 'D' hidden), page (0 = A)
+// and index.
+struct TakeoverField {
+  char kind = 'A';
+  int page = 0;
+  int index = 0;
+};
+
+// A new field and the old field whose value it receives, as the stored text.
+struct TakeoverCopy {
+  TakeoverField to;
+  TakeoverField from;
+};
+
+// A new field that gets "0" when the two new fields differ as text, else stays empty.
+struct TakeoverDifferenceFlag {
+  TakeoverField flag;
+  TakeoverField first;
+  TakeoverField second;
+};
+
+// A schedule carried from the old return with its column rules ("¦"-list, "1" empties a
+// column; the rules with the debts when "Schuldbetrag übernehmen" is ticked, if given) and
+// its column permutation. "$$$" in the key stands for the sheet's group.
+struct TakeoverSchedule {
+  QString key;
+  QString rules;
+  QString rulesWithDebts;
+  QString permutation;
+};
+
+// How a form's old sheets are read: always, or only when the old return has a state for the
+// sheet's page A (a sheet without one is stored empty).
+enum class TakeoverRead { Always, WhenCaptured };
+
+// One form routine: its sheets (groups), page mask and form code, the code its failure is
+// shown with, how it reads, whether the new arrays are emptied before each sheet or once
+// before the first, whether its pages are stored, and what it carries.
+struct TakeoverForm {
+  std::vector<QString> sheets;
+  QString pages;
+  QString formCode;
+  QString label;
+  TakeoverRead read = TakeoverRead::Always;
+  bool clearEachSheet = true;
+  bool savePages = true;
+  std::vector<TakeoverCopy> copies;
+  std::vector<TakeoverField> nextYear;
+  std::vector<TakeoverDifferenceFlag> differenceFlags;
+  std::vector<TakeoverSchedule> schedules;
+};
+
+// A row of the dispatch table: the group of the form list and its routines in order.
+struct TakeoverRow {
+  QString group;
+  std::vector<TakeoverForm> forms;
+};
+
+// Copies of the same field for index first … last, but those listed.
+void takeoverSame(std::vector<TakeoverCopy>& copies, char kind, int page, int first, int last,
+                  std::initializer_list<int> except = {});
+// New fields `to` … of the kind receive the old ones `from` … of `fromKind`, count of them.
+void takeoverMoved(std::vector<TakeoverCopy>& copies, char kind, int page, int to, int from, int count, char fromKind);
+// The groups prefix + sheet number, first … last, with `digits` digits ("AA0" … "AA3",
+// "S00" … "S05").
+std::vector<QString> takeoverSheets(const char* prefix, int first, int last, int digits);
+
+class TakeoverWalk {
+ public:
+  TakeoverWalk(core::TakeoverServices& services, std::span<const TakeoverRow> table, std::int32_t oldReturnId,
+               std::int32_t newReturnId, bool stamp);
+
+  // Walks the ticked rows (the first row of the table with the group; a group without one
+  // goes to EG_Formulare); false when a routine or the walk failed. With `stamp` the date is
+  // written into UEBERNAHME when the window reports success and the walk itself did not fail;
+  // a failure of the walk is shown with "UebernahmeFormulare".
+  bool run();
+
+ private:
+  // Carries one form sheet by sheet, each sheet's pages stored in one transaction; a failure
+  // is shown with the form's code and ends the form: its remaining sheets are left untouched,
+  // and the pages of the failed sheet keep what the new return held.
+  void carry(const TakeoverForm& form);
+  void carrySheet(const TakeoverForm& form, const QString& sheet, bool first);
+
+  core::TakeoverServices& services_;
+  std::span<const TakeoverRow> table_;
+  const std::int32_t oldId_;
+  const std::int32_t newId_;
+  const bool stamp_;
+  bool complete_ = true;
+};
+
+}  // namespace canton
