@@ -63,8 +63,8 @@ TEST_F(GeExportFlow, MandExpExportsTheMarkedDemoReturnsIntoAZippedFileAndStampsT
   EXPECT_EQ(dialogs().msgBoxes.back().text, core::GetSprachText(QStringLiteral("msgExportAnzahl")).arg(2));
   // The three Geneva returns, the three Graubünden ones, the four Solothurn and the four Lucerne
   // ones, the Liechtenstein one, the three Basel-Stadt ones, the three Zurich ones, the two
-  // Schaffhausen ones and the Zug one.
-  ASSERT_EQ(listed.size(), 24);
+  // Schaffhausen ones and the two Zug ones.
+  ASSERT_EQ(listed.size(), 25);
 
   testing_support::ExportFileReader file(target, true);
   EXPECT_EQ(file.members(), QStringList{"Export.temp"});
