@@ -57,6 +57,7 @@
 #include "tools/demodata/DemoSolothurnPreviousYear.h"
 #include "tools/demodata/DemoSolothurnReturn.h"
 #include "tools/demodata/DemoSolothurnSheets.h"
+#include "tools/demodata/DemoZugAssociation.h"
 #include "tools/demodata/DemoZugPreviousYear.h"
 #include "tools/demodata/DemoZugReturn.h"
 #include "tools/demodata/DemoZurichAllocation.h"
@@ -496,6 +497,7 @@ inline const BuildRow kBuilds[] = {
      .identity = canton::zg::zugIdentity,
      .sprachwahl = 1,
      .demoReturn = demodata::kLorzenauReturn,
+     .associationReturn = demodata::kZgAssociationReturn,
      .previousYearReturn = demodata::kZgPreviousYearReturn,
      .formLanguage = 0,
      .pdf417WithoutSymbols = true,

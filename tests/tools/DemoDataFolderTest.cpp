@@ -184,11 +184,11 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 25u);
+    ASSERT_EQ(listed.rows.size(), 26u);
     const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU", "LU", "SO",
-                                 "SO", "SO", "FL", "BS", "BS", "BS", "ZH", "ZH", "ZH", "SH", "ZG", "SH", "BL"};
-    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33};
-    for (int i = 0; i < 25; ++i) {
+                                 "SO", "SO", "FL", "BS", "BS", "BS", "ZH", "ZH", "ZH", "SH", "ZG", "SH", "BL", "ZG"};
+    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34};
+    for (int i = 0; i < 26; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), ids[i]);
       EXPECT_EQ(row.at(2).toString(), cantons.at(i));
@@ -222,7 +222,8 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(29)), QStringLiteral("Musikgesellschaft Lindental"));
   EXPECT_EQ(core::fnEnDeCr(names.at(30)), QStringLiteral("Rheinhalde Präzisionstechnik AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(31)), QStringLiteral("Rossmatt Apparatebau AG"));
-  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Birsmatt Laborbedarf AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(32)), QStringLiteral("Birsmatt Laborbedarf AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Turnverein Seehalden"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt, a
   // Zurich, a Schaffhausen and a Zug one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
@@ -348,7 +349,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 33u);
+    ASSERT_EQ(seeds.size(), 34u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -370,7 +371,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -418,7 +419,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 33 + 33 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 34 + 34 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

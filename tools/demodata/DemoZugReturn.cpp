@@ -8,6 +8,7 @@
 #include "tools/demodata/DemoPageSaves.h"
 #include "tools/demodata/DemoReturnPages.h"
 #include "tools/demodata/DemoSchedules.h"
+#include "tools/demodata/DemoZugAssociation.h"
 
 namespace demodata {
 namespace {
@@ -44,10 +45,12 @@ std::optional<QString> writeZgDemoReturnPages(const QString& dataFolder, const s
     } catch (const core::Error& error) {
       return QStringLiteral("cannot write the Zug demo schedules: ") + error.description();
     }
-    return saveDemoFormsAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
-                                         dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName), kLorzenauReturn,
-                                         QStringLiteral("ZG"), 1, true,
-                                         {{"WJV", "WJ", "ABCD"}, {"BLA", "BL", "ABCD"}, {"BCA", "BC", "A"}, {"GHS", "GH", "ABCD"}});
+    if (auto failure = saveDemoFormsAsTheProgramDoes(
+            QStringLiteral(FISKARO_DEMO_PROGRAM_DIR), dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName),
+            kLorzenauReturn, QStringLiteral("ZG"), 1, true,
+            {{"WJV", "WJ", "ABCD"}, {"BLA", "BL", "ABCD"}, {"BCA", "BC", "A"}, {"GHS", "GH", "ABCD"}}))
+      return failure;
+    return writeZgAssociationReturn(db, dataFolder);
   });
 }
 
