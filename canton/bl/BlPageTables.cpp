@@ -8,7 +8,6 @@
 #include "canton/common/GridRegions.h"
 #include "canton/common/PageTable.h"
 #include "canton/common/PagesWithoutOriginal.h"
-#include "core/FederalForms.h"
 #include "core/TaxForms.h"
 #include "forms/Eingaben.h"
 #include "forms/PageCurrentField.h"
@@ -141,16 +140,12 @@ std::optional<GridRegion> accrualsTable() {
 }  // namespace
 
 std::optional<std::array<std::int16_t, 3>> BlCantonLayer::AnzahlFelder(const QString& pageCode) {
-  const auto found = counts().constFind(pageCode);
-  if (found == counts().constEnd()) return std::nullopt;
-  return *found;
+  return pageEntry(counts(), pageCode);
 }
 
 std::int16_t BlCantonLayer::ErsteLetzteFelder(const QString& pageCode) {
   if (SetFirstLastFields(firstLast(), pageCode)) return -1;
-  std::int16_t status = 0;
-  core::federalForms().ErsteLetzte(pageCode, status);
-  return status;
+  return CantonLayer::ErsteLetzteFelder(pageCode);
 }
 
 void BlCantonLayer::MakeGrids(const QString& pageCode) {

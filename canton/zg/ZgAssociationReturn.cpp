@@ -15,7 +15,6 @@ namespace {
 constexpr int kA = 0;
 constexpr int kB = 1;
 constexpr int kC = 2;
-constexpr int kD = 3;
 
 class AssociationReturn {
  public:

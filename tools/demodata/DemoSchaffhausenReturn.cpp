@@ -32,6 +32,12 @@ std::optional<QString> writeShDemoReturnPages(const QString& dataFolder, const s
                         {QStringLiteral("Randen Bank\t\tRheinau am Randen\t\t\t"),
                          QStringLiteral("Hypothek Werkstatt\t1.5\t30.09.2017\t320000\tGrundpfand\t4800")},
                         kRandenblickReturn, layer);
+      // The capital-gain sheet's list (shown in two windows, acquisition and sale) holds the
+      // participation its page A shows, with the figures its routine computes, since the sheet
+      // fills those fields from it.
+      storeDemoSchedule("K00KBAVA012", 12,
+                        {QStringLiteral("01.03.2009\t30.06.2014\t\t100000\t150000\t150.000\t150000\t\t120000\t30000\t80000\t120000")},
+                        kRandenblickReturn, layer);
       schedules::resetScheduleState();
     } catch (const core::Error& error) {
       return QStringLiteral("cannot write the Schaffhausen demo schedules: ") + error.description();
@@ -43,7 +49,7 @@ std::optional<QString> writeShDemoReturnPages(const QString& dataFolder, const s
     if (auto failure = saveDemoFormsAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
                                                      dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName),
                                                      kRandenblickReturn, QStringLiteral("SH"), 1, true,
-                                                     {{"WJV", "WJ", "A"}, {"SJV", "SJ", "AB"}, {"GHS", "GH", "ABCD"}}))
+                                                     {{"WJV", "WJ", "A"}, {"SJV", "SJ", "AB"}, {"K00", "KB", "AB"}, {"GHS", "GH", "ABCD"}}))
       return failure;
     // The letter address the main return takes from the master data when the program computes
     // it (here the address service is not at hand), so that reading the return for the
