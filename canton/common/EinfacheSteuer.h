@@ -11,4 +11,8 @@ namespace canton {
 core::Currency Einfache_Steuer(core::Currency amount, double rate, core::Currency threshold, double factor,
                                double deduction);
 
+// A share of a simple tax at a multiplier, rounded to 0.05 with at most nine whole places; 0
+// for none. Beyond the amount's range: core::Error.
+core::Currency Steueranteil(core::Currency einfach, double faktor);
+
 }  // namespace canton

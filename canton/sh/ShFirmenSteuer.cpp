@@ -37,13 +37,6 @@ Currency abzug(Currency wert) {
   return Currency::fromDouble(AufXStellenRunden(alsDouble(wert), 3));
 }
 
-// A share of the simple state tax at a multiplier, rounded to 0.05; 0 for none.
-Currency anteil(Currency einfach, double faktor) {
-  std::int16_t stellen = 9;
-  const QString text = core::Fn_Fmt(core::FNRUND(einfach * Currency::fromDouble(faktor)), stellen, 2);
-  return text.isEmpty() ? Currency() : core::amountOf(text);
-}
-
 }  // namespace
 
 double Steuersatz_Gewinn(Currency, Currency) { return kSatzGewinn; }
@@ -88,8 +81,8 @@ ShFirmenRechnung Kalk_Kap(const ShFirmenEingaben& ein, double s, double g, doubl
     const Currency minimum = ein.holding ? Currency() : Currency::fromInt(ein.kapitalgesellschaft ? 200 : 100);
     const Currency vr4 = std::max(minimum, vr0 + vr2);
     const Currency vr3 = core::amountOf(core::FNRUND(vn[7] * Currency::fromDouble(kSatzGrundstuecke * (s + g))));
-    const Currency vr5 = anteil(vr4, s);
-    const Currency vr6 = anteil(vr4, g);
+    const Currency vr5 = Steueranteil(vr4, s);
+    const Currency vr6 = Steueranteil(vr4, g);
     const Currency vr8 = vr5 + vr6;
     const Currency vr10 = (vr3 < vr8 ? vr8 : vr3) + vr1;
     const std::pair<std::size_t, Currency> werte[] = {{0, vr0}, {1, vr1}, {2, vr2}, {3, vr3}, {4, vr4}, {5, vr5},

@@ -103,14 +103,9 @@ ZgFirmenRechnung Kalk_Kap(const ZgFirmenEingaben& ein, double s, double m, doubl
     e.label11 = ein.textKirchensteuer + QStringLiteral(" (") + prozent(k) + QLatin1Char(')');
 
     const Currency vr4 = vr0 + vr2;
-    auto anteil = [vr4](double faktor) {
-      std::int16_t stellen = 9;
-      const QString text = core::Fn_Fmt(core::FNRUND(vr4 * Currency::fromDouble(faktor)), stellen, 2);
-      return text.isEmpty() ? Currency() : core::amountOf(text);
-    };
-    const Currency vr5 = anteil(s);
-    const Currency vr6 = anteil(m);
-    const Currency vr7 = anteil(k);
+    const Currency vr5 = Steueranteil(vr4, s);
+    const Currency vr6 = Steueranteil(vr4, m);
+    const Currency vr7 = Steueranteil(vr4, k);
     const Currency vr8 = vr5 + vr6 + vr7;
     const Currency vr10 = vr8 + vr1;
     const std::pair<std::size_t, Currency> werte[] = {{0, vr0}, {1, vr1}, {2, vr2}, {4, vr4}, {5, vr5},
