@@ -66,6 +66,8 @@ TEST_F(ReplaceFailureMessage, APlainImportFileThatCannotBeCopiedIsNamed) {
   dialogs().msgBoxAnswers = {1};
   EXPECT_FALSE(window.Load());
   EXPECT_EQ(shown(), QStringList{expected(transfer::ExportTempPath())});
+  // The temporary file lives in the process's own folder: later tests must find it free.
+  QDir(transfer::ExportTempPath()).removeRecursively();
 }
 
 TEST_F(ReplaceFailureMessage, ATemplateThatCannotBeBackedUpIsNamed) {
