@@ -13,6 +13,8 @@
 #include "core/LinkedFields.h"
 #include "core/TaxForms.h"
 
+#include <QStringList>
+
 namespace canton::ow {
 namespace {
 
@@ -54,8 +56,6 @@ constexpr LinkLine kLines[] = {
     {"SRA", A, kNone, false, 2, KL, kNoTab, KO, "N057"},
     {"SRA", A, K, false, 0, KL, kNoTab, kLocked, "N060 N067 N078"},
     {"SRA", A, "BT0 BTB¦BT1 BTB¦BT2 BTB¦BT3 BTB", false, 21, KL, kNoTab, KO, "N071"},
-    {"SRA", A, "ABA ABB¦AB1 ABB¦AB2 ABB¦AB3 ABB¦AB4 ABB¦AB5 ABB¦AB6 ABB¦AB7 ABB¦AB8 ABB¦AB9 ABB", false, 22, KL, kNoTab, KO,
-     "N007"},
     {"SRA", A, K, false, 0, KL, kNoTab, kLocked, "N002+3*18"},
     {"SRA", A, kNone, false, 23, KL, kNoTab, KO, "N024+3*7", 0, 1},
 
@@ -109,12 +109,28 @@ void propertyBlocks() {
   }
 }
 
+// The segment accounts' participation income comes from page B of every participations sheet
+// (ABA, AB1 to AB9) the catalogue holds: the later sheets exist only as far as the program's
+// count of continuation sheets goes.
+void participationIncome() {
+  QStringList sources;
+  for (int sheet = 0; sheet <= 9; ++sheet) {
+    const QString key = (sheet == 0 ? QStringLiteral("ABA") : QStringLiteral("AB%1").arg(sheet)) + QStringLiteral(" ABB");
+    if (sheet == 0 || core::gTaxForms().Item(key)) sources << key;
+  }
+  try {
+    core::gLinkedFields().Add(QStringLiteral("N007"), sources.join(QChar(0xA6)), QString(), 22, 1, true, 0, 0, true, 0);
+  } catch (const core::Error&) {
+  }
+}
+
 }  // namespace
 
 void OwCantonLayer::MakeLinkedFields(const QString& pageCode, bool isMainForm) {
   core::resetLinkedFields();
   const bool listed = AddTableLinks(kLines, pageCode, true);
   if (pageCode == QLatin1String("BLA")) propertyBlocks();
+  else if (pageCode == QLatin1String("SRA")) participationIncome();
   else if (!listed) core::federalForms().DefineFederalLinkedFields(pageCode, isMainForm);
 }
 

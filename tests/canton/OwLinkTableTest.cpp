@@ -8,6 +8,7 @@
 
 #include "canton/ow/OwBusinessYearDialog.h"
 #include "core/LinkedFields.h"
+#include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "forms/PageGlobals.h"
 #include "forms/PageSchedules.h"
@@ -146,6 +147,17 @@ TEST_F(OwLinkTable, EachSheetOfFormTwelveLinksItsBlocksToThreePropertySheets) {
     canton_testing::expectLinkRow(core::gLinkedFields(), {"A003", QStringLiteral("KUNDEN"), "KUNDENSTAMM", 0, true, 0, false});
     EXPECT_EQ(core::gLinkedFields().Count(), 4 + 6);
   }
+}
+
+// The segment accounts take their participation income from every participations sheet the
+// catalogue holds; the later sheets come with the count of continuation sheets.
+TEST_F(OwLinkTable, TheParticipationIncomeNamesTheSheetsOfTheCatalogue) {
+  open("SRA SRA");
+  canton_testing::expectLinkRow(core::gLinkedFields(), {"N007", QStringLiteral("ABA ABB"), "", 22, true, 0, true});
+  for (const char* key : {"AB1 ABB", "AB2 ABB", "AB5 ABA"}) core::gTaxForms().Add(QLatin1String(key));
+  open("SRA SRA");
+  canton_testing::expectLinkRow(core::gLinkedFields(),
+                                {"N007", QStringLiteral("ABA ABB¦AB1 ABB¦AB2 ABB"), "", 22, true, 0, true});
 }
 
 TEST_F(OwLinkTable, TheDebtsPageHasNoLinksAndOtherPagesTakeTheFederalOnes) {

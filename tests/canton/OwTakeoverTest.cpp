@@ -147,15 +147,15 @@ TEST_F(OwTakeoverTest, TheFirstSheetCarriesItsSeriesAndTheDebtAmountsFollowTheBo
 }
 
 // The lists keep their lines: the securities without last year's figures, the debts without
-// their amounts (columns 3 and 6) unless "Schuldbetrag übernehmen" is ticked, then without the
-// interest (column 5); the pages are stored empty.
+// last year's interest (column 5) and, unless "Schuldbetrag übernehmen" is ticked, without their
+// amounts (column 3); the pages are stored empty.
 TEST_F(OwTakeoverTest, TheListsCarryTheirSchedulesByTheirMasks) {
   const QString row5 = QStringLiteral("c1\tc2\tc3\tc4\tc5");
   const QString row6 = QStringLiteral("c1\tc2\tc3\tc4\tc5\tc6");
   const struct {
     bool ticked;
     const char* debts;
-  } boxes[] = {{true, "c1\tc2\tc3\tc4\t"}, {false, "c1\tc2\t\tc4\tc5"}};
+  } boxes[] = {{true, "c1\tc2\tc3\tc4\t"}, {false, "c1\tc2\t\tc4\t"}};
   for (const auto& box : boxes) {
     SCOPED_TRACE(box.ticked);
     for (const char* key : {"WJ0WJBVA007", "WJ0WJBVA047"}) oldSchedule(QLatin1String(key), {row5});
