@@ -60,6 +60,11 @@ void LesenFormBC() {
   SwitchOnEmpty(core::VD(), 0, 0, 0);
 }
 
+void LesenFormMM() {
+  SwitchOnEmpty(core::VD(), 0, 0, 0);
+  PrintPlaceAndDate(core::VA()(0, 8));
+}
+
 void ReadBlankSwitchesAndPlaceDateLine15() {
   SwitchOnBlank(core::VD(), 0, 0, 1);
   PrintPlaceAndDate(core::VA()(0, 15));

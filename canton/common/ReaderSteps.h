@@ -37,6 +37,10 @@ void LesenFormBU();
 // the loaded form becomes "1" when empty; the place-and-date line goes to text value 10 of
 // page A.
 void LesenFormBC();
+// The read step of the combined data sheet (FL, shared by later builds): hidden value 0 of
+// page A of the loaded form becomes "1" when empty; the place-and-date line goes to text
+// value 8 of page A.
+void LesenFormMM();
 // The read step of the power of attorney of the SG build, shared by later builds: hidden
 // values 0 and 1 of page A of the loaded form become "1" when blank; the place-and-date line
 // goes to text value 15 of page A.

@@ -98,9 +98,11 @@ void TakeoverWalk::carrySheet(const TakeoverForm& form, const QString& sheet, bo
   core::ValueArrays& fresh = core::valueStore().pages;
   core::ValueArrays& old = services_.oldArrays();
   if (form.clearEachSheet || first) fresh.clear();
-  if (form.read == TakeoverRead::Always || services_.Form_Erfasst(sheet, QStringLiteral("A---"), oldId_)) {
+  if (form.read == TakeoverRead::Always || services_.Form_Erfasst(sheet, form.pages, oldId_)) {
     services_.LesenDBAlt(sheet, form.pages, oldId_);
     for (const TakeoverCopy& copy : form.copies) at(fresh, copy.to) = at(old, copy.from);
+    if (!form.debtCopies.empty() && services_.Checkbox(2))
+      for (const TakeoverCopy& copy : form.debtCopies) at(fresh, copy.to) = at(old, copy.from);
     for (const TakeoverField& field : form.nextYear) at(fresh, field) = services_.NextYear(at(fresh, field));
     for (const TakeoverDifferenceFlag& flag : form.differenceFlags)
       at(fresh, flag.flag) = at(fresh, flag.first) != at(fresh, flag.second) ? QStringLiteral("0") : QString();

@@ -47,8 +47,8 @@ struct TakeoverSchedule {
   QString permutation;
 };
 
-// How a form's old sheets are read: always, or only when the old return has a state for the
-// sheet's page A (a sheet without one is stored empty).
+// How a form's old sheets are read: always, or only when the old return has a state for one
+// of the sheet's pages (a sheet without one is stored empty).
 enum class TakeoverRead { Always, WhenCaptured };
 
 // One form routine: its sheets (groups), page mask and form code, the code its failure is
@@ -63,6 +63,8 @@ struct TakeoverForm {
   bool clearEachSheet = true;
   bool savePages = true;
   std::vector<TakeoverCopy> copies;
+  // Copies made only when "Schuldbetrag übernehmen" is ticked (the debt amounts).
+  std::vector<TakeoverCopy> debtCopies;
   std::vector<TakeoverField> nextYear;
   std::vector<TakeoverDifferenceFlag> differenceFlags;
   std::vector<TakeoverSchedule> schedules;

@@ -21,6 +21,7 @@
 #include "canton/lu/LuBarcodeXml.h"
 #include "canton/lu/LuCantonLayer.h"
 #include "canton/lu/LuFirmenBerechnung.h"
+#include "canton/ow/OwCantonLayer.h"
 #include "canton/sh/ShBarcodeXml.h"
 #include "canton/sh/ShCantonLayer.h"
 #include "canton/sh/ShFirmenBerechnung.h"
@@ -50,6 +51,8 @@
 #include "tools/demodata/DemoLucerneForms.h"
 #include "tools/demodata/DemoLucernePreviousYear.h"
 #include "tools/demodata/DemoLucerneReturn.h"
+#include "tools/demodata/DemoObwaldenPreviousYear.h"
+#include "tools/demodata/DemoObwaldenReturn.h"
 #include "tools/demodata/DemoPreviousYear.h"
 #include "tools/demodata/DemoSchaffhausenPreviousYear.h"
 #include "tools/demodata/DemoSchaffhausenReturn.h"
@@ -545,6 +548,30 @@ inline const BuildRow kBuilds[] = {
      // Its main return builds no hand-over record before the build's main return calculation.
      .handOverPages = "",
      .screenshotPages = {"GHS GHB", "E40 E4A"}},
+    // The build prints Aztec symbols, PDF417 is off; their content, the calculations and the
+    // tax computation window come with "OW calculations, tax computation window and the Aztec
+    // barcode", until then no page carries a symbol and the main return computes nothing.
+    {.kanton = "OW",
+     .layer = makeLayer<canton::ow::OwCantonLayer>,
+     .identity = canton::ow::obwaldenIdentity,
+     .sprachwahl = 1,
+     .demoReturn = demodata::kSarnaheimReturn,
+     .previousYearReturn = demodata::kOwPreviousYearReturn,
+     .formLanguage = 0,
+     .somePages = {"GHA", "GHD", "VJA", "VJD", "WJA", "WJB", "BTA", "BTD", "VKA", "SRA", "SRB", "FRA", "BLA", "ABB", "BCA",
+                   "KKD", "NAA", "LAA"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .mainReturnComputes = false,
+     .definitionsFile = "OW/OW15J.xml",
+     .pagesAtLeast = 60,
+     .stored = {"GHS GHB", "N000", "180'000.00"},
+     .masterData = {"GHS GHA", "A001", "941"},
+     .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
+     .tableLine = {"BT0 BTA", "A000", 0, 0, 2},
+     // Its main return builds no hand-over record before the build's calculations.
+     .handOverPages = "",
+     .carriedType = 181,
+     .screenshotPages = {"GHS GHB"}},
 };
 
 // The rows for which the predicate holds, in table order.

@@ -184,11 +184,11 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 26u);
+    ASSERT_EQ(listed.rows.size(), 27u);
     const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU", "LU", "SO",
-                                 "SO", "SO", "FL", "BS", "BS", "BS", "ZH", "ZH", "ZH", "SH", "ZG", "SH", "BL", "ZG"};
-    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34};
-    for (int i = 0; i < 26; ++i) {
+                                 "SO", "SO", "FL", "BS", "BS", "BS", "ZH", "ZH", "ZH", "SH", "ZG", "SH", "BL", "ZG", "OW"};
+    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34, 41};
+    for (int i = 0; i < 27; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), ids[i]);
       EXPECT_EQ(row.at(2).toString(), cantons.at(i));
@@ -223,11 +223,13 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(30)), QStringLiteral("Rheinhalde Präzisionstechnik AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(31)), QStringLiteral("Rossmatt Apparatebau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(32)), QStringLiteral("Birsmatt Laborbedarf AG"));
-  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Turnverein Seehalden"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(33)), QStringLiteral("Turnverein Seehalden"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(34)), QStringLiteral("Sarnaheim Holzbau AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Melchtal-Au Baustoffe AG"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt, a
-  // Zurich, a Schaffhausen and a Zug one, which the carry-over offers.
+  // Zurich, a Schaffhausen, a Zug and an Obwalden one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
-  ASSERT_EQ(lastYear.rows.size(), 8u);
+  ASSERT_EQ(lastYear.rows.size(), 9u);
   EXPECT_EQ(lastYear.rows.at(0).at(0).toInt(), 7);
   EXPECT_EQ(lastYear.rows.at(1).at(0).toInt(), 16);
   EXPECT_EQ(lastYear.rows.at(1).at(2).toString(), QStringLiteral("GR"));
@@ -243,6 +245,8 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(lastYear.rows.at(6).at(2).toString(), QStringLiteral("SH"));
   EXPECT_EQ(lastYear.rows.at(7).at(0).toInt(), 32);
   EXPECT_EQ(lastYear.rows.at(7).at(2).toString(), QStringLiteral("ZG"));
+  EXPECT_EQ(lastYear.rows.at(8).at(0).toInt(), 42);
+  EXPECT_EQ(lastYear.rows.at(8).at(2).toString(), QStringLiteral("OW"));
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -334,7 +338,7 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 40);
+  ASSERT_EQ(ids.size(), 43);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -349,7 +353,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 34u);
+    ASSERT_EQ(seeds.size(), 36u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -371,7 +375,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -419,7 +423,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 34 + 34 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 36 + 36 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

@@ -1,0 +1,6 @@
+#include "canton/common/StartBuild.h"
+#include "canton/ow/OwCantonLayer.h"
+
+int main(int argc, char* argv[]) {
+  return canton::RunBuild(argc, argv, canton::ow::obwaldenIdentity(), std::make_unique<canton::ow::OwCantonLayer>());
+}

@@ -1,0 +1,196 @@
+// The business-years dialog of the Obwalden main return's field 23 on page 2, with the real
+// dialog frame on the main return's arrays: what it shows from the stored state, how edits and
+// the on/off combo recompute, what OK stores (the switch alone at the field's hidden value, the
+// days only while it is on, no amount), and that cancel and OK without an open page store
+// nothing.
+#include "canton/ow/OwBusinessYearDialog.h"
+
+#include "clients/ReturnHooks.h"
+#include "core/CantonLayer.h"
+#include "core/Projekt.h"
+#include "core/SkinnedButton.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+#include "tests/support/CoreFixture.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using canton::ow::DLGGJVN023_1;
+
+constexpr int kB = 1;
+// The link flag of field 23 on page 2.
+constexpr std::int16_t kSwitch = 3;
+
+class RecordingLayer final : public core::CantonLayer {
+ public:
+  explicit RecordingLayer(QStringList& log) : calls(log) {}
+  void KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) override {
+    calls << QStringLiteral("KantonKalk(%1,%2,%3,%4)").arg(drawOnlyFields).arg(refresh).arg(noRedraw).arg(formCode);
+  }
+  QStringList& calls;
+};
+
+class RecordingPage final : public clients::PageWindow {
+ public:
+  explicit RecordingPage(QStringList& log) : calls(log) {}
+  void LinkedFieldsAdaptVD(bool isGH, std::int16_t selVD, std::int16_t bit, std::int16_t page, bool clearing) override {
+    calls << QStringLiteral("AdaptVD(%1,%2,%3,%4,%5)").arg(isGH).arg(selVD).arg(bit).arg(page).arg(clearing);
+  }
+  void LinkedFieldsColorChange() override { calls << QStringLiteral("ColorChange"); }
+  QStringList& calls;
+};
+
+class OwBusinessYears : public testing_support::CoreFixture {
+ protected:
+  void SetUp() override {
+    CoreFixture::SetUp();
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml")));
+    core::gProjekt().Sprachwahl = 1;
+    core::gProjekt().Pfad = dir();
+    previous_ = core::setCantonLayer(std::make_unique<RecordingLayer>(calls));
+    clients::returnHooks().pageWindow = std::make_shared<RecordingPage>(calls);
+    core::TaxForm& page = core::gTaxForm();
+    page.IsGH = true;
+    page.page = QStringLiteral("B");
+    page.SelVD = kSwitch;
+    core::gProjekt().FB = true;
+  }
+  void TearDown() override {
+    clients::resetReturnHooks();
+    core::setCantonLayer(std::move(previous_));
+    CoreFixture::TearDown();
+  }
+  static QString& hidden(int index) { return core::valueStore().mainForm.VD(kB, index); }
+  static QStringList shown(const DLGGJVN023_1& d) {
+    return {d.SE(0).text(), d.SE152().text(), d.SE(3).text(), d.SETotal(0).text()};
+  }
+
+  QStringList calls;
+
+ private:
+  std::unique_ptr<core::CantonLayer> previous_;
+};
+
+TEST_F(OwBusinessYears, LoadShowsTheProfitTheStoredDaysAndTheSwitch) {
+  const struct {
+    const char* profit;
+    const char* days;
+    const char* on;
+    QStringList expected;  // profit, days, rate-setting amount, total
+  } cases[] = {
+      {"100", "180", "1", {"100", "180", "200", "200"}},
+      {"100", "180", "0", {"100", "180", "200", ""}},
+      {"100", "361", "1", {"100", "361", "99", "99"}},
+      {"-100", "361", "1", {"-100", "361", "-100", "-100"}},
+      {"50000", "", "1", {"50000", "360", "50000", "50000"}},
+      {"50000", "0", "1", {"50000", "360", "50000", "50000"}},
+      {"50000", "Tage", "x", {"50000", "360", "50000", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.profit) + " / " + c.days + " / " + c.on);
+    core::valueStore().mainForm.VR(kB, 3) = QLatin1String(c.profit);
+    hidden(152) = QLatin1String(c.days);
+    hidden(kSwitch) = QLatin1String(c.on);
+    DLGGJVN023_1 dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Geschäftsjahre"));
+    EXPECT_EQ(dialog.SSDBCombo1().currentText(), QLatin1String(c.on) == QLatin1String("1") ? "Einschalten" : "Ausschalten");
+    EXPECT_EQ(dialog.SSDBCombo1().count(), 2);
+    EXPECT_EQ(shown(dialog), c.expected);
+    EXPECT_EQ(dialog.cmdOKEnd(2).text(), QStringLiteral("Abbrechen"));
+  }
+  EXPECT_TRUE(calls.isEmpty());
+}
+
+// Typing into the profit or the days recomputes; days emptied or typed as 0 become a full
+// year, text that is no number counts as 0; the combo switches the total.
+TEST_F(OwBusinessYears, EditsAndTheComboRecompute) {
+  core::valueStore().mainForm.VR(kB, 3) = QStringLiteral("100");
+  hidden(kSwitch) = QStringLiteral("1");
+  DLGGJVN023_1 dialog;
+  dialog.SE152().clear();
+  QTest::keyClicks(&dialog.SE152(), QStringLiteral("180"));
+  EXPECT_EQ(shown(dialog), (QStringList{"100", "180", "200", "200"}));
+  dialog.SE(0).clear();
+  QTest::keyClicks(&dialog.SE(0), QStringLiteral("9000"));
+  EXPECT_EQ(shown(dialog), (QStringList{"9000", "180", "18000", "18000"}));
+  dialog.SE152().selectAll();
+  QTest::keyClick(&dialog.SE152(), Qt::Key_Backspace);
+  EXPECT_EQ(dialog.SE152().text(), QStringLiteral("360"));
+  EXPECT_EQ(dialog.SE(3).text(), QStringLiteral("9000"));
+  dialog.SE(0).selectAll();
+  QTest::keyClicks(&dialog.SE(0), QStringLiteral("viel"));
+  EXPECT_EQ(dialog.SE(3).text(), QString());
+  dialog.SE(0).setText(QStringLiteral("720"));
+  dialog.Ueb_Kalk();
+  dialog.chooseTransfer(QStringLiteral("Ausschalten"));
+  EXPECT_EQ(dialog.mintUebergabe(), 0);
+  EXPECT_EQ(shown(dialog), (QStringList{"720", "360", "720", ""}));
+  dialog.chooseTransfer(QStringLiteral("Einschalten"));
+  EXPECT_EQ(dialog.SETotal(0).text(), QStringLiteral("720"));
+  EXPECT_TRUE(calls.isEmpty());
+}
+
+// OK writes the switch into the field's hidden value alone, the days only while it is on, no
+// amount; then the open form is recomputed and the link colours follow the main return's flag.
+TEST_F(OwBusinessYears, OkStoresTheSwitchAndWhileOnTheDaysAndRecomputes) {
+  const struct {
+    const char* choice;
+    const char* stored;
+    const char* days;
+  } cases[] = {{"Einschalten", "1", "180"}, {"Ausschalten", "0", "90"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.choice);
+    calls.clear();
+    core::valueStore().gMainFormChanged = false;
+    core::valueStore().mainForm.VR(kB, 3) = QStringLiteral("100");
+    core::valueStore().mainForm.VN(kB, 23) = QStringLiteral("77");
+    hidden(kSwitch) = QStringLiteral("1");
+    hidden(kSwitch + 1) = QStringLiteral("1");
+    hidden(152) = QStringLiteral("90");
+    DLGGJVN023_1 dialog;
+    dialog.SE152().setText(QStringLiteral(" 180 "));
+    dialog.chooseTransfer(QLatin1String(c.choice));
+    dialog.cmdOKEnd(1).click();
+    EXPECT_EQ(hidden(kSwitch), QLatin1String(c.stored));
+    EXPECT_EQ(hidden(kSwitch + 1), QStringLiteral("1")) << "the next flag belongs to another field";
+    EXPECT_EQ(hidden(152), QLatin1String(c.days));
+    EXPECT_EQ(core::valueStore().mainForm.VN(kB, 23), QStringLiteral("77")) << "the dialog writes no amount";
+    EXPECT_EQ(calls, (QStringList{"KantonKalk(0,1,0,)", "AdaptVD(1,3,1,1,0)", "ColorChange"}));
+    EXPECT_TRUE(core::valueStore().gMainFormChanged);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  }
+}
+
+TEST_F(OwBusinessYears, CancelAndOkWithoutAnOpenPageWriteNothing) {
+  core::valueStore().mainForm.VR(kB, 3) = QStringLiteral("100");
+  hidden(kSwitch) = QStringLiteral("0");
+  hidden(152) = QStringLiteral("300");
+  {
+    DLGGJVN023_1 dialog;
+    dialog.SE152().setText(QStringLiteral("180"));
+    dialog.chooseTransfer(QStringLiteral("Einschalten"));
+    dialog.cmdOKEnd(2).click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  }
+  EXPECT_EQ(hidden(152), QStringLiteral("300"));
+  EXPECT_EQ(hidden(kSwitch), QStringLiteral("0"));
+  core::gProjekt().FB = false;
+  DLGGJVN023_1 dialog;
+  dialog.SE152().setText(QStringLiteral("180"));
+  dialog.chooseTransfer(QStringLiteral("Einschalten"));
+  dialog.cmdOKEnd(1).click();
+  EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(hidden(152), QStringLiteral("300"));
+  EXPECT_EQ(hidden(kSwitch), QStringLiteral("0"));
+  EXPECT_TRUE(calls.isEmpty());
+  EXPECT_FALSE(core::valueStore().gMainFormChanged);
+}
+
+}  // namespace
