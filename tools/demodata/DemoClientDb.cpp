@@ -126,6 +126,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
   std::vector<FormSeed> shPages;
   std::vector<FormSeed> zgPages;
   std::vector<FormSeed> blPages;
+  std::vector<FormSeed> tiPages;
   try {
     if (returnPages) pages = loadFormSeeds(formSeeds);
     if (returnPages) grPages = loadFormSeeds(grFormSeeds);
@@ -137,6 +138,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
     if (returnPages) shPages = loadFormSeeds(shFormSeeds);
     if (returnPages) zgPages = loadFormSeeds(zgFormSeeds);
     if (returnPages) blPages = loadFormSeeds(blFormSeeds);
+    if (returnPages) tiPages = loadFormSeeds(kTiFormSeedFolder);
     if (auto db = createDemoClientDb(made); !db.ok()) return db.error().description();
   } catch (const SeedError& error) {
     return QString::fromStdString(error.what());
@@ -175,6 +177,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
     if (auto failure = writeShDemoReturnPages(work.path(), shPages)) return failure;
     if (auto failure = writeZgDemoReturnPages(work.path(), zgPages)) return failure;
     if (auto failure = writeBlDemoReturnPages(work.path(), blPages)) return failure;
+    if (auto failure = writeTiDemoReturnPages(work.path(), tiPages)) return failure;
     if (auto failure = writeDemoPreviousYearPages(work.path())) return failure;
     if (auto failure = writeGrDemoPreviousYearPages(work.path())) return failure;
     if (auto failure = writeSoDemoPreviousYearPages(work.path())) return failure;
@@ -185,7 +188,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
     if (auto failure = writeShDemoPreviousYearPages(work.path())) return failure;
     for (const QString& formData : {QStringLiteral("GE/GE15J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("SO/SO15J.MDB"),
                                     QStringLiteral("LU/LU15J.MDB"), QStringLiteral("FL/FL15J.MDB"), QStringLiteral("BS/BS15J.MDB"), QStringLiteral("ZH/ZH15J.MDB"),
-                                    QStringLiteral("SH/SH15J.MDB"), QStringLiteral("ZG/ZG15J.MDB"), QStringLiteral("BL/BL15J.MDB"),
+                                    QStringLiteral("SH/SH15J.MDB"), QStringLiteral("ZG/ZG15J.MDB"), QStringLiteral("BL/BL15J.MDB"), QStringLiteral("TI/TI15J.MDB"),
                                     QStringLiteral("GE/GE14J.MDB"), QStringLiteral("GR/GR14J.MDB"), QStringLiteral("SO/SO14J.MDB"), QStringLiteral("LU/LU14J.MDB"),
                                     QStringLiteral("BS/BS14J.MDB"), QStringLiteral("ZH/ZH14J.MDB"), QStringLiteral("ZG/ZG14J.MDB"),
                                     QStringLiteral("SH/SH14J.MDB")}) {
