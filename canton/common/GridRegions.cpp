@@ -3,7 +3,9 @@
 #include "canton/common/CantonServicesImpl.h"
 #include "core/FederalForms.h"
 #include "core/TaxForms.h"
+#include "forms/Eingaben.h"
 #include "forms/Grids.h"
+#include "forms/PageCurrentField.h"
 
 namespace canton {
 namespace {
@@ -47,6 +49,23 @@ const GridRegion* SetGridRegions(const QHash<QString, GridRegion>& table, const 
 void SetGridRegion(const std::optional<GridRegion>& region) {
   forms::Grids& grids = freshGrids();
   if (region) apply(grids, *region);
+}
+
+bool SetFocusedGridRegion(const FocusedRegionTable& table, const QString& pageCode) {
+  const auto rows = table.constFind(pageCode.isEmpty() ? openPageCode() : pageCode);
+  if (rows == table.constEnd()) return false;
+  forms::Grids& grids = freshGrids();
+  const forms::Eingaben* field = forms::currentField();
+  if (field == nullptr) return true;
+  const bool text = field->Name == QLatin1String("VA");
+  const bool numeric = field->Name == QLatin1String("VN");
+  for (const FocusedRegion& row : *rows) {
+    const bool matches = row.otherwise || (text && row.va.holds(field->Index)) || (numeric && row.vn.holds(field->Index));
+    if (!matches) continue;
+    if (row.region) apply(grids, *row.region);
+    return true;
+  }
+  return true;
 }
 
 void SetOpenPageFederalGridRegions() {

@@ -28,6 +28,7 @@
 #include "canton/so/SoBarcodeRecords.h"
 #include "canton/so/SoBarcodeXml.h"
 #include "canton/so/SoCantonLayer.h"
+#include "canton/ti/TiCantonLayer.h"
 #include "canton/so/SoFirmenBerechnung.h"
 #include "canton/zg/ZgCantonLayer.h"
 #include "canton/zg/ZgFirmenBerechnung.h"
@@ -60,6 +61,7 @@
 #include "tools/demodata/DemoSolothurnPreviousYear.h"
 #include "tools/demodata/DemoSolothurnReturn.h"
 #include "tools/demodata/DemoSolothurnSheets.h"
+#include "tools/demodata/DemoTicinoReturn.h"
 #include "tools/demodata/DemoZugAssociation.h"
 #include "tools/demodata/DemoZugPreviousYear.h"
 #include "tools/demodata/DemoZugReturn.h"
@@ -572,6 +574,34 @@ inline const BuildRow kBuilds[] = {
      .handOverPages = "",
      .carriedType = 181,
      .screenshotPages = {"GHS GHB"}},
+    // Italian forms; PDF417 is switched on but no Ticino page carries a canton symbol. Its
+    // forms compute with "TI main return, tax computation window, profit allocation dialog and
+    // the previous-year takeover" and "TI Modulo B and C, the partnership questionnaire and the
+    // Allegati 1–9", which also bring the company computation window.
+    {.kanton = "TI",
+     .layer = makeLayer<canton::ti::TiCantonLayer>,
+     .identity = canton::ti::ticinoIdentity,
+     .sprachwahl = 3,
+     .demoReturn = demodata::kCastagnetoReturn,
+     .formLanguage = 2,
+     .pdf417WithoutSymbols = true,
+     // Ticino keeps guided input.
+     .noAssistent = false,
+     .somePages = {"GHA", "GHD", "GMA", "GMD", "VJA", "VJC", "COA", "COD", "WJA", "WJB", "AMA", "AMB", "B2A", "B2B", "SAA",
+                   "SAB", "DSA", "BLA", "BLB", "LAA", "AWA", "RVA"},
+     // Allegato 3's reader switches on Allegato 4's first flag on every sheet; the sheets A01 to
+     // A07 have no page B, so it is set in memory and never stored.
+     .switchesBeyondPages = {"AM"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD", "GMA", "GMB", "GMC", "GMD", "VJA", "VJB", "VJC", "VJD"},
+     .mainReturnComputes = false,
+     .definitionsFile = "TI/TI15J2.xml",
+     .pagesAtLeast = 60,
+     .stored = {"GHS GHB", "N000", "180'000.00"},
+     .masterData = {"GHS GHA", "A011", "937"},
+     .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
+     // Its main return builds no hand-over record before the build's main return calculation.
+     .handOverPages = "",
+     .screenshotPages = {"B00 B2A", "WJV WJB"}},
 };
 
 // The rows for which the predicate holds, in table order.

@@ -18,6 +18,7 @@
 #include "tests/platform/DatabaseFixture.h"
 #include "tests/support/CoreFixture.h"
 #include "canton/bl/BlCantonLayer.h"
+#include "canton/ti/TiCantonLayer.h"
 #include "canton/zg/ZgCantonLayer.h"
 #include "canton/zh/ZhCantonLayer.h"
 #include "tools/demodata/DemoClientDb.h"
@@ -353,6 +354,37 @@ TEST_F(DemoFormSeeds, TheBaselLandschaftSeedsFollowTheirCatalogueAndTheProvision
   EXPECT_EQ(provisions.VN(0, 0), QStringLiteral("10"));
   EXPECT_EQ(provisions.VA(0, 5), QStringLiteral("Delkredere"));
   EXPECT_EQ(provisions.VN(0, 6), QStringLiteral("40000"));
+  core::resetFormRecordsets();
+  core::setFormDataDatabase({});
+  core::setCantonLayer(nullptr);
+}
+
+// The Ticino company's Modulo A lands in TI/TI15J.MDB, read and saved through the Ticino layer:
+// the seeded master data and profit, the links of a new return switched on (GHC's first flag
+// is no link and stays empty) and the pages' state of a save; the main return leaves no record
+// before its calculation.
+TEST_F(DemoFormSeeds, TheTicinoMainReturnIsSavedThroughItsLayer) {
+  const QString folder = dir() + QStringLiteral("demo-data");
+  ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
+  auto db = must(platform::Database::open(folder + QStringLiteral("/TI/TI15J.MDB")));
+  core::setFormDataDatabase([&db] { return &db; });
+  core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(demodata::kCastagnetoReturn));
+  must(core::OpenFormRecordsets(db, demodata::kCastagnetoReturn));
+  core::setCantonLayer(std::make_unique<canton::ti::TiCantonLayer>());
+  core::cantonLayer().MakeTaxForms(QStringLiteral("GHS GHA"), QString(), 0);
+  core::LesenDB(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
+  const core::ValueArrays& main = core::valueStore().mainForm;
+  EXPECT_EQ(main.VA(0, 1), QStringLiteral("Castagneto Meccanica SA"));
+  EXPECT_EQ(main.VA(0, 11), QStringLiteral("937"));
+  EXPECT_EQ(main.VN(1, 0), QStringLiteral("180000"));
+  EXPECT_EQ(main.VN(2, 0), QStringLiteral("500000"));
+  EXPECT_EQ(main.VD(1, 33), QStringLiteral("1"));
+  EXPECT_EQ(main.VD(3, 9), QStringLiteral("1"));
+  EXPECT_EQ(main.VD(2, 0), QString());
+  for (const char* letter : {"A", "D"})
+    EXPECT_TRUE(must(core::ReadRecForm(QLatin1String(letter), QStringLiteral("GHS"), QStringLiteral("ZUSTAND"))).startsWith("E "))
+        << letter;
+  EXPECT_EQ(must(core::ReadRecForm(QStringLiteral("A"), QStringLiteral("GHS"), QStringLiteral("UEBERGABE"))), QString());
   core::resetFormRecordsets();
   core::setFormDataDatabase({});
   core::setCantonLayer(nullptr);

@@ -129,6 +129,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
   std::vector<FormSeed> zgPages;
   std::vector<FormSeed> blPages;
   std::vector<FormSeed> owPages;
+  std::vector<FormSeed> tiPages;
   try {
     if (returnPages) pages = loadFormSeeds(formSeeds);
     if (returnPages) grPages = loadFormSeeds(grFormSeeds);
@@ -141,6 +142,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
     if (returnPages) zgPages = loadFormSeeds(zgFormSeeds);
     if (returnPages) blPages = loadFormSeeds(blFormSeeds);
     if (returnPages) owPages = loadFormSeeds(owFormSeeds);
+    if (returnPages) tiPages = loadFormSeeds(kTiFormSeedFolder);
     if (auto db = createDemoClientDb(made); !db.ok()) return db.error().description();
   } catch (const SeedError& error) {
     return QString::fromStdString(error.what());
@@ -180,6 +182,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
     if (auto failure = writeZgDemoReturnPages(work.path(), zgPages)) return failure;
     if (auto failure = writeBlDemoReturnPages(work.path(), blPages)) return failure;
     if (auto failure = writeOwDemoReturnPages(work.path(), owPages)) return failure;
+    if (auto failure = writeTiDemoReturnPages(work.path(), tiPages)) return failure;
     if (auto failure = writeDemoPreviousYearPages(work.path())) return failure;
     if (auto failure = writeGrDemoPreviousYearPages(work.path())) return failure;
     if (auto failure = writeSoDemoPreviousYearPages(work.path())) return failure;
@@ -192,6 +195,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
     for (const QString& formData : {QStringLiteral("GE/GE15J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("SO/SO15J.MDB"),
                                     QStringLiteral("LU/LU15J.MDB"), QStringLiteral("FL/FL15J.MDB"), QStringLiteral("BS/BS15J.MDB"), QStringLiteral("ZH/ZH15J.MDB"),
                                     QStringLiteral("SH/SH15J.MDB"), QStringLiteral("ZG/ZG15J.MDB"), QStringLiteral("BL/BL15J.MDB"), QStringLiteral("OW/OW15J.MDB"),
+                                    QStringLiteral("TI/TI15J.MDB"),
                                     QStringLiteral("GE/GE14J.MDB"), QStringLiteral("GR/GR14J.MDB"), QStringLiteral("SO/SO14J.MDB"), QStringLiteral("LU/LU14J.MDB"),
                                     QStringLiteral("BS/BS14J.MDB"), QStringLiteral("ZH/ZH14J.MDB"), QStringLiteral("ZG/ZG14J.MDB"),
                                     QStringLiteral("SH/SH14J.MDB"), QStringLiteral("OW/OW14J.MDB")}) {

@@ -10,6 +10,7 @@
 #include "tools/demodata/DemoSolothurnReturn.h"
 #include "tools/demodata/DemoBaselLandReturn.h"
 #include "tools/demodata/DemoObwaldenReturn.h"
+#include "tools/demodata/DemoTicinoReturn.h"
 #include "tools/demodata/DemoZugReturn.h"
 #include "tools/demodata/DemoZurichReturn.h"
 #include "tools/demodata/FormSeeds.h"
@@ -48,7 +49,8 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path);
 // Schaffhausen one holding those of Randenblick Werkzeugbau AG seeded in `shFormSeeds`, the Zug
 // one holding those of Lorzenau Handels AG seeded in `zgFormSeeds`, the Basel-Landschaft one
 // holding those of Birsmatt Laborbedarf AG seeded in `blFormSeeds`, the Obwalden one holding
-// those of Sarnaheim Holzbau AG seeded in `owFormSeeds`, the
+// those of Sarnaheim Holzbau AG seeded in `owFormSeeds`, the Ticino one holding
+// those of Castagneto Meccanica SA (DemoTicinoReturn.h), the
 // export file and last year's data folder of DemoTransferFiles.h;
 // without it the start-up copies the form-data database from its template. No user database:
 // it would switch user mode on. A path that exists already is refused and left untouched; a

@@ -1,5 +1,5 @@
 // gelayouts CANTON PROGRAM_DATA OUT_DIR: registers the catalogue of the canton's layer ("GE",
-// "GR", "SO", "LU", "FL", "BS", "ZH", "SH", "ZG", "BL", "OW") with the federal forms under each set of case flags that changes the pages' icons and
+// "GR", "SO", "LU", "FL", "BS", "ZH", "SH", "ZG", "BL", "OW", "TI") with the federal forms under each set of case flags that changes the pages' icons and
 // writes a plain page source (<KT>15<page code>.mmf.txt) into OUT_DIR for every page code
 // registered in any, unless PROGRAM_DATA/<KT>/BMP15_jur holds a hand-authored one; the
 // hand-authored sources are written there too. The fields named in the caption table
@@ -21,6 +21,7 @@
 #include "canton/zg/ZgCantonLayer.h"
 #include "canton/bl/BlCantonLayer.h"
 #include "canton/ow/OwCantonLayer.h"
+#include "canton/ti/TiCantonLayer.h"
 #include "canton/zh/ZhCantonLayer.h"
 #include "canton/zh/ZhFormNumbers.h"
 #include "core/Projekt.h"
@@ -149,7 +150,16 @@ std::unique_ptr<core::CantonLayer> layerOf(const QString& kanton) {
   if (kanton == QLatin1String("ZG")) return std::make_unique<canton::zg::ZgCantonLayer>();
   if (kanton == QLatin1String("BL")) return std::make_unique<canton::bl::BlCantonLayer>();
   if (kanton == QLatin1String("OW")) return std::make_unique<canton::ow::OwCantonLayer>();
+  if (kanton == QLatin1String("TI")) return std::make_unique<canton::ti::TiCantonLayer>();
   return nullptr;
+}
+
+// The language of the build's forms (the language file's selector): French in Geneva, Italian
+// in Ticino, German elsewhere.
+std::int16_t formLanguageOf(const QString& kanton) {
+  if (kanton == QLatin1String("GE")) return 2;
+  if (kanton == QLatin1String("TI")) return 3;
+  return 1;
 }
 
 // Builds the catalogue with the return kind's flags and adds its pages to the outlines.
@@ -181,7 +191,7 @@ int main(int argc, char* argv[]) {
   if (arguments.size() != 4) return fail(QStringLiteral("usage: gelayouts CANTON PROGRAM_DATA OUT_DIR"));
   const QString kanton = arguments[1];
   std::unique_ptr<core::CantonLayer> layer = layerOf(kanton);
-  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU, FL, BS, ZH, SH, ZG, BL, OW)").arg(kanton));
+  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU, FL, BS, ZH, SH, ZG, BL, OW, TI)").arg(kanton));
   const QString prefix = kanton + QStringLiteral("15");
   const QString data = QDir(arguments[2]).absolutePath() + QLatin1Char('/');
   const QDir out(arguments[3]);
@@ -192,8 +202,8 @@ int main(int argc, char* argv[]) {
   p.NatJur = QStringLiteral("J");
   p.setKanton(kanton);
   p.setYear(2015);
-  // The titles in the canton's own language: French in Geneva, German elsewhere.
-  p.Sprachwahl = kanton == QLatin1String("GE") ? 2 : 1;
+  // The titles and the shared texts in the language of the build's forms.
+  p.Sprachwahl = formLanguageOf(kanton);
   p.Pfad = data;
   core::setCantonLayer(std::move(layer));
   core::setFederalForms(std::make_unique<federal::FederalCatalogue>());

@@ -1,0 +1,6 @@
+#include "canton/common/StartBuild.h"
+#include "canton/ti/TiCantonLayer.h"
+
+int main(int argc, char* argv[]) {
+  return canton::RunBuild(argc, argv, canton::ti::ticinoIdentity(), std::make_unique<canton::ti::TiCantonLayer>());
+}
