@@ -2,6 +2,7 @@
 
 #include "clients/FelderCopy.h"
 #include "clients/ReturnHooks.h"
+#include "core/CalculationEvent.h"
 #include "core/BackgroundPanel.h"
 #include "core/CantonLayer.h"
 #include "core/Felder.h"
@@ -167,8 +168,7 @@ void frmOverwrite::cmdOkEnd_Click(int index) {
   pageWindow().LinkedFieldsAdaptVD(current.IsGH, current.SelVD, 1, page, false);
   if (current.SelFieldCols > 0 && current.SelFieldCols <= core::gFelder().Count())
     core::gFelder().Item(current.SelFieldCols).Wert = state != QLatin1String("1");
-  bool noRedraw = false;
-  core::cantonLayer().KantonKalk(false, false, noRedraw, QString());
+  core::KantonKalkShown(false, false, QStringLiteral("cmdOkEnd_Click"));
   pageWindow().LinkedFieldsColorChange();
   core::valueStore().gPageChanged = true;
   accept();

@@ -146,11 +146,16 @@ void Speichern(bool, const QString& formCode, const QString& group, const QStrin
   const Projekt& p = gProjekt();
   bool complete = true;
 
+  // A calculation given up after its error saves nothing: no half-computed page is stored.
   if (!noCalculation && gTaxForm().DBField == group) {
-    complete &= runStep([] {
+    const bool computed = runStep([] {
       bool noRedraw = true;
       cantonLayer().KantonKalk(false, false, noRedraw, QString());
     });
+    if (!computed) {
+      valueStore().gPageChanged = true;
+      return;
+    }
   }
 
   if (!valueStore().gParentFormBusy && p.FB) {

@@ -1,6 +1,8 @@
 #include "forms/Formular.h"
 
+#include "core/CalculationEvent.h"
 #include "core/CantonLayer.h"
+#include "core/Error.h"
 #include "core/FeldValues.h"
 #include "core/Felder.h"
 #include "core/FNVerh.h"
@@ -270,7 +272,13 @@ void Formular::loadValues() {
   } else {
     core::valueStore().mainForm.clear();
     canton.KantonLesen(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
-    if (!state_.bolIsGH) canton.KalkHauptformular();
+    if (!state_.bolIsGH) {
+      try {
+        canton.KalkHauptformular();
+      } catch (const core::Error& error) {
+        core::ShowCalculationError(error.number(), error.description(), QStringLiteral("KalkHauptformular"));
+      }
+    }
     window.gMainFormLoaded = true;
   }
   if (!state_.bolIsGH && form.DBField != QStringLiteral("GHS")) {
@@ -283,8 +291,7 @@ void Formular::loadValues() {
   form.curDBField = form.DBField;
   form.curPage = form.page;
   form.curPages = form.Pages;
-  bool noRedraw = false;
-  canton.KantonKalk(false, true, noRedraw, QString());
+  core::KantonKalkShown(false, true, QStringLiteral("loadValues"));
 }
 
 void Formular::Activate() {

@@ -2,6 +2,7 @@
 // current field, the field menu button and the chooser of several targets.
 #include "forms/Formular.h"
 
+#include "core/CalculationEvent.h"
 #include "core/CantonLayer.h"
 #include "core/CantonServices.h"
 #include "core/Globals.h"
@@ -166,8 +167,7 @@ void Formular::imgOptions_DblClick(int number) {
   if (!hidden.contains(option.SeitIndex, option.IndexOfVD)) return;
   QString& cell = hidden(option.SeitIndex, option.IndexOfVD);
   cell = VDText(1 - VDNumber(cell));
-  bool noRedraw = false;
-  core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
+  core::KantonKalkShown(false, true, QStringLiteral("imgOptions_DblClick"));
   LinkedFieldsAdaptVD(form.IsGH, form.SelVD, 1, state_.iPage, false);
   LinkedFieldsColorChange();
   core::valueStore().gPageChanged = true;

@@ -1,6 +1,7 @@
 // The page window's check boxes: ticking a box clears the other boxes of its group.
 #include "forms/Formular.h"
 
+#include "core/CalculationEvent.h"
 #include "core/CantonLayer.h"
 #include "core/LinkedFields.h"
 #include "core/TaxForms.h"
@@ -31,8 +32,7 @@ void Formular::Eing_Checks() {
     for (int index = range->first; index <= range->second; ++index)
       if (index != f->Index && texts.contains(state_.iPage, index)) texts(state_.iPage, index).clear();
   }
-  bool noRedraw = false;
-  core::cantonLayer().KantonKalk(true, true, noRedraw, QString());
+  core::KantonKalkShown(true, true, QStringLiteral("Eing_Checks"));
   mblnFieldChanged_ = true;
 }
 

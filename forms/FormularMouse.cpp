@@ -3,6 +3,7 @@
 // fill by double click.
 #include "forms/Formular.h"
 
+#include "core/CalculationEvent.h"
 #include "core/CantonLayer.h"
 #include "core/FeldValues.h"
 #include "core/Felder.h"
@@ -92,8 +93,7 @@ void Formular::leftButtonDown(QPointF mm, int shift) {
       return;
     }
     toggleSingleBox(*f);
-    bool noRedraw = false;
-    core::cantonLayer().KantonKalk(true, true, noRedraw, QString());
+    core::KantonKalkShown(true, true, QStringLiteral("leftButtonDown"));
     return;
   }
   if (const QString index = FindVAVN(content_->colVN, mm.x(), mm.y()); !index.isEmpty()) {
@@ -134,8 +134,7 @@ void Formular::panEnd(QPointF mm) {
   if (vScroll_->isVisible())
     vScroll_->setValue(std::clamp(static_cast<int>(std::lround(vScroll_->value() - (mm.y() - panStart_.y()))), 0, vScroll_->maximum()));
   bolNoScrollDraw_ = false;
-  bool noRedraw = false;
-  core::cantonLayer().KantonKalk(false, false, noRedraw, QString());
+  core::KantonKalkShown(false, false, QStringLiteral("panEnd"));
   mblnPanning_ = false;
   mblnPanVertical_ = false;
   resetPointer();
@@ -159,8 +158,7 @@ void Formular::testFill() {
   for (int i = 0; i <= form.AnzVA; ++i) set(arrays.VA, i, QStringLiteral("VA") + QString::number(i));
   for (int i = 0; i <= form.AnzVN; ++i) set(arrays.VN, i, QStringLiteral("1"));
   for (int i = 0; i <= form.AnzVR; ++i) set(arrays.VR, i, QString::number(i + 1000));
-  bool noRedraw = false;
-  core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
+  core::KantonKalkShown(false, true, QStringLiteral("testFill"));
   LinkedFieldsAdaptVD(state_.bolIsGH, form.SelVD, 1, row, false);
   LinkedFieldsColorChange();
   core::valueStore().gPageChanged = true;

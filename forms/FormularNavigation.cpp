@@ -2,6 +2,7 @@
 // fields' chains and the page changes along the form catalogue.
 #include "forms/Formular.h"
 
+#include "core/CalculationEvent.h"
 #include "core/CantonLayer.h"
 #include "core/ClearOnExit.h"
 #include "core/Felder.h"
@@ -160,8 +161,7 @@ void Formular::FeldClicken(const QString& strWo) {
   if (state_.mblnLoading) return;
   try {
     if (mblnFieldChanged_) {
-      bool noRedraw = false;
-      core::cantonLayer().KantonKalk(!scrolled, true, noRedraw, QString());
+      core::KantonKalkShown(!scrolled, true, QStringLiteral("FeldClicken"));
       LinkedFieldsAdapt(state_.bolIsGH, state_.iPage);
     } else if (form.FormStyle < 2) {
       Ctrl_Refresh(true);
@@ -350,8 +350,7 @@ void Formular::pageForward(bool setEntryField) {
   const core::TaxForm& open = forms.Item(*position);
   core::TaxForm& next = forms.Item(*position + 1);
   if (next.key.left(3) != open.key.left(3) || next.OnlyDruck || next.OnlyOriginalDruck) return;
-  bool noRedraw = false;
-  core::cantonLayer().KantonKalk(false, false, noRedraw, QString());
+  core::KantonKalkShown(false, false, QStringLiteral("pageForward"));
   if (setEntryField) {
     core::cantonLayer().ErsteLetzteFelder(next.Name + next.page);
     const QString& first = pageWindowState().gFirstField;

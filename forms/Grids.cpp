@@ -1,5 +1,6 @@
 #include "forms/Grids.h"
 
+#include "core/CalculationEvent.h"
 #include "core/CantonLayer.h"
 #include "core/Error.h"
 #include "core/FeldValues.h"
@@ -50,8 +51,7 @@ std::int16_t lineOf(std::int16_t index, std::int16_t first, std::int16_t count) 
 bool inside(std::int16_t index, std::int16_t first, std::int16_t last) { return index >= first && index <= last; }
 
 void recalculate() {
-  bool noRedraw = false;
-  core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
+  core::KantonKalkShown(false, true, QStringLiteral("MakeGrids"));
 }
 
 // A field index as the schedule layouts write it: three digits.

@@ -1,5 +1,6 @@
 #include "forms/frmContext.h"
 
+#include "core/CalculationEvent.h"
 #include "core/CantonLayer.h"
 #include "core/Felder.h"
 #include "core/Globals.h"
@@ -164,8 +165,7 @@ void frmContext::fieldOverwrite() {
   const core::TaxForm& form = core::gTaxForm();
   Formular* page = pageWindowState().gPageWindow;
   if (page != nullptr) page->LinkedFieldsAdaptVD(form.IsGH, form.SelVD, 1, static_cast<std::int16_t>(pageNumber()), false);
-  bool noRedraw = false;
-  core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
+  core::KantonKalkShown(false, true, QStringLiteral("fieldOverwrite"));
   if (page != nullptr) page->LinkedFieldsColorChange();
   core::valueStore().gPageChanged = true;
 }

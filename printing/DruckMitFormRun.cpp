@@ -232,7 +232,7 @@ bool DruckMitFormRunner::numberAndCheck() {
     platform::dialogs().msgBoxVLM(text("msgDrucken"), kOkOnly, QString());
     return false;
   }
-  step("Count schedules", [&] { PrintMarkedSchedules(true); });
+  step("Count schedules", [&] { PrintMarkedSchedules(true, true); });
   step("SelectPrinter", [] { SelectPrinter(StandardPrinterName()); });
   step("SetPrinterColor", [&] { SetPrinterColor(model_.options().colour); });
   frontPagesExist_ = HasMarkedPages(kMark1) || HasMarkedPages(kMark1 + 2);
@@ -336,7 +336,7 @@ bool DruckMitFormRunner::supplementsWithForms() {
   return printVariants().schedulesWithForms && model_.options().paper != 1 && model_.options().sides != 1;
 }
 
-void DruckMitFormRunner::PrintMarkedSchedules(bool counting) {
+void DruckMitFormRunner::PrintMarkedSchedules(bool counting, bool quiet) {
   auto& list = model_.schedules().rows();
   // Where the schedules go out as supplementary sheets of their form pages, the count takes
   // what those sheets print.
@@ -362,7 +362,7 @@ void DruckMitFormRunner::PrintMarkedSchedules(bool counting) {
         bool unchanged = false;
         schedules::AufstellungSpeichern(*printed, 0, unchanged, false);
       });
-      if (pdf_ && !counting) platform::dialogs().progressNext(QString());
+      if (pdf_ && !quiet) platform::dialogs().progressNext(QString());
     });
   }
   if (countSheets)
@@ -377,7 +377,7 @@ void DruckMitFormRunner::PrintMarkedSchedules(bool counting) {
 
 void DruckMitFormRunner::PrintMarkedSchedulesIfDue() {
   if (printVariants().schedulesWithForms && forms::printRun().gSimplexRun) return;
-  PrintMarkedSchedules(false);
+  PrintMarkedSchedules(false, false);
 }
 
 void DruckMitFormRunner::DruckListeLeeren() {

@@ -47,7 +47,9 @@ class DruckMitFormRunner {
   // The single-sided A4 loop prints the marked schedules as supplementary sheets of their
   // form pages.
   bool supplementsWithForms();
-  void PrintMarkedSchedules(bool counting);
+  // The marked schedules of the list (not "STB") printed, or with `counting` counted, each
+  // stamped printed; a PDF run advances its progress window once per schedule unless `quiet`.
+  void PrintMarkedSchedules(bool counting, bool quiet);
   void PrintMarkedSchedulesIfDue();
   // The marked schedules after the form pages, their page counter restarted where the build
   // numbers schedule pages on its own.

@@ -2,6 +2,7 @@
 
 #include "clients/Kunde.h"
 #include "clients/StammdatenSpeichern.h"
+#include "core/CalculationEvent.h"
 #include "core/Assistenten.h"
 #include "core/CantonLayer.h"
 #include "core/Error.h"
@@ -63,8 +64,7 @@ void masterDataStep() {
   const core::TaxForm form = core::gTaxForm();
   core::cantonLayer().KantonLesen(form.DBField + QLatin1Char(' ') + form.Name, form.Pages);
   if (forms::Formular* page = shell::pageWindow()) page->LinkedFieldsColorChange();
-  bool noRedraw = false;
-  core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
+  core::KantonKalkShown(false, true, QStringLiteral("masterDataStep"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "schedules/ScheduleStore.h"
 
 #include "clients/ReturnHooks.h"
+#include "core/CalculationEvent.h"
 #include "core/CantonLayer.h"
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
@@ -56,8 +57,7 @@ void moveEntries(Aufstellung& schedule, std::int32_t entry, const std::function<
   MarkScheduleEdited(schedule, 0, unchanged);
   core::cantonLayer().KantonLesen(group + QLatin1Char(' ') + name, pages);
   clients::pageWindow().LinkedFieldsColorChange();
-  bool noRedraw = false;
-  core::cantonLayer().KantonKalk(false, false, noRedraw, QString());
+  core::KantonKalkShown(false, false, QStringLiteral("moveEntries"));
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include "schedules/ScheduleStore.h"
 #include "schedules/ScheduleTransfer.h"
 
+#include "core/CalculationEvent.h"
 #include "core/CantonLayer.h"
+#include "core/Error.h"
 #include "core/Dates.h"
 #include "core/DelimitedFields.h"
 #include "core/DayCounts.h"
@@ -196,8 +198,14 @@ void TransferScheduleAndSave(const core::TaxForm& source, const core::TaxForm& t
     schedule->Gelesen = true;
   }
   RecalcScheduleTotals(key, true, false);
-  bool noRedraw = true;
-  core::cantonLayer().KantonKalk(false, false, noRedraw, source.Name);
+  // A routine's error is shown and nothing half-computed is saved.
+  try {
+    bool noRedraw = true;
+    core::cantonLayer().KantonKalk(false, false, noRedraw, source.Name);
+  } catch (const core::Error& error) {
+    core::ShowCalculationError(error.number(), error.description(), QStringLiteral("TransferScheduleAndSave"));
+    return;
+  }
   core::Speichern(target.IsGH, target.Name, target.DBField, target.Pages, false, false, false, false);
 }
 

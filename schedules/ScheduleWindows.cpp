@@ -1,5 +1,6 @@
 #include "schedules/ScheduleWindows.h"
 
+#include "core/CalculationEvent.h"
 #include "core/ActionLog.h"
 #include "core/CantonLayer.h"
 #include "core/DelimitedFields.h"
@@ -107,8 +108,7 @@ void reloadOpenPage() {
   const NoYield placing;
   const core::TaxForm form = core::gTaxForm();
   core::cantonLayer().KantonLesen(form.DBField + QLatin1Char(' ') + form.Name, form.Pages);
-  bool noRedraw = false;
-  core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
+  core::KantonKalkShown(false, true, QStringLiteral("reloadOpenPage"));
   if (forms::Formular* page = shell::pageWindow()) page->LinkedFieldsColorChange();
   core::Speichern(form.IsGH, form.Name, form.DBField, form.Pages, false, false, false, false);
   core::valueStore().gPageChanged = true;

@@ -3,6 +3,7 @@
 #include "shell/Beiblaetter.h"
 #include "shell/CommandTargets.h"
 
+#include "core/CalculationEvent.h"
 #include "core/Assistenten.h"
 #include "core/CantonLayer.h"
 #include "core/ClearOnExit.h"
@@ -428,8 +429,7 @@ void RebuildMenusAndForms() {
       const core::TaxForm& form = core::gTaxForm();
       core::cantonLayer().KantonLesen(form.DBField + QLatin1Char(' ') + form.Name, form.Pages);
       if (forms::Formular* window = pageWindow()) window->LinkedFieldsColorChange();
-      bool noRedraw = false;
-      core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
+      core::KantonKalkShown(false, true, QStringLiteral("RebuildMenusAndForms"));
     }
   } catch (const core::Error& error) {
     if (core::runState().gInternalMode)

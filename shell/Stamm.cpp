@@ -4,6 +4,7 @@
 #include "clients/KundeInit.h"
 #include "clients/StammdatenSpeichern.h"
 #include "clients/Vertreter.h"
+#include "core/CalculationEvent.h"
 #include "core/BackgroundPanel.h"
 #include "core/CantonLayer.h"
 #include "core/Error.h"
@@ -218,8 +219,7 @@ void Stamm::cmdOKEnd_Click(int index) {
             if (!id.isEmpty()) clients::LoadStammdaten(id.toInt());
             const core::TaxForm& form = core::gTaxForm();
             core::cantonLayer().KantonLesen(form.DBField + QLatin1Char(' ') + form.Name, form.Pages);
-            bool noRedraw = false;
-            core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
+            core::KantonKalkShown(false, true, QStringLiteral("cmdStamm_Click"));
           };
           clients::ApplyVertreterToMarked(firm, rows, open);
         });

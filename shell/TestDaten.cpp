@@ -2,6 +2,7 @@
 
 #include "clients/StammLookups.h"
 #include "clients/StammdatenSpeichern.h"
+#include "core/CalculationEvent.h"
 #include "core/CantonLayer.h"
 #include "core/ConfigLists.h"
 #include "core/Felder.h"
@@ -74,8 +75,7 @@ void markChanged(bool mainForm) {
 TestDatenActions defaultActions() {
   return {[] { core::cantonLayer().MakeGrids(); },
           [] {
-            bool noRedraw = false;
-            core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
+            core::KantonKalkShown(false, true, QStringLiteral("TestDaten"));
           },
           [] { core::cantonLayer().LesenHauptformular(); }, [] { clients::StammdatenSpeichern(QString()); }};
 }

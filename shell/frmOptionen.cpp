@@ -1,5 +1,6 @@
 #include "shell/frmOptionen.h"
 
+#include "core/CalculationEvent.h"
 #include "core/BackgroundPanel.h"
 #include "core/CantonLayer.h"
 #include "core/DbState.h"
@@ -108,8 +109,7 @@ void setWrapped(QAbstractButton& button, const QString& caption) {
 OptionenActions defaultActions() {
   return {[] { core::SetSteTypAndPaths(false); }, [] { RebuildMenusAndForms(); },
           [] {
-            bool noRedraw = false;
-            core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
+            core::KantonKalkShown(false, true, QStringLiteral("frmOptionen"));
           }};
 }
 

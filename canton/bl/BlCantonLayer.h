@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canton/bl/BlCalcInputs.h"
 #include "canton/common/BuildIdentity.h"
 #include "canton/common/FormsMenuRows.h"
 #include "core/CantonLayer.h"
@@ -9,8 +10,8 @@
 #include <vector>
 
 // The canton layer of the Basel-Landschaft build. Entry points it does not override keep the
-// defaults of core::CantonLayer: the calculation dispatcher, the print hooks, the barcode
-// content (the build writes none) and the takeover.
+// defaults of core::CantonLayer: the print hooks, the barcode content (the build writes none)
+// and the takeover.
 namespace canton::bl {
 
 class BlCantonLayer : public core::CantonLayer {
@@ -37,9 +38,33 @@ class BlCantonLayer : public core::CantonLayer {
   // A saved salary certificate brings EB 12 up to date, a saved later EB 08 sheet the first
   // one (BlParentUpdate.cpp).
   void ParentFormUpdate(const QString& formCode, const QString& group) override;
-  // The participation deduction of the first EB 08 sheet over all its sheets; its body comes
-  // with the sheet calculations (BlParticipationSheets.cpp).
+  // Runs the form routine of the code (empty: the open page's form); a routine's error
+  // reaches the caller. Unless `noRedraw` is set, a page of form style below 2 is then
+  // refreshed and redrawn (BlCalculation.cpp).
+  void KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) override;
+  // The form routine of the two-letter code, compared exactly in the table's order; any other
+  // code goes to the federal calculation.
+  void KalkForm(const QString& formCode) override;
+
+  // The main return on its own arrays, whatever page is open (BlMainReturn.cpp).
+  void KalkHauptformular() override;
+  // The form routines on the open page's arrays: the associations' return (BlAssociationReturn.cpp),
+  // the participation deduction of the first EB 08 sheet over all its sheets
+  // (BlParticipationSheets.cpp) and the sheets (BlSheetRoutines.cpp).
+  virtual void KalkFormVJ();
   virtual void KalkFormBE();
+  virtual void KalkFormWJ();
+  virtual void KalkFormE1();
+  virtual void KalkFormE6();
+  virtual void KalkFormE4();
+  virtual void KalkFormE3();
+  virtual void KalkFormEE();
+  virtual void KalkFormE2();
+  virtual void KalkFormSA();
+  virtual void KalkFormBL();
+  virtual void KalkFormSR();
+  virtual void KalkFormFR();
+  virtual void KalkFormVV();
 
   // The association copies of the schedules, their target fields, the difference columns of
   // EB 02 and EB 04 and the heading of a printed schedule (BlSchedules.cpp).
@@ -49,6 +74,10 @@ class BlCantonLayer : public core::CantonLayer {
   void AufstellungKopfzeile(core::ReportTexts& report) override;
 
  private:
+  // What the form routines read besides the arrays: master data, address, hand-over records,
+  // the days of liability.
+  BlCalcInputs calcInputs() const;
+
   void UebergabeFormE1();
   void UebergabeFormE2();
   void UebergabeFormE4();

@@ -2,8 +2,11 @@
 
 #include "core/Currency.h"
 
+#include <QString>
+
 #include <array>
 #include <memory>
+#include <optional>
 
 // The company tax computation of a build, which the shared company window feeds: reading the
 // return, the yield steps, the computation and the print-out. A build without one (Geneva)
@@ -48,6 +51,10 @@ class FirmenBerechnung {
   virtual void Entladen(frmBerechnung& w) const;
   // Empties the build's own result fields when the window refuses its inputs. Default: none.
   virtual void ZusatzLeeren(frmBerechnung& w) const;
+  // The master-data column whose state company-type box 1 (SSCheck1) or 2 (SSCheck2) mirrors:
+  // read when the window loads, written and saved when the box is clicked; none for a box that
+  // mirrors nothing. Default: "Mitarbeit" and "MitarbeitVoll".
+  virtual std::optional<QString> BoxSpalte(int box) const;
 };
 
 // The build's company computation; nothing before a build installs one.

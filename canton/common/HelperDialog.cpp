@@ -1,6 +1,7 @@
 #include "canton/common/HelperDialog.h"
 
 #include "clients/ReturnHooks.h"
+#include "core/CalculationEvent.h"
 #include "core/BackgroundPanel.h"
 #include "core/CantonLayer.h"
 #include "core/Projekt.h"
@@ -138,8 +139,7 @@ void HelperDialog::cmdOKEnd_Click(int index) {
       if (state_.alsoAtNextIndex)
         if (QString* value = hiddenValue(current.SelVD + 1)) *value = text;
       storeInputs();
-      bool noRedraw = false;
-      core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
+      core::KantonKalkShown(false, true, QStringLiteral("cmdOKEnd_Click"));
       clients::pageWindow().LinkedFieldsAdaptVD(state_.onMainReturn || current.IsGH, current.SelVD, 1,
                                                 helperDialogPageIndex(), false);
       clients::pageWindow().LinkedFieldsColorChange();

@@ -30,7 +30,7 @@ const std::vector<GemeindenLader>& lader() {
       {QStringLiteral("SH"), KantonZiel::KantonHundertstel, {typ(8)}},
       {QStringLiteral("FR"), KantonZiel::FR, {typ(4)}},
       {QStringLiteral("TG"), KantonZiel::Spalte1, {kanton(), {Art::UeberKanton, 8, 0, QStringLiteral("#.0")}, leer()}},
-      {QStringLiteral("BL"), KantonZiel::Keines, {typ(10), typ(11), leer()}},
+      {QStringLiteral("BL"), KantonZiel::Keines, {typ(10), typ(11), {Art::NullBeiTyp, 11, 0, {}}}},
       {QStringLiteral("LU"), KantonZiel::Spalte1, {kanton(), typ(4), typ(8, QStringLiteral("0.00"))}, false},
       {QStringLiteral("OW"), KantonZiel::Spalte1, {kanton(), typ(4), typ(2)}},
       {QStringLiteral("VD"), KantonZiel::Spalte1, {kanton(), typ(4), typ(8)}},
@@ -91,6 +91,11 @@ struct Werte {
       }
     if (anzahl < typen.size()) typen[anzahl++] = {typ, zeile, wert};
   }
+  bool has(std::int32_t typ) const {
+    for (std::size_t i = 0; i < anzahl; ++i)
+      if (typen[i].typ == typ) return true;
+    return false;
+  }
   std::optional<double> of(std::int32_t typ) const {
     for (std::size_t i = 0; i < anzahl; ++i)
       if (typen[i].typ == typ) return typen[i].wert;
@@ -112,6 +117,7 @@ QString spalte(const LaderSpalte& s, const Werte& werte, const std::optional<dou
       if (!v) return {};
       return formatted(std::max(0.0, *v - kantonWert.value_or(0.0)), s.format);
     }
+    case Art::NullBeiTyp: return werte.has(s.typ) ? QStringLiteral("0") : QString();
     case Art::PlusTyp: {
       const std::optional<double> v = werte.of(s.typ);
       const std::optional<double> plus = werte.of(s.zweiterTyp);
@@ -130,7 +136,7 @@ std::vector<std::int32_t> GemeindenLader::typen() const {
     if (std::find(out.begin(), out.end(), t) == out.end()) out.push_back(t);
   };
   for (const LaderSpalte& s : spalten) {
-    if (s.art == Art::Typ || s.art == Art::UeberKanton || s.art == Art::PlusTyp) add(s.typ);
+    if (s.art != Art::Leer && s.art != Art::Kanton) add(s.typ);
     if (s.art == Art::PlusTyp) add(s.zweiterTyp);
   }
   return out;

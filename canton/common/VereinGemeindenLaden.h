@@ -33,6 +33,7 @@ struct LaderSpalte {
     Typ,          // the municipal multiplier of `typ`
     UeberKanton,  // the larger of 0 and (`typ` − the cantonal multiplier)
     PlusTyp,      // `typ`, plus `zweiterTyp` when that exists
+    NullBeiTyp,   // "0" when a row of `typ` exists, else empty
   };
   Art art = Art::Leer;
   std::int32_t typ = 0;

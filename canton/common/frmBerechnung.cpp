@@ -45,6 +45,11 @@ void FirmenBerechnung::VertreterAnzeigen(frmBerechnung& w) const { w.VertreterAn
 void FirmenBerechnung::GemeindenLaden(frmBerechnung&) const {}
 void FirmenBerechnung::Entladen(frmBerechnung&) const {}
 void FirmenBerechnung::ZusatzLeeren(frmBerechnung&) const {}
+std::optional<QString> FirmenBerechnung::BoxSpalte(int box) const {
+  if (box == 1) return QStringLiteral("Mitarbeit");
+  if (box == 2) return QStringLiteral("MitarbeitVoll");
+  return std::nullopt;
+}
 
 frmBerechnung::frmBerechnung(QWidget* parent, const FirmenBerechnung* berechnung) : QDialog(parent), eigene_(berechnung) {
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

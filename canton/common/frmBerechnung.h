@@ -54,6 +54,9 @@ class frmBerechnung final : public QDialog {
   // Inputs a build adds to the shared ones: they are entered, left and recompute as those do.
   void ZusatzEingaben(const std::vector<QLineEdit*>& eingaben);
 
+  // Ticks the two company-type boxes as their master-data columns hold them.
+  void BoxenLaden();
+
   void VertreterAnzeigen();
   // The name of a shared input (0 to 6) as the message of an amount too large names it: its
   // row and, where the row has two columns, the column; the municipality list's caption for
@@ -98,9 +101,11 @@ class frmBerechnung final : public QDialog {
  private:
   void connectEvents();
   void felderEinrichten(const std::vector<QLineEdit*>& zusatz);
-  // A company-type box clicked: compute, store its state in the master-data column and save;
-  // when the computation or the save fails, the box goes back to what is stored.
-  void boxGeklickt(QCheckBox* box, const QString& column);
+  // A company-type box (1 or 2) clicked: compute, store its state in the master-data column the
+  // build names for it and save; when the computation or the save fails, the box goes back to
+  // what is stored. A box that mirrors no column only computes.
+  void boxGeklickt(int box);
+  QCheckBox* box(int number) const { return number == 1 ? SSCheck1 : SSCheck2; }
   void abbrechen();
   // A keystroke in the days: computes, or while they are no valid number empties the results
   // without a message (it comes on leaving the field or on computing otherwise).

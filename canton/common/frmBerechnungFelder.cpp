@@ -66,8 +66,8 @@ void frmBerechnung::connectEvents() {
     } catch (const std::exception&) {
     }
   });
-  connect(SSCheck1, &QCheckBox::clicked, this, [this] { boxGeklickt(SSCheck1, QStringLiteral("Mitarbeit")); });
-  connect(SSCheck2, &QCheckBox::clicked, this, [this] { boxGeklickt(SSCheck2, QStringLiteral("MitarbeitVoll")); });
+  connect(SSCheck1, &QCheckBox::clicked, this, [this] { boxGeklickt(1); });
+  connect(SSCheck2, &QCheckBox::clicked, this, [this] { boxGeklickt(2); });
   for (QRadioButton* option : {SSOption1, SSOption2}) connect(option, &QRadioButton::clicked, this, [this] { Kalk(); });
 
   // A computation that refused its inputs has said why; nothing is printed.
@@ -88,18 +88,34 @@ void frmBerechnung::connectEvents() {
   });
 }
 
-void frmBerechnung::boxGeklickt(QCheckBox* box, const QString& column) {
-  const bool ticked = box->isChecked();
+void frmBerechnung::BoxenLaden() {
+  const FirmenBerechnung* b = berechnung();
+  for (const int number : {1, 2}) {
+    const std::optional<QString> column = b ? b->BoxSpalte(number) : std::nullopt;
+    if (column) box(number)->setChecked(stored(*column));
+  }
+}
+
+void frmBerechnung::boxGeklickt(int number) {
+  QCheckBox* clicked = box(number);
+  const FirmenBerechnung* b = berechnung();
+  const std::optional<QString> spalte = b ? b->BoxSpalte(number) : std::nullopt;
+  if (!spalte) {
+    Kalk();
+    return;
+  }
+  const QString& column = *spalte;
+  const bool ticked = clicked->isChecked();
   // An amount out of range has shown its message: the box keeps what is stored.
   if (!Kalk()) {
-    box->setChecked(stored(column));
+    clicked->setChecked(stored(column));
     return;
   }
   store(column, ticked);
   shell::returnServices().StammdatenSpeichern(QString());
   // A failed save has shown its message and put the stored values back.
   if (stored(column) != ticked) {
-    box->setChecked(stored(column));
+    clicked->setChecked(stored(column));
     Kalk();
   }
 }

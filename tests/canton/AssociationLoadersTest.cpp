@@ -148,7 +148,7 @@ TEST_F(AssociationLoaders, BaselLandschaftShowsItsRatesAndBernWithoutCantonalRow
   ret("BL", 2829);
   canton::frmBerechnungVerein bl;
   bl.GemeindenLadenVereinBL();
-  EXPECT_EQ(rows(bl), QStringList({"Liestal|65|1.5||2829"}));
+  EXPECT_EQ(rows(bl), QStringList({"Liestal|65|1.5|0|2829"}));
   ret("BE", 351);
   canton::frmBerechnungVerein be;
   be.GemeindenLadenVereinBE();

@@ -6,6 +6,7 @@
 // the canton code.
 
 #include "canton/bl/BlCantonLayer.h"
+#include "canton/bl/BlFirmenBerechnung.h"
 #include "canton/bs/BsCantonLayer.h"
 #include "canton/bs/BsFirmenBerechnung.h"
 #include "canton/common/BuildIdentity.h"
@@ -40,6 +41,7 @@
 #include "exchange/Compression.h"
 #include "exchange/MapXml.h"
 #include "forms/PageGlobals.h"
+#include "tools/demodata/DemoBaselLandAssociation.h"
 #include "tools/demodata/DemoBaselLandReturn.h"
 #include "tools/demodata/DemoBaselPreviousYear.h"
 #include "tools/demodata/DemoBaselAssociation.h"
@@ -174,6 +176,9 @@ struct BuildRow {
   // The dispatcher raises a routine's error to a caller that takes errors (no redraw); false:
   // it shows the error and refreshes the page whatever the caller asked.
   bool errorsReachTheCaller = true;
+  // The dispatcher catches no routine's error: it reaches the caller also when the caller asked
+  // for the page to be redrawn, and the page is then neither refreshed nor redrawn.
+  bool errorsAlwaysReachTheCaller = false;
   // The notes page "NOA" has no pre-printed form.
   bool notesWithoutOriginal = true;
 
@@ -526,29 +531,28 @@ inline const BuildRow kBuilds[] = {
      .firmenBerechnung = makeBerechnung<canton::zg::ZgFirmenBerechnung>,
      .carriedType = 147,
      .screenshotPages = {"GHS GHD", "WJV WJA"}},
-    // No barcode: the build writes none. Its main return computes with "BL main return,
-    // associations, tax computation window and the printed-schedule marking", which also brings
-    // the company computation window.
+    // No barcode: the build writes none. Its dispatcher lets a routine's error reach every
+    // caller, which shows it.
     {.kanton = "BL",
      .layer = makeLayer<canton::bl::BlCantonLayer>,
      .identity = canton::bl::baselLandIdentity,
      .sprachwahl = 1,
      .demoReturn = demodata::kBirsmattReturn,
+     .associationReturn = demodata::kBlAssociationReturn,
      .formLanguage = 0,
      .somePages = {"GHA", "GHD", "VJA", "VJD", "E1A", "E2A", "E4A", "WJA", "WJB", "E6B", "SAB", "BEA", "BEB", "SRA", "VVA",
                    "FRA", "BLB", "KKD", "LAA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .mainReturnComputes = false,
      // The later EB 05 sheets keep the state of their master-data rows in hidden value 100,
      // beyond their pages: set in memory, never stored.
      .linkStatesBeyondPages = {"WJA", "WJB"},
+     .errorsAlwaysReachTheCaller = true,
      .definitionsFile = "BL/BL15J.xml",
      .pagesAtLeast = 80,
      .stored = {"GHS GHB", "N024", "150'000.00"},
      .masterData = {"GHS GHA", "A042", "CH-280.3.033.033-3"},
      .typed = {"GHS GHB", "N027", "4321", "4'321.00"},
-     // Its main return builds no hand-over record before the build's main return calculation.
-     .handOverPages = "",
+     .firmenBerechnung = makeBerechnung<canton::bl::BlFirmenBerechnung>,
      .screenshotPages = {"GHS GHB", "E40 E4A"}},
     // The build prints Aztec symbols, PDF417 is off; their content, the calculations and the
     // tax computation window come with "OW calculations, tax computation window and the Aztec

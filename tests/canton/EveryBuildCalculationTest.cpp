@@ -50,6 +50,12 @@ TEST_P(BuildCalculation, AFormCodeTheBuildDoesNotKnowReachesTheFederalRoutines) 
 TEST_P(BuildCalculation, AnErrorOfTheFederalCalculationIsShownOnceUnlessTheCallerTakesIt) {
   const FederalCallsScope scope;
   scope.federal->calculationFails = true;
+  if (GetParam().errorsAlwaysReachTheCaller) {
+    for (const bool noRedraw : {false, true}) EXPECT_THROW(kalk("XY", noRedraw), core::Error) << noRedraw;
+    EXPECT_TRUE(dialogs().systemBoxes.empty());
+    EXPECT_TRUE(services->calls.isEmpty());
+    return;
+  }
   kalk("XY", false);
   ASSERT_EQ(dialogs().systemBoxes.size(), 1u);
   EXPECT_EQ(dialogs().systemBoxes[0].text, QStringLiteral("Division par zéro"));

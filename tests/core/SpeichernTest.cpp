@@ -226,7 +226,9 @@ TEST_F(SpeichernTest, AFailingHookIsRepeatedOnRetryAndSkippedOnCancel) {
       ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
       EXPECT_EQ(dialogs().msgBoxes[0].text, hook + " failed, Error Nr. : 5");
       EXPECT_EQ(dialogs().msgBoxes[0].style, 21);
-      EXPECT_EQ(rowCount("FORMULARE"), 2) << hook.toStdString() << answer;
+      // A calculation given up saves nothing; any other hook given up leaves the pages saved.
+      const bool nothingSaved = hook == "KantonKalk" && answer == kCancel;
+      EXPECT_EQ(rowCount("FORMULARE"), nothingSaved ? 0 : 2) << hook.toStdString() << answer;
       EXPECT_EQ(core::valueStore().gPageChanged, answer == kCancel) << hook.toStdString() << answer;
     }
   }

@@ -157,16 +157,18 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
   // company's and one other Solothurn municipality their kinds 8 and 20, Juraholz none; the
   // Zurich company's and one other Zurich municipality their kinds 4 and 8, Talmatt none; the
   // Schaffhausen company's and Lindental their kind 8, Buchberg-Hemmental none; the three Zug
-  // municipalities their kinds 4, 5 and 6; the three Basel-Landschaft municipalities their kind 8;
-  // the three Ticino municipalities their kind 4; the three Obwalden municipalities their kinds 4
-  // and 8.
+  // municipalities their kinds 4, 5 and 6; the three Basel-Landschaft municipalities their kind 8,
+  // their profit rates (kind 10) and, but for Frenkenau, their capital rates (kind 11); the three
+  // Ticino municipalities their kind 4; the three Obwalden municipalities their kinds 4 and 8.
   EXPECT_EQ(column(QStringLiteral("SELECT VGmdID || '/' || FussTypID FROM Fuss_VGmd WHERE JahrID = 14 "
                                   "ORDER BY VGmdID, FussTypID")),
             (QVariantList{QStringLiteral("3101/4"), QStringLiteral("3101/19"), QStringLiteral("3102/4"),
                           QStringLiteral("3102/19"), QStringLiteral("3103/4"), QStringLiteral("3103/19"),
                           QStringLiteral("3301/8"), QStringLiteral("3301/20"), QStringLiteral("3302/8"),
                           QStringLiteral("3302/20"), QStringLiteral("3401/4"), QStringLiteral("3401/8"),
-                          QStringLiteral("3561/8"), QStringLiteral("3562/8"), QStringLiteral("3563/8"),
+                          QStringLiteral("3561/8"), QStringLiteral("3561/10"), QStringLiteral("3561/11"),
+                          QStringLiteral("3562/8"), QStringLiteral("3562/10"), QStringLiteral("3562/11"),
+                          QStringLiteral("3563/8"), QStringLiteral("3563/10"),
                           QStringLiteral("3571/4"), QStringLiteral("3572/4"), QStringLiteral("3573/4"),
                           QStringLiteral("3591/4"), QStringLiteral("3591/8"), QStringLiteral("3592/4"),
                           QStringLiteral("3592/8"), QStringLiteral("3593/4"), QStringLiteral("3593/8"),
@@ -190,11 +192,11 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 28u);
-    const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU", "LU", "SO", "SO", "SO",
-                                 "FL", "BS", "BS", "BS", "ZH", "ZH", "ZH", "SH", "ZG", "SH", "BL", "ZG", "TI", "OW"};
-    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34, 37, 41};
-    for (int i = 0; i < 28; ++i) {
+    ASSERT_EQ(listed.rows.size(), 29u);
+    const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU", "LU", "SO", "SO", "SO", "FL",
+                                 "BS", "BS", "BS", "ZH", "ZH", "ZH", "SH", "ZG", "SH", "BL", "ZG", "BL", "TI", "OW"};
+    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34, 35, 37, 41};
+    for (int i = 0; i < 29; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), ids[i]);
       EXPECT_EQ(row.at(2).toString(), cantons.at(i));
@@ -230,8 +232,9 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(31)), QStringLiteral("Rossmatt Apparatebau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(32)), QStringLiteral("Birsmatt Laborbedarf AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(33)), QStringLiteral("Turnverein Seehalden"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(34)), QStringLiteral("Castagneto Meccanica SA"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(35)), QStringLiteral("Sarnaheim Holzbau AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(34)), QStringLiteral("Naturschutzverein Ergolzau"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(35)), QStringLiteral("Castagneto Meccanica SA"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(36)), QStringLiteral("Sarnaheim Holzbau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Melchtal-Au Baustoffe AG"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt, a
   // Zurich, a Schaffhausen, a Zug and an Obwalden one, which the carry-over offers.
@@ -360,7 +363,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 37u);
+    ASSERT_EQ(seeds.size(), 38u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -382,7 +385,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -430,7 +433,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 37 + 37 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 38 + 38 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

@@ -346,7 +346,7 @@ TEST_F(DemoFormSeeds, TheBaselLandschaftSeedsFollowTheirCatalogueAndTheProvision
   const core::ValueArrays& main = core::valueStore().mainForm;
   EXPECT_EQ(main.VA(0, 42), QStringLiteral("CH-280.3.033.033-3"));
   EXPECT_EQ(main.VN(1, 24), QStringLiteral("150000"));
-  EXPECT_EQ(main.VN(2, 10), QStringLiteral("1000000"));
+  EXPECT_EQ(main.VN(2, 10), QStringLiteral("850000"));
   EXPECT_EQ(main.VD(1, 36), QStringLiteral("1"));
   core::LesenDB(QStringLiteral("E20 E2"), QStringLiteral("A---"));
   const core::ValueArrays& provisions = core::valueStore().pages;

@@ -4,6 +4,7 @@
 #include "core/Error.h"
 #include "core/FormRecordsets.h"
 #include "schedules/ScheduleState.h"
+#include "tools/demodata/DemoBaselLandAssociation.h"
 #include "tools/demodata/DemoClientDb.h"
 #include "tools/demodata/DemoPageSaves.h"
 #include "tools/demodata/DemoReturnPages.h"
@@ -32,10 +33,12 @@ std::optional<QString> writeBlDemoReturnPages(const QString& dataFolder, const s
     } catch (const core::Error& error) {
       return QStringLiteral("cannot write the Basel-Landschaft demo schedules: ") + error.description();
     }
-    return saveDemoFormsAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
-                                         dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName), kBirsmattReturn,
-                                         QStringLiteral("BL"), 1, true,
-                                         {{"E20", "E2", "A"}, {"L00", "LA", "A"}, {"GHS", "GH", "ABCD"}});
+    if (auto failure = saveDemoFormsAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
+                                                     dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName),
+                                                     kBirsmattReturn, QStringLiteral("BL"), 1, true,
+                                                     {{"E20", "E2", "A"}, {"L00", "LA", "A"}, {"GHS", "GH", "ABCD"}}))
+      return failure;
+    return writeBlAssociationReturn(db, dataFolder);
   });
 }
 
