@@ -184,19 +184,19 @@ TEST_F(FlMainReturnRecords, SavingTheMainReturnAfterAnAnnexFormStoresNoneOfItsRe
   EXPECT_EQ(core::Ueb_Read_FromForm(0, QStringLiteral("DFL")).split(kSep).value(0), QStringLiteral("100000"));
 }
 
-TEST_F(FlMainReturnRecords, AWriterThatFailsKeepsTheStoredRecord) {
+TEST_F(FlMainReturnRecords, ASaveGivenUpAfterAnOverflowKeepsTheStoredRecord) {
   save("HBL", "HB", "A", equity);
   const QString stored = core::POD(QStringLiteral("HBL"), 0, 9);
   ASSERT_EQ(stored, QStringLiteral("3000"));
-  // The calculation's and the writer's error, each answered "Abbrechen".
-  dialogs().msgBoxAnswers = {core::kBtnAbbrechen, core::kBtnAbbrechen};
+  // The calculation's error, answered "Abbrechen": the save stops before the writer runs.
+  dialogs().msgBoxAnswers = {core::kBtnAbbrechen};
   save("HBL", "HB", "A", [](core::ValueArrays& hb) {
     equity(hb);
     hb.VN(0, 0) = QStringLiteral("1e40");
     hb.VN(0, 82) = QString();
   });
-  ASSERT_EQ(dialogs().msgBoxes.size(), 2U);
-  EXPECT_EQ(dialogs().msgBoxes.back().text, QStringLiteral("Overflow, Error Nr. : 6"));
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1U);
+  EXPECT_EQ(dialogs().msgBoxes.back().text, QStringLiteral("HBLHBAVN000: Overflow, Error Nr. : 6"));
   EXPECT_EQ(core::POD(QStringLiteral("HBL"), 0, 9), stored);
   core::resetValueStore();
   EXPECT_EQ(core::Ueb_Read_FromForm(0, QStringLiteral("HBL")).split(kSep).value(8), stored);
