@@ -157,7 +157,8 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
   // company's and one other Solothurn municipality their kinds 8 and 20, Juraholz none; the
   // Zurich company's and one other Zurich municipality their kinds 4 and 8, Talmatt none; the
   // Schaffhausen company's and Lindental their kind 8, Buchberg-Hemmental none; the three Zug
-  // municipalities their kinds 4, 5 and 6; the three Basel-Landschaft municipalities their kind 8.
+  // municipalities their kinds 4, 5 and 6; the three Basel-Landschaft municipalities their kind 8;
+  // the three Obwalden municipalities their kinds 4 and 8.
   EXPECT_EQ(column(QStringLiteral("SELECT VGmdID || '/' || FussTypID FROM Fuss_VGmd WHERE JahrID = 14 "
                                   "ORDER BY VGmdID, FussTypID")),
             (QVariantList{QStringLiteral("3101/4"), QStringLiteral("3101/19"), QStringLiteral("3102/4"),
@@ -165,12 +166,15 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
                           QStringLiteral("3301/8"), QStringLiteral("3301/20"), QStringLiteral("3302/8"),
                           QStringLiteral("3302/20"), QStringLiteral("3401/4"), QStringLiteral("3401/8"),
                           QStringLiteral("3561/8"), QStringLiteral("3562/8"), QStringLiteral("3563/8"),
+                          QStringLiteral("3591/4"), QStringLiteral("3591/8"), QStringLiteral("3592/4"),
+                          QStringLiteral("3592/8"), QStringLiteral("3593/4"), QStringLiteral("3593/8"),
                           QStringLiteral("3701/4"), QStringLiteral("3701/8"), QStringLiteral("3702/4"),
                           QStringLiteral("3702/8"), QStringLiteral("3801/8"), QStringLiteral("3802/8"),
                           QStringLiteral("3951/4"), QStringLiteral("3951/5"), QStringLiteral("3951/6"),
                           QStringLiteral("3952/4"), QStringLiteral("3952/5"), QStringLiteral("3952/6"),
                           QStringLiteral("3953/4"), QStringLiteral("3953/5"), QStringLiteral("3953/6")}));
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 5 AND JahrID = 14")), QVariantList{100});
+  EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 15 AND JahrID = 14")), QVariantList{3.15});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 16 AND JahrID = 14")), QVariantList{110});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 12 AND JahrID = 14")),
             QVariantList{1.6});
