@@ -554,9 +554,9 @@ inline const BuildRow kBuilds[] = {
      .typed = {"GHS GHB", "N027", "4321", "4'321.00"},
      .firmenBerechnung = makeBerechnung<canton::bl::BlFirmenBerechnung>,
      .screenshotPages = {"GHS GHB", "E40 E4A"}},
-    // The build prints Aztec symbols, PDF417 is off; their content, the calculations and the
-    // tax computation window come with "OW calculations, tax computation window and the Aztec
-    // barcode", until then no page carries a symbol and the main return computes nothing.
+    // The build prints Aztec symbols, PDF417 is off; their content and the tax computation
+    // window come with the rest of "OW calculations, tax computation window and the Aztec
+    // barcode", until then no page carries a symbol.
     {.kanton = "OW",
      .layer = makeLayer<canton::ow::OwCantonLayer>,
      .identity = canton::ow::obwaldenIdentity,
@@ -567,15 +567,12 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHD", "VJA", "VJD", "WJA", "WJB", "BTA", "BTD", "VKA", "SRA", "SRB", "FRA", "BLA", "ABB", "BCA",
                    "KKD", "NAA", "LAA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .mainReturnComputes = false,
      .definitionsFile = "OW/OW15J.xml",
      .pagesAtLeast = 60,
      .stored = {"GHS GHB", "N000", "180'000.00"},
      .masterData = {"GHS GHA", "A001", "941"},
      .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
      .tableLine = {"BT0 BTA", "A000", 0, 0, 2},
-     // Its main return builds no hand-over record before the build's calculations.
-     .handOverPages = "",
      .carriedType = 181,
      .screenshotPages = {"GHS GHB"}},
     // Italian forms; PDF417 is switched on but no Ticino page carries a canton symbol. Its
