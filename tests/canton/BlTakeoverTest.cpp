@@ -103,3 +103,50 @@ TEST_F(BlTakeover, AFailingFirstRoutineStillRunsTheSecondOfItsRow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BlTakeover, TheAssociationsReturnIsCopiedUnchangedAndAnUnknownGroupCarriesNothing) {
+  oldPage(QStringLiteral("VJA"), kB, [](core::ValueArrays& a) {
+    a.VA(kB, 0) = QStringLiteral("01.01.2014");
+    a.VA(kB, 3) = QStringLiteral("Vereinszweck");
+    a.VR(kB, 7) = QStringLiteral("500");
+    a.VR(kB, 6) = QStringLiteral("500");
+  });
+  oldPage(QStringLiteral("VJA"), kD, [](core::ValueArrays& a) {
+    for (int i = 0; i <= 13; ++i) a.VN(kD, i) = QString::number(i + 1);
+    a.VD(kD, 2) = QStringLiteral("1");
+  });
+  tick({"VJA", "QQQ"});
+  ASSERT_TRUE(takeOver());
+  const auto b = newPage(QStringLiteral("VJA"), kB);
+  ASSERT_TRUE(b);
+  EXPECT_EQ(filled(*b, kB), (QStringList{"A000=01.01.2014", "A003=Vereinszweck"})) << "no date moves on";
+  const auto d = newPage(QStringLiteral("VJA"), kD);
+  ASSERT_TRUE(d);
+  for (int i = 0; i <= 11; ++i) EXPECT_EQ(d->VN(kD, i), QString::number(i + 3)) << i;
+  EXPECT_EQ(d->VN(kD, 12), "500");
+  EXPECT_EQ(d->VN(kD, 13), "500");
+  EXPECT_EQ(d->VD(kD, 2), "1");
+  EXPECT_EQ(d->VD(kD, 7), QString()) << "equal results";
+  EXPECT_EQ(services_->federal, QStringList{"QQQ"});
+  EXPECT_FALSE(newPage(QStringLiteral("QQQ"), kA).has_value());
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+TEST_F(BlTakeover, TheAccruedLiabilitiesKeepTheirListsWithoutAmounts) {
+  oldPage(QStringLiteral("E40"), kA, [](core::ValueArrays& a) {
+    a.VA(kA, 21) = QStringLiteral("Revision");
+    a.VA(kA, 23) = QStringLiteral("nicht übernommen");
+  });
+  oldSchedule(QStringLiteral("E40E4AVA004"), {QStringLiteral("Abgrenzung Mietzins\t4200")});
+  oldSchedule(QStringLiteral("E40E4AVA015"), {QStringLiteral("\t")});
+  tick({"E40"});
+  ASSERT_TRUE(takeOver());
+  EXPECT_EQ(filled(*newPage(QStringLiteral("E40"), kA), kA), QStringList{"A021=Revision"});
+  EXPECT_EQ(newSchedule(QStringLiteral("E40E4AVA004")), QStringList{QStringLiteral("Abgrenzung Mietzins\t")});
+  EXPECT_EQ(newSchedule(QStringLiteral("E40E4AVA015")), QStringList{}) << "an old list without cell text leaves the new one";
+  EXPECT_TRUE(newPage(QStringLiteral("V40"), kA).has_value()) << "EB 04.1 comes with the row, stored empty";
+}
+
+}  // namespace
