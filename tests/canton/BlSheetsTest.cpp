@@ -2,12 +2,15 @@
 // EB 01 to EB 05, hidden equity, the participation deduction, the allocation, the segment
 // accounts, EB 12, the extension request and the power of attorney.
 #include "canton/bl/BlSheets.h"
+#include "core/Error.h"
 #include "core/Globals.h"
+#include "tests/canton/MainReturnFixture.h"
 #include "tests/canton/SheetFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -289,6 +292,30 @@ TEST_F(BlSheets, TheAllocationMovesSmallBaselLandAmountsToTheMainColumn) {
                 return items;
               }()}},
              {{"AVR005", "200"}, {"AVR025", "130"}}}});
+}
+
+}  // namespace
+
+namespace {
+
+// An amount beyond range stops the routine before it changes anything: the error names the field.
+TEST_F(BlSheets, AnAmountBeyondRangeNamesItsFieldAndChangesNothing) {
+  for (const auto& [group, code, routine] : {std::tuple<const char*, const char*, Routine>{"E10", "E1", canton::bl::KalkFormE1On},
+                                             {"SA0", "SA", canton::bl::KalkFormSAOn},
+                                             {"SRA", "SR", canton::bl::KalkFormSROn}}) {
+    SCOPED_TRACE(group);
+    open(group, code);
+    set({{"AVN002", "1E300"}, {"AVA000", "alt"}});
+    const core::ValueArrays before = sheet;
+    try {
+      run(routine);
+      ADD_FAILURE() << "no error";
+    } catch (const core::Error& error) {
+      EXPECT_EQ(error.number(), core::errc::kOverflow);
+      EXPECT_EQ(error.description(), QLatin1String(group) + QLatin1String(code) + QStringLiteral("AVN002: Overflow"));
+    }
+    EXPECT_EQ(canton_testing::allValues(sheet), canton_testing::allValues(before));
+  }
 }
 
 }  // namespace
