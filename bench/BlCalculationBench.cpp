@@ -3,6 +3,7 @@
 #include "bench/WrittenFields.h"
 #include "canton/bl/BlFirmenBerechnung.h"
 #include "canton/bl/BlMainReturn.h"
+#include "canton/bl/BlSheets.h"
 #include "canton/common/frmBerechnung.h"
 #include "core/ValueStore.h"
 
@@ -103,5 +104,112 @@ void Pair_BlGemeindenLaden_Baseline(benchmark::State& state) {
   bench_gemeinden::plainMunicipalityRows(state, baselLand(), QStringLiteral("BL"), {10, 11});
 }
 BENCHMARK(Pair_BlGemeindenLaden_Baseline)->Unit(benchmark::kMillisecond);
+
+
+// The sheets: EB 07 on its first sheet with five other sheets' records, EB 08's first sheet with
+// three continuation sheets' records and EB SR, every switch on.
+struct Sheets {
+  QHash<QString, QString> records;
+  QHash<QString, QStringList> split;
+  canton::SheetInputs in;
+  core::ValueArrays allocation = core::ValueStore().pages;
+  core::ValueArrays participations = core::ValueStore().pages;
+  core::ValueArrays segments = core::ValueStore().pages;
+  core::ValueArrays gh = core::ValueStore().mainForm;
+
+  Sheets() {
+    QStringList allocationItems;
+    for (int i = 1; i <= 45; ++i) allocationItems << QString::number(i * 1000);
+    QStringList lineItems;
+    for (int i = 1; i <= 48; ++i) lineItems << QString::number(i * 500);
+    for (int sheet = 1; sheet <= 5; ++sheet) {
+      records.insert(QStringLiteral("SA%1 A").arg(sheet), record(allocationItems));
+      records.insert(QStringLiteral("SA%1 B").arg(sheet), record(lineItems));
+    }
+    for (int sheet = 1; sheet <= 3; ++sheet)
+      records.insert(QStringLiteral("BE%1 A").arg(sheet), record({"", "", "600000", "400000", "2500"}));
+    // The records split once, as the program's record cache reads an item without splitting
+    // the record again.
+    in.item = [this](const QString& group, int page, int n) {
+      const QString key = group + QLatin1Char(' ') + QLatin1Char(char('A' + page));
+      auto found = split.find(key);
+      if (found == split.end()) found = split.insert(key, records.value(key).split(kSep));
+      return n <= found->size() - 1 ? found->at(n - 1) : QString();
+    };
+    in.master = [](const QString& column) { return column == QLatin1String("NameSt") ? QStringLiteral("Birsmatt Laborbedarf AG") : QString(); };
+    in.address = [](int line) { return QStringLiteral("Zeile %1").arg(line); };
+    in.mainForm = &gh;
+    in.kapital = true;
+    gh.VR(2, 5) = QStringLiteral("1000000");
+    gh.VN(1, 51) = QStringLiteral("150000");
+    for (core::ValueArrays* a : {&allocation, &participations, &segments})
+      for (int page = 0; page < core::kPageRows; ++page) flags(a->VD, page, 0, 10);
+    const char* codes[] = {"BL", "BL", "SO", "BL"};
+    for (int c = 0; c < 4; ++c) {
+      allocation.VA(0, 8 + c) = QLatin1String(codes[c]);
+      for (int line = 0; line <= 15; ++line) allocation.VN(0, 6 + 4 * line + c) = QString::number((line + 1) * (c + 1) * 100);
+      for (int line = 0; line <= 23; ++line) allocation.VN(1, 4 * line + c) = QString::number((line + 1) * (c + 2) * 50);
+    }
+    allocation.VA(0, 4) = QStringLiteral("x");
+    for (int i = 0; i <= 4; ++i) {
+      participations.VN(1, i) = QString::number(10000 * (i + 1));
+      participations.VN(1, 25 + i) = QString::number(30000 * (i + 1));
+      participations.VN(0, 22 + i) = QString::number(50000 * (i + 1));
+      participations.VN(0, 27 + i) = QString::number(8000 * (i + 1));
+    }
+    participations.VN(0, 0) = QStringLiteral("600000");
+    participations.VN(0, 1) = QStringLiteral("400000");
+    participations.VN(0, 72) = QStringLiteral("20000");
+    for (int i = 0; i <= 23; ++i) segments.VN(0, i) = QString::number((i + 1) * 1000);
+    segments.VN(0, 36) = QStringLiteral("5000");
+    segments.VN(0, 71) = QStringLiteral("50");
+  }
+
+  void run(core::ValueArrays& a, core::ValueArrays& b, core::ValueArrays& c) {
+    in.group = QStringLiteral("SA0");
+    in.formCode = QStringLiteral("SA");
+    canton::runOnCopy(a, in, canton::bl::KalkFormSAOn);
+    in.group = QStringLiteral("BE0");
+    in.formCode = QStringLiteral("BE");
+    canton::runOnCopy(b, in, [](canton::Sheet& s) { canton::bl::KalkFormBEOn(s, [] {}); });
+    in.group = QStringLiteral("SRA");
+    in.formCode = QStringLiteral("SR");
+    canton::runOnCopy(c, in, canton::bl::KalkFormSROn);
+  }
+};
+
+void Pair_BlSheets_Ours(benchmark::State& state) {
+  Sheets sheets;
+  for (auto _ : state) {
+    core::ValueArrays a = sheets.allocation;
+    core::ValueArrays b = sheets.participations;
+    core::ValueArrays c = sheets.segments;
+    sheets.run(a, b, c);
+    benchmark::DoNotOptimize(a.VN(1, 92));
+  }
+}
+BENCHMARK(Pair_BlSheets_Ours);
+
+// The same copies and, for every field the routines write, two reads, a sum and a write.
+void Pair_BlSheets_Baseline(benchmark::State& state) {
+  Sheets sheets;
+  core::ValueArrays a = sheets.allocation;
+  core::ValueArrays b = sheets.participations;
+  core::ValueArrays c = sheets.segments;
+  sheets.run(a, b, c);
+  const std::vector<bench_fields::Field> fa = bench_fields::writtenFields(sheets.allocation, a);
+  const std::vector<bench_fields::Field> fb = bench_fields::writtenFields(sheets.participations, b);
+  const std::vector<bench_fields::Field> fc = bench_fields::writtenFields(sheets.segments, c);
+  for (auto _ : state) {
+    core::ValueArrays wa = sheets.allocation;
+    core::ValueArrays wb = sheets.participations;
+    core::ValueArrays wc = sheets.segments;
+    bench_fields::touch(wa, fa);
+    bench_fields::touch(wb, fb);
+    bench_fields::touch(wc, fc);
+    benchmark::DoNotOptimize(wa.VN(1, 92));
+  }
+}
+BENCHMARK(Pair_BlSheets_Baseline);
 
 }  // namespace

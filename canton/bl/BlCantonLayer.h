@@ -10,8 +10,7 @@
 #include <vector>
 
 // The canton layer of the Basel-Landschaft build. Entry points it does not override keep the
-// defaults of core::CantonLayer: the print hooks, the barcode content (the build writes none)
-// and the takeover.
+// defaults of core::CantonLayer: the print hooks and the barcode content (the build writes none).
 namespace canton::bl {
 
 class BlCantonLayer : public core::CantonLayer {
@@ -48,9 +47,8 @@ class BlCantonLayer : public core::CantonLayer {
 
   // The main return on its own arrays, whatever page is open (BlMainReturn.cpp).
   void KalkHauptformular() override;
-  // The form routines on the open page's arrays: the associations' return (BlAssociationReturn.cpp),
-  // the participation deduction of the first EB 08 sheet over all its sheets
-  // (BlParticipationSheets.cpp) and the sheets (BlSheetRoutines.cpp).
+  // The form routines on the open page's arrays: the associations' return (BlAssociationReturn.cpp)
+  // and the sheets (BlSheetCalculation.cpp).
   virtual void KalkFormVJ();
   virtual void KalkFormBE();
   virtual void KalkFormWJ();
@@ -72,6 +70,9 @@ class BlCantonLayer : public core::CantonLayer {
   QString AufstellungFeldZiel(const QString& key) override;
   void AufstellungUebertrag(const QString& key, core::ScheduleGridAccess* grid) override;
   void AufstellungKopfzeile(core::ReportTexts& report) override;
+
+  // The previous-year takeover of the forms ticked in the carry-over window (BlTakeover.cpp).
+  bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) override;
 
  private:
   // What the form routines read besides the arrays: master data, address, hand-over records,

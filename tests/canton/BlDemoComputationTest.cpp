@@ -48,13 +48,15 @@ class BlDemoComputation : public canton_tests::DemoBuildFixture {
   }
 };
 
-// Birsmatt: profit 5 %, capital 2 per mille; profit 150'000 at 8 %, capital 1'000'000.
+// Birsmatt: profit 5 %, capital 2 per mille. The main return's 150'000 and 850'000 with EB 02's
+// releases (5'000 − 4'000 and 10 − 3, less the parts taxed, 4'005) and provisions (5'007): profit
+// 154'005 at (6'000 + 12 % of 54'005) / 154'005, capital 1'005'007.
 TEST_F(BlDemoComputation, TheCommandOpensTheCompanyWindowOnTheDemoRecord) {
   openDemoReturn();
   installTaxComputation();
   const QStringList items = record("GHS");
   ASSERT_EQ(items.size(), 16);
-  EXPECT_EQ(items.mid(12, 4), (QStringList{"150000", "150000", "150000", "1000000"}));
+  EXPECT_EQ(items.mid(12, 4), (QStringList{"154005", "154005", "154005", "1005007"}));
   shell::RunFormMenus(QStringLiteral("GHS GHA"));
   QApplication::processEvents();
   ASSERT_NE(shell::pageWindow(), nullptr);
@@ -76,9 +78,9 @@ TEST_F(BlDemoComputation, TheCommandOpensTheCompanyWindowOnTheDemoRecord) {
               picture(w, QStringLiteral("bl-company-window-addresses"));
             }),
             1);
-  EXPECT_EQ(shown, (QStringList{"Steuerberechnung", "Birsmatt", "365", "150'000", "150'000", "1'000'000", "150'000", "12'000.00",
-                                "12'750.00", "1'000.00", "12'000.00", "12'000.00", "9'500.00", "600.00", "22'100.00", "12'750.00",
-                                "34'850.00", "Gemeindesteuer (Kap. à 0.20%, Ert. à 5.00%)", "Kirchensteuer (5.0%)"}));
+  EXPECT_EQ(shown, (QStringList{"Steuerberechnung", "Birsmatt", "365", "154'005", "154'005", "1'005'007", "154'005", "12'480.60",
+                                "13'090.45", "1'005.00", "12'480.60", "12'480.60", "9'710.25", "624.05", "22'814.90", "13'090.45",
+                                "35'905.35", "Gemeindesteuer (Kap. à 0.20%, Ert. à 5.00%)", "Kirchensteuer (5.0%)"}));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 
