@@ -76,8 +76,12 @@ TEST_F(BsReturnTypes, TheExemptTypesAreOfferedInOddYearsOnlyAndTheFirstTypeAlway
 }
 
 TEST_F(BsReturnTypes, EachCantonListsTheTypesOfItsLanguage) {
-  EXPECT_EQ(dialogTypes("TI"), QStringList{"Società di capitali 2014"});
-  EXPECT_EQ(schedules::lists::FillSteTypList(QStringLiteral("TI"), false), "Società di capitali 2014|");
+  // The Italian one beside the demo's four Ticino types; the German one is not listed.
+  const QStringList ticino{"Società di capitali 2014", "Società di capitali e cooperative 2014",
+                           "Associazioni, fondazioni e altre persone giuridiche 2014",
+                           "Società in nome collettivo e in accomandita 2014", "Succursali di società di altri cantoni 2014"};
+  EXPECT_EQ(dialogTypes("TI"), ticino);
+  EXPECT_EQ(schedules::lists::FillSteTypList(QStringLiteral("TI"), false), ticino.join(QLatin1Char('|')) + QLatin1Char('|'));
   const QStringList geneva{"Sociétés de capitaux et coopératives 2014", "Associations et fondations 2014",
                            "Personnes morales exonérées 2014"};
   EXPECT_EQ(dialogTypes("GE"), geneva);
