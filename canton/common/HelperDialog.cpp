@@ -72,8 +72,10 @@ HelperDialog::HelperDialog(const QString& title, const HelperDialogState& state,
   inner_ = new QVBoxLayout(background_);
 
   auto* upper = new QGroupBox(QStringLiteral("Übergabe:"), background_);
+  transferFrame_ = upper;
   auto* upperLayout = new QHBoxLayout(upper);
-  upperLayout->addWidget(new QLabel(QStringLiteral("Automatische Übergabe des Ergebnisses in die Steuererklärung:"), upper));
+  transferLabel_ = new QLabel(QStringLiteral("Automatische Übergabe des Ergebnisses in die Steuererklärung:"), upper);
+  upperLayout->addWidget(transferLabel_);
   transfer_ = new QComboBox(upper);
   transfer_->setEditable(true);
   transfer_->addItems({transferOn(), transferOff()});
@@ -82,6 +84,11 @@ HelperDialog::HelperDialog(const QString& title, const HelperDialogState& state,
   body_ = new QVBoxLayout;
   inner_->addLayout(body_);
   addCombo(*transfer_, [this](const QString& text) { chooseTransfer(text); });
+}
+
+void HelperDialog::setTransferCaptions(const QString& frame, const QString& label) {
+  transferFrame_->setTitle(frame);
+  transferLabel_->setText(label);
 }
 
 void HelperDialog::addInput(QLineEdit& input) {
@@ -134,15 +141,19 @@ void HelperDialog::cmdOKEnd_Click(int index) {
     if (core::gProjekt().FB) {
       const core::TaxForm& current = core::gTaxForm();
       const QString text = QString::number(uebergabe_);
-      if (QString* value = hiddenValue(current.SelVD)) *value = text;
-      if (state_.alsoAtNextIndex)
-        if (QString* value = hiddenValue(current.SelVD + 1)) *value = text;
+      if (state_.storesSwitch) {
+        if (QString* value = hiddenValue(current.SelVD)) *value = text;
+        if (state_.alsoAtNextIndex)
+          if (QString* value = hiddenValue(current.SelVD + 1)) *value = text;
+      }
       storeInputs();
       bool noRedraw = false;
       core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
-      clients::pageWindow().LinkedFieldsAdaptVD(state_.onMainReturn || current.IsGH, current.SelVD, 1,
-                                                helperDialogPageIndex(), false);
-      clients::pageWindow().LinkedFieldsColorChange();
+      if (state_.storesSwitch) {
+        clients::pageWindow().LinkedFieldsAdaptVD(state_.onMainReturn || current.IsGH, current.SelVD, 1,
+                                                  helperDialogPageIndex(), false);
+        clients::pageWindow().LinkedFieldsColorChange();
+      }
       core::valueStore().gMainFormChanged = true;
     }
     accept();
