@@ -73,8 +73,10 @@ HelperDialog::HelperDialog(const QString& title, const HelperDialogState& state,
   inner_ = new QVBoxLayout(background_);
 
   auto* upper = new QGroupBox(QStringLiteral("Übergabe:"), background_);
+  transferFrame_ = upper;
   auto* upperLayout = new QHBoxLayout(upper);
-  upperLayout->addWidget(new QLabel(QStringLiteral("Automatische Übergabe des Ergebnisses in die Steuererklärung:"), upper));
+  transferLabel_ = new QLabel(QStringLiteral("Automatische Übergabe des Ergebnisses in die Steuererklärung:"), upper);
+  upperLayout->addWidget(transferLabel_);
   transfer_ = new QComboBox(upper);
   transfer_->setEditable(true);
   transfer_->addItems({transferOn(), transferOff()});
@@ -83,6 +85,11 @@ HelperDialog::HelperDialog(const QString& title, const HelperDialogState& state,
   body_ = new QVBoxLayout;
   inner_->addLayout(body_);
   addCombo(*transfer_, [this](const QString& text) { chooseTransfer(text); });
+}
+
+void HelperDialog::setTransferCaptions(const QString& frame, const QString& label) {
+  transferFrame_->setTitle(frame);
+  transferLabel_->setText(label);
 }
 
 void HelperDialog::addInput(QLineEdit& input) {
@@ -135,14 +142,18 @@ void HelperDialog::cmdOKEnd_Click(int index) {
     if (core::gProjekt().FB) {
       const core::TaxForm& current = core::gTaxForm();
       const QString text = QString::number(uebergabe_);
-      if (QString* value = hiddenValue(current.SelVD)) *value = text;
-      if (state_.alsoAtNextIndex)
-        if (QString* value = hiddenValue(current.SelVD + 1)) *value = text;
+      if (state_.storesSwitch) {
+        if (QString* value = hiddenValue(current.SelVD)) *value = text;
+        if (state_.alsoAtNextIndex)
+          if (QString* value = hiddenValue(current.SelVD + 1)) *value = text;
+      }
       storeInputs();
       core::KantonKalkShown(false, true, QStringLiteral("cmdOKEnd_Click"));
-      clients::pageWindow().LinkedFieldsAdaptVD(state_.onMainReturn || current.IsGH, current.SelVD, 1,
-                                                helperDialogPageIndex(), false);
-      clients::pageWindow().LinkedFieldsColorChange();
+      if (state_.storesSwitch) {
+        clients::pageWindow().LinkedFieldsAdaptVD(state_.onMainReturn || current.IsGH, current.SelVD, 1,
+                                                  helperDialogPageIndex(), false);
+        clients::pageWindow().LinkedFieldsColorChange();
+      }
       core::valueStore().gMainFormChanged = true;
     }
     accept();

@@ -12,6 +12,8 @@
 #include <vector>
 
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QVBoxLayout;
 
@@ -36,6 +38,9 @@ struct HelperDialogState {
   bool onMainReturn = true;
   // The switch is written again at the next hidden index.
   bool alsoAtNextIndex = true;
+  // OK stores the switch and refreshes the field's link; false: the field has no link, and OK
+  // stores the member's inputs only.
+  bool storesSwitch = true;
 };
 
 class HelperDialog : public QDialog {
@@ -64,6 +69,8 @@ class HelperDialog : public QDialog {
  protected:
   HelperDialog(const QString& title, const HelperDialogState& state, QWidget* parent);
 
+  // The captions of the combo's frame and of its label, in place of the frame's own.
+  void setTransferCaptions(const QString& frame, const QString& label);
   // The layout between the combo's frame and the buttons, for the member's frames.
   QVBoxLayout& body() const { return *body_; }
   // An input of the window: Enter moves on from it, focus selects its whole text.
@@ -91,6 +98,8 @@ class HelperDialog : public QDialog {
   QVBoxLayout* inner_;
   QVBoxLayout* body_;
   QComboBox* transfer_;
+  QGroupBox* transferFrame_;
+  QLabel* transferLabel_;
   std::array<core::SkinnedButton*, 2> buttons_{};
   std::vector<QLineEdit*> inputs_;
   std::vector<std::pair<QComboBox*, std::function<void(const QString&)>>> combos_;

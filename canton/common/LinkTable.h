@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 // A build's field links as a table of lines: each line names its pages, the sheets of a
 // series it serves, the target and caption, the link flag, start state, master-data tab,
@@ -50,5 +53,29 @@ inline constexpr LinkSheet L = LinkSheet::Later;
 // Adds the rows of the table's lines for the page and the sheet; a row that cannot be added is
 // left out and the others still come. False when no line names the page.
 bool AddTableLinks(std::span<const LinkLine> lines, const QString& pageCode, bool firstSheet);
+
+// The same table spelt out once into the rows of each page and sheet, so that building a
+// page's table only adds its prepared rows, in the lines' order.
+class LinkTableIndex {
+ public:
+  explicit LinkTableIndex(std::span<const LinkLine> lines);
+
+  // As AddTableLinks on the lines the index was made from.
+  bool AddLinks(const QString& pageCode, bool firstSheet) const;
+
+ private:
+  struct Row {
+    QString key;
+    QString target;
+    QString caption;
+    std::int16_t vd;
+    bool linked;
+    std::int16_t tab;
+    bool overwrite;
+  };
+  // The rows of a later sheet, then of the first sheet.
+  using PageRows = std::array<std::vector<Row>, 2>;
+  QHash<QString, PageRows> pages_;
+};
 
 }  // namespace canton

@@ -32,8 +32,11 @@ class TiCantonLayer : public core::CantonLayer {
   void KantonLesen(const QString& formKey, const QString& pages) override;
   void LesenHauptformular() override;
 
-  // The form routine of the two-letter code; a code the layer does not know goes to the
-  // federal calculation (TiCalculation.cpp).
+  // Runs the form routine of the code (empty: the open page's form); a routine's error is
+  // shown in a plain message and the page is still refreshed (TiCalculation.cpp).
+  void KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) override;
+  // The form routine of the two-letter code, compared exactly; a code the layer does not know
+  // goes to the federal calculation (TiCalculation.cpp).
   void KalkForm(const QString& formCode) override;
   // The hand-over records of the saved form (TiHandOver.cpp); any other code goes to the
   // federal writer.
@@ -48,7 +51,8 @@ class TiCantonLayer : public core::CantonLayer {
   void AufstellungenAnlegen() override;
   void AufstellungKopfzeile(core::ReportTexts& report) override;
 
-  // The form routines (TiCalculation.cpp), each run on the value arrays of its form.
+  // The form routines (TiCalculation.cpp), each run on the value arrays of its form; the main
+  // return's on the main-return arrays (TiMainReturn.h).
   void KalkHauptformular() override;
   virtual void KalkFormGM();
   virtual void KalkFormVJ();

@@ -4,9 +4,11 @@
 // schedule or the overwrite confirmation.
 #include "canton/ti/TiCantonLayer.h"
 
-#include "core/CantonServices.h"
+#include "canton/ti/TiProfitAllocationDialog.h"
 #include "core/FederalForms.h"
 #include "forms/PageSchedules.h"
+
+#include <QApplication>
 
 namespace canton::ti {
 
@@ -26,8 +28,9 @@ void TiCantonLayer::ShowFieldDialog(const QString& dialogName) {
   core::federalForms().OpenDialogSchedule(name);
 }
 
-// Stand-in until the profit allocation dialog comes: the overwrite confirmation, as the federal
-// dialogs show it for a name they do not know.
-void TiCantonLayer::ShowProfitAllocationDialog(const QString&) { core::cantonServices().ShowFrmOverwrite(); }
+void TiCantonLayer::ShowProfitAllocationDialog(const QString&) {
+  DLGGJVN038_2 dialog(QApplication::activeWindow());
+  dialog.exec();
+}
 
 }  // namespace canton::ti

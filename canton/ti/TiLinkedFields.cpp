@@ -169,7 +169,8 @@ bool onFirstSheet() {
 void TiCantonLayer::MakeLinkedFields(const QString& pageCode, bool isMainForm) {
   core::resetLinkedFields();
   if (pageCode == QLatin1String("BLA")) certificateLines();
-  if (!AddTableLinks(kLines, pageCode, onFirstSheet())) core::federalForms().DefineFederalLinkedFields(pageCode, isMainForm);
+  static const LinkTableIndex table(kLines);
+  if (!table.AddLinks(pageCode, onFirstSheet())) core::federalForms().DefineFederalLinkedFields(pageCode, isMainForm);
 }
 
 }  // namespace canton::ti

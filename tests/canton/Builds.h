@@ -575,10 +575,10 @@ inline const BuildRow kBuilds[] = {
      .tableLine = {"BT0 BTA", "A000", 0, 0, 2},
      .carriedType = 181,
      .screenshotPages = {"GHS GHB"}},
-    // Italian forms; PDF417 is switched on but no Ticino page carries a canton symbol. Its
-    // forms compute with "TI main return, tax computation window, profit allocation dialog and
-    // the previous-year takeover" and "TI Modulo B and C, the partnership questionnaire and the
-    // Allegati 1–9", which also bring the company computation window.
+    // Italian forms; PDF417 is switched on but no Ticino page carries a canton symbol. The
+    // company computation window comes with "TI main return, tax computation window, profit
+    // allocation dialog and the previous-year takeover"; the sheets compute with "TI Modulo B
+    // and C, the partnership questionnaire and the Allegati 1–9".
     {.kanton = "TI",
      .layer = makeLayer<canton::ti::TiCantonLayer>,
      .identity = canton::ti::ticinoIdentity,
@@ -594,14 +594,14 @@ inline const BuildRow kBuilds[] = {
      // A07 have no page B, so it is set in memory and never stored.
      .switchesBeyondPages = {"AM"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "GMA", "GMB", "GMC", "GMD", "VJA", "VJB", "VJC", "VJD"},
-     .mainReturnComputes = false,
+     // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
+     // for no redraw.
+     .errorsReachTheCaller = false,
      .definitionsFile = "TI/TI15J2.xml",
      .pagesAtLeast = 60,
      .stored = {"GHS GHB", "N000", "180'000.00"},
      .masterData = {"GHS GHA", "A011", "937"},
-     .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
-     // Its main return builds no hand-over record before the build's main return calculation.
-     .handOverPages = "",
+     .typed = {"GHS GHB", "N003", "4321", "4'321.00"},
      .screenshotPages = {"B00 B2A", "WJV WJB"}},
 };
 

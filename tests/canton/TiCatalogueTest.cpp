@@ -27,7 +27,6 @@ using canton_testing::CaseFlags;
 using canton_testing::install;
 using canton_testing::RecordingFederalForms;
 using canton_testing::RecordingSchedules;
-using canton_testing::RecordingServices;
 
 class MenuFederalForms final : public core::FederalForms {
  public:
@@ -419,8 +418,7 @@ TEST_F(TiPageTables, FieldOptionsOnEverySheetAndOnTheFirstOnly) {
   EXPECT_EQ(federal->calls, (QStringList{"FederalFieldAttribute(GHA,VN,0)", "FederalFieldAttribute(RVA,VA,3)"}));
 }
 
-// The profit allocation dialog's entry for the icons of Modulo A's and B's field VN038 (its
-// stand-in: the overwrite confirmation), the third block of securities' schedule, and the
+// The profit allocation dialog's entry for the icons of Modulo A's and B's field VN038, the third block of securities' schedule, and the
 // federal dialogs for every other name, handed on in upper case.
 class DialogEntries final : public canton::ti::TiCantonLayer {
  public:
@@ -438,11 +436,6 @@ TEST_F(TiPageTables, TheOptionsIconsDialogs) {
   EXPECT_EQ(layer.allocations, (QStringList{"DLGGHVN038_2", "DLGGMVN038_2"}));
   EXPECT_EQ(schedules.opened, QStringList{"WJVWJAVN072 000"});
   EXPECT_EQ(federal->calls, (QStringList{"OpenDialogSchedule(DLGGHVN038_1)", "OpenDialogSchedule(DLGGJVN038_2)"}));
-
-  RecordingServices& services = install<RecordingServices>(core::setCantonServices);
-  core::cantonLayer().ShowFieldDialog(QStringLiteral("dlgGHVN038_2"));
-  EXPECT_EQ(services.calls, QStringList{"ShowFrmOverwrite"});
-  EXPECT_EQ(federal->calls.size(), 2);
 }
 
 }  // namespace

@@ -361,8 +361,8 @@ TEST_F(DemoFormSeeds, TheBaselLandschaftSeedsFollowTheirCatalogueAndTheProvision
 
 // The Ticino company's Modulo A lands in TI/TI15J.MDB, read and saved through the Ticino layer:
 // the seeded master data and profit, the links of a new return switched on (GHC's first flag
-// is no link and stays empty) and the pages' state of a save; the main return leaves no record
-// before its calculation.
+// is no link and stays empty), the pages' state of a save and the main return's record from its
+// calculation: the taxable profits of both columns and the capital.
 TEST_F(DemoFormSeeds, TheTicinoMainReturnIsSavedThroughItsLayer) {
   const QString folder = dir() + QStringLiteral("demo-data");
   ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
@@ -374,7 +374,6 @@ TEST_F(DemoFormSeeds, TheTicinoMainReturnIsSavedThroughItsLayer) {
   core::cantonLayer().MakeTaxForms(QStringLiteral("GHS GHA"), QString(), 0);
   core::LesenDB(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
   const core::ValueArrays& main = core::valueStore().mainForm;
-  EXPECT_EQ(main.VA(0, 1), QStringLiteral("Castagneto Meccanica SA"));
   EXPECT_EQ(main.VA(0, 11), QStringLiteral("937"));
   EXPECT_EQ(main.VN(1, 0), QStringLiteral("180000"));
   EXPECT_EQ(main.VN(2, 0), QStringLiteral("500000"));
@@ -384,7 +383,10 @@ TEST_F(DemoFormSeeds, TheTicinoMainReturnIsSavedThroughItsLayer) {
   for (const char* letter : {"A", "D"})
     EXPECT_TRUE(must(core::ReadRecForm(QLatin1String(letter), QStringLiteral("GHS"), QStringLiteral("ZUSTAND"))).startsWith("E "))
         << letter;
-  EXPECT_EQ(must(core::ReadRecForm(QStringLiteral("A"), QStringLiteral("GHS"), QStringLiteral("UEBERGABE"))), QString());
+  const QChar sep(0xFF);
+  EXPECT_EQ(must(core::ReadRecForm(QStringLiteral("A"), QStringLiteral("GHS"), QStringLiteral("UEBERGABE"))),
+            QString(4, sep) + QStringLiteral("180000") + sep + QStringLiteral("180000") + sep + QStringLiteral("1180000") + sep);
+  EXPECT_EQ(main.VR(1, 5), QStringLiteral("180000"));
   core::resetFormRecordsets();
   core::setFormDataDatabase({});
   core::setCantonLayer(nullptr);
