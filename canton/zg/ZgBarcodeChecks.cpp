@@ -26,7 +26,7 @@ constexpr int kD = 3;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString line(const char* key) { return QStringLiteral(" - ") + core::GetSprachText(QLatin1String(key)) + kCrLf; }
+QString line(const char* key) { return QStringLiteral(" - ") + core::GetSprachText(QString::fromUtf8(key)) + kCrLf; }
 
 QString master(const char* column) {
   const QString name = QLatin1String(column);

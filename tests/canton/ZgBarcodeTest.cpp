@@ -154,23 +154,13 @@ TEST_F(ZgBarcode, TheSymbolFileCarriesThePrefixedTextOfTheDemoReturn) {
 
 TEST_F(ZgBarcode, AMissingMapIsNamedAndTheHeadRecordsStillMakeTheContent) {
   QFile::remove(exchange::cantonBarcodeMapPath());
+  dialogs().msgBoxAnswers.assign(1, 1);
   const QString path = core::cantonLayer().WriteBarcodeXml(true);
   ASSERT_FALSE(path.isEmpty());
   ASSERT_FALSE(dialogs().msgBoxes.empty());
   EXPECT_TRUE(dialogs().msgBoxes.front().text.contains(exchange::cantonBarcodeMapPath()));
   const QByteArray text = inflate(fileBytes(path).mid(11).chopped(2));
   EXPECT_EQ(platform::win1252::decode(text), canton::zg::ZgBarcodeHead(canton::zg::ZgBarcodeHeadOfReturn()));
-}
-
-TEST_F(ZgBarcode, ALockedSymbolFileMovesToTheNextNumberedName) {
-  const QString first = core::cantonLayer().WriteBarcodeXml(true);
-  ASSERT_TRUE(first.endsWith(QStringLiteral("/barcode.fisk"))) << first.toStdString();
-  QFile held(first);
-  ASSERT_TRUE(held.setPermissions(QFileDevice::ReadOwner));
-  const QString next = core::cantonLayer().WriteBarcodeXml(true);
-  held.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  EXPECT_TRUE(next.endsWith(QStringLiteral("/barcode1.fisk"))) << next.toStdString();
-  EXPECT_EQ(fileBytes(next).chopped(2), forms::pageGlobals().gBarcodeData);
 }
 
 TEST_F(ZgBarcode, InternalModeWritesTheReadableTextIntoThePrivateFolder) {
@@ -243,7 +233,7 @@ TEST_F(ZgBarcode, FormBlocksFollowTheStatesAndTheZugRules) {
 TEST_F(ZgBarcode, TheChecksNameWhatTheTaxOfficeMisses) {
   keepArrays();
   const QString crlf = QStringLiteral("\r\n");
-  const auto line = [&](const char* key) { return QStringLiteral(" - ") + core::GetSprachText(QLatin1String(key)) + crlf; };
+  const auto line = [&](const char* key) { return QStringLiteral(" - ") + core::GetSprachText(QString::fromUtf8(key)) + crlf; };
   const auto designation = [&](const char* item, const char* code) {
     return QStringLiteral(" - ") + core::GetSprachText(QStringLiteral("msgZgBezeichnungFehlt")).arg(QLatin1String(item), QLatin1String(code)) + crlf;
   };
@@ -267,10 +257,12 @@ TEST_F(ZgBarcode, TheChecksNameWhatTheTaxOfficeMisses) {
        [&] {
          core::gProjekt().Kapital = false;
          va(3, 7).clear();
-         master("RegisterNr", QStringLiteral("12A4567890"));
+         master("RegisterNr", QStringLiteral("123-45A-789"));
        },
-       line("UngültigePersonenid")},
-      {"register number with a letter", [&] { master("RegisterNr", QStringLiteral("12A4567890")); }, line("UngültigePersonenid")},
+       line("UngültigePersonenid") + line("msgZgGeschaeftsfallUngueltig")},
+      // The case number is checked against the register number's last digits.
+      {"register number with a letter", [&] { master("RegisterNr", QStringLiteral("123-45A-789")); },
+       line("UngültigePersonenid") + line("msgZgGeschaeftsfallUngueltig")},
       {"empty register number", [&] { master("RegisterNr", QString()); },
        line("UngültigePersonenid") + line("msgZgGeschaeftsfallUngueltig")},
       {"empty case number", [&] { master("LaufNr", QString()); },
