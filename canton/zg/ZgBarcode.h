@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <vector>
 
 // The Zug barcode: the tagged text of the return (head and personal records, then one block
 // per form of the barcode map that has data), packed and written to the symbol file; the
@@ -47,6 +48,17 @@ QString WriteBarcodeXml();
 // canton, in the private temporary folder.
 QString ZgInternalCopyPath();
 
+// How the form records walk one form entry of the barcode map: a pass for each sequence
+// number it starts from, the page keys of its groups, the running count, and whether the
+// running count (else the sequence number) steps after a written block.
+struct ZgFormScheme {
+  std::vector<int> sequences;
+  QStringList keys;
+  int running = 0;
+  bool stepsRunning = false;
+};
+ZgFormScheme zgFormScheme(const core::BarcodeMapNode& entry);
+
 // Appends the blocks of one form entry of the barcode map to the barcode data.
 void XmlFormulareSchreiben(const core::BarcodeMapNode& entry);
 // The pages named since the last call whose state could not be read; the list is emptied.
@@ -59,6 +71,9 @@ bool CheckSeite4(bool alreadyRead);
 QString CheckPersonalien();
 // "" when the barcode data are complete, else the heading and the lines of what is missing.
 QString CheckBarcodeData();
+
+// Whether the page drawn (its form code and page letter, "GHA") carries a form number.
+bool ZgNumberedPage(const QString& pageCode);
 
 // The Code 128 content of a page-code picture: form number, case number or PID number.
 QString BarcodeFormNummer(const QString& pictureName, std::int16_t pageNumber, const QString& pageText);

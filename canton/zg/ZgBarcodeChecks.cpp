@@ -47,7 +47,8 @@ QString vnText(int page, int index) {
   const core::ValueArray& values = core::valueStore().mainForm.VN;
   return values.contains(page, index) ? values(page, index) : QString();
 }
-bool ticked(int index) { return !va(kD, index).isEmpty(); }
+// A box of page 4 holds "ü" when ticked.
+bool ticked(int index) { return va(kD, index) == QStringLiteral("ü"); }
 bool empty(int page, int index) { return va(page, index).trimmed().isEmpty(); }
 
 // One amount line that needs its designation: item, code, the two amount fields and the

@@ -11,6 +11,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -45,54 +46,89 @@ bool hasData(const QString& group, const QString& formCode) {
   return false;
 }
 
-int number(const QString& text) { return static_cast<int>(core::numericValue(text)); }
+// A number of the map's items; one out of range counts as 0.
+// The stored values of the group's pages can be read; a page whose values cannot is named,
+// as the barcode would carry it empty.
+bool valuesReadable(const QString& group, const QString& formCode) {
+  const core::TaxForm* form = core::gTaxForms().Item(group + QLatin1Char(' ') + formCode + QLatin1Char('A'));
+  const QString letters = form ? form->Pages : QStringLiteral("A");
+  bool readable = true;
+  for (const QChar letter : letters) {
+    if (letter == QLatin1Char('-')) continue;
+    if (core::ReadRecForm(QString(letter), group, QStringLiteral("FORMULARE")).ok()) continue;
+    const QString page = group + QLatin1Char(' ') + letter;
+    if (!unreadable().contains(page)) unreadable() << page;
+    readable = false;
+  }
+  return readable;
+}
+
+int number(const QString& text) {
+  const double value = core::numericValue(text);
+  return std::isfinite(value) && std::abs(value) < 1e9 ? static_cast<int>(value) : 0;
+}
 
 }  // namespace
 
 QStringList takeUnreadablePages() { return std::exchange(unreadable(), {}); }
 
-void XmlFormulareSchreiben(const core::BarcodeMapNode& entry) {
-  const QString formNumber = entry.headerValue(0);
-  const int kind = number(formNumber);
+ZgFormScheme zgFormScheme(const core::BarcodeMapNode& entry) {
   const QStringList sequences = entry.headerValue(1).split(kBar);
   const QStringList counts = entry.headerValue(2).split(kBar);
-  const QString title = entry.headerValue(3);
   const QString groupList = entry.headerValue(4);
-  const QString formCode = entry.headerValue(5);
-
-  bool skipFirst = kind == 300 && CheckSeite4(false);
-  const bool forceWrite = kind == 100 && (hasState(QStringLiteral("A"), QStringLiteral("WJV")) ||
-                                          hasState(QStringLiteral("A"), QStringLiteral("SJV")));
-
-  // Which number steps after a written block, the passes and the groups of each pass.
-  const bool singleGroup = groupList.size() == 3;
-  const bool twoCounts = !singleGroup && counts.size() > 1;
-  int sequence = number(sequences.value(0));
-  int running = number(counts.value(0));
+  const QStringList keys = groupList.split(kBar);
+  ZgFormScheme scheme;
+  scheme.running = number(counts.value(0));
   int groups = 1;
-  int passes = 1;
+  const bool singleGroup = groupList.size() == 3;
   if (singleGroup) {
-    passes = static_cast<int>(sequences.size());
-  } else if (twoCounts) {
-    groups = number(counts.value(1));
-    passes = static_cast<int>(sequences.size());
+    scheme.keys = QStringList{groupList};
+  } else if (counts.size() > 1) {
+    // A count beyond the list names groups without a key: they are left out.
+    groups = std::min(number(counts.value(1)), static_cast<int>(keys.size()));
+    scheme.stepsRunning = true;
   } else {
     groups = static_cast<int>(std::lround(groupList.size() / 7.0));
   }
-  const QStringList keys = groupList.split(kBar);
+  if (scheme.keys.isEmpty())
+    for (int g = 0; g < groups; ++g) scheme.keys << keys.value(g);
+  // Several sequence numbers make as many passes, each from its own number.
+  if (singleGroup || scheme.stepsRunning)
+    for (const QString& sequence : sequences) scheme.sequences.push_back(number(sequence));
+  else
+    scheme.sequences.push_back(number(sequences.value(0)));
+  return scheme;
+}
 
-  for (int p = 0; p < passes; ++p) {
-    if (passes > 1) sequence = number(sequences.value(p));
+void XmlFormulareSchreiben(const core::BarcodeMapNode& entry) {
+  const QString formNumber = entry.headerValue(0);
+  const int kind = number(formNumber);
+  const QString title = entry.headerValue(3);
+  const QString formCode = entry.headerValue(5);
+
+  const bool forceWrite = kind == 100 && (hasState(QStringLiteral("A"), QStringLiteral("WJV")) ||
+                                          hasState(QStringLiteral("A"), QStringLiteral("SJV")));
+
+  const ZgFormScheme scheme = zgFormScheme(entry);
+  const int groups = static_cast<int>(scheme.keys.size());
+  int sequence = 0;
+  int running = scheme.running;
+  bool firstGroup = true;
+  for (const int passSequence : scheme.sequences) {
+    sequence = passSequence;
     for (int g = 0; g < groups; ++g) {
-      if (g > 0) skipFirst = false;
-      const QString key = singleGroup ? groupList : keys.value(g);
+      const QString& key = scheme.keys.at(g);
       const QString group = key.left(3);
-      if (skipFirst || !(forceWrite || hasData(group, formCode))) continue;
+      const bool first = std::exchange(firstGroup, false);
+      if (!(forceWrite || hasData(group, formCode)) || !valuesReadable(group, formCode)) continue;
+      // Entry 300 leaves out its very first group when page 4 asks for no divisional
+      // accounts; the main return is read for it only when that group would be written.
+      if (first && kind == 300 && CheckSeite4(false)) continue;
       exchange::startFormBlock(formNumber, sequence, QString::number(running), title);
       const bool written = exchange::XmlFormularDatenSchreiben(entry, g + 1, groups, key, sequence, title);
       exchange::endFormBlock();
       if (!written) continue;
-      if (twoCounts)
+      if (scheme.stepsRunning)
         ++running;
       else
         ++sequence;

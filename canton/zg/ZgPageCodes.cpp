@@ -102,6 +102,8 @@ QString pidNumber() {
 
 }  // namespace
 
+bool ZgNumberedPage(const QString& pageCode) { return drawnPages().contains(pageCode); }
+
 QString BarcodeFormNummer(const QString& pictureName, std::int16_t pageNumber, const QString& pageText) {
   const QChar kind = pictureName.size() > 7 ? pictureName.at(7) : QChar();
   QString content;

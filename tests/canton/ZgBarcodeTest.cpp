@@ -85,6 +85,44 @@ TEST(ZgBarcodeHead, HeadAndPersonalRecordsKeepEveryFieldInPlace) {
   EXPECT_EQ(cut[3], QString(30, QLatin1Char('V')));
 }
 
+// A form entry's passes and groups: by its sequence numbers, its count and its page keys; a
+// count beyond the list or a number out of range names no group.
+TEST(ZgFormScheme, PassesGroupsAndTheNumberThatSteps) {
+  const auto entry = [](const char* sequences, const char* counts, const char* keys) {
+    core::BarcodeMapNode node;
+    for (const char* value : {"1", sequences, counts, "Titel", keys}) {
+      core::BarcodeMapNode header;
+      header.children.resize(2);
+      header.children[1].text = QString::fromUtf8(value);
+      node.children.push_back(header);
+    }
+    return canton::zg::zgFormScheme(node);
+  };
+  struct Case {
+    const char* name;
+    canton::zg::ZgFormScheme scheme;
+    std::vector<int> sequences;
+    QStringList keys;
+    int running;
+    bool stepsRunning;
+  };
+  const Case cases[] = {
+      {"one group, a pass per number", entry("7¦9", "2", "VJS"), {7, 9}, {"VJS"}, 2, false},
+      {"a list under one count: one pass", entry("5¦8", "2", "AB1ABA¦AB2ABB"), {5}, {"AB1ABA", "AB2ABB"}, 2, false},
+      {"a list of one key", entry("5¦8", "2", "AB1ABA"), {5}, {"AB1ABA"}, 2, false},
+      {"a list under two counts", entry("1¦4", "4¦2", "BLABLC¦BLABLA¦BLABLD"), {1, 4}, {"BLABLC", "BLABLA"}, 4, true},
+      {"a count beyond the list", entry("1", "4¦900000", "BLABLC¦BLABLA"), {1}, {"BLABLC", "BLABLA"}, 4, true},
+      {"numbers out of range", entry("1e300", "-1e300¦1e300", "BLABLC¦BLABLA"), {0}, {}, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.scheme.sequences, c.sequences);
+    EXPECT_EQ(c.scheme.keys, c.keys);
+    EXPECT_EQ(c.scheme.running, c.running);
+    EXPECT_EQ(c.scheme.stepsRunning, c.stepsRunning);
+  }
+}
+
 // The Zug layer with readers and calculations that keep what a test put into the arrays.
 class KeepingLayer : public canton::zg::ZgCantonLayer {
  public:
