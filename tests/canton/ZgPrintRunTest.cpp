@@ -97,7 +97,7 @@ class ZgPrintRun : public canton_tests::DemoPrintWiring<canton_tests::DemoBuildF
     return dataFolder() + QStringLiteral("FiskaroPDF/%1J.pdf").arg(build().demoReturn);
   }
 
-  // Leaves only page A of the group's rows marked, and the schedules.
+  // Leaves only the given pages of the group's rows marked; the schedules keep their marks.
   static void markOnly(printing::DruckMitForm& dialog, const QString& group, std::initializer_list<int> pages = {0}) {
     for (auto& row : dialog.model().table().Cells) {
       const bool on = printing::CellText(row[printing::kGroup]).trimmed() == group;
