@@ -97,11 +97,15 @@ bool StammdatenNummerPruefen(const QString& number) {
   QString reference = registerNr;
   if (core::gProjekt().NatJur == QLatin1String("N") && !core::HasSpouse()) reference = pid;
   if (pid.size() != 11 && registerNr.size() != 11) return false;
+  return CaseNumberFits(number, reference, core::gProjekt().YearShort() - 1);
+}
+
+bool CaseNumberFits(const QString& number, const QString& reference, int taxPeriod) {
   if (!isDigitText(number) || number.trimmed().size() > 10 || reference.size() < 11) return false;
   const QString d = number.trimmed().rightJustified(10, QLatin1Char('0'));
   std::array<int, 9> a{};
   for (int i = 0; i < 8; ++i) a[static_cast<std::size_t>(i + 1)] = digit(d[i]);
-  const QString year = QString::number(core::gProjekt().YearShort() - 1).rightJustified(2, QLatin1Char('0'));
+  const QString year = QString::number(taxPeriod).rightJustified(2, QLatin1Char('0'));
   a[5] += digit(year[0]);
   a[6] += digit(year[1]);
   a[7] += digit(reference[9]);

@@ -19,6 +19,9 @@ std::int16_t CheckDigitMod10(const QString& text);
 // The Zug case number against the open client's register number (RegisterNr; PID for a
 // natural person without partner).
 bool StammdatenNummerPruefen(const QString& number);
+// The same check against a reference number of at least 11 characters (its 10th and 11th
+// count) for the tax period's last two digits.
+bool CaseNumberFits(const QString& number, const QString& reference, int taxPeriod);
 // "12-345-678" from the digits of a declaration code; "" after the message
 // "Code déclaration pas valide" when it is no 8-digit number, "" without a message when empty.
 QString FormatCodeDeclaration(const QString& text);

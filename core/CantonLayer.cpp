@@ -136,9 +136,11 @@ void CantonLayer::LiegenschaftLoeschen(const QString&) {}
 void CantonLayer::AufstellungKopfzeile(ReportTexts&) {}
 void CantonLayer::AufstellungFusszeile(ReportTexts&) {}
 void CantonLayer::BerichtKopfzeile(const QString&, ReportControl&) {}
+void CantonLayer::DruckLaufStart(bool) {}
 
 QString CantonLayer::WriteBarcodeXml(bool) { return {}; }
 void CantonLayer::WriteXmlTabelle(const BarcodeMapNode&) {}
+bool CantonLayer::ClaimsFormEntries() const { return false; }
 bool CantonLayer::HauptformularFilter(const _xmlNode*) { return false; }
 QString CantonLayer::CheckBarcodeData() { return {}; }
 QString CantonLayer::HeadlineText() { return {}; }

@@ -147,6 +147,9 @@ class CantonLayer {
   // Draws the canton's identification at the foot of each printed page of a schedule (the
   // report window's schedule window name). Default: nothing.
   virtual void BerichtKopfzeile(const QString& aufForm, ReportControl& report);
+  // The print run of the form drawings starts (`beforePasses` false), or is about to print its
+  // pages after the counting pass (true). Default: nothing.
+  virtual void DruckLaufStart(bool beforePasses);
   // The head-line text of a printed form page in a build whose canton composes its own.
   // Default: "".
   virtual QString HeadlineText();
@@ -157,6 +160,9 @@ class CantonLayer {
   // Appends the XML entry of one form entry of the barcode map (a child of the map's form
   // node, handed over by ReadBarcodeMap in document order). Default: nothing.
   virtual void WriteXmlTabelle(const BarcodeMapNode& formEntry);
+  // True: the map reader hands the form entries to WriteXmlTabelle instead of the shared
+  // form-group writer. Default: false.
+  virtual bool ClaimsFormEntries() const;
   // True leaves a container of the tax-return map out of the XML. Default: false.
   virtual bool HauptformularFilter(const _xmlNode* mapNode);
   // The texts of the failed checks before the barcode is printed; "" none.

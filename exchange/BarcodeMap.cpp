@@ -194,8 +194,9 @@ QString ReadBarcodeMap() {
   if (!form) return problemText(path);
   startBarcodeStreamRun();
   const Walk walk;
+  const bool claimed = core::cantonLayer().ClaimsFormEntries();
   for (const core::BarcodeMapNode& entry : form->children) {
-    if (hasFormMap())
+    if (claimed)
       core::cantonLayer().WriteXmlTabelle(entry);
     else
       XmlFormulareSchreiben(entry);

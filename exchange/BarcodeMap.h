@@ -28,8 +28,9 @@ struct BarcodeMapLookup {
 };
 
 // Hands every child of the map's form node, in document order, to the canton's table writer
-// (GE, FL) or to the form-group writer (the other builds). "" when done, else the message
-// naming the map file (missing, not loadable, or without the form node).
+// (the builds whose layer claims the entries) or to the form-group writer (the other builds).
+// "" when done, else the message naming the map file (missing, not loadable, or without the
+// form node).
 QString ReadBarcodeMap();
 
 // The form node of that name in the build's form map (the Geneva or Liechtenstein form map,

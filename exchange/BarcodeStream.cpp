@@ -406,6 +406,16 @@ bool XmlFormularDatenSchreiben(const core::BarcodeMapNode& form, int, int, const
   return recordCount() > before;
 }
 
+void startFormBlock(const QString& formNumber, int occurrence, const QString& count, const QString& headerText) {
+  startBlock(formNumber, occurrence, count, headerText);
+}
+
+bool endFormBlock() {
+  const bool kept = openBlock().mark >= 0 && openBlock().recorded;
+  endBlock();
+  return kept;
+}
+
 // Without a count in header child 2 the keys are 6 characters and a "¦" each; a last key
 // without its "¦" counts as well.
 void XmlFormulareSchreiben(const core::BarcodeMapNode& form) {

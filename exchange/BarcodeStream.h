@@ -34,6 +34,12 @@ bool WriteBarcodeWert(const QString& fieldNumber, const QString& second, const Q
 bool XmlFormularDatenSchreiben(const core::BarcodeMapNode& form, int pageNumber, int pageCount, const QString& pageKey,
                                int& occurrence, const QString& headerText);
 
+// Opens a form block "<FB>number;occurrence;count;title;<FD>" for the value records that follow.
+void startFormBlock(const QString& formNumber, int occurrence, const QString& count, const QString& headerText);
+// Ends the open block with "<FE>", or removes it, header included, when it got no value
+// record; true when it was kept.
+bool endFormBlock();
+
 // For every occurrence (header child 1) and page key (header child 4) of a form node with a
 // stored state: reads and computes the page, writes its block and removes it when it stayed
 // empty.

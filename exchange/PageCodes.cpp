@@ -118,13 +118,17 @@ QString code128Content(const QString& pictureName, std::int16_t pageNumber, cons
   const core::Projekt& p = core::gProjekt();
   const QString key = pageKey.isEmpty() ? currentPageKey() : pageKey;
   const QString canton = p.Kanton();
-  if (is(key, {"G2A", "PGA", "VSA", "VTA", "M8A", "EPA"})) return federalContent(key, pictureName.size() > 7 ? pictureName.at(7) : QChar());
-  if (canton == QLatin1String("ZG") && key == QLatin1String("BCA")) {
-    core::Felder& felder = core::gFelder();
-    if (core::feldTextIn(felder, QStringLiteral("LaufNr")).trimmed().isEmpty() && felder.Contains(QStringLiteral("LaufNr")))
-      felder.Item(QStringLiteral("LaufNr")).Wert = core::Variant(QStringLiteral("1"));
-    return core::feldTextIn(felder, QStringLiteral("LaufNr"));
+  if (canton == QLatin1String("ZG")) {
+    // The data sheet's case number is completed first; then every page, federal ones
+    // included, carries what the canton's page codes give it.
+    if (key == QLatin1String("BCA")) {
+      core::Felder& felder = core::gFelder();
+      if (core::feldTextIn(felder, QStringLiteral("LaufNr")).trimmed().isEmpty() && felder.Contains(QStringLiteral("LaufNr")))
+        felder.Item(QStringLiteral("LaufNr")).Wert = core::Variant(QStringLiteral("1"));
+    }
+    return core::cantonLayer().BarcodeFormNummer(pictureName, pageNumber, text);
   }
+  if (is(key, {"G2A", "PGA", "VSA", "VTA", "M8A", "EPA"})) return federalContent(key, pictureName.size() > 7 ? pictureName.at(7) : QChar());
   if (is(canton, {"LU", "SZ", "ZH"})) return core::cantonLayer().BarcodeFormNummer(pictureName, pageNumber, text);
   if (canton == QLatin1String("SO")) return soContent(key, pageNumber);
   return {};

@@ -137,6 +137,7 @@ void DruckMitFormRunner::run() {
     if (model_.options().paper == 1 && g.gA3SheetMode) g.gTurn180 = model_.options().turn180;
     sheetNumbers_.assign(static_cast<std::size_t>(model_.table().RowCount) + 1, {0, 0, 0, 0});
   });
+  step("DruckLaufStart", [] { core::cantonLayer().DruckLaufStart(false); });
   const int rows = model_.table().RowCount;
   if (rows > 0) {
     step("ApplyFormLanguage", [&] {
@@ -244,6 +245,7 @@ bool DruckMitFormRunner::numberAndCheck() {
         {markedCount_, text("Bitte Warten"), text("Ihr Dokument wird erstellt"), text("Dieser Vorgang kann einige Minuten dauern."), 1});
   }
   g.gSheetNo = 0;
+  step("DruckLaufStart", [] { core::cantonLayer().DruckLaufStart(true); });
   step("Copies", [] { platform::currentPrinter().setCopies(GetCopies()); });
   return true;
 }

@@ -48,6 +48,7 @@ class FlCantonLayer : public core::CantonLayer {
   // The barcode content: the e-tax XML of the return and its form records (FlEtaxXml.cpp).
   QString WriteBarcodeXml(bool write) override;
   void WriteXmlTabelle(const core::BarcodeMapNode& formEntry) override;
+  bool ClaimsFormEntries() const override { return true; }
 
  private:
   // The IBAN the main return refused last, so that its message shows once per text.

@@ -40,6 +40,7 @@ class GeCantonLayer : public core::CantonLayer {
   QString WriteBarcodeXml(bool write) override;
   // Appends the entry of one form entry of the barcode map to the document being built.
   void WriteXmlTabelle(const core::BarcodeMapNode& formEntry) override;
+  bool ClaimsFormEntries() const override { return true; }
   std::optional<QString> SteuerberechnungFormKey(std::int16_t kind) override;
 
   // The field layout of a Geneva schedule key; other keys through the default.

@@ -66,8 +66,18 @@ class ZgCantonLayer : public core::CantonLayer {
   void AufstellungUebertrag(const QString& key, core::ScheduleGridAccess* grid) override;
   void AufstellungKopfzeile(core::ReportTexts& report) override;
   void BerichtKopfzeile(const QString& aufForm, core::ReportControl& report) override;
+  // Restarts the sheet counters; at the start of the run also warns when the case officer's
+  // name is missing on page 1, and the run goes on (ZgSheetCounters.cpp).
+  void DruckLaufStart(bool beforePasses) override;
 
   bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) override;
+
+  // The barcode text, its form blocks, its checks and the page codes (ZgBarcode.h).
+  QString WriteBarcodeXml(bool write) override;
+  void WriteXmlTabelle(const core::BarcodeMapNode& entry) override;
+  bool ClaimsFormEntries() const override { return true; }
+  QString CheckBarcodeData() override;
+  QString BarcodeFormNummer(const QString& pictureName, std::int16_t pageNumber, const QString& text) override;
 
  private:
   // The participations record of the page (0 for a sheet of form AB, 3 for form BL).

@@ -3,10 +3,13 @@
 // the associations' return have four), and the band carries the sheet's page code.
 #include "canton/zg/ZgCantonLayer.h"
 
+#include "core/Projekt.h"
+#include "core/Texts.h"
 #include "forms/Barcodes.h"
 #include "forms/PageGlobals.h"
 #include "forms/PrintRun.h"
 #include "platform/Clock.h"
+#include "platform/Dialogs.h"
 #include "schedules/ScheduleState.h"
 
 #include <QHash>
@@ -15,6 +18,7 @@ namespace canton::zg {
 namespace {
 
 const QString kCodePicture = QStringLiteral("CODE1281.WMF");
+constexpr int kExclamation = 48;
 
 // The counter of a schedule's page code (characters 4 to 6 of its key); 0 for any other.
 int counterOf(const QString& pageCode) {
@@ -39,6 +43,14 @@ std::int16_t ZgSheetCounters::next(const QString& pageCode) {
 }
 
 void ZgSheetCounters::reset() { values_.fill(0); }
+
+void ZgCantonLayer::DruckLaufStart(bool beforePasses) {
+  sheetCounters().reset();
+  if (beforePasses || SachbearbeiterErfasst()) return;
+  platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("msgZgSachbearbeitungLeer")) + QLatin1Char('\n') +
+                                    core::GetSprachText(QStringLiteral("msgZgSachbearbeiterErfassen")),
+                                kExclamation, core::gProjekt().Caption);
+}
 
 ZgSheetCounters& sheetCounters() {
   static ZgSheetCounters counters;

@@ -31,6 +31,7 @@
 #include "canton/so/SoCantonLayer.h"
 #include "canton/ti/TiCantonLayer.h"
 #include "canton/so/SoFirmenBerechnung.h"
+#include "canton/zg/ZgBarcode.h"
 #include "canton/zg/ZgCantonLayer.h"
 #include "canton/zg/ZgFirmenBerechnung.h"
 #include "canton/zh/ZhCantonLayer.h"
@@ -284,6 +285,14 @@ inline QByteArray lucerne() {
   return exchange::ansiBytes(canton::lu::LuBarcodeText(canton::lu::LuBarcodeSourceOfReturn(unreadable, unreadablePages)));
 }
 
+// The text before packing; the run builds it again.
+inline QByteArray zug() {
+  QStringList unreadablePages;
+  const QByteArray text = exchange::ansiBytes(canton::zg::ZgBarcodeText(unreadablePages));
+  forms::pageGlobals().gBarcodeData.clear();
+  return text;
+}
+
 inline QByteArray liechtenstein() {
   return exchange::latin1WithReferences(
       canton::fl::EtaxDocument(core::cantonLayer(), canton::fl::openReturnIdentity(), [] { return exchange::ReadBarcodeMap(); }));
@@ -499,9 +508,6 @@ inline const BuildRow kBuilds[] = {
      .firmenBerechnung = makeBerechnung<canton::sh::ShFirmenBerechnung>,
      .carriedType = 141,
      .screenshotPages = {"GHS GHB", "BCA BCA"}},
-    // PDF417 is switched on; the tagged barcode text and the print run come with the build's
-    // print issue ("ZG print run, tagged PDF417 barcode text with its checks, and page code
-    // numbers"), until then no page carries a symbol.
     {.kanton = "ZG",
      .layer = makeLayer<canton::zg::ZgCantonLayer>,
      .identity = canton::zg::zugIdentity,
@@ -509,8 +515,8 @@ inline const BuildRow kBuilds[] = {
      .demoReturn = demodata::kLorzenauReturn,
      .associationReturn = demodata::kZgAssociationReturn,
      .previousYearReturn = demodata::kZgPreviousYearReturn,
+     .barcode = BarcodeKind::TaggedText,
      .formLanguage = 0,
-     .pdf417WithoutSymbols = true,
      // Zug keeps guided input.
      .noAssistent = false,
      .somePages = {"GHA", "GHD", "VJA", "VJD", "WJA", "WJD", "BLB", "BLD", "ABA", "BCA", "KKA", "LAA", "D2A", "RVA"},
@@ -528,6 +534,8 @@ inline const BuildRow kBuilds[] = {
      .masterData = {"GHS GHA", "A039", "CHE-000.000.929"},
      // The federal column follows the canton's: the typed value goes into the canton's.
      .typed = {"GHS GHB", "N025", "4321", "4'321.00"},
+     .barcodeContent = barcode_content::zug,
+     .symbolsPerSheet = 4,
      .firmenBerechnung = makeBerechnung<canton::zg::ZgFirmenBerechnung>,
      .carriedType = 147,
      .screenshotPages = {"GHS GHD", "WJV WJA"}},

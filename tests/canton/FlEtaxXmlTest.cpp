@@ -69,6 +69,7 @@ class FormsLayer final : public core::CantonLayer {
   void KantonKalk(bool, bool, bool& noRedraw, const QString& code) override {
     calls << QStringLiteral("calc ") + code + (noRedraw ? QStringLiteral(" without redraw") : QString());
   }
+  bool ClaimsFormEntries() const override { return true; }
   void WriteXmlTabelle(const core::BarcodeMapNode& node) override {
     if (QString* document = canton::fl::currentEtaxDocument()) *document += canton::fl::EtaxFormRecord(*this, node);
   }

@@ -278,10 +278,14 @@ TEST_F(ZgScheduleSheets, ASheetGetsItsPageNumberAndItsBandUnlessPrintedInA3) {
   print(layer, "GHSGHBVN045", report);
   EXPECT_EQ(layer.asked.last(), "CODE1281.WMF 6 GHB");
 
-  // Without a page code, as the build has until its print issue, no band is drawn.
+  // The build's own page codes: a sheet of the receivables gets its band, a sheet of a page
+  // without a form number none.
   canton::zg::ZgCantonLayer plain;
   report.pictures.clear();
   print(plain, "WJVWJAVA002", report);
+  EXPECT_EQ(report.pictures.size(), 1);
+  report.pictures.clear();
+  print(plain, "BLABLCVX000", report);
   EXPECT_TRUE(report.pictures.isEmpty());
 }
 

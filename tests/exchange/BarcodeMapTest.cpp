@@ -17,6 +17,8 @@ class RecordingLayer : public core::CantonLayer {
  public:
   explicit RecordingLayer(std::vector<core::BarcodeMapNode>& seen) : seen_(seen) {}
   void WriteXmlTabelle(const core::BarcodeMapNode& entry) override { seen_.push_back(entry); }
+  bool ClaimsFormEntries() const override { return claims; }
+  bool claims = true;
 
  private:
   std::vector<core::BarcodeMapNode>& seen_;
@@ -136,6 +138,7 @@ TEST_F(BarcodeMap, TheWalkOfTheFormMapKeepsTheCantonMapAsFirstFoundAndTheNextWal
   struct LookingLayer : core::CantonLayer {
     std::function<void()> afterFirst;
     QStringList found;
+    bool ClaimsFormEntries() const override { return true; }
     void WriteXmlTabelle(const core::BarcodeMapNode&) override {
       const exchange::BarcodeMapLookup schedule = exchange::ReadBarcodeMapSchedules("GHSGHDVX000");
       found << (schedule.node ? schedule.node->childText(0) : QStringLiteral("none"));
@@ -170,6 +173,25 @@ TEST_F(BarcodeMap, TheLiechtensteinBuildReadsItsFormMapNotTheCantonMap) {
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].headerValue(0), "GH");
   EXPECT_EQ(seen[1].headerValue(0), "DF");
+}
+
+// The canton map's form entries go to the layer that claims them, whatever the canton; a
+// layer that does not claim them leaves them to the shared writer.
+TEST_F(BarcodeMap, FormEntriesOfTheCantonMapGoToTheLayerThatClaimsThem) {
+  core::gProjekt().setKanton("ZG");
+  writeFile("CB15J.xml",
+            "<dataroot><ZG><Formular><e><h><n/><v>100</v></h></e><e><h><n/><v>300</v></h></e></Formular></ZG></dataroot>");
+  auto layer = std::make_unique<RecordingLayer>(seen);
+  RecordingLayer& recording = *layer;
+  core::setCantonLayer(std::move(layer));
+  EXPECT_EQ(exchange::ReadBarcodeMap(), QString());
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].headerValue(0), "100");
+  EXPECT_EQ(seen[1].headerValue(0), "300");
+  seen.clear();
+  recording.claims = false;
+  EXPECT_EQ(exchange::ReadBarcodeMap(), QString());
+  EXPECT_TRUE(seen.empty());
 }
 
 TEST_F(BarcodeMap, FileNamesFollowTheBuild) {

@@ -106,21 +106,28 @@ TEST_F(PageCodes, SolothurnNumbersThePageByLetterOnScreenAndBySheetOnTheBarcodeP
   }
 }
 
-TEST_F(PageCodes, ZugsBarcodeSheetStoresRunningNumberOneWhenBlank) {
-  core::gProjekt().setKanton(QStringLiteral("ZG"));
-  setPage("BCA");
-  EXPECT_EQ(code128Content(QStringLiteral("CODE1281.WMF"), 1, {}, {}), "1");
-  EXPECT_EQ(core::feldText(QStringLiteral("LaufNr")), "1");
-  core::gFelder().Item(QStringLiteral("LaufNr")).Wert = core::Variant(QStringLiteral("17"));
-  EXPECT_EQ(code128Content(QStringLiteral("CODE1281.WMF"), 1, {}, {}), "17");
-}
-
 class NumberingLayer final : public core::CantonLayer {
  public:
   QString BarcodeFormNummer(const QString& picture, std::int16_t page, const QString& text) override {
     return picture + QLatin1Char('/') + QString::number(page) + QLatin1Char('/') + text;
   }
 };
+
+// Zug completes a blank case number on its data sheet first; then every page, federal ones
+// included, takes what the canton layer gives it.
+TEST_F(PageCodes, ZugsBarcodeSheetStoresRunningNumberOneWhenBlank) {
+  core::setCantonLayer(std::make_unique<NumberingLayer>());
+  core::gProjekt().setKanton(QStringLiteral("ZG"));
+  setPage("BCA");
+  EXPECT_EQ(code128Content(QStringLiteral("CODE1282.WMF"), 1, {}, {}), "CODE1282.WMF/1/");
+  EXPECT_EQ(core::feldText(QStringLiteral("LaufNr")), "1");
+  core::gFelder().Item(QStringLiteral("LaufNr")).Wert = core::Variant(QStringLiteral("17"));
+  (void)code128Content(QStringLiteral("CODE1282.WMF"), 1, {}, {});
+  EXPECT_EQ(core::feldText(QStringLiteral("LaufNr")), "17");
+  setPage("G2A");
+  EXPECT_EQ(code128Content(QStringLiteral("CODE1281.WMF"), 2, QStringLiteral("t"), {}), "CODE1281.WMF/2/t");
+  core::setCantonLayer(nullptr);
+}
 
 TEST_F(PageCodes, LucerneSchwyzAndZurichAskTheirCantonLayer) {
   core::setCantonLayer(std::make_unique<NumberingLayer>());

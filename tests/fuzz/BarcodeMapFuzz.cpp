@@ -14,6 +14,7 @@ namespace {
 // Reads every entry by position as a content writer does.
 class ReadingLayer final : public core::CantonLayer {
  public:
+  bool ClaimsFormEntries() const override { return true; }
   void WriteXmlTabelle(const core::BarcodeMapNode& entry) override {
     for (int k = 0; k < 8; ++k) (void)entry.headerValue(k);
     for (int k = 7; k < entry.childCount(); ++k) {

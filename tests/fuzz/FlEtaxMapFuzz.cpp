@@ -22,6 +22,7 @@ class RecordsLayer final : public core::CantonLayer {
  public:
   void KantonLesen(const QString&, const QString&) override {}
   void KantonKalk(bool, bool, bool&, const QString&) override {}
+  bool ClaimsFormEntries() const override { return true; }
   void WriteXmlTabelle(const core::BarcodeMapNode& node) override {
     if (QString* document = canton::fl::currentEtaxDocument()) *document += canton::fl::EtaxFormRecord(*this, node);
   }

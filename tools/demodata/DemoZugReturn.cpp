@@ -1,6 +1,7 @@
 #include "tools/demodata/DemoZugReturn.h"
 
 #include "canton/zg/ZgCantonLayer.h"
+#include "clients/StammChecks.h"
 #include "core/Error.h"
 #include "core/FormRecordsets.h"
 #include "schedules/ScheduleState.h"
@@ -31,7 +32,35 @@ QStringList receivables() {
   return lines;
 }
 
+// The register number of eight digits of ours, dashed, and its check digit.
+QString registerNumber() {
+  const QString digits = QStringLiteral("17030292");
+  return digits.left(3) + QLatin1Char('-') + digits.mid(3, 3) + QLatin1Char('-') + digits.mid(6) +
+         QString::number(clients::CheckDigitMod10(digits));
+}
+
+// Eight digits of ours and the first two check digits that the case-number check takes.
+QString caseNumber(const QString& registerNr) {
+  const QString digits = QStringLiteral("20140029");
+  for (int check = 0; check < 100; ++check) {
+    const QString number = digits + QStringLiteral("%1").arg(check, 2, 10, QLatin1Char('0'));
+    if (clients::CaseNumberFits(number, registerNr, (kProgramYear - 1) % 100)) return number;
+  }
+  return {};
+}
+
 }  // namespace
+
+void completeZgDemoNumbers(std::vector<SeedTable>& seeds) {
+  for (SeedTable& seed : seeds) {
+    if (seed.table.compare(QLatin1String("A_SteuerPflV"), Qt::CaseInsensitive) != 0) continue;
+    for (SeedValues& row : seed.rows) {
+      if (row.value(QStringLiteral("SteuerPfVlID")).toInt() != kLorzenauReturn) continue;
+      row.insert(QStringLiteral("RegisterNr"), registerNumber());
+      row.insert(QStringLiteral("LaufNr"), caseNumber(row.value(QStringLiteral("RegisterNr"))));
+    }
+  }
+}
 
 std::optional<QString> writeZgDemoReturnPages(const QString& dataFolder, const std::vector<FormSeed>& seeds) {
   const ReturnPagesTarget zug{dataFolder, QStringLiteral("ZG"), kLorzenauReturn,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/demodata/FormSeeds.h"
+#include "tools/demodata/Seeds.h"
 
 #include <QString>
 
@@ -22,6 +23,12 @@ inline constexpr std::int32_t kLorzenauReturn = 29;
 // written through the value store with that layer, the seven receivables of form WJ as its
 // schedule, and then saved as leaving the pages in the program saves them; the failure, if
 // any.
+// The Zug company's register number and case number in its master-data seed row, made by the
+// rules the pre-print checks apply: the register number ends in its modulo-10 check digit, the
+// case number in the two check digits that the case-number check takes for that register
+// number and the tax period.
+void completeZgDemoNumbers(std::vector<SeedTable>& seeds);
+
 std::optional<QString> writeZgDemoReturnPages(const QString& dataFolder, const std::vector<FormSeed>& seeds);
 
 }  // namespace demodata

@@ -81,6 +81,7 @@ std::vector<SeedTable> loadSeeds(const QString& replacing) {
   for (const auto& schema : tables)
     if (const auto file = files.constFind(schema.table.name); file != files.constEnd())
       seeds.push_back({schema.table.name, readSeedFile(*file)});
+  completeZgDemoNumbers(seeds);
   return seeds;
 }
 

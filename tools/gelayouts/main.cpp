@@ -18,6 +18,7 @@
 #include "canton/lu/LuFormNumbers.h"
 #include "canton/so/SoCantonLayer.h"
 #include "canton/sh/ShCantonLayer.h"
+#include "canton/zg/ZgBarcode.h"
 #include "canton/zg/ZgCantonLayer.h"
 #include "canton/bl/BlCantonLayer.h"
 #include "canton/ow/OwCantonLayer.h"
@@ -101,8 +102,8 @@ std::vector<gelayouts::Placeholder> federalPictures(const QString& code) {
   return pictures;
 }
 
-// The pictures of a canton's own pages: in Lucerne and Zurich the Code 128 form number on
-// every page that carries one, in Lucerne and Schaffhausen the PDF417 symbols on the data
+// The pictures of a canton's own pages: in Lucerne, Zurich and Zug the Code 128 form number
+// on every page that carries one, on the Zug data sheet also its case number, in Lucerne and Schaffhausen the PDF417 symbols on the data
 // sheet, and in Zurich the second and third page codes of the federal pages.
 std::vector<gelayouts::Placeholder> cantonPictures(const QString& kanton, const QString& code) {
   std::vector<gelayouts::Placeholder> pictures;
@@ -110,6 +111,11 @@ std::vector<gelayouts::Placeholder> cantonPictures(const QString& kanton, const 
     if (canton::zh::ZhNumberedPage(code)) pictures.push_back({QStringLiteral("CODE1281.WMF"), 50, 12});
     if (federalCodedPage(code))
       for (const char* name : {"CODE1282.WMF", "CODE1283.WMF"}) pictures.push_back({QLatin1String(name), 30, 12});
+    return pictures;
+  }
+  if (kanton == QLatin1String("ZG")) {
+    if (canton::zg::ZgNumberedPage(code)) pictures.push_back({QStringLiteral("CODE1281.WMF"), 50, 12});
+    if (code == QLatin1String("BCA")) pictures.push_back({QStringLiteral("CODE1282.WMF"), 30, 12});
     return pictures;
   }
   if (kanton != QLatin1String("LU") && kanton != QLatin1String("SH")) return pictures;
