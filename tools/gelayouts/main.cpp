@@ -1,5 +1,5 @@
 // gelayouts CANTON PROGRAM_DATA OUT_DIR: registers the catalogue of the canton's layer ("GE",
-// "GR", "SO", "LU", "FL", "BS", "ZH", "SH", "ZG", "BL") with the federal forms under each set of case flags that changes the pages' icons and
+// "GR", "SO", "LU", "FL", "BS", "ZH", "SH", "ZG", "BL", "BE") with the federal forms under each set of case flags that changes the pages' icons and
 // writes a plain page source (<KT>15<page code>.mmf.txt) into OUT_DIR for every page code
 // registered in any, unless PROGRAM_DATA/<KT>/BMP15_jur holds a hand-authored one; the
 // hand-authored sources are written there too. The fields named in the caption table
@@ -20,6 +20,7 @@
 #include "canton/sh/ShCantonLayer.h"
 #include "canton/zg/ZgCantonLayer.h"
 #include "canton/bl/BlCantonLayer.h"
+#include "canton/be/BeCantonLayer.h"
 #include "canton/zh/ZhCantonLayer.h"
 #include "canton/zh/ZhFormNumbers.h"
 #include "core/Projekt.h"
@@ -147,6 +148,7 @@ std::unique_ptr<core::CantonLayer> layerOf(const QString& kanton) {
   if (kanton == QLatin1String("SH")) return std::make_unique<canton::sh::ShCantonLayer>();
   if (kanton == QLatin1String("ZG")) return std::make_unique<canton::zg::ZgCantonLayer>();
   if (kanton == QLatin1String("BL")) return std::make_unique<canton::bl::BlCantonLayer>();
+  if (kanton == QLatin1String("BE")) return std::make_unique<canton::be::BeCantonLayer>();
   return nullptr;
 }
 
@@ -179,7 +181,7 @@ int main(int argc, char* argv[]) {
   if (arguments.size() != 4) return fail(QStringLiteral("usage: gelayouts CANTON PROGRAM_DATA OUT_DIR"));
   const QString kanton = arguments[1];
   std::unique_ptr<core::CantonLayer> layer = layerOf(kanton);
-  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU, FL, BS, ZH, SH, ZG, BL)").arg(kanton));
+  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU, FL, BS, ZH, SH, ZG, BL, BE)").arg(kanton));
   const QString prefix = kanton + QStringLiteral("15");
   const QString data = QDir(arguments[2]).absolutePath() + QLatin1Char('/');
   const QDir out(arguments[3]);
