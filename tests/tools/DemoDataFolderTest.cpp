@@ -157,7 +157,8 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
   // company's and one other Solothurn municipality their kinds 8 and 20, Juraholz none; the
   // Zurich company's and one other Zurich municipality their kinds 4 and 8, Talmatt none; the
   // Schaffhausen company's and Lindental their kind 8, Buchberg-Hemmental none; the three Zug
-  // municipalities their kinds 4, 5 and 6; the three Basel-Landschaft municipalities their kind 8.
+  // municipalities their kinds 4, 5 and 6; the three Basel-Landschaft municipalities their kind 8;
+  // the Bern company's and Gürbenau their kinds 4 and 8, Emmenhalden none.
   EXPECT_EQ(column(QStringLiteral("SELECT VGmdID || '/' || FussTypID FROM Fuss_VGmd WHERE JahrID = 14 "
                                   "ORDER BY VGmdID, FussTypID")),
             (QVariantList{QStringLiteral("3101/4"), QStringLiteral("3101/19"), QStringLiteral("3102/4"),
@@ -165,12 +166,15 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
                           QStringLiteral("3301/8"), QStringLiteral("3301/20"), QStringLiteral("3302/8"),
                           QStringLiteral("3302/20"), QStringLiteral("3401/4"), QStringLiteral("3401/8"),
                           QStringLiteral("3561/8"), QStringLiteral("3562/8"), QStringLiteral("3563/8"),
+                          QStringLiteral("3581/4"), QStringLiteral("3581/8"), QStringLiteral("3582/4"),
+                          QStringLiteral("3582/8"),
                           QStringLiteral("3701/4"), QStringLiteral("3701/8"), QStringLiteral("3702/4"),
                           QStringLiteral("3702/8"), QStringLiteral("3801/8"), QStringLiteral("3802/8"),
                           QStringLiteral("3951/4"), QStringLiteral("3951/5"), QStringLiteral("3951/6"),
                           QStringLiteral("3952/4"), QStringLiteral("3952/5"), QStringLiteral("3952/6"),
                           QStringLiteral("3953/4"), QStringLiteral("3953/5"), QStringLiteral("3953/6")}));
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 5 AND JahrID = 14")), QVariantList{100});
+  EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 4 AND JahrID = 14")), QVariantList{3.06});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 16 AND JahrID = 14")), QVariantList{110});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 12 AND JahrID = 14")),
             QVariantList{1.6});
@@ -184,11 +188,11 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 26u);
+    ASSERT_EQ(listed.rows.size(), 27u);
     const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU", "LU", "SO",
-                                 "SO", "SO", "FL", "BS", "BS", "BS", "ZH", "ZH", "ZH", "SH", "ZG", "SH", "BL", "ZG"};
-    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34};
-    for (int i = 0; i < 26; ++i) {
+                                 "SO", "SO", "FL", "BS", "BS", "BS", "ZH", "ZH", "ZH", "SH", "ZG", "SH", "BL", "ZG", "BE"};
+    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34, 39};
+    for (int i = 0; i < 27; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), ids[i]);
       EXPECT_EQ(row.at(2).toString(), cantons.at(i));
@@ -223,11 +227,13 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(30)), QStringLiteral("Rheinhalde Präzisionstechnik AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(31)), QStringLiteral("Rossmatt Apparatebau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(32)), QStringLiteral("Birsmatt Laborbedarf AG"));
-  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Turnverein Seehalden"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(33)), QStringLiteral("Turnverein Seehalden"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(34)), QStringLiteral("Aarmatt Holzbau AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Gürbenau Metallbau AG"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt, a
-  // Zurich, a Schaffhausen and a Zug one, which the carry-over offers.
+  // Zurich, a Schaffhausen, a Zug and a Bern one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
-  ASSERT_EQ(lastYear.rows.size(), 8u);
+  ASSERT_EQ(lastYear.rows.size(), 9u);
   EXPECT_EQ(lastYear.rows.at(0).at(0).toInt(), 7);
   EXPECT_EQ(lastYear.rows.at(1).at(0).toInt(), 16);
   EXPECT_EQ(lastYear.rows.at(1).at(2).toString(), QStringLiteral("GR"));
@@ -243,6 +249,8 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(lastYear.rows.at(6).at(2).toString(), QStringLiteral("SH"));
   EXPECT_EQ(lastYear.rows.at(7).at(0).toInt(), 32);
   EXPECT_EQ(lastYear.rows.at(7).at(2).toString(), QStringLiteral("ZG"));
+  EXPECT_EQ(lastYear.rows.at(8).at(0).toInt(), 40);
+  EXPECT_EQ(lastYear.rows.at(8).at(2).toString(), QStringLiteral("BE"));
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -334,7 +342,7 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 40);
+  ASSERT_EQ(ids.size(), 43);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -349,7 +357,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 34u);
+    ASSERT_EQ(seeds.size(), 36u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -371,7 +379,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -419,7 +427,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 34 + 34 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 36 + 36 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

@@ -9,6 +9,7 @@
 #include "tools/demodata/DemoSchaffhausenReturn.h"
 #include "tools/demodata/DemoSolothurnReturn.h"
 #include "tools/demodata/DemoBaselLandReturn.h"
+#include "tools/demodata/DemoBernReturn.h"
 #include "tools/demodata/DemoZugReturn.h"
 #include "tools/demodata/DemoZurichReturn.h"
 #include "tools/demodata/FormSeeds.h"
@@ -46,7 +47,8 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path);
 // Zurich one holding those of Seeweid Maschinenbau AG seeded in `zhFormSeeds`, the
 // Schaffhausen one holding those of Randenblick Werkzeugbau AG seeded in `shFormSeeds`, the Zug
 // one holding those of Lorzenau Handels AG seeded in `zgFormSeeds`, the Basel-Landschaft one
-// holding those of Birsmatt Laborbedarf AG seeded in `blFormSeeds`, the
+// holding those of Birsmatt Laborbedarf AG seeded in `blFormSeeds`, the Bern one holding those
+// of Aarmatt Holzbau AG seeded in `beFormSeeds`, the
 // export file and last year's data folder of DemoTransferFiles.h;
 // without it the start-up copies the form-data database from its template. No user database:
 // it would switch user mode on. A path that exists already is refused and left untouched; a
@@ -61,6 +63,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
                                           const QString& zhFormSeeds = kZhFormSeedFolder,
                                           const QString& shFormSeeds = kShFormSeedFolder,
                                           const QString& zgFormSeeds = kZgFormSeedFolder,
-                                          const QString& blFormSeeds = kBlFormSeedFolder);
+                                          const QString& blFormSeeds = kBlFormSeedFolder,
+                                          const QString& beFormSeeds = kBeFormSeedFolder);
 
 }  // namespace demodata
