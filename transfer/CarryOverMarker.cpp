@@ -14,7 +14,11 @@ T must(platform::DbResult<T> result) {
   return std::move(result).value();
 }
 
+std::uint64_t markersWritten = 0;
+
 }  // namespace
+
+std::uint64_t CarryOverMarkersWritten() { return markersWritten; }
 
 void WriteCarryOverMarker(platform::Database& proj) {
   const QString today = platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
@@ -24,10 +28,12 @@ void WriteCarryOverMarker(platform::Database& proj) {
     if (!QDate::fromString(held, QStringLiteral("dd.MM.yyyy")).isValid()) {
       must(proj.execute(QStringLiteral("UPDATE \"UEBERNAHME\" SET \"Datum\" = ? WHERE rowid = ?"),
                         {today, first.rows.front().at(0)}));
+      ++markersWritten;
       return;
     }
   }
   must(proj.execute(QStringLiteral("INSERT INTO \"UEBERNAHME\" (\"Datum\") VALUES (?)"), {today}));
+  ++markersWritten;
 }
 
 }  // namespace transfer

@@ -352,6 +352,7 @@ void frmDatenUebernahme::Run::formStep(qint64 oldId, qint64 newId, platform::Row
   if (carryOverFlags().blnTest) testModeCopy(proj, old, newId);
   must(core::OpenFormRecordsets(proj, static_cast<std::int32_t>(newId)));
   must(core::OpenReturnRecordsets(proj, static_cast<std::int32_t>(newId)));
+  const std::uint64_t marked = CarryOverMarkersWritten();
   if (!carryOverFlags().blnTest)
     core::cantonLayer().KantonDatenuebernahme(static_cast<std::int32_t>(oldId), static_cast<std::int32_t>(newId),
                                               w_.Checkbox(0).isChecked());
@@ -366,7 +367,8 @@ void frmDatenUebernahme::Run::formStep(qint64 oldId, qint64 newId, platform::Row
     }
     must(newRow.update());
   }
-  if (carryOverFlags().blnSuccessful) WriteCarryOverMarker(proj);
+  // One mark per carried return: a canton layer that stamped the date itself has left it.
+  if (carryOverFlags().blnSuccessful && CarryOverMarkersWritten() == marked) WriteCarryOverMarker(proj);
   if (w_.chkNotiz().isChecked()) services_->NOTIZEN(static_cast<std::int32_t>(oldId), static_cast<std::int32_t>(newId), QStringLiteral("NOA"));
   if (w_.chkUnterlagen().isChecked())
     services_->NOTIZEN(static_cast<std::int32_t>(oldId), static_cast<std::int32_t>(newId), QStringLiteral("UNT"));

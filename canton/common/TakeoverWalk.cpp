@@ -69,6 +69,7 @@ bool TakeoverWalk::run() {
         continue;
       }
       for (const TakeoverForm& form : found->forms) carry(form);
+      if (found->routine) found->routine(oldId_, newId_);
     }
     if (stamp_ && services_.blnSuccessful()) {
       if (!core::gProjDB()) throw schedules::objectNotSet();
@@ -104,6 +105,7 @@ void TakeoverWalk::carrySheet(const TakeoverForm& form, const QString& sheet, bo
     if (!form.debtCopies.empty() && services_.Checkbox(2))
       for (const TakeoverCopy& copy : form.debtCopies) at(fresh, copy.to) = at(old, copy.from);
     for (const TakeoverField& field : form.nextYear) at(fresh, field) = services_.NextYear(at(fresh, field));
+    for (const TakeoverField& field : form.switchedOn) at(fresh, field) = QStringLiteral("1");
     for (const TakeoverDifferenceFlag& flag : form.differenceFlags)
       at(fresh, flag.flag) = at(fresh, flag.first) != at(fresh, flag.second) ? QStringLiteral("0") : QString();
   }

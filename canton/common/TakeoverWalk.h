@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -66,14 +67,18 @@ struct TakeoverForm {
   // Copies made only when "Schuldbetrag übernehmen" is ticked (the debt amounts).
   std::vector<TakeoverCopy> debtCopies;
   std::vector<TakeoverField> nextYear;
+  // New fields that are "1" whatever last year held.
+  std::vector<TakeoverField> switchedOn = {};
   std::vector<TakeoverDifferenceFlag> differenceFlags;
   std::vector<TakeoverSchedule> schedules;
 };
 
-// A row of the dispatch table: the group of the form list and its routines in order.
+// A row of the dispatch table: the group of the form list and its routines in order, and a
+// routine of another build that carries the group after them (old and new return id).
 struct TakeoverRow {
   QString group;
   std::vector<TakeoverForm> forms;
+  std::function<void(std::int32_t, std::int32_t)> routine = {};
 };
 
 // Copies of the same field for index first … last, but those listed.

@@ -5,6 +5,7 @@
 // cannot pass yet, or does differently on purpose, is stated in its row, never as a test on
 // the canton code.
 
+#include "canton/be/BeCantonLayer.h"
 #include "canton/bl/BlCantonLayer.h"
 #include "canton/bl/BlFirmenBerechnung.h"
 #include "canton/bs/BsCantonLayer.h"
@@ -44,6 +45,8 @@
 #include "forms/PageGlobals.h"
 #include "tools/demodata/DemoBaselLandAssociation.h"
 #include "tools/demodata/DemoBaselLandReturn.h"
+#include "tools/demodata/DemoBernPreviousYear.h"
+#include "tools/demodata/DemoBernReturn.h"
 #include "tools/demodata/DemoBaselPreviousYear.h"
 #include "tools/demodata/DemoBaselAssociation.h"
 #include "tools/demodata/DemoBaselReturn.h"
@@ -182,6 +185,17 @@ struct BuildRow {
   bool errorsAlwaysReachTheCaller = false;
   // The notes page "NOA" has no pre-printed form.
   bool notesWithoutOriginal = true;
+  // Pages whose link rows take no tab over (IndexOfTab -1), as the build's rules give them.
+  std::vector<const char*> linksWithoutTab = {};
+  // The build has table pages of its own.
+  bool tablePages = true;
+  // The build keeps the shared grid regions of core::CantonLayer, whose fresh table comes through
+  // the canton services: the check installs them as the build's start does.
+  bool sharedGrids = false;
+  // The demo seeds the build's return types in every language; false: only German ones, while the
+  // build reads its language from the settings and its types in that language (BE), so the
+  // settings checks keep the build's language.
+  bool typesInEveryLanguage = true;
 
   // What the checks on the demo folder need.
   // The canton's definitions file, below the program folder.
@@ -611,6 +625,38 @@ inline const BuildRow kBuilds[] = {
      .masterData = {"GHS GHA", "A011", "937"},
      .typed = {"GHS GHB", "N003", "4321", "4'321.00"},
      .screenshotPages = {"B00 B2A", "WJV WJB"}},
+    // No barcode: the build writes none. Its main return computes with "BE main return, tax
+    // computation window with its print-out, and the helper dialogs", which also brings the
+    // company computation window; until then its main return builds no hand-over record.
+    {.kanton = "BE",
+     .layer = makeLayer<canton::be::BeCantonLayer>,
+     .identity = canton::be::bernIdentity,
+     .sprachwahl = 1,
+     .demoReturn = demodata::kAarmattReturn,
+     .previousYearReturn = demodata::kBePreviousYearReturn,
+     .formLanguage = 0,
+     .somePages = {"GHA", "GHD", "VJA", "VJD", "E0A", "E1A", "E2A", "E3A", "E4A", "E5A", "VVA", "WJA", "D2A", "BLA", "LAA",
+                   "G2C", "VSA", "ZIA"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
+     .mainReturnComputes = false,
+     // The read-only rows of the E2 and E5 sheets keep their fixed state in hidden value 100,
+     // beyond the sheets' three: set in memory, never stored.
+     .linkStatesBeyondPages = {"E2A", "E5A"},
+     // Its pages without an original are the enclosures and the federal supplements only.
+     .notesWithoutOriginal = false,
+     // The first E3 sheet's total of its later sheets opens no master-data tab.
+     .linksWithoutTab = {"E3A"},
+     .tablePages = false,
+     .sharedGrids = true,
+     .typesInEveryLanguage = false,
+     .definitionsFile = "BE/BE15J.xml",
+     .pagesAtLeast = 60,
+     .stored = {"GHS GHB", "N000", "100'000.00"},
+     .masterData = {"GHS GHA", "A006", "CH-035.3.039.039-9"},
+     .typed = {"GHS GHB", "N002", "4321", "4'321.00"},
+     .handOverPages = "",
+     .carriedType = 175,
+     .screenshotPages = {"GHS GHB", "E20 E2A"}},
 };
 
 // The rows for which the predicate holds, in table order.

@@ -36,7 +36,7 @@ TEST_P(CarryOver, TheFirstStartCarriesLastYearsReturnAndTheNewReturnOpens) {
   EXPECT_EQ(carried.type, build.carriedType) << "the company type of the year";
   const QString done = core::GetSprachText(QStringLiteral("Aktualisierung erfolgreich abgeschlossen."));
   EXPECT_TRUE(std::any_of(dialogs().msgBoxes.begin(), dialogs().msgBoxes.end(), [&](const auto& box) { return box.text == done; }));
-  // The takeover's date in the blank marker row, the carry-over's own after it.
+  // The takeover's date in the blank marker row; a layer that stamps it itself leaves no second mark.
   const auto marker = testing_support::must(formData().select(QStringLiteral("SELECT Datum FROM UEBERNAHME ORDER BY rowid")));
   ASSERT_FALSE(marker.rows.empty());
   for (const auto& row : marker.rows) EXPECT_EQ(row.at(0).toString(), platform::clock::today().toString(QStringLiteral("dd.MM.yyyy")));

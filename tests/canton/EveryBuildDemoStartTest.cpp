@@ -66,7 +66,7 @@ TEST_P(DemoStart, SettingsOfAnotherCantonAndLanguageChangeOnlyTheUsersLanguage) 
   const canton::BuildIdentity identity = build.identity();
   const BuildRow& other = QLatin1String(canton_testing::kBuilds[0].kanton) == identity.Kanton ? canton_testing::kBuilds[1]
                                                                                               : canton_testing::kBuilds[0];
-  const std::int16_t language = build.sprachwahl == 2 ? 3 : 2;
+  const std::int16_t language = !build.typesInEveryLanguage ? build.sprachwahl : build.sprachwahl == 2 ? 3 : 2;
   setUser(shell_tests::kRootKey, QStringLiteral("Kanton"), QLatin1String(other.kanton));
   setUser(shell_tests::cantonKey(identity.Kanton), QStringLiteral("Sprache"), QString::number(language));
   ASSERT_EQ(startBuild(), std::nullopt);

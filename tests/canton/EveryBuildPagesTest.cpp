@@ -6,6 +6,9 @@
 #include "EveryBuildFixture.h"
 #include "Recorders.h"
 
+#include "canton/common/CantonServicesImpl.h"
+#include "core/CantonServices.h"
+
 #include "forms/Eingaben.h"
 #include "forms/Grids.h"
 #include "forms/PageCurrentField.h"
@@ -118,7 +121,9 @@ TEST_P(BuildPages, TheTableRegionsOfTheBuildsPagesLieWithinTheirCounts) {
     }
     ++tablePages;
   }, Visits::EveryKey);
-  EXPECT_GT(tablePages, 0);
+  if (GetParam().tablePages) {
+    EXPECT_GT(tablePages, 0);
+  }
 }
 
 TEST_P(BuildPages, CodesTheBuildDoesNotKnowReachTheFederalRoutines) {
@@ -148,6 +153,7 @@ TEST_P(BuildPages, CodesTheBuildDoesNotKnowReachTheFederalRoutines) {
   EXPECT_EQ(federal.calls, QStringList{"ErsteLetzte(XYA)"});
 
   // The open page and a named one; the region of the page before gives way to a new one.
+  if (GetParam().sharedGrids) canton::installCantonServices();
   federal.calls.clear();
   core::gTaxForm() = core::TaxForm{};
   core::gTaxForm().DBField = QStringLiteral("XYZ");
@@ -162,6 +168,7 @@ TEST_P(BuildPages, CodesTheBuildDoesNotKnowReachTheFederalRoutines) {
               (std::array<std::int16_t, 9>{0, 0, 0, 0, 0, -1, -1, -1, -1}));
   }
   EXPECT_EQ(federal.calls, (QStringList{"SetFederalGridRegions(XYA)", "SetFederalGridRegions(XYA)"}));
+  if (GetParam().sharedGrids) core::setCantonServices(nullptr);
 
   // The enclosures have no pre-printed form, nor the notes in most builds; the main return's first
   // page has one.

@@ -87,6 +87,9 @@ class BuildStart : public shell_tests::StartupFixture, public testing::WithParam
  protected:
   void SetUp() override {
     StartupFixture::SetUp();
+    // A build that asks for its language at its first start (BE) finds the one of its row.
+    setUser(shell_tests::cantonKey(QLatin1String(GetParam().kanton)), QStringLiteral("Sprache"),
+            QString::number(GetParam().sprachwahl));
     core::setCantonLayer(GetParam().layer());
     canton::installCantonServices();
     schedules::installSchedules();
@@ -133,7 +136,7 @@ TEST_P(BuildStart, SettingsOfAnotherCantonAndLanguageChangeOnlyTheUsersLanguage)
   const BuildRow& build = GetParam();
   const BuildRow& other = *std::find_if(std::begin(canton_testing::kBuilds), std::end(canton_testing::kBuilds),
                                         [&](const BuildRow& row) { return std::string_view(row.kanton) != build.kanton; });
-  const std::int16_t language = build.sprachwahl % 3 + 1;
+  const std::int16_t language = build.typesInEveryLanguage ? build.sprachwahl % 3 + 1 : build.sprachwahl;
   setUser(shell_tests::kRootKey, QStringLiteral("Kanton"), QLatin1String(other.kanton));
   setUser(shell_tests::cantonKey(QLatin1String(build.kanton)), QStringLiteral("Sprache"), QString::number(language));
   QString configured;

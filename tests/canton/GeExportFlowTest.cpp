@@ -63,9 +63,9 @@ TEST_F(GeExportFlow, MandExpExportsTheMarkedDemoReturnsIntoAZippedFileAndStampsT
   EXPECT_EQ(dialogs().msgBoxes.back().text, core::GetSprachText(QStringLiteral("msgExportAnzahl")).arg(2));
   // The three Geneva returns, the three Graubünden ones, the four Solothurn and the four Lucerne
   // ones, the Liechtenstein one, the three Basel-Stadt ones, the three Zurich ones, the two
-  // Schaffhausen ones, the two Zug ones, the two Basel-Landschaft ones, the Obwalden one and the
-  // Ticino one.
-  ASSERT_EQ(listed.size(), 29);
+  // Schaffhausen ones, the two Zug ones, the two Basel-Landschaft ones, the Obwalden one, the
+  // Ticino one and the Bern one.
+  ASSERT_EQ(listed.size(), 30);
 
   testing_support::ExportFileReader file(target, true);
   EXPECT_EQ(file.members(), QStringList{"Export.temp"});

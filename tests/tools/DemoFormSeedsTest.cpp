@@ -17,6 +17,7 @@
 #include "platform/Database.h"
 #include "tests/platform/DatabaseFixture.h"
 #include "tests/support/CoreFixture.h"
+#include "canton/be/BeCantonLayer.h"
 #include "canton/bl/BlCantonLayer.h"
 #include "canton/ti/TiCantonLayer.h"
 #include "canton/zg/ZgCantonLayer.h"
@@ -414,6 +415,43 @@ TEST_F(DemoFormSeeds, TheLiechtensteinMainReturnIsSavedThroughItsLayer) {
   EXPECT_EQ(main.VA(0, 48), QStringLiteral("LI7008800001234567890"));
   EXPECT_EQ(main.VD(2, 1), QStringLiteral("1"));
   EXPECT_EQ(main.VD(3, 1), QStringLiteral("1"));
+  core::resetFormRecordsets();
+  core::setFormDataDatabase({});
+  core::setCantonLayer(nullptr);
+}
+
+// The Bern company's seeds are checked against the Bern catalogue; its main return lands in
+// BE/BE15J.MDB as a save through the Bern layer leaves it, with its links switched on and a
+// year of 360 days; last year's return of the second company lands in BE/BE14J.MDB.
+TEST_F(DemoFormSeeds, TheBernSeedsFollowTheirCatalogueAndTheSavedReturnCarriesTheReadersDefaults) {
+  const QString faulty = seedFolder({{"GH.json", seed("GHS GH", "GHB", R"("N050": "x")")}});
+  const auto failure = demodata::makeDemoDataFolder(dir() + QStringLiteral("demo-data"), true, demodata::kFormSeedFolder,
+                                                    demodata::kGrFormSeedFolder, demodata::kSoFormSeedFolder,
+                                                    demodata::kLuFormSeedFolder, demodata::kBsFormSeedFolder,
+                                                    demodata::kZhFormSeedFolder, demodata::kShFormSeedFolder,
+                                                    demodata::kZgFormSeedFolder, demodata::kBlFormSeedFolder, faulty);
+  ASSERT_TRUE(failure);
+  for (const char* part : {"GH.json", "page GHB", "field N050"})
+    EXPECT_TRUE(failure->contains(QLatin1String(part))) << failure->toStdString();
+  EXPECT_FALSE(QFileInfo::exists(dir() + QStringLiteral("demo-data")));
+
+  const QString folder = dir() + QStringLiteral("demo-data");
+  ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
+  EXPECT_EQ(QDir(folder + QStringLiteral("/BE")).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{QStringLiteral("BE14J.MDB"), QStringLiteral("BE15J.MDB")}));
+  auto db = must(platform::Database::open(folder + QStringLiteral("/BE/BE15J.MDB")));
+  core::setFormDataDatabase([&db] { return &db; });
+  core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(demodata::kAarmattReturn));
+  must(core::OpenFormRecordsets(db, demodata::kAarmattReturn));
+  core::setCantonLayer(std::make_unique<canton::be::BeCantonLayer>());
+  core::cantonLayer().MakeTaxForms(QStringLiteral("GHS GHA"), QString(), 0);
+  core::LesenDB(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
+  const core::ValueArrays& main = core::valueStore().mainForm;
+  EXPECT_EQ(main.VA(0, 6), QStringLiteral("CH-035.3.039.039-9"));
+  EXPECT_EQ(main.VN(1, 0), QStringLiteral("100000"));
+  EXPECT_EQ(main.VN(2, 0), QStringLiteral("1000000"));
+  EXPECT_EQ(main.VD(1, 13), QStringLiteral("1"));
+  EXPECT_EQ(main.VD(1, 150), QStringLiteral("360"));
   core::resetFormRecordsets();
   core::setFormDataDatabase({});
   core::setCantonLayer(nullptr);

@@ -32,6 +32,9 @@ TEST_F(DemoSettings, BothFoldersGoIntoTheUserScopeWithOneTrailingSeparator) {
             dir() + QStringLiteral("program/"));
   // The demo's only representative firm is the one in use.
   EXPECT_EQ(store().value(Hive::CurrentUser, kProductKey, QStringLiteral("FirmaID")), QStringLiteral("1"));
+  // The Bern build starts in German instead of asking.
+  EXPECT_EQ(store().value(Hive::CurrentUser, kProductKey + QStringLiteral("\\2015\\J\\BE"), QStringLiteral("Sprache")),
+            QStringLiteral("1"));
   EXPECT_FALSE(store().keyExists(Hive::LocalMachine, kProductKey));
 }
 
@@ -103,7 +106,7 @@ TEST_F(DemoScript, MakesTheFolderOnceAndWritesOnlyTheDemoSettings) {
   EXPECT_EQ(userSettings(), before);
   EXPECT_EQ(files(dir() + QStringLiteral("home")), QStringList{QStringLiteral(".config/Velmont/Fiskaro.ini")});
   EXPECT_EQ(files(build_ + QStringLiteral("/demo-data")),
-            (QStringList{QStringLiteral("BL/BL15J.MDB"), QStringLiteral("BS/BS14J.MDB"), QStringLiteral("BS/BS15J.MDB"), QStringLiteral("Barcode/660.000.101 Lumen fiskaro.xml"), QStringLiteral("Demo-Export.Z15"), QStringLiteral("Demo-Import.xml.enc"), QStringLiteral("FL/FL15J.MDB"), QStringLiteral("FakturaNr.txt"), QStringLiteral("GE/GE14J.MDB"), QStringLiteral("GE/GE15J.MDB"), QStringLiteral("GR/GR14J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("LU/LU14J.MDB"), QStringLiteral("LU/LU15J.MDB"), QStringLiteral("OW/OW14J.MDB"), QStringLiteral("OW/OW15J.MDB"), QStringLiteral("SH/SH14J.MDB"), QStringLiteral("SH/SH15J.MDB"), QStringLiteral("SO/SO14J.MDB"), QStringLiteral("SO/SO15J.MDB"),
+            (QStringList{QStringLiteral("BE/BE14J.MDB"), QStringLiteral("BE/BE15J.MDB"), QStringLiteral("BL/BL15J.MDB"), QStringLiteral("BS/BS14J.MDB"), QStringLiteral("BS/BS15J.MDB"), QStringLiteral("Barcode/660.000.101 Lumen fiskaro.xml"), QStringLiteral("Demo-Export.Z15"), QStringLiteral("Demo-Import.xml.enc"), QStringLiteral("FL/FL15J.MDB"), QStringLiteral("FakturaNr.txt"), QStringLiteral("GE/GE14J.MDB"), QStringLiteral("GE/GE15J.MDB"), QStringLiteral("GR/GR14J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("LU/LU14J.MDB"), QStringLiteral("LU/LU15J.MDB"), QStringLiteral("OW/OW14J.MDB"), QStringLiteral("OW/OW15J.MDB"), QStringLiteral("SH/SH14J.MDB"), QStringLiteral("SH/SH15J.MDB"), QStringLiteral("SO/SO14J.MDB"), QStringLiteral("SO/SO15J.MDB"),
                          QStringLiteral("Sauvegarde2014/GE/GE14J.MDB"), QStringLiteral("Sauvegarde2014/fiskaroJur.MDB"),
                          QStringLiteral("Serienbrief/Mandatsliste.csv"), QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv"), QStringLiteral("TI/TI15J.MDB")}
              << QStringLiteral("Vertec_Adressen.txt") << kTemplates << QStringLiteral("ZG/ZG14J.MDB") << QStringLiteral("ZG/ZG15J.MDB") << QStringLiteral("ZH/ZH14J.MDB") << QStringLiteral("ZH/ZH15J.MDB") << QStringLiteral("fiskaroJur.MDB")));
@@ -147,7 +150,7 @@ TEST_F(DemoScript, UsersPutsTheDeliveredUserDatabaseIntoTheFolderOnce) {
   const QString users = build_ + QStringLiteral("/demo-data/BKTO.fisk");
   EXPECT_EQ(bytes(users), QByteArray("delivered"));
   EXPECT_EQ(files(build_ + QStringLiteral("/demo-data")),
-            (QStringList{QStringLiteral("BKTO.fisk"), QStringLiteral("BL/BL15J.MDB"), QStringLiteral("BS/BS14J.MDB"), QStringLiteral("BS/BS15J.MDB"), QStringLiteral("Barcode/660.000.101 Lumen fiskaro.xml"), QStringLiteral("Demo-Export.Z15"), QStringLiteral("Demo-Import.xml.enc"), QStringLiteral("FL/FL15J.MDB"), QStringLiteral("FakturaNr.txt"), QStringLiteral("GE/GE14J.MDB"),
+            (QStringList{QStringLiteral("BE/BE14J.MDB"), QStringLiteral("BE/BE15J.MDB"), QStringLiteral("BKTO.fisk"), QStringLiteral("BL/BL15J.MDB"), QStringLiteral("BS/BS14J.MDB"), QStringLiteral("BS/BS15J.MDB"), QStringLiteral("Barcode/660.000.101 Lumen fiskaro.xml"), QStringLiteral("Demo-Export.Z15"), QStringLiteral("Demo-Import.xml.enc"), QStringLiteral("FL/FL15J.MDB"), QStringLiteral("FakturaNr.txt"), QStringLiteral("GE/GE14J.MDB"),
                          QStringLiteral("GE/GE15J.MDB"),
                          QStringLiteral("GR/GR14J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("LU/LU14J.MDB"), QStringLiteral("LU/LU15J.MDB"), QStringLiteral("OW/OW14J.MDB"), QStringLiteral("OW/OW15J.MDB"), QStringLiteral("SH/SH14J.MDB"), QStringLiteral("SH/SH15J.MDB"), QStringLiteral("SO/SO14J.MDB"), QStringLiteral("SO/SO15J.MDB"), QStringLiteral("Sauvegarde2014/GE/GE14J.MDB"),
                          QStringLiteral("Sauvegarde2014/fiskaroJur.MDB"), QStringLiteral("Serienbrief/Mandatsliste.csv"),

@@ -11,6 +11,7 @@
 #include "tools/demodata/DemoBaselLandReturn.h"
 #include "tools/demodata/DemoObwaldenReturn.h"
 #include "tools/demodata/DemoTicinoReturn.h"
+#include "tools/demodata/DemoBernReturn.h"
 #include "tools/demodata/DemoZugReturn.h"
 #include "tools/demodata/DemoZurichReturn.h"
 #include "tools/demodata/FormSeeds.h"
@@ -50,7 +51,8 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path);
 // one holding those of Lorzenau Handels AG seeded in `zgFormSeeds`, the Basel-Landschaft one
 // holding those of Birsmatt Laborbedarf AG seeded in `blFormSeeds`, the Obwalden one holding
 // those of Sarnaheim Holzbau AG seeded in `owFormSeeds`, the Ticino one holding
-// those of Castagneto Meccanica SA (DemoTicinoReturn.h), the
+// those of Castagneto Meccanica SA (DemoTicinoReturn.h), the Bern one holding those of
+// Aarmatt Holzbau AG seeded in `beFormSeeds`, the
 // export file and last year's data folder of DemoTransferFiles.h;
 // without it the start-up copies the form-data database from its template. No user database:
 // it would switch user mode on. A path that exists already is refused and left untouched; a
@@ -66,6 +68,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
                                           const QString& shFormSeeds = kShFormSeedFolder,
                                           const QString& zgFormSeeds = kZgFormSeedFolder,
                                           const QString& blFormSeeds = kBlFormSeedFolder,
-                                          const QString& owFormSeeds = kOwFormSeedFolder);
+                                          const QString& owFormSeeds = kOwFormSeedFolder,
+                                          const QString& beFormSeeds = kBeFormSeedFolder);
 
 }  // namespace demodata

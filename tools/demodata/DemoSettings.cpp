@@ -19,7 +19,10 @@ bool writeDemoSettings(platform::SettingsStore& store, const QString& dataFolder
                                       withTrailingSeparator(programFolder));
   // The demo's representative firm is the one in use, as its window ticks it.
   const bool firm = store.setValue(platform::Hive::CurrentUser, kProductKey, QStringLiteral("FirmaID"), QStringLiteral("1"));
-  return data && program && firm;
+  // The Bern build asks for its language at its first start unless one is stored: the demo's is German.
+  const bool bern = store.setValue(platform::Hive::CurrentUser, kProductKey + QStringLiteral("\\2015\\J\\BE"),
+                                   QStringLiteral("Sprache"), QStringLiteral("1"));
+  return data && program && firm && bern;
 }
 
 }  // namespace demodata
