@@ -22,6 +22,7 @@
 #include "canton/lu/LuCantonLayer.h"
 #include "canton/lu/LuFirmenBerechnung.h"
 #include "canton/ow/OwCantonLayer.h"
+#include "canton/ow/OwFirmenBerechnung.h"
 #include "canton/sh/ShBarcodeXml.h"
 #include "canton/sh/ShCantonLayer.h"
 #include "canton/sh/ShFirmenBerechnung.h"
@@ -548,9 +549,9 @@ inline const BuildRow kBuilds[] = {
      // Its main return builds no hand-over record before the build's main return calculation.
      .handOverPages = "",
      .screenshotPages = {"GHS GHB", "E40 E4A"}},
-    // The build prints Aztec symbols, PDF417 is off; their content and the tax computation
-    // window come with the rest of "OW calculations, tax computation window and the Aztec
-    // barcode", until then no page carries a symbol.
+    // The build prints Aztec symbols, PDF417 is off; their content comes with the rest of "OW
+    // calculations, tax computation window and the Aztec barcode", until then no page carries
+    // a symbol.
     {.kanton = "OW",
      .layer = makeLayer<canton::ow::OwCantonLayer>,
      .identity = canton::ow::obwaldenIdentity,
@@ -567,6 +568,7 @@ inline const BuildRow kBuilds[] = {
      .masterData = {"GHS GHA", "A001", "941"},
      .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
      .tableLine = {"BT0 BTA", "A000", 0, 0, 2},
+     .firmenBerechnung = makeBerechnung<canton::ow::OwFirmenBerechnung>,
      .carriedType = 181,
      .screenshotPages = {"GHS GHB"}},
 };
