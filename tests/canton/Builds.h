@@ -24,6 +24,7 @@
 #include "canton/lu/LuCantonLayer.h"
 #include "canton/lu/LuFirmenBerechnung.h"
 #include "canton/ow/OwCantonLayer.h"
+#include "canton/ow/OwFirmenBerechnung.h"
 #include "canton/sh/ShBarcodeXml.h"
 #include "canton/sh/ShCantonLayer.h"
 #include "canton/sh/ShFirmenBerechnung.h"
@@ -576,9 +577,9 @@ inline const BuildRow kBuilds[] = {
      .typed = {"GHS GHB", "N027", "4321", "4'321.00"},
      .firmenBerechnung = makeBerechnung<canton::bl::BlFirmenBerechnung>,
      .screenshotPages = {"GHS GHB", "E40 E4A"}},
-    // The build prints Aztec symbols, PDF417 is off; their content and the tax computation
-    // window come with the rest of "OW calculations, tax computation window and the Aztec
-    // barcode", until then no page carries a symbol.
+    // The build prints Aztec symbols, PDF417 is off; their content comes with the rest of "OW
+    // calculations, tax computation window and the Aztec barcode", until then no page carries
+    // a symbol.
     {.kanton = "OW",
      .layer = makeLayer<canton::ow::OwCantonLayer>,
      .identity = canton::ow::obwaldenIdentity,
@@ -595,6 +596,7 @@ inline const BuildRow kBuilds[] = {
      .masterData = {"GHS GHA", "A001", "941"},
      .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
      .tableLine = {"BT0 BTA", "A000", 0, 0, 2},
+     .firmenBerechnung = makeBerechnung<canton::ow::OwFirmenBerechnung>,
      .carriedType = 181,
      .screenshotPages = {"GHS GHB"}},
     // Italian forms; PDF417 is switched on but no Ticino page carries a canton symbol. The
