@@ -227,11 +227,12 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(31)), QStringLiteral("Rossmatt Apparatebau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(32)), QStringLiteral("Birsmatt Laborbedarf AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(33)), QStringLiteral("Turnverein Seehalden"));
-  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Naturschutzverein Ergolzau"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(34)), QStringLiteral("Naturschutzverein Ergolzau"));
+  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Ergolztal Kunststofftechnik AG"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt, a
-  // Zurich, a Schaffhausen and a Zug one, which the carry-over offers.
+  // Zurich, a Schaffhausen, a Zug and a Basel-Landschaft one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
-  ASSERT_EQ(lastYear.rows.size(), 8u);
+  ASSERT_EQ(lastYear.rows.size(), 9u);
   EXPECT_EQ(lastYear.rows.at(0).at(0).toInt(), 7);
   EXPECT_EQ(lastYear.rows.at(1).at(0).toInt(), 16);
   EXPECT_EQ(lastYear.rows.at(1).at(2).toString(), QStringLiteral("GR"));
@@ -247,6 +248,8 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(lastYear.rows.at(6).at(2).toString(), QStringLiteral("SH"));
   EXPECT_EQ(lastYear.rows.at(7).at(0).toInt(), 32);
   EXPECT_EQ(lastYear.rows.at(7).at(2).toString(), QStringLiteral("ZG"));
+  EXPECT_EQ(lastYear.rows.at(8).at(0).toInt(), 36);
+  EXPECT_EQ(lastYear.rows.at(8).at(2).toString(), QStringLiteral("BL"));
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -338,7 +341,7 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 40);
+  ASSERT_EQ(ids.size(), 41);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -353,7 +356,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 35u);
+    ASSERT_EQ(seeds.size(), 36u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -375,7 +378,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -423,7 +426,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 35 + 35 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 36 + 36 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.
