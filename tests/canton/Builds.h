@@ -45,6 +45,7 @@
 #include "exchange/MapXml.h"
 #include "forms/PageGlobals.h"
 #include "tools/demodata/DemoBaselLandAssociation.h"
+#include "tools/demodata/DemoBaselLandPreviousYear.h"
 #include "tools/demodata/DemoBaselLandReturn.h"
 #include "tools/demodata/DemoBernPreviousYear.h"
 #include "tools/demodata/DemoBernReturn.h"
@@ -562,6 +563,7 @@ inline const BuildRow kBuilds[] = {
      .sprachwahl = 1,
      .demoReturn = demodata::kBirsmattReturn,
      .associationReturn = demodata::kBlAssociationReturn,
+     .previousYearReturn = demodata::kBlPreviousYearReturn,
      .formLanguage = 0,
      .somePages = {"GHA", "GHD", "VJA", "VJD", "E1A", "E2A", "E4A", "WJA", "WJB", "E6B", "SAB", "BEA", "BEB", "SRA", "VVA",
                    "FRA", "BLB", "KKD", "LAA"},
@@ -576,6 +578,7 @@ inline const BuildRow kBuilds[] = {
      .masterData = {"GHS GHA", "A042", "CH-280.3.033.033-3"},
      .typed = {"GHS GHB", "N027", "4321", "4'321.00"},
      .firmenBerechnung = makeBerechnung<canton::bl::BlFirmenBerechnung>,
+     .carriedType = 157,
      .screenshotPages = {"GHS GHB", "E40 E4A"}},
     // The build prints Aztec symbols, PDF417 is off; their content comes with the rest of "OW
     // calculations, tax computation window and the Aztec barcode", until then no page carries

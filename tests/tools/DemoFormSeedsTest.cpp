@@ -337,6 +337,8 @@ TEST_F(DemoFormSeeds, TheBaselLandschaftSeedsFollowTheirCatalogueAndTheProvision
 
   const QString folder = dir() + QStringLiteral("demo-data");
   ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
+  EXPECT_EQ(QDir(folder + QStringLiteral("/BL")).entryList(QDir::Files | QDir::Hidden),
+            (QStringList{QStringLiteral("BL14J.MDB"), QStringLiteral("BL15J.MDB")}));
   auto db = must(platform::Database::open(folder + QStringLiteral("/BL/BL15J.MDB")));
   core::setFormDataDatabase([&db] { return &db; });
   core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(demodata::kBirsmattReturn));
