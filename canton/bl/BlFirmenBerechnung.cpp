@@ -1,7 +1,7 @@
 #include "canton/bl/BlFirmenBerechnung.h"
 
 #include "canton/bl/BlFirmenSteuer.h"
-#include "canton/common/VereinGemeindenLaden.h"
+#include "canton/common/CompanyMunicipalities.h"
 #include "canton/common/VertreterAnzeigen.h"
 #include "canton/common/WindowNumbers.h"
 #include "canton/common/frmBerechnung.h"
@@ -27,7 +27,6 @@
 namespace canton::bl {
 namespace {
 
-constexpr int kCritical = 16;
 constexpr int kListColumns = 5;
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
@@ -69,36 +68,7 @@ void BlFirmenBerechnung::GemeindenLaden(frmBerechnung& w) const {
   w.CmboModel->setColumnCount(kListColumns);
   w.CmboModel->setHorizontalHeaderLabels(
       {text("Gemeinde"), QStringLiteral("Ertrag"), QStringLiteral("Kapital"), QStringLiteral("Fürsorge"), QString()});
-  QFont font = w.Cmbo->font();
-  font.setBold(true);
-  font.setPointSize(8);
-  w.Cmbo->setFont(font);
-  w.Cmbo->setCurrentIndex(-1);
-  std::optional<platform::Database>& db = core::gKundeDB();
-  const verein::GemeindenLader* lader = verein::gemeindenLader(u"BL");
-  if (!db || lader == nullptr) return;
-  const clients::Kunde& kunde = clients::gKunde();
-  auto liste = verein::GemeindenLaden(*db, *lader, kunde.Kanton, kunde.Jahr.trimmed().toInt());
-  if (!liste.ok()) {
-    platform::dialogs().msgBoxVLM(QString::number(liste.error().number) + QStringLiteral(": ") + liste.error().description(),
-                                  kCritical, QStringLiteral("Sub GemeindenLaden"));
-    return;
-  }
-  for (const verein::GemeindeZeile& zeile : liste->zeilen) {
-    QList<QStandardItem*> items;
-    items << new QStandardItem(zeile.name);
-    for (const QString& spalte : zeile.spalten) items << new QStandardItem(spalte);
-    items << new QStandardItem(QString::number(zeile.id));
-    w.CmboModel->appendRow(items);
-  }
-  w.Cmbo->setCurrentIndex(-1);
-  const QString gmdColumn = QStringLiteral("VGmdID");
-  if (!core::gFelder().Contains(gmdColumn)) return;
-  if (const std::optional<core::Currency> gmd = core::feldNumber(gmdColumn)) {
-    const double id = static_cast<double>(gmd->raw()) / core::Currency::kScale;
-    if (const std::optional<std::size_t> found = verein::Vorauswahl(liste->zeilen, id))
-      w.Cmbo->setCurrentIndex(static_cast<int>(*found));
-  }
+  FillCompanyMunicipalities(w, u"BL", QStringLiteral("Sub GemeindenLaden"));
 }
 
 std::optional<QString> BlFirmenBerechnung::BoxSpalte(int box) const {

@@ -1,7 +1,7 @@
 #include "canton/zg/ZgFirmenBerechnung.h"
 
 #include "canton/common/HandOverRecord.h"
-#include "canton/common/VereinGemeindenLaden.h"
+#include "canton/common/CompanyMunicipalities.h"
 #include "canton/common/VertreterAnzeigen.h"
 #include "canton/common/WindowNumbers.h"
 #include "canton/common/frmBerechnung.h"
@@ -31,7 +31,6 @@
 namespace canton::zg {
 namespace {
 
-constexpr int kCritical = 16;
 // The list's columns: name, canton, municipal and church multipliers, id.
 constexpr int kIdColumn = 4;
 constexpr int kOptions = 4;
@@ -116,36 +115,7 @@ void ZgFirmenBerechnung::GemeindenLaden(frmBerechnung& w) const {
   w.CmboModel->setHorizontalHeaderLabels({text("Gemeinde"), QStringLiteral("Staat"), QStringLiteral("Gmd"),
                                           QStringLiteral("Kirche"), QStringLiteral("ID")});
   if (auto* view = qobject_cast<QTableView*>(w.Cmbo->view())) view->hideColumn(kIdColumn);
-  QFont font = w.Cmbo->font();
-  font.setBold(true);
-  font.setPointSize(8);
-  w.Cmbo->setFont(font);
-  w.Cmbo->setCurrentIndex(-1);
-  std::optional<platform::Database>& db = core::gKundeDB();
-  const verein::GemeindenLader* lader = verein::gemeindenLader(u"ZG");
-  if (!db || lader == nullptr) return;
-  const clients::Kunde& kunde = clients::gKunde();
-  auto liste = verein::GemeindenLaden(*db, *lader, kunde.Kanton, kunde.Jahr.trimmed().toInt());
-  if (!liste.ok()) {
-    platform::dialogs().msgBoxVLM(QString::number(liste.error().number) + QStringLiteral(": ") + liste.error().description(),
-                                  kCritical, QStringLiteral("Sub GemeindenLadenZG"));
-    return;
-  }
-  for (const verein::GemeindeZeile& zeile : liste->zeilen) {
-    QList<QStandardItem*> items;
-    items << new QStandardItem(zeile.name);
-    for (const QString& spalte : zeile.spalten) items << new QStandardItem(spalte);
-    items << new QStandardItem(QString::number(zeile.id));
-    w.CmboModel->appendRow(items);
-  }
-  w.Cmbo->setCurrentIndex(-1);
-  const QString gmdColumn = QStringLiteral("VGmdID");
-  if (!core::gFelder().Contains(gmdColumn)) return;
-  if (const std::optional<core::Currency> gmd = core::feldNumber(gmdColumn)) {
-    const double id = static_cast<double>(gmd->raw()) / core::Currency::kScale;
-    if (const std::optional<std::size_t> found = verein::Vorauswahl(liste->zeilen, id))
-      w.Cmbo->setCurrentIndex(static_cast<int>(*found));
-  }
+  FillCompanyMunicipalities(w, u"ZG", QStringLiteral("Sub GemeindenLadenZG"));
 }
 
 void ZgFirmenBerechnung::Kalk_LESEN(frmBerechnung& w) const {

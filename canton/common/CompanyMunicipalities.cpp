@@ -1,0 +1,54 @@
+#include "canton/common/CompanyMunicipalities.h"
+
+#include "canton/common/VereinGemeindenLaden.h"
+#include "canton/common/frmBerechnung.h"
+#include "clients/Kunde.h"
+#include "core/DbState.h"
+#include "core/FeldValues.h"
+#include "core/Felder.h"
+#include "platform/Dialogs.h"
+
+#include <QComboBox>
+#include <QStandardItemModel>
+
+namespace canton {
+namespace {
+
+constexpr int kCritical = 16;
+
+}  // namespace
+
+void FillCompanyMunicipalities(frmBerechnung& w, QStringView kanton, const QString& procedure) {
+  QFont font = w.Cmbo->font();
+  font.setBold(true);
+  font.setPointSize(8);
+  w.Cmbo->setFont(font);
+  w.Cmbo->setCurrentIndex(-1);
+  std::optional<platform::Database>& db = core::gKundeDB();
+  const verein::GemeindenLader* lader = verein::gemeindenLader(kanton);
+  if (!db || lader == nullptr) return;
+  const clients::Kunde& kunde = clients::gKunde();
+  auto liste = verein::GemeindenLaden(*db, *lader, kunde.Kanton, kunde.Jahr.trimmed().toInt());
+  if (!liste.ok()) {
+    platform::dialogs().msgBoxVLM(QString::number(liste.error().number) + QStringLiteral(": ") + liste.error().description(),
+                                  kCritical, procedure);
+    return;
+  }
+  for (const verein::GemeindeZeile& zeile : liste->zeilen) {
+    QList<QStandardItem*> items;
+    items << new QStandardItem(zeile.name);
+    for (const QString& spalte : zeile.spalten) items << new QStandardItem(spalte);
+    items << new QStandardItem(QString::number(zeile.id));
+    w.CmboModel->appendRow(items);
+  }
+  w.Cmbo->setCurrentIndex(-1);
+  const QString gmdColumn = QStringLiteral("VGmdID");
+  if (!core::gFelder().Contains(gmdColumn)) return;
+  if (const std::optional<core::Currency> gmd = core::feldNumber(gmdColumn)) {
+    const double id = static_cast<double>(gmd->raw()) / core::Currency::kScale;
+    if (const std::optional<std::size_t> found = verein::Vorauswahl(liste->zeilen, id))
+      w.Cmbo->setCurrentIndex(static_cast<int>(*found));
+  }
+}
+
+}  // namespace canton
