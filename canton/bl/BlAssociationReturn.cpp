@@ -12,7 +12,6 @@ namespace {
 using handover::kA;
 using handover::kB;
 using handover::kC;
-using handover::kD;
 
 const QString kZero = QStringLiteral("0");
 
@@ -81,17 +80,8 @@ class AssociationReturn {
   }
 
   void lossTable() {
-    copyLossLines(f_, kD, 0, 1);
-    const LossColumn left = walkLosses(f_, kD, 0);
-    const LossColumn right = walkLosses(f_, kD, 1);
-    f_["DVR000"] = left.losses;
-    f_["DVR001"] = right.losses;
-    if (f_.flag("DVD009")) f_["DVN016"] = left.used;
-    if (f_.flag("DVD010")) f_["DVN017"] = right.used;
-    f_["DVR002"] = core::Fn_Min(kZero, core::FnAdd({left.losses, f_["DVN016"]}));
-    f_["DVR003"] = core::Fn_Min(kZero, core::FnAdd({right.losses, f_["DVN017"]}));
-    if (f_.flag("BVD020")) f_["BVN013"] = f_["DVR003"];
-    if (f_.flag("BVD019")) f_["BVN029"] = f_["DVR002"];
+    fillLossTable(f_, {.firstIndex = 0, .usedLeft = "DVN016", .usedRight = "DVN017", .leftFlag = "BVD019",
+                       .leftTarget = "BVN029", .rightFlag = "BVD020", .rightTarget = "BVN013"});
   }
 
   void sheetResults() {

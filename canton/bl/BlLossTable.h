@@ -8,17 +8,21 @@
 // eight lines of two columns, each line's right value following its left one while linked.
 namespace canton::bl {
 
-struct LossColumn {
-  QString losses;  // the sum of the lines below 0
-  QString used;    // what later profits offset of them
+// Where a return keeps its loss table: the first line's left value on page D, the two
+// columns' offset amounts, and the page-B fields that take each column's remaining loss
+// while their flag is set.
+struct LossTableFields {
+  int firstIndex;
+  const char* usedLeft;
+  const char* usedRight;
+  const char* leftFlag;
+  const char* leftTarget;
+  const char* rightFlag;
+  const char* rightTarget;
 };
 
-// Walks one column's eight values in order: a loss adds to the losses and the balance; a
-// profit uses at most what the balance still holds and never makes the balance positive.
-LossColumn walkLosses(FormFields& f, int page, int firstIndex);
-
-// Copies each linked line's left value to its right one: line j is at firstIndex + 2j, its
-// flag at hidden value firstFlag + j.
-void copyLossLines(FormFields& f, int page, int firstIndex, int firstFlag);
+// The whole table: the linked lines copied, both columns walked, their losses in DVR000/001,
+// the offsets (while DVD009/010) and what remains in DVR002/003, carried to page B.
+void fillLossTable(FormFields& f, const LossTableFields& at);
 
 }  // namespace canton::bl

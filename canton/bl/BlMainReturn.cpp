@@ -12,7 +12,6 @@ namespace {
 using handover::kA;
 using handover::kB;
 using handover::kC;
-using handover::kD;
 
 const QString kZero = QStringLiteral("0");
 
@@ -85,17 +84,8 @@ class MainReturn {
   }
 
   void lossTable() {
-    copyLossLines(f_, kD, 17, 1);
-    const LossColumn left = walkLosses(f_, kD, 17);
-    const LossColumn right = walkLosses(f_, kD, 18);
-    f_["DVR000"] = left.losses;
-    f_["DVR001"] = right.losses;
-    if (f_.flag("DVD009")) f_["DVN033"] = left.used;
-    if (f_.flag("DVD010")) f_["DVN034"] = right.used;
-    f_["DVR002"] = core::Fn_Min(kZero, core::FnAdd({left.losses, f_["DVN033"]}));
-    f_["DVR003"] = core::Fn_Min(kZero, core::FnAdd({right.losses, f_["DVN034"]}));
-    if (f_.flag("BVD022")) f_["BVN045"] = f_["DVR002"];
-    if (f_.flag("BVD023")) f_["BVN021"] = f_["DVR003"];
+    fillLossTable(f_, {.firstIndex = 17, .usedLeft = "DVN033", .usedRight = "DVN034", .leftFlag = "BVD022",
+                       .leftTarget = "BVN045", .rightFlag = "BVD023", .rightTarget = "BVN021"});
   }
 
   void sheetResults() {
