@@ -4,6 +4,7 @@
 #include "core/DbState.h"
 #include "core/Error.h"
 #include "core/FormRecordsets.h"
+#include "core/Numbers.h"
 #include "core/ValueStore.h"
 #include "schedules/ObjectNotSet.h"
 #include "transfer/CarryOverMarker.h"
@@ -98,12 +99,19 @@ void TakeoverWalk::carry(const TakeoverForm& form) {
 void TakeoverWalk::carrySheet(const TakeoverForm& form, const QString& sheet, bool first) {
   core::ValueArrays& fresh = core::valueStore().pages;
   core::ValueArrays& old = services_.oldArrays();
+  const bool captured = form.read == TakeoverRead::Always || services_.Form_Erfasst(sheet, form.pages, oldId_);
+  if (!captured && form.read == TakeoverRead::OnlyCaptured) return;
   if (form.clearEachSheet || first) fresh.clear();
-  if (form.read == TakeoverRead::Always || services_.Form_Erfasst(sheet, form.pages, oldId_)) {
+  if (captured) {
     services_.LesenDBAlt(sheet, form.pages, oldId_);
     for (const TakeoverCopy& copy : form.copies) at(fresh, copy.to) = at(old, copy.from);
     if (!form.debtCopies.empty() && services_.Checkbox(2))
       for (const TakeoverCopy& copy : form.debtCopies) at(fresh, copy.to) = at(old, copy.from);
+    for (const TakeoverSum& sum : form.sums) {
+      QStringList amounts;
+      for (const TakeoverField& field : sum.from) amounts << at(old, field);
+      at(fresh, sum.to) = core::FnAdd(amounts);
+    }
     for (const TakeoverField& field : form.nextYear) at(fresh, field) = services_.NextYear(at(fresh, field));
     for (const TakeoverField& field : form.switchedOn) at(fresh, field) = QStringLiteral("1");
     for (const TakeoverDifferenceFlag& flag : form.differenceFlags)

@@ -48,9 +48,16 @@ struct TakeoverSchedule {
   QString permutation;
 };
 
-// How a form's old sheets are read: always, or only when the old return has a state for one
-// of the sheet's pages (a sheet without one is stored empty).
-enum class TakeoverRead { Always, WhenCaptured };
+// A new field that receives the rounded sum (FnAdd) of old fields.
+struct TakeoverSum {
+  TakeoverField to;
+  std::vector<TakeoverField> from;
+};
+
+// How a form's old sheets are read: always; only when the old return has a state for one of
+// the sheet's pages (a sheet without one is stored empty); or only such sheets, the others
+// neither read nor stored.
+enum class TakeoverRead { Always, WhenCaptured, OnlyCaptured };
 
 // One form routine: its sheets (groups), page mask and form code, the code its failure is
 // shown with, how it reads, whether the new arrays are emptied before each sheet or once
@@ -66,6 +73,8 @@ struct TakeoverForm {
   std::vector<TakeoverCopy> copies;
   // Copies made only when "Schuldbetrag übernehmen" is ticked (the debt amounts).
   std::vector<TakeoverCopy> debtCopies;
+  // Sums made after the copies.
+  std::vector<TakeoverSum> sums = {};
   std::vector<TakeoverField> nextYear;
   // New fields that are "1" whatever last year held.
   std::vector<TakeoverField> switchedOn = {};

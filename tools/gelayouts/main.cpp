@@ -1,10 +1,13 @@
-// gelayouts CANTON PROGRAM_DATA OUT_DIR: registers the catalogue of the canton's layer ("GE",
-// "GR", "SO", "LU", "FL", "BS", "ZH", "SH", "ZG", "BL", "OW", "TI", "BE") with the federal forms under each set of case flags that changes the pages' icons and
-// writes a plain page source (<KT>15<page code>.mmf.txt) into OUT_DIR for every page code
-// registered in any, unless PROGRAM_DATA/<KT>/BMP15_jur holds a hand-authored one; the
-// hand-authored sources are written there too. The fields named in the caption table
-// <KT>15Captions.txt beside them show their captions. Fails when the fields of a page do not
-// fit it, or when the table does not read or names a page or field that does not exist.
+// gelayouts CANTON PROGRAM_DATA OUT_DIR [PREFIX]: registers the catalogue of the canton's layer
+// ("GE", "GR", "SO", "LU", "FL", "BS", "ZH", "SH", "ZG", "BL", "OW", "TI", "BE", "FR") with the
+// federal forms under each set of case flags that changes the pages' icons and writes a plain
+// page source (<PREFIX>15<page code>.mmf.txt) into OUT_DIR for every page code registered in
+// any, unless PROGRAM_DATA/<PREFIX>/BMP15_jur holds a hand-authored one; the hand-authored
+// sources are written there too. PREFIX is the form-file prefix, the canton code unless a
+// bilingual build names the set of its language (Fribourg: "FG" German, "FR" French). The
+// fields named in the caption table <PREFIX>15Captions.txt beside them show their captions.
+// Fails when the fields of a page do not fit it, or when the table does not read or names a
+// page or field that does not exist.
 
 #include "CaptionLabels.h"
 #include "KindCatalogue.h"
@@ -24,6 +27,7 @@
 #include "canton/ow/OwCantonLayer.h"
 #include "canton/ti/TiCantonLayer.h"
 #include "canton/be/BeCantonLayer.h"
+#include "canton/fr/FrCantonLayer.h"
 #include "canton/zh/ZhCantonLayer.h"
 #include "canton/zh/ZhFormNumbers.h"
 #include "core/Projekt.h"
@@ -159,13 +163,15 @@ std::unique_ptr<core::CantonLayer> layerOf(const QString& kanton) {
   if (kanton == QLatin1String("OW")) return std::make_unique<canton::ow::OwCantonLayer>();
   if (kanton == QLatin1String("TI")) return std::make_unique<canton::ti::TiCantonLayer>();
   if (kanton == QLatin1String("BE")) return std::make_unique<canton::be::BeCantonLayer>();
+  if (kanton == QLatin1String("FR")) return std::make_unique<canton::fr::FrCantonLayer>();
   return nullptr;
 }
 
-// The language of the build's forms (the language file's selector): French in Geneva, Italian
-// in Ticino, German elsewhere.
-std::int16_t formLanguageOf(const QString& kanton) {
+// The language of the build's forms (the language file's selector): French in Geneva and in
+// Fribourg's French set, Italian in Ticino, German elsewhere.
+std::int16_t formLanguageOf(const QString& kanton, const QString& prefix) {
   if (kanton == QLatin1String("GE")) return 2;
+  if (kanton == QLatin1String("FR")) return prefix == QLatin1String("FG") ? 1 : 2;
   if (kanton == QLatin1String("TI")) return 3;
   return 1;
 }
@@ -196,11 +202,13 @@ int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const QStringList arguments = QCoreApplication::arguments();
-  if (arguments.size() != 4) return fail(QStringLiteral("usage: gelayouts CANTON PROGRAM_DATA OUT_DIR"));
+  if (arguments.size() != 4 && arguments.size() != 5)
+    return fail(QStringLiteral("usage: gelayouts CANTON PROGRAM_DATA OUT_DIR [PREFIX]"));
   const QString kanton = arguments[1];
   std::unique_ptr<core::CantonLayer> layer = layerOf(kanton);
-  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU, FL, BS, ZH, SH, ZG, BL, OW, TI, BE)").arg(kanton));
-  const QString prefix = kanton + QStringLiteral("15");
+  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU, FL, BS, ZH, SH, ZG, BL, OW, TI, BE, FR)").arg(kanton));
+  const QString formSet = arguments.size() == 5 ? arguments[4] : kanton;
+  const QString prefix = formSet + QStringLiteral("15");
   const QString data = QDir(arguments[2]).absolutePath() + QLatin1Char('/');
   const QDir out(arguments[3]);
   if (!QDir().mkpath(out.path())) return fail(QStringLiteral("cannot create %1").arg(out.path()));
@@ -211,7 +219,7 @@ int main(int argc, char* argv[]) {
   p.setKanton(kanton);
   p.setYear(2015);
   // The titles and the shared texts in the language of the build's forms.
-  p.Sprachwahl = formLanguageOf(kanton);
+  p.Sprachwahl = formLanguageOf(kanton, formSet);
   p.Pfad = data;
   core::setCantonLayer(std::move(layer));
   core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
@@ -227,7 +235,7 @@ int main(int argc, char* argv[]) {
     if (!file.commit()) return fail(QStringLiteral("cannot write %1").arg(file.fileName()));
     return 0;
   };
-  const QString pages = data + kanton + QStringLiteral("/BMP15_jur/");
+  const QString pages = data + formSet + QStringLiteral("/BMP15_jur/");
   forms::FieldCaptions captions;
   QFile table(pages + prefix + QStringLiteral("Captions.txt"));
   if (table.exists()) {
