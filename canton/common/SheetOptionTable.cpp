@@ -25,17 +25,25 @@ SheetOptionTable::Table SheetOptionTable::spelt(std::span<const SheetOptionLine>
   return table;
 }
 
+const SheetOptionTable::Directives* SheetOptionTable::directivesOf(const QString& pageCode, const QString& kind,
+                                                                   bool firstSheet) const {
+  if (last_.held && last_.firstSheet == firstSheet && last_.pageCode == pageCode && last_.kind == kind) return last_.found;
+  const Table& options = tables_[firstSheet ? 1 : 0];
+  const auto found = options.constFind(pageCode + QLatin1Char(' ') + kind);
+  last_ = {pageCode, kind, firstSheet, found == options.constEnd() ? nullptr : &*found, true};
+  return last_.found;
+}
+
 void SheetOptionTable::OptionCheck(const QString& pageCode, const QString& kind, std::int16_t index, bool firstSheet) const {
   forms::PageGlobals& globals = forms::pageGlobals();
   globals.gFieldAttribute.clear();
   globals.gScheduleLink.clear();
-  const Table& options = tables_[firstSheet ? 1 : 0];
-  const auto found = options.constFind(pageCode + QLatin1Char(' ') + kind);
-  if (found == options.constEnd()) {
+  const Directives* directives = directivesOf(pageCode, kind, firstSheet);
+  if (!directives) {
     core::federalForms().FederalFieldAttribute(pageCode, kind, index);
     return;
   }
-  globals.gFieldAttribute = found->value(index);
+  globals.gFieldAttribute = directives->value(index);
 }
 
 }  // namespace canton

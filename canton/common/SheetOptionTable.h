@@ -47,8 +47,19 @@ class SheetOptionTable {
   using Directives = QHash<std::int16_t, QString>;
   using Table = QHash<QString, Directives>;
   static Table spelt(std::span<const SheetOptionLine> lines, bool firstSheet);
+  // The directives of the page and kind, nothing for a key the table does not hold.
+  const Directives* directivesOf(const QString& pageCode, const QString& kind, bool firstSheet) const;
 
   std::array<Table, 2> tables_;  // a later sheet's, the first sheet's
+  // The page window asks for every field of a page in turn: the last key's answer is kept.
+  struct LastKey {
+    QString pageCode;
+    QString kind;
+    bool firstSheet = false;
+    const Directives* found = nullptr;
+    bool held = false;
+  };
+  mutable LastKey last_;
 };
 
 }  // namespace canton
