@@ -142,6 +142,31 @@ class TakeoverFixture : public Base {
     old_.aufstellung[key.toLower()] = core::fnEnDeCr(content);
   }
 
+  // Last year's page with the values "A012=text" (kinds A, N, R and D), with a state.
+  void oldValues(const char* group, int page, const QStringList& values) {
+    oldPage(QLatin1String(group), page, [&](core::ValueArrays& v) {
+      for (const QString& value : values) {
+        const int index = value.mid(1, 3).toInt();
+        const QString text = value.mid(5);
+        switch (value.at(0).toLatin1()) {
+          case 'A': v.VA(page, index) = text; break;
+          case 'N': v.VN(page, index) = text; break;
+          case 'R': v.VR(page, index) = text; break;
+          default: v.VD(page, index) = text; break;
+        }
+      }
+    });
+  }
+  // The filled values of the new page as "A012=text"; a failure when it was not stored.
+  static QStringList carried(const char* group, int page) {
+    const auto stored = newPage(QLatin1String(group), page);
+    if (!stored) {
+      ADD_FAILURE() << "not stored: " << group << page;
+      return {};
+    }
+    return filled(*stored, page);
+  }
+
   // The new page of the group as saved, or nothing.
   static std::optional<core::ValueArrays> newPage(const QString& group, int page) {
     const auto rows = testing_support::must(
