@@ -10,8 +10,7 @@
 
 // The canton layer of the Fribourg build, in German or French as the user chose. Entry points
 // it does not override keep the defaults of core::CantonLayer: the field dialogs (the federal
-// ones), the barcode (none), the calculation dispatcher, the print hooks and the schedules it
-// adds (none).
+// ones), the barcode (none), the print hooks and the schedules it adds (none).
 namespace canton::fr {
 
 class FrCantonLayer : public core::CantonLayer {
@@ -31,6 +30,11 @@ class FrCantonLayer : public core::CantonLayer {
   // Loads a form and runs its read step (FrReader.cpp).
   void KantonLesen(const QString& formKey, const QString& pages) override;
   void LesenHauptformular() override;
+
+  // The main return's routine for "GH"; the other codes go to the default dispatcher
+  // (FrCalculation.cpp).
+  void KalkForm(const QString& formCode) override;
+  void KalkHauptformular() override;
 
   // The hand-over records (FrHandOver.cpp); any other code goes to the federal writer.
   void KantonWriteUebergabe(const QString& formCode) override;
