@@ -48,15 +48,17 @@ class BlDemoComputation : public canton_tests::DemoBuildFixture {
   }
 };
 
-// Birsmatt: profit 5 %, capital 2 per mille. The main return's 150'000 and 850'000 with EB 02's
-// releases (5'000 − 4'000 and 10 − 3, less the parts taxed, 4'005) and provisions (5'007): profit
-// 154'005 at (6'000 + 12 % of 54'005) / 154'005, capital 1'005'007.
+// Birsmatt: profit 5 %, capital 2 per mille. The sheets' results (BlDemoSheetsTest): the profit
+// of 165'280 of which 148'752 is Basel-Landschaft's, at (6'000 + 12 % of 65'280) / 165'280 less
+// the participations' 22.084 %; the capital of 1'260'000 of which 1'071'000 is Basel-Landschaft's
+// at 1 per mille, which the profit tax exceeds; the federal tax 8.5 % of 165'280 less 21.690 %; the
+// municipality 5 % of the profit less 22.084 % and 2 per mille of the capital.
 TEST_F(BlDemoComputation, TheCommandOpensTheCompanyWindowOnTheDemoRecord) {
   openDemoReturn();
   installTaxComputation();
   const QStringList items = record("GHS");
   ASSERT_EQ(items.size(), 16);
-  EXPECT_EQ(items.mid(12, 4), (QStringList{"154005", "154005", "154005", "1005007"}));
+  EXPECT_EQ(items.mid(12, 4), (QStringList{"148752", "165280", "165280", "1071000"}));
   shell::RunFormMenus(QStringLiteral("GHS GHA"));
   QApplication::processEvents();
   ASSERT_NE(shell::pageWindow(), nullptr);
@@ -78,9 +80,9 @@ TEST_F(BlDemoComputation, TheCommandOpensTheCompanyWindowOnTheDemoRecord) {
               picture(w, QStringLiteral("bl-company-window-addresses"));
             }),
             1);
-  EXPECT_EQ(shown, (QStringList{"Steuerberechnung", "Birsmatt", "365", "154'005", "154'005", "1'005'007", "154'005", "12'480.60",
-                                "13'090.45", "1'005.00", "12'480.60", "12'480.60", "9'710.25", "624.05", "22'814.90", "13'090.45",
-                                "35'905.35", "Gemeindesteuer (Kap. à 0.20%, Ert. à 5.00%)", "Kirchensteuer (5.0%)"}));
+  EXPECT_EQ(shown, (QStringList{"Steuerberechnung", "Birsmatt", "365", "148'752", "165'280", "1'071'000", "165'280", "9'700.75",
+                                "11'001.60", "1'071.00", "9'700.75", "9'700.75", "7'937.10", "485.05", "18'122.90", "11'001.60",
+                                "29'124.50", "Gemeindesteuer (Kap. à 0.20%, Ert. à 5.00%)", "Kirchensteuer (5.0%)"}));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 
@@ -163,7 +165,7 @@ TEST_F(BlDemoComputation, AnAmountBeyondRangeIsNamedAndNothingIsSavedHalfCompute
   core::valueStore().mainForm.clear();
   core::cantonLayer().KantonLesen(QStringLiteral("GHS GH"), QStringLiteral("ABCD"));
   EXPECT_EQ(core::valueStore().mainForm.VN(1, 27), QString());
-  EXPECT_EQ(core::valueStore().mainForm.VN(1, 25), QString());
+  EXPECT_EQ(core::valueStore().mainForm.VN(1, 25), QStringLiteral("1000")) << "EB 01's result as the demo stored it";
   EXPECT_EQ(core::valueStore().mainForm.VN(1, 24), QStringLiteral("150000"));
 }
 
