@@ -97,7 +97,7 @@ void PrintComputationHead(ComputationPrintout& out, const frmBerechnung& w, cons
   out.row(ComputationPrintout::kTitle, core::PullAmpersand(text("btnSteuerberechnung")) + QStringLiteral("  ") +
                                            QString::number(p.Year() - 1) + bar + text("Kanton") + QLatin1Char(' ') + p.Kanton());
   doc.font.size = 11;
-  out.blank(1);
+  out.blank(layout.blanksBeforeArt);
   out.row(ComputationPrintout::kTitle, art);
   doc.font.size = 10;
   out.bold(false);

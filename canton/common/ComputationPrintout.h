@@ -60,6 +60,8 @@ class frmBerechnung;
 struct ComputationHeadLayout {
   QString addressFormat = ComputationPrintout::kAddress;
   bool addressPairs = false;
+  // Empty lines between the title and the kind of company.
+  int blanksBeforeArt = 1;
   int blanksBeforeAddress = 5;
   int blanksBeforeDays = 5;
   int blanksAfterCaptions = 1;

@@ -99,11 +99,12 @@ void TakeoverWalk::carry(const TakeoverForm& form) {
 void TakeoverWalk::carrySheet(const TakeoverForm& form, const QString& sheet, bool first) {
   core::ValueArrays& fresh = core::valueStore().pages;
   core::ValueArrays& old = services_.oldArrays();
-  const bool captured = form.read == TakeoverRead::Always || services_.Form_Erfasst(sheet, form.pages, oldId_);
+  const QString& pages = first && !form.firstSheetPages.isEmpty() ? form.firstSheetPages : form.pages;
+  const bool captured = form.read == TakeoverRead::Always || services_.Form_Erfasst(sheet, pages, oldId_);
   if (!captured && form.read == TakeoverRead::OnlyCaptured) return;
   if (form.clearEachSheet || first) fresh.clear();
   if (captured) {
-    services_.LesenDBAlt(sheet, form.pages, oldId_);
+    services_.LesenDBAlt(sheet, pages, oldId_);
     for (const TakeoverCopy& copy : form.copies) at(fresh, copy.to) = at(old, copy.from);
     if (!form.debtCopies.empty() && services_.Checkbox(2))
       for (const TakeoverCopy& copy : form.debtCopies) at(fresh, copy.to) = at(old, copy.from);
@@ -119,7 +120,7 @@ void TakeoverWalk::carrySheet(const TakeoverForm& form, const QString& sheet, bo
   }
   if (form.savePages) {
     std::optional<core::FormDataTransaction> transaction = sheetTransaction();
-    services_.Speichern_Neu(sheet, form.formCode, form.pages, newId_);
+    services_.Speichern_Neu(sheet, form.formCode, pages, newId_);
     if (transaction) {
       if (auto committed = transaction->commit(); !committed.ok())
         throw core::Error(committed.error().number, committed.error().text);

@@ -65,6 +65,8 @@ enum class TakeoverRead { Always, WhenCaptured, OnlyCaptured };
 struct TakeoverForm {
   std::vector<QString> sheets;
   QString pages;
+  // The page mask of the first sheet where it has pages the later sheets lack; empty: `pages`.
+  QString firstSheetPages = {};
   QString formCode;
   QString label;
   TakeoverRead read = TakeoverRead::Always;

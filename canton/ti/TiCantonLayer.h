@@ -51,6 +51,10 @@ class TiCantonLayer : public core::CantonLayer {
   void AufstellungenAnlegen() override;
   void AufstellungKopfzeile(core::ReportTexts& report) override;
 
+  // Carries last year's return into the new one form by form (TiTakeover.cpp); the carry-over
+  // window records the date.
+  bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) override;
+
   // The form routines (TiCalculation.cpp), each run on the value arrays of its form; the main
   // return's on the main-return arrays (TiMainReturn.h).
   void KalkHauptformular() override;

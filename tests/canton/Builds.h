@@ -32,6 +32,7 @@
 #include "canton/so/SoBarcodeXml.h"
 #include "canton/so/SoCantonLayer.h"
 #include "canton/ti/TiCantonLayer.h"
+#include "canton/ti/TiFirmenBerechnung.h"
 #include "canton/so/SoFirmenBerechnung.h"
 #include "canton/zg/ZgBarcode.h"
 #include "canton/zg/ZgCantonLayer.h"
@@ -69,6 +70,7 @@
 #include "tools/demodata/DemoSolothurnPreviousYear.h"
 #include "tools/demodata/DemoSolothurnReturn.h"
 #include "tools/demodata/DemoSolothurnSheets.h"
+#include "tools/demodata/DemoTicinoPreviousYear.h"
 #include "tools/demodata/DemoTicinoReturn.h"
 #include "tools/demodata/DemoZugAssociation.h"
 #include "tools/demodata/DemoZugPreviousYear.h"
@@ -611,6 +613,7 @@ inline const BuildRow kBuilds[] = {
      .identity = canton::ti::ticinoIdentity,
      .sprachwahl = 3,
      .demoReturn = demodata::kCastagnetoReturn,
+     .previousYearReturn = demodata::kTiPreviousYearReturn,
      .formLanguage = 2,
      .pdf417WithoutSymbols = true,
      // Ticino keeps guided input.
@@ -629,6 +632,8 @@ inline const BuildRow kBuilds[] = {
      .stored = {"GHS GHB", "N000", "180'000.00"},
      .masterData = {"GHS GHA", "A011", "937"},
      .typed = {"GHS GHB", "N003", "4321", "4'321.00"},
+     .firmenBerechnung = makeBerechnung<canton::ti::TiFirmenBerechnung>,
+     .carriedType = 165,
      .screenshotPages = {"B00 B2A", "WJV WJB"}},
     // No barcode: the build writes none. Its main return computes with "BE main return, tax
     // computation window with its print-out, and the helper dialogs", which also brings the

@@ -7,6 +7,8 @@
 
 #include "canton/common/BerechnungsFensterDrucken.h"
 #include "core/SkinnedButton.h"
+#include "core/Strings.h"
+#include "core/Texts.h"
 #include "platform/PdfPrinter.h"
 #include "printing/BerechnungsFormular.h"
 #include "printing/BerichtForm.h"
@@ -46,10 +48,13 @@ TEST_P(CompanyPrintout, OnePageFromTheTitleToTheProvisionalNoteWithinThePage) {
       canton_testing::printout(dir() + QStringLiteral("company.pdf"), [&] { wentOut = window.Drucken(true); });
   EXPECT_TRUE(wentOut);
   ASSERT_FALSE(out.lines.isEmpty());
-  EXPECT_EQ(out.lines.first(), QStringLiteral("Steuerberechnung 2014 Kanton %1").arg(QLatin1String(GetParam().kanton)));
-  canton_testing::expectInOrder(out.lines, {QStringLiteral("Kapitalgesellschaften und Genossenschaften"),
-                                            QStringLiteral("Steuerbelastung total")});
-  EXPECT_EQ(out.lines.last(), QStringLiteral("Provisorische Rechnung unter Vorbehalt"));
+  // In the build's language ("Steuerberechnung 2014 Kanton ZG", "Calcolo imposta 2014 Cantone TI").
+  auto text = [](const char* key) { return core::GetSprachText(QString::fromUtf8(key)); };
+  EXPECT_EQ(out.lines.first(), QStringLiteral("%1 2014 %2 %3")
+                                   .arg(core::PullAmpersand(text("btnSteuerberechnung")), text("Kanton"),
+                                        QLatin1String(GetParam().kanton)));
+  canton_testing::expectInOrder(out.lines, {text("Kapitalgesellschaften und Genossenschaften"), text("Steuerbelastung total")});
+  EXPECT_EQ(out.lines.last(), text("Provisorische Rechnung unter Vorbehalt"));
   EXPECT_EQ(canton_testing::expectWithinThePage(out.bbox), 1);
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }

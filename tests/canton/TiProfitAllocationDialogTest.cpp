@@ -11,6 +11,7 @@
 #include "tests/support/CoreFixture.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 
@@ -155,6 +156,20 @@ TEST_F(TiProfitAllocation, ModuloBStoresTheCarryOverOnly) {
   EXPECT_EQ(open().VD(kC, 0), "1500");
   EXPECT_EQ(main().VD(kC, 0), "");
   EXPECT_EQ(calls, QStringList{"KantonKalk"});
+}
+
+// The dialog as the developer looks at it: its Italian captions and its three amounts.
+TEST_F(TiProfitAllocation, Screenshot) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS not set";
+  main().VN(kB, 0) = QStringLiteral("90000");
+  main().VN(kB, 17) = QStringLiteral("10000");
+  main().VD(kC, 0) = QStringLiteral("5000");
+  main().VD(kC, 7) = QStringLiteral("1");
+  DLGGJVN038_2 dialog;
+  dialog.show();
+  QDir().mkpath(folder);
+  EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("/ti-profit-allocation-dialog.png")));
 }
 
 }  // namespace

@@ -240,15 +240,16 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(34)), QStringLiteral("Naturschutzverein Ergolzau"));
   EXPECT_EQ(core::fnEnDeCr(names.at(35)), QStringLiteral("Ergolztal Kunststofftechnik AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(36)), QStringLiteral("Castagneto Meccanica SA"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(37)), QStringLiteral("Aarmatt Holzbau AG"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(38)), QStringLiteral("Gürbenau Metallbau AG"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(39)), QStringLiteral("Sarnaheim Holzbau AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(37)), QStringLiteral("Pontevecchio Logistica SA"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(38)), QStringLiteral("Aarmatt Holzbau AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(39)), QStringLiteral("Gürbenau Metallbau AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(40)), QStringLiteral("Sarnaheim Holzbau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Melchtal-Au Baustoffe AG"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt, a
-  // Zurich, a Schaffhausen, a Zug, a Basel-Landschaft, a Bern and an Obwalden one, which the
-  // carry-over offers.
+  // Zurich, a Schaffhausen, a Zug, a Basel-Landschaft, a Ticino, a Bern and an Obwalden one,
+  // which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
-  ASSERT_EQ(lastYear.rows.size(), 11u);
+  ASSERT_EQ(lastYear.rows.size(), 12u);
   EXPECT_EQ(lastYear.rows.at(0).at(0).toInt(), 7);
   EXPECT_EQ(lastYear.rows.at(1).at(0).toInt(), 16);
   EXPECT_EQ(lastYear.rows.at(1).at(2).toString(), QStringLiteral("GR"));
@@ -266,10 +267,12 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(lastYear.rows.at(7).at(2).toString(), QStringLiteral("ZG"));
   EXPECT_EQ(lastYear.rows.at(8).at(0).toInt(), 36);
   EXPECT_EQ(lastYear.rows.at(8).at(2).toString(), QStringLiteral("BL"));
-  EXPECT_EQ(lastYear.rows.at(9).at(0).toInt(), 40);
-  EXPECT_EQ(lastYear.rows.at(9).at(2).toString(), QStringLiteral("BE"));
-  EXPECT_EQ(lastYear.rows.at(10).at(0).toInt(), 42);
-  EXPECT_EQ(lastYear.rows.at(10).at(2).toString(), QStringLiteral("OW"));
+  EXPECT_EQ(lastYear.rows.at(9).at(0).toInt(), 38);
+  EXPECT_EQ(lastYear.rows.at(9).at(2).toString(), QStringLiteral("TI"));
+  EXPECT_EQ(lastYear.rows.at(10).at(0).toInt(), 40);
+  EXPECT_EQ(lastYear.rows.at(10).at(2).toString(), QStringLiteral("BE"));
+  EXPECT_EQ(lastYear.rows.at(11).at(0).toInt(), 42);
+  EXPECT_EQ(lastYear.rows.at(11).at(2).toString(), QStringLiteral("OW"));
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -361,7 +364,7 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 51);
+  ASSERT_EQ(ids.size(), 52);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -376,7 +379,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 41u);
+    ASSERT_EQ(seeds.size(), 42u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -398,7 +401,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -446,7 +449,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 41 + 41 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 42 + 42 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

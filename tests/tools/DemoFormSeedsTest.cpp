@@ -364,8 +364,9 @@ TEST_F(DemoFormSeeds, TheBaselLandschaftSeedsFollowTheirCatalogueAndTheProvision
 
 // The Ticino company's Modulo A lands in TI/TI15J.MDB, read and saved through the Ticino layer:
 // the seeded master data and profit, the links of a new return switched on (GHC's first flag
-// is no link and stays empty), the pages' state of a save and the main return's record from its
-// calculation: the taxable profits of both columns and the capital.
+// is no link and stays empty; the net real estate is typed, its link off), the pages' state of a
+// save and the main return's record from its calculation: the net real estate, the taxable
+// profits of both columns and the capital.
 TEST_F(DemoFormSeeds, TheTicinoMainReturnIsSavedThroughItsLayer) {
   const QString folder = dir() + QStringLiteral("demo-data");
   ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
@@ -381,14 +382,15 @@ TEST_F(DemoFormSeeds, TheTicinoMainReturnIsSavedThroughItsLayer) {
   EXPECT_EQ(main.VN(1, 0), QStringLiteral("180000"));
   EXPECT_EQ(main.VN(2, 0), QStringLiteral("500000"));
   EXPECT_EQ(main.VD(1, 33), QStringLiteral("1"));
-  EXPECT_EQ(main.VD(3, 9), QStringLiteral("1"));
+  EXPECT_EQ(main.VD(3, 9), QStringLiteral("0"));
+  EXPECT_EQ(main.VN(3, 28), QStringLiteral("800000"));
   EXPECT_EQ(main.VD(2, 0), QString());
   for (const char* letter : {"A", "D"})
     EXPECT_TRUE(must(core::ReadRecForm(QLatin1String(letter), QStringLiteral("GHS"), QStringLiteral("ZUSTAND"))).startsWith("E "))
         << letter;
   const QChar sep(0xFF);
   EXPECT_EQ(must(core::ReadRecForm(QStringLiteral("A"), QStringLiteral("GHS"), QStringLiteral("UEBERGABE"))),
-            QString(4, sep) + QStringLiteral("180000") + sep + QStringLiteral("180000") + sep + QStringLiteral("1180000") + sep);
+            QString(3, sep) + QStringLiteral("800000") + sep + QStringLiteral("180000") + sep + QStringLiteral("180000") + sep + QStringLiteral("1180000") + sep);
   EXPECT_EQ(main.VR(1, 5), QStringLiteral("180000"));
   core::resetFormRecordsets();
   core::setFormDataDatabase({});

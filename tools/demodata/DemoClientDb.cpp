@@ -18,6 +18,7 @@
 #include "tools/demodata/DemoPreviousYear.h"
 #include "tools/demodata/DemoReturnPages.h"
 #include "tools/demodata/DemoSolothurnPreviousYear.h"
+#include "tools/demodata/DemoTicinoPreviousYear.h"
 #include "tools/demodata/DemoStorage.h"
 #include "tools/demodata/DemoTransferFiles.h"
 
@@ -199,6 +200,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
     if (auto failure = writeOwDemoPreviousYearPages(work.path())) return failure;
     if (auto failure = writeBeDemoPreviousYearPages(work.path())) return failure;
     if (auto failure = writeBlDemoPreviousYearPages(work.path())) return failure;
+    if (auto failure = writeTiDemoPreviousYearPages(work.path())) return failure;
     for (const QString& formData : {QStringLiteral("GE/GE15J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("SO/SO15J.MDB"),
                                     QStringLiteral("LU/LU15J.MDB"), QStringLiteral("FL/FL15J.MDB"), QStringLiteral("BS/BS15J.MDB"), QStringLiteral("ZH/ZH15J.MDB"),
                                     QStringLiteral("SH/SH15J.MDB"), QStringLiteral("ZG/ZG15J.MDB"), QStringLiteral("BL/BL15J.MDB"), QStringLiteral("OW/OW15J.MDB"),
@@ -206,7 +208,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
                                     QStringLiteral("GE/GE14J.MDB"), QStringLiteral("GR/GR14J.MDB"), QStringLiteral("SO/SO14J.MDB"), QStringLiteral("LU/LU14J.MDB"),
                                     QStringLiteral("BS/BS14J.MDB"), QStringLiteral("ZH/ZH14J.MDB"), QStringLiteral("ZG/ZG14J.MDB"),
                                     QStringLiteral("SH/SH14J.MDB"), QStringLiteral("OW/OW14J.MDB"), QStringLiteral("BE/BE14J.MDB"),
-                                    QStringLiteral("BL/BL14J.MDB")}) {
+                                    QStringLiteral("BL/BL14J.MDB"), QStringLiteral("TI/TI14J.MDB")}) {
       if (!QDir(staging.path()).mkpath(formData.left(2)) ||
           !QFile::copy(work.filePath(formData), staging.filePath(formData)))
         return QStringLiteral("cannot write into %1").arg(staging.path());
