@@ -1,9 +1,11 @@
 // The Bern calculation dispatcher: each form code to its form routine, in the table's order,
 // and every other code to the federal calculation. A routine's error is shown and the open page
 // is still refreshed and redrawn; each routine works on a copy of its arrays stored at its end,
-// so a failure leaves the page as it was.
+// so a failure leaves the page as it was. The routines read their inputs besides the arrays
+// (master data, other sheets' records, the main return) once per run.
 #include "canton/be/BeCantonLayer.h"
 #include "canton/be/BeMainReturn.h"
+#include "canton/be/BeSheets.h"
 
 #include "canton/common/SheetInputs.h"
 #include "core/CantonServices.h"
@@ -11,6 +13,7 @@
 #include "core/FederalForms.h"
 #include "core/Globals.h"
 #include "core/TaxForms.h"
+#include "core/Texts.h"
 #include "core/ValueStore.h"
 #include "platform/Dialogs.h"
 
@@ -62,15 +65,22 @@ void BeCantonLayer::KalkHauptformular() {
   core::runState().gDefaultPlace = result.place;
 }
 
-// Stand-ins: the routines of the supplement sheets, the associations' return and the power of
-// representation compute nothing yet.
-void BeCantonLayer::KalkE0() {}
-void BeCantonLayer::KalkE1() {}
-void BeCantonLayer::KalkE2() {}
-void BeCantonLayer::KalkE3() {}
-void BeCantonLayer::KalkE4() {}
-void BeCantonLayer::KalkE5() {}
-void BeCantonLayer::KalkVJ() {}
-void BeCantonLayer::KalkVV() {}
+void BeCantonLayer::KalkE0() { KalkE0On(core::valueStore().pages, sheetInputs("E0")); }
+void BeCantonLayer::KalkE1() { KalkE1On(core::valueStore().pages, sheetInputs("E1")); }
+void BeCantonLayer::KalkE2() {
+  KalkE2On(core::valueStore().pages, sheetInputs("E2"), core::GetSprachText(QStringLiteral("Beiblatt")));
+}
+void BeCantonLayer::KalkE3() { KalkE3On(core::valueStore().pages, sheetInputs("E3")); }
+void BeCantonLayer::KalkE4() { KalkE4On(core::valueStore().pages, sheetInputs("E4")); }
+void BeCantonLayer::KalkE5() { KalkE5On(core::valueStore().pages, sheetInputs("E5")); }
+void BeCantonLayer::KalkVV() { KalkVVOn(core::valueStore().pages, sheetInputs("VV")); }
+
+// The associations' return sets the default place before anything else, so that sheets opened
+// beside it take its place also after a failed run.
+void BeCantonLayer::KalkVJ() {
+  core::ValueArrays& pages = core::valueStore().pages;
+  core::runState().gDefaultPlace = pages.VA(3, 27);
+  core::runState().gDefaultPlace = KalkVJOn(pages, sheetInputs("VJ"));
+}
 
 }  // namespace canton::be

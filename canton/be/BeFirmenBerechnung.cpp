@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -51,8 +52,16 @@ void BeFirmenBerechnung::GemeindenLaden(frmBerechnung& w) const {
   w.CmboModel->clear();
   w.CmboModel->setColumnCount(kIdColumn + 1);
   w.CmboModel->setHorizontalHeaderLabels({text("Gemeinde"), QString(), QString(), QString(), QString()});
-  if (auto* view = qobject_cast<QTableView*>(w.Cmbo->view())) view->hideColumn(kIdColumn);
+  auto* view = qobject_cast<QTableView*>(w.Cmbo->view());
+  if (view) view->hideColumn(kIdColumn);
   w.GemeindenLaden();
+  // The list opens wide enough for the name and the three multipliers.
+  if (view) {
+    view->resizeColumnsToContents();
+    int width = view->verticalHeader()->isVisible() ? view->verticalHeader()->width() : 0;
+    for (int c = 0; c < kIdColumn; ++c) width += view->columnWidth(c);
+    view->setMinimumWidth(width + 24);
+  }
 }
 
 void BeFirmenBerechnung::Kalk_LESEN(frmBerechnung& w) const {

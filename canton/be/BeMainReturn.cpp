@@ -3,6 +3,7 @@
 // capital with the Bern share from the intercantonal allocation, the profit converted to a year
 // of 360 days, the participations, the capital page and the 26-item hand-over record.
 #include "canton/be/BeMainReturn.h"
+#include "canton/be/BeSheetSteps.h"
 
 #include "canton/common/ProratedProfit.h"
 #include "core/Currency.h"
@@ -13,13 +14,6 @@ namespace {
 
 using core::Currency;
 
-// The rounded sum of item `n` of the records of the groups, each rounded first.
-QString itemSum(const Sheet& s, const QStringList& groups, int n) {
-  QStringList items;
-  for (const QString& group : groups) items << s.item(group, kA, n);
-  return sum(items);
-}
-
 // The exact sum of item `n` of the records of the groups, as whole-number text.
 QString exactItemSum(const Sheet& s, const QStringList& groups, int n) {
   Currency total;
@@ -27,21 +21,8 @@ QString exactItemSum(const Sheet& s, const QStringList& groups, int n) {
   return whole(total);
 }
 
-QStringList series(const char* prefix, int count) {
-  QStringList groups;
-  for (int i = 0; i < count; ++i) groups << QLatin1String(prefix) + QString::number(i);
-  return groups;
-}
-
-// A flag that reads as a number other than 0.
-bool nonZero(const QString& flag) { return amountIn(flag) != Currency(); }
 // A source switch that reads as 1: the company's own value.
 bool ownValue(const QString& source) { return amountIn(source) == Currency::fromInt(1); }
-
-// rate % of the base, not rounded to whole units; "" for 0.
-QString shareOf(const QString& rate, const QString& base) {
-  return plain(core::RatioRounded(amountIn(rate), amountIn(base), Currency::fromInt(100), 4));
-}
 
 class MainReturn : public Sheet {
  public:

@@ -124,8 +124,11 @@ QLabel& DLGGJVN013_1::Label2(int index) const {
 void DLGGJVN013_1::Ueb_Kalk() { total_->setText(AllocationTotal(base_->text(), share_->text(), source_, mintUebergabe())); }
 
 void DLGGJVN013_1::chooseSource(const QString& choice) {
-  if (choice == text("Steuerausscheidung")) source_ = 0;
-  else if (choice == text("Reingewinn")) source_ = 1;
+  const bool share = choice == text("Steuerausscheidung");
+  if (share || choice == text("Reingewinn")) {
+    source_ = share ? 0 : 1;
+    if (sources_->currentText() != choice) sources_->setEditText(choice);
+  }
   Ueb_Kalk();
 }
 
