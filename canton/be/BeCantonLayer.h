@@ -9,9 +9,8 @@
 #include <vector>
 
 // The canton layer of the Bern build. Entry points it does not override keep the defaults of
-// core::CantonLayer: the grid regions (the federal regions of the open page), the barcode
-// content (the build writes none) and the calculation dispatcher, which comes with the main
-// return's calculation.
+// core::CantonLayer: the grid regions (the federal regions of the open page) and the barcode
+// content (the build writes none).
 namespace canton::be {
 
 class BeCantonLayer : public core::CantonLayer {
@@ -43,6 +42,11 @@ class BeCantonLayer : public core::CantonLayer {
 
   // The Bern forms carried field by field, the others by the federal takeover (BeTakeover.cpp).
   bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) override;
+
+  // The dispatcher: a routine's error is shown and the open page refreshed and redrawn, also
+  // when the caller asked for no redraw (BeCalculation.cpp).
+  void KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) override;
+  void KalkForm(const QString& formCode) override;
 
   // The form routines (BeCalculation.cpp).
   void KalkHauptformular() override;

@@ -1,10 +1,14 @@
-// The options icons of the Bern fields: the main return's B.VN13, C.VN13 and B.VN14 and the
-// associations' return's B.VN16 open the Bern helper dialogs; every other icon goes to the
-// federal dialogs, which open a federal schedule or the overwrite confirmation.
+// The options icons of the Bern fields: the main return's B.VN13 and C.VN13 open the
+// allocation-share dialog, its B.VN14 and the associations' return's B.VN16 the business-year
+// days dialog; every other icon goes to the federal dialogs, which open a federal schedule or
+// the overwrite confirmation.
 #include "canton/be/BeCantonLayer.h"
 
-#include "core/CantonServices.h"
+#include "canton/common/AllocationShareDialog.h"
+#include "canton/common/BusinessYearDaysDialog.h"
 #include "core/FederalForms.h"
+
+#include <QApplication>
 
 namespace canton::be {
 
@@ -19,7 +23,15 @@ void BeCantonLayer::ShowFieldDialog(const QString& dialogName) {
   core::federalForms().OpenDialogSchedule(name);
 }
 
-// Stand-in until the helper dialogs are built: the overwrite confirmation.
-void BeCantonLayer::ShowHelperDialog(const QString&) { core::cantonServices().ShowFrmOverwrite(); }
+void BeCantonLayer::ShowHelperDialog(const QString& dialogName) {
+  QWidget* parent = QApplication::activeWindow();
+  if (dialogName.startsWith(QLatin1String("DLGGHVN013"))) {
+    DLGGJVN013_1 dialog(parent);
+    dialog.exec();
+    return;
+  }
+  DLGGJVN014_1 dialog(dialogName == QLatin1String("DLGVJVN016_1") ? kVereinZiffer14 : kZiffer14, parent);
+  dialog.exec();
+}
 
 }  // namespace canton::be

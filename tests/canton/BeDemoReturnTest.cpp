@@ -50,7 +50,11 @@ TEST_F(BeDemoReturn, TheCompanyOpensOnItsMainReturnWithItsMasterData) {
   EXPECT_EQ(core::runState().gMainFormKey, "GHS GHA");
   openPage("GHS GHA");
   EXPECT_EQ(field("A006").Text, "CH-035.3.039.039-9");
-  EXPECT_EQ(field("A059").Text, "Aarmatt Holzbau AG");
+  // With a representative the client's letter address follows it in A.VA59 to A.VA63.
+  const QStringList letter = {field("A059").Text, field("A060").Text, field("A061").Text, field("A062").Text,
+                              field("A063").Text};
+  EXPECT_TRUE(letter.contains(QStringLiteral("Aarmatt Holzbau AG"))) << letter.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(field("A000").Text, "Treuhand Emmenhalden AG");
   EXPECT_EQ(field("A019").Text, "01.01.2014");
   EXPECT_EQ(core::gLinkedFields().Count(), 15);
   // A fresh main return starts with its links switched on and a year of 360 days.

@@ -6,6 +6,7 @@
 // the canton code.
 
 #include "canton/be/BeCantonLayer.h"
+#include "canton/be/BeFirmenBerechnung.h"
 #include "canton/bl/BlCantonLayer.h"
 #include "canton/bl/BlFirmenBerechnung.h"
 #include "canton/bs/BsCantonLayer.h"
@@ -635,9 +636,7 @@ inline const BuildRow kBuilds[] = {
      .firmenBerechnung = makeBerechnung<canton::ti::TiFirmenBerechnung>,
      .carriedType = 165,
      .screenshotPages = {"B00 B2A", "WJV WJB"}},
-    // No barcode: the build writes none. Its main return computes with "BE main return, tax
-    // computation window with its print-out, and the helper dialogs", which also brings the
-    // company computation window; until then its main return builds no hand-over record.
+    // No barcode: the build writes none.
     {.kanton = "BE",
      .layer = makeLayer<canton::be::BeCantonLayer>,
      .identity = canton::be::bernIdentity,
@@ -648,10 +647,12 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHD", "VJA", "VJD", "E0A", "E1A", "E2A", "E3A", "E4A", "E5A", "VVA", "WJA", "D2A", "BLA", "LAA",
                    "G2C", "VSA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
-     .mainReturnComputes = false,
      // The read-only rows of the E2 and E5 sheets keep their fixed state in hidden value 100,
      // beyond the sheets' three: set in memory, never stored.
      .linkStatesBeyondPages = {"E2A", "E5A"},
+     // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
+     // for no redraw.
+     .errorsReachTheCaller = false,
      // Its pages without an original are the enclosures and the federal supplements only.
      .notesWithoutOriginal = false,
      // The first E3 sheet's total of its later sheets opens no master-data tab.
@@ -664,9 +665,9 @@ inline const BuildRow kBuilds[] = {
      .stored = {"GHS GHB", "N000", "100'000.00"},
      .masterData = {"GHS GHA", "A006", "CH-035.3.039.039-9"},
      .typed = {"GHS GHB", "N002", "4321", "4'321.00"},
-     .handOverPages = "",
+     .firmenBerechnung = makeBerechnung<canton::be::BeFirmenBerechnung>,
      .carriedType = 175,
-     .screenshotPages = {"GHS GHB", "E20 E2A"}},
+     .screenshotPages = {"GHS GHB", "E20 E2A", "E30 E3A"}},
 };
 
 // The rows for which the predicate holds, in table order.

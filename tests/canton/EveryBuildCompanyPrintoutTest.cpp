@@ -64,7 +64,8 @@ TEST_P(CompanyPrintout, ThePreviewButtonComputesAndShowsOnePage) {
   canton::frmBerechnung window;
   window.Form_Load();
   const QString before = window.VR[0]->text();
-  window.VN[0]->setText(QStringLiteral("100000"));
+  // A profit no demo return holds, so that the computation shows in the result.
+  window.VN[0]->setText(QStringLiteral("123400"));
   int pages = 0;
   shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& report) {
     pages = report.preview().pageCount();

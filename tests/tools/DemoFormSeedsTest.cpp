@@ -453,7 +453,10 @@ TEST_F(DemoFormSeeds, TheBernSeedsFollowTheirCatalogueAndTheSavedReturnCarriesTh
   const core::ValueArrays& main = core::valueStore().mainForm;
   EXPECT_EQ(main.VA(0, 6), QStringLiteral("CH-035.3.039.039-9"));
   EXPECT_EQ(main.VN(1, 0), QStringLiteral("100000"));
-  EXPECT_EQ(main.VN(2, 0), QStringLiteral("1000000"));
+  // The capital with the year's profit gives the window's capital of 1,000,000.
+  EXPECT_EQ(main.VN(2, 0), QStringLiteral("900000"));
+  EXPECT_EQ(main.VN(2, 24), QStringLiteral("1000000"));
+  EXPECT_EQ(main.VN(1, 14), QStringLiteral("100000"));
   EXPECT_EQ(main.VD(1, 13), QStringLiteral("1"));
   EXPECT_EQ(main.VD(1, 150), QStringLiteral("360"));
   core::resetFormRecordsets();

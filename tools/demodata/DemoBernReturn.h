@@ -8,7 +8,8 @@
 #include <optional>
 #include <vector>
 
-// The Bern part of the demo: the return of the company Aarmatt Holzbau AG.
+// The Bern part of the demo: the return of the company Aarmatt Holzbau AG with its supplement
+// sheets (Einlageblatt 10 to 15) and the power of representation.
 namespace demodata {
 
 inline const QString kBeFormSeedFolder = QStringLiteral(":/demodata/pages-be/");

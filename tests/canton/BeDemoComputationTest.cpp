@@ -1,0 +1,99 @@
+// The demo company's Bern tax computation and helper dialog as a user meets them: the
+// computation command on the open return opens the company window with the figures the demo
+// save stored in the main return's record, and the icon of the main return's N013 opens
+// "Ziffer 13", whose "Steuerausscheidung" puts the Bern share of the allocation into N013.
+#include "canton/be/BeFirmenBerechnung.h"
+#include "canton/common/AllocationShareDialog.h"
+#include "canton/common/CantonToolTargets.h"
+#include "canton/common/frmBerechnung.h"
+#include "core/CantonLayer.h"
+#include "core/HandOver.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+#include "shell/CommandTargets.h"
+#include "shell/RunOtherMenus.h"
+#include "tests/canton/DemoBuildFixture.h"
+#include "tools/demodata/DemoBernReturn.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BeDemoComputation : public canton_tests::DemoBuildFixture {
+ protected:
+  BeDemoComputation() : DemoBuildFixture("BE") {}
+  void SetUp() override {
+    DemoBuildFixture::SetUp();
+    canton::installToolTargets();
+    canton::setFirmenBerechnung(std::make_unique<canton::be::BeFirmenBerechnung>());
+  }
+  void TearDown() override {
+    canton::setFirmenBerechnung(nullptr);
+    shell::setToolTargets(nullptr);
+    DemoBuildFixture::TearDown();
+  }
+  void open() {
+    ASSERT_EQ(startBuild(), std::nullopt);
+    ASSERT_TRUE(clients::KundeInit(demodata::kAarmattReturn, true));
+    shell::RunFormMenus(QStringLiteral("GHS GHB"));
+    QApplication::processEvents();
+    ASSERT_NE(shell::pageWindow(), nullptr);
+  }
+};
+
+TEST_F(BeDemoComputation, TheCommandOpensTheWindowWithTheDemoRecord) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  QStringList shown;
+  shell_tests::WhenShown<QDialog> look([&](QDialog& d) {
+    if (auto* w = dynamic_cast<canton::frmBerechnung*>(&d)) {
+      shown << w->Cmbo->currentText() << w->txt[0]->text();
+      for (const std::size_t i : {0, 1, 2, 3, 4}) shown << w->VN[i]->text();
+      for (const std::size_t i : {0, 1, 2, 4, 5, 6, 7, 8, 9, 10}) shown << w->VR[i]->text();
+      if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+        QDir().mkpath(folder);
+        w->grab().save(folder + QStringLiteral("/be-demo-company-window.png"));
+      }
+    }
+    d.reject();
+  });
+  shell::RunOtherMenus(QStringLiteral("BERECHNUNG"));
+  QApplication::processEvents();
+  EXPECT_EQ(look.shown(), 1);
+  // The profit and capital of the worked example; the participations of Einlageblatt 13 give a
+  // deduction of 14.25 % on both profit taxes.
+  EXPECT_EQ(shown, (QStringList{"Aarmatt", "360", "100'000", "100'000", "1'000'000", "14.250", "14.250", "2'778.30",
+                                "7'288.75", "300.00", "2'778.30", "8'501.60", "4'278.60", "511.20", "13'291.40",
+                                "7'288.75", "20'580.15"}));
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+}
+
+TEST_F(BeDemoComputation, TheIconOfNumberThirteenHandsOverTheBernShare) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  core::gTaxForm().SelVD = 13;
+  QString caption;
+  shell_tests::WhenShown<QDialog> look([&](QDialog& d) {
+    if (auto* dialog = dynamic_cast<canton::DLGGJVN013_1*>(&d)) {
+      caption = dialog->windowTitle();
+      dialog->chooseSource(QStringLiteral("Steuerausscheidung"));
+      dialog->cmdOKEnd_Click(1);
+      return;
+    }
+    d.reject();
+  });
+  core::cantonLayer().ShowFieldDialog(QStringLiteral("DLGGHVN013_1"));
+  QApplication::processEvents();
+  EXPECT_EQ(look.shown(), 1);
+  EXPECT_EQ(caption, "Ziffer 13");
+  const core::ValueArrays& main = core::valueStore().mainForm;
+  EXPECT_EQ(main.VD(1, 151), "0");
+  EXPECT_EQ(main.VN(1, 13), "60000") << "60 % of the profit of 100'000 by the allocation";
+}
+
+}  // namespace
