@@ -16,4 +16,6 @@ bool WithoutOriginalEnclosuresNotesAndFederalSupplements(const QString& pageCode
   return WithoutOriginal(pageCode, kEnclosuresNotesAndFederalSupplements);
 }
 
+bool WithoutOriginalFederalListSupplements(const QString& pageCode) { return WithoutOriginal(pageCode, kFederalListSupplements); }
+
 }  // namespace canton

@@ -40,4 +40,8 @@ void AufstellungKopfzeilePersId(core::ReportTexts& report) {
   AufstellungKopfzeileEinzeilig(report, QStringLiteral("PersID: "), QStringLiteral("PID"));
 }
 
+void AufstellungKopfzeilePidNr(core::ReportTexts& report) {
+  AufstellungKopfzeileEinzeilig(report, QStringLiteral("PID-Nr.: "), QStringLiteral("PID"));
+}
+
 }  // namespace canton

@@ -18,5 +18,7 @@ void AufstellungKopfzeileEinzeilig(core::ReportTexts& report, const QString& fir
                                    const QString& secondCaption, const QString& secondKey);
 // The one-line form with the person number: "PersID: " and the client's PID, then the address.
 void AufstellungKopfzeilePersId(core::ReportTexts& report);
+// The same with "PID-Nr.: " and the client's PID.
+void AufstellungKopfzeilePidNr(core::ReportTexts& report);
 
 }  // namespace canton

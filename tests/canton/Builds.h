@@ -34,6 +34,7 @@
 #include "canton/so/SoCantonLayer.h"
 #include "canton/ti/TiCantonLayer.h"
 #include "canton/ti/TiFirmenBerechnung.h"
+#include "canton/ur/UrCantonLayer.h"
 #include "canton/so/SoFirmenBerechnung.h"
 #include "canton/zg/ZgBarcode.h"
 #include "canton/zg/ZgCantonLayer.h"
@@ -73,6 +74,8 @@
 #include "tools/demodata/DemoSolothurnSheets.h"
 #include "tools/demodata/DemoTicinoPreviousYear.h"
 #include "tools/demodata/DemoTicinoReturn.h"
+#include "tools/demodata/DemoUriPreviousYear.h"
+#include "tools/demodata/DemoUriReturn.h"
 #include "tools/demodata/DemoZugAssociation.h"
 #include "tools/demodata/DemoZugPreviousYear.h"
 #include "tools/demodata/DemoZugReturn.h"
@@ -190,6 +193,8 @@ struct BuildRow {
   bool errorsAlwaysReachTheCaller = false;
   // The notes page "NOA" has no pre-printed form.
   bool notesWithoutOriginal = true;
+  // The enclosures page "BBA" has no pre-printed form.
+  bool enclosuresWithoutOriginal = true;
   // Pages whose link rows take no tab over (IndexOfTab -1), as the build's rules give them.
   std::vector<const char*> linksWithoutTab = {};
   // The build has table pages of its own.
@@ -668,6 +673,36 @@ inline const BuildRow kBuilds[] = {
      .firmenBerechnung = makeBerechnung<canton::be::BeFirmenBerechnung>,
      .carriedType = 175,
      .screenshotPages = {"GHS GHB", "E20 E2A", "E30 E3A"}},
+    // The main return computes with "UR main return and sheets, tax computation window and the
+    // helper dialogs", which also brings the company window.
+    {.kanton = "UR",
+     .layer = makeLayer<canton::ur::UrCantonLayer>,
+     .identity = canton::ur::uriIdentity,
+     .sprachwahl = 1,
+     .demoReturn = demodata::kReussfeldReturn,
+     .previousYearReturn = demodata::kUrPreviousYearReturn,
+     .formLanguage = 0,
+     .somePages = {"GHA", "GHB", "GHD", "EGA", "EVA", "BJA", "BJB", "AAA", "ASA", "ABA", "NGA", "SRA", "SRB", "VJA",
+                   "KKA", "SSA", "WJA", "LAA", "VTA", "ZIA"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .mainReturnComputes = false,
+     // The participation sheets' rows filled by the program keep their fixed state in hidden
+     // value 100, beyond the sheets' five: set in memory, never stored.
+     .linkStatesBeyondPages = {"ABA"},
+     // Its pages without an original are the supplements of the federal lists and forms, neither
+     // the notes nor the enclosures.
+     .notesWithoutOriginal = false,
+     .enclosuresWithoutOriginal = false,
+     .tablePages = false,
+     .sharedGrids = true,
+     .definitionsFile = "UR/UR15J.xml",
+     .pagesAtLeast = 60,
+     .stored = {"GHS GHB", "N000", "320'000.00"},
+     .masterData = {"GHS GHA", "A001", "945"},
+     .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
+     .handOverPages = "",
+     .carriedType = 197,
+     .screenshotPages = {"GHS GHB"}},
 };
 
 // The rows for which the predicate holds, in table order.

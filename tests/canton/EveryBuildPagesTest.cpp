@@ -172,7 +172,7 @@ TEST_P(BuildPages, CodesTheBuildDoesNotKnowReachTheFederalRoutines) {
 
   // The enclosures have no pre-printed form, nor the notes in most builds; the main return's first
   // page has one.
-  EXPECT_TRUE(layer.NoOriginalForm(QStringLiteral("BBA")));
+  EXPECT_EQ(layer.NoOriginalForm(QStringLiteral("BBA")), GetParam().enclosuresWithoutOriginal);
   EXPECT_EQ(layer.NoOriginalForm(QStringLiteral("NOA")), GetParam().notesWithoutOriginal);
   for (const char* code : {"noa", "", "GHA", "XYA"}) EXPECT_FALSE(layer.NoOriginalForm(QLatin1String(code))) << code;
 }

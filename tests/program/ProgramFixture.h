@@ -28,10 +28,12 @@ class ProgramFixture : public testing::Test {
     ASSERT_TRUE(folder_->isValid());
     ASSERT_TRUE(tool({data()}));
     // The first start would offer the carry-over of the demo's return of 2013 in a modal
-    // window these runs do not answer: the form-data database records a carry-over already.
-    auto formData = platform::Database::open(data() + QStringLiteral("/GE/GE15J.MDB"));
-    ASSERT_TRUE(formData.ok());
-    ASSERT_TRUE(formData->execute(QStringLiteral("UPDATE UEBERNAHME SET Datum = '01.03.2015'")).ok());
+    // window these runs do not answer: the form-data databases record a carry-over already.
+    for (const char* build : {"/GE/GE15J.MDB", "/UR/UR15J.MDB"}) {
+      auto formData = platform::Database::open(data() + QLatin1String(build));
+      ASSERT_TRUE(formData.ok());
+      ASSERT_TRUE(formData->execute(QStringLiteral("UPDATE UEBERNAHME SET Datum = '01.03.2015'")).ok());
+    }
     ASSERT_TRUE(tool({QStringLiteral("--settings"), data(), QStringLiteral(FISKARO_PROGRAM_DIR)}));
     // Each run starts from the same settings: the data folder and the program folder.
     QFile::copy(userSettings(), userSettings() + QStringLiteral(".fresh"));
@@ -60,7 +62,9 @@ class ProgramFixture : public testing::Test {
     return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
   }
 
-  static ProgramRun runProgram(const QString& steps, const QStringList& arguments = {}) {
+  // The Geneva build, or the build's program given.
+  static ProgramRun runProgram(const QString& steps, const QStringList& arguments = {},
+                               const QString& program = QStringLiteral(FISKARO_GE_PROGRAM)) {
     QProcessEnvironment env = environment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(FISKARO_DRIVER_PLUGINS));
@@ -68,7 +72,7 @@ class ProgramFixture : public testing::Test {
     env.insert(QStringLiteral("FISKARO_DRIVER_STEPS"), steps);
     QProcess process;
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(FISKARO_GE_PROGRAM), arguments);
+    process.start(program, arguments);
     ProgramRun run;
     if (!process.waitForFinished(-1)) {
       process.kill();

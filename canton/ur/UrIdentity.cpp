@@ -1,0 +1,23 @@
+#include "canton/ur/UrCantonLayer.h"
+
+namespace canton::ur {
+
+// German forms, no PDF417 barcode; the intermediate-year mode on after the first start step.
+BuildIdentity uriIdentity() {
+  BuildIdentity identity;
+  identity.NatJur = QStringLiteral("J");
+  identity.Kanton = QStringLiteral("UR");
+  identity.WHEingabe = true;
+  identity.NoAssistent = true;
+  identity.Language = 0;
+  identity.PDF417 = false;
+  identity.BarcodeVer = QStringLiteral("1");
+  identity.Year = 2015;
+  identity.NoOfVideos = 0;
+  identity.Zwischen_Jahr = true;
+  identity.HasZwischTax = false;
+  identity.CheckMarkerFilesFirst = false;
+  return identity;
+}
+
+}  // namespace canton::ur

@@ -1,0 +1,6 @@
+#include "canton/common/StartBuild.h"
+#include "canton/ur/UrCantonLayer.h"
+
+int main(int argc, char* argv[]) {
+  return canton::RunBuild(argc, argv, canton::ur::uriIdentity(), std::make_unique<canton::ur::UrCantonLayer>());
+}

@@ -1,0 +1,168 @@
+// The Uri reader on the stored pages of a return: the link flags, settings and days a new return
+// starts with, the flags of page B's pairs that start linked only when both values agree, the
+// values a stored page keeps, the sheets' flags, the page mask of one page, the print place and
+// date, and the forms left to the federal reader.
+#include "ReaderFixture.h"
+
+#include "canton/ur/UrCantonLayer.h"
+#include "core/Projekt.h"
+#include "core/ValueStore.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kA = 0;
+constexpr int kB = 1;
+constexpr int kC = 2;
+constexpr int kD = 3;
+
+class UrReader : public canton_testing::ReaderFixture<canton::ur::UrCantonLayer> {
+ protected:
+  UrReader() : ReaderFixture("UR") {}
+
+  void SetUp() override {
+    ReaderFixture::SetUp();
+    registerPages({"GHS GHA", "AA1 AAA", "AS2 ASA", "ABA ABA", "AB3 ABA", "N04 NGA", "SRA SRA", "BJS BJA"});
+  }
+  void TearDown() override {
+    core::gProjekt().FD = false;
+    ReaderFixture::TearDown();
+  }
+};
+
+TEST_F(UrReader, ANewMainReturnStartsLinkedWithEveryPairOnAndAYearOf360Days) {
+  read("GHS GH", "ABCD");
+  for (const int i : {0, 1, 37, 100, 102, 130, 150}) EXPECT_EQ(main().VD(kA, i), "1") << "A " << i;
+  for (const int i : {46, 47, 49, 52, 53, 150, 151}) EXPECT_EQ(main().VD(kB, i), "1") << "B " << i;
+  for (int i = 0; i <= 42; i += 2) EXPECT_EQ(main().VD(kB, i), "1") << "B pair " << i;
+  EXPECT_EQ(main().VD(kB, 152), "360");
+  for (const int i : {1, 45, 150, 11, 18, 26}) EXPECT_EQ(main().VD(kC, i), "1") << "C " << i;
+  for (int i = 0; i <= 9; ++i) EXPECT_EQ(main().VD(kD, i), "1") << "D " << i;
+  // Hidden values no step names stay empty.
+  for (const auto& [page, index] : {std::pair{kA, 2}, std::pair{kB, 1}, std::pair{kB, 44}, std::pair{kB, 153}, std::pair{kC, 0},
+                                    std::pair{kC, 27}, std::pair{kD, 10}})
+    EXPECT_EQ(main().VD(page, index), "") << page << " " << index;
+  EXPECT_TRUE(federal->calls.isEmpty());
+}
+
+// An empty flag of a pair starts linked only when the pair's two values agree after trimming;
+// a stored value of any other flag stays as stored, and a blank one is not empty.
+TEST_F(UrReader, APairsFlagFollowsItsValuesAndStoredFlagsStay) {
+  struct Case {
+    const char* federalValue;
+    const char* cantonalValue;
+    const char* stored;
+    const char* flag;
+  };
+  const Case cases[] = {
+      {"500", "700", "", ""},   {"500", "500", "", "1"},   {" 500", "500 ", "", "1"}, {"", "", "", "1"},
+      {"500", "", "", ""},      {"500", "700", " ", ""},   {"500", "500", "0", "0"},  {"500", "700", "1", "1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.federalValue) + "/" + c.cantonalValue + " stored '" + c.stored + "'");
+    main().clear();
+    main().VN(kB, 10) = QLatin1String(c.federalValue);
+    main().VN(kB, 11) = QLatin1String(c.cantonalValue);
+    main().VD(kB, 10) = QLatin1String(c.stored);
+    core::cantonLayer().LesenHauptformular();
+    EXPECT_EQ(main().VD(kB, 10).trimmed(), QLatin1String(c.flag));
+  }
+
+  main().clear();
+  main().VD(kC, 15) = QStringLiteral("0");
+  main().VD(kB, 152) = QStringLiteral("270");
+  main().VD(kD, 9) = QStringLiteral("0");
+  save("GH", "GHS", "ABCD");
+  main().clear();
+  read("GHS GH", "ABCD");
+  EXPECT_EQ(main().VD(kC, 15), "0");
+  EXPECT_EQ(main().VD(kC, 16), "1");
+  EXPECT_EQ(main().VD(kB, 152), "270");
+  EXPECT_EQ(main().VD(kD, 9), "0");
+  // In memory a blank flag is not empty and stays.
+  main().VD(kA, 37) = QStringLiteral(" ");
+  core::cantonLayer().LesenHauptformular();
+  EXPECT_EQ(main().VD(kA, 37), " ");
+}
+
+TEST_F(UrReader, TheSheetsSwitchTheirFlagsOn) {
+  struct Case {
+    const char* key;
+    const char* mask;
+    std::vector<std::pair<int, int>> on;
+    std::vector<std::pair<int, int>> off;
+  };
+  const Case cases[] = {
+      {"AA1 AA", "A---", {{kA, 0}}, {{kA, 1}}},
+      {"AS2 AS", "A---", {{kA, 0}}, {{kA, 1}}},
+      {"ABA AB", "A---", {{kA, 0}, {kA, 1}, {kA, 4}, {kA, 5}}, {{kA, 6}}},
+      {"AB3 AB", "A---", {{kA, 0}, {kA, 3}, {kA, 5}}, {}},
+      {"N04 NG", "A---", {{kA, 0}}, {{kA, 1}}},
+      {"SRA SR", "AB--", {{kA, 0}}, {{kA, 1}, {kB, 0}}},
+      {"BJS BJ", "AB--", {{kA, 0}, {kB, 0}, {kB, 1}}, {{kA, 1}, {kB, 2}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    form().clear();
+    read(c.key, c.mask);
+    for (const auto& [page, index] : c.on) EXPECT_EQ(form().VD(page, index), "1") << page << " " << index;
+    for (const auto& [page, index] : c.off) EXPECT_EQ(form().VD(page, index), "") << page << " " << index;
+  }
+  EXPECT_TRUE(federal->calls.isEmpty());
+}
+
+// The parent update reads the first participation sheet with a mask of five letters: page A
+// alone, its stored values with its defaults.
+TEST_F(UrReader, TheMaskOfPageAAloneLoadsTheFirstParticipationSheet) {
+  form().clear();
+  form().VN(kA, 4) = QStringLiteral("150000");
+  form().VD(kA, 3) = QStringLiteral("0");
+  save("AB", "ABA", "A---");
+  form().clear();
+  form().VN(kB, 4) = QStringLiteral("left over");
+  read("ABA AB", "A----");
+  EXPECT_EQ(form().VN(kA, 4), "150000");
+  EXPECT_EQ(form().VD(kA, 3), "0");
+  EXPECT_EQ(form().VD(kA, 2), "1");
+  EXPECT_EQ(form().VN(kB, 4), "");
+  EXPECT_EQ(form().VD(kB, 0), "");
+}
+
+TEST_F(UrReader, ThePrintPlaceAndDateGoIntoThePlaceFieldsOnlyWhilePrinting) {
+  core::Projekt& p = core::gProjekt();
+  p.DruckOrt = QStringLiteral("Reussfeld");
+  p.DruckDate = QStringLiteral("15.04.2015");
+  struct Field {
+    const char* key;
+    const char* mask;
+    int page, index;
+  };
+  const Field fields[] = {
+      {"GHS GH", "ABCD", kA, 34}, {"GHS GH", "ABCD", kD, 22}, {"AA1 AA", "A---", kA, 17}, {"AS2 AS", "A---", kA, 22},
+      {"AB3 AB", "A---", kA, 20}, {"SRA SR", "AB--", kB, 0},  {"BJS BJ", "AB--", kB, 9},
+  };
+  for (const Field& f : fields) {
+    SCOPED_TRACE(std::string(f.key) + " " + std::to_string(f.page) + " " + std::to_string(f.index));
+    const QString key = QLatin1String(f.key);
+    const bool mainReturn = key.startsWith(QLatin1String("GHS"));
+    core::ValueArrays& arrays = mainReturn ? main() : form();
+    arrays.clear();
+    arrays.VA(f.page, f.index) = QStringLiteral("Gotthardau, 01.04.2015");
+    save(key.mid(4, 2).toLatin1().constData(), key.left(3).toLatin1().constData(), f.mask);
+    for (const bool printing : {false, true}) {
+      p.FD = printing;
+      read(f.key, f.mask);
+      EXPECT_EQ(arrays.VA(f.page, f.index), printing ? "Reussfeld, 15.04.2015" : "Gotthardau, 01.04.2015") << printing;
+    }
+    p.FD = false;
+  }
+}
+
+TEST_F(UrReader, FederalFormsGoToTheFederalReader) {
+  for (const char* key : {"WJ0 WJ", "L00 LA", "KKA KK", "VJS VJ"}) read(key, "A---");
+  EXPECT_EQ(federal->calls,
+            (QStringList{"ReadFederalForm(WJ)", "ReadFederalForm(LA)", "ReadFederalForm(KK)", "ReadFederalForm(VJ)"}));
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// The Uri previous-year takeover through the carry-over window's real services: last year's
+// pages of a small old return in memory, the new return's pages and stamp written into a fresh
+// UR/UR15J.MDB.
+#include "tests/canton/TakeoverFixture.h"
+#include "tests/canton/UriFixture.h"
+
+#include "platform/Clock.h"
+#include "transfer/frmDatenUebernahme.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kA = 0;
+constexpr int kB = 1;
+constexpr int kC = 2;
+constexpr int kD = 3;
+constexpr std::int32_t kOld = 46;
+constexpr std::int32_t kNew = 81;
+
+class UrTakeoverTest
+    : public canton_testing::TakeoverFixture<canton_testing::UriFixture, canton_testing::TakeoverReturns{kOld, kNew, 104}> {
+ protected:
+  QStringList newFilled(const char* group, int page) {
+    const auto stored = newPage(QLatin1String(group), page);
+    return stored ? filled(*stored, page) : QStringList{QStringLiteral("not stored")};
+  }
+  void oldLossTable(const char* r004, const char* r005) {
+    oldPage(QStringLiteral("GHS"), kB, [=](core::ValueArrays& v) {
+      v.VA(kB, 9) = QStringLiteral("B9");
+      v.VN(kB, 0) = QStringLiteral("dropped");
+      v.VR(kB, 4) = QLatin1String(r004);
+      v.VR(kB, 5) = QLatin1String(r005);
+    });
+    oldPage(QStringLiteral("GHS"), kD, [](core::ValueArrays& v) {
+      for (int k = 0; k <= 6; ++k) {
+        v.VN(kD, k) = QString::number(-1000 * (k + 1));
+        v.VN(kD, k + 9) = QString::number(-100 * (k + 1));
+        v.VD(kD, k) = QString::number(k % 2);
+      }
+      v.VA(kD, 21) = QStringLiteral("D21");
+      v.VA(kD, 22) = QStringLiteral("Schächenried, 20.04.2014");
+      v.VA(kD, 23) = QStringLiteral("Schächenried");
+      v.VA(kD, 24) = QStringLiteral("dropped");
+    });
+  }
+};
+
+TEST_F(UrTakeoverTest, TheMainReturnCarriesItsTextsAndMovesTheLossTableOnByAYear) {
+  oldPage(QStringLiteral("GHS"), kA, [](core::ValueArrays& v) {
+    for (const int i : {0, 6, 7, 33, 34, 35, 42, 43}) v.VA(kA, i) = QStringLiteral("A%1").arg(i);
+    v.VD(kA, 37) = QStringLiteral("0");
+  });
+  oldPage(QStringLiteral("GHS"), kC, [](core::ValueArrays& v) {
+    for (const int i : {0, 2, 3, 4, 5, 12, 13}) v.VA(kC, i) = QStringLiteral("C%1").arg(i);
+    v.VN(kC, 11) = QStringLiteral("dropped");
+  });
+  oldLossTable("1000", "800");
+  tick({"GHS"});
+  EXPECT_TRUE(takeOver());
+  EXPECT_EQ(newFilled("GHS", kA), (QStringList{"A007=A7", "A033=A33", "A035=A35", "A042=A42"}));
+  EXPECT_EQ(newFilled("GHS", kB), QStringList{"A009=B9"});
+  EXPECT_EQ(newFilled("GHS", kC), (QStringList{"A000=C0", "A002=C2", "A005=C5", "A012=C12"}));
+  // The old years 1 to 6 become the years 0 to 5, last year's results the newest year; the two
+  // differ, so its second column stays unlinked.
+  EXPECT_EQ(newFilled("GHS", kD),
+            (QStringList{"A021=D21", "A023=Schächenried", "N000=-2000", "N001=-3000", "N002=-4000", "N003=-5000",
+                         "N004=-6000", "N005=-7000", "N006=1000", "N009=-200", "N010=-300", "N011=-400", "N012=-500",
+                         "N013=-600", "N014=-700", "N015=800", "D000=1", "D001=0", "D002=1", "D003=0", "D004=1", "D005=0",
+                         "D006=0"}));
+}
+
+// Equal results leave the newest row's flag empty, for the reader to switch on.
+TEST_F(UrTakeoverTest, EqualResultsLeaveTheNewestRowLinked) {
+  oldLossTable("1000", "1000");
+  tick({"GHS"});
+  EXPECT_TRUE(takeOver());
+  const auto d = newPage(QStringLiteral("GHS"), kD);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->VN(kD, 6), "1000");
+  EXPECT_EQ(d->VN(kD, 15), "1000");
+  EXPECT_EQ(d->VD(kD, 6), "");
+}
+
+// Sheets AA0 and AA1 of last year give this year's AA0 and AA1 with their texts and their
+// closing values as opening values; AA2 and AA3 are stored empty. The allocation sheets carry
+// their texts only, both series without their place-and-date line.
+TEST_F(UrTakeoverTest, TheDepreciationAndAllocationSheets) {
+  for (const char* sheet : {"AA0", "AA1"})
+    oldPage(QLatin1String(sheet), kA, [sheet](core::ValueArrays& v) {
+      v.VA(kA, 3) = QLatin1String(sheet);
+      v.VA(kA, 17) = QStringLiteral("place, date");
+      v.VA(kA, 18) = QStringLiteral("A18");
+      for (int i = 14; i <= 20; ++i) v.VR(kA, i) = QString::number(i * 100);
+      v.VR(kA, 13) = QStringLiteral("dropped");
+      v.VN(kA, 7) = QStringLiteral("dropped");
+    });
+  oldPage(QStringLiteral("AS0"), kA, [](core::ValueArrays& v) {
+    v.VA(kA, 23) = QStringLiteral("A23");
+    v.VA(kA, 22) = QStringLiteral("place, date");
+    v.VN(kA, 1) = QStringLiteral("dropped");
+  });
+  // A sheet without a state of last year is not read.
+  oldPage(QStringLiteral("AS1"), kA, [](core::ValueArrays& v) { v.VA(kA, 0) = QStringLiteral("unrecorded"); }, false);
+  tick({"AA0", "AS0"});
+  EXPECT_TRUE(takeOver());
+  for (const char* sheet : {"AA0", "AA1"})
+    EXPECT_EQ(newFilled(sheet, kA), (QStringList{QStringLiteral("A003=") + QLatin1String(sheet), "A018=A18", "N000=1400",
+                                                 "N001=1500", "N002=1600", "N003=1700", "N004=1800", "N005=1900", "N006=2000"}))
+        << sheet;
+  for (const char* sheet : {"AA2", "AA3", "AS1", "AS2", "AS3"}) EXPECT_TRUE(newFilled(sheet, kA).isEmpty()) << sheet;
+  EXPECT_EQ(newFilled("AS0", kA), QStringList{"A023=A23"});
+}
+
+TEST_F(UrTakeoverTest, TheParticipationsDivisionalAccountsAndCostProof) {
+  oldPage(QStringLiteral("AB2"), kA, [](core::ValueArrays& v) {
+    for (const int i : {0, 2, 3, 4, 18, 19, 21, 22, 20}) v.VA(kA, i) = QStringLiteral("A%1").arg(i);
+    for (const int i : {0, 2, 3, 5, 22, 23, 35}) v.VN(kA, i) = QString::number(i + 1);
+  });
+  oldPage(QStringLiteral("SRA"), kA, [](core::ValueArrays& v) {
+    v.VA(kA, 37) = QStringLiteral("A37");
+    v.VN(kA, 0) = QStringLiteral("dropped");
+  });
+  oldPage(QStringLiteral("SRA"), kB, [](core::ValueArrays& v) {
+    v.VA(kB, 6) = QStringLiteral("B6");
+    v.VR(kB, 0) = QStringLiteral("dropped");
+  });
+  oldPage(QStringLiteral("N07"), kA, [](core::ValueArrays& v) {
+    v.VA(kA, 9) = QStringLiteral("A9");
+    v.VN(kA, 99) = QStringLiteral("99");
+    v.VR(kA, 0) = QStringLiteral("dropped");
+    v.VD(kA, 0) = QStringLiteral("0");
+  });
+  tick({"ABA", "SRA", "N00"});
+  EXPECT_TRUE(takeOver());
+  EXPECT_EQ(newFilled("AB2", kA), (QStringList{"A000=A0", "A002=A2", "A004=A4", "A018=A18", "A021=A21", "A022=A22",
+                                               "N000=1", "N002=3", "N005=6", "N022=23"}));
+  for (const char* sheet : {"ABA", "AB1", "AB9"}) EXPECT_TRUE(newFilled(sheet, kA).isEmpty()) << sheet;
+  EXPECT_EQ(newFilled("SRA", kA), QStringList{"A037=A37"});
+  EXPECT_EQ(newFilled("SRA", kB), QStringList{"A006=B6"});
+  EXPECT_EQ(newFilled("N07", kA), (QStringList{"A009=A9", "N099=99"}));
+  EXPECT_TRUE(newFilled("N19", kA).isEmpty());
+  EXPECT_TRUE(newFilled("N08", kA).isEmpty()) << "the sheet after a filled one starts empty";
+}
+
+// An unticked main return stays untouched; federal groups go to the federal takeover; the date
+// is stamped once, only when the window reports success.
+TEST_F(UrTakeoverTest, UntickedRowsFederalGroupsAndTheStamp) {
+  oldPage(QStringLiteral("GHS"), kA, [](core::ValueArrays& v) { v.VA(kA, 7) = QStringLiteral("unticked"); });
+  services_->forms.push_back({false, QString(), QStringLiteral("GHS")});
+  tick({"WJ0", "RVA", "L00"});
+  EXPECT_TRUE(takeOver());
+  EXPECT_FALSE(newPage(QStringLiteral("GHS"), kA));
+  EXPECT_EQ(services_->federal, (QStringList{"WJ0", "RVA", "L00"}));
+  EXPECT_EQ(stamps(), QStringList{"02.03.2015"});
+
+  transfer::carryOverFlags().blnSuccessful = false;
+  platform::clock::fix(QDateTime(QDate(2015, 3, 9), QTime(9, 30)));
+  EXPECT_TRUE(takeOver());
+  EXPECT_EQ(stamps(), QStringList{"02.03.2015"}) << "no success reported: no stamp";
+}
+
+// An error while storing AB3 leaves the sheets before it stored and the later ones unwritten,
+// after one message ending in the form's tag; the next ticked row is still carried. The
+// allocation sheets' tag is "ASA".
+TEST_F(UrTakeoverTest, AFailingSheetEndsItsSeriesAndTheNextRowIsCarried) {
+  oldPage(QStringLiteral("SRA"), kA, [](core::ValueArrays& v) { v.VA(kA, 3) = QStringLiteral("carried"); });
+  tick({"ABA", "SRA"});
+  services_->failingGroup = QStringLiteral("AB3");
+  EXPECT_FALSE(takeOver());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u) << dialogs().msgBoxes.back().text.toStdString() << "/" << dialogs().msgBoxes.front().text.toStdString();
+  EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("Disk full 3022\nAB"));
+  for (const char* sheet : {"ABA", "AB1", "AB2"}) EXPECT_TRUE(newPage(QLatin1String(sheet), kA)) << sheet;
+  for (const char* sheet : {"AB3", "AB4", "AB9"}) EXPECT_FALSE(newPage(QLatin1String(sheet), kA)) << sheet;
+  EXPECT_EQ(newFilled("SRA", kA), QStringList{"A003=carried"});
+
+  const std::pair<const char*, const char*> tags[] = {{"AS1", "ASA"}, {"AA0", "AA"}, {"N03", "NG"}, {"GHS", "GH"}};
+  for (const auto& [group, tag] : tags) {
+    dialogs().msgBoxes.clear();
+    services_->forms.clear();
+    tick({"AA0", "AS0", "N00", "GHS"});
+    services_->failingGroup = QLatin1String(group);
+    EXPECT_FALSE(takeOver()) << group;
+    ASSERT_EQ(dialogs().msgBoxes.size(), 1u) << group;
+    EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("Disk full 3022\n") + QLatin1String(tag));
+  }
+}
+
+}  // namespace
