@@ -96,4 +96,20 @@ TEST_F(BeDemoComputation, TheIconOfNumberThirteenHandsOverTheBernShare) {
   EXPECT_EQ(main.VN(1, 13), "60000") << "60 % of the profit of 100'000 by the allocation";
 }
 
+// The demo's allocation sheet opened in the page window: the five profit shares add up to
+// 100.000 with Bern in the first column, and the sheets carry the return's place.
+TEST_F(BeDemoComputation, TheAllocationSheetsSharesAndThePlaceOfTheSheets) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  shell::RunFormMenus(QStringLiteral("E20 E2A"));
+  QApplication::processEvents();
+  const core::ValueArrays& sheet = core::valueStore().pages;
+  EXPECT_EQ(sheet.VA(0, 5), "BE");
+  EXPECT_EQ((QStringList{sheet.VR(0, 5), sheet.VR(0, 6), sheet.VR(0, 7)}), (QStringList{"60.000", "30.000", "10.000"}));
+  EXPECT_EQ(sheet.VA(0, 14), "Aarmatt");
+  shell::RunFormMenus(QStringLiteral("E30 E3A"));
+  QApplication::processEvents();
+  EXPECT_EQ(core::valueStore().pages.VA(0, 20), "Aarmatt");
+  EXPECT_EQ(core::valueStore().pages.VR(0, 10), "14.250");
+}
+
 }  // namespace

@@ -65,7 +65,7 @@ TEST_P(CompanyPrintout, ThePreviewButtonComputesAndShowsOnePage) {
   window.Form_Load();
   const QString before = window.VR[0]->text();
   // A profit no demo return holds, so that the computation shows in the result.
-  window.VN[0]->setText(QStringLiteral("123400"));
+  window.VN[0]->setText(QStringLiteral("150000"));
   int pages = 0;
   shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& report) {
     pages = report.preview().pageCount();

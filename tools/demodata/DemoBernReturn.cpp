@@ -14,7 +14,8 @@ std::optional<QString> writeBeDemoReturnPages(const QString& dataFolder, const s
     return saveDemoFormsAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
                                          dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName), kAarmattReturn,
                                          QStringLiteral("BE"), 1, true,
-                                         {{"E00", "E0", "A"}, {"E01", "E0", "A"}, {"EE0", "E1", "A"}, {"E20", "E2", "A"},
+                                         // The main return first, so that the sheets take its place.
+                                         {{"GHS", "GH", "ABCD"}, {"E00", "E0", "A"}, {"E01", "E0", "A"}, {"EE0", "E1", "A"}, {"E20", "E2", "A"},
                                           {"E31", "E3", "A"}, {"E30", "E3", "A"}, {"E40", "E4", "A"}, {"E51", "E5", "A"},
                                           {"E50", "E5", "A"}, {"VVA", "VV", "A"}, {"GHS", "GH", "ABCD"}});
   });
