@@ -560,6 +560,26 @@ TEST_F(DruckMitFormRunTest, NothingMarkedSaysSoAndPrintsNothing) {
   }
 }
 
+// A return without a page in the grid goes straight to the closing steps: nothing is drawn
+// and nothing is asked, and the dialog leaves the printing state.
+TEST_F(DruckMitFormRunTest, AnEmptyPageGridGoesStraightToTheClosingSteps) {
+  for (const char* canton : {"GE", "ZG"}) {
+    SCOPED_TRACE(canton);
+    core::gProjekt().setKanton(QLatin1String(canton));
+    printing::DruckMitForm dialog;
+    dialog.model().table().resize(0, printing::kPageColumns);
+    window->draws.clear();
+    recorder().documents.clear();
+    dialogs().msgBoxes.clear();
+    run(dialog);
+    EXPECT_TRUE(window->draws.empty());
+    EXPECT_TRUE(recorder().documents.empty());
+    EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+    EXPECT_FALSE(dialog.model().printing());
+    dialog.reject();
+  }
+}
+
 TEST_F(DruckMitFormRunTest, ACancelStopsAfterThePageButTheClosingStepsRun) {
   listRows({"GHS"});
   printing::DruckMitForm dialog;
