@@ -9,6 +9,7 @@
 #include "printing/PdfOutput.h"
 #include "printing/PrintDialogModel.h"
 #include "printing/PrintFormPage.h"
+#include "printing/PrintList.h"
 #include "printing/PrintVariants.h"
 #include "printing/Printers.h"
 #include "schedules/SchedulePrinting.h"
@@ -73,6 +74,8 @@ void DruckMitFormRunner::printPage(int i, int page) {
                                        state.a3, noProgress);
     // Only a page that went to the printer is stamped; a refused one keeps its state.
     if (printed) {
+      const QString pageKey = pageName(i, page).remove(QLatin1Char(' '));
+      pagesOut_.emplace_back(pageKey, PrintFormKey(pageKey).trimmed());
       StampPrinted([this, i, page] {
         model_.runState().printed.insert({i, page});
         row(i)[kStateText] = model_.strEintrag();

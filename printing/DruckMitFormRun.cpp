@@ -24,6 +24,7 @@
 #include "printing/PrintTextReport.h"
 #include "printing/PrintVariants.h"
 #include "printing/Printers.h"
+#include "printing/SchedulePrint.h"
 #include "schedules/ScheduleState.h"
 #include "schedules/ScheduleStore.h"
 #include "schedules/SchedulePrinting.h"
@@ -338,13 +339,14 @@ bool DruckMitFormRunner::supplementsWithForms() {
   return printVariants().schedulesWithForms && model_.options().paper != 1 && model_.options().sides != 1;
 }
 
-void DruckMitFormRunner::PrintMarkedSchedules(bool counting, bool quiet) {
+void DruckMitFormRunner::PrintMarkedSchedules(bool counting, bool quiet, bool withoutTheirPage) {
   auto& list = model_.schedules().rows();
   // Where the schedules go out as supplementary sheets of their form pages, the count takes
   // what those sheets print.
   const bool countSheets = counting && supplementsWithForms();
   for (PrintScheduleRow& r : list) {
     if (r.key == QLatin1String("STB") || !r.mark) continue;
+    if (withoutTheirPage && wentWithItsPage(r.key)) continue;
     step("PrintMarkedSchedules", [&] {
       schedules::Aufstellung* schedule = schedules::scheduleState().gAufstellungen.Item(r.key);
       const QString kind = schedule ? schedule->Typ.section(QStringLiteral("¦"), 0, 0).trimmed() : QString();
@@ -377,8 +379,20 @@ void DruckMitFormRunner::PrintMarkedSchedules(bool counting, bool quiet) {
   model_.schedules().refresh();
 }
 
+bool DruckMitFormRunner::wentWithItsPage(const QString& key) const {
+  const SupplementSelection rule = printVariants().supplementSelection;
+  return std::any_of(pagesOut_.begin(), pagesOut_.end(), [&](const std::pair<QString, QString>& page) {
+    return SupplementSheetSelected(key, page.first, page.second, rule);
+  });
+}
+
+// After the single-sided A4 pass the schedules went out behind their pages; a marked schedule
+// whose page was not printed goes out now, so that none is stamped without being printed.
 void DruckMitFormRunner::PrintMarkedSchedulesIfDue() {
-  if (printVariants().schedulesWithForms && forms::printRun().gSimplexRun) return;
+  if (printVariants().schedulesWithForms && forms::printRun().gSimplexRun) {
+    if (!cancelled()) PrintMarkedSchedules(false, false, true);
+    return;
+  }
   PrintMarkedSchedules(false, false);
 }
 

@@ -48,8 +48,11 @@ class DruckMitFormRunner {
   // form pages.
   bool supplementsWithForms();
   // The marked schedules of the list (not "STB") printed, or with `counting` counted, each
-  // stamped printed; a PDF run advances its progress window once per schedule unless `quiet`.
-  void PrintMarkedSchedules(bool counting, bool quiet);
+  // stamped printed; with `withoutTheirPage` only those that did not go out behind a printed
+  // page of theirs. A PDF run advances its progress window once per schedule unless `quiet`.
+  void PrintMarkedSchedules(bool counting, bool quiet, bool withoutTheirPage = false);
+  // Whether the schedule went out as supplementary sheets behind a page printed in this run.
+  bool wentWithItsPage(const QString& key) const;
   void PrintMarkedSchedulesIfDue();
   // The marked schedules after the form pages, their page counter restarted where the build
   // numbers schedule pages on its own.
@@ -87,6 +90,8 @@ class DruckMitFormRunner {
   std::int16_t barcodePages_ = 1;
   QString notes_;
   std::vector<std::pair<int, int>> unprinted_;
+  // The pages printed in this run, each as its key without blanks and its print key.
+  std::vector<std::pair<QString, QString>> pagesOut_;
   bool frontPagesExist_ = false;
   bool sideToggle_ = false;
   bool pdf_ = false;

@@ -13,6 +13,9 @@
 #include "exchange/BarcodeChecks.h"
 #include "forms/PageGlobals.h"
 #include "platform/Clock.h"
+#include "printing/SchedulePrint.h"
+#include "schedules/SchedulePrinting.h"
+#include "schedules/ScheduleState.h"
 #include "tests/canton/DemoBuildFixture.h"
 #include "tests/canton/DemoPrintFixture.h"
 #include "tests/canton/PdfBarcodes.h"
@@ -77,19 +80,28 @@ class ZgPrintRun : public canton_tests::DemoPrintWiring<canton_tests::DemoBuildF
     forms::setBarcodeRoutines(std::move(log));
     ASSERT_TRUE(clients::KundeInit(build().demoReturn, true));
   }
+  // The fixture's timer hands every report window shown modally here and closes it, so that
+  // no run waits for a user; with `reportPicture` set the window is pictured first.
   void reportShown(printing::BerichtForm& report) override {
     const printing::ReportDocument& document = report.VSPrinter1();
     for (std::int32_t page = 0; page < document.PageCount(); ++page) reportLines << document.pageTexts(page);
     ++reports;
+    if (reportPicture.isEmpty()) return;
+    report.resize(900, 800);
+    QApplication::processEvents();
+    report.grab().save(reportPicture);
   }
 
-  // One run of the dialog in PDF mode, its options set by `choose`; the filed document's path.
-  QString printToPdf(const std::function<void(printing::DruckMitForm&)>& choose = {}) {
+  // One run of the dialog in PDF mode, its options set by `choose`, what it shows after the run
+  // handed to `after`; the filed document's path.
+  QString printToPdf(const std::function<void(printing::DruckMitForm&)>& choose = {},
+                     const std::function<void(printing::DruckMitForm&)>& after = {}) {
     forms::printRun().gPdfRun = true;
     shell_tests::WhenShown<printing::DruckMitForm> look([&](printing::DruckMitForm& dialog) {
       for (QCheckBox* box : {&dialog.chkPDF(), &dialog.chkPDFFile(), &dialog.chkPdfPrint()}) box->setChecked(false);
       if (choose) choose(dialog);
       dialog.Command1(0).click();
+      if (after) after(dialog);
       dialog.Command1(1).click();
     });
     printing::AufrufDruck(QStringLiteral("DruckMitForm"));
@@ -109,6 +121,7 @@ class ZgPrintRun : public canton_tests::DemoPrintWiring<canton_tests::DemoBuildF
   }
 
   CodeLog* codes_ = nullptr;
+  QString reportPicture;
   int reports = 0;
   QStringList reportLines;
 };
@@ -169,6 +182,46 @@ TEST_F(ZgPrintRun, AnEmptyCaseOfficerIsWarnedOfInTwoLinesAndThePagesPrintAll) {
       << codes_->drawn.join(QLatin1Char(',')).toStdString();
 }
 
+// One-sided A4 with the defaults, which leave the receivables' page unmarked: the marked
+// schedule, stamped printed, goes out after the form pages; with its page marked it comes out
+// right behind that page, under the printer's duplex after the row's pages. Always once. (Before, a schedule whose page was not printed was
+// stamped and never printed.)
+TEST_F(ZgPrintRun, AMarkedScheduleGoesOutBehindItsPageOrAfterTheFormsButAlwaysOnce) {
+  auto previous = schedules::setSchedulePrinting(std::make_unique<printing::ReportSchedulePrinting>());
+  const QString stamp = QStringLiteral("WJVWJAVA002 ") + core::GetSprachText(QStringLiteral("Gedruckt")) + QLatin1Char(' ') +
+                        platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
+  const struct {
+    bool pageMarked;
+    std::int16_t sides;  // 0 one-sided, 2 the printer's duplex (the third choice)
+    int schedulePage;    // the PDF page that holds the schedule's entries, from the end when negative
+  } cases[] = {{false, 0, -1}, {true, 0, 1}, {true, 2, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pageMarked << " " << c.sides);
+    ASSERT_TRUE(clients::KundeInit(build().demoReturn, true));
+    QStringList stamped;
+    const QString filed = printToPdf(
+        [&](printing::DruckMitForm& dialog) {
+          if (c.pageMarked) markOnly(dialog, QStringLiteral("WJV"), {0, 1});
+          dialog.model().setSides(c.sides);
+          for (auto& row : dialog.model().schedules().rows()) row.mark = row.key == QLatin1String("WJVWJAVA002");
+          dialog.model().schedules().refresh();
+        },
+        [&](printing::DruckMitForm& dialog) {
+          for (const auto& row : dialog.model().schedules().rows())
+            if (row.mark) stamped << row.key + QLatin1Char(' ') + row.stateText + QLatin1Char(' ') + row.date;
+        });
+    ASSERT_TRUE(QFileInfo::exists(filed));
+    QStringList pages = canton_tests::output(QStringLiteral("pdftotext"), {filed, QStringLiteral("-")}).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    const int at = c.schedulePage < 0 ? static_cast<int>(pages.size()) + c.schedulePage : c.schedulePage;
+    ASSERT_TRUE(at >= 0 && at < pages.size()) << pages.size();
+    EXPECT_TRUE(pages[at].contains(QStringLiteral("Iten Beteiligungen AG"))) << pages[at].left(300).toStdString();
+    EXPECT_EQ(pages.filter(QStringLiteral("Iten Beteiligungen AG")).size(), 1) << "printed once";
+    EXPECT_EQ(stamped, QStringList{stamp});
+  }
+  schedules::setSchedulePrinting(std::move(previous));
+}
+
 // The main return's schedule sheets follow its four pages: sheet 5 is the first in every run,
 // whatever the run before counted.
 TEST_F(ZgPrintRun, TheSheetCountersStartAgainInEveryRun) {
@@ -182,7 +235,8 @@ TEST_F(ZgPrintRun, TheSheetCountersStartAgainInEveryRun) {
   }
 }
 
-// With FISKARO_SCREENSHOTS set: the data sheet of the demo return as its first PDF page.
+// With FISKARO_SCREENSHOTS set: the data sheet of the demo return as its first PDF page, and the
+// report window of the check command on the return once its numbers are emptied.
 TEST_F(ZgPrintRun, Screenshots) {
   const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
   if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names no folder";
@@ -197,6 +251,20 @@ TEST_F(ZgPrintRun, Screenshots) {
   EXPECT_FALSE(pages.front().pdf417.empty());
   EXPECT_TRUE(pages.front().linear.contains(core::feldText(QStringLiteral("LaufNr"))))
       << pages.front().linear.join(QLatin1Char(',')).toStdString();
+
+  // The check command on a return without register number and case number: its report.
+  ASSERT_TRUE(clients::KundeInit(build().demoReturn, true));
+  shell::RunFormMenus(QStringLiteral("GHS GHA"));
+  QApplication::processEvents();
+  ASSERT_NE(shell::pageWindow(), nullptr);
+  for (const char* column : {"RegisterNr", "LaufNr"}) core::gFelder().Item(QLatin1String(column)).Wert = core::Variant(QString());
+  reportPicture = folder + QStringLiteral("/zg-check-report.png");
+  dialogs().msgBoxAnswers.assign(2, 1);
+  exchange::CheckBarcode(false);
+  EXPECT_EQ(reports, 1);
+  EXPECT_TRUE(reportLines.join(QLatin1Char(' ')).contains(QStringLiteral("Geschäftsfallnummer"))) << reportLines.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(QFileInfo::exists(reportPicture));
+  shell::CloseMainForm(false);
   QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
                                                   QStringLiteral("-l"), QStringLiteral("1"), filed, folder + QStringLiteral("/zg-data-sheet")});
   EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/zg-data-sheet.png")));

@@ -521,34 +521,63 @@ TEST_F(DruckMitFormRunTest, TwoSidedBacksOfThreeBarcodeSheetsAreThreeBlankPages)
   dialog.reject();
 }
 
+// Also in the Zug build, whose row prints schedules with their pages.
 TEST_F(DruckMitFormRunTest, TwoSidedWithoutBackPagesIsOnePassWithoutPrompt) {
   listRows({"EAL", "EBL"});
-  printing::DruckMitForm dialog;
-  dialog.model().setSides(1);
-  setMarks(dialog.model(), {{QStringLiteral("EAL"), QStringLiteral("A")}, {QStringLiteral("EBL"), QStringLiteral("A")}});
-  window->draws.clear();
-  dialogs().msgBoxes.clear();
-  run(dialog);
-  EXPECT_EQ(drawn(), QStringList({"EAL EAA:1", "EBL EBA:2"}));
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
-  dialog.reject();
+  for (const char* canton : {"GE", "ZG"}) {
+    SCOPED_TRACE(canton);
+    core::gProjekt().setKanton(QLatin1String(canton));
+    printing::DruckMitForm dialog;
+    dialog.model().setSides(1);
+    setMarks(dialog.model(), {{QStringLiteral("EAL"), QStringLiteral("A")}, {QStringLiteral("EBL"), QStringLiteral("A")}});
+    window->draws.clear();
+    dialogs().msgBoxes.clear();
+    run(dialog);
+    EXPECT_EQ(drawn(), QStringList({"EAL EAA:1", "EBL EBA:2"}));
+    EXPECT_TRUE(dialogs().msgBoxes.empty());
+    dialog.reject();
+  }
 }
 
 TEST_F(DruckMitFormRunTest, NothingMarkedSaysSoAndPrintsNothing) {
   listRows({"GHS"});
-  printing::DruckMitForm dialog;
-  setMarks(dialog.model(), {});
-  window->draws.clear();
-  recorder().documents.clear();
-  dialogs().msgBoxes.clear();
-  dialogs().msgBoxAnswers = {1};
-  run(dialog);
-  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
-  EXPECT_EQ(dialogs().msgBoxes[0].text, core::GetSprachText(QStringLiteral("msgDrucken")));
-  EXPECT_TRUE(window->draws.empty());
-  EXPECT_TRUE(recorder().documents.empty());
-  EXPECT_FALSE(dialog.model().printing());
-  dialog.reject();
+  for (const char* canton : {"GE", "ZG"}) {
+    SCOPED_TRACE(canton);
+    core::gProjekt().setKanton(QLatin1String(canton));
+    printing::DruckMitForm dialog;
+    setMarks(dialog.model(), {});
+    window->draws.clear();
+    recorder().documents.clear();
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = {1};
+    run(dialog);
+    ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+    EXPECT_EQ(dialogs().msgBoxes[0].text, core::GetSprachText(QStringLiteral("msgDrucken")));
+    EXPECT_TRUE(window->draws.empty());
+    EXPECT_TRUE(recorder().documents.empty());
+    EXPECT_FALSE(dialog.model().printing());
+    dialog.reject();
+  }
+}
+
+// A return without a page in the grid goes straight to the closing steps: nothing is drawn
+// and nothing is asked, and the dialog leaves the printing state.
+TEST_F(DruckMitFormRunTest, AnEmptyPageGridGoesStraightToTheClosingSteps) {
+  for (const char* canton : {"GE", "ZG"}) {
+    SCOPED_TRACE(canton);
+    core::gProjekt().setKanton(QLatin1String(canton));
+    printing::DruckMitForm dialog;
+    dialog.model().table().resize(0, printing::kPageColumns);
+    window->draws.clear();
+    recorder().documents.clear();
+    dialogs().msgBoxes.clear();
+    run(dialog);
+    EXPECT_TRUE(window->draws.empty());
+    EXPECT_TRUE(recorder().documents.empty());
+    EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+    EXPECT_FALSE(dialog.model().printing());
+    dialog.reject();
+  }
 }
 
 TEST_F(DruckMitFormRunTest, ACancelStopsAfterThePageButTheClosingStepsRun) {
