@@ -1,5 +1,7 @@
 #include "exchange/BarcodeRoutinesImpl.h"
 
+#include "core/Projekt.h"
+#include "exchange/AztecContent.h"
 #include "exchange/BarcodeChecks.h"
 #include "exchange/BarcodeLayout.h"
 #include "exchange/BarcodeSheet.h"
@@ -40,8 +42,11 @@ void BarcodeRoutinesImpl::DrawAztecSymbol(const QString& content, const QString&
 bool BarcodeRoutinesImpl::EncodeStart(const QString& fileName) { return exchange::EncodeStart(fileName); }
 
 std::int16_t BarcodeRoutinesImpl::AnzahlBarcodes() { return exchange::AnzahlBarcodes(); }
+void BarcodeRoutinesImpl::PrintAztecSheets() { exchange::PrintAztecSheets(); }
 
-std::int16_t BarcodeRoutinesImpl::BarcodesPerPage() { return barcodesPerPage(currentBuildKind()); }
+std::int16_t BarcodeRoutinesImpl::BarcodesPerPage() {
+  return core::gProjekt().PDF417 ? barcodesPerPage(currentBuildKind()) : std::int16_t{kAztecPerSheet};
+}
 
 namespace {
 

@@ -15,6 +15,7 @@ class BarcodeRoutinesImpl final : public forms::BarcodeRoutines {
                        bool noComment) override;
   bool EncodeStart(const QString& fileName) override;
   std::int16_t AnzahlBarcodes() override;
+  void PrintAztecSheets() override;
   std::int16_t BarcodesPerPage() override;
 };
 

@@ -4,6 +4,7 @@
 #include "core/Error.h"
 #include "core/Projekt.h"
 #include "core/Texts.h"
+#include "exchange/AztecContent.h"
 #include "exchange/BarcodeChunks.h"
 #include "exchange/BarcodeLayout.h"
 #include "exchange/PageCodeSymbols.h"
@@ -288,6 +289,7 @@ void PrintEncodeResults1(const Pdf417Symbol& symbol, std::int16_t index) {
 std::int16_t AnzahlBarcodes() {
   forms::PageGlobals& g = forms::pageGlobals();
   try {
+    if (!core::gProjekt().PDF417) return AnzahlAztecSymbols();
     if (g.gBarcodeFile.isEmpty()) g.gBarcodeFile = core::cantonLayer().WriteBarcodeXml(true);
     if (isGeneva()) {
       if (g.gBarcodeFile.isEmpty()) {

@@ -29,6 +29,9 @@ class SheetPages {
   virtual void load(const QString& formKey, const QString& pages) = 0;
   virtual void open(const QString& pageKey) = 0;
   virtual void setPicture(int slot, const QString& file) = 0;
+  // The picture slot (from 1) of the opened page whose picture has this name, without regard
+  // to case; 0 when it has none.
+  virtual int pictureSlot(const QString&) { return 0; }
   virtual void draw() = 0;
   // The room of the printed sheet in millimetres.
   virtual double printableWidth() = 0;
@@ -65,7 +68,7 @@ bool EncodeStart(const QString& fileName);
 void PrintEncodeResults1(const Pdf417Symbol& symbol, std::int16_t index);
 
 // The number of symbols of the open return that will print (runs the content writer once,
-// keeping its result). Geneva encodes the symbols here already, so that a failure is shown
+// keeping its result; a build without PDF417 counts its Aztec symbols, written anew). Geneva encodes the symbols here already, so that a failure is shown
 // before the run prints and the sheets it counts are the sheets the barcode page prints; the
 // barcode page then paints these symbols.
 std::int16_t AnzahlBarcodes();

@@ -63,7 +63,15 @@ void PrintedSheetPages::setPicture(int slot, const QString& file) {
     originalSlots_.try_emplace(slot, picture);
   }
   picture.file = file;
-  picture.image = QImage(file);
+  picture.image = file.isEmpty() ? QImage() : QImage(file);
+}
+
+int PrintedSheetPages::pictureSlot(const QString& tag) {
+  if (!target_) return 0;
+  const forms::ImageSlots& pictures = target_->content().imgBilder;
+  for (int slot = 1; slot <= pictures.count(); ++slot)
+    if (pictures(slot).tag.compare(tag, Qt::CaseInsensitive) == 0) return slot;
+  return 0;
 }
 
 void PrintedSheetPages::draw() {

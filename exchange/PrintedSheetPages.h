@@ -30,6 +30,7 @@ class PrintedSheetPages final : public SheetPages {
   void load(const QString& formKey, const QString& pages) override;
   void open(const QString& pageKey) override;
   void setPicture(int slot, const QString& file) override;
+  int pictureSlot(const QString& tag) override;
   void draw() override;
   double printableWidth() override;
   double printableHeight() override;

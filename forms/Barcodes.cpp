@@ -34,6 +34,7 @@ void BarcodeRoutines::DrawCode128(const QString&, bool, bool, const QString&) {}
 void BarcodeRoutines::DrawAztecSymbol(const QString&, const QString&, const QString&, const QString&, bool) {}
 bool BarcodeRoutines::EncodeStart(const QString&) { return true; }
 std::int16_t BarcodeRoutines::AnzahlBarcodes() { return 0; }
+void BarcodeRoutines::PrintAztecSheets() {}
 std::int16_t BarcodeRoutines::BarcodesPerPage() { return 0; }
 
 BarcodeRoutines& barcodeRoutines() { return *installed(); }

@@ -36,6 +36,9 @@ class BarcodeRoutines {
   virtual bool EncodeStart(const QString& fileName);
   // The number of symbols of the open return's barcode data.
   virtual std::int16_t AnzahlBarcodes();
+  // A build without PDF417: the barcode sheets after the first, each with the next nine
+  // Aztec symbols, printed behind the barcode page.
+  virtual void PrintAztecSheets();
   // Symbols per barcode sheet of the build.
   virtual std::int16_t BarcodesPerPage();
 };

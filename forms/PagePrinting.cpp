@@ -6,6 +6,7 @@
 #include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "core/ValueStore.h"
+#include "forms/Barcodes.h"
 #include "forms/DecimalValue.h"
 #include "forms/Eingaben.h"
 #include "forms/Linie.h"
@@ -506,6 +507,10 @@ bool PrintPage(PageContent& content, ScreenDrawState& state, DrawSurface& surfac
     const bool barcodePage = p.PDF417 && (form.DBField == QLatin1String("BCA") || form.DBField == QLatin1String("B1A")) &&
                              form.page == QLatin1String("A");
     if (barcodePage) services->BarcodePDF417();
+    // Without PDF417 the barcode page carries Aztec symbols; the sheets they need after this
+    // one follow it.
+    const bool aztecPage = !p.PDF417 && form.DBField == QLatin1String("BCA") && form.page == QLatin1String("A");
+    if (aztecPage && !run.barcodeFailed) barcodeRoutines().PrintAztecSheets();
     if (drucker->WhereToPrint == 2) drucker->Footline();
     const bool bcPdf = form.DBField == QLatin1String("BCA") && p.PDF417;
     if (!p.FD) {

@@ -111,17 +111,18 @@ void readPicture(PageContent& page, const QString& columns, ReadingState& state)
     routines.DrawAztecSymbol(registerContent(), QStringLiteral("NDC"), QStringLiteral("NDC"), path, false);
     loadInto(slot, path);
   } else if (kind == QLatin1String("BARCODE")) {
-    if (core::gProjekt().PDF417) {
-      // The page drawing draws the 2-D symbols itself.
-      slot.stretched = false;
-    } else {
-      aztecData(slot, upper);
-    }
+    // The content is written before the page's first symbol is placed.
     if (!state.barcodeSeen) {
       state.barcodeSeen = true;
       // Content whose failure the print run has shown is not built again.
       if (pageGlobals().gBarcodeFile.isEmpty() && !printRun().barcodeFailed)
         pageGlobals().gBarcodeFile = core::cantonLayer().WriteBarcodeXml(true);
+    }
+    if (core::gProjekt().PDF417) {
+      // The page drawing draws the 2-D symbols itself.
+      slot.stretched = false;
+    } else if (!printRun().barcodeFailed) {
+      aztecData(slot, upper);
     }
   } else {
     const QString file = pictureFile(picture.Picture);

@@ -275,6 +275,16 @@ bool DruckMitFormRunner::CountBarcodePages(int i) {
     if (isCanton("NE")) ++barcodePages_;
     // The barcode page prints even before its symbols are counted: it is one sheet at least.
     barcodePages_ = std::max<std::int16_t>(1, barcodePages_);
+  } else {
+    // Aztec symbols, nine to a sheet; content the sheets cannot place has been refused with
+    // its message, and the barcode page stays out of the run.
+    const std::int16_t symbols = forms::barcodeRoutines().AnzahlBarcodes();
+    if (g.barcodeFailed) {
+      clearMarks(i);
+      return true;
+    }
+    const int perPage = std::max<int>(1, forms::barcodeRoutines().BarcodesPerPage());
+    barcodePages_ = static_cast<std::int16_t>(std::max(1, (symbols + perPage - 1) / perPage));
   }
   g.gSheetCount = static_cast<std::int16_t>(g.gSheetCount + barcodePages_);
   markedCount_ += barcodePages_;

@@ -321,9 +321,9 @@ bool PrintFormPage(QString key, bool withForm, std::int16_t showDRInit, bool& no
     if (form.Name == QLatin1String("BC") && form.page == QLatin1String("A") && p.PDF417 && !duplex) step([&] { drucker.EndDoc(); });
     // 16: the paper back.
     if (!duplex && printer.PaperSize() != paperAtStart && !noEndDoc) step([&] { printer.setPaperSize(paperAtStart); });
-    // 17: printed only when the page was drawn where it was to go, the barcode page only
-    // with its symbols.
-    const bool barcodePage = p.PDF417 && (form.DBField == QLatin1String("BCA") || form.DBField == QLatin1String("B1A")) &&
+    // 17: printed only when the page was drawn where it was to go, the barcode page (PDF417 or
+    // Aztec) only with its symbols.
+    const bool barcodePage = (form.DBField == QLatin1String("BCA") || (p.PDF417 && form.DBField == QLatin1String("B1A"))) &&
                              form.page == QLatin1String("A");
     const bool printed = drawn && drucker.WhereToPrint != 0 && !(barcodePage && run.barcodeFailed);
     core::resetDrucker();

@@ -60,6 +60,11 @@ class OwCantonLayer : public core::CantonLayer {
   QString AufstellungFeldZiel(const QString& key) override;
   void AufstellungKopfzeile(core::ReportTexts& report) override;
 
+  // The barcode's Aztec chunks of the open return, written anew on every call; no symbol file
+  // (OwAztec.cpp).
+  QString WriteBarcodeXml(bool write) override;
+  QString BarcodeAztecData(std::int16_t n) override;
+
   // The previous-year takeover of the forms ticked in the carry-over window (OwTakeover.cpp).
   bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) override;
 

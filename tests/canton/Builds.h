@@ -24,6 +24,7 @@
 #include "canton/lu/LuBarcodeXml.h"
 #include "canton/lu/LuCantonLayer.h"
 #include "canton/lu/LuFirmenBerechnung.h"
+#include "canton/ow/OwAztec.h"
 #include "canton/ow/OwCantonLayer.h"
 #include "canton/ow/OwFirmenBerechnung.h"
 #include "canton/sh/ShBarcodeXml.h"
@@ -317,6 +318,9 @@ inline QByteArray zug() {
   return text;
 }
 
+// The working text before it is compressed; the run builds it again.
+inline QByteArray obwalden() { return exchange::ansiBytes(canton::ow::OwAztecText()); }
+
 inline QByteArray liechtenstein() {
   return exchange::latin1WithReferences(
       canton::fl::EtaxDocument(core::cantonLayer(), canton::fl::openReturnIdentity(), [] { return exchange::ReadBarcodeMap(); }));
@@ -588,15 +592,15 @@ inline const BuildRow kBuilds[] = {
      .firmenBerechnung = makeBerechnung<canton::bl::BlFirmenBerechnung>,
      .carriedType = 157,
      .screenshotPages = {"GHS GHB", "E40 E4A"}},
-    // The build prints Aztec symbols, PDF417 is off; their content comes with the rest of "OW
-    // calculations, tax computation window and the Aztec barcode", until then no page carries
-    // a symbol.
+    // The build prints Aztec symbols, PDF417 is off: the data sheet carries the tagged records
+    // of the return, compressed behind their prefix, nine symbols to a sheet.
     {.kanton = "OW",
      .layer = makeLayer<canton::ow::OwCantonLayer>,
      .identity = canton::ow::obwaldenIdentity,
      .sprachwahl = 1,
      .demoReturn = demodata::kSarnaheimReturn,
      .previousYearReturn = demodata::kOwPreviousYearReturn,
+     .barcode = BarcodeKind::Aztec,
      .formLanguage = 0,
      .somePages = {"GHA", "GHD", "VJA", "VJD", "WJA", "WJB", "BTA", "BTD", "VKA", "SRA", "SRB", "FRA", "BLA", "ABB", "BCA",
                    "KKD", "NAA", "LAA"},
@@ -607,6 +611,8 @@ inline const BuildRow kBuilds[] = {
      .masterData = {"GHS GHA", "A001", "941"},
      .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
      .tableLine = {"BT0 BTA", "A000", 0, 0, 2},
+     .barcodeContent = barcode_content::obwalden,
+     .symbolsPerSheet = 9,
      .firmenBerechnung = makeBerechnung<canton::ow::OwFirmenBerechnung>,
      .carriedType = 181,
      .screenshotPages = {"GHS GHB"}},

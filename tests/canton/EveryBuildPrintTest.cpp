@@ -154,9 +154,57 @@ class DemoPrint : public canton_tests::DemoPrintWiring<canton_tests::EveryBuildD
     QByteArray unpacked;
     switch (build.barcode) {
       case BarcodeKind::None:
-      case BarcodeKind::Aztec:
       case BarcodeKind::Code128PageCodes:
         return 0;
+      case BarcodeKind::Aztec: {
+        // Each symbol a piece behind "<AZn>;"; the pieces in order make "05", the text's
+        // length in eight digits, "1", the PID padded to 50, the zlib stream short of its last
+        // two bytes and "<#E>".
+        const std::vector<canton_tests::PageBarcodes> pages =
+            canton_tests::readPdfBarcodes(run.filed, out_.path() + QStringLiteral("/aztec"), false, true, 0, true);
+        std::map<int, QByteArray> pieces;
+        int firstSheet = -1;
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+          if (pages[page].aztecBytes.empty()) continue;
+          if (firstSheet < 0) firstSheet = static_cast<int>(page);
+          EXPECT_EQ(static_cast<int>(page), firstSheet + sheets) << "the barcode sheets follow each other";
+          ++sheets;
+          for (const QByteArray& symbol : pages[page].aztecBytes) {
+            const qsizetype close = symbol.indexOf(">;");
+            EXPECT_TRUE(symbol.startsWith("<AZ") && close > 3) << symbol.left(8).toStdString();
+            pieces[symbol.mid(3, close - 3).toInt()] = symbol.mid(close + 2);
+          }
+        }
+        // The barcode sheets as the reader saw them, for the developer to look at.
+        if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+          QFile::remove(folder + QStringLiteral("/barcode-%1.pdf").arg(QLatin1String(build.kanton)));
+          QFile::copy(run.filed, folder + QStringLiteral("/barcode-%1.pdf").arg(QLatin1String(build.kanton)));
+        }
+        if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty() && firstSheet >= 0) {
+          const QStringList files = QDir(out_.path()).entryList({QStringLiteral("aztec-*.png")}, QDir::Files, QDir::Name);
+          for (int sheet = 0; sheet < sheets && firstSheet + sheet < files.size(); ++sheet) {
+            const QString target = folder + QStringLiteral("/barcode-%1-%2.png").arg(QLatin1String(build.kanton)).arg(sheet + 1);
+            QFile::remove(target);
+            QFile::copy(out_.path() + QLatin1Char('/') + files[firstSheet + sheet], target);
+          }
+        }
+        EXPECT_FALSE(pieces.empty()) << "the reader finds the Aztec symbols";
+        if (pieces.empty()) return sheets;
+        EXPECT_EQ(pieces.begin()->first, 1);
+        EXPECT_EQ(pieces.rbegin()->first, static_cast<int>(pieces.size())) << "every symbol is read";
+        QByteArray joined;
+        for (const auto& [n, piece] : pieces) joined += piece;
+        EXPECT_TRUE(joined.endsWith("<#E>")) << joined.right(8).toStdString();
+        if (!joined.endsWith("<#E>")) return sheets;
+        EXPECT_EQ(joined.left(2), "05");
+        EXPECT_EQ(joined.at(10), '1');
+        const qsizetype pidAt = run.content.indexOf("<HB>") + 4;
+        const QByteArray pid = run.content.mid(pidAt, run.content.indexOf(';', pidAt) - pidAt);
+        EXPECT_EQ(joined.mid(11, 50), pid.leftJustified(50, ' ', true));
+        unpacked = canton_tests::inflateShortened(joined.mid(61).chopped(4));
+        EXPECT_EQ(joined.mid(2, 8), QByteArray::number(unpacked.size()).rightJustified(8, '0'));
+        break;
+      }
       case BarcodeKind::Pdf417Chunks: {
         // Each symbol a chunk behind its head of ten bytes: its number and the count last.
         std::vector<QByteArray> symbols = barcodeSheets(run, sheets);

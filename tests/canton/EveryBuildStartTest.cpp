@@ -51,7 +51,9 @@ QString expected(const char* step, const BuildRow& build, bool afterConfiguratio
       .arg(QLatin1String(step), kanton)
       .arg(build.formLanguage.value_or(0))
       .arg(build.noAssistent)
-      .arg(build.barcode != canton_testing::BarcodeKind::None || build.pdf417WithoutSymbols)
+      // A build that prints Aztec symbols has PDF417 off.
+      .arg((build.barcode != canton_testing::BarcodeKind::None && build.barcode != canton_testing::BarcodeKind::Aztec) ||
+           build.pdf417WithoutSymbols)
       .arg(QLatin1String(build.barcodeVer))
       .arg(afterConfiguration)
       .arg(QStringLiteral("FISKJ") + kanton + QStringLiteral("15"));

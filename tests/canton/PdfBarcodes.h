@@ -13,6 +13,9 @@
 #define ZX_USE_UTF8
 #include <ZXing/ReadBarcode.h>
 
+#include <zlib.h>
+
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -23,12 +26,40 @@ struct PageBarcodes {
   std::vector<QByteArray> pdf417;
   QStringList linear;
   QStringList aztec;
+  // The bytes each Aztec symbol carries, in the order of `aztec`.
+  std::vector<QByteArray> aztecBytes;
 };
 
+// The Aztec symbols of a page the reader finds in overlapping tiles of it: it looks for a
+// symbol's centre from the middle of the picture, so a page of several symbols is read piece by
+// piece. Each symbol's bytes once.
+inline void readAztecTiles(const QImage& grey, PageBarcodes& page) {
+  constexpr int kTile = 900;
+  constexpr int kStride = 300;
+  ZXing::DecodeHints hints;
+  hints.setTryHarder(true);
+  hints.setFormats(ZXing::BarcodeFormat::Aztec);
+  for (int y = 0; y + kTile <= grey.height() + kStride; y += kStride) {
+    for (int x = 0; x + kTile <= grey.width() + kStride; x += kStride) {
+      const QImage tile = grey.copy(x, y, kTile, kTile);
+      const ZXing::ImageView view(tile.constBits(), tile.width(), tile.height(), ZXing::ImageFormat::Lum,
+                                  static_cast<int>(tile.bytesPerLine()));
+      for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
+        const auto& bytes = result.bytes();
+        const QByteArray symbol(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+        if (std::find(page.aztecBytes.begin(), page.aztecBytes.end(), symbol) != page.aztecBytes.end()) continue;
+        page.aztec << QString::fromStdString(result.text());
+        page.aztecBytes.push_back(symbol);
+      }
+    }
+  }
+}
+
 // Each page of the PDF (or its first lastPage pages) rasterised at 300 dpi as prefix-N.png
-// (unless done already) and what a real barcode reader finds on it, of every kind or only PDF417.
+// (unless done already) and what a real barcode reader finds on it, of every kind or only PDF417;
+// with `aztecTiles` the page's Aztec symbols are looked for tile by tile too.
 inline std::vector<PageBarcodes> readPdfBarcodes(const QString& pdf, const QString& prefix, bool pdf417Only, bool rasterise = true,
-                                                 int lastPage = 0) {
+                                                 int lastPage = 0, bool aztecTiles = false) {
   if (rasterise) {
     QStringList arguments{QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png")};
     if (lastPage > 0) arguments << QStringLiteral("-l") << QString::number(lastPage);
@@ -48,11 +79,14 @@ inline std::vector<PageBarcodes> readPdfBarcodes(const QString& pdf, const QStri
       const auto& bytes = result.bytes();
       if (result.format() == ZXing::BarcodeFormat::PDF417)
         page.pdf417.emplace_back(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
-      else if (result.format() == ZXing::BarcodeFormat::Aztec)
+      else if (result.format() == ZXing::BarcodeFormat::Aztec) {
         page.aztec << QString::fromStdString(result.text());
+        page.aztecBytes.emplace_back(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+      }
       else
         page.linear << QString::fromStdString(result.text());
     }
+    if (aztecTiles) readAztecTiles(grey, page);
   }
   return pages;
 }
@@ -81,6 +115,27 @@ inline QByteArray inflateZlib(const QByteArray& stream) {
   QByteArray prefixed(4, '\0');
   qToBigEndian<quint32>(16u << 20, prefixed.data());
   return qUncompress(prefixed + stream);
+}
+
+// A zlib stream inflated as far as it goes: a stream whose trailer is cut short still gives
+// its whole output, which inflate has produced before it asks for the missing bytes.
+inline QByteArray inflateShortened(const QByteArray& stream) {
+  z_stream z{};
+  if (inflateInit(&z) != Z_OK) return {};
+  QByteArray out;
+  QByteArray buffer(64 * 1024, Qt::Uninitialized);
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(stream.constData()));
+  z.avail_in = static_cast<uInt>(stream.size());
+  int status = Z_OK;
+  while (status == Z_OK) {
+    z.next_out = reinterpret_cast<Bytef*>(buffer.data());
+    z.avail_out = static_cast<uInt>(buffer.size());
+    status = inflate(&z, Z_NO_FLUSH);
+    out.append(buffer.constData(), buffer.size() - static_cast<qsizetype>(z.avail_out));
+    if (status == Z_OK && z.avail_in == 0 && z.avail_out != 0) break;
+  }
+  inflateEnd(&z);
+  return out;
 }
 
 // The macro PDF417 symbols of the PDF's pages at 300 dpi, each page read as a whole: by their
