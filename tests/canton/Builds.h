@@ -33,6 +33,7 @@
 #include "canton/so/SoCantonLayer.h"
 #include "canton/ti/TiCantonLayer.h"
 #include "canton/ur/UrCantonLayer.h"
+#include "canton/ur/UrFirmenBerechnung.h"
 #include "canton/so/SoFirmenBerechnung.h"
 #include "canton/zg/ZgBarcode.h"
 #include "canton/zg/ZgCantonLayer.h"
@@ -667,8 +668,6 @@ inline const BuildRow kBuilds[] = {
      .handOverPages = "",
      .carriedType = 175,
      .screenshotPages = {"GHS GHB", "E20 E2A"}},
-    // The main return computes with "UR main return and sheets, tax computation window and the
-    // helper dialogs", which also brings the company window.
     {.kanton = "UR",
      .layer = makeLayer<canton::ur::UrCantonLayer>,
      .identity = canton::ur::uriIdentity,
@@ -679,7 +678,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHD", "EGA", "EVA", "BJA", "BJB", "AAA", "ASA", "ABA", "NGA", "SRA", "SRB", "VJA",
                    "KKA", "SSA", "WJA", "LAA", "VTA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .mainReturnComputes = false,
      // The participation sheets' rows filled by the program keep their fixed state in hidden
      // value 100, beyond the sheets' five: set in memory, never stored.
      .linkStatesBeyondPages = {"ABA"},
@@ -693,8 +691,10 @@ inline const BuildRow kBuilds[] = {
      .pagesAtLeast = 60,
      .stored = {"GHS GHB", "N000", "320'000.00"},
      .masterData = {"GHS GHA", "A001", "945"},
-     .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
-     .handOverPages = "",
+     // Page 2's federal values follow their cantonal ones while linked: the typed value goes to
+     // an input of page 3.
+     .typed = {"GHS GHC", "N003", "4321", "4'321.00"},
+     .firmenBerechnung = makeBerechnung<canton::ur::UrFirmenBerechnung>,
      .carriedType = 197,
      .screenshotPages = {"GHS GHB"}},
 };
