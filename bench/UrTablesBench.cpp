@@ -36,7 +36,7 @@ const canton_bench::OpenedPage kPages[] = {
 };
 
 // Opens the page as the page window does: its group is the loaded sheet's too.
-void openPage(core::CantonLayer& layer, const canton_bench::OpenedPage& page) {
+void openSheet(core::CantonLayer& layer, const canton_bench::OpenedPage& page) {
   canton_bench::openPage(layer, page);
   core::gTaxForm().curDBField = QLatin1String(page.group);
 }
@@ -45,7 +45,7 @@ void Pair_UrPageTables_Ours(benchmark::State& state) {
   canton::ur::UrCantonLayer layer;
   for (auto _ : state) {
     for (const canton_bench::OpenedPage& page : kPages) {
-      openPage(layer, page);
+      openSheet(layer, page);
       const auto counts = layer.AnzahlFelder(QLatin1String(page.code)).value();
       const QString code = QLatin1String(page.code);
       layer.MakeLinkedFields(code, false);
@@ -75,7 +75,7 @@ void Pair_UrPageTables_Baseline(benchmark::State& state) {
   };
   std::vector<Prepared> prepared;
   for (const canton_bench::OpenedPage& page : kPages) {
-    openPage(layer, page);
+    openSheet(layer, page);
     Prepared& p = prepared.emplace_back();
     p.code = QLatin1String(page.code);
     p.counts = layer.AnzahlFelder(p.code).value();

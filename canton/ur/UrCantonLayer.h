@@ -45,11 +45,20 @@ class UrCantonLayer : public core::CantonLayer {
   // The previous-year takeover of the forms ticked in the carry-over window (UrTakeover.cpp).
   bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) override;
 
-  // The participation sheets' routine for "AB"; any other code goes to the federal calculation
+  // The form routine of the two-letter code; any other code goes to the federal calculation
   // (UrCalculation.cpp).
   void KalkForm(const QString& formCode) override;
-  // The participation sheets' routine on the open sheet's arrays.
+  void KalkHauptformular() override;
+  // The sheet routines, each on the open sheet's arrays.
+  virtual void KalkFormAA();
+  virtual void KalkFormAS();
   virtual void KalkFormAB();
+  virtual void KalkFormNG();
+  virtual void KalkFormSR();
+  virtual void KalkFormBJ();
+
+  // The main return's federal taxable profit, read by the first participation sheet.
+  QString gNettogewinnBund;
 
  protected:
   // The helper dialogs of GHB.N046, GHB.N049 and GHC.N045 by their upper-cased key.

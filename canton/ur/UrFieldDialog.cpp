@@ -4,7 +4,9 @@
 #include "canton/ur/UrCantonLayer.h"
 
 #include "canton/common/ProfitEquityDialogKeys.h"
-#include "core/CantonServices.h"
+#include "canton/common/ProfitEquityDialogs.h"
+
+#include <QApplication>
 
 namespace canton::ur {
 
@@ -12,7 +14,18 @@ void UrCantonLayer::ShowFieldDialog(const QString& dialogName) {
   ShowProfitEquityFieldDialog(dialogName, [this](const QString& name) { ShowHelperDialog(name); });
 }
 
-// Stand-in until the helper dialogs are built: the overwrite confirmation.
-void UrCantonLayer::ShowHelperDialog(const QString&) { core::cantonServices().ShowFrmOverwrite(); }
+void UrCantonLayer::ShowHelperDialog(const QString& dialogName) {
+  QWidget* parent = QApplication::activeWindow();
+  if (dialogName == QLatin1String("DLGGHVN046_1")) {
+    DLGGJVN046_1 dialog(parent);
+    dialog.exec();
+  } else if (dialogName == QLatin1String("DLGGHVN049_1")) {
+    DLGGJVN049_1 dialog(parent);
+    dialog.exec();
+  } else {
+    DLGGJVN045_2 dialog(parent);
+    dialog.exec();
+  }
+}
 
 }  // namespace canton::ur

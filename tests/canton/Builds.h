@@ -36,6 +36,7 @@
 #include "canton/ti/TiCantonLayer.h"
 #include "canton/ti/TiFirmenBerechnung.h"
 #include "canton/ur/UrCantonLayer.h"
+#include "canton/ur/UrFirmenBerechnung.h"
 #include "canton/so/SoFirmenBerechnung.h"
 #include "canton/zg/ZgBarcode.h"
 #include "canton/zg/ZgCantonLayer.h"
@@ -679,8 +680,6 @@ inline const BuildRow kBuilds[] = {
      .firmenBerechnung = makeBerechnung<canton::be::BeFirmenBerechnung>,
      .carriedType = 175,
      .screenshotPages = {"GHS GHB", "E20 E2A", "E30 E3A"}},
-    // The main return computes with "UR main return and sheets, tax computation window and the
-    // helper dialogs", which also brings the company window.
     {.kanton = "UR",
      .layer = makeLayer<canton::ur::UrCantonLayer>,
      .identity = canton::ur::uriIdentity,
@@ -691,7 +690,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHD", "EGA", "EVA", "BJA", "BJB", "AAA", "ASA", "ABA", "NGA", "SRA", "SRB", "VJA",
                    "KKA", "SSA", "WJA", "LAA", "VTA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .mainReturnComputes = false,
      // The participation sheets' rows filled by the program keep their fixed state in hidden
      // value 100, beyond the sheets' five: set in memory, never stored.
      .linkStatesBeyondPages = {"ABA"},
@@ -705,8 +703,10 @@ inline const BuildRow kBuilds[] = {
      .pagesAtLeast = 60,
      .stored = {"GHS GHB", "N000", "320'000.00"},
      .masterData = {"GHS GHA", "A001", "945"},
-     .typed = {"GHS GHB", "N001", "4321", "4'321.00"},
-     .handOverPages = "",
+     // Page 2's federal values follow their cantonal ones while linked: the typed value goes to
+     // an input of page 3.
+     .typed = {"GHS GHC", "N003", "4321", "4'321.00"},
+     .firmenBerechnung = makeBerechnung<canton::ur::UrFirmenBerechnung>,
      .carriedType = 197,
      .screenshotPages = {"GHS GHB"}},
 };

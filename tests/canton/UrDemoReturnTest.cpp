@@ -47,7 +47,7 @@ TEST_F(UrDemoReturn, TheCompanyOpensOnItsMainReturnWithItsMasterData) {
   EXPECT_EQ(core::runState().gMainFormKey, "GHS GHA");
   openPage("GHS GHA");
   EXPECT_EQ(field("A001").Text, "945");
-  EXPECT_EQ(field("A002").Text, "Reussfeld Maschinenbau AG");
+  EXPECT_EQ(field("A000").Text, "Reussfeld");
   EXPECT_EQ(field("A018").Text, "01.01.2014");
   EXPECT_EQ(core::gLinkedFields().Count(), 19);
   const core::ValueArrays& main = core::valueStore().mainForm;
@@ -59,17 +59,25 @@ TEST_F(UrDemoReturn, TheCompanyOpensOnItsMainReturnWithItsMasterData) {
 
 // The first participation sheet's totals and the later sheets' values from the first are
 // filled by the program; their state lies in hidden value 100, beyond the sheet's five: typing
-// into them is undone and nothing of them is stored, while the sheet takes input elsewhere and
-// saves. The save of the later sheet brings the first one's record up to date.
-TEST_F(UrDemoReturn, TheParticipationSheetsFilledFieldsTakeNothingAndTheSheetsSave) {
+// into them is undone and nothing of them is stored, while the sheet takes input elsewhere,
+// recomputes its total over the series and saves. Saving the later sheet brings the first one's
+// stored total and record up to date through the parent update.
+TEST_F(UrDemoReturn, TheParticipationSheetsFilledFieldsTakeNothingAndTheCascadeRecomputes) {
   ASSERT_NO_FATAL_FAILURE(start());
-  for (const char* key : {"ABA ABA", "AB1 ABA"}) {
-    SCOPED_TRACE(key);
-    forms::Formular& page = openPage(key);
-    const QString group = QString::fromLatin1(key).left(3);
-    const QString before = core::valueStore().pages.VN(0, 64);
+  struct Case {
+    const char* key;
+    const char* total;  // N064 once N009 holds 2500
+  };
+  // ABA: its 150'000 and 2'500 and the later sheet's 80'000; AB1: its 82'500 and the first
+  // sheet's 152'500.
+  const Case cases[] = {{"ABA ABA", "232500"}, {"AB1 ABA", "235000"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    forms::Formular& page = openPage(c.key);
+    const QString group = QString::fromLatin1(c.key).left(3);
+    const double before = core::valueStore().pages.VN(0, 64).toDouble();
     typeOver(page, "N064", QStringLiteral("4711"));
-    EXPECT_EQ(core::valueStore().pages.VN(0, 64), before);
+    EXPECT_EQ(core::valueStore().pages.VN(0, 64).toDouble(), before);
     typeOver(page, "N009", QStringLiteral("2500"));
     EXPECT_EQ(core::valueStore().pages.VN(0, 9), "2500.00");
     EXPECT_EQ(core::valueStore().pages.VD(0, 100), "");
@@ -79,11 +87,16 @@ TEST_F(UrDemoReturn, TheParticipationSheetsFilledFieldsTakeNothingAndTheSheetsSa
     core::valueStore().pages.clear();
     core::cantonLayer().KantonLesen(group + QStringLiteral(" AB"), QStringLiteral("A---"));
     EXPECT_EQ(core::valueStore().pages.VN(0, 9), "2500.00");
-    EXPECT_EQ(core::valueStore().pages.VN(0, 64), before);
+    EXPECT_EQ(core::valueStore().pages.VN(0, 64).toDouble(), QString::fromLatin1(c.total).toDouble());
     EXPECT_EQ(core::valueStore().pages.VD(0, 100), "");
   }
-  // The later sheet's book value reached its record; the first sheet's record follows its own.
   EXPECT_EQ(core::POD(QStringLiteral("AB1"), 0, 7), QStringLiteral("82500"));
+
+  // The later sheet's save reaches the first one: its total takes the 82'500.
+  core::cantonLayer().ParentFormUpdate(QStringLiteral("AB"), QStringLiteral("AB1"));
+  core::valueStore().pages.clear();
+  core::cantonLayer().KantonLesen(QStringLiteral("ABA AB"), QStringLiteral("A---"));
+  EXPECT_EQ(core::valueStore().pages.VN(0, 64).toDouble(), 235000.0);
   EXPECT_EQ(core::POD(QStringLiteral("ABA"), 0, 1), QStringLiteral("500000"));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
