@@ -5,7 +5,12 @@
 #include "canton/ti/TiCantonLayer.h"
 
 #include "canton/common/LetterAddressLine.h"
+#include "canton/common/SheetInputs.h"
+#include "canton/ti/TiAllegati.h"
+#include "canton/ti/TiAllocation.h"
 #include "canton/ti/TiMainReturn.h"
+#include "canton/ti/TiModuloBC.h"
+#include "canton/ti/TiPartnership.h"
 #include "clients/StammLookups.h"
 #include "core/CantonServices.h"
 #include "core/Error.h"
@@ -61,16 +66,35 @@ void TiCantonLayer::KalkHauptformular() {
   core::runState().gDefaultPlace = result.place;
 }
 
-// Stand-ins: the other form routines compute nothing yet; the calculations of Modulo B and C,
-// the questionnaire and the Allegati fill them.
-void TiCantonLayer::KalkFormGM() {}
-void TiCantonLayer::KalkFormVJ() {}
-void TiCantonLayer::KalkFormCO() {}
-void TiCantonLayer::KalkFormWJ() {}
-void TiCantonLayer::KalkFormAM() {}
-void TiCantonLayer::KalkFormBL() {}
-void TiCantonLayer::KalkFormB2() {}
-void TiCantonLayer::KalkFormSA() {}
-void TiCantonLayer::KalkFormDS() {}
+// The other forms' routines on the open form's arrays (canton/common/SheetInputs); Modulo B, C
+// and the questionnaire publish their default place.
+void TiCantonLayer::KalkFormGM() {
+  runSheet("GM", [](Sheet& s) { core::runState().gDefaultPlace = KalkFormGMOn(s); });
+}
+void TiCantonLayer::KalkFormVJ() {
+  runSheet("VJ", [](Sheet& s) { core::runState().gDefaultPlace = KalkFormVJOn(s); });
+}
+void TiCantonLayer::KalkFormCO() {
+  runSheet("CO", [](Sheet& s) { core::runState().gDefaultPlace = KalkFormCOOn(s); });
+}
+void TiCantonLayer::KalkFormWJ() {
+  MakeGrids(QString());
+  runSheet("WJ", KalkFormWJOn);
+}
+void TiCantonLayer::KalkFormAM() { runSheet("AM", KalkFormAMOn); }
+void TiCantonLayer::KalkFormBL() {
+  bool changed = false;
+  runSheet("BL", [&changed](Sheet& s) { changed = KalkFormBLOn(s); });
+  if (changed) core::valueStore().gPageChanged = true;
+}
+void TiCantonLayer::KalkFormB2() {
+  runSheet("B2", KalkFormB2On);
+  MakeGrids(QString());
+}
+void TiCantonLayer::KalkFormSA() { runSheet("SA", KalkFormSAOn); }
+void TiCantonLayer::KalkFormDS() {
+  MakeGrids(QString());
+  runSheet("DS", KalkFormDSOn);
+}
 
 }  // namespace canton::ti
