@@ -25,6 +25,8 @@
 
 #include <QHash>
 
+#include <functional>
+
 namespace canton::ti {
 
 void TiCantonLayer::KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) {
@@ -66,35 +68,46 @@ void TiCantonLayer::KalkHauptformular() {
   core::runState().gDefaultPlace = result.place;
 }
 
-// The other forms' routines on the open form's arrays (canton/common/SheetInputs); Modulo B, C
-// and the questionnaire publish their default place.
+namespace {
+
+// A form routine on the open form's arrays; the sheet is the group last read, which a parent
+// update makes the first sheet while a later one is open.
+void runOnSheet(const char* formCode, const std::function<void(Sheet&)>& routine) {
+  SheetInputs in = sheetInputs(formCode);
+  if (const QString& read = core::gTaxForm().curDBField; !read.isEmpty()) in.group = read;
+  runOnCopy(core::valueStore().pages, in, routine);
+}
+
+}  // namespace
+
+// The other forms' routines; Modulo B, C and the questionnaire publish their default place.
 void TiCantonLayer::KalkFormGM() {
-  runSheet("GM", [](Sheet& s) { core::runState().gDefaultPlace = KalkFormGMOn(s); });
+  runOnSheet("GM", [](Sheet& s) { core::runState().gDefaultPlace = KalkFormGMOn(s); });
 }
 void TiCantonLayer::KalkFormVJ() {
-  runSheet("VJ", [](Sheet& s) { core::runState().gDefaultPlace = KalkFormVJOn(s); });
+  runOnSheet("VJ", [](Sheet& s) { core::runState().gDefaultPlace = KalkFormVJOn(s); });
 }
 void TiCantonLayer::KalkFormCO() {
-  runSheet("CO", [](Sheet& s) { core::runState().gDefaultPlace = KalkFormCOOn(s); });
+  runOnSheet("CO", [](Sheet& s) { core::runState().gDefaultPlace = KalkFormCOOn(s); });
 }
 void TiCantonLayer::KalkFormWJ() {
   MakeGrids(QString());
-  runSheet("WJ", KalkFormWJOn);
+  runOnSheet("WJ", KalkFormWJOn);
 }
 void TiCantonLayer::KalkFormAM() { runSheet("AM", KalkFormAMOn); }
 void TiCantonLayer::KalkFormBL() {
   bool changed = false;
-  runSheet("BL", [&changed](Sheet& s) { changed = KalkFormBLOn(s); });
+  runOnSheet("BL", [&changed](Sheet& s) { changed = KalkFormBLOn(s); });
   if (changed) core::valueStore().gPageChanged = true;
 }
 void TiCantonLayer::KalkFormB2() {
-  runSheet("B2", KalkFormB2On);
+  runOnSheet("B2", KalkFormB2On);
   MakeGrids(QString());
 }
 void TiCantonLayer::KalkFormSA() { runSheet("SA", KalkFormSAOn); }
 void TiCantonLayer::KalkFormDS() {
   MakeGrids(QString());
-  runSheet("DS", KalkFormDSOn);
+  runOnSheet("DS", KalkFormDSOn);
 }
 
 }  // namespace canton::ti
