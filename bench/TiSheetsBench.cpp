@@ -23,14 +23,16 @@ struct Sheets {
   core::ValueArrays partnership = core::ValueStore().pages;
   core::ValueArrays gh = core::ValueStore().mainForm;
   QHash<QString, QString> records;
+  QHash<QString, QStringList> split;
   std::vector<std::function<void(core::ValueArrays&)>> runs;
   std::vector<canton::SheetInputs> inputs;
 
   canton::SheetInputs inputsOf(const char* group, const char* code) {
     canton::SheetInputs in;
+    // The records cached split into their items, as the program keeps them read once.
     in.item = [this](const QString& g, int page, int n) {
-      const QStringList items = records.value(g + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(kSep);
-      return n <= items.size() - 1 ? items.at(n - 1) : QString();
+      const auto found = split.constFind(g + QLatin1Char(' ') + QLatin1Char(char('A' + page)));
+      return found == split.cend() || n > found->size() - 1 ? QString() : found->at(n - 1);
     };
     in.master = [](const QString&) { return QStringLiteral("CH-501.3.037.037-7"); };
     in.address = [](int line) { return QStringLiteral("Riga %1").arg(line); };
@@ -72,6 +74,7 @@ struct Sheets {
       partnership.VA(3, 2 * k + 1) = QStringLiteral("20");
     }
     records.insert(QStringLiteral("WK0 A"), QStringLiteral("1000") + kSep + QStringLiteral("2000") + kSep);
+    for (auto it = records.cbegin(); it != records.cend(); ++it) split.insert(it.key(), it.value().split(kSep));
 
     inputs.reserve(2);
     const canton::SheetInputs& sa = inputs.emplace_back(inputsOf("SA0", "SA"));
