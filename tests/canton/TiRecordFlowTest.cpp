@@ -1,6 +1,7 @@
 // The Ticino forms through their stored records on one small form-data database: a later sheet
 // of Allegato 6 saved brings the first sheet's reduction percentages up to date and Modulo A
-// takes them; Modulo C takes the totals of Allegati 1 and 2.
+// takes them; Modulo C takes the totals of Allegati 1 and 2; a salary certificate saved brings
+// Allegato 5 up to date.
 #include "tests/canton/HandOverFixture.h"
 
 #include "canton/ti/TiMainReturn.h"
@@ -28,7 +29,7 @@ class TiRecordFlow : public canton_testing::HandOverFixture {
     HandOverFixture::SetUp();
     core::gProjekt().setKanton(QStringLiteral("TI"));
     core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    for (const char* key : {"B00 B2A", "B01 B2A", "WJV WJA"})
+    for (const char* key : {"B00 B2A", "B01 B2A", "WJV WJA", "BLA BLA", "BLA BLB"})
       core::cantonLayer().MakeTaxForms(QLatin1String(key), QStringLiteral("x"), 0);
     federal = &install<RecordingFederalForms>(core::setFederalForms);
     // Saved from the page window, as leaving a page saves it.
@@ -120,6 +121,23 @@ TEST_F(TiRecordFlow, ModuloCTakesTheTotalsOfAllegati1And2) {
   EXPECT_EQ(core::VN()(kC, 28), b5);
   EXPECT_EQ(core::VN()(kC, 36), b7);
   EXPECT_EQ(core::VA()(kC, 4), "Allegato 2");
+}
+
+// A salary certificate saved brings Allegato 5 up to date in storage: its line from the
+// certificate's record while the line's flag is on.
+TEST_F(TiRecordFlow, ASavedSalaryCertificateBringsAllegato5UpToDate) {
+  fresh();
+  core::VD()(kA, 1) = QStringLiteral("1");
+  computeAndSave("BL", "BLA", "A---");
+  core::setCachedUebergabe(QStringLiteral("L00"), QStringLiteral("A"),
+                           QStringLiteral("90000\xFFRossi\xFFMario\xFF" "Direttore\xFF"));
+  core::cantonLayer().ParentFormUpdate(QStringLiteral("LA"), QStringLiteral("L00"));
+  fresh();
+  core::cantonLayer().KantonLesen(QStringLiteral("BLA BL"), QStringLiteral("A---"));
+  EXPECT_EQ(core::VN()(kA, 0), "90000");
+  EXPECT_EQ(core::VA()(kA, 0), "Rossi, Mario");
+  EXPECT_EQ(core::VA()(kA, 1), "Direttore");
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
 }
 
 }  // namespace
