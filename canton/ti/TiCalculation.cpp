@@ -5,7 +5,12 @@
 #include "canton/ti/TiCantonLayer.h"
 
 #include "canton/common/LetterAddressLine.h"
+#include "canton/common/SheetInputs.h"
+#include "canton/ti/TiAllegati.h"
+#include "canton/ti/TiAllocation.h"
 #include "canton/ti/TiMainReturn.h"
+#include "canton/ti/TiModuloBC.h"
+#include "canton/ti/TiPartnership.h"
 #include "clients/StammLookups.h"
 #include "core/CantonServices.h"
 #include "core/Error.h"
@@ -19,6 +24,8 @@
 #include "platform/Dialogs.h"
 
 #include <QHash>
+
+#include <functional>
 
 namespace canton::ti {
 
@@ -61,16 +68,46 @@ void TiCantonLayer::KalkHauptformular() {
   core::runState().gDefaultPlace = result.place;
 }
 
-// Stand-ins: the other form routines compute nothing yet; the calculations of Modulo B and C,
-// the questionnaire and the Allegati fill them.
-void TiCantonLayer::KalkFormGM() {}
-void TiCantonLayer::KalkFormVJ() {}
-void TiCantonLayer::KalkFormCO() {}
-void TiCantonLayer::KalkFormWJ() {}
-void TiCantonLayer::KalkFormAM() {}
-void TiCantonLayer::KalkFormBL() {}
-void TiCantonLayer::KalkFormB2() {}
-void TiCantonLayer::KalkFormSA() {}
-void TiCantonLayer::KalkFormDS() {}
+namespace {
+
+// A form routine on the open form's arrays; the sheet is the group last read, which a parent
+// update makes the first sheet while a later one is open.
+void runOnSheet(const char* formCode, const std::function<void(Sheet&)>& routine) {
+  SheetInputs in = sheetInputs(formCode);
+  if (const QString& read = core::gTaxForm().curDBField; !read.isEmpty()) in.group = read;
+  runOnCopy(core::valueStore().pages, in, routine);
+}
+
+}  // namespace
+
+// The other forms' routines; Modulo B, C and the questionnaire publish their default place.
+void TiCantonLayer::KalkFormGM() {
+  runOnSheet("GM", [](Sheet& s) { core::runState().gDefaultPlace = KalkFormGMOn(s); });
+}
+void TiCantonLayer::KalkFormVJ() {
+  runOnSheet("VJ", [](Sheet& s) { core::runState().gDefaultPlace = KalkFormVJOn(s); });
+}
+void TiCantonLayer::KalkFormCO() {
+  runOnSheet("CO", [](Sheet& s) { core::runState().gDefaultPlace = KalkFormCOOn(s); });
+}
+void TiCantonLayer::KalkFormWJ() {
+  MakeGrids(QString());
+  runOnSheet("WJ", KalkFormWJOn);
+}
+void TiCantonLayer::KalkFormAM() { runSheet("AM", KalkFormAMOn); }
+void TiCantonLayer::KalkFormBL() {
+  bool changed = false;
+  runOnSheet("BL", [&changed](Sheet& s) { changed = KalkFormBLOn(s); });
+  if (changed) core::valueStore().gPageChanged = true;
+}
+void TiCantonLayer::KalkFormB2() {
+  runOnSheet("B2", KalkFormB2On);
+  MakeGrids(QString());
+}
+void TiCantonLayer::KalkFormSA() { runSheet("SA", KalkFormSAOn); }
+void TiCantonLayer::KalkFormDS() {
+  MakeGrids(QString());
+  runOnSheet("DS", KalkFormDSOn);
+}
 
 }  // namespace canton::ti

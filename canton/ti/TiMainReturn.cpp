@@ -4,6 +4,7 @@
 
 #include "canton/common/FormFields.h"
 #include "canton/ti/TiLossOffset.h"
+#include "canton/ti/TiMasterData.h"
 #include "core/Numbers.h"
 #include "core/RangeSums.h"
 #include "core/ValueStore.h"
@@ -26,7 +27,6 @@ class MainReturn {
 
   TiMainReturnResult run() {
     masterData();
-    contactBlock();
     losses();
     profit();
     capital();
@@ -41,7 +41,6 @@ class MainReturn {
 
  private:
   bool on(int page, int flag) const { return a_.VD(page, flag) == QLatin1String("1"); }
-  QString master(const char* column) const { return in_.master(QLatin1String(column)); }
   // The sum over the sheets of a series of one item of their record.
   QString overSheets(const char* prefix, int sheets, int page, int n, int digits = 2) const {
     QStringList items;
@@ -53,34 +52,7 @@ class MainReturn {
     return core::FnGHAdd(std::as_const(a_.VN).row(page), from, to, 1, false);
   }
 
-  void masterData() {
-    a_.VA(kA, 12) = in_.municipality();
-    a_.VA(kA, 10) = master("RegisterNr");
-    for (int line = 0; line <= 4; ++line) a_.VA(kA, line) = in_.address(line);
-    a_.VA(kA, 26) = master("BeginnGJahr");
-    a_.VA(kA, 27) = master("EndeGJahr");
-    a_.VA(kA, 36) = master("UID");
-  }
-
-  // The representative when one is recorded, else the company's own contact.
-  void contactBlock() {
-    if (!on(kA, 1)) return;
-    if (!master("VerName").trimmed().isEmpty()) {
-      a_.VA(kA, 28) = master("VerName");
-      a_.VA(kA, 32) = master("VerVorname");
-      a_.VA(kA, 29) = master("VerAdresse");
-      a_.VA(kA, 30) = master("VerPLZ") + QLatin1Char(' ') + master("VerOrt");
-      a_.VA(kA, 33) = master("VerTel");
-      a_.VA(kA, 35) = master("VerEmail");
-    } else {
-      a_.VA(kA, 28) = master("Zustandig");
-      a_.VA(kA, 32) = QString();
-      a_.VA(kA, 29) = master("Strasse");
-      a_.VA(kA, 30) = master("PLZ") + QLatin1Char(' ') + master("Ort");
-      a_.VA(kA, 33) = master("TelGSt");
-      a_.VA(kA, 35) = master("EmailSt");
-    }
-  }
+  void masterData() { FillMasterDataBlock(a_, in_.master, in_.address, in_.municipality()); }
 
   // Page D: the real estate of Allegato 7, the canton lines copied to the federal ones, then
   // the loss offset of each column; D007 flags both the copy of N015 and the federal eighth

@@ -617,10 +617,7 @@ inline const BuildRow kBuilds[] = {
      .firmenBerechnung = makeBerechnung<canton::ow::OwFirmenBerechnung>,
      .carriedType = 181,
      .screenshotPages = {"GHS GHB"}},
-    // Italian forms; PDF417 is switched on but no Ticino page carries a canton symbol. The
-    // company computation window comes with "TI main return, tax computation window, profit
-    // allocation dialog and the previous-year takeover"; the sheets compute with "TI Modulo B
-    // and C, the partnership questionnaire and the Allegati 1–9".
+    // Italian forms; PDF417 is switched on but no Ticino page carries a canton symbol.
     {.kanton = "TI",
      .layer = makeLayer<canton::ti::TiCantonLayer>,
      .identity = canton::ti::ticinoIdentity,

@@ -1,0 +1,173 @@
+// Allegato 8 of the Ticino build on its arrays: the time quotas, the distributions with the
+// remainder on the main sheet's first qualifying column, the totals over the sheets from their
+// records, the quota methods of page B and the loss offset between the cantons.
+#include "canton/ti/TiAllocation.h"
+#include "core/ValueStore.h"
+#include "tests/support/CoreFixture.h"
+
+#include <QHash>
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using canton::kA;
+using canton::kB;
+const QChar kSep(0xFF);
+const QString kTick = QStringLiteral("ü");
+
+class TiAllocation : public testing_support::CoreFixture {
+ protected:
+  void SetUp() override {
+    CoreFixture::SetUp();
+    core::valueStore().gFieldSep = QString(kSep);
+    in.item = [this](const QString& group, int page, int n) {
+      return records.value(QStringLiteral("%1 %2").arg(group).arg(page)).split(kSep).value(n - 1);
+    };
+    in.master = [](const QString&) { return QString(); };
+    in.address = [](int) { return QString(); };
+    in.mainForm = &main;
+  }
+  void run(const char* group = "SA0") {
+    in.group = QLatin1String(group);
+    in.formCode = QStringLiteral("SA");
+    canton::runOnCopy(a, in, canton::ti::KalkFormSAOn);
+  }
+  // A record with the items given by their number (from 1), the others empty.
+  static QString recordOf(std::initializer_list<std::pair<int, const char*>> items) {
+    QStringList all;
+    for (const auto& [n, value] : items) {
+      while (all.size() < n) all << QString();
+      all[n - 1] = QString::fromUtf8(value);
+    }
+    return all.join(kSep) + kSep;
+  }
+  static std::vector<double> numbers(const QStringList& texts) {
+    std::vector<double> out;
+    for (const QString& text : texts) out.push_back(text.toDouble());
+    return out;
+  }
+  QStringList row(char kind, int page, int first) {
+    QStringList out;
+    for (int j = 0; j < 4; ++j) out << (kind == 'R' ? a.VR(page, first + j) : a.VN(page, first + j));
+    return out;
+  }
+
+  core::ValueArrays a = core::valueStore().pages;
+  core::ValueArrays main = core::valueStore().pages;
+  canton::SheetInputs in;
+  QHash<QString, QString> records;
+};
+
+// The quotas of the capital page add up to 100 and the amount distributed by them to its total:
+// equal thirds give the first column 33.334, and 100 over them 34, 33, 33.
+TEST_F(TiAllocation, QuotasAndTheirDistributionAddUpOnTheMainSheet) {
+  for (const int j : {0, 1, 2}) a.VN(kA, j) = QStringLiteral("1000");
+  a.VD(kA, 2) = QStringLiteral("1");
+  a.VN(kA, 59) = QStringLiteral("100");
+  run();
+  EXPECT_EQ(a.VA(kA, 2), "Ticino");
+  EXPECT_EQ(a.VN(kA, 52), "3000");
+  EXPECT_EQ(a.VR(kA, 0), "3000");
+  EXPECT_EQ(numbers(row('R', kA, 6)), (std::vector<double>{33.334, 33.333, 33.333, 0}));
+  EXPECT_EQ(row('N', kA, 28), (QStringList{"34", "33", "33", ""}));
+
+  // A first column with nothing is skipped: the remainder goes to the next positive one.
+  a.VN(kA, 0).clear();
+  run();
+  EXPECT_EQ(numbers(row('R', kA, 6)), (std::vector<double>{0, 50, 50, 0}));
+  EXPECT_EQ(row('N', kA, 28), (QStringList{"", "50", "50", ""}));
+}
+
+// Block A1 empties an unticked column, block A4 keeps its typed amount; both by the time quota
+// of each column, normalised dates counted on 360 days; a text that is no date gives 0.
+TEST_F(TiAllocation, TheTimeQuotasOfTheColumns) {
+  for (const int flag : {1, 3}) a.VD(kA, flag) = QStringLiteral("1");
+  a.VN(kA, 58) = QStringLiteral("1200");
+  a.VN(kA, 61) = QStringLiteral("1200");
+  a.VA(kA, 6) = kTick;
+  a.VA(kA, 7) = kTick;
+  a.VA(kA, 9) = kTick;
+  a.VA(kA, 10) = QStringLiteral("1.1.2014");
+  a.VA(kA, 14) = QStringLiteral("31.12.2014");
+  a.VA(kA, 11) = QStringLiteral("01.07.2014");
+  a.VA(kA, 15) = QStringLiteral("31.12.2014");
+  a.VA(kA, 13) = QStringLiteral("presto");
+  a.VA(kA, 17) = QStringLiteral("31.12.2014");
+  a.VN(kA, 26) = QStringLiteral("77");
+  a.VN(kA, 38) = QStringLiteral("77");
+  run();
+  EXPECT_EQ(a.VA(kA, 10), "01.01.2014");
+  EXPECT_EQ(a.VA(kA, 13), "presto") << "left as typed";
+  // Column 0 takes the remainder: 1200 less 600.
+  EXPECT_EQ(row('N', kA, 24), (QStringList{"600", "600", "", ""}));
+  EXPECT_EQ(row('N', kA, 36), (QStringList{"523", "600", "77", ""}));
+}
+
+// A continuation sheet takes the main sheet's amounts and texts, shows the totals over all
+// sheets and corrects nothing.
+TEST_F(TiAllocation, AContinuationSheetTakesTheMainSheetAndCorrectsNothing) {
+  records = {{"SA0 0", recordOf({{3, "100"}, {5, "Nota"}, {15, "2000"}})}, {"SA2 0", recordOf({{15, "5000"}})}};
+  a.VD(kA, 2) = QStringLiteral("1");
+  for (const int j : {0, 1, 2}) a.VN(kA, j) = QStringLiteral("1000");
+  run("SA1");
+  EXPECT_EQ(a.VN(kA, 59), "100");
+  EXPECT_EQ(a.VA(kA, 46), "Nota");
+  EXPECT_EQ(a.VN(kA, 52), "10000") << "its own 3000, the main sheet's 2000 and the third sheet's 5000";
+  EXPECT_EQ(a.VA(kA, 2), "");
+  EXPECT_EQ(numbers(row('R', kA, 6)), (std::vector<double>{10, 10, 10, 0}));
+  EXPECT_EQ(row('N', kA, 28), (QStringList{"10", "10", "10", ""}));
+}
+
+// The quota methods of page B: with A006 ticked the distribution takes R011 to R014 even when
+// A007 or A008 is ticked too.
+TEST_F(TiAllocation, ThePageBMethodsAndTheFirstTickedQuota) {
+  a.VD(kB, 6) = QStringLiteral("1");
+  a.VA(kB, 6) = kTick;
+  a.VA(kB, 7) = kTick;
+  // R006 to R009 from the rows of page B: 300 and 100 in columns 1 and 2.
+  a.VN(kB, 36) = QStringLiteral("300");
+  a.VN(kB, 37) = QStringLiteral("100");
+  a.VN(kB, 52) = QStringLiteral("1");
+  a.VN(kB, 53) = QStringLiteral("3");
+  a.VN(kB, 50) = QStringLiteral("4");
+  a.VN(kB, 70) = QStringLiteral("1000");
+  run();
+  EXPECT_EQ(numbers(row('R', kB, 11)), (std::vector<double>{75, 25, 0, 0}));
+  EXPECT_EQ(numbers(row('R', kB, 16)), (std::vector<double>{0, 25, 75, 0}));
+  EXPECT_EQ(a.VR(kB, 31), "1000");
+  // 75 % and 25 % of 1000 by the first method, not 25/75 of the second.
+  EXPECT_EQ(row('N', kB, 77), (QStringList{"750", "250", "", ""}));
+}
+
+// The loss offset between the columns, over all sheets; off it keeps the typed values.
+TEST_F(TiAllocation, TheLossOffsetBetweenTheCantons) {
+  const struct {
+    QStringList p;
+    const char* otherPlus;
+    QStringList expected;
+  } cases[] = {
+      {{"1000", "-400", "", ""}, "", {"-400", "400", "", ""}},
+      {{"300", "-500", "", ""}, "", {"-300", "300", "", ""}},
+      {{"300", "", "", ""}, "", {"", "", "", ""}},
+      // A continuation sheet's profit of 50 (written " 50") counts into the profits.
+      {{"", "-400", "", ""}, " 50", {"", "50", "", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.p.join(QLatin1Char('/')).toStdString());
+    a.VD(kB, 9) = QStringLiteral("1");
+    for (int j = 0; j < 4; ++j) a.VN(kB, 82 + j) = c.p[j];
+    records = {{"SA1 1", recordOf({{38, c.otherPlus}})}};
+    a.VD(kB, 7) = QStringLiteral("0");
+    run();
+    EXPECT_EQ(row('N', kB, 102), c.expected);
+  }
+  a.VD(kB, 9) = QStringLiteral("0");
+  for (int j = 0; j < 4; ++j) a.VN(kB, 102 + j) = QStringLiteral("typed");
+  run();
+  EXPECT_EQ(row('N', kB, 102), (QStringList{"typed", "typed", "typed", "typed"}));
+}
+
+}  // namespace

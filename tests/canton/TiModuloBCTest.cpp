@@ -1,0 +1,186 @@
+// Modulo B and Modulo C of the Ticino build on their arrays: the master-data block, the loss
+// offset of each column, the profit and capital pages with their flags and the totals of
+// Allegati 1 and 2 taken from their records.
+#include "canton/ti/TiModuloBC.h"
+#include "core/Error.h"
+#include "core/ValueStore.h"
+#include "tests/support/CoreFixture.h"
+
+#include <QHash>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kA = 0;
+constexpr int kB = 1;
+constexpr int kC = 2;
+constexpr int kD = 3;
+const QChar kSep(0xFF);
+
+class TiModuloBC : public testing_support::CoreFixture {
+ protected:
+  void SetUp() override {
+    CoreFixture::SetUp();
+    core::valueStore().gFieldSep = QString(kSep);
+    in.item = [this](const QString& group, int page, int n) {
+      return records.value(QStringLiteral("%1 %2").arg(group).arg(page)).split(kSep).value(n - 1);
+    };
+    in.master = [this](const QString& column) { return master.value(column); };
+    in.address = [](int line) { return QStringLiteral("Riga %1").arg(line); };
+    in.municipality = QStringLiteral("Pontevecchio");
+  }
+  void allFlagsOn() {
+    for (int page = 0; page < 4; ++page)
+      for (int i = 0; i <= 40; ++i) a.VD(page, i) = QStringLiteral("1");
+  }
+  QString run(QString (*routine)(canton::Sheet&), const char* group, const char* code) {
+    in.group = QLatin1String(group);
+    in.formCode = QLatin1String(code);
+    QString place;
+    canton::runOnCopy(a, in, [&](canton::Sheet& s) { place = routine(s); });
+    return place;
+  }
+  QString gm() { return run(canton::ti::KalkFormGMOn, "GMS", "GM"); }
+  QString vj() { return run(canton::ti::KalkFormVJOn, "VJS", "VJ"); }
+  static QString record(const QStringList& items) {
+    QString text;
+    for (const QString& item : items) text += item + kSep;
+    return text;
+  }
+
+  core::ValueArrays a = core::valueStore().pages;
+  canton::SheetInputs in;
+  QHash<QString, QString> records;
+  QHash<QString, QString> master;
+};
+
+TEST_F(TiModuloBC, ModuloBHasOneLossColumnAndTotalsItsPages) {
+  allFlagsOn();
+  master = {{"RegisterNr", "CH-501"}, {"VerName", " "}, {"Zustandig", "Giulia"}, {"Strasse", "Via 1"}, {"PLZ", "6937"},
+            {"Ort", "Pontevecchio"}};
+  a.VA(kD, 15) = QStringLiteral("Lugano");
+  // Losses −10'000 and −2'000, then a profit of 5'000: 5'000 set off, 7'000 still open.
+  a.VN(kD, 0) = QStringLiteral("-10000");
+  a.VN(kD, 1) = QStringLiteral("-2000");
+  a.VN(kD, 2) = QStringLiteral("5000");
+  a.VN(kB, 0) = QStringLiteral("100000");
+  a.VN(kB, 13) = QStringLiteral("500");
+  a.VN(kB, 14) = QStringLiteral("30000");
+  a.VN(kB, 23) = QStringLiteral("1000");
+  a.VN(kB, 24) = QStringLiteral("2000");
+  a.VN(kC, 0) = QStringLiteral("50000");
+  a.VN(kC, 2) = QStringLiteral("10000");
+  a.VN(kC, 11) = QStringLiteral("200000");
+  a.VN(kC, 24) = QStringLiteral("300000");
+  a.VN(kC, 27) = QStringLiteral("4000");
+  EXPECT_EQ(gm(), "Lugano");
+  EXPECT_EQ(a.VA(kA, 12), "Pontevecchio");
+  EXPECT_EQ(a.VA(kA, 10), "CH-501");
+  EXPECT_EQ(a.VA(kA, 28), "Giulia") << "a representative of blanks counts as none";
+  EXPECT_EQ(a.VA(kA, 30), "6937 Pontevecchio");
+  EXPECT_EQ(a.VR(kD, 0), "-12000");
+  EXPECT_EQ(a.VN(kD, 7), "5000") << "the eighth line follows D002";
+  EXPECT_EQ(a.VR(kD, 1), "-7000");
+  EXPECT_EQ(a.VN(kB, 22), "-7000");
+  EXPECT_EQ(a.VR(kB, 0), "100500");
+  EXPECT_EQ(a.VR(kB, 1), "30000");
+  EXPECT_EQ(a.VR(kB, 2), "70500");
+  EXPECT_EQ(a.VR(kB, 3), "63500");
+  EXPECT_EQ(a.VR(kB, 4), "62500");
+  EXPECT_EQ(a.VR(kB, 5), "60500");
+  EXPECT_EQ(a.VN(kC, 1), "100000");
+  EXPECT_EQ(a.VR(kC, 0), "150000");
+  EXPECT_EQ(a.VN(kC, 9), "140000");
+  EXPECT_EQ(a.VN(kC, 18), "140000");
+  EXPECT_EQ(a.VN(kC, 10), "5.000");
+  // The deduction above the sum leaves the capital at N011, never below.
+  EXPECT_EQ(a.VR(kC, 2), "200000");
+  EXPECT_EQ(a.VR(kC, 4), "196000");
+
+  // Flags off keep the typed values; the eighth line then counts as typed.
+  for (int page = 0; page < 4; ++page)
+    for (int i = 0; i <= 40; ++i) a.VD(page, i) = QStringLiteral("0");
+  a.VN(kD, 7) = QStringLiteral("1000");
+  a.VN(kB, 22) = QStringLiteral("typed");
+  a.VN(kC, 9) = QStringLiteral("9");
+  gm();
+  EXPECT_EQ(a.VN(kD, 7), "1000");
+  EXPECT_EQ(a.VN(kB, 22), "typed");
+  EXPECT_EQ(a.VN(kC, 9), "9");
+  EXPECT_EQ(a.VA(kA, 28), "Giulia") << "the contact block is left while A D001 is not 1";
+}
+
+TEST_F(TiModuloBC, ModuloCTakesTheAllegatiAndKeepsItsResultsAboveZero) {
+  allFlagsOn();
+  records = {{"WJV 0", record({"", "7000", "8000"})}, {"WJV 1", record({"", "", "", "", "9000", "", "11000"})}};
+  a.VA(kD, 16) = QStringLiteral("Locarno");
+  a.VN(kD, 0) = QStringLiteral("-4000");
+  a.VN(kB, 0) = QStringLiteral("20000");
+  a.VN(kB, 6) = QStringLiteral("3000");
+  a.VN(kB, 15) = QStringLiteral("500");
+  a.VN(kB, 18) = QStringLiteral("800");
+  a.VN(kB, 19) = QStringLiteral("1000");
+  a.VN(kC, 0) = QStringLiteral("100000");
+  a.VN(kC, 24) = QStringLiteral("30000");
+  a.VN(kC, 42) = QStringLiteral("5000");
+  EXPECT_EQ(vj(), "Locarno");
+  // Both loss columns: the canton's copied to the federal one.
+  EXPECT_EQ(a.VN(kD, 8), "-4000");
+  EXPECT_EQ(a.VR(kD, 1), "-4000");
+  EXPECT_EQ(a.VR(kD, 3), "-4000");
+  EXPECT_EQ(a.VN(kB, 2), "8000") << "value 3 of Allegato 1's record";
+  EXPECT_EQ(a.VN(kB, 20), "20000");
+  EXPECT_EQ(a.VR(kB, 0), "28000");
+  EXPECT_EQ(a.VR(kB, 1), "3000");
+  EXPECT_EQ(a.VR(kB, 2), "500");
+  EXPECT_EQ(a.VR(kB, 3), "") << "lines 15 to 17 below line 18 leave it empty, never negative";
+  EXPECT_EQ(a.VR(kB, 4), "24000");
+  EXPECT_EQ(a.VR(kB, 10), "25000") << "the second column has no counterpart of N019";
+  EXPECT_EQ(a.VN(kB, 39), "-4000");
+  EXPECT_EQ(a.VN(kB, 40), "20000");
+  EXPECT_EQ(a.VN(kB, 42), "21000");
+  EXPECT_EQ(a.VN(kB, 43), "20000");
+  EXPECT_EQ(a.VN(kB, 44), "21000");
+  EXPECT_EQ(a.VN(kC, 14), "7000");
+  EXPECT_EQ(a.VN(kC, 28), "9000");
+  EXPECT_EQ(a.VN(kC, 36), "11000");
+  EXPECT_EQ(a.VA(kC, 4), "Allegato 2");
+  EXPECT_EQ(a.VN(kC, 1), "100000");
+  EXPECT_EQ(a.VR(kC, 0), "107000");
+  EXPECT_EQ(a.VR(kC, 2), "50000");
+  EXPECT_EQ(a.VR(kC, 4), "57000");
+  EXPECT_EQ(a.VR(kC, 6), "52000");
+
+  // No Allegato saved: the taken values become empty; A004 is never cleared.
+  records.clear();
+  vj();
+  for (const auto& [page, index] : {std::pair{kB, 2}, {kC, 14}, {kC, 28}, {kC, 36}})
+    EXPECT_EQ(a.VN(page, index), "") << page << " " << index;
+  EXPECT_EQ(a.VA(kC, 4), "Allegato 2");
+  a.VD(kC, 24) = QStringLiteral("0");
+  a.VA(kC, 4) = QStringLiteral("typed");
+  vj();
+  EXPECT_EQ(a.VA(kC, 4), "typed");
+}
+
+TEST_F(TiModuloBC, AnAmountBeyondRangeNamesItsFieldAndChangesNothing) {
+  allFlagsOn();
+  a.VN(kB, 0) = QStringLiteral("100000");
+  a.VN(kC, 5) = QStringLiteral("99999999999999999999");
+  const core::ValueArrays before = a;
+  for (const bool branch : {true, false}) {
+    try {
+      branch ? gm() : vj();
+      ADD_FAILURE() << "no error";
+    } catch (const core::Error& error) {
+      EXPECT_EQ(error.number(), 6);
+      EXPECT_TRUE(error.description().contains(branch ? QStringLiteral("GMSGMCVN005") : QStringLiteral("VJSVJCVN005")))
+          << error.description().toStdString();
+    }
+    EXPECT_EQ(a.VR(kB, 0), before.VR(kB, 0));
+    EXPECT_EQ(a.VA(kA, 12), before.VA(kA, 12));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// The partnership questionnaire of the Ticino build on its arrays: the address block, the
+// first partner's share as what the others leave, the split of the results over the partners
+// with the remainder on the first, page C with the federal form's records and page D.
+#include "canton/ti/TiPartnership.h"
+#include "core/Error.h"
+#include "core/ValueStore.h"
+#include "tests/support/CoreFixture.h"
+
+#include <QHash>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kA = 0;
+constexpr int kB = 1;
+constexpr int kC = 2;
+constexpr int kD = 3;
+const QChar kSep(0xFF);
+
+class TiPartnership : public testing_support::CoreFixture {
+ protected:
+  void SetUp() override {
+    CoreFixture::SetUp();
+    core::valueStore().gFieldSep = QString(kSep);
+    in.item = [this](const QString& group, int page, int n) {
+      return records.value(QStringLiteral("%1 %2").arg(group).arg(page)).split(kSep).value(n - 1);
+    };
+    in.master = [this](const QString& column) { return master.value(column); };
+    in.address = [](int line) { return QStringLiteral("Riga %1").arg(line); };
+    in.municipality = QStringLiteral("Pontevecchio");
+    for (int page = 0; page < 4; ++page)
+      for (int i = 0; i <= 10; ++i) a.VD(page, i) = QStringLiteral("1");
+    a.VA(kA, 23) = QStringLiteral("x");
+  }
+  void shares(const QStringList& first, const QStringList& second = {}) {
+    for (int k = 0; k < 5; ++k) {
+      a.VA(kB, 2 * k + 5) = first.value(k);
+      a.VA(kB, 2 * k + 6) = second.value(k);
+    }
+  }
+  QString run() {
+    in.group = QStringLiteral("COA");
+    in.formCode = QStringLiteral("CO");
+    QString place;
+    canton::runOnCopy(a, in, [&place](canton::Sheet& s) { place = canton::ti::KalkFormCOOn(s); });
+    return place;
+  }
+
+  core::ValueArrays a = core::valueStore().pages;
+  canton::SheetInputs in;
+  QHash<QString, QString> records;
+  QHash<QString, QString> master;
+};
+
+// The first partner holds what the four others leave, while COA A023 is filled in.
+TEST_F(TiPartnership, TheFirstPartnersShareIsWhatTheOthersLeave) {
+  const struct {
+    const char* name;
+    QStringList shares;  // partners 1 to 5
+    bool derived;
+    const char* first;
+  } cases[] = {
+      {"30, 20, 10 and 15 leave 25", {"", "30", "20", "10", "15"}, true, "25"},
+      {"the others take 100", {"", "50", "50", "", ""}, true, ""},
+      {"above 100", {"", "60", "50", "", ""}, true, "-10"},
+      {"decimals", {"", "33.33", "33.33", "", ""}, true, "33.34"},
+      {"a share that is no number counts 0", {"", "viel", "40", "", ""}, true, "60"},
+      {"A023 blank keeps the typed share", {"12", "30", "20", "", ""}, false, "12"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    shares(c.shares, c.shares);
+    a.VA(kA, 23) = c.derived ? QStringLiteral("x") : QStringLiteral("  ");
+    run();
+    EXPECT_EQ(a.VA(kB, 5), QLatin1String(c.first));
+    EXPECT_EQ(a.VA(kB, 6), QLatin1String(c.first));
+  }
+}
+
+// B R002 = 100 over 33.34, 33.33 and 33.33: each part rounds to 33, the remainder goes to the
+// first partner, so the parts add up to the result; the second result alike. A flag that is
+// not "1" keeps the typed amounts, remainder included.
+TEST_F(TiPartnership, TheSplitPutsTheRemainderOnTheFirstPartner) {
+  a.VA(kA, 23) = QString();
+  shares({"33.34", "33.33", "33.33"}, {"50", "25", "25"});
+  a.VN(kB, 1) = QStringLiteral("100");
+  a.VN(kB, 13) = QStringLiteral("999");
+  a.VN(kB, 17) = QStringLiteral("50");
+  a.VN(kB, 9) = QStringLiteral("49");
+  run();
+  EXPECT_EQ(a.VR(kB, 2), "100");
+  EXPECT_EQ(a.VR(kB, 3), "999");
+  EXPECT_EQ(a.VR(kB, 5), "1100") << "R002 to R004 less N009";
+  EXPECT_EQ(a.VN(kB, 19), "34");
+  EXPECT_EQ(a.VN(kB, 22), "33");
+  EXPECT_EQ(a.VN(kB, 25), "33");
+  EXPECT_EQ(a.VN(kB, 20), "499") << "999 by 50 %: 500 less the remainder of -1";
+  EXPECT_EQ(a.VN(kB, 23), "250");
+  EXPECT_EQ(a.VN(kB, 26), "250");
+  EXPECT_EQ(a.VR(kB, 6), "533");
+  EXPECT_EQ(a.VR(kB, 11), "1099");
+
+  a.VD(kB, 1) = QStringLiteral("0");
+  a.VN(kB, 19) = QStringLiteral("10");
+  a.VN(kB, 22) = QStringLiteral("20");
+  run();
+  EXPECT_EQ(a.VN(kB, 19), "10");
+  EXPECT_EQ(a.VN(kB, 22), "20");
+}
+
+TEST_F(TiPartnership, TheAddressBlockPageCAndPageD) {
+  master = {{"RegisterNr", "CH-501"}, {"VerName", ""}, {"VornameSt", "Rossi"}, {"NameSt", "& Bianchi"},
+            {"TelGSt", "091 1"}, {"TelPrivat", "091 2"}};
+  records = {{"WK0 0", QStringLiteral("100\xFF" "200\xFF")}, {"WK0 1", QStringLiteral("10\xFF" "20\xFF")}};
+  a.VA(kD, 16) = QStringLiteral("Mendrisio");
+  shares({"", "40", "", "", ""});
+  a.VN(kC, 12) = QStringLiteral("5000");
+  a.VN(kC, 13) = QStringLiteral("9000");
+  a.VN(kC, 54) = QStringLiteral("700");
+  a.VN(kC, 56) = QStringLiteral("100");
+  a.VN(kD, 0) = QStringLiteral("3000");
+  a.VN(kD, 4) = QStringLiteral("1000");
+  a.VN(kD, 3) = QStringLiteral("500");
+  EXPECT_EQ(run(), "Mendrisio");
+  EXPECT_EQ(a.VA(kA, 0), "CH-501");
+  EXPECT_EQ(a.VA(kA, 1), "Pontevecchio");
+  EXPECT_EQ(a.VA(kA, 6), "Riga 4");
+  EXPECT_EQ(a.VA(kA, 10), "Rossi & Bianchi");
+  EXPECT_EQ(a.VA(kA, 11), "091 2");
+  EXPECT_EQ(a.VN(kC, 26), "110");
+  EXPECT_EQ(a.VN(kC, 27), "220");
+  EXPECT_EQ(a.VR(kC, 7), "9220") << "the federal form's amount counts among the lines";
+  EXPECT_EQ(a.VN(kC, 48), "600");
+  EXPECT_EQ(a.VN(kC, 49), "600") << "the same value in both columns";
+  EXPECT_EQ(a.VR(kC, 9), "9820");
+  // Page D: T = 4000; the partners' percentages of T; 9220 - 4000 split 60/40.
+  EXPECT_EQ(a.VA(kD, 0), "75.00");
+  EXPECT_EQ(a.VA(kD, 2), "25.00");
+  EXPECT_EQ(a.VA(kD, 1), "60");
+  EXPECT_EQ(a.VA(kD, 3), "40");
+  EXPECT_EQ(a.VN(kD, 5), "2088");
+  EXPECT_EQ(a.VN(kD, 1), "3132");
+  EXPECT_EQ(a.VR(kD, 0), "5632");
+  EXPECT_EQ(a.VR(kD, 1), "3088");
+  EXPECT_EQ(a.VR(kD, 5), "8720");
+
+  // With no first amounts the percentages are empty.
+  a.VN(kD, 0).clear();
+  a.VN(kD, 4).clear();
+  run();
+  EXPECT_EQ(a.VA(kD, 0), "");
+  EXPECT_EQ(a.VA(kD, 2), "");
+}
+
+TEST_F(TiPartnership, AnAmountBeyondRangeNamesItsFieldAndChangesNothing) {
+  a.VN(kB, 1) = QStringLiteral("99999999999999999999");
+  const core::ValueArrays before = a;
+  try {
+    run();
+    ADD_FAILURE() << "no error";
+  } catch (const core::Error& error) {
+    EXPECT_EQ(error.number(), 6);
+    EXPECT_TRUE(error.description().contains(QStringLiteral("COACOBVN001"))) << error.description().toStdString();
+  }
+  EXPECT_EQ(a.VA(kA, 0), before.VA(kA, 0));
+  EXPECT_EQ(a.VR(kB, 0), QString());
+}
+
+}  // namespace
