@@ -15,6 +15,9 @@
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 
+#include "core/Strings.h"
+#include "core/Texts.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,10 +49,12 @@ TEST_P(CompanyPrintout, OnePageFromTheTitleToTheProvisionalNoteWithinThePage) {
       canton_testing::printout(dir() + QStringLiteral("company.pdf"), [&] { wentOut = window.Drucken(true); });
   EXPECT_TRUE(wentOut);
   ASSERT_FALSE(out.lines.isEmpty());
-  EXPECT_EQ(out.lines.first(), QStringLiteral("Steuerberechnung 2014 Kanton %1").arg(QLatin1String(GetParam().kanton)));
-  canton_testing::expectInOrder(out.lines, {QStringLiteral("Kapitalgesellschaften und Genossenschaften"),
-                                            QStringLiteral("Steuerbelastung total")});
-  EXPECT_EQ(out.lines.last(), QStringLiteral("Provisorische Rechnung unter Vorbehalt"));
+  // In the build's language.
+  auto text = [](const char* key) { return core::GetSprachText(QString::fromUtf8(key)); };
+  EXPECT_EQ(out.lines.first(), core::PullAmpersand(text("btnSteuerberechnung")) + QStringLiteral(" 2014 ") + text("Kanton") +
+                                   QLatin1Char(' ') + QLatin1String(GetParam().kanton));
+  canton_testing::expectInOrder(out.lines, {text("Kapitalgesellschaften und Genossenschaften"), text("Steuerbelastung total")});
+  EXPECT_EQ(out.lines.last(), text("Provisorische Rechnung unter Vorbehalt"));
   EXPECT_EQ(canton_testing::expectWithinThePage(out.bbox), 1);
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }

@@ -12,6 +12,7 @@
 #include "tools/demodata/DemoObwaldenReturn.h"
 #include "tools/demodata/DemoTicinoReturn.h"
 #include "tools/demodata/DemoBernReturn.h"
+#include "tools/demodata/DemoJuraReturn.h"
 #include "tools/demodata/DemoZugReturn.h"
 #include "tools/demodata/DemoZurichReturn.h"
 #include "tools/demodata/FormSeeds.h"
@@ -52,7 +53,8 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path);
 // holding those of Birsmatt Laborbedarf AG seeded in `blFormSeeds`, the Obwalden one holding
 // those of Sarnaheim Holzbau AG seeded in `owFormSeeds`, the Ticino one holding
 // those of Castagneto Meccanica SA (DemoTicinoReturn.h), the Bern one holding those of
-// Aarmatt Holzbau AG seeded in `beFormSeeds`, the
+// Aarmatt Holzbau AG seeded in `beFormSeeds`, the Jura one holding those of Vorbourg Horlogerie
+// SA (DemoJuraReturn.h), the
 // export file and last year's data folder of DemoTransferFiles.h;
 // without it the start-up copies the form-data database from its template. No user database:
 // it would switch user mode on. A path that exists already is refused and left untouched; a

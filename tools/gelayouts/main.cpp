@@ -1,5 +1,5 @@
 // gelayouts CANTON PROGRAM_DATA OUT_DIR: registers the catalogue of the canton's layer ("GE",
-// "GR", "SO", "LU", "FL", "BS", "ZH", "SH", "ZG", "BL", "OW", "TI", "BE") with the federal forms under each set of case flags that changes the pages' icons and
+// "GR", "SO", "LU", "FL", "BS", "ZH", "SH", "ZG", "BL", "OW", "TI", "BE", "JU") with the federal forms under each set of case flags that changes the pages' icons and
 // writes a plain page source (<KT>15<page code>.mmf.txt) into OUT_DIR for every page code
 // registered in any, unless PROGRAM_DATA/<KT>/BMP15_jur holds a hand-authored one; the
 // hand-authored sources are written there too. The fields named in the caption table
@@ -24,6 +24,7 @@
 #include "canton/ow/OwCantonLayer.h"
 #include "canton/ti/TiCantonLayer.h"
 #include "canton/be/BeCantonLayer.h"
+#include "canton/ju/JuCantonLayer.h"
 #include "canton/zh/ZhCantonLayer.h"
 #include "canton/zh/ZhFormNumbers.h"
 #include "core/Projekt.h"
@@ -159,13 +160,14 @@ std::unique_ptr<core::CantonLayer> layerOf(const QString& kanton) {
   if (kanton == QLatin1String("OW")) return std::make_unique<canton::ow::OwCantonLayer>();
   if (kanton == QLatin1String("TI")) return std::make_unique<canton::ti::TiCantonLayer>();
   if (kanton == QLatin1String("BE")) return std::make_unique<canton::be::BeCantonLayer>();
+  if (kanton == QLatin1String("JU")) return std::make_unique<canton::ju::JuCantonLayer>();
   return nullptr;
 }
 
-// The language of the build's forms (the language file's selector): French in Geneva, Italian
-// in Ticino, German elsewhere.
+// The language of the build's forms (the language file's selector): French in Geneva and Jura,
+// Italian in Ticino, German elsewhere.
 std::int16_t formLanguageOf(const QString& kanton) {
-  if (kanton == QLatin1String("GE")) return 2;
+  if (kanton == QLatin1String("GE") || kanton == QLatin1String("JU")) return 2;
   if (kanton == QLatin1String("TI")) return 3;
   return 1;
 }
@@ -199,7 +201,7 @@ int main(int argc, char* argv[]) {
   if (arguments.size() != 4) return fail(QStringLiteral("usage: gelayouts CANTON PROGRAM_DATA OUT_DIR"));
   const QString kanton = arguments[1];
   std::unique_ptr<core::CantonLayer> layer = layerOf(kanton);
-  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU, FL, BS, ZH, SH, ZG, BL, OW, TI, BE)").arg(kanton));
+  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU, FL, BS, ZH, SH, ZG, BL, OW, TI, BE, JU)").arg(kanton));
   const QString prefix = kanton + QStringLiteral("15");
   const QString data = QDir(arguments[2]).absolutePath() + QLatin1Char('/');
   const QDir out(arguments[3]);
