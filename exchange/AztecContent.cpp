@@ -1,6 +1,5 @@
 #include "exchange/AztecContent.h"
 
-#include "core/CantonLayer.h"
 #include "core/Projekt.h"
 #include "core/Texts.h"
 #include "exchange/BarcodeSheet.h"
