@@ -1,6 +1,5 @@
 #include "exchange/AztecContent.h"
 
-#include "core/CantonLayer.h"
 #include "core/Projekt.h"
 #include "core/Texts.h"
 #include "exchange/BarcodeSheet.h"
@@ -34,9 +33,7 @@ int aztecSheets(int chunks) { return (chunks + kAztecPerSheet - 1) / kAztecPerSh
 
 QString aztecText(const QByteArray& bytes) { return platform::win1252::decode(bytes); }
 
-std::int16_t AnzahlAztecSymbols() {
-  setAztecChunks({});
-  core::cantonLayer().WriteBarcodeXml(true);
+std::int16_t AztecSymbolCount() {
   const auto count = static_cast<int>(aztecContent().chunks.size());
   constexpr int kMost = kAztecPerSheet * kAztecMaxSheets;
   if (count > kMost) {

@@ -31,11 +31,10 @@ int aztecSheets(int chunks);
 // program's Windows-1252 table, which gives each back its byte when the symbol is encoded.
 QString aztecText(const QByteArray& bytes);
 
-// The number of Aztec symbols of the open return: the content written anew (the chunks of an
-// earlier return are dropped first). More than the barcode sheets can place is refused: the
-// message names the symbols needed and the run's barcode counts as failed, so that the
-// barcode page is neither printed nor stamped.
-std::int16_t AnzahlAztecSymbols();
+// The number of Aztec symbols the content writer left. More than the barcode sheets can place
+// is refused: the message names the symbols needed and the run's barcode counts as failed, so
+// that the barcode page is neither printed nor stamped.
+std::int16_t AztecSymbolCount();
 
 // The barcode sheets after the first: for each, the foot line, a new sheet and the barcode
 // page drawn again with the next nine chunks in its placeholders "BARCODE1.WMF" …

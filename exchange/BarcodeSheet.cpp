@@ -289,8 +289,11 @@ void PrintEncodeResults1(const Pdf417Symbol& symbol, std::int16_t index) {
 std::int16_t AnzahlBarcodes() {
   forms::PageGlobals& g = forms::pageGlobals();
   try {
-    if (!core::gProjekt().PDF417) return AnzahlAztecSymbols();
+    const bool aztec = !core::gProjekt().PDF417;
+    if (aztec) setAztecChunks({});
     if (g.gBarcodeFile.isEmpty()) g.gBarcodeFile = core::cantonLayer().WriteBarcodeXml(true);
+    // A build without PDF417 whose writer left Aztec chunks counts its symbols.
+    if (aztec && !aztecContent().chunks.isEmpty()) return AztecSymbolCount();
     if (isGeneva()) {
       if (g.gBarcodeFile.isEmpty()) {
         forms::printRun().barcodeFailed = true;

@@ -7,6 +7,11 @@
 namespace canton {
 namespace {
 
+constexpr AddressFields kGeneva[] = {
+    {"VSA", "0-8 15 16 18 19 21 22 24 25", "0 2 4 6"},
+    {"GHA", "0-5 36", ""},
+};
+
 bool names(const AddressFields& row, const QString& pageCode) {
   return QString::fromLatin1(row.pages).split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(pageCode);
 }
@@ -33,5 +38,7 @@ void SetAddressFieldsOfPrintedPage(std::span<const AddressFields> table) {
     return;
   }
 }
+
+std::span<const AddressFields> GenevaAddressFields() { return kGeneva; }
 
 }  // namespace canton

@@ -23,4 +23,8 @@ QString AddressFieldList(const char* indices);
 // Nothing without a print job.
 void SetAddressFieldsOfPrintedPage(std::span<const AddressFields> table);
 
+// The Geneva lists, which other builds print with too: the main return's page A and the
+// federal page VSA.
+std::span<const AddressFields> GenevaAddressFields();
+
 }  // namespace canton

@@ -18,7 +18,7 @@ constexpr int kCritical = 16;
 
 }  // namespace
 
-void FillCompanyMunicipalities(frmBerechnung& w, QStringView kanton, const QString& procedure) {
+std::optional<double> FillCompanyMunicipalities(frmBerechnung& w, QStringView kanton, const QString& procedure) {
   QFont font = w.Cmbo->font();
   font.setBold(true);
   font.setPointSize(8);
@@ -26,13 +26,13 @@ void FillCompanyMunicipalities(frmBerechnung& w, QStringView kanton, const QStri
   w.Cmbo->setCurrentIndex(-1);
   std::optional<platform::Database>& db = core::gKundeDB();
   const verein::GemeindenLader* lader = verein::gemeindenLader(kanton);
-  if (!db || lader == nullptr) return;
+  if (!db || lader == nullptr) return std::nullopt;
   const clients::Kunde& kunde = clients::gKunde();
   auto liste = verein::GemeindenLaden(*db, *lader, kunde.Kanton, kunde.Jahr.trimmed().toInt());
   if (!liste.ok()) {
     platform::dialogs().msgBoxVLM(QString::number(liste.error().number) + QStringLiteral(": ") + liste.error().description(),
                                   kCritical, procedure);
-    return;
+    return std::nullopt;
   }
   for (const verein::GemeindeZeile& zeile : liste->zeilen) {
     QList<QStandardItem*> items;
@@ -43,12 +43,13 @@ void FillCompanyMunicipalities(frmBerechnung& w, QStringView kanton, const QStri
   }
   w.Cmbo->setCurrentIndex(-1);
   const QString gmdColumn = QStringLiteral("VGmdID");
-  if (!core::gFelder().Contains(gmdColumn)) return;
+  if (!core::gFelder().Contains(gmdColumn)) return liste->kantonSteuerfuss;
   if (const std::optional<core::Currency> gmd = core::feldNumber(gmdColumn)) {
     const double id = static_cast<double>(gmd->raw()) / core::Currency::kScale;
     if (const std::optional<std::size_t> found = verein::Vorauswahl(liste->zeilen, id))
       w.Cmbo->setCurrentIndex(static_cast<int>(*found));
   }
+  return liste->kantonSteuerfuss;
 }
 
 }  // namespace canton

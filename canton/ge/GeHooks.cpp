@@ -1,5 +1,7 @@
 #include "canton/ge/GeCantonLayer.h"
 
+#include "canton/common/AddressFieldLists.h"
+
 #include "core/Drucker.h"
 #include "core/Error.h"
 #include "core/FeldValues.h"
@@ -19,13 +21,6 @@
 
 namespace canton::ge {
 namespace {
-
-// Three-digit indices, each followed by a blank.
-QString indexList(std::initializer_list<int> indices) {
-  QString text;
-  for (int index : indices) text += QStringLiteral("%1 ").arg(index, 3, 10, QLatin1Char('0'));
-  return text;
-}
 
 // The width of the text in millimetres in the font at the size in points.
 double textWidthMm(const QString& text, const QString& fontName, double pointSize) {
@@ -93,23 +88,7 @@ void GeCantonLayer::FillTeilListe(core::DropDownRows& list, bool secondPart) {
   }
 }
 
-void GeCantonLayer::DrawFormExtras() {
-  const core::TaxForm& form = core::gTaxForm();
-  const QString page = form.Name + form.page;
-  core::Drucker* printer = core::gDrucker();
-  if (!printer) return;
-  core::Drucker& job = *printer;
-  if (page == QLatin1String("VSA")) {
-    job.OhneAdrVAs = indexList({0, 1, 2, 3, 4, 5, 6, 7, 8, 15, 16, 18, 19, 21, 22, 24, 25});
-    job.OhneAdrVNs = indexList({0, 2, 4, 6});
-  } else if (page == QLatin1String("GHA")) {
-    job.OhneAdrVAs = indexList({0, 1, 2, 3, 4, 5, 36});
-    job.OhneAdrVNs.clear();
-  } else {
-    job.OhneAdrVAs.clear();
-    job.OhneAdrVNs.clear();
-  }
-}
+void GeCantonLayer::DrawFormExtras() { SetAddressFieldsOfPrintedPage(GenevaAddressFields()); }
 
 void GeCantonLayer::FormatKantonListe(core::DropDownRows& list, double fieldWidth) {
   try {

@@ -20,6 +20,8 @@
 #include "canton/gr/GrBarcodeXml.h"
 #include "canton/gr/GrCantonLayer.h"
 #include "canton/gr/GrFirmenBerechnung.h"
+#include "canton/ju/JuCantonLayer.h"
+#include "canton/ju/JuFirmenBerechnung.h"
 #include "canton/lu/LuBarcodeRecords.h"
 #include "canton/lu/LuBarcodeXml.h"
 #include "canton/lu/LuCantonLayer.h"
@@ -61,6 +63,7 @@
 #include "tools/demodata/DemoGrisonsPartnership.h"
 #include "tools/demodata/DemoGrisonsPreviousYear.h"
 #include "tools/demodata/DemoGrisonsReturn.h"
+#include "tools/demodata/DemoJuraReturn.h"
 #include "tools/demodata/DemoLiechtensteinReturn.h"
 #include "tools/demodata/DemoLucerneForms.h"
 #include "tools/demodata/DemoLucernePreviousYear.h"
@@ -705,6 +708,29 @@ inline const BuildRow kBuilds[] = {
      .typed = {"GHS GHC", "N003", "4321", "4'321.00"},
      .firmenBerechnung = makeBerechnung<canton::ur::UrFirmenBerechnung>,
      .carriedType = 197,
+     .screenshotPages = {"GHS GHB"}},
+    // French forms; PDF417 off and no canton barcode. The declarations and forms compute, and
+    // last year's return carries over, with "JU calculations of the declarations and forms
+    // 112–129B, and the previous-year takeover"; until then the main return's hand-over record,
+    // which the tax window reads, is the demo's seeded one.
+    {.kanton = "JU",
+     .layer = makeLayer<canton::ju::JuCantonLayer>,
+     .identity = canton::ju::juraIdentity,
+     .sprachwahl = 2,
+     .demoReturn = demodata::kVorbourgReturn,
+     .formLanguage = 1,
+     .somePages = {"GHA", "GHD", "GCA", "GCD", "GAA", "GAD", "HJA", "F6B", "CAB", "ABB", "INA", "ACB", "DDB", "BRB", "FNB",
+                   "PAB", "P2A", "RLB", "LRA", "AAA", "BLA", "LAA", "VSA", "ZIA"},
+     .captionPages = {"GHB", "GHC"},
+     .mainReturnComputes = false,
+     .tablePages = false,
+     .definitionsFile = "JU/JU15J1.xml",
+     .pagesAtLeast = 60,
+     .stored = {"GHS GHB", "N050", "180'000.00"},
+     .masterData = {"GHS GHA", "A006", "CH-670.3.043.043-3"},
+     .typed = {"GHS GHB", "N002", "4321", "4'321.00"},
+     .firmenBerechnung = makeBerechnung<canton::ju::JuFirmenBerechnung>,
+     .handOverPages = "",
      .screenshotPages = {"GHS GHB"}},
 };
 

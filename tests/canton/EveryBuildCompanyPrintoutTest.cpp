@@ -17,6 +17,9 @@
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 
+#include "core/Strings.h"
+#include "core/Texts.h"
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -53,6 +53,9 @@ TEST_F(ShippedPages, EveryShippedSourceIsAPageOfThisTable) {
   names.sort();
   QStringList known;
   for (const ShippedPage& page : kPages) known << QString::fromLatin1(page.name);
+  // The Obwalden data sheet is checked with its build's pages by the table of builds.
+  known << QStringLiteral("OW15BCA");
+  known.sort();
   EXPECT_EQ(names, known);
 }
 

@@ -136,6 +136,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
   std::vector<FormSeed> tiPages;
   std::vector<FormSeed> bePages;
   std::vector<FormSeed> urPages;
+  std::vector<FormSeed> juPages;
   try {
     if (returnPages) pages = loadFormSeeds(formSeeds);
     if (returnPages) grPages = loadFormSeeds(grFormSeeds);
@@ -151,6 +152,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
     if (returnPages) tiPages = loadFormSeeds(kTiFormSeedFolder);
     if (returnPages) bePages = loadFormSeeds(beFormSeeds);
     if (returnPages) urPages = loadFormSeeds(kUrFormSeedFolder);
+    if (returnPages) juPages = loadFormSeeds(kJuFormSeedFolder);
     if (auto db = createDemoClientDb(made); !db.ok()) return db.error().description();
   } catch (const SeedError& error) {
     return QString::fromStdString(error.what());
@@ -193,6 +195,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
     if (auto failure = writeTiDemoReturnPages(work.path(), tiPages)) return failure;
     if (auto failure = writeBeDemoReturnPages(work.path(), bePages)) return failure;
     if (auto failure = writeUrDemoReturnPages(work.path(), urPages)) return failure;
+    if (auto failure = writeJuDemoReturnPages(work.path(), juPages)) return failure;
     if (auto failure = writeDemoPreviousYearPages(work.path())) return failure;
     if (auto failure = writeGrDemoPreviousYearPages(work.path())) return failure;
     if (auto failure = writeSoDemoPreviousYearPages(work.path())) return failure;
@@ -209,7 +212,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
     for (const QString& formData : {QStringLiteral("GE/GE15J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("SO/SO15J.MDB"),
                                     QStringLiteral("LU/LU15J.MDB"), QStringLiteral("FL/FL15J.MDB"), QStringLiteral("BS/BS15J.MDB"), QStringLiteral("ZH/ZH15J.MDB"),
                                     QStringLiteral("SH/SH15J.MDB"), QStringLiteral("ZG/ZG15J.MDB"), QStringLiteral("BL/BL15J.MDB"), QStringLiteral("OW/OW15J.MDB"),
-                                    QStringLiteral("TI/TI15J.MDB"), QStringLiteral("BE/BE15J.MDB"), QStringLiteral("UR/UR15J.MDB"),
+                                    QStringLiteral("TI/TI15J.MDB"), QStringLiteral("BE/BE15J.MDB"), QStringLiteral("UR/UR15J.MDB"), QStringLiteral("JU/JU15J.MDB"),
                                     QStringLiteral("GE/GE14J.MDB"), QStringLiteral("GR/GR14J.MDB"), QStringLiteral("SO/SO14J.MDB"), QStringLiteral("LU/LU14J.MDB"),
                                     QStringLiteral("BS/BS14J.MDB"), QStringLiteral("ZH/ZH14J.MDB"), QStringLiteral("ZG/ZG14J.MDB"),
                                     QStringLiteral("SH/SH14J.MDB"), QStringLiteral("OW/OW14J.MDB"), QStringLiteral("BE/BE14J.MDB"),

@@ -1,13 +1,13 @@
 // gelayouts CANTON PROGRAM_DATA OUT_DIR [PREFIX]: registers the catalogue of the canton's layer
-// ("GE", "GR", "SO", "LU", "FL", "BS", "ZH", "SH", "ZG", "BL", "OW", "TI", "BE", "FR", "UR") with
-// the federal forms under each set of case flags that changes the pages' icons and writes a plain
-// page source (<PREFIX>15<page code>.mmf.txt) into OUT_DIR for every page code registered in
-// any, unless PROGRAM_DATA/<PREFIX>/BMP15_jur holds a hand-authored one; the hand-authored
-// sources are written there too. PREFIX is the form-file prefix, the canton code unless a
-// bilingual build names the set of its language (Fribourg: "FG" German, "FR" French). The
-// fields named in the caption table <PREFIX>15Captions.txt beside them show their captions.
-// Fails when the fields of a page do not fit it, or when the table does not read or names a
-// page or field that does not exist.
+// ("GE", "GR", "SO", "LU", "FL", "BS", "ZH", "SH", "ZG", "BL", "OW", "TI", "BE", "FR", "UR",
+// "JU") with the federal forms under each set of case flags that changes the pages' icons and
+// writes a plain page source (<PREFIX>15<page code>.mmf.txt) into OUT_DIR for every page code
+// registered in any, unless PROGRAM_DATA/<PREFIX>/BMP15_jur holds a hand-authored one; the
+// hand-authored sources are written there too. PREFIX is the form-file prefix, the canton code
+// unless a bilingual build names the set of its language (Fribourg: "FG" German, "FR" French).
+// The fields named in the caption table <PREFIX>15Captions.txt beside them show their
+// captions. Fails when the fields of a page do not fit it, or when the table does not read or
+// names a page or field that does not exist.
 
 #include "CaptionLabels.h"
 #include "KindCatalogue.h"
@@ -29,6 +29,7 @@
 #include "canton/be/BeCantonLayer.h"
 #include "canton/fr/FrCantonLayer.h"
 #include "canton/ur/UrCantonLayer.h"
+#include "canton/ju/JuCantonLayer.h"
 #include "canton/zh/ZhCantonLayer.h"
 #include "canton/zh/ZhFormNumbers.h"
 #include "core/Projekt.h"
@@ -166,13 +167,14 @@ std::unique_ptr<core::CantonLayer> layerOf(const QString& kanton) {
   if (kanton == QLatin1String("BE")) return std::make_unique<canton::be::BeCantonLayer>();
   if (kanton == QLatin1String("FR")) return std::make_unique<canton::fr::FrCantonLayer>();
   if (kanton == QLatin1String("UR")) return std::make_unique<canton::ur::UrCantonLayer>();
+  if (kanton == QLatin1String("JU")) return std::make_unique<canton::ju::JuCantonLayer>();
   return nullptr;
 }
 
-// The language of the build's forms (the language file's selector): French in Geneva and in
+// The language of the build's forms (the language file's selector): French in Geneva, Jura and
 // Fribourg's French set, Italian in Ticino, German elsewhere.
 std::int16_t formLanguageOf(const QString& kanton, const QString& prefix) {
-  if (kanton == QLatin1String("GE")) return 2;
+  if (kanton == QLatin1String("GE") || kanton == QLatin1String("JU")) return 2;
   if (kanton == QLatin1String("FR")) return prefix == QLatin1String("FG") ? 1 : 2;
   if (kanton == QLatin1String("TI")) return 3;
   return 1;
@@ -208,7 +210,7 @@ int main(int argc, char* argv[]) {
     return fail(QStringLiteral("usage: gelayouts CANTON PROGRAM_DATA OUT_DIR [PREFIX]"));
   const QString kanton = arguments[1];
   std::unique_ptr<core::CantonLayer> layer = layerOf(kanton);
-  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU, FL, BS, ZH, SH, ZG, BL, OW, TI, BE, FR, UR)").arg(kanton));
+  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU, FL, BS, ZH, SH, ZG, BL, OW, TI, BE, FR, UR, JU)").arg(kanton));
   const QString formSet = arguments.size() == 5 ? arguments[4] : kanton;
   const QString prefix = formSet + QStringLiteral("15");
   const QString data = QDir(arguments[2]).absolutePath() + QLatin1Char('/');
