@@ -109,4 +109,18 @@ T& install(Install setter) {
   return kept;
 }
 
+// Records the federal groups the forms menu adds (with " hidden" and " start" as flagged) and the
+// pages the catalogue hands to the federal forms ("key|caption|takeover").
+class MenuFederalForms final : public core::FederalForms {
+ public:
+  QStringList groups;
+  QStringList pages;
+  void BuildFederalFormsMenu(const QString& code, std::int16_t&, std::int16_t hidden, std::int16_t start) override {
+    groups << code + (hidden != 0 ? QStringLiteral(" hidden") : QString()) + (start != 0 ? QStringLiteral(" start") : QString());
+  }
+  void DefineFederalPages(const QString& key, const QString& caption, std::int32_t, std::int16_t takeover) override {
+    pages << QStringLiteral("%1|%2|%3").arg(key, caption).arg(takeover);
+  }
+};
+
 }  // namespace canton_testing

@@ -25,20 +25,9 @@ namespace {
 
 using canton_testing::CaseFlags;
 using canton_testing::install;
+using canton_testing::MenuFederalForms;
 using canton_testing::RecordingFederalForms;
 using canton_testing::RecordingSchedules;
-
-class MenuFederalForms final : public core::FederalForms {
- public:
-  QStringList groups;
-  QStringList pages;
-  void BuildFederalFormsMenu(const QString& code, std::int16_t&, std::int16_t hidden, std::int16_t start) override {
-    groups << code + (hidden != 0 ? QStringLiteral(" hidden") : QString()) + (start != 0 ? QStringLiteral(" start") : QString());
-  }
-  void DefineFederalPages(const QString& key, const QString& caption, std::int32_t, std::int16_t takeover) override {
-    pages << QStringLiteral("%1|%2|%3").arg(key, caption).arg(takeover);
-  }
-};
 
 class TiCatalogue : public canton_testing::TicinoFixture {
  protected:
