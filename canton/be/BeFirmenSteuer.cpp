@@ -26,13 +26,6 @@ constexpr int kNameLaenge = 17;
 
 QString prozent(double faktor) { return verein::formatDezimal(faktor, 1, 3, true); }
 
-// A deduction in percent: at most 100, three decimals.
-Currency abzug(Currency wert) {
-  const Currency hundert = Currency::fromInt(100);
-  if (wert > hundert) wert = hundert;
-  return Currency::fromDouble(AufXStellenRunden(alsDouble(wert), 3));
-}
-
 // Rounded to cents, as the format "0.00" shows it.
 Currency rappen(Currency wert) { return core::amountOf(core::formatPattern(wert, u"0.00")); }
 
@@ -100,7 +93,7 @@ BeFirmenRechnung Kalk_Kap(const BeFirmenEingaben& ein, double s, double m, doubl
     const double satzGewinn = Steuersatz_Gewinn(vn[6]);
     e.mstrSatzGewinn = verein::formatDezimal(satzGewinn * 100, 1, 2);
     e.mstrSatzKapital = verein::formatDezimal(satzKapital * 1000, 2, 3);
-    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzug(vn[i]);
+    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzugProzent(vn[i]);
 
     Currency vr0 = rappen(Einfache_Steuer(vn[0], satzGewinn, {}, 100, alsDouble(vn[3])));
     const Currency vr1 = rappen(Einfache_Steuer(vn[1], kSatzBund, {}, 100, alsDouble(vn[4])));

@@ -23,13 +23,6 @@ constexpr double kUntereStufe = 100000.0;
 constexpr int kTageJahr = 365;
 constexpr int kMinimalsteuer = 100;
 
-// A deduction in percent: at most 100, three decimals.
-Currency abzug(Currency wert) {
-  const Currency hundert = Currency::fromInt(100);
-  if (wert > hundert) wert = hundert;
-  return Currency::fromDouble(AufXStellenRunden(alsDouble(wert), 3));
-}
-
 // Rounded to cents, as the format "0.00" shows it.
 Currency rappen(Currency wert) { return core::amountOf(core::formatPattern(wert, u"0.00")); }
 
@@ -72,7 +65,7 @@ BlFirmenRechnung Kalk_Kap(const BlFirmenEingaben& ein, double s, double, double 
   e.mstrSatzGewinn = verein::formatDezimal(Steuersatz_Gewinn(alsDouble(vn[6])) * 100, 1, 2);
   e.mstrSatzKapital = verein::formatDezimal(r * 1000, 1, 2);
   try {
-    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzug(vn[i]);
+    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzugProzent(vn[i]);
     if (vn[6] == Currency()) vn[6] = vn[0];
     const double p = Steuersatz_Gewinn(alsDouble(vn[6]));
 

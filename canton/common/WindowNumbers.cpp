@@ -1,5 +1,7 @@
 #include "canton/common/WindowNumbers.h"
 
+#include "canton/common/BerechnungFelder.h"
+
 #include "core/Error.h"
 #include "core/NumericValue.h"
 
@@ -15,6 +17,12 @@ double zahl(const QString& text) {
   } catch (const core::Error&) {
     return 0;
   }
+}
+
+core::Currency abzugProzent(core::Currency wert) {
+  const core::Currency hundert = core::Currency::fromInt(100);
+  if (wert > hundert) wert = hundert;
+  return core::Currency::fromDouble(AufXStellenRunden(alsDouble(wert), 3));
 }
 
 }  // namespace canton

@@ -13,5 +13,7 @@ double alsDouble(core::Currency amount);
 QString ohneApostroph(const QString& text);
 // A text's leading number, 0 for none.
 double zahl(const QString& text);
+// A deduction in percent: at most 100, three decimals.
+core::Currency abzugProzent(core::Currency wert);
 
 }  // namespace canton

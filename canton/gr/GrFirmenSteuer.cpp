@@ -36,13 +36,6 @@ Currency rund05(Currency betrag) {
 }
 QString prozent(double faktor) { return verein::formatDezimal(faktor, 1, 3, true); }
 
-// A deduction in percent: at most 100, three decimals.
-Currency abzug(Currency wert) {
-  const Currency hundert = Currency::fromInt(100);
-  if (wert > hundert) wert = hundert;
-  return Currency::fromDouble(AufXStellenRunden(alsDouble(wert), 3));
-}
-
 }  // namespace
 
 double Steuersatz_Kapital(double kapital, bool holding) {
@@ -75,7 +68,7 @@ FirmenRechnung Kalk_Kap(const FirmenEingaben& ein, double s, double g, double k,
   const bool box = ein.holding || ein.domizil;
   try {
     if (ein.holding && vn[3] == Currency()) vn[3] = Currency::fromInt(100);
-    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzug(vn[i]);
+    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzugProzent(vn[i]);
 
     const Currency vr0 = zweiStellen(Einfache_Steuer(vn[0], kSatzGewinn, {}, 0, alsDouble(vn[3])));
     const Currency vr1 = zweiStellen(Einfache_Steuer(vn[1], kSatzBund, {}, 0, alsDouble(vn[4])));

@@ -27,13 +27,6 @@ constexpr double kHoldingGrenze = 100000000;
 
 Currency rappen(Currency betrag) { return core::amountOf(core::formatPattern(betrag, u"0.00")); }
 
-// A deduction in percent: at most 100, three decimals.
-Currency abzug(Currency wert) {
-  const Currency hundert = Currency::fromInt(100);
-  if (wert > hundert) wert = hundert;
-  return Currency::fromDouble(AufXStellenRunden(alsDouble(wert), 3));
-}
-
 QString franken(Currency betrag) { return core::formatPattern(betrag, u"#,##0.00"); }
 
 // A tax at a multiplier, rounded to 0.05.
@@ -69,7 +62,7 @@ JuFirmenRechnung Kalk_Kap(const JuFirmenEingaben& ein, double s, double g, doubl
     g = 1;
   }
   try {
-    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzug(vn[i]);
+    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzugProzent(vn[i]);
     const float satzGewinn = kSatzGewinnProzent / 100.0f;
     const Currency vr0 =
         ein.holding ? Currency() : rappen(Einfache_Steuer(vn[0], static_cast<double>(satzGewinn), {}, 100, alsDouble(vn[3])));

@@ -29,13 +29,6 @@ constexpr int kNameLaenge = 17;
 const QChar kSep(0xFF);
 
 
-// A deduction in percent: at most 100, three decimals.
-Currency abzug(Currency wert) {
-  const Currency hundert = Currency::fromInt(100);
-  if (wert > hundert) wert = hundert;
-  return Currency::fromDouble(AufXStellenRunden(alsDouble(wert), 3));
-}
-
 // A share of the simple tax: rounded to 0.05, "" for 0.
 QString anteil(Currency steuer, double faktor) {
   std::int16_t stellen = 9;
@@ -74,7 +67,7 @@ LuFirmenRechnung Kalk_Kap(const LuFirmenEingaben& ein, double staat, double geme
   e.mstrSatzGewinn = verein::formatDezimal(satzGewinn * 100, 1, 2);
   e.mstrSatzKapital = verein::formatDezimal(satzKapital * 1000, 1, 2);
   try {
-    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzug(vn[i]);
+    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzugProzent(vn[i]);
     const Currency null;
     const Currency vr0 =
         ein.holding ? null : zweiStellen(Einfache_Steuer(vn[0], satzGewinn, Currency::fromDouble(grenzeGewinn), 100, alsDouble(vn[3])));

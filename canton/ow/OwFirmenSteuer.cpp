@@ -27,13 +27,6 @@ constexpr int kMinimalsteuer = 500;
 // An amount written "0.00": rounded to cents.
 Currency rappen(Currency betrag) { return core::amountOf(core::formatPattern(betrag, u"0.00")); }
 
-// A deduction in percent: at most 100, three decimals.
-Currency abzug(Currency wert) {
-  const Currency hundert = Currency::fromInt(100);
-  if (wert > hundert) wert = hundert;
-  return Currency::fromDouble(AufXStellenRunden(alsDouble(wert), 3));
-}
-
 }  // namespace
 
 OwFirmenRechnung Kalk_Kap(const OwFirmenEingaben& ein, double, double, double, double satzGewinn, Currency grenzeGewinn,
@@ -54,7 +47,7 @@ OwFirmenRechnung Kalk_Kap(const OwFirmenEingaben& ein, double, double, double, d
   // state tax; the federal deduction stays as typed.
   if (ein.holding && vn[3] == Currency()) vn[3] = Currency::fromInt(100);
   try {
-    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzug(vn[i]);
+    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzugProzent(vn[i]);
     const Currency vr0 = rappen(Einfache_Steuer(vn[0], satzGewinn, grenzeGewinn, 0, alsDouble(vn[3])));
     const Currency vr1 = rappen(Einfache_Steuer(vn[1], kSatzBund, {}, 0, alsDouble(vn[4])));
     // Only the capital tax is prorated by the days of liability.

@@ -30,13 +30,6 @@ constexpr int kNameLaenge = 17;
 Currency rappen(Currency betrag) { return core::amountOf(core::formatPattern(betrag, u"0.00")); }
 QString prozent(double faktor) { return verein::formatDezimal(faktor, 1, 3, true); }
 
-// A deduction in percent: at most 100, three decimals.
-Currency abzug(Currency wert) {
-  const Currency hundert = Currency::fromInt(100);
-  if (wert > hundert) wert = hundert;
-  return Currency::fromDouble(AufXStellenRunden(alsDouble(wert), 3));
-}
-
 }  // namespace
 
 double Steuersatz_Gewinn(Currency, Currency) { return kSatzGewinn; }
@@ -62,7 +55,7 @@ ShFirmenRechnung Kalk_Kap(const ShFirmenEingaben& ein, double s, double g, doubl
   e.mstrSatzGewinn = verein::formatDezimal(p * 100, 1, 2);
   e.mstrSatzKapital = verein::formatDezimal(k * 1000, 1, 2);
   try {
-    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzug(vn[i]);
+    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzugProzent(vn[i]);
     if (vn[6] == Currency()) vn[6] = vn[0];
 
     const Currency vr0 = rappen(Einfache_Steuer(vn[0], p, {}, 100, alsDouble(vn[3])));

@@ -29,13 +29,6 @@ constexpr int kNameLaenge = 17;
 Currency zweiStellen(const QString& text) { return core::amountOf(text); }
 QString prozent(double faktor) { return verein::formatDezimal(faktor, 1, 3, true); }
 
-// A deduction in percent: at most 100, three decimals.
-Currency abzug(Currency wert) {
-  const Currency hundert = Currency::fromInt(100);
-  if (wert > hundert) wert = hundert;
-  return Currency::fromDouble(AufXStellenRunden(alsDouble(wert), 3));
-}
-
 QString gekuerzt(const QString& name) { return name.size() > kNameLaenge ? name.left(kNameLaenge) + QStringLiteral("...") : name; }
 
 }  // namespace
@@ -70,7 +63,7 @@ SoFirmenRechnung Kalk_Kap(const SoFirmenEingaben& ein, double s, double g, doubl
   e.mstrSteuerfuss = QStringLiteral("104");
   e.mstrSatzKapital = verein::formatDezimal(k * 1000, 1, 2);
   try {
-    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzug(vn[i]);
+    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzugProzent(vn[i]);
     if (vn[6] == Currency()) vn[6] = vn[0];
 
     Currency gewinn;

@@ -32,13 +32,6 @@ constexpr int kNameLaenge = 17;
 // An amount written "0.00": rounded to cents.
 Currency rappen(Currency betrag) { return core::amountOf(core::formatPattern(betrag, u"0.00")); }
 
-// A deduction in percent: at most 100, three decimals.
-Currency abzug(Currency wert) {
-  const Currency hundert = Currency::fromInt(100);
-  if (wert > hundert) wert = hundert;
-  return Currency::fromDouble(AufXStellenRunden(alsDouble(wert), 3));
-}
-
 // A share of a tax: rounded to 0.05, at most nine whole places, blank for 0.
 QString anteil(Currency betrag) {
   std::int16_t stellen = 9;
@@ -73,7 +66,7 @@ TiFirmenRechnung Kalk_Kap(const TiFirmenEingaben& ein, double s, std::optional<d
   // A holding, domicile or administrative company has its whole profit deducted for the canton.
   if (ein.holding && vn[3] == Currency()) vn[3] = Currency::fromInt(100);
   try {
-    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzug(vn[i]);
+    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzugProzent(vn[i]);
     const Currency immobilien = std::max(vn[6], Currency());
     // The profit is taxed as it stands, the capital cut down to whole thousands and prorated.
     const Currency vr0 = rappen(Einfache_Steuer(vn[0], kSatzGewinn, {}, 0, alsDouble(vn[3])));

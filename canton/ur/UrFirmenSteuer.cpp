@@ -25,13 +25,6 @@ constexpr int kMinimalsteuer = 500;
 
 Currency rappen(Currency betrag) { return core::amountOf(core::formatPattern(betrag, u"0.00")); }
 
-// A deduction in percent: at most 100, three decimals.
-Currency abzug(Currency wert) {
-  const Currency hundert = Currency::fromInt(100);
-  if (wert > hundert) wert = hundert;
-  return Currency::fromDouble(AufXStellenRunden(alsDouble(wert), 3));
-}
-
 // Rounded to 0.05 and written with two decimals.
 Currency fuenfRappen(double betrag) { return core::amountOf(core::FNRUND(Currency::fromDouble(betrag))); }
 
@@ -58,7 +51,7 @@ UrFirmenRechnung Kalk_Kap(const UrFirmenEingaben& ein, double staat, double steu
   // tax unless a deduction is typed.
   if (ein.holding && vn[3] == Currency()) vn[3] = Currency::fromInt(100);
   try {
-    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzug(vn[i]);
+    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzugProzent(vn[i]);
     if (vn[6] == Currency()) vn[6] = vn[0];
     const Currency vr0 = rappen(Einfache_Steuer(vn[0], satzGewinn, {}, 100, alsDouble(vn[3])));
     const Currency vr1 = rappen(Einfache_Steuer(vn[1], kSatzBund, {}, 100, alsDouble(vn[4])));

@@ -27,13 +27,6 @@ constexpr int kNameLaenge = 17;
 
 QString prozent(double faktor) { return verein::formatDezimal(faktor, 1, 3, true); }
 
-// A deduction in percent: at most 100, three decimals.
-Currency abzug(Currency wert) {
-  const Currency hundert = Currency::fromInt(100);
-  if (wert > hundert) wert = hundert;
-  return Currency::fromDouble(AufXStellenRunden(alsDouble(wert), 3));
-}
-
 // Rounded to cents, as the format "0.00" shows it.
 Currency rappen(Currency wert) { return core::amountOf(core::formatPattern(wert, u"0.00")); }
 
@@ -83,7 +76,7 @@ ZgFirmenRechnung Kalk_Kap(const ZgFirmenEingaben& ein, double s, double m, doubl
   e.berechnet = true;
   e.mstrSatzKapital = verein::formatDezimal(r * 1000, 1, 2);
   try {
-    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzug(vn[i]);
+    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzugProzent(vn[i]);
     if (vn[6] == Currency()) vn[6] = vn[0];
     const double t = Steuersatz_Gewinn(vn[6], ein.art, ein.jahr);
     // The rate text of the print-out is the rate the profit tax is computed with.
