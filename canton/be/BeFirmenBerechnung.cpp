@@ -1,6 +1,7 @@
 #include "canton/be/BeFirmenBerechnung.h"
 
 #include "canton/be/BeFirmenSteuer.h"
+#include "canton/common/CompanyMunicipalities.h"
 #include "canton/common/WindowNumbers.h"
 #include "canton/common/frmBerechnung.h"
 #include "core/HandOver.h"
@@ -27,15 +28,8 @@ constexpr const char* kOhneSteuerfussGemeldet = "beOhneSteuerfussGemeldet";
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
 
-QString listCell(const frmBerechnung& w, int column) {
-  const int row = w.Cmbo->currentIndex();
-  if (row < 0) return {};
-  const QStandardItem* item = w.CmboModel->item(row, column);
-  return item ? item->text() : QString();
-}
-
 // No municipality chosen, or one without a municipal multiplier for the year.
-bool ohneSteuerfuss(const frmBerechnung& w) { return w.Cmbo->currentIndex() < 0 || listCell(w, 2).trimmed().isEmpty(); }
+bool ohneSteuerfuss(const frmBerechnung& w) { return w.Cmbo->currentIndex() < 0 || chosenMunicipalityCell(w, 2).trimmed().isEmpty(); }
 
 }  // namespace
 
@@ -84,10 +78,10 @@ bool BeFirmenBerechnung::Kalk(frmBerechnung& w) const {
   ein.holding = w.SSCheck1->isChecked();
   ein.zweiterStatus = w.SSCheck2->isChecked();
   ein.kanton = core::gProjekt().Kanton();
-  ein.gemeinde = listCell(w, 0);
-  ein.faktorKanton = listCell(w, 1);
-  ein.faktorGemeinde = listCell(w, 2);
-  ein.faktorKirche = listCell(w, 3);
+  ein.gemeinde = chosenMunicipalityCell(w, 0);
+  ein.faktorKanton = chosenMunicipalityCell(w, 1);
+  ein.faktorGemeinde = chosenMunicipalityCell(w, 2);
+  ein.faktorKirche = chosenMunicipalityCell(w, 3);
   ein.textStaatssteuer = text("Staatssteuer");
   ein.textGemeindesteuer = text("Gemeindesteuer");
   ein.textKirchensteuer = text("Kirchensteuer");

@@ -36,13 +36,6 @@ QString master(const char* column) {
   return core::gFelder().Contains(name) ? core::feldText(name) : QString();
 }
 
-QString listCell(const frmBerechnung& w, int column) {
-  const int row = w.Cmbo->currentIndex();
-  if (row < 0) return {};
-  const QStandardItem* item = w.CmboModel->item(row, column);
-  return item ? item->text() : QString();
-}
-
 }  // namespace
 
 void BlFirmenBerechnung::Einrichten(frmBerechnung& w) const {
@@ -96,8 +89,8 @@ bool BlFirmenBerechnung::Kalk(frmBerechnung& w) const {
   ein.holding = w.SSCheck1->isChecked();
   ein.domizil = w.SSCheck2->isChecked();
   ein.kanton = core::gProjekt().Kanton();
-  ein.satzErtrag = listCell(w, 1);
-  ein.satzKapital = listCell(w, 2);
+  ein.satzErtrag = chosenMunicipalityCell(w, 1);
+  ein.satzKapital = chosenMunicipalityCell(w, 2);
   ein.textKirchensteuer = text("Kirchensteuer");
 
   const BlFirmenRechnung rechnung = bl::Kalk(ein);

@@ -52,4 +52,11 @@ std::optional<double> FillCompanyMunicipalities(frmBerechnung& w, QStringView ka
   return liste->kantonSteuerfuss;
 }
 
+QString chosenMunicipalityCell(const frmBerechnung& w, int column) {
+  const int row = w.Cmbo->currentIndex();
+  if (row < 0) return {};
+  const QStandardItem* item = w.CmboModel->item(row, column);
+  return item ? item->text() : QString();
+}
+
 }  // namespace canton

@@ -18,4 +18,8 @@ class frmBerechnung;
 // The cantonal multiplier the loader found for the year, where it reads one.
 std::optional<double> FillCompanyMunicipalities(frmBerechnung& w, QStringView kanton, const QString& procedure);
 
+// The text of a column of the chosen row of the window's list; "" with no row chosen or no such
+// column.
+QString chosenMunicipalityCell(const frmBerechnung& w, int column);
+
 }  // namespace canton

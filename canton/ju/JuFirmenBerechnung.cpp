@@ -39,13 +39,6 @@ constexpr const char* kKantonSteuerfuss = "kantonSteuerfuss";
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
 
-QString listCell(const frmBerechnung& w, int column) {
-  const int row = w.Cmbo->currentIndex();
-  if (row < 0) return {};
-  const QStandardItem* item = w.CmboModel->item(row, column);
-  return item ? item->text() : QString();
-}
-
 QString master(const char* column) {
   const QString name = QLatin1String(column);
   return core::gFelder().Contains(name) ? core::feldText(name) : QString();
@@ -134,8 +127,8 @@ bool JuFirmenBerechnung::Kalk(frmBerechnung& w) const {
   ein.domizil = w.SSCheck2->isChecked();
   ein.kanton = core::gProjekt().Kanton();
   ein.steuerfussKanton = kantonSteuerfuss(w);
-  ein.steuerfussGemeinde = listCell(w, 1);
-  ein.gemeinde = listCell(w, 0);
+  ein.steuerfussGemeinde = chosenMunicipalityCell(w, 1);
+  ein.gemeinde = chosenMunicipalityCell(w, 0);
   ein.textStaatssteuer = text("Staatssteuer");
   ein.textGemeindesteuer = text("Gemeindesteuer");
   ein.textKirchensteuer = text("Kirchensteuer");

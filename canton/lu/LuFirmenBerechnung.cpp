@@ -1,5 +1,6 @@
 #include "canton/lu/LuFirmenBerechnung.h"
 
+#include "canton/common/CompanyMunicipalities.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/lu/LuFensterAufbau.h"
 #include "canton/lu/LuFirmenSteuer.h"
@@ -33,13 +34,6 @@ void store(const char* column, const QString& value) {
     felder.Item(key).Wert = core::Variant(value);
   else
     felder.Add(key, core::Variant(value));
-}
-
-QString listCell(const frmBerechnung& w, int column) {
-  const int row = w.Cmbo->currentIndex();
-  if (row < 0) return {};
-  const QStandardItem* item = w.CmboModel->item(row, column);
-  return item ? item->text() : QString();
 }
 
 QLineEdit* eingabe(const frmBerechnung& w, std::size_t i) {
@@ -92,10 +86,10 @@ bool LuFirmenBerechnung::Kalk(frmBerechnung& w) const {
   ein.tage = w.txt[0]->text();
   ein.holding = w.SSCheck1->isChecked();
   ein.kanton = core::gProjekt().Kanton();
-  ein.gemeinde = listCell(w, 0);
-  ein.fussKanton = listCell(w, 1);
-  ein.fussGemeinde = listCell(w, 2);
-  ein.fussKirche = listCell(w, 3);
+  ein.gemeinde = chosenMunicipalityCell(w, 0);
+  ein.fussKanton = chosenMunicipalityCell(w, 1);
+  ein.fussGemeinde = chosenMunicipalityCell(w, 2);
+  ein.fussKirche = chosenMunicipalityCell(w, 3);
   ein.textStaatssteuer = text("Staatssteuer");
   ein.textGemeindesteuer = text("Gemeindesteuer");
   ein.textKirchensteuer = text("Kirchensteuer");

@@ -1,5 +1,6 @@
 #include "canton/lu/LuKorporationBerechnung.h"
 
+#include "canton/common/CompanyMunicipalities.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/lu/LuFensterAufbau.h"
 #include "canton/lu/LuKorporationSteuer.h"
@@ -23,13 +24,6 @@ constexpr int kExclamation = 48;
 constexpr const char* kGemeldet = "kantonsfussGemeldet";
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
-
-QString listCell(const frmBerechnung& w, int column) {
-  const int row = w.Cmbo->currentIndex();
-  if (row < 0) return {};
-  const QStandardItem* item = w.CmboModel->item(row, column);
-  return item ? item->text() : QString();
-}
 
 }  // namespace
 
@@ -64,10 +58,10 @@ bool LuKorporationBerechnung::Kalk(frmBerechnung& w) const {
   for (QLabel* result : w.VR) result->setText(ohneApostroph(result->text()));
   ein.tage = w.txt[0]->text();
   ein.kanton = core::gProjekt().Kanton();
-  ein.gemeinde = listCell(w, 0);
-  ein.fussKanton = listCell(w, 1);
-  ein.fussGemeinde = listCell(w, 2);
-  ein.fussKirche = listCell(w, 3);
+  ein.gemeinde = chosenMunicipalityCell(w, 0);
+  ein.fussKanton = chosenMunicipalityCell(w, 1);
+  ein.fussGemeinde = chosenMunicipalityCell(w, 2);
+  ein.fussKirche = chosenMunicipalityCell(w, 3);
   ein.textStaatssteuer = text("Staatssteuer");
   ein.textGemeindesteuer = text("Gemeindesteuer");
   ein.textKirchensteuer = text("Kirchensteuer");

@@ -1,5 +1,6 @@
 #include "canton/sh/ShFirmenBerechnung.h"
 
+#include "canton/common/CompanyMunicipalities.h"
 #include "canton/common/RealEstateMinimumTaxWindow.h"
 #include "canton/common/VertreterAnzeigen.h"
 #include "canton/common/frmBerechnung.h"
@@ -24,13 +25,6 @@ namespace canton::sh {
 namespace {
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
-
-QString listCell(const frmBerechnung& w, int column) {
-  const int row = w.Cmbo->currentIndex();
-  if (row < 0) return {};
-  const QStandardItem* item = w.CmboModel->item(row, column);
-  return item ? item->text() : QString();
-}
 
 }  // namespace
 
@@ -67,8 +61,8 @@ bool ShFirmenBerechnung::Kalk(frmBerechnung& w) const {
   ein.kapitalgesellschaft = w.SSOption1->isChecked();
   ein.kanton = core::gProjekt().Kanton();
   ein.steuerfussKanton = mdblFussKanton_;
-  ein.gemeinde = listCell(w, 0);
-  ein.steuerfussGemeinde = listCell(w, 1);
+  ein.gemeinde = chosenMunicipalityCell(w, 0);
+  ein.steuerfussGemeinde = chosenMunicipalityCell(w, 1);
   ein.textStaatssteuer = text("Staatssteuer");
   ein.textGemeindesteuer = text("Gemeindesteuer");
 

@@ -1,5 +1,6 @@
 #include "canton/so/SoFirmenBerechnung.h"
 
+#include "canton/common/CompanyMunicipalities.h"
 #include "canton/common/VereinGemeindenLaden.h"
 #include "canton/common/VertreterAnzeigen.h"
 #include "canton/common/frmBerechnung.h"
@@ -38,12 +39,6 @@ const verein::GemeindenLader& soLader() {
   using Art = verein::LaderSpalte::Art;
   static const verein::GemeindenLader lader{QString(), verein::KantonZiel::Keines, {{Art::Typ, 8, 0, {}}, {Art::Typ, 20, 0, {}}}};
   return lader;
-}
-
-QString listCell(const frmBerechnung& w, int column) {
-  const int row = w.Cmbo->currentIndex();
-  if (row < 0) return {};
-  return w.CmboModel->item(row, column) ? w.CmboModel->item(row, column)->text() : QString();
 }
 
 }  // namespace
@@ -116,9 +111,9 @@ bool SoFirmenBerechnung::Kalk(frmBerechnung& w) const {
   ein.tage = w.txt[0]->text();
   ein.statusGesellschaft = w.SSCheck1->isChecked();
   ein.kanton = core::gProjekt().Kanton();
-  ein.gemeinde = listCell(w, 0);
-  ein.steuerfussOrdentlich = listCell(w, 1);
-  ein.steuerfussHolding = listCell(w, 2);
+  ein.gemeinde = chosenMunicipalityCell(w, 0);
+  ein.steuerfussOrdentlich = chosenMunicipalityCell(w, 1);
+  ein.steuerfussHolding = chosenMunicipalityCell(w, 2);
   ein.textStaatssteuer = text("Staatssteuer");
   ein.textGemeindesteuer = text("Gemeindesteuer");
 

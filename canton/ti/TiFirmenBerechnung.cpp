@@ -29,15 +29,8 @@ constexpr const char* kGemeldet = "tiOhneSteuerfussGemeldet";
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
 
-QString listCell(const frmBerechnung& w, int column) {
-  const int row = w.Cmbo->currentIndex();
-  if (row < 0) return {};
-  const QStandardItem* item = w.CmboModel->item(row, column);
-  return item ? item->text() : QString();
-}
-
 void ohneSteuerfussMelden(frmBerechnung& w) {
-  const QString gemeinde = listCell(w, 0);
+  const QString gemeinde = chosenMunicipalityCell(w, 0);
   const QVariant gemeldet = w.property(kGemeldet);
   if (gemeldet.isValid() && gemeldet.toString() == gemeinde) return;
   w.setProperty(kGemeldet, gemeinde);
@@ -93,8 +86,8 @@ bool TiFirmenBerechnung::Kalk(frmBerechnung& w) const {
   ein.tage = w.txt[0]->text();
   ein.holding = w.SSCheck1->isChecked();
   ein.kanton = core::gProjekt().Kanton();
-  ein.gemeinde = listCell(w, 0);
-  ein.steuerfussGemeinde = listCell(w, 1);
+  ein.gemeinde = chosenMunicipalityCell(w, 0);
+  ein.steuerfussGemeinde = chosenMunicipalityCell(w, 1);
   ein.textStaatssteuer = text("Staatssteuer");
   ein.textGemeindesteuer = text("Gemeindesteuer");
   ein.textKirchensteuer = text("Kirchensteuer");

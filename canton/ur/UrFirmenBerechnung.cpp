@@ -1,5 +1,6 @@
 #include "canton/ur/UrFirmenBerechnung.h"
 
+#include "canton/common/CompanyMunicipalities.h"
 #include "canton/common/ComputationPrintout.h"
 #include "canton/common/VereinGemeindenLaden.h"
 #include "canton/common/VertreterAnzeigen.h"
@@ -46,13 +47,6 @@ const verein::GemeindenLader& urLader() {
   static const verein::GemeindenLader lader{
       QString(), verein::KantonZiel::Keines, {{Art::Typ, 10, 0, {}}, {Art::Typ, 11, 0, {}}, {Art::Leer, 0, 0, {}}}};
   return lader;
-}
-
-QString listCell(const frmBerechnung& w, int column) {
-  const int row = w.Cmbo->currentIndex();
-  if (row < 0) return {};
-  const QStandardItem* item = w.CmboModel->item(row, column);
-  return item ? item->text() : QString();
 }
 
 std::array<QLineEdit*, kUrEingaben> eingaben(const frmBerechnung& w) {
@@ -195,8 +189,8 @@ bool UrFirmenBerechnung::Kalk(frmBerechnung& w) const {
   ein.tage = w.txt[0]->text();
   ein.holding = w.SSCheck1->isChecked();
   ein.kanton = core::gProjekt().Kanton();
-  ein.steuerfussErtrag = listCell(w, 1);
-  ein.steuerfussKapital = listCell(w, 2);
+  ein.steuerfussErtrag = chosenMunicipalityCell(w, 1);
+  ein.steuerfussKapital = chosenMunicipalityCell(w, 2);
   ein.textStaatssteuer = text("Staatssteuer");
 
   const UrFirmenRechnung rechnung = ur::Kalk(ein);

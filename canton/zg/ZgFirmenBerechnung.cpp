@@ -39,13 +39,6 @@ QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key
 
 QString optionName(int index) { return QStringLiteral("SSOption1_%1").arg(index); }
 
-QString listCell(const frmBerechnung& w, int column) {
-  const int row = w.Cmbo->currentIndex();
-  if (row < 0) return {};
-  const QStandardItem* item = w.CmboModel->item(row, column);
-  return item ? item->text() : QString();
-}
-
 int chosenOption(const frmBerechnung& w) {
   for (int i = 0; i < kOptions; ++i)
     if (QRadioButton* option = gesellschaftsOption(w, i); option && option->isChecked()) return i;
@@ -139,10 +132,10 @@ bool ZgFirmenBerechnung::Kalk(frmBerechnung& w) const {
   ein.art = static_cast<Gesellschaft>(chosenOption(w));
   ein.kanton = core::gProjekt().Kanton();
   ein.jahr = core::gProjekt().Year();
-  ein.gemeinde = listCell(w, 0);
-  ein.steuerfussKanton = listCell(w, 1);
-  ein.steuerfussGemeinde = listCell(w, 2);
-  ein.steuerfussKirche = listCell(w, 3);
+  ein.gemeinde = chosenMunicipalityCell(w, 0);
+  ein.steuerfussKanton = chosenMunicipalityCell(w, 1);
+  ein.steuerfussGemeinde = chosenMunicipalityCell(w, 2);
+  ein.steuerfussKirche = chosenMunicipalityCell(w, 3);
   ein.textStaatssteuer = text("Staatssteuer");
   ein.textGemeindesteuer = text("Gemeindesteuer");
   ein.textKirchensteuer = text("Kirchensteuer");

@@ -1,5 +1,6 @@
 #include "canton/zh/ZhFirmenBerechnung.h"
 
+#include "canton/common/CompanyMunicipalities.h"
 #include "canton/common/VertreterAnzeigen.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/zh/ZhFirmenSteuer.h"
@@ -32,13 +33,6 @@ constexpr const char* kVN8 = "VN8";
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
 QString ohneApostroph(const QString& shown) { return QString(shown).remove(QLatin1Char('\'')); }
 QString master(const char* column) { return core::feldTextIn(core::gFelder(), QString::fromLatin1(column)).trimmed(); }
-
-QString listCell(const frmBerechnung& w, int column) {
-  const int row = w.Cmbo->currentIndex();
-  if (row < 0) return {};
-  const QStandardItem* item = w.CmboModel->item(row, column);
-  return item ? item->text() : QString();
-}
 
 // The boxes by the computation's index: the frame's eight and the canton's advance payments.
 std::array<QLineEdit*, kZhEingaben> eingaben(const frmBerechnung& w) {
@@ -166,10 +160,10 @@ bool ZhFirmenBerechnung::Kalk(frmBerechnung& w) const {
   ein.tage = w.txt[0]->text();
   ein.holding = w.SSCheck1->isChecked();
   ein.kanton = core::gProjekt().Kanton();
-  ein.gemeinde = listCell(w, 0);
-  ein.fussKanton = listCell(w, 1);
-  ein.fussGemeinde = listCell(w, 2);
-  ein.fussKirche = listCell(w, 3);
+  ein.gemeinde = chosenMunicipalityCell(w, 0);
+  ein.fussKanton = chosenMunicipalityCell(w, 1);
+  ein.fussGemeinde = chosenMunicipalityCell(w, 2);
+  ein.fussKirche = chosenMunicipalityCell(w, 3);
   ein.textStaatssteuer = text("Staatssteuer");
   ein.textGemeindesteuer = text("Gemeindesteuer");
   ein.textKirchensteuer = text("Kirchensteuer");
