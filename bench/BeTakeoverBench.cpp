@@ -2,10 +2,6 @@
 // ticked, beside the same rows written with plain bound SQL.
 #include "bench/TakeoverBench.h"
 #include "canton/be/BeCantonLayer.h"
-#include "core/CantonLayer.h"
-#include "shell/MenuModel.h"
-
-#include <memory>
 
 namespace {
 
@@ -25,13 +21,7 @@ const bench::TakeoverCanton& bern() {
       .name = QStringLiteral("Gürbenau Metallbau AG"),
       .firstName = QStringLiteral("Stahl- und Metallbau"),
       .shortName = QStringLiteral("Gürbenau"),
-      .registerForms =
-          [] {
-            core::setCantonLayer(std::make_unique<canton::be::BeCantonLayer>());
-            for (const canton::FormsMenuRow& row : canton::be::beMenuRows())
-              if (row.kind == shell::kCommand || row.kind == shell::kSubCommand)
-                core::cantonLayer().MakeTaxForms(row.key, row.caption, 0);
-          },
+      .registerForms = bench::registerMenuForms<canton::be::BeCantonLayer>(canton::be::beMenuRows),
   };
   return canton;
 }

@@ -2,10 +2,6 @@
 // carry-over window ticked, beside the same rows written with plain bound SQL.
 #include "bench/TakeoverBench.h"
 #include "canton/bl/BlCantonLayer.h"
-#include "core/CantonLayer.h"
-#include "shell/MenuModel.h"
-
-#include <memory>
 
 namespace {
 
@@ -29,13 +25,7 @@ const bench::TakeoverCanton& baselLand() {
       // Basel-Landschaft rules empty.
       .schedules = {QStringLiteral("E20E2AVA015"), QStringLiteral("E40E4AVA004"), QStringLiteral("E40E4AVA015")},
       .scheduleRow = QStringLiteral("Posten %1\t%2\t%2\t\t%2\t"),
-      .registerForms =
-          [] {
-            core::setCantonLayer(std::make_unique<canton::bl::BlCantonLayer>());
-            for (const canton::FormsMenuRow& row : canton::bl::blMenuRows())
-              if (row.kind == shell::kCommand || row.kind == shell::kSubCommand)
-                core::cantonLayer().MakeTaxForms(row.key, row.caption, 0);
-          },
+      .registerForms = bench::registerMenuForms<canton::bl::BlCantonLayer>(canton::bl::blMenuRows),
   };
   return canton;
 }

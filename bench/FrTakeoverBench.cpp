@@ -2,10 +2,6 @@
 // window ticked, beside the same rows written with plain bound SQL.
 #include "bench/TakeoverBench.h"
 #include "canton/fr/FrCantonLayer.h"
-#include "core/CantonLayer.h"
-#include "shell/MenuModel.h"
-
-#include <memory>
 
 namespace {
 
@@ -29,13 +25,7 @@ const bench::TakeoverCanton& fribourg() {
       .schedules = {QStringLiteral("WJAWJAVA005"), QStringLiteral("WJAWJAVA033"), QStringLiteral("WJAWJAVA075"),
                     QStringLiteral("WJAWJAVA107")},
       .scheduleRow = QStringLiteral("Titre %1\t%2\t%2\t%2\tCH%1\tCHF\t"),
-      .registerForms =
-          [] {
-            core::setCantonLayer(std::make_unique<canton::fr::FrCantonLayer>());
-            for (const canton::FormsMenuRow& row : canton::fr::frMenuRows())
-              if (row.kind == shell::kCommand || row.kind == shell::kSubCommand)
-                core::cantonLayer().MakeTaxForms(row.key, row.caption, 0);
-          },
+      .registerForms = bench::registerMenuForms<canton::fr::FrCantonLayer>(canton::fr::frMenuRows),
   };
   return canton;
 }

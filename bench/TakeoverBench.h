@@ -4,14 +4,30 @@
 // index and written with plain bound SQL in one transaction. Each canton build describes its
 // company, its catalogue and the schedules its steps carry.
 
+#include "canton/common/FormsMenuRows.h"
+#include "core/CantonLayer.h"
+#include "shell/MenuModel.h"
+
 #include <QString>
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace bench {
+
+// Installs the build's layer `Layer` and registers the pages of its menu rows, as the menu
+// build does: the value of a TakeoverCanton's `registerForms`.
+template <class Layer>
+std::function<void()> registerMenuForms(std::vector<canton::FormsMenuRow> (*menuRows)()) {
+  return [menuRows] {
+    core::setCantonLayer(std::make_unique<Layer>());
+    for (const canton::FormsMenuRow& row : menuRows())
+      if (row.kind == shell::kCommand || row.kind == shell::kSubCommand) core::cantonLayer().MakeTaxForms(row.key, row.caption, 0);
+  };
+}
 
 struct TakeoverCanton {
   QString kanton{};

@@ -2,10 +2,6 @@
 // ticked, beside the same rows written with plain bound SQL.
 #include "bench/TakeoverBench.h"
 #include "canton/ti/TiCantonLayer.h"
-#include "core/CantonLayer.h"
-#include "shell/MenuModel.h"
-
-#include <memory>
 
 namespace {
 
@@ -29,13 +25,7 @@ const bench::TakeoverCanton& ticino() {
       // whose amounts the Ticino rules empty.
       .schedules = {QStringLiteral("WJVWJAVA001"), QStringLiteral("WJVWJBVA002"), QStringLiteral("B00B2BVA006")},
       .scheduleRow = QStringLiteral("Posizione %1\t%2\t%2\t%2\t%2\t"),
-      .registerForms =
-          [] {
-            core::setCantonLayer(std::make_unique<canton::ti::TiCantonLayer>());
-            for (const canton::FormsMenuRow& row : canton::ti::tiMenuRows())
-              if (row.kind == shell::kCommand || row.kind == shell::kSubCommand)
-                core::cantonLayer().MakeTaxForms(row.key, row.caption, 0);
-          },
+      .registerForms = bench::registerMenuForms<canton::ti::TiCantonLayer>(canton::ti::tiMenuRows),
   };
   return canton;
 }

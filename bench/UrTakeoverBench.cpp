@@ -2,10 +2,6 @@
 // ticked, beside the same rows written with plain bound SQL.
 #include "bench/TakeoverBench.h"
 #include "canton/ur/UrCantonLayer.h"
-#include "core/CantonLayer.h"
-#include "shell/MenuModel.h"
-
-#include <memory>
 
 namespace {
 
@@ -25,13 +21,7 @@ const bench::TakeoverCanton& uri() {
       .name = QStringLiteral("Schächenried Holzwerk AG"),
       .firstName = QStringLiteral("Sägerei und Holzhandel"),
       .shortName = QStringLiteral("Schächenried"),
-      .registerForms =
-          [] {
-            core::setCantonLayer(std::make_unique<canton::ur::UrCantonLayer>());
-            for (const canton::FormsMenuRow& row : canton::ur::urMenuRows())
-              if (row.kind == shell::kCommand || row.kind == shell::kSubCommand)
-                core::cantonLayer().MakeTaxForms(row.key, row.caption, 0);
-          },
+      .registerForms = bench::registerMenuForms<canton::ur::UrCantonLayer>(canton::ur::urMenuRows),
   };
   return canton;
 }
