@@ -1,0 +1,1 @@
+// Compiled only to give the shared precompiled header of its kind a target of its own.
