@@ -1,5 +1,5 @@
 // The Jura calculation dispatcher: the form routine of each Jura form code, the main return's
-// for "GH", and the federal calculation for every other code (form 119 among them). The
+// for "GH", and the federal calculation for every other code. The
 // default dispatcher shows a routine's error and refreshes and redraws the open page.
 // Stand-ins: the routines compute nothing yet; the main return's hand-over record, which the
 // tax window reads, is the one stored with the return.
@@ -21,7 +21,7 @@ const QHash<QString, Routine>& routines() {
       {"IN", &JuCantonLayer::KalkIN},            {"AC", &JuCantonLayer::KalkAC}, {"DD", &JuCantonLayer::KalkDD},
       {"BR", &JuCantonLayer::KalkBR},            {"FN", &JuCantonLayer::KalkFN}, {"PA", &JuCantonLayer::KalkPA},
       {"P2", &JuCantonLayer::KalkP2},            {"RR", &JuCantonLayer::KalkRR}, {"RL", &JuCantonLayer::KalkRL},
-      {"LR", &JuCantonLayer::KalkLR},            {"AA", &JuCantonLayer::KalkAA},
+      {"LR", &JuCantonLayer::KalkLR},            {"AA", &JuCantonLayer::KalkAA}, {"AB", &JuCantonLayer::KalkAB},
   };
   return table;
 }
@@ -54,5 +54,6 @@ void JuCantonLayer::KalkRR() {}
 void JuCantonLayer::KalkRL() {}
 void JuCantonLayer::KalkLR() {}
 void JuCantonLayer::KalkAA() {}
+void JuCantonLayer::KalkAB() {}
 
 }  // namespace canton::ju

@@ -54,6 +54,7 @@ class JuCantonLayer : public core::CantonLayer {
   virtual void KalkRL();
   virtual void KalkLR();
   virtual void KalkAA();
+  virtual void KalkAB();
 
   // The hand-over records of the Jura forms (JuHandOver.cpp); the main return and the federal
   // forms go to the federal writer.

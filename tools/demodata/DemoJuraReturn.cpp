@@ -33,7 +33,7 @@ std::optional<QString> writeJuDemoReturnPages(const QString& dataFolder, const s
     return saveDemoFormsAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
                                          dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName), kVorbourgReturn,
                                          QStringLiteral("JU"), 2, true,
-                                         {{"AAA", "AA", "A"}, {"CAA", "CA", "AB"}, {"GHS", "GH", "ABCD"}});
+                                         {{"AAA", "AA", "A"}, {"CAA", "CA", "AB"}, {"ABA", "AB", "AB"}, {"GHS", "GH", "ABCD"}});
   });
 }
 

@@ -21,8 +21,8 @@ inline constexpr std::int32_t kVorbourgReturn = 43;
 QString juSeededMainRecord();
 
 // The Jura form-data database of the demo data folder ("JU/JU15J.MDB" in the folder) with the
-// seeded pages of Vorbourg Horlogerie SA's return (the main return, the depreciation table and
-// form 117), checked against the Jura catalogue first, written through the value store
+// seeded pages of Vorbourg Horlogerie SA's return (the main return, the depreciation table,
+// form 117 and form 119), checked against the Jura catalogue first, written through the value store
 // with that layer, and then saved as leaving the pages in the program saves them. The main
 // return's hand-over record, which the tax window reads, is a seed too (kJuSeededMainRecord)
 // until the main return computes it; the failure, if any.
