@@ -34,8 +34,10 @@ class JuCantonLayer : public core::CantonLayer {
   void KantonLesen(const QString& formKey, const QString& pages) override;
   void LesenHauptformular() override;
 
-  // The form routine of the two-letter code; any other code goes to the federal calculation
-  // (JuCalculation.cpp).
+  // Runs the form routine of the code (empty: the open page's); a routine's error is shown and
+  // the open page refreshed also when the caller asked for no redraw (JuCalculation.cpp).
+  void KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) override;
+  // The form routine of the two-letter code; any other code goes to the federal calculation.
   void KalkForm(const QString& formCode) override;
   void KalkHauptformular() override;
   virtual void KalkGA();
@@ -54,6 +56,10 @@ class JuCantonLayer : public core::CantonLayer {
   virtual void KalkRL();
   virtual void KalkLR();
   virtual void KalkAA();
+  virtual void KalkAB();
+
+  // Carries last year's Jura forms into the new return (JuTakeover.cpp).
+  bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) override;
 
   // The hand-over records of the Jura forms (JuHandOver.cpp); the main return and the federal
   // forms go to the federal writer.
@@ -64,6 +70,9 @@ class JuCantonLayer : public core::CantonLayer {
   void AufstellungKopfzeile(core::ReportTexts& report) override;
 
  private:
+  // The main return's second profit (B.VR7), kept beside the shared one (B.VR6).
+  QString gSecondProfit;
+
   void UebergabeFormAB();
   void UebergabeFormCA();
   void UebergabeFormGA();

@@ -709,10 +709,7 @@ inline const BuildRow kBuilds[] = {
      .firmenBerechnung = makeBerechnung<canton::ur::UrFirmenBerechnung>,
      .carriedType = 197,
      .screenshotPages = {"GHS GHB"}},
-    // French forms; PDF417 off and no canton barcode. The declarations and forms compute, and
-    // last year's return carries over, with "JU calculations of the declarations and forms
-    // 112–129B, and the previous-year takeover"; until then the main return's hand-over record,
-    // which the tax window reads, is the demo's seeded one.
+    // French forms; PDF417 off and no canton barcode.
     {.kanton = "JU",
      .layer = makeLayer<canton::ju::JuCantonLayer>,
      .identity = canton::ju::juraIdentity,
@@ -722,12 +719,14 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHD", "GCA", "GCD", "GAA", "GAD", "HJA", "F6B", "CAB", "ABB", "INA", "ACB", "DDB", "BRB", "FNB",
                    "PAB", "P2A", "RLB", "LRA", "AAA", "BLA", "LAA", "VSA", "ZIA"},
      .captionPages = {"GHB", "GHC"},
-     .mainReturnComputes = false,
+     // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
+     // for no redraw.
+     .errorsReachTheCaller = false,
      .tablePages = false,
      .definitionsFile = "JU/JU15J1.xml",
      .pagesAtLeast = 60,
-     .stored = {"GHS GHB", "N050", "180'000.00"},
-     .masterData = {"GHS GHA", "A006", "CH-670.3.043.043-3"},
+     .stored = {"GHS GHB", "N000", "168'000.00"},
+     .masterData = {"GHS GHA", "A000", "CH-670.3.043.043-3"},
      .typed = {"GHS GHB", "N002", "4321", "4'321.00"},
      .firmenBerechnung = makeBerechnung<canton::ju::JuFirmenBerechnung>,
      .handOverPages = "",

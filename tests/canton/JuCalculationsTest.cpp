@@ -1,0 +1,396 @@
+// The Jura form routines on their arrays with inputs of the test: the declaration of capital
+// companies with its dates, loss carry-forward, form 117's share and record; the declarations
+// of corporations and associations with their allowances; the supplementary forms' totals and
+// percentages; and the dispatcher through the layer.
+#include "canton/ju/JuDeclarations.h"
+#include "canton/ju/JuForms.h"
+#include "canton/ju/JuMainReturn.h"
+#include "tests/canton/JuraFixture.h"
+#include "tests/canton/Recorders.h"
+
+#include "core/Error.h"
+#include "core/CantonServices.h"
+#include "core/Globals.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+
+#include <QHash>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kA = 0;
+constexpr int kB = 1;
+constexpr int kC = 2;
+constexpr int kD = 3;
+const QChar kSep(0xFF);
+
+class JuForms : public canton_testing::JuraFixture {
+ protected:
+  void SetUp() override {
+    JuraFixture::SetUp();
+    in.year = 2015;
+    in.municipality = QStringLiteral("Vorbourg-les-Prés");
+    in.master = [this](const QString& column) { return master.value(column); };
+    in.item = [this](const QString& group, int page, int n) {
+      return records.value(group + QString::number(page)).split(kSep).value(n - 1);
+    };
+    in.address = [](int line) { return QStringLiteral("Ligne %1").arg(line); };
+    in.mainForm = &main;
+    arrays = core::valueStore().pages;
+    arrays.clear();
+    main = arrays;
+  }
+  void form(const char* group, const char* code) {
+    in.group = QLatin1String(group);
+    in.formCode = QLatin1String(code);
+  }
+  // Every hidden value of the pages "1", as a new form reads.
+  void allLinked(core::ValueArrays& v) {
+    for (int page = kA; page <= kD; ++page)
+      for (int i = 0; i <= 150; ++i) v.VD(page, i) = QStringLiteral("1");
+  }
+  canton::ju::JuMainReturnResult mainReturn() {
+    form("GHS", "GH");
+    return canton::ju::KalkHauptformularOn(main, in);
+  }
+
+  canton::SheetInputs in;
+  QHash<QString, QString> master;
+  QHash<QString, QString> records;
+  core::ValueArrays arrays = core::ValueStore().pages;
+  core::ValueArrays main = core::ValueStore().pages;
+};
+
+TEST_F(JuForms, TheMainReturnsHeaderDatesAndRecord) {
+  master = {{"RegisterNr", "CH-670"}, {"BeginnGJahr", "01.01.2014"}, {"EndeGJahr", "31.12.2014"},
+            {"VerName", " Fiduciaire "}, {"VerAdresse", "Rue 1"}, {"VerPLZ", ""}, {"VerOrt", "Delémont"},
+            {"VerEmail", "a@b"}, {"VerTel", " 032 "}};
+  main.VD(kA, 1) = QStringLiteral("1");
+  main.VN(kB, 50) = QStringLiteral(" 180000 ");
+  main.VN(kB, 52) = QStringLiteral("170000");
+  main.VN(kB, 54) = QStringLiteral("12.5");
+  main.VN(kC, 17) = QStringLiteral("500000");
+  main.VA(kD, 22) = QStringLiteral("Vorbourg");
+  main.VA(kD, 23) = QStringLiteral("3.4.15");
+  main.VA(kD, 24) = QStringLiteral("pas une date");
+  main.VA(kC, 0) = QStringLiteral("30.06.2014");
+  const canton::ju::JuMainReturnResult result = mainReturn();
+  EXPECT_EQ(main.VA(kA, 0), QStringLiteral("CH-670"));
+  EXPECT_EQ(main.VA(kA, 1), QStringLiteral("Ligne 0"));
+  EXPECT_EQ(main.VA(kA, 5), QStringLiteral("Ligne 4"));
+  EXPECT_EQ(main.VA(kA, 36), QStringLiteral("Vorbourg-les-Prés"));
+  EXPECT_EQ(main.VA(kA, 21), QStringLiteral("Fiduciaire Rue 1 Delémont a@b"));
+  EXPECT_EQ(main.VA(kA, 20), QStringLiteral("032"));
+  EXPECT_EQ(main.VA(kA, 13), QStringLiteral("01.01.2014"));
+  EXPECT_EQ(main.VA(kB, 0), QStringLiteral("31.12.2014"));
+  EXPECT_EQ(main.VA(kC, 0), QStringLiteral("30.06.2014"));
+  EXPECT_EQ(main.VA(kD, 23), QStringLiteral("03.04.2015"));
+  EXPECT_EQ(main.VA(kD, 24), QString());
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  EXPECT_EQ(result.place, QStringLiteral("Vorbourg"));
+  EXPECT_EQ(result.record, QStringList({"", "12.5", "", "180000", "180000", "170000", "500000", ""}).join(kSep));
+}
+
+// Losses −1000, 300, 500 and 400 of the first column: the losses, an offset of 300 + 500 + 200
+// and no loss left open; a second column on its own.
+TEST_F(JuForms, TheLossCarryForwardOfPageC) {
+  allLinked(main);
+  // The second column's years do not follow the first's.
+  for (int i = 45; i <= 51; ++i) main.VD(kC, i) = QStringLiteral("0");
+  for (const auto& [i, v] : {std::pair{38, "-1000"}, {39, "300"}, {40, "500"}, {41, "400"}, {45, "-700"}, {46, "200"}})
+    main.VN(kC, i) = QLatin1String(v);
+  mainReturn();
+  EXPECT_EQ(main.VR(kC, 4), QStringLiteral("-1000"));
+  EXPECT_EQ(main.VN(kC, 52), QStringLiteral("1000"));
+  EXPECT_EQ(main.VR(kC, 6), QString());
+  EXPECT_EQ(main.VR(kC, 5), QStringLiteral("-700"));
+  EXPECT_EQ(main.VN(kC, 53), QStringLiteral("200"));
+  EXPECT_EQ(main.VR(kC, 7), QStringLiteral("-500"));
+  // The open loss reaches page B while linked.
+  EXPECT_EQ(main.VN(kB, 51), QStringLiteral("-500"));
+}
+
+// Form 117's percentage applied to the capital total of the previous run, rounded half away
+// from zero; without the form the total itself.
+TEST_F(JuForms, FormOneHundredSeventeensShareOfTheCapital) {
+  main.VD(kC, 1) = QStringLiteral("1");
+  main.VR(kC, 0) = QStringLiteral("1001");
+  records[QStringLiteral("CAA0")] = QStringLiteral("50.000") + kSep;
+  mainReturn();
+  EXPECT_EQ(main.VN(kC, 17), QStringLiteral("501"));
+  records.clear();
+  main.VR(kC, 0) = QStringLiteral("1001");
+  mainReturn();
+  EXPECT_EQ(main.VN(kC, 17), QStringLiteral("1001"));
+}
+
+// Page B's totals: the depreciation table's total, the balance of page D, the loss still open
+// and the profit into the two taxable amounts.
+TEST_F(JuForms, TheProfitOfPageB) {
+  allLinked(main);
+  for (const int i : {17, 19, 21, 22, 43, 48}) main.VD(kB, i) = QStringLiteral("0");
+  main.VN(kB, 0) = QStringLiteral("100000");
+  main.VN(kB, 2) = QStringLiteral("0.5");
+  main.VN(kD, 24) = QStringLiteral("9000");
+  main.VN(kD, 25) = QStringLiteral("1000");
+  records[QStringLiteral("AAA0")] = QStringLiteral("12000") + kSep;
+  mainReturn();
+  EXPECT_EQ(main.VN(kD, 30), QStringLiteral("8000"));
+  EXPECT_EQ(main.VN(kB, 1), QStringLiteral("12000"));
+  EXPECT_EQ(main.VN(kB, 3), QStringLiteral("8000"));
+  EXPECT_EQ(main.VR(kB, 0), QStringLiteral("120001"));
+  EXPECT_EQ(main.VN(kB, 56), QStringLiteral("120001"));
+  EXPECT_EQ(main.VR(kB, 6), QStringLiteral("120001"));
+  EXPECT_EQ(main.VN(kB, 50), QStringLiteral("120001"));
+  EXPECT_EQ(main.VN(kB, 53), QString());
+  // Page D: a negative balance goes to the loss field as its magnitude.
+  main.VN(kD, 25) = QStringLiteral("10000");
+  mainReturn();
+  EXPECT_EQ(main.VN(kD, 30), QString());
+  EXPECT_EQ(main.VN(kD, 31), QStringLiteral("1000"));
+}
+
+TEST_F(JuForms, TheCorporationsAllowancesAndYield) {
+  form("GCS", "GC");
+  struct Case {
+    const char* profit;  // B.VN0 as the only profit
+    const char* taxable;
+  };
+  for (const Case& c : {Case{"25000", "5000"}, Case{"15000", ""}}) {
+    arrays.clear();
+    arrays.VN(kB, 0) = QLatin1String(c.profit);
+    EXPECT_EQ(canton::ju::KalkGCOn(arrays, in), QString());
+    EXPECT_EQ(arrays.VR(kB, 6), QLatin1String(c.profit));
+    EXPECT_EQ(arrays.VR(kB, 7), QLatin1String(c.taxable)) << c.profit;
+    EXPECT_EQ(arrays.VA(kB, 0), QStringLiteral("31.12.2014"));
+  }
+  arrays.clear();
+  arrays.VN(kC, 0) = QStringLiteral("123456");
+  arrays.VD(kD, 3) = QStringLiteral("1");
+  arrays.VD(kD, 4) = QStringLiteral("1");
+  arrays.VN(kD, 9) = QStringLiteral("12000");
+  arrays.VA(kD, 2) = QStringLiteral("Porrentruy");
+  EXPECT_EQ(canton::ju::KalkGCOn(arrays, in), QStringLiteral("Porrentruy"));
+  EXPECT_EQ(arrays.VR(kC, 2), QStringLiteral("73456"));
+  EXPECT_EQ(arrays.VN(kD, 12), QStringLiteral("1234"));
+  EXPECT_EQ(arrays.VN(kD, 13), QStringLiteral("9"));
+  // A typed yield stays while unlinked; an empty capital share empties it while linked.
+  arrays.VD(kD, 4) = QStringLiteral("0");
+  arrays.VN(kD, 13) = QStringLiteral("7");
+  canton::ju::KalkGCOn(arrays, in);
+  EXPECT_EQ(arrays.VN(kD, 13), QStringLiteral("7"));
+  arrays.VD(kD, 3) = QStringLiteral("0");
+  arrays.VN(kD, 12).clear();
+  arrays.VD(kD, 4) = QStringLiteral("1");
+  canton::ju::KalkGCOn(arrays, in);
+  EXPECT_EQ(arrays.VN(kD, 13), QString());
+}
+
+TEST_F(JuForms, TheAssociationsAllowanceLossesAndRepresentative) {
+  form("GAS", "GA");
+  master = {{"VerName", "Fiduciaire"}, {"VerAdresse", "Rue 1"}, {"VerTel", "032"}, {"VerEmail", "a@b"}};
+  allLinked(arrays);
+  arrays.VN(kB, 0) = QStringLiteral("10000");
+  arrays.VN(kD, 0) = QStringLiteral("-500");
+  arrays.VN(kD, 2) = QStringLiteral("800");
+  arrays.VA(kD, 14) = QStringLiteral("Saignelégier");
+  EXPECT_EQ(canton::ju::KalkGAOn(arrays, in), QStringLiteral("Saignelégier"));
+  EXPECT_EQ(arrays.VA(kA, 17), QStringLiteral("Fiduciaire Rue 1 032"));
+  EXPECT_EQ(arrays.VR(kD, 0), QStringLiteral("-500"));
+  EXPECT_EQ(arrays.VN(kD, 14), QStringLiteral("500"));
+  EXPECT_EQ(arrays.VR(kD, 2), QString());
+  EXPECT_EQ(arrays.VN(kB, 46), QString());
+  // The second column follows the first while linked.
+  EXPECT_EQ(arrays.VN(kB, 1), QStringLiteral("10000"));
+  EXPECT_EQ(arrays.VR(kB, 8), QStringLiteral("-5000"));
+  EXPECT_EQ(arrays.VN(kB, 48), QStringLiteral("-5000"));
+  EXPECT_EQ(arrays.VR(kB, 9), QStringLiteral("10000"));
+  EXPECT_EQ(arrays.VR(kC, 3), QStringLiteral("-50000"));
+}
+
+TEST_F(JuForms, FormOneHundredSeventeensPercentages) {
+  form("CAA", "CA");
+  struct Case {
+    const char* first;   // A.VN1, the first column's total
+    const char* second;  // A.VN7, the second column's
+    const char* share;   // A.VR7
+  };
+  for (const Case& c : {Case{"", "1", ""}, Case{"3", "1", "33.333"}, Case{"400", "100", "25.000"}}) {
+    arrays.clear();
+    arrays.VN(kA, 1) = QLatin1String(c.first);
+    arrays.VN(kA, 7) = QLatin1String(c.second);
+    canton::ju::KalkCAOn(arrays, in);
+    EXPECT_EQ(arrays.VR(kA, 7), QLatin1String(c.share)) << c.first;
+  }
+}
+
+// The percentages of form 119 padded to six characters; none without a base; a participation
+// without a result has both results empty; the main return's profits taken in while linked.
+TEST_F(JuForms, FormOneHundredNineteen) {
+  form("ABA", "AB");
+  struct Case {
+    const char* value;  // B.VN4
+    const char* base;   // B.VN35
+    const char* text;   // B.VA3
+  };
+  for (const Case& c : {Case{"1", "40", " 2.500"}, Case{"1", "3", "33.333"}, Case{"1", "", ""}, Case{"", "40", ""}}) {
+    arrays.clear();
+    arrays.VN(kB, 4) = QLatin1String(c.value);
+    arrays.VN(kB, 35) = QLatin1String(c.base);
+    arrays.VR(kB, 0) = QStringLiteral("77");
+    canton::ju::KalkABOn(arrays, in);
+    EXPECT_EQ(arrays.VA(kB, 3), QLatin1String(c.text)) << c.value << "/" << c.base;
+    if (QLatin1String(c.base).isEmpty()) {
+      EXPECT_EQ(arrays.VR(kB, 0), QStringLiteral("77"));
+      EXPECT_EQ(arrays.VR(kB, 2), QString());
+      EXPECT_EQ(arrays.VR(kB, 3), QStringLiteral("77"));
+    }
+  }
+  arrays.clear();
+  allLinked(arrays);
+  main.VR(kB, 6) = QStringLiteral("200000");
+  main.VR(kB, 7) = QStringLiteral("150000");
+  arrays.VN(kB, 0) = QStringLiteral("100000");
+  arrays.VN(kB, 1) = QStringLiteral("60000");
+  arrays.VN(kB, 4) = QStringLiteral("150000");
+  arrays.VN(kB, 25) = QStringLiteral("12000");
+  arrays.VN(kB, 26) = QStringLiteral("2000");
+  arrays.VN(kB, 35) = QStringLiteral("500000");
+  arrays.VN(kB, 36) = QStringLiteral("20000");
+  arrays.VN(kB, 29) = QStringLiteral("100");
+  arrays.VN(kB, 30) = QStringLiteral("100");
+  canton::ju::KalkABOn(arrays, in);
+  EXPECT_EQ(arrays.VN(kB, 2), QStringLiteral("60"));
+  EXPECT_EQ(arrays.VN(kB, 47), QStringLiteral("10000"));
+  EXPECT_EQ(arrays.VN(kB, 42), QStringLiteral("500"));
+  EXPECT_EQ(arrays.VR(kB, 0), QStringLiteral("6000"));
+  EXPECT_EQ(arrays.VR(kB, 2), QStringLiteral("3500"));
+  EXPECT_EQ(arrays.VR(kB, 3), QString());
+  // The third participation's result is 0: both results empty.
+  EXPECT_EQ(arrays.VR(kB, 10), QString());
+  EXPECT_EQ(arrays.VR(kB, 11), QString());
+  EXPECT_EQ(arrays.VN(kB, 39), QStringLiteral("3500"));
+  EXPECT_EQ(arrays.VN(kB, 37), QStringLiteral("200000"));
+  EXPECT_EQ(arrays.VR(kB, 21), QStringLiteral("1.750"));
+  EXPECT_EQ(arrays.VR(kB, 23), QStringLiteral("2.333"));
+}
+
+TEST_F(JuForms, FormOneHundredNineteenAAndTheDepreciationTable) {
+  form("INA", "IN");
+  arrays.VD(kA, 1) = QStringLiteral("1");
+  arrays.VN(kA, 1) = QStringLiteral("100");
+  arrays.VN(kA, 4) = QStringLiteral("-30");
+  arrays.VN(kA, 6) = QStringLiteral("5");
+  arrays.VN(kA, 7) = QStringLiteral("999");
+  arrays.VA(kA, 23) = QStringLiteral("1.2.14");
+  arrays.VA(kA, 24) = QStringLiteral("demain");
+  canton::ju::KalkINOn(arrays, in);
+  EXPECT_EQ(arrays.VN(kA, 5), QStringLiteral("70"));
+  EXPECT_EQ(arrays.VN(kA, 7), QStringLiteral("75")) << "recomputed over the typed value";
+  EXPECT_EQ(arrays.VR(kA, 1), QStringLiteral("75"));
+  EXPECT_EQ(arrays.VA(kA, 14), QStringLiteral("2014"));
+  EXPECT_EQ(arrays.VA(kA, 23), QStringLiteral("01.02.2014"));
+  EXPECT_EQ(arrays.VA(kA, 24), QString());
+
+  form("AAA", "AA");
+  arrays.clear();
+  arrays.VD(kA, 1) = QStringLiteral("1");
+  arrays.VD(kA, 2) = QStringLiteral("1");
+  arrays.VA(kA, 2) = QStringLiteral("13");
+  arrays.VN(kA, 11) = QStringLiteral("120000");
+  arrays.VN(kA, 16) = QStringLiteral("12000");
+  canton::ju::KalkAAOn(arrays, in);
+  EXPECT_EQ(arrays.VA(kA, 0), QStringLiteral("14"));
+  EXPECT_EQ(arrays.VA(kA, 1), QStringLiteral("15"));
+  EXPECT_EQ(arrays.VA(kA, 2), QStringLiteral("13"));
+  EXPECT_EQ(arrays.VA(kA, 19), QStringLiteral("15"));
+  EXPECT_EQ(arrays.VA(kA, 31), QStringLiteral("14"));
+  EXPECT_EQ(arrays.VN(kA, 14), QStringLiteral("120000"));
+  EXPECT_EQ(arrays.VN(kA, 19), QStringLiteral("108000"));
+  EXPECT_EQ(arrays.VR(kA, 0), QStringLiteral("12000"));
+}
+
+TEST_F(JuForms, TheTablesOfFormsOneHundredTwentyTwoToOneHundredTwentySix) {
+  form("DDA", "DD");
+  arrays.VN(kA, 5) = QStringLiteral("10");
+  arrays.VN(kA, 50) = QStringLiteral("5");
+  arrays.VN(kB, 0) = QStringLiteral("7");
+  canton::ju::KalkDDOn(arrays, in);
+  EXPECT_EQ(arrays.VR(kA, 1), QStringLiteral("10"));
+  EXPECT_EQ(arrays.VR(kA, 12), QStringLiteral("5"));
+  EXPECT_EQ(arrays.VR(kA, 15), QStringLiteral("10"));
+  EXPECT_EQ(arrays.VR(kA, 16), QStringLiteral("5"));
+  EXPECT_EQ(arrays.VR(kA, 13), QStringLiteral("15"));
+  EXPECT_EQ(arrays.VR(kB, 13), QStringLiteral("7"));
+
+  form("FNA", "FN");
+  arrays.clear();
+  arrays.VN(kA, 1) = QStringLiteral("100");
+  arrays.VN(kB, 1) = QStringLiteral("150");
+  canton::ju::KalkFNOn(arrays, in);
+  EXPECT_EQ(arrays.VN(kB, 21), QStringLiteral("150"));
+  EXPECT_EQ(arrays.VR(kB, 1), QStringLiteral("-50"));
+
+  form("PAA", "PA");
+  arrays.clear();
+  canton::ju::KalkPAOn(arrays, in);
+  for (const int i : {0, 4, 12, 13, 22}) EXPECT_EQ(arrays.VR(kA, i), QString()) << i;
+  for (const int i : {32, 33, 34, 55, 56, 57}) EXPECT_EQ(arrays.VN(kA, i), QString()) << i;
+  arrays.VN(kA, 0) = QStringLiteral("100");
+  arrays.VN(kA, 8) = QStringLiteral("100");
+  arrays.VN(kA, 16) = QStringLiteral("150");
+  arrays.VN(kA, 23) = QStringLiteral("50");
+  canton::ju::KalkPAOn(arrays, in);
+  EXPECT_EQ(arrays.VR(kA, 12), QStringLiteral("400"));
+  EXPECT_EQ(arrays.VN(kA, 32), QStringLiteral("25.000"));
+  EXPECT_EQ(arrays.VN(kA, 33), QStringLiteral("25.000"));
+  EXPECT_EQ(arrays.VN(kA, 34), QStringLiteral("50.000"));
+  EXPECT_EQ(arrays.VR(kA, 4), QStringLiteral("350"));
+  EXPECT_EQ(arrays.VA(kA, 0), QStringLiteral("Vorbourg-les-Prés"));
+
+  form("P2A", "P2");
+  arrays.clear();
+  arrays.VN(kA, 0) = QStringLiteral("10");
+  arrays.VN(kA, 27) = QStringLiteral("20");
+  arrays.VN(kA, 45) = QStringLiteral("30");
+  canton::ju::KalkP2On(arrays, in);
+  EXPECT_EQ(arrays.VR(kA, 12), QStringLiteral("30"));
+  EXPECT_EQ(arrays.VR(kA, 21), QStringLiteral("60"));
+  EXPECT_EQ(arrays.VN(kA, 51), QStringLiteral("100.000"));
+}
+
+// The default place goes only into an empty place field.
+TEST_F(JuForms, ATypedPlaceIsKept) {
+  core::runState().gDefaultPlace = QStringLiteral("Vorbourg");
+  form("BRA", "BR");
+  canton::ju::KalkBROn(arrays, in);
+  EXPECT_EQ(arrays.VA(kB, 13), QStringLiteral("Vorbourg"));
+  arrays.VA(kB, 13) = QStringLiteral("Delémont");
+  canton::ju::KalkBROn(arrays, in);
+  EXPECT_EQ(arrays.VA(kB, 13), QStringLiteral("Delémont"));
+}
+
+// The dispatcher: an empty code takes the open page's; an error is shown and the page is
+// refreshed also when the caller asked for no redraw, which otherwise redraws nothing.
+class JuDispatcher : public canton_testing::JuraFixture {};
+
+TEST_F(JuDispatcher, AnEmptyCodeTakesTheOpenPagesAndAnErrorIsShownAndRedrawn) {
+  auto& services = canton_testing::install<canton_testing::RecordingServices>(core::setCantonServices);
+  core::resetValueStore();
+  core::gTaxForm().Name = QStringLiteral("GC");
+  core::gTaxForm().DBField = QStringLiteral("GCS");
+  core::gTaxForm().FormStyle = 0;
+  core::valueStore().pages.VN(kB, 0) = QStringLiteral("25000");
+  bool noRedraw = true;
+  core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
+  EXPECT_EQ(core::valueStore().pages.VR(kB, 7), QStringLiteral("5000"));
+  EXPECT_TRUE(services.calls.isEmpty());
+  core::valueStore().pages.VN(kB, 2) = QStringLiteral("1e40");
+  core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
+  EXPECT_EQ(dialogs().systemBoxes.size(), 1u);
+  EXPECT_EQ(services.calls, QStringList{"RefreshOpenPage(1,0)"});
+}
+
+}  // namespace
