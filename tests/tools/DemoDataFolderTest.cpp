@@ -421,7 +421,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {

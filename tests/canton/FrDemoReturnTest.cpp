@@ -1,0 +1,89 @@
+// The Fribourg demo on the demo folder in each of its two languages: the company's return opens
+// on its main return with the pages of that language's set and its master data, the continuation
+// sheet of the allocation opens, the association's return opens on its own main return, and the
+// securities list holds the lines of its stored schedule. Pictures of the main return's first
+// page in both languages and of an allocation sheet go to the folder FISKARO_SCREENSHOTS names.
+#include "tests/canton/DemoBuildFixture.h"
+
+#include "clients/KundeInit.h"
+#include "core/Globals.h"
+#include "core/TaxForms.h"
+#include "core/Projekt.h"
+#include "core/Texts.h"
+#include "core/ValueStore.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One language's start: the company's main return with that language's set and titles, its
+// master data, and the allocation's second sheet.
+struct LanguageCase {
+  int language;
+  const char* prefix;
+  const char* title;
+  const char* picture;
+};
+
+class FrDemoReturn : public canton_tests::DemoBuildFixture {
+ protected:
+  FrDemoReturn() : DemoBuildFixture("FR") {}
+
+  // The build started in the language chosen at an earlier start, the demo company's return open.
+  void startIn(int language) {
+    setUser(shell_tests::cantonKey(QStringLiteral("FR")), QStringLiteral("Sprache"), QString::number(language));
+    ASSERT_NO_FATAL_FAILURE(openDemoReturn());
+  }
+
+  void checkCompany(const LanguageCase& c);
+
+  static void picture(QWidget& page, const QString& name) {
+    const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder);
+    EXPECT_TRUE(page.grab().save(folder + QStringLiteral("/fr-") + name + QStringLiteral(".png")));
+  }
+};
+
+void FrDemoReturn::checkCompany(const LanguageCase& c) {
+  ASSERT_NO_FATAL_FAILURE(startIn(c.language));
+  const core::Projekt& p = core::gProjekt();
+  EXPECT_EQ(p.Sprachwahl, c.language);
+  EXPECT_EQ(p.KtMMF(), QLatin1String(c.prefix));
+  EXPECT_TRUE(p.MMFPfad().endsWith(QStringLiteral("/%1/BMP15_jur/").arg(QLatin1String(c.prefix)))) << p.MMFPfad().toStdString();
+  EXPECT_TRUE(p.Kapital);
+  forms::Formular& page = openPage("GHS GHA");
+  EXPECT_EQ(core::gTaxForm().Caption, QString::fromUtf8(c.title));
+  EXPECT_EQ(field("A000").Text, QStringLiteral("CH-217.3.048.048-8"));
+  EXPECT_EQ(field("A022").Text, QStringLiteral("01.01.2014"));
+  picture(page, QLatin1String(c.picture));
+  forms::Formular& sheet = openPage("I01 IJA");
+  EXPECT_EQ(core::valueStore().pages.VA(0, 5), QStringLiteral("BE"));
+  picture(sheet, QStringLiteral("IJA-sheet-2-") + QLatin1String(c.prefix));
+}
+
+TEST_F(FrDemoReturn, TheCompanyOpensInGermanWithTheGermanSet) {
+  ASSERT_NO_FATAL_FAILURE(checkCompany({1, "FG", "Steuererklärung", "GHA-de"}));
+}
+
+TEST_F(FrDemoReturn, TheCompanyOpensInFrenchWithTheFrenchSet) {
+  ASSERT_NO_FATAL_FAILURE(checkCompany({2, "FR", "Déclaration d'impôt", "GHA-fr"}));
+}
+
+TEST_F(FrDemoReturn, TheAssociationOpensOnItsOwnReturnAndTheSecuritiesListHoldsItsSchedule) {
+  ASSERT_NO_FATAL_FAILURE(startIn(2));
+  openPage("WJA WJA");
+  EXPECT_EQ(core::valueStore().pages.VA(0, 9), QStringLiteral("Actions Broye Outillage SA"));
+  EXPECT_EQ(core::valueStore().pages.VN(0, 4), QStringLiteral("36000"));
+  window_->Unload();
+  window_.reset();
+  ASSERT_TRUE(clients::KundeInit(canton_testing::buildRow("FR").associationReturn, true));
+  EXPECT_TRUE(core::gProjekt().Verein);
+  EXPECT_NE(core::gTaxForms().Item(QStringLiteral("VEA VEC")), nullptr);
+  openPage("VEA VEC");
+  EXPECT_EQ(field("N000").Text, QStringLiteral("42'000.00"));
+}
+
+}  // namespace
