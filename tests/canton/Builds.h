@@ -755,6 +755,9 @@ inline const BuildRow kBuilds[] = {
      .languageChoice = true,
      .somePages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED", "G3A", "HJA", "VXA", "IJA", "WJA", "AAA", "AAB",
                    "ABA", "ABB", "ZEA", "GXA", "RVA", "ZIA"},
+     // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
+     // for no redraw.
+     .errorsReachTheCaller = false,
      // The notes page has a pre-printed form.
      .notesWithoutOriginal = false,
      .definitionsFile = "FR/FR15J.xml",

@@ -9,6 +9,7 @@
 #include "core/Globals.h"
 #include "core/TaxForms.h"
 #include "core/Projekt.h"
+#include "core/Speichern.h"
 #include "core/Texts.h"
 #include "core/ValueStore.h"
 
@@ -39,6 +40,21 @@ class FrDemoReturn : public canton_tests::DemoBuildFixture {
 
   void checkCompany(const LanguageCase& c);
 
+  // A sheet's page opened, a value typed over, the sheet saved and closed as leaving it does.
+  void typeAndSave(const char* key, const char* field, const char* text, const char* pattern) {
+    forms::Formular& page = openPage(key);
+    typeOver(page, field, QLatin1String(text));
+    const QString k = QLatin1String(key);
+    core::Speichern(false, k.mid(4, 2), k.left(3), QLatin1String(pattern), false, true, false, false);
+    window_->Unload();
+    window_.reset();
+  }
+  // A value of the main return's page C as its next read leaves it.
+  QString mainReturnC(int index) {
+    openPage("GHS GHC");
+    return core::valueStore().mainForm.VN(2, index);
+  }
+
   static void picture(QWidget& page, const QString& name) {
     const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
     if (folder.isEmpty()) return;
@@ -59,6 +75,7 @@ void FrDemoReturn::checkCompany(const LanguageCase& c) {
   EXPECT_EQ(field("A000").Text, QStringLiteral("CH-217.3.048.048-8"));
   EXPECT_EQ(field("A022").Text, QStringLiteral("01.01.2014"));
   picture(page, QLatin1String(c.picture));
+  picture(openPage("IJA IJA"), QStringLiteral("IJA-") + QLatin1String(c.prefix));
   forms::Formular& sheet = openPage("I01 IJA");
   EXPECT_EQ(core::valueStore().pages.VA(0, 5), QStringLiteral("BE"));
   picture(sheet, QStringLiteral("IJA-sheet-2-") + QLatin1String(c.prefix));
@@ -82,8 +99,29 @@ TEST_F(FrDemoReturn, TheAssociationOpensOnItsOwnReturnAndTheSecuritiesListHoldsI
   ASSERT_TRUE(clients::KundeInit(canton_testing::buildRow("FR").associationReturn, true));
   EXPECT_TRUE(core::gProjekt().Verein);
   EXPECT_NE(core::gTaxForms().Item(QStringLiteral("VEA VEC")), nullptr);
-  openPage("VEA VEC");
+  picture(openPage("VEA VEC"), QStringLiteral("VEC"));
   EXPECT_EQ(field("N000").Text, QStringLiteral("42'000.00"));
+}
+
+// The main return reads the sheets through their stored records: a first-key value typed on the
+// allocation, a yield on the participations and a depreciation reach page C at its next read.
+TEST_F(FrDemoReturn, SavedSheetsReachTheMainReturnAtItsNextRead) {
+  ASSERT_NO_FATAL_FAILURE(startIn(1));
+  const QString share = mainReturnC(39);
+  const QString percentage = mainReturnC(38);
+  const QString reduction = mainReturnC(40);
+  const QString depreciation = mainReturnC(63);
+  EXPECT_FALSE(share.isEmpty());
+  EXPECT_FALSE(reduction.isEmpty());
+
+  typeAndSave("IJA IJA", "N001", "200000", "A---");
+  EXPECT_NE(mainReturnC(39), share);
+  EXPECT_NE(mainReturnC(38), percentage);
+  typeAndSave("ABA ABB", "N000", "45000", "AB--");
+  EXPECT_NE(mainReturnC(40), reduction);
+  typeAndSave("AA0 AAA", "N003", "5000", "AB--");
+  EXPECT_EQ(mainReturnC(63).toDouble() - depreciation.toDouble(), 5000.0);
+  EXPECT_TRUE(dialogs().systemBoxes.empty()) << dialogs().systemBoxes.front().text.toStdString();
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ using program_tests::ProgramRun;
 class FribourgProgramTest : public program_tests::ProgramFixture {};
 
 TEST_F(FribourgProgramTest, AsksForTheLanguageOpensTheDemoReturnInFrenchAndEndsWithStatusZero) {
-  for (const char* page : {"GHS GHA"}) {
+  for (const char* page : {"GHS GHA", "IJA IJA", "GHS GHC"}) {
     SCOPED_TRACE(page);
     // Every run starts as the first: no language stored.
     QFile::remove(userSettings());
