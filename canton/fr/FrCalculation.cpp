@@ -1,20 +1,63 @@
-// The Fribourg calculation: the main return's routine for "GH"; every other code goes to the
-// default dispatcher until its routine is written.
+// The Fribourg calculation dispatcher: each form code to its routine and every other code to the
+// federal calculation. A routine's error is shown and the open page is still refreshed and
+// redrawn, also when the caller asked for no redraw; each routine works on a copy of its arrays
+// stored at its end, so a failure leaves the page as it was.
 #include "canton/fr/FrCantonLayer.h"
 #include "canton/fr/FrMainReturn.h"
+#include "canton/fr/FrSheets.h"
 
 #include "canton/common/SheetInputs.h"
+#include "core/CantonServices.h"
+#include "core/Error.h"
+#include "core/FederalForms.h"
 #include "core/Globals.h"
+#include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "platform/Dialogs.h"
+
+#include <utility>
 
 namespace canton::fr {
+namespace {
+
+using Routine = void (FrCantonLayer::*)();
+
+constexpr std::pair<const char*, Routine> kRoutines[] = {
+    {"GH", &FrCantonLayer::KalkHauptformular}, {"GX", &FrCantonLayer::KalkFormGX}, {"VX", &FrCantonLayer::KalkFormGX},
+    {"G3", &FrCantonLayer::KalkFormLeer},      {"VE", &FrCantonLayer::KalkFormVE}, {"AB", &FrCantonLayer::KalkFormAB},
+    {"AA", &FrCantonLayer::KalkFormAA},        {"HJ", &FrCantonLayer::KalkFormHJ}, {"ZE", &FrCantonLayer::KalkFormZE},
+    {"IJ", &FrCantonLayer::KalkFormIJ},        {"WJ", &FrCantonLayer::KalkFormWJ},
+};
+
+// The inputs of a sheet routine, the open sheet's group without its trailing blank.
+SheetInputs inputsOf(const char* formCode) {
+  SheetInputs in = sheetInputs(formCode);
+  in.group = in.group.trimmed();
+  return in;
+}
+
+}  // namespace
+
+void FrCantonLayer::KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) {
+  const QString code = formCode.isEmpty() ? core::gTaxForm().Name : formCode;
+  bool failed = false;
+  try {
+    KalkForm(code);
+  } catch (const core::Error& error) {
+    failed = true;
+    platform::dialogs().systemBox(error.description(), QString());
+  }
+  if ((failed || !noRedraw) && core::gTaxForm().FormStyle < 2)
+    core::cantonServices().RefreshOpenPage(refresh, drawOnlyFields);
+}
 
 void FrCantonLayer::KalkForm(const QString& formCode) {
-  if (formCode == QLatin1String("GH")) {
-    KalkHauptformular();
+  for (const auto& [code, routine] : kRoutines) {
+    if (formCode != QLatin1String(code)) continue;
+    (this->*routine)();
     return;
   }
-  CantonLayer::KalkForm(formCode);
+  core::federalForms().CalcFederalForm(formCode);
 }
 
 // The main return on its own arrays; its record and the default place are kept for the rest
@@ -25,5 +68,28 @@ void FrCantonLayer::KalkHauptformular() {
   store.gUebergabeGH = result.record;
   core::runState().gDefaultPlace = result.place;
 }
+
+void FrCantonLayer::KalkFormLeer() {}
+
+// The associations' return sets the default place before anything else, so that sheets opened
+// beside it take its place also after a failed run.
+void FrCantonLayer::KalkFormVE() {
+  core::ValueArrays& pages = core::valueStore().pages;
+  core::runState().gDefaultPlace = pages.VA(kD, 7);
+  core::runState().gDefaultPlace = KalkFormVEOn(pages, inputsOf("VE"));
+}
+
+void FrCantonLayer::KalkFormWJ() {
+  KalkFormWJOn(core::valueStore().pages, inputsOf("WJ"));
+  MakeGrids(QString());
+}
+void FrCantonLayer::KalkFormHJ() { KalkFormHJOn(core::valueStore().pages, inputsOf("HJ")); }
+void FrCantonLayer::KalkFormZE() { KalkFormZEOn(core::valueStore().pages, inputsOf("ZE")); }
+void FrCantonLayer::KalkFormGX() { KalkFormGXOn(core::valueStore().pages, inputsOf("GX")); }
+void FrCantonLayer::KalkFormAA() { KalkFormAAOn(core::valueStore().pages, inputsOf("AA")); }
+void FrCantonLayer::KalkFormAB() {
+  KalkFormABOn(core::valueStore().pages, inputsOf("AB"), core::valueStore().mainForm.VN(kC, 37));
+}
+void FrCantonLayer::KalkFormIJ() { KalkFormIJOn(core::valueStore().pages, inputsOf("IJ")); }
 
 }  // namespace canton::fr

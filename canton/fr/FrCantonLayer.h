@@ -31,10 +31,21 @@ class FrCantonLayer : public core::CantonLayer {
   void KantonLesen(const QString& formKey, const QString& pages) override;
   void LesenHauptformular() override;
 
-  // The main return's routine for "GH"; the other codes go to the default dispatcher
-  // (FrCalculation.cpp).
+  // The routine of each form code, the federal calculation for the others; a routine's error is
+  // shown and the page refreshed and redrawn whatever the caller asked (FrCalculation.cpp).
+  void KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) override;
   void KalkForm(const QString& formCode) override;
   void KalkHauptformular() override;
+  void KalkFormVE();
+  void KalkFormIJ();
+  void KalkFormWJ();
+  void KalkFormHJ();
+  void KalkFormZE();
+  void KalkFormGX();
+  void KalkFormAA();
+  void KalkFormAB();
+  // The supplementary sheets compute nothing.
+  void KalkFormLeer();
 
   // The hand-over records (FrHandOver.cpp); any other code goes to the federal writer.
   void KantonWriteUebergabe(const QString& formCode) override;

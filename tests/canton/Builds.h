@@ -14,6 +14,7 @@
 #include "canton/common/BuildIdentity.h"
 #include "canton/common/FirmenBerechnung.h"
 #include "canton/fl/FlCantonLayer.h"
+#include "canton/fr/FrCantonLayer.h"
 #include "canton/fl/FlEtaxXml.h"
 #include "canton/ge/GeBarcodeXml.h"
 #include "canton/ge/GeCantonLayer.h"
@@ -59,6 +60,8 @@
 #include "tools/demodata/DemoBaselPreviousYear.h"
 #include "tools/demodata/DemoBaselAssociation.h"
 #include "tools/demodata/DemoBaselReturn.h"
+#include "tools/demodata/DemoFribourgPreviousYear.h"
+#include "tools/demodata/DemoFribourgReturn.h"
 #include "tools/demodata/DemoGrisonsAssociation.h"
 #include "tools/demodata/DemoGrisonsPartnership.h"
 #include "tools/demodata/DemoGrisonsPreviousYear.h"
@@ -167,6 +170,9 @@ struct BuildRow {
   // The identity's values that differ between builds; the others are the same for all.
   // The form language the build fixes; none: the settings decide.
   std::optional<std::int16_t> formLanguage = std::nullopt;
+  // The build asks for its language at its first start when the settings hold none, and stores
+  // the choice; the checks store the row's language before they start it.
+  bool languageChoice = false;
   const char* barcodeVer = "1";
   // The build switches PDF417 on although none of its pages prints a symbol.
   bool pdf417WithoutSymbols = false;
@@ -215,6 +221,9 @@ struct BuildRow {
   // What the checks on the demo folder need.
   // The canton's definitions file, below the program folder.
   const char* definitionsFile = nullptr;
+  // Without it the build reads its definitions in its other language, so only a malformed file
+  // is reported.
+  bool definitionsInEveryLanguage = false;
   // More pages than this in the demo return's catalogue.
   int pagesAtLeast = 0;
   // A stored value of the main return on a page other than GHC and GHD.
@@ -656,6 +665,7 @@ inline const BuildRow kBuilds[] = {
      .demoReturn = demodata::kAarmattReturn,
      .previousYearReturn = demodata::kBePreviousYearReturn,
      .formLanguage = 0,
+     .languageChoice = true,
      .somePages = {"GHA", "GHD", "VJA", "VJD", "E0A", "E1A", "E2A", "E3A", "E4A", "E5A", "VVA", "WJA", "D2A", "BLA", "LAA",
                    "G2C", "VSA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
@@ -731,6 +741,34 @@ inline const BuildRow kBuilds[] = {
      .firmenBerechnung = makeBerechnung<canton::ju::JuFirmenBerechnung>,
      .handOverPages = "",
      .screenshotPages = {"GHS GHB"}},
+    // German or French as the user chose: the checks start it in German. No barcode and no
+    // tax computation window yet, which come with "FR tax computation windows for companies and
+    // for associations and foundations, and the print-out".
+    {.kanton = "FR",
+     .layer = makeLayer<canton::fr::FrCantonLayer>,
+     .identity = canton::fr::fribourgIdentity,
+     .sprachwahl = 1,
+     .demoReturn = demodata::kSarinemontReturn,
+     .associationReturn = demodata::kFrAssociationReturn,
+     .previousYearReturn = demodata::kFrPreviousYearReturn,
+     .languageChoice = true,
+     .somePages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED", "G3A", "HJA", "VXA", "IJA", "WJA", "AAA", "AAB",
+                   "ABA", "ABB", "ZEA", "GXA", "RVA", "ZIA"},
+     // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
+     // for no redraw.
+     .errorsReachTheCaller = false,
+     // The notes page has a pre-printed form.
+     .notesWithoutOriginal = false,
+     .definitionsFile = "FR/FR15J.xml",
+     .definitionsInEveryLanguage = true,
+     .pagesAtLeast = 60,
+     .stored = {"GHS GHB", "N000", "250'000.00"},
+     .masterData = {"GHS GHA", "A000", "CH-217.3.048.048-8"},
+     .typed = {"GHS GHB", "N002", "4321", "4'321.00"},
+     .carriedType = 207,
+     .screenshotPages = {"GHS GHC", "I01 IJA"},
+     // The fields show their codes: the build has no caption table.
+     .captionedPages = false},
 };
 
 // The rows for which the predicate holds, in table order.

@@ -102,8 +102,10 @@ TEST_P(DemoReturn, EveryPageOfTheCatalogueOpensWithoutAMessage) {
 TEST_P(DemoReturn, AMissingOrDamagedPageFileIsNamedAndThePageCloses) {
   const BuildRow& build = GetParam();
   ASSERT_NO_FATAL_FAILURE(openDemoReturn());
-  const QString prefix = QLatin1String(build.kanton) + QStringLiteral("15");
-  const QString pages = programFolder() + QLatin1String(build.kanton) + QStringLiteral("/BMP15_jur/");
+  // The form set of the build's language (a bilingual build names it after the language).
+  const QString set = core::gProjekt().KtMMF();
+  const QString prefix = set + QStringLiteral("15");
+  const QString pages = programFolder() + set + QStringLiteral("/BMP15_jur/");
   ASSERT_TRUE(QFile::remove(pages + prefix + QStringLiteral("GHC.MMF")));
   QFile damaged(pages + prefix + QStringLiteral("GHD.MMF"));
   ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -148,7 +150,7 @@ TEST_P(DemoReturn, AMissingOrMalformedDefinitionsFileIsReportedOnceAndPagesStill
     ASSERT_NO_FATAL_FAILURE(openDemoReturn());
     int naming = 0;
     for (const auto& box : dialogs().msgBoxes) naming += box.text.contains(name) ? 1 : 0;
-    EXPECT_EQ(naming, 1);
+    EXPECT_EQ(naming, content || !build.definitionsInEveryLanguage ? 1 : 0);
     dialogs().msgBoxAnswers.clear();
     expectShown(build.stored);
     if (!window_) return;

@@ -7,14 +7,18 @@
 #include "canton/common/StartBuild.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
+#include "core/SkinnedButton.h"
 #include "core/TaxForms.h"
 #include "federal/FederalCatalogue.h"
 #include "forms/PageSchedules.h"
 #include "schedules/DefinitionPageSchedules.h"
 #include "schedules/ScheduleState.h"
 #include "shell/PageLifecycle.h"
+#include "shell/frmAuswahlPfad.h"
 #include "tests/shell/StartupFixture.h"
 #include "tests/support/CoreFixture.h"
+
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +150,26 @@ TEST_P(BuildStart, SettingsOfAnotherCantonAndLanguageChangeOnlyTheUsersLanguage)
   EXPECT_EQ(configured, expected("ReadReg1", build, false));
   EXPECT_EQ(core::gProjekt().Sprachwahl, language);
   EXPECT_EQ(core::gProjekt().Kanton(), QLatin1String(build.kanton));
+}
+
+// Without a stored language a build with a language choice asks for one, starts in the chosen
+// language (French where the demo has its types in every language) and stores it; a build
+// without the choice asks nothing.
+TEST_P(BuildStart, WithoutAStoredLanguageOnlyABuildWithTheChoiceAsksAndStoresTheAnswer) {
+  const BuildRow& build = GetParam();
+  const QString key = shell_tests::cantonKey(QLatin1String(build.kanton));
+  const int chosen = build.typesInEveryLanguage ? 2 : build.sprachwahl;
+  setUser(key, QStringLiteral("Sprache"), QString());
+  const shell_tests::WhenShown<shell::frmAuswahlPfad> chooser([chosen](shell::frmAuswahlPfad& d) {
+    d.Option1(chosen - 1).setChecked(true);
+    d.cmdOK().click();
+  });
+  QString configured;
+  ASSERT_EQ(startBuild(configured), std::nullopt);
+  EXPECT_EQ(chooser.shown(), build.languageChoice ? 1 : 0);
+  if (!build.languageChoice) return;
+  EXPECT_EQ(core::gProjekt().Sprachwahl, chosen);
+  EXPECT_EQ(userValue(key, QStringLiteral("SPRACHE")).value_or(QString()), QString::number(chosen));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBuild, BuildStart, testing::ValuesIn(canton_testing::kBuilds), canton_testing::buildName);

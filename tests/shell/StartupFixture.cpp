@@ -74,8 +74,12 @@ void StartupFixture::SetUp() {
   // The web-update prompt of the first activation stays away unless a test asks for it.
   setUser(kRootKey + QStringLiteral("\\2015\\J"), QStringLiteral("Wd_Shw"), QStringLiteral("1"));
   // On the demo folder with its returns the Bern build starts in German, as the demo's settings
-  // give it, instead of asking.
-  if (data_ == DemoData::Returns) setUser(cantonKey(QStringLiteral("BE")), QStringLiteral("Sprache"), QStringLiteral("1"));
+  // give it, instead of asking; so does the Fribourg build, whose demo settings leave the choice
+  // to the user.
+  if (data_ == DemoData::Returns) {
+    setUser(cantonKey(QStringLiteral("BE")), QStringLiteral("Sprache"), QStringLiteral("1"));
+    setUser(cantonKey(QStringLiteral("FR")), QStringLiteral("Sprache"), QStringLiteral("1"));
+  }
 }
 
 void StartupFixture::TearDown() {
