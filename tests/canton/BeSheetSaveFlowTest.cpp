@@ -1,7 +1,8 @@
 // The Bern sheets saved and read again on one small form-data database, as leaving their pages
-// does: Einlageblatt 11's totals reach the main return, a following sheet of Einlageblatt 12 in
-// "Beiblatt" mode collects the stored sheets before and after it, and Einlageblatt 15 totals
-// over the stored records of its five sheets, a later change counting once it is saved.
+// does: Einlageblatt 11's totals reach the main return's N005, N006 and N008, a following sheet
+// of Einlageblatt 12 in "Beiblatt" mode collects the stored sheets before and after it, and
+// Einlageblatt 15 totals over the stored records of its five sheets, a later change counting once
+// it is saved.
 #include "tests/canton/HandOverFixture.h"
 
 #include "core/CantonLayer.h"
@@ -63,12 +64,15 @@ class BeSheetSaveFlow : public canton_testing::HandOverFixture {
   static QString pod(const char* group, int n) { return core::POD(QLatin1String(group), 0, static_cast<std::int16_t>(n)); }
 };
 
-// Each addend rounded first: 100 + 200 + 300.4 on the first sheet, 50 on the second.
+// Each addend rounded first: 100 + 200 + 300.4 on the first sheet, 50 on the second; the first
+// sheet's two further sums.
 TEST_F(BeSheetSaveFlow, Einlageblatt11ReachesTheMainReturnThroughItsStoredRecords) {
   fresh();
   n(0) = QStringLiteral("100");
   n(11) = QStringLiteral("200");
   n(22) = QStringLiteral("300.4");
+  n(33) = QStringLiteral("70");
+  n(37) = QStringLiteral("30");
   computeAndSave("E1", "EE0");
   fresh();
   n(0) = QStringLiteral("50");
@@ -78,9 +82,11 @@ TEST_F(BeSheetSaveFlow, Einlageblatt11ReachesTheMainReturnThroughItsStoredRecord
 
   fresh();
   core::ValueArrays& main = core::valueStore().mainForm;
-  main.VD(kB, 5) = QStringLiteral("1");
+  for (const int flag : {5, 6, 8}) main.VD(kB, flag) = QStringLiteral("1");
   core::cantonLayer().KalkHauptformular();
   EXPECT_EQ(main.VN(kB, 5), "650");
+  EXPECT_EQ(main.VN(kB, 6), "70");
+  EXPECT_EQ(main.VN(kB, 8), "30");
   EXPECT_TRUE(dialogs().msgBoxes.empty());
 }
 
