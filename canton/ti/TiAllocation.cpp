@@ -200,7 +200,8 @@ class Allocation {
           target = core::FN_Prozent_Von(s_.n(kB, 106), s_.r(kA, 21 + j), 9, 0);
         } else if (capital > Currency()) {
           const double larger = core::FnMax(s_.n(kA, 20 + j), s_.n(kA, 44 + j));
-          target = (amountIn(s_.n(kB, 106)) * Currency::fromDouble(larger) / capital).toString();
+          const Currency part = amountIn(s_.n(kB, 106)) * Currency::fromDouble(larger) / capital;
+          target = part == Currency() ? QString() : part.toString();
         } else {
           target.clear();
         }

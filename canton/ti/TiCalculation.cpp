@@ -94,7 +94,7 @@ void TiCantonLayer::KalkFormWJ() {
   MakeGrids(QString());
   runOnSheet("WJ", KalkFormWJOn);
 }
-void TiCantonLayer::KalkFormAM() { runSheet("AM", KalkFormAMOn); }
+void TiCantonLayer::KalkFormAM() { runOnSheet("AM", KalkFormAMOn); }
 void TiCantonLayer::KalkFormBL() {
   bool changed = false;
   runOnSheet("BL", [&changed](Sheet& s) { changed = KalkFormBLOn(s); });
@@ -104,7 +104,7 @@ void TiCantonLayer::KalkFormB2() {
   runOnSheet("B2", KalkFormB2On);
   MakeGrids(QString());
 }
-void TiCantonLayer::KalkFormSA() { runSheet("SA", KalkFormSAOn); }
+void TiCantonLayer::KalkFormSA() { runOnSheet("SA", KalkFormSAOn); }
 void TiCantonLayer::KalkFormDS() {
   MakeGrids(QString());
   runOnSheet("DS", KalkFormDSOn);

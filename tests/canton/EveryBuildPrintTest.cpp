@@ -313,6 +313,12 @@ TEST_P(DemoPrint, PrintsAtTheFirstTryAsOneCheckedPdfWithEveryPageStamped) {
 
   ASSERT_TRUE(QFileInfo::exists(run.filed));
   EXPECT_EQ(QProcess::execute(QStringLiteral("qpdf"), {QStringLiteral("--check"), run.filed}), 0);
+  // The document, for the developer to look at.
+  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+    const QString copy = folder + QStringLiteral("/demo-print-%1.pdf").arg(QLatin1String(build.kanton));
+    QFile::remove(copy);
+    QFile::copy(run.filed, copy);
+  }
   const QStringList fonts =
       output(QStringLiteral("pdffonts"), {run.filed}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
   std::set<QString> names;

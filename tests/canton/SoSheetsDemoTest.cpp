@@ -8,6 +8,7 @@
 #include "canton/so/SoFirmenBerechnung.h"
 #include "clients/Kunde.h"
 #include "core/FeldValues.h"
+#include "core/FormRows.h"
 #include "core/Felder.h"
 #include "core/HandOver.h"
 #include "core/Speichern.h"
@@ -169,7 +170,11 @@ TEST_F(SoSheetsDemo, TheAssociationWindowShowsTheAssociationsFigures) {
 TEST_F(SoSheetsDemo, ThePartnershipsSecuritiesListAndQuestionnaireAreComputed) {
   open(demodata::kSoPartnershipReturn);
   EXPECT_EQ(record(0, "WK0").section(QChar(0xFF), 0, 2), QStringLiteral("15000ÿ15000ÿ300"));
-  EXPECT_EQ(record(0, "KKA").isEmpty(), false);
+  // The questionnaire is saved; its federal writer hands nothing over, so it stores no record
+  // (nor another form's).
+  EXPECT_TRUE(core::ReadRecForm(QStringLiteral("A"), QStringLiteral("KKA"), QStringLiteral("ZUSTAND")).value().startsWith(
+      QStringLiteral("E ")));
+  EXPECT_EQ(record(0, "KKA"), QString());
 }
 
 // The company's securities list of DA-2: its two rows summed on the form, whose record the

@@ -41,8 +41,13 @@ class TiDemoComputation : public canton_tests::DemoBuildFixture {
   }
 };
 
-// The demo's Modulo A: a profit of 180'000 in both columns, a capital of 1'180'000 and a net
-// real estate of 800'000, an ordinary company for the whole year in Pontevecchio (75 %).
+// The demo's Modulo A: a profit of 233'000, of which 139'800 (60 %) stays in Ticino by
+// Allegato 8, the federal column keeping all of it; the reduction of 24.678 % by Allegato 6; a
+// capital of 1'234'000 less the 560'915 Allegato 8 gives the other cantons; a net real estate of
+// 800'000; an ordinary company for the whole year in Pontevecchio (75 %). 9 % of 139'800 less
+// 24.678 % is 9'477.01, 8.5 % of 233'000 less the same 14'917.52, 1.5 per mille of 673'000 is
+// 1'009.50; the canton's 100 % of the simple tax of 10'486.51 with 2 per mille of the real
+// estate, the municipality's 75 % with 1 per mille, each to 5 centimes.
 TEST_F(TiDemoComputation, TheCommandOpensTheWindowWithTheDemoRecordAndPrintsOnePage) {
   ASSERT_EQ(startBuild(), std::nullopt);
   ASSERT_TRUE(clients::KundeInit(demodata::kCastagnetoReturn, true));
@@ -77,15 +82,16 @@ TEST_F(TiDemoComputation, TheCommandOpensTheWindowWithTheDemoRecordAndPrintsOneP
   shell::RunOtherMenus(QStringLiteral("BERECHNUNG"));
   QApplication::processEvents();
   EXPECT_EQ(look.shown(), 1);
-  EXPECT_EQ(shown, (QStringList{"Calcolo imposta", "Pontevecchio", "360", "180'000", "180'000", "1'180'000", "800'000",
-                                "16'200.00", "15'300.00", "1'770.00", "17'970.00", "19'570.00", "14'277.50", "33'847.50",
-                                "15'300.00", "49'147.50"}));
+  EXPECT_EQ(shown, (QStringList{"Calcolo imposta", "Pontevecchio", "360", "139'800", "233'000", "673'085", "800'000",
+                                "9'477.01", "14'917.52", "1'009.50", "10'486.51", "12'086.50", "8'664.90", "20'751.40",
+                                "14'917.52", "35'668.92"}));
   EXPECT_TRUE(pages.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << pages.toStdString();
   canton_testing::expectInOrder(
       printed, {QStringLiteral("Calcolo imposta 2014 Cantone TI"), QStringLiteral("Società di capitali e cooperative"),
-                QStringLiteral("Sostanza immobiliare netta 800'000"), QStringLiteral("Imposta sull'utile 9.0% 16'200.00 8.5% 15'300.00"),
-                QString::fromUtf8("Imposta sul capitale 1.5‰ 1'770.00"), QStringLiteral("Imposta comunale*, Pontevecchio 14'277.50"),
-                QStringLiteral("Onere fiscale totale 49'147.50"),
+                QStringLiteral("Riduzione per partecipazioni, imposta 24.678% 24.678%"), QStringLiteral("Sostanza immobiliare netta 800'000"),
+                QStringLiteral("Imposta sull'utile 9.0% 9'477.01 8.5% 14'917.52"),
+                QString::fromUtf8("Imposta sul capitale 1.5‰ 1'009.50"), QStringLiteral("Imposta comunale*, Pontevecchio 8'664.90"),
+                QStringLiteral("Onere fiscale totale 35'668.92"),
                 QString::fromUtf8("* imposte immobiliari: imposte comunali 1‰, imposte cantonali 2‰ inclusa"),
                 QStringLiteral("Calcolo provvisorio con riserva")});
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();

@@ -1,7 +1,8 @@
 // The Ticino forms through their stored records on one small form-data database: a later sheet
 // of Allegato 6 saved brings the first sheet's reduction percentages up to date and Modulo A
-// takes them; Modulo C takes the totals of Allegati 1 and 2; a salary certificate saved brings
-// Allegato 5 up to date.
+// takes them; a later sheet of Allegato 8 saved brings the main sheet's totals and remainders up
+// to date and Modulo A takes the allocated profit and capital; Modulo C takes the totals of
+// Allegati 1 and 2; a salary certificate saved brings Allegato 5 up to date.
 #include "tests/canton/HandOverFixture.h"
 
 #include "canton/ti/TiMainReturn.h"
@@ -29,7 +30,7 @@ class TiRecordFlow : public canton_testing::HandOverFixture {
     HandOverFixture::SetUp();
     core::gProjekt().setKanton(QStringLiteral("TI"));
     core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    for (const char* key : {"B00 B2A", "B01 B2A", "WJV WJA", "BLA BLA", "BLA BLB"})
+    for (const char* key : {"B00 B2A", "B01 B2A", "SA0 SAA", "SA1 SAA", "WJV WJA", "BLA BLA", "BLA BLB"})
       core::cantonLayer().MakeTaxForms(QLatin1String(key), QStringLiteral("x"), 0);
     federal = &install<RecordingFederalForms>(core::setFederalForms);
     // Saved from the page window, as leaving a page saves it.
@@ -89,6 +90,61 @@ TEST_F(TiRecordFlow, ALaterParticipationSheetRefreshesTheFirstAndModuloATakesIts
   canton::ti::KalkHauptformularOn(main, in);
   EXPECT_EQ(main.VN(kB, 25), "24.700");
   EXPECT_EQ(main.VN(kB, 50), "49.400");
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+// The main sheet with Ticino and one canton, the later sheet with a third: the quotas of the
+// profit, typed, and of the capital, from the assets, run over both sheets, the main sheet's
+// first column taking the remainder.
+TEST_F(TiRecordFlow, ALaterAllocationSheetRefreshesTheMainSheetAndModuloATakesTheOtherCantonsShare) {
+  const QString tick = QStringLiteral("\u00fc");
+  // Modulo A's profit and capital in memory, on every fresh start.
+  auto start = [] {
+    fresh();
+    core::valueStore().mainForm.VR(kB, 4) = QStringLiteral("100000");
+    core::valueStore().mainForm.VR(kC, 5) = QStringLiteral("500000");
+  };
+  start();
+  for (const int flag : {4, 5}) core::VD()(kA, flag) = QStringLiteral("1");
+  for (const int flag : {3, 6}) core::VD()(kB, flag) = QStringLiteral("1");
+  core::VN()(kA, 0) = QStringLiteral("600000");
+  core::VN()(kA, 1) = QStringLiteral("300000");
+  core::VA()(kB, 7) = tick;
+  core::VN()(kB, 51) = QStringLiteral("60");
+  core::VN()(kB, 52) = QStringLiteral("30");
+  computeAndSave("SA", "SA0", "AB--");
+  // Alone, the main sheet gives Ticino 60 of 90 parts of the profit: 66'667 of 100'000.
+  EXPECT_EQ(pod("SA0", kB, 40), "33333");
+
+  start();
+  core::VN()(kA, 0) = QStringLiteral("100000");
+  core::VN()(kB, 51) = QStringLiteral("10");
+  core::VD()(kA, 5) = QStringLiteral("1");
+  core::VD()(kB, 6) = QStringLiteral("1");
+  computeAndSave("SA", "SA1", "AB--");
+  // The later sheet's tenth went to its canton; the main sheet was read, computed with the later
+  // sheet's record and saved: Ticino keeps 60'000 of the profit and 300'000 of the capital of
+  // 500'000 (60 % of the assets of 1'000'000).
+  EXPECT_EQ(pod("SA1", kB, 32), "10000");
+  EXPECT_EQ(pod("SA0", kB, 21), "90");
+  EXPECT_EQ(pod("SA0", kB, 32), "90000");
+  EXPECT_EQ(pod("SA0", kB, 40), "40000");
+  EXPECT_EQ(pod("SA0", kA, 15), "900000");
+  EXPECT_EQ(pod("SA0", kA, 31), "200000");
+
+  core::ValueArrays& main = core::valueStore().mainForm;
+  main.VD(kB, 28) = QStringLiteral("1");
+  main.VD(kC, 27) = QStringLiteral("1");
+  canton::ti::TiCalcInputs in;
+  in.item = [](const QString& group, int page, int n) {
+    return core::POD(group, static_cast<std::int16_t>(page), static_cast<std::int16_t>(n));
+  };
+  in.master = [](const QString&) { return QString(); };
+  in.address = [](int) { return QString(); };
+  in.municipality = [] { return QString(); };
+  canton::ti::KalkHauptformularOn(main, in);
+  EXPECT_EQ(main.VN(kB, 24), "40000");
+  EXPECT_EQ(main.VN(kC, 43), "200000");
   EXPECT_TRUE(dialogs().msgBoxes.empty());
 }
 

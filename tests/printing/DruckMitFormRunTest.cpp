@@ -468,19 +468,24 @@ TEST_F(DruckMitFormRunTest, InAPdfRunTheSupplementarySheetFollowsItsFormPageUnto
   EXPECT_EQ(with[2], without[1]);
 }
 
+// Also in the Zug build, whose row prints schedules with their pages on one-sided A4 only.
 TEST_F(DruckMitFormRunTest, TwoSidedA4PrintsFrontsThenBacksWithBlanksThatKeepSheetsTogether) {
   struct Case {
+    const char* canton;
     bool sideUp;
     QStringList order;
     std::int16_t sheetAfter;
   };
   const Case cases[] = {
-      {false, {"EAL EAA:1", "EBL EBA:3", "EAL EAB:2"}, 3},
-      {true, {"EAL EAA:1", "EBL EBA:3", "EAL EAB:2"}, 4},
+      {"GE", false, {"EAL EAA:1", "EBL EBA:3", "EAL EAB:2"}, 3},
+      {"GE", true, {"EAL EAA:1", "EBL EBA:3", "EAL EAB:2"}, 4},
+      {"ZG", false, {"EAL EAA:1", "EBL EBA:3", "EAL EAB:2"}, 3},
+      {"ZG", true, {"EAL EAA:1", "EBL EBA:3", "EAL EAB:2"}, 4},
   };
   listRows({"EAL", "EBL"});
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.sideUp);
+    SCOPED_TRACE(testing::Message() << c.canton << " " << c.sideUp);
+    core::gProjekt().setKanton(QLatin1String(c.canton));
     printing::DruckMitForm dialog;
     dialog.model().setSides(1);
     dialog.model().setPrintedSideUp(c.sideUp);
@@ -495,9 +500,15 @@ TEST_F(DruckMitFormRunTest, TwoSidedA4PrintsFrontsThenBacksWithBlanksThatKeepShe
     EXPECT_EQ(dialogs().msgBoxes[0].text, core::GetSprachText(QStringLiteral("Bitte wenden Sie den Formularstapel")));
     // The back of EBL's sheet is a blank page, a job of its own, before EAL B when the
     // printed side lies up (the back pass runs from the last row), after it otherwise.
-    const QStringList expected = c.sideUp ? QStringList{"EAL EAA", "EBL EBA", "blank", "EAL EAB"}
-                                          : QStringList{"EAL EAA", "EBL EBA", "EAL EAB", "blank"};
-    EXPECT_EQ(jobs(recorder()), expected);
+    QStringList expected = c.sideUp ? QStringList{"EAL EAA", "EBL EBA", "blank", "EAL EAB"}
+                                    : QStringList{"EAL EAA", "EBL EBA", "EAL EAB", "blank"};
+    QStringList printed = jobs(recorder());
+    // The Zug build names its jobs by the return's header line: there the blank's place counts.
+    if (QLatin1String(c.canton) == QLatin1String("ZG"))
+      for (QStringList* list : {&expected, &printed})
+        for (QString& job : *list)
+          if (job != QLatin1String("blank")) job = QStringLiteral("page");
+    EXPECT_EQ(printed, expected);
     EXPECT_EQ(forms::printRun().gSheetNo, c.sheetAfter);
     dialog.reject();
   }
@@ -580,38 +591,8 @@ TEST_F(DruckMitFormRunTest, AnEmptyPageGridGoesStraightToTheClosingSteps) {
   }
 }
 
+// Also in the Zug build, whose run starts with its own step.
 TEST_F(DruckMitFormRunTest, ACancelStopsAfterThePageButTheClosingStepsRun) {
-  listRows({"GHS"});
-  printing::DruckMitForm dialog;
-  dialog.show();
-  setMarks(dialog.model(), {{QStringLiteral("GHS"), QStringLiteral("ABCD")}});
-  window->draws.clear();
-  QString closeCaption;
-  bool gridEnabled = true;
-  bool printEnabled = true;
-  window->afterDraw = [&] {
-    if (window->draws.size() != 2) return;
-    closeCaption = dialog.Command1(1).text();
-    gridEnabled = dialog.Grd().isEnabled();
-    printEnabled = dialog.Command1(0).isEnabled() || dialog.Command1(2).isEnabled();
-    dialog.Command1(1).click();
-  };
-  run(dialog);
-  window->afterDraw = nullptr;
-  EXPECT_EQ(drawn(), QStringList({"GHS GHA:1", "GHS GHB:2"}));
-  EXPECT_EQ(closeCaption, core::GetSprachText(QStringLiteral("btnDruckAbbrechen")));
-  EXPECT_FALSE(gridEnabled);
-  EXPECT_FALSE(printEnabled);
-  EXPECT_TRUE(dialog.Command1(0).isEnabled());
-  // The run is over: the dialog is out of the printing state, still open, and the two
-  // printed pages are stamped.
-  EXPECT_FALSE(dialog.model().printing());
-  EXPECT_TRUE(dialog.isVisible());
-  EXPECT_EQ(dialog.Command1(1).text(), core::GetSprachText(QStringLiteral("btnSchliessen")));
-  EXPECT_EQ(cell(dialog.model(), rowOf(dialog.model(), QStringLiteral("GHS")), printing::kStateText),
-            core::GetSprachText(QStringLiteral("Gedruckt")));
-  // Only those two are printed, in the store as after closing; the marked pages C and D
-  // that the cancel left keep having no state.
   const QString printed = QStringLiteral("G ") + platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
   auto states = [this] {
     QStringList out;
@@ -619,9 +600,47 @@ TEST_F(DruckMitFormRunTest, ACancelStopsAfterThePageButTheClosingStepsRun) {
       out << storedState(QLatin1String(page) + QStringLiteral("1234"), QStringLiteral("GHS")).value_or(QStringLiteral("none"));
     return out;
   };
-  EXPECT_EQ(states(), (QStringList{printed, printed, "none", "none"}));
-  dialog.reject();
-  EXPECT_EQ(states(), (QStringList{printed, printed, "none", "none"}));
+  for (const char* canton : {"GE", "ZG"}) {
+    SCOPED_TRACE(canton);
+    core::gProjekt().setKanton(QLatin1String(canton));
+    // Each run starts from the listed state of page A and nothing on the others.
+    removeStates(QStringLiteral("GHS"));
+    listRows({"GHS"});
+    ASSERT_EQ(states(), (QStringList{"E 02.03.2015", "none", "none", "none"}));
+    printing::DruckMitForm dialog;
+    dialog.show();
+    setMarks(dialog.model(), {{QStringLiteral("GHS"), QStringLiteral("ABCD")}});
+    window->draws.clear();
+    QString closeCaption;
+    bool gridEnabled = true;
+    bool printEnabled = true;
+    window->afterDraw = [&] {
+      if (window->draws.size() != 2) return;
+      closeCaption = dialog.Command1(1).text();
+      gridEnabled = dialog.Grd().isEnabled();
+      printEnabled = dialog.Command1(0).isEnabled() || dialog.Command1(2).isEnabled();
+      dialog.Command1(1).click();
+    };
+    run(dialog);
+    window->afterDraw = nullptr;
+    EXPECT_EQ(drawn(), QStringList({"GHS GHA:1", "GHS GHB:2"}));
+    EXPECT_EQ(closeCaption, core::GetSprachText(QStringLiteral("btnDruckAbbrechen")));
+    EXPECT_FALSE(gridEnabled);
+    EXPECT_FALSE(printEnabled);
+    EXPECT_TRUE(dialog.Command1(0).isEnabled());
+    // The run is over: the dialog is out of the printing state, still open, and the two
+    // printed pages are stamped.
+    EXPECT_FALSE(dialog.model().printing());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(dialog.Command1(1).text(), core::GetSprachText(QStringLiteral("btnSchliessen")));
+    EXPECT_EQ(cell(dialog.model(), rowOf(dialog.model(), QStringLiteral("GHS")), printing::kStateText),
+              core::GetSprachText(QStringLiteral("Gedruckt")));
+    // Only those two are printed, in the store as after closing; the marked pages C and D
+    // that the cancel left keep having no state.
+    EXPECT_EQ(states(), (QStringList{printed, printed, "none", "none"}));
+    dialog.reject();
+    EXPECT_EQ(states(), (QStringList{printed, printed, "none", "none"}));
+  }
 }
 
 // A page state that cannot be written and a picture that cannot be painted are told once in

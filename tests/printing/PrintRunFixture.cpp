@@ -109,6 +109,11 @@ std::optional<QString> PrintRunFixture::storedState(const QString& kundeNr, cons
   return core::fnEnDeCr(rows.rows.front().at(0));
 }
 
+void PrintRunFixture::removeStates(const QString& group) {
+  must(db_->execute(QStringLiteral("DELETE FROM ZUSTAND WHERE DBField = ?"), {group}));
+  reopen();
+}
+
 void PrintRunFixture::reopen() {
   must(core::OpenFormRecordsets(*db_, 1234));
   must(core::OpenReturnRecordsets(*db_, 1234));

@@ -88,6 +88,8 @@ class PrintRunFixture : public PrintingFixture {
   // Stores a state row as the program stores it and opens the return again.
   void putState(const QString& kundeNr, const QString& group, const QString& plain);
   std::optional<QString> storedState(const QString& kundeNr, const QString& group);
+  // Deletes every stored state of the group's pages.
+  void removeStates(const QString& group);
   void reopen();
   platform::Database& db() { return *db_; }
 

@@ -206,12 +206,12 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 34u);
+    ASSERT_EQ(listed.rows.size(), 38u);
     const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU", "LU", "SO", "SO", "SO", "FL",
                                  "BS", "BS", "BS", "ZH", "ZH", "ZH", "SH", "ZG", "SH", "BL", "ZG", "BL", "TI", "BE", "OW", "JU",
-                                 "UR", "FR", "FR"};
-    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34, 35, 37, 39, 41, 43, 45, 48, 49};
-    for (int i = 0; i < 34; ++i) {
+                                 "UR", "BE", "FR", "FR", "TI", "TI", "TI"};
+    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34, 35, 37, 39, 41, 43, 45, 47, 48, 49, 51, 52, 53};
+    for (int i = 0; i < 38; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), ids[i]);
       EXPECT_EQ(row.at(2).toString(), cantons.at(i));
@@ -256,10 +256,14 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(40)), QStringLiteral("Sarnaheim Holzbau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(41)), QStringLiteral("Melchtal-Au Baustoffe AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(42)), QStringLiteral("Vorbourg Horlogerie SA"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(45)), QStringLiteral("Schützengesellschaft Aarmatt"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(46)), QStringLiteral("Società Filarmonica Pontevecchio"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(47)), QStringLiteral("Rusca, Fontana & Co."));
+  EXPECT_EQ(core::fnEnDeCr(names.at(48)), QStringLiteral("Seeland Impianti SA, succursale di Pontevecchio"));
   EXPECT_EQ(core::fnEnDeCr(names.at(43)), QStringLiteral("Reussfeld Maschinenbau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(44)), QStringLiteral("Schächenried Holzwerk AG"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(45)), QStringLiteral("Sarinemont Mécanique SA"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(46)), QStringLiteral("Chœur mixte de Broyeval"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(49)), QStringLiteral("Sarinemont Mécanique SA"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(50)), QStringLiteral("Chœur mixte de Broyeval"));
   EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Gruyerette Fromagerie SA"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt, a
   // Zurich, a Schaffhausen, a Zug, a Basel-Landschaft, a Ticino, a Bern, an Obwalden, a Uri
@@ -399,7 +403,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 48u);
+    ASSERT_EQ(seeds.size(), 52u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -421,7 +425,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -469,7 +473,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 48 + 48 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 52 + 52 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

@@ -365,8 +365,9 @@ TEST_F(DemoFormSeeds, TheBaselLandschaftSeedsFollowTheirCatalogueAndTheProvision
 // The Ticino company's Modulo A lands in TI/TI15J.MDB, read and saved through the Ticino layer:
 // the seeded master data and profit, the links of a new return switched on (GHC's first flag
 // is no link and stays empty; the net real estate is typed, its link off), the pages' state of a
-// save and the main return's record from its calculation: the net real estate, the taxable
-// profits of both columns and the capital.
+// save and the main return's record from its calculation with the Allegati's records: the
+// deductions, the reduction percentages, the net real estate, the taxable profits of both
+// columns after the intercantonal allocation and the capital.
 TEST_F(DemoFormSeeds, TheTicinoMainReturnIsSavedThroughItsLayer) {
   const QString folder = dir() + QStringLiteral("demo-data");
   ASSERT_FALSE(demodata::makeDemoDataFolder(folder, true));
@@ -390,8 +391,9 @@ TEST_F(DemoFormSeeds, TheTicinoMainReturnIsSavedThroughItsLayer) {
         << letter;
   const QChar sep(0xFF);
   EXPECT_EQ(must(core::ReadRecForm(QStringLiteral("A"), QStringLiteral("GHS"), QStringLiteral("UEBERGABE"))),
-            QString(3, sep) + QStringLiteral("800000") + sep + QStringLiteral("180000") + sep + QStringLiteral("180000") + sep + QStringLiteral("1180000") + sep);
-  EXPECT_EQ(main.VR(1, 5), QStringLiteral("180000"));
+            QStringLiteral("1000") + sep + QStringLiteral("24.678") + sep + QStringLiteral("24.678") + sep + QStringLiteral("800000") +
+                sep + QStringLiteral("139800") + sep + QStringLiteral("233000") + sep + QStringLiteral("673085") + sep);
+  EXPECT_EQ(main.VR(1, 5), QStringLiteral("139800"));
   core::resetFormRecordsets();
   core::setFormDataDatabase({});
   core::setCantonLayer(nullptr);

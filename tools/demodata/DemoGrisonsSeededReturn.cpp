@@ -37,7 +37,7 @@ std::optional<QString> writeGrSeededReturn(platform::Database& database, const Q
   }
   return saveDemoFormsAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
                                        dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName), demo.returnId,
-                                       demo.kanton, 1, true, demo.forms);
+                                       demo.kanton, demo.language, true, demo.forms);
 }
 
 }  // namespace demodata

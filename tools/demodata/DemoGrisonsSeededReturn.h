@@ -26,6 +26,8 @@ struct GrSeededReturn {
   QString kanton = QStringLiteral("GR");
   std::vector<DemoSchedule> schedules{};
   QStringList answeredYes{};
+  // The language of the build's definitions (1 German, 2 French, 3 Italian).
+  std::int16_t language = 1;
 };
 
 // Writes the return's seeded pages into the open Graubünden form-data database of the data

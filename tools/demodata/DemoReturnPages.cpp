@@ -60,6 +60,9 @@ bool writeSeededForm(const FormSeed& seed) {
   const bool mainForm = code == QLatin1String("GH");
   core::ValueArrays& arrays = core::valueArrays(mainForm);
   arrays.clear();
+  // Nor does it carry the hand-over records of the form saved before, as reading it would not:
+  // a form without a writer of its own would store them as its own.
+  core::valueStore().gUebergabePages = {};
   QString pattern;
   for (const PageSeed& page : seed.pages) {
     const QChar letter = page.page.at(2);
