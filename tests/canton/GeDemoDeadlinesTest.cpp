@@ -101,12 +101,12 @@ TEST_F(GeDemoDeadlines, TheRequestAndReceiptModesShowTheirColumns) {
   menu("EMPFANGSEL");
   frmBlaetternFristen receipts;
   // The Bern return, the two Basel-Landschaft returns (company and association), the three
-  // Basel-Stadt ones (company, association and foundation), the Liechtenstein return, the three
-  // Graubünden returns, the Jura one, the four Lucerne ones (company, corporation, association and
+  // Basel-Stadt ones (company, association and foundation), the Liechtenstein return, the Glarus
+  // one, the three Graubünden returns, the Jura one, the four Lucerne ones (company, corporation, association and
   // partnership), the Obwalden one, the two Schaffhausen ones (company and association), the four
   // Solothurn ones, the Ticino one, the Uri one, the two Zug ones (company and association) and the three
   // Zurich ones (company, association and allocating company) are listed too, by canton.
-  EXPECT_EQ(column(receipts, spalte::ReturnId), (QStringList{"39", "33", "35", "20", "21", "22", "18", "1", "2", "3", "4", "8", "9",
+  EXPECT_EQ(column(receipts, spalte::ReturnId), (QStringList{"39", "33", "35", "20", "21", "22", "18", "1", "2", "3", "55", "4", "8", "9",
                                                              "43", "6", "10", "11", "12", "41", "28", "30", "5", "13", "14", "15", "37", "45", "29",
                                                              "34", "24", "25", "26"}));
   EXPECT_TRUE(receipts.Grid1().isColumnHidden(15));

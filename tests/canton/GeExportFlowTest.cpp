@@ -64,8 +64,8 @@ TEST_F(GeExportFlow, MandExpExportsTheMarkedDemoReturnsIntoAZippedFileAndStampsT
   // The three Geneva returns, the three Graubünden ones, the four Solothurn and the four Lucerne
   // ones, the Liechtenstein one, the three Basel-Stadt ones, the three Zurich ones, the two
   // Schaffhausen ones, the two Zug ones, the two Basel-Landschaft ones, the Obwalden one, the
-  // Ticino one, the Bern one, the Uri one and the Jura one.
-  ASSERT_EQ(listed.size(), 32);
+  // Ticino one, the Bern one, the Uri one, the Jura one and the Glarus one.
+  ASSERT_EQ(listed.size(), 33);
 
   testing_support::ExportFileReader file(target, true);
   EXPECT_EQ(file.members(), QStringList{"Export.temp"});

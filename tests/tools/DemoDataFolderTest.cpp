@@ -161,7 +161,8 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
   // their profit rates (kind 10) and, but for Frenkenau, their capital rates (kind 11); the three
   // Ticino municipalities their kind 4; the Bern company's and Gürbenau their kinds 4 and 8,
   // Emmenhalden none; the three Obwalden municipalities their kinds 4 and 8; the three Jura
-  // municipalities their kind 4; the three Uri municipalities their kinds 10 and 11.
+  // municipalities their kind 4; the three Uri municipalities their kinds 10 and 11;
+  // the three Glarus municipalities their kinds 4 and 8.
   EXPECT_EQ(column(QStringLiteral("SELECT VGmdID || '/' || FussTypID FROM Fuss_VGmd WHERE JahrID = 14 "
                                   "ORDER BY VGmdID, FussTypID")),
             (QVariantList{QStringLiteral("3101/4"), QStringLiteral("3101/19"), QStringLiteral("3102/4"),
@@ -179,6 +180,8 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
                           QStringLiteral("3604/4"), QStringLiteral("3605/4"), QStringLiteral("3606/4"),
                           QStringLiteral("3611/10"), QStringLiteral("3611/11"), QStringLiteral("3612/10"),
                           QStringLiteral("3612/11"), QStringLiteral("3613/10"), QStringLiteral("3613/11"),
+                          QStringLiteral("3631/4"), QStringLiteral("3631/8"), QStringLiteral("3632/4"),
+                          QStringLiteral("3632/8"), QStringLiteral("3633/4"), QStringLiteral("3633/8"),
                           QStringLiteral("3701/4"), QStringLiteral("3701/8"), QStringLiteral("3702/4"),
                           QStringLiteral("3702/8"), QStringLiteral("3801/8"), QStringLiteral("3802/8"),
                           QStringLiteral("3951/4"), QStringLiteral("3951/5"), QStringLiteral("3951/6"),
@@ -188,6 +191,7 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 21 AND JahrID = 14")), QVariantList{100});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 15 AND JahrID = 14")), QVariantList{3.15});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 22 AND JahrID = 14")), QVariantList{100});
+  EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 9 AND JahrID = 14")), QVariantList{54});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 4 AND JahrID = 14")), QVariantList{3.06});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 11 AND JahrID = 14")), QVariantList{2.85});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 16 AND JahrID = 14")), QVariantList{110});
@@ -203,12 +207,12 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 32u);
+    ASSERT_EQ(listed.rows.size(), 33u);
     const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU", "LU", "SO", "SO", "SO", "FL",
                                  "BS", "BS", "BS", "ZH", "ZH", "ZH", "SH", "ZG", "SH", "BL", "ZG", "BL", "TI", "BE", "OW", "JU",
-                                 "UR"};
-    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34, 35, 37, 39, 41, 43, 45};
-    for (int i = 0; i < 32; ++i) {
+                                 "UR", "GL"};
+    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34, 35, 37, 39, 41, 43, 45, 55};
+    for (int i = 0; i < 33; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), ids[i]);
       EXPECT_EQ(row.at(2).toString(), cantons.at(i));
@@ -254,12 +258,14 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(41)), QStringLiteral("Melchtal-Au Baustoffe AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(42)), QStringLiteral("Vorbourg Horlogerie SA"));
   EXPECT_EQ(core::fnEnDeCr(names.at(43)), QStringLiteral("Reussfeld Maschinenbau AG"));
-  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Schächenried Holzwerk AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(44)), QStringLiteral("Schächenried Holzwerk AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(45)), QStringLiteral("Linthboden Textil AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Kärpfblick Holzbau AG"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt, a
-  // Zurich, a Schaffhausen, a Zug, a Basel-Landschaft, a Ticino, a Bern, an Obwalden and a Uri
-  // one, which the carry-over offers.
+  // Zurich, a Schaffhausen, a Zug, a Basel-Landschaft, a Ticino, a Bern, an Obwalden, a Uri
+  // and a Glarus one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
-  ASSERT_EQ(lastYear.rows.size(), 13u);
+  ASSERT_EQ(lastYear.rows.size(), 14u);
   EXPECT_EQ(lastYear.rows.at(0).at(0).toInt(), 7);
   EXPECT_EQ(lastYear.rows.at(1).at(0).toInt(), 16);
   EXPECT_EQ(lastYear.rows.at(1).at(2).toString(), QStringLiteral("GR"));
@@ -285,6 +291,8 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(lastYear.rows.at(11).at(2).toString(), QStringLiteral("OW"));
   EXPECT_EQ(lastYear.rows.at(12).at(0).toInt(), 46);
   EXPECT_EQ(lastYear.rows.at(12).at(2).toString(), QStringLiteral("UR"));
+  EXPECT_EQ(lastYear.rows.at(13).at(0).toInt(), 56);
+  EXPECT_EQ(lastYear.rows.at(13).at(2).toString(), QStringLiteral("GL"));
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -376,7 +384,7 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 61);
+  ASSERT_EQ(ids.size(), 66);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -391,7 +399,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 45u);
+    ASSERT_EQ(seeds.size(), 47u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -413,7 +421,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -461,7 +469,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 45 + 45 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 47 + 47 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.
