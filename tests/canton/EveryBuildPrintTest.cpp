@@ -304,8 +304,7 @@ TEST_P(DemoPrint, PrintsAtTheFirstTryAsOneCheckedPdfWithEveryPageStamped) {
       << progress.join(QLatin1Char(',')).toStdString();
   EXPECT_FALSE(run.sheetWindowLeftOpen);
   // The schedule list ends with the tax computation, in every build whose computation is a window.
-  const std::string_view kanton(build.kanton);
-  if (kanton != "FL" && kanton != "GE") {
+  if (build.firmenBerechnung) {
     EXPECT_EQ(run.schedules.isEmpty() ? QString() : run.schedules.last(), QStringLiteral("STB"))
         << run.schedules.join(QLatin1Char(',')).toStdString();
   }
