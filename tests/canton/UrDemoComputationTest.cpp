@@ -78,7 +78,7 @@ TEST_F(UrDemoComputation, TheCommandOpensTheWindowWithTheDemoRecord) {
 namespace {
 
 // The equity dialog on the demo's page 3, through the real page window: its field's colour
-// follows the switch OK stores, off and on again.
+// (its font, as the link states show) follows the switch OK stores, off and on again.
 TEST_F(UrDemoComputation, TheEquityFieldsColourFollowsItsSwitch) {
   ASSERT_NO_FATAL_FAILURE(openDemoReturn());
   forms::Formular& page = openPage("GHS GHC");
@@ -90,7 +90,7 @@ TEST_F(UrDemoComputation, TheEquityFieldsColourFollowsItsSwitch) {
     dialog.chooseTransfer(QString::fromUtf8(transfer));
     dialog.cmdOKEnd_Click(1);
     QApplication::processEvents();
-    return std::pair{core::valueStore().mainForm.VD(2, 45), field("N045").BackColor};
+    return std::pair{core::valueStore().mainForm.VD(2, 45), field("N045").Fontcolor};
   };
   const auto [offSwitch, offColour] = colourAfter("Ausschalten");
   EXPECT_EQ(offSwitch, "0");
