@@ -207,6 +207,9 @@ struct BuildRow {
   std::vector<const char*> linksWithoutTab = {};
   // The build has table pages of its own.
   bool tablePages = true;
+  // The build has few forms of its own (a main return and divisional accounts, the rest federal):
+  // the every-page checks expect some own pages and forms rather than more than ten.
+  bool fewOwnForms = false;
   // The build keeps the shared grid regions of core::CantonLayer, whose fresh table comes through
   // the canton services: the check installs them as the build's start does.
   bool sharedGrids = false;
@@ -754,6 +757,7 @@ inline const BuildRow kBuilds[] = {
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
      .mainReturnComputes = false,
      .tablePages = false,
+     .fewOwnForms = true,
      .sharedGrids = true,
      .definitionsFile = "GL/GL15J.xml",
      .pagesAtLeast = 60,

@@ -104,10 +104,10 @@ TEST_F(GlTakeoverTest, UntickedRowsOtherGroupsAndTheStamp) {
   EXPECT_TRUE(services_->federal.isEmpty());
   EXPECT_EQ(stamps(), QStringList{"02.03.2015"});
 
-  tick({"ABA", "SRA", "N00", "RVA"});
+  tick({"WJ0", "RVA", "L00"});
   platform::clock::fix(QDateTime(QDate(2015, 3, 5), QTime(9, 30)));
   EXPECT_TRUE(takeOver());
-  EXPECT_EQ(services_->federal, (QStringList{"ABA", "SRA", "N00", "RVA"}));
+  EXPECT_EQ(services_->federal, (QStringList{"WJ0", "RVA", "L00"}));
   EXPECT_EQ(stamps(), (QStringList{"02.03.2015", "05.03.2015"}));
 
   transfer::carryOverFlags().blnSuccessful = false;
