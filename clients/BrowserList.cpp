@@ -2,6 +2,7 @@
 
 #include "clients/DbAccess.h"
 #include "clients/KundeInit.h"
+#include "core/CantonLayer.h"
 #include "core/DbState.h"
 #include "core/DelimitedFields.h"
 #include "core/Error.h"
@@ -120,6 +121,9 @@ std::vector<QStringList> LoadBrowserList(std::int32_t year, const QString& kanto
         cells << dateText(v);
       } else if (c == 19 || c == 21 || c == 23) {
         cells << boolText(v, yesNo);
+      } else if (c == 14 && !v.isNull() && cells.at(12) == p.Kanton()) {
+        // A municipality of the build's canton under the name the build shows.
+        cells << core::cantonLayer().GetGmdName(v.toString());
       } else {
         cells << (v.isNull() ? QString() : v.toString());
       }

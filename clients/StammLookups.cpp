@@ -4,6 +4,7 @@
 #include "clients/Kunde.h"
 #include "clients/StammChecks.h"
 #include "core/Blanks.h"
+#include "core/CantonLayer.h"
 #include "core/Dates.h"
 #include "core/DayCounts.h"
 #include "core/DbState.h"
@@ -74,11 +75,7 @@ QString GetAHVNr() {
   return feldOrEmpty(QStringLiteral("AHVNrSt"));
 }
 
-QString GetGmdName() {
-  const core::Feld* name = findFeld(core::gGemeindeFelder(), QStringLiteral("GmdName"));
-  const QString* text = name ? name->Wert.as<QString>() : nullptr;
-  return text ? core::trimBlanks(*text) : QString();
-}
+QString GetGmdName() { return core::cantonLayer().GetGmdName(core::heldGmdName()); }
 
 void LoadGemeindeFelder() {
   const QString id = core::trimBlanks(feldOrEmpty(QStringLiteral("VGmdID")));

@@ -12,6 +12,7 @@ namespace clients {
 
 // On the open return.
 QString GetAHVNr();
+// The municipality's name as the build shows it (core::CantonLayer::GetGmdName).
 QString GetGmdName();
 // Fills gGemeindeFelder from the VGemeinde row of the return's VGmdID (a trailing "*" of
 // GmdName removed); nothing for a blank VGmdID or a missing row.

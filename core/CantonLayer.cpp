@@ -1,9 +1,11 @@
 #include "core/CantonLayer.h"
 
+#include "core/Blanks.h"
 #include "core/CantonServices.h"
 #include "core/DelimitedFields.h"
 #include "core/Drucker.h"
 #include "core/Error.h"
+#include "core/Felder.h"
 #include "core/FederalForms.h"
 #include "core/LesenDB.h"
 #include "core/NumericValue.h"
@@ -149,6 +151,8 @@ QString CantonLayer::BarcodeFormNummer(const QString&, std::int16_t, const QStri
 
 QString CantonLayer::BarcodeAztecData(std::int16_t) { return {}; }
 
+QString CantonLayer::GetGmdName(const QString& gmdName) { return trimBlanks(gmdName); }
+
 bool CantonLayer::KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) {
   cantonServices().CarryOverSelectedForms(oldReturnId, newReturnId, income);
   return true;
@@ -187,6 +191,14 @@ QString KantonNummerFederal(const QString& canton) {
 std::int16_t CantonLayer::FeldMaxLaenge(const QString&, const QString&, std::int16_t) { return 0; }
 
 bool CantonLayer::IsDateField(const QString&, const QString&, std::int16_t) { return false; }
+
+QString heldGmdName() {
+  const Felder& set = gGemeindeFelder();
+  const QString key = QStringLiteral("GmdName");
+  if (!set.Contains(key)) return {};
+  const QString* text = set.Item(key).Wert.as<QString>();
+  return text ? *text : QString();
+}
 
 CantonLayer& cantonLayer() { return *installed(); }
 

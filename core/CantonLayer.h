@@ -176,7 +176,14 @@ class CantonLayer {
   // the properties); false when a form could not be carried over completely. Default: the
   // takeover window's routine for every form selected there.
   virtual bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income);
+  // The name under which the build shows and prints a municipality of its canton, from its
+  // GmdName as held (the open return's, a browser row's). Default: without its surrounding
+  // blanks.
+  virtual QString GetGmdName(const QString& gmdName);
 };
+
+// The GmdName of the open return's municipality as held, blanks and all; "" when none is loaded.
+QString heldGmdName();
 
 // The number of a canton in the federal order ("9001" ZH to "9026" JU) for a canton code or
 // the canton's French name, compared exactly; "" for anything else.

@@ -1,6 +1,8 @@
 #include "schedules/CellLists.h"
 
 #include "clients/StammLookups.h"
+#include "core/Blanks.h"
+#include "core/CantonLayer.h"
 #include "core/DbState.h"
 #include "core/Error.h"
 #include "core/FeldValues.h"
@@ -93,13 +95,16 @@ QString municipalities(const QString& requested, bool ownFirst) {
              {canton});
   QString list;
   QString own;
+  // The own entry, in the form the build shows it, stands in place of the municipality's row.
+  QString stored;
   if (ownFirst) {
     own = clients::GetGmdName();
+    stored = core::trimBlanks(core::heldGmdName());
     if (canton == buildCanton()) list += own + kBar;
   }
   for (const QVariantList& row : rows.rows) {
     const QString name = text(row.value(0));
-    if (ownFirst && name == own) continue;
+    if (ownFirst && (name == own || name == stored)) continue;
     list += name + kSeparator + text(row.value(1)) + kBar;
   }
   return list;

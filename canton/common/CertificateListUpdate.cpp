@@ -27,4 +27,14 @@ void UpdateCertificateList(core::CantonLayer& layer, const QString& formCode, co
                    [] { core::federalForms().CalcFederalForm(QStringLiteral("BL")); });
 }
 
+void UpdateCertificateListOrParticipations(core::CantonLayer& layer, const QString& formCode, const QString& group) {
+  if (formCode == QLatin1String("AB")) {
+    if (group.trimmed() == QLatin1String("ABA")) return;
+    UpdateParentForm(layer, {QStringLiteral("AB"), QStringLiteral("ABA"), QStringLiteral("AB--")},
+                     [] { core::federalForms().CalcFederalForm(QStringLiteral("AB")); });
+    return;
+  }
+  UpdateCertificateList(layer, formCode, QStringLiteral("A---"));
+}
+
 }  // namespace canton

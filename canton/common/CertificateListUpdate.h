@@ -26,4 +26,9 @@ void UpdateParentForm(core::CantonLayer& layer, const ParentForm& parent, const 
 // form BL, up to date with the build's page mask of BL, computed by the federal calculation.
 void UpdateCertificateList(core::CantonLayer& layer, const QString& formCode, const QString& pages);
 
+// A saved sheet BS brings page A of BL up to date as above; a participation sheet (form code
+// "AB") saved under a group other than the first sheet's ("ABA") brings the first sheet, pages
+// A and B, up to date through the federal participation calculation; any other form nothing.
+void UpdateCertificateListOrParticipations(core::CantonLayer& layer, const QString& formCode, const QString& group);
+
 }  // namespace canton

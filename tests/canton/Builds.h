@@ -18,6 +18,7 @@
 #include "canton/fl/FlEtaxXml.h"
 #include "canton/ge/GeBarcodeXml.h"
 #include "canton/ge/GeCantonLayer.h"
+#include "canton/gl/GlCantonLayer.h"
 #include "canton/gr/GrBarcodeXml.h"
 #include "canton/gr/GrCantonLayer.h"
 #include "canton/gr/GrFirmenBerechnung.h"
@@ -57,6 +58,8 @@
 #include "tools/demodata/DemoBaselLandReturn.h"
 #include "tools/demodata/DemoBernPreviousYear.h"
 #include "tools/demodata/DemoBernReturn.h"
+#include "tools/demodata/DemoGlarusPreviousYear.h"
+#include "tools/demodata/DemoGlarusReturn.h"
 #include "tools/demodata/DemoBaselPreviousYear.h"
 #include "tools/demodata/DemoBaselAssociation.h"
 #include "tools/demodata/DemoBaselReturn.h"
@@ -210,6 +213,9 @@ struct BuildRow {
   std::vector<const char*> linksWithoutTab = {};
   // The build has table pages of its own.
   bool tablePages = true;
+  // The build has few forms of its own (a main return and divisional accounts, the rest federal):
+  // the every-page checks expect some own pages and forms rather than more than ten.
+  bool fewOwnForms = false;
   // The build keeps the shared grid regions of core::CantonLayer, whose fresh table comes through
   // the canton services: the check installs them as the build's start does.
   bool sharedGrids = false;
@@ -769,6 +775,35 @@ inline const BuildRow kBuilds[] = {
      .screenshotPages = {"GHS GHC", "I01 IJA"},
      // The fields show their codes: the build has no caption table.
      .captionedPages = false},
+    // German forms; PDF417 is switched on but the build writes no barcode document, so no page
+    // carries a symbol. The main return computes with "GL main return, divisional accounts, tax
+    // computation window and the helper dialogs" (issue 142); until then its demo return hands
+    // no figures to a tax computation and the build has no company window.
+    {.kanton = "GL",
+     .layer = makeLayer<canton::gl::GlCantonLayer>,
+     .identity = canton::gl::glarusIdentity,
+     .sprachwahl = 1,
+     .demoReturn = demodata::kLinthbodenReturn,
+     .previousYearReturn = demodata::kGlPreviousYearReturn,
+     .formLanguage = 0,
+     .pdf417WithoutSymbols = true,
+     // Glarus keeps guided input.
+     .noAssistent = false,
+     .somePages = {"GHA", "GHB", "GHC", "GHD", "SRA", "SRB", "NAA", "ABA", "ABB", "VJA", "KKA", "WJA", "BLA", "LAA", "VTA",
+                   "ZIA"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .mainReturnComputes = false,
+     .tablePages = false,
+     .fewOwnForms = true,
+     .sharedGrids = true,
+     .definitionsFile = "GL/GL15J.xml",
+     .pagesAtLeast = 60,
+     .stored = {"GHS GHB", "N000", "410'000.00"},
+     .masterData = {"GHS GHA", "A001", "CH-160.3.055.055-5"},
+     .typed = {"GHS GHC", "N003", "4321", "4'321.00"},
+     .handOverPages = "",
+     .carriedType = 237,
+     .screenshotPages = {"GHS GHB"}},
 };
 
 // The rows for which the predicate holds, in table order.

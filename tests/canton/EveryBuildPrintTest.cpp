@@ -304,14 +304,19 @@ TEST_P(DemoPrint, PrintsAtTheFirstTryAsOneCheckedPdfWithEveryPageStamped) {
       << progress.join(QLatin1Char(',')).toStdString();
   EXPECT_FALSE(run.sheetWindowLeftOpen);
   // The schedule list ends with the tax computation, in every build whose computation is a window.
-  const std::string_view kanton(build.kanton);
-  if (kanton != "FL" && kanton != "GE") {
+  if (build.firmenBerechnung) {
     EXPECT_EQ(run.schedules.isEmpty() ? QString() : run.schedules.last(), QStringLiteral("STB"))
         << run.schedules.join(QLatin1Char(',')).toStdString();
   }
   EXPECT_TRUE(run.notPrinted.isEmpty()) << run.notPrinted.join(QLatin1Char(',')).toStdString();
 
   ASSERT_TRUE(QFileInfo::exists(run.filed));
+  // The document for the developer to look at, beside the screenshots.
+  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+    const QString copy = folder + QStringLiteral("/demo-%1.pdf").arg(QLatin1String(build.kanton));
+    QFile::remove(copy);
+    QFile::copy(run.filed, copy);
+  }
   EXPECT_EQ(QProcess::execute(QStringLiteral("qpdf"), {QStringLiteral("--check"), run.filed}), 0);
   // The document, for the developer to look at.
   if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {

@@ -2,8 +2,11 @@
 // open return opens the company window with the figures the demo save stored in the main
 // return's hand-over record and the multipliers of the demo company's municipality.
 #include "canton/common/CantonToolTargets.h"
+#include "canton/common/ProfitEquityDialogs.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/ur/UrFirmenBerechnung.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
 #include "shell/CommandTargets.h"
 #include "shell/RunOtherMenus.h"
 #include "tests/canton/DemoBuildFixture.h"
@@ -67,6 +70,36 @@ TEST_F(UrDemoComputation, TheCommandOpensTheWindowWithTheDemoRecord) {
   EXPECT_EQ(shown, (QStringList{"Steuerberechnung", "Reussfeld", "360", "255'000", "255'000", "1'320'000", "0.000", "0.000",
                                 "255'000", "10'710.00", "21'675.00", "0.00", "10'710.00", "10'710.00", "6'292.50", "17'002.50",
                                 "38'677.50"}));
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The equity dialog on the demo's page 3, through the real page window: its field's colour
+// (its font, as the link states show) follows the switch OK stores, off and on again.
+TEST_F(UrDemoComputation, TheEquityFieldsColourFollowsItsSwitch) {
+  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
+  forms::Formular& page = openPage("GHS GHC");
+  const auto colourAfter = [&](const char* transfer) {
+    page.FeldClicken(QStringLiteral("N045"));
+    QApplication::processEvents();
+    core::gTaxForm().SelVD = 45;
+    canton::DLGGJVN045_2 dialog;
+    dialog.chooseTransfer(QString::fromUtf8(transfer));
+    dialog.cmdOKEnd_Click(1);
+    QApplication::processEvents();
+    return std::pair{core::valueStore().mainForm.VD(2, 45), field("N045").Fontcolor};
+  };
+  const auto [offSwitch, offColour] = colourAfter("Ausschalten");
+  EXPECT_EQ(offSwitch, "0");
+  const auto [onSwitch, onColour] = colourAfter("Einschalten");
+  EXPECT_EQ(onSwitch, "1");
+  EXPECT_NE(offColour, onColour) << "the field shows its link state";
+  const auto [againSwitch, againColour] = colourAfter("Ausschalten");
+  EXPECT_EQ(againSwitch, "0");
+  EXPECT_EQ(againColour, offColour);
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 

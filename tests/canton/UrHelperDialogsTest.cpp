@@ -13,6 +13,7 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "tests/support/CoreFixture.h"
+#include "tests/support/TestFiles.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -202,6 +203,39 @@ TEST_F(UrHelperDialogs, CancelAndOkWithoutAnOpenPageStoreNothing) {
   }
   EXPECT_EQ(main().VD(kC, 45), "1");
   EXPECT_TRUE(calls.isEmpty());
+}
+
+// Each dialog with the values of its worked example, for the developer to look at.
+TEST_F(UrHelperDialogs, Screenshots) {
+  if (qEnvironmentVariable("FISKARO_SCREENSHOTS").isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS not set";
+  open("C", 45);
+  main().VR(kC, 6) = QStringLiteral("640000");
+  main().VD(kC, 45) = QStringLiteral("1");
+  main().VD(kC, 150) = QStringLiteral("0");
+  main().VD(kC, 153) = QStringLiteral("750000");
+  {
+    canton::DLGGJVN045_2 d;
+    testing_support::saveScreenshot(d, QStringLiteral("ur-dialog-equity.png"));
+  }
+  open("B", 46);
+  main().VR(kB, 6) = QStringLiteral("255000");
+  main().VR(kB, 7) = QStringLiteral("259000");
+  main().VD(kB, 46) = QStringLiteral("1");
+  main().VD(kB, 150) = QStringLiteral("1");
+  main().VD(kB, 151) = QStringLiteral("0");
+  main().VD(kB, 154) = QStringLiteral("190000");
+  {
+    canton::DLGGJVN046_1 d;
+    testing_support::saveScreenshot(d, QStringLiteral("ur-dialog-profit.png"));
+  }
+  open("B", 49);
+  main().VN(kB, 47) = QStringLiteral("90000");
+  main().VD(kB, 49) = QStringLiteral("1");
+  main().VD(kB, 152) = QStringLiteral("270");
+  {
+    canton::DLGGJVN049_1 d;
+    testing_support::saveScreenshot(d, QStringLiteral("ur-dialog-business-year.png"));
+  }
 }
 
 }  // namespace

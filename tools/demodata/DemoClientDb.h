@@ -15,6 +15,7 @@
 #include "tools/demodata/DemoUriReturn.h"
 #include "tools/demodata/DemoJuraReturn.h"
 #include "tools/demodata/DemoFribourgReturn.h"
+#include "tools/demodata/DemoGlarusReturn.h"
 #include "tools/demodata/DemoZugReturn.h"
 #include "tools/demodata/DemoZurichReturn.h"
 #include "tools/demodata/FormSeeds.h"
@@ -58,7 +59,8 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path);
 // Aarmatt Holzbau AG seeded in `beFormSeeds`, the Uri one holding those of Reussfeld
 // Maschinenbau AG (DemoUriReturn.h), the Jura one holding those of Vorbourg Horlogerie SA
 // (DemoJuraReturn.h), the Fribourg one holding those of Sarinemont Mécanique SA and of the
-// association Chœur mixte de Broyeval (DemoFribourgReturn.h), the
+// association Chœur mixte de Broyeval (DemoFribourgReturn.h), the Glarus one holding those of
+// Linthboden Textil AG (DemoGlarusReturn.h), the
 // export file and last year's data folder of DemoTransferFiles.h;
 // without it the start-up copies the form-data database from its template. No user database:
 // it would switch user mode on. A path that exists already is refused and left untouched; a

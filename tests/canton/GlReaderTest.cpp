@@ -1,0 +1,109 @@
+// The Glarus reader on the stored pages of a return: the link flags and choices a new return
+// starts with, the values a stored page keeps, the divisional accounts' flags, the print place
+// and date, and the forms left to the federal reader.
+#include "ReaderFixture.h"
+
+#include "canton/gl/GlCantonLayer.h"
+#include "core/Projekt.h"
+#include "core/ValueStore.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kA = 0;
+constexpr int kB = 1;
+constexpr int kC = 2;
+constexpr int kD = 3;
+
+class GlReader : public canton_testing::ReaderFixture<canton::gl::GlCantonLayer> {
+ protected:
+  GlReader() : ReaderFixture("GL") {}
+
+  void SetUp() override {
+    ReaderFixture::SetUp();
+    registerPages({"GHS GHA", "SRA SRA"});
+  }
+  void TearDown() override {
+    core::gProjekt().FD = false;
+    ReaderFixture::TearDown();
+  }
+};
+
+TEST_F(GlReader, ANewMainReturnStartsLinked) {
+  read("GHS GH", "ABCD");
+  for (const int i : {1, 106}) EXPECT_EQ(main().VD(kA, i), "1") << "A " << i;
+  for (const int i : {1, 2, 3, 5, 25, 35, 45, 46, 150, 151}) EXPECT_EQ(main().VD(kB, i), "1") << "B " << i;
+  for (const int i : {1, 2, 43, 49, 51, 57, 150}) EXPECT_EQ(main().VD(kC, i), "1") << "C " << i;
+  for (int i = 0; i <= 8; ++i) EXPECT_EQ(main().VD(kD, i), "1") << "D " << i;
+  // GHC.D050 is never defaulted, nor any hidden value no step names.
+  for (const auto& [page, index] : {std::pair{kC, 50}, std::pair{kA, 0}, std::pair{kB, 0}, std::pair{kB, 4}, std::pair{kB, 24},
+                                    std::pair{kB, 152}, std::pair{kB, 153}, std::pair{kC, 0}, std::pair{kC, 42}, std::pair{kC, 58},
+                                    std::pair{kD, 9}})
+    EXPECT_EQ(main().VD(page, index), "") << page << " " << index;
+  EXPECT_TRUE(federal->calls.isEmpty());
+}
+
+// A switched-off link stays off when the page is read again, in storage and in memory.
+TEST_F(GlReader, AStoredZeroStaysZero) {
+  main().clear();
+  for (const auto& [page, index] : {std::pair{kA, 106}, std::pair{kB, 150}, std::pair{kC, 43}, std::pair{kD, 6}})
+    main().VD(page, index) = QStringLiteral("0");
+  save("GH", "GHS", "ABCD");
+  main().clear();
+  read("GHS GH", "ABCD");
+  for (const auto& [page, index] : {std::pair{kA, 106}, std::pair{kB, 150}, std::pair{kC, 43}, std::pair{kD, 6}})
+    EXPECT_EQ(main().VD(page, index), "0") << page << " " << index;
+  EXPECT_EQ(main().VD(kC, 44), "1");
+  core::cantonLayer().LesenHauptformular();
+  EXPECT_EQ(main().VD(kB, 150), "0");
+  EXPECT_EQ(main().VD(kC, 50), "");
+}
+
+TEST_F(GlReader, TheDivisionalAccountsSwitchTheirFlagsOn) {
+  form().clear();
+  form().VD(kA, 4) = QStringLiteral("0");
+  save("SR", "SRA", "AB--");
+  form().clear();
+  read("SRA SR", "AB--");
+  for (const int i : {0, 1, 2, 3, 5, 6}) EXPECT_EQ(form().VD(kA, i), "1") << i;
+  EXPECT_EQ(form().VD(kA, 4), "0");
+  EXPECT_EQ(form().VD(kA, 7), "");
+  EXPECT_TRUE(federal->calls.isEmpty());
+}
+
+TEST_F(GlReader, ThePrintPlaceAndDateGoIntoThePlaceFieldsOnlyWhilePrinting) {
+  core::Projekt& p = core::gProjekt();
+  p.DruckOrt = QStringLiteral("Näfels");
+  p.DruckDate = QStringLiteral("15.04.2015");
+  struct Field {
+    const char* key;
+    const char* mask;
+    int page, index;
+  };
+  const Field fields[] = {{"GHS GH", "ABCD", kA, 34}, {"GHS GH", "ABCD", kD, 20}, {"SRA SR", "AB--", kA, 2}};
+  for (const Field& f : fields) {
+    SCOPED_TRACE(std::string(f.key) + " " + std::to_string(f.page) + " " + std::to_string(f.index));
+    const QString key = QLatin1String(f.key);
+    const bool mainReturn = key.startsWith(QLatin1String("GHS"));
+    core::ValueArrays& arrays = mainReturn ? main() : form();
+    arrays.clear();
+    arrays.VA(f.page, f.index) = QStringLiteral("Ennenda, 01.04.2015");
+    save(key.mid(4, 2).toLatin1().constData(), key.left(3).toLatin1().constData(), f.mask);
+    for (const bool printing : {false, true}) {
+      p.FD = printing;
+      read(f.key, f.mask);
+      EXPECT_EQ(arrays.VA(f.page, f.index), printing ? QString::fromUtf8("Näfels, 15.04.2015") : QStringLiteral("Ennenda, 01.04.2015"))
+          << printing;
+    }
+    p.FD = false;
+  }
+}
+
+TEST_F(GlReader, OtherFormsGoToTheFederalReader) {
+  for (const char* key : {"N00 NA", "ABA AB", "L00 LA", "KKA KK", "VJS VJ"}) read(key, "A---");
+  EXPECT_EQ(federal->calls, (QStringList{"ReadFederalForm(NA)", "ReadFederalForm(AB)", "ReadFederalForm(LA)",
+                                         "ReadFederalForm(KK)", "ReadFederalForm(VJ)"}));
+}
+
+}  // namespace
