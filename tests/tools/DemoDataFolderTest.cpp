@@ -253,13 +253,14 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(40)), QStringLiteral("Sarnaheim Holzbau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(41)), QStringLiteral("Melchtal-Au Baustoffe AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(42)), QStringLiteral("Vorbourg Horlogerie SA"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(43)), QStringLiteral("Reussfeld Maschinenbau AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(43)), QStringLiteral("Tabeillon Décolletage SA"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(44)), QStringLiteral("Reussfeld Maschinenbau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Schächenried Holzwerk AG"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt, a
-  // Zurich, a Schaffhausen, a Zug, a Basel-Landschaft, a Ticino, a Bern, an Obwalden and a Uri
-  // one, which the carry-over offers.
+  // Zurich, a Schaffhausen, a Zug, a Basel-Landschaft, a Ticino, a Bern, an Obwalden, a Jura
+  // and a Uri one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
-  ASSERT_EQ(lastYear.rows.size(), 13u);
+  ASSERT_EQ(lastYear.rows.size(), 14u);
   EXPECT_EQ(lastYear.rows.at(0).at(0).toInt(), 7);
   EXPECT_EQ(lastYear.rows.at(1).at(0).toInt(), 16);
   EXPECT_EQ(lastYear.rows.at(1).at(2).toString(), QStringLiteral("GR"));
@@ -283,8 +284,10 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(lastYear.rows.at(10).at(2).toString(), QStringLiteral("BE"));
   EXPECT_EQ(lastYear.rows.at(11).at(0).toInt(), 42);
   EXPECT_EQ(lastYear.rows.at(11).at(2).toString(), QStringLiteral("OW"));
-  EXPECT_EQ(lastYear.rows.at(12).at(0).toInt(), 46);
-  EXPECT_EQ(lastYear.rows.at(12).at(2).toString(), QStringLiteral("UR"));
+  EXPECT_EQ(lastYear.rows.at(12).at(0).toInt(), 44);
+  EXPECT_EQ(lastYear.rows.at(12).at(2).toString(), QStringLiteral("JU"));
+  EXPECT_EQ(lastYear.rows.at(13).at(0).toInt(), 46);
+  EXPECT_EQ(lastYear.rows.at(13).at(2).toString(), QStringLiteral("UR"));
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -376,7 +379,7 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 61);
+  ASSERT_EQ(ids.size(), 62);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -391,7 +394,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 45u);
+    ASSERT_EQ(seeds.size(), 46u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -413,7 +416,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -461,7 +464,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 45 + 45 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 46 + 46 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.
