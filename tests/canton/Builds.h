@@ -63,6 +63,7 @@
 #include "tools/demodata/DemoGrisonsPartnership.h"
 #include "tools/demodata/DemoGrisonsPreviousYear.h"
 #include "tools/demodata/DemoGrisonsReturn.h"
+#include "tools/demodata/DemoJuraPreviousYear.h"
 #include "tools/demodata/DemoJuraReturn.h"
 #include "tools/demodata/DemoLiechtensteinReturn.h"
 #include "tools/demodata/DemoLucerneForms.h"
@@ -715,6 +716,7 @@ inline const BuildRow kBuilds[] = {
      .identity = canton::ju::juraIdentity,
      .sprachwahl = 2,
      .demoReturn = demodata::kVorbourgReturn,
+     .previousYearReturn = demodata::kJuPreviousYearReturn,
      .formLanguage = 1,
      .somePages = {"GHA", "GHD", "GCA", "GCD", "GAA", "GAD", "HJA", "F6B", "CAB", "ABB", "INA", "ACB", "DDB", "BRB", "FNB",
                    "PAB", "P2A", "RLB", "LRA", "AAA", "BLA", "LAA", "VSA", "ZIA"},
@@ -730,7 +732,8 @@ inline const BuildRow kBuilds[] = {
      .typed = {"GHS GHB", "N002", "4321", "4'321.00"},
      .firmenBerechnung = makeBerechnung<canton::ju::JuFirmenBerechnung>,
      .handOverPages = "",
-     .screenshotPages = {"GHS GHB"}},
+     .carriedType = 187,
+     .screenshotPages = {"GHS GHB", "GHS GHC", "ABA ABB"}},
 };
 
 // The rows for which the predicate holds, in table order.
