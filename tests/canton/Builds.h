@@ -69,6 +69,7 @@
 #include "tools/demodata/DemoGrisonsPartnership.h"
 #include "tools/demodata/DemoGrisonsPreviousYear.h"
 #include "tools/demodata/DemoGrisonsReturn.h"
+#include "tools/demodata/DemoJuraPreviousYear.h"
 #include "tools/demodata/DemoJuraReturn.h"
 #include "tools/demodata/DemoLiechtensteinReturn.h"
 #include "tools/demodata/DemoLucerneForms.h"
@@ -731,6 +732,7 @@ inline const BuildRow kBuilds[] = {
      .identity = canton::ju::juraIdentity,
      .sprachwahl = 2,
      .demoReturn = demodata::kVorbourgReturn,
+     .previousYearReturn = demodata::kJuPreviousYearReturn,
      .formLanguage = 1,
      .somePages = {"GHA", "GHD", "GCA", "GCD", "GAA", "GAD", "HJA", "F6B", "CAB", "ABB", "INA", "ACB", "DDB", "BRB", "FNB",
                    "PAB", "P2A", "RLB", "LRA", "AAA", "BLA", "LAA", "VSA", "ZIA"},
@@ -746,7 +748,8 @@ inline const BuildRow kBuilds[] = {
      .typed = {"GHS GHB", "N002", "4321", "4'321.00"},
      .firmenBerechnung = makeBerechnung<canton::ju::JuFirmenBerechnung>,
      .handOverPages = "",
-     .screenshotPages = {"GHS GHB"}},
+     .carriedType = 187,
+     .screenshotPages = {"GHS GHB", "GHS GHC", "ABA ABB"}},
     // German or French as the user chose: the checks start it in German. No barcode and no
     // tax computation window yet, which come with "FR tax computation windows for companies and
     // for associations and foundations, and the print-out".

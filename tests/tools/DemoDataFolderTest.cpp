@@ -259,22 +259,23 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(40)), QStringLiteral("Sarnaheim Holzbau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(41)), QStringLiteral("Melchtal-Au Baustoffe AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(42)), QStringLiteral("Vorbourg Horlogerie SA"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(45)), QStringLiteral("Schützengesellschaft Aarmatt"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(46)), QStringLiteral("Società Filarmonica Pontevecchio"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(47)), QStringLiteral("Rusca, Fontana & Co."));
-  EXPECT_EQ(core::fnEnDeCr(names.at(48)), QStringLiteral("Seeland Impianti SA, succursale di Pontevecchio"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(43)), QStringLiteral("Reussfeld Maschinenbau AG"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(44)), QStringLiteral("Schächenried Holzwerk AG"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(49)), QStringLiteral("Sarinemont Mécanique SA"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(50)), QStringLiteral("Chœur mixte de Broyeval"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(51)), QStringLiteral("Gruyerette Fromagerie SA"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(52)), QStringLiteral("Linthboden Textil AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(43)), QStringLiteral("Tabeillon Décolletage SA"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(44)), QStringLiteral("Reussfeld Maschinenbau AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(45)), QStringLiteral("Schächenried Holzwerk AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(46)), QStringLiteral("Schützengesellschaft Aarmatt"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(47)), QStringLiteral("Sarinemont Mécanique SA"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(48)), QStringLiteral("Chœur mixte de Broyeval"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(49)), QStringLiteral("Gruyerette Fromagerie SA"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(50)), QStringLiteral("Società Filarmonica Pontevecchio"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(51)), QStringLiteral("Rusca, Fontana & Co."));
+  EXPECT_EQ(core::fnEnDeCr(names.at(52)), QStringLiteral("Seeland Impianti SA, succursale di Pontevecchio"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(53)), QStringLiteral("Linthboden Textil AG"));
   EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Kärpfblick Holzbau AG"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt, a
-  // Zurich, a Schaffhausen, a Zug, a Basel-Landschaft, a Ticino, a Bern, an Obwalden, a Uri,
-  // a Fribourg and a Glarus one, which the carry-over offers.
+  // Zurich, a Schaffhausen, a Zug, a Basel-Landschaft, a Ticino, a Bern, an Obwalden, a Jura,
+  // a Uri, a Fribourg and a Glarus one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
-  ASSERT_EQ(lastYear.rows.size(), 15u);
+  ASSERT_EQ(lastYear.rows.size(), 16u);
   EXPECT_EQ(lastYear.rows.at(0).at(0).toInt(), 7);
   EXPECT_EQ(lastYear.rows.at(1).at(0).toInt(), 16);
   EXPECT_EQ(lastYear.rows.at(1).at(2).toString(), QStringLiteral("GR"));
@@ -298,12 +299,14 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(lastYear.rows.at(10).at(2).toString(), QStringLiteral("BE"));
   EXPECT_EQ(lastYear.rows.at(11).at(0).toInt(), 42);
   EXPECT_EQ(lastYear.rows.at(11).at(2).toString(), QStringLiteral("OW"));
-  EXPECT_EQ(lastYear.rows.at(12).at(0).toInt(), 46);
-  EXPECT_EQ(lastYear.rows.at(12).at(2).toString(), QStringLiteral("UR"));
-  EXPECT_EQ(lastYear.rows.at(13).at(0).toInt(), 50);
-  EXPECT_EQ(lastYear.rows.at(13).at(2).toString(), QStringLiteral("FR"));
-  EXPECT_EQ(lastYear.rows.at(14).at(0).toInt(), 56);
-  EXPECT_EQ(lastYear.rows.at(14).at(2).toString(), QStringLiteral("GL"));
+  EXPECT_EQ(lastYear.rows.at(12).at(0).toInt(), 44);
+  EXPECT_EQ(lastYear.rows.at(12).at(2).toString(), QStringLiteral("JU"));
+  EXPECT_EQ(lastYear.rows.at(13).at(0).toInt(), 46);
+  EXPECT_EQ(lastYear.rows.at(13).at(2).toString(), QStringLiteral("UR"));
+  EXPECT_EQ(lastYear.rows.at(14).at(0).toInt(), 50);
+  EXPECT_EQ(lastYear.rows.at(14).at(2).toString(), QStringLiteral("FR"));
+  EXPECT_EQ(lastYear.rows.at(15).at(0).toInt(), 56);
+  EXPECT_EQ(lastYear.rows.at(15).at(2).toString(), QStringLiteral("GL"));
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -395,7 +398,7 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 76);
+  ASSERT_EQ(ids.size(), 77);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -410,7 +413,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 54u);
+    ASSERT_EQ(seeds.size(), 55u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -432,7 +435,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -480,7 +483,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 54 + 54 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 55 + 55 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

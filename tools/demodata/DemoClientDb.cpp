@@ -9,6 +9,7 @@
 #include "tools/demodata/DemoUriPreviousYear.h"
 #include "tools/demodata/DemoFribourgPreviousYear.h"
 #include "tools/demodata/DemoGlarusPreviousYear.h"
+#include "tools/demodata/DemoJuraPreviousYear.h"
 #include "tools/demodata/DemoSchaffhausenPreviousYear.h"
 #include "tools/demodata/DemoZurichPreviousYear.h"
 #include "tools/demodata/DemoObwaldenPreviousYear.h"
@@ -219,6 +220,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
     if (auto failure = writeUrDemoPreviousYearPages(work.path())) return failure;
     if (auto failure = writeFrDemoPreviousYearPages(work.path())) return failure;
     if (auto failure = writeGlDemoPreviousYearPages(work.path())) return failure;
+    if (auto failure = writeJuDemoPreviousYearPages(work.path())) return failure;
     for (const QString& formData : {QStringLiteral("GE/GE15J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("SO/SO15J.MDB"),
                                     QStringLiteral("LU/LU15J.MDB"), QStringLiteral("FL/FL15J.MDB"), QStringLiteral("BS/BS15J.MDB"), QStringLiteral("ZH/ZH15J.MDB"),
                                     QStringLiteral("SH/SH15J.MDB"), QStringLiteral("ZG/ZG15J.MDB"), QStringLiteral("BL/BL15J.MDB"), QStringLiteral("OW/OW15J.MDB"),
@@ -227,7 +229,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
                                     QStringLiteral("BS/BS14J.MDB"), QStringLiteral("ZH/ZH14J.MDB"), QStringLiteral("ZG/ZG14J.MDB"),
                                     QStringLiteral("SH/SH14J.MDB"), QStringLiteral("OW/OW14J.MDB"), QStringLiteral("BE/BE14J.MDB"),
                                     QStringLiteral("BL/BL14J.MDB"), QStringLiteral("TI/TI14J.MDB"),
-                                    QStringLiteral("UR/UR14J.MDB"), QStringLiteral("FR/FR14J.MDB"), QStringLiteral("GL/GL14J.MDB")}) {
+                                    QStringLiteral("UR/UR14J.MDB"), QStringLiteral("FR/FR14J.MDB"), QStringLiteral("GL/GL14J.MDB"), QStringLiteral("JU/JU14J.MDB")}) {
       if (!QDir(staging.path()).mkpath(formData.left(2)) ||
           !QFile::copy(work.filePath(formData), staging.filePath(formData)))
         return QStringLiteral("cannot write into %1").arg(staging.path());
