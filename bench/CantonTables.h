@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace canton_bench {
@@ -168,6 +169,80 @@ inline void runPageTablesBaseline(benchmark::State& state, core::CantonLayer& la
       benchmark::DoNotOptimize(window.gLastField);
     }
     benchmark::DoNotOptimize(core::gLinkedFields().Count());
+  }
+}
+
+// Every page of a build's menu as it opens, one after the other: `open` loads each page's
+// group as the page window does, then the layer answers its link table, the options of every
+// field and its first and last field.
+using OpenSheet = std::function<void(core::CantonLayer&, const OpenedPage&)>;
+
+inline void runPageSeries(benchmark::State& state, core::CantonLayer& layer, std::span<const OpenedPage> pages,
+                          const OpenSheet& open) {
+  for (auto _ : state) {
+    for (const OpenedPage& page : pages) {
+      open(layer, page);
+      const QString code = QLatin1String(page.code);
+      const auto counts = layer.AnzahlFelder(code).value();
+      layer.MakeLinkedFields(code, false);
+      for (int k = 0; k < 3; ++k)
+        for (std::int16_t i = 0; i <= counts[static_cast<std::size_t>(k)]; ++i) {
+          layer.OptionCheck(code, QLatin1String(kKinds[k]), i);
+          benchmark::DoNotOptimize(forms::pageGlobals().gFieldAttribute);
+        }
+      benchmark::DoNotOptimize(layer.ErsteLetzteFelder(code));
+      benchmark::DoNotOptimize(core::gLinkedFields().Count());
+    }
+  }
+}
+
+// The same rows and answers of each page from one run of ours, put into the link table from a
+// prepared vector and looked up in prebuilt hashes.
+inline void runPageSeriesBaseline(benchmark::State& state, core::CantonLayer& layer, std::span<const OpenedPage> pages,
+                                  const OpenSheet& open) {
+  struct Prepared {
+    QString code;
+    std::array<std::int16_t, 3> counts;
+    std::vector<core::LinkedField> rows;
+    QHash<QString, QString> answers;
+    QString first;
+    QString last;
+  };
+  std::vector<Prepared> prepared;
+  for (const OpenedPage& page : pages) {
+    open(layer, page);
+    Prepared& p = prepared.emplace_back();
+    p.code = QLatin1String(page.code);
+    p.counts = layer.AnzahlFelder(p.code).value();
+    layer.MakeLinkedFields(p.code, false);
+    for (int i = 1; i <= core::gLinkedFields().Count(); ++i) p.rows.push_back(core::gLinkedFields().Item(i));
+    for (int k = 0; k < 3; ++k)
+      for (std::int16_t i = 0; i <= p.counts[static_cast<std::size_t>(k)]; ++i) {
+        layer.OptionCheck(p.code, QLatin1String(kKinds[k]), i);
+        p.answers.insert(QStringLiteral("%1 %2 %3").arg(p.code, QLatin1String(kKinds[k])).arg(i),
+                         forms::pageGlobals().gFieldAttribute);
+      }
+    layer.ErsteLetzteFelder(p.code);
+    p.first = forms::pageWindowState().gFirstField;
+    p.last = forms::pageWindowState().gLastField;
+  }
+  forms::PageWindowState& window = forms::pageWindowState();
+  for (auto _ : state) {
+    for (const Prepared& p : prepared) {
+      core::resetLinkedFields();
+      for (const core::LinkedField& l : p.rows)
+        core::gLinkedFields().Add(l.key, l.RelatedForms, l.Caption, l.IndexOfVD, 1, l.Linked, 0, l.IndexOfTab, l.Overwrite, 0);
+      for (int k = 0; k < 3; ++k)
+        for (std::int16_t i = 0; i <= p.counts[static_cast<std::size_t>(k)]; ++i) {
+          forms::pageGlobals().gFieldAttribute =
+              p.answers.value(QStringLiteral("%1 %2 %3").arg(p.code, QLatin1String(kKinds[k])).arg(i));
+          benchmark::DoNotOptimize(forms::pageGlobals().gFieldAttribute);
+        }
+      window.gFirstField = p.first;
+      window.gLastField = p.last;
+      benchmark::DoNotOptimize(window.gLastField);
+      benchmark::DoNotOptimize(core::gLinkedFields().Count());
+    }
   }
 }
 
