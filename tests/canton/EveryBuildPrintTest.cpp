@@ -311,12 +311,6 @@ TEST_P(DemoPrint, PrintsAtTheFirstTryAsOneCheckedPdfWithEveryPageStamped) {
   EXPECT_TRUE(run.notPrinted.isEmpty()) << run.notPrinted.join(QLatin1Char(',')).toStdString();
 
   ASSERT_TRUE(QFileInfo::exists(run.filed));
-  // The document for the developer to look at, beside the screenshots.
-  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
-    const QString copy = folder + QStringLiteral("/demo-%1.pdf").arg(QLatin1String(build.kanton));
-    QFile::remove(copy);
-    QFile::copy(run.filed, copy);
-  }
   EXPECT_EQ(QProcess::execute(QStringLiteral("qpdf"), {QStringLiteral("--check"), run.filed}), 0);
   // The document, for the developer to look at.
   if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
