@@ -3,15 +3,19 @@
 #include "tests/canton/CantonBuildFixture.h"
 #include "tests/canton/FederalRecorderFixture.h"
 
+#include "canton/common/FormsMenuRows.h"
 #include "core/FederalForms.h"
 #include "core/Globals.h"
 #include "core/TaxForms.h"
+#include "federal/FederalCatalogue.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 // The catalogue tests of a build: its fixture with a federal-forms recorder installed, and the
 // checks of what a kind of return sees.
@@ -59,6 +63,37 @@ class CatalogueFixture : public FederalRecorderFixture<Base, Federal> {
     EXPECT_EQ(core::runState().gMainFormKey, QLatin1String(c.startPage));
     EXPECT_EQ(this->federal->groups, c.federal);
   }
+};
+
+// The build's fixture `Base` with the program's federal catalogue, as the build's start installs
+// it, and the rows its forms menu shows for a kind of return.
+template <class Base>
+class MenuRowsFixture : public Base {
+ protected:
+  void SetUp() override {
+    Base::SetUp();
+    previous_ = core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
+  }
+  void TearDown() override {
+    core::setFederalForms(std::move(previous_));
+    Base::TearDown();
+  }
+
+  // The rows the flags show, in order: a plain entry by its key ("-" for a separator), a federal
+  // group by its code. The build's `menu` decides what shows from the flags set before it runs.
+  static QStringList shownRows(const CaseFlags& flags, std::vector<canton::FormsMenuRow> (*menu)()) {
+    Base::setFlags(flags);
+    QStringList rows;
+    for (const canton::FormsMenuRow& row : menu()) {
+      if (!row.shown) continue;
+      if (!row.federal.isEmpty()) rows << row.federal;
+      else rows << (row.key == QLatin1String("Trenner") ? QStringLiteral("-") : row.key);
+    }
+    return rows;
+  }
+
+ private:
+  std::unique_ptr<core::FederalForms> previous_;
 };
 
 // Every page of the catalogue is invisible unless the menu shows it: by its own key, or, with

@@ -3,11 +3,11 @@
 // their captions, sizes, next sheets and takeover marks; the value counts; the keyboard's first
 // and last fields; the pages without an original; the identity the build starts with.
 #include "GlarusFixture.h"
+#include "tests/canton/CatalogueFixture.h"
 #include "Recorders.h"
 
 #include "core/FederalForms.h"
 #include "core/Globals.h"
-#include "federal/FederalCatalogue.h"
 #include "forms/PageWindowState.h"
 
 #include <gtest/gtest.h>
@@ -21,30 +21,9 @@ using canton_testing::install;
 using canton_testing::RecordingFederalForms;
 
 // The menu with the federal forms' own entries, as the build's start installs them.
-class GlCatalogue : public canton_testing::GlarusFixture {
+class GlCatalogue : public canton_testing::MenuRowsFixture<canton_testing::GlarusFixture> {
  protected:
-  void SetUp() override {
-    GlarusFixture::SetUp();
-    previous_ = core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-  }
-  void TearDown() override {
-    core::setFederalForms(std::move(previous_));
-    GlarusFixture::TearDown();
-  }
-  std::unique_ptr<core::FederalForms> previous_;
-
-  // The menu rows the flags show, in order: a plain entry by its key ("-" for a separator), a
-  // federal group by its code.
-  static QStringList shownRows(const CaseFlags& flags) {
-    setFlags(flags);
-    QStringList rows;
-    for (const canton::FormsMenuRow& row : canton::gl::glMenuRows()) {
-      if (!row.shown) continue;
-      if (!row.federal.isEmpty()) rows << row.federal;
-      else rows << (row.key == QLatin1String("Trenner") ? QStringLiteral("-") : row.key);
-    }
-    return rows;
-  }
+  static QStringList shownRows(const CaseFlags& flags) { return MenuRowsFixture::shownRows(flags, canton::gl::glMenuRows); }
 };
 
 // The rows of the menu as the forms menu lists them for each kind of return.

@@ -3,11 +3,11 @@
 // their captions, sizes, next sheets and takeover marks; the value counts; the keyboard's first
 // and last fields; the pages without an original.
 #include "UriFixture.h"
+#include "tests/canton/CatalogueFixture.h"
 #include "Recorders.h"
 
 #include "core/FederalForms.h"
 #include "core/Globals.h"
-#include "federal/FederalCatalogue.h"
 #include "forms/PageWindowState.h"
 
 #include <gtest/gtest.h>
@@ -21,30 +21,9 @@ using canton_testing::install;
 using canton_testing::RecordingFederalForms;
 
 // The menu with the federal forms' own entries, as the build's start installs them.
-class UrCatalogue : public canton_testing::UriFixture {
+class UrCatalogue : public canton_testing::MenuRowsFixture<canton_testing::UriFixture> {
  protected:
-  void SetUp() override {
-    UriFixture::SetUp();
-    previous_ = core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-  }
-  void TearDown() override {
-    core::setFederalForms(std::move(previous_));
-    UriFixture::TearDown();
-  }
-  std::unique_ptr<core::FederalForms> previous_;
-
-  // The menu rows the flags show, in order: a plain entry by its key ("-" for a separator), a
-  // federal group by its code.
-  static QStringList shownRows(const CaseFlags& flags) {
-    setFlags(flags);
-    QStringList rows;
-    for (const canton::FormsMenuRow& row : canton::ur::urMenuRows()) {
-      if (!row.shown) continue;
-      if (!row.federal.isEmpty()) rows << row.federal;
-      else rows << (row.key == QLatin1String("Trenner") ? QStringLiteral("-") : row.key);
-    }
-    return rows;
-  }
+  static QStringList shownRows(const CaseFlags& flags) { return MenuRowsFixture::shownRows(flags, canton::ur::urMenuRows); }
 };
 
 QStringList sheets(const char* prefix, const char* page, int count, bool twoDigits = false) {
