@@ -6,14 +6,12 @@
 #include "canton/fr/FrMainReturn.h"
 #include "canton/fr/FrSheets.h"
 
+#include "canton/common/CalculationShowingErrors.h"
 #include "canton/common/SheetInputs.h"
-#include "core/CantonServices.h"
-#include "core/Error.h"
 #include "core/FederalForms.h"
 #include "core/Globals.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "platform/Dialogs.h"
 
 #include <utility>
 
@@ -39,16 +37,7 @@ SheetInputs inputsOf(const char* formCode) {
 }  // namespace
 
 void FrCantonLayer::KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) {
-  const QString code = formCode.isEmpty() ? core::gTaxForm().Name : formCode;
-  bool failed = false;
-  try {
-    KalkForm(code);
-  } catch (const core::Error& error) {
-    failed = true;
-    platform::dialogs().systemBox(error.description(), QString());
-  }
-  if ((failed || !noRedraw) && core::gTaxForm().FormStyle < 2)
-    core::cantonServices().RefreshOpenPage(refresh, drawOnlyFields);
+  calculateShowingErrors([this](const QString& code) { KalkForm(code); }, drawOnlyFields, refresh, noRedraw, formCode);
 }
 
 void FrCantonLayer::KalkForm(const QString& formCode) {

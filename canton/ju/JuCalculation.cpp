@@ -6,14 +6,12 @@
 #include "canton/ju/JuForms.h"
 #include "canton/ju/JuMainReturn.h"
 
+#include "canton/common/CalculationShowingErrors.h"
 #include "canton/common/SheetInputs.h"
-#include "core/CantonServices.h"
-#include "core/Error.h"
 #include "core/FederalForms.h"
 #include "core/Globals.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "platform/Dialogs.h"
 
 #include <utility>
 
@@ -37,16 +35,7 @@ core::ValueArrays& pages() { return core::valueStore().pages; }
 }  // namespace
 
 void JuCantonLayer::KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) {
-  const QString code = formCode.isEmpty() ? core::gTaxForm().Name : formCode;
-  bool failed = false;
-  try {
-    KalkForm(code);
-  } catch (const core::Error& error) {
-    failed = true;
-    platform::dialogs().systemBox(error.description(), QString());
-  }
-  if ((failed || !noRedraw) && core::gTaxForm().FormStyle < 2)
-    core::cantonServices().RefreshOpenPage(refresh, drawOnlyFields);
+  calculateShowingErrors([this](const QString& code) { KalkForm(code); }, drawOnlyFields, refresh, noRedraw, formCode);
 }
 
 void JuCantonLayer::KalkForm(const QString& formCode) {

@@ -4,6 +4,7 @@
 // records, the master data and the client database.
 #include "canton/sh/ShCantonLayer.h"
 
+#include "canton/common/CalculationShowingErrors.h"
 #include "canton/common/HandOverRecord.h"
 #include "canton/common/LetterAddressLine.h"
 #include "canton/sh/ShMainReturn.h"
@@ -11,7 +12,6 @@
 #include "canton/common/SeriesCaptions.h"
 #include "canton/common/SheetInputs.h"
 #include "core/Projekt.h"
-#include "core/CantonServices.h"
 #include "core/DbState.h"
 #include "core/Error.h"
 #include "core/FederalForms.h"
@@ -22,7 +22,6 @@
 #include "core/HandOver.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "platform/Dialogs.h"
 
 #include <QHash>
 
@@ -72,15 +71,7 @@ QString companyName() {
 }  // namespace
 
 void ShCantonLayer::KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) {
-  const QString code = formCode.isEmpty() ? core::gTaxForm().Name : formCode;
-  bool failed = false;
-  try {
-    KalkForm(code);
-  } catch (const core::Error& error) {
-    failed = true;
-    platform::dialogs().systemBox(error.description(), QString());
-  }
-  if ((failed || !noRedraw) && core::gTaxForm().FormStyle < 2) core::cantonServices().RefreshOpenPage(refresh, drawOnlyFields);
+  calculateShowingErrors([this](const QString& code) { KalkForm(code); }, drawOnlyFields, refresh, noRedraw, formCode);
 }
 
 void ShCantonLayer::KalkForm(const QString& formCode) {

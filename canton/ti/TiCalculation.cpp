@@ -4,6 +4,7 @@
 // hand-over records, the master data, the letter address and the municipality.
 #include "canton/ti/TiCantonLayer.h"
 
+#include "canton/common/CalculationShowingErrors.h"
 #include "canton/common/LetterAddressLine.h"
 #include "canton/common/SheetInputs.h"
 #include "canton/ti/TiAllegati.h"
@@ -12,8 +13,6 @@
 #include "canton/ti/TiModuloBC.h"
 #include "canton/ti/TiPartnership.h"
 #include "clients/StammLookups.h"
-#include "core/CantonServices.h"
-#include "core/Error.h"
 #include "core/FederalForms.h"
 #include "core/FeldValues.h"
 #include "core/Felder.h"
@@ -21,7 +20,6 @@
 #include "core/HandOver.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "platform/Dialogs.h"
 
 #include <QHash>
 
@@ -30,15 +28,7 @@
 namespace canton::ti {
 
 void TiCantonLayer::KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) {
-  const QString code = formCode.isEmpty() ? core::gTaxForm().Name : formCode;
-  bool failed = false;
-  try {
-    KalkForm(code);
-  } catch (const core::Error& error) {
-    failed = true;
-    platform::dialogs().systemBox(error.description(), QString());
-  }
-  if ((failed || !noRedraw) && core::gTaxForm().FormStyle < 2) core::cantonServices().RefreshOpenPage(refresh, drawOnlyFields);
+  calculateShowingErrors([this](const QString& code) { KalkForm(code); }, drawOnlyFields, refresh, noRedraw, formCode);
 }
 
 void TiCantonLayer::KalkForm(const QString& formCode) {

@@ -3,14 +3,13 @@
 // the hand-over records, the master data and the case officers' table.
 #include "canton/zg/ZgCantonLayer.h"
 
+#include "canton/common/CalculationShowingErrors.h"
 #include "canton/common/HandOverRecord.h"
 #include "canton/common/LetterAddressLine.h"
 #include "canton/zg/ZgCaseOfficers.h"
 #include "canton/zg/ZgMainReturn.h"
 #include "canton/zg/ZgSheets.h"
 #include "clients/StammLookups.h"
-#include "core/CantonServices.h"
-#include "core/Error.h"
 #include "core/FederalForms.h"
 #include "core/FeldValues.h"
 #include "core/Felder.h"
@@ -20,7 +19,6 @@
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "platform/Dialogs.h"
 #include "schedules/ScheduleState.h"
 #include "schedules/ScheduleStore.h"
 #include "shell/ShellHelpers.h"
@@ -57,15 +55,7 @@ void storeSchedule(const QString& key, const QString& content) {
 }  // namespace
 
 void ZgCantonLayer::KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) {
-  const QString code = formCode.isEmpty() ? core::gTaxForm().Name : formCode;
-  bool failed = false;
-  try {
-    KalkForm(code);
-  } catch (const core::Error& error) {
-    failed = true;
-    platform::dialogs().systemBox(error.description(), QString());
-  }
-  if ((failed || !noRedraw) && core::gTaxForm().FormStyle < 2) core::cantonServices().RefreshOpenPage(refresh, drawOnlyFields);
+  calculateShowingErrors([this](const QString& code) { KalkForm(code); }, drawOnlyFields, refresh, noRedraw, formCode);
 }
 
 void ZgCantonLayer::KalkForm(const QString& formCode) {

@@ -1,0 +1,23 @@
+#include "canton/common/CalculationShowingErrors.h"
+
+#include "core/CantonServices.h"
+#include "core/Error.h"
+#include "core/TaxForms.h"
+#include "platform/Dialogs.h"
+
+namespace canton {
+
+void calculateShowingErrors(const std::function<void(const QString&)>& kalk, bool drawOnlyFields, bool refresh,
+                            bool noRedraw, const QString& formCode) {
+  const QString code = formCode.isEmpty() ? core::gTaxForm().Name : formCode;
+  bool failed = false;
+  try {
+    kalk(code);
+  } catch (const core::Error& error) {
+    failed = true;
+    platform::dialogs().systemBox(error.description(), QString());
+  }
+  if ((failed || !noRedraw) && core::gTaxForm().FormStyle < 2) core::cantonServices().RefreshOpenPage(refresh, drawOnlyFields);
+}
+
+}  // namespace canton
