@@ -71,39 +71,12 @@ struct Sheets {
   }
 };
 
-void Pair_UrSheets_Ours(benchmark::State& state) {
-  Sheets sheets;
-  for (auto _ : state) {
-    for (const auto& routine : sheets.runs) {
-      core::ValueArrays sheet = sheets.filled;
-      routine(sheet);
-      benchmark::DoNotOptimize(sheet.VR(0, 0));
-    }
-  }
-}
+void Pair_UrSheets_Ours(benchmark::State& state) { bench_fields::sheetsOurs<Sheets>(state); }
 BENCHMARK(Pair_UrSheets_Ours);
-
-using bench_fields::Field;
-using bench_fields::writtenFields;
 
 // The same array copies and, for every field a routine writes, two field reads, a sum and a
 // write, with QString::toDouble and QString::number.
-void Pair_UrSheets_Baseline(benchmark::State& state) {
-  Sheets sheets;
-  std::vector<std::vector<Field>> written;
-  for (const auto& routine : sheets.runs) {
-    core::ValueArrays sheet = sheets.filled;
-    routine(sheet);
-    written.push_back(writtenFields(sheets.filled, sheet));
-  }
-  for (auto _ : state) {
-    for (const auto& fields : written) {
-      core::ValueArrays work = sheets.filled;
-      bench_fields::touch(work, fields);
-      benchmark::DoNotOptimize(work.VR(0, 0));
-    }
-  }
-}
+void Pair_UrSheets_Baseline(benchmark::State& state) { bench_fields::sheetsBaseline<Sheets>(state); }
 BENCHMARK(Pair_UrSheets_Baseline);
 
 }  // namespace

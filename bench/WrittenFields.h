@@ -47,4 +47,37 @@ void mainReturnBaseline(benchmark::State& state, Routine routine) {
   }
 }
 
+// The pair of a build's sheet routines on a fixture `Sheets` with its filled sheet `filled` and
+// its routines `runs`: ours runs each routine on a copy of the sheet; the baseline makes the
+// same copies and does the plain work for every field each routine writes.
+template <class Sheets>
+void sheetsOurs(benchmark::State& state) {
+  Sheets sheets;
+  for (auto _ : state) {
+    for (const auto& routine : sheets.runs) {
+      core::ValueArrays sheet = sheets.filled;
+      routine(sheet);
+      benchmark::DoNotOptimize(sheet.VR(0, 0));
+    }
+  }
+}
+
+template <class Sheets>
+void sheetsBaseline(benchmark::State& state) {
+  Sheets sheets;
+  std::vector<std::vector<Field>> written;
+  for (const auto& routine : sheets.runs) {
+    core::ValueArrays sheet = sheets.filled;
+    routine(sheet);
+    written.push_back(writtenFields(sheets.filled, sheet));
+  }
+  for (auto _ : state) {
+    for (const auto& fields : written) {
+      core::ValueArrays work = sheets.filled;
+      touch(work, fields);
+      benchmark::DoNotOptimize(work.VR(0, 0));
+    }
+  }
+}
+
 }  // namespace bench_fields
