@@ -22,16 +22,6 @@ using core::Currency;
 constexpr double kSatzBund = 0.085;
 constexpr double kSatzKapital = 0.0003;
 constexpr int kTageJahr = 360;
-constexpr int kNameLaenge = 17;
-
-QString prozent(double faktor) { return verein::formatDezimal(faktor, 1, 3, true); }
-
-// Rounded to cents, as the format "0.00" shows it.
-Currency rappen(Currency wert) { return core::amountOf(core::formatPattern(wert, u"0.00")); }
-
-QString gemeindeText(const QString& name) {
-  return name.size() < kNameLaenge + 1 ? name + QStringLiteral(" (") : name.left(kNameLaenge) + QStringLiteral("... (");
-}
 
 // The amount rounded down to a multiple of the unit, as a double.
 double abgerundet(Currency betrag, double einheit) { return std::floor(alsDouble(betrag) / einheit) * einheit; }
@@ -103,7 +93,7 @@ BeFirmenRechnung Kalk_Kap(const BeFirmenEingaben& ein, double s, double m, doubl
     if (ein.holding) vr0 = Currency();
 
     e.label9 = ein.textStaatssteuer + QStringLiteral(" (") + prozent(s) + QLatin1Char(')');
-    e.label10 = ein.textGemeindesteuer + QStringLiteral(", ") + gemeindeText(ein.gemeinde) + prozent(m) + QLatin1Char(')');
+    e.label10 = ein.textGemeindesteuer + QStringLiteral(", ") + kurzerGemeindename(ein.gemeinde) + QStringLiteral(" (") + prozent(m) + QLatin1Char(')');
     e.label11 = ein.textKirchensteuer + QStringLiteral(" (") + prozent(k) + QLatin1Char(')');
 
     // The profit and the capital tax are added for a special status; otherwise the larger

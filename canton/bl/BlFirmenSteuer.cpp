@@ -23,9 +23,6 @@ constexpr double kUntereStufe = 100000.0;
 constexpr int kTageJahr = 365;
 constexpr int kMinimalsteuer = 100;
 
-// Rounded to cents, as the format "0.00" shows it.
-Currency rappen(Currency wert) { return core::amountOf(core::formatPattern(wert, u"0.00")); }
-
 // FNRUND of an amount, as an amount.
 Currency fuenfRappen(Currency wert) { return core::amountOf(core::FNRUND(wert)); }
 

@@ -25,7 +25,6 @@ constexpr std::int64_t kGrundsatz = 900;
 constexpr std::int64_t kDeckel = 2000;
 constexpr std::int64_t kDeckel2013 = 2050;
 
-
 // Half up to three places in the ten-thousandths of an amount.
 Currency dreiStellen(Currency wert) {
   const std::int64_t raw = wert.raw();
@@ -33,9 +32,6 @@ Currency dreiStellen(Currency wert) {
   const std::int64_t zehntel = halb / 10 - (halb % 10 < 0 ? 1 : 0);
   return Currency::fromRaw(zehntel * 10);
 }
-
-// A result as the window writes it ("0.00") and later steps read it back.
-Currency zweiStellen(Currency wert) { return core::amountOf(core::formatPattern(wert, u"0.00")); }
 
 // A deduction in percent: at most 100, three places.
 Currency abzug(Currency wert) { return dreiStellen(std::min(wert, Currency::fromInt(100))); }
@@ -73,11 +69,11 @@ BsFirmenRechnung Kalk_Kap(const BsFirmenEingaben& ein, double satzKapital) {
   const Currency tage = Currency::fromInt(GanzeTage(ein.tage).value_or(0));
   try {
     const Currency vr0 = core::amountOf(core::FNRUND(Einfache_Steuer(vn[0], satz, {}, 100, alsDouble(vn[3]))));
-    const Currency vr1 = zweiStellen(Einfache_Steuer(vn[1], kSatzBund, {}, 100, alsDouble(vn[4])));
+    const Currency vr1 = rappen(Einfache_Steuer(vn[1], kSatzBund, {}, 100, alsDouble(vn[4])));
     const Currency vr2 =
-        zweiStellen(Einfache_Steuer(vn[2], satzKapital, {}, 1000, alsDouble(vn[5])) * tage / Currency::fromInt(kTageJahr));
+        rappen(Einfache_Steuer(vn[2], satzKapital, {}, 1000, alsDouble(vn[5])) * tage / Currency::fromInt(kTageJahr));
     const Currency vr3 = vr0 + vr2;
-    const Currency vr4 = zweiStellen(vn[6] * 2 / Currency::fromInt(1000));
+    const Currency vr4 = rappen(vn[6] * 2 / Currency::fromInt(1000));
     // The property tax is the minimum of the cantonal burden.
     const Currency vr8 = std::max(vr3, vr4);
     const Currency vr10 = vr8 + vr1;

@@ -15,5 +15,11 @@ QString ohneApostroph(const QString& text);
 double zahl(const QString& text);
 // A deduction in percent: at most 100, three decimals.
 core::Currency abzugProzent(core::Currency wert);
+// Rounded to cents, as the format "0.00" shows it.
+core::Currency rappen(core::Currency wert);
+// A multiplier as the windows' labels show it: in percent with up to three decimals.
+QString prozent(double faktor);
+// A municipality's name for a label: longer than 17 characters it is cut and ends in "...".
+QString kurzerGemeindename(const QString& name);
 
 }  // namespace canton

@@ -27,14 +27,11 @@ constexpr double kSatzKapital2 = 0.0025;
 constexpr std::int64_t kMindestKapitalsteuer = 300;
 constexpr int kTageJahr = 360;
 
-// A result as the window holds it between the steps: two decimals, read back.
-Currency zweiStellen(Currency betrag) { return core::amountOf(core::formatPattern(betrag, u"0.00")); }
 // Rounded to 0.05 with at most nine whole places, read back.
 Currency rund05(Currency betrag) {
   std::int16_t stellen = 9;
   return core::amountOf(core::Fn_Fmt(core::FNRUND(betrag), stellen, 2));
 }
-QString prozent(double faktor) { return verein::formatDezimal(faktor, 1, 3, true); }
 
 }  // namespace
 
@@ -70,10 +67,10 @@ FirmenRechnung Kalk_Kap(const FirmenEingaben& ein, double s, double g, double k,
     if (ein.holding && vn[3] == Currency()) vn[3] = Currency::fromInt(100);
     for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzugProzent(vn[i]);
 
-    const Currency vr0 = zweiStellen(Einfache_Steuer(vn[0], kSatzGewinn, {}, 0, alsDouble(vn[3])));
-    const Currency vr1 = zweiStellen(Einfache_Steuer(vn[1], kSatzBund, {}, 0, alsDouble(vn[4])));
+    const Currency vr0 = rappen(Einfache_Steuer(vn[0], kSatzGewinn, {}, 0, alsDouble(vn[3])));
+    const Currency vr1 = rappen(Einfache_Steuer(vn[1], kSatzBund, {}, 0, alsDouble(vn[4])));
     const Currency kapital = Einfache_Steuer(vn[2], c, {}, 0, alsDouble(vn[5]));
-    Currency vr2 = zweiStellen(Currency::fromDouble(alsDouble(kapital) * tage / kTageJahr));
+    Currency vr2 = rappen(Currency::fromDouble(alsDouble(kapital) * tage / kTageJahr));
     // The minimum capital tax of holding, domicile and mixed companies.
     if (box && vn[2] > Currency()) vr2 = std::max(vr2, Currency::fromInt(kMindestKapitalsteuer));
 
@@ -81,11 +78,11 @@ FirmenRechnung Kalk_Kap(const FirmenEingaben& ein, double s, double g, double k,
     e.label10 = QStringLiteral("Interkommunaler Finanzausgleich (") + prozent(g) + QLatin1Char(')');
     e.label11 = QStringLiteral("Kultussteuer (") + prozent(k) + QLatin1Char(')');
 
-    const Currency vr4 = zweiStellen(Currency::fromDouble(alsDouble(vr0 + vr2) / s));
+    const Currency vr4 = rappen(Currency::fromDouble(alsDouble(vr0 + vr2) / s));
     const Currency vr5 = rund05(Currency::fromDouble(alsDouble(vr4) * s));
     // Holding, domicile and mixed companies pay the municipal and church shares on the
     // profit tax only.
-    const Currency gemeindeBasis = box ? zweiStellen(Currency::fromDouble(alsDouble(vr0) / s)) : vr4;
+    const Currency gemeindeBasis = box ? rappen(Currency::fromDouble(alsDouble(vr0) / s)) : vr4;
     const Currency vr6 = rund05(Currency::fromDouble(g * alsDouble(gemeindeBasis)));
     const Currency vr7 = rund05(Currency::fromDouble(alsDouble(box ? vr0 : vr5) * k));
     const Currency vr8 = vr5 + vr6 + vr7;

@@ -25,14 +25,10 @@ constexpr int kTageJahr = 365;
 constexpr int kMinimalsteuer = 200;
 constexpr double kHoldingGrenze = 100000000;
 
-Currency rappen(Currency betrag) { return core::amountOf(core::formatPattern(betrag, u"0.00")); }
-
 QString franken(Currency betrag) { return core::formatPattern(betrag, u"#,##0.00"); }
 
 // A tax at a multiplier, rounded to 0.05.
 Currency anteil(Currency betrag, double faktor) { return core::amountOf(core::FNRUND(betrag * Currency::fromDouble(faktor))); }
-
-QString satz(double faktor) { return verein::formatDezimal(faktor, 1, 3, true); }
 
 }  // namespace
 
@@ -41,8 +37,6 @@ double SatzKapitalHolding(const QString& kapital) {
   if (k <= 0) return 0;
   return (0.00015 * std::min(k, kHoldingGrenze) + 0.00005 * std::max(0.0, k - kHoldingGrenze)) / k;
 }
-
-QString kurzerName(const QString& name) { return name.size() >= 18 ? name.left(17) + QStringLiteral("...") : name; }
 
 JuFirmenRechnung Kalk_Kap(const JuFirmenEingaben& ein, double s, double g, double k, double satzKapital) {
   std::array<Currency, 6> vn{};
@@ -93,10 +87,10 @@ JuFirmenRechnung Kalk_Kap(const JuFirmenEingaben& ein, double s, double g, doubl
   } catch (const core::Error&) {
     return JuBetragZuGross{verein::groesstesFeld(vn)};
   }
-  e.label9 = ein.textStaatssteuer + QStringLiteral(" (") + satz(s) + QLatin1Char(')');
-  e.label10 = ein.textGemeindesteuer + QStringLiteral(", ") + kurzerName(ein.gemeinde) + QStringLiteral(" (") + satz(g) +
+  e.label9 = ein.textStaatssteuer + QStringLiteral(" (") + prozent(s) + QLatin1Char(')');
+  e.label10 = ein.textGemeindesteuer + QStringLiteral(", ") + kurzerGemeindename(ein.gemeinde) + QStringLiteral(" (") + prozent(g) +
               QLatin1Char(')');
-  e.label11 = ein.textKirchensteuer + QStringLiteral(" (") + satz(k) + QLatin1Char(')');
+  e.label11 = ein.textKirchensteuer + QStringLiteral(" (") + prozent(k) + QLatin1Char(')');
   for (std::size_t i = 0; i < vn.size(); ++i)
     e.VN[i] = core::formatPattern(vn[i], i == 3 || i == 4 ? QStringView(u"0.000") : QStringView(u"#,###"));
   return e;

@@ -49,8 +49,4 @@ JuFirmenRechnung Kalk_Kap(const JuFirmenEingaben& ein, double s, double g, doubl
 // The computation at the Jura rates; nothing outside canton "JU".
 JuFirmenRechnung Kalk(const JuFirmenEingaben& ein);
 
-// A municipality's name as the caption of the municipal tax shows it: from 18 characters on
-// its first 17 and "...".
-QString kurzerName(const QString& name);
-
 }  // namespace canton::ju

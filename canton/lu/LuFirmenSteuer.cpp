@@ -28,7 +28,6 @@ constexpr int kTageJahr = 360;
 constexpr int kNameLaenge = 17;
 const QChar kSep(0xFF);
 
-
 // A share of the simple tax: rounded to 0.05, "" for 0.
 QString anteil(Currency steuer, double faktor) {
   std::int16_t stellen = 9;
@@ -70,10 +69,10 @@ LuFirmenRechnung Kalk_Kap(const LuFirmenEingaben& ein, double staat, double geme
     for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzugProzent(vn[i]);
     const Currency null;
     const Currency vr0 =
-        ein.holding ? null : zweiStellen(Einfache_Steuer(vn[0], satzGewinn, Currency::fromDouble(grenzeGewinn), 100, alsDouble(vn[3])));
-    const Currency vr1 = zweiStellen(Einfache_Steuer(vn[1], kSatzBund, null, 100, alsDouble(vn[4])));
+        ein.holding ? null : rappen(Einfache_Steuer(vn[0], satzGewinn, Currency::fromDouble(grenzeGewinn), 100, alsDouble(vn[3])));
+    const Currency vr1 = rappen(Einfache_Steuer(vn[1], kSatzBund, null, 100, alsDouble(vn[4])));
     const Currency kapital = Einfache_Steuer(vn[2], satzKapital, Currency::fromDouble(grenzeKapital), 1000, alsDouble(vn[5]));
-    Currency vr2 = zweiStellen(kapital * Currency::fromDouble(zahl(ein.tage)) / Currency::fromInt(kTageJahr));
+    Currency vr2 = rappen(kapital * Currency::fromDouble(zahl(ein.tage)) / Currency::fromInt(kTageJahr));
     // A holding company with capital pays at least 500, whatever its days.
     if (ein.holding && vn[2] > null) vr2 = std::max(vr2, Currency::fromInt(500));
 
@@ -81,7 +80,7 @@ LuFirmenRechnung Kalk_Kap(const LuFirmenEingaben& ein, double staat, double geme
     e.label10 = gemeindeText(ein.textGemeindesteuer, ein.gemeinde, gemeinde);
     e.label11 = ein.textKirchensteuer + QStringLiteral(" (") + prozent(kirche) + QLatin1Char(')');
 
-    const Currency vr3 = zweiStellen(vn[6] * Currency::fromDouble(0.001));
+    const Currency vr3 = rappen(vn[6] * Currency::fromDouble(0.001));
     // A holding company's profit bears no state, municipal or church tax; its capital tax is not
     // multiplied.
     const Currency vr4 = ein.holding ? vr0 : vr0 + vr2;

@@ -26,7 +26,6 @@ constexpr double kGrenzeBund = 5000;
 constexpr int kTageJahr = 360;
 constexpr int kNameLaenge = 17;
 
-
 // The tax of one kind: with a unit the amount rounded down to it (never below 0); below the
 // threshold nothing, at or above it the whole base at the rate.
 Currency Einf_Steuer_Verein(Currency betrag, double satz, double grenze, std::int64_t einheit) {
@@ -77,11 +76,11 @@ LuKorporationRechnung Kalk_Verein(const LuKorporationEingaben& ein, double staat
     return e;
   }
   try {
-    const Currency vr0 = zweiStellen(Einf_Steuer_Verein(vn[0], satzGewinn, grenzeGewinn, 0));
+    const Currency vr0 = rappen(Einf_Steuer_Verein(vn[0], satzGewinn, grenzeGewinn, 0));
     const Currency kapital = Einf_Steuer_Verein(vn[2], satzKapital, grenzeKapital, 0);
-    const Currency vr2 = zweiStellen(kapital * Currency::fromDouble(zahl(ein.tage)) / Currency::fromInt(kTageJahr));
-    const Currency vr1 = zweiStellen(Einf_Steuer_Verein(vn[1], kSatzBund, kGrenzeBund, 100));
-    const Currency vr4 = zweiStellen((vr0 + vr2) / Currency::fromDouble(staat));
+    const Currency vr2 = rappen(kapital * Currency::fromDouble(zahl(ein.tage)) / Currency::fromInt(kTageJahr));
+    const Currency vr1 = rappen(Einf_Steuer_Verein(vn[1], kSatzBund, kGrenzeBund, 100));
+    const Currency vr4 = rappen((vr0 + vr2) / Currency::fromDouble(staat));
     const QString vr5 = gerundet(vr4 * Currency::fromDouble(staat));
     const QString vr6 = gerundet(vr4 * Currency::fromDouble(gemeinde));
     const QString vr7 = gerundet(vr4 * Currency::fromDouble(kirche));

@@ -10,9 +10,5 @@ namespace canton::lu {
 
 // A shown text's leading number without its thousands apostrophes, 0 for none.
 double zahl(const QString& text);
-// Rounded half away from zero to the cent, as the windows keep it.
-core::Currency zweiStellen(core::Currency betrag);
-// A rate in percent with up to three decimals.
-QString prozent(double faktor);
 
 }  // namespace canton::lu

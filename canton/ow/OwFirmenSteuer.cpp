@@ -25,7 +25,6 @@ constexpr int kTageJahr = 360;
 constexpr int kMinimalsteuer = 500;
 
 // An amount written "0.00": rounded to cents.
-Currency rappen(Currency betrag) { return core::amountOf(core::formatPattern(betrag, u"0.00")); }
 
 }  // namespace
 

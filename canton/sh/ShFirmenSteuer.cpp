@@ -24,11 +24,8 @@ constexpr double kSatzKapital = 0.001;
 constexpr double kSatzKapitalHolding = 0.000025;
 constexpr double kSatzGrundstuecke = 0.00075;
 constexpr int kTageJahr = 360;
-constexpr int kNameLaenge = 17;
 
 // An amount written "0.00": rounded to cents.
-Currency rappen(Currency betrag) { return core::amountOf(core::formatPattern(betrag, u"0.00")); }
-QString prozent(double faktor) { return verein::formatDezimal(faktor, 1, 3, true); }
 
 }  // namespace
 
@@ -67,9 +64,8 @@ ShFirmenRechnung Kalk_Kap(const ShFirmenEingaben& ein, double s, double g, doubl
     if (ein.holding && vr2 > Currency()) vr2 = core::amountOf(core::Fn_Max(vr2.toString(), QStringLiteral("100")));
 
     e.label9 = ein.textStaatssteuer + QStringLiteral(" (") + prozent(s) + QLatin1Char(')');
-    const bool lang = ein.gemeinde.size() > kNameLaenge;
-    e.label10 = ein.textGemeindesteuer + QStringLiteral(", ") + (lang ? ein.gemeinde.left(kNameLaenge) : ein.gemeinde) +
-                (lang ? QStringLiteral("... (") : QStringLiteral(" (")) + prozent(g) + QLatin1Char(')');
+    e.label10 = ein.textGemeindesteuer + QStringLiteral(", ") + kurzerGemeindename(ein.gemeinde) + QStringLiteral(" (") +
+                prozent(g) + QLatin1Char(')');
 
     const Currency minimum = ein.holding ? Currency() : Currency::fromInt(ein.kapitalgesellschaft ? 200 : 100);
     const Currency vr4 = std::max(minimum, vr0 + vr2);

@@ -24,12 +24,8 @@ constexpr double kSatzKapital = 0.0008;
 constexpr double kSatzStatus = 0.07;
 constexpr double kSatzBund = 0.085;
 constexpr int kTageJahr = 360;
-constexpr int kNameLaenge = 17;
 
 Currency zweiStellen(const QString& text) { return core::amountOf(text); }
-QString prozent(double faktor) { return verein::formatDezimal(faktor, 1, 3, true); }
-
-QString gekuerzt(const QString& name) { return name.size() > kNameLaenge ? name.left(kNameLaenge) + QStringLiteral("...") : name; }
 
 }  // namespace
 
@@ -83,7 +79,7 @@ SoFirmenRechnung Kalk_Kap(const SoFirmenEingaben& ein, double s, double g, doubl
     const Currency vr2 = core::amountOf(core::Fn_Max(core::FNRUND(anteilig), QStringLiteral("200")));
 
     e.label5 = ein.textStaatssteuer + QStringLiteral(" (") + prozent(s) + QLatin1Char(')');
-    e.label6 = ein.textGemeindesteuer + QStringLiteral(", ") + gekuerzt(ein.gemeinde) + QStringLiteral(" (") + prozent(g) +
+    e.label6 = ein.textGemeindesteuer + QStringLiteral(", ") + kurzerGemeindename(ein.gemeinde) + QStringLiteral(" (") + prozent(g) +
                QLatin1Char(')');
     e.label7 = QStringLiteral("Finanzausgleich (") + prozent(f) + QLatin1Char(')');
 

@@ -27,10 +27,6 @@ constexpr double kImmobilienKanton = 0.002;
 constexpr double kImmobilienGemeinde = 0.001;
 constexpr int kTageJahr = 360;
 constexpr int kMinimalsteuerHolding = 500;
-constexpr int kNameLaenge = 17;
-
-// An amount written "0.00": rounded to cents.
-Currency rappen(Currency betrag) { return core::amountOf(core::formatPattern(betrag, u"0.00")); }
 
 // A share of a tax: rounded to 0.05, at most nine whole places, blank for 0.
 QString anteil(Currency betrag) {
@@ -77,11 +73,10 @@ TiFirmenRechnung Kalk_Kap(const TiFirmenEingaben& ein, double s, std::optional<d
     if (ein.holding && vn[2] > Currency())
       vr2 = core::amountOf(core::Fn_Max(vr2.toString(), QString::number(kMinimalsteuerHolding)));
 
-    e.label9 = ein.textStaatssteuer + QStringLiteral("* (") + verein::formatDezimal(s, 1, 3, true) + QLatin1Char(')');
-    const QString name = ein.gemeinde.size() > kNameLaenge ? ein.gemeinde.left(kNameLaenge) + QStringLiteral("... (")
-                                                           : ein.gemeinde + QStringLiteral(" (");
-    e.label10 = ein.textGemeindesteuer + QStringLiteral("*, ") + name + verein::formatDezimal(m, 1, 3, true) + QLatin1Char(')');
-    e.label11 = ein.textKirchensteuer + QStringLiteral(" (") + verein::formatDezimal(kirche, 1, 3, true) + QLatin1Char(')');
+    e.label9 = ein.textStaatssteuer + QStringLiteral("* (") + prozent(s) + QLatin1Char(')');
+    e.label10 = ein.textGemeindesteuer + QStringLiteral("*, ") + kurzerGemeindename(ein.gemeinde) + QStringLiteral(" (") +
+                prozent(m) + QLatin1Char(')');
+    e.label11 = ein.textKirchensteuer + QStringLiteral(" (") + prozent(kirche) + QLatin1Char(')');
 
     // The simple state tax has no minimum.
     const Currency vr4 = vr0 + vr2;

@@ -23,8 +23,6 @@ constexpr double kSatzKapitalHolding = 0.00001;
 constexpr int kTageJahr = 360;
 constexpr int kMinimalsteuer = 500;
 
-Currency rappen(Currency betrag) { return core::amountOf(core::formatPattern(betrag, u"0.00")); }
-
 // Rounded to 0.05 and written with two decimals.
 Currency fuenfRappen(double betrag) { return core::amountOf(core::FNRUND(Currency::fromDouble(betrag))); }
 

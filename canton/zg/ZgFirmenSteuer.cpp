@@ -23,16 +23,6 @@ constexpr double kSatzUntereStufe = 0.03;
 constexpr double kUntereStufe = 100000.0;
 constexpr int kTageJahr = 360;
 constexpr int kMinimalsteuer = 250;
-constexpr int kNameLaenge = 17;
-
-QString prozent(double faktor) { return verein::formatDezimal(faktor, 1, 3, true); }
-
-// Rounded to cents, as the format "0.00" shows it.
-Currency rappen(Currency wert) { return core::amountOf(core::formatPattern(wert, u"0.00")); }
-
-QString gemeindeText(const QString& name) {
-  return name.size() < kNameLaenge + 1 ? name + QStringLiteral(" (") : name.left(kNameLaenge) + QStringLiteral("... (");
-}
 
 double obererSatz(int jahr) {
   if (jahr == 2013) return 0.0625;
@@ -92,7 +82,7 @@ ZgFirmenRechnung Kalk_Kap(const ZgFirmenEingaben& ein, double s, double m, doubl
       vr2 = core::amountOf(core::Fn_Max(vr2.toString(), QString::number(kMinimalsteuer)));
 
     e.label9 = ein.textStaatssteuer + QStringLiteral(" (") + prozent(s) + QLatin1Char(')');
-    e.label10 = ein.textGemeindesteuer + QStringLiteral(", ") + gemeindeText(ein.gemeinde) + prozent(m) + QLatin1Char(')');
+    e.label10 = ein.textGemeindesteuer + QStringLiteral(", ") + kurzerGemeindename(ein.gemeinde) + QStringLiteral(" (") + prozent(m) + QLatin1Char(')');
     e.label11 = ein.textKirchensteuer + QStringLiteral(" (") + prozent(k) + QLatin1Char(')');
 
     const Currency vr4 = vr0 + vr2;

@@ -5,6 +5,7 @@
 #include "tests/canton/ComputationPrintout.h"
 #include "tests/canton/JuraFixture.h"
 
+#include "canton/common/WindowNumbers.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/ju/JuFirmenBerechnung.h"
 #include "canton/ju/JuFirmenSteuer.h"
@@ -158,8 +159,8 @@ TEST_F(JuCompanyWindow, TheSharesRoundToFiveCentsAndTheLabelsShowTheMultipliers)
   ein.gemeinde = QStringLiteral("Vorbourg-les-Prés-Dessus");  // 24 characters
   result = std::get<canton::ju::JuFirmenErgebnis>(canton::ju::Kalk_Kap(ein, 2.85, 1.5, 0.081, 0.00075));
   EXPECT_EQ(result.label10, QStringLiteral("Impôt communal, Vorbourg-les-Prés... (150.0%)"));
-  EXPECT_EQ(canton::ju::kurzerName(QStringLiteral("Vorbourg-les-Prés")), QStringLiteral("Vorbourg-les-Prés"));
-  EXPECT_EQ(canton::ju::kurzerName(QStringLiteral("Vorbourg-les-Près-Sud")), QStringLiteral("Vorbourg-les-Près..."));
+  EXPECT_EQ(canton::kurzerGemeindename(QStringLiteral("Vorbourg-les-Prés")), QStringLiteral("Vorbourg-les-Prés"));
+  EXPECT_EQ(canton::kurzerGemeindename(QStringLiteral("Vorbourg-les-Près-Sud")), QStringLiteral("Vorbourg-les-Près..."));
   // The holding capital rate: 0.15 per mille up to 100 million, 0.05 above.
   EXPECT_DOUBLE_EQ(canton::ju::SatzKapitalHolding(QStringLiteral("1'000'000")), 0.00015);
   EXPECT_NEAR(canton::ju::SatzKapitalHolding(QStringLiteral("300000000")), 25000.0 / 300000000, 1e-15);
