@@ -63,6 +63,36 @@ TEST_F(JuDemoReturn, TheMainReturnsRecordIsComputedAndTheDepreciationTableReache
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 
+// Form 119's first participation as the demo seeds it: its net yield of 10'000 less the 5 % of
+// 500 and its share of 6'000 in the debt interest of 20'000 (by its 150'000 of the 500'000) gives
+// a net income of 3'500, the total of column R, which is 1.944 % of the main return's two
+// profits of 180'000. The page in landscape with its percentages and column R, for the
+// developer to look at.
+TEST_F(JuDemoReturn, FormOneHundredNineteenShowsItsPercentagesAndColumnR) {
+  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
+  forms::Formular& page = openPage("ABA ABB");
+  const core::ValueArrays& ab = core::valueStore().pages;
+  EXPECT_EQ(ab.VN(1, 2), QStringLiteral("60"));
+  EXPECT_EQ(ab.VA(1, 3), QStringLiteral("30.000"));
+  EXPECT_EQ(ab.VN(1, 47), QStringLiteral("10000"));
+  EXPECT_EQ(ab.VN(1, 42), QStringLiteral("500"));
+  const struct {
+    const char* field;
+    const char* shown;
+  } column[] = {{"R000", "6'000.00"}, {"R002", "3'500.00"}, {"R020", "3'500.00"}, {"R022", "3'500.00"}};
+  for (const auto& [key, shown] : column) EXPECT_EQ(field(key).Text, QString::fromUtf8(shown)) << key;
+  EXPECT_EQ(ab.VR(1, 3), QString()) << "a net income leaves no loss";
+  EXPECT_EQ(ab.VR(1, 21), QStringLiteral("1.944"));
+  EXPECT_EQ(ab.VR(1, 23), QStringLiteral("1.944"));
+  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+    QDir().mkpath(folder);
+    page.resize(1240, 900);
+    QApplication::processEvents();
+    EXPECT_TRUE(page.grab().save(folder + QStringLiteral("/ju-demo-ABB-landscape.png")));
+  }
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+}
+
 class JuCarryOverFlow : public canton_tests::CarryOverFixture {
  protected:
   JuCarryOverFlow() : CarryOverFixture("JU") {}
