@@ -7,6 +7,8 @@
 #include "forms/Grids.h"
 #include "forms/PageCurrentField.h"
 
+#include <algorithm>
+
 namespace canton {
 namespace {
 
@@ -52,14 +54,15 @@ void SetGridRegion(const std::optional<GridRegion>& region) {
 }
 
 bool SetFocusedGridRegion(const FocusedRegionTable& table, const QString& pageCode) {
-  const auto rows = table.constFind(pageCode.isEmpty() ? openPageCode() : pageCode);
-  if (rows == table.constEnd()) return false;
+  const QString code = pageCode.isEmpty() ? openPageCode() : pageCode;
+  const auto page = std::find_if(table.begin(), table.end(), [&](const auto& entry) { return entry.first == code; });
+  if (page == table.end()) return false;
   forms::Grids& grids = freshGrids();
   const forms::Eingaben* field = forms::currentField();
   if (field == nullptr) return true;
   const bool text = field->Name == QLatin1String("VA");
   const bool numeric = field->Name == QLatin1String("VN");
-  for (const FocusedRegion& row : *rows) {
+  for (const FocusedRegion& row : page->second) {
     const bool matches = row.otherwise || (text && row.va.holds(field->Index)) || (numeric && row.vn.holds(field->Index));
     if (!matches) continue;
     if (row.region) apply(grids, *row.region);

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The table areas of a canton's table pages.
@@ -53,8 +54,10 @@ constexpr FocusedRegion whenFocused(IndexRange va, IndexRange vn, std::optional<
 }
 constexpr FocusedRegion otherwiseFocused(std::optional<GridRegion> region) { return {true, kNoIndex, kNoIndex, region}; }
 
-// The rows of the pages whose region follows the focused field, tested from the top.
-using FocusedRegionTable = QHash<QString, std::vector<FocusedRegion>>;
+// The rows of the pages whose region follows the focused field, tested from the top, by page
+// code. A build has a few such pages and asks on every field the user enters: they are found
+// by comparing the codes in turn, which is cheaper than hashing the code each time.
+using FocusedRegionTable = std::vector<std::pair<QString, std::vector<FocusedRegion>>>;
 
 // Replaces the page window's table layout by a new one with no hidden or kind values for a
 // page of the table (empty code: the open page): with no field focused nothing more is set,

@@ -9,6 +9,8 @@
 
 #include <QVariant>
 
+#include <utility>
+
 namespace canton::fr {
 namespace {
 
@@ -108,13 +110,21 @@ class MainReturn : public Sheet {
 
 }  // namespace
 
+// The routine writes text and numeric values only: those two arrays are kept and put back when
+// it fails (a sum beyond the range), so that the form stays as it was without a copy of all
+// its arrays on every run.
 FrMainReturnResult KalkHauptformularOn(core::ValueArrays& mainForm, const SheetInputs& in) {
   FormFields(mainForm, in.group + in.formCode).checkAmounts();
-  core::ValueArrays work = mainForm;
-  MainReturn sheet(work, in);
-  FrMainReturnResult result = sheet.run();
-  mainForm = std::move(work);
-  return result;
+  core::ValueArray texts = mainForm.VA;
+  core::ValueArray numbers = mainForm.VN;
+  try {
+    MainReturn sheet(mainForm, in);
+    return sheet.run();
+  } catch (...) {
+    mainForm.VA = std::move(texts);
+    mainForm.VN = std::move(numbers);
+    throw;
+  }
 }
 
 }  // namespace canton::fr

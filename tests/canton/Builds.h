@@ -763,6 +763,7 @@ inline const BuildRow kBuilds[] = {
      .languageChoice = true,
      .somePages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED", "G3A", "HJA", "VXA", "IJA", "WJA", "AAA", "AAB",
                    "ABA", "ABB", "ZEA", "GXA", "RVA", "ZIA"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED"},
      // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
      // for no redraw.
      .errorsReachTheCaller = false,
@@ -775,9 +776,7 @@ inline const BuildRow kBuilds[] = {
      .masterData = {"GHS GHA", "A000", "CH-217.3.048.048-8"},
      .typed = {"GHS GHB", "N002", "4321", "4'321.00"},
      .carriedType = 207,
-     .screenshotPages = {"GHS GHC", "I01 IJA"},
-     // The fields show their codes: the build has no caption table.
-     .captionedPages = false},
+     .screenshotPages = {"GHS GHC", "I01 IJA"}},
     // German forms; PDF417 is switched on but the build writes no barcode document, so no page
     // carries a symbol. The main return computes with "GL main return, divisional accounts, tax
     // computation window and the helper dialogs" (issue 142); until then its demo return hands

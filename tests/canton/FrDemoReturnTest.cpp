@@ -1,8 +1,10 @@
 // The Fribourg demo on the demo folder in each of its two languages: the company's return opens
-// on its main return with the pages of that language's set and its master data, the continuation
-// sheet of the allocation opens, the association's return opens on its own main return, and the
-// securities list holds the lines of its stored schedule. Pictures of the main return's first
-// page in both languages and of an allocation sheet go to the folder FISKARO_SCREENSHOTS names.
+// on its main return with the pages of that language's set, its master data and the captions of
+// that language, the continuation sheet of the allocation opens, the association's return opens
+// on its own main return with its captions, and the securities list holds the lines of its stored
+// schedule. Pictures of the main returns' pages in both languages and of an allocation sheet go
+// to the folder FISKARO_SCREENSHOTS names.
+#include "tests/canton/CaptionChecks.h"
 #include "tests/canton/DemoBuildFixture.h"
 
 #include "clients/KundeInit.h"
@@ -15,6 +17,8 @@
 
 #include <QDir>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -26,7 +30,12 @@ struct LanguageCase {
   const char* prefix;
   const char* title;
   const char* picture;
+  // The caption beside the business year's first day on page 1 of both main returns.
+  const char* yearStart;
 };
+
+const LanguageCase kGerman{1, "FG", "Steuererklärung", "GHA-de", "Beginn des Geschäftsjahres"};
+const LanguageCase kFrench{2, "FR", "Déclaration d'impôt", "GHA-fr", "Début de l'exercice"};
 
 class FrDemoReturn : public canton_tests::DemoBuildFixture {
  protected:
@@ -39,6 +48,12 @@ class FrDemoReturn : public canton_tests::DemoBuildFixture {
   }
 
   void checkCompany(const LanguageCase& c);
+  void checkAssociation(const LanguageCase& c);
+
+  // The caption stands in the row of the open page's field.
+  void expectCaption(const char* key, const char* caption) {
+    EXPECT_TRUE(canton_testing::captionShown(window_->content(), field(key), QString::fromUtf8(caption))) << key << " " << caption;
+  }
 
   // A sheet's page opened, a value typed over, the sheet saved and closed as leaving it does.
   void typeAndSave(const char* key, const char* field, const char* text, const char* pattern) {
@@ -74,19 +89,45 @@ void FrDemoReturn::checkCompany(const LanguageCase& c) {
   EXPECT_EQ(core::gTaxForm().Caption, QString::fromUtf8(c.title));
   EXPECT_EQ(field("A000").Text, QStringLiteral("CH-217.3.048.048-8"));
   EXPECT_EQ(field("A022").Text, QStringLiteral("01.01.2014"));
+  expectCaption("A022", c.yearStart);
   picture(page, QLatin1String(c.picture));
+  picture(openPage("GHS GHB"), QStringLiteral("GHB-") + QLatin1String(c.prefix));
+  picture(openPage("GHS GHC"), QStringLiteral("GHC-") + QLatin1String(c.prefix));
   picture(openPage("IJA IJA"), QStringLiteral("IJA-") + QLatin1String(c.prefix));
   forms::Formular& sheet = openPage("I01 IJA");
   EXPECT_EQ(core::valueStore().pages.VA(0, 5), QStringLiteral("BE"));
   picture(sheet, QStringLiteral("IJA-sheet-2-") + QLatin1String(c.prefix));
 }
 
-TEST_F(FrDemoReturn, TheCompanyOpensInGermanWithTheGermanSet) {
-  ASSERT_NO_FATAL_FAILURE(checkCompany({1, "FG", "Steuererklärung", "GHA-de"}));
+// The association's return in the language: page 1 shows the caption of its business year.
+void FrDemoReturn::checkAssociation(const LanguageCase& c) {
+  ASSERT_NO_FATAL_FAILURE(startIn(c.language));
+  ASSERT_TRUE(clients::KundeInit(canton_testing::buildRow("FR").associationReturn, true));
+  openPage("VEA VEA");
+  expectCaption("A019", c.yearStart);
+  picture(*window_, QStringLiteral("VEA-") + QLatin1String(c.prefix));
+  for (const char* key : {"VEA VEB", "VEA VEC", "VEA VED"})
+    picture(openPage(key), QLatin1String(key).right(3) + QLatin1Char('-') + QLatin1String(c.prefix));
 }
 
-TEST_F(FrDemoReturn, TheCompanyOpensInFrenchWithTheFrenchSet) {
-  ASSERT_NO_FATAL_FAILURE(checkCompany({2, "FR", "Déclaration d'impôt", "GHA-fr"}));
+TEST_F(FrDemoReturn, TheCompanyOpensInGermanWithTheGermanSet) { ASSERT_NO_FATAL_FAILURE(checkCompany(kGerman)); }
+
+TEST_F(FrDemoReturn, TheCompanyOpensInFrenchWithTheFrenchSet) { ASSERT_NO_FATAL_FAILURE(checkCompany(kFrench)); }
+
+TEST_F(FrDemoReturn, TheAssociationsReturnShowsTheGermanCaptions) { ASSERT_NO_FATAL_FAILURE(checkAssociation(kGerman)); }
+
+TEST_F(FrDemoReturn, TheAssociationsReturnShowsTheFrenchCaptions) { ASSERT_NO_FATAL_FAILURE(checkAssociation(kFrench)); }
+
+// A return entered in one language opens in the other: both tables caption the same fields.
+TEST(FrCaptionTables, BothLanguagesCaptionTheSameFields) {
+  const forms::FieldCaptions german = canton_testing::shippedCaptions(QStringLiteral("FG"));
+  const forms::FieldCaptions french = canton_testing::shippedCaptions(QStringLiteral("FR"));
+  ASSERT_FALSE(german.empty());
+  std::vector<QString> germanFields;
+  std::vector<QString> frenchFields;
+  for (const auto& entry : german.entries()) germanFields.push_back(entry.first);
+  for (const auto& entry : french.entries()) frenchFields.push_back(entry.first);
+  EXPECT_EQ(germanFields, frenchFields);
 }
 
 TEST_F(FrDemoReturn, TheAssociationOpensOnItsOwnReturnAndTheSecuritiesListHoldsItsSchedule) {

@@ -168,12 +168,24 @@ TEST_F(FrMainReturn, TheAddressAndTheContact) {
   EXPECT_EQ(main.VA(kA, 18), QStringLiteral("typed"));
 }
 
-// A value too large for an amount is refused before anything changes.
+// A value too large for an amount is refused before anything changes; a sum beyond the range,
+// met after the address and the second columns were written, leaves the form as it was too.
 TEST_F(FrMainReturn, AnAmountBeyondTheRangeChangesNothing) {
   c(0) = QStringLiteral("1000");
   c(10) = QStringLiteral("99999999999999999999");
   EXPECT_ANY_THROW(run());
   EXPECT_EQ(c(1), QString());
+
+  c(10).clear();
+  c(0) = QStringLiteral("900000000000000");
+  c(2) = QStringLiteral("900000000000000");
+  master.insert(QStringLiteral("RegisterNr"), QStringLiteral("CH-217.3.048.048-8"));
+  const core::ValueArrays before = main;
+  EXPECT_ANY_THROW(run());
+  for (int page = 0; page < core::kPageRows; ++page) {
+    for (int i = 0; i <= main.VA.lastIndex(); ++i) EXPECT_EQ(main.VA(page, i), before.VA(page, i)) << page << " A" << i;
+    for (int i = 0; i <= main.VN.lastIndex(); ++i) EXPECT_EQ(main.VN(page, i), before.VN(page, i)) << page << " N" << i;
+  }
 }
 
 }  // namespace
