@@ -72,6 +72,9 @@ frmBerechnung::frmBerechnung(QWidget* parent, const FirmenBerechnung* berechnung
     result->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     result->setMinimumWidth(110);
   }
+  VR11 = new QLabel(personal);
+  VR11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Label20 = new QLabel(personal);
   txt[0]->setParent(personal);
   txt[0]->setMaxLength(3);
   txt[0]->setAlignment(Qt::AlignRight);
@@ -124,6 +127,7 @@ frmBerechnung::frmBerechnung(QWidget* parent, const FirmenBerechnung* berechnung
   grid->addWidget(SSCheck2, 18, 0, 1, 3);
   grid->addWidget(SSOption1, 19, 0, 1, 3);
   grid->addWidget(SSOption2, 20, 0, 1, 3);
+  row(21, Label20, VR11);
   grid->setColumnStretch(0, 1);
 
   // Tab 2: the representative on the left, the client's letter address on the right.
@@ -148,7 +152,8 @@ frmBerechnung::frmBerechnung(QWidget* parent, const FirmenBerechnung* berechnung
   outer->addLayout(buttons);
 
   // The list, the hidden inputs and their labels show only where a build uses them.
-  for (QWidget* w : std::initializer_list<QWidget*>{Label1[0], Cmbo, VN[5], VN[6], Label1[17], Label1[18], VR[3], SSOption1, SSOption2})
+  for (QWidget* w : std::initializer_list<QWidget*>{Label1[0], Cmbo, VN[5], VN[6], Label1[17], Label1[18], VR[3], SSOption1,
+                                                    SSOption2, Label20, VR11})
     w->hide();
   connectEvents();
 }
@@ -245,6 +250,7 @@ void frmBerechnung::GrundstueckeUndGesellschaftsartEinrichten() {
 
 void frmBerechnung::ErgebnisseLeeren() {
   for (QLabel* result : VR) result->clear();
+  VR11->clear();
   mstrSatzGewinn.clear();
   mstrSatzKapital.clear();
   if (const FirmenBerechnung* b = berechnung()) b->ZusatzLeeren(*this);

@@ -92,6 +92,10 @@ class frmBerechnung final : public QDialog {
   std::array<QLineEdit*, 8> VN{};
   std::array<QLabel*, 11> VR{};
   std::array<QLabel*, 20> Label1{};
+  // The minimum tax on gross receipts VR(11) and its caption, label 20: hidden unless a build
+  // that computes one shows them.
+  QLabel* VR11 = nullptr;
+  QLabel* Label20 = nullptr;
   QCheckBox* SSCheck1 = nullptr;  // holding company
   QCheckBox* SSCheck2 = nullptr;  // domicile or mixed company
   QRadioButton* SSOption1 = nullptr;  // capital company, shown where a build switches it on

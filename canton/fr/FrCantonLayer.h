@@ -59,6 +59,9 @@ class FrCantonLayer : public core::CantonLayer {
   void AufstellungUebertrag(const QString& key, core::ScheduleGridAccess* grid) override;
   void AufstellungKopfzeile(core::ReportTexts& report) override;
 
+  // The associations' profit rate: the companies' rate of the build (FrVereinSteuersatz.cpp).
+  double SteuersatzVereinFR(core::Currency satzbestimmenderGewinn) override;
+
   // The previous-year takeover of the forms ticked in the carry-over window (FrTakeover.cpp).
   bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) override;
 };

@@ -15,6 +15,7 @@
 #include "canton/common/FirmenBerechnung.h"
 #include "canton/fl/FlCantonLayer.h"
 #include "canton/fr/FrCantonLayer.h"
+#include "canton/fr/FrFirmenBerechnung.h"
 #include "canton/fl/FlEtaxXml.h"
 #include "canton/ge/GeBarcodeXml.h"
 #include "canton/ge/GeCantonLayer.h"
@@ -750,9 +751,7 @@ inline const BuildRow kBuilds[] = {
      .handOverPages = "",
      .carriedType = 187,
      .screenshotPages = {"GHS GHB", "GHS GHC", "ABA ABB"}},
-    // German or French as the user chose: the checks start it in German. No barcode and no
-    // tax computation window yet, which come with "FR tax computation windows for companies and
-    // for associations and foundations, and the print-out".
+    // German or French as the user chose: the checks start it in German. No barcode.
     {.kanton = "FR",
      .layer = makeLayer<canton::fr::FrCantonLayer>,
      .identity = canton::fr::fribourgIdentity,
@@ -775,6 +774,7 @@ inline const BuildRow kBuilds[] = {
      .stored = {"GHS GHB", "N000", "250'000.00"},
      .masterData = {"GHS GHA", "A000", "CH-217.3.048.048-8"},
      .typed = {"GHS GHB", "N002", "4321", "4'321.00"},
+     .firmenBerechnung = makeBerechnung<canton::fr::FrFirmenBerechnung>,
      .carriedType = 207,
      .screenshotPages = {"GHS GHC", "I01 IJA"}},
     // German forms; PDF417 is switched on but the build writes no barcode document, so no page

@@ -1,6 +1,7 @@
 // The real Fribourg program, started offscreen on a fresh demo folder, which stores no language
 // for it: it asks for one at its first start, takes French, opens the demo company's return on
-// the page handed over and ends with status 0.
+// the page handed over and ends with status 0; the tax computation command opens the company
+// window on the demo company and the associations' window on the demo association.
 #include "tests/program/ProgramFixture.h"
 
 #include <QFile>
@@ -23,6 +24,21 @@ TEST_F(FribourgProgramTest, AsksForTheLanguageOpensTheDemoReturnInFrenchAndEndsW
     EXPECT_FALSE(run.crashed) << run.errors.toStdString();
     EXPECT_EQ(run.status, 0) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains(QStringLiteral("driver: done page"))) << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains(QStringLiteral("exception"))) << run.errors.toStdString();
+  }
+}
+
+TEST_F(FribourgProgramTest, TheTaxComputationOpensTheWindowOfEachDemoReturnAndTheProgramEndsWithStatusZero) {
+  for (const char* opened : {"<0000000048><GHS GHA>", "<0000000049><VEA VEA>"}) {
+    SCOPED_TRACE(opened);
+    QFile::remove(userSettings());
+    ASSERT_TRUE(QFile::copy(userSettings() + QStringLiteral(".fresh"), userSettings()));
+    const ProgramRun run = runProgram(
+        QStringLiteral("click:Français;click:OK;click:Ignorer;page;menu:Calcul de l'impôt...;click:Annuler;menu:Quitter;menu:Quitter"),
+        {QLatin1String(opened)}, QStringLiteral(FISKARO_FR_PROGRAM));
+    EXPECT_FALSE(run.crashed) << run.errors.toStdString();
+    EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("driver: done click:Annuler"))) << run.errors.toStdString();
     EXPECT_FALSE(run.errors.contains(QStringLiteral("exception"))) << run.errors.toStdString();
   }
 }
