@@ -31,7 +31,7 @@ TEST(ComputationEntry, EachCantonMapsTheKindsToItsWindows) {
       {"JU", {B, V, none, V, none, B, B}},       {"LU", {B, V, none, K, none, B, B}},
       {"SG", {B, V, none, K, none, B, B}},       {"TI", {B, V, none, none, B, B, B}},
       {"TG", {B, V, none, none, B, B, B}},       {"NW", {B, V, none, B, none, B, B}},
-      {"UR", {B, V, none, none, none, B, B}},
+      {"UR", {B, V, none, none, none, B, B}},    {"GL", {B, V, none, V, V, B, B}},
       {"GE", {none, none, none, none, none, none, none}},
   };
   for (const auto& c : cases)
