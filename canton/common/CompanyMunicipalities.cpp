@@ -16,19 +16,32 @@ namespace {
 
 constexpr int kCritical = 16;
 
-}  // namespace
-
-std::optional<double> FillCompanyMunicipalities(frmBerechnung& w, QStringView kanton, const QString& procedure) {
+// Bold 8 pt, nothing chosen.
+void startList(frmBerechnung& w) {
   QFont font = w.Cmbo->font();
   font.setBold(true);
   font.setPointSize(8);
   w.Cmbo->setFont(font);
   w.Cmbo->setCurrentIndex(-1);
-  std::optional<platform::Database>& db = core::gKundeDB();
+}
+
+}  // namespace
+
+std::optional<double> FillCompanyMunicipalities(frmBerechnung& w, QStringView kanton, const QString& procedure) {
   const verein::GemeindenLader* lader = verein::gemeindenLader(kanton);
-  if (!db || lader == nullptr) return std::nullopt;
+  if (lader == nullptr) {
+    startList(w);
+    return std::nullopt;
+  }
+  return FillCompanyMunicipalities(w, *lader, procedure);
+}
+
+std::optional<double> FillCompanyMunicipalities(frmBerechnung& w, const verein::GemeindenLader& lader, const QString& procedure) {
+  startList(w);
+  std::optional<platform::Database>& db = core::gKundeDB();
+  if (!db) return std::nullopt;
   const clients::Kunde& kunde = clients::gKunde();
-  auto liste = verein::GemeindenLaden(*db, *lader, kunde.Kanton, kunde.Jahr.trimmed().toInt());
+  auto liste = verein::GemeindenLaden(*db, lader, kunde.Kanton, kunde.Jahr.trimmed().toInt());
   if (!liste.ok()) {
     platform::dialogs().msgBoxVLM(QString::number(liste.error().number) + QStringLiteral(": ") + liste.error().description(),
                                   kCritical, procedure);

@@ -122,7 +122,8 @@ QString spalte(const LaderSpalte& s, const Werte& werte, const std::optional<dou
       const std::optional<double> v = werte.of(s.typ);
       const std::optional<double> plus = werte.of(s.zweiterTyp);
       if (!plus) return v ? core::decimalText(*v) : QString();
-      return formatted(v.value_or(0.0) + *plus, s.format);
+      const double summe = v.value_or(0.0) + *plus;
+      return s.format.isEmpty() ? core::decimalText(summe) : formatted(summe, s.format);
     }
   }
   return {};

@@ -38,7 +38,7 @@ struct LaderSpalte {
   Art art = Art::Leer;
   std::int32_t typ = 0;
   std::int32_t zweiterTyp = 0;
-  QString format;  // empty: the value as stored
+  QString format;  // empty: the value (or the sum) as stored
 };
 
 struct GemeindenLader {

@@ -9,8 +9,7 @@
 #include <vector>
 
 // The canton layer of the Glarus build. Entry points it does not override keep the defaults of
-// core::CantonLayer: the calculation dispatcher (every form to the federal calculation), the
-// grid regions (the federal regions of the open page; no Glarus page is a table page), the
+// core::CantonLayer: the grid regions (the federal regions of the open page; no Glarus page is a table page), the
 // schedule targets and transfer (the federal answers), the barcode content (none), the print
 // hooks and the parent-form hooks.
 namespace canton::gl {
@@ -42,6 +41,13 @@ class GlCantonLayer : public core::CantonLayer {
 
   // The previous-year takeover of the forms ticked in the carry-over window (GlTakeover.cpp).
   bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) override;
+
+  // The main return and the divisional accounts by their code, every other code to the federal
+  // calculation; an error is shown and the page still redrawn (GlCalculation.cpp).
+  void KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) override;
+  void KalkForm(const QString& formCode) override;
+  void KalkHauptformular() override;
+  virtual void KalkFormSR();
 
   // A municipality in its merged form (GlMergedMunicipality.cpp).
   QString GetGmdName(const QString& gmdName) override;

@@ -2,9 +2,11 @@
 // dialogs of the main return; every other icon, also another one of the main return, goes to
 // the federal dialogs, which open a federal schedule or the overwrite confirmation.
 #include "canton/gl/GlCantonLayer.h"
+#include "canton/gl/GlHelperDialogs.h"
 
-#include "core/CantonServices.h"
 #include "core/FederalForms.h"
+
+#include <QApplication>
 
 namespace canton::gl {
 
@@ -19,7 +21,18 @@ void GlCantonLayer::ShowFieldDialog(const QString& dialogName) {
   core::federalForms().OpenDialogSchedule(name);
 }
 
-// Stand-in until the helper dialogs are built: the overwrite confirmation.
-void GlCantonLayer::ShowHelperDialog(const QString&) { core::cantonServices().ShowFrmOverwrite(); }
+void GlCantonLayer::ShowHelperDialog(const QString& dialogName) {
+  QWidget* parent = QApplication::activeWindow();
+  if (dialogName == QLatin1String("DLGGHVN049_1")) {
+    DLGGJVN049_1 dialog(parent);
+    dialog.exec();
+  } else if (dialogName == QLatin1String("DLGGHVN050_1")) {
+    DLGGJVN050_1 dialog(parent);
+    dialog.exec();
+  } else {
+    DLGGJVN011_2 dialog(parent);
+    dialog.exec();
+  }
+}
 
 }  // namespace canton::gl

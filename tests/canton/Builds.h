@@ -20,6 +20,7 @@
 #include "canton/ge/GeBarcodeXml.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "canton/gl/GlCantonLayer.h"
+#include "canton/gl/GlFirmenBerechnung.h"
 #include "canton/gr/GrBarcodeXml.h"
 #include "canton/gr/GrCantonLayer.h"
 #include "canton/gr/GrFirmenBerechnung.h"
@@ -778,9 +779,7 @@ inline const BuildRow kBuilds[] = {
      .carriedType = 207,
      .screenshotPages = {"GHS GHC", "I01 IJA"}},
     // German forms; PDF417 is switched on but the build writes no barcode document, so no page
-    // carries a symbol. The main return computes with "GL main return, divisional accounts, tax
-    // computation window and the helper dialogs" (issue 142); until then its demo return hands
-    // no figures to a tax computation and the build has no company window.
+    // carries a symbol.
     {.kanton = "GL",
      .layer = makeLayer<canton::gl::GlCantonLayer>,
      .identity = canton::gl::glarusIdentity,
@@ -794,7 +793,9 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHC", "GHD", "SRA", "SRB", "NAA", "ABA", "ABB", "VJA", "KKA", "WJA", "BLA", "LAA", "VTA",
                    "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .mainReturnComputes = false,
+     // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
+     // for no redraw.
+     .errorsReachTheCaller = false,
      .tablePages = false,
      .fewOwnForms = true,
      .sharedGrids = true,
@@ -803,7 +804,7 @@ inline const BuildRow kBuilds[] = {
      .stored = {"GHS GHB", "N000", "410'000.00"},
      .masterData = {"GHS GHA", "A001", "CH-160.3.055.055-5"},
      .typed = {"GHS GHC", "N003", "4321", "4'321.00"},
-     .handOverPages = "",
+     .firmenBerechnung = makeBerechnung<canton::gl::GlFirmenBerechnung>,
      .carriedType = 237,
      .screenshotPages = {"GHS GHB"}},
 };

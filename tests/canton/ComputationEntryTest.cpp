@@ -32,6 +32,7 @@ TEST(ComputationEntry, EachCantonMapsTheKindsToItsWindows) {
       {"SG", {B, V, none, K, none, B, B}},       {"TI", {B, V, none, none, B, B, B}},
       {"TG", {B, V, none, none, B, B, B}},       {"NW", {B, V, none, B, none, B, B}},
       {"UR", {B, V, none, none, none, B, B}},    {"FR", {B, V, none, V, V, B, B}},
+      {"GL", {B, V, none, V, V, B, B}},
       {"GE", {none, none, none, none, none, none, none}},
   };
   for (const auto& c : cases)

@@ -1,6 +1,6 @@
 // The real Glarus program, started offscreen on a fresh demo folder with the demo company's page
-// 2 of the main return handed over, worked through by the driver plugin: it opens the page and
-// ends with status 0.
+// 2 of the main return handed over, worked through by the driver plugin: it opens the page, and
+// the tax computation window, and ends with status 0.
 #include "tests/program/ProgramFixture.h"
 
 namespace {
@@ -15,6 +15,23 @@ TEST_F(GlarusProgramTest, TheDemoReturnOpensOnItsSecondPageAndTheProgramEndsWith
   EXPECT_FALSE(run.crashed) << run.errors.toStdString();
   EXPECT_EQ(run.status, 0) << run.errors.toStdString();
   EXPECT_TRUE(run.errors.contains(QStringLiteral("driver: done page"))) << run.errors.toStdString();
+  EXPECT_FALSE(run.errors.contains(QStringLiteral("exception"))) << run.errors.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The computation command on the open demo return opens the Glarus window with the demo
+// company's municipality; closed, the program ends with status 0.
+TEST_F(GlarusProgramTest, TheComputationWindowOpensOnTheDemoReturnAndTheProgramEndsWithStatusZero) {
+  const ProgramRun run =
+      runProgram(QStringLiteral("click:Ignorieren;page;menu:Steuerberechnung...;expect:Gemeindesteuer, Näfels;"
+                                "click:Abbrechen;menu:Beenden;menu:Beenden"),
+                 {QStringLiteral("<0000000055><GHS GHB>")}, QStringLiteral(FISKARO_GL_PROGRAM));
+  EXPECT_FALSE(run.crashed) << run.errors.toStdString();
+  EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+  EXPECT_TRUE(run.errors.contains(QStringLiteral("driver: done expect"))) << run.errors.toStdString();
   EXPECT_FALSE(run.errors.contains(QStringLiteral("exception"))) << run.errors.toStdString();
 }
 
