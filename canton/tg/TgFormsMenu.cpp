@@ -30,12 +30,12 @@ std::vector<FormsMenuRow> tgMenuRows() {
   FormsMenuRows r;
   r.add(QStringLiteral("&Formulare"), QStringLiteral("Forms"), shell::kTopMenu, true);
   r.form(QStringLiteral("&Steuererklärung Kapitalgesellschaften"), QStringLiteral("GHS"), kapital);
-  r.pages("GHS", "GH", 4, kapital, true);
+  r.pages("GHS", "GH", 4, kapital, kapital);
   r.separator(kapital);
   r.form(QStringLiteral("Steuererklärung &ausserkantonale Kapitalgesellschaften"), QStringLiteral("GAS"), ausser);
-  r.pages("GAS", "GA", 4, ausser, true);
+  r.pages("GAS", "GA", 4, ausser, ausser);
   r.separator(ausser);
-  r.federal("VJ", verein, true);
+  r.federal("VJ", verein, verein);
   r.separator(verein);
   r.partnershipForms(kollektiv, {"BU", "WK", "SK", "MA"});
   r.federal("WJ", !kollektiv);
