@@ -64,8 +64,8 @@ TEST_F(GeExportFlow, MandExpExportsTheMarkedDemoReturnsIntoAZippedFileAndStampsT
   // The three Geneva returns, the three Graubünden ones, the four Solothurn and the four Lucerne
   // ones, the Liechtenstein one, the three Basel-Stadt ones, the three Zurich ones, the two
   // Schaffhausen ones, the two Zug ones, the two Basel-Landschaft ones, the Obwalden one, the
-  // four Ticino ones, the two Bern ones, the Uri one, the Jura one and the two Fribourg ones and the Glarus one.
-  ASSERT_EQ(listed.size(), 39);
+  // four Ticino ones, the two Bern ones, the Uri one, the Jura one and the two Fribourg ones, the Glarus one and the two Thurgau ones.
+  ASSERT_EQ(listed.size(), 41);
 
   testing_support::ExportFileReader file(target, true);
   EXPECT_EQ(file.members(), QStringList{"Export.temp"});
