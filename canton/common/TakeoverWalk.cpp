@@ -101,8 +101,10 @@ void TakeoverWalk::carrySheet(const TakeoverForm& form, const QString& sheet, bo
   core::ValueArrays& old = services_.oldArrays();
   const QString& pages = first && !form.firstSheetPages.isEmpty() ? form.firstSheetPages : form.pages;
   const bool captured = form.read == TakeoverRead::Always || services_.Form_Erfasst(sheet, pages, oldId_);
-  if (!captured && form.read == TakeoverRead::OnlyCaptured) return;
+  // The new arrays are emptied before the form's first sheet also when that sheet is skipped,
+  // so that nothing of the form carried before reaches a later sheet.
   if (form.clearEachSheet || first) fresh.clear();
+  if (!captured && form.read == TakeoverRead::OnlyCaptured) return;
   if (captured) {
     services_.LesenDBAlt(sheet, pages, oldId_);
     for (const TakeoverCopy& copy : form.copies) at(fresh, copy.to) = at(old, copy.from);

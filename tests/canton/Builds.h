@@ -21,6 +21,7 @@
 #include "canton/ge/GeCantonLayer.h"
 #include "canton/gl/GlCantonLayer.h"
 #include "canton/gl/GlFirmenBerechnung.h"
+#include "canton/tg/TgCantonLayer.h"
 #include "canton/gr/GrBarcodeXml.h"
 #include "canton/gr/GrCantonLayer.h"
 #include "canton/gr/GrFirmenBerechnung.h"
@@ -62,6 +63,8 @@
 #include "tools/demodata/DemoBernReturn.h"
 #include "tools/demodata/DemoGlarusPreviousYear.h"
 #include "tools/demodata/DemoGlarusReturn.h"
+#include "tools/demodata/DemoThurgauPreviousYear.h"
+#include "tools/demodata/DemoThurgauReturn.h"
 #include "tools/demodata/DemoBaselPreviousYear.h"
 #include "tools/demodata/DemoBaselAssociation.h"
 #include "tools/demodata/DemoBaselReturn.h"
@@ -212,6 +215,9 @@ struct BuildRow {
   bool notesWithoutOriginal = true;
   // The enclosures page "BBA" has no pre-printed form.
   bool enclosuresWithoutOriginal = true;
+  // A page the build's link table does not hold gets the federal links; false: only the pages of
+  // the federal forms, any other page none.
+  bool federalLinksForUnknownPages = true;
   // Pages whose link rows take no tab over (IndexOfTab -1), as the build's rules give them.
   std::vector<const char*> linksWithoutTab = {};
   // The build has table pages of its own.
@@ -807,6 +813,37 @@ inline const BuildRow kBuilds[] = {
      .firmenBerechnung = makeBerechnung<canton::gl::GlFirmenBerechnung>,
      .carriedType = 237,
      .screenshotPages = {"GHS GHB"}},
+    // German forms; PDF417 is switched on but the build writes no barcode document, so no page
+    // carries a symbol. The returns and sheets compute with "TG main return, sheets, out-of-canton
+    // return and the tax computation window"; until then the demo return hands no figures to a
+    // tax computation and the build has no company window.
+    {.kanton = "TG",
+     .layer = makeLayer<canton::tg::TgCantonLayer>,
+     .identity = canton::tg::thurgauIdentity,
+     .sprachwahl = 1,
+     .demoReturn = demodata::kThurauReturn,
+     .previousYearReturn = demodata::kTgPreviousYearReturn,
+     .formLanguage = 0,
+     .pdf417WithoutSymbols = true,
+     // Thurgau keeps guided input.
+     .noAssistent = false,
+     .somePages = {"GHA", "GHD", "GAA", "GAD", "HJA", "HJB", "SAA", "HVC", "AAA", "AAB", "ABB", "ABD", "NSA", "NDA", "BVA",
+                   "A2A", "A2B", "VJA", "KKA", "WJA", "BLA", "LAA", "ZIA"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD", "GAA", "GAB", "GAC", "GAD"},
+     .mainReturnComputes = false,
+     // The fields the program fills record their state in hidden value 100, beyond the four of
+     // the hidden equity.
+     .linkStatesBeyondPages = {"BVA"},
+     .federalLinksForUnknownPages = false,
+     .tablePages = false,
+     .definitionsFile = "TG/TG15J.xml",
+     .pagesAtLeast = 80,
+     .stored = {"GHS GHB", "N000", "4'800'000.00"},
+     .masterData = {"GHS GHA", "A000", "Thurau Präzisionsmechanik AG"},
+     .typed = {"GHS GHB", "N005", "4321", "4'321.00"},
+     .handOverPages = "",
+     .carriedType = 259,
+     .screenshotPages = {"GHS GHD", "ABA ABB"}},
 };
 
 // The rows for which the predicate holds, in table order.

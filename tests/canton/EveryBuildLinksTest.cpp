@@ -93,7 +93,13 @@ TEST_P(BuildLinks, AnUnknownPageGetsTheFederalTableAlone) {
   core::gLinkedFields().Add(QStringLiteral("A999"), {}, {}, 0, 1, true, 0, 0, true, 0);
   core::cantonLayer().MakeLinkedFields(QStringLiteral("XYA"), true);
   core::cantonLayer().MakeLinkedFields(QStringLiteral("gha"), false);
-  EXPECT_EQ(scope.federal->calls, (QStringList{"DefineFederalLinkedFields(XYA,1)", "DefineFederalLinkedFields(gha,0)"}));
+  if (GetParam().federalLinksForUnknownPages) {
+    EXPECT_EQ(scope.federal->calls, (QStringList{"DefineFederalLinkedFields(XYA,1)", "DefineFederalLinkedFields(gha,0)"}));
+  } else {
+    EXPECT_TRUE(scope.federal->calls.isEmpty());
+    core::cantonLayer().MakeLinkedFields(QStringLiteral("VJA"), false);
+    EXPECT_EQ(scope.federal->calls, QStringList{"DefineFederalLinkedFields(VJA,0)"});
+  }
   EXPECT_EQ(core::gLinkedFields().Count(), 0);
 }
 

@@ -16,6 +16,7 @@
 #include "tools/demodata/DemoJuraReturn.h"
 #include "tools/demodata/DemoFribourgReturn.h"
 #include "tools/demodata/DemoGlarusReturn.h"
+#include "tools/demodata/DemoThurgauReturn.h"
 #include "tools/demodata/DemoZugReturn.h"
 #include "tools/demodata/DemoZurichReturn.h"
 #include "tools/demodata/FormSeeds.h"
@@ -60,7 +61,8 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path);
 // Maschinenbau AG (DemoUriReturn.h), the Jura one holding those of Vorbourg Horlogerie SA
 // (DemoJuraReturn.h), the Fribourg one holding those of Sarinemont Mécanique SA and of the
 // association Chœur mixte de Broyeval (DemoFribourgReturn.h), the Glarus one holding those of
-// Linthboden Textil AG (DemoGlarusReturn.h), the
+// Linthboden Textil AG (DemoGlarusReturn.h), the Thurgau one holding those of Thurau
+// Präzisionsmechanik AG and Seerhein Logistik AG (DemoThurgauReturn.h), the
 // export file and last year's data folder of DemoTransferFiles.h;
 // without it the start-up copies the form-data database from its template. No user database:
 // it would switch user mode on. A path that exists already is refused and left untouched; a

@@ -1,0 +1,6 @@
+#include "canton/common/StartBuild.h"
+#include "canton/tg/TgCantonLayer.h"
+
+int main(int argc, char* argv[]) {
+  return canton::RunBuild(argc, argv, canton::tg::thurgauIdentity(), std::make_unique<canton::tg::TgCantonLayer>());
+}

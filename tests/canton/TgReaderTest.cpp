@@ -1,0 +1,167 @@
+// The Thurgau reader on the stored pages of a return: the link states a new form starts with, the
+// values a stored page keeps (a blank cell counting as empty where the form says so), the print
+// place and date, and the forms left to the federal reader.
+#include "ReaderFixture.h"
+
+#include "canton/tg/TgCantonLayer.h"
+#include "core/Projekt.h"
+#include "core/ValueStore.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kA = 0;
+constexpr int kB = 1;
+constexpr int kC = 2;
+constexpr int kD = 3;
+
+using Cell = std::pair<int, int>;
+
+std::vector<Cell> cells(int page, int first, int last) {
+  std::vector<Cell> out;
+  for (int i = first; i <= last; ++i) out.emplace_back(page, i);
+  return out;
+}
+
+class TgReader : public canton_testing::ReaderFixture<canton::tg::TgCantonLayer> {
+ protected:
+  TgReader() : ReaderFixture("TG") {}
+
+  void SetUp() override {
+    ReaderFixture::SetUp();
+    registerPages({"GHS GHA", "GAS GAA", "HJ0 HJA", "SAA SAA", "HVA HVA", "AA0 AAA", "ABA ABA", "NS0 NSA", "ND3 NDA", "BVA BVA"});
+  }
+  void TearDown() override {
+    core::gProjekt().FD = false;
+    ReaderFixture::TearDown();
+  }
+};
+
+TEST_F(TgReader, ANewMainReturnStartsWithEveryListedStateLinked) {
+  read("GHS GH", "ABCD");
+  std::vector<Cell> linked{{kA, 0}, {kA, 1}, {kB, 0}, {kB, 18}, {kB, 21}, {kB, 22}, {kB, 39}, {kB, 41}, {kB, 42},
+                           {kC, 1}, {kC, 35}, {kC, 57}, {kC, 59}, {kC, 72}};
+  for (const auto& more : {cells(kB, 23, 38), cells(kC, 41, 55), cells(kD, 0, 8)}) linked.insert(linked.end(), more.begin(), more.end());
+  for (const auto& [page, index] : linked) EXPECT_EQ(main().VD(page, index), "1") << page << " " << index;
+  for (const auto& [page, index] : std::vector<Cell>{{kA, 2}, {kB, 19}, {kB, 40}, {kC, 0}, {kC, 56}, {kC, 58}, {kD, 9}, {kC, 100}})
+    EXPECT_EQ(main().VD(page, index), "") << page << " " << index;
+  EXPECT_TRUE(federal->calls.isEmpty());
+}
+
+// A state the user switched off stays off, in storage and in memory; in memory (the main return
+// read again while its arrays are loaded) blanks count as empty only in the cells that say so.
+TEST_F(TgReader, AStoredValueStaysAndBlanksCountAsEmptyWhereTheFormSaysSo) {
+  main().clear();
+  main().VD(kB, 22) = QStringLiteral("0");
+  main().VD(kD, 3) = QStringLiteral("0");
+  save("GH", "GHS", "ABCD");
+  main().clear();
+  read("GHS GH", "ABCD");
+  EXPECT_EQ(main().VD(kB, 22), "0");
+  EXPECT_EQ(main().VD(kD, 3), "0");
+  EXPECT_EQ(main().VD(kB, 23), "1");
+  const std::vector<Cell> blankCounts{{kB, 42}, {kB, 30}, {kC, 57}};
+  const std::vector<Cell> blankStays{{kA, 0}, {kC, 41}, {kD, 8}};
+  for (const auto& [page, index] : blankCounts) main().VD(page, index) = QStringLiteral("  ");
+  for (const auto& [page, index] : blankStays) main().VD(page, index) = QStringLiteral("  ");
+  core::cantonLayer().LesenHauptformular();
+  for (const auto& [page, index] : blankCounts) EXPECT_EQ(main().VD(page, index), "1") << page << " " << index;
+  for (const auto& [page, index] : blankStays) EXPECT_EQ(main().VD(page, index), "  ") << page << " " << index;
+  EXPECT_EQ(main().VD(kB, 22), "0");
+}
+
+TEST_F(TgReader, EachFormSwitchesOnItsOwnStates) {
+  struct Case {
+    const char* key;
+    const char* mask;
+    std::vector<Cell> linked;
+    std::vector<Cell> untouched;
+  };
+  const std::vector<Case> cases = {
+      {"GAS GA", "ABCD", {{kA, 0}, {kA, 1}, {kA, 32}, {kB, 0}, {kB, 1}, {kC, 16}, {kD, 7}, {kD, 8}}, {{kA, 2}, {kD, 0}, {kC, 1}}},
+      {"HJ0 HJ", "AB--", {{kA, 0}}, {{kA, 1}, {kB, 0}}},
+      {"SAA SA", "A---", {{kA, 0}}, {{kA, 1}}},
+      {"HVA HV", "ABCD", {{kA, 0}}, {{kC, 0}}},
+      {"AA0 AA", "AB--", {{kA, 0}, {kA, 100}}, {{kA, 1}, {kB, 0}}},
+      {"A2A A2", "AB--", {{kA, 0}, {kB, 0}, {kB, 5}}, {{kA, 1}, {kB, 6}}},
+      {"ABA AB", "ABCD", {{kA, 0}, {kC, 0}, {kC, 1}, {kC, 2}}, {{kB, 0}, {kC, 3}}},
+      {"NS0 NS", "A---", {{kA, 0}, {kA, 1}, {kA, 2}}, {{kA, 3}}},
+      {"ND3 ND", "A---", {{kA, 0}, {kA, 1}, {kA, 2}}, {{kA, 3}}},
+      {"BVA BV", "A---", cells(kA, 0, 4), {{kA, 5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    form().clear();
+    read(c.key, c.mask);
+    for (const auto& [page, index] : c.linked) EXPECT_EQ(form().VD(page, index), "1") << page << " " << index;
+    for (const auto& [page, index] : c.untouched) EXPECT_EQ(form().VD(page, index), "") << page << " " << index;
+  }
+  // A stored "0" stays; on the loaded arrays the depreciation sheet counts blanks as empty, the
+  // out-of-canton return does not.
+  form().clear();
+  form().VD(kA, 32) = QStringLiteral("0");
+  save("GA", "GAS", "ABCD");
+  form().clear();
+  read("GAS GA", "ABCD");
+  EXPECT_EQ(form().VD(kA, 32), "0");
+  form().VD(kB, 1) = QStringLiteral(" ");
+  canton::tg::LesenFormGA();
+  EXPECT_EQ(form().VD(kB, 1), " ");
+  form().clear();
+  form().VD(kA, 100) = QStringLiteral(" ");
+  canton::tg::LesenFormAA();
+  EXPECT_EQ(form().VD(kA, 100), "1");
+  EXPECT_TRUE(federal->calls.isEmpty());
+}
+
+TEST_F(TgReader, ThePrintPlaceAndDateGoIntoThePlaceFieldsOnlyWhilePrinting) {
+  core::Projekt& p = core::gProjekt();
+  p.DruckOrt = QStringLiteral("Frauenfeld");
+  p.DruckDate = QStringLiteral("15.04.2015");
+  struct Field {
+    const char* key;
+    const char* mask;
+    int page, index;
+  };
+  const Field fields[] = {{"GHS GH", "ABCD", kA, 32}, {"GHS GH", "ABCD", kD, 16}, {"HJ0 HJ", "AB--", kB, 0},
+                          {"SAA SA", "A---", kA, 9},  {"HVA HV", "ABCD", kC, 1},  {"AA0 AA", "AB--", kB, 18},
+                          {"ABA AB", "ABCD", kC, 0},  {"NS0 NS", "A---", kA, 8},  {"ND3 ND", "A---", kA, 8}};
+  for (const Field& f : fields) {
+    SCOPED_TRACE(std::string(f.key) + " " + std::to_string(f.page) + " " + std::to_string(f.index));
+    const QString key = QLatin1String(f.key);
+    const bool mainReturn = key.startsWith(QLatin1String("GHS"));
+    core::ValueArrays& arrays = mainReturn ? main() : form();
+    arrays.clear();
+    arrays.VA(f.page, f.index) = QStringLiteral("Weinfelden, 01.04.2015");
+    save(key.mid(4, 2).toLatin1().constData(), key.left(3).toLatin1().constData(), f.mask);
+    for (const bool printing : {false, true}) {
+      p.FD = printing;
+      read(f.key, f.mask);
+      EXPECT_EQ(arrays.VA(f.page, f.index), printing ? QStringLiteral("Frauenfeld, 15.04.2015") : QStringLiteral("Weinfelden, 01.04.2015"))
+          << printing;
+    }
+    p.FD = false;
+  }
+  // The out-of-canton return has no place-and-date line; the federal participation sheet has it
+  // on page B.
+  form().clear();
+  form().VA(kD, 16) = QStringLiteral("Weinfelden, 01.04.2015");
+  save("GA", "GAS", "ABCD");
+  p.FD = true;
+  read("GAS GA", "ABCD");
+  EXPECT_EQ(form().VA(kD, 16), "Weinfelden, 01.04.2015");
+  form().VA(kB, 20) = QStringLiteral("Weinfelden, 01.04.2015");
+  canton::tg::LesenFormA2();
+  EXPECT_EQ(form().VA(kB, 20), "Frauenfeld, 15.04.2015");
+}
+
+TEST_F(TgReader, FederalFormsGoToTheFederalReader) {
+  for (const char* key : {"VJS VJ", "KKA KK", "WJ0 WJ", "L00 LA", "RVA RV"}) read(key, "A---");
+  EXPECT_EQ(federal->calls, (QStringList{"ReadFederalForm(VJ)", "ReadFederalForm(KK)", "ReadFederalForm(WJ)",
+                                         "ReadFederalForm(LA)", "ReadFederalForm(RV)"}));
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The Thurgau previous-year takeover through the carry-over window's real services: last year's
+// pages of a small old return in memory, the new return's pages written into a fresh
+// TG/TG15J.MDB.
+#include "tests/canton/ThurgauFixture.h"
+#include "tests/canton/TakeoverFixture.h"
+
+#include "core/ValueStore.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kA = 0;
+constexpr int kB = 1;
+constexpr int kC = 2;
+constexpr int kD = 3;
+constexpr std::int32_t kOld = 62;
+constexpr std::int32_t kNew = 90;
+
+class TgTakeoverTest
+    : public canton_testing::TakeoverFixture<canton_testing::ThurgauFixture, canton_testing::TakeoverReturns{kOld, kNew, 104}> {
+ protected:
+  void oldResults(const char* r002, const char* r007) {
+    oldValues("GHS", kB, {"A000=B0", "A009=B9", "A010=dropped", "N000=dropped", QStringLiteral("R002=") + QLatin1String(r002),
+                          QStringLiteral("R007=") + QLatin1String(r007)});
+  }
+  void oldLossTable() {
+    oldPage(QStringLiteral("GHS"), kD, [](core::ValueArrays& v) {
+      for (int k = 0; k <= 6; ++k) {
+        v.VN(kD, k) = QString::number(-1000 * (k + 1));
+        v.VN(kD, k + 8) = QString::number(-100 * (k + 1));
+        v.VD(kD, k) = QString::number(k % 2);
+      }
+      v.VN(kD, 7) = QStringLiteral("dropped");
+      v.VN(kD, 15) = QStringLiteral("dropped");
+      v.VN(kD, 19) = QStringLiteral("19");
+      v.VN(kD, 24) = QStringLiteral("24");
+      v.VN(kD, 25) = QStringLiteral("dropped");
+      v.VA(kD, 0) = QStringLiteral("D0");
+      v.VA(kD, 16) = QStringLiteral("Weinfelden, 24.04.2014");
+      v.VA(kD, 33) = QStringLiteral("D33");
+    });
+  }
+  // The new page's values, "not stored" when it was not.
+  QStringList stored(const char* group, int page) {
+    const auto arrays = newPage(QLatin1String(group), page);
+    return arrays ? filled(*arrays, page) : QStringList{QStringLiteral("not stored")};
+  }
+};
+
+TEST_F(TgTakeoverTest, TheMainReturnCarriesItsTextsAndMovesTheLossTableOnByAYear) {
+  oldValues("GHS", kA, {"A004=dropped", "A005=A5", "A007=dropped", "A031=A31", "A032=Weinfelden, 24.04.2014", "A033=A33",
+                        "A046=A46", "A050=A50", "D000=0"});
+  oldValues("GHS", kC, {"A000=C0", "A003=dropped", "A004=dropped", "A011=C11", "A012=dropped", "N060=dropped", "N068=68",
+                        "N071=71", "R002=dropped"});
+  oldResults("70000", "68000");
+  oldLossTable();
+  tick({"GHS"});
+  EXPECT_TRUE(takeOver());
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  EXPECT_EQ(stored("GHS", kA), (QStringList{"A005=A5", "A031=A31", "A033=A33", "A046=A46", "A050=A50"}));
+  EXPECT_EQ(stored("GHS", kB), (QStringList{"A000=B0", "A009=B9"}));
+  EXPECT_EQ(stored("GHS", kC), (QStringList{"A000=C0", "A011=C11", "N060=68", "N063=71"}));
+  // Old years 1 to 6 of both rows become years 0 to 5 with the first row's states; last year's
+  // results are the newest year, and as they differ the second row's newest year is unlinked.
+  EXPECT_EQ(stored("GHS", kD),
+            (QStringList{"A000=D0", "A033=D33", "N000=-2000", "N001=-3000", "N002=-4000", "N003=-5000", "N004=-6000",
+                         "N005=-7000", "N006=70000", "N008=-200", "N009=-300", "N010=-400", "N011=-500", "N012=-600",
+                         "N013=-700", "N014=68000", "N019=19", "N024=24", "D000=1", "D001=0", "D002=1", "D003=0",
+                         "D004=1", "D005=0", "D006=0"}));
+}
+
+// Equal results leave the newest year's state empty, for the reader to switch on.
+TEST_F(TgTakeoverTest, EqualResultsLeaveTheNewestYearLinked) {
+  oldResults("40000", "40000");
+  tick({"GHS"});
+  EXPECT_TRUE(takeOver());
+  const auto d = newPage(QStringLiteral("GHS"), kD);
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->VN(kD, 6), "40000");
+  EXPECT_EQ(d->VN(kD, 14), "40000");
+  EXPECT_EQ(d->VD(kD, 6), "");
+  core::valueStore().mainForm = *d;
+  core::cantonLayer().LesenHauptformular();
+  EXPECT_EQ(core::valueStore().mainForm.VD(kD, 6), "1");
+}
+
+// The out-of-canton return carries its text 7 of page A and moves its one row of losses on
+// without their states; its newest year is last year's result.
+TEST_F(TgTakeoverTest, TheOutOfCantonReturnCarriesItsOwnSelection) {
+  oldValues("GAS", kA, {"A005=A5", "A007=A7", "A032=dropped", "A048=A48", "A049=dropped"});
+  oldValues("GAS", kB, {"A008=B8", "A009=dropped", "R002=-12000"});
+  oldValues("GAS", kC, {"A002=dropped", "A010=C10"});
+  oldValues("GAS", kD, {"A016=dropped", "A032=D32", "N008=dropped", "N009=-900", "N014=-400", "D001=0", "D007=0"});
+  tick({"GAS"});
+  EXPECT_TRUE(takeOver());
+  EXPECT_EQ(stored("GAS", kA), (QStringList{"A005=A5", "A007=A7", "A048=A48"}));
+  EXPECT_EQ(stored("GAS", kB), QStringList{"A008=B8"});
+  EXPECT_EQ(stored("GAS", kC), QStringList{"A010=C10"});
+  EXPECT_EQ(stored("GAS", kD), (QStringList{"A032=D32", "N008=-900", "N013=-400", "N014=-12000"}));
+}
+
+TEST_F(TgTakeoverTest, TheSingleSheets) {
+  oldValues("SAA", kA, {"A000=S0", "A009=dropped", "A010=S10", "N006=dropped", "N007=7", "N009=9"});
+  oldValues("HVA", kA, {"A000=dropped"});
+  oldValues("HVA", kB, {"A000=H0", "A039=H39"});
+  oldValues("HVA", kC, {"A001=dropped", "A002=H2"});
+  oldValues("ABA", kB, {"A017=P17", "A018=dropped", "N000=1000", "N017=17", "N018=dropped"});
+  oldValues("ABA", kC, {"A000=dropped", "A001=Frauenfeld"});
+  tick({"SAA", "HVA", "ABA"});
+  EXPECT_TRUE(takeOver());
+  EXPECT_EQ(stored("SAA", kA), (QStringList{"A000=S0", "A010=S10", "N007=7", "N009=9"}));
+  EXPECT_EQ(stored("HVA", kA), QStringList{});
+  EXPECT_EQ(stored("HVA", kB), (QStringList{"A000=H0", "A039=H39"}));
+  EXPECT_EQ(stored("HVA", kC), QStringList{"A002=H2"});
+  EXPECT_EQ(stored("ABA", kB), (QStringList{"A017=P17", "N000=1000", "N017=17"}));
+  EXPECT_EQ(stored("ABA", kC), QStringList{"A001=Frauenfeld"});
+}
+
+// Every sheet of the depreciation and real-estate series is stored, those last year lacked empty;
+// the closing values become the opening values; the place-and-date line is not carried.
+TEST_F(TgTakeoverTest, DepreciationAndRealEstateSheetsAreAllStored) {
+  oldValues("AA0", kA, {"A000=dropped", "A001=Maschinen", "A021=A21", "R002=120000", "R030=30", "N000=dropped"});
+  oldValues("AA0", kB, {"A018=Weinfelden, 24.04.2014", "A019=B19"});
+  oldValues("AA1", kA, {"R006=6"});
+  oldValues("HJ1", kA, {"A004=dropped", "A005=Weinfelden", "A012=H12"});
+  oldValues("HJ1", kB, {"A000=dropped", "A001=Betrieb"});
+  tick({"AA0", "HJ0"});
+  EXPECT_TRUE(takeOver());
+  EXPECT_EQ(stored("AA0", kA), (QStringList{"A001=Maschinen", "A021=A21", "N001=120000", "N064=30"}));
+  EXPECT_EQ(stored("AA0", kB), QStringList{"A019=B19"});
+  EXPECT_EQ(stored("AA1", kA), QStringList{"N010=6"});
+  for (const char* empty : {"AA2", "AA3", "HJ0", "HJ2", "HJ3"}) EXPECT_EQ(stored(empty, kA), QStringList{}) << empty;
+  EXPECT_EQ(stored("HJ1", kA), (QStringList{"A005=Weinfelden", "A012=H12"}));
+  EXPECT_EQ(stored("HJ1", kB), QStringList{"A001=Betrieb"});
+}
+
+// Only the cost-proof sheets last year had are stored, as they stood; nothing of the form carried
+// before reaches them, also when the first sheet is missing.
+TEST_F(TgTakeoverTest, CostProofSheetsOnlyWhereLastYearHadThem) {
+  oldValues("GHS", kA, {"A008=from the main return", "A020=from the main return"});
+  oldValues("ND1", kA, {"A000=N0", "A008=dropped", "A009=N9", "A010=dropped", "N000=1", "N089=89", "N090=dropped"});
+  oldValues("NS0", kA, {"A002=S2"});
+  oldValues("NS2", kA, {"N005=5"});
+  tick({"GHS", "ND0", "NS0"});
+  EXPECT_TRUE(takeOver());
+  EXPECT_EQ(stored("ND1", kA), (QStringList{"A000=N0", "A009=N9", "N000=1", "N089=89"}));
+  for (const char* missing : {"ND0", "ND2", "ND8", "NS1", "NS8"}) EXPECT_EQ(stored(missing, kA), QStringList{"not stored"}) << missing;
+  EXPECT_EQ(stored("NS0", kA), QStringList{"A002=S2"});
+  EXPECT_EQ(stored("NS2", kA), QStringList{"N005=5"});
+}
+
+// The federal participation sheets are read whether or not last year had them: the first three
+// texts and numbers of each of the five rows and the remark.
+TEST_F(TgTakeoverTest, TheFederalParticipationSheets) {
+  oldValues("A2A", kA, {"A000=dropped"});
+  oldValues("A2A", kB, {"A000=Thurobst", "A002=Namen", "A003=dropped", "A016=R4", "A018=R4c", "A019=dropped", "A021=Bem",
+                        "N000=50000", "N003=dropped", "N022=22", "N023=dropped"});
+  tick({"A2A"});
+  EXPECT_TRUE(takeOver());
+  EXPECT_EQ(stored("A2A", kA), QStringList{});
+  EXPECT_EQ(stored("A2A", kB), (QStringList{"A000=Thurobst", "A002=Namen", "A016=R4", "A018=R4c", "A021=Bem", "N000=50000", "N022=22"}));
+  EXPECT_EQ(stored("AB1", kB), QStringList{});
+  EXPECT_TRUE(services_->federal.isEmpty());
+}
+
+// Federal groups go to the shared carry-over; the Thurgau rule writes no takeover date.
+TEST_F(TgTakeoverTest, OtherGroupsGoToTheSharedCarryOver) {
+  services_->forms.push_back({false, QString(), QStringLiteral("GHS")});
+  tick({"VJS", "RVA", "WJ0"});
+  EXPECT_TRUE(takeOver());
+  EXPECT_EQ(services_->federal, (QStringList{"VJS", "RVA", "WJ0"}));
+  EXPECT_FALSE(newPage(QStringLiteral("GHS"), kA));
+  EXPECT_TRUE(stamps().isEmpty());
+}
+
+// A form that fails is shown with its code and stores nothing; the next ticked form still
+// follows. A damaged page of last year reads as empty, as the shared reader reads it.
+TEST_F(TgTakeoverTest, AFailingFormIsReportedAndTheNextRowIsCarried) {
+  old_.formulare[kB][QStringLiteral("ghs")] = QStringLiteral("\x01\x02 damaged");
+  oldValues("GHS", kA, {"A005=A5"});
+  oldValues("SAA", kA, {"A000=S0"});
+  services_->failingGroup = QStringLiteral("GHS");
+  tick({"GHS", "SAA"});
+  EXPECT_FALSE(takeOver());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("Disk full 3022\nGH"));
+  EXPECT_FALSE(newPage(QStringLiteral("GHS"), kA));
+  EXPECT_EQ(stored("SAA", kA), QStringList{"A000=S0"});
+
+  services_->failingGroup.clear();
+  dialogs().msgBoxes.clear();
+  services_->forms.clear();
+  tick({"GHS"});
+  EXPECT_TRUE(takeOver());
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  EXPECT_EQ(stored("GHS", kA), QStringList{"A005=A5"});
+  EXPECT_EQ(stored("GHS", kB), QStringList{});
+}
+
+// In a series the sheets after the failing one are not carried; the sheets before it stay stored.
+TEST_F(TgTakeoverTest, AFailingSheetEndsItsSeries) {
+  oldValues("AA0", kA, {"A001=first"});
+  oldValues("AA2", kA, {"A001=third"});
+  oldValues("SAA", kA, {"A000=S0"});
+  services_->failingGroup = QStringLiteral("AA1");
+  tick({"AA0", "SAA"});
+  EXPECT_FALSE(takeOver());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("Disk full 3022\nAA"));
+  EXPECT_EQ(stored("AA0", kA), QStringList{"A001=first"});
+  for (const char* untouched : {"AA1", "AA2", "AA3"}) EXPECT_EQ(stored(untouched, kA), QStringList{"not stored"}) << untouched;
+  EXPECT_EQ(stored("SAA", kA), QStringList{"A000=S0"});
+}
+
+}  // namespace
