@@ -4,6 +4,8 @@
 // window on the demo company and the associations' window on the demo association.
 #include "tests/program/ProgramFixture.h"
 
+#include "platform/IniSettingsStore.h"
+
 #include <QFile>
 
 namespace {
@@ -29,10 +31,19 @@ TEST_F(FribourgProgramTest, AsksForTheLanguageOpensTheDemoReturnInFrenchAndEndsW
 }
 
 TEST_F(FribourgProgramTest, TheTaxComputationOpensTheWindowOfEachDemoReturnAndTheProgramEndsWithStatusZero) {
-  for (const char* opened : {"<0000000048><GHS GHA>", "<0000000049><VEA VEA>"}) {
+  // Each return comes as the program switch hands it over: with its return type stored for the
+  // build, so that the menus of its kind of taxpayer are built.
+  const struct {
+    const char* opened;
+    const char* type;
+  } returns[] = {{"<0000000048><GHS GHA>", "207"}, {"<0000000049><VEA VEA>", "209"}};
+  for (const auto& [opened, type] : returns) {
     SCOPED_TRACE(opened);
     QFile::remove(userSettings());
     ASSERT_TRUE(QFile::copy(userSettings() + QStringLiteral(".fresh"), userSettings()));
+    platform::IniSettingsStore store(userSettings(), machineSettings());
+    ASSERT_TRUE(store.setValue(platform::Hive::CurrentUser, QStringLiteral("SOFTWARE\\Velmont\\Fiskaro\\2015\\J\\FR"),
+                               QStringLiteral("STETyp"), QLatin1String(type)));
     const ProgramRun run = runProgram(
         QStringLiteral("click:Français;click:OK;click:Ignorer;page;menu:Calcul de l'impôt...;click:Annuler;menu:Quitter;menu:Quitter"),
         {QLatin1String(opened)}, QStringLiteral(FISKARO_FR_PROGRAM));

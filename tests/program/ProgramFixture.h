@@ -47,6 +47,7 @@ class ProgramFixture : public testing::Test {
 
   static QString data() { return folder_->filePath(QStringLiteral("data")); }
   static QString userSettings() { return folder_->filePath(QStringLiteral("config/Velmont/Fiskaro.ini")); }
+  static QString machineSettings() { return folder_->filePath(QStringLiteral("machine/Velmont/Fiskaro.ini")); }
 
   static QProcessEnvironment environment() {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

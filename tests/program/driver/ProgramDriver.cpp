@@ -9,8 +9,9 @@
 //   key:Escape       presses Escape in the modal dialog
 //   expect:<text>    waits until the modal dialog shows a label holding that text
 //   page             waits until a form page is open in the main window and its load ended
-// A program that has not finished its steps after 180 seconds ends with status 97 (a limit
-// for a broken run only: each step waits for its window, however long that takes).
+// A program that has not finished its steps after 180 seconds names the dialog it waits on and
+// ends with status 97 (a limit for a broken run only: each step waits for its window, however
+// long that takes).
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -62,6 +63,12 @@ class ProgramDriver final : public QObject {
   void tick() {
     if (clock_.elapsed() > 180000) {
       std::fprintf(stderr, "driver: steps left: %s\n", qPrintable(steps_.join(QLatin1Char(';'))));
+      // The dialog that holds a broken run up names itself, so its failure can be read.
+      if (const QWidget* modal = QApplication::activeModalWidget()) {
+        std::fprintf(stderr, "driver: waiting on \"%s\"\n", qPrintable(modal->windowTitle()));
+        for (const QLabel* label : modal->findChildren<QLabel*>())
+          if (label->isVisible()) std::fprintf(stderr, "driver:   %s\n", qPrintable(label->text()));
+      }
       std::_Exit(97);
     }
     if (steps_.isEmpty() || !perform(steps_.first())) return;
