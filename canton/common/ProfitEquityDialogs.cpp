@@ -57,8 +57,9 @@ QString OneColumnTotal(int uebergabe, int source, const QString& computed, const
   return source == 1 ? computed : separate;
 }
 
-DLGGJVN045_2::DLGGJVN045_2(QWidget* parent)
-    : HelperDialog(QStringLiteral("Steuerbares Eigenkapital"), HelperDialogState{true, false}, parent) {
+DLGGJVN045_2::DLGGJVN045_2(QWidget* parent, TotalsOnOk totals)
+    : HelperDialog(QStringLiteral("Steuerbares Eigenkapital"), HelperDialogState{true, false}, parent),
+      totalsOnOk_(totals) {
   auto* frame = new QGroupBox(QStringLiteral("Staatssteuer"), &SSPanBackGr());
   auto* grid = new QGridLayout(frame);
   se_[1] = amountField(frame, true);
@@ -91,18 +92,20 @@ void DLGGJVN045_2::Ueb_Kalk() { total_->setText(OneColumnTotal(mintUebergabe(), 
 
 void DLGGJVN045_2::storeInputs() {
   if (mintUebergabe() != 1) return;
-  setNumeric(core::gTaxForm().SelVD, total_->text());
+  if (totalsOnOk_ == TotalsOnOk::WriteField) setNumeric(core::gTaxForm().SelVD, total_->text());
   if (QString* source = hiddenValue(kLeftSource)) *source = QString::number(quelle_);
   if (QString* separate = hiddenValue(kLeftSeparate)) *separate = se_[0]->text();
 }
 
-DLGGJVN046_1::DLGGJVN046_1(QWidget* parent, const TwoColumnCells& cells)
-    : HelperDialog(QStringLiteral("Wert aus Interkantonale Steuerausscheidung"), HelperDialogState{true, false}, parent),
-      cells_(cells) {
+DLGGJVN046_1::DLGGJVN046_1(QWidget* parent, const TwoColumnCells& cells, const TwoColumnCaptions& captions,
+                           TotalsOnOk totals)
+    : HelperDialog(QString::fromUtf8(captions.title), HelperDialogState{true, false}, parent),
+      cells_(cells),
+      totalsOnOk_(totals) {
   auto* frame = new QGroupBox(QStringLiteral("Reingewinn"), &SSPanBackGr());
   auto* grid = new QGridLayout(frame);
-  grid->addWidget(new QLabel(QStringLiteral("Bundessteuer"), frame), 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Staatssteuer"), frame), 0, 2);
+  grid->addWidget(new QLabel(QString::fromUtf8(captions.headings[0]), frame), 0, 1);
+  grid->addWidget(new QLabel(QString::fromUtf8(captions.headings[1]), frame), 0, 2);
   grid->addWidget(new QLabel(QStringLiteral("Reingewinn bzw. Verlust nach Verlustanrechnung"), frame), 1, 0);
   grid->addWidget(new QLabel(QStringLiteral("Werte aus seperater Ausstellung"), frame), 2, 0);
   grid->addWidget(new QLabel(QStringLiteral("Total zu übertragen"), frame), 4, 0);
@@ -143,9 +146,10 @@ void DLGGJVN046_1::Ueb_Kalk() {
 void DLGGJVN046_1::storeInputs() {
   if (mintUebergabe() != 1) return;
   const int field = core::gTaxForm().SelVD;
-  if (QString* next = hiddenValue(field + 1)) *next = QStringLiteral("1");
+  const bool writesField = totalsOnOk_ == TotalsOnOk::WriteField;
+  if (QString* next = hiddenValue(field + 1); next && writesField) *next = QStringLiteral("1");
   for (std::size_t c = 0; c < 2; ++c) {
-    setNumeric(field + static_cast<int>(c), totals_[c]->text());
+    if (writesField) setNumeric(field + static_cast<int>(c), totals_[c]->text());
     if (QString* source = hiddenValue(cells_.source[c])) *source = QString::number(quellen_[c]);
     if (QString* separate = hiddenValue(cells_.separate[c])) *separate = se_[2 * c]->text();
   }

@@ -19,6 +19,11 @@ namespace canton {
 // source is it (1), else the separate value; "" while off.
 QString OneColumnTotal(int uebergabe, int source, const QString& computed, const QString& separate);
 
+// What OK does with the dialog's totals besides storing the switch, the sources and the separate
+// values: write them into the served field, or leave the field to the main return's calculation,
+// which fills it from what the dialog stored.
+enum class TotalsOnOk { WriteField, LeaveToCalculation };
+
 // The cells of the main return's page a two-column dialog reads: the computed value of each
 // column (VR) and the hidden values of its source and separate value, left column first.
 struct TwoColumnCells {
@@ -27,13 +32,20 @@ struct TwoColumnCells {
   std::array<int, 2> separate{153, 154};
 };
 
+// The title of a two-column dialog and the heading over each of its columns.
+struct TwoColumnCaptions {
+  const char* title = "Wert aus Interkantonale Steuerausscheidung";
+  std::array<const char*, 2> headings{"Bundessteuer", "Staatssteuer"};
+};
+
 // "Steuerbares Eigenkapital": the total equity (C.VR6) or a separate statement (C.VD153), the
-// source in C.VD150; OK writes the total into the field's numeric value.
-class DLGGJVN045_2 final : public HelperDialog {
+// source in C.VD150; OK writes the total into the field's numeric value unless the calculation
+// fills it.
+class DLGGJVN045_2 : public HelperDialog {
   Q_OBJECT
 
  public:
-  explicit DLGGJVN045_2(QWidget* parent = nullptr);
+  explicit DLGGJVN045_2(QWidget* parent = nullptr, TotalsOnOk totals = TotalsOnOk::WriteField);
   void Ueb_Kalk() override;
   // 0 the separate value, 1 the total equity.
   QLineEdit& SE(int index) const { return *se_.at(static_cast<std::size_t>(index)); }
@@ -45,6 +57,7 @@ class DLGGJVN045_2 final : public HelperDialog {
   void storeInputs() override;
 
   std::array<QLineEdit*, 2> se_{};
+  TotalsOnOk totalsOnOk_;
   QLineEdit* total_;
   QComboBox* source_;
   int quelle_ = 0;
@@ -52,14 +65,15 @@ class DLGGJVN045_2 final : public HelperDialog {
 
 // "Wert aus Interkantonale Steuerausscheidung": the federal and the cantonal net profit after
 // the loss offset or separate statements, each column with its source; OK writes the two totals
-// into the field's numeric value and the next one.
-class DLGGJVN046_1 final : public HelperDialog {
+// into the field's numeric value and the next one, unless the calculation fills them.
+class DLGGJVN046_1 : public HelperDialog {
   Q_OBJECT
 
  public:
-  explicit DLGGJVN046_1(QWidget* parent = nullptr, const TwoColumnCells& cells = {});
+  explicit DLGGJVN046_1(QWidget* parent = nullptr, const TwoColumnCells& cells = {},
+                        const TwoColumnCaptions& captions = {}, TotalsOnOk totals = TotalsOnOk::WriteField);
   void Ueb_Kalk() override;
-  // 0 and 2 the separate values, 1 and 3 the computed ones (federal, cantonal).
+  // 0 and 2 the separate values, 1 and 3 the computed ones, left column first.
   QLineEdit& SE(int index) const { return *se_.at(static_cast<std::size_t>(index)); }
   QLineEdit& SETotal(int index) const { return *totals_.at(static_cast<std::size_t>(index)); }
   QComboBox& SSDBCombo2() const { return *sources_[0]; }
@@ -69,6 +83,7 @@ class DLGGJVN046_1 final : public HelperDialog {
   void storeInputs() override;
 
   TwoColumnCells cells_;
+  TotalsOnOk totalsOnOk_;
   std::array<QLineEdit*, 4> se_{};
   std::array<QLineEdit*, 2> totals_{};
   std::array<QComboBox*, 2> sources_{};
