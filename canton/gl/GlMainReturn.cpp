@@ -6,8 +6,8 @@
 
 #include "canton/common/FormFields.h"
 #include "canton/common/HandOverRecord.h"
+#include "canton/common/SevenYearLossOffset.h"
 #include "core/Currency.h"
-#include "core/DecimalText.h"
 #include "core/Numbers.h"
 
 #include <algorithm>
@@ -32,8 +32,8 @@ class MainReturn : public Sheet {
     masterData();
     for (int i = 0; i <= 6; ++i)
       if (on(kD, i)) n(kD, i + 8) = n(kD, i);
-    lossOffset(0, 8, 0);
-    lossOffset(8, 7, 2);
+    offsetSevenYearLosses(*this, kD, 0, 8, 0);
+    offsetSevenYearLosses(*this, kD, 8, 7, 2);
     profit();
     equity();
     n(kD, 26) = core::FNDiff(n(kD, 24), n(kD, 25));
@@ -67,28 +67,6 @@ class MainReturn : public Sheet {
     a(kA, 31) = master("VerAdresse");
     a(kA, 32) = place;
     a(kA, 33) = master("VerTel");
-  }
-
-  // The years from `first` on (seven), the offsets field after them, its link; the results at
-  // R(result) (losses) and R(result + 1) (the loss still open). The balance never turns positive.
-  void lossOffset(int first, int link, int result) {
-    QString losses;
-    QString offsets;
-    QString balance;
-    for (int year = first; year < first + 7; ++year) {
-      const QString& x = n(kD, year);
-      if (amountIn(x) < Currency()) {
-        losses = core::FnAdd({losses, x});
-        balance = core::FnAdd({balance, x});
-      } else {
-        offsets = core::FnAdd({offsets, core::Fn_Min(x, magnitude(balance))});
-        balance = core::decimalText(core::FnMin(QStringLiteral("0"), core::FnAdd({balance, x})));
-      }
-    }
-    r(kD, result) = losses;
-    QString& field = n(kD, first + 7);
-    if (on(kD, link)) field = offsets;
-    r(kD, result + 1) = core::Fn_Min(QStringLiteral("0"), core::FnAdd({losses, field}));
   }
 
   void profit() {

@@ -32,10 +32,22 @@ class TgCantonLayer : public core::CantonLayer {
   void KantonLesen(const QString& formKey, const QString& pages) override;
   void LesenHauptformular() override;
 
-  // The Thurgau returns and sheets compute nothing yet; every other code goes to the federal
-  // calculation (TgCalculation.cpp).
+  // The main return, the out-of-canton return and the Thurgau sheets by their code, every
+  // other code to the federal calculation; an error is shown and the page still redrawn
+  // (TgCalculation.cpp).
+  void KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) override;
   void KalkForm(const QString& formCode) override;
   void KalkHauptformular() override;
+  // The out-of-canton return and the sheets on the open form (TgMainReturn.cpp, TgSheets.cpp).
+  virtual void KalkFormGA();
+  virtual void KalkFormHJ();
+  virtual void KalkFormSA();
+  virtual void KalkFormHV();
+  virtual void KalkFormAA();
+  virtual void KalkFormAB();
+  virtual void KalkFormBV();
+  // The cost proofs ND and NS.
+  virtual void KalkFormND();
 
   // The hand-over records of AB, GA and BV; A2 through the federal participation writer; any
   // other code to the federal writer (TgHandOver.cpp).
@@ -52,6 +64,10 @@ class TgCantonLayer : public core::CantonLayer {
   void UebergabeFormAB();
   void UebergabeFormGA();
   void UebergabeFormBV();
+
+  // The canton profit base the last main-return or out-of-canton calculation left for the
+  // participation sheet; emptied when a main return is read.
+  QString gNettogewinn_;
 };
 
 // The entries of the forms menu, in menu order, for the case flags that Projekt holds now.

@@ -61,6 +61,7 @@ void TgCantonLayer::KantonLesen(const QString& formKey, const QString& pageMask)
 }
 
 void TgCantonLayer::LesenHauptformular() {
+  gNettogewinn_.clear();
   ValueArrays& main = core::valueStore().mainForm;
   PrintPlaceAndDate(main.VA(kA, 32));
   PrintPlaceAndDate(main.VA(kD, 16));

@@ -22,6 +22,7 @@
 #include "canton/gl/GlCantonLayer.h"
 #include "canton/gl/GlFirmenBerechnung.h"
 #include "canton/tg/TgCantonLayer.h"
+#include "canton/tg/TgFirmenBerechnung.h"
 #include "canton/gr/GrBarcodeXml.h"
 #include "canton/gr/GrCantonLayer.h"
 #include "canton/gr/GrFirmenBerechnung.h"
@@ -814,9 +815,7 @@ inline const BuildRow kBuilds[] = {
      .carriedType = 237,
      .screenshotPages = {"GHS GHB"}},
     // German forms; PDF417 is switched on but the build writes no barcode document, so no page
-    // carries a symbol. The returns and sheets compute with "TG main return, sheets, out-of-canton
-    // return and the tax computation window"; until then the demo return hands no figures to a
-    // tax computation and the build has no company window.
+    // carries a symbol.
     {.kanton = "TG",
      .layer = makeLayer<canton::tg::TgCantonLayer>,
      .identity = canton::tg::thurgauIdentity,
@@ -830,20 +829,22 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHD", "GAA", "GAD", "HJA", "HJB", "SAA", "HVC", "AAA", "AAB", "ABB", "ABD", "NSA", "NDA", "BVA",
                    "A2A", "A2B", "VJA", "KKA", "WJA", "BLA", "LAA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "GAA", "GAB", "GAC", "GAD"},
-     .mainReturnComputes = false,
      // The fields the program fills record their state in hidden value 100, beyond the four of
      // the hidden equity.
      .linkStatesBeyondPages = {"BVA"},
+     // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
+     // for no redraw.
+     .errorsReachTheCaller = false,
      .federalLinksForUnknownPages = false,
      .tablePages = false,
      .definitionsFile = "TG/TG15J.xml",
      .pagesAtLeast = 80,
      .stored = {"GHS GHB", "N000", "4'800'000.00"},
-     .masterData = {"GHS GHA", "A000", "Thurau Präzisionsmechanik AG"},
+     .masterData = {"GHS GHA", "A001", "Thurau Präzisionsmechanik AG"},
      .typed = {"GHS GHB", "N005", "4321", "4'321.00"},
-     .handOverPages = "",
+     .firmenBerechnung = makeBerechnung<canton::tg::TgFirmenBerechnung>,
      .carriedType = 259,
-     .screenshotPages = {"GHS GHD", "ABA ABB"}},
+     .screenshotPages = {"GHS GHB", "GHS GHD", "ABA ABB", "ABA ABC", "BVA BVA"}},
 };
 
 // The rows for which the predicate holds, in table order.

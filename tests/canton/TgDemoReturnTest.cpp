@@ -76,18 +76,24 @@ TEST_F(TgDemoReturn, TheCapitalCompanyOpensOnItsMainReturnWithTheRecordsOfItsShe
   EXPECT_FALSE(p.NoAssistent);
   EXPECT_EQ(core::runState().gMainFormKey, "GHS GHA");
   openPage("GHS GHA");
-  EXPECT_EQ(field("A000").Text, QString::fromUtf8("Thurau Präzisionsmechanik AG"));
+  // The letter address from the master data, its salutation first.
+  EXPECT_EQ(field("A000").Text, "Sehr geehrte Damen und Herren");
+  EXPECT_EQ(field("A001").Text, QString::fromUtf8("Thurau Präzisionsmechanik AG"));
   EXPECT_EQ(field("A028").Text, "Treuhand Thurgau AG");
   const core::ValueArrays& main = core::valueStore().mainForm;
   for (const auto& [page, index] : {std::pair{kA, 0}, std::pair{kA, 1}, std::pair{kB, 22}, std::pair{kC, 57}, std::pair{3, 8}})
     EXPECT_EQ(main.VD(page, index), "1") << page << " " << index;
   testing_support::saveScreenshot(*window_, QStringLiteral("tg-gha.png"));
   // The participation form's percentage and the hidden equity's amounts, as their saves stored
-  // them; the main return stores no record until its calculation comes.
-  EXPECT_EQ(items(core::Ueb_Read(kC, QStringLiteral("ABA"))).size(), 2);
+  // them, and the main return's seven items with the percentage.
+  const QStringList participation = items(core::Ueb_Read(kC, QStringLiteral("ABA")));
+  ASSERT_EQ(participation.size(), 2);
   EXPECT_EQ(items(core::Ueb_Read(kA, QStringLiteral("BVA"))).size(), 2);
   EXPECT_EQ(core::Ueb_Read(kA, QStringLiteral("ABA")), QString());
-  EXPECT_EQ(core::Ueb_Read(kA, QStringLiteral("GHS")), QString());
+  const QStringList record = items(core::Ueb_Read(kA, QStringLiteral("GHS")));
+  ASSERT_EQ(record.size(), 7);
+  EXPECT_EQ(record[1], participation[0]);
+  EXPECT_FALSE(participation[0].isEmpty());
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 

@@ -15,7 +15,7 @@ std::optional<QString> writeTgDemoReturnPages(const QString& dataFolder, const s
   return writeReturnPages(thurgau, seeds, [&dataFolder](platform::Database& db) -> std::optional<QString> {
     if (auto opened = core::OpenReturnRecordsets(db, kThurauReturn); !opened.ok()) return opened.error().description();
     // The participation form and the hidden equity before the main return, which reads their
-    // records.
+    // records; the second round's participation form takes the profit the main return left.
     if (auto failure = saveDemoFormsAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
                                                      dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName),
                                                      kThurauReturn, QStringLiteral("TG"), 1, true,
@@ -28,7 +28,9 @@ std::optional<QString> writeTgDemoReturnPages(const QString& dataFolder, const s
     return writeGrSeededReturn(db, dataFolder,
                                {.returnId = kSeerheinReturn,
                                 .seedFolder = QStringLiteral(":/demodata/pages-tg-ausser/"),
-                                .forms = {{"ABA", "AB", "ABCD"}, {"GAS", "GA", "ABCD"}},
+                                // Its own return before the participation form, which takes its
+                                // profit from the return's record.
+                                .forms = {{"GAS", "GA", "ABCD"}, {"ABA", "AB", "ABCD"}},
                                 .kanton = QStringLiteral("TG")});
   });
 }

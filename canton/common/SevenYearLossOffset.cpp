@@ -1,0 +1,38 @@
+#include "canton/common/SevenYearLossOffset.h"
+
+#include "canton/common/Sheet.h"
+#include "core/Currency.h"
+#include "core/DecimalText.h"
+#include "core/Numbers.h"
+
+namespace canton {
+namespace {
+
+QString magnitude(const QString& amount) {
+  const core::Currency value = amountIn(amount);
+  return (value < core::Currency() ? -value : value).toString();
+}
+
+}  // namespace
+
+void offsetSevenYearLosses(SheetValues& s, int page, int first, int link, int result) {
+  QString losses;
+  QString offsets;
+  QString balance;
+  for (int year = first; year < first + 7; ++year) {
+    const QString& x = s.n(page, year);
+    if (amountIn(x) < core::Currency()) {
+      losses = core::FnAdd({losses, x});
+      balance = core::FnAdd({balance, x});
+    } else {
+      offsets = core::FnAdd({offsets, core::Fn_Min(x, magnitude(balance))});
+      balance = core::decimalText(core::FnMin(QStringLiteral("0"), core::FnAdd({balance, x})));
+    }
+  }
+  s.r(page, result) = losses;
+  QString& field = s.n(page, first + 7);
+  if (s.on(page, link)) field = offsets;
+  s.r(page, result + 1) = core::Fn_Min(QStringLiteral("0"), core::FnAdd({losses, field}));
+}
+
+}  // namespace canton

@@ -1,0 +1,272 @@
+// The Thurgau sheets headless on their arrays: real estate HJ, establishments SA, administrative
+// companies HV, depreciation AA, participations AB with its two profit bases, hidden equity BV
+// and the cost proofs ND and NS, each with the cases where a sum, a share or a link decides.
+#include "canton/tg/TgSheets.h"
+
+#include "core/Error.h"
+#include "core/Globals.h"
+#include "core/ValueStore.h"
+#include "tests/core/ValueStoreFixture.h"
+
+#include <QHash>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kA = 0;
+constexpr int kB = 1;
+constexpr int kC = 2;
+
+class TgSheets : public testing_support::ValueStoreFixture {
+ protected:
+  void SetUp() override {
+    ValueStoreFixture::SetUp();
+    master_ = {{"NameSt", "Thurau AG"}, {"VornameSt", "Feinmechanik"}, {"Adresse1", "Thurstrasse 60"}, {"Strasse", "Thurstrasse 60"},
+               {"PLZ", "8500"},         {"Ort", "Frauenfeld"},          {"BeginnGJahr", "01.01.2014"},    {"EndeGJahr", "31.12.2014"}};
+    in_.master = [this](const QString& column) { return master_.value(column); };
+    in_.address = [](int line) { return QStringLiteral("Adr%1").arg(line); };
+    in_.item = [this](const QString& group, int page, int n) { return items_.value(QStringLiteral("%1/%2/%3").arg(group).arg(page).arg(n)); };
+    in_.year = 2015;
+    in_.place = QStringLiteral("Frauenfeld");
+    core::runState().gDefaultPlace = in_.place;
+    pages().clear();
+  }
+  core::ValueArrays& pages() { return core::valueStore().pages; }
+  void form(const char* group, const char* code) {
+    in_.group = QLatin1String(group);
+    in_.formCode = QLatin1String(code);
+  }
+  QString& n(int page, int i) { return pages().VN(page, i); }
+  QString& r(int page, int i) { return pages().VR(page, i); }
+  QString& a(int page, int i) { return pages().VA(page, i); }
+  QString& d(int page, int i) { return pages().VD(page, i); }
+
+  QHash<QString, QString> master_;
+  QHash<QString, QString> items_;
+  canton::SheetInputs in_;
+};
+
+TEST_F(TgSheets, RealEstateTotalsItsValuesAndKeepsTypedOnesWhileItsSwitchIsOne) {
+  form("HJ0", "HJ");
+  struct Case {
+    const char* name;
+    QStringList values;  // A.N000 to N003
+    const char* total;   // A.N005
+    const char* share;   // A.N004 of 400000 in N006
+  };
+  const Case cases[] = {
+      {"filled values", {"100000", "50000", "", ""}, "150000", "37.50"},
+      {"values adding up to zero show 0", {"1000", "-1000", "", ""}, "0", ""},
+      {"empty values stay empty", {"", "", "", ""}, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int i = 0; i <= 3; ++i) n(kA, i) = c.values[i];
+    n(kA, 6) = QStringLiteral("400000");
+    canton::tg::KalkFormHJOn(pages(), in_);
+    EXPECT_EQ(n(kA, 5), QLatin1String(c.total));
+    EXPECT_EQ(n(kA, 4), QLatin1String(c.share));
+  }
+  EXPECT_EQ(a(kA, 0), "Adr0");
+  EXPECT_EQ(a(kA, 4), "Adr4");
+  d(kA, 1) = QStringLiteral("1");
+  n(kA, 4) = QStringLiteral("12.5");
+  n(kA, 5) = QStringLiteral("typed");
+  n(kB, 0) = QStringLiteral("95000");
+  n(kB, 1) = QStringLiteral("10000.6");
+  n(kB, 4) = QStringLiteral("5000.5");
+  n(kB, 16) = QStringLiteral("1000");
+  canton::tg::KalkFormHJOn(pages(), in_);
+  EXPECT_EQ(n(kA, 4), "12.5");
+  EXPECT_EQ(n(kA, 5), "typed");
+  // Each yield less its costs, the costs rounded but the yield not.
+  EXPECT_EQ((QStringList{r(kB, 0), r(kB, 1), r(kB, 4), r(kB, 5)}), (QStringList{"84999", "5000", "89999", "88999"}));
+  EXPECT_EQ(a(kB, 1), "Frauenfeld");
+}
+
+TEST_F(TgSheets, EstablishmentsAndAdministrativeCompaniesComputeTheirSharesOnlyWithADivisor) {
+  form("SAA", "SA");
+  n(kA, 0) = QStringLiteral("300000");
+  n(kA, 3) = QStringLiteral("100000");
+  n(kA, 8) = QStringLiteral("200000");
+  n(kA, 10) = QStringLiteral("50000");
+  n(kA, 19) = QStringLiteral("10");
+  canton::tg::KalkFormSAOn(pages(), in_);
+  EXPECT_EQ(a(kA, 0), "Adr0 Adr1 Adr3 Adr4");
+  EXPECT_EQ((QStringList{r(kA, 0), r(kA, 1), n(kA, 6), n(kA, 14), n(kA, 23)}), (QStringList{"300000", "100000", "33.33", "25.00", ""}));
+  EXPECT_EQ(a(kA, 10), "Frauenfeld");
+
+  pages().clear();
+  form("HVA", "HV");
+  n(kC, 0) = QStringLiteral("500000");
+  n(kC, 1) = QStringLiteral("typed, emptied");
+  n(kC, 3) = QStringLiteral("100000");
+  n(kC, 6) = QStringLiteral("20000");
+  n(kC, 24) = QStringLiteral("30000");
+  n(kC, 48) = QStringLiteral("12.5");
+  n(kC, 50) = QStringLiteral("10");
+  canton::tg::KalkFormHVOn(pages(), in_);
+  EXPECT_EQ(n(kC, 1), "");
+  EXPECT_EQ((QStringList{r(kC, 2), r(kC, 9), r(kC, 18), r(kC, 20), r(kC, 21)}),
+            (QStringList{"400000", "420000", "390000", "420000", "390000"}));
+  EXPECT_EQ(n(kC, 49), "48750");
+  EXPECT_EQ(r(kC, 28), "39000");
+  // With R018 zero both stay empty, whatever the rates.
+  n(kC, 0) = QStringLiteral("110000");
+  n(kC, 6) = QStringLiteral("20000");
+  canton::tg::KalkFormHVOn(pages(), in_);
+  EXPECT_EQ(r(kC, 18), "");
+  EXPECT_EQ(n(kC, 49), "");
+  EXPECT_EQ(r(kC, 28), "");
+}
+
+TEST_F(TgSheets, DepreciationShowsARateOnlyForABookValueAboveZero) {
+  form("AA0", "AA");
+  struct Case {
+    const char* name;
+    QStringList row;   // N000 to N005 of row 0
+    const char* extra; // N072
+    QStringList results;  // R000 to R003
+  };
+  const Case cases[] = {
+      {"a rate of the written-off part", {"", "420000", "380000", "100000", "", "35000"}, "5000", {"40000", "140000", "100000", "28.6"}},
+      {"a book value of zero shows no rate", {"", "100000", "100000", "", "", "5000"}, "", {"", "", "-5000", ""}},
+      {"a negative book value shows no rate", {"", "100000", "150000", "", "", "", }, "", {"-50000", "-50000", "-50000", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int i = 0; i <= 5; ++i) n(kA, i) = c.row[i];
+    n(kA, 72) = QLatin1String(c.extra);
+    canton::tg::KalkFormAAOn(pages(), in_);
+    EXPECT_EQ((QStringList{r(kA, 0), r(kA, 1), r(kA, 2), r(kA, 3)}), c.results);
+  }
+  EXPECT_EQ(a(kA, 0), "Thurau AG Thurstrasse 60 8500 Frauenfeld");
+  n(kB, 6) = QStringLiteral("40000");
+  n(kB, 7) = QStringLiteral("15000");
+  canton::tg::KalkFormAAOn(pages(), in_);
+  EXPECT_EQ(r(kB, 1), "25000");
+  EXPECT_EQ(a(kB, 19), "Frauenfeld");
+}
+
+TEST_F(TgSheets, ParticipationsTakeTheirProfitBaseAndCapTheDeductionAtAHundred) {
+  form("ABA", "AB");
+  auto fill = [this] {
+    n(kB, 0) = QStringLiteral("300000");
+    n(kB, 9) = QStringLiteral("180000");
+    n(kB, 36) = QStringLiteral("240000");
+    n(kB, 45) = QStringLiteral("1000000");
+    n(kB, 46) = QStringLiteral("50000");
+    n(kC, 0) = QStringLiteral("36000");
+    for (const int link : {0, 1, 2}) d(kC, link) = QStringLiteral("1");
+  };
+  struct Case {
+    const char* name;
+    bool outOfCanton;
+    const char* mainProfit;
+    const char* gaItem;
+    const char* base;
+    const char* deduction;
+  };
+  const Case cases[] = {
+      {"the main return's profit", false, "400000", "999", "400000", "5.550"},
+      {"an income above the base: 100", false, "20000", "", "20000", "100.000"},
+      {"a base of zero: none", false, "", "", "", ""},
+      {"a negative base: none", false, "-5000", "", "-5000", ""},
+      {"seated outside: the out-of-canton return's record", true, "400000", "200000", "200000", "11.100"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    pages().clear();
+    fill();
+    items_ = {{"GAS/1/1", QLatin1String(c.gaItem)}};
+    canton::tg::KalkFormABOn(pages(), in_, c.outOfCanton, QLatin1String(c.mainProfit));
+    EXPECT_EQ(n(kC, 45), QLatin1String(c.base));
+    EXPECT_EQ(r(kC, 20), QLatin1String(c.deduction));
+  }
+  // The share in per cent unrounded, the quota of the capital, the 5 % and the net income.
+  EXPECT_EQ(n(kB, 18), "60");
+  EXPECT_EQ(a(kB, 18), "24.000");
+  EXPECT_EQ((QStringList{n(kC, 18), n(kC, 27), r(kC, 0), r(kC, 19)}), (QStringList{"12000", "1800", "22200", "22200"}));
+  EXPECT_EQ((QStringList{a(kA, 0), a(kA, 1), a(kA, 2)}), (QStringList{"Thurau AG Thurstrasse 60 8500 Frauenfeld", "01.01.2014", "31.12.2014"}));
+  // A net loss goes to the second group.
+  n(kC, 0) = QStringLiteral("1000");
+  canton::tg::KalkFormABOn(pages(), in_, false, QStringLiteral("400000"));
+  EXPECT_EQ(r(kC, 0), "");
+  EXPECT_EQ(r(kC, 9), "11050");
+  // A record item that is no number is an error and the sheet stays as it was.
+  const QString before = n(kC, 45);
+  items_ = {{"GAS/1/1", QStringLiteral("n/a")}};
+  EXPECT_THROW(canton::tg::KalkFormABOn(pages(), in_, true, QString()), core::Error);
+  EXPECT_EQ(n(kC, 45), before);
+}
+
+TEST_F(TgSheets, HiddenEquityAdmitsEachAssetAtItsRateWhileTheSharedSwitchHolds) {
+  form("BVA", "BV");
+  for (const int link : {0, 1, 2, 3, 4}) d(kA, link) = QStringLiteral("1");
+  struct Case {
+    int row;
+    const char* value;
+    const char* admitted;
+  };
+  const Case cases[] = {{0, "12345", "12345"}, {1, "1000", "850"}, {7, "1000", "600"}, {15, "5000", ""}, {16, "1000", "700"}};
+  for (const Case& c : cases) {
+    n(kA, 2 * c.row) = QLatin1String(c.value);
+    n(kA, 2 * c.row + 1) = QStringLiteral("typed");
+  }
+  canton::tg::KalkFormBVOn(pages(), in_);
+  for (const Case& c : cases) EXPECT_EQ(n(kA, 2 * c.row + 1), QLatin1String(c.admitted)) << "row " << c.row;
+  EXPECT_EQ(a(kA, 0), "31.12.2014");
+  EXPECT_EQ(r(kA, 0), "20345");
+  EXPECT_EQ(n(kA, 34), "14495");
+
+  // Rounded down to hundreds and ten thousands, below zero too.
+  n(kA, 35) = QStringLiteral("10000");
+  n(kA, 36) = QStringLiteral("50000");
+  n(kA, 40) = QStringLiteral("-150");
+  n(kA, 46) = QStringLiteral("0");
+  canton::tg::KalkFormBVOn(pages(), in_);
+  EXPECT_EQ((QStringList{n(kA, 37), n(kA, 39), n(kA, 43), n(kA, 44)}), (QStringList{"", "50000", "50000", ""}));
+  EXPECT_EQ(n(kA, 47), "-200") << "-150 rounded down";
+  EXPECT_EQ(n(kA, 48), "");
+  n(kA, 35) = QStringLiteral("60173");
+  canton::tg::KalkFormBVOn(pages(), in_);
+  EXPECT_EQ((QStringList{n(kA, 37), n(kA, 43)}), (QStringList{"45678", "4322"}));
+  EXPECT_EQ(n(kA, 48), "40000") << "45678 rounded down";
+
+  // The user typed over one admissible amount: none of the seventeen is computed again.
+  d(kA, 1) = QStringLiteral("0");
+  n(kA, 15) = QStringLiteral("1");
+  n(kA, 14) = QStringLiteral("2000");
+  n(kA, 31) = QStringLiteral("77");
+  canton::tg::KalkFormBVOn(pages(), in_);
+  EXPECT_EQ(n(kA, 15), "1");
+  EXPECT_EQ(n(kA, 31), "77");
+}
+
+TEST_F(TgSheets, TheCostProofsOfBothTaxesShareOneRoutine) {
+  for (const char* code : {"ND", "NS"}) {
+    SCOPED_TRACE(code);
+    pages().clear();
+    form((QByteArray(code) + "0").constData(), code);
+    d(kA, 0) = QStringLiteral(" 1 ");
+    d(kA, 1) = QStringLiteral("1");
+    d(kA, 2) = QStringLiteral("1");
+    n(kA, 10) = QStringLiteral("100000");
+    n(kA, 15) = QStringLiteral("5000");
+    n(kA, 50) = QStringLiteral("1000");
+    n(kA, 55) = QStringLiteral("2000");
+    n(kA, 70) = QStringLiteral("500");
+    n(kA, 80) = QStringLiteral("90000");
+    n(kA, 79) = QStringLiteral("typed");
+    canton::tg::KalkFormNDOn(pages(), in_);
+    EXPECT_EQ((QStringList{a(kA, 0), a(kA, 1), a(kA, 7)}), (QStringList{"Thurau AG Feinmechanik", "Thurstrasse 60 8500 Frauenfeld", "Frauenfeld"}));
+    EXPECT_EQ((QStringList{n(kA, 75), n(kA, 85), n(kA, 79), n(kA, 89)}), (QStringList{"103500", "13500", "", ""}));
+  }
+  d(kA, 1).clear();
+  n(kA, 75) = QStringLiteral("kept");
+  canton::tg::KalkFormNDOn(pages(), in_);
+  EXPECT_EQ(n(kA, 75), "kept");
+}
+
+}  // namespace
