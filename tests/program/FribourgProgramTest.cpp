@@ -4,8 +4,6 @@
 // window on the demo company and the associations' window on the demo association.
 #include "tests/program/ProgramFixture.h"
 
-#include "platform/IniSettingsStore.h"
-
 #include <QFile>
 
 namespace {
@@ -41,9 +39,7 @@ TEST_F(FribourgProgramTest, TheTaxComputationOpensTheWindowOfEachDemoReturnAndTh
     SCOPED_TRACE(opened);
     QFile::remove(userSettings());
     ASSERT_TRUE(QFile::copy(userSettings() + QStringLiteral(".fresh"), userSettings()));
-    platform::IniSettingsStore store(userSettings(), machineSettings());
-    ASSERT_TRUE(store.setValue(platform::Hive::CurrentUser, QStringLiteral("SOFTWARE\\Velmont\\Fiskaro\\2015\\J\\FR"),
-                               QStringLiteral("STETyp"), QLatin1String(type)));
+    ASSERT_TRUE(storeReturnType("FR", type));
     const ProgramRun run = runProgram(
         QStringLiteral("click:Français;click:OK;click:Ignorer;page;menu:Calcul de l'impôt...;click:Annuler;menu:Quitter;menu:Quitter"),
         {QLatin1String(opened)}, QStringLiteral(FISKARO_FR_PROGRAM));

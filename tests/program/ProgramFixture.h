@@ -3,6 +3,7 @@
 // The real Geneva program, started offscreen on a fresh demo folder and worked through its
 // windows by the driver plugin (tests/program/driver).
 #include "platform/Database.h"
+#include "platform/IniSettingsStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,6 +84,15 @@ class ProgramFixture : public testing::Test {
     run.crashed = process.exitStatus() != QProcess::NormalExit;
     run.errors = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
+  }
+
+  // The return type the program switch stores for the build before it starts it with a return
+  // of that type, so that the build's menus are those of the return's kind of taxpayer.
+  static bool storeReturnType(const char* kanton, const char* type) {
+    platform::IniSettingsStore store(userSettings(), machineSettings());
+    return store.setValue(platform::Hive::CurrentUser,
+                          QStringLiteral("SOFTWARE\\Velmont\\Fiskaro\\2015\\J\\") + QLatin1String(kanton),
+                          QStringLiteral("STETyp"), QLatin1String(type));
   }
 
   static QString settings() {

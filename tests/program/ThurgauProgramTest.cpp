@@ -22,17 +22,30 @@ TEST_F(ThurgauProgramTest, TheDemoReturnOpensOnItsSecondPageAndTheProgramEndsWit
 
 namespace {
 
-// The computation command on the open demo return opens the Thurgau window with the demo
-// company's municipality; closed, the program ends with status 0.
-TEST_F(ThurgauProgramTest, TheComputationWindowOpensOnTheDemoReturnAndTheProgramEndsWithStatusZero) {
-  const ProgramRun run =
-      runProgram(QStringLiteral("click:Ignorieren;page;menu:Steuerberechnung...;expect:Gemeindesteuer, Frauenfeld (150.0%);"
-                                "click:Abbrechen;menu:Beenden;menu:Beenden"),
-                 {QStringLiteral("<0000000060><GHS GHB>")}, QStringLiteral(FISKARO_TG_PROGRAM));
-  EXPECT_FALSE(run.crashed) << run.errors.toStdString();
-  EXPECT_EQ(run.status, 0) << run.errors.toStdString();
-  EXPECT_TRUE(run.errors.contains(QStringLiteral("driver: done expect"))) << run.errors.toStdString();
-  EXPECT_FALSE(run.errors.contains(QStringLiteral("exception"))) << run.errors.toStdString();
+// The computation command on each open demo return, handed over as the program switch does,
+// opens the Thurgau window with the company's municipality; closed, the program ends with
+// status 0.
+TEST_F(ThurgauProgramTest, TheComputationWindowOpensOnEachDemoReturnAndTheProgramEndsWithStatusZero) {
+  const struct {
+    const char* opened;
+    const char* type;
+    const char* municipality;
+  } returns[] = {{"<0000000060><GHS GHB>", "259", "Gemeindesteuer, Frauenfeld (150.0%)"},
+                 {"<0000000061><GAS GAA>", "265", "Gemeindesteuer, Kreuzlingen (155.0%)"}};
+  for (const auto& [opened, type, municipality] : returns) {
+    SCOPED_TRACE(opened);
+    QFile::remove(userSettings());
+    ASSERT_TRUE(QFile::copy(userSettings() + QStringLiteral(".fresh"), userSettings()));
+    ASSERT_TRUE(storeReturnType("TG", type));
+    const ProgramRun run = runProgram(QStringLiteral("click:Ignorieren;page;menu:Steuerberechnung...;expect:%1;"
+                                                     "click:Abbrechen;menu:Beenden;menu:Beenden")
+                                          .arg(QLatin1String(municipality)),
+                                      {QLatin1String(opened)}, QStringLiteral(FISKARO_TG_PROGRAM));
+    EXPECT_FALSE(run.crashed) << run.errors.toStdString();
+    EXPECT_EQ(run.status, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("driver: done expect"))) << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains(QStringLiteral("exception"))) << run.errors.toStdString();
+  }
 }
 
 }  // namespace
