@@ -3,6 +3,7 @@
 #include "canton/bl/BlFirmenSteuer.h"
 #include "canton/common/CompanyMunicipalities.h"
 #include "canton/common/VertreterAnzeigen.h"
+#include "canton/common/WindowFeed.h"
 #include "canton/common/WindowNumbers.h"
 #include "canton/common/frmBerechnung.h"
 #include "clients/Kunde.h"
@@ -80,11 +81,7 @@ ErtragTabelle BlFirmenBerechnung::Ertrag_LESEN() const { return {}; }
 
 bool BlFirmenBerechnung::Kalk(frmBerechnung& w) const {
   BlFirmenEingaben ein;
-  for (std::size_t i = 0; i < ein.VN.size(); ++i) {
-    w.VN[i]->setText(ohneApostroph(w.VN[i]->text()));
-    ein.VN[i] = w.VN[i]->text();
-  }
-  for (QLabel* result : w.VR) result->setText(ohneApostroph(result->text()));
+  takeWindowInputs(w, ein.VN);
   ein.tage = w.txt[0]->text();
   ein.holding = w.SSCheck1->isChecked();
   ein.domizil = w.SSCheck2->isChecked();

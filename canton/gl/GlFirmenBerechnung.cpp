@@ -2,6 +2,7 @@
 
 #include "canton/common/CompanyMunicipalities.h"
 #include "canton/common/ProfitCapitalPrintout.h"
+#include "canton/common/WindowFeed.h"
 #include "canton/common/WindowNumbers.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/gl/GlFirmenSteuer.h"
@@ -42,11 +43,7 @@ void GlFirmenBerechnung::Einrichten(frmBerechnung& w) const {
 
 bool GlFirmenBerechnung::Kalk(frmBerechnung& w) const {
   GlFirmenEingaben ein;
-  for (std::size_t i = 0; i < ein.VN.size(); ++i) {
-    w.VN[i]->setText(ohneApostroph(w.VN[i]->text()));
-    ein.VN[i] = w.VN[i]->text();
-  }
-  for (QLabel* result : w.VR) result->setText(ohneApostroph(result->text()));
+  takeWindowInputs(w, ein.VN);
   ein.tage = w.txt[0]->text();
   ein.holding = w.SSCheck1->isChecked();
   ein.kanton = core::gProjekt().Kanton();
@@ -63,10 +60,7 @@ bool GlFirmenBerechnung::Kalk(frmBerechnung& w) const {
   }
   const GlFirmenErgebnis& e = std::get<GlFirmenErgebnis>(rechnung);
   if (!e.berechnet) return true;
-  for (std::size_t i = 0; i < e.VN.size(); ++i) w.VN[i]->setText(e.VN[i]);
-  for (std::size_t i = 0; i < w.VR.size(); ++i) w.VR[i]->setText(e.VR[i]);
-  w.Label1[9]->setText(e.label9);
-  w.Label1[10]->setText(e.label10);
+  showWindowResult(w, e);
   w.mstrSatzGewinn = e.mstrSatzGewinn;
   w.mstrSatzKapital = e.mstrSatzKapital;
   return true;

@@ -1,6 +1,7 @@
 #include "canton/lu/LuKorporationBerechnung.h"
 
 #include "canton/common/CompanyMunicipalities.h"
+#include "canton/common/WindowFeed.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/lu/LuFensterAufbau.h"
 #include "canton/lu/LuKorporationSteuer.h"
@@ -51,11 +52,7 @@ void LuKorporationBerechnung::Kalk_LESEN(frmBerechnung& w) const {
 bool LuKorporationBerechnung::Kalk(frmBerechnung& w) const {
   const LuZusatz x = luZusatz(w);
   LuKorporationEingaben ein;
-  for (std::size_t i = 0; i < ein.VN.size(); ++i) {
-    w.VN[i]->setText(ohneApostroph(w.VN[i]->text()));
-    ein.VN[i] = w.VN[i]->text();
-  }
-  for (QLabel* result : w.VR) result->setText(ohneApostroph(result->text()));
+  takeWindowInputs(w, ein.VN);
   ein.tage = w.txt[0]->text();
   ein.kanton = core::gProjekt().Kanton();
   ein.gemeinde = chosenMunicipalityCell(w, 0);

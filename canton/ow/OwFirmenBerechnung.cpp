@@ -2,6 +2,7 @@
 
 #include "canton/common/ComputationPrintout.h"
 #include "canton/common/VertreterAnzeigen.h"
+#include "canton/common/WindowFeed.h"
 #include "canton/common/WindowNumbers.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/ow/OwFirmenSteuer.h"
@@ -76,11 +77,7 @@ ErtragTabelle OwFirmenBerechnung::Ertrag_LESEN() const { return {}; }
 
 bool OwFirmenBerechnung::Kalk(frmBerechnung& w) const {
   OwFirmenEingaben ein;
-  for (std::size_t i = 0; i < ein.VN.size(); ++i) {
-    w.VN[i]->setText(ohneApostroph(w.VN[i]->text()));
-    ein.VN[i] = w.VN[i]->text();
-  }
-  for (QLabel* result : w.VR) result->setText(ohneApostroph(result->text()));
+  takeWindowInputs(w, ein.VN);
   ein.tage = w.txt[0]->text();
   ein.holding = w.SSCheck1->isChecked();
   ein.kanton = core::gProjekt().Kanton();

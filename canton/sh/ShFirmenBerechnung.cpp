@@ -3,6 +3,7 @@
 #include "canton/common/CompanyMunicipalities.h"
 #include "canton/common/RealEstateMinimumTaxWindow.h"
 #include "canton/common/VertreterAnzeigen.h"
+#include "canton/common/WindowFeed.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/sh/ShFirmenSteuer.h"
 #include "canton/common/WindowNumbers.h"
@@ -51,11 +52,7 @@ ErtragTabelle ShFirmenBerechnung::Ertrag_LESEN() const { return {}; }
 
 bool ShFirmenBerechnung::Kalk(frmBerechnung& w) const {
   ShFirmenEingaben ein;
-  for (std::size_t i = 0; i < ein.VN.size(); ++i) {
-    w.VN[i]->setText(ohneApostroph(w.VN[i]->text()));
-    ein.VN[i] = w.VN[i]->text();
-  }
-  for (QLabel* result : w.VR) result->setText(ohneApostroph(result->text()));
+  takeWindowInputs(w, ein.VN);
   ein.tage = w.txt[0]->text();
   ein.holding = w.SSCheck1->isChecked();
   ein.kapitalgesellschaft = w.SSOption1->isChecked();
@@ -73,10 +70,7 @@ bool ShFirmenBerechnung::Kalk(frmBerechnung& w) const {
   }
   const ShFirmenErgebnis& e = std::get<ShFirmenErgebnis>(rechnung);
   if (!e.berechnet) return true;
-  for (std::size_t i = 0; i < e.VN.size(); ++i) w.VN[i]->setText(e.VN[i]);
-  for (std::size_t i = 0; i < w.VR.size(); ++i) w.VR[i]->setText(e.VR[i]);
-  w.Label1[9]->setText(e.label9);
-  w.Label1[10]->setText(e.label10);
+  showWindowResult(w, e);
   w.mstrSatzGewinn = e.mstrSatzGewinn;
   w.mstrSatzKapital = e.mstrSatzKapital;
   return true;

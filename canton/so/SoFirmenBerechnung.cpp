@@ -3,6 +3,7 @@
 #include "canton/common/CompanyMunicipalities.h"
 #include "canton/common/VereinGemeindenLaden.h"
 #include "canton/common/VertreterAnzeigen.h"
+#include "canton/common/WindowFeed.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/so/SoFirmenSteuer.h"
 #include "canton/common/WindowNumbers.h"
@@ -103,11 +104,7 @@ ErtragTabelle SoFirmenBerechnung::Ertrag_LESEN() const { return {}; }
 
 bool SoFirmenBerechnung::Kalk(frmBerechnung& w) const {
   SoFirmenEingaben ein;
-  for (std::size_t i = 0; i < ein.VN.size(); ++i) {
-    w.VN[i]->setText(ohneApostroph(w.VN[i]->text()));
-    ein.VN[i] = w.VN[i]->text();
-  }
-  for (QLabel* result : w.VR) result->setText(ohneApostroph(result->text()));
+  takeWindowInputs(w, ein.VN);
   ein.tage = w.txt[0]->text();
   ein.statusGesellschaft = w.SSCheck1->isChecked();
   ein.kanton = core::gProjekt().Kanton();

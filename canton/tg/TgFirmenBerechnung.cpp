@@ -3,6 +3,7 @@
 #include "canton/common/CompanyMunicipalities.h"
 #include "canton/common/ProfitCapitalPrintout.h"
 #include "canton/common/ProfitCapitalWindowLayout.h"
+#include "canton/common/WindowFeed.h"
 #include "canton/common/WindowNumbers.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/tg/TgFirmenSteuer.h"
@@ -63,11 +64,7 @@ void TgFirmenBerechnung::Kalk_LESEN(frmBerechnung& w) const {
 
 bool TgFirmenBerechnung::Kalk(frmBerechnung& w) const {
   TgFirmenEingaben ein;
-  for (std::size_t i = 0; i < ein.VN.size(); ++i) {
-    w.VN[i]->setText(ohneApostroph(w.VN[i]->text()));
-    ein.VN[i] = w.VN[i]->text();
-  }
-  for (QLabel* result : w.VR) result->setText(ohneApostroph(result->text()));
+  takeWindowInputs(w, ein.VN);
   ein.tage = w.txt[0]->text();
   ein.satzReduziert = w.SSCheck1->isChecked();
   ein.status = w.SSCheck2->isChecked();

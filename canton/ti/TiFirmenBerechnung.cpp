@@ -2,6 +2,7 @@
 
 #include "canton/common/CompanyMunicipalities.h"
 #include "canton/common/VertreterAnzeigen.h"
+#include "canton/common/WindowFeed.h"
 #include "canton/common/WindowNumbers.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/ti/TiFirmenSteuer.h"
@@ -78,11 +79,7 @@ ErtragTabelle TiFirmenBerechnung::Ertrag_LESEN() const { return {}; }
 
 bool TiFirmenBerechnung::Kalk(frmBerechnung& w) const {
   TiFirmenEingaben ein;
-  for (std::size_t i = 0; i < ein.VN.size(); ++i) {
-    w.VN[i]->setText(ohneApostroph(w.VN[i]->text()));
-    ein.VN[i] = w.VN[i]->text();
-  }
-  for (QLabel* result : w.VR) result->setText(ohneApostroph(result->text()));
+  takeWindowInputs(w, ein.VN);
   ein.tage = w.txt[0]->text();
   ein.holding = w.SSCheck1->isChecked();
   ein.kanton = core::gProjekt().Kanton();

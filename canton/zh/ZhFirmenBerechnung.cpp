@@ -2,6 +2,7 @@
 
 #include "canton/common/CompanyMunicipalities.h"
 #include "canton/common/VertreterAnzeigen.h"
+#include "canton/common/WindowNumbers.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/zh/ZhFirmenSteuer.h"
 #include "core/FeldValues.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr const char* kVN8 = "VN8";
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
-QString ohneApostroph(const QString& shown) { return QString(shown).remove(QLatin1Char('\'')); }
 QString master(const char* column) { return core::feldTextIn(core::gFelder(), QString::fromLatin1(column)).trimmed(); }
 
 // The boxes by the computation's index: the frame's eight and the canton's advance payments.
