@@ -57,8 +57,8 @@ QString OneColumnTotal(int uebergabe, int source, const QString& computed, const
   return source == 1 ? computed : separate;
 }
 
-DLGGJVN045_2::DLGGJVN045_2(QWidget* parent)
-    : HelperDialog(QStringLiteral("Steuerbares Eigenkapital"), HelperDialogState{true, false}, parent) {
+DLGGJVN045_2::DLGGJVN045_2(QWidget* parent, const QString& caption)
+    : HelperDialog(caption, HelperDialogState{true, false}, parent) {
   auto* frame = new QGroupBox(QStringLiteral("Staatssteuer"), &SSPanBackGr());
   auto* grid = new QGridLayout(frame);
   se_[1] = amountField(frame, true);
@@ -96,8 +96,8 @@ void DLGGJVN045_2::storeInputs() {
   if (QString* separate = hiddenValue(kLeftSeparate)) *separate = se_[0]->text();
 }
 
-DLGGJVN046_1::DLGGJVN046_1(QWidget* parent, const TwoColumnCells& cells)
-    : HelperDialog(QStringLiteral("Wert aus Interkantonale Steuerausscheidung"), HelperDialogState{true, false}, parent),
+DLGGJVN046_1::DLGGJVN046_1(QWidget* parent, const TwoColumnCells& cells, const QString& caption)
+    : HelperDialog(caption, HelperDialogState{true, false}, parent),
       cells_(cells) {
   auto* frame = new QGroupBox(QStringLiteral("Reingewinn"), &SSPanBackGr());
   auto* grid = new QGridLayout(frame);
@@ -151,8 +151,8 @@ void DLGGJVN046_1::storeInputs() {
   }
 }
 
-DLGGJVN049_1::DLGGJVN049_1(QWidget* parent)
-    : HelperDialog(QStringLiteral("Geschäftsjahre"), HelperDialogState{true, false}, parent) {
+DLGGJVN049_1::DLGGJVN049_1(QWidget* parent, const QString& caption)
+    : HelperDialog(caption, HelperDialogState{true, false}, parent) {
   auto* frame = new QGroupBox(QStringLiteral("Geschäftsjahre"), &SSPanBackGr());
   auto* grid = new QGridLayout(frame);
   const char* labels[] = {"Steuerbarer Reingewinn bzw. Verlust", "Dauer des Geschäftsjahres (Tage)",

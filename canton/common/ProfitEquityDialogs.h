@@ -10,7 +10,7 @@ class QComboBox;
 class QLineEdit;
 
 // The helper dialogs of the main return's profit from the intercantonal allocation, its
-// business years and its taxable equity: each takes its values from the main return's page of
+// business years and its taxable equity, each with the window caption of its build: each takes its values from the main return's page of
 // the open page window, shows what goes over while its hand-over is on, and on OK stores the
 // switch, the sources and the separate values in that page's hidden values and recomputes.
 namespace canton {
@@ -33,7 +33,7 @@ class DLGGJVN045_2 final : public HelperDialog {
   Q_OBJECT
 
  public:
-  explicit DLGGJVN045_2(QWidget* parent = nullptr);
+  explicit DLGGJVN045_2(QWidget* parent = nullptr, const QString& caption = QStringLiteral("Steuerbares Eigenkapital"));
   void Ueb_Kalk() override;
   // 0 the separate value, 1 the total equity.
   QLineEdit& SE(int index) const { return *se_.at(static_cast<std::size_t>(index)); }
@@ -57,7 +57,8 @@ class DLGGJVN046_1 final : public HelperDialog {
   Q_OBJECT
 
  public:
-  explicit DLGGJVN046_1(QWidget* parent = nullptr, const TwoColumnCells& cells = {});
+  explicit DLGGJVN046_1(QWidget* parent = nullptr, const TwoColumnCells& cells = {},
+                        const QString& caption = QStringLiteral("Wert aus Interkantonale Steuerausscheidung"));
   void Ueb_Kalk() override;
   // 0 and 2 the separate values, 1 and 3 the computed ones (federal, cantonal).
   QLineEdit& SE(int index) const { return *se_.at(static_cast<std::size_t>(index)); }
@@ -81,7 +82,7 @@ class DLGGJVN049_1 final : public HelperDialog {
   Q_OBJECT
 
  public:
-  explicit DLGGJVN049_1(QWidget* parent = nullptr);
+  explicit DLGGJVN049_1(QWidget* parent = nullptr, const QString& caption = QStringLiteral("Geschäftsjahre"));
   void Ueb_Kalk() override;
   // 0 the taxable profit, 3 the rate-determining profit.
   QLineEdit& SE(int index) const;
