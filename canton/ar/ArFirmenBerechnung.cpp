@@ -27,8 +27,10 @@ void ArFirmenBerechnung::Einrichten(frmBerechnung& w) const {
   w.SSCheck1->setText(text("Holdinggesellschaft"));
   w.SSCheck2->setText(text("Verwaltungsgesellschaft"));
   w.SSCheck2->show();
-  // No municipality list, no church tax and no deduction on capital in this build.
-  for (QWidget* hidden : std::initializer_list<QWidget*>{w.Cmbo, w.Label1[0], w.Label1[11], w.VR[7], w.VN[5], w.Label1[17]})
+  // No municipality list, no church tax, no deduction on capital and no rate-determining capital
+  // in this build.
+  for (QWidget* hidden : std::initializer_list<QWidget*>{w.Cmbo, w.Label1[0], w.Label1[11], w.VR[7], w.VN[5], w.Label1[17],
+                                                         w.Label1[19], w.VN[7]})
     hidden->hide();
 }
 
