@@ -21,6 +21,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QTabWidget>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -222,6 +224,15 @@ TEST_F(ArCompanyWindow, Screenshot) {
   w.show();
   QDir().mkpath(folder);
   EXPECT_TRUE(w.grab().save(folder + QStringLiteral("/ar-company-window.png")));
+  w.SSActiveTabs1->setCurrentIndex(1);
+  EXPECT_TRUE(w.grab().save(folder + QStringLiteral("/ar-company-window-address.png")));
+  // The print-out as the preview shows it, for the developer to look at.
+  platform::setCurrentPrinter(platform::openPdfPrinter());
+  const QString pdf = folder + QStringLiteral("/ar-company-window-printout.pdf");
+  QFile::remove(pdf);
+  platform::setPendingPdfFile(pdf);
+  EXPECT_TRUE(w.Drucken(true));
+  EXPECT_TRUE(QFile::exists(pdf));
 }
 
 }  // namespace
