@@ -67,6 +67,9 @@ class ArCantonLayer : public core::CantonLayer {
 // The entries of the forms menu, in menu order, for the case flags that Projekt holds now.
 std::vector<FormsMenuRow> arMenuRows();
 
+// The text of a ticked check box of the main return (a check mark in the check-box font).
+inline QString tickedBox() { return QStringLiteral("ü"); }
+
 // The identity of the build FISKJAR15.
 BuildIdentity appenzellIdentity();
 

@@ -16,8 +16,6 @@ namespace {
 
 using namespace handover;
 
-const QString kTicked = QStringLiteral("ü");
-
 // The IBAN goes back only when it is empty or valid: a typing slip never erases the stored one.
 void UebergabeFormGH() {
   const core::ValueArrays& main = core::valueStore().mainForm;
@@ -25,8 +23,8 @@ void UebergabeFormGH() {
   if (iban.trimmed().isEmpty() || clients::CheckIBAN(iban)) setMasterValue(QStringLiteral("IBANNr"), iban);
   setMasterValue(QStringLiteral("Mitarbeit"), false);
   setMasterValue(QStringLiteral("MitarbeitVoll"), false);
-  if (main.VA(kD, 28) == kTicked) setMasterValue(QStringLiteral("Mitarbeit"), true);
-  else if (main.VA(kD, 29) == kTicked || main.VA(kD, 30) == kTicked) setMasterValue(QStringLiteral("MitarbeitVoll"), true);
+  if (main.VA(kD, 28) == tickedBox()) setMasterValue(QStringLiteral("Mitarbeit"), true);
+  else if (main.VA(kD, 29) == tickedBox() || main.VA(kD, 30) == tickedBox()) setMasterValue(QStringLiteral("MitarbeitVoll"), true);
 }
 
 void UebergabeFormAA() {

@@ -22,9 +22,6 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-// A ticked box of the check-box font.
-const QString kTicked = QStringLiteral("ü");
-
 // The cells of the list become "1" when empty.
 void switchOn(ValueArrays& arrays, int page, const char* indices) {
   for (const int i : ExpandIndices(indices)) SwitchOnEmpty(arrays.VD, page, i, i);
@@ -67,12 +64,12 @@ void ArCantonLayer::LesenHauptformular() {
   // The company kind: a holding ticks the first box; an administrative company the second,
   // unless the second or third is ticked already.
   if (masterIsTrue("Mitarbeit")) {
-    main.VA(kD, 28) = kTicked;
+    main.VA(kD, 28) = tickedBox();
     main.VA(kD, 29).clear();
     main.VA(kD, 30).clear();
   }
   if (masterIsTrue("MitarbeitVoll") && main.VA(kD, 29).trimmed().isEmpty() && main.VA(kD, 30).trimmed().isEmpty()) {
-    main.VA(kD, 29) = kTicked;
+    main.VA(kD, 29) = tickedBox();
     main.VA(kD, 28).clear();
   }
   PrintPlaceAndDate(main.VA(kA, 34));

@@ -52,22 +52,16 @@ TakeoverForm benefits() {
   return f;
 }
 
-// The closing values of the six asset rows become their opening values.
-void closingToOpening(TakeoverForm& f) {
+// The first sheet and its 17 follow-up sheets as one form: the closing values of the six asset
+// rows become their opening values; page B, which only the first sheet has, keeps its texts.
+TakeoverForm depreciation() {
+  std::vector<QString> sheets{QStringLiteral("ARL")};
+  for (QString& sheet : takeoverSheets("R", 1, 17, 2)) sheets.push_back(std::move(sheet));
+  TakeoverForm f = form(std::move(sheets), "A---", "AR");
+  f.firstSheetPages = QStringLiteral("AB--");
   takeoverSame(f.copies, 'A', kA, 3, 21);
   takeoverMoved(f.copies, 'N', kA, 0, 14, 6, 'R');
-}
-
-TakeoverForm firstDepreciationSheet() {
-  TakeoverForm f = form({QStringLiteral("ARL")}, "AB--", "AR");
-  closingToOpening(f);
   takeoverSame(f.copies, 'A', kB, 0, 11);
-  return f;
-}
-
-TakeoverForm depreciationSheets() {
-  TakeoverForm f = form(takeoverSheets("R", 1, 17, 2), "A---", "AR");
-  closingToOpening(f);
   return f;
 }
 
@@ -77,7 +71,7 @@ const std::vector<TakeoverRow>& arTakeoverTable() {
   static const std::vector<TakeoverRow> table = {
       {QStringLiteral("GHS"), {mainReturn()}},
       {QStringLiteral("A00"), {benefits()}},
-      {QStringLiteral("ARL"), {firstDepreciationSheet(), depreciationSheets()}},
+      {QStringLiteral("ARL"), {depreciation()}},
   };
   return table;
 }

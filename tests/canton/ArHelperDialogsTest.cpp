@@ -66,13 +66,12 @@ class ArHelperDialogs : public testing_support::CoreFixture {
     form.page = QLatin1String(page);
     form.SelVD = selVD;
   }
+  // The build's window of the key, as its concrete dialog.
   template <class Dialog>
   static std::unique_ptr<Dialog> dialog(const char* key) {
     std::unique_ptr<canton::HelperDialog> made = canton::ar::makeHelperDialog(QLatin1String(key));
-    auto* typed = dynamic_cast<Dialog*>(made.get());
-    EXPECT_NE(typed, nullptr) << key;
-    made.release();
-    return std::unique_ptr<Dialog>(typed);
+    if (dynamic_cast<Dialog*>(made.get()) == nullptr) return nullptr;
+    return std::unique_ptr<Dialog>(static_cast<Dialog*>(made.release()));
   }
   static core::ValueArrays& main() { return core::valueStore().mainForm; }
   static void choose(QComboBox& combo, const char* row) {
@@ -162,6 +161,7 @@ TEST_F(ArHelperDialogs, TheRateDeterminingProfitOverTheBusinessYear) {
   }
   // 0 days compute with 360.
   auto d = dialog<canton::DLGGJVN049_1>("DLGGHVN049_1");
+  ASSERT_TRUE(d);
   d->SE152().setText(QStringLiteral("0"));
   d->Ueb_Kalk();
   EXPECT_EQ(d->SE152().text(), "360");
@@ -175,6 +175,7 @@ TEST_F(ArHelperDialogs, SwitchedOffTheFieldsStay) {
   main().VN(kB, 49) = QStringLiteral("1234");
   {
     auto d = dialog<canton::DLGGJVN049_1>("DLGGHVN049_1");
+    ASSERT_TRUE(d);
     d->chooseTransfer(QStringLiteral("Ausschalten"));
     EXPECT_EQ(d->SETotal(0).text(), "");
     d->cmdOKEnd_Click(1);
@@ -192,6 +193,7 @@ TEST_F(ArHelperDialogs, TheTaxableCapitalAndCancel) {
   main().VD(kC, 150) = QStringLiteral("1");
   {
     auto d = dialog<canton::DLGGJVN045_2>("DLGGHVN045_2");
+    ASSERT_TRUE(d);
     EXPECT_EQ(d->windowTitle(), "Steuerbares Eigenkapital");
     EXPECT_EQ(d->SE(1).text(), "1250000");
     choose(d->SSDBCombo2(), "Aufstellung");
@@ -202,6 +204,7 @@ TEST_F(ArHelperDialogs, TheTaxableCapitalAndCancel) {
   EXPECT_TRUE(calls.isEmpty());
   {
     auto d = dialog<canton::DLGGJVN045_2>("DLGGHVN045_2");
+    ASSERT_TRUE(d);
     choose(d->SSDBCombo2(), "Aufstellung");
     d->SE(0).setText(QStringLiteral("1200000"));
     EXPECT_EQ(d->SETotal(0).text(), "1200000");
