@@ -74,7 +74,7 @@ void AddFederalForms(std::int16_t mode) {
   core::FederalForms& federal = core::federalForms();
   if (!isOneOf(kanton, {"GR", "LU", "SH"})) federal.UpdateSalaryCertificateCaptions(mode);
   // The sheet series of the build: any mode but 0 puts back the stored captions.
-  if (kanton == QLatin1String("GR")) core::cantonLayer().SeriesMenuCaptions(mode != 0);
+  if (isOneOf(kanton, {"GR", "AR"})) core::cantonLayer().SeriesMenuCaptions(mode != 0);
   if (kanton == QLatin1String("TI")) federal.UpdateSalaryCertificateCaptions(mode);
   if (!isOneOf(kanton, {"BE", "BL", "BS", "GE", "JU", "NE", "VD", "VS", "ZG", "ZH"})) {
     std::int16_t highestSheet = kanton == QLatin1String("GR") ? 9 : kanton == QLatin1String("LU") ? 4 : 0;

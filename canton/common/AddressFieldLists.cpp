@@ -12,6 +12,12 @@ constexpr AddressFields kGeneva[] = {
     {"GHA", "0-5 36", ""},
 };
 
+// The main return's page A with the address in its first seven text fields.
+constexpr AddressFields kFirstSevenOfPageA[] = {
+    {"VSA", "0-8 15 16 18 19 21 22 24 25", "0 2 4 6"},
+    {"GHA", "0-6", ""},
+};
+
 bool names(const AddressFields& row, const QString& pageCode) {
   return QString::fromLatin1(row.pages).split(QLatin1Char(' '), Qt::SkipEmptyParts).contains(pageCode);
 }
@@ -40,5 +46,7 @@ void SetAddressFieldsOfPrintedPage(std::span<const AddressFields> table) {
 }
 
 std::span<const AddressFields> GenevaAddressFields() { return kGeneva; }
+
+std::span<const AddressFields> FirstSevenOfPageAAddressFields() { return kFirstSevenOfPageA; }
 
 }  // namespace canton

@@ -27,4 +27,8 @@ void SetAddressFieldsOfPrintedPage(std::span<const AddressFields> table);
 // federal page VSA.
 std::span<const AddressFields> GenevaAddressFields();
 
+// The lists of the builds whose main return holds the address in text fields 0 to 6 of page A,
+// with the federal page VSA as Geneva prints it.
+std::span<const AddressFields> FirstSevenOfPageAAddressFields();
+
 }  // namespace canton

@@ -16,13 +16,16 @@ namespace canton {
 namespace {
 
 constexpr int kCritical = 16;
-// 2.0 cm on the left, 0.7 cm on the right.
+// 2.0 cm on the left, 0.7 cm on the right or at the top.
 constexpr std::int32_t kMarginLeft = 1134;
-constexpr std::int32_t kMarginRight = 397;
+constexpr std::int32_t kMarginSecond = 397;
 
 bool print(const frmBerechnung& w, const ProfitCapitalPrintTexts& texts, bool printOnly) {
   printing::SelectPrinter(printing::StandardPrinterName());
-  std::optional<ComputationPrintout> out = ComputationPrintout::open({kMarginLeft, std::nullopt, kMarginRight});
+  const ComputationPrintout::Margins margins = texts.topMargin
+                                                   ? ComputationPrintout::Margins{kMarginLeft, kMarginSecond, std::nullopt}
+                                                   : ComputationPrintout::Margins{kMarginLeft, std::nullopt, kMarginSecond};
+  std::optional<ComputationPrintout> out = ComputationPrintout::open(margins);
   if (!out) return false;
   const QString& f = ComputationPrintout::kRow;
   auto label = [&w](std::size_t i) { return w.Label1[i]->text(); };
@@ -42,13 +45,15 @@ bool print(const frmBerechnung& w, const ProfitCapitalPrintTexts& texts, bool pr
   out->blank(1);
   out->row(f, label(6) + bar + vn(2) + QStringLiteral("|||"));
   out->row(f, label(7) + bar + texts.capitalRate + QStringLiteral("‰|") + vr(2) + QStringLiteral("||"));
-  out->blank(1);
-  out->bold(true);
-  out->row(f, label(8) + bar + bar + vr(4) + QStringLiteral("||"));
-  out->blank(1);
-  out->bold(false);
-  out->row(f, label(9) + bar + bar + vr(5));
-  out->row(f, label(10) + bar + bar + vr(6));
+  if (!texts.sharesOnlyWithoutStatus || !status->isChecked()) {
+    out->blank(1);
+    out->bold(true);
+    out->row(f, label(8) + bar + bar + vr(4) + QStringLiteral("||"));
+    out->blank(1);
+    out->bold(false);
+    out->row(f, label(9) + bar + bar + vr(5));
+    out->row(f, label(10) + bar + bar + vr(6));
+  }
   if (texts.churchRow) out->row(f, label(texts.churchRow->first) + bar + bar + vr(texts.churchRow->second));
   out->blank(1);
   PrintBurdens(*out, w);

@@ -27,6 +27,10 @@ struct ProfitCapitalPrintTexts {
   QString federalRate = QStringLiteral("8.5");
   // The label and result index of a row after the municipal share (a church tax); none by default.
   std::optional<std::pair<std::size_t, std::size_t>> churchRow;
+  // With the status box ticked, the simple tax and its shares are left out.
+  bool sharesOnlyWithoutStatus = false;
+  // The second margin is the top one (0.7 cm) rather than the right one.
+  bool topMargin = false;
 };
 
 // Prints the window's computation at once (true when it went to the printer) or shows it in the

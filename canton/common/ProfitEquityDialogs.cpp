@@ -155,8 +155,8 @@ void DLGGJVN046_1::storeInputs() {
   }
 }
 
-DLGGJVN049_1::DLGGJVN049_1(QWidget* parent)
-    : HelperDialog(QStringLiteral("Geschäftsjahre"), HelperDialogState{true, false}, parent) {
+DLGGJVN049_1::DLGGJVN049_1(QWidget* parent, const QString& caption)
+    : HelperDialog(caption, HelperDialogState{true, false}, parent) {
   auto* frame = new QGroupBox(QStringLiteral("Geschäftsjahre"), &SSPanBackGr());
   auto* grid = new QGridLayout(frame);
   const char* labels[] = {"Steuerbarer Reingewinn bzw. Verlust", "Dauer des Geschäftsjahres (Tage)",

@@ -10,9 +10,10 @@ class QComboBox;
 class QLineEdit;
 
 // The helper dialogs of the main return's profit from the intercantonal allocation, its
-// business years and its taxable equity: each takes its values from the main return's page of
-// the open page window, shows what goes over while its hand-over is on, and on OK stores the
-// switch, the sources and the separate values in that page's hidden values and recomputes.
+// business years and its taxable equity, each with the captions of its build: each takes its
+// values from the main return's page of the open page window, shows what goes over while its
+// hand-over is on, and on OK stores the switch, the sources and the separate values in that
+// page's hidden values and recomputes.
 namespace canton {
 
 // The total of one column: while the hand-over is on (1) the computed value when the column's
@@ -96,7 +97,7 @@ class DLGGJVN049_1 final : public HelperDialog {
   Q_OBJECT
 
  public:
-  explicit DLGGJVN049_1(QWidget* parent = nullptr);
+  explicit DLGGJVN049_1(QWidget* parent = nullptr, const QString& caption = QStringLiteral("Geschäftsjahre"));
   void Ueb_Kalk() override;
   // 0 the taxable profit, 3 the rate-determining profit.
   QLineEdit& SE(int index) const;

@@ -46,8 +46,8 @@ void relabelSeries(const MenuSeries& series, bool reset) {
       if (!entry) return;
       QString caption = entry->caption;
       if (!reset) {
-        const QString first = core::POD(sheet, 0, 2);
-        const QString second = core::POD(sheet, 0, 3);
+        const QString first = core::POD(sheet, 0, series.firstItem);
+        const QString second = core::POD(sheet, 0, series.secondItem);
         if (!core::isBlank(first + second)) caption = prefix + (first + QLatin1Char(' ') + second).trimmed();
       }
       federal::renameSheet(key, *entry, caption);

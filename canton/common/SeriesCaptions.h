@@ -6,7 +6,8 @@
 namespace canton {
 
 // A series: its sheets' group keys, the menu key's tail, the form code, the fields of the
-// open sheet and the prefix of a caption.
+// open sheet, the prefix of a caption and the items of a stored sheet's record of page A that
+// hold the same two texts.
 struct MenuSeries {
   QStringList sheets;
   const char* keyTail;
@@ -14,6 +15,8 @@ struct MenuSeries {
   int firstField;
   int secondField;
   const char* prefix;
+  int firstItem = 2;
+  int secondItem = 3;
 };
 
 // Relabels the series from the open sheet when one of its sheets is open (and `reset` is not

@@ -23,6 +23,8 @@
 #include "canton/gl/GlFirmenBerechnung.h"
 #include "canton/tg/TgCantonLayer.h"
 #include "canton/tg/TgFirmenBerechnung.h"
+#include "canton/ar/ArCantonLayer.h"
+#include "canton/ar/ArFirmenBerechnung.h"
 #include "canton/gr/GrBarcodeXml.h"
 #include "canton/gr/GrCantonLayer.h"
 #include "canton/gr/GrFirmenBerechnung.h"
@@ -66,6 +68,8 @@
 #include "tools/demodata/DemoGlarusReturn.h"
 #include "tools/demodata/DemoThurgauPreviousYear.h"
 #include "tools/demodata/DemoThurgauReturn.h"
+#include "tools/demodata/DemoAppenzellPreviousYear.h"
+#include "tools/demodata/DemoAppenzellReturn.h"
 #include "tools/demodata/DemoBaselPreviousYear.h"
 #include "tools/demodata/DemoBaselAssociation.h"
 #include "tools/demodata/DemoBaselReturn.h"
@@ -221,6 +225,8 @@ struct BuildRow {
   bool federalLinksForUnknownPages = true;
   // Pages whose link rows take no tab over (IndexOfTab -1), as the build's rules give them.
   std::vector<const char*> linksWithoutTab = {};
+  // Pages whose link rows take the master data's contact tab over (IndexOfTab 1).
+  std::vector<const char*> linksOnContactTab = {};
   // The build has table pages of its own.
   bool tablePages = true;
   // The build has few forms of its own (a main return and divisional accounts, the rest federal):
@@ -845,6 +851,34 @@ inline const BuildRow kBuilds[] = {
      .firmenBerechnung = makeBerechnung<canton::tg::TgFirmenBerechnung>,
      .carriedType = 259,
      .screenshotPages = {"GHS GHB", "GHS GHD", "ABA ABB", "ABA ABC", "BVA BVA"}},
+    // German forms without guided input and without a barcode.
+    {.kanton = "AR",
+     .layer = makeLayer<canton::ar::ArCantonLayer>,
+     .identity = canton::ar::appenzellIdentity,
+     .sprachwahl = 1,
+     .demoReturn = demodata::kSaentisblickReturn,
+     .previousYearReturn = demodata::kArPreviousYearReturn,
+     .formLanguage = 0,
+     .somePages = {"GHA", "GHB", "GHC", "GHD", "ARA", "ARB", "AAA", "AAB", "ABA", "ABB", "VJA", "KKA", "WJA", "BLA", "LAA",
+                   "AWA", "VTA", "ZIA"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
+     // for no redraw.
+     .errorsReachTheCaller = false,
+     // Only the federal lists' supplements have no pre-printed form.
+     .notesWithoutOriginal = false,
+     .enclosuresWithoutOriginal = false,
+     // The contact person and e-mail of the main return.
+     .linksOnContactTab = {"GHA"},
+     .tablePages = false,
+     .definitionsFile = "AR/AR15J.xml",
+     .pagesAtLeast = 60,
+     .stored = {"GHS GHB", "N000", "450'000.00"},
+     .masterData = {"GHS GHA", "A001", "CH-300.3.066.066-6"},
+     .typed = {"GHS GHB", "N002", "4321", "4'321.00"},
+     .firmenBerechnung = makeBerechnung<canton::ar::ArFirmenBerechnung>,
+     .carriedType = 287,
+     .screenshotPages = {"GHS GHD", "ARL ARA", "A00 AAA"}},
 };
 
 // The rows for which the predicate holds, in table order.

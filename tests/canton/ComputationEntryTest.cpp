@@ -33,6 +33,7 @@ TEST(ComputationEntry, EachCantonMapsTheKindsToItsWindows) {
       {"TG", {B, V, none, none, B, B, B}},       {"NW", {B, V, none, B, none, B, B}},
       {"UR", {B, V, none, none, none, B, B}},    {"FR", {B, V, none, V, V, B, B}},
       {"GL", {B, V, none, V, V, B, B}},
+      {"AR", {B, V, none, V, V, B, B}},
       {"GE", {none, none, none, none, none, none, none}},
   };
   for (const auto& c : cases)

@@ -71,7 +71,8 @@ TEST_P(BuildLinks, EveryLinkOfTheBuildsPagesStartsFromAFieldOfItsPageAndNamesPag
       EXPECT_EQ(row.IndexOfPage, -1);
       EXPECT_EQ(row.fieldcolS, 0);
       EXPECT_TRUE(row.IndexOfTab == 0 || row.IndexOfTab == 2 ||
-                  (row.IndexOfTab == -1 && canton_testing::listed(GetParam().linksWithoutTab, code)))
+                  (row.IndexOfTab == -1 && canton_testing::listed(GetParam().linksWithoutTab, code)) ||
+                  (row.IndexOfTab == 1 && canton_testing::listed(GetParam().linksOnContactTab, code)))
           << row.IndexOfTab;
       // The row's state lies among the page's hidden values; a row that never records its
       // state may name cell 100 outside them; a build's row names the pages whose states lie beyond.
