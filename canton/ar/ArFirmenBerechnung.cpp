@@ -2,6 +2,7 @@
 
 #include "canton/ar/ArFirmenSteuer.h"
 #include "canton/common/ProfitCapitalPrintout.h"
+#include "canton/common/WindowFeed.h"
 #include "canton/common/WindowNumbers.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/ju/JuKalkLesen.h"
@@ -42,11 +43,7 @@ void ArFirmenBerechnung::Kalk_LESEN(frmBerechnung& w) const {
 
 bool ArFirmenBerechnung::Kalk(frmBerechnung& w) const {
   ArFirmenEingaben ein;
-  for (std::size_t i = 0; i < ein.VN.size(); ++i) {
-    w.VN[i]->setText(ohneApostroph(w.VN[i]->text()));
-    ein.VN[i] = w.VN[i]->text();
-  }
-  for (QLabel* result : w.VR) result->setText(ohneApostroph(result->text()));
+  takeWindowInputs(w, ein.VN);
   ein.tage = w.txt[0]->text();
   ein.holding = w.SSCheck1->isChecked();
   ein.verwaltung = w.SSCheck2->isChecked();
@@ -62,10 +59,7 @@ bool ArFirmenBerechnung::Kalk(frmBerechnung& w) const {
   }
   const ArFirmenErgebnis& e = std::get<ArFirmenErgebnis>(rechnung);
   if (!e.berechnet) return true;
-  for (std::size_t i = 0; i < e.VN.size(); ++i) w.VN[i]->setText(e.VN[i]);
-  for (std::size_t i = 0; i < w.VR.size(); ++i) w.VR[i]->setText(e.VR[i]);
-  w.Label1[9]->setText(e.label9);
-  w.Label1[10]->setText(e.label10);
+  showWindowResult(w, e);
   w.Label1[11]->setText(e.label11);
   w.mstrSatzGewinn = e.mstrSatzGewinn;
   w.mstrSatzKapital = e.mstrSatzKapital;
