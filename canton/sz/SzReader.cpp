@@ -1,8 +1,8 @@
 // The Schwyz reader: loads a form's stored values, then switches the link states of a new
 // form's linked fields on and, while a page prints, writes its place-and-date line. A state
-// counts as empty when it is blank; the sector accounts' states and the main return's column
-// pairs only when they hold no character at all. A state the user switched off ("0") is never
-// touched. A form no step names is read by the federal reader.
+// counts as empty when it is blank; the sector accounts' states and the main return's cells
+// of page C that follow the next field only when they hold no character at all. A state the
+// user switched off ("0") is never touched. A form no step names is read by the federal reader.
 #include "canton/sz/SzCantonLayer.h"
 
 #include "canton/common/FieldLists.h"
@@ -80,7 +80,7 @@ void SzCantonLayer::LesenHauptformular() {
   switchOn(main, kB, "0-23 48");
   if (main.VD(kB, 150).trimmed().isEmpty()) main.VD(kB, 150) = QStringLiteral("360");
   switchOn(main, kC, "23 24 37 39-46 48");
-  switchOnAgreeing(main, kC, "11+2*6 25+2*6", true);
+  switchOnAgreeing(main, kC, "11-22 24-35", true);
 }
 
 void LesenFormAA() {

@@ -54,7 +54,7 @@ class SzReader : public canton_testing::ReaderFixture<canton::sz::SzCantonLayer>
 };
 
 // Every listed state of a new main return starts linked; GHB.D150 holds the days of the year;
-// the column pairs of page C start linked only where both columns agree.
+// the cells of page C from 11 to 35 start linked only where their field agrees with the next.
 TEST_F(SzReader, ANewMainReturnStartsWithEveryListedStateLinked) {
   main().clear();
   main().VN(kC, 13) = QStringLiteral("5000");
@@ -67,10 +67,11 @@ TEST_F(SzReader, ANewMainReturnStartsWithEveryListedStateLinked) {
   const std::vector<Cell> linked =
       joined({cells(kA, {100, 127}), cells(kB, {47, 48, 49, 50, 51, 52, 53}), run(kB, 0, 23),
               cells(kC, {23, 24, 37, 39, 40, 41, 42, 43, 44, 45, 46, 48}),
-              // Both columns empty agree, and so do 5000 and "5000 ".
-              cells(kC, {11, 13, 17, 19, 21, 25, 27, 29, 31, 33, 35})});
+              // Every cell from 11 to 35 but 23 whose field agrees with the next: both empty, or
+              // 5000 and "5000 ".
+              cells(kC, {11, 13, 14}), run(kC, 17, 22), run(kC, 25, 35)});
   for (const auto& [page, index] : linked) EXPECT_EQ(main().VD(page, index), "1") << page << " " << index;
-  for (const auto& [page, index] : joined({cells(kA, {0, 101}), cells(kB, {24, 46, 54}), cells(kC, {12, 15, 22, 36, 47}),
+  for (const auto& [page, index] : joined({cells(kA, {0, 101}), cells(kB, {24, 46, 54}), cells(kC, {12, 15, 16, 36, 47}),
                                            cells(kD, {0, 15})}))
     EXPECT_EQ(main().VD(page, index), "") << page << " " << index;
   EXPECT_EQ(main().VD(kB, 150), "360");
