@@ -47,6 +47,16 @@ void takeoverMoved(std::vector<TakeoverCopy>& copies, char kind, int page, int t
   for (int i = 0; i < count; ++i) copies.push_back({{kind, page, to + i}, {fromKind, page, from + i}});
 }
 
+void saveTakeoverSheet(core::TakeoverServices& services, const QString& sheet, const QString& formCode,
+                       const QString& pages, std::int32_t newReturnId) {
+  std::optional<core::FormDataTransaction> transaction = sheetTransaction();
+  services.Speichern_Neu(sheet, formCode, pages, newReturnId);
+  if (transaction) {
+    if (auto committed = transaction->commit(); !committed.ok())
+      throw core::Error(committed.error().number, committed.error().text);
+  }
+}
+
 std::vector<QString> takeoverSheets(const char* prefix, int first, int last, int digits) {
   std::vector<QString> out;
   for (int n = first; n <= last; ++n)
@@ -106,6 +116,7 @@ void TakeoverWalk::carrySheet(const TakeoverForm& form, const QString& sheet, bo
   if (form.clearEachSheet || first) fresh.clear();
   if (!captured && form.read == TakeoverRead::OnlyCaptured) return;
   if (captured) {
+    if (form.clearOldArrays) old.clear();
     services_.LesenDBAlt(sheet, pages, oldId_);
     for (const TakeoverCopy& copy : form.copies) at(fresh, copy.to) = at(old, copy.from);
     if (!form.debtCopies.empty() && services_.Checkbox(2))
@@ -120,14 +131,7 @@ void TakeoverWalk::carrySheet(const TakeoverForm& form, const QString& sheet, bo
     for (const TakeoverDifferenceFlag& flag : form.differenceFlags)
       at(fresh, flag.flag) = at(fresh, flag.first) != at(fresh, flag.second) ? QStringLiteral("0") : QString();
   }
-  if (form.savePages) {
-    std::optional<core::FormDataTransaction> transaction = sheetTransaction();
-    services_.Speichern_Neu(sheet, form.formCode, pages, newId_);
-    if (transaction) {
-      if (auto committed = transaction->commit(); !committed.ok())
-        throw core::Error(committed.error().number, committed.error().text);
-    }
-  }
+  if (form.savePages) saveTakeoverSheet(services_, sheet, form.formCode, pages, newId_);
   for (const TakeoverSchedule& schedule : form.schedules) {
     QString key = schedule.key;
     key.replace(QStringLiteral("$$$"), sheet);

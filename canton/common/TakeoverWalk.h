@@ -71,6 +71,8 @@ struct TakeoverForm {
   QString label;
   TakeoverRead read = TakeoverRead::Always;
   bool clearEachSheet = true;
+  // The old-return arrays are emptied too before each sheet is read.
+  bool clearOldArrays = false;
   bool savePages = true;
   std::vector<TakeoverCopy> copies;
   // Copies made only when "Schuldbetrag übernehmen" is ticked (the debt amounts).
@@ -100,6 +102,11 @@ void takeoverMoved(std::vector<TakeoverCopy>& copies, char kind, int page, int t
 // The groups prefix + sheet number, first … last, with `digits` digits ("AA0" … "AA3",
 // "S00" … "S05").
 std::vector<QString> takeoverSheets(const char* prefix, int first, int last, int digits);
+
+// Stores the page arrays as the new return's pages of the sheet (Speichern_Neu) in one
+// transaction of the form-data database, so that a failed save takes back the pages it wrote.
+void saveTakeoverSheet(core::TakeoverServices& services, const QString& sheet, const QString& formCode,
+                       const QString& pages, std::int32_t newReturnId);
 
 class TakeoverWalk {
  public:

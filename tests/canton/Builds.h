@@ -25,6 +25,7 @@
 #include "canton/tg/TgFirmenBerechnung.h"
 #include "canton/ar/ArCantonLayer.h"
 #include "canton/ar/ArFirmenBerechnung.h"
+#include "canton/sz/SzCantonLayer.h"
 #include "canton/gr/GrBarcodeXml.h"
 #include "canton/gr/GrCantonLayer.h"
 #include "canton/gr/GrFirmenBerechnung.h"
@@ -70,6 +71,8 @@
 #include "tools/demodata/DemoThurgauReturn.h"
 #include "tools/demodata/DemoAppenzellPreviousYear.h"
 #include "tools/demodata/DemoAppenzellReturn.h"
+#include "tools/demodata/DemoSchwyzPreviousYear.h"
+#include "tools/demodata/DemoSchwyzReturn.h"
 #include "tools/demodata/DemoBaselPreviousYear.h"
 #include "tools/demodata/DemoBaselAssociation.h"
 #include "tools/demodata/DemoBaselReturn.h"
@@ -190,6 +193,8 @@ struct BuildRow {
   const char* barcodeVer = "1";
   // The build switches PDF417 on although none of its pages prints a symbol.
   bool pdf417WithoutSymbols = false;
+  // The build prints symbols of its own but keeps PDF417 off.
+  bool pdf417Off = false;
   bool noAssistent = true;        // guided input switched off
   bool markerFilesFirst = false;  // takes the program folder itself before the configuration step
   // Page codes the catalogue holds under the build's return kinds, federal ones among them:
@@ -879,6 +884,34 @@ inline const BuildRow kBuilds[] = {
      .firmenBerechnung = makeBerechnung<canton::ar::ArFirmenBerechnung>,
      .carriedType = 287,
      .screenshotPages = {"GHS GHD", "ARL ARA", "A00 AAA"}},
+    // German forms; every page carries its Code 128 form number. The returns and sheets compute
+    // with "SZ main return, sheets, tax computation window and the helper dialog"; until then the
+    // demo return hands no figures to a tax computation and the build has no company window.
+    {.kanton = "SZ",
+     .layer = makeLayer<canton::sz::SzCantonLayer>,
+     .identity = canton::sz::schwyzIdentity,
+     .sprachwahl = 1,
+     .demoReturn = demodata::kMythenblickReturn,
+     .associationReturn = demodata::kSzAssociationReturn,
+     .previousYearReturn = demodata::kSzPreviousYearReturn,
+     .barcode = BarcodeKind::Code128PageCodes,
+     .formLanguage = 0,
+     // Its pages carry Code 128 form numbers; it has no PDF417 symbol.
+     .pdf417Off = true,
+     .somePages = {"GHA", "GHD", "VJA", "VJD", "CGA", "CSA", "CVA", "AAA", "AAB", "AKA", "SRA", "SRB", "WJA", "WJB", "SJA",
+                   "SJB", "KKA", "ABA", "BLA", "LAA", "ZIA"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .mainReturnComputes = false,
+     // The notes page has a pre-printed form.
+     .notesWithoutOriginal = false,
+     .definitionsFile = "SZ/SZ15J.xml",
+     .pagesAtLeast = 60,
+     .stored = {"GHS GHB", "N000", "850'000.00"},
+     .masterData = {"GHS GHA", "A000", "Mythenblick Apparatebau AG"},
+     .typed = {"GHS GHB", "N005", "4321", "4'321.00"},
+     .handOverPages = "",
+     .carriedType = 275,
+     .screenshotPages = {"GHS GHD", "WJ0 WJA", "WJ2 WJA", "AAA AAB", "SRA SRB"}},
 };
 
 // The rows for which the predicate holds, in table order.

@@ -55,8 +55,9 @@ QString expected(const char* step, const BuildRow& build, bool afterConfiguratio
       .arg(QLatin1String(step), kanton)
       .arg(build.formLanguage.value_or(0))
       .arg(build.noAssistent)
-      // A build that prints Aztec symbols has PDF417 off.
-      .arg((build.barcode != canton_testing::BarcodeKind::None && build.barcode != canton_testing::BarcodeKind::Aztec) ||
+      // A build that prints Aztec symbols has PDF417 off, as has one that says so.
+      .arg((build.barcode != canton_testing::BarcodeKind::None && build.barcode != canton_testing::BarcodeKind::Aztec &&
+            !build.pdf417Off) ||
            build.pdf417WithoutSymbols)
       .arg(QLatin1String(build.barcodeVer))
       .arg(afterConfiguration)

@@ -163,7 +163,8 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
   // Emmenhalden none; the three Obwalden municipalities their kinds 4 and 8; the three Jura
   // municipalities their kind 4; the three Uri municipalities their kinds 10 and 11; the three
   // Fribourg municipalities their kind 4; the three Glarus municipalities their kinds 4 and 8;
-  // the three Thurgau municipalities their kinds 4 and 8.
+  // the three Thurgau municipalities their kinds 4 and 8; the three Schwyz municipalities their
+  // kinds 4 and 8.
   EXPECT_EQ(column(QStringLiteral("SELECT VGmdID || '/' || FussTypID FROM Fuss_VGmd WHERE JahrID = 14 "
                                   "ORDER BY VGmdID, FussTypID")),
             (QVariantList{QStringLiteral("3101/4"), QStringLiteral("3101/19"), QStringLiteral("3102/4"),
@@ -187,6 +188,8 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
                           QStringLiteral("3641/2"), QStringLiteral("3641/4"), QStringLiteral("3641/8"),
                           QStringLiteral("3642/2"), QStringLiteral("3642/4"), QStringLiteral("3642/8"),
                           QStringLiteral("3643/2"), QStringLiteral("3643/4"), QStringLiteral("3643/8"),
+                          QStringLiteral("3651/4"), QStringLiteral("3651/8"), QStringLiteral("3652/4"),
+                          QStringLiteral("3652/8"), QStringLiteral("3653/4"), QStringLiteral("3653/8"),
                           QStringLiteral("3701/4"), QStringLiteral("3701/8"), QStringLiteral("3702/4"),
                           QStringLiteral("3702/8"), QStringLiteral("3801/8"), QStringLiteral("3802/8"),
                           QStringLiteral("3951/4"), QStringLiteral("3951/5"), QStringLiteral("3951/6"),
@@ -199,6 +202,7 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 7 AND JahrID = 14")), QVariantList{100});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 9 AND JahrID = 14")), QVariantList{54});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 20 AND JahrID = 14")), QVariantList{117});
+  EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 19 AND JahrID = 14")), QVariantList{120});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 4 AND JahrID = 14")), QVariantList{3.06});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 11 AND JahrID = 14")), QVariantList{2.85});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 16 AND JahrID = 14")), QVariantList{110});
@@ -214,12 +218,12 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 44u);
+    ASSERT_EQ(listed.rows.size(), 46u);
     const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU", "LU", "SO", "SO", "SO", "FL",
                                  "BS", "BS", "BS", "ZH", "ZH", "ZH", "SH", "ZG", "SH", "BL", "ZG", "BL", "TI", "BE", "OW", "JU",
-                                 "UR", "BE", "FR", "FR", "TI", "TI", "TI", "GL", "JU", "TG", "TG", "AR", "AR"};
-    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34, 35, 37, 39, 41, 43, 45, 47, 48, 49, 51, 52, 53, 55, 57, 60, 61, 66, 67};
-    for (int i = 0; i < 44; ++i) {
+                                 "UR", "BE", "FR", "FR", "TI", "TI", "TI", "GL", "JU", "TG", "TG", "SZ", "SZ", "AR", "AR"};
+    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34, 35, 37, 39, 41, 43, 45, 47, 48, 49, 51, 52, 53, 55, 57, 60, 61, 63, 64, 66, 67};
+    for (int i = 0; i < 46; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), ids[i]);
       EXPECT_EQ(row.at(2).toString(), cantons.at(i));
@@ -280,15 +284,18 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(56)), QStringLiteral("Thurau Präzisionsmechanik AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(57)), QStringLiteral("Seerhein Logistik AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(58)), QStringLiteral("Ottenberg Obstbau AG"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(59)), QStringLiteral("Säntisblick Maschinenbau AG"));
-  EXPECT_EQ(core::fnEnDeCr(names.at(60)), QStringLiteral("Hundwiler Beteiligungen AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(59)), QStringLiteral("Mythenblick Apparatebau AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(60)), QStringLiteral("Musikverein Etzelgrund"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(61)), QStringLiteral("Sihlsee Bootsbau AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(62)), QStringLiteral("Säntisblick Maschinenbau AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(63)), QStringLiteral("Hundwiler Beteiligungen AG"));
   EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Gäbris Holzbau AG"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt, a
   // Zurich, a Schaffhausen, a Zug, a Basel-Landschaft, a Ticino, a Bern, an Obwalden, a Jura,
-  // a Uri, a Fribourg, a Glarus, a Thurgau and an Appenzell Ausserrhoden one, which the
-  // carry-over offers.
+  // a Uri, a Fribourg, a Glarus, a Thurgau, a Schwyz and an Appenzell Ausserrhoden one, which
+  // the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
-  ASSERT_EQ(lastYear.rows.size(), 18u);
+  ASSERT_EQ(lastYear.rows.size(), 19u);
   EXPECT_EQ(lastYear.rows.at(0).at(0).toInt(), 7);
   EXPECT_EQ(lastYear.rows.at(1).at(0).toInt(), 16);
   EXPECT_EQ(lastYear.rows.at(1).at(2).toString(), QStringLiteral("GR"));
@@ -322,8 +329,10 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(lastYear.rows.at(15).at(2).toString(), QStringLiteral("GL"));
   EXPECT_EQ(lastYear.rows.at(16).at(0).toInt(), 62);
   EXPECT_EQ(lastYear.rows.at(16).at(2).toString(), QStringLiteral("TG"));
-  EXPECT_EQ(lastYear.rows.at(17).at(0).toInt(), 68);
-  EXPECT_EQ(lastYear.rows.at(17).at(2).toString(), QStringLiteral("AR"));
+  EXPECT_EQ(lastYear.rows.at(17).at(0).toInt(), 65);
+  EXPECT_EQ(lastYear.rows.at(17).at(2).toString(), QStringLiteral("SZ"));
+  EXPECT_EQ(lastYear.rows.at(18).at(0).toInt(), 68);
+  EXPECT_EQ(lastYear.rows.at(18).at(2).toString(), QStringLiteral("AR"));
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -415,7 +424,7 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 86);
+  ASSERT_EQ(ids.size(), 90);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -430,7 +439,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 62u);
+    ASSERT_EQ(seeds.size(), 65u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -452,7 +461,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -500,7 +509,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 62 + 62 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 65 + 65 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

@@ -1,6 +1,6 @@
 // gelayouts CANTON PROGRAM_DATA OUT_DIR [PREFIX]: registers the catalogue of the canton's layer
 // ("GE", "GR", "SO", "LU", "FL", "BS", "ZH", "SH", "ZG", "BL", "OW", "TI", "BE", "FR", "UR",
-// "JU", "GL", "TG", "AR") with the federal forms under each set of case flags that changes the pages' icons and
+// "JU", "GL", "TG", "AR", "SZ") with the federal forms under each set of case flags that changes the pages' icons and
 // writes a plain page source (<PREFIX>15<page code>.mmf.txt) into OUT_DIR for every page code
 // registered in any, unless PROGRAM_DATA/<PREFIX>/BMP15_jur holds a hand-authored one; the
 // hand-authored sources are written there too. PREFIX is the form-file prefix, the canton code
@@ -32,6 +32,8 @@
 #include "canton/gl/GlCantonLayer.h"
 #include "canton/tg/TgCantonLayer.h"
 #include "canton/ar/ArCantonLayer.h"
+#include "canton/sz/SzCantonLayer.h"
+#include "canton/sz/SzFormNumbers.h"
 #include "canton/ju/JuCantonLayer.h"
 #include "canton/zh/ZhCantonLayer.h"
 #include "canton/zh/ZhFormNumbers.h"
@@ -112,7 +114,7 @@ std::vector<gelayouts::Placeholder> federalPictures(const QString& code) {
   return pictures;
 }
 
-// The pictures of a canton's own pages: in Lucerne, Zurich and Zug the Code 128 form number
+// The pictures of a canton's own pages: in Lucerne, Schwyz, Zurich and Zug the Code 128 form number
 // on every page that carries one, on the Zug data sheet also its case number, in Lucerne and Schaffhausen the PDF417 symbols on the data
 // sheet, and in Zurich the second and third page codes of the federal pages.
 std::vector<gelayouts::Placeholder> cantonPictures(const QString& kanton, const QString& code) {
@@ -126,6 +128,10 @@ std::vector<gelayouts::Placeholder> cantonPictures(const QString& kanton, const 
   if (kanton == QLatin1String("ZG")) {
     if (canton::zg::ZgNumberedPage(code)) pictures.push_back({QStringLiteral("CODE1281.WMF"), 50, 12});
     if (code == QLatin1String("BCA")) pictures.push_back({QStringLiteral("CODE1282.WMF"), 30, 12});
+    return pictures;
+  }
+  if (kanton == QLatin1String("SZ")) {
+    if (canton::sz::SzNumberedPage(code)) pictures.push_back({QStringLiteral("CODE1281.WMF"), 50, 12});
     return pictures;
   }
   if (kanton != QLatin1String("LU") && kanton != QLatin1String("SH")) return pictures;
@@ -174,6 +180,7 @@ std::unique_ptr<core::CantonLayer> layerOf(const QString& kanton) {
   if (kanton == QLatin1String("GL")) return std::make_unique<canton::gl::GlCantonLayer>();
   if (kanton == QLatin1String("TG")) return std::make_unique<canton::tg::TgCantonLayer>();
   if (kanton == QLatin1String("AR")) return std::make_unique<canton::ar::ArCantonLayer>();
+  if (kanton == QLatin1String("SZ")) return std::make_unique<canton::sz::SzCantonLayer>();
   return nullptr;
 }
 
@@ -216,7 +223,7 @@ int main(int argc, char* argv[]) {
     return fail(QStringLiteral("usage: gelayouts CANTON PROGRAM_DATA OUT_DIR [PREFIX]"));
   const QString kanton = arguments[1];
   std::unique_ptr<core::CantonLayer> layer = layerOf(kanton);
-  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU, FL, BS, ZH, SH, ZG, BL, OW, TI, BE, FR, UR, JU, GL, TG, AR)").arg(kanton));
+  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU, FL, BS, ZH, SH, ZG, BL, OW, TI, BE, FR, UR, JU, GL, TG, AR, SZ)").arg(kanton));
   const QString formSet = arguments.size() == 5 ? arguments[4] : kanton;
   const QString prefix = formSet + QStringLiteral("15");
   const QString data = QDir(arguments[2]).absolutePath() + QLatin1Char('/');

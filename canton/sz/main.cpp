@@ -1,0 +1,6 @@
+#include "canton/common/StartBuild.h"
+#include "canton/sz/SzCantonLayer.h"
+
+int main(int argc, char* argv[]) {
+  return canton::RunBuild(argc, argv, canton::sz::schwyzIdentity(), std::make_unique<canton::sz::SzCantonLayer>());
+}

@@ -1,0 +1,145 @@
+// The Schwyz hand-over writers and parent updates: depreciation's four items on page B, the
+// association return's six items on page A with the tick as it stands, the sector accounts'
+// result on page B and the securities list's totals of both pages; every other form through the
+// federal writer; a follow-up securities sheet bringing the first one up to date in storage and a
+// salary sheet the list form BL.
+#include "tests/canton/HandOverFixture.h"
+
+#include "canton/sz/SzCantonLayer.h"
+#include "core/HandOver.h"
+#include "core/Speichern.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+#include "forms/FormHelpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using canton_testing::install;
+using canton_testing::rec;
+
+constexpr int kA = 0;
+constexpr int kB = 1;
+
+// The layer with its reads and calculations recorded.
+class RecordingSchwyz final : public canton::sz::SzCantonLayer {
+ public:
+  QStringList calls;
+  void KantonLesen(const QString& key, const QString& mask) override {
+    calls << QStringLiteral("read %1 %2").arg(key, mask);
+    SzCantonLayer::KantonLesen(key, mask);
+  }
+  void KalkForm(const QString& code) override {
+    calls << QStringLiteral("calc %1").arg(code);
+    SzCantonLayer::KalkForm(code);
+  }
+};
+
+class SzHandOver : public canton_testing::HandOverFixture {
+ protected:
+  SzHandOver() : HandOverFixture("SZ") {}
+  void installLayer() override { layer = &install<RecordingSchwyz>(core::setCantonLayer); }
+  RecordingSchwyz* layer = nullptr;
+};
+
+TEST_F(SzHandOver, TheRecordsOfTheSchwyzForms) {
+  const QString tick(QChar(252));
+  expectRecords({
+      {"AA", "AAA", {}, QString(), rec({"", "", "", ""})},
+      {"AA", "AAA",
+       {{'R', 1, 2, "45000"}, {'R', 1, 3, "38000"}, {'R', 1, 6, "12000"}, {'R', 1, 7, "-9000 "}, {'R', 1, 4, "not handed over"},
+        {'R', 0, 2, "not handed over"}},
+       QString(), rec({"45000", "38000", "12000", "-9000 "})},
+      {"VJ", "VJS",
+       {{'N', 1, 45, "5200"}, {'N', 1, 44, "4800"}, {'R', 2, 7, "61000"}, {'A', 3, 6, tick}, {'R', 1, 11, "32500"},
+        {'R', 2, 5, "70000"}, {'N', 1, 43, "not handed over"}},
+       rec({"5200", "4800", "61000", tick, "32500", "70000"}), QString()},
+      // An unticked box hands over an empty item in its place.
+      {"VJ", "VJS", {{'R', 2, 5, "70000"}}, rec({"", "", "", "", "", "70000"}), QString()},
+      {"SR", "SRA", {{'R', 1, 14, "87000"}, {'R', 0, 14, "not handed over"}}, QString(), rec({"87000"})},
+      {"SR", "SRA", {}, QString(), rec({""})},
+      // Every sheet of the securities list: computed values 0 to 2 of both pages.
+      {"WJ", "WJ0",
+       {{'R', 0, 0, "185000"}, {'R', 0, 1, "3320"}, {'R', 0, 2, "120"}, {'R', 1, 0, "40000"}, {'R', 1, 1, ""},
+        {'R', 1, 2, "1200"}, {'R', 0, 3, "not handed over"}, {'N', 0, 0, "not handed over"}},
+       rec({"185000", "3320", "120"}), rec({"40000", "", "1200"})},
+      {"WJ", "WJ3", {}, rec({"", "", ""}), rec({"", "", ""})},
+  });
+  // The writers rebuild only their own pages: an earlier record of another page stays.
+  fresh();
+  core::valueStore().gUebergabePages.at(0) = QStringLiteral("kept");
+  write("SR", "SRA");
+  EXPECT_EQ(record(0), "kept");
+  EXPECT_TRUE(federal->calls.isEmpty());
+}
+
+TEST_F(SzHandOver, TheOtherFormsGoToTheFederalWriter) {
+  for (const auto& [code, sheet] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"GH", "GHS"}, {"AK", "AK1"}, {"SJ", "SJ0"}, {"CG", "CGA"}, {"AB", "ABA"}, {"BL", "BLA"}, {"BS", "BS1"}}) {
+    fresh();
+    write(code, sheet);
+    for (int page = 0; page < 4; ++page) EXPECT_EQ(record(page), QString()) << code << ' ' << page;
+  }
+  EXPECT_EQ(federal->calls, (QStringList{"WriteFederalForm(GH)", "WriteFederalForm(AK)", "WriteFederalForm(SJ)",
+                                         "WriteFederalForm(CG)", "WriteFederalForm(AB)", "WriteFederalForm(BL)",
+                                         "WriteFederalForm(BS)"}));
+}
+
+// A saved follow-up sheet of the securities list reads the first sheet, computes it and saves it
+// with its records; the first sheet's own save, the other Schwyz forms and the federal forms
+// other than the salary sheets change no parent; a salary sheet brings BL up to date.
+TEST_F(SzHandOver, WhichSavesBringTheFirstSecuritiesSheetAndBlUpToDate) {
+  for (const auto& [group, code, letters] : {std::tuple{"WJ0 ", "WJ", "AB"}, std::tuple{"BLA ", "BL", "AB"}}) {
+    for (const char letter : QByteArray(letters)) {
+      forms::MakeFormArgs args;
+      args.DBField = QLatin1String(group);
+      args.formCode = QLatin1String(code);
+      args.pageLetter = QChar::fromLatin1(letter);
+      args.pages = QStringLiteral("AB--");
+      args.AnzVA = args.AnzVN = args.AnzVR = 10;
+      args.AnzVD = 10;
+      forms::MakeForm(args);
+    }
+  }
+  // WJ0 stored with its totals but, as yet, without its records.
+  fresh();
+  vr(kA, 0) = QStringLiteral("185000");
+  vr(kB, 2) = QStringLiteral("1200");
+  core::gTaxForm().DBField = QStringLiteral("GHS");
+  core::Speichern(false, QStringLiteral("WJ"), QStringLiteral("WJ0"), QStringLiteral("AB--"), false, true, true, true);
+  ASSERT_EQ(core::Ueb_Read_FromForm(kA, QStringLiteral("WJ0")), QString());
+
+  struct Case {
+    const char* code;
+    const char* group;
+    QStringList calls;
+    QStringList federal;
+  };
+  const Case cases[] = {
+      {"WJ", "WJ0", {}, {}},
+      {"WJ", "WJ2", {"read WJ0 WJ AB--", "calc WJ"}, {}},
+      {"BS", "BS3", {"read BLA BL AB--"}, {"ReadFederalForm(BL)", "CalcFederalForm(BL)", "WriteFederalForm(BL)"}},
+      {"GH", "GHS", {}, {}},
+      {"AA", "AAA", {}, {}},
+      {"SJ", "SJ1", {}, {}},
+      {"BL", "BLA", {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.code) + " " + c.group);
+    layer->calls.clear();
+    federal->calls.clear();
+    layer->ParentFormUpdate(QLatin1String(c.code), QLatin1String(c.group));
+    EXPECT_EQ(layer->calls, c.calls);
+    EXPECT_EQ(federal->calls.filter(QStringLiteral("Form(")), c.federal);
+    EXPECT_TRUE(dialogs().msgBoxes.empty());
+    if (QLatin1String(c.group) == QLatin1String("WJ0")) {
+      EXPECT_EQ(core::Ueb_Read_FromForm(kA, QStringLiteral("WJ0")), QString()) << "the first sheet's own save reloads nothing";
+    }
+  }
+  // The first sheet's records were rewritten from its stored totals.
+  EXPECT_EQ(core::Ueb_Read_FromForm(kA, QStringLiteral("WJ0")), rec({"185000", "", ""}));
+  EXPECT_EQ(core::Ueb_Read_FromForm(kB, QStringLiteral("WJ0")), rec({"", "", "1200"}));
+}
+
+}  // namespace

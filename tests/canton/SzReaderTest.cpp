@@ -1,0 +1,208 @@
+// The Schwyz reader on the stored pages of a return: the link states a new form starts with, a
+// state the user switched off, blanks counting as empty except in the cells that want no
+// character at all, the left-column states that start linked when both columns agree, the print
+// place and date, and the forms left to the federal reader.
+#include "ReaderFixture.h"
+
+#include "canton/sz/SzCantonLayer.h"
+#include "core/Projekt.h"
+#include "core/ValueStore.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kA = 0;
+constexpr int kB = 1;
+constexpr int kC = 2;
+constexpr int kD = 3;
+
+using Cell = std::pair<int, int>;
+
+std::vector<Cell> cells(int page, std::initializer_list<int> indices) {
+  std::vector<Cell> out;
+  for (const int i : indices) out.emplace_back(page, i);
+  return out;
+}
+
+std::vector<Cell> run(int page, int first, int last) {
+  std::vector<Cell> out;
+  for (int i = first; i <= last; ++i) out.emplace_back(page, i);
+  return out;
+}
+
+std::vector<Cell> joined(std::initializer_list<std::vector<Cell>> parts) {
+  std::vector<Cell> out;
+  for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+  return out;
+}
+
+class SzReader : public canton_testing::ReaderFixture<canton::sz::SzCantonLayer> {
+ protected:
+  SzReader() : ReaderFixture("SZ") {}
+
+  void SetUp() override {
+    ReaderFixture::SetUp();
+    registerPages({"GHS GHA", "VJS VJA", "AAA AAA", "AK2 AKA", "SRA SRA", "WJ0 WJA", "WJ2 WJA", "SJ1 SJA"});
+  }
+  void TearDown() override {
+    core::gProjekt().FD = false;
+    ReaderFixture::TearDown();
+  }
+};
+
+// Every listed state of a new main return starts linked; GHB.D150 holds the days of the year;
+// the cells of page C from 11 to 35 start linked only where their field agrees with the next.
+TEST_F(SzReader, ANewMainReturnStartsWithEveryListedStateLinked) {
+  main().clear();
+  main().VN(kC, 13) = QStringLiteral("5000");
+  main().VN(kC, 14) = QStringLiteral("5000 ");
+  main().VN(kC, 15) = QStringLiteral("5000");
+  main().VN(kC, 16) = QStringLiteral("4000");
+  save("GH", "GHS", "ABCD");
+  main().clear();
+  read("GHS GH", "ABCD");
+  const std::vector<Cell> linked =
+      joined({cells(kA, {100, 127}), cells(kB, {47, 48, 49, 50, 51, 52, 53}), run(kB, 0, 23),
+              cells(kC, {23, 24, 37, 39, 40, 41, 42, 43, 44, 45, 46, 48}),
+              // Every cell from 11 to 35 but 23 whose field agrees with the next: both empty, or
+              // 5000 and "5000 ".
+              cells(kC, {11, 13, 14}), run(kC, 17, 22), run(kC, 25, 35)});
+  for (const auto& [page, index] : linked) EXPECT_EQ(main().VD(page, index), "1") << page << " " << index;
+  for (const auto& [page, index] : joined({cells(kA, {0, 101}), cells(kB, {24, 46, 54}), cells(kC, {12, 15, 16, 36, 47}),
+                                           cells(kD, {0, 15})}))
+    EXPECT_EQ(main().VD(page, index), "") << page << " " << index;
+  EXPECT_EQ(main().VD(kB, 150), "360");
+  EXPECT_TRUE(federal->calls.isEmpty());
+}
+
+// A state the user switched off stays off; a blank state counts as empty except in the column
+// pairs of page C, which want no character at all; the days of the year typed stay.
+TEST_F(SzReader, AStoredValueStaysAndBlanksCountAsEmptyWhereTheFormSaysSo) {
+  main().clear();
+  for (const Cell& c : {Cell{kA, 100}, Cell{kB, 49}, Cell{kC, 37}, Cell{kC, 11}}) main().VD(c.first, c.second) = QStringLiteral("0");
+  main().VD(kB, 150) = QStringLiteral("365");
+  save("GH", "GHS", "ABCD");
+  main().clear();
+  read("GHS GH", "ABCD");
+  for (const Cell& c : {Cell{kA, 100}, Cell{kB, 49}, Cell{kC, 37}, Cell{kC, 11}})
+    EXPECT_EQ(main().VD(c.first, c.second), "0") << c.first << " " << c.second;
+  EXPECT_EQ(main().VD(kB, 150), "365");
+  for (const Cell& c : {Cell{kB, 3}, Cell{kC, 45}, Cell{kC, 13}}) main().VD(c.first, c.second) = QStringLiteral("  ");
+  main().VD(kB, 150) = QStringLiteral(" ");
+  core::cantonLayer().LesenHauptformular();
+  EXPECT_EQ(main().VD(kB, 3), "1");
+  EXPECT_EQ(main().VD(kC, 45), "1");
+  EXPECT_EQ(main().VD(kC, 13), "  ");
+  EXPECT_EQ(main().VD(kB, 150), "360");
+}
+
+TEST_F(SzReader, EachFormSwitchesOnItsOwnStates) {
+  struct Case {
+    const char* key;
+    const char* mask;
+    std::vector<Cell> linked;
+    std::vector<Cell> untouched;
+  };
+  const std::vector<Case> cases = {
+      {"AAA AA", "AB--", joined({cells(kA, {100}), run(kB, 1, 9)}), cells(kB, {0, 10, 100})},
+      {"AK2 AK", "A---", cells(kA, {100}), cells(kA, {0, 1})},
+      {"SJ1 SJ", "AB--", cells(kA, {100}), joined({cells(kA, {0}), cells(kB, {0, 100})})},
+      {"WJ0 WJ", "AB--", joined({cells(kA, {100, 60, 61, 62}), run(kB, 54, 59)}), cells(kA, {0, 59, 63})},
+      {"WJ2 WJ", "AB--", joined({cells(kA, {100, 60, 61, 62}), run(kB, 54, 59)}), cells(kB, {53, 60})},
+      // Not SRB.D000, the state of page B's master-data rows.
+      {"SRA SR", "AB--", joined({cells(kA, {0}), cells(kB, {1})}), cells(kB, {0})},
+      {"VJS VJ", "ABCD",
+       joined({cells(kA, {100, 125}), cells(kB, {6, 7, 8, 9, 42, 43, 44, 45, 0, 2, 4, 10, 40}), cells(kC, {24, 25, 26, 27, 50, 51})}),
+       joined({cells(kA, {0}), cells(kB, {1, 41, 46}), cells(kC, {28}), cells(kD, {0})})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    form().clear();
+    read(c.key, c.mask);
+    for (const auto& [page, index] : c.linked) EXPECT_EQ(form().VD(page, index), "1") << page << " " << index;
+    for (const auto& [page, index] : c.untouched) EXPECT_EQ(form().VD(page, index), "") << page << " " << index;
+  }
+  // On the loaded arrays the sector accounts want no character at all, the others take blanks as
+  // empty; a stored "0" stays.
+  form().clear();
+  form().VD(kA, 0) = QStringLiteral(" ");
+  form().VD(kB, 1) = QStringLiteral("0");
+  canton::sz::LesenFormSR();
+  EXPECT_EQ(form().VD(kA, 0), " ");
+  EXPECT_EQ(form().VD(kB, 1), "0");
+  form().clear();
+  form().VD(kA, 61) = QStringLiteral(" ");
+  form().VD(kB, 55) = QStringLiteral("0");
+  canton::sz::LesenFormWJ();
+  EXPECT_EQ(form().VD(kA, 61), "1");
+  EXPECT_EQ(form().VD(kB, 55), "0");
+  EXPECT_TRUE(federal->calls.isEmpty());
+}
+
+// A left-column field of the association return starts linked only while both columns agree;
+// a pair that differs keeps an empty state, so the calculation leaves its left field alone.
+TEST_F(SzReader, AnAssociationPairStartsLinkedOnlyWhenBothColumnsAgree) {
+  form().clear();
+  form().VN(kB, 0) = QStringLiteral("28000");
+  form().VN(kB, 1) = QStringLiteral(" 28000");
+  form().VN(kB, 2) = QStringLiteral("4500");
+  form().VN(kB, 3) = QStringLiteral("4000");
+  form().VN(kB, 10) = QStringLiteral("100");
+  form().VD(kB, 12) = QStringLiteral("0");
+  save("VJ", "VJS", "ABCD");
+  form().clear();
+  read("VJS VJ", "ABCD");
+  EXPECT_EQ(form().VD(kB, 0), "1");
+  EXPECT_EQ(form().VD(kB, 2), "");
+  EXPECT_EQ(form().VD(kB, 10), "");
+  EXPECT_EQ(form().VD(kB, 12), "0");
+  EXPECT_EQ(form().VD(kB, 14), "1");
+  // The two links carried from the securities list start linked whatever the amounts.
+  EXPECT_EQ(form().VD(kB, 6), "1");
+}
+
+TEST_F(SzReader, ThePrintPlaceAndDateGoIntoThePlaceFieldsOnlyWhilePrinting) {
+  core::Projekt& p = core::gProjekt();
+  p.DruckOrt = QStringLiteral("Schwyz");
+  p.DruckDate = QStringLiteral("15.04.2015");
+  struct Field {
+    const char* key;
+    const char* mask;
+    int page, index;
+  };
+  const Field fields[] = {{"GHS GH", "ABCD", kD, 15}, {"VJS VJ", "ABCD", kD, 17}, {"SRA SR", "AB--", kB, 0}};
+  for (const Field& f : fields) {
+    SCOPED_TRACE(std::string(f.key) + " " + std::to_string(f.page) + " " + std::to_string(f.index));
+    const QString key = QLatin1String(f.key);
+    const bool mainReturn = key.startsWith(QLatin1String("GHS"));
+    core::ValueArrays& arrays = mainReturn ? main() : form();
+    arrays.clear();
+    arrays.VA(f.page, f.index) = QStringLiteral("Einsiedeln, 01.04.2015");
+    save(key.mid(4, 2).toLatin1().constData(), key.left(3).toLatin1().constData(), f.mask);
+    for (const bool printing : {false, true}) {
+      p.FD = printing;
+      read(f.key, f.mask);
+      EXPECT_EQ(arrays.VA(f.page, f.index), printing ? QStringLiteral("Schwyz, 15.04.2015") : QStringLiteral("Einsiedeln, 01.04.2015"))
+          << printing;
+    }
+    p.FD = false;
+  }
+  // The depreciation form has no place-and-date line.
+  form().clear();
+  form().VA(kA, 31) = QStringLiteral("Einsiedeln, 01.04.2015");
+  save("AA", "AAA", "AB--");
+  p.FD = true;
+  read("AAA AA", "AB--");
+  EXPECT_EQ(form().VA(kA, 31), "Einsiedeln, 01.04.2015");
+}
+
+TEST_F(SzReader, FederalFormsGoToTheFederalReader) {
+  for (const char* key : {"BLA BL", "KKA KK", "L00 LA", "RVA RV", "CGA CG"}) read(key, "AB--");
+  EXPECT_EQ(federal->calls, (QStringList{"ReadFederalForm(BL)", "ReadFederalForm(KK)", "ReadFederalForm(LA)",
+                                         "ReadFederalForm(RV)", "ReadFederalForm(CG)"}));
+}
+
+}  // namespace
