@@ -1,7 +1,8 @@
 // The Neuchâtel demo on the demo folder: the company opens in French on its main return with the
 // master data, the option icons and the hidden equity's record; the keyboard's Home and End keys
 // go to the page's first and last field; the representative's fields open the master data; the
-// association opens on its return with its record. Bad stored input: a page value string with
+// association opens on its return with its record; a printed schedule is headed by the taxpayer
+// number and the address in one line. Bad stored input: a page value string with
 // too few fields and a text outside Windows-1252 lose nothing else. The carry-over of last year's
 // return at the first start moves the loss table on by a year, also when last year has no
 // supplementary information. The shared checks of the table of builds open every page and try
@@ -11,6 +12,7 @@
 #include "core/DbState.h"
 #include "core/Globals.h"
 #include "core/HandOver.h"
+#include "core/LetterAddress.h"
 #include "core/Menus.h"
 #include "core/Projekt.h"
 #include "core/Scrambler.h"
@@ -21,12 +23,23 @@
 #include "forms/Eingaben.h"
 #include "forms/PageContent.h"
 #include "forms/PageCurrentField.h"
+#include "forms/PrintRun.h"
+#include "printing/BerichtForm.h"
+#include "printing/PdfOutput.h"
+#include "printing/Printers.h"
+#include "printing/SchedulePrint.h"
+#include "schedules/SchedulePrinting.h"
+#include "schedules/frmAufstellung.h"
 #include "shell/MenuModel.h"
 #include "shell/frmStammdatenJur.h"
 #include "tests/support/TestFiles.h"
 #include "transfer/frmDatenUebernahme.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QToolButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -69,6 +82,28 @@ class NeDemoReturn : public canton_tests::DemoBuildFixture {
                                                    {QLatin1String(letter) + QString::number(demodata::kPouillerelReturn),
                                                     QLatin1String(group)}));
     return rows.rows.empty() ? QString() : core::fnEnDeCr(rows.rows.front().at(0));
+  }
+  // Opens the schedule of the key from its page and hands its window to `act` once it shows;
+  // whether it showed.
+  static bool withSchedule(const char* key, const std::function<void(schedules::frmAufstellung&)>& act) {
+    bool shown = false;
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, &act, &shown] {
+      auto* window = dynamic_cast<schedules::frmAufstellung*>(QApplication::activeModalWidget());
+      if (!window || !window->isVisible()) return;
+      poll->stop();
+      poll->deleteLater();
+      shown = true;
+      QApplication::processEvents();
+      act(*window);
+      window->close();
+    });
+    poll->start(5);
+    bool ohneNavigation = false;
+    bool seiteBehalten = false;
+    bool beiblatt = false;
+    forms::pageSchedules().OpenSchedule(QLatin1String(key), ohneNavigation, seiteBehalten, beiblatt);
+    return shown;
   }
   static void storePage(const char* letter, const char* group, const QString& value) {
     must(core::gProjDB()->execute(QStringLiteral("UPDATE FORMULARE SET Wert = ? WHERE Kunde_Nr = ? AND DBField = ?"),
@@ -192,6 +227,34 @@ TEST_F(NeDemoReturn, BadStoredInputLosesNothingElse) {
   openPage("GHS GHA");
   EXPECT_EQ(field("A003").Text, outside);
   EXPECT_EQ(field("A002").Text, "Horlogerie Pouillerel SA");
+}
+
+// The debts list printed to PDF: "N° contribuable: " with the register number, and the address in
+// one line below it.
+TEST_F(NeDemoReturn, ThePrintedScheduleCarriesTheTaxpayerNumberAndTheAddress) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  openPage("DA2 D2A");
+  auto previousPrinting = schedules::setSchedulePrinting(std::make_unique<printing::ReportSchedulePrinting>());
+  printing::EnumeratePrinters();
+  forms::printRun().gPdfRun = true;
+  core::gProjekt().FD = true;
+  QString printed;
+  const bool shown = withSchedule("DA2D2AVN065", [&printed](schedules::frmAufstellung& window) {
+    window.toolButton(1)->click();
+    EXPECT_TRUE(printing::MergePdfParts());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printing::PdfJoinedFile(), QStringLiteral("-")});
+    text.waitForFinished();
+    printed = QString::fromUtf8(text.readAllStandardOutput());
+  });
+  schedules::setSchedulePrinting(std::move(previousPrinting));
+  printing::UnloadBerichtForm();
+  forms::printRun().gPdfRun = false;
+  core::gProjekt().FD = false;
+  ASSERT_TRUE(shown);
+  const QRegularExpression heading(QString::fromUtf8("N° contribuable: CH-645\\.3\\.069\\.069-9\n") +
+                                   QRegularExpression::escape(core::AdrOneLine().left(40)));
+  EXPECT_TRUE(heading.match(printed).hasMatch()) << printed.left(800).toStdString();
 }
 
 class NeCarryOverFlow : public canton_tests::CarryOverFixture {
