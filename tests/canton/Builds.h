@@ -26,6 +26,7 @@
 #include "canton/ar/ArCantonLayer.h"
 #include "canton/ar/ArFirmenBerechnung.h"
 #include "canton/sz/SzCantonLayer.h"
+#include "canton/ne/NeCantonLayer.h"
 #include "canton/gr/GrBarcodeXml.h"
 #include "canton/gr/GrCantonLayer.h"
 #include "canton/gr/GrFirmenBerechnung.h"
@@ -73,6 +74,8 @@
 #include "tools/demodata/DemoAppenzellReturn.h"
 #include "tools/demodata/DemoSchwyzPreviousYear.h"
 #include "tools/demodata/DemoSchwyzReturn.h"
+#include "tools/demodata/DemoNeuchatelReturn.h"
+#include "tools/demodata/DemoNeuchatelPreviousYear.h"
 #include "tools/demodata/DemoBaselPreviousYear.h"
 #include "tools/demodata/DemoBaselAssociation.h"
 #include "tools/demodata/DemoBaselReturn.h"
@@ -228,6 +231,8 @@ struct BuildRow {
   // A page the build's link table does not hold gets the federal links; false: only the pages of
   // the federal forms, any other page none.
   bool federalLinksForUnknownPages = true;
+  // Pages whose link rows also name computed fields ("R003"), as the build's rules give them.
+  std::vector<const char*> computedLinks = {};
   // Pages whose link rows take no tab over (IndexOfTab -1), as the build's rules give them.
   std::vector<const char*> linksWithoutTab = {};
   // Pages whose link rows take the master data's contact tab over (IndexOfTab 1).
@@ -912,6 +917,32 @@ inline const BuildRow kBuilds[] = {
      .handOverPages = "",
      .carriedType = 275,
      .screenshotPages = {"GHS GHD", "WJ0 WJA", "WJ2 WJA", "AAA AAB", "SRA SRB"}},
+    // French forms; PDF417 off and no barcode. The returns compute with "NE calculations,
+    // securities statement, helper dialogs and the tax computation"; until then the demo return
+    // hands no figures to a tax computation and the build has no company window.
+    {.kanton = "NE",
+     .layer = makeLayer<canton::ne::NeCantonLayer>,
+     .identity = canton::ne::neuchatelIdentity,
+     .sprachwahl = 2,
+     .demoReturn = demodata::kPouillerelReturn,
+     .associationReturn = demodata::kNeAssociationReturn,
+     .previousYearReturn = demodata::kNePreviousYearReturn,
+     .formLanguage = 1,
+     .somePages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJD", "ARA", "ARB", "ARC", "ARD", "CPA", "WJA", "WJB", "ABA", "ABB",
+                   "BLA", "LAA", "VSA", "ZIA"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .mainReturnComputes = false,
+     // The two computed profit fields of page 2 are linked to their own states.
+     .computedLinks = {"GHB"},
+     .tablePages = false,
+     .definitionsFile = "NE/NE15J.xml",
+     .pagesAtLeast = 60,
+     .stored = {"GHS GHB", "N000", "860'000.00"},
+     .masterData = {"GHS GHA", "A002", "Horlogerie Pouillerel SA"},
+     .typed = {"GHS GHB", "N003", "4321", "4'321.00"},
+     .handOverPages = "",
+     .carriedType = 299,
+     .screenshotPages = {"GHS GHA", "GHS GHB", "CPA CPA"}},
 };
 
 // The rows for which the predicate holds, in table order.

@@ -43,6 +43,7 @@ class BuildLinks : public canton_testing::EveryBuildFixture {};
 TEST_P(BuildLinks, EveryLinkOfTheBuildsPagesStartsFromAFieldOfItsPageAndNamesPagesThatExist) {
   const std::set<QString> pageKeys = everyPageKey();
   const QRegularExpression fieldKey(QStringLiteral("^[AN][0-9]{3}$"));
+  const QRegularExpression computedKey(QStringLiteral("^R[0-9]{3}$"));
   int links = 0;
   forEveryPage([&](const core::TaxForm& form, const forms::PageContent& page) {
     const QString code = form.Name + form.page;
@@ -65,7 +66,8 @@ TEST_P(BuildLinks, EveryLinkOfTheBuildsPagesStartsFromAFieldOfItsPageAndNamesPag
       const core::LinkedField& row = rows.Item(i);
       SCOPED_TRACE(row.key.toStdString());
       ++links;
-      EXPECT_TRUE(fieldKey.match(row.key).hasMatch());
+      EXPECT_TRUE(fieldKey.match(row.key).hasMatch() ||
+                  (computedKey.match(row.key).hasMatch() && canton_testing::listed(GetParam().computedLinks, code)));
       EXPECT_NE(fieldOf(page, row.key), nullptr) << "the field is on the page";
       EXPECT_EQ(row.BitInVD(), 1);
       EXPECT_EQ(row.IndexOfPage, -1);

@@ -163,7 +163,8 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
   // Emmenhalden none; the three Obwalden municipalities their kinds 4 and 8; the three Jura
   // municipalities their kind 4; the three Uri municipalities their kinds 10 and 11; the three
   // Fribourg municipalities their kind 4; the three Glarus municipalities their kinds 4 and 8;
-  // the three Thurgau municipalities their kinds 4 and 8; the three Schwyz municipalities their
+  // the three Thurgau municipalities their kinds 2, 4 and 8; the three Schwyz municipalities their
+  // kinds 4 and 8; the three Neuchâtel municipalities their
   // kinds 4 and 8.
   EXPECT_EQ(column(QStringLiteral("SELECT VGmdID || '/' || FussTypID FROM Fuss_VGmd WHERE JahrID = 14 "
                                   "ORDER BY VGmdID, FussTypID")),
@@ -190,6 +191,8 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
                           QStringLiteral("3643/2"), QStringLiteral("3643/4"), QStringLiteral("3643/8"),
                           QStringLiteral("3651/4"), QStringLiteral("3651/8"), QStringLiteral("3652/4"),
                           QStringLiteral("3652/8"), QStringLiteral("3653/4"), QStringLiteral("3653/8"),
+                          QStringLiteral("3671/4"), QStringLiteral("3671/8"), QStringLiteral("3672/4"),
+                          QStringLiteral("3672/8"), QStringLiteral("3673/4"), QStringLiteral("3673/8"),
                           QStringLiteral("3701/4"), QStringLiteral("3701/8"), QStringLiteral("3702/4"),
                           QStringLiteral("3702/8"), QStringLiteral("3801/8"), QStringLiteral("3802/8"),
                           QStringLiteral("3951/4"), QStringLiteral("3951/5"), QStringLiteral("3951/6"),
@@ -203,6 +206,7 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 9 AND JahrID = 14")), QVariantList{54});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 20 AND JahrID = 14")), QVariantList{117});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 19 AND JahrID = 14")), QVariantList{120});
+  EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 13 AND JahrID = 14")), QVariantList{65});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 4 AND JahrID = 14")), QVariantList{3.06});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 11 AND JahrID = 14")), QVariantList{2.85});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 16 AND JahrID = 14")), QVariantList{110});
@@ -218,12 +222,12 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 46u);
+    ASSERT_EQ(listed.rows.size(), 48u);
     const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU", "LU", "SO", "SO", "SO", "FL",
                                  "BS", "BS", "BS", "ZH", "ZH", "ZH", "SH", "ZG", "SH", "BL", "ZG", "BL", "TI", "BE", "OW", "JU",
-                                 "UR", "BE", "FR", "FR", "TI", "TI", "TI", "GL", "JU", "TG", "TG", "SZ", "SZ", "AR", "AR"};
-    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34, 35, 37, 39, 41, 43, 45, 47, 48, 49, 51, 52, 53, 55, 57, 60, 61, 63, 64, 66, 67};
-    for (int i = 0; i < 46; ++i) {
+                                 "UR", "BE", "FR", "FR", "TI", "TI", "TI", "GL", "JU", "TG", "TG", "SZ", "SZ", "AR", "AR", "NE", "NE"};
+    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34, 35, 37, 39, 41, 43, 45, 47, 48, 49, 51, 52, 53, 55, 57, 60, 61, 63, 64, 66, 67, 69, 70};
+    for (int i = 0; i < 48; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), ids[i]);
       EXPECT_EQ(row.at(2).toString(), cantons.at(i));
@@ -289,13 +293,16 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(61)), QStringLiteral("Sihlsee Bootsbau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(62)), QStringLiteral("Säntisblick Maschinenbau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(63)), QStringLiteral("Hundwiler Beteiligungen AG"));
-  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Gäbris Holzbau AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(64)), QStringLiteral("Gäbris Holzbau AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(65)), QStringLiteral("Horlogerie Pouillerel SA"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(66)), QStringLiteral("Société de musique L'Écho du Lac"));
+  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Vignoble des Trois-Rives SA"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt, a
   // Zurich, a Schaffhausen, a Zug, a Basel-Landschaft, a Ticino, a Bern, an Obwalden, a Jura,
-  // a Uri, a Fribourg, a Glarus, a Thurgau, a Schwyz and an Appenzell Ausserrhoden one, which
-  // the carry-over offers.
+  // a Uri, a Fribourg, a Glarus, a Thurgau, a Schwyz, an Appenzell Ausserrhoden and a Neuchâtel
+  // one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
-  ASSERT_EQ(lastYear.rows.size(), 19u);
+  ASSERT_EQ(lastYear.rows.size(), 20u);
   EXPECT_EQ(lastYear.rows.at(0).at(0).toInt(), 7);
   EXPECT_EQ(lastYear.rows.at(1).at(0).toInt(), 16);
   EXPECT_EQ(lastYear.rows.at(1).at(2).toString(), QStringLiteral("GR"));
@@ -333,6 +340,8 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(lastYear.rows.at(17).at(2).toString(), QStringLiteral("SZ"));
   EXPECT_EQ(lastYear.rows.at(18).at(0).toInt(), 68);
   EXPECT_EQ(lastYear.rows.at(18).at(2).toString(), QStringLiteral("AR"));
+  EXPECT_EQ(lastYear.rows.at(19).at(0).toInt(), 71);
+  EXPECT_EQ(lastYear.rows.at(19).at(2).toString(), QStringLiteral("NE"));
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -424,7 +433,7 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 90);
+  ASSERT_EQ(ids.size(), 94);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -439,7 +448,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 65u);
+    ASSERT_EQ(seeds.size(), 68u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -461,7 +470,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -509,7 +518,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 65 + 65 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 68 + 68 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

@@ -20,6 +20,7 @@ std::vector<ReturnKind> returnKinds(const QString& kanton) {
   if (kanton == QLatin1String("SZ")) return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {}};
   if (kanton == QLatin1String("TG"))
     return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {.Ausser = true}};
+  if (kanton == QLatin1String("NE")) return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {}};
   if (kanton == QLatin1String("JU")) return {{.Kapital = true}, {.Korporation = true}, {.Verein = true}, {}};
   if (kanton == QLatin1String("BS")) return {{.Kapital = true}, {.Verein = true}, {.Steuerbefreit = true}, {}};
   if (kanton == QLatin1String("SO")) return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {}};

@@ -1,0 +1,6 @@
+#include "canton/common/StartBuild.h"
+#include "canton/ne/NeCantonLayer.h"
+
+int main(int argc, char* argv[]) {
+  return canton::RunBuild(argc, argv, canton::ne::neuchatelIdentity(), std::make_unique<canton::ne::NeCantonLayer>());
+}

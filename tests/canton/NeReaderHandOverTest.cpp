@@ -1,0 +1,234 @@
+// The Neuchâtel readers and hand-over writers: the link states and the business-year days a new
+// form starts with, the values a stored page keeps (a value of blanks counting as empty only
+// where the form says so), the print place and date, the forms left to the federal reader; the
+// records of the association return and the hidden equity, and the forms left to the federal
+// writer.
+#include "ReaderFixture.h"
+#include "tests/canton/HandOverFixture.h"
+
+#include "canton/ne/NeCantonLayer.h"
+#include "core/Felder.h"
+#include "core/LetterAddress.h"
+#include "core/ReportTexts.h"
+#include "core/Projekt.h"
+#include "core/ValueStore.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kA = 0;
+constexpr int kB = 1;
+constexpr int kC = 2;
+constexpr int kD = 3;
+
+using Cell = std::pair<int, int>;
+
+std::vector<Cell> cells(int page, int first, int last, int step = 1) {
+  std::vector<Cell> out;
+  for (int i = first; i <= last; i += step) out.emplace_back(page, i);
+  return out;
+}
+std::vector<Cell> joined(std::initializer_list<std::vector<Cell>> parts) {
+  std::vector<Cell> out;
+  for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
+  return out;
+}
+
+class NeReader : public canton_testing::ReaderFixture<canton::ne::NeCantonLayer> {
+ protected:
+  NeReader() : ReaderFixture("NE") {}
+
+  void SetUp() override {
+    ReaderFixture::SetUp();
+    registerPages({"GHS GHA", "VJS VJA", "ARS ARA", "CPA CPA", "WJ0 WJA"});
+  }
+  void TearDown() override {
+    core::gProjekt().FD = false;
+    ReaderFixture::TearDown();
+  }
+};
+
+const std::vector<Cell> kMainLinks =
+    joined({{{kA, 0}, {kA, 1}, {kB, 7}, {kB, 150}, {kB, 151}, {kC, 150}, {kC, 151}}, cells(kB, 1, 4), cells(kB, 23, 28),
+            cells(kB, 30, 42), cells(kC, 1, 4), cells(kC, 31, 45), cells(kD, 0, 8)});
+
+TEST_F(NeReader, ANewMainReturnStartsWithEveryListedStateLinkedAndAYearOf360Days) {
+  read("GHS GH", "ABCD");
+  for (const auto& [page, index] : kMainLinks) EXPECT_EQ(main().VD(page, index), "1") << page << " " << index;
+  EXPECT_EQ(main().VD(kB, 6), "360");
+  for (const auto& [page, index] : std::vector<Cell>{{kA, 2}, {kB, 0}, {kB, 5}, {kB, 29}, {kB, 43}, {kC, 0}, {kC, 30},
+                                                     {kC, 46}, {kD, 9}, {kB, 152}})
+    EXPECT_EQ(main().VD(page, index), "") << page << " " << index;
+  EXPECT_TRUE(federal->calls.isEmpty());
+}
+
+// A state the user switched off stays off, in storage and in memory; the page window's direct
+// call works on the main-form arrays alone. Three blanks count as empty in the blank cells, not
+// in the capital and loss cells.
+TEST_F(NeReader, AStoredValueStaysAndBlanksCountAsEmptyWhereTheFormSaysSo) {
+  main().clear();
+  for (const auto& [page, index] : kMainLinks) main().VD(page, index) = QStringLiteral("0");
+  main().VD(kB, 6) = QStringLiteral("365");
+  save("GH", "GHS", "ABCD");
+  main().clear();
+  read("GHS GH", "ABCD");
+  for (const auto& [page, index] : kMainLinks) EXPECT_EQ(main().VD(page, index), "0") << page << " " << index;
+  EXPECT_EQ(main().VD(kB, 6), "365");
+
+  main().clear();
+  form().clear();
+  const std::vector<Cell> blankCounts{{kA, 1}, {kB, 38}, {kB, 150}, {kC, 4}, {kB, 6}};
+  const std::vector<Cell> blankStays{{kC, 38}, {kC, 31}, {kD, 0}, {kD, 8}};
+  for (const auto& [page, index] : joined({blankCounts, blankStays})) main().VD(page, index) = QStringLiteral("   ");
+  core::cantonLayer().LesenHauptformular();
+  for (const auto& [page, index] : blankCounts)
+    EXPECT_EQ(main().VD(page, index), page == kB && index == 6 ? "360" : "1") << page << " " << index;
+  for (const auto& [page, index] : blankStays) EXPECT_EQ(main().VD(page, index), "   ") << page << " " << index;
+  // The general arrays are not touched.
+  EXPECT_EQ(form().VD(kB, 6), "");
+  EXPECT_EQ(form().VD(kA, 0), "");
+}
+
+TEST_F(NeReader, TheAssociationTheHiddenEquityAndTheSupplementarySwitchOnTheirOwnStates) {
+  struct Case {
+    const char* key;
+    const char* mask;
+    std::vector<Cell> linked;
+    std::vector<Cell> untouched;
+  };
+  const std::vector<Case> cases = {
+      {"VJS VJ", "ABCD",
+       joined({{{kA, 0}, {kA, 1}, {kB, 1}, {kB, 2}, {kC, 1}, {kC, 2}, {kC, 115}, {kC, 117}}, cells(kB, 26, 46),
+               cells(kC, 101, 143, 2), cells(kD, 0, 8)}),
+       {{kA, 2}, {kB, 0}, {kB, 3}, {kB, 25}, {kB, 47}, {kC, 0}, {kC, 3}, {kC, 102}, {kC, 145}, {kD, 9}}},
+      {"CPA CP", "A---", cells(kA, 0, 3), {}},
+      {"ARS AR", "ABCD", {{kA, 0}}, {{kA, 1}, {kB, 0}, {kD, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    form().clear();
+    read(c.key, c.mask);
+    for (const auto& [page, index] : c.linked) EXPECT_EQ(form().VD(page, index), "1") << page << " " << index;
+    for (const auto& [page, index] : c.untouched) EXPECT_EQ(form().VD(page, index), "") << page << " " << index;
+  }
+  // In memory the association counts blanks as empty except in its loss table.
+  form().clear();
+  form().VD(kC, 115) = QStringLiteral("   ");
+  form().VD(kD, 4) = QStringLiteral("   ");
+  form().VD(kB, 30) = QStringLiteral("0");
+  canton::ne::LesenFormVJ();
+  EXPECT_EQ(form().VD(kC, 115), "1");
+  EXPECT_EQ(form().VD(kD, 4), "   ");
+  EXPECT_EQ(form().VD(kB, 30), "0");
+  form().clear();
+  form().VD(kA, 2) = QStringLiteral(" ");
+  canton::ne::LesenFormCP();
+  EXPECT_EQ(form().VD(kA, 2), "1");
+  EXPECT_TRUE(federal->calls.isEmpty());
+}
+
+TEST_F(NeReader, ThePrintPlaceAndDateGoIntoThePlaceFieldsOnlyWhilePrinting) {
+  core::Projekt& p = core::gProjekt();
+  p.Sprachwahl = 2;
+  p.DruckOrt = QStringLiteral("Neuchâtel");
+  p.DruckDate = QStringLiteral("15.04.2015");
+  const QString stored = QStringLiteral("Boudry, 01.04.2015");
+  struct Field {
+    const char* key;
+    const char* mask;
+    int page, index;
+  };
+  for (const Field& f : {Field{"GHS GH", "ABCD", kD, 9}, Field{"VJS VJ", "ABCD", kD, 15}}) {
+    SCOPED_TRACE(f.key);
+    const QString key = QLatin1String(f.key);
+    core::ValueArrays& arrays = key.startsWith(QLatin1String("GHS")) ? main() : form();
+    arrays.clear();
+    arrays.VA(f.page, f.index) = stored;
+    save(key.mid(4, 2).toLatin1().constData(), key.left(3).toLatin1().constData(), f.mask);
+    for (const bool printing : {false, true}) {
+      p.FD = printing;
+      read(f.key, f.mask);
+      EXPECT_EQ(arrays.VA(f.page, f.index), printing ? QStringLiteral("Neuchâtel, le 15.04.2015") : stored) << printing;
+    }
+    p.FD = false;
+  }
+}
+
+TEST_F(NeReader, OtherFormsGoToTheFederalReader) {
+  for (const char* key : {"WJ0 WJ", "WJ3 WJ", "ABA AB", "L00 LA", "RVA RV", "ZIA ZI"}) read(key, "A---");
+  EXPECT_EQ(federal->calls, (QStringList{"ReadFederalForm(WJ)", "ReadFederalForm(WJ)", "ReadFederalForm(AB)",
+                                         "ReadFederalForm(LA)", "ReadFederalForm(RV)", "ReadFederalForm(ZI)"}));
+}
+
+using canton_testing::rec;
+
+class NeHandOver : public canton_testing::HandOverFixture {
+ protected:
+  NeHandOver() : HandOverFixture("NE") {}
+};
+
+TEST_F(NeHandOver, TheRecordsOfTheAssociationAndTheHiddenEquity) {
+  expectRecords({
+      // Five items, the capital twice, values as they stand.
+      {"VJ", "VJS",
+       {{'N', 1, 25, "8500"}, {'N', 1, 49, " 9100 "}, {'N', 2, 46, "64000"}, {'N', 1, 24, "7800"}, {'N', 1, 23, "not handed over"},
+        {'R', 1, 4, "not handed over"}},
+       rec({"8500", " 9100 ", "64000", "64000", "7800"}), QString()},
+      {"VJ", "VJS", {}, rec({"", "", "", "", ""}), QString()},
+      {"CP", "CPA", {{'R', 0, 2, "240000"}, {'R', 0, 4, "9000 "}, {'R', 0, 3, "not handed over"}, {'N', 0, 37, "not handed over"}},
+       rec({"240000", "9000 "}), QString()},
+      {"CP", "CPA", {}, rec({"", ""}), QString()},
+  });
+  // The association window reads the association's profit as item 5.
+  fresh();
+  vn(1, 24) = QStringLiteral("12345");
+  write("VJ", "VJS");
+  EXPECT_EQ(item(0, 5), "12345");
+  EXPECT_EQ(items(0).size(), 5);
+  EXPECT_EQ(record(0), QStringLiteral("\xFF\xFF\xFF\xFF") + QStringLiteral("12345") + QChar(0xFF));
+  EXPECT_TRUE(federal->calls.isEmpty());
+}
+
+// A record of an earlier save is replaced, not extended.
+TEST_F(NeHandOver, ARecordStartsFromEmpty) {
+  fresh();
+  core::valueStore().gUebergabePages.at(0) = QStringLiteral("old\xFF");
+  vr(0, 2) = QStringLiteral("1");
+  write("CP", "CPA");
+  EXPECT_EQ(record(0), rec({"1", ""}));
+}
+
+TEST_F(NeHandOver, TheMainReturnAndTheOtherFormsGoToTheFederalWriter) {
+  for (const auto& [code, sheet] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"GH", "GHS"}, {"AR", "ARS"}, {"WJ", "WJ0"}, {"AB", "ABA"}, {"BL", "BLA"}, {"RV", "RVA"}}) {
+    fresh();
+    write(code, sheet);
+    for (int page = 0; page < 4; ++page) EXPECT_EQ(record(page), QString()) << code << ' ' << page;
+  }
+  EXPECT_EQ(federal->calls, (QStringList{"WriteFederalForm(GH)", "WriteFederalForm(AR)", "WriteFederalForm(WJ)",
+                                         "WriteFederalForm(AB)", "WriteFederalForm(BL)", "WriteFederalForm(RV)"}));
+}
+
+TEST_F(NeHandOver, TheScheduleHeadingCarriesTheTaxpayerNumberAndTheAddressInOneLine) {
+  for (const char* number : {"CH-645.3.069.069-9", ""}) {
+    SCOPED_TRACE(number);
+    core::resetFelder();
+    const std::pair<const char*, const char*> master[] = {
+        {"RegisterNr", number}, {"Adr1", ""}, {"Adr2", "Horlogerie Pouillerel SA"}, {"Adr3", ""},
+        {"Strasse", "Rue des Horlogers 69"}, {"Postfach", ""}, {"PLZ", "2071"}, {"Ort", "Chaumont-sur-Lac"}, {"Land", ""},
+        {"ZivilstandID", "8"}, {"NameSt", "Horlogerie Pouillerel SA"}, {"VornameSt", ""}};
+    for (const auto& [column, value] : master) core::gFelder().Add(QLatin1String(column), QString::fromUtf8(value));
+    core::ReportTexts report;
+    report.header = QStringLiteral("Etat des titres");
+    core::cantonLayer().AufstellungKopfzeile(report);
+    EXPECT_EQ(report.header, QStringLiteral("Etat des titres{\\par }") + QString::fromUtf8("N° contribuable: ") +
+                                 QLatin1String(number) + QStringLiteral("{\\par }") + core::AdrOneLine());
+    EXPECT_TRUE(report.header.endsWith(QStringLiteral("Horlogerie Pouillerel SA, Rue des Horlogers 69, 2071 Chaumont-sur-Lac")))
+        << report.header.toStdString();
+  }
+}
+
+}  // namespace
