@@ -16,6 +16,7 @@ std::vector<ReturnKind> returnKinds(const QString& kanton) {
   if (kanton == QLatin1String("FR")) return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {}};
   if (kanton == QLatin1String("UR")) return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {}};
   if (kanton == QLatin1String("GL")) return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {}};
+  if (kanton == QLatin1String("VS")) return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {}};
   if (kanton == QLatin1String("TG"))
     return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {.Ausser = true}};
   if (kanton == QLatin1String("JU")) return {{.Kapital = true}, {.Korporation = true}, {.Verein = true}, {}};

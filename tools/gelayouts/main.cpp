@@ -1,6 +1,6 @@
 // gelayouts CANTON PROGRAM_DATA OUT_DIR [PREFIX]: registers the catalogue of the canton's layer
 // ("GE", "GR", "SO", "LU", "FL", "BS", "ZH", "SH", "ZG", "BL", "OW", "TI", "BE", "FR", "UR",
-// "JU", "GL", "TG") with the federal forms under each set of case flags that changes the pages' icons and
+// "JU", "GL", "TG", "VS") with the federal forms under each set of case flags that changes the pages' icons and
 // writes a plain page source (<PREFIX>15<page code>.mmf.txt) into OUT_DIR for every page code
 // registered in any, unless PROGRAM_DATA/<PREFIX>/BMP15_jur holds a hand-authored one; the
 // hand-authored sources are written there too. PREFIX is the form-file prefix, the canton code
@@ -31,6 +31,7 @@
 #include "canton/ur/UrCantonLayer.h"
 #include "canton/gl/GlCantonLayer.h"
 #include "canton/tg/TgCantonLayer.h"
+#include "canton/vs/VsCantonLayer.h"
 #include "canton/ju/JuCantonLayer.h"
 #include "canton/zh/ZhCantonLayer.h"
 #include "canton/zh/ZhFormNumbers.h"
@@ -172,6 +173,7 @@ std::unique_ptr<core::CantonLayer> layerOf(const QString& kanton) {
   if (kanton == QLatin1String("JU")) return std::make_unique<canton::ju::JuCantonLayer>();
   if (kanton == QLatin1String("GL")) return std::make_unique<canton::gl::GlCantonLayer>();
   if (kanton == QLatin1String("TG")) return std::make_unique<canton::tg::TgCantonLayer>();
+  if (kanton == QLatin1String("VS")) return std::make_unique<canton::vs::VsCantonLayer>();
   return nullptr;
 }
 
@@ -214,7 +216,7 @@ int main(int argc, char* argv[]) {
     return fail(QStringLiteral("usage: gelayouts CANTON PROGRAM_DATA OUT_DIR [PREFIX]"));
   const QString kanton = arguments[1];
   std::unique_ptr<core::CantonLayer> layer = layerOf(kanton);
-  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU, FL, BS, ZH, SH, ZG, BL, OW, TI, BE, FR, UR, JU, GL, TG)").arg(kanton));
+  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU, FL, BS, ZH, SH, ZG, BL, OW, TI, BE, FR, UR, JU, GL, TG, VS)").arg(kanton));
   const QString formSet = arguments.size() == 5 ? arguments[4] : kanton;
   const QString prefix = formSet + QStringLiteral("15");
   const QString data = QDir(arguments[2]).absolutePath() + QLatin1Char('/');
