@@ -65,8 +65,8 @@ TEST_F(GeExportFlow, MandExpExportsTheMarkedDemoReturnsIntoAZippedFileAndStampsT
   // ones, the Liechtenstein one, the three Basel-Stadt ones, the three Zurich ones, the two
   // Schaffhausen ones, the two Zug ones, the two Basel-Landschaft ones, the Obwalden one, the
   // four Ticino ones, the two Bern ones, the Uri one, the two Jura ones (company and association),
-  // the two Fribourg ones, the Glarus one and the two Thurgau ones.
-  ASSERT_EQ(listed.size(), 42);
+  // the two Fribourg ones, the Glarus one, the two Thurgau ones and the two Valais ones.
+  ASSERT_EQ(listed.size(), 44);
 
   testing_support::ExportFileReader file(target, true);
   EXPECT_EQ(file.members(), QStringList{"Export.temp"});

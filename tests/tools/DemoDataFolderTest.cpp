@@ -186,6 +186,8 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
                           QStringLiteral("3632/8"), QStringLiteral("3633/4"), QStringLiteral("3633/8"),
                           QStringLiteral("3641/4"), QStringLiteral("3641/8"), QStringLiteral("3642/4"),
                           QStringLiteral("3642/8"), QStringLiteral("3643/4"), QStringLiteral("3643/8"),
+                          QStringLiteral("3681/4"), QStringLiteral("3681/8"), QStringLiteral("3682/4"),
+                          QStringLiteral("3682/8"), QStringLiteral("3683/4"), QStringLiteral("3683/8"),
                           QStringLiteral("3701/4"), QStringLiteral("3701/8"), QStringLiteral("3702/4"),
                           QStringLiteral("3702/8"), QStringLiteral("3801/8"), QStringLiteral("3802/8"),
                           QStringLiteral("3951/4"), QStringLiteral("3951/5"), QStringLiteral("3951/6"),
@@ -198,6 +200,7 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 7 AND JahrID = 14")), QVariantList{100});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 9 AND JahrID = 14")), QVariantList{54});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 20 AND JahrID = 14")), QVariantList{117});
+  EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 24 AND JahrID = 14")), QVariantList{100});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 4 AND JahrID = 14")), QVariantList{3.06});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 11 AND JahrID = 14")), QVariantList{2.85});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 16 AND JahrID = 14")), QVariantList{110});
@@ -213,12 +216,12 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 42u);
+    ASSERT_EQ(listed.rows.size(), 44u);
     const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU", "LU", "SO", "SO", "SO", "FL",
                                  "BS", "BS", "BS", "ZH", "ZH", "ZH", "SH", "ZG", "SH", "BL", "ZG", "BL", "TI", "BE", "OW", "JU",
-                                 "UR", "BE", "FR", "FR", "TI", "TI", "TI", "GL", "JU", "TG", "TG"};
-    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34, 35, 37, 39, 41, 43, 45, 47, 48, 49, 51, 52, 53, 55, 57, 60, 61};
-    for (int i = 0; i < 42; ++i) {
+                                 "UR", "BE", "FR", "FR", "TI", "TI", "TI", "GL", "JU", "TG", "TG", "VS", "VS"};
+    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34, 35, 37, 39, 41, 43, 45, 47, 48, 49, 51, 52, 53, 55, 57, 60, 61, 72, 73};
+    for (int i = 0; i < 44; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), ids[i]);
       EXPECT_EQ(row.at(2).toString(), cantons.at(i));
@@ -278,12 +281,15 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(55)), QStringLiteral("Fanfare de Sorne-Dessous"));
   EXPECT_EQ(core::fnEnDeCr(names.at(56)), QStringLiteral("Thurau Präzisionsmechanik AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(57)), QStringLiteral("Seerhein Logistik AG"));
-  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Ottenberg Obstbau AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(58)), QStringLiteral("Ottenberg Obstbau AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(59)), QStringLiteral("Rhônemont Constructions SA"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(60)), QStringLiteral("Société de développement de Bisse-Vieux"));
+  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Vignoble-sur-Rhône Caves SA"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt, a
   // Zurich, a Schaffhausen, a Zug, a Basel-Landschaft, a Ticino, a Bern, an Obwalden, a Jura,
-  // a Uri, a Fribourg, a Glarus and a Thurgau one, which the carry-over offers.
+  // a Uri, a Fribourg, a Glarus, a Thurgau and a Valais one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
-  ASSERT_EQ(lastYear.rows.size(), 17u);
+  ASSERT_EQ(lastYear.rows.size(), 18u);
   EXPECT_EQ(lastYear.rows.at(0).at(0).toInt(), 7);
   EXPECT_EQ(lastYear.rows.at(1).at(0).toInt(), 16);
   EXPECT_EQ(lastYear.rows.at(1).at(2).toString(), QStringLiteral("GR"));
@@ -317,6 +323,8 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(lastYear.rows.at(15).at(2).toString(), QStringLiteral("GL"));
   EXPECT_EQ(lastYear.rows.at(16).at(0).toInt(), 62);
   EXPECT_EQ(lastYear.rows.at(16).at(2).toString(), QStringLiteral("TG"));
+  EXPECT_EQ(lastYear.rows.at(17).at(0).toInt(), 74);
+  EXPECT_EQ(lastYear.rows.at(17).at(2).toString(), QStringLiteral("VS"));
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -408,7 +416,7 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 82);
+  ASSERT_EQ(ids.size(), 88);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -423,7 +431,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 59u);
+    ASSERT_EQ(seeds.size(), 62u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -445,7 +453,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -493,7 +501,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 59 + 59 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 62 + 62 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

@@ -17,6 +17,7 @@
 #include "tools/demodata/DemoFribourgReturn.h"
 #include "tools/demodata/DemoGlarusReturn.h"
 #include "tools/demodata/DemoThurgauReturn.h"
+#include "tools/demodata/DemoValaisReturn.h"
 #include "tools/demodata/DemoZugReturn.h"
 #include "tools/demodata/DemoZurichReturn.h"
 #include "tools/demodata/FormSeeds.h"
@@ -62,7 +63,9 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path);
 // (DemoJuraReturn.h), the Fribourg one holding those of Sarinemont Mécanique SA and of the
 // association Chœur mixte de Broyeval (DemoFribourgReturn.h), the Glarus one holding those of
 // Linthboden Textil AG (DemoGlarusReturn.h), the Thurgau one holding those of Thurau
-// Präzisionsmechanik AG and Seerhein Logistik AG (DemoThurgauReturn.h), the
+// Präzisionsmechanik AG and Seerhein Logistik AG (DemoThurgauReturn.h), the Valais one holding
+// those of Rhônemont Constructions SA and of the association Société de développement de
+// Bisse-Vieux (DemoValaisReturn.h), the
 // export file and last year's data folder of DemoTransferFiles.h;
 // without it the start-up copies the form-data database from its template. No user database:
 // it would switch user mode on. A path that exists already is refused and left untouched; a
