@@ -17,11 +17,15 @@
 #include "core/ValueString.h"
 #include "forms/Eingaben.h"
 #include "forms/PageCurrentField.h"
+#include "forms/ShellServices.h"
+#include "shell/Menu_Mdi.h"
 #include "shell/MenuModel.h"
 #include "tests/support/TestFiles.h"
 #include "transfer/frmDatenUebernahme.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -71,7 +75,16 @@ TEST_F(VsDemoReturn, TheCapitalCompanyOpensOnItsMainReturnInFrench) {
   const core::ValueArrays& main = core::valueStore().mainForm;
   for (const auto& [page, index] : {std::pair{kA, 1}, std::pair{kA, 2}, std::pair{1, 26}, std::pair{2, 12}, std::pair{kD, 8}})
     EXPECT_EQ(main.VD(page, index), "1") << page << " " << index;
+  // The context menu's forms entry opens the forms menu although guided input is offered: the
+  // shared start-up builds no guided-input menu for a legal-entity build, so there is none.
+  QMenu* forms = forms::shellServices().formsMenu();
+  ASSERT_NE(forms, nullptr);
+  QStringList titles;
+  for (QAction* action : shell::menuMdi().menuBar()->actions()) titles << action->text();
+  EXPECT_EQ(forms->title(), QString::fromUtf8("&Formulaires")) << titles.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(forms::shellServices().guidedInputMenu(), nullptr) << titles.join(QLatin1Char('|')).toStdString();
   testing_support::saveScreenshot(*window_, QStringLiteral("vs-gha.png"));
+  testing_support::saveScreenshot(shell::menuMdi(), QStringLiteral("vs-main-window.png"));
   // The intercantonal sheet's Valais shares and its one column outside the canton, as its save
   // stored them; the main return stores no record until its calculation comes.
   EXPECT_EQ(items(core::Ueb_Read(kA, QStringLiteral("SAA"))), (QStringList{"900000", "330000", "300000", "100000"}));

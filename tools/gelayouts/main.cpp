@@ -177,10 +177,10 @@ std::unique_ptr<core::CantonLayer> layerOf(const QString& kanton) {
   return nullptr;
 }
 
-// The language of the build's forms (the language file's selector): French in Geneva, Jura and
-// Fribourg's French set, Italian in Ticino, German elsewhere.
+// The language of the build's forms (the language file's selector): French in Geneva, Jura, Valais
+// and Fribourg's French set, Italian in Ticino, German elsewhere.
 std::int16_t formLanguageOf(const QString& kanton, const QString& prefix) {
-  if (kanton == QLatin1String("GE") || kanton == QLatin1String("JU")) return 2;
+  if (kanton == QLatin1String("GE") || kanton == QLatin1String("JU") || kanton == QLatin1String("VS")) return 2;
   if (kanton == QLatin1String("FR")) return prefix == QLatin1String("FG") ? 1 : 2;
   if (kanton == QLatin1String("TI")) return 3;
   return 1;
