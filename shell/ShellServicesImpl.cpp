@@ -1,5 +1,6 @@
 #include "shell/ShellServicesImpl.h"
 
+#include "core/Menus.h"
 #include "core/Projekt.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/MenuModel.h"
@@ -88,20 +89,28 @@ void ShellServicesImpl::setCurrentMenu(std::int32_t hMenu) { shell::setCurrentMe
 
 namespace {
 
-// The menu at a position of the main window's menu bar (0 for the first).
-QMenu* menuBarMenu(int position) {
-  const QMenuBar* bar = core::gProjekt().hMenu();
-  if (bar == nullptr || position < 0 || position >= bar->actions().size()) return nullptr;
-  return bar->actions().at(position)->menu();
+// The menu of the menu bar that the menu table's top-level entry of the group opens; none when
+// the bar holds no such menu (a legal-entity build offering guided input builds no guided-input
+// menu, so the forms menu is not always at the same place).
+QMenu* menuBarMenuOfGroup(std::int16_t group) {
+  core::Projekt& p = core::gProjekt();
+  const core::Menus& menus = p.menus();
+  for (int i = 1; i <= menus.Count(); ++i) {
+    const core::Menu& entry = menus.Item(i);
+    if (entry.Style != kTopMenu || entry.Group != group) continue;
+    const QAction* action = p.menuAction(entry.hMenu);
+    return action ? action->menu() : nullptr;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
-// The forms menu is the fourth of the menu bar, after the guided-input menu; without guided
-// input it is the third.
-QMenu* ShellServicesImpl::formsMenu() { return menuBarMenu(core::gProjekt().NoAssistent ? 2 : 3); }
+QMenu* ShellServicesImpl::formsMenu() { return menuBarMenuOfGroup(kGroupForms); }
 
-QMenu* ShellServicesImpl::guidedInputMenu() { return core::gProjekt().NoAssistent ? nullptr : menuBarMenu(2); }
+QMenu* ShellServicesImpl::guidedInputMenu() {
+  return core::gProjekt().NoAssistent ? nullptr : menuBarMenuOfGroup(kGroupDialoge);
+}
 
 void installShellServices() { forms::setShellServices(std::make_unique<ShellServicesImpl>()); }
 

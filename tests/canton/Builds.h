@@ -27,6 +27,7 @@
 #include "canton/ar/ArFirmenBerechnung.h"
 #include "canton/sz/SzCantonLayer.h"
 #include "canton/ne/NeCantonLayer.h"
+#include "canton/vs/VsCantonLayer.h"
 #include "canton/gr/GrBarcodeXml.h"
 #include "canton/gr/GrCantonLayer.h"
 #include "canton/gr/GrFirmenBerechnung.h"
@@ -76,6 +77,8 @@
 #include "tools/demodata/DemoSchwyzReturn.h"
 #include "tools/demodata/DemoNeuchatelReturn.h"
 #include "tools/demodata/DemoNeuchatelPreviousYear.h"
+#include "tools/demodata/DemoValaisPreviousYear.h"
+#include "tools/demodata/DemoValaisReturn.h"
 #include "tools/demodata/DemoBaselPreviousYear.h"
 #include "tools/demodata/DemoBaselAssociation.h"
 #include "tools/demodata/DemoBaselReturn.h"
@@ -943,6 +946,37 @@ inline const BuildRow kBuilds[] = {
      .handOverPages = "",
      .carriedType = 299,
      .screenshotPages = {"GHS GHA", "GHS GHB", "CPA CPA"}},
+    // French forms; PDF417 is switched on but the build writes no barcode document, so no page
+    // carries a symbol. The returns, form A1 and the allocation sheets compute with "VS main
+    // return, associations and form A1, allocation sheets and the tax computation"; until then
+    // the demo return hands no figures to a tax computation and the build has no company window.
+    {.kanton = "VS",
+     .layer = makeLayer<canton::vs::VsCantonLayer>,
+     .identity = canton::vs::valaisIdentity,
+     .sprachwahl = 2,
+     .demoReturn = demodata::kRhonemontReturn,
+     .associationReturn = demodata::kVsAssociationReturn,
+     .previousYearReturn = demodata::kVsPreviousYearReturn,
+     .formLanguage = 1,
+     .languageChoice = true,
+     .pdf417WithoutSymbols = true,
+     // Valais offers guided input.
+     .noAssistent = false,
+     .somePages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD", "AAA", "AAB", "ISA", "SAA", "ABA", "ABB", "KKA",
+                   "KKC", "WJA", "BLA", "LAA", "RVA", "ZIA"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .mainReturnComputes = false,
+     // The protected fields of page 4 name hidden value 100, beyond the page's nine.
+     .linkStatesBeyondPages = {"GHD"},
+     .tablePages = false,
+     .definitionsFile = "VS/VS15J.xml",
+     .pagesAtLeast = 60,
+     .stored = {"GHS GHB", "N001", "3'200'000.00"},
+     .masterData = {"GHS GHA", "A000", "CH-621.3.072.072-2"},
+     .typed = {"GHS GHB", "N003", "4321", "4'321.00"},
+     .handOverPages = "",
+     .carriedType = 311,
+     .screenshotPages = {"GHS GHD", "SAA SAA"}},
 };
 
 // The rows for which the predicate holds, in table order.

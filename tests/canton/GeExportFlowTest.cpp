@@ -66,8 +66,8 @@ TEST_F(GeExportFlow, MandExpExportsTheMarkedDemoReturnsIntoAZippedFileAndStampsT
   // Schaffhausen ones, the two Zug ones, the two Basel-Landschaft ones, the Obwalden one, the
   // four Ticino ones, the two Bern ones, the Uri one, the two Jura ones (company and association),
   // the two Fribourg ones, the Glarus one, the two Thurgau ones, the two Schwyz ones, the two
-  // Appenzell Ausserrhoden ones and the two Neuchâtel ones.
-  ASSERT_EQ(listed.size(), 48);
+  // Appenzell Ausserrhoden ones, the two Neuchâtel ones and the two Valais ones.
+  ASSERT_EQ(listed.size(), 50);
 
   testing_support::ExportFileReader file(target, true);
   EXPECT_EQ(file.members(), QStringList{"Export.temp"});

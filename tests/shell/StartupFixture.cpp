@@ -75,10 +75,11 @@ void StartupFixture::SetUp() {
   setUser(kRootKey + QStringLiteral("\\2015\\J"), QStringLiteral("Wd_Shw"), QStringLiteral("1"));
   // On the demo folder with its returns the Bern build starts in German, as the demo's settings
   // give it, instead of asking; so does the Fribourg build, whose demo settings leave the choice
-  // to the user.
+  // to the user, and the Valais build starts in French, as the demo's settings give it.
   if (data_ == DemoData::Returns) {
     setUser(cantonKey(QStringLiteral("BE")), QStringLiteral("Sprache"), QStringLiteral("1"));
     setUser(cantonKey(QStringLiteral("FR")), QStringLiteral("Sprache"), QStringLiteral("1"));
+    setUser(cantonKey(QStringLiteral("VS")), QStringLiteral("Sprache"), QStringLiteral("2"));
   }
 }
 

@@ -164,8 +164,8 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
   // municipalities their kind 4; the three Uri municipalities their kinds 10 and 11; the three
   // Fribourg municipalities their kind 4; the three Glarus municipalities their kinds 4 and 8;
   // the three Thurgau municipalities their kinds 2, 4 and 8; the three Schwyz municipalities their
-  // kinds 4 and 8; the three Neuchâtel municipalities their
-  // kinds 4 and 8.
+  // kinds 4 and 8; the three Neuchâtel municipalities their kinds 4 and 8; the three Valais
+  // municipalities their kinds 4 and 8.
   EXPECT_EQ(column(QStringLiteral("SELECT VGmdID || '/' || FussTypID FROM Fuss_VGmd WHERE JahrID = 14 "
                                   "ORDER BY VGmdID, FussTypID")),
             (QVariantList{QStringLiteral("3101/4"), QStringLiteral("3101/19"), QStringLiteral("3102/4"),
@@ -193,6 +193,8 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
                           QStringLiteral("3652/8"), QStringLiteral("3653/4"), QStringLiteral("3653/8"),
                           QStringLiteral("3671/4"), QStringLiteral("3671/8"), QStringLiteral("3672/4"),
                           QStringLiteral("3672/8"), QStringLiteral("3673/4"), QStringLiteral("3673/8"),
+                          QStringLiteral("3681/4"), QStringLiteral("3681/8"), QStringLiteral("3682/4"),
+                          QStringLiteral("3682/8"), QStringLiteral("3683/4"), QStringLiteral("3683/8"),
                           QStringLiteral("3701/4"), QStringLiteral("3701/8"), QStringLiteral("3702/4"),
                           QStringLiteral("3702/8"), QStringLiteral("3801/8"), QStringLiteral("3802/8"),
                           QStringLiteral("3951/4"), QStringLiteral("3951/5"), QStringLiteral("3951/6"),
@@ -207,6 +209,7 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 20 AND JahrID = 14")), QVariantList{117});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 19 AND JahrID = 14")), QVariantList{120});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 13 AND JahrID = 14")), QVariantList{65});
+  EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 24 AND JahrID = 14")), QVariantList{100});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 4 AND JahrID = 14")), QVariantList{3.06});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 11 AND JahrID = 14")), QVariantList{2.85});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 16 AND JahrID = 14")), QVariantList{110});
@@ -222,12 +225,13 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 48u);
+    ASSERT_EQ(listed.rows.size(), 50u);
     const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU", "LU", "SO", "SO", "SO", "FL",
                                  "BS", "BS", "BS", "ZH", "ZH", "ZH", "SH", "ZG", "SH", "BL", "ZG", "BL", "TI", "BE", "OW", "JU",
-                                 "UR", "BE", "FR", "FR", "TI", "TI", "TI", "GL", "JU", "TG", "TG", "SZ", "SZ", "AR", "AR", "NE", "NE"};
-    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34, 35, 37, 39, 41, 43, 45, 47, 48, 49, 51, 52, 53, 55, 57, 60, 61, 63, 64, 66, 67, 69, 70};
-    for (int i = 0; i < 48; ++i) {
+                                 "UR", "BE", "FR", "FR", "TI", "TI", "TI", "GL", "JU", "TG", "TG", "SZ", "SZ", "AR", "AR", "NE", "NE",
+                                 "VS", "VS"};
+    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34, 35, 37, 39, 41, 43, 45, 47, 48, 49, 51, 52, 53, 55, 57, 60, 61, 63, 64, 66, 67, 69, 70, 72, 73};
+    for (int i = 0; i < 50; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), ids[i]);
       EXPECT_EQ(row.at(2).toString(), cantons.at(i));
@@ -296,13 +300,16 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(64)), QStringLiteral("Gäbris Holzbau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(65)), QStringLiteral("Horlogerie Pouillerel SA"));
   EXPECT_EQ(core::fnEnDeCr(names.at(66)), QStringLiteral("Société de musique L'Écho du Lac"));
-  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Vignoble des Trois-Rives SA"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(67)), QStringLiteral("Vignoble des Trois-Rives SA"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(68)), QStringLiteral("Rhônemont Constructions SA"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(69)), QStringLiteral("Société de développement de Bisse-Vieux"));
+  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Vignoble-sur-Rhône Caves SA"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt, a
   // Zurich, a Schaffhausen, a Zug, a Basel-Landschaft, a Ticino, a Bern, an Obwalden, a Jura,
-  // a Uri, a Fribourg, a Glarus, a Thurgau, a Schwyz, an Appenzell Ausserrhoden and a Neuchâtel
-  // one, which the carry-over offers.
+  // a Uri, a Fribourg, a Glarus, a Thurgau, a Schwyz, an Appenzell Ausserrhoden, a Neuchâtel and
+  // a Valais one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
-  ASSERT_EQ(lastYear.rows.size(), 20u);
+  ASSERT_EQ(lastYear.rows.size(), 21u);
   EXPECT_EQ(lastYear.rows.at(0).at(0).toInt(), 7);
   EXPECT_EQ(lastYear.rows.at(1).at(0).toInt(), 16);
   EXPECT_EQ(lastYear.rows.at(1).at(2).toString(), QStringLiteral("GR"));
@@ -342,6 +349,8 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(lastYear.rows.at(18).at(2).toString(), QStringLiteral("AR"));
   EXPECT_EQ(lastYear.rows.at(19).at(0).toInt(), 71);
   EXPECT_EQ(lastYear.rows.at(19).at(2).toString(), QStringLiteral("NE"));
+  EXPECT_EQ(lastYear.rows.at(20).at(0).toInt(), 74);
+  EXPECT_EQ(lastYear.rows.at(20).at(2).toString(), QStringLiteral("VS"));
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -433,7 +442,7 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 94);
+  ASSERT_EQ(ids.size(), 100);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -448,7 +457,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 68u);
+    ASSERT_EQ(seeds.size(), 71u);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -470,7 +479,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -518,7 +527,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 68 + 68 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 71 + 71 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

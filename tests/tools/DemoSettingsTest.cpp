@@ -35,6 +35,9 @@ TEST_F(DemoSettings, BothFoldersGoIntoTheUserScopeWithOneTrailingSeparator) {
   // The Bern build starts in German instead of asking.
   EXPECT_EQ(store().value(Hive::CurrentUser, kProductKey + QStringLiteral("\\2015\\J\\BE"), QStringLiteral("Sprache")),
             QStringLiteral("1"));
+  // The Valais build starts in French.
+  EXPECT_EQ(store().value(Hive::CurrentUser, kProductKey + QStringLiteral("\\2015\\J\\VS"), QStringLiteral("Sprache")),
+            QStringLiteral("2"));
   EXPECT_FALSE(store().keyExists(Hive::LocalMachine, kProductKey));
 }
 
@@ -108,7 +111,7 @@ TEST_F(DemoScript, MakesTheFolderOnceAndWritesOnlyTheDemoSettings) {
   EXPECT_EQ(files(build_ + QStringLiteral("/demo-data")),
             (QStringList{QStringLiteral("AR/AR14J.MDB"), QStringLiteral("AR/AR15J.MDB"), QStringLiteral("BE/BE14J.MDB"), QStringLiteral("BE/BE15J.MDB"), QStringLiteral("BL/BL14J.MDB"), QStringLiteral("BL/BL15J.MDB"), QStringLiteral("BS/BS14J.MDB"), QStringLiteral("BS/BS15J.MDB"), QStringLiteral("Barcode/660.000.101 Lumen fiskaro.xml"), QStringLiteral("Demo-Export.Z15"), QStringLiteral("Demo-Import.xml.enc"), QStringLiteral("FL/FL15J.MDB"), QStringLiteral("FR/FR14J.MDB"), QStringLiteral("FR/FR15J.MDB"), QStringLiteral("FakturaNr.txt"), QStringLiteral("GE/GE14J.MDB"), QStringLiteral("GE/GE15J.MDB"), QStringLiteral("GL/GL14J.MDB"), QStringLiteral("GL/GL15J.MDB"), QStringLiteral("GR/GR14J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("JU/JU14J.MDB"), QStringLiteral("JU/JU15J.MDB"), QStringLiteral("LU/LU14J.MDB"), QStringLiteral("LU/LU15J.MDB"), QStringLiteral("NE/NE14J.MDB"), QStringLiteral("NE/NE15J.MDB"), QStringLiteral("OW/OW14J.MDB"), QStringLiteral("OW/OW15J.MDB"), QStringLiteral("SH/SH14J.MDB"), QStringLiteral("SH/SH15J.MDB"), QStringLiteral("SO/SO14J.MDB"), QStringLiteral("SO/SO15J.MDB"), QStringLiteral("SZ/SZ14J.MDB"), QStringLiteral("SZ/SZ15J.MDB"),
                          QStringLiteral("Sauvegarde2014/GE/GE14J.MDB"), QStringLiteral("Sauvegarde2014/fiskaroJur.MDB"),
-                         QStringLiteral("Serienbrief/Mandatsliste.csv"), QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv"), QStringLiteral("TG/TG14J.MDB"), QStringLiteral("TG/TG15J.MDB"), QStringLiteral("TI/TI14J.MDB"), QStringLiteral("TI/TI15J.MDB"), QStringLiteral("UR/UR14J.MDB"), QStringLiteral("UR/UR15J.MDB")}
+                         QStringLiteral("Serienbrief/Mandatsliste.csv"), QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv"), QStringLiteral("TG/TG14J.MDB"), QStringLiteral("TG/TG15J.MDB"), QStringLiteral("TI/TI14J.MDB"), QStringLiteral("TI/TI15J.MDB"), QStringLiteral("UR/UR14J.MDB"), QStringLiteral("UR/UR15J.MDB"), QStringLiteral("VS/VS14J.MDB"), QStringLiteral("VS/VS15J.MDB")}
              << QStringLiteral("Vertec_Adressen.txt") << kTemplates << QStringLiteral("ZG/ZG14J.MDB") << QStringLiteral("ZG/ZG15J.MDB") << QStringLiteral("ZH/ZH14J.MDB") << QStringLiteral("ZH/ZH15J.MDB") << QStringLiteral("fiskaroJur.MDB")));
 
   // The program started in the demo's scope reads both folders.
@@ -154,7 +157,7 @@ TEST_F(DemoScript, UsersPutsTheDeliveredUserDatabaseIntoTheFolderOnce) {
                          QStringLiteral("GE/GE15J.MDB"), QStringLiteral("GL/GL14J.MDB"), QStringLiteral("GL/GL15J.MDB"),
                          QStringLiteral("GR/GR14J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("JU/JU14J.MDB"), QStringLiteral("JU/JU15J.MDB"), QStringLiteral("LU/LU14J.MDB"), QStringLiteral("LU/LU15J.MDB"), QStringLiteral("NE/NE14J.MDB"), QStringLiteral("NE/NE15J.MDB"), QStringLiteral("OW/OW14J.MDB"), QStringLiteral("OW/OW15J.MDB"), QStringLiteral("SH/SH14J.MDB"), QStringLiteral("SH/SH15J.MDB"), QStringLiteral("SO/SO14J.MDB"), QStringLiteral("SO/SO15J.MDB"), QStringLiteral("SZ/SZ14J.MDB"), QStringLiteral("SZ/SZ15J.MDB"), QStringLiteral("Sauvegarde2014/GE/GE14J.MDB"),
                          QStringLiteral("Sauvegarde2014/fiskaroJur.MDB"), QStringLiteral("Serienbrief/Mandatsliste.csv"),
-                         QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv"), QStringLiteral("TG/TG14J.MDB"), QStringLiteral("TG/TG15J.MDB"), QStringLiteral("TI/TI14J.MDB"), QStringLiteral("TI/TI15J.MDB"), QStringLiteral("UR/UR14J.MDB"), QStringLiteral("UR/UR15J.MDB")}
+                         QStringLiteral("Serienbrief/Mandatsliste_fehlerhaft.csv"), QStringLiteral("TG/TG14J.MDB"), QStringLiteral("TG/TG15J.MDB"), QStringLiteral("TI/TI14J.MDB"), QStringLiteral("TI/TI15J.MDB"), QStringLiteral("UR/UR14J.MDB"), QStringLiteral("UR/UR15J.MDB"), QStringLiteral("VS/VS14J.MDB"), QStringLiteral("VS/VS15J.MDB")}
              << QStringLiteral("Vertec_Adressen.txt") << kTemplates << QStringLiteral("ZG/ZG14J.MDB") << QStringLiteral("ZG/ZG15J.MDB") << QStringLiteral("ZH/ZH14J.MDB") << QStringLiteral("ZH/ZH15J.MDB") << QStringLiteral("fiskaroJur.MDB")));
 
   // Accounts changed in the demo are kept.

@@ -22,7 +22,10 @@ bool writeDemoSettings(platform::SettingsStore& store, const QString& dataFolder
   // The Bern build asks for its language at its first start unless one is stored: the demo's is German.
   const bool bern = store.setValue(platform::Hive::CurrentUser, kProductKey + QStringLiteral("\\2015\\J\\BE"),
                                    QStringLiteral("Sprache"), QStringLiteral("1"));
-  return data && program && firm && bern;
+  // The Valais build asks the same way: the demo's is French, the language of its forms.
+  const bool valais = store.setValue(platform::Hive::CurrentUser, kProductKey + QStringLiteral("\\2015\\J\\VS"),
+                                     QStringLiteral("Sprache"), QStringLiteral("2"));
+  return data && program && firm && bern && valais;
 }
 
 }  // namespace demodata

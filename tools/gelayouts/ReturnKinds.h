@@ -19,7 +19,7 @@ struct ReturnKind {
   bool Korporation = false;
 };
 
-// The kinds of the canton's build ("GE", "GR", "SO", "LU", "FL", "BS", "ZH", "SH", "ZG", "BL", "OW", "TI", "BE", "UR", "GL", "TG", "AR", "SZ", "NE").
+// The kinds of the canton's build ("GE", "GR", "SO", "LU", "FL", "BS", "ZH", "SH", "ZG", "BL", "OW", "TI", "BE", "UR", "GL", "TG", "AR", "SZ", "NE", "VS").
 std::vector<ReturnKind> returnKinds(const QString& kanton);
 
 // Sets the kind's flags on the return (core::Projekt).

@@ -1,6 +1,6 @@
 // gelayouts CANTON PROGRAM_DATA OUT_DIR [PREFIX]: registers the catalogue of the canton's layer
 // ("GE", "GR", "SO", "LU", "FL", "BS", "ZH", "SH", "ZG", "BL", "OW", "TI", "BE", "FR", "UR",
-// "JU", "GL", "TG", "AR", "SZ", "NE") with the federal forms under each set of case flags that changes the pages' icons and
+// "JU", "GL", "TG", "AR", "SZ", "NE", "VS") with the federal forms under each set of case flags that changes the pages' icons and
 // writes a plain page source (<PREFIX>15<page code>.mmf.txt) into OUT_DIR for every page code
 // registered in any, unless PROGRAM_DATA/<PREFIX>/BMP15_jur holds a hand-authored one; the
 // hand-authored sources are written there too. PREFIX is the form-file prefix, the canton code
@@ -35,6 +35,7 @@
 #include "canton/sz/SzCantonLayer.h"
 #include "canton/sz/SzFormNumbers.h"
 #include "canton/ne/NeCantonLayer.h"
+#include "canton/vs/VsCantonLayer.h"
 #include "canton/ju/JuCantonLayer.h"
 #include "canton/zh/ZhCantonLayer.h"
 #include "canton/zh/ZhFormNumbers.h"
@@ -183,13 +184,16 @@ std::unique_ptr<core::CantonLayer> layerOf(const QString& kanton) {
   if (kanton == QLatin1String("AR")) return std::make_unique<canton::ar::ArCantonLayer>();
   if (kanton == QLatin1String("SZ")) return std::make_unique<canton::sz::SzCantonLayer>();
   if (kanton == QLatin1String("NE")) return std::make_unique<canton::ne::NeCantonLayer>();
+  if (kanton == QLatin1String("VS")) return std::make_unique<canton::vs::VsCantonLayer>();
   return nullptr;
 }
 
 // The language of the build's forms (the language file's selector): French in Geneva, Jura,
-// Neuchâtel and Fribourg's French set, Italian in Ticino, German elsewhere.
+// Neuchâtel, Valais and Fribourg's French set, Italian in Ticino, German elsewhere.
 std::int16_t formLanguageOf(const QString& kanton, const QString& prefix) {
-  if (kanton == QLatin1String("GE") || kanton == QLatin1String("JU") || kanton == QLatin1String("NE")) return 2;
+  if (kanton == QLatin1String("GE") || kanton == QLatin1String("JU") || kanton == QLatin1String("NE") ||
+      kanton == QLatin1String("VS"))
+    return 2;
   if (kanton == QLatin1String("FR")) return prefix == QLatin1String("FG") ? 1 : 2;
   if (kanton == QLatin1String("TI")) return 3;
   return 1;
@@ -225,7 +229,7 @@ int main(int argc, char* argv[]) {
     return fail(QStringLiteral("usage: gelayouts CANTON PROGRAM_DATA OUT_DIR [PREFIX]"));
   const QString kanton = arguments[1];
   std::unique_ptr<core::CantonLayer> layer = layerOf(kanton);
-  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU, FL, BS, ZH, SH, ZG, BL, OW, TI, BE, FR, UR, JU, GL, TG, AR, SZ, NE)").arg(kanton));
+  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU, FL, BS, ZH, SH, ZG, BL, OW, TI, BE, FR, UR, JU, GL, TG, AR, SZ, NE, VS)").arg(kanton));
   const QString formSet = arguments.size() == 5 ? arguments[4] : kanton;
   const QString prefix = formSet + QStringLiteral("15");
   const QString data = QDir(arguments[2]).absolutePath() + QLatin1Char('/');

@@ -1,0 +1,6 @@
+#include "canton/common/StartBuild.h"
+#include "canton/vs/VsCantonLayer.h"
+
+int main(int argc, char* argv[]) {
+  return canton::RunBuild(argc, argv, canton::vs::valaisIdentity(), std::make_unique<canton::vs::VsCantonLayer>());
+}

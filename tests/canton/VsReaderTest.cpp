@@ -1,0 +1,188 @@
+// The Valais reader on the stored pages of a return: the link states a new form starts with, the
+// values a stored page keeps (a blank state counting as empty except on the loss tables' page D),
+// the print place and date, and the forms left to the federal reader.
+#include "ReaderFixture.h"
+
+#include "canton/vs/VsCantonLayer.h"
+#include "core/Projekt.h"
+#include "core/FormRows.h"
+#include "core/Scrambler.h"
+#include "core/ValueStore.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr int kA = 0;
+constexpr int kB = 1;
+constexpr int kC = 2;
+constexpr int kD = 3;
+
+using Cell = std::pair<int, int>;
+
+std::vector<Cell> cells(int page, int first, int last) {
+  std::vector<Cell> out;
+  for (int i = first; i <= last; ++i) out.emplace_back(page, i);
+  return out;
+}
+
+class VsReader : public canton_testing::ReaderFixture<canton::vs::VsCantonLayer> {
+ protected:
+  VsReader() : ReaderFixture("VS") {}
+
+  void SetUp() override {
+    ReaderFixture::SetUp();
+    registerPages({"GHS GHA", "VJS VJA", "AAA AAA", "ISA ISA", "SAA SAA"});
+  }
+  void TearDown() override {
+    core::gProjekt().FD = false;
+    ReaderFixture::TearDown();
+  }
+};
+
+TEST_F(VsReader, ANewMainReturnStartsWithEveryListedStateLinked) {
+  read("GHS GH", "ABCD");
+  std::vector<Cell> linked{{kA, 1},  {kA, 2},  {kA, 100}, {kA, 125}, {kB, 23}, {kB, 25}, {kB, 26}, {kB, 27},
+                           {kB, 28}, {kC, 1},  {kC, 4},   {kC, 6},   {kC, 11}, {kC, 12}};
+  const auto lossYears = cells(kD, 0, 8);
+  linked.insert(linked.end(), lossYears.begin(), lossYears.end());
+  for (const auto& [page, index] : linked) EXPECT_EQ(main().VD(page, index), "1") << page << " " << index;
+  for (const auto& [page, index] : std::vector<Cell>{{kA, 0}, {kA, 3}, {kB, 24}, {kC, 2}, {kC, 7}, {kB, 22}})
+    EXPECT_EQ(main().VD(page, index), "") << page << " " << index;
+  EXPECT_TRUE(federal->calls.isEmpty());
+}
+
+// A state the user switched off stays off; a blank state counts as empty, except on page D
+// where only the empty text does.
+TEST_F(VsReader, AStoredValueStaysAndABlankOnPageDStays) {
+  main().clear();
+  main().VD(kB, 26) = QStringLiteral("0");
+  main().VD(kD, 2) = QStringLiteral("0");
+  main().VD(kD, 5) = QStringLiteral(" ");
+  main().VD(kC, 12) = QStringLiteral("  ");
+  save("GH", "GHS", "ABCD");
+  main().clear();
+  read("GHS GH", "ABCD");
+  EXPECT_EQ(main().VD(kB, 26), "0");
+  EXPECT_EQ(main().VD(kD, 2), "0");
+  EXPECT_EQ(main().VD(kB, 25), "1");
+  // Read again on the loaded arrays, as the page window does.
+  main().VD(kD, 5) = QStringLiteral(" ");
+  main().VD(kC, 12) = QStringLiteral("  ");
+  core::cantonLayer().LesenHauptformular();
+  EXPECT_EQ(main().VD(kD, 5), " ");
+  EXPECT_EQ(main().VD(kC, 12), "1");
+}
+
+// A stored page whose value string ends early reads its missing fields as empty; the reader
+// then switches its states on as for a new form.
+TEST_F(VsReader, AStoredValueStringWithTooFewFieldsReadsAsEmptyFields) {
+  form().clear();
+  form().VA(kA, 0) = QStringLiteral("Sion");
+  form().VN(kA, 34) = QStringLiteral("600000");
+  save("SA", "SAA", "A---");
+  const QString plain = core::ReadRecForm(QStringLiteral("A"), QStringLiteral("SAA"), QStringLiteral("FORMULARE")).value();
+  const QChar sep(0xFF);
+  const QString shortened = plain.section(sep, 0, 1) + sep;
+  std::int32_t returnId = 0;
+  ASSERT_FALSE(core::SaveRecForm(QStringLiteral("A"), QStringLiteral("FORMULARE"), core::fnEnDeCr(shortened),
+                                 QStringLiteral("SAA"), returnId));
+  form().clear();
+  form().VN(kA, 34) = QStringLiteral("left over");
+  read("SAA SA", "A---");
+  EXPECT_EQ(form().VN(kA, 34), QString());
+  EXPECT_EQ(form().VN(kA, 115), QString());
+  for (int flag = 0; flag <= 9; ++flag) EXPECT_EQ(form().VD(kA, flag), "1") << flag;
+  EXPECT_TRUE(federal->calls.isEmpty());
+}
+
+TEST_F(VsReader, EachFormSwitchesOnItsOwnStates) {
+  struct Case {
+    const char* key;
+    const char* mask;
+    std::vector<Cell> linked;
+    std::vector<Cell> untouched;
+  };
+  std::vector<Cell> vj{{kA, 0}, {kA, 1}, {kA, 2}, {kA, 3}, {kB, 1}, {kB, 2}, {kB, 26}, {kC, 12}, {kC, 14}};
+  const auto vjYears = cells(kD, 0, 8);
+  vj.insert(vj.end(), vjYears.begin(), vjYears.end());
+  const std::vector<Case> cases = {
+      {"VJS VJ", "ABCD", vj, {{kA, 4}, {kB, 0}, {kC, 13}, {kD, 9}}},
+      {"AAA AA", "AB--", {{kA, 100}, {kB, 100}}, {{kA, 0}, {kB, 0}}},
+      {"ISA IS", "A---", cells(kA, 0, 9), {{kA, 10}}},
+      {"SAA SA", "A---", cells(kA, 0, 9), {{kA, 10}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    form().clear();
+    read(c.key, c.mask);
+    for (const auto& [page, index] : c.linked) EXPECT_EQ(form().VD(page, index), "1") << page << " " << index;
+    for (const auto& [page, index] : c.untouched) EXPECT_EQ(form().VD(page, index), "") << page << " " << index;
+  }
+  // On the loaded arrays the association's page D keeps a blank, its page B does not; the
+  // sheets count blanks as empty.
+  form().clear();
+  form().VD(kD, 3) = QStringLiteral(" ");
+  form().VD(kB, 26) = QStringLiteral(" ");
+  canton::vs::LesenFormVJ();
+  EXPECT_EQ(form().VD(kD, 3), " ");
+  EXPECT_EQ(form().VD(kB, 26), "1");
+  form().clear();
+  form().VD(kA, 9) = QStringLiteral("   ");
+  form().VD(kA, 4) = QStringLiteral("0");
+  canton::vs::LesenFormAllocation();
+  EXPECT_EQ(form().VD(kA, 9), "1");
+  EXPECT_EQ(form().VD(kA, 4), "0");
+  EXPECT_TRUE(federal->calls.isEmpty());
+}
+
+TEST_F(VsReader, ThePrintPlaceAndDateGoIntoThePlaceFieldsOnlyWhilePrinting) {
+  core::Projekt& p = core::gProjekt();
+  p.DruckOrt = QStringLiteral("Sion");
+  p.DruckDate = QStringLiteral("15.04.2015");
+  p.Sprachwahl = 1;
+  struct Field {
+    const char* key;
+    const char* mask;
+    int page, index;
+  };
+  const Field fields[] = {{"GHS GH", "ABCD", kA, 29}, {"GHS GH", "ABCD", kD, 7}, {"VJS VJ", "ABCD", kD, 12},
+                          {"AAA AA", "AB--", kB, 34}};
+  for (const Field& f : fields) {
+    SCOPED_TRACE(std::string(f.key) + " " + std::to_string(f.page) + " " + std::to_string(f.index));
+    const QString key = QLatin1String(f.key);
+    const bool mainReturn = key.startsWith(QLatin1String("GHS"));
+    core::ValueArrays& arrays = mainReturn ? main() : form();
+    arrays.clear();
+    arrays.VA(f.page, f.index) = QStringLiteral("Sierre, 01.04.2015");
+    save(key.mid(4, 2).toLatin1().constData(), key.left(3).toLatin1().constData(), f.mask);
+    for (const bool printing : {false, true}) {
+      p.FD = printing;
+      read(f.key, f.mask);
+      EXPECT_EQ(arrays.VA(f.page, f.index), printing ? QStringLiteral("Sion, 15.04.2015") : QStringLiteral("Sierre, 01.04.2015"))
+          << printing;
+    }
+    p.FD = false;
+  }
+  // The allocation sheets have no place-and-date line.
+  form().clear();
+  form().VA(kA, 5) = QStringLiteral("Sierre, 01.04.2015");
+  save("SA", "SAA", "A---");
+  p.FD = true;
+  read("SAA SA", "A---");
+  EXPECT_EQ(form().VA(kA, 5), "Sierre, 01.04.2015");
+  // A French-speaking user's line reads "le" before the date.
+  p.Sprachwahl = 2;
+  read("GHS GH", "ABCD");
+  EXPECT_EQ(main().VA(kD, 7), "Sion, le 15.04.2015");
+}
+
+TEST_F(VsReader, FederalFormsGoToTheFederalReaderWithTheirName) {
+  for (const char* key : {"RVA RVA", "ABA AB", "KKA KK", "WJ0 WJ", "L00 LA"}) read(key, "A---");
+  EXPECT_EQ(federal->calls, (QStringList{"ReadFederalForm(RV)", "ReadFederalForm(AB)", "ReadFederalForm(KK)",
+                                         "ReadFederalForm(WJ)", "ReadFederalForm(LA)"}));
+}
+
+}  // namespace
