@@ -1,76 +1,25 @@
-#include "bench/HandOverWriters.h"
-#include "bench/RawSql.h"
+#include "bench/StoredHandOver.h"
 #include "canton/sz/SzCantonLayer.h"
-#include "core/Currency.h"
-#include "core/FormRecordsets.h"
-#include "core/FormRows.h"
-#include "core/SchemaFormData.h"
-#include "core/Scrambler.h"
-#include "platform/Database.h"
-#include "platform/Transaction.h"
-
-#include <QTemporaryDir>
-
-#include <optional>
 
 namespace {
 
-constexpr std::int32_t kReturn = 1234;
 const QChar kSep(0xFF);
 
 // The Schwyz writers: depreciation, the association return, the sector accounts and a sheet of
 // the securities list.
 const bench_handover::Writer kWriters[] = {{"AA", "AAA"}, {"VJ", "VJS"}, {"SR", "SRA"}, {"WJ", "WJ1"}};
 
-// A form-data database whose return holds the hand-over rows of the three forms on pages A to D,
-// open on it, and the filled pages in the common arrays.
-struct StoredRecords {
-  bench_handover::FilledSheets<canton::sz::SzCantonLayer> sheets;
-  QTemporaryDir dir;
-  QString path = dir.path() + QStringLiteral("/SZ15J.MDB");
-  std::optional<platform::Database> db;
-
-  StoredRecords() {
-    db.emplace(core::schema::createFormDataDb(path).value());
-    auto transaction = platform::Transaction::begin(*db);
-    for (const bench_handover::Writer& writer : kWriters)
-      for (const QChar letter : QStringLiteral("ABCD"))
-        (void)db->execute(QStringLiteral("INSERT INTO UEBERGABE (Kunde_Nr, DBField, GUI, Wert) VALUES (?, ?, ?, ?)"),
-                          {core::kundeNr(letter, kReturn), QLatin1String(writer.sheet), QString(32, QLatin1Char('0')),
-                           core::fnEnDeCr(QStringLiteral("old"))});
-    (void)transaction.value().commit();
-    core::gFelder().Add(QStringLiteral("SteuerPfVlID"), core::Currency::fromInt(kReturn));
-    core::setFormDataDatabase([this] { return &*db; });
-    (void)core::OpenFormRecordsets(*db, kReturn);
-  }
-  StoredRecords(const StoredRecords&) = delete;
-  StoredRecords& operator=(const StoredRecords&) = delete;
-  ~StoredRecords() {
-    core::resetFormRecordsets();
-    core::setFormDataDatabase({});
-  }
+// The form-data database whose return holds the hand-over rows of the writers' sheets, open on
+// it, and the filled pages in the common arrays.
+struct StoredRecords : bench_handover::StoredRecords<canton::sz::SzCantonLayer> {
+  StoredRecords() : bench_handover::StoredRecords<canton::sz::SzCantonLayer>("SZ15J.MDB", kWriters) {}
 };
 
 // Each writer as a save runs it, its filled records stored through the form rows, all in one
 // transaction of the form-data database.
 void Pair_SzHandOverWriters_Ours(benchmark::State& state) {
   StoredRecords stored;
-  auto& records = core::valueStore().gUebergabePages;
-  for (auto _ : state) {
-    auto transaction = core::FormDataTransaction::begin(*stored.db);
-    for (const bench_handover::Writer& writer : kWriters) {
-      records = {};
-      bench_handover::write(writer);
-      for (int page = 0; page < core::kPageRows; ++page) {
-        const QString& record = records[static_cast<std::size_t>(page)];
-        if (record.isEmpty()) continue;
-        std::int32_t id = kReturn;
-        benchmark::DoNotOptimize(core::SaveRecForm(QString(QChar(u'A' + page)), QStringLiteral("UEBERGABE"),
-                                                   core::fnEnDeCr(record), QLatin1String(writer.sheet), id));
-      }
-    }
-    (void)transaction.value().commit();
-  }
+  for (auto _ : state) bench_handover::writeAndStore(*stored.db, kWriters);
 }
 BENCHMARK(Pair_SzHandOverWriters_Ours)->Unit(benchmark::kMicrosecond);
 
@@ -80,9 +29,8 @@ void Pair_SzHandOverWriters_Baseline(benchmark::State& state) {
   StoredRecords stored;
   bench::RawConnection raw(stored.path);
   const core::ValueArrays& p = core::valueStore().pages;
-  const auto put = [&raw](const char* group, QChar letter, const QString& record) {
-    raw.run(QStringLiteral("UPDATE UEBERGABE SET Wert = ? WHERE Kunde_Nr = ? AND DBField = ?"),
-            {core::fnEnDeCr(record), core::kundeNr(letter, kReturn), QLatin1String(group)});
+  const auto put = [&raw](const char* sheet, QChar letter, const QString& record) {
+    bench_handover::putRecord(raw, sheet, letter, record);
   };
   for (auto _ : state) {
     raw.db().transaction();
