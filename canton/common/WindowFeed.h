@@ -15,12 +15,13 @@
 namespace canton {
 
 // Each input and each result of the window loses its thousands marks, and the first inputs'
-// texts go into `inputs`, as many as it holds.
+// texts go into `inputs`, as many as it holds. A box without a mark keeps its text untouched
+// (setting a box's text lays it out anew, the most of a computation's cost).
 template <std::size_t N>
 void takeWindowInputs(frmBerechnung& w, std::array<QString, N>& inputs) {
   static_assert(N <= std::tuple_size_v<decltype(w.VN)>, "more inputs than the window has");
   for (std::size_t i = 0; i < N; ++i) {
-    w.VN[i]->setText(ohneApostroph(w.VN[i]->text()));
+    if (w.VN[i]->text().contains(QLatin1Char('\''))) w.VN[i]->setText(ohneApostroph(w.VN[i]->text()));
     inputs[i] = w.VN[i]->text();
   }
   for (QLabel* result : w.VR) result->setText(ohneApostroph(result->text()));

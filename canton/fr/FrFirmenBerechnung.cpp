@@ -138,7 +138,7 @@ bool FrFirmenBerechnung::Kalk(frmBerechnung& w) const {
   FrFirmenEingaben ein;
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     if (!boxes[i]) continue;
-    boxes[i]->setText(ohneApostroph(boxes[i]->text()));
+    if (boxes[i]->text().contains(QLatin1Char('\''))) boxes[i]->setText(ohneApostroph(boxes[i]->text()));
     ein.VN[i] = boxes[i]->text();
   }
   for (QLabel* result : w.VR) result->setText(ohneApostroph(result->text()));
