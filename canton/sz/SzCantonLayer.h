@@ -62,8 +62,8 @@ class SzCantonLayer : public core::CantonLayer {
   bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) override;
 
  private:
-  // Until the main return's helper dialog exists: the overwrite confirmation.
-  void ShowHelperDialog(const QString& dialogName);
+  // The rate-determining profit of GHB.N049 over the working days of the business year.
+  void ShowHelperDialog();
   void UebergabeFormAA();
   void UebergabeFormVJ();
   void UebergabeFormSR();
