@@ -29,6 +29,13 @@ QLineEdit* amountField(QWidget* parent, bool readOnly) {
   return field;
 }
 
+// The fixed caption of the target at `index`, else the language file's text of `key` and the
+// suffix.
+QString caption(const BusinessYearDaysTarget& target, int index, const char* key, const QString& suffix = {}) {
+  if (target.captions[index]) return QString::fromUtf8(target.captions[index]);
+  return text(key) + suffix;
+}
+
 HelperDialogState stateOf(const BusinessYearDaysTarget& target) {
   HelperDialogState state;
   state.onMainReturn = target.mainReturn;
@@ -39,15 +46,16 @@ HelperDialogState stateOf(const BusinessYearDaysTarget& target) {
 }  // namespace
 
 DLGGJVN014_1::DLGGJVN014_1(const BusinessYearDaysTarget& target, QWidget* parent)
-    : HelperDialog(text("Ziffer") + QStringLiteral(" 14"), stateOf(target), parent), target_(target) {
-  setTransferCaptions(text("Übergabe") + QLatin1Char(':'), text("Automatische Übergabe") + QLatin1Char(':'));
+    : HelperDialog(caption(target, 0, "Ziffer", QStringLiteral(" 14")), stateOf(target), parent), target_(target) {
+  if (!target.captions[0])
+    setTransferCaptions(text("Übergabe") + QLatin1Char(':'), text("Automatische Übergabe") + QLatin1Char(':'));
   auto* frame = new QGroupBox(windowTitle(), &SSPanBackGr());
   auto* grid = new QGridLayout(frame);
-  profitLabel_ = new QLabel(text("Satzbestimmender Reingewinn/Verlust"), frame);
-  daysLabel_ = new QLabel(text("Dauer des Geschäftsjahres"), frame);
-  convertedLabel_ = new QLabel(text("Satzbestimmender Reingewinn/Verlust"), frame);
-  totalLabel_ = new QLabel(text("Total, zu übergeben in Ziffer") + QStringLiteral(" 14"), frame);
-  profit_ = amountField(frame, false);
+  profitLabel_ = new QLabel(caption(target, 1, "Satzbestimmender Reingewinn/Verlust"), frame);
+  daysLabel_ = new QLabel(caption(target, 2, "Dauer des Geschäftsjahres"), frame);
+  convertedLabel_ = new QLabel(caption(target, 3, "Satzbestimmender Reingewinn/Verlust"), frame);
+  totalLabel_ = new QLabel(caption(target, 4, "Total, zu übergeben in Ziffer", QStringLiteral(" 14")), frame);
+  profit_ = amountField(frame, !target.profitTyped);
   days_ = amountField(frame, false);
   converted_ = amountField(frame, true);
   total_ = amountField(frame, true);
@@ -60,6 +68,7 @@ DLGGJVN014_1::DLGGJVN014_1(const BusinessYearDaysTarget& target, QWidget* parent
   body().addWidget(frame);
 
   for (QLineEdit* input : {profit_, days_}) {
+    if (input->isReadOnly()) continue;
     addInput(*input);
     connect(input, &QLineEdit::textEdited, this, [this] { Ueb_Kalk(); });
   }
@@ -67,7 +76,7 @@ DLGGJVN014_1::DLGGJVN014_1(const BusinessYearDaysTarget& target, QWidget* parent
   const QString* days = hiddenValue(kDays);
   const core::Currency stored = days ? Val(*days) : core::Currency();
   days_->setText(stored == core::Currency() ? QStringLiteral("360") : stored.toString());
-  profit_->setText(core::valueArrays(target_.mainReturn || core::gTaxForm().IsGH).VR(kPageB, 1));
+  profit_->setText(core::valueArrays(target_.mainReturn || core::gTaxForm().IsGH).VR(kPageB, target_.profit));
   finishLoad();
 }
 

@@ -12,14 +12,24 @@ class QLineEdit;
 // served field and the days.
 namespace canton {
 
-// Which arrays the dialog serves and the field it fills.
+// Which arrays the dialog serves, the field it fills and where its profit comes from.
 struct BusinessYearDaysTarget {
   bool mainReturn = true;  // the main return's arrays; false: those of the open page
   int field = 14;          // the VN index on the open page's letter
+  int profit = 1;          // the VR index of page B the profit is read from
+  bool profitTyped = true;  // the user may type over the profit
+  // Fixed captions (window, profit, days, converted profit, total) in place of the language
+  // file's texts; all null: the texts of the language file.
+  const char* captions[5] = {};
 };
 // The main return's B.VN14, and the associations' return's B.VN16 on the open page.
 inline constexpr BusinessYearDaysTarget kZiffer14{true, 14};
 inline constexpr BusinessYearDaysTarget kVereinZiffer14{false, 16};
+// The main return's B.VN49 from the profit B.VR8 over the working days of the business year.
+inline constexpr BusinessYearDaysTarget kWorkingDays49{
+    true, 49, 8, false,
+    {"Satzbestimmender Reingewinn bzw. Verlust", "Reingewinn", "Anzahl Werktage",
+     "Satzbestimmender Reingewinn bzw. Verlust", "Total zu übertragen"}};
 
 class DLGGJVN014_1 final : public HelperDialog {
   Q_OBJECT

@@ -49,6 +49,27 @@ std::array<QString, 7> GewinnKapitalLesen(const QString& uebergabe) {
   return vn;
 }
 
+std::array<QString, 7> GewinnKapitalUngerundetLesen(const QString& uebergabe) {
+  auto item = [&uebergabe](std::int16_t n) { return core::Parse_Out_Direct(uebergabe, n, QString(QChar(0xFF))); };
+  auto positive = [&item](std::int16_t n) {
+    const QString value = item(n);
+    // An item too large for an amount stays as it stands, for the computation to name.
+    try {
+      return core::Fn_Max(QStringLiteral("0"), value);
+    } catch (const core::Error&) {
+      return value.trimmed();
+    }
+  };
+  std::array<QString, 7> vn;
+  vn[0] = positive(11);
+  vn[6] = positive(13);
+  vn[1] = positive(12);
+  vn[2] = positive(14);
+  vn[3] = item(8);
+  vn[4] = item(9);
+  return vn;
+}
+
 void CompanyWindowLoad::VertreterAnzeigen(frmBerechnung& w) const { canton::VertreterAnzeigen(w); }
 
 void CompanyWindowLoad::GemeindenLaden(frmBerechnung& w) const {

@@ -22,6 +22,12 @@ namespace canton {
 // the computation to name.
 std::array<QString, 7> GewinnKapitalLesen(const QString& uebergabe);
 
+// The window's VN(0) to VN(6) from a main-return record of 14 items, as they stand: items 11, 13,
+// 12 and 14 (the canton, rate-determining and federal profit and the capital) into VN(0), VN(6),
+// VN(1) and VN(2), never below 0, "" for 0; items 8 and 9 (the participation deductions) into
+// VN(3) and VN(4). VN(5) stays empty.
+std::array<QString, 7> GewinnKapitalUngerundetLesen(const QString& uebergabe);
+
 struct CompanyWindowLoadSettings {
   // The list's multiplier column; the id follows it.
   verein::GemeindenLader lader;

@@ -34,7 +34,7 @@ bool print(const frmBerechnung& w, const ProfitCapitalPrintTexts& texts, bool pr
   const QChar bar = QLatin1Char('|');
 
   const QCheckBox* status = texts.statusBox == 2 ? w.SSCheck2 : w.SSCheck1;
-  PrintComputationHead(*out, w, texts.statusHeadings[status->isChecked() ? 1 : 0]);
+  PrintComputationHead(*out, w, texts.heading ? texts.heading(w) : texts.statusHeadings[status->isChecked() ? 1 : 0]);
   PrintColumnCaptions(*out, w);
   if (positiveAmount(vn(3)) || positiveAmount(vn(4)))
     out->row(f, QStringLiteral("Beteiligungsabzug Gewinnsteuer: ||") + vn(3) + QStringLiteral("%||") + vn(4) + QStringLiteral("%|"));

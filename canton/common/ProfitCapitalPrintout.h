@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -21,6 +22,8 @@ struct ProfitCapitalPrintTexts {
   int statusBox = 1;
   std::array<QString, 2> statusHeadings{QStringLiteral("Kapitalgesellschaften und Genossenschaften"),
                                         QStringLiteral("Holding-, Domizil- und Verwaltungsgesellschaften")};
+  // A build whose heading depends on both boxes chooses it here in place of statusBox.
+  std::function<QString(const frmBerechnung&)> heading;
   // The rates as printed before "%" (profit and federal) and "‰" (capital).
   QString profitRate;
   QString capitalRate;

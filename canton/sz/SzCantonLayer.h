@@ -34,10 +34,18 @@ class SzCantonLayer : public core::CantonLayer {
   void KantonLesen(const QString& formKey, const QString& pages) override;
   void LesenHauptformular() override;
 
-  // The Schwyz returns and sheets compute nothing yet; every other code goes to the federal
-  // calculation (SzCalculation.cpp).
+  // The routine of the form code (the open page's form when empty); an error is shown and the
+  // open page refreshed all the same, unless the caller skips the refresh (SzCalculation.cpp).
+  void KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) override;
+  // The Schwyz returns and sheets; every other code goes to the federal calculation.
   void KalkForm(const QString& formCode) override;
   void KalkHauptformular() override;
+  virtual void KalkFormAA();
+  virtual void KalkFormAK();
+  virtual void KalkFormVJ();
+  virtual void KalkFormSJ();
+  virtual void KalkFormWJ();
+  virtual void KalkFormSR();
 
   // The records of AA, VJ, SR and WJ; any other code to the federal writer (SzHandOver.cpp).
   void KantonWriteUebergabe(const QString& formCode) override;
@@ -54,8 +62,8 @@ class SzCantonLayer : public core::CantonLayer {
   bool KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool income) override;
 
  private:
-  // Until the main return's helper dialog exists: the overwrite confirmation.
-  void ShowHelperDialog(const QString& dialogName);
+  // The rate-determining profit of GHB.N049 over the working days of the business year.
+  void ShowHelperDialog();
   void UebergabeFormAA();
   void UebergabeFormVJ();
   void UebergabeFormSR();
@@ -63,9 +71,6 @@ class SzCantonLayer : public core::CantonLayer {
 
 // The entries of the forms menu, in menu order, for the case flags that Projekt holds now.
 std::vector<FormsMenuRow> szMenuRows();
-
-// The calculation of the Schwyz sheets, which compute nothing yet.
-void KalkFormSZ();
 
 // The read steps of the Schwyz forms on the loaded form's arrays (SzReader.cpp).
 void LesenFormAA();

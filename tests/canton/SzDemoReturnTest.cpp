@@ -101,7 +101,7 @@ TEST_F(SzDemoReturn, TheCapitalCompanyOpensOnItsMainReturnWithItsFormNumberAndTh
   EXPECT_TRUE(p.NoAssistent);
   EXPECT_EQ(core::runState().gMainFormKey, "GHS GHA");
   openPage("GHS GHA");
-  EXPECT_EQ(field("A000").Text, "Mythenblick Apparatebau AG");
+  EXPECT_EQ(field("A001").Text, "Mythenblick Apparatebau AG") << "the letter address below its salutation";
   testing_support::saveScreenshot(*window_, QStringLiteral("sz-gha.png"));
   // The page's first Code 128 placeholder carries the form number, read back from the window
   // drawn at three times the size, where a reader resolves its bars.
@@ -119,14 +119,13 @@ TEST_F(SzDemoReturn, TheCapitalCompanyOpensOnItsMainReturnWithItsFormNumberAndTh
   for (const auto& [page, index] : {std::pair{kA, 100}, std::pair{kA, 127}, std::pair{kB, 49}, std::pair{2, 37}})
     EXPECT_EQ(main.VD(page, index), "1") << page << " " << index;
   EXPECT_EQ(main.VD(kB, 150), "360");
-  // The records the sheets' saves stored: depreciation's four items, the sector accounts' one,
-  // three of each page of the securities sheets; the main return stores none until its
-  // calculation comes.
+  // The records the saves stored: depreciation's four items, the sector accounts' one, three of
+  // each page of the securities sheets and the main return's fourteen.
   EXPECT_EQ(items(core::Ueb_Read(kB, QStringLiteral("AAA"))).size(), 4);
   EXPECT_EQ(items(core::Ueb_Read(kB, QStringLiteral("SRA"))).size(), 1);
   for (const char* sheet : {"WJ0", "WJ1"})
     for (const int page : {kA, kB}) EXPECT_EQ(items(core::Ueb_Read(static_cast<std::int16_t>(page), QLatin1String(sheet))).size(), 3) << sheet;
-  EXPECT_EQ(core::Ueb_Read(kA, QStringLiteral("GHS")), QString());
+  EXPECT_EQ(items(core::Ueb_Read(kA, QStringLiteral("GHS"))).size(), 14);
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 

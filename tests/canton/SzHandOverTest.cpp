@@ -86,29 +86,39 @@ TEST_F(SzHandOver, TheOtherFormsGoToTheFederalWriter) {
                                          "WriteFederalForm(BS)"}));
 }
 
-// A saved follow-up sheet of the securities list reads the first sheet, computes it and saves it
-// with its records; the first sheet's own save, the other Schwyz forms and the federal forms
-// other than the salary sheets change no parent; a salary sheet brings BL up to date.
-TEST_F(SzHandOver, WhichSavesBringTheFirstSecuritiesSheetAndBlUpToDate) {
-  for (const auto& [group, code, letters] : {std::tuple{"WJ0 ", "WJ", "AB"}, std::tuple{"BLA ", "BL", "AB"}}) {
-    for (const char letter : QByteArray(letters)) {
+// The pages of the securities list's first and third sheets and of the list form BL.
+void makeSecuritiesAndBl() {
+  for (const auto& [group, code] : {std::pair{"WJ0 ", "WJ"}, std::pair{"WJ2 ", "WJ"}, std::pair{"BLA ", "BL"}}) {
+    for (const char letter : {'A', 'B'}) {
       forms::MakeFormArgs args;
       args.DBField = QLatin1String(group);
       args.formCode = QLatin1String(code);
       args.pageLetter = QChar::fromLatin1(letter);
       args.pages = QStringLiteral("AB--");
-      args.AnzVA = args.AnzVN = args.AnzVR = 10;
-      args.AnzVD = 10;
+      args.AnzVA = args.AnzVN = args.AnzVR = args.AnzVD = 100;
       forms::MakeForm(args);
     }
   }
-  // WJ0 stored with its totals but, as yet, without its records.
-  fresh();
-  vr(kA, 0) = QStringLiteral("185000");
-  vr(kB, 2) = QStringLiteral("1200");
+}
+
+// WJ0 stored with a line on each page and the carry of the follow-up sheets switched on, but, as
+// yet, without its records.
+void storeFirstSecuritiesSheet() {
+  core::resetValueStore();
+  core::VN()(kA, 0) = QStringLiteral("185000");
+  core::VN()(kB, 2) = QStringLiteral("1200");
+  core::VD()(kA, 60) = QStringLiteral("1");
   core::gTaxForm().DBField = QStringLiteral("GHS");
   core::Speichern(false, QStringLiteral("WJ"), QStringLiteral("WJ0"), QStringLiteral("AB--"), false, true, true, true);
   ASSERT_EQ(core::Ueb_Read_FromForm(kA, QStringLiteral("WJ0")), QString());
+}
+
+// A saved follow-up sheet of the securities list reads the first sheet, computes it and saves it
+// with its records; the first sheet's own save, the other Schwyz forms and the federal forms
+// other than the salary sheets change no parent; a salary sheet brings BL up to date.
+TEST_F(SzHandOver, WhichSavesBringTheFirstSecuritiesSheetAndBlUpToDate) {
+  makeSecuritiesAndBl();
+  storeFirstSecuritiesSheet();
 
   struct Case {
     const char* code;
@@ -137,8 +147,29 @@ TEST_F(SzHandOver, WhichSavesBringTheFirstSecuritiesSheetAndBlUpToDate) {
       EXPECT_EQ(core::Ueb_Read_FromForm(kA, QStringLiteral("WJ0")), QString()) << "the first sheet's own save reloads nothing";
     }
   }
-  // The first sheet's records were rewritten from its stored totals.
+  // The first sheet's records were rewritten from its stored lines.
   EXPECT_EQ(core::Ueb_Read_FromForm(kA, QStringLiteral("WJ0")), rec({"185000", "", ""}));
+  EXPECT_EQ(core::Ueb_Read_FromForm(kB, QStringLiteral("WJ0")), rec({"", "", "1200"}));
+}
+
+// A follow-up sheet saved through the real save path with three lines: its calculation totals
+// them, its record carries the total, and the first sheet's totals include it at once.
+TEST_F(SzHandOver, ASavedFollowUpSheetsLinesReachTheFirstSheetsTotals) {
+  makeSecuritiesAndBl();
+  storeFirstSecuritiesSheet();
+  fresh();
+  core::TaxForm& open = core::gTaxForm();
+  open.DBField = QStringLiteral("WJ2");
+  open.curDBField = QStringLiteral("WJ2");
+  open.Name = QStringLiteral("WJ");
+  vn(kA, 0) = QStringLiteral("1000");
+  vn(kA, 3) = QStringLiteral("2000");
+  vn(kA, 6) = QStringLiteral("3000");
+  core::Speichern(false, QStringLiteral("WJ"), QStringLiteral("WJ2"), QStringLiteral("AB--"), false, true, false, false);
+  EXPECT_EQ(core::Ueb_Read_FromForm(kA, QStringLiteral("WJ2")), rec({"6000", "", ""}));
+  layer->ParentFormUpdate(QStringLiteral("WJ"), QStringLiteral("WJ2"));
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  EXPECT_EQ(core::Ueb_Read_FromForm(kA, QStringLiteral("WJ0")), rec({"191000", "", ""}));
   EXPECT_EQ(core::Ueb_Read_FromForm(kB, QStringLiteral("WJ0")), rec({"", "", "1200"}));
 }
 

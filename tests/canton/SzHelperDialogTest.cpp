@@ -1,0 +1,152 @@
+// The Schwyz helper dialog of GHB.N049 on the shared dialog frame with the real Schwyz layer:
+// the profit of page B over the working days of the business year, what OK stores and
+// recomputes with the switch on and off, that cancel and OK without an open page store nothing.
+#include "tests/canton/SchwyzFixture.h"
+
+#include "canton/common/BusinessYearDaysDialog.h"
+#include "clients/ReturnHooks.h"
+#include "core/Projekt.h"
+#include "core/SkinnedButton.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+#include "tests/canton/Recorders.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using canton::DLGGJVN014_1;
+
+constexpr int kB = 1;
+
+class RecordingPage final : public clients::PageWindow {
+ public:
+  void LinkedFieldsAdaptVD(bool isGH, std::int16_t selVD, std::int16_t bit, std::int16_t page, bool clearing) override {
+    calls << QStringLiteral("AdaptVD(%1,%2,%3,%4,%5)").arg(isGH).arg(selVD).arg(bit).arg(page).arg(clearing);
+  }
+  void LinkedFieldsColorChange() override { calls << QStringLiteral("ColorChange"); }
+  QStringList calls;
+};
+
+class SzHelperDialog : public canton_testing::SchwyzFixture {
+ protected:
+  void SetUp() override {
+    SchwyzFixture::SetUp();
+    auto page = std::make_shared<RecordingPage>();
+    page_ = page.get();
+    clients::returnHooks().pageWindow = page;
+    canton_testing::install<canton_testing::RecordingServices>(core::setCantonServices);
+    core::gProjekt().FB = true;
+    core::gProjekt().Kapital = true;
+    // A profit of 90000 in the federal column, computed by the main return.
+    main().VN(kB, 24) = QStringLiteral("90000");
+    main().VD(kB, 49) = QStringLiteral("1");
+    core::TaxForm& open = core::gTaxForm();
+    open.IsGH = true;
+    open.Name = QStringLiteral("GH");
+    open.page = QStringLiteral("B");
+    open.SelVD = 49;
+    bool noRedraw = true;
+    core::cantonLayer().KantonKalk(false, true, noRedraw, QStringLiteral("GH"));
+  }
+  void TearDown() override {
+    clients::resetReturnHooks();
+    SchwyzFixture::TearDown();
+  }
+  static core::ValueArrays& main() { return core::valueStore().mainForm; }
+
+  RecordingPage* page_ = nullptr;
+};
+
+TEST_F(SzHelperDialog, TheProfitOverTheWorkingDaysOfTheBusinessYear) {
+  struct Case {
+    const char* stored;
+    const char* days;
+    const char* converted;
+  };
+  const Case cases[] = {{"", "360", "90000"}, {"0", "360", "90000"}, {"180", "180", "180000"}, {"400", "400", "81000"}};
+  ASSERT_EQ(main().VR(kB, 8), "90000");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    main().VD(kB, 150) = QLatin1String(c.stored);
+    DLGGJVN014_1 dialog(canton::kWorkingDays49);
+    EXPECT_EQ(dialog.windowTitle(), "Satzbestimmender Reingewinn bzw. Verlust");
+    EXPECT_EQ(dialog.Label2(0).text(), "Reingewinn");
+    EXPECT_EQ(dialog.Label2(2).text(), "Anzahl Werktage");
+    EXPECT_EQ(dialog.Label2(7).text(), "Total zu übertragen");
+    EXPECT_TRUE(dialog.SE(0).isReadOnly()) << "the profit comes from the main return";
+    EXPECT_EQ(dialog.SSDBCombo1().currentText(), "Einschalten");
+    EXPECT_EQ((QStringList{dialog.SE(0).text(), dialog.SE150().text(), dialog.SE(3).text(), dialog.SETotal(0).text()}),
+              (QStringList{"90000", QLatin1String(c.days), QLatin1String(c.converted), QLatin1String(c.converted)}));
+    dialog.chooseTransfer(QStringLiteral("Ausschalten"));
+    EXPECT_EQ(dialog.SE(3).text(), QLatin1String(c.converted));
+    EXPECT_EQ(dialog.SETotal(0).text(), "") << "nothing to transfer while off";
+  }
+}
+
+TEST_F(SzHelperDialog, OkStoresTheSwitchTheDaysAndTheTotalWhileOn) {
+  main().VD(kB, 150) = QStringLiteral("360");
+  {
+    DLGGJVN014_1 dialog(canton::kWorkingDays49);
+    dialog.SE150().clear();
+    QTest::keyClicks(&dialog.SE150(), QStringLiteral("180"));
+    EXPECT_EQ(dialog.SETotal(0).text(), "180000");
+    dialog.cmdOKEnd_Click(1);
+  }
+  EXPECT_EQ(main().VD(kB, 49), "1");
+  EXPECT_EQ(main().VD(kB, 150), "180");
+  EXPECT_EQ(main().VN(kB, 49), "180000");
+  EXPECT_EQ(main().VR(kB, 8), "90000") << "recomputed, and the main return reads nothing of the dialog";
+  EXPECT_EQ(page_->calls, (QStringList{"AdaptVD(1,49,1,1,0)", "ColorChange"}));
+  {
+    DLGGJVN014_1 dialog(canton::kWorkingDays49);
+    EXPECT_EQ(dialog.SE150().text(), "180");
+    dialog.chooseTransfer(QStringLiteral("Ausschalten"));
+    dialog.SE150().setText(QStringLiteral("90"));
+    dialog.cmdOKEnd_Click(1);
+  }
+  EXPECT_EQ(main().VD(kB, 49), "0");
+  EXPECT_EQ(main().VD(kB, 150), "180") << "the days are stored only while on";
+  EXPECT_EQ(main().VN(kB, 49), "180000");
+}
+
+TEST_F(SzHelperDialog, CancelAndOkWithoutAnOpenPageStoreNothing) {
+  main().VD(kB, 150) = QStringLiteral("360");
+  const core::ValueArrays before = main();
+  {
+    DLGGJVN014_1 dialog(canton::kWorkingDays49);
+    dialog.SE150().setText(QStringLiteral("90"));
+    dialog.cmdOKEnd(2).click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+  }
+  core::gProjekt().FB = false;
+  {
+    DLGGJVN014_1 dialog(canton::kWorkingDays49);
+    dialog.SE150().setText(QStringLiteral("90"));
+    dialog.cmdOKEnd_Click(1);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+  }
+  EXPECT_EQ(main().VD(kB, 49), before.VD(kB, 49));
+  EXPECT_EQ(main().VD(kB, 150), before.VD(kB, 150));
+  EXPECT_EQ(main().VN(kB, 49), before.VN(kB, 49));
+  EXPECT_TRUE(page_->calls.isEmpty());
+  EXPECT_FALSE(core::valueStore().gMainFormChanged);
+}
+
+TEST_F(SzHelperDialog, Screenshot) {
+  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS not set";
+  QDir().mkpath(folder);
+  main().VD(kB, 150) = QStringLiteral("180");
+  DLGGJVN014_1 dialog(canton::kWorkingDays49);
+  dialog.show();
+  EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("/sz-dialog-n049.png")));
+}
+
+}  // namespace

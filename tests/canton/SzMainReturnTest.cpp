@@ -1,0 +1,306 @@
+// The Schwyz main return headless on its arrays: the head from the master data, the two profit
+// columns with the copies of the second into the first, the records of the depreciation,
+// allocation and participation forms, the capital of page C with its sign rule, the fields
+// emptied always or only while linked, the company kind and the record; an amount beyond the
+// range leaving the arrays as they were; and the dispatcher.
+#include "canton/sz/SzMainReturn.h"
+
+#include "DispatcherFixture.h"
+#include "SchwyzFixture.h"
+
+#include "core/Error.h"
+#include "core/Globals.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+#include "tests/core/ValueStoreFixture.h"
+
+#include <QHash>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kA = 0;
+constexpr int kB = 1;
+constexpr int kC = 2;
+constexpr int kD = 3;
+
+QStringList items(const QString& record) {
+  QStringList all = record.split(QChar(0xFF));
+  if (!all.isEmpty() && all.last().isEmpty()) all.removeLast();
+  return all;
+}
+
+class SzReturn : public testing_support::ValueStoreFixture {
+ protected:
+  void SetUp() override {
+    ValueStoreFixture::SetUp();
+    master_ = {{"PID", "CHE-123.456.789"}, {"BeginnGJahr", "01.01.2014"}, {"EndeGJahr", "31.12.2014"},
+               {"VerName", "Treuhand Mythen AG"}, {"VerAdresse", "Bahnhofstrasse 4"}, {"VerPLZ", "6430"},
+               {"VerOrt", "Schwyz"}};
+    in_.master = [this](const QString& column) { return master_.value(column); };
+    in_.address = [](int line) { return QStringLiteral("Adr%1").arg(line); };
+    in_.item = [this](const QString& group, int page, int n) {
+      return items_.value(QStringLiteral("%1/%2/%3").arg(group).arg(page).arg(n));
+    };
+    in_.municipality = QStringLiteral("Schwyz");
+    in_.year = 2015;
+    in_.group = QStringLiteral("GHS");
+    in_.formCode = QStringLiteral("GH");
+    main().clear();
+  }
+  core::ValueArrays& main() { return core::valueStore().mainForm; }
+  canton::sz::SzMainReturnResult run() { return canton::sz::KalkHauptformularOn(main(), in_); }
+  // Every link of pages B and C.
+  void linkAll() {
+    for (int i = 0; i <= 60; ++i) {
+      main().VD(kB, i) = QStringLiteral("1");
+      main().VD(kC, i) = QStringLiteral("1");
+    }
+  }
+  // The worked figures: profit 300000 and deductions 50000 in the second column, capital
+  // 100000 and 400000 in the second columns of page C.
+  void figures() {
+    main().VN(kB, 24) = QStringLiteral("300000");
+    main().VN(kB, 39) = QStringLiteral("50000");
+    main().VN(kC, 12) = QStringLiteral("100000");
+    main().VN(kC, 14) = QStringLiteral("400000");
+  }
+  QString& n(int page, int i) { return main().VN(page, i); }
+  QString& r(int page, int i) { return main().VR(page, i); }
+  QHash<QString, QString> master_;
+  QHash<QString, QString> items_;
+  canton::SheetInputs in_;
+};
+
+TEST_F(SzReturn, TheWorkedFiguresGiveBothColumnsTheCapitalAndTheRecord) {
+  linkAll();
+  figures();
+  const auto result = run();
+
+  struct Case {
+    int page;
+    char kind;
+    int index;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {kB, 'N', 0, "300000"},  {kB, 'N', 14, "50000"}, {kB, 'R', 0, "300000"}, {kB, 'R', 5, "300000"},
+      {kB, 'R', 1, "50000"},   {kB, 'R', 6, "50000"},  {kB, 'R', 2, "250000"}, {kB, 'R', 7, "250000"},
+      {kB, 'N', 52, "250000"}, {kB, 'N', 53, "250000"}, {kB, 'N', 22, ""},     {kB, 'N', 48, ""},
+      {kC, 'N', 11, "100000"}, {kC, 'N', 13, "400000"}, {kC, 'N', 40, "300000"}, {kC, 'N', 41, "300000"},
+      {kC, 'N', 42, "300000"}, {kC, 'N', 23, "300000"}, {kC, 'N', 24, "300000"}, {kC, 'N', 37, ""},
+      {kC, 'N', 38, ""},       {kC, 'N', 45, "800000"}, {kC, 'N', 46, "800000"}, {kC, 'N', 43, "800000"},
+      {kC, 'N', 44, "800000"}, {kC, 'N', 39, "800000"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.kind == 'N' ? n(c.page, c.index) : r(c.page, c.index), QLatin1String(c.expected))
+        << "page " << c.page << ' ' << c.kind << c.index;
+
+  const QStringList record = items(result.record);
+  ASSERT_EQ(record.size(), 14);
+  EXPECT_EQ(record.mid(0, 3), (QStringList{"300000", "", ""}));
+  EXPECT_EQ(record.mid(3, 4), (QStringList{"", "", "", ""}));
+  EXPECT_EQ(record.mid(10, 4), (QStringList{"250000", "250000", "250000", "800000"}));
+  EXPECT_EQ(result.profit, "250000") << "the federal participation form's profit is GHB.N052";
+}
+
+TEST_F(SzReturn, HeadComesFromTheMasterDataAndThePlaceAndKindFromPageD) {
+  main().VA(kD, 16) = QStringLiteral("Schwyz");
+  struct Case {
+    const char* kind;
+    bool holding;
+    bool mixed;
+  };
+  for (const Case& c : {Case{"Holdinggesellschaft", true, false}, Case{"  Gemischte Gesellschaft ", false, true},
+                        Case{"Domizilgesellschaft", false, false}, Case{"", false, false}}) {
+    main().VA(kD, 0) = QLatin1String(c.kind);
+    const auto result = run();
+    EXPECT_EQ(result.holding, c.holding) << c.kind;
+    EXPECT_EQ(result.mixed, c.mixed) << c.kind;
+    EXPECT_EQ(result.place, "Schwyz");
+  }
+  EXPECT_EQ(main().VA(kA, 0), "Adr0");
+  EXPECT_EQ(main().VA(kA, 4), "Adr4");
+  EXPECT_EQ(main().VA(kA, 6), "Schwyz");
+  EXPECT_EQ(main().VA(kA, 7), "CHE-123.456.789");
+  EXPECT_EQ(main().VA(kA, 20), "01.01.2014");
+  EXPECT_EQ(main().VA(kA, 21), "31.12.2014");
+  EXPECT_EQ(main().VA(kA, 27), "Treuhand Mythen AG");
+  EXPECT_EQ(main().VA(kA, 29), "6430 Schwyz");
+}
+
+// The copies of the second column follow their own mapping: N032 feeds N051, not N008.
+TEST_F(SzReturn, TheFirstColumnCopiesTheSecondByItsMapping) {
+  for (int i = 24; i <= 46; ++i) n(kB, i) = QString::number(1000 + i);
+  for (int i = 0; i <= 20; ++i) main().VD(kB, i) = QStringLiteral("1");
+  main().VD(kB, 51) = QStringLiteral("1");
+  main().VD(kB, 5).clear();
+  n(kB, 5) = QStringLiteral("7");
+  run();
+  EXPECT_EQ(n(kB, 0), "1024");
+  EXPECT_EQ(n(kB, 7), "1031");
+  EXPECT_EQ(n(kB, 8), "1033");
+  EXPECT_EQ(n(kB, 19), "1044");
+  EXPECT_EQ(n(kB, 20), "1046");
+  EXPECT_EQ(n(kB, 51), "1032");
+  EXPECT_EQ(n(kB, 5), "7") << "an unlinked field keeps the user's value";
+}
+
+TEST_F(SzReturn, OtherFormsRecordsReachTheirFieldsWhileTheirBitsAreSet) {
+  linkAll();
+  figures();
+  for (int sheet = 0; sheet <= 2; ++sheet) {
+    const QString group = QStringLiteral("SS%1").arg(sheet);
+    items_[group + "/0/44"] = QStringLiteral("100000");
+    items_[group + "/0/45"] = QStringLiteral("10000");
+    items_[group + "/0/46"] = QStringLiteral("20000");
+  }
+  items_["AAA/1/3"] = QStringLiteral("-30000");
+  items_["AAA/1/4"] = QStringLiteral("-40000");
+  items_["ABA/1/1"] = QStringLiteral("12000");
+  main().VD(kB, 21) = QStringLiteral("2");  // a bit, not a link
+  run();
+  EXPECT_EQ(n(kB, 21), "-30000");
+  EXPECT_EQ(n(kB, 47), "-40000");
+  EXPECT_EQ(r(kB, 3), "220000");
+  EXPECT_EQ(r(kB, 8), "210000");
+  EXPECT_EQ(n(kB, 22), "30000");
+  EXPECT_EQ(n(kB, 48), "60000");
+  EXPECT_EQ(n(kB, 52), "190000");
+  EXPECT_EQ(n(kB, 53), "150000");
+  EXPECT_EQ(n(kB, 23), "12000");
+  EXPECT_EQ(n(kB, 50), "12000");
+  EXPECT_EQ(n(kC, 39), "500000") << "800000 less 100000 for each of three allocation sheets";
+
+  // Without the bits the typed values stay.
+  for (const int i : {21, 47, 23, 50}) main().VD(kB, i) = QStringLiteral("0");
+  main().VD(kC, 39) = QString();
+  for (const int i : {21, 47, 23, 50}) n(kB, i) = QStringLiteral("5");
+  n(kC, 39) = QStringLiteral("5");
+  run();
+  for (const int i : {21, 47, 23, 50}) EXPECT_EQ(n(kB, i), "5") << i;
+  EXPECT_EQ(n(kC, 39), "5");
+}
+
+TEST_F(SzReturn, ANegativeResultGoesWithoutSignIntoTheLossFields) {
+  linkAll();
+  n(kC, 0) = QStringLiteral("10000");
+  n(kC, 1) = QStringLiteral("70000");
+  n(kC, 23) = QStringLiteral("1");
+  run();
+  EXPECT_EQ(n(kC, 42), "-60000");
+  EXPECT_EQ(n(kC, 23), "");
+  EXPECT_EQ(n(kC, 24), "");
+  EXPECT_EQ(n(kC, 37), "60000");
+  EXPECT_EQ(n(kC, 38), "60000");
+}
+
+TEST_F(SzReturn, UnlinkedFieldsKeepTheirValuesAndSomeFieldsAreEmptiedAlways) {
+  n(kB, 24) = QStringLiteral("300000");
+  n(kB, 40) = QStringLiteral("4000");
+  n(kB, 41) = QStringLiteral("5000");
+  for (const int i : {0, 1, 5, 23, 24, 33, 34, 37, 38, 40, 41, 42, 43, 44, 45, 46}) n(kC, i) = QStringLiteral("9");
+  r(kC, 0) = QStringLiteral("9");
+  r(kC, 1) = QStringLiteral("9");
+  n(kC, 42) = QStringLiteral("-9");
+  run();
+  for (const int i : {23, 24, 37, 38, 40, 41, 43, 44, 45, 46}) EXPECT_EQ(n(kC, i), "9") << "GHC.N" << i;
+  EXPECT_EQ(n(kC, 42), "-9");
+  for (const int i : {5, 33, 34}) EXPECT_EQ(n(kC, i), "") << "GHC.N" << i;
+  EXPECT_EQ(r(kC, 0), "");
+  EXPECT_EQ(r(kC, 1), "");
+  EXPECT_EQ(n(kC, 6), "4000");
+  EXPECT_EQ(n(kC, 7), "5000");
+}
+
+TEST_F(SzReturn, TheCapitalTakesTheFirstColumnsProfitOnlyWhileTheSecondIsEmpty) {
+  main().VD(kC, 40) = QStringLiteral("1");
+  n(kB, 0) = QStringLiteral("1000");
+  n(kB, 24) = QStringLiteral("  ");
+  run();
+  EXPECT_EQ(n(kC, 40), "1000");
+  n(kB, 24) = QStringLiteral("2000");
+  run();
+  EXPECT_EQ(n(kC, 40), "2000");
+}
+
+TEST_F(SzReturn, AnAmountBeyondTheRangeLeavesTheArraysAsTheyWere) {
+  linkAll();
+  figures();
+  n(kB, 30) = QStringLiteral("99999999999999999999");
+  const core::ValueArrays before = main();
+  EXPECT_THROW(run(), core::Error);
+  EXPECT_EQ(main().VN(kB, 0), before.VN(kB, 0));
+  EXPECT_EQ(main().VR(kB, 0), QString());
+  EXPECT_EQ(main().VA(kA, 0), QString());
+}
+
+// The dispatcher with every routine recorded.
+class RecordingSchwyz final : public canton_testing::RecordingLayer<canton::sz::SzCantonLayer> {
+ public:
+  void KalkHauptformular() override { run("KalkHauptformular"); }
+  void KalkFormAA() override { run("KalkFormAA"); }
+  void KalkFormAK() override { run("KalkFormAK"); }
+  void KalkFormVJ() override { run("KalkFormVJ"); }
+  void KalkFormSJ() override { run("KalkFormSJ"); }
+  void KalkFormWJ() override { run("KalkFormWJ"); }
+  void KalkFormSR() override { run("KalkFormSR"); }
+};
+
+class SzDispatcher : public canton_testing::DispatcherFixture<canton_testing::SchwyzFixture, RecordingSchwyz> {
+ protected:
+  SzDispatcher() : DispatcherFixture("WJ") {}
+};
+
+TEST_F(SzDispatcher, EachCodeReachesItsRoutineAndAnErrorIsShownAndTheOpenPageRefreshed) {
+  expectDispatch({{"GH", "KalkHauptformular"}, {"AA", "KalkFormAA"}, {"AK", "KalkFormAK"}, {"VJ", "KalkFormVJ"},
+                  {"SJ", "KalkFormSJ"}, {"WJ", "KalkFormWJ"}, {"", "KalkFormWJ"}, {"SR", "KalkFormSR"},
+                  {"AB", "CalcFederalForm(AB)"}, {"gh", "CalcFederalForm(gh)"}});
+  federal->calls.clear();
+  layer->failing = QStringLiteral("KalkFormSR");
+  layer->calls.clear();
+  EXPECT_NO_THROW(kalk(QStringLiteral("SR"), false));
+  ASSERT_EQ(dialogs().systemBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().systemBoxes[0].text, layer->message);
+  EXPECT_EQ(calls(), (QStringList{"KalkFormSR", "RefreshOpenPage(1,0)"}));
+
+  // The skip flag: the error is still shown, nothing is refreshed.
+  layer->calls.clear();
+  services->calls.clear();
+  dialogs().systemBoxes.clear();
+  EXPECT_NO_THROW(kalk(QStringLiteral("SR"), true));
+  EXPECT_EQ(dialogs().systemBoxes.size(), 1u);
+  EXPECT_EQ(calls(), QStringList{"KalkFormSR"});
+
+  // A page of style 2 or above is not refreshed.
+  layer->failing.clear();
+  layer->calls.clear();
+  core::gTaxForm().FormStyle = 2;
+  kalk(QStringLiteral("GH"), false);
+  EXPECT_EQ(calls(), QStringList{"KalkHauptformular"});
+  core::gTaxForm().FormStyle = 0;
+  layer->calls.clear();
+  kalk(QStringLiteral("GH"), false);
+  EXPECT_EQ(calls(), (QStringList{"KalkHauptformular", "RefreshOpenPage(1,0)"}));
+}
+
+// The real layer keeps the record, the default place and the participation form's profit, and
+// sets the company kind in the master data in memory.
+class SzLayer : public canton_testing::SchwyzFixture {};
+
+TEST_F(SzLayer, TheMainReturnLeavesItsRecordThePlaceTheProfitAndTheCompanyKind) {
+  core::ValueArrays& main = core::valueStore().mainForm;
+  main.VN(kB, 24) = QStringLiteral("95000");
+  for (const int i : {0, 52}) main.VD(kB, i) = QStringLiteral("1");
+  main.VA(kD, 16) = QStringLiteral("Einsiedeln");
+  main.VA(kD, 0) = QStringLiteral("Holdinggesellschaft");
+  core::gTaxForm().Name = QStringLiteral("GH");
+  bool noRedraw = true;
+  core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
+  EXPECT_EQ(core::runState().gDefaultPlace, "Einsiedeln");
+  EXPECT_EQ(core::runState().gNetProfit, "95000");
+  EXPECT_EQ(items(core::valueStore().gUebergabeGH).value(11), "95000");
+}
+
+}  // namespace
