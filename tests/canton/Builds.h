@@ -26,6 +26,7 @@
 #include "canton/ar/ArCantonLayer.h"
 #include "canton/ar/ArFirmenBerechnung.h"
 #include "canton/sz/SzCantonLayer.h"
+#include "canton/sz/SzFirmenBerechnung.h"
 #include "canton/ne/NeCantonLayer.h"
 #include "canton/vs/VsCantonLayer.h"
 #include "canton/gr/GrBarcodeXml.h"
@@ -224,6 +225,9 @@ struct BuildRow {
   // The dispatcher raises a routine's error to a caller that takes errors (no redraw); false:
   // it shows the error and refreshes the page whatever the caller asked.
   bool errorsReachTheCaller = true;
+  // With errors kept from the caller: the page is refreshed after an error also when the caller
+  // asked for no redraw; false: then it is left as it is.
+  bool errorRefreshesWithoutRedraw = true;
   // The dispatcher catches no routine's error: it reaches the caller also when the caller asked
   // for the page to be redrawn, and the page is then neither refreshed nor redrawn.
   bool errorsAlwaysReachTheCaller = false;
@@ -892,9 +896,7 @@ inline const BuildRow kBuilds[] = {
      .firmenBerechnung = makeBerechnung<canton::ar::ArFirmenBerechnung>,
      .carriedType = 287,
      .screenshotPages = {"GHS GHD", "ARL ARA", "A00 AAA"}},
-    // German forms; every page carries its Code 128 form number. The returns and sheets compute
-    // with "SZ main return, sheets, tax computation window and the helper dialog"; until then the
-    // demo return hands no figures to a tax computation and the build has no company window.
+    // German forms; every page carries its Code 128 form number.
     {.kanton = "SZ",
      .layer = makeLayer<canton::sz::SzCantonLayer>,
      .identity = canton::sz::schwyzIdentity,
@@ -909,15 +911,18 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHD", "VJA", "VJD", "CGA", "CSA", "CVA", "AAA", "AAB", "AKA", "SRA", "SRB", "WJA", "WJB", "SJA",
                    "SJB", "KKA", "ABA", "BLA", "LAA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .mainReturnComputes = false,
+     // Its dispatcher shows a routine's error also when the caller asked for no redraw, and then
+     // leaves the page as it is.
+     .errorsReachTheCaller = false,
+     .errorRefreshesWithoutRedraw = false,
      // The notes page has a pre-printed form.
      .notesWithoutOriginal = false,
      .definitionsFile = "SZ/SZ15J.xml",
      .pagesAtLeast = 60,
      .stored = {"GHS GHB", "N000", "850'000.00"},
-     .masterData = {"GHS GHA", "A000", "Mythenblick Apparatebau AG"},
+     .masterData = {"GHS GHA", "A001", "Mythenblick Apparatebau AG"},
      .typed = {"GHS GHB", "N005", "4321", "4'321.00"},
-     .handOverPages = "",
+     .firmenBerechnung = makeBerechnung<canton::sz::SzFirmenBerechnung>,
      .carriedType = 275,
      .screenshotPages = {"GHS GHD", "WJ0 WJA", "WJ2 WJA", "AAA AAB", "SRA SRB"}},
     // French forms; PDF417 off and no barcode. The returns compute with "NE calculations,

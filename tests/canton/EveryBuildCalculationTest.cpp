@@ -66,7 +66,8 @@ TEST_P(BuildCalculation, AnErrorOfTheFederalCalculationIsShownOnceUnlessTheCalle
   if (!GetParam().errorsReachTheCaller) {
     EXPECT_NO_THROW(kalk("XY", true));
     EXPECT_EQ(dialogs().systemBoxes.size(), 1u);
-    EXPECT_EQ(services->calls, QStringList{"RefreshOpenPage(1,0)"});
+    EXPECT_EQ(services->calls,
+              GetParam().errorRefreshesWithoutRedraw ? QStringList{"RefreshOpenPage(1,0)"} : QStringList{});
     return;
   }
   EXPECT_THROW(kalk("XY", true), core::Error);
