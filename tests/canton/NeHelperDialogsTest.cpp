@@ -13,6 +13,7 @@
 #include "core/Texts.h"
 #include "core/ValueStore.h"
 #include "tests/support/CoreFixture.h"
+#include "tests/support/TestFiles.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -176,6 +177,21 @@ TEST_F(NeHelperDialogs, OkWithoutAnOpenPageStoresNothing) {
   d.cmdOKEnd_Click(1);
   EXPECT_EQ(main().VD(kB, 2), QStringLiteral("1"));
   EXPECT_TRUE(calls.isEmpty());
+}
+
+TEST_F(NeHelperDialogs, Screenshots) {
+  if (qEnvironmentVariable("FISKARO_SCREENSHOTS").isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS not set";
+  profitPage();
+  main().VD(kB, 150) = QStringLiteral("0");
+  main().VD(kB, 153) = QStringLiteral("12000");
+  open("B", 2);
+  {
+    canton::ne::DLGGJVR004_1 d;
+    testing_support::saveScreenshot(d, QStringLiteral("ne-dialog-profit.png"));
+  }
+  open("B", 1);
+  canton::ne::DLGGJVR003_1 d;
+  testing_support::saveScreenshot(d, QStringLiteral("ne-dialog-days.png"));
 }
 
 }  // namespace
