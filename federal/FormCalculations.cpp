@@ -39,6 +39,7 @@ const Line kLines[] = {
 };
 
 const CalcRoute kTT{"CalcFormTT", &CalcFormTT};
+const CalcRoute kWJWKNE{"CalcFormWJWKNE", &CalcFormWJWKNE};
 
 bool lineHolds(const Line& line, const QString& code) {
   const QLatin1String codes(line.codes);
@@ -50,6 +51,8 @@ bool lineHolds(const Line& line, const QString& code) {
 }  // namespace
 
 const CalcRoute* calculationFor(const QString& code, const QString& canton) {
+  // The Neuchâtel securities statement has its own head.
+  if (canton == QLatin1String("NE") && (code == QLatin1String("WJ") || code == QLatin1String("WK"))) return &kWJWKNE;
   for (const Line& line : kLines)
     if (lineHolds(line, code)) return &line.route;
   // Only the Geneva build computes form TT here.

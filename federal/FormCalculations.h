@@ -45,6 +45,8 @@ void CalcFormVL(CalcRun& run);
 void CalcFormD2(CalcRun& run);
 void CalcFormD3(CalcRun& run);
 void CalcFormWJWK(CalcRun& run);
+// The Neuchâtel head of the securities statement: the taxpayer's name alone in A(0,40).
+void CalcFormWJWKNE(CalcRun& run);
 void CalcFormVT(CalcRun& run);
 void CalcFormSJ(CalcRun& run);
 void CalcFormAB(CalcRun& run);

@@ -95,16 +95,13 @@ void offsetLosses(FormAmounts& v, int column) {
               std::min(Currency(), core::AufRunden(v.R(kD, column)) + core::AufRunden(v.N(kD, 16 + column))));
 }
 
-}  // namespace
-
-void CalcFormWJWK(CalcRun& run) {
+// What the two heads share: the place and date of page B, the carried totals of the first sheet
+// (emptied on a continuation sheet), the third value of a row defaulting to its first and the
+// column totals.
+void securitiesBody(CalcRun& run) {
   const CalcContext& context = run.context;
   FormAmounts v(run.form);
   FillPlaceDate(run.form, context, 41, kB, 0);
-  v.A(kA, 40) = context.municipality();
-  v.A(kA, 41) = registerNumber(context);
-  securitiesAddress(v, context);
-
   if (context.group != context.formCode + QLatin1Char('0')) {
     for (int k = 80; k <= 82; ++k) v.setN(kA, k, {});
     for (int k = 80; k <= 85; ++k) v.setN(kB, k, {});
@@ -122,6 +119,24 @@ void CalcFormWJWK(CalcRun& run) {
       v.setWholeR(page, column, total);
     }
   }
+}
+
+}  // namespace
+
+void CalcFormWJWK(CalcRun& run) {
+  const CalcContext& context = run.context;
+  FormAmounts v(run.form);
+  v.A(kA, 40) = context.municipality();
+  v.A(kA, 41) = registerNumber(context);
+  securitiesAddress(v, context);
+  securitiesBody(run);
+}
+
+void CalcFormWJWKNE(CalcRun& run) {
+  const CalcContext& context = run.context;
+  run.form.VA(kA, 40) =
+      context.master(QStringLiteral("NameSt")) + QLatin1Char(' ') + context.master(QStringLiteral("VornameSt"));
+  securitiesBody(run);
 }
 
 void CalcFormSJ(CalcRun& run) { debtList(run); }

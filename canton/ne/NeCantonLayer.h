@@ -11,7 +11,7 @@
 #include <vector>
 
 // The canton layer of the Neuchâtel build. Entry points it does not override keep the defaults
-// of core::CantonLayer: the calculation dispatcher, the schedule targets, transfer, definitions
+// of core::CantonLayer: the schedule targets, transfer, definitions
 // and calculation codes, the barcode document (none), the print hook, the clearing hook and the
 // parent-form load and link hooks.
 namespace canton::ne {
@@ -33,6 +33,18 @@ class NeCantonLayer : public core::CantonLayer {
   void ShowFieldDialog(const QString& dialogName) override;
   // Replaces the helper dialogs the dispatcher opens.
   void setHelperDialogs(std::unique_ptr<NeHelperDialogs> dialogs);
+
+  // The form routines (NeCalculation.cpp): an error is shown and the open page still redrawn.
+  void KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) override;
+  void KalkForm(const QString& formCode) override;
+  void KalkHauptformular() override;
+  // The association window's profit-tax rate for the program year.
+  double SteuersatzVereinNE(core::Currency satzbestimmenderGewinn) override;
+
+  // Whether the return is of an interim year, copied before every calculation; and the taxable
+  // profit of the main return's federal column, set when the main return computed.
+  bool gZwischenJahr = false;
+  QString gGewinnSpalte2;
 
   void MakeLinkedFields(const QString& pageCode, bool isMainForm) override;
   void OptionCheck(const QString& pageCode, const QString& kind, std::int16_t index) override;

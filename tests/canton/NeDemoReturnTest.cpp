@@ -134,10 +134,12 @@ TEST_F(NeDemoReturn, TheCompanyOpensInFrenchOnItsMainReturnWithItsMasterDataAndO
     EXPECT_EQ(main.VD(page, index), "1") << page << " " << index;
   EXPECT_EQ(main.VD(kB, 6), "360");
   testing_support::saveScreenshot(*window_, QStringLiteral("ne-gha.png"));
-  // The hidden equity's two amounts as its save stored them; the main return and the
-  // supplementary information store no record of their own.
-  EXPECT_EQ(items(core::Ueb_Read(kA, QStringLiteral("CPA"))), (QStringList{"240000", "9000"}));
-  EXPECT_EQ(core::Ueb_Read(kA, QStringLiteral("GHS")), QString());
+  // The hidden equity's two amounts as its calculation gives them (excess debt 1,400,000 +
+  // 240,000 − 1,462,500 allowed; 18,000 less the interest of 3.75 % on −177,500); the main
+  // return's record with its empty first field; the supplementary information stores none.
+  EXPECT_EQ(items(core::Ueb_Read(kA, QStringLiteral("CPA"))), (QStringList{"177500", "24656"}));
+  EXPECT_EQ(core::Ueb_Read(kA, QStringLiteral("GHS")).split(QChar(0xFF)),
+            (QStringList{"", "", "", "826656", "826656", "826656", "4477500", ""}));
   EXPECT_EQ(core::Ueb_Read(kA, QStringLiteral("ARS")), QString());
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
@@ -215,17 +217,18 @@ TEST_F(NeDemoReturn, BadStoredInputLosesNothingElse) {
   EXPECT_EQ(field("N000").Text, "860'000.00");
   EXPECT_EQ(field("N013").Text.trimmed(), QString());
   EXPECT_EQ(core::GHVN()(kB, 13), QString());
-  EXPECT_EQ(core::GHVN()(kB, 25), QString());
+  // The linked canton column follows the federal one that the page still holds.
+  EXPECT_EQ(core::GHVN()(kB, 25), core::GHVN()(kB, 2));
   typeOver(b, "N023", QStringLiteral("1234"));
   core::Speichern(true, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), true, true, true, true);
   EXPECT_EQ(storedPage("B", "GHS").split(kSep).size(), fields.size());
 
   const QString outside = QString::fromUtf8("Łódź Zegarki 😀 ſ");
   openPage("GHS GHA");
-  core::GHVA()(kA, 3) = outside;
+  core::GHVA()(kA, 10) = outside;
   core::Speichern(true, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), true, true, true, true);
   openPage("GHS GHA");
-  EXPECT_EQ(field("A003").Text, outside);
+  EXPECT_EQ(field("A010").Text, outside);
   EXPECT_EQ(field("A002").Text, "Horlogerie Pouillerel SA");
 }
 
