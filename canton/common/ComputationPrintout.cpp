@@ -27,6 +27,7 @@ const QString ComputationPrintout::kTitle = QStringLiteral("+8000|+>2000");
 const QString ComputationPrintout::kAddress = QStringLiteral("+5000|+5000");
 const QString ComputationPrintout::kCaptions = QStringLiteral("+4000|>+3000|>+3000");
 const QString ComputationPrintout::kRow = QStringLiteral("+4000|>+1500|>+1500|>+1500|>+1500");
+const QString ComputationPrintout::kWideRow = QStringLiteral("+5500|>+1500|>+1500|>+1500");
 
 std::optional<ComputationPrintout> ComputationPrintout::open(const Margins& margins) {
   QString error;

@@ -24,11 +24,12 @@ class ComputationPrintout {
     std::optional<std::int32_t> right;
   };
   // The column formats of the print-outs: title and canton, address columns, the two column
-  // captions and the amount rows.
+  // captions, the amount rows and amount rows under a wider caption.
   static const QString kTitle;
   static const QString kAddress;
   static const QString kCaptions;
   static const QString kRow;
+  static const QString kWideRow;
 
   // Loads the report window with the copies and paper bin of the print settings and starts the
   // document; nothing when the window cannot load, its reason then shown.

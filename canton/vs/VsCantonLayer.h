@@ -9,7 +9,7 @@
 #include <vector>
 
 // The canton layer of the Valais build. Entry points it does not override keep the defaults of
-// core::CantonLayer: the calculations (every code to the federal calculation), the field
+// core::CantonLayer: the dispatcher frame (an error shown, the open page redrawn), the field
 // dialogs, the schedule targets and calculation codes, the barcode document (none), the print
 // hook and the parent-form load and link hooks.
 namespace canton::vs {
@@ -27,6 +27,11 @@ class VsCantonLayer : public core::CantonLayer {
 
   void MakeLinkedFields(const QString& pageCode, bool isMainForm) override;
   void OptionCheck(const QString& pageCode, const QString& kind, std::int16_t index) override;
+
+  // The routine of a Valais form code; every other code to the federal calculation
+  // (VsCalculation.cpp).
+  void KalkForm(const QString& formCode) override;
+  void KalkHauptformular() override;
 
   // Loads a form and runs its read step (VsReader.cpp).
   void KantonLesen(const QString& formKey, const QString& pages) override;

@@ -29,6 +29,7 @@
 #include "canton/sz/SzFirmenBerechnung.h"
 #include "canton/ne/NeCantonLayer.h"
 #include "canton/vs/VsCantonLayer.h"
+#include "canton/vs/VsFirmenBerechnung.h"
 #include "canton/gr/GrBarcodeXml.h"
 #include "canton/gr/GrCantonLayer.h"
 #include "canton/gr/GrFirmenBerechnung.h"
@@ -952,9 +953,7 @@ inline const BuildRow kBuilds[] = {
      .carriedType = 299,
      .screenshotPages = {"GHS GHA", "GHS GHB", "CPA CPA"}},
     // French forms; PDF417 is switched on but the build writes no barcode document, so no page
-    // carries a symbol. The returns, form A1 and the allocation sheets compute with "VS main
-    // return, associations and form A1, allocation sheets and the tax computation"; until then
-    // the demo return hands no figures to a tax computation and the build has no company window.
+    // carries a symbol.
     {.kanton = "VS",
      .layer = makeLayer<canton::vs::VsCantonLayer>,
      .identity = canton::vs::valaisIdentity,
@@ -970,7 +969,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD", "AAA", "AAB", "ISA", "SAA", "ABA", "ABB", "KKA",
                    "KKC", "WJA", "BLA", "LAA", "RVA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .mainReturnComputes = false,
      // The protected fields of page 4 name hidden value 100, beyond the page's nine.
      .linkStatesBeyondPages = {"GHD"},
      .tablePages = false,
@@ -979,6 +977,7 @@ inline const BuildRow kBuilds[] = {
      .stored = {"GHS GHB", "N001", "3'200'000.00"},
      .masterData = {"GHS GHA", "A000", "CH-621.3.072.072-2"},
      .typed = {"GHS GHB", "N003", "4321", "4'321.00"},
+     .firmenBerechnung = makeBerechnung<canton::vs::VsFirmenBerechnung>,
      .handOverPages = "",
      .carriedType = 311,
      .screenshotPages = {"GHS GHD", "SAA SAA"}},

@@ -34,6 +34,7 @@ TEST(ComputationEntry, EachCantonMapsTheKindsToItsWindows) {
       {"UR", {B, V, none, none, none, B, B}},    {"FR", {B, V, none, V, V, B, B}},
       {"GL", {B, V, none, V, V, B, B}},
       {"AR", {B, V, none, V, V, B, B}},
+      {"VS", {B, V, none, V, V, B, B}},
       {"GE", {none, none, none, none, none, none, none}},
   };
   for (const auto& c : cases)

@@ -71,7 +71,9 @@ TEST_F(VsDemoReturn, TheCapitalCompanyOpensOnItsMainReturnInFrench) {
   openPage("GHS GHA");
   EXPECT_EQ(core::gTaxForm().Caption, QString::fromUtf8("Déclaration d'impôt"));
   EXPECT_EQ(field("A000").Text, "CH-621.3.072.072-2");
-  EXPECT_EQ(field("A001").Text, QString::fromUtf8("Rhônemont Constructions SA"));
+  // The letter address from its salutation on, as the main return's calculation fills it.
+  EXPECT_EQ(field("A001").Text, QString::fromUtf8("Madame, Monsieur"));
+  EXPECT_EQ(field("A002").Text, QString::fromUtf8("Rhônemont Constructions SA"));
   const core::ValueArrays& main = core::valueStore().mainForm;
   for (const auto& [page, index] : {std::pair{kA, 1}, std::pair{kA, 2}, std::pair{1, 26}, std::pair{2, 12}, std::pair{kD, 8}})
     EXPECT_EQ(main.VD(page, index), "1") << page << " " << index;
@@ -86,9 +88,14 @@ TEST_F(VsDemoReturn, TheCapitalCompanyOpensOnItsMainReturnInFrench) {
   testing_support::saveScreenshot(*window_, QStringLiteral("vs-gha.png"));
   testing_support::saveScreenshot(shell::menuMdi(), QStringLiteral("vs-main-window.png"));
   // The intercantonal sheet's Valais shares and its one column outside the canton, as its save
-  // stored them; the main return stores no record until its calculation comes.
-  EXPECT_EQ(items(core::Ueb_Read(kA, QStringLiteral("SAA"))), (QStringList{"900000", "330000", "300000", "100000"}));
-  EXPECT_EQ(core::Ueb_Read(kA, QStringLiteral("GHS")), QString());
+  // stored them, and the main return's record, which takes the sheet's shares.
+  EXPECT_EQ(items(core::Ueb_Read(kA, QStringLiteral("SAA"))), (QStringList{"3637500", "236000", "1212500", "59000"}));
+  const QStringList main_ = items(core::Ueb_Read(kA, QStringLiteral("GHS")));
+  ASSERT_EQ(main_.size(), 6);
+  EXPECT_EQ(main_.mid(0, 5), (QStringList{"", "236000", "295000", "295000", "3637500"}));
+  EXPECT_EQ(main.VN(1, 26), "236000");
+  EXPECT_EQ(main.VN(1, 28), "59000");
+  EXPECT_EQ(main.VN(2, 12), "3637500");
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 
@@ -110,7 +117,7 @@ TEST_F(VsDemoReturn, PageFourTakesInputWithoutStatesBeyondItsHiddenValues) {
   QTest::keyClicks(d.editControl(), QStringLiteral("999"));
   QApplication::processEvents();
   core::ValueArrays& main = core::valueStore().mainForm;
-  EXPECT_EQ(main.VN(kD, 27), QString());
+  EXPECT_EQ(main.VN(kD, 27), "1200000.00");
   ASSERT_EQ(main.VD(kD, 2), "1");
   typeOver(d, "N013", QStringLiteral("30000"));
   EXPECT_EQ(main.VN(kD, 13), "30000.00");
@@ -130,9 +137,9 @@ TEST_F(VsDemoReturn, TheAssociationOpensOnItsOwnReturnWithItsRecord) {
   EXPECT_TRUE(core::gProjekt().Verein);
   EXPECT_EQ(core::runState().gMainFormKey, "VJS VJA");
   // No Valais share yet: the whole amounts stand in for it.
-  EXPECT_EQ(items(core::Ueb_Read(kA, QStringLiteral("VJS"))), (QStringList{"12000", "12000", "140000", "140000", "", "12000"}));
+  EXPECT_EQ(items(core::Ueb_Read(kA, QStringLiteral("VJS"))), (QStringList{"45000", "45000", "150000", "150000", "", "45000"}));
   openPage("VJS VJB");
-  EXPECT_EQ(field("N025").Text, "12'000.00");
+  EXPECT_EQ(field("N025").Text, "45'000.00");
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 
