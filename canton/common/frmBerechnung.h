@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 class QCheckBox;
@@ -53,6 +54,13 @@ class frmBerechnung final : public QDialog {
 
   // Inputs a build adds to the shared ones: they are entered, left and recompute as those do.
   void ZusatzEingaben(const std::vector<QLineEdit*>& eingaben);
+  // Makes the further inputs VN(8) and VN(9) on the first tab, right-aligned, with empty labels
+  // "Label1_<n>" of the numbers given, and takes them as inputs; false when they are made already
+  // (the caller arranges them only after making them).
+  bool ZusatzEingabenAnlegen(std::initializer_list<int> labels);
+  // A further input VN(n) or label Label1(n) made by ZusatzEingabenAnlegen; nullptr before.
+  QLineEdit* ZusatzEingabe(int vn) const;
+  QLabel* ZusatzLabel(int label) const;
 
   // Ticks the two company-type boxes as their master-data columns hold them.
   void BoxenLaden();

@@ -12,8 +12,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include <exception>
 
@@ -56,6 +58,27 @@ void frmBerechnung::felderEinrichten(const std::vector<QLineEdit*>& zusatz) {
 }
 
 void frmBerechnung::ZusatzEingaben(const std::vector<QLineEdit*>& eingaben) { felderEinrichten(eingaben); }
+
+bool frmBerechnung::ZusatzEingabenAnlegen(std::initializer_list<int> labels) {
+  if (ZusatzEingabe(8)) return false;
+  QWidget* personal = SSActiveTabs1->widget(0);
+  std::vector<QLineEdit*> neue;
+  for (const int vn : {8, 9}) {
+    auto* box = new QLineEdit(personal);
+    box->setObjectName(QStringLiteral("VN") + QString::number(vn));
+    box->setAlignment(Qt::AlignRight);
+    neue.push_back(box);
+  }
+  for (const int label : labels) (new QLabel(personal))->setObjectName(QStringLiteral("Label1_") + QString::number(label));
+  ZusatzEingaben(neue);
+  return true;
+}
+
+QLineEdit* frmBerechnung::ZusatzEingabe(int vn) const { return findChild<QLineEdit*>(QStringLiteral("VN") + QString::number(vn)); }
+
+QLabel* frmBerechnung::ZusatzLabel(int label) const {
+  return findChild<QLabel*>(QStringLiteral("Label1_") + QString::number(label));
+}
 
 void frmBerechnung::connectEvents() {
   felderEinrichten({});

@@ -26,7 +26,6 @@ namespace {
 constexpr int kListColumns = 4;
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
-QString objectName(const char* kind, int index) { return QLatin1String(kind) + QString::number(index); }
 
 // The frame's inputs VN(0) to VN(7) and the window's VN(8) and VN(9).
 std::array<QLineEdit*, kFrEingaben> eingaben(const frmBerechnung& w) {
@@ -68,24 +67,13 @@ void anordnen(frmBerechnung& w, QGridLayout& grid) {
 
 }  // namespace
 
-QLineEdit* Bruttoeinnahmen(const frmBerechnung& w, int vn) { return w.findChild<QLineEdit*>(objectName("VN", vn)); }
-QLabel* ZusatzLabel(const frmBerechnung& w, int label) { return w.findChild<QLabel*>(objectName("Label1_", label)); }
+QLineEdit* Bruttoeinnahmen(const frmBerechnung& w, int vn) { return w.ZusatzEingabe(vn); }
+QLabel* ZusatzLabel(const frmBerechnung& w, int label) { return w.ZusatzLabel(label); }
 
 void FrFirmenBerechnung::Einrichten(frmBerechnung& w) const {
   QWidget* personal = w.SSActiveTabs1->widget(0);
   auto* grid = qobject_cast<QGridLayout*>(personal->layout());
-  if (!Bruttoeinnahmen(w, 8) && grid) {
-    std::vector<QLineEdit*> neue;
-    for (const int vn : {8, 9}) {
-      auto* box = new QLineEdit(personal);
-      box->setObjectName(objectName("VN", vn));
-      box->setAlignment(Qt::AlignRight);
-      neue.push_back(box);
-    }
-    for (const int label : {21, 22, 23}) (new QLabel(personal))->setObjectName(objectName("Label1_", label));
-    w.ZusatzEingaben(neue);
-    anordnen(w, *grid);
-  }
+  if (grid && w.ZusatzEingabenAnlegen({21, 22, 23})) anordnen(w, *grid);
   for (QWidget* shown : std::initializer_list<QWidget*>{w.Label1[0], w.Cmbo, w.Label1[18], w.VN[6], w.VN[7], w.Label1[11],
                                                         w.VR[7], w.Label1[19], w.VR[3], w.Label20, w.VR11, w.SSCheck1, w.SSCheck2})
     shown->show();

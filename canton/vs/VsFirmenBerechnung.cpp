@@ -32,7 +32,6 @@ constexpr std::int32_t kMarginLeft = 1134;
 constexpr std::int32_t kMarginRight = 397;
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
-QString objectName(const char* kind, int index) { return QLatin1String(kind) + QString::number(index); }
 
 // The frame's inputs VN(0) to VN(7) and the window's VN(8) and VN(9).
 std::array<QLineEdit*, kVsEingaben> eingaben(const frmBerechnung& w) {
@@ -119,24 +118,13 @@ bool print(frmBerechnung& w, bool printOnly) {
 
 }  // namespace
 
-QLineEdit* VsEingabe(const frmBerechnung& w, int vn) { return w.findChild<QLineEdit*>(objectName("VN", vn)); }
-QLabel* VsGrundstueckeLabel(const frmBerechnung& w) { return w.findChild<QLabel*>(QStringLiteral("Label1_20")); }
+QLineEdit* VsEingabe(const frmBerechnung& w, int vn) { return w.ZusatzEingabe(vn); }
+QLabel* VsGrundstueckeLabel(const frmBerechnung& w) { return w.ZusatzLabel(20); }
 
 void VsFirmenBerechnung::Einrichten(frmBerechnung& w) const {
   QWidget* personal = w.SSActiveTabs1->widget(0);
   auto* grid = qobject_cast<QGridLayout*>(personal->layout());
-  if (!VsEingabe(w, 8) && grid) {
-    std::vector<QLineEdit*> neue;
-    for (const int vn : {8, 9}) {
-      auto* box = new QLineEdit(personal);
-      box->setObjectName(objectName("VN", vn));
-      box->setAlignment(Qt::AlignRight);
-      neue.push_back(box);
-    }
-    (new QLabel(personal))->setObjectName(QStringLiteral("Label1_20"));
-    w.ZusatzEingaben(neue);
-    anordnen(w, *grid);
-  }
+  if (grid && w.ZusatzEingabenAnlegen({20})) anordnen(w, *grid);
   for (QWidget* shown : std::initializer_list<QWidget*>{w.Label1[18], w.VN[6], w.VN[7], w.SSCheck1, w.SSCheck2})
     shown->show();
   // No municipality list and no participation deduction on the capital.
