@@ -1,8 +1,10 @@
 #include "canton/common/ReaderSteps.h"
 
 #include "core/Blanks.h"
+#include "core/FederalForms.h"
 #include "core/FeldValues.h"
 #include "core/Felder.h"
+#include "core/LesenDB.h"
 #include "core/OrtDatum.h"
 #include "core/ValueStore.h"
 
@@ -86,6 +88,22 @@ bool IsOneOf(const QString& code, std::initializer_list<const char*> codes) {
   for (const char* c : codes)
     if (code == QLatin1String(c)) return true;
   return false;
+}
+
+void ReadFormBySteps(const QString& formKey, const QString& pageMask, std::span<const FormReadStep> steps,
+                     const std::function<void()>& mainReturn) {
+  core::LesenDB(formKey, pageMask);
+  const QString code = formKey.mid(4, 2);
+  if (code == QLatin1String("GH")) {
+    mainReturn();
+    return;
+  }
+  for (const FormReadStep& step : steps) {
+    if (code != QLatin1String(step.formCode)) continue;
+    step.step();
+    return;
+  }
+  core::federalForms().ReadFederalForm(code);
 }
 
 }  // namespace canton

@@ -4,8 +4,10 @@
 
 #include <QString>
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
+#include <span>
 
 // Steps the canton readers share after a form's stored values are loaded.
 namespace canton {
@@ -52,5 +54,15 @@ void LesenFormAB();
 void OptionDefaultsSetzen();
 void LesenFormSJ();
 bool IsOneOf(const QString& code, std::initializer_list<const char*> codes);
+
+// A form's read step by its two-letter code.
+struct FormReadStep {
+  const char* formCode;
+  void (*step)();
+};
+// A layer's read of a form: its stored pages are read, then the main return's own reader for
+// "GH", the form's step when the table has one, else the federal reader.
+void ReadFormBySteps(const QString& formKey, const QString& pageMask, std::span<const FormReadStep> steps,
+                     const std::function<void()>& mainReturn);
 
 }  // namespace canton

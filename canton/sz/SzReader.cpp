@@ -7,8 +7,6 @@
 
 #include "canton/common/FieldLists.h"
 #include "canton/common/ReaderSteps.h"
-#include "core/FederalForms.h"
-#include "core/LesenDB.h"
 #include "core/ValueStore.h"
 
 namespace canton::sz {
@@ -43,14 +41,7 @@ void switchOnAgreeing(ValueArrays& arrays, int page, const char* indices, bool e
 
 ValueArrays& loaded() { return core::valueStore().pages; }
 
-using Step = void (*)();
-
-struct ReadStep {
-  const char* formCode;
-  Step step;
-};
-
-constexpr ReadStep kSteps[] = {
+constexpr FormReadStep kSteps[] = {
     {"AA", LesenFormAA}, {"AK", LesenFormAK}, {"VJ", LesenFormVJ}, {"WJ", LesenFormWJ},
     {"SJ", LesenFormSJ}, {"SR", LesenFormSR},
 };
@@ -58,18 +49,7 @@ constexpr ReadStep kSteps[] = {
 }  // namespace
 
 void SzCantonLayer::KantonLesen(const QString& formKey, const QString& pageMask) {
-  core::LesenDB(formKey, pageMask);
-  const QString code = formKey.mid(4, 2);
-  if (code == QLatin1String("GH")) {
-    LesenHauptformular();
-    return;
-  }
-  for (const ReadStep& step : kSteps) {
-    if (code != QLatin1String(step.formCode)) continue;
-    step.step();
-    return;
-  }
-  core::federalForms().ReadFederalForm(code);
+  ReadFormBySteps(formKey, pageMask, kSteps, [this] { LesenHauptformular(); });
 }
 
 void SzCantonLayer::LesenHauptformular() {

@@ -6,8 +6,6 @@
 
 #include "canton/common/FieldLists.h"
 #include "canton/common/ReaderSteps.h"
-#include "core/FederalForms.h"
-#include "core/LesenDB.h"
 #include "core/ValueStore.h"
 
 namespace canton::tg {
@@ -31,14 +29,7 @@ void switchOnBlank(ValueArrays& arrays, int page, const char* indices) {
 
 ValueArrays& loaded() { return core::valueStore().pages; }
 
-using Step = void (*)();
-
-struct ReadStep {
-  const char* formCode;
-  Step step;
-};
-
-constexpr ReadStep kSteps[] = {
+constexpr FormReadStep kSteps[] = {
     {"GA", LesenFormGA}, {"HJ", LesenFormHJ}, {"SA", LesenFormSA}, {"HV", LesenFormHV}, {"AA", LesenFormAA},
     {"A2", LesenFormA2}, {"AB", LesenFormAB}, {"ND", LesenFormND}, {"NS", LesenFormND}, {"BV", OptionDefaultsSetzen},
 };
@@ -46,18 +37,7 @@ constexpr ReadStep kSteps[] = {
 }  // namespace
 
 void TgCantonLayer::KantonLesen(const QString& formKey, const QString& pageMask) {
-  core::LesenDB(formKey, pageMask);
-  const QString code = formKey.mid(4, 2);
-  if (code == QLatin1String("GH")) {
-    LesenHauptformular();
-    return;
-  }
-  for (const ReadStep& step : kSteps) {
-    if (code != QLatin1String(step.formCode)) continue;
-    step.step();
-    return;
-  }
-  core::federalForms().ReadFederalForm(code);
+  ReadFormBySteps(formKey, pageMask, kSteps, [this] { LesenHauptformular(); });
 }
 
 void TgCantonLayer::LesenHauptformular() {
