@@ -1,7 +1,7 @@
 // The Valais company window through the real window code: the starting amounts from the main
 // return's record, the two-band profit and capital rates, the worked examples of the state,
-// municipal and church taxes with the property tax, the holding and domicile rate, bad input,
-// and the print-out read back from its PDF.
+// municipal and church taxes with the property tax, the holding and domicile rate, the boxes
+// stored on click, bad input, and the print-out read back from its PDF.
 #include "tests/canton/ComputationPrintout.h"
 #include "tests/canton/ValaisFixture.h"
 
@@ -9,6 +9,7 @@
 #include "canton/vs/VsFirmenBerechnung.h"
 #include "canton/vs/VsFirmenSteuer.h"
 #include "clients/Kunde.h"
+#include "core/FeldValues.h"
 #include "core/Felder.h"
 #include "core/HandOver.h"
 #include "platform/PdfPrinter.h"
@@ -27,9 +28,13 @@ namespace {
 
 using core::Currency;
 
+// The holding and domicile flags of the master data at each save.
 class NoSaves final : public shell::ReturnServices {
  public:
-  void StammdatenSpeichern(const QString&) override {}
+  QStringList saved;
+  void StammdatenSpeichern(const QString&) override {
+    saved << QStringLiteral("%1%2").arg(core::feldIsTrue(QStringLiteral("Mitarbeit"))).arg(core::feldIsTrue(QStringLiteral("MitarbeitVoll")));
+  }
 };
 
 // The six items of the main return's record.
@@ -46,7 +51,9 @@ class VsCompanyWindow : public canton_testing::ValaisFixture {
                                         {"SteuerPflBisSt", "31.12.2014"}})
       f.Add(QLatin1String(column), QString::fromUtf8(value));
     handOver(record({"", "200000", "210000", "200000.40", "1000000", "1200000"}));
-    previous_ = shell::setReturnServices(std::make_unique<NoSaves>());
+    auto saves = std::make_unique<NoSaves>();
+    saves_ = saves.get();
+    previous_ = shell::setReturnServices(std::move(saves));
     canton::setFirmenBerechnung(std::make_unique<canton::vs::VsFirmenBerechnung>());
   }
   void TearDown() override {
@@ -60,6 +67,7 @@ class VsCompanyWindow : public canton_testing::ValaisFixture {
   static void handOver(const QString& text) { core::setCachedUebergabe(QStringLiteral("GHS"), QStringLiteral("A"), text); }
   static QLineEdit& vn(canton::frmBerechnung& w, int i) { return i < 8 ? *w.VN[static_cast<std::size_t>(i)] : *canton::vs::VsEingabe(w, i); }
   std::unique_ptr<shell::ReturnServices> previous_;
+  NoSaves* saves_ = nullptr;
 };
 
 TEST_F(VsCompanyWindow, TheWindowReadsTheRecordAndComputesAtOnce) {
@@ -134,6 +142,33 @@ TEST_F(VsCompanyWindow, TheWorkedExamples) {
   vn(w, 0).setText(QStringLiteral("12345.60"));
   ASSERT_TRUE(w.Kalk());
   EXPECT_EQ(vn(w, 0).text(), QStringLiteral("12'345.60"));
+}
+
+// A click on a box recomputes and stores it in the master data at once; the next opening shows it.
+// The real estate and the church percentage typed are stored nowhere.
+TEST_F(VsCompanyWindow, TheBoxesAreStoredOnClickAndNothingTyped) {
+  {
+    canton::frmBerechnung w;
+    w.Form_Load();
+    vn(w, 9).setText(QStringLiteral("1000000"));
+    vn(w, 7).setText(QStringLiteral("10"));
+    w.SSCheck1->click();
+    EXPECT_EQ(saves_->saved, QStringList{"10"});
+    EXPECT_EQ(w.VR[0]->text(), "0.00") << "a holding company pays no profit tax";
+    EXPECT_EQ(w.mstrSatzKapital, "0.1");
+    EXPECT_EQ(w.VR[5]->text(), "900.00") << "the capital tax of 100.00 and the property tax of 800.00";
+  }
+  canton::frmBerechnung again;
+  again.Form_Load();
+  EXPECT_TRUE(again.SSCheck1->isChecked());
+  EXPECT_FALSE(again.SSCheck2->isChecked());
+  EXPECT_EQ(vn(again, 9).text(), QString());
+  EXPECT_EQ(vn(again, 7).text(), QString());
+  EXPECT_EQ(again.VR[0]->text(), "0.00");
+  again.SSCheck1->click();
+  again.SSCheck2->click();
+  EXPECT_EQ(saves_->saved, (QStringList{"10", "00", "01"}));
+  EXPECT_EQ(again.VR[0]->text(), "9'250.00") << "a domicile company keeps its profit tax";
 }
 
 TEST_F(VsCompanyWindow, TheBandLimitsOfTheTwoRates) {

@@ -1,7 +1,8 @@
 // The Valais demo returns on the demo folder: the capital company opens on its main return in
 // French with its master data and the records its allocation sheet stored; on page 4 a
 // protected field takes no input and typing over a loss year unlinks it, its protected fields'
-// states beyond the page's hidden values touched by neither; the association opens on its own
+// states beyond the page's hidden values touched by neither; a factor typed on the intercantonal
+// sheet and saved changes the main return's shares and record; the association opens on its own
 // return with its six items. The carry-over of the third company's 2013 return at the first
 // start moves the loss table on by a year and turns form A1's closing values into opening
 // ones. The shared checks of the table of builds open every page and try the damaged files.
@@ -12,6 +13,7 @@
 #include "core/Menus.h"
 #include "core/Projekt.h"
 #include "core/Scrambler.h"
+#include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "core/ValueString.h"
@@ -124,6 +126,26 @@ TEST_F(VsDemoReturn, PageFourTakesInputWithoutStatesBeyondItsHiddenValues) {
   EXPECT_EQ(main.VD(kD, 2), "0");
   for (const int other : {0, 1, 3, 7, 8}) EXPECT_EQ(main.VD(kD, other), "1") << other;
   EXPECT_EQ(main.VD(kD, 100), QString());
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+}
+
+// A second factor typed on the intercantonal sheet halves Valais's quota; the sheet's save
+// stores its new record, which the main return's calculation takes into its profit and capital
+// shares and, saved, its own record: 59'000 in advance plus half of 236'000, half of 4'850'000,
+// the column outside the canton the rest.
+TEST_F(VsDemoReturn, SavingTheIntercantonalSheetGivesTheMainReturnItsNewShares) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  forms::Formular& sheet = openPage("SAA SAA");
+  typeOver(sheet, "N047", QStringLiteral("900000"));
+  core::Speichern(false, QStringLiteral("SA"), QStringLiteral("SAA"), QStringLiteral("A"), false, true, false, false);
+  EXPECT_EQ(items(core::Ueb_Read(kA, QStringLiteral("SAA"))), (QStringList{"2425000", "177000", "2425000", "118000"}));
+  forms::Formular& b = openPage("GHS GHB");
+  const core::ValueArrays& main = core::valueStore().mainForm;
+  typeOver(b, "N003", main.VN(1, 3));
+  EXPECT_EQ((QStringList{main.VN(1, 26), main.VN(1, 28), main.VN(2, 12)}), (QStringList{"177000", "118000", "2425000"}));
+  // Saved, the main return's record carries them to the tax computation.
+  core::Speichern(true, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), false, true, false, false);
+  EXPECT_EQ(items(core::Ueb_Read(kA, QStringLiteral("GHS"))).mid(1, 4), (QStringList{"177000", "295000", "295000", "2425000"}));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 
