@@ -2,10 +2,10 @@
 // French with its master data and the records its allocation sheet stored; on page 4 a
 // protected field takes no input and typing over a loss year unlinks it, its protected fields'
 // states beyond the page's hidden values touched by neither; a factor typed on the intercantonal
-// sheet and saved changes the main return's shares and record; the association opens on its own
-// return with its six items. The carry-over of the third company's 2013 return at the first
-// start moves the loss table on by a year and turns form A1's closing values into opening
-// ones. The shared checks of the table of builds open every page and try the damaged files.
+// sheet and saved changes the main return's shares and record (a picture of the whole sheet
+// behind the screenshots switch); the association opens on its own return with its six items.
+// The carry-over of the third company's 2013 return at the first start moves the loss table on
+// by a year and turns form A1's closing values into opening ones. The shared checks of the table of builds open every page and try the damaged files.
 #include "tests/canton/CarryOverFixture.h"
 
 #include "core/Globals.h"
@@ -147,6 +147,17 @@ TEST_F(VsDemoReturn, SavingTheIntercantonalSheetGivesTheMainReturnItsNewShares) 
   core::Speichern(true, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), false, true, false, false);
   EXPECT_EQ(items(core::Ueb_Read(kA, QStringLiteral("GHS"))).mid(1, 4), (QStringList{"177000", "295000", "295000", "2425000"}));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+}
+
+// The whole intercantonal sheet for the developer to look at: Valais and the column outside the
+// canton with their factors, quotas and shares.
+TEST_F(VsDemoReturn, ScreenshotOfTheWholeIntercantonalSheet) {
+  if (qEnvironmentVariable("FISKARO_SCREENSHOTS").isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS not set";
+  ASSERT_NO_FATAL_FAILURE(start());
+  forms::Formular& sheet = openPage("SAA SAA");
+  sheet.resize(1000, 1500);
+  QApplication::processEvents();
+  testing_support::saveScreenshot(sheet, QStringLiteral("vs-demo-saa-whole.png"));
 }
 
 TEST_F(VsDemoReturn, TheAssociationOpensOnItsOwnReturnWithItsRecord) {
