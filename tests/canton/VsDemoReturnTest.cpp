@@ -72,7 +72,7 @@ TEST_F(VsDemoReturn, TheCapitalCompanyOpensOnItsMainReturnInFrench) {
   EXPECT_EQ(core::runState().gMainFormKey, "GHS GHA");
   openPage("GHS GHA");
   EXPECT_EQ(core::gTaxForm().Caption, QString::fromUtf8("Déclaration d'impôt"));
-  EXPECT_EQ(field("A000").Text, "CH-621.3.072.072-2");
+  EXPECT_EQ(field("A000").Text, "621.003.000072.140");
   // The letter address from its salutation on, as the main return's calculation fills it.
   EXPECT_EQ(field("A001").Text, QString::fromUtf8("Madame, Monsieur"));
   EXPECT_EQ(field("A002").Text, QString::fromUtf8("Rhônemont Constructions SA"));

@@ -32,11 +32,11 @@ QStringList receivables() {
   return lines;
 }
 
-// The register number of eight digits of ours, dashed, and its check digit.
+// The register number of eight digits of ours and its check digit, dashed as the Zug mask shows it.
 QString registerNumber() {
   const QString digits = QStringLiteral("17030292");
-  return digits.left(3) + QLatin1Char('-') + digits.mid(3, 3) + QLatin1Char('-') + digits.mid(6) +
-         QString::number(clients::CheckDigitMod10(digits));
+  const QString number = digits + QString::number(clients::CheckDigitMod10(digits));
+  return number.left(4) + QLatin1Char('-') + number.mid(4, 3) + QLatin1Char('-') + number.mid(7);
 }
 
 // Eight digits of ours and the first two check digits that the case-number check takes.
