@@ -8,6 +8,7 @@
 #include "DispatcherFixture.h"
 #include "NidwaldenFixture.h"
 
+#include "core/CantonServices.h"
 #include "core/Error.h"
 #include "core/Globals.h"
 #include "core/HandOver.h"
@@ -308,6 +309,27 @@ TEST_F(NwDispatcher, TheMainReturnAndTheFederalFormsAndAnErrorShownAndRefreshed)
   kalk(QStringLiteral("GH"), false);
   EXPECT_EQ(calls(), QStringList{"KalkHauptformular"});
   core::gTaxForm().FormStyle = 0;
+}
+
+// A refresh that fails after the routine's error is shown too, and not tried again.
+class FailingRefresh final : public core::CantonServices {
+ public:
+  int refreshes = 0;
+  void RefreshOpenPage(bool, bool) override {
+    ++refreshes;
+    throw core::Error(5, QStringLiteral("Seite nicht geladen"));
+  }
+};
+
+TEST_F(NwDispatcher, AFailingRefreshIsShownAndNotRepeated) {
+  auto& refresh = canton_testing::install<FailingRefresh>(core::setCantonServices);
+  layer->failing = QStringLiteral("KalkHauptformular");
+  EXPECT_NO_THROW(kalk(QStringLiteral("GH"), false));
+  EXPECT_EQ(refresh.refreshes, 1);
+  ASSERT_EQ(dialogs().systemBoxes.size(), 2u);
+  EXPECT_EQ(dialogs().systemBoxes[0].text, layer->message);
+  EXPECT_EQ(dialogs().systemBoxes[1].text, QStringLiteral("Seite nicht geladen"));
+  layer->failing.clear();
 }
 
 }  // namespace
