@@ -25,4 +25,9 @@ struct ProfitCapitalLayout {
 // deduction on capital VN(5) stays hidden.
 void ShowProfitCapitalLayout(frmBerechnung& w, const ProfitCapitalLayout& layout);
 
+// After a computation has written the captions of the canton and municipal rows (they name the
+// multiplier and the municipality chosen): widens the window about its centre until every
+// caption shows in full. It never narrows, so choosing a shorter name leaves it as it is.
+void FitProfitCapitalCaptions(frmBerechnung& w);
+
 }  // namespace canton

@@ -80,6 +80,7 @@ bool SzFirmenBerechnung::Kalk(frmBerechnung& w) const {
   if (w.txt[0]->text().trimmed() != e.tage) w.txt[0]->setText(e.tage);
   showWindowResult(w, e);
   w.Label1[kLabelKirche]->setText(e.label11);
+  FitProfitCapitalCaptions(w);
   w.mstrSatzGewinn = e.mstrSatzGewinn;
   w.mstrSatzKapital = e.mstrSatzKapital;
   return true;

@@ -88,6 +88,7 @@ bool TgFirmenBerechnung::Kalk(frmBerechnung& w) const {
   for (std::size_t i = 0; i < w.VR.size(); ++i) w.VR[i]->setText(e.VR[i]);
   w.Label1[9]->setText(e.label9);
   w.Label1[10]->setText(e.label10);
+  FitProfitCapitalCaptions(w);
   w.mstrSatzGewinn = e.mstrSatzGewinn;
   w.mstrSatzKapital = e.mstrSatzKapital;
   return true;

@@ -19,13 +19,17 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QStandardItemModel>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -125,6 +129,32 @@ TEST_F(SzCompanyWindow, TheLayoutShowsBothBoxesAndHidesTheChurchTaxAndTheRateDet
   EXPECT_EQ(w.SSCheck1->text(), "Holdinggesellschaft");
   EXPECT_EQ(w.SSCheck2->text(), "Domizil- oder Gemischte Gesellschaft");
   EXPECT_EQ(w.txt[0]->text().trimmed(), "360");
+}
+
+// The municipal row's caption names the municipality only once computed, after the window has
+// taken its size: the window widens about its centre so that the caption shows in full, on the
+// first picture too, and stays as wide for a shorter name.
+TEST_F(SzCompanyWindow, TheWindowWidensAboutItsCentreForTheCaptionOfTheMunicipalRow) {
+  canton::frmBerechnung w;
+  w.Form_Load();
+  const int centre = w.geometry().center().x();
+  const int narrow = w.width();
+  municipality(w);
+  ASSERT_TRUE(w.Kalk());
+  EXPECT_GT(w.width(), narrow);
+  EXPECT_LE(std::abs(w.geometry().center().x() - centre), 1);
+  w.show();
+  const QImage first = w.grab().toImage();
+  QApplication::processEvents();
+  const QLabel& caption = *w.Label1[10];
+  EXPECT_EQ(caption.text(), "Gemeinde- und Kirchensteuer, Schwyz (165.0%)");
+  EXPECT_GE(caption.width(), caption.sizeHint().width());
+  EXPECT_EQ(first.width(), w.grab().toImage().width()) << "pictured at its final width at once";
+  const int width = w.width();
+  w.CmboModel->item(0, 0)->setText(QStringLiteral("Ybrig"));
+  ASSERT_TRUE(w.Kalk());
+  QApplication::processEvents();
+  EXPECT_EQ(w.width(), width);
 }
 
 TEST_F(SzCompanyWindow, EachBoxIsKeptInItsMasterDataColumnAndReopened) {

@@ -228,13 +228,13 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 53u);
+    ASSERT_EQ(listed.rows.size(), 54u);
     const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU", "LU", "SO", "SO", "SO", "FL",
                                  "BS", "BS", "BS", "ZH", "ZH", "ZH", "SH", "ZG", "SH", "BL", "ZG", "BL", "TI", "BE", "OW", "JU",
                                  "UR", "BE", "FR", "FR", "TI", "TI", "TI", "GL", "JU", "TG", "TG", "SZ", "SZ", "AR", "AR", "NE", "NE",
-                                 "VS", "VS", "NW", "NW", "NW"};
-    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34, 35, 37, 39, 41, 43, 45, 47, 48, 49, 51, 52, 53, 55, 57, 60, 61, 63, 64, 66, 67, 69, 70, 72, 73, 75, 76, 77};
-    for (int i = 0; i < 53; ++i) {
+                                 "VS", "VS", "NW", "NW", "NW", "SZ"};
+    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34, 35, 37, 39, 41, 43, 45, 47, 48, 49, 51, 52, 53, 55, 57, 60, 61, 63, 64, 66, 67, 69, 70, 72, 73, 75, 76, 77, 81};
+    for (int i = 0; i < 54; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), ids[i]);
       EXPECT_EQ(row.at(2).toString(), cantons.at(i));
@@ -309,7 +309,8 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(70)), QStringLiteral("Vignoble-sur-Rhône Caves SA"));
   EXPECT_EQ(core::fnEnDeCr(names.at(71)), QStringLiteral("Stanserhorn Seilbahntechnik AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(72)), QStringLiteral("Korporation Buochs-Ennerberg"));
-  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Jodlerklub Bürgenstock"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(73)), QStringLiteral("Jodlerklub Bürgenstock"));
+  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Höfner Beteiligungen AG"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt, a
   // Zurich, a Schaffhausen, a Zug, a Basel-Landschaft, a Ticino, a Bern, an Obwalden, a Jura,
   // a Uri, a Fribourg, a Glarus, a Thurgau, a Schwyz, an Appenzell Ausserrhoden, a Neuchâtel,
@@ -461,8 +462,8 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const char* key;
     clients::StammTable stamm;
     std::size_t rows;
-  } tables[] = {{"A_SteuerPfl", "SteuerPflID", clients::StammTable::SteuerPfl, 74},
-                {"A_SteuerPflV", "SteuerPfVlID", clients::StammTable::SteuerPflV, 75}};
+  } tables[] = {{"A_SteuerPfl", "SteuerPflID", clients::StammTable::SteuerPfl, 75},
+                {"A_SteuerPflV", "SteuerPfVlID", clients::StammTable::SteuerPflV, 76}};
   for (const auto& t : tables) {
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
@@ -489,7 +490,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -537,7 +538,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 74 + 75 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 75 + 76 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

@@ -69,8 +69,8 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path);
 // Linthboden Textil AG (DemoGlarusReturn.h), the Thurgau one holding those of Thurau
 // Präzisionsmechanik AG and Seerhein Logistik AG (DemoThurgauReturn.h), the Appenzell
 // Ausserrhoden one holding those of Säntisblick Maschinenbau AG and Hundwiler Beteiligungen AG
-// (DemoAppenzellReturn.h), the Schwyz one holding those of Mythenblick Apparatebau AG and
-// Musikverein Etzelgrund (DemoSchwyzReturn.h), the Neuchâtel one holding those of Horlogerie
+// (DemoAppenzellReturn.h), the Schwyz one holding those of Mythenblick Apparatebau AG,
+// Musikverein Etzelgrund and Höfner Beteiligungen AG (DemoSchwyzReturn.h), the Neuchâtel one holding those of Horlogerie
 // Pouillerel SA and of the association Société de musique L'Écho du Lac (DemoNeuchatelReturn.h),
 // the Valais one holding those of Rhônemont Constructions SA and of the association Société de
 // développement de Bisse-Vieux (DemoValaisReturn.h), the Nidwalden one holding those of
