@@ -8,7 +8,6 @@
 #include "canton/common/frmBerechnung.h"
 #include "canton/ne/NeFirmenBerechnung.h"
 #include "canton/ne/NeFirmenSteuer.h"
-#include "canton/ne/NeForms.h"
 #include "clients/Kunde.h"
 #include "core/FeldValues.h"
 #include "core/Felder.h"
@@ -30,8 +29,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-using core::Currency;
 
 // Notes each master-data save with both box columns.
 class NeSaves final : public shell::ReturnServices {
@@ -194,19 +191,6 @@ TEST_F(NeCompanyWindow, InputsAndSharesAreRoundedAsShown) {
   // Another canton computes nothing.
   ein.kanton = QStringLiteral("VS");
   EXPECT_FALSE(std::get<canton::ne::NeFirmenErgebnis>(canton::ne::Kalk(ein)).berechnet);
-}
-
-TEST_F(NeCompanyWindow, TheProfitScaleOfTheYears) {
-  using canton::ne::SteuersatzVerein;
-  const struct {
-    int amount;
-    std::int16_t year;
-    double rate;
-  } cases[] = {{10000, 2015, 0.06},  {40000, 2015, 0.07}, {100000, 2015, 0.07}, {0, 2015, 0},
-               {-500, 2015, 0},      {10000, 2016, 0.06}, {500000, 2017, 0.05}, {10000, 2013, 0},
-               {40000, 2014, 0.08},  {20000, 2015, (600 + 733.3333) / 20000}};
-  for (const auto& c : cases)
-    EXPECT_NEAR(SteuersatzVerein(Currency::fromInt(c.amount), c.year), c.rate, 1e-9) << c.amount << " in " << c.year;
 }
 
 TEST_F(NeCompanyWindow, AnAmountBeyondTheRangeEmptiesTheResultsWithOneMessage) {

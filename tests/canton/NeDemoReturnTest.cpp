@@ -1,15 +1,16 @@
 // The Neuchâtel demo on the demo folder: the company opens in French on its main return with the
 // master data, the option icons and the hidden equity's record; the keyboard's Home and End keys
 // go to the page's first and last field; the representative's fields open the master data; the
-// association opens on its return with its record; the profit dialog of the canton column shows the
-// demo's separate statement; a printed schedule is headed by the taxpayer
-// number and the address in one line. Bad stored input: a page value string with
-// too few fields and a text outside Windows-1252 lose nothing else. The carry-over of last year's
-// return at the first start moves the loss table on by a year, also when last year has no
+// association opens on its return with its record and its tax window at the Neuchâtel rate; the
+// profit dialog of the canton column shows the demo's separate statement; a printed schedule is
+// headed by the taxpayer number and the address in one line. Bad stored input: a page value string
+// with too few fields and a text outside Windows-1252 lose nothing else. The carry-over of last
+// year's return at the first start moves the loss table on by a year, also when last year has no
 // supplementary information. The shared checks of the table of builds open every page and try
 // the damaged files.
 #include "tests/canton/CarryOverFixture.h"
 
+#include "canton/common/frmBerechnungVerein.h"
 #include "canton/ne/NeHelperDialogs.h"
 #include "core/DbState.h"
 #include "core/Globals.h"
@@ -39,6 +40,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -225,6 +227,12 @@ TEST_F(NeDemoReturn, TheAssociationOpensOnItsReturnWithItsRecord) {
   openPage("VJS VJD");
   EXPECT_EQ(field("A016").Text, "Val-de-Pouillerel");
   EXPECT_TRUE(core::gTaxForms().Item(QStringLiteral("GHS GHA"))->Invisible);
+  // The association window taxes the record's association profit at the Neuchâtel rate (6 % up
+  // to 10,000) and the capital at 2.5 per mille.
+  canton::frmBerechnungVerein w;
+  w.Form_Load();
+  EXPECT_EQ(w.VN[5]->text(), "8'500");
+  EXPECT_EQ((QStringList{w.VR[0]->text(), w.VR[2]->text(), w.VR[10]->text()}), (QStringList{"510.00", "160.00", "1'701.25"}));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 
