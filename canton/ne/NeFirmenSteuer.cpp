@@ -11,6 +11,7 @@
 #include "core/NumericValue.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace canton::ne {
