@@ -28,6 +28,7 @@
 #include "canton/sz/SzCantonLayer.h"
 #include "canton/sz/SzFirmenBerechnung.h"
 #include "canton/ne/NeCantonLayer.h"
+#include "canton/ne/NeFirmenBerechnung.h"
 #include "canton/nw/NwCantonLayer.h"
 #include "canton/vs/VsCantonLayer.h"
 #include "canton/vs/VsFirmenBerechnung.h"
@@ -929,9 +930,7 @@ inline const BuildRow kBuilds[] = {
      .firmenBerechnung = makeBerechnung<canton::sz::SzFirmenBerechnung>,
      .carriedType = 275,
      .screenshotPages = {"GHS GHD", "WJ0 WJA", "WJ2 WJA", "AAA AAB", "SRA SRB"}},
-    // French forms; PDF417 off and no barcode. The returns compute with "NE calculations,
-    // securities statement, helper dialogs and the tax computation"; until then the demo return
-    // hands no figures to a tax computation and the build has no company window.
+    // French forms; PDF417 off and no barcode.
     {.kanton = "NE",
      .layer = makeLayer<canton::ne::NeCantonLayer>,
      .identity = canton::ne::neuchatelIdentity,
@@ -952,7 +951,7 @@ inline const BuildRow kBuilds[] = {
      .stored = {"GHS GHB", "N000", "860'000.00"},
      .masterData = {"GHS GHA", "A002", "Horlogerie Pouillerel SA"},
      .typed = {"GHS GHB", "N003", "4321", "4'321.00"},
-     .handOverPages = "",
+     .firmenBerechnung = makeBerechnung<canton::ne::NeFirmenBerechnung>,
      .carriedType = 299,
      .screenshotPages = {"GHS GHA", "GHS GHB", "CPA CPA"}},
     // French forms; PDF417 is switched on but the build writes no barcode document, so no page

@@ -35,6 +35,7 @@ TEST(ComputationEntry, EachCantonMapsTheKindsToItsWindows) {
       {"GL", {B, V, none, V, V, B, B}},
       {"AR", {B, V, none, V, V, B, B}},
       {"VS", {B, V, none, V, V, B, B}},
+      {"NE", {B, V, none, V, V, B, B}},
       {"GE", {none, none, none, none, none, none, none}},
   };
   for (const auto& c : cases)

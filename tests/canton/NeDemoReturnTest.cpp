@@ -1,14 +1,17 @@
 // The Neuchâtel demo on the demo folder: the company opens in French on its main return with the
 // master data, the option icons and the hidden equity's record; the keyboard's Home and End keys
 // go to the page's first and last field; the representative's fields open the master data; the
-// association opens on its return with its record; a printed schedule is headed by the taxpayer
-// number and the address in one line. Bad stored input: a page value string with
-// too few fields and a text outside Windows-1252 lose nothing else. The carry-over of last year's
-// return at the first start moves the loss table on by a year, also when last year has no
+// association opens on its return with its record and its tax window at the Neuchâtel rate; the
+// profit dialog of the canton column shows the demo's separate statement; a printed schedule is
+// headed by the taxpayer number and the address in one line. Bad stored input: a page value string
+// with too few fields and a text outside Windows-1252 lose nothing else. The carry-over of last
+// year's return at the first start moves the loss table on by a year, also when last year has no
 // supplementary information. The shared checks of the table of builds open every page and try
 // the damaged files.
 #include "tests/canton/CarryOverFixture.h"
 
+#include "canton/common/frmBerechnungVerein.h"
+#include "canton/ne/NeHelperDialogs.h"
 #include "core/DbState.h"
 #include "core/Globals.h"
 #include "core/HandOver.h"
@@ -36,6 +39,9 @@
 #include "transfer/frmDatenUebernahme.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTimer>
@@ -139,8 +145,30 @@ TEST_F(NeDemoReturn, TheCompanyOpensInFrenchOnItsMainReturnWithItsMasterDataAndO
   // return's record with its empty first field; the supplementary information stores none.
   EXPECT_EQ(items(core::Ueb_Read(kA, QStringLiteral("CPA"))), (QStringList{"177500", "24656"}));
   EXPECT_EQ(core::Ueb_Read(kA, QStringLiteral("GHS")).split(QChar(0xFF)),
-            (QStringList{"", "", "", "826656", "826656", "826656", "4477500", ""}));
+            (QStringList{"", "", "", "815000", "826656", "826656", "4477500", ""}));
   EXPECT_EQ(core::Ueb_Read(kA, QStringLiteral("ARS")), QString());
+  // The canton column takes the separate statement, the federal one the profit of chiffre 6.
+  EXPECT_EQ(main.VD(kB, 150), "0");
+  EXPECT_EQ(main.VR(kB, 4), "815000");
+  EXPECT_EQ(main.VR(kB, 8), "826656");
+  // The securities statement's first sheet carries the totals of its continuation sheet beside
+  // its own.
+  EXPECT_EQ(items(core::Ueb_Read(kA, QStringLiteral("WJ1"))).join(QLatin1Char('|')).toStdString(), "50000|50000|1250|50000|50000|1250");
+  EXPECT_EQ(items(core::Ueb_Read(kA, QStringLiteral("WJ0"))).join(QLatin1Char('|')).toStdString(), "315000|315000|4570|265000|265000|3320");
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+}
+
+TEST_F(NeDemoReturn, TheProfitDialogShowsTheSeparateStatementOfTheCantonColumn) {
+  ASSERT_NO_FATAL_FAILURE(start());
+  openPage("GHS GHB");
+  core::TaxForm& form = core::gTaxForm();
+  form.page = QStringLiteral("B");
+  form.SelVD = 2;
+  canton::ne::DLGGJVR004_1 d;
+  EXPECT_EQ(d.SSDBCombo2().currentText(), QStringLiteral("Relevé"));
+  EXPECT_EQ(d.SE(0).text(), QStringLiteral("815000"));
+  EXPECT_EQ(d.SETotal(0).text(), QStringLiteral("815000"));
+  EXPECT_EQ(d.SSDBCombo3().currentText(), QStringLiteral("Bénéfice"));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 
@@ -199,6 +227,12 @@ TEST_F(NeDemoReturn, TheAssociationOpensOnItsReturnWithItsRecord) {
   openPage("VJS VJD");
   EXPECT_EQ(field("A016").Text, "Val-de-Pouillerel");
   EXPECT_TRUE(core::gTaxForms().Item(QStringLiteral("GHS GHA"))->Invisible);
+  // The association window taxes the record's association profit at the Neuchâtel rate (6 % up
+  // to 10,000) and the capital at 2.5 per mille.
+  canton::frmBerechnungVerein w;
+  w.Form_Load();
+  EXPECT_EQ(w.VN[5]->text(), "8'500");
+  EXPECT_EQ((QStringList{w.VR[0]->text(), w.VR[2]->text(), w.VR[10]->text()}), (QStringList{"510.00", "160.00", "1'701.25"}));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 

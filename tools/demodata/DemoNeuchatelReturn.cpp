@@ -14,11 +14,16 @@ std::optional<QString> writeNeDemoReturnPages(const QString& dataFolder, const s
                                     [] { return std::make_unique<canton::ne::NeCantonLayer>(); }};
   return writeReturnPages(neuchatel, seeds, [&dataFolder](platform::Database& db) -> std::optional<QString> {
     if (auto opened = core::OpenReturnRecordsets(db, kPouillerelReturn); !opened.ok()) return opened.error().description();
-    // The hidden equity before the main return, which reads its record.
+    // The hidden equity and the securities before the main return, which reads their records;
+    // the continuation sheet before the first sheet, which carries its totals.
     if (auto failure = saveDemoFormsAsTheProgramDoes(QStringLiteral(FISKARO_DEMO_PROGRAM_DIR),
                                                      dataFolder + QLatin1Char('/') + QLatin1String(kClientDbName),
                                                      kPouillerelReturn, QStringLiteral("NE"), 2, true,
-                                                     {{"CPA", "CP", "A"}, {"ARS", "AR", "ABCD"}, {"GHS", "GH", "ABCD"}}))
+                                                     {{"CPA", "CP", "A"},
+                                                      {"ARS", "AR", "ABCD"},
+                                                      {"WJ1", "WJ", "AB"},
+                                                      {"WJ0", "WJ", "AB"},
+                                                      {"GHS", "GH", "ABCD"}}))
       return failure;
     return writeGrSeededReturn(db, dataFolder,
                                {.returnId = kNeAssociationReturn,

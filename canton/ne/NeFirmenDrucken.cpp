@@ -1,0 +1,76 @@
+#include "canton/common/ComputationPrintout.h"
+#include "canton/common/frmBerechnung.h"
+#include "canton/ne/NeFirmenBerechnung.h"
+
+#include "core/Texts.h"
+#include "platform/Dialogs.h"
+#include "printing/Printers.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <exception>
+
+// The one-page provisional computation of the Neuchâtel company window, printed or previewed:
+// the profit and capital rows, the simple state tax with the state and municipal shares, the
+// burdens; no church row.
+namespace canton::ne {
+namespace {
+
+constexpr int kCritical = 16;
+// 2.0 cm on the left, 0.7 cm on the right.
+constexpr std::int32_t kMarginLeft = 1134;
+constexpr std::int32_t kMarginRight = 397;
+
+QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
+
+bool print(frmBerechnung& w, bool printOnly) {
+  printing::SelectPrinter(printing::StandardPrinterName());
+  std::optional<ComputationPrintout> out = ComputationPrintout::open({kMarginLeft, std::nullopt, kMarginRight});
+  if (!out) return false;
+  const QString& f = ComputationPrintout::kRow;
+  auto label = [&w](std::size_t i) { return w.Label1[i]->text(); };
+  auto vn = [&w](std::size_t i) { return w.VN[i]->text(); };
+  auto vr = [&w](std::size_t i) { return w.VR[i]->text(); };
+  const QChar bar = QLatin1Char('|');
+
+  PrintComputationHead(*out, w, NeStatusHeading(w.SSCheck1->isChecked(), w.SSCheck2->isChecked()));
+  PrintColumnCaptions(*out, w);
+  if (positiveAmount(vn(3)) || positiveAmount(vn(4)))
+    out->row(f, text("Beteiligungsabzug Gewinnsteuer") + QStringLiteral(": ||") + vn(3) + QStringLiteral("%||") + vn(4) +
+                    QStringLiteral("%|"));
+  out->blank(1);
+  out->bold(false);
+  out->row(f, label(4) + bar + vn(0) + QStringLiteral("||") + vn(1) + QStringLiteral("||"));
+  out->row(f, label(18) + bar + vn(6) + QStringLiteral("||||"));
+  out->bold(true);
+  out->row(f, label(5) + bar + w.mstrSatzGewinn + QStringLiteral("%|") + vr(0) + bar + QStringLiteral("8.5%|") + vr(1) + bar);
+  out->blank(1);
+  out->bold(false);
+  out->row(f, label(6) + bar + vn(2) + QStringLiteral("||||"));
+  out->bold(true);
+  out->row(f, label(7) + bar + w.mstrSatzKapital + QString::fromUtf8("‰|") + vr(2) + QStringLiteral("|||"));
+  out->blank(1);
+  out->row(f, label(8) + QStringLiteral("||") + vr(4) + QStringLiteral("|||"));
+  out->blank(1);
+  out->bold(false);
+  out->row(f, label(9) + QStringLiteral("||") + vr(5) + QStringLiteral("|||"));
+  out->row(f, label(10) + QStringLiteral("||") + vr(6) + QStringLiteral("|||"));
+  out->blank(1);
+  PrintBurdens(*out, w);
+  return out->finish(printOnly);
+}
+
+}  // namespace
+
+bool NeFirmenBerechnung::Drucken(frmBerechnung& w, bool printOnly) const {
+  try {
+    return print(w, printOnly);
+  } catch (const std::exception&) {
+    platform::dialogs().msgBoxVLM(QStringLiteral("Error while printing report!"), kCritical, QStringLiteral("Printer-Error"));
+    return false;
+  }
+}
+
+}  // namespace canton::ne
