@@ -6,10 +6,10 @@
 
 #include "canton/common/FormFields.h"
 #include "canton/common/HandOverRecord.h"
+#include "canton/common/SevenYearLossOffset.h"
 #include "clients/StammChecks.h"
 #include "core/Currency.h"
 #include "core/Dates.h"
-#include "core/DecimalText.h"
 #include "core/Numbers.h"
 
 namespace canton::ar {
@@ -22,10 +22,6 @@ constexpr int kColumnWidth = 9;
 
 // A choice of a dialog counts as "1" for the number 1, whatever its text.
 bool isOne(const QString& text) { return amountIn(text) == Currency::fromInt(1); }
-QString magnitude(const QString& amount) {
-  const Currency value = amountIn(amount);
-  return (value < Currency() ? -value : value).toString();
-}
 
 class MainReturn : public Sheet {
  public:
@@ -36,8 +32,8 @@ class MainReturn : public Sheet {
     iban();
     for (int i = 0; i < kLossRows; ++i)
       if (on(kD, i)) n(kD, i) = n(kD, i + kColumnWidth);
-    lossOffset(0);
-    lossOffset(1);
+    offsetLosses(*this, kD, 0, kLossRows, 8, 0);
+    offsetLosses(*this, kD, kColumnWidth, kLossRows, 9, 2);
     profit();
     capital();
     date();
@@ -76,29 +72,6 @@ class MainReturn : public Sheet {
   void iban() {
     QString& field = a(kA, 25);
     if (clients::CheckIBAN(field)) clients::FormatIBAN(field);
-  }
-
-  // Column c: the years at 9c … 9c+7, the offset at 9c+8 while its link is on; the losses at
-  // R(2c) and the loss still to carry forward at R(2c+1). The balance never turns positive.
-  void lossOffset(int c) {
-    const int first = kColumnWidth * c;
-    QString losses;
-    QString offsets;
-    QString balance;
-    for (int i = 0; i < kLossRows; ++i) {
-      const QString& x = n(kD, first + i);
-      if (amountIn(x) < Currency()) {
-        losses = core::FnAdd({losses, x});
-        balance = core::FnAdd({balance, x});
-      } else {
-        offsets = core::FnAdd({offsets, core::Fn_Min(x, magnitude(balance))});
-        balance = core::decimalText(core::FnMin(QStringLiteral("0"), core::FnAdd({balance, x})));
-      }
-    }
-    r(kD, 2 * c) = losses;
-    QString& offset = n(kD, first + 8);
-    if (on(kD, 8 + c)) offset = offsets;
-    r(kD, 2 * c + 1) = core::Fn_Min(QStringLiteral("0"), core::FnAdd({losses, offset}));
   }
 
   void profit() {

@@ -16,10 +16,14 @@ QString magnitude(const QString& amount) {
 }  // namespace
 
 void offsetSevenYearLosses(SheetValues& s, int page, int first, int link, int result) {
+  offsetLosses(s, page, first, 7, link, result);
+}
+
+void offsetLosses(SheetValues& s, int page, int first, int years, int link, int result) {
   QString losses;
   QString offsets;
   QString balance;
-  for (int year = first; year < first + 7; ++year) {
+  for (int year = first; year < first + years; ++year) {
     const QString& x = s.n(page, year);
     if (amountIn(x) < core::Currency()) {
       losses = core::FnAdd({losses, x});
@@ -30,7 +34,7 @@ void offsetSevenYearLosses(SheetValues& s, int page, int first, int link, int re
     }
   }
   s.r(page, result) = losses;
-  QString& field = s.n(page, first + 7);
+  QString& field = s.n(page, first + years);
   if (s.on(page, link)) field = offsets;
   s.r(page, result + 1) = core::Fn_Min(QStringLiteral("0"), core::FnAdd({losses, field}));
 }

@@ -2,7 +2,7 @@
 
 #include "canton/common/SheetValues.h"
 
-// The loss offset of a row of seven business years (oldest first) of a main return's loss table:
+// The loss offset of a row of seven (or any number of) business years (oldest first) of a main return's loss table:
 // the losses of the row, the profits that offset the loss still open when they come (a later
 // loss is never offset by an earlier profit) and the loss left after the offset.
 namespace canton {
@@ -11,5 +11,9 @@ namespace canton {
 // link D(link) holds "1", else the typed offset stays; the losses go to R(result) and the loss
 // left, never above 0, to R(result + 1).
 void offsetSevenYearLosses(SheetValues& s, int page, int first, int link, int result);
+
+// The same over a row of `years` business years: N(first) to N(first + years - 1), the offset
+// at N(first + years).
+void offsetLosses(SheetValues& s, int page, int first, int years, int link, int result);
 
 }  // namespace canton

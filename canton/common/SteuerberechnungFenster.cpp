@@ -37,9 +37,9 @@ std::optional<printing::BerechnungsFenster> SteuerberechnungFensterFuer(const QS
     if (unter(keines)) return std::nullopt;
     return Fenster::frmBerechnung;
   };
-  if (einer(kanton, {"GR", "FR", "GL", "AR", "VS", "NE"})) return fenster({2, 4, 5}, {3});
+  if (einer(kanton, {"GR", "FR", "GL", "AR", "VS", "NE", "AI"})) return fenster({2, 4, 5}, {3});
   if (kanton == QLatin1String("JU")) return fenster({2, 4}, {3, 5});
-  if (einer(kanton, {"SO", "VD", "FL", "BS", "ZH", "SH", "BL", "BE", "ZG", "OW", "UR", "SZ", "AI"}))
+  if (einer(kanton, {"SO", "VD", "FL", "BS", "ZH", "SH", "BL", "BE", "ZG", "OW", "UR", "SZ"}))
     return fenster({2}, {3, 4, 5});
   if (einer(kanton, {"LU", "SG"})) {
     if (kind == 4) return Fenster::frmBerechnungKorp;

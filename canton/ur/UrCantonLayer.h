@@ -71,6 +71,10 @@ class UrCantonLayer : public core::CantonLayer {
 // The entries of the forms menu, in menu order, for the case flags that Projekt holds now.
 std::vector<FormsMenuRow> urMenuRows();
 
+// Opens the helper dialog of GHB.N046, GHB.N049 or GHC.N045 by its upper-cased key (the
+// dialog of GHC.N045 for any other key), modally over the active window.
+void ShowUriHelperDialog(const QString& dialogName);
+
 // Whether the open sheet of a series is the first participation sheet ("ABA").
 bool onFirstParticipationSheet();
 

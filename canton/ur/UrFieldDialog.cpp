@@ -14,7 +14,9 @@ void UrCantonLayer::ShowFieldDialog(const QString& dialogName) {
   ShowProfitEquityFieldDialog(dialogName, [this](const QString& name) { ShowHelperDialog(name); });
 }
 
-void UrCantonLayer::ShowHelperDialog(const QString& dialogName) {
+void UrCantonLayer::ShowHelperDialog(const QString& dialogName) { ShowUriHelperDialog(dialogName); }
+
+void ShowUriHelperDialog(const QString& dialogName) {
   QWidget* parent = QApplication::activeWindow();
   if (dialogName == QLatin1String("DLGGHVN046_1")) {
     DLGGJVN046_1 dialog(parent);

@@ -32,6 +32,8 @@
 #include "canton/nw/NwCantonLayer.h"
 #include "canton/vs/VsCantonLayer.h"
 #include "canton/vs/VsFirmenBerechnung.h"
+#include "canton/ai/AiCantonLayer.h"
+#include "canton/ai/AiFirmenBerechnung.h"
 #include "canton/gr/GrBarcodeXml.h"
 #include "canton/gr/GrCantonLayer.h"
 #include "canton/gr/GrFirmenBerechnung.h"
@@ -85,6 +87,8 @@
 #include "tools/demodata/DemoValaisReturn.h"
 #include "tools/demodata/DemoNidwaldenPreviousYear.h"
 #include "tools/demodata/DemoNidwaldenReturn.h"
+#include "tools/demodata/DemoInnerrhodenPreviousYear.h"
+#include "tools/demodata/DemoInnerrhodenReturn.h"
 #include "tools/demodata/DemoBaselPreviousYear.h"
 #include "tools/demodata/DemoBaselAssociation.h"
 #include "tools/demodata/DemoBaselReturn.h"
@@ -254,6 +258,9 @@ struct BuildRow {
   // The build has few forms of its own (a main return and divisional accounts, the rest federal):
   // the every-page checks expect some own pages and forms rather than more than ten.
   bool fewOwnForms = false;
+  // The build's only own form is its main return of four pages (AI): the every-page checks
+  // expect those rather than more.
+  bool mainReturnOnly = false;
   // The build keeps the shared grid regions of core::CantonLayer, whose fresh table comes through
   // the canton services: the check installs them as the build's start does.
   bool sharedGrids = false;
@@ -1007,6 +1014,33 @@ inline const BuildRow kBuilds[] = {
      .typed = {"GHS GHB", "N003", "4321", "4'321.00"},
      .carriedType = 323,
      .screenshotPages = {"GHS GHB", "GHS GHD", "WJV WJA", "WJV WJB", "LXA LXA"}},
+    // German forms; PDF417 off and no barcode. Its only own form is the main return.
+    {.kanton = "AI",
+     .layer = makeLayer<canton::ai::AiCantonLayer>,
+     .identity = canton::ai::appenzellInnerrhodenIdentity,
+     .sprachwahl = 1,
+     .demoReturn = demodata::kEbenalpReturn,
+     .previousYearReturn = demodata::kAiPreviousYearReturn,
+     .formLanguage = 0,
+     .somePages = {"GHA", "GHB", "GHC", "GHD", "VJA", "KKA", "WJA", "SJA", "ABA", "ABB", "BLA", "LAA", "AWA", "VTA", "ZIA"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
+     // for no redraw.
+     .errorsReachTheCaller = false,
+     // Its pages without an original are the enclosures and the federal supplements only.
+     .notesWithoutOriginal = false,
+     .tablePages = false,
+     .fewOwnForms = true,
+     .mainReturnOnly = true,
+     .sharedGrids = true,
+     .definitionsFile = "AI/AI15J.xml",
+     .pagesAtLeast = 60,
+     .stored = {"GHS GHB", "N001", "420'000.00"},
+     .masterData = {"GHS GHA", "A001", "CH-320.3.078.078-8"},
+     .typed = {"GHS GHB", "N003", "4321", "4'321.00"},
+     .firmenBerechnung = makeBerechnung<canton::ai::AiFirmenBerechnung>,
+     .carriedType = 337,
+     .screenshotPages = {"GHS GHA", "GHS GHD"}},
 };
 
 // The rows for which the predicate holds, in table order.

@@ -27,7 +27,7 @@ TEST(ComputationEntry, EachCantonMapsTheKindsToItsWindows) {
     std::optional<BerechnungsFenster> windows[7];
   } cases[] = {
       {"GR", {B, V, none, V, V, B, B}},          {"SO", {B, V, none, none, none, B, B}},
-      {"AI", {B, V, none, none, none, B, B}},    {"FL", {B, V, none, none, none, B, B}},
+      {"AI", {B, V, none, V, V, B, B}},          {"FL", {B, V, none, none, none, B, B}},
       {"JU", {B, V, none, V, none, B, B}},       {"LU", {B, V, none, K, none, B, B}},
       {"SG", {B, V, none, K, none, B, B}},       {"TI", {B, V, none, none, B, B, B}},
       {"TG", {B, V, none, none, B, B, B}},       {"NW", {B, V, none, B, none, B, B}},

@@ -92,7 +92,7 @@ TEST_P(BuildPages, TheFirstAndLastFieldsOfTheBuildsPagesAreOnThem) {
     EXPECT_TRUE(onPage || canton_testing::listed(build.firstLastOffPage, code))
         << state.gFirstField.toStdString() << ' ' << state.gLastField.toStdString();
   }, Visits::EveryKey);
-  EXPECT_GT(own, build.fewOwnForms ? 5 : 10);
+  EXPECT_GT(own, build.mainReturnOnly ? 3 : build.fewOwnForms ? 5 : 10);
   // A page stated as off its fields still is.
   for (const char* code : build.firstLastOffPage) EXPECT_TRUE(offPage.count(QLatin1String(code))) << code;
 }

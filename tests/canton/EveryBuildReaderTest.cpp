@@ -43,7 +43,7 @@ TEST_P(BuildReader, EverySwitchAReaderSetsLiesWithinThePagesOfItsForm) {
       ++forms;
     }
   }
-  EXPECT_GT(forms, build.fewOwnForms ? 5 : 10);
+  EXPECT_GT(forms, build.mainReturnOnly ? 3 : build.fewOwnForms ? 5 : 10);
   // A form stated as switching beyond its pages still does.
   for (const char* code : build.switchesBeyondPages) EXPECT_TRUE(beyond.count(QLatin1String(code))) << code;
 }

@@ -228,13 +228,13 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 54u);
+    ASSERT_EQ(listed.rows.size(), 55u);
     const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU", "LU", "SO", "SO", "SO", "FL",
                                  "BS", "BS", "BS", "ZH", "ZH", "ZH", "SH", "ZG", "SH", "BL", "ZG", "BL", "TI", "BE", "OW", "JU",
                                  "UR", "BE", "FR", "FR", "TI", "TI", "TI", "GL", "JU", "TG", "TG", "SZ", "SZ", "AR", "AR", "NE", "NE",
-                                 "VS", "VS", "NW", "NW", "NW", "SZ"};
-    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34, 35, 37, 39, 41, 43, 45, 47, 48, 49, 51, 52, 53, 55, 57, 60, 61, 63, 64, 66, 67, 69, 70, 72, 73, 75, 76, 77, 81};
-    for (int i = 0; i < 54; ++i) {
+                                 "VS", "VS", "NW", "NW", "NW", "AI", "SZ"};
+    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34, 35, 37, 39, 41, 43, 45, 47, 48, 49, 51, 52, 53, 55, 57, 60, 61, 63, 64, 66, 67, 69, 70, 72, 73, 75, 76, 77, 78, 81};
+    for (int i = 0; i < 55; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), ids[i]);
       EXPECT_EQ(row.at(2).toString(), cantons.at(i));
@@ -310,13 +310,15 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(71)), QStringLiteral("Stanserhorn Seilbahntechnik AG"));
   EXPECT_EQ(core::fnEnDeCr(names.at(72)), QStringLiteral("Korporation Buochs-Ennerberg"));
   EXPECT_EQ(core::fnEnDeCr(names.at(73)), QStringLiteral("Jodlerklub Bürgenstock"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(74)), QStringLiteral("Ebenalp Alpkäserei AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(75)), QStringLiteral("Seealpsee Holzbau AG"));
   EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Höfner Beteiligungen AG"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt, a
   // Zurich, a Schaffhausen, a Zug, a Basel-Landschaft, a Ticino, a Bern, an Obwalden, a Jura,
   // a Uri, a Fribourg, a Glarus, a Thurgau, a Schwyz, an Appenzell Ausserrhoden, a Neuchâtel,
-  // a Valais and a Nidwalden one, which the carry-over offers.
+  // a Valais, an Appenzell Innerrhoden and a Nidwalden one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
-  ASSERT_EQ(lastYear.rows.size(), 22u);
+  ASSERT_EQ(lastYear.rows.size(), 23u);
   EXPECT_EQ(lastYear.rows.at(0).at(0).toInt(), 7);
   EXPECT_EQ(lastYear.rows.at(1).at(0).toInt(), 16);
   EXPECT_EQ(lastYear.rows.at(1).at(2).toString(), QStringLiteral("GR"));
@@ -358,8 +360,10 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(lastYear.rows.at(19).at(2).toString(), QStringLiteral("NE"));
   EXPECT_EQ(lastYear.rows.at(20).at(0).toInt(), 74);
   EXPECT_EQ(lastYear.rows.at(20).at(2).toString(), QStringLiteral("VS"));
-  EXPECT_EQ(lastYear.rows.at(21).at(0).toInt(), 1075);
-  EXPECT_EQ(lastYear.rows.at(21).at(2).toString(), QStringLiteral("NW"));
+  EXPECT_EQ(lastYear.rows.at(21).at(0).toInt(), 79);
+  EXPECT_EQ(lastYear.rows.at(21).at(2).toString(), QStringLiteral("AI"));
+  EXPECT_EQ(lastYear.rows.at(22).at(0).toInt(), 1075);
+  EXPECT_EQ(lastYear.rows.at(22).at(2).toString(), QStringLiteral("NW"));
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -451,7 +455,7 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 105);
+  ASSERT_EQ(ids.size(), 109);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
@@ -462,8 +466,8 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
     const char* key;
     clients::StammTable stamm;
     std::size_t rows;
-  } tables[] = {{"A_SteuerPfl", "SteuerPflID", clients::StammTable::SteuerPfl, 75},
-                {"A_SteuerPflV", "SteuerPfVlID", clients::StammTable::SteuerPflV, 76}};
+  } tables[] = {{"A_SteuerPfl", "SteuerPflID", clients::StammTable::SteuerPfl, 77},
+                {"A_SteuerPflV", "SteuerPfVlID", clients::StammTable::SteuerPflV, 78}};
   for (const auto& t : tables) {
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
@@ -490,7 +494,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -538,7 +542,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 75 + 76 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 77 + 78 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

@@ -17,6 +17,7 @@ std::vector<ReturnKind> returnKinds(const QString& kanton) {
   if (kanton == QLatin1String("UR")) return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {}};
   if (kanton == QLatin1String("GL")) return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {}};
   if (kanton == QLatin1String("AR")) return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {}};
+  if (kanton == QLatin1String("AI")) return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {}};
   if (kanton == QLatin1String("SZ")) return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {}};
   if (kanton == QLatin1String("VS")) return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {}};
   if (kanton == QLatin1String("NW"))
