@@ -126,10 +126,14 @@ class MainReturn : public Sheet {
     if (notZero(d(kC, 45))) n(kC, 45) = isOne(d(kC, 150)) ? r(kC, 6) : d(kC, 153);
   }
 
-  // Half the sum of C.VR003 and C.VR005, each in whole francs.
+  // Half the sum of C.VR003 and C.VR005, each in whole francs, as a plain number whose whole
+  // part 0 is left out (a half reads ".5"), as the record has always been written.
   QString halfOfSums() {
     const Currency total = amountIn(sum({r(kC, 3), r(kC, 5)}));
-    return (total / Currency::fromInt(2)).toString().trimmed();
+    QString text = (total / Currency::fromInt(2)).toString().trimmed();
+    if (text.startsWith(QLatin1String("0."))) text.remove(0, 1);
+    else if (text.startsWith(QLatin1String("-0."))) text.remove(1, 1);
+    return text;
   }
 };
 

@@ -239,6 +239,15 @@ TEST_F(AiMainReturn, TheRecordOfEightItemsWithTheHalfOfTwoCapitals) {
             QStringList({"300000", "20", "20", "290000", "290000", "300000", "1000100", "1000100.5", ""}).join(s));
   EXPECT_EQ(result.place, "Appenzell");
   EXPECT_EQ(result.cantonalProfit, "290000");
+
+  // A loss of 1 on page C against a capital of 1 (C.N012 following C.N028): C.R003 1 and C.R005
+  // 0, whose half is written without its whole part 0.
+  for (int i = 0; i <= 45; ++i) arrays().VN(kC, i).clear();
+  arrays().VN(kB, 0).clear();
+  arrays().VN(kB, 1).clear();
+  arrays().VN(kC, 2) = QStringLiteral("1");
+  arrays().VN(kC, 28) = QStringLiteral("1");
+  EXPECT_EQ(run().record.split(s).value(7), ".5");
   EXPECT_EQ(result.federalProfit, "300000");
 }
 
