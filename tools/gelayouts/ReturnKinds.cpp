@@ -19,6 +19,8 @@ std::vector<ReturnKind> returnKinds(const QString& kanton) {
   if (kanton == QLatin1String("AR")) return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {}};
   if (kanton == QLatin1String("SZ")) return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {}};
   if (kanton == QLatin1String("VS")) return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {}};
+  if (kanton == QLatin1String("NW"))
+    return {{.Kapital = true}, {.Verein = true}, {.Korporation = true}, {.Kollektiv = true}, {}};
   if (kanton == QLatin1String("TG"))
     return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {.Ausser = true}};
   if (kanton == QLatin1String("NE")) return {{.Kapital = true}, {.Verein = true}, {.Kollektiv = true}, {}};

@@ -1,6 +1,6 @@
 // gelayouts CANTON PROGRAM_DATA OUT_DIR [PREFIX]: registers the catalogue of the canton's layer
 // ("GE", "GR", "SO", "LU", "FL", "BS", "ZH", "SH", "ZG", "BL", "OW", "TI", "BE", "FR", "UR",
-// "JU", "GL", "TG", "AR", "SZ", "NE", "VS") with the federal forms under each set of case flags that changes the pages' icons and
+// "JU", "GL", "TG", "AR", "SZ", "NE", "VS", "NW") with the federal forms under each set of case flags that changes the pages' icons and
 // writes a plain page source (<PREFIX>15<page code>.mmf.txt) into OUT_DIR for every page code
 // registered in any, unless PROGRAM_DATA/<PREFIX>/BMP15_jur holds a hand-authored one; the
 // hand-authored sources are written there too. PREFIX is the form-file prefix, the canton code
@@ -35,6 +35,7 @@
 #include "canton/sz/SzCantonLayer.h"
 #include "canton/sz/SzFormNumbers.h"
 #include "canton/ne/NeCantonLayer.h"
+#include "canton/nw/NwCantonLayer.h"
 #include "canton/vs/VsCantonLayer.h"
 #include "canton/ju/JuCantonLayer.h"
 #include "canton/zh/ZhCantonLayer.h"
@@ -185,6 +186,7 @@ std::unique_ptr<core::CantonLayer> layerOf(const QString& kanton) {
   if (kanton == QLatin1String("SZ")) return std::make_unique<canton::sz::SzCantonLayer>();
   if (kanton == QLatin1String("NE")) return std::make_unique<canton::ne::NeCantonLayer>();
   if (kanton == QLatin1String("VS")) return std::make_unique<canton::vs::VsCantonLayer>();
+  if (kanton == QLatin1String("NW")) return std::make_unique<canton::nw::NwCantonLayer>();
   return nullptr;
 }
 
@@ -229,7 +231,7 @@ int main(int argc, char* argv[]) {
     return fail(QStringLiteral("usage: gelayouts CANTON PROGRAM_DATA OUT_DIR [PREFIX]"));
   const QString kanton = arguments[1];
   std::unique_ptr<core::CantonLayer> layer = layerOf(kanton);
-  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU, FL, BS, ZH, SH, ZG, BL, OW, TI, BE, FR, UR, JU, GL, TG, AR, SZ, NE, VS)").arg(kanton));
+  if (!layer) return fail(QStringLiteral("no canton layer %1 (GE, GR, SO, LU, FL, BS, ZH, SH, ZG, BL, OW, TI, BE, FR, UR, JU, GL, TG, AR, SZ, NE, VS, NW)").arg(kanton));
   const QString formSet = arguments.size() == 5 ? arguments[4] : kanton;
   const QString prefix = formSet + QStringLiteral("15");
   const QString data = QDir(arguments[2]).absolutePath() + QLatin1Char('/');

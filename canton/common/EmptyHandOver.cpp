@@ -1,0 +1,7 @@
+#include "canton/common/EmptyHandOver.h"
+
+namespace canton {
+
+void HandOverNothing() {}
+
+}  // namespace canton

@@ -1,0 +1,68 @@
+// The Nidwalden calculation dispatcher: the main return "GH"; every other code goes to the
+// federal calculation. A routine's error is shown and the open page is refreshed all the same.
+#include "canton/nw/NwCantonLayer.h"
+
+#include "canton/common/SheetInputs.h"
+#include "canton/nw/NwMainReturn.h"
+#include "core/CantonServices.h"
+#include "core/Error.h"
+#include "core/FederalForms.h"
+#include "core/Globals.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+#include "platform/Dialogs.h"
+
+namespace canton::nw {
+namespace {
+
+using Routine = void (NwCantonLayer::*)();
+
+struct Route {
+  const char* formCode;
+  Routine routine;
+};
+
+constexpr Route kRoutes[] = {
+    {"GH", &NwCantonLayer::KalkHauptformular},
+};
+
+}  // namespace
+
+SheetInputs NwCantonLayer::sheetInputs(const QString& formCode) { return canton::sheetInputs(formCode.toLatin1().constData()); }
+
+void NwCantonLayer::KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) {
+  bool failed = false;
+  try {
+    KalkForm(formCode.isEmpty() ? core::gTaxForm().Name : formCode);
+  } catch (const core::Error& error) {
+    platform::dialogs().systemBox(error.description(), QString());
+    failed = true;
+  }
+  if ((noRedraw && !failed) || core::gTaxForm().FormStyle >= 2) return;
+  try {
+    core::cantonServices().RefreshOpenPage(refresh, drawOnlyFields);
+  } catch (const core::Error& error) {
+    platform::dialogs().systemBox(error.description(), QString());
+  }
+}
+
+void NwCantonLayer::KalkForm(const QString& formCode) {
+  for (const auto& [code, routine] : kRoutes) {
+    if (formCode != QLatin1String(code)) continue;
+    (this->*routine)();
+    return;
+  }
+  core::federalForms().CalcFederalForm(formCode);
+}
+
+void NwCantonLayer::KalkHauptformular() {
+  core::ValueStore& store = core::valueStore();
+  const NwMainReturnResult result = KalkHauptformularOn(store.mainForm, sheetInputs(QStringLiteral("GH")));
+  store.gUebergabeGH = result.record;
+  gGewinnSpalte1 = result.stateProfit;
+  gGewinnSpalte2 = result.federalProfit;
+  core::runState().gNetProfit = result.federalProfit;
+  core::runState().gDefaultPlace = result.place;
+}
+
+}  // namespace canton::nw
