@@ -19,12 +19,14 @@
 #include "platform/PdfPrinter.h"
 #include "printing/BerichtForm.h"
 #include "shell/ReturnServices.h"
+#include "tests/shell/StartupFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintPreviewWidget>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -289,6 +291,25 @@ TEST_F(NwCompanyWindow, ThePrintOutNamesTheKindOfTaxpayerAndShowsItsRowsInOrder)
     canton_testing::expectInOrder(lines, rows);
     EXPECT_EQ(canton_testing::findLine(lines, QStringLiteral("40'000")), -1) << "the licence part is not printed";
   }
+}
+
+TEST_F(NwCompanyWindow, ThePreviewShowsOnePage) {
+  canton::frmBerechnung w;
+  w.Form_Load();
+  int shownPages = 0;
+  shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& report) {
+    shownPages = report.preview().pageCount();
+    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
+      QDir().mkpath(folder);
+      report.resize(760, 1040);
+      report.preview().fitInView();
+      report.grab().save(folder + QStringLiteral("/nw-company-window-preview.png"));
+    }
+    report.reject();
+  });
+  EXPECT_FALSE(w.Drucken(false));
+  EXPECT_EQ(look.shown(), 1);
+  EXPECT_EQ(shownPages, 1);
 }
 
 }  // namespace
