@@ -1,0 +1,297 @@
+// The Nidwalden main return headless on its arrays: the loss table of page D in both columns,
+// the two profit columns of page B with the federal column following the state one, the
+// participation deduction from form AB, the capital of page C with its sign rule, the record
+// and the values the rest of the program reads; an amount beyond the range leaving the arrays as
+// they were; the reader's link states; the dispatchers.
+#include "canton/nw/NwMainReturn.h"
+
+#include "DispatcherFixture.h"
+#include "NidwaldenFixture.h"
+
+#include "core/Error.h"
+#include "core/Globals.h"
+#include "core/HandOver.h"
+#include "core/TaxForms.h"
+#include "core/ValueStore.h"
+#include "tests/core/ValueStoreFixture.h"
+
+#include <QHash>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kA = 0;
+constexpr int kB = 1;
+constexpr int kC = 2;
+constexpr int kD = 3;
+
+QStringList items(const QString& record) {
+  QStringList all = record.split(QChar(0xFF));
+  if (!all.isEmpty() && all.last().isEmpty()) all.removeLast();
+  return all;
+}
+
+class NwReturn : public testing_support::ValueStoreFixture {
+ protected:
+  void SetUp() override {
+    ValueStoreFixture::SetUp();
+    master_ = {{"RegisterNr", "CH-150.3.075.075-5"}, {"PID", "975"}, {"BeginnGJahr", "01.01.2014"},
+               {"EndeGJahr", "31.12.2014"}};
+    in_.master = [this](const QString& column) { return master_.value(column); };
+    in_.address = [](int line) { return QStringLiteral("Adr%1").arg(line); };
+    in_.item = [this](const QString& group, int page, int n) {
+      return items_.value(QStringLiteral("%1/%2/%3").arg(group).arg(page).arg(n));
+    };
+    in_.year = 2015;
+    in_.group = QStringLiteral("GHS");
+    in_.formCode = QStringLiteral("GH");
+    main().clear();
+  }
+  core::ValueArrays& main() { return core::valueStore().mainForm; }
+  canton::nw::NwMainReturnResult run() { return canton::nw::KalkHauptformularOn(main(), in_); }
+  QString& n(int page, int i) { return main().VN(page, i); }
+  QString& r(int page, int i) { return main().VR(page, i); }
+  QString& d(int page, int i) { return main().VD(page, i); }
+  QString& a(int page, int i) { return main().VA(page, i); }
+
+  QHash<QString, QString> master_;
+  QHash<QString, QString> items_;
+  canton::SheetInputs in_;
+};
+
+// The years of a column, the rest empty; the offset follows the sums while its flag is set.
+TEST_F(NwReturn, TheLossTableOffsetsProfitsAgainstTheLossesStillOpen) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> years;
+    const char* losses;
+    const char* offset;
+    const char* open;
+  };
+  const Case cases[] = {
+      {"a loss partly offset", {"-100", "30", "50"}, "-100", "80", "-20"},
+      {"only the open rest of a profit is offset", {"-100", "30", "50", "40"}, "-100", "100", ""},
+      {"a profit before the first loss offsets nothing", {"50", "-100"}, "-100", "", "-100"},
+      {"two losses", {"-100", "60", "-30", "100"}, "-130", "130", ""},
+      {"profits only", {"10", "20"}, "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    main().clear();
+    for (std::size_t j = 0; j < c.years.size(); ++j) n(kD, static_cast<int>(j)) = QLatin1String(c.years[j]);
+    d(kD, 8) = QStringLiteral("1");
+    run();
+    EXPECT_EQ(r(kD, 0), QLatin1String(c.losses));
+    EXPECT_EQ(n(kD, 7), QLatin1String(c.offset));
+    EXPECT_EQ(r(kD, 2), QLatin1String(c.open));
+    // The state column's open loss reaches page B.
+    EXPECT_EQ(n(kB, 14), QLatin1String(c.open));
+  }
+}
+
+// The right column follows the left one year by year while its flag is set; its offset field is
+// computed only while D007 is set, else the typed offset counts.
+TEST_F(NwReturn, TheFederalLossColumnFollowsTheStateOneWhileLinked) {
+  n(kD, 0) = QStringLiteral("-100");
+  n(kD, 1) = QStringLiteral("30");
+  n(kD, 9) = QStringLiteral("70");
+  d(kD, 0) = QStringLiteral("1");
+  d(kD, 7) = QStringLiteral("0");
+  n(kD, 15) = QStringLiteral("40");
+  run();
+  EXPECT_EQ(n(kD, 8), "-100");
+  EXPECT_EQ(n(kD, 9), "70");
+  EXPECT_EQ(r(kD, 1), "-100");
+  EXPECT_EQ(n(kD, 15), "40");
+  EXPECT_EQ(r(kD, 3), "-60");
+  EXPECT_EQ(n(kB, 29), "-60");
+  d(kD, 7) = QStringLiteral("1");
+  run();
+  EXPECT_EQ(n(kD, 15), "70");
+  EXPECT_EQ(r(kD, 3), "-30");
+}
+
+TEST_F(NwReturn, TheWorkedFiguresGiveBothColumnsTheCapitalAndTheRecord) {
+  for (const int i : {16, 25}) d(kB, i) = QStringLiteral("1");
+  d(kB, 30) = QStringLiteral("0");
+  n(kB, 0) = QStringLiteral("100000");
+  n(kB, 9) = QStringLiteral("20000");
+  n(kB, 35) = QStringLiteral("12.5");
+  d(kC, 1) = QStringLiteral("1");
+  for (int i = 25; i <= 36; ++i) d(kC, i) = QStringLiteral("1");
+  n(kC, 0) = QStringLiteral("500000");
+  n(kC, 3) = QStringLiteral("20000");
+  n(kC, 12) = QStringLiteral("100000");
+  a(kD, 9) = QStringLiteral("Stans");
+  const canton::nw::NwMainReturnResult result = run();
+
+  EXPECT_EQ((QStringList{a(kA, 0), a(kA, 1), a(kA, 2), a(kA, 6), a(kB, 0), a(kB, 1), a(kC, 6), a(kC, 7)}),
+            (QStringList{"CH-150.3.075.075-5", "975", "Adr0", "Adr4", "01.01.2014", "31.12.2014", "31.12.2014", "31.12.2014"}));
+  EXPECT_EQ((QStringList{n(kB, 16), n(kB, 25), r(kB, 0), r(kB, 1), r(kB, 2), r(kB, 3), r(kB, 5), r(kB, 7), r(kB, 8)}),
+            (QStringList{"100000", "20000", "100000", "20000", "80000", "80000", "100000", "80000", "80000"}));
+  EXPECT_EQ((QStringList{n(kC, 1), n(kC, 2), a(kC, 0), n(kC, 10), n(kC, 11), n(kC, 18), n(kC, 31), n(kC, 24)}),
+            (QStringList{"100000", "600000", "20.00", "20000", "580000", "580000", "580000", ""}));
+  EXPECT_EQ((QStringList{r(kC, 0), r(kC, 1), r(kC, 2), r(kC, 3)}), (QStringList{"680000", "680000", "680000", "680000"}));
+  EXPECT_EQ(items(result.record), (QStringList{"80000", "", "80000", "680000", "12.5"}));
+  EXPECT_EQ(result.stateProfit, "80000");
+  EXPECT_EQ(result.federalProfit, "80000");
+  EXPECT_EQ(result.place, "Stans");
+}
+
+// The capital's page-C rules: the profit of the state column unless it holds only blanks, the
+// result's sign deciding which fields it goes to, the fields emptied always.
+TEST_F(NwReturn, TheCapitalTakesTheProfitAndSplitsTheResultBySign) {
+  d(kC, 1) = QStringLiteral("1");
+  n(kB, 0) = QStringLiteral("  ");
+  n(kB, 16) = QStringLiteral("7000");
+  for (const int i : {7, 21, 22, 34, 35}) n(kC, i) = QStringLiteral("9");
+  n(kC, 3) = QStringLiteral("7000");
+  run();
+  EXPECT_EQ(n(kC, 1), "7000");
+  EXPECT_EQ(n(kC, 11), "");
+  for (const int i : {7, 18, 21, 22, 24, 31, 34, 35, 37}) EXPECT_EQ(n(kC, i), "") << i;
+  // No paid-in capital: no share.
+  EXPECT_EQ(a(kC, 0), "");
+
+  n(kC, 3) = QStringLiteral("9500");
+  n(kC, 12) = QStringLiteral("100000");
+  run();
+  EXPECT_EQ(n(kC, 11), "-2500");
+  EXPECT_EQ(n(kC, 24), "2500");
+  EXPECT_EQ(n(kC, 37), "2500");
+  EXPECT_EQ(n(kC, 18), "");
+  // The capital is taxed at least at the paid-in capital.
+  EXPECT_EQ(r(kC, 3), "100000");
+}
+
+// The federal participation deduction follows form AB while D030 is set, and is left as typed
+// otherwise.
+TEST_F(NwReturn, TheFederalParticipationDeductionFollowsFormAB) {
+  d(kB, 16) = QStringLiteral("1");
+  n(kB, 0) = QStringLiteral("200000");
+  n(kB, 30) = QStringLiteral("4.5");
+  items_.insert(QStringLiteral("ABA/1/2"), QStringLiteral("30000"));
+  d(kB, 30) = QStringLiteral("0");
+  run();
+  EXPECT_EQ(n(kB, 30), "4.5");
+  d(kB, 30) = QStringLiteral("1");
+  run();
+  EXPECT_EQ(n(kB, 30), "15.000");
+  // No federal profit: empty.
+  n(kB, 0).clear();
+  run();
+  EXPECT_EQ(n(kB, 30), "");
+}
+
+TEST_F(NwReturn, AnAmountBeyondTheRangeLeavesTheArraysAsTheyWere) {
+  d(kB, 16) = QStringLiteral("1");
+  n(kB, 1) = QStringLiteral("5000");
+  n(kB, 0) = QStringLiteral("99999999999999999999");
+  const core::ValueArrays before = main();
+  EXPECT_THROW(run(), core::Error);
+  EXPECT_EQ(main().VN(kB, 16), before.VN(kB, 16));
+  EXPECT_EQ(main().VR(kB, 0), QString());
+  EXPECT_EQ(main().VA(kA, 0), QString());
+}
+
+class NwLayer : public canton_testing::NidwaldenFixture {};
+
+// The reader switches the links of a new return on: some cells when empty, some when blank; a
+// cell switched off stays off.
+TEST_F(NwLayer, TheReaderSwitchesTheLinksOfANewReturnOn) {
+  core::ValueArrays& main = core::valueStore().mainForm;
+  main.clear();
+  main.VD(kB, 17) = QStringLiteral(" ");
+  main.VD(kB, 36) = QStringLiteral(" ");
+  main.VD(kD, 8) = QStringLiteral("0");
+  core::cantonLayer().LesenHauptformular();
+  for (const auto& [page, i] : std::vector<std::pair<int, int>>{
+           {kA, 100}, {kB, 100}, {kB, 30}, {kB, 16}, {kB, 17}, {kB, 27}, {kB, 28}, {kB, 31}, {kB, 32}, {kB, 39},
+           {kC, 1}, {kC, 25}, {kC, 30}, {kC, 32}, {kC, 36}, {kC, 40}, {kD, 0}, {kD, 7}})
+    EXPECT_EQ(main.VD(page, i), "1") << page << ' ' << i;
+  EXPECT_EQ(main.VD(kB, 36), " ");
+  EXPECT_EQ(main.VD(kD, 8), "0");
+  for (const auto& [page, i] : std::vector<std::pair<int, int>>{{kB, 29}, {kC, 31}, {kC, 37}, {kD, 9}, {kA, 0}})
+    EXPECT_EQ(main.VD(page, i), "") << page << ' ' << i;
+}
+
+// The real layer keeps the record, both profit columns, the default place and the federal
+// profit the participation form reads.
+TEST_F(NwLayer, TheMainReturnLeavesItsRecordThePlaceAndBothProfits) {
+  core::ValueArrays& main = core::valueStore().mainForm;
+  main.clear();
+  main.VN(kB, 0) = QStringLiteral("95000");
+  main.VN(kB, 16) = QStringLiteral("90000");
+  main.VA(kD, 9) = QStringLiteral("Buochs");
+  core::gTaxForm().Name = QStringLiteral("GH");
+  bool noRedraw = true;
+  core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
+  auto& layer = dynamic_cast<canton::nw::NwCantonLayer&>(core::cantonLayer());
+  EXPECT_EQ(layer.gGewinnSpalte1, "95000");
+  EXPECT_EQ(layer.gGewinnSpalte2, "90000");
+  EXPECT_EQ(core::runState().gNetProfit, "90000");
+  EXPECT_EQ(core::runState().gDefaultPlace, "Buochs");
+  EXPECT_EQ(items(core::valueStore().gUebergabeGH), (QStringList{"90000", "", "95000", "", ""}));
+}
+
+// Form 6K's writer hands its three totals over; the administrative division account hands
+// nothing over; the main return and every other code go to the federal writer.
+TEST_F(NwLayer, TheHandOverWriters) {
+  auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
+  core::ValueArrays& pages = core::valueStore().pages;
+  pages.clear();
+  pages.VR(kA, 0) = QStringLiteral("1200");
+  pages.VR(kA, 2) = QStringLiteral("30");
+  core::cantonLayer().KantonWriteUebergabe(QStringLiteral("WJ"));
+  EXPECT_EQ(items(core::valueStore().gUebergabePages[kA]), (QStringList{"1200", "", "30"}));
+  for (int p = 0; p <= 3; ++p) core::valueStore().gUebergabePages[static_cast<std::size_t>(p)].clear();
+  core::cantonLayer().KantonWriteUebergabe(QStringLiteral("SR"));
+  for (int p = 0; p <= 3; ++p) EXPECT_TRUE(core::valueStore().gUebergabePages[static_cast<std::size_t>(p)].isEmpty()) << p;
+  EXPECT_TRUE(federal.calls.isEmpty());
+  for (const char* code : {"GH", "LX", "AB"}) core::cantonLayer().KantonWriteUebergabe(QLatin1String(code));
+  EXPECT_EQ(federal.calls, (QStringList{"WriteFederalForm(GH)", "WriteFederalForm(LX)", "WriteFederalForm(AB)"}));
+}
+
+// The dispatchers with the main return recorded.
+class RecordingNidwalden final : public canton_testing::RecordingLayer<canton::nw::NwCantonLayer> {
+ public:
+  void KalkHauptformular() override { run("KalkHauptformular"); }
+};
+
+class NwDispatcher : public canton_testing::DispatcherFixture<canton_testing::NidwaldenFixture, RecordingNidwalden> {
+ protected:
+  NwDispatcher() : DispatcherFixture("GH") {}
+};
+
+// "GH" and the open form reach the main return; every other code the federal calculation. An
+// error is shown and the page refreshed, also when the caller asked for no redraw.
+TEST_F(NwDispatcher, TheMainReturnAndTheFederalFormsAndAnErrorShownAndRefreshed) {
+  expectDispatch({{"GH", "KalkHauptformular"}, {"", "KalkHauptformular"}, {"AB", "CalcFederalForm(AB)"},
+                  {"gh", "CalcFederalForm(gh)"}});
+  federal->calls.clear();
+  layer->failing = QStringLiteral("KalkHauptformular");
+  for (const bool noRedraw : {false, true}) {
+    layer->calls.clear();
+    services->calls.clear();
+    dialogs().systemBoxes.clear();
+    EXPECT_NO_THROW(kalk(QStringLiteral("GH"), noRedraw));
+    ASSERT_EQ(dialogs().systemBoxes.size(), 1u);
+    EXPECT_EQ(dialogs().systemBoxes[0].text, layer->message);
+    EXPECT_EQ(calls(), (QStringList{"KalkHauptformular", "RefreshOpenPage(1,0)"})) << noRedraw;
+  }
+  // Without an error the skip flag skips the refresh; a page of style 2 or above is never
+  // refreshed.
+  layer->failing.clear();
+  layer->calls.clear();
+  services->calls.clear();
+  kalk(QStringLiteral("GH"), true);
+  EXPECT_EQ(calls(), QStringList{"KalkHauptformular"});
+  layer->calls.clear();
+  core::gTaxForm().FormStyle = 2;
+  kalk(QStringLiteral("GH"), false);
+  EXPECT_EQ(calls(), QStringList{"KalkHauptformular"});
+  core::gTaxForm().FormStyle = 0;
+}
+
+}  // namespace
