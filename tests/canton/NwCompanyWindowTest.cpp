@@ -3,14 +3,13 @@
 // main return or of the corporation return, the kind of company kept in the master data on
 // closing and shown on reopening, the boxes storing nothing, bad input, and the print-out read
 // back from its PDF.
-#include "tests/canton/CantonBuildFixture.h"
+#include "tests/canton/NidwaldenFixture.h"
 #include "tests/canton/CompanyWindowChecks.h"
 #include "tests/canton/ComputationPrintout.h"
 
 #include "canton/common/frmBerechnung.h"
 #include "canton/nw/NwFirmenBerechnung.h"
 #include "clients/Kunde.h"
-#include "core/CantonLayer.h"
 #include "core/DbState.h"
 #include "core/FeldValues.h"
 #include "core/Felder.h"
@@ -56,15 +55,11 @@ QString record(const char* profit, const char* capital, const char* deduction = 
          sep + QLatin1String(deduction) + sep;
 }
 
-class NwCompanyWindow : public canton_testing::CantonBuildFixture<core::CantonLayer> {
+class NwCompanyWindow : public canton_testing::NidwaldenFixture {
  protected:
-  NwCompanyWindow() : CantonBuildFixture("NW") {}
-
   void SetUp() override {
-    CantonBuildFixture::SetUp();
-    core::Projekt& p = core::gProjekt();
-    p.setYear(2015);
-    p.Kapital = true;
+    NidwaldenFixture::SetUp();
+    core::gProjekt().Kapital = true;
     canton_testing::openClientDb(dir(), {});
     clients::gKunde().Kanton = QStringLiteral("NW");
     clients::gKunde().Jahr = QStringLiteral("2014");
@@ -86,7 +81,7 @@ class NwCompanyWindow : public canton_testing::CantonBuildFixture<core::CantonLa
     canton::setFirmenBerechnung(nullptr);
     core::gKundeDB().reset();
     clients::resetReturnContext();
-    CantonBuildFixture::TearDown();
+    NidwaldenFixture::TearDown();
   }
   static void handOver(const char* group, const QString& text) {
     core::setCachedUebergabe(QLatin1String(group), QStringLiteral("A"), text);
