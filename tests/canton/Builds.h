@@ -28,6 +28,7 @@
 #include "canton/sz/SzCantonLayer.h"
 #include "canton/sz/SzFirmenBerechnung.h"
 #include "canton/ne/NeCantonLayer.h"
+#include "canton/nw/NwCantonLayer.h"
 #include "canton/vs/VsCantonLayer.h"
 #include "canton/vs/VsFirmenBerechnung.h"
 #include "canton/gr/GrBarcodeXml.h"
@@ -81,6 +82,8 @@
 #include "tools/demodata/DemoNeuchatelPreviousYear.h"
 #include "tools/demodata/DemoValaisPreviousYear.h"
 #include "tools/demodata/DemoValaisReturn.h"
+#include "tools/demodata/DemoNidwaldenPreviousYear.h"
+#include "tools/demodata/DemoNidwaldenReturn.h"
 #include "tools/demodata/DemoBaselPreviousYear.h"
 #include "tools/demodata/DemoBaselAssociation.h"
 #include "tools/demodata/DemoBaselReturn.h"
@@ -981,6 +984,30 @@ inline const BuildRow kBuilds[] = {
      .handOverPages = "",
      .carriedType = 311,
      .screenshotPages = {"GHS GHD", "SAA SAA"}},
+    // German forms; PDF417 off and no barcode. Until the company window and the calculations of
+    // forms 6K, VJ, KJ, SR and LX join the build, those forms go to the federal routines and the
+    // tax computation command finds no window.
+    {.kanton = "NW",
+     .layer = makeLayer<canton::nw::NwCantonLayer>,
+     .identity = canton::nw::nidwaldenIdentity,
+     .sprachwahl = 1,
+     .demoReturn = demodata::kStanserhornReturn,
+     .associationReturn = demodata::kNwAssociationReturn,
+     .previousYearReturn = demodata::kNwPreviousYearReturn,
+     .formLanguage = 0,
+     .somePages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJD", "KJA", "KJC", "KJD", "WJA", "WJB", "WJC", "WJD", "SRA", "LXA",
+                   "ABA", "BLA", "LAA", "ZIA"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .errorsReachTheCaller = false,
+     // The notes page has a pre-printed form.
+     .notesWithoutOriginal = false,
+     .definitionsFile = "NW/NW15J.xml",
+     .pagesAtLeast = 60,
+     .stored = {"GHS GHB", "N000", "420'000.00"},
+     .masterData = {"GHS GHA", "A000", "CH-150.3.075.075-5"},
+     .typed = {"GHS GHB", "N003", "4321", "4'321.00"},
+     .carriedType = 323,
+     .screenshotPages = {"GHS GHB", "GHS GHD", "WJV WJA", "WJV WJB", "LXA LXA"}},
 };
 
 // The rows for which the predicate holds, in table order.

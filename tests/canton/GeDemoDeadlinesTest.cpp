@@ -103,11 +103,11 @@ TEST_F(GeDemoDeadlines, TheRequestAndReceiptModesShowTheirColumns) {
   // The two Appenzell Ausserrhoden returns (company and holding), the two Bern returns (company and association), the two Basel-Landschaft returns (company and association), the three
   // Basel-Stadt ones (company, association and foundation), the Liechtenstein return, the two
   // Fribourg ones (company and association), the Glarus one, the three Graubünden returns, the two Jura ones (company and association), the four Lucerne ones (company, corporation, association and
-  // partnership), the two Neuchâtel ones (company and association), the Obwalden one, the two Schaffhausen ones (company and association), the four
+  // partnership), the two Neuchâtel ones (company and association), the three Nidwalden ones (company, corporation and association), the Obwalden one, the two Schaffhausen ones (company and association), the four
   // Solothurn ones, the two Schwyz ones (capital company and association), the two Thurgau ones (capital company and company seated outside the canton), the four Ticino ones (company, association, partnership and branch), the Uri one, the two Valais ones (company and association), the two Zug ones (company and association) and the three
   // Zurich ones (company, association and allocating company) are listed too, by canton.
   EXPECT_EQ(column(receipts, spalte::ReturnId), (QStringList{"66", "67", "39", "47", "33", "35", "20", "21", "22", "18", "48", "49", "1", "2", "3", "55", "4", "8", "9",
-                                                             "43", "57", "6", "10", "11", "12", "69", "70", "41", "28", "30", "5", "13", "14", "15", "63", "64", "60", "61", "37", "51", "52", "53", "45", "72", "73", "29",
+                                                             "43", "57", "6", "10", "11", "12", "69", "70", "75", "76", "77", "41", "28", "30", "5", "13", "14", "15", "63", "64", "60", "61", "37", "51", "52", "53", "45", "72", "73", "29",
                                                              "34", "24", "25", "26"}));
   EXPECT_TRUE(receipts.Grid1().isColumnHidden(15));
   screenshot(receipts, QStringLiteral("demo-fristen-empfangsel"));

@@ -66,8 +66,9 @@ TEST_F(GeExportFlow, MandExpExportsTheMarkedDemoReturnsIntoAZippedFileAndStampsT
   // Schaffhausen ones, the two Zug ones, the two Basel-Landschaft ones, the Obwalden one, the
   // four Ticino ones, the two Bern ones, the Uri one, the two Jura ones (company and association),
   // the two Fribourg ones, the Glarus one, the two Thurgau ones, the two Schwyz ones, the two
-  // Appenzell Ausserrhoden ones, the two Neuchâtel ones and the two Valais ones.
-  ASSERT_EQ(listed.size(), 50);
+  // Appenzell Ausserrhoden ones, the two Neuchâtel ones, the two Valais ones and the three
+  // Nidwalden ones (company, corporation and association).
+  ASSERT_EQ(listed.size(), 53);
 
   testing_support::ExportFileReader file(target, true);
   EXPECT_EQ(file.members(), QStringList{"Export.temp"});

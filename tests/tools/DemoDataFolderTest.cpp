@@ -165,7 +165,7 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
   // Fribourg municipalities their kind 4; the three Glarus municipalities their kinds 4 and 8;
   // the three Thurgau municipalities their kinds 2, 4 and 8; the three Schwyz municipalities their
   // kinds 4 and 8; the three Neuchâtel municipalities their kinds 4 and 8; the three Valais
-  // municipalities their kinds 4 and 8.
+  // municipalities their kinds 4 and 8; the three Nidwalden municipalities their kinds 4 and 8.
   EXPECT_EQ(column(QStringLiteral("SELECT VGmdID || '/' || FussTypID FROM Fuss_VGmd WHERE JahrID = 14 "
                                   "ORDER BY VGmdID, FussTypID")),
             (QVariantList{QStringLiteral("3101/4"), QStringLiteral("3101/19"), QStringLiteral("3102/4"),
@@ -195,6 +195,8 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
                           QStringLiteral("3672/8"), QStringLiteral("3673/4"), QStringLiteral("3673/8"),
                           QStringLiteral("3681/4"), QStringLiteral("3681/8"), QStringLiteral("3682/4"),
                           QStringLiteral("3682/8"), QStringLiteral("3683/4"), QStringLiteral("3683/8"),
+                          QStringLiteral("3691/4"), QStringLiteral("3691/8"), QStringLiteral("3692/4"),
+                          QStringLiteral("3692/8"), QStringLiteral("3693/4"), QStringLiteral("3693/8"),
                           QStringLiteral("3701/4"), QStringLiteral("3701/8"), QStringLiteral("3702/4"),
                           QStringLiteral("3702/8"), QStringLiteral("3801/8"), QStringLiteral("3802/8"),
                           QStringLiteral("3951/4"), QStringLiteral("3951/5"), QStringLiteral("3951/6"),
@@ -218,6 +220,7 @@ TEST_F(DemoDataFolder, HoldsTheNamesAndMultipliersTheMultiplierWindowShows) {
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 26 AND JahrID = 14")),
             QVariantList{100});
   EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 25 AND JahrID = 14")), QVariantList{82});
+  EXPECT_EQ(column(QStringLiteral("SELECT Steuerfuss FROM Fuss_Kt WHERE KantonID = 14 AND JahrID = 14")), QVariantList{100});
   EXPECT_EQ(column(QStringLiteral("SELECT JahrID FROM Jahr WHERE Steuerjahr = 2014")), QVariantList{14});
 }
 
@@ -225,13 +228,13 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   for (int language : {1, 2, 3}) {
     SCOPED_TRACE(language);
     const auto listed = select(kBrowserList, {language, 2014});
-    ASSERT_EQ(listed.rows.size(), 50u);
+    ASSERT_EQ(listed.rows.size(), 53u);
     const QStringList cantons = {"GE", "GE", "GE", "GR", "SO", "LU", "GR", "GR", "LU", "LU", "LU", "SO", "SO", "SO", "FL",
                                  "BS", "BS", "BS", "ZH", "ZH", "ZH", "SH", "ZG", "SH", "BL", "ZG", "BL", "TI", "BE", "OW", "JU",
                                  "UR", "BE", "FR", "FR", "TI", "TI", "TI", "GL", "JU", "TG", "TG", "SZ", "SZ", "AR", "AR", "NE", "NE",
-                                 "VS", "VS"};
-    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34, 35, 37, 39, 41, 43, 45, 47, 48, 49, 51, 52, 53, 55, 57, 60, 61, 63, 64, 66, 67, 69, 70, 72, 73};
-    for (int i = 0; i < 50; ++i) {
+                                 "VS", "VS", "NW", "NW", "NW"};
+    const int ids[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 18, 20, 21, 22, 24, 25, 26, 28, 29, 30, 33, 34, 35, 37, 39, 41, 43, 45, 47, 48, 49, 51, 52, 53, 55, 57, 60, 61, 63, 64, 66, 67, 69, 70, 72, 73, 75, 76, 77};
+    for (int i = 0; i < 53; ++i) {
       const auto& row = listed.rows.at(i);
       EXPECT_EQ(row.at(0).toInt(), ids[i]);
       EXPECT_EQ(row.at(2).toString(), cantons.at(i));
@@ -303,13 +306,16 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(core::fnEnDeCr(names.at(67)), QStringLiteral("Vignoble des Trois-Rives SA"));
   EXPECT_EQ(core::fnEnDeCr(names.at(68)), QStringLiteral("Rhônemont Constructions SA"));
   EXPECT_EQ(core::fnEnDeCr(names.at(69)), QStringLiteral("Société de développement de Bisse-Vieux"));
-  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Vignoble-sur-Rhône Caves SA"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(70)), QStringLiteral("Vignoble-sur-Rhône Caves SA"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(71)), QStringLiteral("Stanserhorn Seilbahntechnik AG"));
+  EXPECT_EQ(core::fnEnDeCr(names.at(72)), QStringLiteral("Korporation Buochs-Ennerberg"));
+  EXPECT_EQ(core::fnEnDeCr(names.back()), QStringLiteral("Jodlerklub Bürgenstock"));
   // The returns of 2013, a Geneva, a Graubünden, a Solothurn, a Lucerne, a Basel-Stadt, a
   // Zurich, a Schaffhausen, a Zug, a Basel-Landschaft, a Ticino, a Bern, an Obwalden, a Jura,
-  // a Uri, a Fribourg, a Glarus, a Thurgau, a Schwyz, an Appenzell Ausserrhoden, a Neuchâtel and
-  // a Valais one, which the carry-over offers.
+  // a Uri, a Fribourg, a Glarus, a Thurgau, a Schwyz, an Appenzell Ausserrhoden, a Neuchâtel,
+  // a Valais and a Nidwalden one, which the carry-over offers.
   const auto lastYear = select(kBrowserList, {2, 2013});
-  ASSERT_EQ(lastYear.rows.size(), 21u);
+  ASSERT_EQ(lastYear.rows.size(), 22u);
   EXPECT_EQ(lastYear.rows.at(0).at(0).toInt(), 7);
   EXPECT_EQ(lastYear.rows.at(1).at(0).toInt(), 16);
   EXPECT_EQ(lastYear.rows.at(1).at(2).toString(), QStringLiteral("GR"));
@@ -351,6 +357,8 @@ TEST_F(DemoDataFolder, EveryReturnIsListedAndOpensInEveryLanguage) {
   EXPECT_EQ(lastYear.rows.at(19).at(2).toString(), QStringLiteral("NE"));
   EXPECT_EQ(lastYear.rows.at(20).at(0).toInt(), 74);
   EXPECT_EQ(lastYear.rows.at(20).at(2).toString(), QStringLiteral("VS"));
+  EXPECT_EQ(lastYear.rows.at(21).at(0).toInt(), 1075);
+  EXPECT_EQ(lastYear.rows.at(21).at(2).toString(), QStringLiteral("NW"));
 }
 
 TEST_F(DemoDataFolder, HoldsTheReferenceRowsTheProgramNeeds) {
@@ -442,22 +450,24 @@ TEST_F(DemoDataFolder, ReturnTypesAreFoundAndNeverOneApart) {
   }
 
   const auto ids = column(QStringLiteral("SELECT SteTypID FROM SteTyp ORDER BY SteTypID"));
-  ASSERT_EQ(ids.size(), 100);
+  ASSERT_EQ(ids.size(), 105);
   for (qsizetype i = 1; i < ids.size(); ++i) EXPECT_GE(ids.at(i).toInt() - ids.at(i - 1).toInt(), 2);
 }
 
 TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRules) {
+  // The Nidwalden company's two returns (2013 and 2014) belong to one client.
   const struct {
     const char* table;
     const char* key;
     clients::StammTable stamm;
-  } tables[] = {{"A_SteuerPfl", "SteuerPflID", clients::StammTable::SteuerPfl},
-                {"A_SteuerPflV", "SteuerPfVlID", clients::StammTable::SteuerPflV}};
+    std::size_t rows;
+  } tables[] = {{"A_SteuerPfl", "SteuerPflID", clients::StammTable::SteuerPfl, 74},
+                {"A_SteuerPflV", "SteuerPfVlID", clients::StammTable::SteuerPflV, 75}};
   for (const auto& t : tables) {
     const QString table = QLatin1String(t.table);
     const auto layout = must(db().tableDef(table));
     const auto seeds = demodata::seedRows(table);
-    ASSERT_EQ(seeds.size(), 71u);
+    ASSERT_EQ(seeds.size(), t.rows);
     for (const auto& seed : seeds) {
       const auto stored = select(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
                                      QLatin1String(t.key) + QStringLiteral(" = ?"),
@@ -479,7 +489,7 @@ TEST_F(DemoDataFolder, ClientAndReturnRowsReadBackAsTheSeedsThroughTheStorageRul
   EXPECT_NE(column(QStringLiteral("SELECT NameSt FROM A_SteuerPfl WHERE SteuerPflID = 1")),
             QVariantList{QStringLiteral("Atelier Lumen SA")});
   EXPECT_EQ(column(QStringLiteral("SELECT Gesperrt FROM A_SteuerPflV ORDER BY SteuerPfVlID")),
-            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+            (QVariantList{0, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(DemoDataFolder, FirmAndExtensionRequestsAreStoredScrambled) {
@@ -527,7 +537,7 @@ TEST_F(DemoDataFolder, EveryRowHasItsOwnPlainIdentifier) {
       seen.insert(gui.toString());
     }
   }
-  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 71 + 71 + 4);
+  EXPECT_EQ(seen.size(), 3 + 3 + 1 + 74 + 75 + 4);
 }
 
 // An existing path is refused and left exactly as it was; nothing is left beside it.

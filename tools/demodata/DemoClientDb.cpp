@@ -14,6 +14,7 @@
 #include "tools/demodata/DemoSchwyzPreviousYear.h"
 #include "tools/demodata/DemoNeuchatelPreviousYear.h"
 #include "tools/demodata/DemoValaisPreviousYear.h"
+#include "tools/demodata/DemoNidwaldenPreviousYear.h"
 #include "tools/demodata/DemoJuraPreviousYear.h"
 #include "tools/demodata/DemoSchaffhausenPreviousYear.h"
 #include "tools/demodata/DemoZurichPreviousYear.h"
@@ -152,6 +153,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
   std::vector<FormSeed> szPages;
   std::vector<FormSeed> nePages;
   std::vector<FormSeed> vsPages;
+  std::vector<FormSeed> nwPages;
   try {
     if (returnPages) pages = loadFormSeeds(formSeeds);
     if (returnPages) grPages = loadFormSeeds(grFormSeeds);
@@ -175,6 +177,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
     if (returnPages) szPages = loadFormSeeds(kSzFormSeedFolder);
     if (returnPages) nePages = loadFormSeeds(kNeFormSeedFolder);
     if (returnPages) vsPages = loadFormSeeds(kVsFormSeedFolder);
+    if (returnPages) nwPages = loadFormSeeds(kNwFormSeedFolder);
     if (auto db = createDemoClientDb(made); !db.ok()) return db.error().description();
   } catch (const SeedError& error) {
     return QString::fromStdString(error.what());
@@ -225,6 +228,7 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
     if (auto failure = writeSzDemoReturnPages(work.path(), szPages)) return failure;
     if (auto failure = writeNeDemoReturnPages(work.path(), nePages)) return failure;
     if (auto failure = writeVsDemoReturnPages(work.path(), vsPages)) return failure;
+    if (auto failure = writeNwDemoReturnPages(work.path(), nwPages)) return failure;
     if (auto failure = writeDemoPreviousYearPages(work.path())) return failure;
     if (auto failure = writeGrDemoPreviousYearPages(work.path())) return failure;
     if (auto failure = writeSoDemoPreviousYearPages(work.path())) return failure;
@@ -246,15 +250,16 @@ std::optional<QString> makeDemoDataFolder(const QString& folder, bool returnPage
     if (auto failure = writeNeDemoPreviousYearPages(work.path())) return failure;
     if (auto failure = writeVsDemoPreviousYearPages(work.path())) return failure;
     if (auto failure = writeJuDemoPreviousYearPages(work.path())) return failure;
+    if (auto failure = writeNwDemoPreviousYearPages(work.path())) return failure;
     for (const QString& formData : {QStringLiteral("GE/GE15J.MDB"), QStringLiteral("GR/GR15J.MDB"), QStringLiteral("SO/SO15J.MDB"),
                                     QStringLiteral("LU/LU15J.MDB"), QStringLiteral("FL/FL15J.MDB"), QStringLiteral("BS/BS15J.MDB"), QStringLiteral("ZH/ZH15J.MDB"),
                                     QStringLiteral("SH/SH15J.MDB"), QStringLiteral("ZG/ZG15J.MDB"), QStringLiteral("BL/BL15J.MDB"), QStringLiteral("OW/OW15J.MDB"),
-                                    QStringLiteral("TI/TI15J.MDB"), QStringLiteral("BE/BE15J.MDB"), QStringLiteral("UR/UR15J.MDB"), QStringLiteral("JU/JU15J.MDB"), QStringLiteral("FR/FR15J.MDB"), QStringLiteral("GL/GL15J.MDB"), QStringLiteral("TG/TG15J.MDB"), QStringLiteral("AR/AR15J.MDB"), QStringLiteral("SZ/SZ15J.MDB"), QStringLiteral("NE/NE15J.MDB"), QStringLiteral("VS/VS15J.MDB"),
+                                    QStringLiteral("TI/TI15J.MDB"), QStringLiteral("BE/BE15J.MDB"), QStringLiteral("UR/UR15J.MDB"), QStringLiteral("JU/JU15J.MDB"), QStringLiteral("FR/FR15J.MDB"), QStringLiteral("GL/GL15J.MDB"), QStringLiteral("TG/TG15J.MDB"), QStringLiteral("AR/AR15J.MDB"), QStringLiteral("SZ/SZ15J.MDB"), QStringLiteral("NE/NE15J.MDB"), QStringLiteral("VS/VS15J.MDB"), QStringLiteral("NW/NW15J.MDB"),
                                     QStringLiteral("GE/GE14J.MDB"), QStringLiteral("GR/GR14J.MDB"), QStringLiteral("SO/SO14J.MDB"), QStringLiteral("LU/LU14J.MDB"),
                                     QStringLiteral("BS/BS14J.MDB"), QStringLiteral("ZH/ZH14J.MDB"), QStringLiteral("ZG/ZG14J.MDB"),
                                     QStringLiteral("SH/SH14J.MDB"), QStringLiteral("OW/OW14J.MDB"), QStringLiteral("BE/BE14J.MDB"),
                                     QStringLiteral("BL/BL14J.MDB"), QStringLiteral("TI/TI14J.MDB"),
-                                    QStringLiteral("UR/UR14J.MDB"), QStringLiteral("FR/FR14J.MDB"), QStringLiteral("GL/GL14J.MDB"), QStringLiteral("TG/TG14J.MDB"), QStringLiteral("AR/AR14J.MDB"), QStringLiteral("SZ/SZ14J.MDB"), QStringLiteral("NE/NE14J.MDB"), QStringLiteral("VS/VS14J.MDB"), QStringLiteral("JU/JU14J.MDB")}) {
+                                    QStringLiteral("UR/UR14J.MDB"), QStringLiteral("FR/FR14J.MDB"), QStringLiteral("GL/GL14J.MDB"), QStringLiteral("TG/TG14J.MDB"), QStringLiteral("AR/AR14J.MDB"), QStringLiteral("SZ/SZ14J.MDB"), QStringLiteral("NE/NE14J.MDB"), QStringLiteral("VS/VS14J.MDB"), QStringLiteral("JU/JU14J.MDB"), QStringLiteral("NW/NW14J.MDB")}) {
       if (!QDir(staging.path()).mkpath(formData.left(2)) ||
           !QFile::copy(work.filePath(formData), staging.filePath(formData)))
         return QStringLiteral("cannot write into %1").arg(staging.path());

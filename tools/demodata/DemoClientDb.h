@@ -21,6 +21,7 @@
 #include "tools/demodata/DemoSchwyzReturn.h"
 #include "tools/demodata/DemoNeuchatelReturn.h"
 #include "tools/demodata/DemoValaisReturn.h"
+#include "tools/demodata/DemoNidwaldenReturn.h"
 #include "tools/demodata/DemoZugReturn.h"
 #include "tools/demodata/DemoZurichReturn.h"
 #include "tools/demodata/FormSeeds.h"
@@ -72,7 +73,9 @@ platform::DbResult<platform::Database> createDemoClientDb(const QString& path);
 // Musikverein Etzelgrund (DemoSchwyzReturn.h), the Neuchâtel one holding those of Horlogerie
 // Pouillerel SA and of the association Société de musique L'Écho du Lac (DemoNeuchatelReturn.h),
 // the Valais one holding those of Rhônemont Constructions SA and of the association Société de
-// développement de Bisse-Vieux (DemoValaisReturn.h), the
+// développement de Bisse-Vieux (DemoValaisReturn.h), the Nidwalden one holding those of
+// Stanserhorn Seilbahntechnik AG, Korporation Buochs-Ennerberg and Jodlerklub Bürgenstock
+// (DemoNidwaldenReturn.h), the
 // export file and last year's data folder of DemoTransferFiles.h;
 // without it the start-up copies the form-data database from its template. No user database:
 // it would switch user mode on. A path that exists already is refused and left untouched; a
