@@ -8,6 +8,7 @@
 #include "DispatcherFixture.h"
 #include "NidwaldenFixture.h"
 
+#include "core/CantonServices.h"
 #include "core/Error.h"
 #include "core/Globals.h"
 #include "core/HandOver.h"
@@ -235,6 +236,22 @@ TEST_F(NwLayer, TheMainReturnLeavesItsRecordThePlaceAndBothProfits) {
   EXPECT_EQ(items(core::valueStore().gUebergabeGH), (QStringList{"90000", "", "95000", "", ""}));
 }
 
+// An amount beyond the range: one message naming the field, the main return as it was.
+TEST_F(NwLayer, AnAmountBeyondTheRangeIsShownOnceAndChangesNothing) {
+  core::ValueArrays& main = core::valueStore().mainForm;
+  main.clear();
+  main.VD(kB, 16) = QStringLiteral("1");
+  main.VN(kB, 0) = QStringLiteral("99999999999999999999");
+  core::gTaxForm().Name = QStringLiteral("GH");
+  bool noRedraw = true;
+  core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
+  ASSERT_EQ(dialogs().systemBoxes.size(), 1u);
+  EXPECT_TRUE(dialogs().systemBoxes[0].text.contains(QStringLiteral("GHSGHBVN000"))) << dialogs().systemBoxes[0].text.toStdString();
+  EXPECT_EQ(main.VN(kB, 16), QString());
+  EXPECT_EQ(main.VR(kB, 0), QString());
+  EXPECT_TRUE(core::valueStore().gUebergabeGH.isEmpty());
+}
+
 // Form 6K's writer hands its three totals over; the administrative division account hands
 // nothing over; the main return and every other code go to the federal writer.
 TEST_F(NwLayer, TheHandOverWriters) {
@@ -292,6 +309,27 @@ TEST_F(NwDispatcher, TheMainReturnAndTheFederalFormsAndAnErrorShownAndRefreshed)
   kalk(QStringLiteral("GH"), false);
   EXPECT_EQ(calls(), QStringList{"KalkHauptformular"});
   core::gTaxForm().FormStyle = 0;
+}
+
+// A refresh that fails after the routine's error is shown too, and not tried again.
+class FailingRefresh final : public core::CantonServices {
+ public:
+  int refreshes = 0;
+  void RefreshOpenPage(bool, bool) override {
+    ++refreshes;
+    throw core::Error(5, QStringLiteral("Seite nicht geladen"));
+  }
+};
+
+TEST_F(NwDispatcher, AFailingRefreshIsShownAndNotRepeated) {
+  auto& refresh = canton_testing::install<FailingRefresh>(core::setCantonServices);
+  layer->failing = QStringLiteral("KalkHauptformular");
+  EXPECT_NO_THROW(kalk(QStringLiteral("GH"), false));
+  EXPECT_EQ(refresh.refreshes, 1);
+  ASSERT_EQ(dialogs().systemBoxes.size(), 2u);
+  EXPECT_EQ(dialogs().systemBoxes[0].text, layer->message);
+  EXPECT_EQ(dialogs().systemBoxes[1].text, QStringLiteral("Seite nicht geladen"));
+  layer->failing.clear();
 }
 
 }  // namespace
