@@ -1,9 +1,11 @@
-// The Nidwalden calculation dispatcher: the main return "GH"; every other code goes to the
-// federal calculation. A routine's error is shown and the open page is refreshed all the same.
+// The Nidwalden calculation dispatcher: the main return "GH", form 6K, the association and
+// corporation returns and both division accounts; every other code goes to the federal
+// calculation. A routine's error is shown and the open page is refreshed all the same.
 #include "canton/nw/NwCantonLayer.h"
 
 #include "canton/common/SheetInputs.h"
 #include "canton/nw/NwMainReturn.h"
+#include "canton/nw/NwSheets.h"
 #include "core/CantonServices.h"
 #include "core/Error.h"
 #include "core/FederalForms.h"
@@ -23,8 +25,11 @@ struct Route {
 };
 
 constexpr Route kRoutes[] = {
-    {"GH", &NwCantonLayer::KalkHauptformular},
+    {"GH", &NwCantonLayer::KalkHauptformular}, {"WJ", &NwCantonLayer::KalkFormWJ}, {"VJ", &NwCantonLayer::KalkFormVJ},
+    {"KJ", &NwCantonLayer::KalkFormKJ},        {"SR", &NwCantonLayer::KalkFormSR}, {"LX", &NwCantonLayer::KalkFormLX},
 };
+
+core::ValueArrays& open() { return core::valueStore().pages; }
 
 }  // namespace
 
@@ -64,5 +69,15 @@ void NwCantonLayer::KalkHauptformular() {
   core::runState().gNetProfit = result.federalProfit;
   core::runState().gDefaultPlace = result.place;
 }
+
+void NwCantonLayer::KalkFormWJ() { KalkFormWJOn(open(), sheetInputs(QStringLiteral("WJ"))); }
+
+void NwCantonLayer::KalkFormVJ() { core::runState().gDefaultPlace = KalkFormVJOn(open(), sheetInputs(QStringLiteral("VJ"))); }
+
+void NwCantonLayer::KalkFormKJ() { core::runState().gDefaultPlace = KalkFormKJOn(open(), sheetInputs(QStringLiteral("KJ"))); }
+
+void NwCantonLayer::KalkFormSR() { KalkFormSROn(open(), sheetInputs(QStringLiteral("SR"))); }
+
+void NwCantonLayer::KalkFormLX() { KalkFormLXOn(open(), sheetInputs(QStringLiteral("LX"))); }
 
 }  // namespace canton::nw

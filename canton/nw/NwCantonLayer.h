@@ -43,10 +43,20 @@ class NwCantonLayer : public core::CantonLayer {
   // The Nidwalden forms; every other code goes to the federal calculation.
   void KalkForm(const QString& formCode) override;
   void KalkHauptformular() override;
+  // Form 6K, the association and corporation returns (their place the default of empty place
+  // fields) and both division accounts on the open form.
+  void KalkFormWJ();
+  void KalkFormVJ();
+  void KalkFormKJ();
+  void KalkFormSR();
+  void KalkFormLX();
 
-  // Form 6K's totals, the empty record of the administrative division account; every other
-  // code to the federal writer (NwHandOver.cpp).
+  // Form 6K's totals, both returns' records, the empty record of the administrative division
+  // account; every other code to the federal writer (NwHandOver.cpp).
   void KantonWriteUebergabe(const QString& formCode) override;
+  // The association and the corporation return's records of page A.
+  void UebergabeFormVJ();
+  void UebergabeFormKJ();
   // A salary sheet brings the list form up to date, a later participation sheet the first one.
   void ParentFormUpdate(const QString& formCode, const QString& group) override;
   // "Reg.-Nr.: " and the register number, then the one-line address.

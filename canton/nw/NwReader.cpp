@@ -1,14 +1,13 @@
 // The Nidwalden reader: loads a form's stored values, then switches the link states of a new
-// main return's linked fields on and, while a page prints, writes its place-and-date line. A
+// form's linked fields on and, while a page prints, writes its place-and-date line. A
 // state the user switched off ("0") is never touched. A form no step names is read by the
 // federal reader.
 #include "canton/nw/NwCantonLayer.h"
 
 #include "canton/common/FieldLists.h"
 #include "canton/common/ReaderSteps.h"
+#include "canton/nw/NwSheets.h"
 #include "core/ValueStore.h"
-
-#include <array>
 
 namespace canton::nw {
 namespace {
@@ -29,8 +28,14 @@ void switchOnBlank(ValueArrays& arrays, int page, const char* indices) {
   for (const int i : ExpandIndices(indices)) SwitchOnBlank(arrays.VD, page, i, i);
 }
 
+ValueArrays& loaded() { return core::valueStore().pages; }
+
 // The read steps of the forms besides the main return.
-constexpr std::array<FormReadStep, 0> kSteps{};
+constexpr FormReadStep kSteps[] = {
+    {"WJ", [] { LesenFormWJOn(loaded()); }}, {"VJ", [] { LesenFormVJOn(loaded()); }},
+    {"KJ", [] { LesenFormKJOn(loaded()); }}, {"SR", [] { LesenFormSROn(loaded()); }},
+    {"LX", [] { LesenFormLXOn(loaded()); }},
+};
 
 }  // namespace
 

@@ -30,6 +30,7 @@
 #include "canton/ne/NeCantonLayer.h"
 #include "canton/ne/NeFirmenBerechnung.h"
 #include "canton/nw/NwCantonLayer.h"
+#include "canton/nw/NwFirmenBerechnung.h"
 #include "canton/vs/VsCantonLayer.h"
 #include "canton/vs/VsFirmenBerechnung.h"
 #include "canton/ai/AiCantonLayer.h"
@@ -990,9 +991,7 @@ inline const BuildRow kBuilds[] = {
      .handOverPages = "",
      .carriedType = 311,
      .screenshotPages = {"GHS GHD", "SAA SAA"}},
-    // German forms; PDF417 off and no barcode. Until the company window and the calculations of
-    // forms 6K, VJ, KJ, SR and LX join the build, those forms go to the federal routines and the
-    // tax computation command finds no window.
+    // German forms; PDF417 off and no barcode.
     {.kanton = "NW",
      .layer = makeLayer<canton::nw::NwCantonLayer>,
      .identity = canton::nw::nidwaldenIdentity,
@@ -1012,6 +1011,7 @@ inline const BuildRow kBuilds[] = {
      .stored = {"GHS GHB", "N000", "420'000.00"},
      .masterData = {"GHS GHA", "A000", "CH-150.3.075.075-5"},
      .typed = {"GHS GHB", "N003", "4321", "4'321.00"},
+     .firmenBerechnung = makeBerechnung<canton::nw::NwFirmenBerechnung>,
      .carriedType = 323,
      .screenshotPages = {"GHS GHB", "GHS GHD", "WJV WJA", "WJV WJB", "LXA LXA"}},
     // German forms; PDF417 off and no barcode. Its only own form is the main return.

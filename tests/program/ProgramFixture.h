@@ -30,7 +30,7 @@ class ProgramFixture : public testing::Test {
     ASSERT_TRUE(tool({data()}));
     // The first start would offer the carry-over of the demo's return of 2013 in a modal
     // window these runs do not answer: the form-data databases record a carry-over already.
-    for (const char* build : {"/GE/GE15J.MDB", "/UR/UR15J.MDB", "/FR/FR15J.MDB", "/GL/GL15J.MDB", "/TG/TG15J.MDB", "/SZ/SZ15J.MDB", "/NE/NE15J.MDB", "/VS/VS15J.MDB", "/AI/AI15J.MDB"}) {
+    for (const char* build : {"/GE/GE15J.MDB", "/UR/UR15J.MDB", "/FR/FR15J.MDB", "/GL/GL15J.MDB", "/TG/TG15J.MDB", "/SZ/SZ15J.MDB", "/NE/NE15J.MDB", "/VS/VS15J.MDB", "/AI/AI15J.MDB", "/NW/NW15J.MDB"}) {
       auto formData = platform::Database::open(data() + QLatin1String(build));
       ASSERT_TRUE(formData.ok());
       ASSERT_TRUE(formData->execute(QStringLiteral("UPDATE UEBERNAHME SET Datum = '01.03.2015'")).ok());
