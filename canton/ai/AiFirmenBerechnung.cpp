@@ -94,8 +94,7 @@ bool AiFirmenBerechnung::Kalk(frmBerechnung& w) const {
   }
   const AiFirmenErgebnis& e = std::get<AiFirmenErgebnis>(rechnung);
   if (!e.berechnet) return true;
-  for (std::size_t i = 0; i < e.VN.size(); ++i) w.VN[i]->setText(e.VN[i]);
-  for (std::size_t i = 0; i < w.VR.size(); ++i) w.VR[i]->setText(e.VR[i]);
+  showWindowNumbers(w, e);
   w.mstrSatzGewinn = e.mstrSatzGewinn;
   w.mstrSatzKapital = e.mstrSatzKapital;
   return true;

@@ -7,6 +7,7 @@
 #include "canton/common/FormFields.h"
 #include "canton/common/HandOverRecord.h"
 #include "canton/common/SevenYearLossOffset.h"
+#include "canton/common/TwoColumnProfitPage.h"
 #include "clients/StammChecks.h"
 #include "core/Currency.h"
 #include "core/Dates.h"
@@ -19,9 +20,6 @@ using core::Currency;
 
 constexpr int kLossRows = 8;
 constexpr int kColumnWidth = 9;
-
-// A choice of a dialog counts as "1" for the number 1, whatever its text.
-bool isOne(const QString& text) { return amountIn(text) == Currency::fromInt(1); }
 
 class MainReturn : public Sheet {
  public:
@@ -74,29 +72,7 @@ class MainReturn : public Sheet {
     if (clients::CheckIBAN(field)) clients::FormatIBAN(field);
   }
 
-  void profit() {
-    for (int i = 0; i <= 42; i += 2)
-      if (i != 40 && on(kB, i)) n(kB, i) = n(kB, i + 1);
-    r(kB, 0) = sumN(kB, 0, 26, 2);
-    r(kB, 1) = sumN(kB, 1, 27, 2);
-    n(kB, 40).clear();
-    r(kB, 2) = sumN(kB, 28, 42, 2);
-    r(kB, 3) = sumN(kB, 29, 43, 2);
-    r(kB, 4) = core::FNDiff(r(kB, 0), r(kB, 2));
-    r(kB, 5) = core::FNDiff(r(kB, 1), r(kB, 3));
-    n(kB, 44) = r(kD, 1);
-    n(kB, 45) = r(kD, 3);
-    r(kB, 6) = core::FnAdd({r(kB, 4), n(kB, 44)});
-    r(kB, 7) = core::FnAdd({r(kB, 5), n(kB, 45)});
-    if (notZero(d(kB, 46))) n(kB, 46) = isOne(d(kB, 150)) ? r(kB, 6) : d(kB, 153);
-    if (notZero(d(kB, 47))) n(kB, 47) = isOne(d(kB, 151)) ? r(kB, 7) : d(kB, 154);
-    if (notZero(d(kB, 49))) {
-      if (!notZero(d(kB, 152))) d(kB, 152) = QStringLiteral("360");
-      n(kB, 49) = core::Trm(core::RatioRounded(num(kB, 47), Currency::fromInt(360), amountIn(d(kB, 152)), 0));
-    }
-    if (notZero(d(kB, 52))) n(kB, 52) = item(QStringLiteral("ABA"), kB, 1);
-    if (notZero(d(kB, 53))) n(kB, 53) = item(QStringLiteral("ABA"), kB, 1);
-  }
+  void profit() { KalkGewinnZweiSpalten(*this); }
 
   void capital() {
     if (d(kC, 2) == QLatin1String("1")) n(kC, 1) = n(kB, 1).trimmed().isEmpty() ? n(kB, 0) : n(kB, 1);

@@ -6,15 +6,6 @@
 #include "core/Numbers.h"
 
 namespace canton {
-namespace {
-
-QString magnitude(const QString& amount) {
-  const core::Currency value = amountIn(amount);
-  return (value < core::Currency() ? -value : value).toString();
-}
-
-}  // namespace
-
 void offsetSevenYearLosses(SheetValues& s, int page, int first, int link, int result) {
   offsetLosses(s, page, first, 7, link, result);
 }

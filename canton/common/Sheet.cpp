@@ -28,6 +28,18 @@ QString neg(const QString& amount) {
 core::Currency amountIn(const QString& text) { return handover::amount(text); }
 bool notZero(const QString& text) { return amountIn(text) != core::Currency(); }
 
+bool isOne(const QString& text) { return amountIn(text) == core::Currency::fromInt(1); }
+
+QString magnitude(const QString& amount) {
+  const core::Currency value = amountIn(amount);
+  return (value < core::Currency() ? -value : value).toString();
+}
+
+QString wholeMagnitude(const QString& amount) {
+  const core::Currency value = amountIn(amount);
+  return whole(value < core::Currency() ? -value : value);
+}
+
 void runOnCopy(core::ValueArrays& arrays, const SheetInputs& in, const std::function<void(Sheet&)>& routine) {
   runSheetOnCopy(arrays, in, routine);
 }

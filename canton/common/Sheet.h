@@ -84,10 +84,16 @@ QString min0(const QString& amount);
 // The plain number (decimals kept); and its negative magnitude.
 QString plain(core::Currency amount);
 QString neg(const QString& amount);
+// The absolute value of an amount text as a plain number (decimals kept), and cut to its whole
+// part.
+QString magnitude(const QString& amount);
+QString wholeMagnitude(const QString& amount);
 // The amount of a text as the routines read it: 0 for a text that is no number.
 core::Currency amountIn(const QString& text);
 // The number is not 0 (an empty text is 0).
 bool notZero(const QString& text);
+// Whether a text holds the amount 1 (a switch tested as a number: "1", " 1", "1.00").
+bool isOne(const QString& text);
 
 // Runs a routine on a copy of the form's arrays, amounts checked first (error 6 naming the
 // field), and stores the copy at its end, so that an error leaves the form as it was.

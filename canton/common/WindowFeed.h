@@ -27,12 +27,18 @@ void takeWindowInputs(frmBerechnung& w, std::array<QString, N>& inputs) {
   for (QLabel* result : w.VR) result->setText(ohneApostroph(result->text()));
 }
 
+// The inputs and results as the computation left them.
+template <class Ergebnis>
+void showWindowNumbers(frmBerechnung& w, const Ergebnis& e) {
+  for (std::size_t i = 0; i < e.VN.size(); ++i) w.VN[i]->setText(e.VN[i]);
+  for (std::size_t i = 0; i < w.VR.size(); ++i) w.VR[i]->setText(e.VR[i]);
+}
+
 // The inputs and results as the computation left them, and the captions of the cantonal and
 // the municipal tax lines it wrote.
 template <class Ergebnis>
 void showWindowResult(frmBerechnung& w, const Ergebnis& e) {
-  for (std::size_t i = 0; i < e.VN.size(); ++i) w.VN[i]->setText(e.VN[i]);
-  for (std::size_t i = 0; i < w.VR.size(); ++i) w.VR[i]->setText(e.VR[i]);
+  showWindowNumbers(w, e);
   w.Label1[9]->setText(e.label9);
   w.Label1[10]->setText(e.label10);
 }

@@ -17,13 +17,6 @@ namespace {
 
 using core::Currency;
 
-QString magnitude(const QString& amount) {
-  const Currency value = amountIn(amount);
-  return (value < Currency() ? -value : value).toString();
-}
-// A choice of a dialog counts as "1" for the number 1, whatever its text.
-bool isOne(const QString& text) { return amountIn(text) == Currency::fromInt(1); }
-
 class MainReturn : public Sheet {
  public:
   using Sheet::Sheet;

@@ -17,11 +17,6 @@ namespace {
 
 using core::Currency;
 
-QString magnitude(const QString& amount) {
-  const Currency value = amountIn(amount);
-  return whole(value < Currency() ? -value : value);
-}
-
 class MainReturn : public Sheet {
  public:
   MainReturn(core::ValueArrays& arrays, const SheetInputs& in) : Sheet(arrays, in) {}
@@ -84,7 +79,7 @@ class MainReturn : public Sheet {
         n(kD, c + 31).clear();
       } else {
         n(kD, c + 30).clear();
-        n(kD, c + 31) = magnitude(x);
+        n(kD, c + 31) = wholeMagnitude(x);
       }
     }
   }

@@ -14,11 +14,6 @@ namespace {
 
 using core::Currency;
 
-QString magnitude(const QString& amount) {
-  const Currency value = amountIn(amount);
-  return whole(value < Currency() ? -value : value);
-}
-
 // The text indexes of page A that the two returns fill from the master data.
 struct HeaderFields {
   int municipality;
@@ -130,7 +125,7 @@ class MainReturn : public NeSheet {
       n(kC, 18) = r(kC, 2);
       n(kC, 28).clear();
     } else {
-      n(kC, 28) = magnitude(r(kC, 2));
+      n(kC, 28) = wholeMagnitude(r(kC, 2));
       n(kC, 18).clear();
     }
     for (int i = 31; i <= 45; ++i)

@@ -20,11 +20,6 @@ using core::Currency;
 
 // The smaller of 0 and the amount as a plain number, "0" for zero.
 QString lowerOfZero(const QString& amount) { return core::decimalText(core::FnMin(QStringLiteral("0"), amount)); }
-// The absolute value as a plain number.
-QString magnitude(const QString& amount) {
-  const Currency value = amountIn(amount);
-  return (value < Currency() ? -value : value).toString();
-}
 QString quietDate(QString text) {
   return core::Is_Datum(text, true, QString(), QStringLiteral("DD.MM.YYYY"), 1);
 }

@@ -121,8 +121,7 @@ bool SoFirmenBerechnung::Kalk(frmBerechnung& w) const {
   }
   const SoFirmenErgebnis& e = std::get<SoFirmenErgebnis>(rechnung);
   if (!e.berechnet) return true;
-  for (std::size_t i = 0; i < e.VN.size(); ++i) w.VN[i]->setText(e.VN[i]);
-  for (std::size_t i = 0; i < w.VR.size(); ++i) w.VR[i]->setText(e.VR[i]);
+  showWindowNumbers(w, e);
   w.Label1[9]->setText(e.label5);
   w.Label1[10]->setText(e.label6);
   w.Label1[11]->setText(e.label7);

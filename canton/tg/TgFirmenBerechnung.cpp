@@ -84,8 +84,7 @@ bool TgFirmenBerechnung::Kalk(frmBerechnung& w) const {
   const TgFirmenErgebnis& e = std::get<TgFirmenErgebnis>(rechnung);
   if (!e.berechnet) return true;
   if (w.txt[0]->text().trimmed() != e.tage) w.txt[0]->setText(e.tage);
-  for (std::size_t i = 0; i < e.VN.size(); ++i) w.VN[i]->setText(e.VN[i]);
-  for (std::size_t i = 0; i < w.VR.size(); ++i) w.VR[i]->setText(e.VR[i]);
+  showWindowNumbers(w, e);
   w.Label1[9]->setText(e.label9);
   w.Label1[10]->setText(e.label10);
   FitProfitCapitalCaptions(w);

@@ -16,13 +16,6 @@ using core::Currency;
 
 // The smaller of 0 and the amount as a plain number, "0" for zero.
 QString lowerOfZero(const QString& amount) { return core::decimalText(core::FnMin(QStringLiteral("0"), amount)); }
-QString magnitude(const QString& amount) {
-  const Currency value = amountIn(amount);
-  return (value < Currency() ? -value : value).toString();
-}
-// A setting of a dialog is "1"; the switches of this return count as on for any number but 0.
-bool isOne(const QString& text) { return amountIn(text) == Currency::fromInt(1); }
-
 class MainReturn : public Sheet {
  public:
   MainReturn(core::ValueArrays& arrays, const SheetInputs& in, const std::function<void(const QString&)>& pid)

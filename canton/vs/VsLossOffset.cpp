@@ -6,15 +6,6 @@
 #include "core/Numbers.h"
 
 namespace canton::vs {
-namespace {
-
-QString magnitude(const QString& amount) {
-  const core::Currency value = amountIn(amount);
-  return (value < core::Currency() ? -value : value).toString();
-}
-
-}  // namespace
-
 LossOffset offsetLosses(const std::array<const QString*, 7>& years, QString& offset, bool linked) {
   LossOffset result;
   QString balance;

@@ -18,11 +18,6 @@ using core::Currency;
 
 constexpr int kLossRows = 7;
 
-QString magnitude(const QString& amount) {
-  const Currency value = amountIn(amount);
-  return (value < Currency() ? -value : value).toString();
-}
-
 const QString& otherWhenBlank(const QString& value, const QString& other) {
   return value.trimmed().isEmpty() ? other : value;
 }
