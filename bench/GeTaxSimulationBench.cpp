@@ -24,7 +24,6 @@ namespace {
 constexpr std::int32_t kReturn = 7;
 constexpr int kSheets = 4;
 constexpr int kRows = 5;
-const QChar kSep(0xFF);
 
 // Names of different lengths, as real ones mostly are.
 QString municipality(int sheet, int row) {

@@ -28,7 +28,6 @@ namespace {
 
 using testing_support::must;
 
-constexpr int kA = 0;
 constexpr int kB = 1;
 
 class GlDemoReturn : public canton_tests::DemoBuildFixture {

@@ -17,8 +17,6 @@
 namespace {
 
 using canton_testing::MarkedGrid;
-constexpr std::uint32_t kGrey = MarkedGrid::kGrey;
-constexpr std::uint32_t kWhite = MarkedGrid::kWhite;
 
 class GrScheduleColumns : public canton_testing::GrisonsFixture {
  protected:

@@ -27,11 +27,6 @@ namespace {
 using canton_testing::CaseFlags;
 using canton_testing::install;
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
-
 class MenuFederalForms final : public core::FederalForms {
  public:
   QStringList pages;

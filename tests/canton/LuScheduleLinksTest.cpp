@@ -26,8 +26,6 @@
 namespace {
 
 const QChar kSep(0xA6);
-constexpr std::uint32_t kGrey = canton_testing::MarkedGrid::kGrey;
-constexpr std::uint32_t kWhite = canton_testing::MarkedGrid::kWhite;
 
 const char* const kKeys[] = {"GHSGHAVA017", "GHSGHBVA005", "GHSGHBVA008", "GHSGHBVA009", "GHSGHBVA010",
                              "GHSGHCVA001", "GHSGHCVA006", "VJSVJAVA017", "VJSVJCVA010", "VJSVJCVA004",

@@ -50,7 +50,6 @@ QString record(const char* profit, const char* capital, const char* realEstate =
 }
 
 constexpr int kMendrisiano = 3571;
-constexpr int kLongName = 3572;
 constexpr int kWithoutMultiplier = 3573;
 
 class TiCompanyWindow : public canton_testing::TicinoFixture {
