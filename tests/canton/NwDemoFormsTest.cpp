@@ -93,10 +93,10 @@ TEST_F(NwDemoForms, TheCorporationsReturnAndWindow) {
                                    "1'572.50", "510.00", "4'250.00", "10'200.00"}));
 }
 
-// The association: 12,000 in both columns of page B, the capital of page C not typed.
+// The association: 12,000 in both columns of page B and a taxable capital of 60,000.
 TEST_F(NwDemoForms, TheAssociationsRecord) {
   ASSERT_NO_FATAL_FAILURE(openReturn(demodata::kNwAssociationReturn));
-  EXPECT_EQ(items(core::Ueb_Read(kA, QStringLiteral("VJS"))), (QStringList{"12000", "12000", ""}));
+  EXPECT_EQ(items(core::Ueb_Read(kA, QStringLiteral("VJS"))), (QStringList{"12000", "12000", "60000"}));
   openPage("VJS VJC");
   EXPECT_EQ(values(core::valueStore().pages.VR, kC, {0, 2}), (QStringList{"60000", "60000"}));
 }
