@@ -423,16 +423,19 @@ int ScheduleGridController::EditorMaxLength(int c, int r) const {
 }
 
 QString ScheduleGridController::FilterTyping(int c, const QString& text) const {
-  if (text.isEmpty()) return text;
-  const QChar lastChar = text.back();
   const int type = grid_.column(c).dataType;
-  bool keep = true;
-  if (realEstate()) keep = (type != kTypeSingle && type != kTypeCurrency) || lastChar.isDigit() || lastChar == QLatin1Char('.');
-  else if (type == kTypeLong) keep = lastChar.isDigit();
-  else if (type == kTypeSingle || type == kTypeCurrency) keep = lastChar.isDigit() || lastChar == QLatin1Char('.');
-  else if (type == kTypeDouble)
-    keep = lastChar.isDigit() || lastChar == QLatin1Char('.') || (lastChar == QLatin1Char('-') && text.size() == 1);
-  return keep ? text : text.chopped(1);
+  auto fits = [&](QChar ch, qsizetype at) {
+    if (realEstate()) return (type != kTypeSingle && type != kTypeCurrency) || ch.isDigit() || ch == QLatin1Char('.');
+    if (type == kTypeLong) return ch.isDigit();
+    if (type == kTypeSingle || type == kTypeCurrency) return ch.isDigit() || ch == QLatin1Char('.');
+    if (type == kTypeDouble) return ch.isDigit() || ch == QLatin1Char('.') || (ch == QLatin1Char('-') && at == 0);
+    return true;
+  };
+  QString kept;
+  kept.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (fits(text.at(i), i)) kept += text.at(i);
+  return kept;
 }
 
 std::optional<QString> ScheduleGridController::Validate(int r, int c, const QString& typed) {

@@ -72,7 +72,7 @@ class ScheduleGridController {
   // The editor's maximum length for the column (0: none); the row picks the line of an entry
   // where the window has lengths per line.
   int EditorMaxLength(int c, int r = 1) const;
-  // The editor's text after a keystroke, by the column's data type.
+  // The text without the characters the column's data type does not take.
   QString FilterTyping(int c, const QString& text) const;
   // A date column's entry checked and completed; nothing when it is refused (the editor stays
   // open). The same text confirmed again in the same visit of the cell is taken as typed;

@@ -58,6 +58,9 @@
 namespace schedules {
 namespace {
 
+// The property of a cell editor holding its text before the edit being checked.
+constexpr const char* kAcceptedText = "acceptedText";
+
 bool lockedReturn() {
   try {
     return core::feldIsTrue(QStringLiteral("RollstuhlEG"));
@@ -150,10 +153,20 @@ class CellDelegate final : public QStyledItemDelegate {
     auto* line = new QLineEdit(parent);
     new SeparatorGuard(line, separatorRefused);
     if (const int length = controller_.EditorMaxLength(c, r); length > 0) line->setMaxLength(length);
+    // An edit that brings in a character the column does not take, typed or pasted, is
+    // refused as a whole: the editor goes back to its text before it, so that no part of a
+    // pasted text is taken as the entry.
     QObject::connect(line, &QLineEdit::textEdited, line, [this, line, c] {
       const QString text = line->text();
-      const QString kept = controller_.FilterTyping(c, text);
-      if (kept != text) line->setText(kept);
+      const QString before = line->property(kAcceptedText).toString();
+      auto unfit = [this, c](const QString& t) { return t.size() - controller_.FilterTyping(c, t).size(); };
+      if (unfit(text) > unfit(before)) {
+        const int cursor = line->cursorPosition() - static_cast<int>(text.size() - before.size());
+        line->setText(before);
+        line->setCursorPosition(std::max(0, cursor));
+        return;
+      }
+      line->setProperty(kAcceptedText, text);
     });
     return line;
   }
@@ -169,6 +182,7 @@ class CellDelegate final : public QStyledItemDelegate {
       else box->setEditText(text);
     } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
       line->setText(text);
+      line->setProperty(kAcceptedText, text);
       line->selectAll();
     }
   }

@@ -309,7 +309,7 @@ TEST_F(ScheduleGrid, TypingLengthsRoundingAndDates) {
     const char* text;
     const char* kept;
   } typed[] = {{3, "12a", "12"}, {3, "12", "12"}, {4, "1.5x", "1.5"}, {6, "1.", "1."}, {5, "-", "-"},
-               {5, "1-", "1"},   {8, "ab", "ab"}};
+               {5, "1-", "1"},   {8, "ab", "ab"},  {3, "1 2a", "12"}, {5, "-1-2", "-12"}};
   for (const Typed& t : typed) {
     grids.data.column(1).dataType = t.type;
     EXPECT_EQ(ctl.FilterTyping(1, QString::fromUtf8(t.text)), QString::fromUtf8(t.kept)) << t.type << t.text;
