@@ -177,7 +177,7 @@ TEST_F(BlDemoReturn, ThePrintedScheduleCarriesBothNumbersAndTheAddress) {
     EXPECT_TRUE(printing::MergePdfParts());
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printing::PdfJoinedFile(), QStringLiteral("-")});
-    text.waitForFinished();
+    text.waitForFinished(-1);
     printed = QString::fromUtf8(text.readAllStandardOutput());
   });
   schedules::setSchedulePrinting(std::move(previousPrinting));

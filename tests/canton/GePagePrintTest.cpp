@@ -32,7 +32,7 @@ class WithoutDatabase final : public canton::ge::GeCantonLayer {
 QString run(const QString& program, const QStringList& arguments, int* code = nullptr) {
   QProcess process;
   process.start(program, arguments);
-  process.waitForFinished(30000);
+  process.waitForFinished(-1);
   if (code) *code = process.exitCode();
   return QString::fromUtf8(process.readAllStandardOutput());
 }

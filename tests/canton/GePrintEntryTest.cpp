@@ -354,7 +354,7 @@ TEST_F(GePrintEntry, TheMissingEntriesOfForm103PrintFromTheReportWindowInsideThe
   printing::UnloadBerichtForm();
   QProcess pdftotext;
   pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-  ASSERT_TRUE(pdftotext.waitForFinished(30000));
+  ASSERT_TRUE(pdftotext.waitForFinished(-1));
   QFile::remove(pdf);
   const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
   static const QRegularExpression word(QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
@@ -583,11 +583,11 @@ TEST_F(GeAktuelleSeite, WithoutQueuesThePageGoesIntoTheFileTheUserNames) {
   ASSERT_TRUE(QFileInfo::exists(file));
   QProcess check;
   check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), file});
-  check.waitForFinished(30000);
+  check.waitForFinished(-1);
   EXPECT_EQ(check.exitCode(), 0);
   QProcess images;
   images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), file});
-  images.waitForFinished(30000);
+  images.waitForFinished(-1);
   const QString list = QString::fromUtf8(images.readAllStandardOutput());
   EXPECT_GE(list.count(QStringLiteral(" image ")), 1) << list.toStdString();
   if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {

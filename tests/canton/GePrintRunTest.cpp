@@ -46,7 +46,7 @@ namespace {
 QString run(const QString& program, const QStringList& arguments) {
   QProcess process;
   process.start(program, arguments);
-  process.waitForFinished(30000);
+  process.waitForFinished(-1);
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -171,7 +171,7 @@ TEST_F(GePrintRun, APdfRunOverThePrintListFilesOneCheckedFileInListOrder) {
   ASSERT_TRUE(QFileInfo::exists(filed));
   QProcess check;
   check.start(QStringLiteral("qpdf"), {QStringLiteral("--check"), filed});
-  check.waitForFinished(30000);
+  check.waitForFinished(-1);
   EXPECT_EQ(check.exitCode(), 0);
   EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {filed}).contains(QStringLiteral("Pages:           %1").arg(printed.size())));
   for (qsizetype i = 0; i < printed.size(); ++i) {

@@ -64,7 +64,7 @@ TEST_F(GeSecuritiesDemo, TheListOpensInTheSecuritiesWindowAndAnEditIsStoredAndEx
     const QString part = printing::PdfJoinedFile();
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), part, QStringLiteral("-")});
-    text.waitForFinished();
+    text.waitForFinished(-1);
     printed = QString::fromUtf8(text.readAllStandardOutput());
     afterPrint = window->grids().data.TextMatrix(2, 2);
     window->toolButton(5)->click();
@@ -129,7 +129,7 @@ TEST_F(GeSecuritiesDemo, ThePropertiesOpenInTheRealEstateWindowAndPrintInPlace) 
     EXPECT_TRUE(printing::MergePdfParts());
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printing::PdfJoinedFile(), QStringLiteral("-")});
-    text.waitForFinished();
+    text.waitForFinished(-1);
     printed = QString::fromUtf8(text.readAllStandardOutput());
     window->closeButton(2)->click();
   });

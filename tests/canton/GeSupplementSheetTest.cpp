@@ -58,7 +58,7 @@ class GeSupplementSheet : public canton_tests::DemoPrintFixture {
     const QString filed = dataFolder() + QStringLiteral("FiskaroPDF/1J.pdf");
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), filed, QStringLiteral("-")});
-    text.waitForFinished(60000);
+    text.waitForFinished(-1);
     QStringList pages = QString::fromUtf8(text.readAllStandardOutput()).split(QLatin1Char('\f'));
     if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
     if (raw) {

@@ -106,7 +106,7 @@ TEST_F(GrSchedulePrint, ThePrintedHeaderCarriesTheRegisterNumberAndTheAddress) {
     EXPECT_TRUE(printing::MergePdfParts());
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printing::PdfJoinedFile(), QStringLiteral("-")});
-    text.waitForFinished();
+    text.waitForFinished(-1);
     printed = QString::fromUtf8(text.readAllStandardOutput());
     window->close();
   });

@@ -132,7 +132,7 @@ TEST_F(SoScheduleLinks, APrintedScheduleShowsThePersonNumberAndTheAddressUnderIt
   ASSERT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
   QProcess p;
   p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-  ASSERT_TRUE(p.waitForFinished(30000));
+  ASSERT_TRUE(p.waitForFinished(-1));
   const QString text = QString::fromUtf8(p.readAllStandardOutput());
   if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty())
     QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),

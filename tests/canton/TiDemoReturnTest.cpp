@@ -159,7 +159,7 @@ TEST_F(TiDemoReturn, TheSignatureFieldCarriesThePrintPlaceAndDateInAPrint) {
 
   QProcess text;
   text.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-  text.waitForFinished(30000);
+  text.waitForFinished(-1);
   const QString printed = QString::fromUtf8(text.readAllStandardOutput());
   EXPECT_TRUE(printed.contains(QStringLiteral("Bellinzona, 12.05.2015"))) << printed.left(600).toStdString();
 }

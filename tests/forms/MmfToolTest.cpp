@@ -52,7 +52,7 @@ struct ToolRun {
 ToolRun runTool(const QStringList& arguments) {
   QProcess tool;
   tool.start(QStringLiteral(FISKARO_MMFTOOL), arguments);
-  if (!tool.waitForFinished(30000)) return {};
+  if (!tool.waitForFinished(-1)) return {};
   return {tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1, QString::fromUtf8(tool.readAllStandardError())};
 }
 

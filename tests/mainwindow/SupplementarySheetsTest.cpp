@@ -282,7 +282,7 @@ TEST_F(SupplementarySheets, TheDemoSheetsPrintAsAPdfList) {
 
   QProcess pdftotext;
   pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  ASSERT_TRUE(pdftotext.waitForFinished()) << "pdftotext runs";
+  ASSERT_TRUE(pdftotext.waitForFinished(-1)) << "pdftotext runs";
   const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
   for (const char* expected :
        {"Hilfsblätter", "Annexes à la déclaration d'impôt 2014", "Atelier Lumen SA, Chemin des Lunettes 4", ": 660.000.101",

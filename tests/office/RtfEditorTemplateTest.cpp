@@ -107,7 +107,7 @@ class LibreOffice {
                              QStringLiteral("--outdir"), out, file});
     if (!process.waitForFinished(-1)) {
       process.kill();
-      process.waitForFinished();
+      process.waitForFinished(-1);
       ADD_FAILURE() << "soffice did not finish";
       return {};
     }

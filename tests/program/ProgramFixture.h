@@ -78,7 +78,7 @@ class ProgramFixture : public testing::Test {
     ProgramRun run;
     if (!process.waitForFinished(-1)) {
       process.kill();
-      process.waitForFinished();
+      process.waitForFinished(-1);
     }
     run.status = process.exitCode();
     run.crashed = process.exitStatus() != QProcess::NormalExit;

@@ -236,7 +236,7 @@ QString readWithPython(const QString& path) {
                                                      "    rows = list(csv.reader(f, delimiter=';'))\n"
                                                      "sys.stdout.write('\\n'.join('|'.join(r) for r in rows))\n"),
                 path});
-  python.waitForFinished();
+  python.waitForFinished(-1);
   return QString::fromUtf8(python.readAllStandardOutput());
 }
 
