@@ -22,7 +22,6 @@
 namespace canton::ai {
 namespace {
 
-constexpr int kCritical = 16;
 // 2.0 cm on the left, 0.7 cm on the right.
 constexpr std::int32_t kMarginLeft = 1134;
 constexpr std::int32_t kMarginRight = 397;
@@ -87,26 +86,11 @@ bool AiFirmenBerechnung::Kalk(frmBerechnung& w) const {
   ein.holding = w.SSCheck1->isChecked();
   ein.kanton = core::gProjekt().Kanton();
 
-  const AiFirmenRechnung rechnung = ai::Kalk(ein);
-  if (const auto* zuGross = std::get_if<AiBetragZuGross>(&rechnung)) {
-    w.BetragZuGrossMelden(w.EingabeName(zuGross->feld));
-    return false;
-  }
-  const AiFirmenErgebnis& e = std::get<AiFirmenErgebnis>(rechnung);
-  if (!e.berechnet) return true;
-  showWindowNumbers(w, e);
-  w.mstrSatzGewinn = e.mstrSatzGewinn;
-  w.mstrSatzKapital = e.mstrSatzKapital;
-  return true;
+  return showComputation(w, ai::Kalk(ein));
 }
 
 bool AiFirmenBerechnung::Drucken(frmBerechnung& w, bool printOnly) const {
-  try {
-    return print(w, printOnly);
-  } catch (const std::exception&) {
-    platform::dialogs().msgBoxVLM(QStringLiteral("Error while printing report!"), kCritical, QStringLiteral("Printer-Error"));
-    return false;
-  }
+  return printShowingErrors([&] { return print(w, printOnly); });
 }
 
 }  // namespace canton::ai

@@ -102,8 +102,8 @@ class MainReturn : public Sheet {
     if (notZero(d(kC, 45))) n(kC, 45) = isOne(d(kC, 150)) ? r(kC, 6) : d(kC, 153);
   }
 
-  // Half the sum of C.VR003 and C.VR005, each in whole francs, as a plain number whose whole
-  // part 0 is left out (a half reads ".5"), as the record has always been written.
+  // Half the sum of C.VR003 and C.VR005, each in whole francs, as a plain number without a
+  // leading 0 (a half reads ".5"), as the record has always been written.
   QString halfOfSums() {
     const Currency total = amountIn(sum({r(kC, 3), r(kC, 5)}));
     QString text = (total / Currency::fromInt(2)).toString().trimmed();

@@ -1,5 +1,7 @@
 #include "canton/common/ComputationPrintout.h"
 
+#include <exception>
+
 #include "canton/common/frmBerechnung.h"
 #include "core/Error.h"
 #include "core/NumericValue.h"
@@ -72,6 +74,15 @@ bool ComputationPrintout::finish(bool printOnly) {
   }
   printing::UnloadBerichtForm();
   return printed;
+}
+
+bool printShowingErrors(const std::function<bool()>& print) {
+  try {
+    return print();
+  } catch (const std::exception&) {
+    platform::dialogs().msgBoxVLM(QStringLiteral("Error while printing report!"), kCritical, QStringLiteral("Printer-Error"));
+    return false;
+  }
 }
 
 bool positiveAmount(const QString& shown) {

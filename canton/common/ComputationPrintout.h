@@ -52,6 +52,9 @@ class ComputationPrintout {
 // Whether a shown amount is above 0; a text that is no amount counts as 0.
 bool positiveAmount(const QString& shown);
 
+// Runs a window's print-out; a failure on the way shows the printer's error box and gives false.
+bool printShowingErrors(const std::function<bool()>& print);
+
 class frmBerechnung;
 
 // How a head lays out the addresses and the empty lines around them. By default the

@@ -15,7 +15,6 @@
 namespace canton {
 namespace {
 
-constexpr int kCritical = 16;
 // 2.0 cm on the left, 0.7 cm on the right or at the top.
 constexpr std::int32_t kMarginLeft = 1134;
 constexpr std::int32_t kMarginSecond = 397;
@@ -63,12 +62,7 @@ bool print(const frmBerechnung& w, const ProfitCapitalPrintTexts& texts, bool pr
 }  // namespace
 
 bool PrintProfitCapitalComputation(const frmBerechnung& w, const ProfitCapitalPrintTexts& texts, bool printOnly) {
-  try {
-    return print(w, texts, printOnly);
-  } catch (const std::exception&) {
-    platform::dialogs().msgBoxVLM(QStringLiteral("Error while printing report!"), kCritical, QStringLiteral("Printer-Error"));
-    return false;
-  }
+  return printShowingErrors([&] { return print(w, texts, printOnly); });
 }
 
 }  // namespace canton

@@ -84,8 +84,8 @@ QString min0(const QString& amount);
 // The plain number (decimals kept); and its negative magnitude.
 QString plain(core::Currency amount);
 QString neg(const QString& amount);
-// The absolute value of an amount text as a plain number (decimals kept), and cut to its whole
-// part.
+// The absolute value of an amount text as a plain number (decimals kept), and cut to whole
+// units.
 QString magnitude(const QString& amount);
 QString wholeMagnitude(const QString& amount);
 // The amount of a text as the routines read it: 0 for a text that is no number.

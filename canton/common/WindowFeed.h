@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstddef>
+#include <variant>
 
 namespace canton {
 
@@ -41,6 +42,23 @@ void showWindowResult(frmBerechnung& w, const Ergebnis& e) {
   showWindowNumbers(w, e);
   w.Label1[9]->setText(e.label9);
   w.Label1[10]->setText(e.label10);
+}
+
+// A computation of a window without captions of its own: an amount beyond the range named in
+// the window's message (false), nothing shown for another canton, else the numbers and the
+// rate texts the print-out takes.
+template <class Ergebnis, class ZuGross>
+bool showComputation(frmBerechnung& w, const std::variant<Ergebnis, ZuGross>& rechnung) {
+  if (const auto* zuGross = std::get_if<ZuGross>(&rechnung)) {
+    w.BetragZuGrossMelden(w.EingabeName(zuGross->feld));
+    return false;
+  }
+  const Ergebnis& e = std::get<Ergebnis>(rechnung);
+  if (!e.berechnet) return true;
+  showWindowNumbers(w, e);
+  w.mstrSatzGewinn = e.mstrSatzGewinn;
+  w.mstrSatzKapital = e.mstrSatzKapital;
+  return true;
 }
 
 }  // namespace canton

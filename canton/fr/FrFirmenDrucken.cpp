@@ -17,7 +17,6 @@
 namespace canton::fr {
 namespace {
 
-constexpr int kCritical = 16;
 // 2.0 cm on the left, 0.7 cm at the top.
 constexpr std::int32_t kMarginLeft = 1134;
 constexpr std::int32_t kMarginTop = 397;
@@ -78,12 +77,7 @@ bool print(frmBerechnung& w, bool printOnly) {
 }  // namespace
 
 bool FrFirmenBerechnung::Drucken(frmBerechnung& w, bool printOnly) const {
-  try {
-    return print(w, printOnly);
-  } catch (const std::exception&) {
-    platform::dialogs().msgBoxVLM(QStringLiteral("Error while printing report!"), kCritical, QStringLiteral("Printer-Error"));
-    return false;
-  }
+  return printShowingErrors([&] { return print(w, printOnly); });
 }
 
 }  // namespace canton::fr

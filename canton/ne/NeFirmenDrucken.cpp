@@ -18,7 +18,6 @@
 namespace canton::ne {
 namespace {
 
-constexpr int kCritical = 16;
 // 2.0 cm on the left, 0.7 cm on the right.
 constexpr std::int32_t kMarginLeft = 1134;
 constexpr std::int32_t kMarginRight = 397;
@@ -65,12 +64,7 @@ bool print(frmBerechnung& w, bool printOnly) {
 }  // namespace
 
 bool NeFirmenBerechnung::Drucken(frmBerechnung& w, bool printOnly) const {
-  try {
-    return print(w, printOnly);
-  } catch (const std::exception&) {
-    platform::dialogs().msgBoxVLM(QStringLiteral("Error while printing report!"), kCritical, QStringLiteral("Printer-Error"));
-    return false;
-  }
+  return printShowingErrors([&] { return print(w, printOnly); });
 }
 
 }  // namespace canton::ne

@@ -22,7 +22,6 @@
 namespace canton::ow {
 namespace {
 
-constexpr int kCritical = 16;
 // 2.0 cm on the left, 0.7 cm on the right.
 constexpr std::int32_t kMarginLeft = 1134;
 constexpr std::int32_t kMarginRight = 397;
@@ -82,26 +81,11 @@ bool OwFirmenBerechnung::Kalk(frmBerechnung& w) const {
   ein.holding = w.SSCheck1->isChecked();
   ein.kanton = core::gProjekt().Kanton();
 
-  const OwFirmenRechnung rechnung = ow::Kalk(ein);
-  if (const auto* zuGross = std::get_if<OwBetragZuGross>(&rechnung)) {
-    w.BetragZuGrossMelden(w.EingabeName(zuGross->feld));
-    return false;
-  }
-  const OwFirmenErgebnis& e = std::get<OwFirmenErgebnis>(rechnung);
-  if (!e.berechnet) return true;
-  showWindowNumbers(w, e);
-  w.mstrSatzGewinn = e.mstrSatzGewinn;
-  w.mstrSatzKapital = e.mstrSatzKapital;
-  return true;
+  return showComputation(w, ow::Kalk(ein));
 }
 
 bool OwFirmenBerechnung::Drucken(frmBerechnung& w, bool printOnly) const {
-  try {
-    return print(w, printOnly);
-  } catch (const std::exception&) {
-    platform::dialogs().msgBoxVLM(QStringLiteral("Error while printing report!"), kCritical, QStringLiteral("Printer-Error"));
-    return false;
-  }
+  return printShowingErrors([&] { return print(w, printOnly); });
 }
 
 }  // namespace canton::ow

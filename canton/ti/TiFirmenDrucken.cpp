@@ -18,7 +18,6 @@
 namespace canton::ti {
 namespace {
 
-constexpr int kCritical = 16;
 // 2.0 cm on the left.
 constexpr std::int32_t kMarginLeft = 1134;
 
@@ -74,12 +73,7 @@ bool print(frmBerechnung& w, bool printOnly) {
 }  // namespace
 
 bool TiFirmenBerechnung::Drucken(frmBerechnung& w, bool printOnly) const {
-  try {
-    return print(w, printOnly);
-  } catch (const std::exception&) {
-    platform::dialogs().msgBoxVLM(QStringLiteral("Error while printing report!"), kCritical, QStringLiteral("Printer-Error"));
-    return false;
-  }
+  return printShowingErrors([&] { return print(w, printOnly); });
 }
 
 }  // namespace canton::ti

@@ -16,7 +16,6 @@
 namespace canton::zg {
 namespace {
 
-constexpr int kCritical = 16;
 // 2.0 cm on the left, 0.7 cm on the right.
 constexpr std::int32_t kMarginLeft = 1134;
 constexpr std::int32_t kMarginRight = 397;
@@ -60,12 +59,7 @@ bool print(frmBerechnung& w, bool printOnly) {
 }  // namespace
 
 bool ZgFirmenBerechnung::Drucken(frmBerechnung& w, bool printOnly) const {
-  try {
-    return print(w, printOnly);
-  } catch (const std::exception&) {
-    platform::dialogs().msgBoxVLM(QStringLiteral("Error while printing report!"), kCritical, QStringLiteral("Printer-Error"));
-    return false;
-  }
+  return printShowingErrors([&] { return print(w, printOnly); });
 }
 
 }  // namespace canton::zg
