@@ -179,7 +179,7 @@ TEST_F(BeLinksOptions, FieldOptionsOnEverySheetAndOnTheFirstOrLaterOnly) {
   for (const Case& c : cases)
     EXPECT_EQ(option(c.sheet, c.kind, c.index), QLatin1String(c.attribute)) << c.sheet << ' ' << c.kind << c.index;
   EXPECT_TRUE(federal->calls.isEmpty());
-  // The pairs the Part leaves without a directive answer nothing and are not passed on; every
+  // The pairs that carry no option marker answer nothing and are not passed on; every
   // other pair is.
   for (const auto& [sheet, kind] : {std::pair{"VJS VJA", "VN"}, std::pair{"VJS VJB", "VA"}, std::pair{"VJS VJC", "VA"},
                                     std::pair{"VJS VJD", "VA"}, std::pair{"VJS VJD", "VN"}})
