@@ -66,8 +66,10 @@ int owningGroupEntry(const QString& path) {
   return bits;
 }
 
+// Access control lists need the disk: a folder in memory may keep none.
 class SecurityFixTest : public testing_support::CoreFixture {
  protected:
+  SecurityFixTest() : CoreFixture(Folder::Disk) {}
   void SetUp() override {
     CoreFixture::SetUp();
     group_ = ::getgid();

@@ -79,6 +79,10 @@ void resetProgramState() {
   clients::resetVertreter();
 }
 
+CoreFixture::CoreFixture(Folder folder)
+    : temp_(folder == Folder::Disk ? diskTemporaryFolder() + QStringLiteral("/fiskaro-test-XXXXXX")
+                                   : QDir::tempPath() + QStringLiteral("/fiskaro-test-XXXXXX")) {}
+
 void CoreFixture::SetUp() {
   ASSERT_TRUE(temp_.isValid());
   auto dialogs = std::make_unique<ScriptedDialogs>();

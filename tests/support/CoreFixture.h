@@ -3,6 +3,7 @@
 #include "core/Projekt.h"
 #include "platform/MemorySettingsStore.h"
 #include "tests/support/ScriptedDialogs.h"
+#include "tests/support/TempLocation.h"
 
 #include <QTemporaryDir>
 
@@ -20,6 +21,11 @@ void resetProgramState();
 // private folder to work in.
 class CoreFixture : public ::testing::Test {
  protected:
+  // Where the private folder lies: the test program's temporary folder (in memory where the
+  // machine has one) or the disk, for a test that needs what only a disk file system gives.
+  enum class Folder { Temporary, Disk };
+  explicit CoreFixture(Folder folder = Folder::Temporary);
+
   void SetUp() override;
   void TearDown() override;
 
