@@ -39,6 +39,14 @@ std::int32_t wholeNumber(const QString& text) { return text.trimmed().toInt(); }
 
 }  // namespace
 
+QString PageAbbreviation() { return core::gProjekt().Sprachwahl == 1 ? QStringLiteral("S. ") : QStringLiteral("P. "); }
+
+QStringList PageColumnCaptions() {
+  QStringList captions;
+  for (int page = 1; page <= 4; ++page) captions << PageAbbreviation() + QString::number(page);
+  return captions;
+}
+
 void MakeForm(const MakeFormArgs& args) {
   core::enterProc(QStringLiteral("MakeForm"));
   const core::Projekt& p = core::gProjekt();
@@ -62,8 +70,7 @@ void MakeForm(const MakeFormArgs& args) {
   if (!args.caption2.isEmpty()) {
     form.Caption2 = core::PullAmpersand(args.caption2);
   } else if (!kSinglePages.contains(args.pages) && !args.pageLetter.isEmpty()) {
-    const QString abbreviation = p.Sprachwahl == 1 ? QStringLiteral("S. ") : QStringLiteral("P. ");
-    form.Caption2 = QLatin1Char('(') + abbreviation + QString::number(args.pageLetter.at(0).unicode() - 'A' + 1) + QLatin1Char(')');
+    form.Caption2 = QLatin1Char('(') + PageAbbreviation() + QString::number(args.pageLetter.at(0).unicode() - 'A' + 1) + QLatin1Char(')');
   }
   form.CaptionDU = args.takeoverCaption.trimmed().isEmpty() ? form.Caption : args.takeoverCaption;
   form.Colored = args.colored != 0;

@@ -3,6 +3,7 @@
 #include "forms/Grids.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -35,6 +36,12 @@ struct MakeFormArgs {
 
 // Registers the page in the catalogue under DBField + form code + page letter.
 void MakeForm(const MakeFormArgs& args);
+
+// "S. " (Seite) in German, "P. " (page, pagina) in French and Italian: the page number's
+// abbreviation of the page captions and of the print dialogs' page columns.
+QString PageAbbreviation();
+// The four page columns of the print dialogs: "S. 1" to "S. 4" (or "P. 1" to "P. 4").
+QStringList PageColumnCaptions();
 
 // The toolbar flags of the open page, three characters per button ("-1 " usable, "00 " not).
 QString FormToolbarFlags();

@@ -213,11 +213,14 @@ bool Formular::Load() {
   parts.dbField = form.DBField;
   parts.formCode = pageCode();
   if (!parts.internalMode) {
-    parts.vornameMann = core::Vorname_Mann();
+    // A company's second name line ("Apparate- und Behälterbau") is no pair of first names.
+    if (p.NatJur != QLatin1String("J")) {
+      parts.vornameMann = core::Vorname_Mann();
+      parts.couple = core::FNVerh() != 0;
+      parts.vornameFrau = core::Vorname_Frau();
+      parts.nameFrau = core::NameFrau();
+    }
     parts.nameMann = core::NameMann();
-    parts.couple = core::FNVerh() != 0;
-    parts.vornameFrau = core::Vorname_Frau();
-    parts.nameFrau = core::NameFrau();
     parts.plz = core::feldTextIn(core::gFelder(), QStringLiteral("PLZ"));
     parts.ort = core::feldTextIn(core::gFelder(), QStringLiteral("Ort"));
   }

@@ -1,5 +1,7 @@
 #include "forms/PageWindowRules.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cmath>
 
@@ -66,11 +68,17 @@ QString PageCaption(const CaptionParts& parts) {
   }
   caption.remove(QLatin1Char(')'));
   if (parts.internalMode) return parts.dbField + QLatin1Char(' ') + parts.formCode + QLatin1Char(' ') + caption;
-  caption += QLatin1Char(' ') + parts.vornameMann + QLatin1Char(' ') + parts.nameMann;
+  QStringList words{caption.trimmed()};
+  const auto add = [&words](const QString& word) {
+    if (!word.trimmed().isEmpty()) words << word.trimmed();
+  };
+  add(parts.vornameMann);
+  add(parts.nameMann);
   if (parts.couple && !parts.nameFrau.trimmed().isEmpty() && !parts.vornameFrau.trimmed().isEmpty())
-    caption += QStringLiteral(" & ") + parts.vornameFrau + QLatin1Char(' ') + parts.nameFrau;
-  caption += QLatin1Char(' ') + parts.plz + QLatin1Char(' ') + parts.ort;
-  return caption;
+    words << QStringLiteral("&") + QLatin1Char(' ') + parts.vornameFrau.trimmed() + QLatin1Char(' ') + parts.nameFrau.trimmed();
+  add(parts.plz);
+  add(parts.ort);
+  return words.join(QLatin1Char(' '));
 }
 
 }  // namespace forms

@@ -42,7 +42,8 @@ ScrollLayout AdaptScrollsLayout(std::int32_t areaWidth, std::int32_t areaHeight,
                                 const ScrollBarState& previousH, const ScrollBarState& previousV);
 
 // The window's caption: the page's captions without brackets, then in internal mode the table,
-// form and page in front, otherwise the client's names and place behind.
+// form and page in front, otherwise the client's names and place behind. A company has no
+// first names: its name stands alone, and empty parts leave no blanks behind.
 struct CaptionParts {
   QString caption;
   QString caption2;

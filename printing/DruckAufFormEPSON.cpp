@@ -3,6 +3,7 @@
 #include "core/BackgroundPanel.h"
 #include "core/Projekt.h"
 #include "core/SkinnedButton.h"
+#include "forms/FormHelpers.h"
 #include "printing/EintragErledigt.h"
 #include "printing/OriginalFormsControls.h"
 #include "printing/PrintCaption.h"
@@ -55,8 +56,8 @@ void DruckAufFormEPSON::buildControls() {
   grid_ = frame.grid;
   header_ = frame.header;
   QVBoxLayout* layout = frame.layout;
-  model_.grid().setCaptions({PrintCaption("Formular"), PrintCaption("Seite"), PrintCaption("Zustand"), PrintCaption("Am"),
-                             QStringLiteral("S. 1"), QStringLiteral("S. 2"), QStringLiteral("S. 3"), QStringLiteral("S. 4")});
+  model_.grid().setCaptions(QStringList{PrintCaption("Formular"), PrintCaption("Seite"), PrintCaption("Zustand"), PrintCaption("Am")} +
+                            forms::PageColumnCaptions());
   header_->setGroupTitles(model_.clientLine(), PrintCaption("Seiten"));
   for (int c = kEpsonLetters; c < kEpsonColumns; ++c) grid_->setColumnHidden(c, true);
   grid_->verticalHeader()->setSectionsClickable(true);

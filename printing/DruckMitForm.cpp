@@ -5,6 +5,7 @@
 #include "core/SkinnedButton.h"
 #include "core/Strings.h"
 #include "core/Texts.h"
+#include "forms/FormHelpers.h"
 #include "forms/PrintRun.h"
 #include "platform/Dialogs.h"
 #include "printing/DruckMitFormRun.h"
@@ -222,8 +223,7 @@ void DruckMitForm::buildControls() {
 void DruckMitForm::setCaptions() {
   const bool pdf = model_.pdfMode();
   setWindowTitle(pdf ? core::PullAmpersand(caption("mnuDruckPDF")) : caption("Ausdruck mit Formular", "Druck PC_Steuerformular"));
-  model_.grid().setCaptions({caption("Formular"), caption("Seite"), caption("Zustand"), caption("Am"), QStringLiteral("S. 1"),
-                             QStringLiteral("S. 2"), QStringLiteral("S. 3"), QStringLiteral("S. 4")});
+  model_.grid().setCaptions(QStringList{caption("Formular"), caption("Seite"), caption("Zustand"), caption("Am")} + forms::PageColumnCaptions());
   header_->setGroupTitles(model_.clientLine(), caption("Seiten"));
   model_.schedules().setCaptions(
       {caption("Aufstellungen"), QStringLiteral("(Bei)blatt"), caption("Zustand"), caption("Am"), caption("Drucken")});

@@ -18,7 +18,6 @@
 #include "platform/ReplaceFile.h"
 #include "printing/PdfFiles.h"
 #include "printing/Printers.h"
-#include "shell/WebLinks.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,9 +33,8 @@ namespace printing {
 namespace {
 
 constexpr int kCritical = 16;
-constexpr int kQuestion = 32;
 constexpr int kExclamation = 48;
-constexpr int kOkCancel = 1;
+constexpr int kInformation = 64;
 constexpr int kRetryCancel = 5;
 // Ask before replacing, hide read-only, keep the folder, the folder must exist, no read-only
 // return, explorer style, do not follow shortcuts.
@@ -173,13 +171,11 @@ bool printOnStandardPrinter(const QString& file) {
 }
 
 // True when the desktop opened the file. Without a program to show it, the user learns that
-// the return was saved and where, and may open the reader's download page.
+// the return was saved, where, and that the desktop has no program for PDF files.
 bool showFile(const QString& file) {
   if (platform::launcher().openUrl(QUrl::fromLocalFile(file))) return true;
-  const int answer = platform::dialogs().msgBoxVLM(
-      core::GetSprachText(QStringLiteral("msgPDFkeinBetrachter")) + QStringLiteral("\n\n") + native(file),
-      kOkCancel + kQuestion, QStringLiteral("Acrobat Reader"));
-  if (answer == core::kBtnOK) shell::OpenWebAddress(QStringLiteral("redirect/redirect.asp?LINK_ID=000904"));
+  platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("msgPDFkeinBetrachter")) + QStringLiteral("\n\n") + native(file),
+                                kInformation, QString());
   return false;
 }
 

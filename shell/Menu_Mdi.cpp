@@ -305,6 +305,10 @@ void Menu_Mdi::pageWindowOpened(forms::Formular& page) {
   areaLayout_->addWidget(&page);
   page.setGeometry(area_->rect());
   page.show();
+  // A page opened from a dialog (the client browser) takes the keyboard in the main window,
+  // so that its menus' Alt keys reach the menu bar even where no window manager hands the
+  // activation back when the dialog closes.
+  activateWindow();
   connect(&page, &QWidget::windowTitleChanged, this, [this](const QString& title) {
     setWindowTitle(core::gProjekt().Caption + QStringLiteral(" - [") + title + QLatin1Char(']'));
   });

@@ -318,7 +318,17 @@ void frmBlaettern::refreshCaption() {
   // One return is counted in the singular.
   QString caption = text("Steuerpflichtige") + QStringLiteral(" (") + QString::number(AnzahlSt) + QLatin1Char(' ') +
                     (AnzahlSt == 1 ? text("Steuererklärung") : text("Steuererklärungen")) + QLatin1Char(')');
-  if (filterSet_) caption += QStringLiteral(" **") + text("Filter gesetzt") + QStringLiteral("**");
+  if (filterSet_) {
+    caption += QStringLiteral(" **") + text("Filter gesetzt") + QStringLiteral("**");
+    // Which columns filter the list, so that a canton chooser showing every canton does not
+    // hide a canton column filtered to one.
+    QStringList filters;
+    for (int c = 3; c < clients::kBrowserColumns; ++c) {
+      const QString filter = grid_->filter(c).trimmed();
+      if (!filter.isEmpty() && !clients::IsAllEntry(filter)) filters << grid_->caption(c) + QStringLiteral(": ") + filter;
+    }
+    if (!filters.isEmpty()) caption += QStringLiteral(" (") + filters.join(QStringLiteral(", ")) + QLatin1Char(')');
+  }
   setWindowTitle(caption);
 }
 

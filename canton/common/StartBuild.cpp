@@ -71,6 +71,8 @@ void Main(const BuildIdentity& identity, const StartSteps& steps) {
   p.PDF417 = identity.PDF417;
   p.BarcodeVer = identity.BarcodeVer;
   p.setYear(identity.Year);
+  // The title of the main window and of the program's messages.
+  p.Caption = QStringLiteral("Fiskaro %1 %2").arg(identity.Year).arg(identity.Kanton);
   p.NoOfVideos = identity.NoOfVideos;
   p.ExemptTypesOddYearsOnly = identity.ExemptTypesOddYearsOnly;
   p.Version = core::programVersion();

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -148,4 +149,23 @@ TEST_F(AssociationWindow, BaselTurnsTheChurchRowIntoTheLandTaxRow) {
   EXPECT_EQ(w.Command1[3]->text(), core::GetSprachText(QStringLiteral("btnVoransicht")));
   EXPECT_EQ(w.calls().front(), QStringLiteral("BerechnungButtonsStil")) << "no skin picture";
   shoot(w, QStringLiteral("association-window-BS.png"));
+}
+
+// The window's four buttons take four different Alt keys in every language (in French and
+// Italian "Annuler"/"Annulla" and the preview began alike).
+TEST_F(AssociationWindow, TheButtonsHaveTheirOwnAccessKeysInEveryLanguage) {
+  core::gProjekt().setKanton(QStringLiteral("ZH"));
+  for (const std::int16_t language : {1, 2, 3}) {
+    core::gProjekt().Sprachwahl = language;
+    canton::frmBerechnungVerein w;
+    w.Form_Load();
+    QSet<QChar> keys;
+    for (const QPushButton* button : w.Command1) {
+      const QString text = button->text();
+      const qsizetype mark = text.indexOf(QLatin1Char('&'));
+      ASSERT_GE(mark, 0) << language << ' ' << text.toStdString();
+      keys.insert(text.at(mark + 1).toLower());
+    }
+    EXPECT_EQ(keys.size(), 4) << "language " << language;
+  }
 }

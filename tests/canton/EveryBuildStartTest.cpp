@@ -85,6 +85,8 @@ TEST_P(StartIdentity, TheRowsIdentityIsSetOnAFreshApplicationBeforeTheSharedStep
   wanted << expected("ReadReg1", build, false) << expected("SubMain", build, true);
   EXPECT_EQ(steps, wanted);
   EXPECT_EQ(pages, QList<int>(wanted.size(), 0));
+  // The main window's and the messages' title names the program, its year and the build.
+  EXPECT_EQ(core::gProjekt().Caption, QStringLiteral("Fiskaro 2015 ") + QLatin1String(build.kanton));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBuild, StartIdentity, testing::ValuesIn(canton_testing::kBuilds), canton_testing::buildName);

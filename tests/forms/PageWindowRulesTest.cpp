@@ -63,6 +63,14 @@ TEST(PageWindowRules, Caption) {
   EXPECT_EQ(forms::PageCaption(parts), QStringLiteral("Hauptformular S. 1 Hans Muster & Anna Muster 1200 Genève"));
   parts.vornameFrau = QStringLiteral(" ");
   EXPECT_EQ(forms::PageCaption(parts), QStringLiteral("Hauptformular S. 1 Hans Muster 1200 Genève"));
+  // A company: its name alone, with no blanks left by the missing first names.
+  forms::CaptionParts company = parts;
+  company.vornameMann.clear();
+  company.couple = false;
+  company.nameMann = QStringLiteral("Rheinbord Apparatebau AG");
+  company.plz = QStringLiteral("8200");
+  company.ort = QStringLiteral("Schaffhausen");
+  EXPECT_EQ(forms::PageCaption(company), QStringLiteral("Hauptformular S. 1 Rheinbord Apparatebau AG 8200 Schaffhausen"));
   parts.internalMode = true;
   EXPECT_EQ(forms::PageCaption(parts), QStringLiteral("GHS GHA Hauptformular S. 1"));
   // A parenthesis right after a word leaves the words apart.

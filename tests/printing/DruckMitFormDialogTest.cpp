@@ -71,5 +71,18 @@ TEST_F(DruckMitFormDialogTest, ClicksOnTheGridChangeMarksOnlyByTheRules) {
   dialog.reject();
 }
 
+// The page columns carry the page abbreviation of the user's language: "S." in German, "P."
+// (page, pagina) in French and Italian.
+TEST_F(DruckMitFormDialogTest, ThePageColumnsSpeakTheUsersLanguage) {
+  for (const auto& [language, first] : {std::pair{1, "S. 1"}, std::pair{2, "P. 1"}, std::pair{3, "P. 1"}}) {
+    SCOPED_TRACE(language);
+    core::gProjekt().Sprachwahl = static_cast<std::int16_t>(language);
+    printing::DruckMitForm dialog;
+    const QAbstractItemModel& grid = dialog.model().grid();
+    EXPECT_EQ(grid.headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(), QLatin1String(first));
+    EXPECT_EQ(grid.headerData(7, Qt::Horizontal, Qt::DisplayRole).toString().right(1), QStringLiteral("4"));
+  }
+}
+
 }  // namespace
 }  // namespace printing_tests

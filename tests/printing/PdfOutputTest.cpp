@@ -371,13 +371,13 @@ TEST_F(PdfOutputTest, SaveAndPrintMoveTheFileThenPrintItOnTheStandardPrinter) {
 }
 
 // Shown with no program for PDF files: the user is told that the return was saved and where,
-// not that a guide was; Cancel opens nothing more.
+// not that a guide was, in a message of the program's own title that offers nothing to open.
 TEST_F(PdfOutputTest, ShowingWithoutAViewerSaysWhereTheReturnWasSaved) {
   auto owned = std::make_unique<testing_support::RecordingLauncher>();
   testing_support::RecordingLauncher& launcher = *owned;
   launcher.urlsOpen = false;
   auto previous = platform::setLauncher(std::move(owned));
-  dialogs().msgBoxAnswers = {2};
+  dialogs().msgBoxAnswers = {1};
   threeParts();
   ASSERT_TRUE(printing::MergePdfParts());
   const QString chosen = dir() + QStringLiteral("out/Lumen.pdf");
@@ -389,7 +389,10 @@ TEST_F(PdfOutputTest, ShowingWithoutAViewerSaysWhereTheReturnWasSaved) {
   const QString& message = dialogs().msgBoxes[0].text;
   EXPECT_TRUE(message.startsWith(core::GetSprachText(QStringLiteral("msgPDFkeinBetrachter")))) << message.toStdString();
   EXPECT_TRUE(message.endsWith(QDir::toNativeSeparators(chosen))) << message.toStdString();
-  EXPECT_EQ(launcher.opened, QStringList{QUrl::fromLocalFile(chosen).toString()});
+  EXPECT_TRUE(message.contains(QLatin1String("xdg-open"))) << message.toStdString();
+  EXPECT_EQ(dialogs().msgBoxes[0].title, QString());
+  EXPECT_EQ(dialogs().msgBoxes[0].style, 64) << "information, OK alone";
+  EXPECT_EQ(launcher.opened, QStringList{QUrl::fromLocalFile(chosen).toString()}) << "no download page";
   platform::setLauncher(std::move(previous));
 }
 

@@ -43,11 +43,16 @@ class BrowserWindowTest : public ClientWindowsFixture {
     ids.sort();
     return ids;
   }
-  static QString caption(int count, bool filtered) {
+  // The title with the count and, for a filtered list, the note and the columns that filter it
+  // ("Kanton: GE").
+  static QString caption(int count, const QString& filters = {}) {
     QString c = text("Steuerpflichtige") + " (" + QString::number(count) + " " +
                 (count == 1 ? text("Steuererklärung") : text("Steuererklärungen")) + ")";
-    if (filtered) c += " **" + text("Filter gesetzt") + "**";
+    if (!filters.isEmpty()) c += " **" + text("Filter gesetzt") + "** (" + filters + ")";
     return c;
+  }
+  static QString filterOf(const frmBlaettern& browser, int column) {
+    return browser.grid().caption(column) + QStringLiteral(": ") + browser.grid().filter(column);
   }
   static void select(frmBlaettern& browser, std::int32_t returnId) {
     const std::optional<int> row = browser.grid().rowOfReturn(QString::number(returnId));
@@ -65,7 +70,8 @@ TEST_F(BrowserWindowTest, FirstUseShowsTheBuildsCantonWithTheFilterNote) {
   EXPECT_EQ(browser.grid().filter(12), "GE");
   EXPECT_EQ(visible(browser), (QStringList{"12", "13", "14", "18"}));
   EXPECT_EQ(browser.AnzahlSt, 4);
-  EXPECT_EQ(browser.windowTitle(), caption(4, true));
+  EXPECT_EQ(browser.windowTitle(), caption(4, filterOf(browser, 12)));
+  EXPECT_TRUE(browser.windowTitle().endsWith(" (" + text("Kanton") + ": GE)")) << browser.windowTitle().toStdString();
   EXPECT_EQ(browser.cmboJahr().currentText(), "2014");
   EXPECT_TRUE(browser.Grid1().isColumnHidden(2));
   EXPECT_TRUE(browser.Grid1().isColumnHidden(11));
@@ -93,7 +99,7 @@ TEST_F(BrowserWindowTest, WithoutAReturnOfTheFilterEveryFilterResets) {
     frmBlaettern browser;
     EXPECT_EQ(visible(browser), (QStringList{"12", "13", "14", "16", "18"}));
     for (int col = 3; col < clients::kBrowserColumns; ++col) EXPECT_EQ(browser.grid().filter(col), clients::AllEntry());
-    EXPECT_EQ(browser.windowTitle(), caption(5, false));
+    EXPECT_EQ(browser.windowTitle(), caption(5));
     browser.reject();
   }
 }
@@ -107,7 +113,7 @@ TEST_F(BrowserWindowTest, ChoosingAFilterValueAndTheSearchColumn) {
   EXPECT_TRUE(items.contains(QString::fromUtf8("Sociétés 2014")));
   browser.chooseFilter(13, QString::fromUtf8("Sociétés 2014"));
   EXPECT_EQ(visible(browser), (QStringList{"12", "14"}));
-  EXPECT_EQ(browser.windowTitle(), caption(2, true));
+  EXPECT_EQ(browser.windowTitle(), caption(2, filterOf(browser, 13)));
   // One return left is counted in the singular.
   const std::optional<int> row = browser.grid().rowOfReturn(QStringLiteral("12"));
   ASSERT_TRUE(row);
@@ -273,7 +279,7 @@ TEST_F(BrowserWindowTest, DeletingAsksAndTakesOnlyWhatTheAnswersAllow) {
     EXPECT_FALSE(browser.grid().rowOfReturn(QStringLiteral("13")).has_value());
     EXPECT_EQ(browser.AnzahlSt, 3);
     EXPECT_EQ(clients::returnContext().gOpenReturnId, "");
-    EXPECT_EQ(browser.windowTitle(), caption(3, true));
+    EXPECT_EQ(browser.windowTitle(), caption(3, filterOf(browser, 12)));
   }
 }
 
