@@ -2,6 +2,8 @@
 // with, the flags the user switched off, the "empty" and "blank" tests, the later allocation
 // sheets that take their first sheet's link state, the print place and date, and the forms left
 // to the federal reader.
+// The print place and date of the shared kind are checked over the table of builds
+// (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
 #include "ReaderFixture.h"
 
 #include "canton/be/BeCantonLayer.h"
@@ -139,37 +141,6 @@ TEST_F(BeReader, TheLaterAllocationSheetsTakeTheFirstSheetsLinkState) {
     form().clear();
     read(c.firstKey, "A---");
     EXPECT_EQ(form().VD(kA, 3), "1");
-  }
-}
-
-TEST_F(BeReader, ThePrintPlaceAndDateGoIntoThePlaceFieldsOnlyWhilePrinting) {
-  core::Projekt& p = core::gProjekt();
-  p.DruckOrt = QStringLiteral("Bern");
-  p.DruckDate = QStringLiteral("15.04.2015");
-  struct Field {
-    const char* key;
-    const char* mask;
-    int page, index;
-  };
-  const Field fields[] = {
-      {"GHS GH", "ABCD", kD, 26}, {"VJS VJ", "ABCD", kD, 26}, {"E00 E0", "A---", kA, 9},  {"EE1 E1", "A---", kA, 24},
-      {"E21 E2", "A---", kA, 13}, {"E30 E3", "A---", kA, 18}, {"E42 E4", "A---", kA, 23}, {"E53 E5", "A---", kA, 13},
-      {"VVA VV", "A---", kA, 11},
-  };
-  for (const Field& f : fields) {
-    SCOPED_TRACE(std::string(f.key) + " " + std::to_string(f.page) + " " + std::to_string(f.index));
-    const QString key = QLatin1String(f.key);
-    const bool mainReturn = key.startsWith(QLatin1String("GHS"));
-    core::ValueArrays& arrays = mainReturn ? main() : form();
-    arrays.clear();
-    arrays.VA(f.page, f.index) = QStringLiteral("Thun, 01.04.2015");
-    save(key.mid(4, 2).toLatin1().constData(), key.left(3).toLatin1().constData(), f.mask);
-    for (const bool printing : {false, true}) {
-      p.FD = printing;
-      read(f.key, f.mask);
-      EXPECT_EQ(arrays.VA(f.page, f.index), printing ? "Bern, 15.04.2015" : "Thun, 01.04.2015") << printing;
-    }
-    p.FD = false;
   }
 }
 

@@ -1,6 +1,8 @@
 // The Glarus reader on the stored pages of a return: the link flags and choices a new return
 // starts with, the values a stored page keeps, the divisional accounts' flags, the print place
 // and date, and the forms left to the federal reader.
+// The print place and date of the shared kind are checked over the table of builds
+// (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
 #include "ReaderFixture.h"
 
 #include "canton/gl/GlCantonLayer.h"
@@ -70,34 +72,6 @@ TEST_F(GlReader, TheDivisionalAccountsSwitchTheirFlagsOn) {
   EXPECT_EQ(form().VD(kA, 4), "0");
   EXPECT_EQ(form().VD(kA, 7), "");
   EXPECT_TRUE(federal->calls.isEmpty());
-}
-
-TEST_F(GlReader, ThePrintPlaceAndDateGoIntoThePlaceFieldsOnlyWhilePrinting) {
-  core::Projekt& p = core::gProjekt();
-  p.DruckOrt = QStringLiteral("Näfels");
-  p.DruckDate = QStringLiteral("15.04.2015");
-  struct Field {
-    const char* key;
-    const char* mask;
-    int page, index;
-  };
-  const Field fields[] = {{"GHS GH", "ABCD", kA, 34}, {"GHS GH", "ABCD", kD, 20}, {"SRA SR", "AB--", kA, 2}};
-  for (const Field& f : fields) {
-    SCOPED_TRACE(std::string(f.key) + " " + std::to_string(f.page) + " " + std::to_string(f.index));
-    const QString key = QLatin1String(f.key);
-    const bool mainReturn = key.startsWith(QLatin1String("GHS"));
-    core::ValueArrays& arrays = mainReturn ? main() : form();
-    arrays.clear();
-    arrays.VA(f.page, f.index) = QStringLiteral("Ennenda, 01.04.2015");
-    save(key.mid(4, 2).toLatin1().constData(), key.left(3).toLatin1().constData(), f.mask);
-    for (const bool printing : {false, true}) {
-      p.FD = printing;
-      read(f.key, f.mask);
-      EXPECT_EQ(arrays.VA(f.page, f.index), printing ? QString::fromUtf8("Näfels, 15.04.2015") : QStringLiteral("Ennenda, 01.04.2015"))
-          << printing;
-    }
-    p.FD = false;
-  }
 }
 
 TEST_F(GlReader, OtherFormsGoToTheFederalReader) {

@@ -2,6 +2,8 @@
 // a stored value that stays, the "empty" and "blank" tests, the days basis of the main return,
 // the print place and date, the shared steps of the sheets and the forms left to the federal
 // reader.
+// The print place and date of the shared kind are checked over the table of builds
+// (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
 #include "ReaderFixture.h"
 
 #include "canton/sh/ShCantonLayer.h"
@@ -75,30 +77,8 @@ TEST_F(ShReader, BlanksAreResetOnlyWhereTheMainReturnTestsForThem) {
   }
 }
 
-TEST_F(ShReader, ThePrintPlaceAndDateGoIntoTheSignatureFieldsOnlyWhilePrinting) {
-  core::Projekt& p = core::gProjekt();
-  p.DruckOrt = QStringLiteral("Rheinau am Randen");
-  p.DruckDate = QStringLiteral("14.04.2015");
-  struct Field {
-    const char* key;
-    const char* mask;
-    int page, index;
-  };
-  const Field fields[] = {{"GHS GH", "ABCD", kA, 32}, {"GHS GH", "ABCD", kD, 13}, {"VJS VJ", "ABCD", kA, 22},
-                          {"VJS VJ", "ABCD", kD, 16}, {"BLA BL", "AB--", kA, 34}, {"BCA BC", "A---", kA, 15}};
-  for (const bool printing : {false, true}) {
-    p.FD = printing;
-    for (const Field& f : fields) {
-      SCOPED_TRACE(std::string(f.key) + " " + std::to_string(f.index) + (printing ? " printing" : ""));
-      read(f.key, f.mask);
-      core::ValueArrays& arrays = QLatin1String(f.key).startsWith(QLatin1String("GHS")) ? main() : form();
-      EXPECT_EQ(arrays.VA(f.page, f.index), printing ? QStringLiteral("Rheinau am Randen, 14.04.2015") : QString());
-    }
-  }
-}
-
 // The sheets' switches: the step of each form code on a new form, and nothing beyond them.
-TEST_F(ShReader, EachSheetSwitchesOnItsFlagsAndTheFederalFormsGoToTheFederalReader) {
+TEST_F(ShReader, EachSheetSwitchesOnItsFlags) {
   struct Case {
     const char* key;
     const char* mask;
@@ -125,8 +105,6 @@ TEST_F(ShReader, EachSheetSwitchesOnItsFlagsAndTheFederalFormsGoToTheFederalRead
     for (const auto& [page, first] : c.off) EXPECT_EQ(form().VD(page, first), "") << page << " " << first;
   }
   EXPECT_TRUE(federal->calls.isEmpty());
-  for (const char* key : {"RVA RV", "KKA KK", "L00 LA"}) read(key, "A---");
-  EXPECT_EQ(federal->calls, (QStringList{"ReadFederalForm(RV)", "ReadFederalForm(KK)", "ReadFederalForm(LA)"}));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // state the user switched off, blanks counting as empty except in the cells that want no
 // character at all, the left-column states that start linked when both columns agree, the print
 // place and date, and the forms left to the federal reader.
+// The print place and date of the shared kind are checked over the table of builds
+// (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
 #include "ReaderFixture.h"
 
 #include "canton/sz/SzCantonLayer.h"
@@ -162,47 +164,6 @@ TEST_F(SzReader, AnAssociationPairStartsLinkedOnlyWhenBothColumnsAgree) {
   EXPECT_EQ(form().VD(kB, 14), "1");
   // The two links carried from the securities list start linked whatever the amounts.
   EXPECT_EQ(form().VD(kB, 6), "1");
-}
-
-TEST_F(SzReader, ThePrintPlaceAndDateGoIntoThePlaceFieldsOnlyWhilePrinting) {
-  core::Projekt& p = core::gProjekt();
-  p.DruckOrt = QStringLiteral("Schwyz");
-  p.DruckDate = QStringLiteral("15.04.2015");
-  struct Field {
-    const char* key;
-    const char* mask;
-    int page, index;
-  };
-  const Field fields[] = {{"GHS GH", "ABCD", kD, 15}, {"VJS VJ", "ABCD", kD, 17}, {"SRA SR", "AB--", kB, 0}};
-  for (const Field& f : fields) {
-    SCOPED_TRACE(std::string(f.key) + " " + std::to_string(f.page) + " " + std::to_string(f.index));
-    const QString key = QLatin1String(f.key);
-    const bool mainReturn = key.startsWith(QLatin1String("GHS"));
-    core::ValueArrays& arrays = mainReturn ? main() : form();
-    arrays.clear();
-    arrays.VA(f.page, f.index) = QStringLiteral("Einsiedeln, 01.04.2015");
-    save(key.mid(4, 2).toLatin1().constData(), key.left(3).toLatin1().constData(), f.mask);
-    for (const bool printing : {false, true}) {
-      p.FD = printing;
-      read(f.key, f.mask);
-      EXPECT_EQ(arrays.VA(f.page, f.index), printing ? QStringLiteral("Schwyz, 15.04.2015") : QStringLiteral("Einsiedeln, 01.04.2015"))
-          << printing;
-    }
-    p.FD = false;
-  }
-  // The depreciation form has no place-and-date line.
-  form().clear();
-  form().VA(kA, 31) = QStringLiteral("Einsiedeln, 01.04.2015");
-  save("AA", "AAA", "AB--");
-  p.FD = true;
-  read("AAA AA", "AB--");
-  EXPECT_EQ(form().VA(kA, 31), "Einsiedeln, 01.04.2015");
-}
-
-TEST_F(SzReader, FederalFormsGoToTheFederalReader) {
-  for (const char* key : {"BLA BL", "KKA KK", "L00 LA", "RVA RV", "CGA CG"}) read(key, "AB--");
-  EXPECT_EQ(federal->calls, (QStringList{"ReadFederalForm(BL)", "ReadFederalForm(KK)", "ReadFederalForm(LA)",
-                                         "ReadFederalForm(RV)", "ReadFederalForm(CG)"}));
 }
 
 }  // namespace

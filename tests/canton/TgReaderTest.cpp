@@ -1,6 +1,8 @@
 // The Thurgau reader on the stored pages of a return: the link states a new form starts with, the
 // values a stored page keeps (a blank cell counting as empty where the form says so), the print
 // place and date, and the forms left to the federal reader.
+// The print place and date of the shared kind are checked over the table of builds
+// (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
 #include "ReaderFixture.h"
 
 #include "canton/tg/TgCantonLayer.h"
@@ -117,51 +119,17 @@ TEST_F(TgReader, EachFormSwitchesOnItsOwnStates) {
   EXPECT_TRUE(federal->calls.isEmpty());
 }
 
-TEST_F(TgReader, ThePrintPlaceAndDateGoIntoThePlaceFieldsOnlyWhilePrinting) {
+// The federal participation sheet takes the print place and date on its page B (the other
+// fields are checked over the table of builds).
+TEST_F(TgReader, TheParticipationSheetTakesThePrintPlaceOnPageB) {
   core::Projekt& p = core::gProjekt();
   p.DruckOrt = QStringLiteral("Frauenfeld");
   p.DruckDate = QStringLiteral("15.04.2015");
-  struct Field {
-    const char* key;
-    const char* mask;
-    int page, index;
-  };
-  const Field fields[] = {{"GHS GH", "ABCD", kA, 32}, {"GHS GH", "ABCD", kD, 16}, {"HJ0 HJ", "AB--", kB, 0},
-                          {"SAA SA", "A---", kA, 9},  {"HVA HV", "ABCD", kC, 1},  {"AA0 AA", "AB--", kB, 18},
-                          {"ABA AB", "ABCD", kC, 0},  {"NS0 NS", "A---", kA, 8},  {"ND3 ND", "A---", kA, 8}};
-  for (const Field& f : fields) {
-    SCOPED_TRACE(std::string(f.key) + " " + std::to_string(f.page) + " " + std::to_string(f.index));
-    const QString key = QLatin1String(f.key);
-    const bool mainReturn = key.startsWith(QLatin1String("GHS"));
-    core::ValueArrays& arrays = mainReturn ? main() : form();
-    arrays.clear();
-    arrays.VA(f.page, f.index) = QStringLiteral("Weinfelden, 01.04.2015");
-    save(key.mid(4, 2).toLatin1().constData(), key.left(3).toLatin1().constData(), f.mask);
-    for (const bool printing : {false, true}) {
-      p.FD = printing;
-      read(f.key, f.mask);
-      EXPECT_EQ(arrays.VA(f.page, f.index), printing ? QStringLiteral("Frauenfeld, 15.04.2015") : QStringLiteral("Weinfelden, 01.04.2015"))
-          << printing;
-    }
-    p.FD = false;
-  }
-  // The out-of-canton return has no place-and-date line; the federal participation sheet has it
-  // on page B.
-  form().clear();
-  form().VA(kD, 16) = QStringLiteral("Weinfelden, 01.04.2015");
-  save("GA", "GAS", "ABCD");
   p.FD = true;
-  read("GAS GA", "ABCD");
-  EXPECT_EQ(form().VA(kD, 16), "Weinfelden, 01.04.2015");
+  form().clear();
   form().VA(kB, 20) = QStringLiteral("Weinfelden, 01.04.2015");
   canton::tg::LesenFormA2();
   EXPECT_EQ(form().VA(kB, 20), "Frauenfeld, 15.04.2015");
-}
-
-TEST_F(TgReader, FederalFormsGoToTheFederalReader) {
-  for (const char* key : {"VJS VJ", "KKA KK", "WJ0 WJ", "L00 LA", "RVA RV"}) read(key, "A---");
-  EXPECT_EQ(federal->calls, (QStringList{"ReadFederalForm(VJ)", "ReadFederalForm(KK)", "ReadFederalForm(WJ)",
-                                         "ReadFederalForm(LA)", "ReadFederalForm(RV)"}));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the ones the user switched off, blank flags that only Q and Allegati 3, 4, 8 and 9 take as
 // empty, the register number the three returns always show, the print place and date of the
 // signature fields, and the forms left to the federal reader.
+// The print place and date of the shared kind are checked over the table of builds
+// (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
 #include "Recorders.h"
 
 #include "canton/ti/TiCantonLayer.h"
@@ -169,37 +171,6 @@ TEST_F(TiReader, TheReturnsShowTheRegisterNumberOfTheMasterData) {
   for (const auto& [key, shown] : cases) {
     read(QLatin1String(key), QStringLiteral("ABCD"));
     EXPECT_EQ(arraysOf(QLatin1String(key)).VA(kA, 11), QLatin1String(shown)) << key;
-  }
-}
-
-TEST_F(TiReader, ThePrintPlaceAndDateGoIntoTheSignatureFieldsOnlyWhilePrinting) {
-  core::Projekt& p = core::gProjekt();
-  p.DruckOrt = QStringLiteral("Pontevecchio");
-  p.DruckDate = QStringLiteral("15.04.2015");
-  struct Field {
-    const char* key;
-    const char* mask;
-    int page, index;
-  };
-  const Field fields[] = {
-      {"GHS GH", "ABCD", kD, 21}, {"VJS VJ", "ABCD", kD, 14}, {"COA CO", "ABCD", kD, 17}, {"WJV WJ", "AB--", kA, 40},
-      {"WJV WJ", "AB--", kB, 42}, {"A00 AM", "AB--", kA, 4},  {"A00 AM", "AB--", kB, 6},  {"B04 B2", "AB--", kA, 12},
-      {"B04 B2", "AB--", kB, 70}, {"SA3 SA", "AB--", kB, 5},  {"DSL DS", "A---", kA, 48}, {"BLA BL", "A---", kA, 49},
-  };
-  for (const Field& f : fields) {
-    SCOPED_TRACE(std::string(f.key) + " " + std::to_string(f.page) + " " + std::to_string(f.index));
-    const QString key = QLatin1String(f.key);
-    core::ValueArrays& arrays = arraysOf(key);
-    arrays.clear();
-    arrays.VA(f.page, f.index) = QStringLiteral("Lugano, 01.04.2015");
-    save(key, QLatin1String(f.mask));
-    for (const bool printing : {false, true}) {
-      p.FD = printing;
-      read(key, QLatin1String(f.mask));
-      EXPECT_EQ(arrays.VA(f.page, f.index), printing ? QStringLiteral("Pontevecchio, 15.04.2015") : QStringLiteral("Lugano, 01.04.2015"))
-          << printing;
-    }
-    p.FD = false;
   }
 }
 

@@ -2,6 +2,8 @@
 // starts with, the flags of page B's pairs that start linked only when both values agree, the
 // values a stored page keeps, the sheets' flags, the page mask of one page, the print place and
 // date, and the forms left to the federal reader.
+// The print place and date of the shared kind are checked over the table of builds
+// (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
 #include "ReaderFixture.h"
 
 #include "canton/ur/UrCantonLayer.h"
@@ -127,42 +129,6 @@ TEST_F(UrReader, TheMaskOfPageAAloneLoadsTheFirstParticipationSheet) {
   EXPECT_EQ(form().VD(kA, 2), "1");
   EXPECT_EQ(form().VN(kB, 4), "");
   EXPECT_EQ(form().VD(kB, 0), "");
-}
-
-TEST_F(UrReader, ThePrintPlaceAndDateGoIntoThePlaceFieldsOnlyWhilePrinting) {
-  core::Projekt& p = core::gProjekt();
-  p.DruckOrt = QStringLiteral("Reussfeld");
-  p.DruckDate = QStringLiteral("15.04.2015");
-  struct Field {
-    const char* key;
-    const char* mask;
-    int page, index;
-  };
-  const Field fields[] = {
-      {"GHS GH", "ABCD", kA, 34}, {"GHS GH", "ABCD", kD, 22}, {"AA1 AA", "A---", kA, 17}, {"AS2 AS", "A---", kA, 22},
-      {"AB3 AB", "A---", kA, 20}, {"SRA SR", "AB--", kB, 0},  {"BJS BJ", "AB--", kB, 9},
-  };
-  for (const Field& f : fields) {
-    SCOPED_TRACE(std::string(f.key) + " " + std::to_string(f.page) + " " + std::to_string(f.index));
-    const QString key = QLatin1String(f.key);
-    const bool mainReturn = key.startsWith(QLatin1String("GHS"));
-    core::ValueArrays& arrays = mainReturn ? main() : form();
-    arrays.clear();
-    arrays.VA(f.page, f.index) = QStringLiteral("Gotthardau, 01.04.2015");
-    save(key.mid(4, 2).toLatin1().constData(), key.left(3).toLatin1().constData(), f.mask);
-    for (const bool printing : {false, true}) {
-      p.FD = printing;
-      read(f.key, f.mask);
-      EXPECT_EQ(arrays.VA(f.page, f.index), printing ? "Reussfeld, 15.04.2015" : "Gotthardau, 01.04.2015") << printing;
-    }
-    p.FD = false;
-  }
-}
-
-TEST_F(UrReader, FederalFormsGoToTheFederalReader) {
-  for (const char* key : {"WJ0 WJ", "L00 LA", "KKA KK", "VJS VJ"}) read(key, "A---");
-  EXPECT_EQ(federal->calls,
-            (QStringList{"ReadFederalForm(WJ)", "ReadFederalForm(LA)", "ReadFederalForm(KK)", "ReadFederalForm(VJ)"}));
 }
 
 }  // namespace

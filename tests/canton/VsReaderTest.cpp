@@ -1,6 +1,8 @@
 // The Valais reader on the stored pages of a return: the link states a new form starts with, the
 // values a stored page keeps (a blank state counting as empty except on the loss tables' page D),
 // the print place and date, and the forms left to the federal reader.
+// The print place and date of the shared kind are checked over the table of builds
+// (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
 #include "ReaderFixture.h"
 
 #include "canton/vs/VsCantonLayer.h"
@@ -138,51 +140,16 @@ TEST_F(VsReader, EachFormSwitchesOnItsOwnStates) {
   EXPECT_TRUE(federal->calls.isEmpty());
 }
 
-TEST_F(VsReader, ThePrintPlaceAndDateGoIntoThePlaceFieldsOnlyWhilePrinting) {
+// A French-speaking user's place line reads "le" before the date (the fields of every build
+// are checked over the table of builds).
+TEST_F(VsReader, AFrenchSpeakingUsersPlaceLineReadsLeBeforeTheDate) {
   core::Projekt& p = core::gProjekt();
   p.DruckOrt = QStringLiteral("Sion");
   p.DruckDate = QStringLiteral("15.04.2015");
-  p.Sprachwahl = 1;
-  struct Field {
-    const char* key;
-    const char* mask;
-    int page, index;
-  };
-  const Field fields[] = {{"GHS GH", "ABCD", kA, 29}, {"GHS GH", "ABCD", kD, 7}, {"VJS VJ", "ABCD", kD, 12},
-                          {"AAA AA", "AB--", kB, 34}};
-  for (const Field& f : fields) {
-    SCOPED_TRACE(std::string(f.key) + " " + std::to_string(f.page) + " " + std::to_string(f.index));
-    const QString key = QLatin1String(f.key);
-    const bool mainReturn = key.startsWith(QLatin1String("GHS"));
-    core::ValueArrays& arrays = mainReturn ? main() : form();
-    arrays.clear();
-    arrays.VA(f.page, f.index) = QStringLiteral("Sierre, 01.04.2015");
-    save(key.mid(4, 2).toLatin1().constData(), key.left(3).toLatin1().constData(), f.mask);
-    for (const bool printing : {false, true}) {
-      p.FD = printing;
-      read(f.key, f.mask);
-      EXPECT_EQ(arrays.VA(f.page, f.index), printing ? QStringLiteral("Sion, 15.04.2015") : QStringLiteral("Sierre, 01.04.2015"))
-          << printing;
-    }
-    p.FD = false;
-  }
-  // The allocation sheets have no place-and-date line.
-  form().clear();
-  form().VA(kA, 5) = QStringLiteral("Sierre, 01.04.2015");
-  save("SA", "SAA", "A---");
   p.FD = true;
-  read("SAA SA", "A---");
-  EXPECT_EQ(form().VA(kA, 5), "Sierre, 01.04.2015");
-  // A French-speaking user's line reads "le" before the date.
   p.Sprachwahl = 2;
   read("GHS GH", "ABCD");
   EXPECT_EQ(main().VA(kD, 7), "Sion, le 15.04.2015");
-}
-
-TEST_F(VsReader, FederalFormsGoToTheFederalReaderWithTheirName) {
-  for (const char* key : {"RVA RVA", "ABA AB", "KKA KK", "WJ0 WJ", "L00 LA"}) read(key, "A---");
-  EXPECT_EQ(federal->calls, (QStringList{"ReadFederalForm(RV)", "ReadFederalForm(AB)", "ReadFederalForm(KK)",
-                                         "ReadFederalForm(WJ)", "ReadFederalForm(LA)"}));
 }
 
 }  // namespace

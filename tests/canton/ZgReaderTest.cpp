@@ -2,6 +2,8 @@
 // ones the user switched off, the row flags of the main return that follow their page's
 // shared flag, the "empty" and "blank" tests, the master data that always wins, the print
 // place and date, and the forms left to the federal reader.
+// The print place and date of the shared kind are checked over the table of builds
+// (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
 #include "ReaderFixture.h"
 
 #include "canton/zg/ZgCantonLayer.h"
@@ -117,36 +119,6 @@ TEST_F(ZgReader, TheBusinessYearAndTheEnterpriseNumberAlwaysComeFromTheMasterDat
   EXPECT_EQ(form().VA(kA, 18), "31.12.2015");
   EXPECT_EQ(form().VA(kA, 40), "CHE-123.456.789");
   EXPECT_EQ(form().VA(kA, 39), "");
-}
-
-TEST_F(ZgReader, ThePrintPlaceAndDateGoIntoTheSignatureFieldsOnlyWhilePrinting) {
-  core::Projekt& p = core::gProjekt();
-  p.DruckOrt = QStringLiteral("Zug");
-  p.DruckDate = QStringLiteral("15.04.2015");
-  struct Field {
-    const char* key;
-    const char* mask;
-    int page, index;
-  };
-  const Field fields[] = {
-      {"GHS GH", "ABCD", kD, 23}, {"VJS VJ", "ABCD", kC, 13}, {"WJV WJ", "ABCD", kA, 38}, {"WJV WJ", "ABCD", kC, 38},
-      {"WJV WJ", "ABCD", kD, 30}, {"BLA BL", "ABCD", kB, 24}, {"BLA BL", "ABCD", kC, 3},  {"BLA BL", "ABCD", kD, 16},
-      {"AB2 AB", "A---", kA, 16}, {"BCA BC", "A---", kA, 8},
-  };
-  for (const Field& f : fields) {
-    SCOPED_TRACE(std::string(f.key) + " " + std::to_string(f.page) + " " + std::to_string(f.index));
-    const bool mainReturn = QLatin1String(f.key).startsWith(QLatin1String("GHS"));
-    core::ValueArrays& arrays = mainReturn ? main() : form();
-    arrays.VA(f.page, f.index) = QStringLiteral("Baar, 01.04.2015");
-    const QString key = QLatin1String(f.key);
-    save(key.mid(4, 2).toLatin1().constData(), key.left(3).toLatin1().constData(), f.mask);
-    for (const bool printing : {false, true}) {
-      p.FD = printing;
-      read(f.key, f.mask);
-      EXPECT_EQ(arrays.VA(f.page, f.index), printing ? "Zug, 15.04.2015" : "Baar, 01.04.2015") << printing;
-    }
-    p.FD = false;
-  }
 }
 
 TEST_F(ZgReader, FormsWithoutAReaderOfTheirOwnGoToTheFederalReader) {

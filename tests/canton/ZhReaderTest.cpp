@@ -2,6 +2,8 @@
 // ones the user switched off, the "empty" and "blank" tests, the main return's agreeing lines,
 // DA-2's page C, the year's conditions, the print place and date, the shared steps and the
 // forms it leaves to the federal reader.
+// The print place and date of the shared kind are checked over the table of builds
+// (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
 #include "ReaderFixture.h"
 
 #include "canton/zh/ZhCantonLayer.h"
@@ -16,7 +18,6 @@ namespace {
 constexpr int kA = 0;
 constexpr int kB = 1;
 constexpr int kC = 2;
-constexpr int kD = 3;
 
 // Return 1234 with the Zurich catalogue's pages of the forms read here.
 class ZhReader : public canton_testing::ReaderFixture<canton::zh::ZhCantonLayer> {
@@ -191,38 +192,6 @@ TEST_F(ZhReader, DaTwoPageCFollowsPageB) {
     EXPECT_EQ(form().VA(kC, 204), pageB ? "" : "eigen");
     EXPECT_EQ(form().VN(kC, 170), pageB ? "" : "alt");
     EXPECT_EQ(form().VN(kC, 172), pageB ? "172" : "");
-  }
-}
-
-TEST_F(ZhReader, ThePrintPlaceAndDateGoIntoTheSignatureFieldsOnlyWhilePrinting) {
-  core::Projekt& p = core::gProjekt();
-  p.DruckOrt = QStringLiteral("Seeweid");
-  p.DruckDate = QStringLiteral("15.04.2015");
-  struct Field {
-    const char* key;
-    const char* mask;
-    int page, index;
-    const char* printed;
-  };
-  const Field fields[] = {
-      {"GHS GH", "ABCD", kD, 19, "Seeweid, 15.04.2015"}, {"DA2 D2", "ABCD", kA, 27, "Seeweid, 15.04.2015"},
-      {"D3A D3", "ABC-", kA, 26, "Seeweid, 15.04.2015"}, {"VJA VJ", "ABCD", kD, 24, "Seeweid, 15.04.2015"},
-      {"HJ0 HJ", "A---", kA, 140, "Seeweid, 15.04.2015"}, {"EAA EA", "AB--", kB, 0, "Seeweid, 15.04.2015"},
-      {"AEA AE", "A---", kA, 4, "Seeweid, 15.04.2015"},   {"AI0 AI", "AB--", kB, 32, "Seeweid, 15.04.2015"},
-      {"BJA BJ", "AB--", kB, 3, "Seeweid, 15.04.2015"},   {"NAA NA", "A---", kA, 10, "Seeweid, 15.04.2015"},
-      {"BEA BE", "A---", kA, 28, "Seeweid, 15.04.2015"},  {"EJA EJ", "A---", kA, 10, "Seeweid, 15.04.2015"},
-      {"FRA FR", "A---", kA, 10, "Seeweid, 15.04.2015"},  {"BSA BS", "A---", kA, 13, "Seeweid, 15.04.2015"},
-      {"VVA VV", "A---", kA, 15, "Seeweid, 15.04.2015"},  {"L00 LA", "A---", kA, 30, "Seeweid"},
-      {"L00 LA", "A---", kA, 31, "15.04.2015"},
-  };
-  for (const bool printing : {false, true}) {
-    p.FD = printing;
-    for (const Field& f : fields) {
-      SCOPED_TRACE(std::string(f.key) + " " + std::to_string(f.index) + (printing ? " printing" : ""));
-      read(f.key, f.mask);
-      core::ValueArrays& arrays = QLatin1String(f.key).startsWith(QLatin1String("GHS")) ? main() : form();
-      EXPECT_EQ(arrays.VA(f.page, f.index), printing ? QLatin1String(f.printed) : QLatin1String(""));
-    }
   }
 }
 
