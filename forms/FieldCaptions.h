@@ -18,6 +18,10 @@ namespace forms {
 
 class FieldCaptions {
  public:
+  // The caption of a field that its page keeps but does not offer for input, because nothing
+  // typed into it would be kept: the generated page hides the field and gives it no label.
+  inline static const QString kNotOffered = QStringLiteral("-");
+
   // Reads the table (UTF-8): per line the page code, the field code ("A006", "N012",
   // "R003") and the caption; blank lines and lines starting with ";" are skipped. A caption
   // holds no "|" and only characters of Windows-1252. The error names the line.

@@ -9,6 +9,7 @@
 #include "core/Numbers.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
+#include "forms/PageReading.h"
 #include "core/ValueStore.h"
 #include "forms/PageContent.h"
 #include "core/Variant.h"
@@ -239,7 +240,7 @@ void PageDrawing::placeControls() {
     return;
   }
   const double side = f->Y2 - f->Y;
-  const double factor = f->Defaults.startsWith(QStringLiteral("#C")) ? 0.5 : 0.1;
+  const double factor = reading::linkIconBeside(content_, *f) ? 1.2 : f->Defaults.startsWith(QStringLiteral("#C")) ? 0.5 : 0.1;
   const double left = f->X2 + factor * side;
   surface_.placeContextButton(QRectF(left * s - sx, f->Y * s - sy, side * s, side * s), QStringLiteral("bttncontext.ico"));
 }

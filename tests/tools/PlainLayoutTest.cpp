@@ -20,7 +20,7 @@ QByteArray fixture(const QString& name) {
 
 gelayouts::PageOutline portrait() {
   gelayouts::PageOutline page{QStringLiteral("TSA"), QStringLiteral("Titre de la page"), QStringLiteral("Sous-titre"), 210, 297, 5, 70, 3,
-                              {}, {}, {}, {}, {}};
+                              {}, {}, {}, {}, {}, {}};
   page.iconLeft = {QStringLiteral("A002")};
   page.checkBoxes = {QStringLiteral("A004")};
   page.pictures = {{QStringLiteral("CODE1281.WMF"), 50, 12}, {QStringLiteral("ESTV.wmf"), 25, 25}};
@@ -28,7 +28,7 @@ gelayouts::PageOutline portrait() {
 }
 
 gelayouts::PageOutline landscape() {
-  return {QStringLiteral("TSB"), QStringLiteral("Liste"), QString(), 297, 210, 40, 120, 60, {}, {}, {}, {}, {}};
+  return {QStringLiteral("TSB"), QStringLiteral("Liste"), QString(), 297, 210, 40, 120, 60, {}, {}, {}, {}, {}, {}};
 }
 
 // The text records of the source whose text is the given one.
@@ -57,7 +57,7 @@ TEST(PlainLayout, APageWithoutCaptionsIsWrittenByteForByteAsBefore) {
     EXPECT_EQ(layout.source, fixture(name + QStringLiteral(".source.txt")));
     EXPECT_EQ(layout.positions, fixture(name + QStringLiteral(".positions.txt")));
   }
-  const gelayouts::PageOutline crowded{QStringLiteral("TSC"), QStringLiteral("Trop"), QString(), 210, 297, 400, 400, 100, {}, {}, {}, {}, {}};
+  const gelayouts::PageOutline crowded{QStringLiteral("TSC"), QStringLiteral("Trop"), QString(), 210, 297, 400, 400, 100, {}, {}, {}, {}, {}, {}};
   EXPECT_EQ(gelayouts::plainLayout(crowded).error, QStringLiteral("TSC: 903 fields do not fit a page of 210 x 297 mm"));
 }
 
@@ -137,7 +137,7 @@ TEST(PlainLayout, AnOverfullPageTakesRowsThatTouch) {
   for (const Case& c : {Case{255, 178, 4.5, "A038", true}, Case{200, 150, 4.8, "A036", false}}) {
     SCOPED_TRACE(c.texts);
     gelayouts::PageOutline page{QStringLiteral("TSD"), QStringLiteral("Liste"), QString(), 297, 210, c.texts, c.numbers, 2,
-                                {}, {}, {}, {}, {}};
+                                {}, {}, {}, {}, {}, {}};
     page.iconLeft = {QStringLiteral("A000")};
     const gelayouts::LayoutResult layout = gelayouts::plainLayout(page);
     ASSERT_TRUE(layout.error.isEmpty()) << layout.error.toStdString();
