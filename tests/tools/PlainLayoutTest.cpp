@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 const QString kFixtures = QStringLiteral(FISKARO_SOURCE_DIR "/tests/tools/fixtures/gelayouts/");
@@ -64,7 +66,10 @@ TEST(PlainLayout, APageWithoutCaptionsIsWrittenByteForByteAsBefore) {
 TEST(PlainLayout, ACaptionStandsInAWiderLabelWithItsCodeSmallBeside) {
   gelayouts::PageOutline page = portrait();
   const QString longCaption = QStringLiteral("Impôt sur le bénéfice après la réduction pour participations et les imputations");
-  page.captions = {{QStringLiteral("N010"), QStringLiteral("Bénéfice imposable")}, {QStringLiteral("N011"), longCaption}};
+  const QString tooLong = longCaption + QStringLiteral(", ") + longCaption + QStringLiteral(", ") + longCaption;
+  page.captions = {{QStringLiteral("N010"), QStringLiteral("Bénéfice imposable")},
+                   {QStringLiteral("N011"), longCaption},
+                   {QStringLiteral("N012"), tooLong}};
   const gelayouts::LayoutResult plain = gelayouts::plainLayout(portrait());
   const gelayouts::LayoutResult layout = gelayouts::plainLayout(page);
   ASSERT_TRUE(layout.error.isEmpty()) << layout.error.toStdString();
@@ -81,16 +86,54 @@ TEST(PlainLayout, ACaptionStandsInAWiderLabelWithItsCodeSmallBeside) {
   EXPECT_GT(column(field, 3), column(fieldRecord(plain.source, QStringLiteral("N010")), 3)) << "the label took room";
   EXPECT_EQ(column(field, 5), column(fieldRecord(plain.source, QStringLiteral("N010")), 5)) << "the right edge stays";
 
-  // The long caption is cut with "…" and keeps to its room.
+  // The long caption takes two smaller lines, one above the other in the field's row; only a
+  // caption that two lines do not hold either is cut with "…", and keeps to its room.
+  const QStringList lines = QString::fromUtf8(layout.source).split(QLatin1Char('\n'));
+  const QString row = fieldRecord(layout.source, QStringLiteral("N011"));
+  QStringList halves;
+  for (const QString& line : lines)
+    if (line.startsWith(QLatin1String("00|")) && std::abs(column(line, 1) - column(caption.front(), 1)) < 0.01 &&
+        column(line, 2) >= column(row, 4) - 0.01 && column(line, 4) <= column(row, 6) + 0.01)
+      halves << line;
+  ASSERT_EQ(halves.size(), 2) << halves.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(halves[0].section(QLatin1Char('|'), 10, 10) + QLatin1Char(' ') + halves[1].section(QLatin1Char('|'), 10, 10), longCaption);
+  EXPECT_NEAR(column(halves[0], 4), column(halves[1], 2), 0.01) << "the second line below the first";
+  EXPECT_LT(halves[0].section(QLatin1Char('|'), 7, 7).toInt(), 7) << "at a smaller size";
   QString cut;
-  for (const QString& line : QString::fromUtf8(layout.source).split(QLatin1Char('\n')))
+  for (const QString& line : lines)
     if (line.section(QLatin1Char('|'), 10, 10).endsWith(QChar(0x2026))) cut = line;
   ASSERT_FALSE(cut.isEmpty());
-  EXPECT_TRUE(longCaption.startsWith(cut.section(QLatin1Char('|'), 10, 10).chopped(1)));
+  EXPECT_TRUE(tooLong.startsWith(cut.section(QLatin1Char('|'), 10, 10).chopped(1)));
 
   // The fields of another column keep their place, and the other pages are not touched.
   EXPECT_EQ(fieldRecord(layout.source, QStringLiteral("R002")), fieldRecord(plain.source, QStringLiteral("R002")));
   EXPECT_EQ(recordsWithText(layout.source, QStringLiteral("R002")), recordsWithText(plain.source, QStringLiteral("R002")));
+}
+
+// A field whose caption says it is not offered keeps its place hidden, without label and out
+// of the input chain; a field with a link leaves the link icon and the button past it room
+// before the next column.
+TEST(PlainLayout, AFieldNotOfferedIsHiddenAndALinkedFieldLeavesItsIconRoom) {
+  gelayouts::PageOutline page = portrait();
+  page.captions = {{QStringLiteral("N004"), QStringLiteral("-")}};
+  page.linkRight = {QStringLiteral("N010")};
+  const gelayouts::LayoutResult plain = gelayouts::plainLayout(portrait());
+  const gelayouts::LayoutResult layout = gelayouts::plainLayout(page);
+  ASSERT_TRUE(layout.error.isEmpty()) << layout.error.toStdString();
+
+  const QString hidden = fieldRecord(layout.source, QStringLiteral("N004"));
+  EXPECT_EQ(hidden.section(QLatin1Char('|'), 12, 12), QStringLiteral("0")) << hidden.toStdString();
+  EXPECT_EQ(column(hidden, 4), column(fieldRecord(plain.source, QStringLiteral("N004")), 4)) << "it keeps its row";
+  EXPECT_TRUE(recordsWithText(layout.source, QStringLiteral("N004")).isEmpty()) << "no label";
+  EXPECT_EQ(fieldRecord(layout.source, QStringLiteral("N003")).section(QLatin1Char('|'), 9, 9), QStringLiteral("N005"));
+  EXPECT_EQ(fieldRecord(layout.source, QStringLiteral("N005")).section(QLatin1Char('|'), 8, 8), QStringLiteral("N003"));
+  EXPECT_EQ(fieldRecord(layout.source, QStringLiteral("N003")).section(QLatin1Char('|'), 12, 12), QStringLiteral("1"));
+
+  const QString linked = fieldRecord(layout.source, QStringLiteral("N010"));
+  const QString before = fieldRecord(plain.source, QStringLiteral("N010"));
+  const double side = column(linked, 6) - column(linked, 4);
+  EXPECT_NEAR(column(before, 5) - column(linked, 5), 1.1 * side + 0.1, 0.01) << "narrowed by the icon and a tenth";
+  EXPECT_EQ(column(linked, 3), column(before, 3));
 }
 
 TEST(PlainLayout, ACaptionOfAFieldThePageLacksIsAnError) {
