@@ -12,8 +12,8 @@
 // The captions of a canton's generated pages: a readable table beside the page descriptions
 // ("GE15Captions.txt"), one line per field whose meaning is known, "GHA A006  Début de
 // l'exercice". A field without a line shows its code. The layout generator draws the caption,
-// cut with "…" where its room is too small; the page window then shows it whole as the
-// field's tool tip.
+// in two smaller lines where one is too short and cut with "…" only where two are too; the
+// page window then shows a cut caption whole as the field's tool tip.
 namespace forms {
 
 class FieldCaptions {
