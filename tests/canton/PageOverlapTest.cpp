@@ -161,8 +161,8 @@ TEST_P(PageOverlap, AFieldWithACheckBoxDirectiveIsDrawnAsASquareBox) {
 }
 
 // On the generated pages every icon of a field, its options and its link, stands within the
-// page's frame and no farther than its own width from its field; a page drawn by hand keeps
-// the places of its own form.
+// page's frame, no farther than its own width from its field and over no text, its field's
+// label and code included; a page drawn by hand keeps the places of its own form.
 TEST_P(PageOverlap, TheIconsOfAFieldStandBesideItInsideTheFrame) {
   constexpr double kFrame = 5;
   const QString kanton = core::gProjekt().Kanton();
@@ -183,6 +183,9 @@ TEST_P(PageOverlap, TheIconsOfAFieldStandBesideItInsideTheFrame) {
       const QRectF place(icon.X, icon.Y, icon.Width, icon.Height);
       const QString where = form.Name + form.page + QLatin1Char(' ') + icon.key + QLatin1Char(' ') + icon.DialogName;
       EXPECT_TRUE(frame.contains(place)) << where.toStdString() << " at " << place.left() << "," << place.top() << " leaves the frame";
+      for (const forms::Texte& text : page.colTexte)
+        EXPECT_FALSE(!text.Text.trimmed().isEmpty() && covers(place, box(text.X, text.Y, text.X2, text.Y2)))
+            << where.toStdString() << " covers the text \"" << text.Text.toStdString() << "\", its own label too";
       const double gapX = std::max({0.0, field->X - place.right(), place.left() - field->X2});
       const double gapY = std::max({0.0, field->Y - place.bottom(), place.top() - field->Y2});
       EXPECT_LE(std::max(gapX, gapY), icon.Width + kTolerance)

@@ -84,7 +84,9 @@ void markFields(const core::TaxForm& form, gelayouts::PageOutline& outline) {
   const QString code = form.Name + form.page;
   core::gTaxForm().DBField = form.DBField;
   core::gTaxForm().curDBField = form.DBField;
-  for (const auto& [kind, count] : {std::pair{QLatin1Char('A'), form.AnzVA}, {QLatin1Char('N'), form.AnzVN}}) {
+  // Computed fields take options icons too, as the page window asks the layer for every kind.
+  for (const auto& [kind, count] :
+       {std::pair{QLatin1Char('A'), form.AnzVA}, {QLatin1Char('N'), form.AnzVN}, {QLatin1Char('R'), form.AnzVR}}) {
     for (std::int16_t i = 0; i <= count; ++i) {
       const QString key = fieldCode(kind, i);
       forms::pageGlobals().gFieldAttribute.clear();
