@@ -10,6 +10,7 @@
 #include "forms/WinColor.h"
 
 #include <QGlyphRun>
+#include <QPen>
 #include <QHash>
 #include <QPaintEngine>
 #include <QRawFont>
@@ -360,6 +361,21 @@ bool DrawEingaben(Eingaben& field, const DrawDevice& device, float sizeOverride,
     font.emplace(logFont, painter.device());
   }
   const std::int32_t fontHeight = font->cellHeight();
+  // A check box on the screen is its whole field: the background over the box, a thin frame
+  // and the tick in the middle, not only the cell of its one character, which is a sliver.
+  if (device.onScreen && !device.bolRotate && !device.innerSide && field.Name == QStringLiteral("VA") &&
+      field.Defaults.startsWith(QStringLiteral("#C"))) {
+    const QRect box = normalized(r.left, r.top, r.right, r.bottom);
+    painter.save();
+    if (background) painter.fillRect(box, *background);
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.restore();
+    writeLine(painter, *font, field.Text.trimmed(), box, Qt::AlignCenter, colour);
+    KeepMaxCurrentY(r.bottom / k);
+    return true;
+  }
   const std::int32_t b = font->textWidth(QStringLiteral(" "));
   QString shownText = field.Text;
 

@@ -84,7 +84,7 @@ QString CaptionTip(const PageContent& content, const std::map<QString, QString>&
   for (const auto* fields : {&content.colVA, &content.colVN, &content.colVR}) {
     for (const Eingaben& field : *fields) {
       const auto caption = pageCaptions.find(codeOf(field));
-      if (caption == pageCaptions.end()) continue;
+      if (caption == pageCaptions.end() || caption->second == FieldCaptions::kNotOffered) continue;
       const bool overField = field.Visible != 0 && inside(pageMm, field.X, field.Y, field.X2, field.Y2);
       // The cut caption stands left of its field, in the field's row.
       bool overCaption = false;

@@ -12,12 +12,16 @@
 // The captions of a canton's generated pages: a readable table beside the page descriptions
 // ("GE15Captions.txt"), one line per field whose meaning is known, "GHA A006  Début de
 // l'exercice". A field without a line shows its code. The layout generator draws the caption,
-// cut with "…" where its room is too small; the page window then shows it whole as the
-// field's tool tip.
+// in two smaller lines where one is too short and cut with "…" only where two are too; the
+// page window then shows a cut caption whole as the field's tool tip.
 namespace forms {
 
 class FieldCaptions {
  public:
+  // The caption of a field that its page keeps but does not offer for input, because nothing
+  // typed into it would be kept: the generated page hides the field and gives it no label.
+  inline static const QString kNotOffered = QStringLiteral("-");
+
   // Reads the table (UTF-8): per line the page code, the field code ("A006", "N012",
   // "R003") and the caption; blank lines and lines starting with ";" are skipped. A caption
   // holds no "|" and only characters of Windows-1252. The error names the line.

@@ -26,4 +26,14 @@ void readPicture(PageContent& page, const QString& columns, ReadingState& state)
 void readField(PageContent& page, std::int16_t type, const QString& columns, const QString& key,
                ReadingState& state);
 
+// gScheduleLink ("#AUF" and the target) from the first link of the field of the kind ("VA",
+// "VN") to another page or to a schedule, as the current links hold them; unchanged otherwise.
+void findLink(const QString& kind, std::int16_t index, const QString& pageCode);
+
+// Once the page is read: each link icon beside its field where the page leaves room for it.
+void placeLinkIconsBesideFields(PageContent& page);
+// Whether the field's link icon stands right beside it: its context button then stands past
+// the icon.
+bool linkIconBeside(const PageContent& page, const Eingaben& field);
+
 }  // namespace forms::reading

@@ -10,7 +10,10 @@
 #include "forms/PageReading.h"
 #include "forms/PageSchedules.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace forms::reading {
 namespace {
@@ -39,25 +42,6 @@ Options newIcon(const Eingaben& field, const QString& columns, const QString& ki
   icon.Width = field.Y2 - field.Y;
   icon.Height = icon.Width;
   return icon;
-}
-
-// gScheduleLink from the first link of the field to another page or to a schedule.
-void findLink(const QString& kind, std::int16_t index, const QString& pageCode) {
-  const QString code = kind.right(1) + core::FnKey(index);
-  const QString pageKey = core::gTaxForm().DBField + QLatin1Char(' ') + pageCode;
-  for (const core::LinkedField& entry : core::gLinkedFields()) {
-    if (entry.key.compare(code, Qt::CaseInsensitive) != 0) continue;
-    const QString& related = entry.RelatedForms;
-    if (related.mid(11, 7) == pageKey) continue;
-    if (related.mid(3, 1) == QLatin1String(" ")) {
-      pageGlobals().gScheduleLink = kLinkMark + related;
-      return;
-    }
-    if (related.startsWith(QLatin1String("AUFSTELLUNG")) && related.mid(14, 1) == QLatin1String(" ")) {
-      pageGlobals().gScheduleLink = kLinkMark + related.mid(11);
-      return;
-    }
-  }
 }
 
 void addDialogIcon(PageContent& page, Eingaben& field, const QString& columns, const QString& kind) {
@@ -131,7 +115,69 @@ void addLinkIcon(PageContent& page, const Eingaben& field, const QString& column
   page.imgOptions.load().toolTip = tip;
 }
 
+bool overlaps(double x, double y, double x2, double y2, double left, double top, double right, double bottom) {
+  return x < right && left < x2 && y < bottom && top < y2;
+}
+
 }  // namespace
+
+void findLink(const QString& kind, std::int16_t index, const QString& pageCode) {
+  const QString code = kind.right(1) + core::FnKey(index);
+  const QString pageKey = core::gTaxForm().DBField + QLatin1Char(' ') + pageCode;
+  for (const core::LinkedField& entry : core::gLinkedFields()) {
+    if (entry.key.compare(code, Qt::CaseInsensitive) != 0) continue;
+    const QString& related = entry.RelatedForms;
+    if (related.mid(11, 7) == pageKey) continue;
+    if (related.mid(3, 1) == QLatin1String(" ")) {
+      pageGlobals().gScheduleLink = kLinkMark + related;
+      return;
+    }
+    if (related.startsWith(QLatin1String("AUFSTELLUNG")) && related.mid(14, 1) == QLatin1String(" ")) {
+      pageGlobals().gScheduleLink = kLinkMark + related.mid(11);
+      return;
+    }
+  }
+}
+
+// Each link icon moves from the right margin to its field's right, a tenth of its width off, in
+// the room of the current field's context button, which then stands past the icon; so where
+// that place and the button's next to it are on the page and no text, field, picture or other
+// icon of the page lies there. Otherwise the icon stays in the margin.
+void placeLinkIconsBesideFields(PageContent& page) {
+  std::vector<std::array<double, 4>> taken;
+  for (const auto* texts : {&page.colTexte, &page.colTexte2})
+    for (const Texte& text : *texts)
+      if (!text.Text.trimmed().isEmpty()) taken.push_back({text.X, text.Y, text.X2, text.Y2});
+  for (const auto* fields : {&page.colVA, &page.colVN, &page.colVR})
+    for (const Eingaben& field : *fields) taken.push_back({field.X, field.Y, field.X2, field.Y2});
+  for (const Bilder& picture : page.colBilder)
+    taken.push_back({picture.X, picture.Y, picture.X + picture.Width, picture.Y + picture.Height});
+  for (Options& icon : page.colOptions) {
+    if (!icon.DialogName.startsWith(QLatin1String("AUF"))) continue;
+    const auto& fields = icon.FeldType == kVA ? page.colVA : page.colVN;
+    const Eingaben* field = fields.find(icon.key.mid(1));
+    if (field == nullptr || field->Defaults.toUpper().startsWith(QLatin1String("#OR"))) continue;
+    const double w = icon.Width;
+    const double x = field->X2 + 0.1 * w;
+    const double end = x + 2.1 * w;  // the icon, a tenth, the context button
+    if (end > rightEdge() - 0.1 * w) continue;
+    bool free = true;
+    for (const auto& box : taken) free = free && !overlaps(x, icon.Y, end, icon.Y + icon.Height, box[0], box[1], box[2], box[3]);
+    for (const Options& other : page.colOptions)
+      free = free && (&other == &icon || !overlaps(x, icon.Y, end, icon.Y + icon.Height, other.X, other.Y, other.X + other.Width,
+                                                    other.Y + other.Height));
+    if (free) icon.X = static_cast<float>(x);
+  }
+}
+
+bool linkIconBeside(const PageContent& page, const Eingaben& field) {
+  const QString key = field.Name.right(1) + core::FnKey(field.Index);
+  for (const Options& icon : page.colOptions)
+    if (icon.DialogName.startsWith(QLatin1String("AUF")) && icon.key == key && icon.FeldType == field.Name &&
+        std::abs(icon.X - (field.X2 + 0.1 * icon.Width)) < 0.01)
+      return true;
+  return false;
+}
 
 void readField(PageContent& page, std::int16_t type, const QString& columns, const QString& key, ReadingState& state) {
   const QString kind = type == 80 ? kVA : type == 81 ? QStringLiteral("VN") : kVR;

@@ -113,6 +113,7 @@ ReadMMFResult PageContent::ReadMMF() {
   }
   if (!ended && read.truncatedAt) return damaged(path, number + 1, QStringLiteral("the file ends inside the record"));
   ownSubtitle(*this, form);
+  reading::placeLinkIconsBesideFields(*this);
 
   arrDrawnVA.assign(static_cast<std::size_t>(HighestVA) + 1, QString());
   arrDrawnVN.assign(static_cast<std::size_t>(HighestVN) + 1, QString());

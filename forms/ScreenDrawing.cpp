@@ -14,6 +14,7 @@
 #include "core/Variant.h"
 #include "forms/PageCurrentField.h"
 #include "forms/PagePrinting.h"
+#include "forms/PageReading.h"
 #include "forms/PageSchedules.h"
 #include "forms/PrintRun.h"
 #include "platform/Dialogs.h"
@@ -239,7 +240,7 @@ void PageDrawing::placeControls() {
     return;
   }
   const double side = f->Y2 - f->Y;
-  const double factor = f->Defaults.startsWith(QStringLiteral("#C")) ? 0.5 : 0.1;
+  const double factor = reading::linkIconBeside(content_, *f) ? 1.2 : f->Defaults.startsWith(QStringLiteral("#C")) ? 0.5 : 0.1;
   const double left = f->X2 + factor * side;
   surface_.placeContextButton(QRectF(left * s - sx, f->Y * s - sy, side * s, side * s), QStringLiteral("bttncontext.ico"));
 }

@@ -34,6 +34,7 @@ TEST_P(BuildCaptions, TheReturnPagesCarryTheirCaptionsBesideTheirFieldsCodes) {
     const QString code = form.Name + form.page;
     for (const auto& [fieldCode, caption] : table.page(code)) {
       SCOPED_TRACE(fieldCode.toStdString());
+      if (caption == forms::FieldCaptions::kNotOffered) continue;
       const forms::Eingaben* field = fieldOf(page, fieldCode);
       ASSERT_NE(field, nullptr) << "the field is on the page";
       EXPECT_TRUE(captionShown(page, *field, caption)) << caption.toStdString();
@@ -45,6 +46,27 @@ TEST_P(BuildCaptions, TheReturnPagesCarryTheirCaptionsBesideTheirFieldsCodes) {
     checked.insert(code);
   }, Visits::EveryKey);
   for (const QString& code : pages) EXPECT_TRUE(checked.count(code)) << code.toStdString() << " is a page of the build";
+}
+
+// On the caption pages a user meets no field to type into that shows only its code, and no
+// caption cut short.
+TEST_P(BuildCaptions, EveryFieldAUserTypesIntoHasItsCaptionWhole) {
+  const canton_testing::BuildRow& row = GetParam();
+  forEveryPage([&](const core::TaxForm& form, const forms::PageContent& page) {
+    const QString code = form.Name + form.page;
+    if (!canton_testing::listed(row.captionPages, code)) return;
+    SCOPED_TRACE(code.toStdString());
+    for (const forms::Texte& text : page.colTexte) {
+      EXPECT_FALSE(text.Text.endsWith(canton_testing::kCaptionEllipsis)) << "cut: " << text.Text.toStdString();
+    }
+    if (canton_testing::listed(row.uncaptionedInputPages, code)) return;
+    for (const auto* fields : {&page.colVA, &page.colVN}) {
+      for (const forms::Eingaben& field : *fields) {
+        if (field.Visible == 0) continue;
+        EXPECT_TRUE(canton_testing::hasCaption(page, field)) << field.Name.toStdString() << field.Index << " has no caption";
+      }
+    }
+  }, Visits::EveryKey);
 }
 
 // The builds whose generated pages carry the captions.

@@ -225,6 +225,9 @@ struct BuildRow {
   // The pages whose fields carry captions from the build's table beside their codes; none: the
   // build's captions are checked on its own pages.
   std::vector<const char*> captionPages = {};
+  // Caption pages on which a field a user types into still shows only its code; on every other
+  // caption page each such field has its caption.
+  std::vector<const char*> uncaptionedInputPages = {};
   // Whether the main return computes yet; a build whose calculation comes with a later step
   // says so here, and that step sets it. Until then its demo return hands no figures to the
   // tax computation.
@@ -436,6 +439,7 @@ inline const BuildRow kBuilds[] = {
      // its page B; the sheets have none.
      .switchesBeyondPages = {"AR"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED"},
      .definitionsFile = "GR/GR15J.xml",
      .pagesAtLeast = 140,
      .stored = {"GHS GHB", "N000", "100'000.00"},
@@ -462,6 +466,7 @@ inline const BuildRow kBuilds[] = {
      // Solothurn answers -1 for the federal pages too, whatever their routine says.
      .federalFirstLast = FederalFirstLast::Handled,
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
      .definitionsFile = "SO/SO15J.xml",
      .pagesAtLeast = 100,
      .stored = {"GHS GHB", "N000", "200'000.00"},
@@ -488,6 +493,7 @@ inline const BuildRow kBuilds[] = {
      .noAssistent = false,
      .somePages = {"GHA", "VJD", "KGD", "KLB", "AAA", "ASA", "ABA", "D2B", "D3B", "B6A", "B1A", "BKA", "SJB", "LAA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
      .definitionsFile = "LU/LU15J.xml",
      .pagesAtLeast = 100,
      .stored = {"GHS GHB", "N000", "200'000.00"},
@@ -511,6 +517,7 @@ inline const BuildRow kBuilds[] = {
      // The tax allocation's reader switches on A15 too, which nothing reads.
      .switchesBeyondPages = {"HD"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      .definitionsFile = "FL/FL15J.xml",
      .pagesAtLeast = 38,
      .stored = {"GHS GHB", "N000", "482'600.00"},
@@ -540,6 +547,7 @@ inline const BuildRow kBuilds[] = {
      // pages: set in memory for the calculations, never stored.
      .switchesBeyondPages = {"GH", "AN", "FR", "VA", "VF"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      .linkStatesBeyondPages = {"ANA", "FRA", "VFA"},
      .definitionsFile = "BS/BS15J.xml",
      .pagesAtLeast = 60,
@@ -562,6 +570,7 @@ inline const BuildRow kBuilds[] = {
      .noAssistent = false,
      .somePages = {"GHA", "GHD", "VJA", "VJD", "D2B", "D2D", "DAA", "D3B", "AIA", "HJA", "BEA", "NAA", "SAD", "SLB", "VVA", "LAA", "WJA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      .definitionsFile = "ZH/ZH15J.xml",
      .pagesAtLeast = 200,
      .stored = {"GHS GHB", "N000", "123'456.00"},
@@ -582,6 +591,7 @@ inline const BuildRow kBuilds[] = {
      .formLanguage = 0,
      .somePages = {"GHA", "GHD", "VJA", "VJD", "AAA", "ARA", "MVA", "SSA", "WJA", "SJB", "ABA", "ABB", "KBA", "KBB", "BCA", "KKD"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // The participation sheets' page A keeps one hidden value; its master-data rows record
      // their fixed state in hidden value 100: set in memory, never stored.
      .linkStatesBeyondPages = {"ABA"},
@@ -617,6 +627,7 @@ inline const BuildRow kBuilds[] = {
      // there, beyond the page's hidden values: set in memory, never stored.
      .switchesBeyondPages = {"BC"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      .linkStatesBeyondPages = {"BCA"},
      // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
      // for no redraw.
@@ -645,6 +656,7 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHD", "VJA", "VJD", "E1A", "E2A", "E4A", "WJA", "WJB", "E6B", "SAB", "BEA", "BEB", "SRA", "VVA",
                    "FRA", "BLB", "KKD", "LAA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // The later EB 05 sheets keep the state of their master-data rows in hidden value 100,
      // beyond their pages: set in memory, never stored.
      .linkStatesBeyondPages = {"WJA", "WJB"},
@@ -669,7 +681,8 @@ inline const BuildRow kBuilds[] = {
      .formLanguage = 0,
      .somePages = {"GHA", "GHD", "VJA", "VJD", "WJA", "WJB", "BTA", "BTD", "VKA", "SRA", "SRB", "FRA", "BLA", "ABB", "BCA",
                    "KKD", "NAA", "LAA"},
-     .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD", "BCA"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      .definitionsFile = "OW/OW15J.xml",
      .pagesAtLeast = 60,
      .stored = {"GHS GHB", "N000", "180'000.00"},
@@ -698,6 +711,7 @@ inline const BuildRow kBuilds[] = {
      // A07 have no page B, so it is set in memory and never stored.
      .switchesBeyondPages = {"AM"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "GMA", "GMB", "GMC", "GMD", "VJA", "VJB", "VJC", "VJD"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD", "GMA", "GMB", "GMC", "GMD", "VJA", "VJB", "VJC", "VJD"},
      // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
      // for no redraw.
      .errorsReachTheCaller = false,
@@ -721,6 +735,7 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHD", "VJA", "VJD", "E0A", "E1A", "E2A", "E3A", "E4A", "E5A", "VVA", "WJA", "D2A", "BLA", "LAA",
                    "G2C", "VSA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
      // The read-only rows of the E2 and E5 sheets keep their fixed state in hidden value 100,
      // beyond the sheets' three: set in memory, never stored.
      .linkStatesBeyondPages = {"E2A", "E5A"},
@@ -752,6 +767,7 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHD", "EGA", "EVA", "BJA", "BJB", "AAA", "ASA", "ABA", "NGA", "SRA", "SRB", "VJA",
                    "KKA", "SSA", "WJA", "LAA", "VTA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // The participation sheets' rows filled by the program keep their fixed state in hidden
      // value 100, beyond the sheets' five: set in memory, never stored.
      .linkStatesBeyondPages = {"ABA"},
@@ -781,7 +797,8 @@ inline const BuildRow kBuilds[] = {
      .formLanguage = 1,
      .somePages = {"GHA", "GHD", "GCA", "GCD", "GAA", "GAD", "HJA", "F6B", "CAB", "ABB", "INA", "ACB", "DDB", "BRB", "FNB",
                    "PAB", "P2A", "RLB", "LRA", "AAA", "BLA", "LAA", "VSA", "ZIA"},
-     .captionPages = {"GHB", "GHC"},
+     .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
      // for no redraw.
      .errorsReachTheCaller = false,
@@ -807,6 +824,7 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED", "G3A", "HJA", "VXA", "IJA", "WJA", "AAA", "AAB",
                    "ABA", "ABB", "ZEA", "GXA", "RVA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED"},
      // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
      // for no redraw.
      .errorsReachTheCaller = false,
@@ -836,6 +854,7 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHC", "GHD", "SRA", "SRB", "NAA", "ABA", "ABB", "VJA", "KKA", "WJA", "BLA", "LAA", "VTA",
                    "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
      // for no redraw.
      .errorsReachTheCaller = false,
@@ -865,6 +884,7 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHD", "GAA", "GAD", "HJA", "HJB", "SAA", "HVC", "AAA", "AAB", "ABB", "ABD", "NSA", "NDA", "BVA",
                    "A2A", "A2B", "VJA", "KKA", "WJA", "BLA", "LAA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "GAA", "GAB", "GAC", "GAD"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD", "GAA", "GAB", "GAC", "GAD"},
      // The fields the program fills record their state in hidden value 100, beyond the four of
      // the hidden equity.
      .linkStatesBeyondPages = {"BVA"},
@@ -892,6 +912,7 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHC", "GHD", "ARA", "ARB", "AAA", "AAB", "ABA", "ABB", "VJA", "KKA", "WJA", "BLA", "LAA",
                    "AWA", "VTA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
      // for no redraw.
      .errorsReachTheCaller = false,
@@ -924,6 +945,7 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHD", "VJA", "VJD", "CGA", "CSA", "CVA", "AAA", "AAB", "AKA", "SRA", "SRB", "WJA", "WJB", "SJA",
                    "SJB", "KKA", "ABA", "BLA", "LAA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // Its dispatcher shows a routine's error also when the caller asked for no redraw, and then
      // leaves the page as it is.
      .errorsReachTheCaller = false,
@@ -950,6 +972,7 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJD", "ARA", "ARB", "ARC", "ARD", "CPA", "WJA", "WJB", "ABA", "ABB",
                    "BLA", "LAA", "VSA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      .errorsReachTheCaller = false,
      // The two computed profit fields of page 2 are linked to their own states.
      .computedLinks = {"GHB"},
@@ -979,6 +1002,7 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD", "AAA", "AAB", "ISA", "SAA", "ABA", "ABB", "KKA",
                    "KKC", "WJA", "BLA", "LAA", "RVA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // The protected fields of page 4 name hidden value 100, beyond the page's nine.
      .linkStatesBeyondPages = {"GHD"},
      .tablePages = false,
@@ -1003,6 +1027,7 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJD", "KJA", "KJC", "KJD", "WJA", "WJB", "WJC", "WJD", "SRA", "LXA",
                    "ABA", "BLA", "LAA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      .errorsReachTheCaller = false,
      // The notes page has a pre-printed form.
      .notesWithoutOriginal = false,
@@ -1024,6 +1049,7 @@ inline const BuildRow kBuilds[] = {
      .formLanguage = 0,
      .somePages = {"GHA", "GHB", "GHC", "GHD", "VJA", "KKA", "WJA", "SJA", "ABA", "ABB", "BLA", "LAA", "AWA", "VTA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
+     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
      // for no redraw.
      .errorsReachTheCaller = false,

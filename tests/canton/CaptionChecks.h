@@ -4,6 +4,9 @@
 #include "forms/PageContent.h"
 
 #include <QFile>
+#include <QRegularExpression>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -31,16 +34,37 @@ inline const forms::Eingaben* fieldOf(const forms::PageContent& page, const QStr
 // a page drawn by hand.
 enum class CaptionPlace { InItsRow, WholeAnywhere };
 
-// The caption in its field's row, whole or its start cut with "…"; with WholeAnywhere the
-// whole caption may also stand elsewhere on the page.
+inline bool inRowOf(const forms::Texte& text, const forms::Eingaben& field) {
+  return text.Y < field.Y2 && field.Y < text.Y2 && text.X2 <= field.X + 0.01f;
+}
+
+// The caption in its field's row: whole, in two lines one above the other, or its start cut
+// with "…"; with WholeAnywhere the whole caption may also stand elsewhere on the page.
 inline bool captionShown(const forms::PageContent& page, const forms::Eingaben& field, const QString& caption,
                          CaptionPlace place = CaptionPlace::InItsRow) {
   for (const forms::Texte& text : page.colTexte) {
-    const bool inRow = text.Y < field.Y2 && field.Y < text.Y2 && text.X2 <= field.X + 0.01f;
+    const bool inRow = inRowOf(text, field);
     const bool cut = text.Text.endsWith(kCaptionEllipsis) && caption.startsWith(text.Text.chopped(1));
     if (text.Text == caption && (inRow || place == CaptionPlace::WholeAnywhere)) return true;
     if (inRow && cut) return true;
+    if (!inRow || !caption.startsWith(text.Text + QLatin1Char(' '))) continue;
+    for (const forms::Texte& second : page.colTexte)
+      if (inRowOf(second, field) && std::abs(second.X - text.X) < 0.01f && second.Y >= text.Y2 - 0.01f &&
+          text.Text + QLatin1Char(' ') + second.Text == caption)
+        return true;
   }
+  return false;
+}
+
+// Whether the field has a caption of its own in its row: a text that ends close left of it
+// (beside its small code and its options icon) and is more than a field code.
+inline bool hasCaption(const forms::PageContent& page, const forms::Eingaben& field) {
+  static const QRegularExpression bareCode(QStringLiteral("^[ANR][0-9]{3}$"));
+  constexpr float kLabelReach = 12;
+  for (const forms::Texte& text : page.colTexte)
+    if (inRowOf(text, field) && text.X2 >= field.X - kLabelReach && !text.Text.trimmed().isEmpty() &&
+        !bareCode.match(text.Text.trimmed()).hasMatch())
+      return true;
   return false;
 }
 

@@ -160,8 +160,18 @@ class DemoPrint : public canton_tests::DemoPrintWiring<canton_tests::EveryBuildD
         // Each symbol a piece behind "<AZn>;"; the pieces in order make "05", the text's
         // length in eight digits, "1", the PID padded to 50, the zlib stream short of its last
         // two bytes and "<#E>".
+        // The first symbol of a sheet stands in its middle, where a reader that looks at the whole
+        // page finds it; the reader finds the others in tiles of the page.
+        const std::vector<canton_tests::PageBarcodes> whole =
+            canton_tests::readPdfBarcodes(run.filed, out_.path() + QStringLiteral("/aztec"), false, true, 0, false);
+        for (std::size_t page = 0; page < whole.size(); ++page)
+          for (const QByteArray& symbol : whole[page].aztecBytes)
+            EXPECT_TRUE(symbol.startsWith("<AZ")) << "page " << page + 1 << ": " << symbol.left(8).toStdString();
+        EXPECT_TRUE(std::any_of(whole.begin(), whole.end(), [](const canton_tests::PageBarcodes& page) {
+          return std::any_of(page.aztecBytes.begin(), page.aztecBytes.end(), [](const QByteArray& symbol) { return symbol.startsWith("<AZ1>;"); });
+        })) << "the first symbol reads from the whole page";
         const std::vector<canton_tests::PageBarcodes> pages =
-            canton_tests::readPdfBarcodes(run.filed, out_.path() + QStringLiteral("/aztec"), false, true, 0, true);
+            canton_tests::readPdfBarcodes(run.filed, out_.path() + QStringLiteral("/aztec"), false, false, 0, true);
         std::map<int, QByteArray> pieces;
         int firstSheet = -1;
         for (std::size_t page = 0; page < pages.size(); ++page) {

@@ -7,6 +7,7 @@
 
 #include "exchange/BarcodeLayout.h"
 #include "forms/PageContent.h"
+#include "forms/PageReading.h"
 
 #include <QFile>
 #include <QRectF>
@@ -75,8 +76,10 @@ std::vector<Element> elementsOf(const forms::PageContent& page, const core::TaxF
       if (field.Name != QLatin1String("VR")) {
         // The context button of the current field, and the drop-down list that a field with a
         // list shows instead, its arrow 5 mm beyond the field.
+        // A link icon right beside the field puts the button past itself.
+        const double button = forms::reading::linkIconBeside(page, field) ? 1.2 : 0.1;
         if (!defaults.startsWith(QLatin1String("#OR")) && !defaults.startsWith(QLatin1String("#C")))
-          element.parts.push_back(box(field.X2 + 0.1 * side, field.Y, field.X2 + 1.1 * side, field.Y2));
+          element.parts.push_back(box(field.X2 + button * side, field.Y, field.X2 + (button + 1) * side, field.Y2));
         if (defaults.endsWith(QLatin1String("#A"))) element.parts.push_back(box(field.X, field.Y, field.X2 + 5, field.Y2));
       }
       elements.push_back(std::move(element));
@@ -155,6 +158,42 @@ TEST_P(PageOverlap, AFieldWithACheckBoxDirectiveIsDrawnAsASquareBox) {
     }
   });
   EXPECT_GT(boxes, 0);
+}
+
+// On the generated pages every icon of a field, its options and its link, stands within the
+// page's frame, no farther than its own width from its field and over no text, its field's
+// label and code included; a page drawn by hand keeps the places of its own form.
+TEST_P(PageOverlap, TheIconsOfAFieldStandBesideItInsideTheFrame) {
+  constexpr double kFrame = 5;
+  const QString kanton = core::gProjekt().Kanton();
+  int icons = 0;
+  forEveryPage([&](const core::TaxForm& form, const forms::PageContent& page) {
+    const QString prefix = kanton == QLatin1String("FR") && core::gProjekt().Sprachwahl == 1 ? QStringLiteral("FG") : kanton;
+    const QString hand = QStringLiteral(FISKARO_SOURCE_DIR "/data/") + prefix + QStringLiteral("/BMP15_jur/") + prefix +
+                         QStringLiteral("15") + form.Name + form.page + QStringLiteral(".mmf.txt");
+    if (QFile::exists(hand)) return;
+    const QRectF frame = QRectF(QPointF(kFrame, kFrame), QPointF(form.Width - kFrame, form.Height - kFrame))
+                             .adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance);
+    for (const forms::Options& icon : page.colOptions) {
+      if (!icon.Visible) continue;
+      const auto& fields = icon.FeldType == QLatin1String("VA") ? page.colVA : icon.FeldType == QLatin1String("VN") ? page.colVN : page.colVR;
+      const forms::Eingaben* field = fields.find(icon.key.mid(1));
+      if (field == nullptr) continue;
+      ++icons;
+      const QRectF place(icon.X, icon.Y, icon.Width, icon.Height);
+      const QString where = form.Name + form.page + QLatin1Char(' ') + icon.key + QLatin1Char(' ') + icon.DialogName;
+      EXPECT_TRUE(frame.contains(place)) << where.toStdString() << " at " << place.left() << "," << place.top() << " leaves the frame";
+      for (const forms::Texte& text : page.colTexte)
+        EXPECT_FALSE(!text.Text.trimmed().isEmpty() && covers(place, box(text.X, text.Y, text.X2, text.Y2)))
+            << where.toStdString() << " covers the text \"" << text.Text.toStdString() << "\", its own label too";
+      const double gapX = std::max({0.0, field->X - place.right(), place.left() - field->X2});
+      const double gapY = std::max({0.0, field->Y - place.bottom(), place.top() - field->Y2});
+      EXPECT_LE(std::max(gapX, gapY), icon.Width + kTolerance)
+          << where.toStdString() << " at " << place.left() << "," << place.top() << " is far from its field at " << field->X << ","
+          << field->Y << " to " << field->X2;
+    }
+  });
+  EXPECT_GT(icons, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBuild, PageOverlap, testing::ValuesIn(canton_testing::kBuilds), canton_testing::buildName);

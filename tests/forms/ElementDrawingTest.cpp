@@ -190,6 +190,28 @@ TEST_F(ElementDrawing, ACheckBoxTickShowsAsAGlyph) {
   EXPECT_EQ(box.Text, QString(QChar(252)));
 }
 
+// A check box fills its whole square with its band and a frame, ticked or not, where the cell
+// of its one blank alone would be a sliver; the tick stands in the middle.
+TEST_F(ElementDrawing, ACheckBoxOnTheScreenIsAWholeBox) {
+  for (const QString& value : {QString(), QString(QChar(252))}) {
+    SCOPED_TRACE(value.isEmpty() ? "empty" : "ticked");
+    QImage image = page(300, 100, kScreenDotsPerMeter);
+    QPainter painter(&image);
+    forms::Eingaben box = field(QStringLiteral("VA"), forms::Eingaben::kInputBlue, value);
+    box.Defaults = QStringLiteral("#C1,C1");
+    box.FontName = QStringLiteral("Wingdings");
+    box.X2 = 15;  // 10 to 15 mm square: 37 to 55 px
+    ASSERT_TRUE(forms::DrawEingaben(box, screen(painter), 0, QString()));
+    painter.end();
+    const QRgb band = qRgb(210, 233, 249);
+    for (const QPoint at : {QPoint(39, 39), QPoint(53, 39), QPoint(39, 53), QPoint(53, 53)})
+      EXPECT_EQ(image.pixel(at), band) << at.x() << "," << at.y();
+    EXPECT_EQ(image.pixel(37, 47), qRgb(128, 128, 128)) << "the frame at its left";
+    EXPECT_EQ(image.pixel(60, 47), qRgb(255, 255, 255)) << "nothing beyond the box";
+    EXPECT_EQ(countBlue(image, QRect(42, 42, 11, 11)) > 5, !value.isEmpty());
+  }
+}
+
 TEST_F(ElementDrawing, PrintedFieldsAreBlackOnTransparentAndRotationIsNotStored) {
   QImage image = page(1600, 1600, kPrinterDotsPerMeter);
   QPainter painter(&image);

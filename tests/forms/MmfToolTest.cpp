@@ -78,8 +78,6 @@ TEST_F(MmfTool, EveryPageSourceRoundTripsBothWaysAndIsWhatTheBuildCompiled) {
   const QStringList tests = pageSources(QStringLiteral("tests"));
   ASSERT_GE(shipped.size(), 2);
   ASSERT_GE(tests.size(), 4);
-  const forms::FieldCaptions captions =
-      forms::FieldCaptions::parse(readAll(kSourceDir + QStringLiteral("data/GE/BMP15_jur/GE15Captions.txt"))).captions;
   for (const QString& path : shipped + tests) {
     SCOPED_TRACE(path.toStdString());
     const QByteArray source = readAll(path);
@@ -92,10 +90,15 @@ TEST_F(MmfTool, EveryPageSourceRoundTripsBothWaysAndIsWhatTheBuildCompiled) {
     QString built = path.mid(root.size());
     built = built.left(built.lastIndexOf(QLatin1Char('/')) + 1) +
             built.mid(built.lastIndexOf(QLatin1Char('/')) + 1).chopped(8).toUpper() + QStringLiteral(".MMF");
-    // The Geneva sources pass through the layout generator, which puts the captions of the
+    // The shipped sources pass through the layout generator, which puts the captions of the
     // canton's table into their labels and copies a page without captions as it is.
     const QString relative = path.mid(root.size());
-    const bool generated = isShipped && relative.startsWith(QLatin1String("GE/BMP15_jur/"));
+    const bool generated = isShipped;
+    const QString folder = relative.section(QLatin1Char('/'), 0, 0);
+    const forms::FieldCaptions captions =
+        forms::FieldCaptions::parse(readAll(kSourceDir + QStringLiteral("data/") + folder + QStringLiteral("/BMP15_jur/") + folder +
+                                            QStringLiteral("15Captions.txt")))
+            .captions;
     const QByteArray passedOn = generated ? readAll(kGeneratedPages + relative) : source;
     if (generated && captions.page(relative.section(QLatin1Char('/'), -1).mid(4, 3)).empty()) {
       EXPECT_EQ(passedOn, source) << "a page without captions";

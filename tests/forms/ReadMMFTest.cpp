@@ -4,6 +4,7 @@
 #include "core/Texts.h"
 #include "forms/MmfFile.h"
 #include "forms/PageContent.h"
+#include "forms/PageReading.h"
 #include "platform/Paths.h"
 #include "tests/forms/FormsFixture.h"
 #include "tests/forms/PageRecorders.h"
@@ -241,6 +242,47 @@ TEST_F(ReadFullPage, LinkedFieldsAtOneSpotShareOneIconAndTheSameTargetIsDropped)
     EXPECT_NE(icon.FeldIndex, 65);  // its link leads to its own page
   }
   EXPECT_EQ(links, 3);
+}
+
+// A link icon moves from the margin to its field's right where the icon and the context button
+// past it find free room; where a text stands there, it stays in the margin.
+TEST(LinkIcons, StandBesideTheirFieldWhereThePageLeavesRoom) {
+  PageContent page;
+  const auto addField = [&](int index, float y) {
+    auto field = std::make_unique<forms::Eingaben>();
+    field->Name = QStringLiteral("VN");
+    field->Index = static_cast<std::int16_t>(index);
+    field->X = 20;
+    field->X2 = 80;
+    field->Y = y;
+    field->Y2 = y + 4.5f;
+    page.colVN.add(std::move(field), QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0')));
+    Options icon;
+    icon.DialogName = QStringLiteral("AUFGHS GHC");
+    icon.FeldType = QStringLiteral("VN");
+    icon.FeldIndex = static_cast<std::int16_t>(index);
+    icon.key = QStringLiteral("N%1").arg(index, 3, 10, QLatin1Char('0'));
+    icon.Width = icon.Height = 4.5f;
+    icon.X = 210 - 1.1f * 4.5f;
+    icon.Y = y;
+    icon.Visible = true;
+    page.colOptions.push_back(icon);
+  };
+  addField(0, 30);
+  addField(1, 40);
+  forms::Texte inTheWay;
+  inTheWay.X = 88;
+  inTheWay.X2 = 120;
+  inTheWay.Y = 40;
+  inTheWay.Y2 = 44.5f;
+  inTheWay.Text = QStringLiteral("Übertrag");
+  page.colTexte.push_back(inTheWay);
+
+  forms::reading::placeLinkIconsBesideFields(page);
+  EXPECT_NEAR(page.colOptions[0].X, 80 + 0.45, 1e-4) << "beside its field";
+  EXPECT_NEAR(page.colOptions[1].X, 210 - 1.1 * 4.5, 1e-4) << "a text takes the button's room: the margin";
+  EXPECT_TRUE(forms::reading::linkIconBeside(page, *page.colVN.find(QStringLiteral("000"))));
+  EXPECT_FALSE(forms::reading::linkIconBeside(page, *page.colVN.find(QStringLiteral("001"))));
 }
 
 TEST_F(ReadFullPage, TheBarcodeContentIsFetchedOnceAndOnlyWhenEmpty) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 const QString kFixtures = QStringLiteral(FISKARO_SOURCE_DIR "/tests/tools/fixtures/gelayouts/");
@@ -20,7 +22,7 @@ QByteArray fixture(const QString& name) {
 
 gelayouts::PageOutline portrait() {
   gelayouts::PageOutline page{QStringLiteral("TSA"), QStringLiteral("Titre de la page"), QStringLiteral("Sous-titre"), 210, 297, 5, 70, 3,
-                              {}, {}, {}, {}, {}};
+                              {}, {}, {}, {}, {}, {}};
   page.iconLeft = {QStringLiteral("A002")};
   page.checkBoxes = {QStringLiteral("A004")};
   page.pictures = {{QStringLiteral("CODE1281.WMF"), 50, 12}, {QStringLiteral("ESTV.wmf"), 25, 25}};
@@ -28,7 +30,7 @@ gelayouts::PageOutline portrait() {
 }
 
 gelayouts::PageOutline landscape() {
-  return {QStringLiteral("TSB"), QStringLiteral("Liste"), QString(), 297, 210, 40, 120, 60, {}, {}, {}, {}, {}};
+  return {QStringLiteral("TSB"), QStringLiteral("Liste"), QString(), 297, 210, 40, 120, 60, {}, {}, {}, {}, {}, {}};
 }
 
 // The text records of the source whose text is the given one.
@@ -57,14 +59,17 @@ TEST(PlainLayout, APageWithoutCaptionsIsWrittenByteForByteAsBefore) {
     EXPECT_EQ(layout.source, fixture(name + QStringLiteral(".source.txt")));
     EXPECT_EQ(layout.positions, fixture(name + QStringLiteral(".positions.txt")));
   }
-  const gelayouts::PageOutline crowded{QStringLiteral("TSC"), QStringLiteral("Trop"), QString(), 210, 297, 400, 400, 100, {}, {}, {}, {}, {}};
+  const gelayouts::PageOutline crowded{QStringLiteral("TSC"), QStringLiteral("Trop"), QString(), 210, 297, 400, 400, 100, {}, {}, {}, {}, {}, {}};
   EXPECT_EQ(gelayouts::plainLayout(crowded).error, QStringLiteral("TSC: 903 fields do not fit a page of 210 x 297 mm"));
 }
 
 TEST(PlainLayout, ACaptionStandsInAWiderLabelWithItsCodeSmallBeside) {
   gelayouts::PageOutline page = portrait();
   const QString longCaption = QStringLiteral("Impôt sur le bénéfice après la réduction pour participations et les imputations");
-  page.captions = {{QStringLiteral("N010"), QStringLiteral("Bénéfice imposable")}, {QStringLiteral("N011"), longCaption}};
+  const QString tooLong = longCaption + QStringLiteral(", ") + longCaption + QStringLiteral(", ") + longCaption;
+  page.captions = {{QStringLiteral("N010"), QStringLiteral("Bénéfice imposable")},
+                   {QStringLiteral("N011"), longCaption},
+                   {QStringLiteral("N012"), tooLong}};
   const gelayouts::LayoutResult plain = gelayouts::plainLayout(portrait());
   const gelayouts::LayoutResult layout = gelayouts::plainLayout(page);
   ASSERT_TRUE(layout.error.isEmpty()) << layout.error.toStdString();
@@ -81,16 +86,54 @@ TEST(PlainLayout, ACaptionStandsInAWiderLabelWithItsCodeSmallBeside) {
   EXPECT_GT(column(field, 3), column(fieldRecord(plain.source, QStringLiteral("N010")), 3)) << "the label took room";
   EXPECT_EQ(column(field, 5), column(fieldRecord(plain.source, QStringLiteral("N010")), 5)) << "the right edge stays";
 
-  // The long caption is cut with "…" and keeps to its room.
+  // The long caption takes two smaller lines, one above the other in the field's row; only a
+  // caption that two lines do not hold either is cut with "…", and keeps to its room.
+  const QStringList lines = QString::fromUtf8(layout.source).split(QLatin1Char('\n'));
+  const QString row = fieldRecord(layout.source, QStringLiteral("N011"));
+  QStringList halves;
+  for (const QString& line : lines)
+    if (line.startsWith(QLatin1String("00|")) && std::abs(column(line, 1) - column(caption.front(), 1)) < 0.01 &&
+        column(line, 2) >= column(row, 4) - 0.01 && column(line, 4) <= column(row, 6) + 0.01)
+      halves << line;
+  ASSERT_EQ(halves.size(), 2) << halves.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(halves[0].section(QLatin1Char('|'), 10, 10) + QLatin1Char(' ') + halves[1].section(QLatin1Char('|'), 10, 10), longCaption);
+  EXPECT_NEAR(column(halves[0], 4), column(halves[1], 2), 0.01) << "the second line below the first";
+  EXPECT_LT(halves[0].section(QLatin1Char('|'), 7, 7).toInt(), 7) << "at a smaller size";
   QString cut;
-  for (const QString& line : QString::fromUtf8(layout.source).split(QLatin1Char('\n')))
+  for (const QString& line : lines)
     if (line.section(QLatin1Char('|'), 10, 10).endsWith(QChar(0x2026))) cut = line;
   ASSERT_FALSE(cut.isEmpty());
-  EXPECT_TRUE(longCaption.startsWith(cut.section(QLatin1Char('|'), 10, 10).chopped(1)));
+  EXPECT_TRUE(tooLong.startsWith(cut.section(QLatin1Char('|'), 10, 10).chopped(1)));
 
   // The fields of another column keep their place, and the other pages are not touched.
   EXPECT_EQ(fieldRecord(layout.source, QStringLiteral("R002")), fieldRecord(plain.source, QStringLiteral("R002")));
   EXPECT_EQ(recordsWithText(layout.source, QStringLiteral("R002")), recordsWithText(plain.source, QStringLiteral("R002")));
+}
+
+// A field whose caption says it is not offered keeps its place hidden, without label and out
+// of the input chain; a field with a link leaves the link icon and the button past it room
+// before the next column.
+TEST(PlainLayout, AFieldNotOfferedIsHiddenAndALinkedFieldLeavesItsIconRoom) {
+  gelayouts::PageOutline page = portrait();
+  page.captions = {{QStringLiteral("N004"), QStringLiteral("-")}};
+  page.linkRight = {QStringLiteral("N010")};
+  const gelayouts::LayoutResult plain = gelayouts::plainLayout(portrait());
+  const gelayouts::LayoutResult layout = gelayouts::plainLayout(page);
+  ASSERT_TRUE(layout.error.isEmpty()) << layout.error.toStdString();
+
+  const QString hidden = fieldRecord(layout.source, QStringLiteral("N004"));
+  EXPECT_EQ(hidden.section(QLatin1Char('|'), 12, 12), QStringLiteral("0")) << hidden.toStdString();
+  EXPECT_EQ(column(hidden, 4), column(fieldRecord(plain.source, QStringLiteral("N004")), 4)) << "it keeps its row";
+  EXPECT_TRUE(recordsWithText(layout.source, QStringLiteral("N004")).isEmpty()) << "no label";
+  EXPECT_EQ(fieldRecord(layout.source, QStringLiteral("N003")).section(QLatin1Char('|'), 9, 9), QStringLiteral("N005"));
+  EXPECT_EQ(fieldRecord(layout.source, QStringLiteral("N005")).section(QLatin1Char('|'), 8, 8), QStringLiteral("N003"));
+  EXPECT_EQ(fieldRecord(layout.source, QStringLiteral("N003")).section(QLatin1Char('|'), 12, 12), QStringLiteral("1"));
+
+  const QString linked = fieldRecord(layout.source, QStringLiteral("N010"));
+  const QString before = fieldRecord(plain.source, QStringLiteral("N010"));
+  const double side = column(linked, 6) - column(linked, 4);
+  EXPECT_NEAR(column(before, 5) - column(linked, 5), 1.1 * side + 0.1, 0.01) << "narrowed by the icon and a tenth";
+  EXPECT_EQ(column(linked, 3), column(before, 3));
 }
 
 TEST(PlainLayout, ACaptionOfAFieldThePageLacksIsAnError) {
@@ -137,7 +180,7 @@ TEST(PlainLayout, AnOverfullPageTakesRowsThatTouch) {
   for (const Case& c : {Case{255, 178, 4.5, "A038", true}, Case{200, 150, 4.8, "A036", false}}) {
     SCOPED_TRACE(c.texts);
     gelayouts::PageOutline page{QStringLiteral("TSD"), QStringLiteral("Liste"), QString(), 297, 210, c.texts, c.numbers, 2,
-                                {}, {}, {}, {}, {}};
+                                {}, {}, {}, {}, {}, {}};
     page.iconLeft = {QStringLiteral("A000")};
     const gelayouts::LayoutResult layout = gelayouts::plainLayout(page);
     ASSERT_TRUE(layout.error.isEmpty()) << layout.error.toStdString();

@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace gelayouts {
 namespace {
@@ -20,6 +22,39 @@ constexpr int kCodeSize = 5;
 constexpr double kMinCaptionRoom = 6;
 // Captions are set at most this size, so that more of them fits a hand-drawn label.
 constexpr int kCaptionSize = 7;
+// A caption too long for one line of its label takes two lines of this size.
+constexpr int kTwoLineSize = 5;
+
+double roomAt(double width, double size) { return width / (size * 25.4 / 72.0) * kMeasureSize * kSafety; }
+
+const QFontMetricsF& arialMetrics() {
+  static const QFontMetricsF metrics = [] {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(kMeasureSize);
+    return QFontMetricsF(font);
+  }();
+  return metrics;
+}
+
+bool fits(const QString& text, double width, double size) { return arialMetrics().horizontalAdvance(text) <= roomAt(width, size); }
+
+// The caption split at the blank that leaves the longer line shortest, when both lines fit the
+// width at the size; nothing when no split fits.
+std::optional<std::pair<QString, QString>> twoLines(const QString& caption, double width, double size) {
+  std::optional<std::pair<QString, QString>> best;
+  double longest = 0;
+  for (qsizetype i = caption.indexOf(QLatin1Char(' ')); i > 0; i = caption.indexOf(QLatin1Char(' '), i + 1)) {
+    const QString first = caption.left(i).trimmed();
+    const QString second = caption.mid(i + 1).trimmed();
+    if (first.isEmpty() || second.isEmpty() || !fits(first, width, size) || !fits(second, width, size)) continue;
+    const double longer = std::max(arialMetrics().horizontalAdvance(first), arialMetrics().horizontalAdvance(second));
+    if (!best || longer < longest) {
+      best = std::pair{first, second};
+      longest = longer;
+    }
+  }
+  return best;
+}
 
 }  // namespace
 
@@ -40,19 +75,27 @@ QString text(double x, double y, double x2, double y2, int size, int alignment, 
 }
 
 QString fittedCaption(const QString& caption, double width, double size) {
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(kMeasureSize);
-  const QFontMetricsF metrics(font);
-  const double room = width / (size * 25.4 / 72.0) * kMeasureSize * kSafety;
-  if (metrics.horizontalAdvance(caption) <= room) return caption;
-  return metrics.elidedText(caption, Qt::ElideRight, room);
+  if (fits(caption, width, size)) return caption;
+  return arialMetrics().elidedText(caption, Qt::ElideRight, roomAt(width, size));
 }
 
 QString labelRecords(double x, double y, double x2, double y2, int size, const QString& code, const QString& caption) {
   const double captionRight = x2 - kCodeRoom;
   if (caption.isEmpty() || captionRight - x < kMinCaptionRoom) return text(x, y, x2, y2, size, 0, code, 400);
-  return text(x, y, captionRight, y2, size, 0, fittedCaption(caption, captionRight - x, size), 400) + QLatin1Char('\n') +
-         text(captionRight, y, x2, y2, kCodeSize, 2, code, 400);
+  const QString codeRecord = text(captionRight, y, x2, y2, kCodeSize, 2, code, 400);
+  if (!fits(caption, captionRight - x, size)) {
+    // Two lines, each in its half of the row, rather than a cut caption.
+    if (const auto lines = twoLines(caption, captionRight - x, std::min(size, kTwoLineSize))) {
+      const double middle = (y + y2) / 2;
+      const int small = std::min(size, kTwoLineSize);
+      return text(x, y, captionRight, middle, small, 0, lines->first, 400) + QLatin1Char('\n') +
+             text(x, middle, captionRight, y2, small, 0, lines->second, 400) + QLatin1Char('\n') + codeRecord;
+    }
+    // A single word too long for the line: one line at the smaller size, where it fits.
+    if (fits(caption, captionRight - x, std::min(size, kTwoLineSize)))
+      return text(x, y, captionRight, y2, std::min(size, kTwoLineSize), 0, caption, 400) + QLatin1Char('\n') + codeRecord;
+  }
+  return text(x, y, captionRight, y2, size, 0, fittedCaption(caption, captionRight - x, size), 400) + QLatin1Char('\n') + codeRecord;
 }
 
 CaptionedSource captionHandSource(const QByteArray& source, const std::map<QString, QString>& captions,

@@ -6,8 +6,9 @@
 #include <map>
 #include <set>
 
-// The labels of a page's fields with their captions: the caption in the label's room, cut
-// with "…" where it does not fit, and the field's code small at the room's right end.
+// The labels of a page's fields with their captions: the caption in the label's room, in two
+// smaller lines where one does not hold it (cut with "…" only where two do not either), and
+// the field's code small at the room's right end.
 namespace gelayouts {
 
 // Millimetres as the page sources write them: at most two decimals, no trailing zeros.
@@ -22,7 +23,8 @@ inline constexpr double kCodeRoom = 5.5;
 QString fittedCaption(const QString& caption, double width, double size);
 
 // The text records of a label in the box: without a caption, or without room for one, the code
-// alone, as the plain layout writes it; with one the caption and the code small beside it.
+// alone, as the plain layout writes it; with one the caption (one line, or two halves of the
+// row at a smaller size) and the code small beside it.
 QString labelRecords(double x, double y, double x2, double y2, int size, const QString& code, const QString& caption);
 
 struct CaptionedSource {

@@ -1,6 +1,7 @@
 #include "PlainLayout.h"
 
 #include "CaptionLabels.h"
+#include "forms/FieldCaptions.h"
 
 #include <QStringList>
 
@@ -28,6 +29,9 @@ constexpr double kIconRoom = 1.1 * kBoxHeight;
 // there (a tenth of the height off, as wide as high) or, for a field with a list, the list's
 // arrow 5 mm wide; a field's options icon at the right stands in the button's place.
 constexpr double kArrowRoom = 5;
+// The room of a link icon right of the button's room: its width, a tenth of it before and a
+// little air before the next column.
+constexpr double kLinkIconRoom = 1.1 * kBoxHeight + 0.1;
 // The room between the pictures, and between them and the first field row.
 constexpr double kPictureGap = 3;
 // The widest label of a column with captions, and the narrowest field beside one.
@@ -90,7 +94,11 @@ LayoutResult layoutIn(const PageOutline& page, const Rows& rows) {
   const double fieldsTop = kFieldsTop + band;
   const auto captionOf = [&](const Field& field) {
     const auto it = page.captions.find(code(field.kind, field.index));
-    return it == page.captions.end() ? QString() : it->second;
+    return it == page.captions.end() || it->second == forms::FieldCaptions::kNotOffered ? QString() : it->second;
+  };
+  const auto offered = [&](const Field& field) {
+    const auto it = page.captions.find(code(field.kind, field.index));
+    return it == page.captions.end() || it->second != forms::FieldCaptions::kNotOffered;
   };
   for (const auto& entry : page.captions) {
     const QString& key = entry.first;
@@ -143,6 +151,13 @@ LayoutResult layoutIn(const PageOutline& page, const Rows& rows) {
     if (!captionOf(fields[i]).isEmpty()) labelWidths[static_cast<std::size_t>(places[i].column)] = captionRoom;
   for (std::size_t c = 0; c < widths.size() && !fields.empty(); ++c)
     if (widths[c] - labelWidths[c] - kLabelGap - kArrowRoom - iconRooms[c] < kMinFieldWidth) return tooMany();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const auto c = static_cast<std::size_t>(places[i].column);
+    const QString key = code(fields[i].kind, fields[i].index);
+    const double iconLeft = page.iconLeft.count(key) ? kIconRoom : 0;
+    if (page.linkRight.count(key) && widths[c] - labelWidths[c] - kLabelGap - kArrowRoom - kLinkIconRoom - iconLeft < kMinFieldWidth)
+      return tooMany();
+  }
 
   QStringList lines;
   lines << QStringLiteral("10|5|5|%1|%2|1|1|0|16777215|1|0").arg(page.width - 5).arg(page.height - 5);
@@ -166,10 +181,10 @@ LayoutResult layoutIn(const PageOutline& page, const Rows& rows) {
                  .arg(mm(x), mm(y), mm(x + picture.width), mm(y + picture.height), picture.file);
   }
 
-  // The chain runs through the VA and VN fields; VR fields stand outside it.
+  // The chain runs through the VA and VN fields offered for input; VR fields stand outside it.
   std::vector<int> chain;
   for (std::size_t i = 0; i < fields.size(); ++i)
-    if (fields[i].kind != QLatin1Char('R')) chain.push_back(static_cast<int>(i));
+    if (fields[i].kind != QLatin1Char('R') && offered(fields[i])) chain.push_back(static_cast<int>(i));
   const QString none = QStringLiteral("one ");
   QStringList positions;
   for (std::size_t i = 0; i < fields.size(); ++i) {
@@ -179,7 +194,8 @@ LayoutResult layoutIn(const PageOutline& page, const Rows& rows) {
     const double y = places[i].y;
     const QString label = code(field.kind, field.index);
     const double labelWidth = labelWidths[static_cast<std::size_t>(column)];
-    lines << labelRecords(x, y, x + labelWidth, y + rows.box, 7, label, captionOf(field));
+    const bool shown = offered(field);
+    if (shown) lines << labelRecords(x, y, x + labelWidth, y + rows.box, 7, label, captionOf(field));
     QString from = none;
     QString to = none;
     const auto at = std::find(chain.begin(), chain.end(), static_cast<int>(i));
@@ -189,16 +205,19 @@ LayoutResult layoutIn(const PageOutline& page, const Rows& rows) {
     }
     const bool isText = field.kind == QLatin1Char('A');
     const double left = x + labelWidth + kLabelGap + (page.iconLeft.count(label) ? kIconRoom : 0);
-    // A check box is a square; every other field runs to the room of its button.
-    const double right = page.checkBoxes.count(label) ? left + rows.box : x + widths[static_cast<std::size_t>(column)] - kArrowRoom;
+    // A check box is a square; every other field runs to the room of its button, and of its
+    // link icon beyond that.
+    const double linkRoom = page.linkRight.count(label) ? kLinkIconRoom : 0;
+    const double right = page.checkBoxes.count(label) ? left + rows.box
+                                                      : x + widths[static_cast<std::size_t>(column)] - kArrowRoom - linkRoom;
     const int type = isText ? 80 : field.kind == QLatin1Char('N') ? 81 : 82;
-    lines << QStringLiteral("%1|V%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|0|1|||0")
+    lines << QStringLiteral("%1|V%2|%3|%4|%5|%6|%7|%8|%9|%10|%11|0|%12|||0")
                  .arg(type)
                  .arg(field.kind)
                  .arg(field.index, 3, 10, QLatin1Char('0'))
                  .arg(mm(left), mm(y), mm(right), mm(y + rows.box))
                  .arg(isText ? 0 : 2)
-                 .arg(from, to, isText ? QStringLiteral("0") : QStringLiteral("12.2"));
+                 .arg(from, to, isText ? QStringLiteral("0") : QStringLiteral("12.2"), shown ? QStringLiteral("1") : QStringLiteral("0"));
     // Texts start inside the field's left edge, amounts in their layout end 1 mm before its
     // right edge; the corrections make the field's corner the free texts' reference.
     const double posX = isText ? left + 1 : right - 1 - 2.12 * 12;

@@ -46,6 +46,9 @@ struct PageOutline {
   std::map<QString, QString> captions;
   // Where the print run sets its barcode symbols or foot line.
   std::vector<Area> reserved;
+  // Fields with a link to another page or a schedule, whose icon the page window sets right of
+  // the field, past the room of its context button.
+  std::set<QString> linkRight;
 };
 
 struct LayoutResult {
@@ -63,7 +66,10 @@ struct LayoutResult {
 // options icon at its left is narrowed there, so that no icon covers a label or a neighbour;
 // the right margin stays free for the link buttons. In a column with captions the labels take
 // up to half of the column: the caption (cut with "…" where it does not fit) and the code small
-// beside it. A caption of a field the page does not have is an error.
+// beside it, in two smaller lines where one does not hold it. A field with a link icon leaves
+// the icon's room at its right too. A field whose caption marks it as not offered for input
+// keeps its place, hidden and without label. A caption of a field the page does not have is
+// an error.
 LayoutResult plainLayout(const PageOutline& page);
 
 }  // namespace gelayouts

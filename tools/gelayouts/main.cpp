@@ -49,7 +49,9 @@
 #include "platform/SettingsStore.h"
 #include "forms/FieldCaptions.h"
 #include "forms/PageGlobals.h"
+#include "forms/PageReading.h"
 #include "forms/PageSchedules.h"
+#include "schedules/ScheduleTransfer.h"
 #include "schedules/AssistentLesen.h"
 #include "schedules/DefinitionPageSchedules.h"
 #include "shell/MenuModel.h"
@@ -76,12 +78,15 @@ int fail(const QString& message) {
 QString fieldCode(QChar kind, int index) { return kind + QStringLiteral("%1").arg(index, 3, 10, QLatin1Char('0')); }
 
 // Marks the fields of the page, by their attribute or the schedule they own under the page's
-// group, that get an options icon at their left, and the check boxes.
+// group, that get an options icon at their left, the check boxes, and the fields with a link
+// icon at their right.
 void markFields(const core::TaxForm& form, gelayouts::PageOutline& outline) {
   const QString code = form.Name + form.page;
   core::gTaxForm().DBField = form.DBField;
   core::gTaxForm().curDBField = form.DBField;
-  for (const auto& [kind, count] : {std::pair{QLatin1Char('A'), form.AnzVA}, {QLatin1Char('N'), form.AnzVN}}) {
+  // Computed fields take options icons too, as the page window asks the layer for every kind.
+  for (const auto& [kind, count] :
+       {std::pair{QLatin1Char('A'), form.AnzVA}, {QLatin1Char('N'), form.AnzVN}, {QLatin1Char('R'), form.AnzVR}}) {
     for (std::int16_t i = 0; i <= count; ++i) {
       const QString key = fieldCode(kind, i);
       forms::pageGlobals().gFieldAttribute.clear();
@@ -95,6 +100,17 @@ void markFields(const core::TaxForm& form, gelayouts::PageOutline& outline) {
       if (kind == QLatin1Char('A') && attribute.startsWith(QLatin1String("#C"))) outline.checkBoxes.insert(key);
     }
   }
+  // The links of the page as its window makes them, and the fields that get a link icon.
+  core::cantonLayer().MakeLinkedFields(code, form.IsGH);
+  schedules::AddScheduleLinkedFields(code);
+  for (const auto& [kind, count] : {std::pair{QLatin1Char('A'), form.AnzVA}, {QLatin1Char('N'), form.AnzVN}}) {
+    for (std::int16_t i = 0; i <= count; ++i) {
+      forms::pageGlobals().gScheduleLink.clear();
+      forms::reading::findLink(QStringLiteral("V") + kind, i, code);
+      if (forms::pageGlobals().gScheduleLink.toUpper().startsWith(QLatin1String("#AUF"))) outline.linkRight.insert(fieldCode(kind, i));
+    }
+  }
+  forms::pageGlobals().gScheduleLink.clear();
 }
 
 // The pages that open in the supplementary-sheet window, never in the page window.
@@ -214,7 +230,7 @@ void registerPages(const QString& kanton, const gelayouts::ReturnKind& kind, std
       std::vector<gelayouts::Placeholder> pictures = federalPictures(code);
       for (gelayouts::Placeholder& picture : cantonPictures(kanton, code)) pictures.push_back(std::move(picture));
       gelayouts::PageOutline outline{code,       form.Caption, form.Caption2, form.Width, form.Height, form.AnzVA,
-                                     form.AnzVN, form.AnzVR,   {},            {},         std::move(pictures), {}, {}};
+                                     form.AnzVN, form.AnzVR,   {},            {},         std::move(pictures), {}, {}, {}};
       if (sharedBySheets(code)) outline.caption2.clear();
       outline.reserved = printedAreas(kanton, form);
       outlines[code] = std::move(outline);
