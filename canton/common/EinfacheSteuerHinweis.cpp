@@ -5,7 +5,7 @@
 namespace canton {
 
 QString EinfacheSteuerHinweis(EinfacheSteuerRegel regel) {
-  return regel == EinfacheSteuerRegel::Groessere ? QStringLiteral("die höhere von Gewinn- und Kapitalsteuer")
+  return regel == EinfacheSteuerRegel::Groessere ? QStringLiteral("höhere von Gewinn- und Kapitalsteuer")
                                                  : QStringLiteral("Summe von Gewinn- und Kapitalsteuer");
 }
 

@@ -76,8 +76,7 @@ frmBerechnung::frmBerechnung(QWidget* parent, const FirmenBerechnung* berechnung
   VR11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Label20 = new QLabel(personal);
   HinweisEinfacheSteuer = new QLabel(personal);
-  HinweisEinfacheSteuer->setWordWrap(true);
-  HinweisEinfacheSteuer->setStyleSheet(QStringLiteral("color: #555555; font-style: italic;"));
+  HinweisEinfacheSteuer->setStyleSheet(QStringLiteral("color: #555555; font-style: italic; font-size: 8pt;"));
   txt[0]->setParent(personal);
   txt[0]->setMaxLength(3);
   txt[0]->setAlignment(Qt::AlignRight);

@@ -70,8 +70,7 @@ frmBerechnungVerein::frmBerechnungVerein(QWidget* parent) : QDialog(parent) {
   }
   txt[0]->setMaxLength(3);
   HinweisEinfacheSteuer = new QLabel(personal);
-  HinweisEinfacheSteuer->setWordWrap(true);
-  HinweisEinfacheSteuer->setStyleSheet(QStringLiteral("color: #555555; font-style: italic;"));
+  HinweisEinfacheSteuer->setStyleSheet(QStringLiteral("color: #555555; font-style: italic; font-size: 8pt;"));
 
   Cmbo = new QComboBox(personal);
   CmboModel = new QStandardItemModel(0, kListColumns, this);

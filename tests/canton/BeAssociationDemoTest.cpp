@@ -124,7 +124,7 @@ TEST_F(BeAssociationDemo, TheAssociationWindowShowsItsProfitAndCapital) {
   EXPECT_EQ(shown.mid(0, 4), (QStringList{"Aarmatt", "38'000", "38'000", "182'000"}));
   EXPECT_EQ(shown[5], "54.60") << "the capital tax";
   EXPECT_EQ(shown[6], shown[4]) << "the simple tax is the profit tax, the larger";
-  EXPECT_EQ(shown[9], "die höhere von Gewinn- und Kapitalsteuer");
+  EXPECT_EQ(shown[9], "höhere von Gewinn- und Kapitalsteuer");
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 

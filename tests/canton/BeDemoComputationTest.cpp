@@ -73,7 +73,7 @@ TEST_F(BeDemoComputation, TheCommandOpensTheWindowWithTheDemoRecord) {
   // 300.00, so the total is 20'580.15, not the 24'000.15 of the example without participations.
   EXPECT_EQ(shown, (QStringList{"Aarmatt", "360", "100'000", "100'000", "1'000'000", "14.250", "14.250", "2'778.30",
                                 "7'288.75", "300.00", "2'778.30", "8'501.60", "4'278.60", "511.20", "13'291.40",
-                                "7'288.75", "20'580.15", "die höhere von Gewinn- und Kapitalsteuer"}));
+                                "7'288.75", "20'580.15", "höhere von Gewinn- und Kapitalsteuer"}));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 

@@ -206,7 +206,7 @@ TEST_F(BlCompanyWindow, TheWorkedExamplesByKindOfCompany) {
     // The hint beside the simple tax follows the rule the boxes choose.
     EXPECT_TRUE(w.HinweisEinfacheSteuer->isVisibleTo(&w));
     EXPECT_EQ(w.HinweisEinfacheSteuer->text(), c.holding || c.domicile ? QStringLiteral("Summe von Gewinn- und Kapitalsteuer")
-                                                                      : QStringLiteral("die höhere von Gewinn- und Kapitalsteuer"));
+                                                                      : QStringLiteral("höhere von Gewinn- und Kapitalsteuer"));
   }
 }
 

@@ -84,7 +84,7 @@ TEST_F(BlDemoComputation, TheCommandOpensTheCompanyWindowOnTheDemoRecord) {
   EXPECT_EQ(shown, (QStringList{"Steuerberechnung", "Birsmatt", "365", "148'752", "165'280", "1'071'000", "165'280", "9'700.75",
                                 "11'001.60", "1'071.00", "9'700.75", "9'700.75", "7'937.10", "485.05", "18'122.90", "11'001.60",
                                 "29'124.50", "Gemeindesteuer (Kap. à 0.20%, Ert. à 5.00%)", "Kirchensteuer (5.0%)",
-                                "die höhere von Gewinn- und Kapitalsteuer"}));
+                                "höhere von Gewinn- und Kapitalsteuer"}));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 

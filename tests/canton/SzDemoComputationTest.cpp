@@ -221,7 +221,7 @@ TEST_F(SzDemoComputation, TheCommandOpensTheWindowWithTheCapitalCompanysFigures)
             (QStringList{"Schwyz", "360", "835'000", "835'000", "4'100'000", "0.000", "0.000", "18'787.50", "70'975.00",
                          "1'640.00", "18'787.50", "22'545.00", "30'999.40", "53'544.40", "124'519.40",
                          "Staatssteuer (120.0%)", "Gemeinde- und Kirchensteuer, Schwyz (165.0%)", "0", "0", "0.4",
-                         "die höhere von Gewinn- und Kapitalsteuer"}));
+                         "höhere von Gewinn- und Kapitalsteuer"}));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 
@@ -242,7 +242,7 @@ TEST_F(SzDemoComputation, TheHoldingsWindowHasItsBoxTickedAndTheReducedCapitalRa
             (QStringList{"Freienbach", "360", "120'000", "120'000", "8'000'000", "100.000", "0.000", "0.00", "10'200.00",
                          "200.00", "200.00", "240.00", "220.00", "460.00", "10'660.00", "Staatssteuer (120.0%)",
                          "Gemeinde- und Kirchensteuer, Freienbach (110.0%)", "1", "0", "0.03",
-                         "die höhere von Gewinn- und Kapitalsteuer"}));
+                         "höhere von Gewinn- und Kapitalsteuer"}));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 
