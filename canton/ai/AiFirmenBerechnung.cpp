@@ -1,6 +1,7 @@
 #include "canton/ai/AiFirmenBerechnung.h"
 
 #include "canton/ai/AiFirmenSteuer.h"
+#include "canton/common/CompanyWindowLoad.h"
 #include "canton/common/ComputationPrintout.h"
 #include "canton/common/WindowFeed.h"
 #include "canton/common/frmBerechnung.h"
@@ -54,8 +55,7 @@ bool print(frmBerechnung& w, bool printOnly) {
 
 std::array<QString, 5> AiKalkLesen(const QString& uebergabe) {
   auto item = [&uebergabe](int n) { return core::Parse_Out_Direct(uebergabe, n); };
-  const QString zero = QStringLiteral("0");
-  return {core::Fn_Max(item(4), zero), core::Fn_Max(item(6), zero), core::Fn_Max(item(7), zero), item(2), item(3)};
+  return {NichtNegativLesen(item(4)), NichtNegativLesen(item(6)), NichtNegativLesen(item(7)), item(2), item(3)};
 }
 
 void AiFirmenBerechnung::Einrichten(frmBerechnung& w) const {

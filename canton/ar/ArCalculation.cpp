@@ -24,14 +24,14 @@ void ArCantonLayer::KalkForm(const QString& formCode) {
   else core::federalForms().CalcFederalForm(formCode);
 }
 
-// The main return on its own arrays; its record, the default place and the canton's taxable
-// profit are kept for the rest of the program.
+// The main return on its own arrays; its record, the default place and the federal taxable
+// profit, the base of the participation form's quota, are kept for the rest of the program.
 void ArCantonLayer::KalkHauptformular() {
   core::ValueStore& store = core::valueStore();
   const ArMainReturnResult result = KalkHauptformularOn(store.mainForm, sheetInputs("GH"));
   store.gUebergabeGH = result.record;
   core::runState().gDefaultPlace = result.place;
-  core::runState().gNetProfit = result.cantonalProfit;
+  core::runState().gNetProfit = result.federalProfit;
 }
 
 void ArCantonLayer::KalkFormAA() {

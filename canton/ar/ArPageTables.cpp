@@ -27,7 +27,8 @@ const QHash<QString, Counts>& counts() {
     pages({"ABB"}, {22, 62, 3});
     pages({"ARA"}, {21, 55, 20});
     pages({"ARB"}, {11, 15, 5});
-    pages({"AWA", "BUA"}, {12, 17, 6});
+    pages({"AWA"}, {12, 17, 6});
+    pages({"BUA"}, {11, 17, 6});
     pages({"BKA", "BUB"}, {15, 101, 14});
     pages({"BLA"}, {22, 15, -1});
     pages({"BLB"}, {10, -1, -1});

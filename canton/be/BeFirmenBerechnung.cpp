@@ -2,6 +2,7 @@
 
 #include "canton/be/BeFirmenSteuer.h"
 #include "canton/common/CompanyMunicipalities.h"
+#include "canton/common/EinfacheSteuerHinweis.h"
 #include "canton/common/WindowFeed.h"
 #include "canton/common/WindowNumbers.h"
 #include "canton/common/frmBerechnung.h"
@@ -96,6 +97,11 @@ bool BeFirmenBerechnung::Kalk(frmBerechnung& w) const {
   w.Label1[9]->setText(e.label9);
   w.Label1[10]->setText(e.label10);
   w.Label1[11]->setText(e.label11);
+  // An ordinary company's capital tax counts only where it exceeds the profit tax; with either
+  // box both are paid.
+  EinfacheSteuerHinweisZeigen(*w.HinweisEinfacheSteuer,
+                              EinfacheSteuerHinweis(ein.holding || ein.zweiterStatus ? EinfacheSteuerRegel::Summe
+                                                                                     : EinfacheSteuerRegel::Groessere));
   w.mstrSatzGewinn = e.mstrSatzGewinn;
   w.mstrSatzKapital = e.mstrSatzKapital;
   // A municipality without multipliers leaves the canton's taxes empty: said once per window.

@@ -2,6 +2,7 @@
 
 #include "canton/bl/BlFirmenSteuer.h"
 #include "canton/common/CompanyMunicipalities.h"
+#include "canton/common/EinfacheSteuerHinweis.h"
 #include "canton/common/VertreterAnzeigen.h"
 #include "canton/common/WindowFeed.h"
 #include "canton/common/WindowNumbers.h"
@@ -103,6 +104,11 @@ bool BlFirmenBerechnung::Kalk(frmBerechnung& w) const {
   w.Label1[9]->setText(e.label9);
   w.Label1[10]->setText(e.label10);
   w.Label1[11]->setText(e.label11);
+  // An ordinary company's capital tax counts only where it exceeds the profit tax; a holding or
+  // domicile company pays both.
+  EinfacheSteuerHinweisZeigen(*w.HinweisEinfacheSteuer,
+                              EinfacheSteuerHinweis(ein.holding || ein.domizil ? EinfacheSteuerRegel::Summe
+                                                                               : EinfacheSteuerRegel::Groessere));
   w.mstrSatzGewinn = e.mstrSatzGewinn;
   w.mstrSatzKapital = e.mstrSatzKapital;
   return true;

@@ -109,7 +109,7 @@ void DLGGJVN014_1::Ueb_Kalk() {
 }
 
 void DLGGJVN014_1::storeInputs() {
-  if (mintUebergabe() == 1) {
+  if (mintUebergabe() == 1 && target_.writesTotal) {
     core::ValueArray& values = core::valueArrays(target_.mainReturn || core::gTaxForm().IsGH).VN;
     const std::int16_t page = helperDialogPageIndex();
     if (values.contains(page, target_.field)) values(page, target_.field) = total_->text();

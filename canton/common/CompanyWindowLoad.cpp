@@ -49,17 +49,17 @@ std::array<QString, 7> GewinnKapitalLesen(const QString& uebergabe) {
   return vn;
 }
 
+QString NichtNegativLesen(const QString& item) {
+  try {
+    return core::Fn_Max(QStringLiteral("0"), item);
+  } catch (const core::Error&) {
+    return item.trimmed();
+  }
+}
+
 std::array<QString, 7> GewinnKapitalUngerundetLesen(const QString& uebergabe) {
   auto item = [&uebergabe](std::int16_t n) { return core::Parse_Out_Direct(uebergabe, n, QString(QChar(0xFF))); };
-  auto positive = [&item](std::int16_t n) {
-    const QString value = item(n);
-    // An item too large for an amount stays as it stands, for the computation to name.
-    try {
-      return core::Fn_Max(QStringLiteral("0"), value);
-    } catch (const core::Error&) {
-      return value.trimmed();
-    }
-  };
+  auto positive = [&item](std::int16_t n) { return NichtNegativLesen(item(n)); };
   std::array<QString, 7> vn;
   vn[0] = positive(11);
   vn[6] = positive(13);

@@ -14,6 +14,10 @@
 // status box from the master data. A build adds its computation and print-out.
 namespace canton {
 
+// A record item as a window input: never below 0, "" for 0; an item too large for an amount
+// stays as it stands, for the computation to name.
+QString NichtNegativLesen(const QString& item);
+
 // The window's VN(0) to VN(6) from the main return's record: items 2 and 3 (the participation
 // deductions) into VN(3) and VN(4) as they stand; items 4, 5 and 6 (the cantonal, the
 // rate-determining and the federal taxable profit) into VN(0), VN(6) and VN(1), cut down to

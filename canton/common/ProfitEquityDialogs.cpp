@@ -98,10 +98,11 @@ void DLGGJVN045_2::storeInputs() {
 }
 
 DLGGJVN046_1::DLGGJVN046_1(QWidget* parent, const TwoColumnCells& cells, const TwoColumnCaptions& captions,
-                           TotalsOnOk totals)
+                           TotalsOnOk totals, TotalsWhileOff whileOff)
     : HelperDialog(QString::fromUtf8(captions.title), HelperDialogState{true, false}, parent),
       cells_(cells),
-      totalsOnOk_(totals) {
+      totalsOnOk_(totals),
+      whileOff_(whileOff) {
   auto* frame = new QGroupBox(QStringLiteral("Reingewinn"), &SSPanBackGr());
   auto* grid = new QGridLayout(frame);
   grid->addWidget(new QLabel(QString::fromUtf8(captions.headings[0]), frame), 0, 1);
@@ -139,8 +140,10 @@ DLGGJVN046_1::DLGGJVN046_1(QWidget* parent, const TwoColumnCells& cells, const T
 }
 
 void DLGGJVN046_1::Ueb_Kalk() {
-  for (std::size_t c = 0; c < 2; ++c)
+  for (std::size_t c = 0; c < 2; ++c) {
+    if (c == 1 && mintUebergabe() != 1 && whileOff_ == TotalsWhileOff::SecondKept) continue;
     totals_[c]->setText(OneColumnTotal(mintUebergabe(), quellen_[c], se_[2 * c + 1]->text(), se_[2 * c]->text()));
+  }
 }
 
 void DLGGJVN046_1::storeInputs() {

@@ -25,6 +25,10 @@ QString OneColumnTotal(int uebergabe, int source, const QString& computed, const
 // which fills it from what the dialog stored.
 enum class TotalsOnOk { WriteField, LeaveToCalculation };
 
+// What switching the hand-over off does to a two-column dialog's totals: empty both, or empty
+// the first and keep what the second showed.
+enum class TotalsWhileOff { BothEmpty, SecondKept };
+
 // The cells of the main return's page a two-column dialog reads: the computed value of each
 // column (VR) and the hidden values of its source and separate value, left column first.
 struct TwoColumnCells {
@@ -72,7 +76,8 @@ class DLGGJVN046_1 : public HelperDialog {
 
  public:
   explicit DLGGJVN046_1(QWidget* parent = nullptr, const TwoColumnCells& cells = {},
-                        const TwoColumnCaptions& captions = {}, TotalsOnOk totals = TotalsOnOk::WriteField);
+                        const TwoColumnCaptions& captions = {}, TotalsOnOk totals = TotalsOnOk::WriteField,
+                        TotalsWhileOff whileOff = TotalsWhileOff::BothEmpty);
   void Ueb_Kalk() override;
   // 0 and 2 the separate values, 1 and 3 the computed ones, left column first.
   QLineEdit& SE(int index) const { return *se_.at(static_cast<std::size_t>(index)); }
@@ -85,6 +90,7 @@ class DLGGJVN046_1 : public HelperDialog {
 
   TwoColumnCells cells_;
   TotalsOnOk totalsOnOk_;
+  TotalsWhileOff whileOff_;
   std::array<QLineEdit*, 4> se_{};
   std::array<QLineEdit*, 2> totals_{};
   std::array<QComboBox*, 2> sources_{};

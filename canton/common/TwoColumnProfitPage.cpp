@@ -24,8 +24,8 @@ void KalkGewinnZweiSpalten(Sheet& s) {
   if (notZero(s.d(kB, 47))) s.n(kB, 47) = isOne(s.d(kB, 151)) ? s.r(kB, 7) : s.d(kB, 154);
   if (notZero(s.d(kB, 49))) {
     if (!notZero(s.d(kB, 152))) s.d(kB, 152) = QStringLiteral("360");
-    s.n(kB, 49) =
-        core::Trm(core::RatioRounded(s.num(kB, 47), Currency::fromInt(360), amountIn(s.d(kB, 152)), 0));
+    // Whole francs of the converted profit, its fraction dropped (not rounded).
+    s.n(kB, 49) = core::Trm(s.num(kB, 47) * 360 / amountIn(s.d(kB, 152)));
   }
   if (notZero(s.d(kB, 52))) s.n(kB, 52) = s.item(QStringLiteral("ABA"), kB, 1);
   if (notZero(s.d(kB, 53))) s.n(kB, 53) = s.item(QStringLiteral("ABA"), kB, 1);

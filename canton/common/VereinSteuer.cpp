@@ -1,4 +1,5 @@
 #include "canton/common/VereinSteuer.h"
+#include "canton/common/EinfacheSteuerHinweis.h"
 #include "canton/common/WindowNumbers.h"
 
 #include "core/Error.h"
@@ -233,7 +234,10 @@ class Rechnung {
 
     Currency vr4;
     switch (r_.einfacheSteuer) {
-      case EinfacheSteuer::Groesser: vr4 = std::max(vr0, vr2); break;
+      case EinfacheSteuer::Groesser:
+        vr4 = std::max(vr0, vr2);
+        e_.hinweisEinfacheSteuer = EinfacheSteuerHinweis(EinfacheSteuerRegel::Groessere);
+        break;
       case EinfacheSteuer::Summe: vr4 = vr0 + vr2; break;
       case EinfacheSteuer::SummeDurchKanton: vr4 = wert(zweiStellen(mal(vr0 + vr2, 1 / kt))); break;
     }
@@ -335,6 +339,7 @@ class Rechnung {
                  formatDezimal(e, 2, 3) + QStringLiteral("%)");
     e_.label11 = ein_.textKirchensteuer + QStringLiteral(" (") + prozent(ki) + QLatin1Char(')');
     const Currency vr4 = std::max(vr0, vr2);
+    e_.hinweisEinfacheSteuer = EinfacheSteuerHinweis(EinfacheSteuerRegel::Groessere);
     e_.VR[0] = zweiStellen(vr0);
     e_.VR[2] = zweiStellen(vr2);
     e_.VR[4] = zweiStellen(vr4);

@@ -104,6 +104,9 @@ struct Ergebnis {
   // Captions of the state, municipal and church rows; nothing leaves them as they are.
   std::optional<QString> label9, label10, label11;
   QString SatzGewinnText, SatzBundText, SatzKapitalText;
+  // Where the simple state tax is the larger of the profit and the capital tax, the hint that
+  // says so beside it; "" elsewhere.
+  QString hinweisEinfacheSteuer;
   // The tariff file whose lack left results empty; "" when none did.
   QString fehlendeTarifdatei;
 };

@@ -75,6 +75,8 @@ frmBerechnung::frmBerechnung(QWidget* parent, const FirmenBerechnung* berechnung
   VR11 = new QLabel(personal);
   VR11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Label20 = new QLabel(personal);
+  HinweisEinfacheSteuer = new QLabel(personal);
+  HinweisEinfacheSteuer->setStyleSheet(QStringLiteral("color: #555555; font-style: italic; font-size: 8pt;"));
   txt[0]->setParent(personal);
   txt[0]->setMaxLength(3);
   txt[0]->setAlignment(Qt::AlignRight);
@@ -117,7 +119,8 @@ frmBerechnung::frmBerechnung(QWidget* parent, const FirmenBerechnung* berechnung
   row(8, Label1[6], VN[2]);
   row(9, Label1[19], VN[7]);
   row(10, Label1[7], VR[2]);
-  row(11, Label1[8], VR[4]);
+  row(11, Label1[8], VR[4], HinweisEinfacheSteuer);
+  HinweisEinfacheSteuer->hide();
   row(12, Label1[9], VR[5]);
   row(13, Label1[10], VR[6]);
   row(14, Label1[11], VR[7]);

@@ -104,6 +104,9 @@ class frmBerechnung final : public QDialog {
   // that computes one shows them.
   QLabel* VR11 = nullptr;
   QLabel* Label20 = nullptr;
+  // Beside the simple state tax VR(4): how the profit and the capital tax form it, shown by the
+  // builds that set it (EinfacheSteuerHinweisZeigen); hidden otherwise.
+  QLabel* HinweisEinfacheSteuer = nullptr;
   QCheckBox* SSCheck1 = nullptr;  // holding company
   QCheckBox* SSCheck2 = nullptr;  // domicile or mixed company
   QRadioButton* SSOption1 = nullptr;  // capital company, shown where a build switches it on

@@ -69,6 +69,8 @@ frmBerechnungVerein::frmBerechnungVerein(QWidget* parent) : QDialog(parent) {
     result->setMinimumWidth(90);
   }
   txt[0]->setMaxLength(3);
+  HinweisEinfacheSteuer = new QLabel(personal);
+  HinweisEinfacheSteuer->setStyleSheet(QStringLiteral("color: #555555; font-style: italic; font-size: 8pt;"));
 
   Cmbo = new QComboBox(personal);
   CmboModel = new QStandardItemModel(0, kListColumns, this);
@@ -104,6 +106,8 @@ frmBerechnungVerein::frmBerechnungVerein(QWidget* parent) : QDialog(parent) {
   grid->addWidget(VN[5], 8, 1);
   grid->addWidget(Label1[8], 9, 0);
   grid->addWidget(VR[4], 9, 1);
+  grid->addWidget(HinweisEinfacheSteuer, 9, 2);
+  HinweisEinfacheSteuer->hide();
   grid->addWidget(Label1[9], 10, 0);
   grid->addWidget(VR[5], 10, 1);
   grid->addWidget(Label1[10], 11, 0);

@@ -87,6 +87,9 @@ class frmBerechnungVerein final : public QDialog {
   QComboBox* SSDBCombo1 = nullptr;
   std::array<QLabel*, 20> Label1{};
   std::array<QPushButton*, 4> Command1{};
+  // Beside the simple state tax VR(4): how the profit and the capital tax form it, where the
+  // canton takes the larger of the two; hidden otherwise.
+  QLabel* HinweisEinfacheSteuer = nullptr;
 
  private:
   void record(const char* member) { calls_ << QString::fromLatin1(member); }

@@ -1,4 +1,5 @@
 #include "canton/common/BerechnungFelder.h"
+#include "canton/common/EinfacheSteuerHinweis.h"
 #include "canton/common/VereinSteuer.h"
 #include "canton/common/WindowNumbers.h"
 #include "canton/common/frmBerechnungVerein.h"
@@ -189,6 +190,7 @@ bool frmBerechnungVerein::Kalk() {
   if (ergebnis.label9) Label1[9]->setText(*ergebnis.label9);
   if (ergebnis.label10) Label1[10]->setText(*ergebnis.label10);
   if (ergebnis.label11) Label1[11]->setText(*ergebnis.label11);
+  EinfacheSteuerHinweisZeigen(*HinweisEinfacheSteuer, ergebnis.hinweisEinfacheSteuer);
   SatzGewinnText = ergebnis.SatzGewinnText;
   SatzBundText = ergebnis.SatzBundText;
   SatzKapitalText = ergebnis.SatzKapitalText;

@@ -37,7 +37,7 @@ QString mainValue(core::ValueArray& values, int index) {
 DLGGJVN049_1::DLGGJVN049_1(QWidget* parent)
     : DLGGJVN046_1(parent, {{3, 10}, {150, 151}, {153, 154}},
                    {"Steuerbarer Reingewinn bzw. Verlust", {"Staatssteuer", "Bundessteuer"}},
-                   TotalsOnOk::LeaveToCalculation) {}
+                   TotalsOnOk::LeaveToCalculation, TotalsWhileOff::SecondKept) {}
 
 DLGGJVN050_1::DLGGJVN050_1(QWidget* parent)
     : HelperDialog(QStringLiteral("Satzbestimmender Reingewinn bzw. Verlust"), kState, parent) {

@@ -27,14 +27,14 @@ void NeCantonLayer::KalkForm(const QString& formCode) {
   else core::federalForms().CalcFederalForm(formCode);
 }
 
-// The record, the default place and the two profits are kept only when the return computed.
+// The record, the default place and the federal column's profit, the base of the participation
+// form's quota, are kept only when the return computed.
 void NeCantonLayer::KalkHauptformular() {
   core::ValueStore& store = core::valueStore();
   const NeMainReturnResult result = KalkHauptformularOn(store.mainForm, sheetInputs("GH"));
   store.gUebergabeGH = result.record;
   core::runState().gDefaultPlace = result.place;
-  core::runState().gNetProfit = result.profit;
-  gGewinnSpalte2 = result.secondProfit;
+  core::runState().gNetProfit = result.secondProfit;
 }
 
 double NeCantonLayer::SteuersatzVereinNE(core::Currency satzbestimmenderGewinn) {

@@ -41,10 +41,8 @@ class NeCantonLayer : public core::CantonLayer {
   // The association window's profit-tax rate for the program year.
   double SteuersatzVereinNE(core::Currency satzbestimmenderGewinn) override;
 
-  // Whether the return is of an interim year, copied before every calculation; and the taxable
-  // profit of the main return's federal column, set when the main return computed.
+  // Whether the return is of an interim year, copied before every calculation.
   bool gZwischenJahr = false;
-  QString gGewinnSpalte2;
 
   void MakeLinkedFields(const QString& pageCode, bool isMainForm) override;
   void OptionCheck(const QString& pageCode, const QString& kind, std::int16_t index) override;

@@ -1,11 +1,11 @@
 #include "canton/ne/NeFirmenBerechnung.h"
 
+#include "canton/common/CompanyWindowLoad.h"
 #include "canton/common/VertreterAnzeigen.h"
 #include "canton/common/WindowFeed.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/ne/NeFirmenSteuer.h"
 #include "core/DelimitedFields.h"
-#include "core/Error.h"
 #include "core/HandOver.h"
 #include "core/Numbers.h"
 #include "core/Projekt.h"
@@ -29,15 +29,7 @@ constexpr std::size_t kLabelKirche = 11;
 
 std::array<QString, 7> NeKalkLesen(const QString& uebergabe) {
   auto item = [&uebergabe](std::int16_t n) { return core::Parse_Out_Direct(uebergabe, n, QString(QChar(0xFF))); };
-  auto positive = [&item](std::int16_t n) {
-    const QString value = item(n);
-    // An item too large for an amount stays as it stands, for the computation to name.
-    try {
-      return core::Fn_Max(value, QStringLiteral("0"));
-    } catch (const core::Error&) {
-      return value.trimmed();
-    }
-  };
+  auto positive = [&item](std::int16_t n) { return NichtNegativLesen(item(n)); };
   std::array<QString, 7> vn;
   vn[0] = positive(4);
   vn[6] = positive(5);

@@ -1,6 +1,7 @@
 #include "canton/sz/SzFirmenBerechnung.h"
 
 #include "canton/common/CompanyMunicipalities.h"
+#include "canton/common/EinfacheSteuerHinweis.h"
 #include "canton/common/ProfitCapitalPrintout.h"
 #include "canton/common/ProfitCapitalWindowLayout.h"
 #include "canton/common/WindowFeed.h"
@@ -79,6 +80,8 @@ bool SzFirmenBerechnung::Kalk(frmBerechnung& w) const {
   if (!e.berechnet) return true;
   if (w.txt[0]->text().trimmed() != e.tage) w.txt[0]->setText(e.tage);
   showWindowResult(w, e);
+  // The capital tax counts only where it exceeds the profit tax, status companies included.
+  EinfacheSteuerHinweisZeigen(*w.HinweisEinfacheSteuer, EinfacheSteuerHinweis(EinfacheSteuerRegel::Groessere));
   w.Label1[kLabelKirche]->setText(e.label11);
   FitProfitCapitalCaptions(w);
   w.mstrSatzGewinn = e.mstrSatzGewinn;

@@ -161,8 +161,9 @@ TgReturnResult outOfCanton(Sheet& s) {
   s.r(kC, 3) = core::FnAdd({s.r(kC, 2), s.sumN(kC, 11, 20), s.n(kC, 39)});
   s.r(kC, 4) = core::Fn_Max(s.n(kC, 11), core::FNDiff(s.r(kC, 3), s.n(kC, 21)));
   s.r(kC, 8) = core::FnAdd({s.n(kC, 36), s.n(kC, 37)});
+  // The share in per cent, the exact quotient rounded once to the two places shown.
   if (notZero(s.n(kC, 38)))
-    s.a(kC, 8) = core::formatPattern(s.rnum(kC, 8) * Currency::fromInt(100) / s.num(kC, 38), u"#0.00");
+    s.a(kC, 8) = core::formatPattern(core::RatioRounded(s.rnum(kC, 8), Currency::fromInt(100), s.num(kC, 38), 2), u"#0.00");
   s.n(kC, 23) = core::FNDiff(s.r(kC, 4), s.n(kC, 22));
 
   TgReturnResult result;

@@ -159,11 +159,13 @@ void KalkFormABOn(core::ValueArrays& pages, const SheetInputs& in, bool outOfCan
     s.r(kC, 18) = s.sumR(kC, 0, 8);
     s.r(kC, 19) = s.r(kC, 18);
     if (s.on(kC, 0)) s.n(kC, 45) = outOfCanton ? numericItem(s, QStringLiteral("GAS"), kB, 1, kC, 45) : profitBase;
-    // The deduction never above 100 per cent; none for a profit base of 0 or below.
+    // The deduction never above 100 per cent; none for a profit base of 0 or below. The exact
+    // quotient is rounded once, to the three places shown.
     const Currency base = s.num(kC, 45);
-    s.r(kC, 20) = base > Currency()
-                      ? core::formatPattern(std::min(Currency::fromInt(100), s.rnum(kC, 19) * Currency::fromInt(100) / base), u"0.000")
-                      : QString();
+    s.r(kC, 20) = base > Currency() ? core::formatPattern(std::min(Currency::fromInt(100),
+                                                                   core::RatioRounded(s.rnum(kC, 19), Currency::fromInt(100), base, 3)),
+                                                          u"0.000")
+                                    : QString();
     place(s, kC, 1);
   });
 }

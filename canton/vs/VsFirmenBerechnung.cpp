@@ -1,6 +1,7 @@
 #include "canton/vs/VsFirmenBerechnung.h"
 
 #include "canton/common/ComputationPrintout.h"
+#include "canton/common/CompanyWindowLoad.h"
 #include "canton/common/VertreterAnzeigen.h"
 #include "canton/common/WindowNumbers.h"
 #include "canton/common/frmBerechnung.h"
@@ -143,9 +144,7 @@ void VsFirmenBerechnung::VertreterAnzeigen(frmBerechnung& w) const { canton::Ver
 
 void VsFirmenBerechnung::Kalk_LESEN(frmBerechnung& w) const {
   const QString record = core::Ueb_Read(0, QStringLiteral("GHS"));
-  auto item = [&record](std::int16_t n) {
-    return core::Fn_Max(core::Parse_Out_Direct(record, n, QString(QChar(0xFF))), QStringLiteral("0"));
-  };
+  auto item = [&record](std::int16_t n) { return NichtNegativLesen(core::Parse_Out_Direct(record, n, QString(QChar(0xFF)))); };
   const std::array<QLineEdit*, kVsEingaben> boxes = eingaben(w);
   const std::pair<std::size_t, std::int16_t> fields[] = {{0, 2}, {6, 4}, {1, 3}, {2, 5}, {8, 6}};
   for (const auto& [vn, n] : fields)

@@ -158,6 +158,20 @@ TEST_F(AiCompanyWindow, AnAmountBeyondTheRangeGivesOneMessageAndEmptyResults) {
   EXPECT_EQ(results(w), QStringList(6));
 }
 
+// A stored record whose capital is too large for an amount: the window opens with the item as it
+// stands, and its one message names the field.
+TEST_F(AiCompanyWindow, AnOversizeRecordItemOpensTheWindowAndIsNamed) {
+  handOver(record("100050", "1e40"));
+  dialogs().msgBoxAnswers.push_back(1);
+  canton::frmBerechnung w;
+  w.Form_Load();
+  EXPECT_EQ(w.VN[2]->text(), "1e40");
+  EXPECT_EQ(w.VN[0]->text(), "100050") << "as read: the refused computation formats nothing";
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(w.EingabeName(2))) << dialogs().msgBoxes[0].text.toStdString();
+  EXPECT_EQ(results(w), QStringList(6));
+}
+
 TEST_F(AiCompanyWindow, TickingTheBoxComputesAndSavesItsColumn) {
   canton::frmBerechnung w;
   w.Form_Load();

@@ -174,6 +174,13 @@ TEST_F(AiMainReturn, TheProfitsOfPageBInTwoColumnsAndOver360Days) {
   run();
   EXPECT_EQ(arrays().VN(kB, 49), "180000");
   EXPECT_EQ(arrays().VN(kB, 40), "");
+  // The converted profit keeps its whole francs only: 100'001 x 360 / 270 is 133'334.67.
+  arrays().VD(kB, 154) = QStringLiteral("100001");
+  arrays().VD(kB, 152) = QStringLiteral("270");
+  run();
+  EXPECT_EQ(arrays().VN(kB, 49), "133334");
+  arrays().VD(kB, 152) = QStringLiteral("180");
+  arrays().VD(kB, 154) = QStringLiteral("90000");
 
   // The participation deduction of form AB's page-B record; switched off, typed fields stay.
   items_.insert(QStringLiteral("ABA/1/1"), QStringLiteral("12.5"));

@@ -170,6 +170,7 @@ TEST_F(ArCatalogueRouting, CountsAndFirstAndLastFieldsOfOwnAndFederalPages) {
   const std::pair<const char*, Counts> counts[] = {
       {"ARA", {21, 55, 20}}, {"AAA", {48, 77, 3}}, {"GHB", {9, 53, 7}}, {"ARB", {11, 15, 5}},
       {"KKC", {5, 159, 15}}, {"PGC", {1, 0, -1}},  {"ZIA", {52, 45, 1}}, {"RVA", {81, 26, 0}},
+      {"AWA", {12, 17, 6}},  {"BUA", {11, 17, 6}},
   };
   for (const auto& [code, expected] : counts) EXPECT_EQ(layer.AnzahlFelder(QLatin1String(code)), expected) << code;
   for (const char* unknown : {"XYZ", "", "GHE"}) EXPECT_FALSE(layer.AnzahlFelder(QLatin1String(unknown))) << unknown;

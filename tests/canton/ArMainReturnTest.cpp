@@ -173,6 +173,11 @@ TEST_F(ArMainReturn, TheProfitsOfPageBAndTheRateDeterminingProfit) {
   arrays().VD(kB, 152) = QStringLiteral("180");
   run();
   EXPECT_EQ(arrays().VN(kB, 49), "180000");
+  // The converted profit keeps its whole francs only: 100'001 x 360 / 270 is 133'334.67.
+  arrays().VD(kB, 154) = QStringLiteral("100001");
+  arrays().VD(kB, 152) = QStringLiteral("270");
+  run();
+  EXPECT_EQ(arrays().VN(kB, 49), "133334");
 
   // Switched off, the fields keep what the user typed.
   for (const int i : {46, 47, 49}) {

@@ -99,7 +99,8 @@ TEST_F(BeAssociationDemo, LeavingAndSavingTheComputedPagesKeepsTheirRecords) {
 }
 
 // The associations' window starts from the record: the profit of 38'000 and the capital of
-// 182'000 in Aarmatt.
+// 182'000 in Aarmatt. Bern takes the larger of the profit and the capital tax as the simple tax,
+// so the capital tax shown stays out of the totals, and the hint beside the simple tax says so.
 TEST_F(BeAssociationDemo, TheAssociationWindowShowsItsProfitAndCapital) {
   canton::installToolTargets();
   shell::RunFormMenus(QStringLiteral("VJS VJA"));
@@ -110,6 +111,8 @@ TEST_F(BeAssociationDemo, TheAssociationWindowShowsItsProfitAndCapital) {
       QApplication::processEvents();
       shown << w->Cmbo->currentText();
       for (const std::size_t i : {0, 1, 2}) shown << w->VN[i]->text();
+      for (const std::size_t i : {0, 2, 4, 8, 10}) shown << w->VR[i]->text();
+      shown << (w->HinweisEinfacheSteuer->isVisibleTo(w) ? w->HinweisEinfacheSteuer->text() : QString());
       picture(*w, "BE-Steuerberechnung-Verein");
     }
     d.reject();
@@ -117,7 +120,11 @@ TEST_F(BeAssociationDemo, TheAssociationWindowShowsItsProfitAndCapital) {
   shell::RunOtherMenus(QStringLiteral("BERECHNUNG"));
   QApplication::processEvents();
   EXPECT_EQ(look.shown(), 1);
-  EXPECT_EQ(shown, (QStringList{"Aarmatt", "38'000", "38'000", "182'000"}));
+  ASSERT_EQ(shown.size(), 10);
+  EXPECT_EQ(shown.mid(0, 4), (QStringList{"Aarmatt", "38'000", "38'000", "182'000"}));
+  EXPECT_EQ(shown[5], "54.60") << "the capital tax";
+  EXPECT_EQ(shown[6], shown[4]) << "the simple tax is the profit tax, the larger";
+  EXPECT_EQ(shown[9], "höhere von Gewinn- und Kapitalsteuer");
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 

@@ -56,6 +56,7 @@ TEST_F(BeDemoComputation, TheCommandOpensTheWindowWithTheDemoRecord) {
       shown << w->Cmbo->currentText() << w->txt[0]->text();
       for (const std::size_t i : {0, 1, 2, 3, 4}) shown << w->VN[i]->text();
       for (const std::size_t i : {0, 1, 2, 4, 5, 6, 7, 8, 9, 10}) shown << w->VR[i]->text();
+      shown << (w->HinweisEinfacheSteuer->isVisibleTo(w) ? w->HinweisEinfacheSteuer->text() : QString());
       if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
         QDir().mkpath(folder);
         w->grab().save(folder + QStringLiteral("/be-demo-company-window.png"));
@@ -66,11 +67,13 @@ TEST_F(BeDemoComputation, TheCommandOpensTheWindowWithTheDemoRecord) {
   shell::RunOtherMenus(QStringLiteral("BERECHNUNG"));
   QApplication::processEvents();
   EXPECT_EQ(look.shown(), 1);
-  // The profit and capital of the worked example; the participations of Einlageblatt 13 give a
-  // deduction of 14.25 % on both profit taxes.
+  // The profit and capital of the worked example; the participations of Einlageblatt 13 (net
+  // incomes of 11'400 and 2'850 of a profit of 100'000) give a deduction of 14.25 % on both
+  // profit taxes: 3'240.00 less 14.25 % is 2'778.30, the larger of it and the capital tax of
+  // 300.00, so the total is 20'580.15, not the 24'000.15 of the example without participations.
   EXPECT_EQ(shown, (QStringList{"Aarmatt", "360", "100'000", "100'000", "1'000'000", "14.250", "14.250", "2'778.30",
                                 "7'288.75", "300.00", "2'778.30", "8'501.60", "4'278.60", "511.20", "13'291.40",
-                                "7'288.75", "20'580.15"}));
+                                "7'288.75", "20'580.15", "höhere von Gewinn- und Kapitalsteuer"}));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 

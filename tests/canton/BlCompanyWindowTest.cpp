@@ -203,6 +203,10 @@ TEST_F(BlCompanyWindow, TheWorkedExamplesByKindOfCompany) {
     ASSERT_TRUE(w.Kalk());
     EXPECT_EQ(results(w), c.shown);
     EXPECT_EQ(w.Label1[10]->text(), QString::fromUtf8(c.label10));
+    // The hint beside the simple tax follows the rule the boxes choose.
+    EXPECT_TRUE(w.HinweisEinfacheSteuer->isVisibleTo(&w));
+    EXPECT_EQ(w.HinweisEinfacheSteuer->text(), c.holding || c.domicile ? QStringLiteral("Summe von Gewinn- und Kapitalsteuer")
+                                                                      : QStringLiteral("höhere von Gewinn- und Kapitalsteuer"));
   }
 }
 

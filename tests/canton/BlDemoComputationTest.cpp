@@ -70,6 +70,7 @@ TEST_F(BlDemoComputation, TheCommandOpensTheCompanyWindowOnTheDemoRecord) {
               for (const std::size_t i : {0, 1, 2, 6}) shown << w.VN[i]->text();
               for (const std::size_t i : {0, 1, 2, 4, 5, 6, 7, 8, 9, 10}) shown << w.VR[i]->text();
               shown << w.Label1[10]->text() << w.Label1[11]->text();
+              shown << (w.HinweisEinfacheSteuer->isVisibleTo(&w) ? w.HinweisEinfacheSteuer->text() : QString());
               w.SSActiveTabs1->setCurrentIndex(0);
               picture(w, QStringLiteral("bl-company-window-values"));
               w.Cmbo->showPopup();
@@ -82,7 +83,8 @@ TEST_F(BlDemoComputation, TheCommandOpensTheCompanyWindowOnTheDemoRecord) {
             1);
   EXPECT_EQ(shown, (QStringList{"Steuerberechnung", "Birsmatt", "365", "148'752", "165'280", "1'071'000", "165'280", "9'700.75",
                                 "11'001.60", "1'071.00", "9'700.75", "9'700.75", "7'937.10", "485.05", "18'122.90", "11'001.60",
-                                "29'124.50", "Gemeindesteuer (Kap. à 0.20%, Ert. à 5.00%)", "Kirchensteuer (5.0%)"}));
+                                "29'124.50", "Gemeindesteuer (Kap. à 0.20%, Ert. à 5.00%)", "Kirchensteuer (5.0%)",
+                                "höhere von Gewinn- und Kapitalsteuer"}));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 

@@ -127,17 +127,21 @@ TEST_F(GlHelperDialogs, TheProfitDialogsColumnsSourcesAndOk) {
   EXPECT_EQ((QStringList{main().VN(kB, 49), main().VN(kB, 52)}), (QStringList{"255000", "190000"}));
 }
 
-// Switched off, both totals are empty and OK stores the switch alone; the calculation then
-// keeps what the user types.
+// Switched off, the first total is emptied and the second keeps what it showed, also when its
+// inputs change; OK stores the switch alone; the calculation then keeps what the user types.
 TEST_F(GlHelperDialogs, TheProfitDialogSwitchedOff) {
   profitPage();
   open("B", 1);
   {
     canton::gl::DLGGJVN049_1 d;
     d.chooseTransfer(QStringLiteral("Ausschalten"));
-    EXPECT_EQ((QStringList{d.SETotal(0).text(), d.SETotal(1).text()}), (QStringList{"", ""}));
+    EXPECT_EQ((QStringList{d.SETotal(0).text(), d.SETotal(1).text()}), (QStringList{"", "259000"}));
+    choose(d.SSDBCombo3(), "Aufstellung");
+    EXPECT_EQ(d.SETotal(1).text(), "259000");
+    choose(d.SSDBCombo3(), "Reingewinn");
     choose(d.SSDBCombo2(), "Aufstellung");
     d.SE(0).setText(QStringLiteral("5"));
+    EXPECT_EQ((QStringList{d.SETotal(0).text(), d.SETotal(1).text()}), (QStringList{"", "259000"}));
     d.cmdOKEnd_Click(1);
   }
   EXPECT_EQ(hidden(kB, {1, 150, 151, 152, 153, 154}), (QStringList{"0", "1", "1", "", "11", "180000"}));

@@ -368,14 +368,17 @@ TEST_F(NeDispatcher, CodesReachTheirRoutinesAndErrorsAreShownAndRedrawn) {
   EXPECT_TRUE(static_cast<canton::ne::NeCantonLayer&>(core::cantonLayer()).gZwischenJahr);
 }
 
-// The main return's results reach the program only when it computed.
+// The main return's results reach the program only when it computed; the participation form
+// takes the federal column's profit, not the canton's.
 TEST_F(NeDispatcher, TheMainReturnsResultsAreKeptOnSuccessOnly) {
   core::ValueStore& store = core::valueStore();
   for (const int i : {1, 2, 150, 151}) store.mainForm.VD(kB, i) = QStringLiteral("1");
   store.mainForm.VN(kB, 0) = QStringLiteral("64000");
+  store.mainForm.VN(kB, 23) = QStringLiteral("66000");
   store.mainForm.VA(kD, 10) = QStringLiteral("Le Locle");
   core::cantonLayer().KalkHauptformular();
-  EXPECT_EQ(core::runState().gNetProfit, QStringLiteral("64000"));
+  EXPECT_EQ(store.mainForm.VR(kB, 8), QStringLiteral("66000"));
+  EXPECT_EQ(core::runState().gNetProfit, QStringLiteral("66000"));
   EXPECT_EQ(core::runState().gDefaultPlace, QStringLiteral("Le Locle"));
   EXPECT_TRUE(store.gUebergabeGH.startsWith(kSep + QStringLiteral("") + kSep + kSep + QStringLiteral("64000")));
   store.mainForm.VN(kB, 1) = QStringLiteral("1e40");

@@ -85,6 +85,8 @@ class SzDemoComputation : public canton_tests::DemoBuildFixture {
         for (const std::size_t i : {0, 1, 2, 4, 5, 6, 8, 10}) shown << w->VR[i]->text();
         shown << w->Label1[9]->text() << w->Label1[10]->text() << QString::number(w->SSCheck1->isChecked())
               << QString::number(w->SSCheck2->isChecked()) << w->mstrSatzKapital;
+        // What the simple tax is made of, beside it.
+        shown << (w->HinweisEinfacheSteuer->isVisibleTo(w) ? w->HinweisEinfacheSteuer->text() : QString());
         if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); picture && !folder.isEmpty()) {
           QDir().mkpath(folder);
           w->show();
@@ -179,7 +181,8 @@ TEST_F(SzDemoComputation, ALossTypedOnTheDepreciationSheetReachesTheMainReturnOn
 }
 
 // The option icon of page B's rate-determining profit opens the helper dialog on the computed
-// profit of 835'000 over the 360 days stored; OK with the transfer on writes it into the field.
+// profit of 835'000 over the 360 days stored; OK with the transfer on writes no amount, so the
+// field keeps what the user typed.
 TEST_F(SzDemoComputation, TheIconOfTheRateDeterminingProfitOpensTheHelperDialog) {
   ASSERT_NO_FATAL_FAILURE(openDemoReturn());
   forms::Formular& page = openPage("GHS GHB");
@@ -188,6 +191,7 @@ TEST_F(SzDemoComputation, TheIconOfTheRateDeterminingProfitOpensTheHelperDialog)
   for (std::size_t i = 0; i < options.size(); ++i)
     if (options[i].FeldType == QLatin1String("VN") && options[i].FeldIndex == 49) icon = static_cast<int>(i) + 1;
   ASSERT_GT(icon, 0);
+  core::valueStore().mainForm.VN(kB, 49) = QStringLiteral("700000");
   QStringList shown;
   shell_tests::WhenShown<canton::DLGGJVN014_1> look([&](canton::DLGGJVN014_1& dialog) {
     shown << dialog.windowTitle() << dialog.SE(0).text() << dialog.SE150().text() << dialog.SETotal(0).text();
@@ -201,12 +205,12 @@ TEST_F(SzDemoComputation, TheIconOfTheRateDeterminingProfitOpensTheHelperDialog)
   QApplication::processEvents();
   ASSERT_EQ(look.shown(), 1);
   EXPECT_EQ(shown, (QStringList{"Satzbestimmender Reingewinn bzw. Verlust", "835000", "360", "835000"}));
-  EXPECT_EQ(core::valueStore().mainForm.VN(kB, 49), "835000");
+  EXPECT_EQ(core::valueStore().mainForm.VN(kB, 49), "700000");
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 
 // The capital company: 2.25 % of 835'000 is 18'787.50, above the capital tax of 0.4 per mille of
-// 4'100'000 (1'640.00), so the simple tax; 120 % for the canton (22'545.00) and Schwyz's 165 %
+// 4'100'000 (1'640.00), so the simple tax, as the hint beside it says; 120 % for the canton (22'545.00) and Schwyz's 165 %
 // (30'999.375, rounded to the 5 rappen 30'999.40); the federal 8.5 % of 835'000 is 70'975.00.
 TEST_F(SzDemoComputation, TheCommandOpensTheWindowWithTheCapitalCompanysFigures) {
   ASSERT_NO_FATAL_FAILURE(openDemoReturn());
@@ -216,7 +220,8 @@ TEST_F(SzDemoComputation, TheCommandOpensTheWindowWithTheCapitalCompanysFigures)
   EXPECT_EQ(computation("company"),
             (QStringList{"Schwyz", "360", "835'000", "835'000", "4'100'000", "0.000", "0.000", "18'787.50", "70'975.00",
                          "1'640.00", "18'787.50", "22'545.00", "30'999.40", "53'544.40", "124'519.40",
-                         "Staatssteuer (120.0%)", "Gemeinde- und Kirchensteuer, Schwyz (165.0%)", "0", "0", "0.4"}));
+                         "Staatssteuer (120.0%)", "Gemeinde- und Kirchensteuer, Schwyz (165.0%)", "0", "0", "0.4",
+                         "höhere von Gewinn- und Kapitalsteuer"}));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 
@@ -236,7 +241,8 @@ TEST_F(SzDemoComputation, TheHoldingsWindowHasItsBoxTickedAndTheReducedCapitalRa
   EXPECT_EQ(computation("holding"),
             (QStringList{"Freienbach", "360", "120'000", "120'000", "8'000'000", "100.000", "0.000", "0.00", "10'200.00",
                          "200.00", "200.00", "240.00", "220.00", "460.00", "10'660.00", "Staatssteuer (120.0%)",
-                         "Gemeinde- und Kirchensteuer, Freienbach (110.0%)", "1", "0", "0.03"}));
+                         "Gemeinde- und Kirchensteuer, Freienbach (110.0%)", "1", "0", "0.03",
+                         "höhere von Gewinn- und Kapitalsteuer"}));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 

@@ -90,8 +90,10 @@ TEST_F(SzHelperDialog, TheProfitOverTheWorkingDaysOfTheBusinessYear) {
   }
 }
 
-TEST_F(SzHelperDialog, OkStoresTheSwitchTheDaysAndTheTotalWhileOn) {
+// The dialog writes no amount: the field keeps what the user typed, also with the transfer on.
+TEST_F(SzHelperDialog, OkStoresTheSwitchAndTheDaysWhileOnAndLeavesTheFieldAsTyped) {
   main().VD(kB, 150) = QStringLiteral("360");
+  main().VN(kB, 49) = QStringLiteral("75000");
   {
     DLGGJVN014_1 dialog(canton::kWorkingDays49);
     dialog.SE150().clear();
@@ -101,7 +103,7 @@ TEST_F(SzHelperDialog, OkStoresTheSwitchTheDaysAndTheTotalWhileOn) {
   }
   EXPECT_EQ(main().VD(kB, 49), "1");
   EXPECT_EQ(main().VD(kB, 150), "180");
-  EXPECT_EQ(main().VN(kB, 49), "180000");
+  EXPECT_EQ(main().VN(kB, 49), "75000") << "the total shown is not written";
   EXPECT_EQ(main().VR(kB, 8), "90000") << "recomputed, and the main return reads nothing of the dialog";
   EXPECT_EQ(page_->calls, (QStringList{"AdaptVD(1,49,1,1,0)", "ColorChange"}));
   {
@@ -113,7 +115,7 @@ TEST_F(SzHelperDialog, OkStoresTheSwitchTheDaysAndTheTotalWhileOn) {
   }
   EXPECT_EQ(main().VD(kB, 49), "0");
   EXPECT_EQ(main().VD(kB, 150), "180") << "the days are stored only while on";
-  EXPECT_EQ(main().VN(kB, 49), "180000");
+  EXPECT_EQ(main().VN(kB, 49), "75000");
 }
 
 TEST_F(SzHelperDialog, CancelAndOkWithoutAnOpenPageStoreNothing) {

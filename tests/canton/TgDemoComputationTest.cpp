@@ -119,6 +119,31 @@ TEST_F(TgDemoComputation, AProfitTypedOnPageBReachesTheWindowOnceSaved) {
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 
+// The participation sheet's deduction, one rounding of 61'234 of a profit base of 400'001, reaches
+// the main return as 15.308 and the window's canton profit tax: 445'000 less 15.308 % at 4 % is
+// 15'075.18 (15.309 would give 15'075.00).
+TEST_F(TgDemoComputation, TheParticipationDeductionReachesTheProfitTaxRoundedOnce) {
+  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
+  openPage("ABA ABC");
+  core::ValueArrays& sheet = core::valueStore().pages;
+  constexpr int kC = 2;
+  for (const int link : {0, 1, 2}) sheet.VD(kC, link) = QStringLiteral("0");
+  sheet.VN(kC, 0) = QStringLiteral("61234");
+  sheet.VN(kC, 18).clear();
+  sheet.VN(kC, 27).clear();
+  sheet.VN(kC, 45) = QStringLiteral("400001");
+  core::Speichern(true, QStringLiteral("AB"), QStringLiteral("ABA"), QStringLiteral("ABCD"), false, true, false, false);
+  EXPECT_EQ(sheet.VR(kC, 20), "15.308");
+  openPage("GHS GHB");
+  EXPECT_EQ(core::valueStore().mainForm.VN(1, 22), "15.308");
+  core::Speichern(true, QStringLiteral("GH"), QStringLiteral("GHS"), QStringLiteral("ABCD"), false, true, false, false);
+  const QStringList shown = computation();
+  ASSERT_GE(shown.size(), 8);
+  EXPECT_EQ(shown[5], "15.308");
+  EXPECT_EQ(shown[7], "15'075.18");
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+}
+
 // The company seated outside the canton: its own return's profit of 137'000, no federal amounts,
 // the capital of 2'100'000; its status box ticked in the master data, so the capital tax is the
 // minimum of 300; Kreuzlingen's sample multiplier 272 of type 8 gives 155.0.

@@ -334,6 +334,12 @@ TEST_F(TgOutOfCanton, TheShorterFormComputesOneLossRowTheProfitAndTheCapital) {
   ga().VN(kC, 38) = QStringLiteral("2000");
   runGA();
   EXPECT_EQ(ga().VA(kC, 8), "25.00");
+  // One rounding of the exact share: 1'005 of 100'001 is 1.00499 %, not 1.01 by way of 1.0050.
+  ga().VN(kC, 36) = QStringLiteral("1005");
+  ga().VN(kC, 37).clear();
+  ga().VN(kC, 38) = QStringLiteral("100001");
+  runGA();
+  EXPECT_EQ(ga().VA(kC, 8), "1.00");
 }
 
 // The dispatcher with every routine recorded.

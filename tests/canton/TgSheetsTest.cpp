@@ -184,6 +184,17 @@ TEST_F(TgSheets, ParticipationsTakeTheirProfitBaseAndCapTheDeductionAtAHundred) 
     EXPECT_EQ(n(kC, 45), QLatin1String(c.base));
     EXPECT_EQ(r(kC, 20), QLatin1String(c.deduction));
   }
+  // One rounding of the exact quotient: 61'234 of 400'001 is 15.30846 %, so 15.308 (by way of
+  // 15.3085 it would be 15.309).
+  pages().clear();
+  n(kC, 0) = QStringLiteral("61234");
+  d(kC, 0) = QStringLiteral("1");
+  canton::tg::KalkFormABOn(pages(), in_, false, QStringLiteral("400001"));
+  EXPECT_EQ(r(kC, 19), "61234");
+  EXPECT_EQ(r(kC, 20), "15.308");
+  pages().clear();
+  fill();
+  canton::tg::KalkFormABOn(pages(), in_, false, QStringLiteral("400000"));
   // The share in per cent unrounded, the quota of the capital, the 5 % and the net income.
   EXPECT_EQ(n(kB, 18), "60");
   EXPECT_EQ(a(kB, 18), "24.000");

@@ -210,6 +210,20 @@ TEST_F(VsCompanyWindow, AnAmountBeyondTheRangeEmptiesTheResults) {
   }
 }
 
+// A stored record whose capital is too large for an amount: the window opens with the item as it
+// stands, and its one message names the field.
+TEST_F(VsCompanyWindow, AnOversizeRecordItemOpensTheWindowAndIsNamed) {
+  handOver(record({"", "200000", "210000", "200000", "1e40", "1200000"}));
+  dialogs().msgBoxAnswers = {1};
+  canton::frmBerechnung w;
+  w.Form_Load();
+  EXPECT_EQ(vn(w, 2).text(), "1e40");
+  EXPECT_EQ(vn(w, 0).text(), "200000") << "as read: the refused computation formats nothing";
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(w.EingabeName(2))) << dialogs().msgBoxes[0].text.toStdString();
+  for (QLabel* result : w.VR) EXPECT_EQ(result->text(), QString());
+}
+
 TEST_F(VsCompanyWindow, ThePrintOutShowsThePropertyTaxAndChurchRows) {
   platform::setCurrentPrinter(platform::openPdfPrinter());
   canton::frmBerechnung w;
