@@ -8,6 +8,7 @@
 #include "platform/Paths.h"
 #include "platform/ReplaceFile.h"
 #include "platform/Win1252.h"
+#include "printing/ReportDocument.h"
 #include "shell/CommandTargets.h"
 #include "shell/FolderText.h"
 
@@ -128,6 +129,18 @@ std::optional<QString> SaveTemplateFile(std::int16_t mode, const QString& kanton
   if (const QString setting = RememberedSetting(mode, kanton); !setting.isEmpty())
     core::WriteRegValue(core::Hive::CurrentUser, core::regKeys().gRegKeyRoot, setting, path);
   return core::SaveRtfFile(platform::resolvePath(path), core::WriteRtf(text));
+}
+
+LetterPageTexts LetterHeaderFooter(const QString& letter) {
+  const core::RtfText filled = core::ReadRtf(platform::win1252::encode(letter).value_or(letter.toLatin1()));
+  return {core::RtfPageHeaderFooter(filled, false), core::RtfPageHeaderFooter(filled, true)};
+}
+
+void TakeLetterHeaderFooter(printing::ReportDocument& doc, const QString& letter) {
+  const LetterPageTexts texts = LetterHeaderFooter(letter);
+  doc.Header = texts.header;
+  doc.Footer = texts.footer;
+  doc.RichHeaderFooter = false;
 }
 
 }  // namespace office

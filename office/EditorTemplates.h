@@ -9,6 +9,10 @@
 #include <optional>
 #include <vector>
 
+namespace printing {
+class ReportDocument;
+}
+
 // The letter templates of the editor's modes, loaded and saved as the letter editor does and
 // by the producers of letters without the window: 0 the single deadline letter (per canton),
 // 1 the covering letter of a list, 2 the missing-documents letter, 3 the receipt letter,
@@ -57,5 +61,16 @@ std::vector<LoadedTemplate> LoadEditorTemplates(std::int16_t mode);
 // path. Nothing on success, else why not.
 std::optional<QString> SaveTemplateFile(std::int16_t mode, const QString& kanton, const QString& path,
                                         const core::RtfText& text);
+
+// The page header and footer of a filled letter's template (its RTF as text): empty where the
+// template has none.
+struct LetterPageTexts {
+  QString header;
+  QString footer;
+};
+LetterPageTexts LetterHeaderFooter(const QString& letter);
+// The filled letter's page header and footer become the document's running header and footer
+// (as plain sections) for the pages from the next one on.
+void TakeLetterHeaderFooter(printing::ReportDocument& doc, const QString& letter);
 
 }  // namespace office

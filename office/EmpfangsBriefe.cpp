@@ -3,7 +3,6 @@
 #include "core/Error.h"
 #include "core/FeldValues.h"
 #include "core/Projekt.h"
-#include "core/RtfWriter.h"
 #include "core/Texts.h"
 #include "office/EditorPageSettings.h"
 #include "office/EditorTemplates.h"
@@ -66,10 +65,7 @@ bool EmpfangsBriefeDrucken(const std::vector<std::int32_t>& returnIds, bool prev
       EmpfangsBriefPlatzhalter(brief, LeseFristBriefZeilen(returnIds[i], 0, spalten));
       if (i > 0) doc.NewPage();
       // The template's own header and footer, filled as its text, are the page's.
-      const core::RtfText filled = core::ReadRtf(platform::win1252::encode(brief).value_or(brief.toLatin1()));
-      doc.Header = core::RtfPageHeaderFooter(filled, false);
-      doc.Footer = core::RtfPageHeaderFooter(filled, true);
-      doc.RichHeaderFooter = false;
+      TakeLetterHeaderFooter(doc, brief);
       doc.Paragraph(brief);
     }
   } catch (const core::Error& failure) {

@@ -234,6 +234,8 @@ FristGesuchSatz FristGesucheSetzen(printing::BerichtForm& report, FristenGrid& g
         FristBriefPlatzhalter(brief, PlatzhalterZiel::Rtf, lesen(id), felder.brief);
         if (!ersterBrief) doc.NewPage();
         ersterBrief = false;
+        // The template's own header and footer, filled as its text, are the letter's page's.
+        TakeLetterHeaderFooter(doc, brief);
         doc.Paragraph(brief);
         continue;
       }
@@ -256,6 +258,7 @@ FristGesuchSatz FristGesucheSetzen(printing::BerichtForm& report, FristenGrid& g
         daten = lesen(id);
         if (begleitbrief) {
           FristBriefPlatzhalter(brief, PlatzhalterZiel::Rtf, *daten, felder.brief);
+          TakeLetterHeaderFooter(doc, brief);
           doc.Paragraph(brief);
         }
         doc.setup.orientation =

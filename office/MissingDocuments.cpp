@@ -167,10 +167,7 @@ void BriefErstellen(const FehlendeDokumente& rows, const QString& datum, bool em
     return;
   }
   // The template's own header and footer, filled as its text, are the page's.
-  const core::RtfText filled = core::ReadRtf(platform::win1252::encode(letter).value_or(letter.toLatin1()));
-  doc.Header = core::RtfPageHeaderFooter(filled, false);
-  doc.Footer = core::RtfPageHeaderFooter(filled, true);
-  doc.RichHeaderFooter = false;
+  TakeLetterHeaderFooter(doc, letter);
   doc.Paragraph(letter);
   doc.EndDoc();
   if (!email) {

@@ -81,17 +81,23 @@ void FAKTURA::PrintFaktura(bool vorschau, bool blnEmail) {
   const int returnId = core::feldText(QStringLiteral("SteuerPfVlID")).toInt();
   const LetterSteps steps = InvoiceSteps(invoice_.date, invoice_.number);
   QString head = templateText(8);
-  QString foot;
+  QString foot = templateText(9);
   try {
     if (!head.isEmpty()) FillLetterPlaceholders(head, returnId, steps);
+    if (!foot.isEmpty()) FillLetterPlaceholders(foot, returnId, steps);
   } catch (const core::Error& failure) {
     fehler(failure.description());
     return;
   }
 
   doc.StartDoc();
-  doc.Header.clear();
-  doc.Footer.clear();
+  // The page header is the head template's, the page footer the foot template's; each takes
+  // the other template's where its own has none.
+  const LetterPageTexts headPage = LetterHeaderFooter(head);
+  const LetterPageTexts footPage = LetterHeaderFooter(foot);
+  doc.Header = headPage.header.isEmpty() ? footPage.header : headPage.header;
+  doc.Footer = footPage.footer.isEmpty() ? headPage.footer : footPage.footer;
+  doc.RichHeaderFooter = false;
   if (!head.isEmpty()) doc.Paragraph(head);
   doc.Paragraph(QString());
 
@@ -129,14 +135,6 @@ void FAKTURA::PrintFaktura(bool vorschau, bool blnEmail) {
   doc.font.bold = false;
   doc.font.italic = false;
 
-  foot = templateText(9);
-  try {
-    if (!foot.isEmpty()) FillLetterPlaceholders(foot, returnId, steps);
-  } catch (const core::Error& failure) {
-    doc.EndDoc();
-    fehler(failure.description());
-    return;
-  }
   if (!foot.isEmpty()) doc.Paragraph(foot);
   doc.EndDoc();
 

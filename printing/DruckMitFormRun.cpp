@@ -367,15 +367,19 @@ void DruckMitFormRunner::PrintMarkedSchedules(bool counting, bool quiet, bool wi
       } else {
         schedules::schedulePrinting().PrintRunSchedule(r.key, u'W', counting);
       }
-      StampPrinted([this, &r] {
-        r.stateText = model_.strEintrag();
-        r.date = today_;
-        schedules::Aufstellung* printed = schedules::scheduleState().gAufstellungen.Item(r.key);
-        if (!printed) return;
-        printed->Zustand = QStringLiteral("G") + today_;
-        bool unchanged = false;
-        schedules::AufstellungSpeichern(*printed, 0, unchanged, false);
-      });
+      // Only a schedule that went out is stamped; the count stamps none, so that a run that
+      // stops before its schedules print leaves them as they were.
+      if (!counting) {
+        StampPrinted([this, &r] {
+          r.stateText = model_.strEintrag();
+          r.date = today_;
+          schedules::Aufstellung* printed = schedules::scheduleState().gAufstellungen.Item(r.key);
+          if (!printed) return;
+          printed->Zustand = QStringLiteral("G") + today_;
+          bool unchanged = false;
+          schedules::AufstellungSpeichern(*printed, 0, unchanged, false);
+        });
+      }
       if (pdf_ && !quiet) platform::dialogs().progressNext(QString());
     });
   }

@@ -9,6 +9,7 @@
 #include "core/MsgBoxStyle.h"
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
+#include "core/Strings.h"
 #include "core/Texts.h"
 #include "forms/PrintRun.h"
 #include "platform/Dialogs.h"
@@ -298,6 +299,18 @@ void StampPrinted(std::function<void()> stamp) {
   pdfRunState().stamps.push_back(std::move(stamp));
 }
 
+namespace {
+
+// A file name without folder separators and control characters.
+QString plainFileName(const QString& name) {
+  QString clean;
+  for (const QChar c : name)
+    if (c != QLatin1Char('/') && c != QLatin1Char('\\') && c.category() != QChar::Other_Control) clean += c;
+  return clean;
+}
+
+}  // namespace
+
 QString ProposedPdfName() {
   const core::Projekt& p = core::gProjekt();
   QString name;
@@ -313,13 +326,17 @@ QString ProposedPdfName() {
     name = masterText("NameSt") + QLatin1Char(' ') + masterText("VornameSt") + QLatin1Char(' ') + kind +
            QString::number(p.Year() - 1) + QStringLiteral(".pdf");
   }
-  QString clean;
-  for (const QChar c : name)
-    if (c != QLatin1Char('/') && c != QLatin1Char('\\') && c.category() != QChar::Other_Control) clean += c;
-  return clean;
+  return plainFileName(name);
 }
 
-QString AskPdfTarget() {
+QString ProposedComputationPdfName() {
+  QString name = ProposedPdfName();
+  if (name.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) name.chop(4);
+  const QString title = core::PullAmpersand(core::GetSprachText(QStringLiteral("btnSteuerberechnung"))).trimmed();
+  return plainFileName(name + QLatin1Char(' ') + title + QStringLiteral(".pdf"));
+}
+
+QString AskPdfTarget(const QString& proposedName) {
   core::enterProc(QStringLiteral("AskPdfTarget"));
   platform::FileDialogRequest request;
   request.title = platform::kPdfPrinterName;
@@ -327,7 +344,7 @@ QString AskPdfTarget() {
   request.filterIndex = 1;
   request.defaultExt = QStringLiteral("pdf");
   request.flags = kSaveFlags;
-  request.fileName = ProposedPdfName();
+  request.fileName = proposedName;
   request.initDir = PdfFolder();
   if (!QFileInfo(request.initDir).isDir()) {
     request.initDir = core::gProjekt().DbPfad + QStringLiteral("FiskaroPDF/");

@@ -37,11 +37,14 @@ void ForgetPdfRun();
 // document; a run that delivers nothing drops it.
 void StampPrinted(std::function<void()> stamp);
 
-// The save dialog for the PDF file; the chosen path, or empty.
-QString AskPdfTarget();
-
-// The file name the save dialog proposes.
+// The file name the save dialog proposes for the return's PDF.
 QString ProposedPdfName();
+// The file name proposed for a tax computation window's own PDF: the return's name followed
+// by the window's title, so that it does not replace the return's file.
+QString ProposedComputationPdfName();
+
+// The save dialog for the PDF file, proposing the name given; the chosen path, or empty.
+QString AskPdfTarget(const QString& proposedName = ProposedPdfName());
 
 // Pages of a PDF file; nothing when it cannot be read.
 std::int32_t PdfPageCount(const QString& path, QString* reason = nullptr);

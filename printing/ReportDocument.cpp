@@ -1,5 +1,6 @@
 #include "printing/ReportDocument.h"
 
+#include "platform/PdfPrinter.h"
 #include "platform/Printer.h"
 #include "printing/ReportLayout.h"
 
@@ -518,7 +519,12 @@ std::optional<QString> ReportDocument::print(platform::Printer& printer) const {
       printer.setPaperSize(s.paperSize);
       printer.setOrientation(s.orientation == ReportOrientation::Landscape ? 2 : 1);
       QPainter* painter = printer.painter();
-      if (!painter) return QStringLiteral("%1: the document could not be started.").arg(printer.DeviceName());
+      if (!painter) {
+        // The PDF printer begins no document when its save dialog was cancelled, and says
+        // itself why when it could not begin one: nothing more to tell.
+        if (printer.DeviceName() == platform::kPdfPrinterName) return QString();
+        return QStringLiteral("%1: the document could not be started.").arg(printer.DeviceName());
+      }
       const double dpi = printer.capability(platform::DeviceCap::LogPixelsX);
       const QPointF origin(-printer.capability(platform::DeviceCap::PhysicalOffsetX), -printer.capability(platform::DeviceCap::PhysicalOffsetY));
       paintPage(*painter, n, dpi, origin);

@@ -204,7 +204,9 @@ void ReportSchedulePrinting::PrintSupplementSheets(const QString& pageName, std:
       schedules::BuildScheduleGrid(*schedule, grids, options);
       PrintScheduleGrids(*schedule, grids, QStringLiteral("frmAufstellung"), false, false, countOnly);
     }
-    // Stamped printed whatever its kind, also when nothing was left for a sheet.
+    // Stamped printed whatever its kind, also when nothing was left for a sheet; counting
+    // only stamps nothing.
+    if (countOnly) continue;
     StampPrinted([&row, today, key = row.key] {
       row.stateText = core::GetSprachText(QStringLiteral("Gedruckt"));
       row.date = today;

@@ -2,11 +2,13 @@
 
 #include "core/CheckVersionsinfo.h"
 #include "core/DBOeffnen.h"
+#include "core/DBRebuild.h"
 #include "core/DbState.h"
 #include "core/Error.h"
 #include "core/Files.h"
 #include "core/FormPaths.h"
 #include "core/Globals.h"
+#include "core/Guid.h"
 #include "core/NumericValue.h"
 #include "core/Projekt.h"
 #include "core/ReadFromRegistry.h"
@@ -16,7 +18,10 @@
 #include "core/UpdateReferenceData.h"
 #include "core/WriteDBField.h"
 #include "platform/Dialogs.h"
+#include "platform/PageCheck.h"
 #include "platform/Paths.h"
+#include "platform/PresenceLock.h"
+#include "platform/TempDir.h"
 #include "shell/CheckMarkerFiles.h"
 #include "shell/CopyDataFolder.h"
 #include "shell/CopyFristenBriefTemplates.h"
@@ -33,9 +38,13 @@
 #include "shell/UserFolders.h"
 #include "shell/frmAuswahlPfad.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPrinterInfo>
 
 #include <cmath>
+#include <optional>
 
 namespace shell {
 namespace {
@@ -44,6 +53,7 @@ using core::Hive;
 
 constexpr int kOkOnly = 0;
 constexpr int kCritical = 16;
+constexpr int kExclamation = 48;
 constexpr int kQuestionYesNo = 36;
 constexpr int kYes = 6;
 constexpr int kRestart = 2;
@@ -136,20 +146,116 @@ QString clientDbName() {
                                                        : QStringLiteral("fiskaro.MDB");
 }
 
+// The notice that the form-data template is missing, then the end.
+void endWithoutTemplate() {
+  platform::RtfMessage message;
+  message.fileName = QStringLiteral("NoDBF.RTF");
+  message.style = kOkOnly;
+  platform::dialogs().showRtfMessage(message);
+  platform::dialogs().exitProgram(0);
+}
+
+// Before the language is chosen: without a form-data database and without its template the
+// program cannot start (the notice in German).
+void requireFormDataTemplate() {
+  core::Projekt& p = core::gProjekt();
+  if (!fileExists(p.Proj_DB) && !fileExists(p.Pfad + QStringLiteral("FORMULAR.DTX"))) endWithoutTemplate();
+}
+
+// Opens the database and reads every page of it.
+platform::DbResult<platform::Database> openWhole(const QString& path, platform::OpenOptions options) {
+  auto opened = core::openDatabase(path, options);
+  if (!opened.ok()) return opened;
+  if (std::optional<platform::DbError> damage = platform::checkPages(opened.value())) return *damage;
+  return opened;
+}
+
+// Why the database file cannot be used, in the user's language: empty, or damaged anywhere
+// (every page read); nothing when it can. A file that cannot be opened for another reason
+// (another program holds it) is left to its real opening, which says so.
+std::optional<QString> unusableReason(const QString& path, bool readOnly) {
+  if (QFileInfo(path).size() == 0)
+    return core::GetSprachText(QStringLiteral("msgDateiLeer")).arg(QDir::toNativeSeparators(path));
+  platform::OpenOptions options;
+  options.readOnly = readOnly;
+  auto opened = openWhole(path, options);
+  if (opened.ok() || opened.error().kind != platform::DbErrorKind::Damaged) return std::nullopt;
+  return opened.error().description();
+}
+
+// The program's message, then its end (the exit does not return).
+void endWith(const QString& text) {
+  platform::dialogs().msgBoxVLM(text, kCritical, QString());
+  platform::dialogs().exitProgram(0);
+}
+
+// The template checked through a copy in the program's own temporary folder, so that
+// nothing is left beside the shipped file.
+std::optional<QString> templateUnusable(const QString& templatePath) {
+  const QString folder = platform::tempDir();
+  if (folder.isEmpty()) return unusableReason(templatePath, true);
+  const QString copy = folder + QStringLiteral("/FORMULAR-check.DTX");
+  QFile::remove(copy);
+  if (!QFile::copy(templatePath, copy)) return unusableReason(templatePath, true);
+  std::optional<QString> reason = unusableReason(copy, true);
+  QFile::remove(copy);
+  return reason;
+}
+
+// The form-data database of the canton and year: an empty or damaged one is not used but kept
+// under a new name beside it, and made anew from the template, which is checked first; a
+// template that is itself empty or damaged is named and nothing is copied or moved.
 void prepareFormDataDb() {
   core::Projekt& p = core::gProjekt();
-  if (fileExists(p.Proj_DB)) return;
-  if (!fileExists(p.Pfad + QStringLiteral("FORMULAR.DTX"))) {
-    platform::RtfMessage message;
-    message.fileName = QStringLiteral("NoDBF.RTF");
-    message.style = kOkOnly;
-    platform::dialogs().showRtfMessage(message);
-    platform::dialogs().exitProgram(0);
+  std::optional<QString> reason;
+  if (fileExists(p.Proj_DB)) {
+    reason = unusableReason(p.Proj_DB, false);
+    if (!reason) return;
+  }
+  const QString templatePath = p.Pfad + QStringLiteral("FORMULAR.DTX");
+  if (!fileExists(templatePath)) {
+    if (reason) platform::dialogs().msgBoxVLM(*reason, kCritical, QString());
+    endWithoutTemplate();
+    return;
+  }
+  if (templateUnusable(templatePath)) {
+    const QString named =
+        core::GetSprachText(QStringLiteral("msgFormularvorlageBeschaedigt")).arg(QDir::toNativeSeparators(templatePath));
+    endWith(reason ? *reason + kTwoLineBreaks + named : named);
+    return;
+  }
+  QString kept;
+  if (reason) {
+    // Kept only while no other program has it open.
+    const QString damaged = platform::resolvePath(p.Proj_DB);
+    auto alone = platform::PresenceLock::acquire(damaged, platform::PresenceLock::Mode::Exclusive);
+    if (!alone.ok()) {
+      platform::DbError error = alone.error();
+      error.file = damaged;
+      endWith(*reason + kTwoLineBreaks + error.description());
+      return;
+    }
+    const QFileInfo file(damaged);
+    QString base = file.fileName();
+    const qsizetype dot = base.lastIndexOf(QLatin1Char('.'));
+    const QString suffix = dot < 0 ? QString() : base.mid(dot);
+    if (dot >= 0) base.truncate(dot);
+    kept = file.absolutePath() + QLatin1Char('/') + base + QLatin1Char('_') + core::NewGUID() + suffix;
+    if (!QFile::rename(damaged, kept)) {
+      endWith(*reason + kTwoLineBreaks +
+              core::GetSprachText(QStringLiteral("msgDateiNichtUmbenannt")).arg(QDir::toNativeSeparators(damaged)));
+      return;
+    }
   }
   const QString cantonFolder = p.DbPfad + p.Kanton() + QLatin1Char('/');
   core::CreateFolderTree(cantonFolder);
   core::CopyIfNewer(p.Pfad, cantonFolder, p.ProjektKey() + p.NatJur + QStringLiteral(".MDB"), false, false,
                     QStringLiteral("FORMULAR.DTX"));
+  if (reason)
+    platform::dialogs().msgBoxVLM(
+        *reason + kTwoLineBreaks +
+            core::GetSprachText(QStringLiteral("msgFormulardatenNeu")).arg(QDir::toNativeSeparators(kept)),
+        kExclamation, QString());
 }
 
 void offerServerFolder() {
@@ -163,12 +269,32 @@ void offerServerFolder() {
   p.kunde_DB = p.DbPfad + clientDbName();
 }
 
+// A client database found damaged (every page read) is offered the repair of the repair
+// command right here; without it the program cannot go on. Any other failure is reported by
+// the repairing open routine, which ends the program.
 void openClientDb() {
   if (core::gKundeDB()) return;
   trace(QStringLiteral("DBOeffnen"));
-  auto opened = core::DBOeffnen(core::gProjekt().kunde_DB, false, false);
-  mustSucceed(opened);
-  core::gKundeDB() = std::move(opened).value();
+  const QString path = core::gProjekt().kunde_DB;
+  auto opened = openWhole(path, {});
+  if (opened.ok()) {
+    core::gKundeDB() = std::move(opened).value();
+    return;
+  }
+  if (opened.error().kind == platform::DbErrorKind::Damaged) {
+    const QString question = opened.error().description() + kTwoLineBreaks +
+                             core::GetSprachText(QStringLiteral("msgKundenDBReparieren"));
+    platform::dialogs().setBusy(false);
+    const bool repair = platform::dialogs().msgBoxVLM(question, kQuestionYesNo, QString()) == kYes;
+    platform::dialogs().setBusy(true);
+    if (repair) core::DBRebuild(false);
+    // The repair has said how it went; a client database it could not open again ends here.
+    if (!core::gKundeDB()) platform::dialogs().exitProgram(0);
+    return;
+  }
+  auto reported = core::DBOeffnen(path, false, false);
+  mustSucceed(reported);
+  core::gKundeDB() = std::move(reported).value();
 }
 
 QString loginName() {
@@ -250,10 +376,12 @@ void readReg1Steps() {
   p.kunde_DB = p.DbPfad + clientDbName();
   p.Proj_DB = p.DbPfad + p.Kanton() + QLatin1Char('/') + p.ProjektKey() + p.NatJur + QStringLiteral(".MDB");
   trace(QStringLiteral("FormDataDb"));
-  prepareFormDataDb();
+  requireFormDataTemplate();
 
   trace(QStringLiteral("Sprachwahl"));
   ChooseLanguage();
+  // Checked once the language is known, so that what it tells is in the user's language.
+  prepareFormDataDb();
   if (p.NatJur == QLatin1String("J")) {
     trace(QStringLiteral("CreateVorlageJur"));
     CreateVorlageJur(p.DbPfad);

@@ -9,7 +9,10 @@
 #include "core/Strings.h"
 #include "core/Texts.h"
 #include "platform/Dialogs.h"
+#include "platform/PdfPrinter.h"
+#include "platform/Printer.h"
 #include "printing/BerichtForm.h"
+#include "printing/PdfOutput.h"
 #include "printing/Printers.h"
 
 #include <QCheckBox>
@@ -66,7 +69,21 @@ bool ComputationPrintout::finish(bool printOnly) {
   doc_->EndDoc();
   bool printed = false;
   if (printOnly) {
+    // To the PDF printer outside a print run the file is asked for first, with a proposed
+    // name; a cancel of that dialog prints nothing and is no failure.
+    if (platform::currentPrinter().DeviceName() == platform::kPdfPrinterName && platform::pendingPdfFile().isEmpty() &&
+        !platform::pdfRunDocumentOpen()) {
+      const QString target = printing::AskPdfTarget(printing::ProposedComputationPdfName());
+      if (target.isEmpty()) {
+        printing::UnloadBerichtForm();
+        return false;
+      }
+      platform::setPendingPdfFile(target);
+    }
     const std::optional<QString> failure = report_->PrintDoc();
+    // A file asked for but not taken (a printer that failed before it began) is not left for
+    // the next document.
+    platform::setPendingPdfFile(QString());
     printed = !failure;
     if (failure && !failure->isEmpty()) platform::dialogs().msgBoxVLM(*failure, kCritical, QStringLiteral("Printer-Error"));
   } else {

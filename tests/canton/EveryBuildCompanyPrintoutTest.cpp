@@ -12,7 +12,9 @@
 #include "platform/PdfPrinter.h"
 #include "printing/BerechnungsFormular.h"
 #include "printing/BerichtForm.h"
+#include "printing/PdfOutput.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
@@ -59,6 +61,32 @@ TEST_P(CompanyPrintout, OnePageFromTheTitleToTheProvisionalNoteWithinThePage) {
   canton_testing::expectInOrder(out.lines, {text("Kapitalgesellschaften und Genossenschaften"), text("Steuerbelastung total")});
   EXPECT_EQ(out.lines.last(), text("Provisorische Rechnung unter Vorbehalt"));
   EXPECT_EQ(canton_testing::expectWithinThePage(out.bbox), 1);
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+}
+
+// To the PDF printer the save dialog proposes the return's name with the computation's title
+// (the return's own PDF keeps its name); its cancel prints nothing and shows no error box.
+TEST_P(CompanyPrintout, ThePdfSaveDialogProposesANameAndItsCancelIsNoError) {
+  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
+  canton::frmBerechnung window;
+  window.Form_Load();
+  dialogs().saveAnswers = {std::nullopt};
+  EXPECT_FALSE(window.Drucken(true));
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+  ASSERT_EQ(dialogs().saveRequests.size(), 1u);
+  const QString proposed = dialogs().saveRequests.front().fileName;
+  EXPECT_EQ(proposed, printing::ProposedComputationPdfName());
+  EXPECT_TRUE(proposed.endsWith(core::PullAmpersand(core::GetSprachText(QStringLiteral("btnSteuerberechnung"))) +
+                                QStringLiteral(".pdf")))
+      << proposed.toStdString();
+  EXPECT_NE(proposed, printing::ProposedPdfName());
+  EXPECT_TRUE(proposed.startsWith(printing::ProposedPdfName().chopped(4))) << proposed.toStdString();
+
+  // The file chosen receives the print-out.
+  const QString chosen = dir() + QStringLiteral("chosen.pdf");
+  dialogs().saveAnswers = {chosen};
+  EXPECT_TRUE(window.Drucken(true));
+  EXPECT_TRUE(QFileInfo(chosen).size() > 0);
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 

@@ -162,6 +162,35 @@ TEST_F(FristGesuche, LetterModeGivesOnePagePerReturnWithoutHeaderOrFooter) {
   EXPECT_EQ(shell::commandState().gTemplateKind, -1);
 }
 
+// A letter template's own page header and footer, filled, run on the letter's pages: each
+// return's letter and a list's covering letter, whose list pages keep the list's title.
+TEST_F(FristGesuche, TheLetterTemplatesHeaderAndFooterAreItsPages) {
+  writeFile(QStringLiteral("VorlageJur/GE/FristenBriefEinzel1.rtf"),
+            "{\\rtf1\\ansi{\\header Kopf [NAMEST]}{\\footer Fuss [antragbis]}Lettre [NAMEST]}");
+  writeFile(QStringLiteral("VorlageJur/FristenBriefListe1.rtf"),
+            "{\\rtf1\\ansi{\\header Kopf [FristName]}{\\footer Fuss}Madame, Monsieur [FristName]}");
+  frmBlaetternFristen window;
+  prepare(window, {13, 14}, Ausgabe::BriefProKunde);
+  const auto letters = pages([&] { window.cmdOKEnd_Click(3); });
+  ASSERT_EQ(letters.size(), 2u);
+  for (const QStringList& page : letters) {
+    ASSERT_GE(page.size(), 3) << page.join('|').toStdString();
+    EXPECT_TRUE(page.front().startsWith("Kopf ")) << page.join('|').toStdString();
+    EXPECT_NE(page.front(), QStringLiteral("Kopf [NAMEST]"));
+    EXPECT_EQ(page.back(), QStringLiteral("Fuss 30.09.2015")) << page.join('|').toStdString();
+    EXPECT_TRUE(page[1].startsWith("Lettre ")) << page.join('|').toStdString();
+  }
+  EXPECT_NE(letters[0].front(), letters[1].front()) << "each letter's header is filled for its own return";
+
+  prepare(window, {13, 14}, Ausgabe::ListeProBehoerde);
+  const auto list = pages([&] { window.cmdOKEnd_Click(3); });
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[0].front(), QStringLiteral("Kopf Genève")) << list[0].join('|').toStdString();
+  EXPECT_EQ(list[0].back(), QStringLiteral("Fuss"));
+  EXPECT_EQ(list[1].front(), titel()) << list[1].join('|').toStdString();
+  EXPECT_FALSE(list[1].contains(QStringLiteral("Fuss")));
+}
+
 TEST_F(FristGesuche, ErrorsAreNamedAndNothingIsPrinted) {
   frmBlaetternFristen window;
   prepare(window, {13}, Ausgabe::BriefProKunde);

@@ -104,6 +104,34 @@ TEST_F(PrintFaktura, TheDocumentHoldsTheFilledHeadThePositionsTheVatLineTheTotal
   EXPECT_FALSE(joined(preview(w)).contains(shell_tests::ClientWindowsFixture::text("Tarif")));
 }
 
+// The head template's page header and the foot template's page footer, filled, run on the
+// invoice's page; a template without them leaves them to the other one's.
+TEST_F(PrintFaktura, TheTemplatesPageHeaderAndFooterAreTheInvoicePages) {
+  struct Case {
+    const char* head;
+    const char* foot;
+    const char* header;
+    const char* footer;
+  };
+  const Case cases[] = {
+      {"{\\rtf1\\ansi{\\header Kopf [NAMEST]}Client}", "{\\rtf1\\ansi{\\footer Fuss [FakturaNr]}Payable}",
+       "Kopf Alpha SA", "Fuss 107"},
+      {"{\\rtf1\\ansi{\\header Kopf}{\\footer Kopffuss}Client}", "{\\rtf1\\ansi Payable}", "Kopf", "Kopffuss"},
+      {"{\\rtf1\\ansi Client}", "{\\rtf1\\ansi{\\header Fusskopf}{\\footer Fuss}Payable}", "Fusskopf", "Fuss"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.head);
+    writeFile(QStringLiteral("VorlageJur/BriefFakturaKopf1.rtf"), c.head);
+    writeFile(QStringLiteral("VorlageJur/BriefFakturaFuss1.rtf"), c.foot);
+    office::FAKTURA w;
+    fill(w);
+    const QStringList texts = preview(w);
+    ASSERT_GE(texts.size(), 3) << texts.join('|').toStdString();
+    EXPECT_EQ(texts.front(), QString::fromUtf8(c.header)) << texts.join('|').toStdString();
+    EXPECT_EQ(texts.back(), QString::fromUtf8(c.footer)) << texts.join('|').toStdString();
+  }
+}
+
 TEST_F(PrintFaktura, ABlankInvoicePrintsOneEmptyRowNoVatLineAndTheTotal) {
   office::FAKTURA w;
   ASSERT_TRUE(w.Form_Load());

@@ -610,6 +610,9 @@ TEST_F(DruckMitFormRunTest, ACancelStopsAfterThePageButTheClosingStepsRun) {
     printing::DruckMitForm dialog;
     dialog.show();
     setMarks(dialog.model(), {{QStringLiteral("GHS"), QStringLiteral("ABCD")}});
+    // A marked schedule of page D, which goes out with that page.
+    const QString scheduleKey = QStringLiteral("GHSGHDVA001");
+    dialog.model().schedules().add({QStringLiteral("Aufstellung"), scheduleKey, QString(), QString(), true});
     window->draws.clear();
     QString closeCaption;
     bool gridEnabled = true;
@@ -638,6 +641,12 @@ TEST_F(DruckMitFormRunTest, ACancelStopsAfterThePageButTheClosingStepsRun) {
     // Only those two are printed, in the store as after closing; the marked pages C and D
     // that the cancel left keep having no state.
     EXPECT_EQ(states(), (QStringList{printed, printed, "none", "none"}));
+    // The schedule did not go out, so it is not stamped either.
+    for (const auto& row : dialog.model().schedules().rows()) {
+      if (row.key == scheduleKey) {
+        EXPECT_TRUE(row.stateText.isEmpty()) << row.stateText.toStdString();
+      }
+    }
     dialog.reject();
     EXPECT_EQ(states(), (QStringList{printed, printed, "none", "none"}));
   }

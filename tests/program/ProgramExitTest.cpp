@@ -53,3 +53,32 @@ TEST_F(ProgramExitTest, ADataFolderWithoutItsClientDatabaseEndsAfterTheMessageWi
 }
 
 }  // namespace
+
+namespace {
+
+// The driver's time limit ends a run only while steps remain: a program whose steps are done
+// (here: none given) runs on past the limit until it ends by itself.
+TEST_F(ProgramExitTest, TheDriverLeavesAProgramWhoseStepsAreDoneRunningPastItsLimit) {
+  QProcessEnvironment env = environment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(FISKARO_DRIVER_PLUGINS));
+  env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("fiskarodriver"));
+  env.insert(QStringLiteral("FISKARO_DRIVER_STEPS"), QString());
+  env.insert(QStringLiteral("FISKARO_DRIVER_LIMIT_MS"), QStringLiteral("500"));
+  QProcess process;
+  process.setProcessEnvironment(env);
+  process.start(QStringLiteral(FISKARO_GE_PROGRAM));
+  ASSERT_TRUE(process.waitForStarted(-1));
+  // Well past the limit the program still runs (it waits in its first dialog); the driver
+  // would have ended it with 97 a few ticks after the limit.
+  const bool ended = process.waitForFinished(5000);
+  const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+  if (!ended) {
+    process.kill();
+    process.waitForFinished(-1);
+  }
+  EXPECT_FALSE(ended) << "status " << process.exitCode() << ": " << errors.toStdString();
+  EXPECT_FALSE(errors.contains(QStringLiteral("steps left"))) << errors.toStdString();
+}
+
+}  // namespace

@@ -9,9 +9,11 @@
 //   key:Escape       presses Escape in the modal dialog
 //   expect:<text>    waits until the modal dialog shows a label holding that text
 //   page             waits until a form page is open in the main window and its load ended
-// A program that has not finished its steps after 180 seconds names the dialog it waits on and
-// ends with status 97 (a limit for a broken run only: each step waits for its window, however
-// long that takes).
+//   shot:<file>      saves a picture of the modal dialog, else of the main window, as PNG
+// A program that has not finished its steps after 180 seconds (FISKARO_DRIVER_LIMIT_MS, when
+// set, gives another limit) names the dialog it waits on and ends with status 97: a limit for
+// a broken run only, as each step waits for its window, however long that takes. Once its
+// steps are done the program runs on to its own end, however long that takes.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -22,6 +24,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -53,15 +56,27 @@ QAction* menuAction(const QList<QAction*>& actions, const QString& caption) {
 
 class ProgramDriver final : public QObject {
  public:
-  ProgramDriver() : steps_(qEnvironmentVariable("FISKARO_DRIVER_STEPS").split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+  ProgramDriver()
+      : steps_(qEnvironmentVariable("FISKARO_DRIVER_STEPS").split(QLatin1Char(';'), Qt::SkipEmptyParts)),
+        limit_(limitMs()) {
     clock_.start();
     connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
     timer_.start(200);
   }
 
  private:
+  static qint64 limitMs() {
+    bool ok = false;
+    const qint64 given = qEnvironmentVariable("FISKARO_DRIVER_LIMIT_MS").toLongLong(&ok);
+    return ok && given > 0 ? given : 180000;
+  }
+
   void tick() {
-    if (clock_.elapsed() > 180000) {
+    if (steps_.isEmpty()) {
+      timer_.stop();
+      return;
+    }
+    if (clock_.elapsed() > limit_) {
       std::fprintf(stderr, "driver: steps left: %s\n", qPrintable(steps_.join(QLatin1Char(';'))));
       // The dialog that holds a broken run up names itself, so its failure can be read.
       if (const QWidget* modal = QApplication::activeModalWidget()) {
@@ -71,9 +86,10 @@ class ProgramDriver final : public QObject {
       }
       std::_Exit(97);
     }
-    if (steps_.isEmpty() || !perform(steps_.first())) return;
+    if (!perform(steps_.first())) return;
     std::fprintf(stderr, "driver: done %s\n", qPrintable(steps_.first()));
     steps_.removeFirst();
+    if (steps_.isEmpty()) std::fprintf(stderr, "driver: all steps done\n");
   }
 
   // Runs a command of the main window from the event loop, so that a dialog it opens does not
@@ -121,6 +137,12 @@ class ProgramDriver final : public QObject {
       QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
       return true;
     }
+    if (kind == QLatin1String("shot")) {
+      QWidget* shown = modal ? modal : main;
+      if (!shown) return false;
+      shown->grab().save(argument, "PNG");
+      return true;
+    }
     if (modal || !main) return false;
     if (kind == QLatin1String("menu")) {
       QAction* action = menuAction(main->menuBar()->actions(), argument);
@@ -156,6 +178,7 @@ class ProgramDriver final : public QObject {
 
   static inline int busy_ = 0;
   QStringList steps_;
+  qint64 limit_;
   QTimer timer_;
   QElapsedTimer clock_;
 };
