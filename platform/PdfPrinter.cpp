@@ -184,6 +184,8 @@ class RunDocument {
     if (!platform::complete(drawn_)) failure = QString();
     if (!failure) failure = appendDocumentInfo(drawn_);
     if (!failure) {
+      // A temporary file is the owner's alone; the document gets the mode a new file gets.
+      takeTargetMode(drawn_, path_);
       std::error_code error;
       std::filesystem::rename(QFile::encodeName(drawn_).constData(), QFile::encodeName(path_).constData(), error);
       if (error) failure = QString::fromStdString(error.message());
@@ -366,6 +368,7 @@ bool PdfPrinter::deliver(const QString& drawn, const JobSettings&) {
   } else if (const std::optional<QString> info = appendDocumentInfo(drawn)) {
     failure = info->isEmpty() ? QStringLiteral("the document could not be written completely.") : *info;
   } else {
+    takeTargetMode(drawn, target_);
     std::error_code error;
     std::filesystem::rename(drawn.toStdString(), target_.toStdString(), error);
     if (error) failure = QString::fromStdString(error.message());

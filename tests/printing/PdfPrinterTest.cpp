@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace printing_tests {
 namespace {
 
@@ -182,6 +184,12 @@ TEST_F(PdfPrinterTest, WithoutAPendingFileTheSaveDialogAsksAndCancelDiscards) {
   pdf.Print(QStringLiteral("x"));
   EXPECT_TRUE(pdf.EndDoc());
   EXPECT_EQ(folderEntries(dir()), QStringList{"chosen.pdf"});
+  // The document has the mode a new file gets, not its temporary file's owner-only one.
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  struct stat status {};
+  ASSERT_EQ(::stat(QFile::encodeName(dir() + QStringLiteral("chosen.pdf")).constData(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0666 & ~mask);
   platform::setPdfStartFolder({});
 }
 
