@@ -333,7 +333,7 @@ TEST_F(FieldInput, APasteThatLeavesNoAmountIsRefusedAndSaysSo) {
 }
 
 // The control characters of a pasted text are never stored, and the message names what went:
-// in a text field and in a numeric one, where a copied cell's line break is no part of the amount.
+// in a text field and in a numeric one, where a copied cell's line break does not belong to the amount.
 TEST_F(FieldInput, APastedTextLosesItsControlCharactersAndTheMessageNamesThem) {
   programFolderHere();
   core::gProjekt().Sprachwahl = 1;
