@@ -2,6 +2,7 @@
 
 #include "core/Error.h"
 #include "core/NumericValue.h"
+#include "platform/Win1252.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,41 @@ QString StoredNumericValue(const QString& text, std::int16_t noOfDigits, bool wh
   const bool zero = allZero(*digits);
   return (number->negative && !zero ? QStringLiteral("-") : QString()) + QString::fromStdString(body);
 }
+
+bool IsAmountKey(QChar ch) { return isDigit(ch) || ch == QLatin1Char('-') || ch == QLatin1Char('.') || ch == QLatin1Char(' '); }
+
+bool IsAmountInput(const QString& text) {
+  bool digitSeen = false;
+  bool signSeen = false;
+  bool pointSeen = false;
+  for (const QChar ch : text) {
+    if (ch == QLatin1Char(' ') || ch == QLatin1Char('\'')) continue;
+    if (isDigit(ch)) {
+      digitSeen = true;
+    } else if (ch == QLatin1Char('-')) {
+      // A sign after a digit or the point would be cut off when the amount is read.
+      if (signSeen || digitSeen || pointSeen) return false;
+      signSeen = true;
+    } else if (ch == QLatin1Char('.') || ch == QLatin1Char(',')) {
+      if (pointSeen) return false;
+      pointSeen = true;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool IsControlCharacter(QChar ch) { return ch.unicode() < 0x20 || (ch.unicode() >= 0x7F && ch.unicode() <= 0x9F); }
+
+bool ControlCharacterInside(const QString& text) {
+  const auto other = [](QChar ch) { return !IsControlCharacter(ch); };
+  const auto first = std::find_if(text.begin(), text.end(), other);
+  const auto last = std::find_if(text.rbegin(), text.rend(), other).base();
+  return first < last && std::any_of(first, last, IsControlCharacter);
+}
+
+bool StorableCharacter(QChar ch) { return ch != QChar(0x00FF) && platform::win1252::fromUnicode(ch).has_value(); }
 
 int NumericMaxLength(const QString& kanton, const QString& formCode, const QString& page) {
   if (kanton == QStringLiteral("GE") && formCode == QStringLiteral("GH") && page == QStringLiteral("A")) return 15;

@@ -16,6 +16,20 @@ namespace forms {
 // number at all is stored empty.
 QString StoredNumericValue(const QString& text, std::int16_t noOfDigits, bool wholePart);
 
+// A character that may be typed into a numeric field: a digit, "-", "." or a blank.
+bool IsAmountKey(QChar ch);
+// A text that is one amount as a numeric field reads it, or the start of one: blanks anywhere,
+// "'" as thousands marks, at most one "-" and only in front, at most one decimal point ("."
+// or ","), digits and nothing else. An empty text, "-" and "." count, as typed on the way.
+bool IsAmountInput(const QString& text);
+// A control character, which a single-line input never keeps: below 0x20, and 0x7F to 0x9F.
+bool IsControlCharacter(QChar ch);
+// A control character with other characters on both sides of it, as between two cells copied
+// together; at the ends (a copied cell's line break) it is none.
+bool ControlCharacterInside(const QString& text);
+// A character the stored texts can carry: Windows-1252, and not the separator "ÿ".
+bool StorableCharacter(QChar ch);
+
 // The input length of a numeric field: 15 on page A of the main form in GE, 12 in BL, BS, SO
 // and ZG, 10 elsewhere.
 int NumericMaxLength(const QString& kanton, const QString& formCode, const QString& page);

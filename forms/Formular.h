@@ -181,6 +181,8 @@ class Formular final : public QWidget, public DrawSurface {
   // The input is on a numeric field, whose length is checked when it is left, never cut.
   bool numericInput() const;
   void pasteClipboard(QLineEdit* line);
+  // The length the edit control holds the current text field to; 0 for none.
+  int textLimit() const;
   int maxInputLength(const Eingaben& field) const;
   // Typed input checked before it is stored (FormularTypedInput.cpp): a date field takes only a
   // date, an amount no more characters than the field takes.
@@ -246,8 +248,6 @@ class Formular final : public QWidget, public DrawSurface {
   bool focusByMove_ = false;
   // The combo's focus handling runs after the drawing that placed it.
   bool comboFocusPending_ = false;
-  // The typing limit of the current field, 0 for none.
-  int maxLength_ = 0;
   // A typed text the field refuses, kept in the input until it is mended: the page's key and
   // the field's code, and the text.
   struct UnstoredInput {

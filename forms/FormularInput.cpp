@@ -25,12 +25,12 @@
 #include "forms/VRProp.h"
 #include "forms/PageSchedules.h"
 #include "forms/PageWindowState.h"
+#include "forms/PastedInput.h"
 #include "forms/PrintFlags.h"
 #include "forms/ReadArt.h"
 #include "forms/ShellServices.h"
 #include "platform/DbError.h"
 #include "platform/Dialogs.h"
-#include "platform/Win1252.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -71,9 +71,6 @@ QString leftTrimmed(const QString& text) {
   while (i < text.size() && text[i] == QLatin1Char(' ')) ++i;
   return text.mid(i);
 }
-
-// A character the stored texts can carry: Windows-1252, and not the separator.
-bool storable(QChar ch) { return ch != kSeparator && platform::win1252::fromUnicode(ch).has_value(); }
 
 // A field that a key opens the master-data dialog or the schedule for, which fill it.
 bool filledElsewhere(const core::LinkedField& link) {
@@ -233,7 +230,6 @@ void Formular::ReadArt() {
 void Formular::Eingabe_GotFocus() {
   blnKeypressed_ = false;
   mblnMovingText_ = false;
-  maxLength_ = 0;
   Eingaben* f = currentField();
   if (f == nullptr) return;
   core::ValueArrays& arrays = core::valueArrays(state_.bolIsGH);
@@ -309,7 +305,6 @@ void Formular::Eingabe_Change() {
     QFont font = eingabe_->font();
     font.setFamily(QStringLiteral("Arial"));
     eingabe_->setFont(font);
-    maxLength_ = maxInputLength(*f);
     EingabeChange();
   } catch (const core::Error& error) {
     if (core::runState().gInternalMode)
@@ -372,16 +367,16 @@ int Formular::Eing_Keypress(int keyAscii) {
   if (keyAscii == 3 || keyAscii == 9 || keyAscii == 13 || keyAscii == 22) return 0;
   if (keyAscii == 8) return keyAscii;
   blnKeypressed_ = true;
-  if (keyAscii == 0 || !storable(QChar(keyAscii))) return 0;
+  if (keyAscii == 0 || !StorableCharacter(QChar(keyAscii))) return 0;
   const Eingaben* f = currentField();
   if (f == nullptr || mblnMovingText_) return keyAscii;
   if (f->Name == QStringLiteral("VN")) {
     const QChar ch(keyAscii);
-    const bool sign = ch == QLatin1Char('-') || ch == QLatin1Char('.');
-    if (!sign && !ch.isDigit() && ch != QLatin1Char(' ')) return 0;
-    if (ch.isDigit() && (keyAscii < '0' || keyAscii > '9')) return 0;
-    const QString text = bolComboIsVisible_ ? cmboEingabe_->currentText() : eingabe_->text();
-    if (sign && text.contains(ch)) return 0;
+    if (!IsAmountKey(ch)) return 0;
+    // The character replaces the selection: what counts is the text it leaves, which must
+    // still read as the one amount it shows (a second "-" or ".", or a "-" behind digits,
+    // would be cut off when the amount is read).
+    if (!IsAmountInput(TextAfter(*activeLine(), QString(ch)))) return 0;
     return keyAscii;
   }
   if (f->Name == QStringLiteral("VA") && f->Defaults.startsWith(QStringLiteral("#C"))) {
@@ -540,23 +535,15 @@ bool Formular::Eingabe_KeyDown(int key, int shift) {
   }
 }
 
-void Formular::pasteClipboard(QLineEdit* line) {
-  const QString clip = QApplication::clipboard()->text();
-  QString kept;
-  bool dropped = false;
-  for (QChar ch : clip) {
-    if (storable(ch)) kept += ch;
-    else dropped = true;
-  }
-  if (maxLength_ > 0 && !numericInput()) {
-    const qsizetype room = maxLength_ - (line->text().size() - line->selectedText().size());
-    kept = kept.left(std::max<qsizetype>(0, room));
-  }
-  if (line->hasSelectedText()) line->del();
-  line->insert(kept);
-  if (dropped)
-    platform::dialogs().msgBoxVLM(core::GetSprachText(QStringLiteral("Zeichen beim Einfügen entfernt")), 0, core::gProjekt().Caption);
+int Formular::textLimit() const {
+  const Eingaben* f = currentField();
+  // Only a text field's edit control is held to a length; an amount too long is refused when
+  // the field is left, never cut.
+  if (f == nullptr || bolComboIsVisible_ || f->Name != QStringLiteral("VA")) return 0;
+  return maxInputLength(*f);
 }
+
+void Formular::pasteClipboard(QLineEdit* line) { PasteInto(*line, numericInput(), line == eingabe_ ? textLimit() : 0); }
 
 bool Formular::cmboEingabe_KeyDown(int key, int shift) {
   if (shift == 2 && (key == 'A' || key == 'C' || key == 'V' || key == 'X')) return Eingabe_KeyDown(key, shift);
@@ -597,15 +584,16 @@ bool Formular::inputKeyPress(QObject* watched, QKeyEvent& event) {
   if (text.isEmpty() || (shift & 2) != 0) return false;
   for (QChar ch : text) {
     if (freeText) {
-      if (!storable(ch)) return true;
+      if (!StorableCharacter(ch)) return true;
       continue;
     }
     if (ch.unicode() < 32 && ch.unicode() != 8) continue;
     if (Eing_Keypress(ch == kSeparator ? 0 : ch.unicode()) == 0) return true;
   }
-  if (!freeText && watched == eingabe_ && maxLength_ > 0 && !numericInput() && text.at(0).isPrint() &&
-      eingabe_->text().size() - eingabe_->selectedText().size() >= maxLength_)
-    return true;
+  if (!freeText && watched == eingabe_ && text.at(0).isPrint()) {
+    const int limit = textLimit();
+    if (limit > 0 && eingabe_->text().size() - eingabe_->selectedText().size() >= limit) return true;
+  }
   return false;
 }
 
@@ -617,8 +605,10 @@ bool Formular::inputMethod(QObject* watched, QEvent* event) {
   const bool freeText = std::find(movingText_.begin(), movingText_.end(), watched) != movingText_.end();
   for (QChar ch : commit) {
     const int code = ch == kSeparator ? 0 : ch.unicode();
-    if (freeText ? storable(ch) : Eing_Keypress(code) != 0) kept += ch;
+    if (freeText ? StorableCharacter(ch) : Eing_Keypress(code) != 0) kept += ch;
   }
+  // The characters were each taken alone; together they must still leave one amount.
+  if (!freeText && numericInput() && !IsAmountInput(TextAfter(*activeLine(), kept))) kept.clear();
   if (kept == commit) return false;
   if (auto* line = qobject_cast<QLineEdit*>(watched)) line->insert(kept);
   else if (watched == cmboEingabe_) cmboEingabe_->lineEdit()->insert(kept);
@@ -634,7 +624,6 @@ void Formular::inputFocus(QObject* watched, QEvent* event) {
       Eingabe_GotFocus();
     } else {
       blnKeypressed_ = false;
-      maxLength_ = 0;
     }
   } else if (watched == cmboEingabe_ && event->type() == QEvent::FocusIn && bolComboIsVisible_) {
     cmboEingabe_GotFocus();

@@ -4,6 +4,7 @@
 #include "core/KeyStrings.h"
 #include "core/Projekt.h"
 #include "core/Texts.h"
+#include "forms/PastedInput.h"
 #include "platform/Dialogs.h"
 #include "shell/ReturnServices.h"
 
@@ -91,8 +92,12 @@ BerechnungFelder::BerechnungFelder(QObject* owner, BerechnungFelderControls cont
     // Only the day fields compute, at every keystroke.
     if (i <= 1) connect(edit, &QLineEdit::textEdited, this, [this] { getippt_(); });
   }
-  for (QLineEdit* edit : controls_.VN)
-    if (edit) edit->installEventFilter(this);
+  for (QLineEdit* edit : controls_.VN) {
+    if (!edit) continue;
+    // An amount field takes what a page's numeric field takes.
+    forms::ServeAsAmountField(*edit);
+    edit->installEventFilter(this);
+  }
   if (controls_.Cmbo) controls_.Cmbo->installEventFilter(this);
   for (QComboBox* box : controls_.Combo)
     if (box) box->installEventFilter(this);

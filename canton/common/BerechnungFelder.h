@@ -38,8 +38,8 @@ struct BerechnungFelderControls {
   QCheckBox* SSCheck1 = nullptr;
 };
 
-// Installs the handling on the controls: typing in a day field runs `getippt` (or `kalk`
-// without one); leaving the days (index 0), an amount field or the municipality list
+// Installs the handling on the controls: the amount fields take only amounts; typing in a day
+// field runs `getippt` (or `kalk` without one); leaving the days (index 0), an amount field or the municipality list
 // computes; entering a field selects its text (the list drops down);
 // Enter moves to the next field; clicking the check box computes, stores its state in the
 // master-data column `Mitarbeit` and saves the master data.

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -165,4 +166,45 @@ TEST_F(BerechnungFelder, TheAssociationWindowTakesTheSameHandling) {
   EXPECT_EQ(w.calls().count(QStringLiteral("Kalk")), 2);
   QTest::keyClick(w.VN[0], Qt::Key_Return);
   EXPECT_EQ(printing::berichtForm(), nullptr);
+}
+
+// An amount field of a computation window takes what a page's numeric field takes: typed
+// letters, a second "-" or point and a sign behind digits are refused; a decimal comma is read
+// as the point; a paste that leaves no amount is refused with a message, a control character
+// goes.
+TEST_F(BerechnungFelder, AnAmountFieldTakesWhatAPagesNumericFieldTakes) {
+  TestWindow w;
+  struct Case {
+    const char* typed;
+    const char* shown;
+  };
+  for (const Case& c : {Case{"1e308", "1308"}, Case{"12a3.4.5-6", "123.456"}, Case{"-1-2", "-12"}, Case{"2'500,75", "2'500.75"}}) {
+    w.VN[0]->clear();
+    QTest::keyClicks(w.VN[0], QString::fromLatin1(c.typed));
+    EXPECT_EQ(w.VN[0]->text(), QString::fromLatin1(c.shown)) << c.typed;
+  }
+  dialogs().msgBoxAnswers = {1, 1, 1};
+  for (const char* pasted : {"1.2.3", "1e308", "Franken"}) {
+    w.VN[1]->setText(QStringLiteral("500"));
+    w.VN[1]->selectAll();
+    QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+    QTest::keyClick(w.VN[1], Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.VN[1]->text(), QStringLiteral("500")) << pasted;
+  }
+  EXPECT_EQ(dialogs().msgBoxes.size(), 3u);
+  dialogs().msgBoxes.clear();
+  dialogs().msgBoxAnswers = {1};
+  w.VN[1]->selectAll();
+  QApplication::clipboard()->setText(QStringLiteral("-1'234,5\r\n"));
+  QTest::keyClick(w.VN[1], Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w.VN[1]->text(), QStringLiteral("-1'234.5"));
+  EXPECT_EQ(dialogs().msgBoxes.size(), 1u) << "the line break is named";
+  // The context menu's paste goes through the same check, without a word.
+  w.VN[1]->selectAll();
+  QApplication::clipboard()->setText(QStringLiteral("7.7.7"));
+  w.VN[1]->paste();
+  EXPECT_EQ(w.VN[1]->text(), QStringLiteral("-1'234.5"));
+  // The day and text fields are no amounts.
+  QTest::keyClicks(w.txt[2], QStringLiteral("Muster AG"));
+  EXPECT_EQ(w.txt[2]->text(), QStringLiteral("Muster AG"));
 }

@@ -3,6 +3,7 @@
 #include "core/SchemaClientDb.h"
 #include "core/Texts.h"
 #include "forms/FieldInputRules.h"
+#include "forms/PastedInput.h"
 #include "forms/PrintFlags.h"
 #include "platform/Win1252.h"
 #include "platform/DbError.h"
@@ -42,6 +43,19 @@ TEST(FieldInputRules, NumericValuesAreStoredFromTheirDigits) {
     EXPECT_EQ(forms::StoredNumericValue(QString::fromLatin1(c.text), static_cast<std::int16_t>(c.digits), c.wholePart),
               QString::fromLatin1(c.stored))
         << c.text << " " << c.digits;
+}
+
+// What a numeric field takes as one amount: its text once a key or a paste has changed it.
+TEST(FieldInputRules, WhatReadsAsOneAmount) {
+  const std::pair<const char*, bool> cases[] = {
+      {"", true},        {"-", true},       {".", true},       {"-.5", true},      {"-123456.78", true}, {"1'234,5", true},
+      {" - 1 234 ", true}, {"1.2.3", false}, {"1.2,3", false},  {"1e308", false},   {"1E3", false},       {"12-3", false},
+      {"5000-", false},  {"--5", false},    {".-5", false},    {"+5", false},      {"1\t2", false},      {"12abc", false},
+  };
+  for (const auto& [text, amount] : cases) EXPECT_EQ(forms::IsAmountInput(QString::fromLatin1(text)), amount) << text;
+  // A pasted amount may bring a line break at its ends, never one between its characters.
+  const std::pair<const char*, bool> inside[] = {{"4711\r\n", false}, {"\t4711", false}, {"4\t711", true}, {"\n\n", false}, {"", false}};
+  for (const auto& [text, held] : inside) EXPECT_EQ(forms::ControlCharacterInside(QString::fromLatin1(text)), held) << text;
 }
 
 TEST(FieldInputRules, InputLengths) {
@@ -211,7 +225,8 @@ TEST_F(FieldInput, TheStoredFormOfTypedAndPastedValues) {
   key(Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(va()(0, 2), QStringLiteral("Obrg"));
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
-  EXPECT_EQ(dialogs().msgBoxes[0].text, core::GetSprachText(QStringLiteral("Zeichen beim Einfügen entfernt")));
+  EXPECT_EQ(dialogs().msgBoxes[0].text,
+            core::GetSprachText(QStringLiteral("Zeichen beim Einfügen entfernt")).replace(QStringLiteral("%s"), QStringLiteral("\"\u0151\", \"ÿ\"")));
   // An empty clipboard removes the selection.
   QApplication::clipboard()->clear();
   w.editControl()->setSelection(1, 2);
@@ -227,6 +242,119 @@ TEST_F(FieldInput, TheStoredFormOfTypedAndPastedValues) {
   EXPECT_EQ(w.editControl()->text(), QStringLiteral("g"));
   EXPECT_EQ(va()(0, 2), QStringLiteral("g"));
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("O"));
+}
+
+// A pasted text loses its control characters and what Windows-1252 cannot carry; each kind is
+// named once, in the order met, a character beyond the first plane whole.
+TEST_F(FieldInput, APastedTextIsCleanedAndWhatGoesIsNamed) {
+  programFolderHere();
+  core::gProjekt().Sprachwahl = 1;
+  const forms::CleanedPaste paste =
+      forms::CleanPastedText(QStringLiteral("Muster\tAG\r\nBern\u0001\u0151\n\u007F\u0085x\U0001F600y\u0151"));
+  EXPECT_EQ(paste.kept, QStringLiteral("MusterAGBernxy"));
+  EXPECT_EQ(paste.removed, (QStringList{"Tabulator", "Zeilenumbruch", "Steuerzeichen (Code 1)", "\"\u0151\"",
+                                        "Steuerzeichen (Code 127)", "Steuerzeichen (Code 133)", "\"\U0001F600\""}));
+  core::gProjekt().Sprachwahl = 2;
+  EXPECT_EQ(forms::CleanPastedText(QStringLiteral("\t\n")).removed, (QStringList{"tabulation", "saut de ligne"}));
+  const forms::CleanedPaste clean = forms::CleanPastedText(QStringLiteral("Genève 1'234,50 €"));
+  EXPECT_EQ(clean.kept, QStringLiteral("Genève 1'234,50 €"));
+  EXPECT_TRUE(clean.removed.isEmpty());
+}
+
+// A typed character replaces the selection: it is refused only when the text it leaves is no
+// amount (a second "-" or ".", a "-" behind digits, an exponent), never for what it replaces.
+TEST_F(FieldInput, ATypedCharacterCountsAgainstTheTextItLeaves) {
+  forms::Formular& w = open();
+  go("N003");
+  struct Case {
+    const char* held;
+    int from, length;  // the selection the typing replaces; a length of -1 selects it all
+    const char* typed;
+    const char* shown;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {"-123456.78", 0, -1, "-5000", "-5000", "-5000.00"}, {"-20.00", 0, -1, "-30.5", "-30.5", "-30.50"},
+      {"12.25", 0, -1, ".5", ".5", "0.50"},              {"-123456.78", 1, 9, "5000", "-5000", "-5000.00"},
+      {"-20.00", 3, 0, "-", "-20.00", "-20.00"},          {"5000", 0, 0, "-", "-5000", "-5000.00"},
+      {"5000", 4, 0, "-", "5000", "5000.00"},             {"12.25", 2, 0, ".", "12.25", "12.25"},
+      {"", 0, -1, "1.2.3", "1.23", "1.23"},               {"", 0, -1, "1e308", "1308", "1308.00"},
+      {"", 0, -1, "12-3", "123", "123.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    w.editControl()->selectAll();
+    type(QString::fromLatin1(c.held));
+    if (c.length < 0) w.editControl()->selectAll();
+    else if (c.length > 0) w.editControl()->setSelection(c.from, c.length);
+    else w.editControl()->setCursorPosition(c.from);
+    type(QString::fromLatin1(c.typed));
+    EXPECT_EQ(w.editControl()->text(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(vn()(0, 3), QString::fromLatin1(c.stored));
+  }
+}
+
+// A paste into a numeric field that would leave no amount there is refused with a message, and
+// the field keeps what it held; thousands marks and a decimal comma are read as typing cannot.
+TEST_F(FieldInput, APasteThatLeavesNoAmountIsRefusedAndSaysSo) {
+  programFolderHere();
+  core::gProjekt().Sprachwahl = 1;
+  forms::Formular& w = open();
+  go("N003");
+  type(QStringLiteral("12.5"));
+  ASSERT_EQ(vn()(0, 3), QStringLiteral("12.50"));
+  for (const char* pasted : {"1.2.3", "1e308", "12-3", "CHF 100", "1,234.50", "4\t711"}) {
+    SCOPED_TRACE(pasted);
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers.push_back(1);
+    w.editControl()->selectAll();
+    QApplication::clipboard()->setText(QString::fromLatin1(pasted));
+    key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w.editControl()->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(vn()(0, 3), QStringLiteral("12.50"));
+    ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+    EXPECT_TRUE(dialogs().msgBoxes[0].text.startsWith(QStringLiteral("Der eingefügte Text ergibt keinen Betrag"))) << dialogs().msgBoxes[0].text.toStdString();
+    EXPECT_EQ(dialogs().msgBoxes[0].style, 48);
+  }
+  // Pasted into the middle, what counts is the whole text it leaves.
+  dialogs().msgBoxes.clear();
+  dialogs().msgBoxAnswers.push_back(1);
+  w.editControl()->setCursorPosition(2);
+  QApplication::clipboard()->setText(QStringLiteral("3.4"));
+  key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w.editControl()->text(), QStringLiteral("12.5"));
+  EXPECT_EQ(dialogs().msgBoxes.size(), 1u);
+  dialogs().msgBoxes.clear();
+  w.editControl()->selectAll();
+  QApplication::clipboard()->setText(QStringLiteral("-1'234,5"));
+  key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(vn()(0, 3), QStringLiteral("-1234.50"));
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+}
+
+// The control characters of a pasted text are never stored, and the message names what went:
+// in a text field and in a numeric one, where a copied cell's line break does not belong to the amount.
+TEST_F(FieldInput, APastedTextLosesItsControlCharactersAndTheMessageNamesThem) {
+  programFolderHere();
+  core::gProjekt().Sprachwahl = 1;
+  forms::Formular& w = open();
+  go("A002");
+  dialogs().msgBoxAnswers = {1, 1};
+  QApplication::clipboard()->setText(QStringLiteral("Muster\tAG\r\nBern\u0001\u007F"));
+  key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(w.editControl()->text(), QStringLiteral("MusterAGBern"));
+  EXPECT_EQ(va()(0, 2), QStringLiteral("MusterAGBern"));
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes[0].text,
+            QStringLiteral("Beim Einfügen wurden Zeichen entfernt, die das Feld nicht aufnehmen kann: Tabulator, Zeilenumbruch, "
+                           "Steuerzeichen (Code 1), Steuerzeichen (Code 127)."));
+  go("N004");
+  QApplication::clipboard()->setText(QStringLiteral("4'711\r\n"));
+  key(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(vn()(0, 4), QStringLiteral("4711"));
+  ASSERT_EQ(dialogs().msgBoxes.size(), 2u);
+  EXPECT_EQ(dialogs().msgBoxes[1].text,
+            QStringLiteral("Beim Einfügen wurden Zeichen entfernt, die das Feld nicht aufnehmen kann: Zeilenumbruch."));
 }
 
 TEST_F(FieldInput, WhatDoesNotStore) {

@@ -3,6 +3,8 @@
 #include "core/Dates.h"
 #include "core/NumericValue.h"
 #include "forms/Columns.h"
+#include "forms/FieldInputRules.h"
+#include "forms/PastedInput.h"
 #include "forms/RecordNumber.h"
 #include "platform/ColumnCodec.h"
 #include "tests/fuzz/FuzzInput.h"
@@ -24,6 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)core::Is_Datum(entry, true, {}, QString::fromLatin1(pattern), complete);
       });
   fuzz::answer([&] { (void)core::DateFmt(text); });
+  // A pasted text keeps only characters a field stores; what a numeric field takes as an amount
+  // is stored without an error.
+  for (const QChar ch : forms::CleanPastedText(text).kept)
+    if (forms::IsControlCharacter(ch) || !forms::StorableCharacter(ch)) std::abort();
+  if (forms::IsAmountInput(text) && !forms::ControlCharacterInside(text)) {
+    QString cleaned = text;
+    cleaned.remove(QLatin1Char('\'')).replace(QLatin1Char(','), QLatin1Char('.'));
+    for (const std::int16_t digits : {std::int16_t{0}, std::int16_t{2}}) (void)forms::StoredNumericValue(cleaned, digits, false);
+  }
   // A page description's number column reads exactly what the decimal reader gives.
   const auto decimal = forms::RecordNumber::read(text).toFloat();
   try {
