@@ -1,6 +1,5 @@
-// The Basel-Stadt page tables: the value counts and the first and last field of every page,
-// the counts of the federal pages the menu registers, and the table regions of the list
-// pages, chosen by the field the user is in.
+// The Basel-Stadt page tables: the value counts and the first and last field of every page and the
+// table regions of the list pages, chosen by the field the user is in.
 #include "canton/bs/BsCantonLayer.h"
 #include "canton/bs/BsPages.h"
 
@@ -8,6 +7,7 @@
 #include "canton/common/PageTable.h"
 #include "core/FederalForms.h"
 #include "core/TaxForms.h"
+#include "federal/FederalPageCounts.h"
 #include "forms/Eingaben.h"
 #include "forms/PageCurrentField.h"
 #include "forms/PageWindowState.h"
@@ -71,30 +71,6 @@ const QHash<QString, BsPage>& pageTable() {
     pages({"BLA"}, {27, 11, -1, 14, "A006", "A025"});
     pages({"FRA"}, {22, -1, -1, 0, "A000", "A021"});
     pages({"FRB"}, {0, -1, -1, -1, "A000", "A000"});
-    return pages.entries();
-  }();
-  return table;
-}
-
-// The federal and intercantonal pages of this build; the federal catalogue decides the rest.
-const QHash<QString, Counts>& federalCounts() {
-  static const QHash<QString, Counts> table = [] {
-    PageTable<Counts> pages;
-    pages({"D2A"}, {86, 70, 4});
-    pages({"D2B"}, {16, 3, -1});
-    pages({"D3A"}, {84, 57, 2});
-    pages({"D3B"}, {13, 4, -1});
-    pages({"EPA"}, {26, 18, 2});
-    pages({"EPB", "EPC", "RVB"}, {0, -1, -1});
-    pages({"G2A"}, {36, 14, 1});
-    pages({"G2B", "PGB", "VSB"}, {15, 8, -1});
-    pages({"G2C", "PGC", "VSC"}, {1, 0, -1});
-    pages({"LAA"}, {37, 19, 1});
-    pages({"M8A"}, {22, 4, -1});
-    pages({"PGA", "VSA"}, {46, 12, -1});
-    pages({"RVA"}, {81, 26, 0});
-    pages({"VTA"}, {30, 5, -1});
-    pages({"ZIA"}, {52, 45, 1});
     return pages.entries();
   }();
   return table;
@@ -166,7 +142,7 @@ const BsPage* bsPage(const QString& pageCode) {
 
 std::optional<std::array<std::int16_t, 3>> BsCantonLayer::AnzahlFelder(const QString& pageCode) {
   if (const BsPage* page = bsPage(pageCode)) return Counts{page->va, page->vn, page->vr};
-  return pageEntry(federalCounts(), pageCode);
+  return pageEntry(federal::federalPageCounts(), pageCode);
 }
 
 std::int16_t BsCantonLayer::ErsteLetzteFelder(const QString& pageCode) {

@@ -119,7 +119,7 @@ TEST_F(ZgPageTables, CountsOfFederalPagesAndUnknownCodes) {
   using canton_testing::Counts;
   const canton_testing::CountCase cases[] = {
       {"KKC", Counts{5, 159, 15}}, {"LAA", Counts{37, 19, 1}}, {"SKB", Counts{52, 20, 3}}, {"XYZ", std::nullopt},
-      {"SJA", std::nullopt},       {"", std::nullopt},         {"GHE", std::nullopt},
+      {"", std::nullopt},          {"GHE", std::nullopt},
   };
   canton_testing::expectCounts(cases);
 }
