@@ -79,7 +79,7 @@ TEST_F(ZgCatalogue, ThePageRecords) {
       {"AB1 ABA", ab, "Blatt 2", ab, "A---", 297, 210, 0, 0, 0, 170, false, {25, 48, 18}},
       {"AB3 ABA", ab, "Blatt 4", ab, "A---", 297, 210, 0, 0, 0, 170, false, {25, 48, 18}},
       {"BCA BCA", "Datenblatt für die kantonale Steuerverwaltung", " ", "Datenblatt für die kantonale Steuerverwaltung", "A---", 210,
-       297, 0, 0, 0, 0, true, {10, -1, 4}},
+       297, 0, 0, 0, 1, true, {10, -1, 4}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
