@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -20,6 +21,8 @@ struct OverrideCase {
   const char* shown;  // the field's text once typed
   int switchIndex;    // the hidden value of page A that holds the field's link switch
 };
+
+void PrintTo(const OverrideCase& c, std::ostream* out) { *out << c.kanton << ' ' << c.page << ' ' << c.field; }
 
 const OverrideCase kCases[] = {
     {"BS", false, "ANA ANA", "A000", "CHE-111.222.333", "CHE-111.222.333", 3},

@@ -59,6 +59,17 @@ class UrHandOver : public canton_testing::HandOverFixture {
   static QString stored(const char* group, const char* table) {
     return core::ReadRecForm(QStringLiteral("A"), QLatin1String(group), QLatin1String(table)).value();
   }
+  // The participation sheets of the keys and page A of the list form BL in the catalogue.
+  static void registerParents(std::initializer_list<const char*> sheets) {
+    for (const char* key : sheets) core::cantonLayer().MakeTaxForms(QLatin1String(key), QString(), 0);
+    forms::MakeFormArgs bl;
+    bl.DBField = QStringLiteral("BLA ");
+    bl.formCode = QStringLiteral("BL");
+    bl.pageLetter = QStringLiteral("A");
+    bl.pages = QStringLiteral("A---");
+    bl.AnzVA = bl.AnzVN = bl.AnzVR = bl.AnzVD = 10;
+    forms::MakeForm(bl);
+  }
   RecordingUri* layer = nullptr;
 };
 
@@ -105,15 +116,7 @@ TEST_F(UrHandOver, EveryOtherFormGoesToTheFederalWriter) {
 // save of its page A alone with its record; the open page's arrays, record and current sheet
 // are as they were once the update has run.
 TEST_F(UrHandOver, WhichSavesBringWhichParentUpToDate) {
-  core::CantonLayer& uri = core::cantonLayer();
-  uri.MakeTaxForms(QStringLiteral("ABA ABA"), QString(), 0);
-  forms::MakeFormArgs bl;
-  bl.DBField = QStringLiteral("BLA ");
-  bl.formCode = QStringLiteral("BL");
-  bl.pageLetter = QStringLiteral("A");
-  bl.pages = QStringLiteral("A---");
-  bl.AnzVA = bl.AnzVN = bl.AnzVR = bl.AnzVD = 10;
-  forms::MakeForm(bl);
+  registerParents({"ABA ABA"});
   struct Case {
     const char* code;
     const char* group;
@@ -161,15 +164,7 @@ TEST_F(UrHandOver, WhichSavesBringWhichParentUpToDate) {
 // and stores it again with its record; saving the first sheet touches no other sheet. Saving a
 // salary sheet recomputes and stores page A of BL.
 TEST_F(UrHandOver, TheUpdatesThroughStorage) {
-  core::CantonLayer& uri = core::cantonLayer();
-  for (const char* key : {"ABA ABA", "AB3 ABA"}) uri.MakeTaxForms(QLatin1String(key), QString(), 0);
-  forms::MakeFormArgs bl;
-  bl.DBField = QStringLiteral("BLA ");
-  bl.formCode = QStringLiteral("BL");
-  bl.pageLetter = QStringLiteral("A");
-  bl.pages = QStringLiteral("A---");
-  bl.AnzVA = bl.AnzVN = bl.AnzVR = bl.AnzVD = 10;
-  forms::MakeForm(bl);
+  registerParents({"ABA ABA", "AB3 ABA"});
 
   store("AB", "ABA", {{4, "150000"}, {35, "500000"}, {36, "800000"}});
   store("AB", "AB3", {{4, "80000"}});

@@ -62,10 +62,13 @@ TEST_F(ZhPrintList, TheDa2ListOffersItsOneContinuationSheet) {
 TEST_F(ZhPrintList, AListTypedOutsideTheDemoOffersItsContinuationSheet) {
   ASSERT_EQ(startBuild(), std::nullopt);
   ASSERT_TRUE(clients::KundeInit(demodata::kZhAssociationReturn, true));
-  schedules::Aufstellung* list = schedules::scheduleState().gAufstellungen.Item(QStringLiteral("DA2D2BVN170"));
-  ASSERT_NE(list, nullptr);
+  EXPECT_FALSE(listed().groups.contains(QStringLiteral("Y01 DAA")));
   for (const int rows : {30, 24}) {
     SCOPED_TRACE(rows);
+    // The print dialog closes the return; the menu's print command opens it again after it.
+    ASSERT_TRUE(clients::KundeInit(demodata::kZhAssociationReturn, true));
+    schedules::Aufstellung* list = schedules::scheduleState().gAufstellungen.Item(QStringLiteral("DA2D2BVN170"));
+    ASSERT_NE(list, nullptr);
     QString content = QString::number(rows) + QStringLiteral("¦¦");
     for (int r = 1; r <= rows; ++r)
       content += QStringLiteral("Titel %1\t%2\t100\tUS\t30.06.2014\t\t500\t75\tUSD\t30\t¦").arg(r).arg(1000 + r);
