@@ -8,7 +8,7 @@
 
 // A page table of a canton build: one value per page code, entered for several codes at once,
 // and the look-up of a page's value. A table may start from shared entries, which its own rows
-// then replace, or leave out where the build has no such page.
+// then add to or replace.
 namespace canton {
 
 template <class Value>
@@ -19,9 +19,6 @@ class PageTable {
 
   void operator()(std::initializer_list<const char*> codes, const Value& value) {
     for (const char* code : codes) entries_.insert(QLatin1String(code), value);
-  }
-  void leaveOut(std::initializer_list<const char*> codes) {
-    for (const char* code : codes) entries_.remove(QLatin1String(code));
   }
   const QHash<QString, Value>& entries() const { return entries_; }
 
