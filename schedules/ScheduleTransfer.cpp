@@ -198,11 +198,16 @@ void RecalcScheduleTotals(const QString& key, bool pageRead, bool force) {
   TableLayout layout = tableLayout(schedule);
   QString kalk = schedule.Kalk;
   const bool zh = kanton == QLatin1String("ZH");
-  if (zh && force) {
+  if (zh) {
+    // Zurich counts the lines its forms hold on every run: its tax-credit lists go on beyond
+    // the layout's rows onto the form's other pages, so a longer list still fills page B. A
+    // forced run takes the type and the calculation codes from the layer as well.
     core::CantonLayer& layer = core::cantonLayer();
     layout.rows = layer.AufstellungDatenZahl(key, schedule.Data);
-    layout.typeFlag = layer.AufstellungTypZahl(key, schedule.Typ) == 1;
-    kalk = layer.AufstellungKalkText(key, schedule.Kalk);
+    if (force) {
+      layout.typeFlag = layer.AufstellungTypZahl(key, schedule.Typ) == 1;
+      kalk = layer.AufstellungKalkText(key, schedule.Kalk);
+    }
     layout.onForm = layout.typeFlag ? layout.rows - layout.block : layout.rows;
     layout.firstReserved = layout.typeFlag ? layout.onForm + 1 : 1;
   }

@@ -1,12 +1,13 @@
-// The Bern page tables: the value counts of every page the menu registers (the federal ones
-// included), the first and last field of the Bern pages, the pages without an original form
-// and the address fields that printing without the address leaves out.
+// The Bern page tables: the value counts of its own pages and of the federal pages whose counts it
+// changes, the first and last field of the Bern pages, the pages without an original form and the
+// address fields that printing without the address leaves out.
 #include "canton/be/BeCantonLayer.h"
 
 #include "canton/common/AddressFieldLists.h"
 #include "canton/common/FirstLastFields.h"
 #include "canton/common/PageTable.h"
 #include "canton/common/PagesWithoutOriginal.h"
+#include "federal/FederalPageCounts.h"
 
 #include <QHash>
 
@@ -18,7 +19,7 @@ using Counts = std::array<std::int16_t, 3>;
 // The counts fix the layout of the stored values.
 const QHash<QString, Counts>& counts() {
   static const QHash<QString, Counts> table = [] {
-    PageTable<Counts> pages;
+    PageTable<Counts> pages(federal::federalPageCounts());
     pages({"GHA", "VJA"}, {71, -1, -1});
     pages({"GHB"}, {19, 49, 4});
     pages({"GHC"}, {13, 39, 6});
@@ -33,25 +34,6 @@ const QHash<QString, Counts>& counts() {
     pages({"E4A"}, {54, 65, 2});
     pages({"E5A"}, {14, 120, 72});
     pages({"VVA"}, {12, -1, -1});
-    pages({"RVA"}, {81, 26, 0});
-    pages({"RVB", "EPB", "EPC"}, {0, -1, -1});
-    pages({"VSA", "PGA"}, {46, 12, -1});
-    pages({"VSB", "PGB", "G2B"}, {15, 8, -1});
-    pages({"VSC", "PGC", "G2C"}, {1, 0, -1});
-    pages({"ZIA"}, {52, 45, 1});
-    pages({"BLA"}, {22, 15, -1});
-    pages({"BLB"}, {10, -1, -1});
-    pages({"D2A"}, {86, 70, 4});
-    pages({"D2B"}, {16, 3, -1});
-    pages({"D3A"}, {84, 57, 2});
-    pages({"D3B"}, {13, 4, -1});
-    pages({"EPA"}, {26, 18, 2});
-    pages({"G2A"}, {36, 14, 1});
-    pages({"LAA"}, {37, 19, 1});
-    pages({"M8A"}, {22, 4, -1});
-    pages({"VTA"}, {30, 5, -1});
-    pages({"WJA"}, {45, 82, 2});
-    pages({"WJB"}, {43, 85, 2});
     return pages.entries();
   }();
   return table;

@@ -1,7 +1,7 @@
-// The Basel-Landschaft page tables: the value counts of every page the menu registers (the
-// federal ones included), the first and last field of the pages, the line tables of the list
-// pages (EB 04 holds three, and the one of the active field is set up) and the pages that
-// have no pre-printed form.
+// The Basel-Landschaft page tables: the value counts of its own pages and of the federal pages
+// whose counts it changes, the first and last field of the pages, the line tables of the list pages
+// (EB 04 holds three, and the one of the active field is set up) and the pages that have no
+// pre-printed form.
 #include "canton/bl/BlCantonLayer.h"
 
 #include "canton/common/FirstLastFields.h"
@@ -9,6 +9,7 @@
 #include "canton/common/PageTable.h"
 #include "canton/common/PagesWithoutOriginal.h"
 #include "core/TaxForms.h"
+#include "federal/FederalPageCounts.h"
 #include "forms/Eingaben.h"
 #include "forms/PageCurrentField.h"
 
@@ -22,7 +23,7 @@ using Counts = std::array<std::int16_t, 3>;
 // The counts fix the layout of the stored values.
 const QHash<QString, Counts>& counts() {
   static const QHash<QString, Counts> table = [] {
-    PageTable<Counts> pages;
+    PageTable<Counts> pages(federal::federalPageCounts());
     pages({"GHA"}, {55, -1, -1});
     pages({"GHB"}, {4, 51, 7});
     pages({"GHC"}, {7, 42, 6});
@@ -49,32 +50,9 @@ const QHash<QString, Counts>& counts() {
     pages({"FRA"}, {31, -1, -1});
     pages({"BLA"}, {8, -1, -1});
     pages({"BLB"}, {30, 25, -1});
-    pages({"LAA"}, {37, 19, 1});
     pages({"KKA"}, {35, -1, -1});
-    pages({"KKB"}, {4, 51, 13});
     pages({"KKC"}, {5, 178, 18});
     pages({"KKD"}, {16, 33, 3});
-    pages({"BUA"}, {11, 17, 6});
-    pages({"BUB", "BKA"}, {15, 101, 14});
-    pages({"WKA"}, {45, 82, 2});
-    pages({"WKB"}, {43, 85, 2});
-    pages({"SKA"}, {56, 19, 3});
-    pages({"SKB"}, {52, 20, 3});
-    pages({"MAA"}, {19, 11, 2});
-    pages({"D2A"}, {86, 70, 4});
-    pages({"D2B"}, {16, 3, -1});
-    pages({"D3A"}, {84, 57, 2});
-    pages({"D3B"}, {13, 4, -1});
-    pages({"RVA"}, {81, 26, 0});
-    pages({"RVB", "EPB", "EPC"}, {0, -1, -1});
-    pages({"G2A"}, {36, 14, 1});
-    pages({"G2B", "VSB", "PGB"}, {15, 8, -1});
-    pages({"G2C", "VSC", "PGC"}, {1, 0, -1});
-    pages({"VSA", "PGA"}, {46, 12, -1});
-    pages({"VTA"}, {30, 5, -1});
-    pages({"M8A"}, {22, 4, -1});
-    pages({"EPA"}, {26, 18, 2});
-    pages({"ZIA"}, {52, 45, 1});
     return pages.entries();
   }();
   return table;

@@ -1,6 +1,5 @@
-// The Basel-Stadt page tables: the value counts and the first and last field of every page,
-// the counts of the federal pages the menu registers, and the table regions of the list
-// pages, chosen by the field the user is in.
+// The Basel-Stadt page tables: the value counts and the first and last field of every page and the
+// table regions of the list pages, chosen by the field the user is in.
 #include "canton/bs/BsCantonLayer.h"
 #include "canton/bs/BsPages.h"
 
@@ -8,6 +7,7 @@
 #include "canton/common/PageTable.h"
 #include "core/FederalForms.h"
 #include "core/TaxForms.h"
+#include "federal/FederalPageCounts.h"
 #include "forms/Eingaben.h"
 #include "forms/PageCurrentField.h"
 #include "forms/PageWindowState.h"
@@ -23,7 +23,9 @@ namespace {
 using Counts = std::array<std::int16_t, 3>;
 
 // The counts fix the layout of the stored values. Four last fields lie beyond their page's
-// highest index (WJA, WJB, SJA, SSA): the page window then ends at the page's last field.
+// highest index (WJA, WJB, SJA, SSA): the page window then ends at the page's last field. ANA,
+// VFA and FRA keep the hidden values of their link switches, so that a field typed over the
+// master data or a computed value stays so after a save.
 const QHash<QString, BsPage>& pageTable() {
   static const QHash<QString, BsPage> table = [] {
     PageTable<BsPage> pages;
@@ -57,44 +59,20 @@ const QHash<QString, BsPage>& pageTable() {
     pages({"ABC"}, {14, 25, 20, 7, "A000", "N025"});
     pages({"ABD"}, {35, 71, 7, 3, "A000", "N071"});
     pages({"AEA", "AVA"}, {71, 70, 5, 28, "A007", "A061"});
-    pages({"ANA"}, {24, 15, -1, 0, "A005", "N014"});
+    pages({"ANA"}, {24, 15, -1, 3, "A005", "N014"});
     pages({"ANB"}, {25, 19, -1, 3, "A000", "N019"});
     pages({"LQA"}, {20, 40, 3, 5, "A003", "N040"});
     pages({"LQB"}, {60, 19, 3, 4, "A001", "A000"});
     pages({"VVA"}, {66, 52, 4, 5, "A005", "N051"});
     pages({"VVB"}, {87, 59, 3, 7, "A000", "A086"});
     pages({"SSA"}, {43, 15, 3, 5, "A005", "N017"});
-    pages({"VFA"}, {8, 47, 26, 2, "A005", "N039"});
+    pages({"VFA"}, {8, 47, 26, 8, "A005", "N039"});
     pages({"VAA"}, {38, 29, 2, 2, "A005", "N017"});
     pages({"HVA"}, {14, 27, 3, 20, "A005", "N016"});
     pages({"HSA"}, {39, 47, 7, 20, "A000", "A039"});
     pages({"BLA"}, {27, 11, -1, 14, "A006", "A025"});
-    pages({"FRA"}, {22, -1, -1, 0, "A000", "A021"});
+    pages({"FRA"}, {22, -1, -1, 1, "A000", "A021"});
     pages({"FRB"}, {0, -1, -1, -1, "A000", "A000"});
-    return pages.entries();
-  }();
-  return table;
-}
-
-// The federal and intercantonal pages of this build; the federal catalogue decides the rest.
-const QHash<QString, Counts>& federalCounts() {
-  static const QHash<QString, Counts> table = [] {
-    PageTable<Counts> pages;
-    pages({"D2A"}, {86, 70, 4});
-    pages({"D2B"}, {16, 3, -1});
-    pages({"D3A"}, {84, 57, 2});
-    pages({"D3B"}, {13, 4, -1});
-    pages({"EPA"}, {26, 18, 2});
-    pages({"EPB", "EPC", "RVB"}, {0, -1, -1});
-    pages({"G2A"}, {36, 14, 1});
-    pages({"G2B", "PGB", "VSB"}, {15, 8, -1});
-    pages({"G2C", "PGC", "VSC"}, {1, 0, -1});
-    pages({"LAA"}, {37, 19, 1});
-    pages({"M8A"}, {22, 4, -1});
-    pages({"PGA", "VSA"}, {46, 12, -1});
-    pages({"RVA"}, {81, 26, 0});
-    pages({"VTA"}, {30, 5, -1});
-    pages({"ZIA"}, {52, 45, 1});
     return pages.entries();
   }();
   return table;
@@ -166,7 +144,7 @@ const BsPage* bsPage(const QString& pageCode) {
 
 std::optional<std::array<std::int16_t, 3>> BsCantonLayer::AnzahlFelder(const QString& pageCode) {
   if (const BsPage* page = bsPage(pageCode)) return Counts{page->va, page->vn, page->vr};
-  return pageEntry(federalCounts(), pageCode);
+  return pageEntry(federal::federalPageCounts(), pageCode);
 }
 
 std::int16_t BsCantonLayer::ErsteLetzteFelder(const QString& pageCode) {

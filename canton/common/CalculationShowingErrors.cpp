@@ -17,7 +17,12 @@ void calculateShowingErrors(const std::function<void(const QString&)>& kalk, boo
     failed = true;
     platform::dialogs().systemBox(error.description(), QString());
   }
-  if ((failed || !noRedraw) && core::gTaxForm().FormStyle < 2) core::cantonServices().RefreshOpenPage(refresh, drawOnlyFields);
+  if ((!failed && noRedraw) || core::gTaxForm().FormStyle >= 2) return;
+  try {
+    core::cantonServices().RefreshOpenPage(refresh, drawOnlyFields);
+  } catch (const core::Error& error) {
+    platform::dialogs().systemBox(error.description(), QString());
+  }
 }
 
 }  // namespace canton

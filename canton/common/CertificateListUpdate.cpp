@@ -8,10 +8,11 @@
 
 namespace canton {
 
-void UpdateParentForm(core::CantonLayer& layer, const ParentForm& parent, const std::function<void()>& calculate) {
+void UpdateParentForm(core::CantonLayer& layer, const ParentForm& parent, const std::function<void()>& calculate,
+                      const QString& readPages) {
   try {
     const KeptOpenPage kept;
-    layer.KantonLesen(parent.group + QLatin1Char(' ') + parent.formCode, parent.pages);
+    layer.KantonLesen(parent.group + QLatin1Char(' ') + parent.formCode, readPages.isEmpty() ? parent.pages : readPages);
     calculate();
     core::Speichern(false, parent.formCode, parent.group, parent.pages, false, true, false, true);
   } catch (const core::Error& error) {

@@ -19,8 +19,10 @@ struct ParentForm {
 // Brings the parent form up to date in storage, also when it was never opened: read through
 // the layer, computed by `calculate` and saved with its hand-over record, that save updating
 // no further parent. The open page is put back afterwards; a failure is reported with the
-// procedure's name, the sheet stays saved and the parent keeps what it had stored.
-void UpdateParentForm(core::CantonLayer& layer, const ParentForm& parent, const std::function<void()>& calculate);
+// procedure's name, the sheet stays saved and the parent keeps what it had stored. The parent
+// is read with `readPages` where a build's mask for the read differs from its page mask.
+void UpdateParentForm(core::CantonLayer& layer, const ParentForm& parent, const std::function<void()>& calculate,
+                      const QString& readPages = {});
 
 // A saved sheet BS (form code "BS"; any other code does nothing) brings its parent, the list
 // form BL, up to date with the build's page mask of BL, computed by the federal calculation.

@@ -7,12 +7,16 @@
 #include <optional>
 
 // A page table of a canton build: one value per page code, entered for several codes at once,
-// and the look-up of a page's value.
+// and the look-up of a page's value. A table may start from shared entries, which its own rows
+// then add to or replace.
 namespace canton {
 
 template <class Value>
 class PageTable {
  public:
+  PageTable() = default;
+  explicit PageTable(const QHash<QString, Value>& shared) : entries_(shared) {}
+
   void operator()(std::initializer_list<const char*> codes, const Value& value) {
     for (const char* code : codes) entries_.insert(QLatin1String(code), value);
   }

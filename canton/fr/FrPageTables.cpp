@@ -1,13 +1,14 @@
-// The Fribourg page tables: the value counts of every page the menu registers (the federal ones
-// included), the first and last field of the pages, the line tables of the table pages (on the
-// securities list and the associations' page 2 the one that holds the active field) and the
-// pages that have no pre-printed form.
+// The Fribourg page tables: the value counts of its own pages and of the federal pages whose counts
+// it changes, the first and last field of the pages, the line tables of the table pages (on the
+// securities list and the associations' page 2 the one that holds the active field) and the pages
+// that have no pre-printed form.
 #include "canton/fr/FrCantonLayer.h"
 
 #include "canton/common/FirstLastFields.h"
 #include "canton/common/GridRegions.h"
 #include "canton/common/PageTable.h"
 #include "canton/common/PagesWithoutOriginal.h"
+#include "federal/FederalPageCounts.h"
 
 #include <QHash>
 
@@ -19,22 +20,11 @@ using Counts = std::array<std::int16_t, 3>;
 // The counts fix the layout of the stored values.
 const QHash<QString, Counts>& counts() {
   static const QHash<QString, Counts> table = [] {
-    PageTable<Counts> pages;
+    PageTable<Counts> pages(federal::federalPageCounts());
     pages({"AAA"}, {31, 95, 20});
     pages({"AAB"}, {19, 41, 20});
     pages({"ABA"}, {46, 99, -1});
     pages({"ABB"}, {1, 98, 3});
-    pages({"BKA", "BUB"}, {15, 101, 14});
-    pages({"BUA"}, {11, 17, 6});
-    pages({"D2A"}, {86, 70, 4});
-    pages({"D2B"}, {16, 3, -1});
-    pages({"D3A"}, {84, 57, 2});
-    pages({"D3B"}, {13, 4, -1});
-    pages({"EPA"}, {26, 18, 2});
-    pages({"EPB", "EPC", "RVB"}, {0, -1, -1});
-    pages({"G2A"}, {36, 14, 1});
-    pages({"G2B", "PGB", "VSB"}, {15, 8, -1});
-    pages({"G2C", "PGC", "VSC"}, {1, 0, -1});
     pages({"G3A", "GHB"}, {79, 79, -1});
     pages({"GHA"}, {49, -1, -1});
     pages({"GHC"}, {7, 77, -1});
@@ -42,26 +32,12 @@ const QHash<QString, Counts>& counts() {
     pages({"GXA", "VXA"}, {103, 143, -1});
     pages({"HJA"}, {53, 89, -1});
     pages({"IJA"}, {21, 120, 34});
-    pages({"KKA"}, {28, -1, -1});
-    pages({"KKB"}, {4, 51, 13});
-    pages({"KKC"}, {5, 159, 15});
-    pages({"KKD"}, {15, 33, 3});
-    pages({"M8A"}, {22, 4, -1});
-    pages({"MAA"}, {19, 11, 2});
-    pages({"PGA", "VSA"}, {46, 12, -1});
-    pages({"RVA"}, {81, 26, 0});
-    pages({"SKA"}, {56, 19, 3});
-    pages({"SKB"}, {52, 20, 3});
     pages({"VEA"}, {47, -1, -1});
     pages({"VEB"}, {69, 82, -1});
     pages({"VEC"}, {8, 69, 5});
     pages({"VED"}, {10, 45, 7});
-    pages({"VTA"}, {30, 5, -1});
     pages({"WJA"}, {150, 116, -1});
-    pages({"WKA"}, {45, 82, 2});
-    pages({"WKB"}, {43, 85, 2});
     pages({"ZEA"}, {33, 42, -1});
-    pages({"ZIA"}, {52, 45, 1});
     return pages.entries();
   }();
   return table;

@@ -6,6 +6,7 @@
 #include "core/FederalForms.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
+#include "federal/FederalPageCounts.h"
 #include "forms/Eingaben.h"
 #include "forms/FormHelpers.h"
 #include "forms/PageCurrentField.h"
@@ -26,7 +27,7 @@ using Counts = std::array<std::int16_t, 3>;
 // values.
 const QHash<QString, Counts>& countTable() {
   static const QHash<QString, Counts> table = [] {
-    QHash<QString, Counts> t;
+    QHash<QString, Counts> t = federal::federalPageCounts();
     auto form = [&t](std::initializer_list<const char*> codes, std::initializer_list<Counts> pages) {
       for (const char* code : codes) {
         char letter = 'A';
@@ -59,15 +60,6 @@ const QHash<QString, Counts>& countTable() {
     form({"BC"}, {{3, -1, 10}});
     form({"BV"}, {{3, -1, 11}});
     form({"B1", "V1"}, {{1, -1, -1}});
-    form({"D2"}, {{86, 70, 4}, {16, 3, -1}});
-    form({"D3"}, {{84, 57, 2}, {13, 4, -1}});
-    form({"EP"}, {{26, 18, 2}, {0, -1, -1}, {0, -1, -1}});
-    form({"G2"}, {{36, 14, 1}, {15, 8, -1}, {1, 0, -1}});
-    form({"PG", "VS"}, {{46, 12, -1}, {15, 8, -1}, {1, 0, -1}});
-    form({"VT"}, {{30, 5, -1}});
-    form({"M8"}, {{22, 4, -1}});
-    form({"RV"}, {{81, 26, 0}, {0, -1, -1}});
-    form({"ZI"}, {{52, 45, 1}});
     return t;
   }();
   return table;

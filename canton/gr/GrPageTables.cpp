@@ -3,6 +3,7 @@
 #include "canton/common/FirstLastFields.h"
 #include "canton/common/GridRegions.h"
 #include "canton/common/PageTable.h"
+#include "federal/FederalPageCounts.h"
 #include "forms/Grids.h"
 
 #include <QHash>
@@ -13,11 +14,11 @@ namespace {
 
 using Counts = std::array<std::int16_t, 3>;
 
-// Highest VA, VN and VR index per page code, the federal pages of this build included. The
-// counts fix the layout of the stored values.
+// Highest VA, VN and VR index per page code, over the federal pages' shared counts. The counts fix
+// the layout of the stored values.
 const QHash<QString, Counts>& countTable() {
   static const QHash<QString, Counts> table = [] {
-    PageTable<Counts> pages;
+    PageTable<Counts> pages(federal::federalPageCounts());
     pages({"GHA"}, {47, -1, -1});
     pages({"GHB"}, {17, 43, 8});
     pages({"GHC"}, {12, 33, 2});
@@ -33,9 +34,8 @@ const QHash<QString, Counts>& countTable() {
     pages({"KJC"}, {8, 40, 7});
     pages({"KJD"}, {3, 159, 18});
     pages({"K5A"}, {28, -1, -1});
-    pages({"MAA"}, {19, 11, 2});
     pages({"BSA"}, {36, 51, 7});
-    pages({"BSB", "KBB", "RVB", "SSB", "EPB", "EPC"}, {0, -1, -1});
+    pages({"BSB", "KBB", "SSB"}, {0, -1, -1});
     pages({"WJA"}, {64, 49, 2});
     pages({"WJB"}, {183, 107, 2});
     pages({"WMA"}, {184, 107, 2});
@@ -60,15 +60,6 @@ const QHash<QString, Counts>& countTable() {
     pages({"GOB"}, {8, 16, 1});
     pages({"BCA", "BKA", "BVA"}, {14, 5, -1});
     pages({"B1A"}, {5, -1, -1});
-    pages({"RVA"}, {81, 26, 0});
-    pages({"ZIA"}, {52, 45, 1});
-    pages({"G2A"}, {36, 14, 1});
-    pages({"G2B", "PGB", "VSB"}, {15, 8, -1});
-    pages({"G2C", "PGC", "VSC"}, {1, 0, -1});
-    pages({"PGA", "VSA"}, {46, 12, -1});
-    pages({"VTA"}, {30, 5, -1});
-    pages({"M8A"}, {22, 4, -1});
-    pages({"EPA"}, {26, 18, 2});
     return pages.entries();
   }();
   return table;

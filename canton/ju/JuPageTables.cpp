@@ -1,5 +1,5 @@
-// The Jura page tables: the value counts of every page the menu registers (the federal ones
-// included; form 127, which no entry reaches, has none), the first and last field of the Jura
+// The Jura page tables: the value counts of its own pages (form 127, which no entry reaches, has
+// none) and of the federal pages whose counts it changes, the first and last field of the Jura
 // pages, the pages without an original form and the address fields that printing without the
 // address leaves out, which are Geneva's.
 #include "canton/ju/JuCantonLayer.h"
@@ -8,6 +8,7 @@
 #include "canton/common/FirstLastFields.h"
 #include "canton/common/PageTable.h"
 #include "canton/common/PagesWithoutOriginal.h"
+#include "federal/FederalPageCounts.h"
 
 #include <QHash>
 
@@ -19,7 +20,7 @@ using Counts = std::array<std::int16_t, 3>;
 // The counts fix the layout of the stored values.
 const QHash<QString, Counts>& counts() {
   static const QHash<QString, Counts> table = [] {
-    PageTable<Counts> pages;
+    PageTable<Counts> pages(federal::federalPageCounts());
     pages({"GHA"}, {21, 2, -1});
     pages({"GHB"}, {11, 57, 7});
     pages({"GHC"}, {15, 63, 7});
@@ -55,23 +56,6 @@ const QHash<QString, Counts>& counts() {
     pages({"RLB"}, {9, 26, 0});
     pages({"LRA"}, {53, 21, 1});
     pages({"AAA"}, {31, 110, 0});
-    pages({"BLA"}, {22, 15, -1});
-    pages({"BLB"}, {10, -1, -1});
-    pages({"D2A"}, {86, 70, 4});
-    pages({"D2B"}, {16, 3, -1});
-    pages({"D3A"}, {84, 57, 2});
-    pages({"D3B"}, {13, 4, -1});
-    pages({"EPA"}, {26, 18, 2});
-    pages({"EPB", "EPC", "RVB"}, {0, -1, -1});
-    pages({"G2A"}, {36, 14, 1});
-    pages({"G2B", "PGB", "VSB"}, {15, 8, -1});
-    pages({"G2C", "PGC", "VSC"}, {1, 0, -1});
-    pages({"LAA"}, {37, 19, 1});
-    pages({"M8A"}, {22, 4, -1});
-    pages({"PGA", "VSA"}, {46, 12, -1});
-    pages({"RVA"}, {81, 26, 0});
-    pages({"VTA"}, {30, 5, -1});
-    pages({"ZIA"}, {52, 45, 1});
     return pages.entries();
   }();
   return table;

@@ -3,6 +3,7 @@
 #include "canton/common/FirstLastFields.h"
 #include "canton/common/GridRegions.h"
 #include "canton/common/PageTable.h"
+#include "federal/FederalPageCounts.h"
 
 #include <QHash>
 #include <QStringList>
@@ -12,11 +13,11 @@ namespace {
 
 using Counts = std::array<std::int16_t, 3>;
 
-// Highest VA, VN and VR index per page code, the federal pages of this build included. The
-// counts fix the layout of the stored values.
+// Highest VA, VN and VR index per page code, over the federal pages' shared counts. The counts fix
+// the layout of the stored values.
 const QHash<QString, Counts>& countTable() {
   static const QHash<QString, Counts> table = [] {
-    PageTable<Counts> pages;
+    PageTable<Counts> pages(federal::federalPageCounts());
     pages({"GHA"}, {46, -1, -1});
     pages({"GHB"}, {17, 53, 7});
     pages({"GHC"}, {21, 73, 13});
@@ -47,23 +48,6 @@ const QHash<QString, Counts>& countTable() {
     pages({"D3B"}, {101, 129, 2});
     pages({"BCA"}, {9, -1, 2});
     pages({"B1A"}, {1, -1, -1});
-    // The federal and intercantonal pages of this build.
-    pages({"BKA", "BUB"}, {15, 101, 14});
-    pages({"BUA"}, {11, 17, 6});
-    pages({"EPA"}, {26, 18, 2});
-    pages({"EPB", "EPC", "RVB"}, {0, -1, -1});
-    pages({"G2A"}, {36, 14, 1});
-    pages({"G2B", "PGB", "VSB"}, {15, 8, -1});
-    pages({"G2C", "PGC", "VSC"}, {1, 0, -1});
-    pages({"LAA"}, {37, 19, 1});
-    pages({"M8A"}, {22, 4, -1});
-    pages({"MAA"}, {19, 11, 2});
-    pages({"PGA", "VSA"}, {46, 12, -1});
-    pages({"RVA"}, {81, 26, 0});
-    pages({"SJA"}, {56, 19, 3});
-    pages({"SJB"}, {52, 20, 3});
-    pages({"VTA"}, {30, 5, -1});
-    pages({"ZIA"}, {52, 45, 1});
     return pages.entries();
   }();
   return table;

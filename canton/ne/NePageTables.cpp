@@ -1,12 +1,13 @@
-// The Neuchâtel page tables: the value counts of every page the menu registers (the federal
-// ones included), the first and last field of the Neuchâtel pages, the pages without an
-// original form and the table regions.
+// The Neuchâtel page tables: the value counts of its own pages and of the federal pages whose
+// counts it changes, the first and last field of the Neuchâtel pages, the pages without an original
+// form and the table regions.
 #include "canton/ne/NeCantonLayer.h"
 
 #include "canton/common/FirstLastFields.h"
 #include "canton/common/PageTable.h"
 #include "canton/common/PagesWithoutOriginal.h"
 #include "canton/ju/JuGrids.h"
+#include "federal/FederalPageCounts.h"
 
 #include <QHash>
 
@@ -18,39 +19,23 @@ using Counts = std::array<std::int16_t, 3>;
 // The counts fix the layout of the stored values.
 const QHash<QString, Counts>& counts() {
   static const QHash<QString, Counts> table = [] {
-    PageTable<Counts> pages;
-    pages({"ABA", "EPB", "EPC", "RVB"}, {0, -1, -1});
-    pages({"ABB"}, {22, 62, 3});
+    PageTable<Counts> pages(federal::federalPageCounts());
+    pages({"ABA"}, {0, -1, -1});
     pages({"ARA"}, {18, 37, 3});
     pages({"ARB"}, {33, 26, 4});
     pages({"ARC"}, {51, 34, 21});
     pages({"ARD"}, {44, 29, 15});
-    pages({"BLA"}, {22, 15, -1});
-    pages({"BLB"}, {10, -1, -1});
     pages({"CPA"}, {0, 40, 4});
-    pages({"D2A"}, {86, 70, 4});
-    pages({"D2B"}, {16, 3, -1});
-    pages({"D3A"}, {84, 57, 2});
-    pages({"D3B"}, {13, 4, -1});
-    pages({"EPA"}, {26, 18, 2});
-    pages({"G2A"}, {36, 14, 1});
-    pages({"G2B", "PGB", "VSB"}, {15, 8, -1});
-    pages({"G2C", "PGC", "VSC"}, {1, 0, -1});
     pages({"GHA"}, {48, 12, -1});
     pages({"GHB"}, {10, 44, 8});
     pages({"GHC"}, {10, 49, 6});
     pages({"GHD"}, {13, 21, 3});
-    pages({"LAA"}, {37, 19, 1});
-    pages({"M8A"}, {22, 4, -1});
-    pages({"PGA", "VSA", "VJA"}, {46, 12, -1});
-    pages({"RVA"}, {81, 26, 0});
+    pages({"VJA"}, {46, 12, -1});
     pages({"VJB"}, {4, 49, 9});
     pages({"VJC"}, {9, 46, 5});
     pages({"VJD"}, {16, 23, 3});
-    pages({"VTA"}, {30, 5, -1});
     pages({"WJA"}, {40, 82, 2});
     pages({"WJB"}, {42, 85, 2});
-    pages({"ZIA"}, {52, 45, 1});
     return pages.entries();
   }();
   return table;

@@ -3,16 +3,13 @@
 // calculation. A routine's error is shown and the open page is refreshed all the same.
 #include "canton/nw/NwCantonLayer.h"
 
+#include "canton/common/CalculationShowingErrors.h"
 #include "canton/common/SheetInputs.h"
 #include "canton/nw/NwMainReturn.h"
 #include "canton/nw/NwSheets.h"
-#include "core/CantonServices.h"
-#include "core/Error.h"
 #include "core/FederalForms.h"
 #include "core/Globals.h"
-#include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "platform/Dialogs.h"
 
 namespace canton::nw {
 namespace {
@@ -36,19 +33,7 @@ core::ValueArrays& open() { return core::valueStore().pages; }
 SheetInputs NwCantonLayer::sheetInputs(const QString& formCode) { return canton::sheetInputs(formCode.toLatin1().constData()); }
 
 void NwCantonLayer::KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) {
-  bool failed = false;
-  try {
-    KalkForm(formCode.isEmpty() ? core::gTaxForm().Name : formCode);
-  } catch (const core::Error& error) {
-    platform::dialogs().systemBox(error.description(), QString());
-    failed = true;
-  }
-  if ((noRedraw && !failed) || core::gTaxForm().FormStyle >= 2) return;
-  try {
-    core::cantonServices().RefreshOpenPage(refresh, drawOnlyFields);
-  } catch (const core::Error& error) {
-    platform::dialogs().systemBox(error.description(), QString());
-  }
+  calculateShowingErrors([this](const QString& code) { KalkForm(code); }, drawOnlyFields, refresh, noRedraw, formCode);
 }
 
 void NwCantonLayer::KalkForm(const QString& formCode) {

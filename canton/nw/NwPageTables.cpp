@@ -1,12 +1,13 @@
-// The Nidwalden page tables: the value counts of every page the menu registers (the federal
-// ones included), the first and last field of the Nidwalden pages, the pages without an
-// original form and the table of the securities list.
+// The Nidwalden page tables: the value counts of its own pages and of the federal pages whose
+// counts it changes, the first and last field of the Nidwalden pages, the pages without an original
+// form and the table of the securities list.
 #include "canton/nw/NwCantonLayer.h"
 
 #include "canton/common/FirstLastFields.h"
 #include "canton/common/GridRegions.h"
 #include "canton/common/PageTable.h"
 #include "canton/common/PagesWithoutOriginal.h"
+#include "federal/FederalPageCounts.h"
 
 #include <QHash>
 
@@ -18,23 +19,7 @@ using Counts = std::array<std::int16_t, 3>;
 // The counts fix the layout of the stored values.
 const QHash<QString, Counts>& counts() {
   static const QHash<QString, Counts> table = [] {
-    PageTable<Counts> pages;
-    pages({"ABA"}, {6, -1, -1});
-    pages({"ABB"}, {22, 62, 3});
-    pages({"BKA"}, {15, 101, 14});
-    pages({"BLA"}, {22, 15, -1});
-    pages({"BLB"}, {10, -1, -1});
-    pages({"BUA"}, {11, 17, 6});
-    pages({"BUB"}, {15, 101, 14});
-    pages({"D2A"}, {86, 70, 4});
-    pages({"D2B"}, {16, 3, -1});
-    pages({"D3A"}, {84, 57, 2});
-    pages({"D3B"}, {13, 4, -1});
-    pages({"EPA"}, {26, 18, 2});
-    pages({"EPB", "EPC"}, {0, -1, -1});
-    pages({"G2A"}, {36, 14, 1});
-    pages({"G2B"}, {15, 8, -1});
-    pages({"G2C"}, {1, 0, -1});
+    PageTable<Counts> pages(federal::federalPageCounts());
     pages({"GHA"}, {28, -1, -1});
     pages({"GHB"}, {9, 41, 9});
     pages({"GHC"}, {8, 41, 3});
@@ -43,37 +28,16 @@ const QHash<QString, Counts>& counts() {
     pages({"KJB"}, {11, 33, 8});
     pages({"KJC"}, {20, 25, 2});
     pages({"KJD"}, {47, 43, 3});
-    pages({"KKA"}, {28, -1, -1});
-    pages({"KKB"}, {4, 51, 13});
-    pages({"KKC"}, {5, 159, 15});
-    pages({"KKD"}, {15, 33, 3});
-    pages({"LAA"}, {37, 19, 1});
     pages({"LXA"}, {9, 41, 12});
-    pages({"M8A"}, {22, 4, -1});
-    pages({"MAA"}, {19, 11, 2});
-    pages({"PGA"}, {46, 12, -1});
-    pages({"PGB"}, {15, 8, -1});
-    pages({"PGC"}, {1, 0, -1});
-    pages({"RVA"}, {81, 26, 0});
-    pages({"RVB"}, {0, -1, -1});
-    pages({"SKA"}, {56, 19, 3});
-    pages({"SKB"}, {52, 20, 3});
     pages({"SRA"}, {9, 83, 17});
     pages({"VJA"}, {26, -1, -1});
     pages({"VJB"}, {7, 39, 9});
     pages({"VJC"}, {9, 16, 2});
     pages({"VJD"}, {56, 56, 4});
-    pages({"VSA"}, {46, 12, -1});
-    pages({"VSB"}, {15, 8, -1});
-    pages({"VSC"}, {1, 0, -1});
-    pages({"VTA"}, {30, 5, -1});
     pages({"WJA"}, {72, 71, 2});
     pages({"WJB"}, {59, 49, 1});
     pages({"WJC"}, {36, 72, 8});
     pages({"WJD"}, {53, 132, 2});
-    pages({"WKA"}, {45, 82, 2});
-    pages({"WKB"}, {43, 85, 2});
-    pages({"ZIA"}, {52, 45, 1});
     return pages.entries();
   }();
   return table;

@@ -1,5 +1,5 @@
-// The Schaffhausen page tables: the value counts of every page the menu registers (the federal
-// ones included), the first and last field of the pages, the line grids of the list pages and
+// The Schaffhausen page tables: the value counts of its own pages and of the federal pages whose
+// counts it changes, the first and last field of the pages, the line grids of the list pages and
 // the pages that have no pre-printed form.
 #include "canton/sh/ShCantonLayer.h"
 
@@ -8,6 +8,7 @@
 #include "canton/common/PageTable.h"
 #include "canton/common/PagesWithoutOriginal.h"
 #include "core/TaxForms.h"
+#include "federal/FederalPageCounts.h"
 #include "forms/Grids.h"
 
 #include <QHash>
@@ -20,7 +21,7 @@ using Counts = std::array<std::int16_t, 3>;
 // The counts fix the layout of the stored values.
 const QHash<QString, Counts>& counts() {
   static const QHash<QString, Counts> table = [] {
-    PageTable<Counts> pages;
+    PageTable<Counts> pages(federal::federalPageCounts());
     pages({"GHA"}, {51, -1, -1});
     pages({"GHB"}, {20, 65, 11});
     pages({"GHC"}, {13, 58, 8});
@@ -38,36 +39,10 @@ const QHash<QString, Counts>& counts() {
     pages({"SJB"}, {63, 20, 1});
     pages({"ABA"}, {93, 101, -1});
     pages({"ABB"}, {3, 60, 24});
-    pages({"KKA"}, {28, -1, -1});
-    pages({"KKB"}, {4, 51, 13});
-    pages({"KKC"}, {5, 159, 15});
-    pages({"KKD"}, {15, 33, 3});
-    pages({"MAA"}, {19, 11, 2});
-    pages({"RVA"}, {81, 26, 0});
-    pages({"RVB", "BLB", "EPB", "EPC", "KBB"}, {0, -1, -1});
-    pages({"SKA"}, {56, 19, 3});
-    pages({"SKB"}, {52, 20, 3});
-    pages({"VTA"}, {30, 5, -1});
-    pages({"WKA"}, {45, 82, 2});
-    pages({"WKB"}, {43, 85, 2});
+    pages({"BLB", "KBB"}, {0, -1, -1});
     pages({"KBA"}, {14, 39, 8});
     pages({"BCA"}, {17, 5, -1});
-    pages({"AWA"}, {12, 17, 6});
-    pages({"BKA", "BUB"}, {15, 101, 14});
     pages({"BLA"}, {40, 14, -1});
-    pages({"BUA"}, {11, 17, 6});
-    pages({"D2A"}, {86, 70, 4});
-    pages({"D2B"}, {16, 3, -1});
-    pages({"D3A"}, {84, 57, 2});
-    pages({"D3B"}, {13, 4, -1});
-    pages({"EPA"}, {26, 18, 2});
-    pages({"G2A"}, {36, 14, 1});
-    pages({"G2B", "PGB", "VSB"}, {15, 8, -1});
-    pages({"G2C", "PGC", "VSC"}, {1, 0, -1});
-    pages({"LAA"}, {37, 19, 1});
-    pages({"M8A"}, {22, 4, -1});
-    pages({"PGA", "VSA"}, {46, 12, -1});
-    pages({"ZIA"}, {52, 45, 1});
     return pages.entries();
   }();
   return table;

@@ -4,6 +4,7 @@
 #include "canton/common/GridRegions.h"
 #include "canton/common/PageTable.h"
 #include "core/FederalForms.h"
+#include "federal/FederalPageCounts.h"
 
 #include <QHash>
 #include <QStringList>
@@ -13,11 +14,11 @@ namespace {
 
 using Counts = std::array<std::int16_t, 3>;
 
-// Highest VA, VN and VR index per page code, the federal pages of this build included. The
-// counts fix the layout of the stored values.
+// Highest VA, VN and VR index per page code, over the federal pages' shared counts. The counts fix
+// the layout of the stored values.
 const QHash<QString, Counts>& countTable() {
   static const QHash<QString, Counts> table = [] {
-    PageTable<Counts> pages;
+    PageTable<Counts> pages(federal::federalPageCounts());
     pages({"GHA"}, {73, -1, -1});
     pages({"GHB"}, {26, 51, 4});
     pages({"GHC"}, {15, 44, 4});
@@ -53,25 +54,6 @@ const QHash<QString, Counts>& countTable() {
     pages({"BUB", "BKA"}, {20, 98, 11});
     pages({"WKA"}, {136, 90, 2});
     pages({"WKB"}, {121, 85, 2});
-    // The federal and intercantonal pages of this build.
-    pages({"BLA"}, {22, 15, -1});
-    pages({"BLB"}, {10, -1, -1});
-    pages({"D2A"}, {86, 70, 4});
-    pages({"D2B"}, {16, 3, -1});
-    pages({"D3A"}, {84, 57, 2});
-    pages({"D3B"}, {13, 4, -1});
-    pages({"EPA"}, {26, 18, 2});
-    pages({"EPB", "EPC", "RVB"}, {0, -1, -1});
-    pages({"G2A"}, {36, 14, 1});
-    pages({"G2B", "PGB", "VSB"}, {15, 8, -1});
-    pages({"G2C", "PGC", "VSC"}, {1, 0, -1});
-    pages({"LAA"}, {37, 19, 1});
-    pages({"M8A"}, {22, 4, -1});
-    pages({"MAA"}, {19, 11, 2});
-    pages({"PGA", "VSA"}, {46, 12, -1});
-    pages({"RVA"}, {81, 26, 0});
-    pages({"VTA"}, {30, 5, -1});
-    pages({"ZIA"}, {52, 45, 1});
     return pages.entries();
   }();
   return table;

@@ -1,12 +1,13 @@
-// The Schwyz page tables: the value counts of every page the menu registers (the federal ones
-// included), the first and last field of the Schwyz pages, the pages without an original form
-// and the table regions of the securities list.
+// The Schwyz page tables: the value counts of its own pages and of the federal pages whose counts
+// it changes, the first and last field of the Schwyz pages, the pages without an original form and
+// the table regions of the securities list.
 #include "canton/sz/SzCantonLayer.h"
 
 #include "canton/common/FirstLastFields.h"
 #include "canton/common/GridRegions.h"
 #include "canton/common/PageTable.h"
 #include "canton/common/ReaderSteps.h"
+#include "federal/FederalPageCounts.h"
 #include "forms/Grids.h"
 
 #include <QHash>
@@ -19,49 +20,19 @@ using Counts = std::array<std::int16_t, 3>;
 // The counts fix the layout of the stored values.
 const QHash<QString, Counts>& counts() {
   static const QHash<QString, Counts> table = [] {
-    PageTable<Counts> pages;
+    PageTable<Counts> pages(federal::federalPageCounts());
     pages({"AAA"}, {31, 65, 23});
     pages({"AAB"}, {-1, 21, 7});
-    pages({"ABA"}, {6, -1, -1});
-    pages({"ABB"}, {22, 62, 3});
     pages({"AKA"}, {31, 65, 23});
-    pages({"BKA"}, {15, 101, 14});
-    pages({"BLA"}, {22, 15, -1});
-    pages({"BLB"}, {10, -1, -1});
-    pages({"BUA"}, {11, 17, 6});
-    pages({"BUB"}, {15, 101, 14});
     pages({"CGA"}, {12, -1, -1});
     pages({"CSA"}, {4, -1, -1});
     pages({"CVA"}, {6, -1, -1});
-    pages({"D2A"}, {86, 70, 4});
-    pages({"D2B"}, {16, 3, -1});
-    pages({"D3A"}, {84, 57, 2});
-    pages({"D3B"}, {13, 4, -1});
-    pages({"EPA"}, {26, 18, 2});
-    pages({"EPB", "EPC"}, {0, -1, -1});
-    pages({"G2A"}, {36, 14, 1});
-    pages({"G2B"}, {15, 8, -1});
-    pages({"G2C"}, {1, 0, -1});
     pages({"GHA"}, {31, -1, -1});
     pages({"GHB"}, {5, 53, 9});
     pages({"GHC"}, {5, 48, 7});
     pages({"GHD"}, {24, 1, -1});
-    pages({"KKA"}, {28, -1, -1});
-    pages({"KKB"}, {4, 51, 13});
-    pages({"KKC"}, {5, 159, 15});
-    pages({"KKD"}, {15, 33, 3});
-    pages({"LAA"}, {37, 19, 1});
-    pages({"M8A"}, {22, 4, -1});
-    pages({"MAA"}, {19, 11, 2});
-    pages({"PGA"}, {46, 12, -1});
-    pages({"PGB"}, {15, 8, -1});
-    pages({"PGC"}, {1, 0, -1});
-    pages({"RVA"}, {81, 26, 0});
-    pages({"RVB"}, {0, -1, -1});
     pages({"SJA"}, {51, 19, 3});
     pages({"SJB"}, {39, 34, 3});
-    pages({"SKA"}, {56, 19, 3});
-    pages({"SKB"}, {52, 20, 3});
     pages({"SRA"}, {37, 33, 26});
     pages({"SRB"}, {6, 109, 14});
     pages({"SSA"}, {21, 116, 93});
@@ -69,15 +40,8 @@ const QHash<QString, Counts>& counts() {
     pages({"VJB"}, {2, 45, 11});
     pages({"VJC"}, {12, 51, 7});
     pages({"VJD"}, {18, 1, -1});
-    pages({"VSA"}, {46, 12, -1});
-    pages({"VSB"}, {15, 8, -1});
-    pages({"VSC"}, {1, 0, -1});
-    pages({"VTA"}, {30, 5, -1});
     pages({"WJA"}, {81, 62, 2});
     pages({"WJB"}, {89, 59, 2});
-    pages({"WKA"}, {45, 82, 2});
-    pages({"WKB"}, {43, 85, 2});
-    pages({"ZIA"}, {52, 45, 1});
     return pages.entries();
   }();
   return table;

@@ -1,7 +1,7 @@
-// The Ticino page tables: the value counts of the canton's pages and of the federal pages the
-// build shows, the first and last field of its pages, the table regions of its table pages
-// (on WJA, WJB, B2B and DSA the region of the focused field) and the pages that have no
-// pre-printed form.
+// The Ticino page tables: the value counts of the canton's pages and of the federal pages whose
+// counts it changes, the first and last field of its pages, the table regions of its table pages
+// (on WJA, WJB, B2B and DSA the region of the focused field) and the pages that have no pre-printed
+// form.
 #include "canton/ti/TiCantonLayer.h"
 
 #include "canton/common/FirstLastFields.h"
@@ -9,6 +9,7 @@
 #include "canton/common/PageTable.h"
 #include "canton/common/PagesWithoutOriginal.h"
 #include "core/TaxForms.h"
+#include "federal/FederalPageCounts.h"
 
 #include <QHash>
 
@@ -20,7 +21,7 @@ using Counts = std::array<std::int16_t, 3>;
 // The counts fix the layout of the stored values.
 const QHash<QString, Counts>& counts() {
   static const QHash<QString, Counts> table = [] {
-    PageTable<Counts> pages;
+    PageTable<Counts> pages(federal::federalPageCounts());
     pages({"GHA", "GMA", "VJA"}, {36, -1, -1});
     pages({"GHB"}, {3, 50, 10});
     pages({"GHC"}, {2, 43, 6});
@@ -45,30 +46,14 @@ const QHash<QString, Counts>& counts() {
     pages({"SAB"}, {11, 106, 36});
     pages({"DSA"}, {50, 22, 1});
     pages({"BLA"}, {51, 22, -1});
-    pages({"BLB", "EPB", "EPC", "RVB"}, {0, -1, -1});
-    // The federal pages the build shows.
+    pages({"BLB"}, {0, -1, -1});
+    // The federal pages whose counts differ in this build.
     pages({"AWA"}, {11, 17, 6});
-    pages({"BKA", "BUB"}, {15, 101, 14});
     pages({"BUA"}, {10, 17, 6});
-    pages({"D2A"}, {86, 70, 4});
     pages({"D2B"}, {15, 3, -1});
-    pages({"D3A"}, {84, 57, 2});
-    pages({"D3B"}, {13, 4, -1});
-    pages({"EPA"}, {26, 18, 2});
-    pages({"G2A"}, {36, 14, 1});
-    pages({"G2B", "PGB", "VSB"}, {15, 8, -1});
-    pages({"G2C", "PGC", "VSC"}, {1, 0, -1});
-    pages({"LAA"}, {37, 19, 1});
-    pages({"M8A"}, {22, 4, -1});
     pages({"MAA"}, {18, 11, 2});
-    pages({"PGA", "VSA"}, {46, 12, -1});
-    pages({"RVA"}, {81, 26, 0});
-    pages({"SKA"}, {56, 19, 3});
     pages({"SKB"}, {51, 20, 3});
-    pages({"VTA"}, {30, 5, -1});
-    pages({"WKA"}, {45, 82, 2});
     pages({"WKB"}, {42, 85, 2});
-    pages({"ZIA"}, {52, 45, 1});
     return pages.entries();
   }();
   return table;

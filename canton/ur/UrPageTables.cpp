@@ -1,10 +1,11 @@
-// The Uri page tables: the value counts of every page the menu registers (the federal ones
-// included), the first and last field of the Uri pages and the pages without an original form.
+// The Uri page tables: the value counts of its own pages and of the federal pages whose counts it
+// changes, the first and last field of the Uri pages and the pages without an original form.
 #include "canton/ur/UrCantonLayer.h"
 
 #include "canton/common/FirstLastFields.h"
 #include "canton/common/PageTable.h"
 #include "canton/common/PagesWithoutOriginal.h"
+#include "federal/FederalPageCounts.h"
 
 #include <QHash>
 
@@ -16,7 +17,7 @@ using Counts = std::array<std::int16_t, 3>;
 // The counts fix the layout of the stored values.
 const QHash<QString, Counts>& counts() {
   static const QHash<QString, Counts> table = [] {
-    PageTable<Counts> pages;
+    PageTable<Counts> pages(federal::federalPageCounts());
     pages({"GHA"}, {43, -1, -1});
     pages({"GHB"}, {9, 53, 7});
     pages({"GHC"}, {13, 46, 6});
@@ -31,40 +32,11 @@ const QHash<QString, Counts>& counts() {
     pages({"NGA"}, {9, 99, 4});
     pages({"SRA"}, {37, 33, 26});
     pages({"SRB"}, {6, 109, 14});
-    pages({"AWA"}, {12, 17, 6});
-    pages({"BUA"}, {11, 17, 6});
-    pages({"BKA", "BUB"}, {15, 101, 14});
-    pages({"BLA"}, {22, 15, -1});
-    pages({"BLB"}, {10, -1, -1});
-    pages({"D2A"}, {86, 70, 4});
-    pages({"D2B"}, {16, 3, -1});
-    pages({"D3A"}, {84, 57, 2});
-    pages({"D3B"}, {13, 4, -1});
-    pages({"EPA"}, {26, 18, 2});
-    pages({"EPB", "EPC", "RVB"}, {0, -1, -1});
-    pages({"G2A"}, {36, 14, 1});
-    pages({"G2B", "PGB", "VSB"}, {15, 8, -1});
-    pages({"G2C", "PGC", "VSC"}, {1, 0, -1});
-    pages({"KKA"}, {28, -1, -1});
-    pages({"KKB"}, {4, 51, 13});
-    pages({"KKC"}, {5, 159, 15});
-    pages({"KKD"}, {15, 33, 3});
-    pages({"LAA"}, {37, 19, 1});
-    pages({"MAA"}, {19, 11, 2});
-    pages({"M8A"}, {22, 4, -1});
-    pages({"PGA", "VSA"}, {46, 12, -1});
-    pages({"RVA"}, {81, 26, 0});
-    pages({"SJA", "SKA"}, {56, 19, 3});
-    pages({"SJB", "SKB"}, {52, 20, 3});
     pages({"SSA"}, {21, 116, 93});
     pages({"VJA"}, {29, -1, -1});
     pages({"VJB"}, {2, 47, 11});
     pages({"VJC"}, {9, 44, 6});
     pages({"VJD"}, {19, 25, 3});
-    pages({"VTA"}, {30, 5, -1});
-    pages({"WJA", "WKA"}, {45, 82, 2});
-    pages({"WJB", "WKB"}, {43, 85, 2});
-    pages({"ZIA"}, {52, 45, 1});
     return pages.entries();
   }();
   return table;

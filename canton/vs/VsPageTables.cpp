@@ -1,12 +1,13 @@
-// The Valais page tables: the value counts of every page the menu registers (the federal ones
-// included), the first and last field of the Valais pages, the pages without an original form
-// and the table regions (the federal ones only: the Valais forms have no table pages).
+// The Valais page tables: the value counts of its own pages and of the federal pages whose counts
+// it changes, the first and last field of the Valais pages, the pages without an original form and
+// the table regions (the federal ones only: the Valais forms have no table pages).
 #include "canton/vs/VsCantonLayer.h"
 
 #include "canton/common/FirstLastFields.h"
 #include "canton/common/GridRegions.h"
 #include "canton/common/PageTable.h"
 #include "canton/common/PagesWithoutOriginal.h"
+#include "federal/FederalPageCounts.h"
 
 #include <QHash>
 
@@ -18,49 +19,19 @@ using Counts = std::array<std::int16_t, 3>;
 // The counts fix the layout of the stored values.
 const QHash<QString, Counts>& counts() {
   static const QHash<QString, Counts> table = [] {
-    PageTable<Counts> pages;
+    PageTable<Counts> pages(federal::federalPageCounts());
     pages({"AAA"}, {27, 75, 11});
     pages({"AAB"}, {36, 37, 7});
-    pages({"ABA"}, {6, -1, -1});
-    pages({"ABB"}, {22, 62, 3});
-    pages({"BKA", "BUB"}, {15, 101, 14});
-    pages({"BLA"}, {22, 15, -1});
-    pages({"BLB"}, {10, -1, -1});
-    pages({"BUA"}, {11, 17, 6});
-    pages({"D2A"}, {86, 70, 4});
-    pages({"D2B"}, {16, 3, -1});
-    pages({"D3A"}, {84, 57, 2});
-    pages({"D3B"}, {13, 4, -1});
-    pages({"EPA"}, {26, 18, 2});
-    pages({"EPB", "EPC", "RVB"}, {0, -1, -1});
-    pages({"G2A"}, {36, 14, 1});
-    pages({"G2B", "PGB", "VSB"}, {15, 8, -1});
-    pages({"G2C", "PGC", "VSC"}, {1, 0, -1});
     pages({"GHA"}, {34, -1, -1});
     pages({"GHB"}, {9, 28, 3});
     pages({"GHC"}, {4, 16, 1});
     pages({"GHD"}, {8, 27, 5});
     pages({"ISA"}, {5, 118, 44});
-    pages({"KKA"}, {28, -1, -1});
-    pages({"KKB"}, {4, 51, 13});
-    pages({"KKC"}, {5, 159, 15});
-    pages({"KKD"}, {15, 33, 3});
-    pages({"LAA"}, {37, 19, 1});
-    pages({"M8A"}, {22, 4, -1});
-    pages({"MAA"}, {19, 11, 2});
-    pages({"PGA", "VSA"}, {46, 12, -1});
-    pages({"RVA"}, {81, 26, 0});
     pages({"SAA"}, {10, 118, 44});
-    pages({"SKA"}, {56, 19, 3});
-    pages({"SKB"}, {52, 20, 3});
     pages({"VJA"}, {35, -1, -1});
     pages({"VJB"}, {4, 27, 2});
     pages({"VJC"}, {3, 15, 1});
     pages({"VJD"}, {13, 21, 3});
-    pages({"VTA"}, {30, 5, -1});
-    pages({"WJA", "WKA"}, {45, 82, 2});
-    pages({"WJB", "WKB"}, {43, 85, 2});
-    pages({"ZIA"}, {52, 45, 1});
     return pages.entries();
   }();
   return table;

@@ -52,7 +52,9 @@ constexpr PageRow kCoverLetter[] = {
     {'D', 170, Label::Entry, true},
 };
 constexpr PageRow kSheet[] = {{'A', 170, Label::Sheet, true}};
-constexpr PageRow kDataSheet[] = {{'A', 0, Label::Blank}};
+// The data sheet keeps hidden value 1, the link switch of its master-data fields, so that a
+// field typed over the master data stays so after a save.
+constexpr PageRow kDataSheet[] = {{'A', 1, Label::Blank}};
 
 constexpr CatalogueRow kRows[] = {
     {"GHS", "GH", "ABCD", "Steuererklärung", false, kMainReturn},

@@ -1,12 +1,13 @@
-// The Zug page tables: the value counts of every page the menu registers (the federal ones
-// included), the first and last field of the Zug pages, the two six-line tables of the
-// receivables and liabilities pages, the pages without an original and the text lengths.
+// The Zug page tables: the value counts of its own pages and of the federal pages whose counts it
+// changes, the first and last field of the Zug pages, the two six-line tables of the receivables
+// and liabilities pages, the pages without an original and the text lengths.
 #include "canton/zg/ZgCantonLayer.h"
 
 #include "canton/common/FirstLastFields.h"
 #include "canton/common/GridRegions.h"
 #include "canton/common/PageTable.h"
 #include "core/TaxForms.h"
+#include "federal/FederalPageCounts.h"
 #include "forms/Eingaben.h"
 #include "forms/PageCurrentField.h"
 
@@ -20,47 +21,22 @@ using Counts = std::array<std::int16_t, 3>;
 // The counts fix the layout of the stored values.
 const QHash<QString, Counts>& counts() {
   static const QHash<QString, Counts> table = [] {
-    PageTable<Counts> pages;
+    PageTable<Counts> pages(federal::federalPageCounts());
     pages({"ABA", "BLD"}, {25, 48, 18});
     pages({"BCA"}, {10, -1, 4});
-    pages({"BKA", "BUB"}, {15, 101, 14});
     pages({"BLA"}, {1, -1, -1});
     pages({"BLB"}, {28, 61, -1});
     pages({"BLC"}, {5, 31, 12});
-    pages({"BUA"}, {11, 17, 6});
-    pages({"D2A"}, {86, 70, 4});
-    pages({"D2B"}, {16, 3, -1});
-    pages({"D3A"}, {84, 57, 2});
-    pages({"D3B"}, {13, 4, -1});
-    pages({"EPA"}, {26, 18, 2});
-    pages({"EPB", "EPC", "RVB", "VJD", "WJB"}, {0, -1, -1});
-    pages({"G2A"}, {36, 14, 1});
-    pages({"G2B", "PGB", "VSB"}, {15, 8, -1});
-    pages({"G2C", "PGC", "VSC"}, {1, 0, -1});
+    pages({"VJD", "WJB"}, {0, -1, -1});
     pages({"GHA"}, {39, -1, -1});
     pages({"GHB"}, {15, 48, 7});
     pages({"GHC"}, {11, 63, 9});
     pages({"GHD"}, {33, 19, 2});
-    pages({"KKA"}, {28, -1, -1});
-    pages({"KKB"}, {4, 51, 13});
-    pages({"KKC"}, {5, 159, 15});
-    pages({"KKD"}, {15, 33, 3});
-    pages({"LAA"}, {37, 19, 1});
-    pages({"M8A"}, {22, 4, -1});
-    pages({"MAA"}, {19, 11, 2});
-    pages({"PGA", "VSA"}, {46, 12, -1});
-    pages({"RVA"}, {81, 26, 0});
-    pages({"SKA"}, {56, 19, 3});
-    pages({"SKB"}, {52, 20, 3});
     pages({"VJA"}, {40, -1, -1});
     pages({"VJB"}, {10, 55, 15});
     pages({"VJC"}, {14, 33, 5});
-    pages({"VTA"}, {30, 5, -1});
     pages({"WJA", "WJC"}, {39, 35, 2});
     pages({"WJD"}, {45, 76, 10});
-    pages({"WKA"}, {45, 82, 2});
-    pages({"WKB"}, {43, 85, 2});
-    pages({"ZIA"}, {52, 45, 1});
     return pages.entries();
   }();
   return table;

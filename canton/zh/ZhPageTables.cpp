@@ -1,12 +1,13 @@
-// The Zurich page tables: the value counts of every page the menu registers (the federal ones
-// included), the first and last field of the Zurich pages and the line grids of the three
-// list pages.
+// The Zurich page tables: the value counts of its own pages and of the federal pages whose counts
+// it changes, the first and last field of the Zurich pages and the line grids of the three list
+// pages.
 #include "canton/zh/ZhCantonLayer.h"
 
 #include "canton/common/FirstLastFields.h"
 #include "canton/common/GridRegions.h"
 #include "canton/common/PageTable.h"
 #include "core/TaxForms.h"
+#include "federal/FederalPageCounts.h"
 
 #include <QHash>
 
@@ -18,16 +19,13 @@ using Counts = std::array<std::int16_t, 3>;
 // The counts fix the layout of the stored values.
 const QHash<QString, Counts>& counts() {
   static const QHash<QString, Counts> table = [] {
-    PageTable<Counts> pages;
-    pages({"ABA"}, {6, -1, -1});
-    pages({"ABB"}, {22, 62, 3});
+    PageTable<Counts> pages(federal::federalPageCounts());
     pages({"AEA"}, {9, 10, 10});
     pages({"AIA"}, {26, 31, 31});
     pages({"AIB"}, {36, 23, 3});
     pages({"BEA"}, {29, 64, 13});
     pages({"BJA"}, {19, -1, -1});
     pages({"BJB"}, {4, 9, 1});
-    pages({"BLA"}, {22, 15, -1});
     pages({"D2A"}, {29, 5, -1});
     pages({"D2B"}, {255, 178, 2});
     pages({"D2C"}, {232, 173, 2});
@@ -40,39 +38,24 @@ const QHash<QString, Counts>& counts() {
     pages({"EAA"}, {39, -1, -1});
     pages({"EAB"}, {9, 99, 20});
     pages({"EJA"}, {11, 32, 16});
-    pages({"EPA"}, {26, 18, 2});
-    pages({"EPB", "EPC", "RVB"}, {0, -1, -1});
     pages({"FRA"}, {11, -1, -1});
-    pages({"G2A"}, {36, 14, 1});
-    pages({"G2B", "PGB", "VSB"}, {15, 8, -1});
-    pages({"G2C", "PGC", "VSC"}, {1, 0, -1});
     pages({"GHA"}, {46, -1, -1});
     pages({"GHB"}, {5, 53, 7});
     pages({"GHC"}, {13, 56, 6});
     pages({"GHD"}, {25, 5, -1});
     pages({"HJA"}, {158, 50, -1});
-    pages({"LAA"}, {37, 19, 1});
-    pages({"M8A"}, {22, 4, -1});
     pages({"NAA"}, {11, 85, 4});
-    pages({"PGA", "VSA"}, {46, 12, -1});
-    pages({"RVA"}, {81, 26, 0});
     pages({"SAA"}, {41, 9, -1});
     pages({"SAB"}, {6, 67, 22});
     pages({"SAC"}, {5, 51, -1});
     pages({"SAD"}, {-1, 15, -1});
-    pages({"SJA"}, {56, 19, 3});
-    pages({"SJB"}, {52, 20, 3});
     pages({"SLA"}, {8, 67, 22});
     pages({"SLB"}, {4, 38, -1});
     pages({"VJA"}, {52, -1, -1});
     pages({"VJB"}, {2, 53, 6});
     pages({"VJC"}, {8, 47, 3});
     pages({"VJD"}, {25, 20, -1});
-    pages({"VTA"}, {30, 5, -1});
     pages({"VVA"}, {17, -1, -1});
-    pages({"WJA"}, {45, 82, 2});
-    pages({"WJB"}, {43, 85, 2});
-    pages({"ZIA"}, {52, 45, 1});
     return pages.entries();
   }();
   return table;

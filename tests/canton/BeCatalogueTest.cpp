@@ -200,7 +200,7 @@ TEST_F(BePageTables, CountsAndFirstAndLastFieldsOfOwnAndFederalPages) {
       {"BLA", {22, 15, -1}}, {"ZIA", {52, 45, 1}},
   };
   for (const auto& [code, expected] : counts) EXPECT_EQ(layer.AnzahlFelder(QLatin1String(code)), expected) << code;
-  for (const char* unknown : {"XYZ", "", "GHE", "E6A", "KKA"}) EXPECT_FALSE(layer.AnzahlFelder(QLatin1String(unknown))) << unknown;
+  for (const char* unknown : {"XYZ", "", "GHE", "E6A"}) EXPECT_FALSE(layer.AnzahlFelder(QLatin1String(unknown))) << unknown;
 
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"GHA", "A005", "A018"}, {"GHC", "N029", "N020"}, {"VJA", "A008", "A018"}, {"VJD", "A000", "A027"},

@@ -94,7 +94,6 @@ TEST_F(BsPageTables, TheCountsOfTheCantonsAndTheFederalPages) {
       {"GHB", Counts{{14, 82, 9}}},   {"GGB", Counts{{-1, 33, 1}}}, {"HJB", Counts{{9, 4, 0}}},
       {"FRB", Counts{{0, -1, -1}}},  {"LAA", Counts{{37, 19, 1}}}, {"RVB", Counts{{0, -1, -1}}},
       {"ZIA", Counts{{52, 45, 1}}},  {"VTA", Counts{{30, 5, -1}}}, {"XYZ", std::nullopt},
-      {"BLB", std::nullopt},
   };
   canton_testing::expectCounts(cases);
 }

@@ -543,12 +543,11 @@ inline const BuildRow kBuilds[] = {
      // The last fields its table names for WJA (N067), WJB (A060), SJA and SSA (N017) are not on
      // the pages: End goes to the last field of the page's order that is.
      .firstLastOffPage = {"WJA", "WJB", "SJA", "SSA"},
-     // The readers of GH (C.D150), AN, FR, VA and VF switch on hidden values beyond their
-     // pages: set in memory for the calculations, never stored.
-     .switchesBeyondPages = {"GH", "AN", "FR", "VA", "VF"},
+     // The readers of GH (C.D150) and VA switch on hidden values beyond their pages: set in
+     // memory for the calculations, never stored.
+     .switchesBeyondPages = {"GH", "VA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
      .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
-     .linkStatesBeyondPages = {"ANA", "FRA", "VFA"},
      .definitionsFile = "BS/BS15J.xml",
      .pagesAtLeast = 60,
      .stored = {"GHS GHB", "N000", "600'000.00"},
@@ -623,12 +622,8 @@ inline const BuildRow kBuilds[] = {
      // Zug keeps guided input.
      .noAssistent = false,
      .somePages = {"GHA", "GHD", "VJA", "VJD", "WJA", "WJD", "BLB", "BLD", "ABA", "BCA", "KKA", "LAA", "D2A", "RVA"},
-     // The data sheet's reader switches on A.D001 and its master-data links keep their state
-     // there, beyond the page's hidden values: set in memory, never stored.
-     .switchesBeyondPages = {"BC"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
      .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
-     .linkStatesBeyondPages = {"BCA"},
      // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
      // for no redraw.
      .errorsReachTheCaller = false,

@@ -200,7 +200,7 @@ TEST_F(FrPageTables, CountsAndFirstAndLastFieldsOfOwnAndFederalPages) {
   EXPECT_EQ(layer.AnzahlFelder(QStringLiteral("VXA")), (Counts{103, 143, -1}));
   EXPECT_EQ(layer.AnzahlFelder(QStringLiteral("KKC")), (Counts{5, 159, 15}));
   EXPECT_EQ(layer.AnzahlFelder(QStringLiteral("ZIA")), (Counts{52, 45, 1}));
-  for (const char* unknown : {"XYZ", "", "GHE", "BLA", "NAA"}) EXPECT_FALSE(layer.AnzahlFelder(QLatin1String(unknown))) << unknown;
+  for (const char* unknown : {"XYZ", "", "GHE", "NAA"}) EXPECT_FALSE(layer.AnzahlFelder(QLatin1String(unknown))) << unknown;
 
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"GHA", "A006", "A047"}, {"VED", "N000", "A010"}, {"ABB", "N000", "A001"}, {"IJA", "N000", "N119"},

@@ -191,7 +191,7 @@ TEST_F(NeCatalogueRouting, CountsAndFirstAndLastFieldsOfOwnAndFederalPages) {
       {"RVB", {0, -1, -1}},  {"VSC", {1, 0, -1}},   {"D3B", {13, 4, -1}}, {"ZIA", {52, 45, 1}},
   };
   for (const auto& [code, expected] : counts) EXPECT_EQ(layer.AnzahlFelder(QLatin1String(code)), expected) << code;
-  for (const char* unknown : {"XYZ", "", "GHE", "WJC", "KKA", "gha"}) EXPECT_FALSE(layer.AnzahlFelder(QLatin1String(unknown))) << unknown;
+  for (const char* unknown : {"XYZ", "", "GHE", "WJC", "gha"}) EXPECT_FALSE(layer.AnzahlFelder(QLatin1String(unknown))) << unknown;
 
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"GHA", "A006", "A035"}, {"GHD", "N000", "A010"}, {"VJA", "A006", "A033"}, {"VJD", "N000", "A016"},

@@ -175,7 +175,7 @@ TEST_F(OwPageTables, CountsAndFirstAndLastFieldsOfOwnAndFederalPages) {
   EXPECT_EQ(layer.AnzahlFelder(QStringLiteral("KKC")), (Counts{5, 159, 15}));
   EXPECT_EQ(layer.AnzahlFelder(QStringLiteral("NAA")), (Counts{12, 84, 4}));
   EXPECT_EQ(layer.AnzahlFelder(QStringLiteral("LAA")), (Counts{37, 19, 1}));
-  for (const char* unknown : {"XYZ", "", "GHE", "BLB", "VKB"}) EXPECT_FALSE(layer.AnzahlFelder(QLatin1String(unknown))) << unknown;
+  for (const char* unknown : {"XYZ", "", "GHE", "VKB"}) EXPECT_FALSE(layer.AnzahlFelder(QLatin1String(unknown))) << unknown;
 
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"GHA", "A023", "A037"}, {"GHD", "N001", "A011"}, {"VJA", "A022", "A021"}, {"WJB", "A007", "A088"},

@@ -188,7 +188,7 @@ TEST_F(TgCatalogueRouting, CountsAndFirstAndLastFieldsOfOwnAndFederalPages) {
       {"VSC", {1, 0, -1}},    {"WKB", {43, 85, 2}},  {"SKA", {56, 19, 3}},   {"ZIA", {52, 45, 1}},
   };
   for (const auto& [code, expected] : counts) EXPECT_EQ(layer.AnzahlFelder(QLatin1String(code)), expected) << code;
-  for (const char* unknown : {"XYZ", "", "GHE", "HJC", "SJA", "NAA"}) EXPECT_FALSE(layer.AnzahlFelder(QLatin1String(unknown))) << unknown;
+  for (const char* unknown : {"XYZ", "", "GHE", "HJC", "NAA"}) EXPECT_FALSE(layer.AnzahlFelder(QLatin1String(unknown))) << unknown;
 
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"GHA", "A008", "A045"}, {"GHD", "N000", "A017"}, {"GAD", "N008", "A017"}, {"HJB", "N000", "A001"},

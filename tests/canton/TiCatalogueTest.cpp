@@ -278,7 +278,7 @@ TEST_F(TiPageTables, CountsAndFirstAndLastFieldsOfOwnAndFederalPages) {
       {"BLB", {0, -1, -1}},  {"LAA", {37, 19, 1}}, {"WKB", {42, 85, 2}}, {"RVB", {0, -1, -1}},   {"ZIA", {52, 45, 1}},
   };
   for (const auto& [code, wanted] : counts) EXPECT_EQ(layer.AnzahlFelder(QLatin1String(code)), wanted) << code;
-  for (const char* unknown : {"XYZ", "", "GHE", "KKA", "E1A"}) EXPECT_FALSE(layer.AnzahlFelder(QLatin1String(unknown))) << unknown;
+  for (const char* unknown : {"XYZ", "", "GHE", "E1A"}) EXPECT_FALSE(layer.AnzahlFelder(QLatin1String(unknown))) << unknown;
 
   const std::tuple<const char*, const char*, const char*> cases[] = {
       {"GHA", "A005", "A035"}, {"GHD", "N000", "A023"}, {"VJC", "A006", "N042"}, {"COB", "N010", "N033"},

@@ -1,11 +1,11 @@
 // The Uri hand-over writer, parent updates and schedule header: the participation sheets'
-// record, the forms left to the federal writer, which saves bring which parent up to date (the
-// steps recorded, then through storage), the open page kept across the update, a failing update
-// reported with its procedure's name, and the header of a printed schedule.
+// record, the forms left to the federal writer, which saves bring which parent up to date (its
+// read, calculation and save, then its record through storage), the open page kept across the
+// update, a failing update reported with its procedure's name, and the header of a printed
+// schedule.
 #include "tests/canton/HandOverFixture.h"
 
 #include "canton/ur/UrCantonLayer.h"
-#include "canton/ur/UrParentUpdate.h"
 #include "core/LetterAddress.h"
 #include "core/MsgBoxStyle.h"
 #include "core/Error.h"
@@ -59,6 +59,17 @@ class UrHandOver : public canton_testing::HandOverFixture {
   static QString stored(const char* group, const char* table) {
     return core::ReadRecForm(QStringLiteral("A"), QLatin1String(group), QLatin1String(table)).value();
   }
+  // The participation sheets of the keys and page A of the list form BL in the catalogue.
+  static void registerParents(std::initializer_list<const char*> sheets) {
+    for (const char* key : sheets) core::cantonLayer().MakeTaxForms(QLatin1String(key), QString(), 0);
+    forms::MakeFormArgs bl;
+    bl.DBField = QStringLiteral("BLA ");
+    bl.formCode = QStringLiteral("BL");
+    bl.pageLetter = QStringLiteral("A");
+    bl.pages = QStringLiteral("A---");
+    bl.AnzVA = bl.AnzVN = bl.AnzVR = bl.AnzVD = 10;
+    forms::MakeForm(bl);
+  }
   RecordingUri* layer = nullptr;
 };
 
@@ -101,47 +112,51 @@ TEST_F(UrHandOver, EveryOtherFormGoesToTheFederalWriter) {
                                          "WriteFederalForm(EG)", "WriteFederalForm(LA)"}));
 }
 
-// The steps of each saved form's update, and the open page's arrays, record, changed flag and
-// current sheet as they were once it has run.
+// Which saved form brings which parent up to date: the parent's read, its calculation and the
+// save of its page A alone with its record; the open page's arrays, record and current sheet
+// are as they were once the update has run.
 TEST_F(UrHandOver, WhichSavesBringWhichParentUpToDate) {
+  registerParents({"ABA ABA"});
   struct Case {
     const char* code;
     const char* group;
-    QStringList steps;
+    QStringList layerCalls;
+    QStringList federalCalls;
+    const char* saved;  // the parent whose page A is stored again; none: nothing is stored
   };
   const Case cases[] = {
-      {"LA", "L03", {"read BLA BL A---", "calculate BL", "save BL BLA A---"}},
-      {"AB", "AB3 ", {"read ABA AB A----", "calculate AB", "save AB ABA A---"}},
-      {"AB", "AB9", {"read ABA AB A----", "calculate AB", "save AB ABA A---"}},
-      {"AB", "ABA ", {}},
-      {"GH", "GHS", {}},
-      {"BL", "BLA", {}},
-      {"AA", "AA1", {}},
-      {"NG", "N03", {}},
+      {"LA", "L03", {"read BLA BL A---"}, {"ReadFederalForm(BL)", "CalcFederalForm(BL)", "WriteFederalForm(BL)"}, "BLA"},
+      {"AB", "AB3 ", {"read ABA AB A----", "KalkFormAB on 150000"}, {}, "ABA"},
+      {"AB", "AB9", {"read ABA AB A----", "KalkFormAB on 150000"}, {}, "ABA"},
+      {"AB", "ABA ", {}, {}, nullptr},
+      {"GH", "GHS", {}, {}, nullptr},
+      {"BL", "BLA", {}, {}, nullptr},
+      {"AA", "AA1", {}, {}, nullptr},
+      {"NG", "N03", {}, {}, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.code) + " " + c.group);
+    store("AB", "ABA", {{4, "150000"}});
+    const QString abaBefore = stored("ABA", "FORMULARE");
+    const QString blaBefore = stored("BLA", "FORMULARE");
     fresh();
     core::VN()(kA, 7) = QStringLiteral("open page");
     core::valueStore().gUebergabePages.at(0) = QStringLiteral("open record");
     core::gTaxForm().curDBField = QStringLiteral("AB3");
-    QStringList steps;
-    canton::ur::ParentUpdateSteps recorder;
-    recorder.read = [&](const QString& key, const QString& mask) {
-      steps << QStringLiteral("read %1 %2").arg(key, mask);
-      core::VN()(kA, 7) = QStringLiteral("parent");
-      core::gTaxForm().curDBField = key.left(3);
-    };
-    recorder.calculate = [&](const QString& code) { steps << QStringLiteral("calculate ") + code; };
-    recorder.save = [&](const QString& code, const QString& group, const QString& mask) {
-      steps << QStringLiteral("save %1 %2 %3").arg(code, group, mask);
-      core::valueStore().gUebergabePages.at(0) = QStringLiteral("parent record");
-    };
-    canton::ur::runParentUpdate(QLatin1String(c.code), QLatin1String(c.group), recorder);
-    EXPECT_EQ(steps, c.steps);
+    layer->calls.clear();
+    federal->calls.clear();
+    layer->ParentFormUpdate(QLatin1String(c.code), QLatin1String(c.group));
+    EXPECT_EQ(layer->calls, c.layerCalls);
+    EXPECT_EQ(federal->calls.filter(QStringLiteral("Form(")), c.federalCalls);
+    const QString saved = QLatin1String(c.saved ? c.saved : "");
+    EXPECT_EQ(stored("ABA", "FORMULARE") != abaBefore, saved == QLatin1String("ABA"));
+    EXPECT_EQ(stored("BLA", "FORMULARE") != blaBefore, saved == QLatin1String("BLA"));
+    EXPECT_EQ(core::ReadRecForm(QStringLiteral("B"), QStringLiteral("ABA"), QStringLiteral("FORMULARE")).value(), QString())
+        << "page B is not saved";
     EXPECT_EQ(core::VN()(kA, 7), "open page");
     EXPECT_EQ(record(kA), "open record");
     EXPECT_EQ(core::gTaxForm().curDBField, "AB3");
+    EXPECT_TRUE(dialogs().msgBoxes.empty());
   }
 }
 
@@ -149,15 +164,7 @@ TEST_F(UrHandOver, WhichSavesBringWhichParentUpToDate) {
 // and stores it again with its record; saving the first sheet touches no other sheet. Saving a
 // salary sheet recomputes and stores page A of BL.
 TEST_F(UrHandOver, TheUpdatesThroughStorage) {
-  core::CantonLayer& uri = core::cantonLayer();
-  for (const char* key : {"ABA ABA", "AB3 ABA"}) uri.MakeTaxForms(QLatin1String(key), QString(), 0);
-  forms::MakeFormArgs bl;
-  bl.DBField = QStringLiteral("BLA ");
-  bl.formCode = QStringLiteral("BL");
-  bl.pageLetter = QStringLiteral("A");
-  bl.pages = QStringLiteral("A---");
-  bl.AnzVA = bl.AnzVN = bl.AnzVR = bl.AnzVD = 10;
-  forms::MakeForm(bl);
+  registerParents({"ABA ABA", "AB3 ABA"});
 
   store("AB", "ABA", {{4, "150000"}, {35, "500000"}, {36, "800000"}});
   store("AB", "AB3", {{4, "80000"}});

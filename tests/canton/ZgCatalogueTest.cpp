@@ -79,7 +79,7 @@ TEST_F(ZgCatalogue, ThePageRecords) {
       {"AB1 ABA", ab, "Blatt 2", ab, "A---", 297, 210, 0, 0, 0, 170, false, {25, 48, 18}},
       {"AB3 ABA", ab, "Blatt 4", ab, "A---", 297, 210, 0, 0, 0, 170, false, {25, 48, 18}},
       {"BCA BCA", "Datenblatt für die kantonale Steuerverwaltung", " ", "Datenblatt für die kantonale Steuerverwaltung", "A---", 210,
-       297, 0, 0, 0, 0, true, {10, -1, 4}},
+       297, 0, 0, 0, 1, true, {10, -1, 4}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -119,7 +119,7 @@ TEST_F(ZgPageTables, CountsOfFederalPagesAndUnknownCodes) {
   using canton_testing::Counts;
   const canton_testing::CountCase cases[] = {
       {"KKC", Counts{5, 159, 15}}, {"LAA", Counts{37, 19, 1}}, {"SKB", Counts{52, 20, 3}}, {"XYZ", std::nullopt},
-      {"SJA", std::nullopt},       {"", std::nullopt},         {"GHE", std::nullopt},
+      {"", std::nullopt},          {"GHE", std::nullopt},
   };
   canton_testing::expectCounts(cases);
 }

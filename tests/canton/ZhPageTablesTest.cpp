@@ -24,7 +24,7 @@ TEST_F(ZhPageTables, TheCountsOfTheBuildsAndTheFederalPages) {
       {"HJA", Counts{{158, 50, -1}}},  {"SLA", Counts{{8, 67, 22}}},   {"VVA", Counts{{17, -1, -1}}},
       {"LAA", Counts{{37, 19, 1}}},    {"WJB", Counts{{43, 85, 2}}},   {"EPC", Counts{{0, -1, -1}}},
       {"M8A", Counts{{22, 4, -1}}},    {"ABB", Counts{{22, 62, 3}}},   {"XYZ", std::nullopt},
-      {"BLB", std::nullopt},           {"GHE", std::nullopt},
+      {"GHE", std::nullopt},
   };
   canton_testing::expectCounts(cases);
 }

@@ -150,26 +150,47 @@ TEST_F(Transfer, ACellOutsideThePageArraysIsSkippedAndTheRestMoves) {
   EXPECT_FALSE(row(wide.key)->Changed.toBool());
 }
 
-// The Zurich layer's hooks: one form row for the sources schedule.
+// The Zurich layer's hooks: its own count of the sources schedule's form rows.
 class ZurichCanton final : public core::CantonLayer {
  public:
+  int rows = 1;
   int AufstellungDatenZahl(const QString& key, const QString& data) override {
-    return key == QLatin1String("TRLTRAVX000") ? 1 : CantonLayer::AufstellungDatenZahl(key, data);
+    return key == QLatin1String("TRLTRAVX000") ? rows : CantonLayer::AufstellungDatenZahl(key, data);
   }
 };
 
-TEST_F(Transfer, ZurichTakesTheRowCountOfForcedRunsFromItsLayer) {
+// The layer's count holds on an ordinary run as on a forced one: fewer rows than the layout
+// has send a longer list to the note, more rows keep a list longer than the layout on the form.
+TEST_F(Transfer, ZurichTakesTheRowCountOfEveryRunFromItsLayer) {
   core::gProjekt().setKanton(QStringLiteral("ZH"));
-  core::setCantonLayer(std::make_unique<ZurichCanton>());
-  store(trl->key, content({QStringLiteral("Ventes\t1000"), QStringLiteral("Loyers\t2000")}), true);
-  schedules::RecalcScheduleTotals(trl->key, false, false);
-  EXPECT_EQ(va(2), QStringLiteral("Ventes"));
-  EXPECT_EQ(flag(), QStringLiteral("0"));
-  schedules::RecalcScheduleTotals(trl->key, true, true);
-  EXPECT_EQ(flag(), QStringLiteral("1"));
-  EXPECT_EQ(va(2), QStringLiteral("voir état annexé"));
-  EXPECT_EQ(vn(50), QStringLiteral("3000"));
-  EXPECT_EQ(vn(60), QStringLiteral("2000"));  // beyond the one row the layer names: as the first run left it
+  auto owned = std::make_unique<ZurichCanton>();
+  ZurichCanton& zurich = *owned;
+  core::setCantonLayer(std::move(owned));
+  for (const bool force : {false, true}) {
+    SCOPED_TRACE(force);
+    must(db().execute(QStringLiteral("DELETE FROM AUFSTELLUNG")));
+    store(trl->key, content({QStringLiteral("Ventes\t1000"), QStringLiteral("Loyers\t2000")}), true);
+    schedules::RecalcScheduleTotals(trl->key, false, force);
+    EXPECT_EQ(flag(), QStringLiteral("1"));
+    EXPECT_EQ(va(2), QStringLiteral("voir état annexé"));
+    EXPECT_EQ(vn(50), QStringLiteral("3000"));
+    EXPECT_EQ(vn(60), QStringLiteral("9"));  // beyond the one row the layer names: untouched
+  }
+  // Five rows, one more than the layout's four: five lines fit and the layout's rows hold the
+  // first four.
+  zurich.rows = 5;
+  const QStringList names = {QStringLiteral("Ventes"), QStringLiteral("Loyers"), QStringLiteral("Intérêts"), QStringLiteral("Divers")};
+  for (const bool force : {false, true}) {
+    SCOPED_TRACE(force);
+    must(db().execute(QStringLiteral("DELETE FROM AUFSTELLUNG")));
+    store(trl->key, content(kFourLines + QStringList{QStringLiteral("Autres\t500")}), true);
+    schedules::RecalcScheduleTotals(trl->key, false, force);
+    EXPECT_EQ(flag(), QStringLiteral("0"));
+    for (int r = 0; r < 4; ++r) {
+      EXPECT_EQ(va(2 + r), names[r]);
+      EXPECT_EQ(vn(50 + 10 * r), QString::number(1000 * (r + 1)));
+    }
+  }
 }
 
 class TypeFlag : public Transfer {
