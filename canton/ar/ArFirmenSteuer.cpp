@@ -3,6 +3,7 @@
 #include "canton/common/EinfacheSteuer.h"
 #include "canton/common/VereinSteuer.h"
 #include "canton/common/WindowNumbers.h"
+#include "core/DecimalFactor.h"
 #include "core/Error.h"
 #include "core/NumberPattern.h"
 #include "core/NumericValue.h"
@@ -60,10 +61,10 @@ ArFirmenRechnung Kalk_Kap(const ArFirmenEingaben& ein, double kanton, double gem
     const Currency vr2 = rappen(Einfache_Steuer(vn[2], satzKapital, schwelleKapital, kEinheitKapital, alsDouble(vn[5])) *
                                 Currency::fromDouble(zahl(ein.tage)) / Currency::fromInt(kTageJahr));
     const double summe = kanton + gemeinde + kirche;
-    const Currency produkt = vr2 * Currency::fromDouble(summe);
+    const Currency produkt = core::timesFactor(vr2, summe);
     Currency angepasst = vr2;
     if (produkt > Currency() && produkt < minimalsteuer && summe > 0 && minimalsteuer > Currency())
-      angepasst = minimalsteuer / Currency::fromDouble(summe);
+      angepasst = core::dividedByFactor(minimalsteuer, summe);
 
     e.VR[0] = zweiStellen(vr0);
     e.VR[1] = zweiStellen(vr1);
@@ -79,8 +80,8 @@ ArFirmenRechnung Kalk_Kap(const ArFirmenEingaben& ein, double kanton, double gem
       vr8 = std::max(vr0 + vr2, vr0 + minimalsteuer);
       e.VR[8] = zweiStellen(vr8);
     } else {
-      e.VR[5] = gerundet(vr2 * Currency::fromDouble(kanton));
-      e.VR[6] = gerundet(vr2 * Currency::fromDouble(gemeinde));
+      e.VR[5] = gerundet(core::timesFactor(vr2, kanton));
+      e.VR[6] = gerundet(core::timesFactor(vr2, gemeinde));
       e.VR[4] = zweiStellen(vr2);
       vr8 = std::max(vr0 + core::amountOf(e.VR[5]) + core::amountOf(e.VR[6]), vr0 + minimalsteuer);
       e.VR[8] = zweiStellen(vr8);

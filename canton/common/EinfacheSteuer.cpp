@@ -1,5 +1,6 @@
 #include "canton/common/EinfacheSteuer.h"
 #include "canton/common/WindowNumbers.h"
+#include "core/DecimalFactor.h"
 #include "core/Numbers.h"
 #include "core/NumericValue.h"
 
@@ -21,7 +22,7 @@ core::Currency Einfache_Steuer(core::Currency amount, double rate, core::Currenc
 
 core::Currency Steueranteil(core::Currency einfach, double faktor) {
   std::int16_t stellen = 9;
-  const QString text = core::Fn_Fmt(core::FNRUND(einfach * core::Currency::fromDouble(faktor)), stellen, 2);
+  const QString text = core::Fn_Fmt(core::FNRUND(core::timesFactor(einfach, faktor)), stellen, 2);
   return text.isEmpty() ? core::Currency() : core::amountOf(text);
 }
 

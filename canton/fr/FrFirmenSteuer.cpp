@@ -21,20 +21,10 @@ constexpr double kSatzBund = 0.085;
 constexpr double kSatzKapital = 0.0016;
 constexpr int kTageJahr = 360;
 constexpr int kMinimumHolding = 170;
-constexpr int kNameLaenge = 17;
 // The minimum tax: the gross receipts above the allowance at their two rates.
 constexpr int kFreibetragBrutto = 500000;
 constexpr double kSatzGrosshandel = 0.0005;
 constexpr double kSatzSonstige = 0.0014;
-
-QString prozent(double faktor) { return verein::formatDezimal(faktor, 1, 3, true); }
-
-// Rounded to cents, as the format "0.00" shows it.
-Currency rappen(Currency wert) { return core::amountOf(core::formatPattern(wert, u"0.00")); }
-
-QString gemeindeText(const QString& name) {
-  return name.size() < kNameLaenge + 1 ? name + QStringLiteral(" (") : name.left(kNameLaenge) + QStringLiteral("... (");
-}
 
 // The amount above the allowance, 0 below it.
 double ueberFreibetrag(Currency brutto) { return std::max(0.0, alsDouble(brutto) - kFreibetragBrutto); }
@@ -87,9 +77,8 @@ FrFirmenRechnung Kalk_Kap(const FrFirmenEingaben& ein, double s, double g, doubl
     if (ein.holding && vn[2] > Currency()) vr2 = std::max(Currency::fromInt(kMinimumHolding), vr2).floor();
 
     e.label9 = ein.textStaatssteuer + QStringLiteral(" (") + prozent(s) + QLatin1Char(')');
-    e.label10 = ein.gemeinde.isEmpty()
-                    ? ein.textGemeindesteuer + QStringLiteral(" (") + prozent(g) + QLatin1Char(')')
-                    : ein.textGemeindesteuer + QStringLiteral(", ") + gemeindeText(ein.gemeinde) + prozent(g) + QLatin1Char(')');
+    e.label10 = ein.textGemeindesteuer + QStringLiteral(", ") + kurzerGemeindename(ein.gemeinde) + QStringLiteral(" (") +
+                prozent(g) + QLatin1Char(')');
     e.label11 = ein.textKirchensteuer + QStringLiteral(" (") + prozent(k) + QLatin1Char(')');
 
     const Currency vr4 = vr0 + vr2;

@@ -18,13 +18,6 @@ using core::Currency;
 constexpr double kSatzBund = 0.085;
 constexpr int kTageJahr = 360;
 constexpr int kMinimalsteuer = 500;
-// A longer municipality name is cut to 17 characters and "...".
-constexpr qsizetype kNameLaenge = 18;
-
-Currency rappen(Currency betrag) { return core::amountOf(core::formatPattern(betrag, u"0.00")); }
-
-QString multiplier(double faktor) { return verein::formatDezimal(faktor, 1, 3, true); }
-
 }  // namespace
 
 GlFirmenRechnung Kalk_Kap(const GlFirmenEingaben& ein, double kanton, double gemeinde, double, double, double satzKapital) {
@@ -65,10 +58,9 @@ GlFirmenRechnung Kalk_Kap(const GlFirmenEingaben& ein, double kanton, double gem
     // A product beyond the range: the largest input carries it.
     return GlBetragZuGross{verein::groesstesFeld(vn)};
   }
-  QString name = ein.gemeinde;
-  if (name.size() >= kNameLaenge) name = name.left(kNameLaenge - 1) + QStringLiteral("...");
-  e.label9 = ein.textStaatssteuer + QStringLiteral(" (") + multiplier(kanton) + QLatin1Char(')');
-  e.label10 = ein.textGemeindesteuer + QStringLiteral(", ") + name + QStringLiteral(" (") + multiplier(gemeinde) + QLatin1Char(')');
+  e.label9 = ein.textStaatssteuer + QStringLiteral(" (") + prozent(kanton) + QLatin1Char(')');
+  e.label10 = ein.textGemeindesteuer + QStringLiteral(", ") + kurzerGemeindename(ein.gemeinde) + QStringLiteral(" (") +
+              prozent(gemeinde) + QLatin1Char(')');
   for (std::size_t i = 0; i < vn.size(); ++i)
     e.VN[i] = core::formatPattern(vn[i], i == 3 || i == 4 ? QStringView(u"0.000") : QStringView(u"#,###"));
   return e;

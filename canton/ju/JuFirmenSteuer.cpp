@@ -4,6 +4,7 @@
 #include "canton/common/EinfacheSteuer.h"
 #include "canton/common/VereinSteuer.h"
 #include "canton/common/WindowNumbers.h"
+#include "core/DecimalFactor.h"
 #include "core/Error.h"
 #include "core/NumberPattern.h"
 #include "core/Numbers.h"
@@ -28,7 +29,7 @@ constexpr double kHoldingGrenze = 100000000;
 QString franken(Currency betrag) { return core::formatPattern(betrag, u"#,##0.00"); }
 
 // A tax at a multiplier, rounded to 0.05.
-Currency anteil(Currency betrag, double faktor) { return core::amountOf(core::FNRUND(betrag * Currency::fromDouble(faktor))); }
+Currency anteil(Currency betrag, double faktor) { return core::amountOf(core::FNRUND(core::timesFactor(betrag, faktor))); }
 
 }  // namespace
 
@@ -71,8 +72,8 @@ JuFirmenRechnung Kalk_Kap(const JuFirmenEingaben& ein, double s, double g, doubl
     Currency vr6;
     if (ein.domizil) {
       // The capital tax goes unmultiplied to state and municipality.
-      vr5 = core::amountOf(core::FNRUND(vr0 * Currency::fromDouble(s) + vr2));
-      vr6 = core::amountOf(core::FNRUND(vr0 * Currency::fromDouble(g) + vr2));
+      vr5 = core::amountOf(core::FNRUND(core::timesFactor(vr0, s) + vr2));
+      vr6 = core::amountOf(core::FNRUND(core::timesFactor(vr0, g) + vr2));
     } else {
       vr5 = anteil(vr4, s);
       vr6 = anteil(vr4, g);

@@ -7,6 +7,7 @@
 #include "canton/common/WindowNumbers.h"
 #include "canton/lu/LuSteuerZahlen.h"
 #include "core/Currency.h"
+#include "core/DecimalFactor.h"
 #include "core/DelimitedFields.h"
 #include "core/Error.h"
 #include "core/NumberPattern.h"
@@ -31,7 +32,7 @@ const QChar kSep(0xFF);
 // A share of the simple tax: rounded to 0.05, "" for 0.
 QString anteil(Currency steuer, double faktor) {
   std::int16_t stellen = 9;
-  return core::Fn_Fmt(core::FNRUND(steuer * Currency::fromDouble(faktor)), stellen, 2);
+  return core::Fn_Fmt(core::FNRUND(core::timesFactor(steuer, faktor)), stellen, 2);
 }
 Currency betragVon(const QString& text) { return text.isEmpty() ? Currency() : core::amountOf(text); }
 QString gezeigt(const QString& text) { return text.isEmpty() ? text : core::formatPattern(core::amountOf(text), u"#,##0.00"); }

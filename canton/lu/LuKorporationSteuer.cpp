@@ -4,6 +4,7 @@
 #include "canton/common/VereinSteuer.h"
 #include "canton/lu/LuSteuerZahlen.h"
 #include "core/Currency.h"
+#include "core/DecimalFactor.h"
 #include "core/DelimitedFields.h"
 #include "core/Error.h"
 #include "core/NumberPattern.h"
@@ -32,7 +33,7 @@ Currency Einf_Steuer_Verein(Currency betrag, double satz, double grenze, std::in
   Currency basis = betrag;
   if (einheit > 0) basis = std::max(Currency(), (betrag / Currency::fromInt(einheit)).floor() * einheit);
   if (basis < Currency::fromDouble(grenze)) return {};
-  return basis * Currency::fromDouble(satz);
+  return core::timesFactor(basis, satz);
 }
 
 // Rounded to 0.05 and "" for 0, as the window shows the shares and limits.
@@ -80,10 +81,10 @@ LuKorporationRechnung Kalk_Verein(const LuKorporationEingaben& ein, double staat
     const Currency kapital = Einf_Steuer_Verein(vn[2], satzKapital, grenzeKapital, 0);
     const Currency vr2 = rappen(kapital * Currency::fromDouble(zahl(ein.tage)) / Currency::fromInt(kTageJahr));
     const Currency vr1 = rappen(Einf_Steuer_Verein(vn[1], kSatzBund, kGrenzeBund, 100));
-    const Currency vr4 = rappen((vr0 + vr2) / Currency::fromDouble(staat));
-    const QString vr5 = gerundet(vr4 * Currency::fromDouble(staat));
-    const QString vr6 = gerundet(vr4 * Currency::fromDouble(gemeinde));
-    const QString vr7 = gerundet(vr4 * Currency::fromDouble(kirche));
+    const Currency vr4 = rappen(core::dividedByFactor(vr0 + vr2, staat));
+    const QString vr5 = gerundet(core::timesFactor(vr4, staat));
+    const QString vr6 = gerundet(core::timesFactor(vr4, gemeinde));
+    const QString vr7 = gerundet(core::timesFactor(vr4, kirche));
     const Currency vr3 = betragVon(vr5) + betragVon(vr6) + betragVon(vr7);
     const QString vr11 = gerundet(vn[0] * Currency::fromDouble(0.12));
     const QString vr12 = gerundet(vn[2] * Currency::fromDouble(0.001));

@@ -5,6 +5,7 @@
 #include "canton/common/VereinSteuer.h"
 #include "canton/common/WindowNumbers.h"
 #include "core/Currency.h"
+#include "core/DecimalFactor.h"
 #include "core/DelimitedFields.h"
 #include "core/Error.h"
 #include "core/NumberPattern.h"
@@ -95,7 +96,7 @@ NwFirmenRechnung Kalk_Kap(const NwFirmenEingaben& ein, double staat, double geme
     const Currency vr4 = vr0 + vr2;
     // Holding and domicile companies pay the cantonal share of the profit tax and the capital
     // tax in full, and no municipal or church tax.
-    const Currency vr5 = status ? aufFuenfRappen(vr0 * Currency::fromDouble(staat) + vr2) : Steueranteil(vr4, staat);
+    const Currency vr5 = status ? aufFuenfRappen(core::timesFactor(vr0, staat) + vr2) : Steueranteil(vr4, staat);
     const Currency vr6 = status ? Currency() : Steueranteil(vr4, gemeinde);
     const Currency vr7 = status ? Currency() : Steueranteil(vr4, kirche);
     Currency vr8 = vr5 + vr6 + vr7;

@@ -5,6 +5,7 @@
 #include "canton/common/FirmenBerechnung.h"
 #include "canton/common/VereinSteuer.h"
 #include "canton/common/WindowNumbers.h"
+#include "core/DecimalFactor.h"
 #include "core/DelimitedFields.h"
 #include "core/Error.h"
 #include "core/NumberPattern.h"
@@ -69,7 +70,7 @@ ShFirmenRechnung Kalk_Kap(const ShFirmenEingaben& ein, double s, double g, doubl
 
     const Currency minimum = ein.holding ? Currency() : Currency::fromInt(ein.kapitalgesellschaft ? 200 : 100);
     const Currency vr4 = std::max(minimum, vr0 + vr2);
-    const Currency vr3 = core::amountOf(core::FNRUND(vn[7] * Currency::fromDouble(kSatzGrundstuecke * (s + g))));
+    const Currency vr3 = core::amountOf(core::FNRUND(core::timesFactor(vn[7], kSatzGrundstuecke * (s + g))));
     const Currency vr5 = Steueranteil(vr4, s);
     const Currency vr6 = Steueranteil(vr4, g);
     const Currency vr8 = vr5 + vr6;

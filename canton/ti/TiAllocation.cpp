@@ -3,6 +3,7 @@
 
 #include "core/Dates.h"
 #include "core/DayCounts.h"
+#include "core/DecimalFactor.h"
 #include "core/Numbers.h"
 
 #include <QStringList>
@@ -83,7 +84,7 @@ class Allocation {
 
   // The amount by the time quota of column j, in whole units.
   QString byTime(const QString& amount, int j) const {
-    return core::Trm(core::AufRunden(amountIn(amount) * Currency::fromDouble(quota_[static_cast<std::size_t>(j)])));
+    return core::Trm(core::AufRunden(core::timesFactor(amountIn(amount), quota_[static_cast<std::size_t>(j)])));
   }
 
   void distribute(const Distribution& d) {

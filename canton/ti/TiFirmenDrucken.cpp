@@ -18,8 +18,9 @@
 namespace canton::ti {
 namespace {
 
-// 2.0 cm on the left.
+// 2.0 cm on the left, 0.7 cm at the top.
 constexpr std::int32_t kMarginLeft = 1134;
+constexpr std::int32_t kMarginTop = 397;
 
 QString text(const char* key) { return core::GetSprachText(QString::fromUtf8(key)); }
 
@@ -32,7 +33,7 @@ QString artText(const frmBerechnung& w) {
 
 bool print(frmBerechnung& w, bool printOnly) {
   printing::SelectPrinter(printing::StandardPrinterName());
-  std::optional<ComputationPrintout> out = ComputationPrintout::open({kMarginLeft, std::nullopt, std::nullopt});
+  std::optional<ComputationPrintout> out = ComputationPrintout::open({kMarginLeft, kMarginTop, std::nullopt});
   if (!out) return false;
   // The property tax's note above the reservation.
   out->doc().Footer = QStringLiteral("* imposte immobiliari: imposte comunali 1‰, imposte cantonali 2‰ inclusa\r\n") +

@@ -5,6 +5,7 @@
 #include "canton/common/FirmenBerechnung.h"
 #include "canton/common/VereinSteuer.h"
 #include "canton/common/WindowNumbers.h"
+#include "core/DecimalFactor.h"
 #include "core/DelimitedFields.h"
 #include "core/Error.h"
 #include "core/NumberPattern.h"
@@ -80,10 +81,10 @@ TiFirmenRechnung Kalk_Kap(const TiFirmenEingaben& ein, double s, std::optional<d
 
     // The simple state tax has no minimum.
     const Currency vr4 = vr0 + vr2;
-    const QString vr5 = anteil(vr4 * Currency::fromDouble(s) + immobilien * Currency::fromDouble(kImmobilienKanton));
+    const QString vr5 = anteil(core::timesFactor(vr4, s) + core::timesFactor(immobilien, kImmobilienKanton));
     const QString vr6 =
-        gemeinde ? anteil(vr4 * Currency::fromDouble(m) + immobilien * Currency::fromDouble(kImmobilienGemeinde)) : QString();
-    const QString vr7 = anteil(vr4 * Currency::fromDouble(kirche));
+        gemeinde ? anteil(core::timesFactor(vr4, m) + core::timesFactor(immobilien, kImmobilienGemeinde)) : QString();
+    const QString vr7 = anteil(core::timesFactor(vr4, kirche));
     const Currency vr8 = betragOder0(vr5) + betragOder0(vr6) + betragOder0(vr7);
     const Currency vr10 = vr8 + vr1;
     const std::pair<std::size_t, Currency> werte[] = {{0, vr0}, {1, vr1}, {2, vr2}, {4, vr4}, {8, vr8}, {9, vr1}, {10, vr10}};

@@ -94,6 +94,9 @@ ZgFirmenRechnung Kalk_Kap(const ZgFirmenEingaben& ein, double s, double m, doubl
     const std::pair<std::size_t, Currency> werte[] = {{0, vr0}, {1, vr1}, {2, vr2}, {4, vr4}, {5, vr5},
                                                       {6, vr6}, {7, vr7}, {8, vr8}, {9, vr1}, {10, vr10}};
     for (const auto& [i, wert] : werte) e.VR[i] = core::formatPattern(wert, u"#,##0.00");
+    // The three shares of the simple tax stay empty for 0.
+    for (const auto& [i, wert] : {std::pair{std::size_t{5}, vr5}, std::pair{std::size_t{6}, vr6}, std::pair{std::size_t{7}, vr7}})
+      if (wert == Currency()) e.VR[i].clear();
   } catch (const core::Error&) {
     // A product beyond the range: the largest input carries it.
     return ZgBetragZuGross{verein::groesstesFeld(vn)};

@@ -4,6 +4,8 @@
 #include "canton/common/EinfacheSteuer.h"
 #include "canton/common/FirmenBerechnung.h"
 #include "canton/common/VereinSteuer.h"
+#include "canton/common/WindowNumbers.h"
+#include "core/DecimalFactor.h"
 #include "core/DelimitedFields.h"
 #include "core/Error.h"
 #include "core/NumberPattern.h"
@@ -21,11 +23,7 @@ using core::Currency;
 constexpr double kSatzGewinn = 0.08;
 constexpr double kSatzBund = 0.085;
 constexpr int kTageJahr = 360;
-constexpr int kNameGanz = 17;
 const QChar kSep(0xFF);
-
-QString ohneApostroph(const QString& text) { return QString(text).remove(QLatin1Char('\'')); }
-double alsDouble(Currency betrag) { return static_cast<double>(betrag.raw()) / Currency::kScale; }
 
 // A shown text as an amount: "" and a text that is no number are 0; beyond the range an error.
 Currency betrag(const QString& text) {
@@ -42,26 +40,11 @@ double faktor(const QString& cell) {
   }
 }
 
-// Rounded to the cent, as the window keeps its results ("0.00").
-Currency cent(Currency amount) { return core::amountOf(core::formatPattern(amount, u"0.00")); }
-
-// A deduction in percent: at most 100, rounded half up to three decimals.
-Currency abzug(Currency wert) {
-  const Currency hundert = Currency::fromInt(100);
-  return Currency::fromDouble(AufXStellenRunden(alsDouble(std::min(wert, hundert)), 3));
-}
-
 // A share of the simple state tax: rounded to 0.05, "" for 0.
-Currency anteil(Currency steuer, double faktor) { return core::amountOf(core::FNRUND(steuer * Currency::fromDouble(faktor))); }
+Currency anteil(Currency steuer, double faktor) { return core::amountOf(core::FNRUND(core::timesFactor(steuer, faktor))); }
 
 QString gezeigt(Currency amount) { return core::formatPattern(amount, u"#,##0.00"); }
 QString gezeigtOderLeer(Currency amount) { return amount == Currency() ? QString() : gezeigt(amount); }
-
-QString gemeindeText(const QString& text, const QString& name, double faktor) {
-  const bool lang = name.size() > kNameGanz;
-  return text + QStringLiteral(", ") + (lang ? name.left(kNameGanz) + QStringLiteral("... (") : name + QStringLiteral(" (")) +
-         verein::formatDezimal(faktor, 1, 3, true) + QLatin1Char(')');
-}
 
 // Down to the unit and never below 0, as whole-number text ("" for 0); a text that is no
 // number reads as 0, one too large for an amount stays as it stands.
@@ -105,11 +88,11 @@ ZhFirmenRechnung Kalk_Kap(const ZhFirmenEingaben& ein, double staat, double geme
     vn[3] = Currency::fromInt(100);
   }
   try {
-    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzug(vn[i]);
+    for (const std::size_t i : {std::size_t{3}, std::size_t{4}, std::size_t{5}}) vn[i] = abzugProzent(vn[i]);
     if (vn[6] == Currency()) vn[6] = vn[0];
     const Currency null;
-    const Currency vr0 = cent(Einfache_Steuer(vn[0], satzGewinn, null, 100, alsDouble(vn[3])));
-    const Currency vr1 = cent(Einfache_Steuer(vn[1], kSatzBund, null, 100, alsDouble(vn[4])));
+    const Currency vr0 = rappen(Einfache_Steuer(vn[0], satzGewinn, null, 100, alsDouble(vn[3])));
+    const Currency vr1 = rappen(Einfache_Steuer(vn[1], kSatzBund, null, 100, alsDouble(vn[4])));
     const Currency kapital = Einfache_Steuer(vn[2], satzKapital, null, 1000, alsDouble(vn[5]));
     double tage = 0;
     try {
@@ -117,19 +100,20 @@ ZhFirmenRechnung Kalk_Kap(const ZhFirmenEingaben& ein, double staat, double geme
     } catch (const core::Error&) {
       tage = 0;
     }
-    const Currency vr2 = cent(kapital * Currency::fromDouble(tage) / Currency::fromInt(kTageJahr));
+    const Currency vr2 = rappen(kapital * Currency::fromDouble(tage) / Currency::fromInt(kTageJahr));
 
-    e.label9 = ein.textStaatssteuer + QStringLiteral(" (") + verein::formatDezimal(staat, 1, 3, true) + QLatin1Char(')');
-    e.label10 = gemeindeText(ein.textGemeindesteuer, ein.gemeinde, gemeinde);
-    e.label11 = ein.textKirchensteuer + QStringLiteral(" (") + verein::formatDezimal(kirche, 1, 3, true) + QLatin1Char(')');
+    e.label9 = ein.textStaatssteuer + QStringLiteral(" (") + prozent(staat) + QLatin1Char(')');
+    e.label10 = ein.textGemeindesteuer + QStringLiteral(", ") + kurzerGemeindename(ein.gemeinde) + QStringLiteral(" (") +
+                prozent(gemeinde) + QLatin1Char(')');
+    e.label11 = ein.textKirchensteuer + QStringLiteral(" (") + prozent(kirche) + QLatin1Char(')');
 
     const Currency vr4 = vr0 + vr2;
     const Currency vr5 = anteil(vr4, staat);
     const Currency vr6 = anteil(vr4, gemeinde);
     const Currency vr7 = anteil(vr4, kirche);
-    const Currency vr9 = vr1 - cent(vn[7]);
+    const Currency vr9 = vr1 - rappen(vn[7]);
     // The canton's burden in whole francs, a negative one cut downwards.
-    const Currency vr8 = (vr5 + vr6 + vr7 - cent(vn[8])).floor();
+    const Currency vr8 = (vr5 + vr6 + vr7 - rappen(vn[8])).floor();
     const Currency vr10 = vr8 + vr9;
 
     const std::pair<std::size_t, Currency> werte[] = {{0, vr0}, {1, vr1}, {2, vr2}, {4, vr4}, {9, vr9}, {10, vr10}};

@@ -73,4 +73,10 @@ inline int expectWithinThePage(const QString& bbox) {
   return static_cast<int>(bbox.count(QStringLiteral("<page ")));
 }
 
+// The top of the print-out's first word in points from the page's top edge.
+inline double firstWordTop(const QString& bbox) {
+  static const QRegularExpression word(QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\""));
+  return word.match(bbox).captured(1).toDouble();
+}
+
 }  // namespace canton_testing

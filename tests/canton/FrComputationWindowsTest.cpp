@@ -287,7 +287,7 @@ TEST_F(FrCompanyWindow, TheMunicipalityGivesTheMultiplierAndTheLabel) {
     const char* municipal;
   };
   for (const Case& c : {Case{3622, "Broyeval", "Gemeindesteuer, Broyeval (0.0%)", ""},
-                        Case{9999, "", "Gemeindesteuer (0.0%)", ""},
+                        Case{9999, "", "Gemeindesteuer,  (0.0%)", ""},
                         Case{3624, "Villars-sur-Glâne-Haut", "Gemeindesteuer, Villars-sur-Glâne... (80.0%)", "8'379.50"}}) {
     SCOPED_TRACE(c.gmd);
     core::gFelder().Item(QStringLiteral("VGmdID")).Wert = core::Variant(core::Currency::fromInt(c.gmd));

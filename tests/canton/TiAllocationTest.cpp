@@ -106,6 +106,21 @@ TEST_F(TiAllocation, TheTimeQuotasOfTheColumns) {
   EXPECT_EQ(row('N', kA, 36), (QStringList{"523", "600", "77", ""}));
 }
 
+// A quota of 100 days over 360 distributes at its full decimals: 1'000'000 x 100 / 360 is
+// 277'778, where a quota cut to four places (0.2778) would give 277'800.
+TEST_F(TiAllocation, ATimeQuotaKeepsItsDecimals) {
+  a.VD(kA, 1) = QStringLiteral("1");
+  a.VN(kA, 58) = QStringLiteral("1000000");
+  a.VA(kA, 6) = kTick;
+  a.VA(kA, 7) = kTick;
+  a.VA(kA, 10) = QStringLiteral("01.01.2014");
+  a.VA(kA, 14) = QStringLiteral("31.12.2014");
+  a.VA(kA, 11) = QStringLiteral("01.01.2014");
+  a.VA(kA, 15) = QStringLiteral("10.04.2014");
+  run();
+  EXPECT_EQ(row('N', kA, 24), (QStringList{"722222", "277778", "", ""}));
+}
+
 // A continuation sheet takes the main sheet's amounts and texts, shows the totals over all
 // sheets and corrects nothing.
 TEST_F(TiAllocation, AContinuationSheetTakesTheMainSheetAndCorrectsNothing) {

@@ -327,9 +327,13 @@ TEST_F(TiCompanyWindow, ThePrintOutShowsItsRowsInItalian) {
     type(w, 6, "1000000");
     ASSERT_TRUE(w.Kalk());
     bool wentOut = false;
-    const QStringList lines =
-        canton_testing::printout(dir() + QStringLiteral("ti-firma.pdf"), [&] { wentOut = w.Drucken(true); }).lines;
+    const canton_testing::Printout out =
+        canton_testing::printout(dir() + QStringLiteral("ti-firma.pdf"), [&] { wentOut = w.Drucken(true); });
+    const QStringList& lines = out.lines;
     EXPECT_TRUE(wentOut);
+    // The title starts 0.7 cm (about 20 points) below the top edge, not an inch.
+    EXPECT_GT(canton_testing::firstWordTop(out.bbox), 15);
+    EXPECT_LT(canton_testing::firstWordTop(out.bbox), 40);
     canton_testing::expectInOrder(
         lines, {QStringLiteral("Calcolo imposta 2014 Cantone TI"), QString::fromUtf8(c.row2), QStringLiteral("Fiduciaria Ceresio SA"),
                 QStringLiteral("Assoggettamento: 360 giorni"), QStringLiteral("Imposta cantonale Imposta federale diretta"),

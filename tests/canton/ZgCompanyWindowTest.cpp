@@ -202,6 +202,35 @@ TEST_F(ZgCompanyWindow, ALongMunicipalityNameIsCutAndAnotherCantonComputesNothin
   EXPECT_EQ(w.VR[0]->text(), "unberührt");
 }
 
+// The church multiplier of the list carries three decimals (1.125 + 8 = 9.125 %) and counts to the
+// cent; a share of 0 shows nothing while the sums show 0.00.
+TEST_F(ZgCompanyWindow, TheSharesCountEveryDecimalOfTheMultiplierAndStayEmptyForNothing) {
+  must(core::gKundeDB()->execute(QStringLiteral("INSERT INTO VGemeinde (VGmdID, BezirkID, GmdName) VALUES (3953, 250, 'Baarau')")));
+  must(core::gKundeDB()->execute(QStringLiteral("INSERT INTO Fuss_VGmd (FussVGmdID, JahrID, VGmdID, FussTypID, Steuerfuss) VALUES "
+                                                "(226, 14, 3953, 4, '60'), (227, 14, 3953, 5, '1.125'), (228, 14, 3953, 6, '8')")));
+  core::gFelder().Item(QStringLiteral("VGmdID")).Wert = core::Variant(core::Currency::fromInt(3953));
+  canton::frmBerechnung w;
+  w.Form_Load();
+  ASSERT_EQ(w.Cmbo->currentText(), "Baarau");
+  EXPECT_EQ(w.Label1[11]->text(), "Kirchensteuer (9.125%)");
+  type(w, 2, "");
+  ASSERT_TRUE(w.Kalk());
+  // 3'000 x 9.125 % = 273.75 (at 9.12 % it would be 273.60).
+  EXPECT_EQ(w.VR[7]->text(), "273.75");
+  EXPECT_EQ(w.VR[8]->text(), "4'533.75");
+
+  // Oberwil-Lorzenauberg has no church multiplier; without profit and capital nothing is shared.
+  w.Cmbo->setCurrentIndex(2);
+  ASSERT_TRUE(w.Kalk());
+  EXPECT_EQ(w.VR[6]->text(), "1'650.00");
+  EXPECT_EQ(w.VR[7]->text(), "");
+  type(w, 0, "");
+  type(w, 6, "");
+  ASSERT_TRUE(w.Kalk());
+  const QStringList shown = {w.VR[4]->text(), w.VR[5]->text(), w.VR[6]->text(), w.VR[7]->text(), w.VR[8]->text(), w.VR[10]->text()};
+  EXPECT_EQ(shown, (QStringList{"0.00", "", "", "", "0.00", "8'500.00"}));
+}
+
 // The stored kind is selected on load without a save; choosing another computes and saves it.
 TEST_F(ZgCompanyWindow, ChoosingAKindOfCompanyComputesAndSavesIt) {
   core::gFelder().Item(QStringLiteral("GradSt")).Wert = core::Variant(core::Currency::fromInt(3));
