@@ -17,6 +17,11 @@ QString& diskFolder() {
 }
 
 // A writable tmpfs folder with room for a test program's demo folders.
+bool onTmpfs(const QString& path) {
+  struct statfs fs {};
+  return ::statfs(QFile::encodeName(path).constData(), &fs) == 0 && fs.f_type == TMPFS_MAGIC;
+}
+
 bool isMemoryFolder(const QString& path) {
   if (path.isEmpty() || !QFileInfo(path).isDir()) return false;
   struct statfs fs {};
@@ -29,7 +34,12 @@ bool isMemoryFolder(const QString& path) {
 }  // namespace
 
 void chooseTemporaryFolder() {
+  // A temporary folder that is itself in memory leaves the disk to the usual shared folders.
   diskFolder() = QDir::tempPath();
+  for (const QString& candidate : {QStringLiteral("/var/tmp"), QStringLiteral("/tmp")}) {
+    if (!onTmpfs(diskFolder())) break;
+    if (QFileInfo(candidate).isWritable() && !onTmpfs(candidate)) diskFolder() = candidate;
+  }
   if (qEnvironmentVariable("FISKARO_TEST_TMP_ON_DISK") == QLatin1String("1")) return;
   for (const QString& candidate : {QStringLiteral("/dev/shm"), qEnvironmentVariable("XDG_RUNTIME_DIR")}) {
     if (!isMemoryFolder(candidate)) continue;
