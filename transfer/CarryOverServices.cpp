@@ -120,7 +120,8 @@ void CarryOverServices::Speichern_Neu(const QString& group, const QString& formC
     if (!pages.contains(page, Qt::CaseInsensitive)) continue;
     for (;;) {
       std::optional<core::Error> failure;
-      if (const core::TaxForm* entry = core::gTaxForms().Item(core::taxFormKey(group + QLatin1Char(' '), formCode, page))) {
+      const core::TaxForm* entry = core::gTaxForms().Item(core::taxFormKey(group + QLatin1Char(' '), formCode, page));
+      if (entry) {
         const QString value = core::MakeMemo(core::valueStore().gFieldSep, false,
                                              static_cast<std::int16_t>(pageIndex(page)), core::valueCounts(*entry));
         std::int32_t id = newReturnId;
@@ -130,7 +131,8 @@ void CarryOverServices::Speichern_Neu(const QString& group, const QString& formC
       }
       if (!failure) break;
       if (!core::SP_Retry(failure->number(), failure->description())) {
-        noteFailure(formCode, failure->description());
+        // A sheet this build has no page for was never carried; a page that was not saved is.
+        if (entry) noteFailure(formCode, failure->description());
         break;
       }
     }
