@@ -25,9 +25,7 @@ void CantonServices::CarryOverSelectedForms(std::int32_t oldReturnId, std::int32
     for (const TakeoverServices::FormRow& row : takeover.formList())
       if (row.selected) takeover.EG_Formulare(row.group, oldReturnId, newReturnId, false, false);
   } catch (const Error& error) {
-    platform::dialogs().msgBoxVLM(error.description() + QLatin1Char(' ') + QString::number(error.number()) +
-                                      QStringLiteral("\nUebernahmeFormulare"),
-                                  0, QString());
+    takeover.reportFailure(error, QStringLiteral("UebernahmeFormulare"));
   }
 }
 

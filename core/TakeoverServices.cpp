@@ -1,5 +1,10 @@
 #include "core/TakeoverServices.h"
 
+#include "core/DateText.h"
+#include "core/Dates.h"
+#include "core/Error.h"
+#include "platform/Dialogs.h"
+
 #include <QDate>
 
 namespace core {
@@ -33,9 +38,25 @@ void TakeoverServices::SpeichernAufst(const QString&, const QString&, std::int32
 void TakeoverServices::NOTIZEN(std::int32_t, std::int32_t, const QString&) {}
 void TakeoverServices::MA(std::int32_t, std::int32_t, int) {}
 
-QString TakeoverServices::NextYear(const QString& date) {
-  const QDate day = QDate::fromString(date.trimmed(), QStringLiteral("dd.MM.yyyy"));
-  return day.isValid() ? day.addYears(1).toString(QStringLiteral("dd.MM.yyyy")) : QString();
+QString TakeoverServices::NextYear(const QString& date) { return NextYearDate(date); }
+
+void TakeoverServices::noteFailure(const QString& label, const QString& reason) { failures_.push_back({label, reason}); }
+
+void TakeoverServices::reportFailure(const Error& error, const QString& label) {
+  platform::dialogs().msgBoxVLM(
+      error.description() + QLatin1Char(' ') + QString::number(error.number()) + QLatin1Char('\n') + label, 0, QString());
+  noteFailure(label, error.description());
+}
+
+QString NextYearDate(const QString& date) {
+  // Read as the page's date check reads a typed entry, quietly; "C" marks a refused one.
+  const QString refused = QStringLiteral("C");
+  QString entry = date.trimmed();
+  if (entry.isEmpty()) return {};
+  const QString normal = Is_Datum(entry, true, refused, QStringLiteral("DD.MM.YYYY"));
+  if (normal == refused) return {};
+  const std::optional<QDate> day = readDate(normal);
+  return day ? day->addYears(1).toString(QStringLiteral("dd.MM.yyyy")) : QString();
 }
 
 TakeoverServices& takeoverServices() { return *installed(); }

@@ -14,6 +14,8 @@
 // implementation; until then, and in tests, the defaults do nothing.
 namespace core {
 
+class Error;
+
 class TakeoverServices {
  public:
   struct FormRow {
@@ -80,9 +82,27 @@ class TakeoverServices {
   // The date one year later as "dd.mm.yyyy"; "" when the text is no date.
   virtual QString NextYear(const QString& date);
 
+  // A form (or a part of one) of the return in progress that was not carried over, and why.
+  struct FailedForm {
+    QString label;
+    QString reason;
+  };
+  // Notes a failure: the return in progress is then not reported as carried over.
+  void noteFailure(const QString& label, const QString& reason);
+  // Shows "<description> <number>", a line break and the label, and notes the failure.
+  void reportFailure(const Error& error, const QString& label);
+  const std::vector<FailedForm>& failures() const { return failures_; }
+  void clearFailures() { failures_.clear(); }
+
  private:
+  std::vector<FailedForm> failures_;
   ValueArrays old_{ValueArray(650), ValueArray(350), ValueArray(104), ValueArray(550), ValueArray(59)};
 };
+
+// A date in any form the program takes as typed input ("1.1.2014", "01.01.14", "010114", …)
+// one calendar year later, written "dd.mm.yyyy" (29 February becomes 28 February); "" when
+// the text is no date.
+QString NextYearDate(const QString& date);
 
 TakeoverServices& takeoverServices();
 // Installs the carry-over window's services (none: the defaults); returns the previous ones.

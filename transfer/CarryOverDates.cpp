@@ -1,12 +1,9 @@
 #include "transfer/CarryOverDates.h"
 
-#include <QDate>
+#include "core/TakeoverServices.h"
 
 namespace transfer {
 
-QString NextYear(const QString& date) {
-  const QDate day = QDate::fromString(date.trimmed(), QStringLiteral("dd.MM.yyyy"));
-  return day.isValid() ? day.addYears(1).toString(QStringLiteral("dd.MM.yyyy")) : QString();
-}
+QString NextYear(const QString& date) { return core::NextYearDate(date); }
 
 }  // namespace transfer

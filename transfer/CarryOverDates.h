@@ -4,8 +4,8 @@
 
 namespace transfer {
 
-// The date one calendar year later as "dd.mm.yyyy" (29 February becomes 28 February); ""
-// when the text is no date.
+// The date, in any form a page takes as typed input, one calendar year later as "dd.mm.yyyy"
+// (29 February becomes 28 February); "" when the text is no date.
 QString NextYear(const QString& date);
 
 }  // namespace transfer

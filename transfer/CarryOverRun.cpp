@@ -133,20 +133,30 @@ class frmDatenUebernahme::Run {
   void execute();
 
  private:
-  enum class Outcome { Carried, Skipped, Failed };
+  // Incomplete: the return was written, but a form of it was not carried.
+  enum class Outcome { Carried, Incomplete, Skipped, Failed };
 
   Outcome carry(int row);
   // Whether an existing new return is carried; asks when the option says so.
   bool takeExisting(qint64 newId, const QString& clientNumber);
   void writeRecord(platform::RowSet& oldRow, platform::RowSet& newRow, const QString& kanton);
-  void formStep(qint64 oldId, qint64 newId, platform::RowSet& newRow);
+  // False when a form was not carried: then neither the marker nor last year's row is stamped.
+  bool formStep(qint64 oldId, qint64 newId, platform::RowSet& newRow);
   void showError(const core::Error& error, const QString& clientNumber) const;
+  // The closing message: each return not carried completely, with what was not carried.
+  void showUnfinished() const;
+
+  struct Unfinished {
+    QString clientNumber;
+    QStringList what;
+  };
 
   frmDatenUebernahme& w_;
   bool& noForm_;
   std::optional<platform::Database> vorjahr_;
   bool noToAll_ = false;
   CarryOverServices* services_ = nullptr;
+  std::vector<Unfinished> unfinished_;
 };
 
 void frmDatenUebernahme::Uebernahme(bool& blnNoForm) { Run(*this, blnNoForm).execute(); }
@@ -206,16 +216,22 @@ void frmDatenUebernahme::Run::execute() {
     for (schedules::Aufstellung& input : schedules::scheduleState().gEingabeDefs) input.Inhalt.clear();
     if (!clients::IsMarkedRow(rows, r)) continue;
     const Outcome outcome = carry(r);
-    if (outcome == Outcome::Failed) failed = true;
+    if (outcome == Outcome::Failed || outcome == Outcome::Incomplete) failed = true;
     if (!internal)
       dialogs.progressNext(text("KundenNr") + QLatin1Char(' ') + rows.cell(r, 3) + QLatin1Char(' ') +
-                           text(outcome == Outcome::Carried ? "wurde übernommen." : "wurde nicht übernommen."));
+                           text(outcome == Outcome::Carried      ? "wurde übernommen."
+                                : outcome == Outcome::Incomplete ? "wurde unvollständig übernommen."
+                                                                 : "wurde nicht übernommen."));
   }
   core::CloseFormRecordsets();
   if (!internal) dialogs.progressUnload();
   vorjahr_.reset();
-  // Each failure was shown with its client; the run as a whole did not succeed.
-  if (failed) carryOverFlags().blnSuccessful = false;
+  // Each failure was shown where it happened; the run as a whole did not succeed, and the
+  // closing message says which returns are not complete.
+  if (failed) {
+    carryOverFlags().blnSuccessful = false;
+    showUnfinished();
+  }
 }
 
 frmDatenUebernahme::Run::Outcome frmDatenUebernahme::Run::carry(int row) {
@@ -278,8 +294,15 @@ frmDatenUebernahme::Run::Outcome frmDatenUebernahme::Run::carry(int row) {
     } else if (!vorjahr_) {
       if (flags.blnSuccessful && core::gProjDB()) WriteCarryOverMarker(*core::gProjDB());
       noForm_ = true;
-    } else {
-      formStep(oldId, *newId, newRow);
+    } else if (!formStep(oldId, *newId, newRow)) {
+      Unfinished unfinished{clientNumber, {}};
+      for (const core::TakeoverServices::FailedForm& form : services_->failures())
+        unfinished.what << (form.reason.isEmpty() ? form.label : form.label + QStringLiteral(" (") + form.reason + QLatin1Char(')'));
+      unfinished_.push_back(std::move(unfinished));
+      // What was carried stays; the return is carried again by the next run.
+      must(transaction.commit());
+      if (batch) must(batch->commit());
+      return Outcome::Incomplete;
     }
     if (noForm_) {
       must(oldRow.edit());
@@ -295,6 +318,8 @@ frmDatenUebernahme::Run::Outcome frmDatenUebernahme::Run::carry(int row) {
   } catch (const core::Error& error) {
     core::CloseFormRecordsets();
     showError(error, clientNumber);
+    unfinished_.push_back({clientNumber.isEmpty() ? rows.cell(row, 3).trimmed() : clientNumber,
+                           {error.description() + QLatin1Char(' ') + QString::number(error.number())}});
     return Outcome::Failed;
   }
 }
@@ -343,7 +368,7 @@ void frmDatenUebernahme::Run::writeRecord(platform::RowSet& oldRow, platform::Ro
   }
 }
 
-void frmDatenUebernahme::Run::formStep(qint64 oldId, qint64 newId, platform::RowSet& newRow) {
+bool frmDatenUebernahme::Run::formStep(qint64 oldId, qint64 newId, platform::RowSet& newRow) {
   platform::Database& proj = *core::gProjDB();
   const OldReturnRows old = must(ReadOldReturn(*vorjahr_, oldId));
   services_->old = &old;
@@ -353,9 +378,13 @@ void frmDatenUebernahme::Run::formStep(qint64 oldId, qint64 newId, platform::Row
   must(core::OpenFormRecordsets(proj, static_cast<std::int32_t>(newId)));
   must(core::OpenReturnRecordsets(proj, static_cast<std::int32_t>(newId)));
   const std::uint64_t marked = CarryOverMarkersWritten();
-  if (!carryOverFlags().blnTest)
-    core::cantonLayer().KantonDatenuebernahme(static_cast<std::int32_t>(oldId), static_cast<std::int32_t>(newId),
-                                              w_.Checkbox(0).isChecked());
+  services_->clearFailures();
+  if (!carryOverFlags().blnTest &&
+      !core::cantonLayer().KantonDatenuebernahme(static_cast<std::int32_t>(oldId), static_cast<std::int32_t>(newId),
+                                                 w_.Checkbox(0).isChecked()) &&
+      services_->failures().empty())
+    services_->noteFailure(text("Formulare"), QString());
+  const bool complete = services_->failures().empty();
   if (!services_->masterValues.empty()) {
     must(newRow.edit());
     for (const auto& entry : services_->masterValues) {
@@ -368,17 +397,29 @@ void frmDatenUebernahme::Run::formStep(qint64 oldId, qint64 newId, platform::Row
     must(newRow.update());
   }
   // One mark per carried return: a canton layer that stamped the date itself has left it.
-  if (carryOverFlags().blnSuccessful && CarryOverMarkersWritten() == marked) WriteCarryOverMarker(proj);
+  if (services_->blnSuccessful() && CarryOverMarkersWritten() == marked) WriteCarryOverMarker(proj);
   if (w_.chkNotiz().isChecked()) services_->NOTIZEN(static_cast<std::int32_t>(oldId), static_cast<std::int32_t>(newId), QStringLiteral("NOA"));
   if (w_.chkUnterlagen().isChecked())
     services_->NOTIZEN(static_cast<std::int32_t>(oldId), static_cast<std::int32_t>(newId), QStringLiteral("UNT"));
-  platform::RowSet stamped = must(platform::RowSet::open(*core::gKundeDB(), QStringLiteral("A_SteuerPflV"),
-                                                         {{QStringLiteral("SteuerPfVlID"), oldId}}));
-  must(stamped.edit());
-  must(stamped.setValue(QStringLiteral("Uebernahme"), platform::clock::now()));
-  must(stamped.update());
+  if (complete) {
+    platform::RowSet stamped = must(platform::RowSet::open(*core::gKundeDB(), QStringLiteral("A_SteuerPflV"),
+                                                           {{QStringLiteral("SteuerPfVlID"), oldId}}));
+    must(stamped.edit());
+    must(stamped.setValue(QStringLiteral("Uebernahme"), platform::clock::now()));
+    must(stamped.update());
+  }
   core::CloseFormRecordsets();
   services_->old = nullptr;
+  return complete;
+}
+
+void frmDatenUebernahme::Run::showUnfinished() const {
+  if (unfinished_.empty()) return;
+  QString message = text("Die Aktualisierung ist nicht vollständig gelungen.");
+  for (const Unfinished& unfinished : unfinished_)
+    message += QStringLiteral("\n\n") + text("KundenNr") + QLatin1Char(' ') + unfinished.clientNumber + QStringLiteral(": ") +
+               unfinished.what.join(QStringLiteral(", "));
+  platform::dialogs().msgBoxVLM(message, 0, w_.caption_);
 }
 
 void frmDatenUebernahme::Run::showError(const core::Error& error, const QString& clientNumber) const {

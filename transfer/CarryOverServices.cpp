@@ -8,11 +8,14 @@
 #include "core/Guid.h"
 #include "core/Scrambler.h"
 #include "core/SpRetry.h"
+#include "core/Texts.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "core/ValueString.h"
 #include "platform/Clock.h"
+#include "platform/DbError.h"
 #include "platform/Dialogs.h"
+#include "schedules/ObjectNotSet.h"
 #include "schedules/ScheduleState.h"
 #include "schedules/ScheduleStore.h"
 #include "transfer/CarryOverDates.h"
@@ -41,6 +44,19 @@ bool isSpecialSchedule(const QString& key) {
   return key == QStringLiteral("Zusätze_zub") || key == QStringLiteral("Fixe_Zusätze_zub");
 }
 
+// Whether a stored page value is readable: a header of five counts, each a whole number,
+// each ended by U+00FE.
+bool readableHeader(const QString& stored) {
+  const QStringList header = stored.split(QChar(0xFE));
+  if (header.size() < 6) return false;
+  for (int k = 0; k < 5; ++k) {
+    bool number = false;
+    header.at(k).trimmed().toInt(&number);
+    if (!number) return false;
+  }
+  return true;
+}
+
 void logQuietly(const QString& text, const QString& number, const QString& description) {
   try {
     core::LogAction(text, number, description);
@@ -50,7 +66,8 @@ void logQuietly(const QString& text, const QString& number, const QString& descr
 
 }  // namespace
 
-bool CarryOverServices::blnSuccessful() { return carryOverFlags().blnSuccessful; }
+// A return with a form that was not carried is not stamped as carried over.
+bool CarryOverServices::blnSuccessful() { return carryOverFlags().blnSuccessful && failures().empty(); }
 
 bool CarryOverServices::Checkbox(int index) {
   return index >= 0 && index < static_cast<int>(checkbox.size()) && checkbox[static_cast<std::size_t>(index)];
@@ -82,6 +99,13 @@ void CarryOverServices::LesenDBAlt(const QString& group, const QString& pages, s
   for (const QString& letter : lettersOf(pages)) {
     const QString stored = Form_Lesen_Alt(letter, group, QStringLiteral("FORMULARE"), id);
     if (stored.isEmpty()) continue;
+    if (!readableHeader(stored)) {
+      // Its values would be lost in silence: the page is named and read as empty.
+      reportFailure(core::Error(platform::dberr::kDamaged, core::GetSprachText(QStringLiteral("Die Seite %1 des Vorjahres ist beschädigt"))
+                                              .arg(group + QLatin1Char(' ') + letter)),
+                    group);
+      continue;
+    }
     core::Parse(stored, core::valueStore().gFieldSep, static_cast<std::int16_t>(pageIndex(letter) + 1), headerless,
                 arrays);
   }
@@ -96,7 +120,8 @@ void CarryOverServices::Speichern_Neu(const QString& group, const QString& formC
     if (!pages.contains(page, Qt::CaseInsensitive)) continue;
     for (;;) {
       std::optional<core::Error> failure;
-      if (const core::TaxForm* entry = core::gTaxForms().Item(core::taxFormKey(group + QLatin1Char(' '), formCode, page))) {
+      const core::TaxForm* entry = core::gTaxForms().Item(core::taxFormKey(group + QLatin1Char(' '), formCode, page));
+      if (entry) {
         const QString value = core::MakeMemo(core::valueStore().gFieldSep, false,
                                              static_cast<std::int16_t>(pageIndex(page)), core::valueCounts(*entry));
         std::int32_t id = newReturnId;
@@ -104,7 +129,12 @@ void CarryOverServices::Speichern_Neu(const QString& group, const QString& formC
       } else {
         failure = core::Error(35601, QStringLiteral("Element not found: ") + group + QLatin1Char(' ') + formCode + page);
       }
-      if (!failure || !core::SP_Retry(failure->number(), failure->description())) break;
+      if (!failure) break;
+      if (!core::SP_Retry(failure->number(), failure->description())) {
+        // A sheet this build has no page for was never carried; a page that was not saved is.
+        if (entry) noteFailure(formCode, failure->description());
+        break;
+      }
     }
   }
 }
@@ -121,6 +151,13 @@ QString CarryOverServices::UebernahmeAufstellung(const QString& key, const QStri
   int columns = 2;
   if (!isSpecialSchedule(key)) {
     const schedules::Aufstellung* definition = schedules::scheduleState().gAufstellungen.Item(key);
+    if (!definition && oldColumns <= 0 && (!mask.isEmpty() || !columnMap.isEmpty()) && !content.trimmed().isEmpty()) {
+      // Without its layout the schedule has no columns to carry: named, not dropped in silence.
+      reportFailure(core::Error(schedules::kObjectNotSet,
+                                core::GetSprachText(QStringLiteral("Die Aufstellung %1 ist nicht definiert")).arg(key)),
+                    key.mid(3, 2));
+      return {};
+    }
     columns = definition ? core::POD166(definition->Data, 2).toInt() : oldColumns;
   }
   const CarriedSchedule carried = TransformSchedule(content, mask, columnMap, columns, oldColumns);

@@ -10,7 +10,6 @@
 #include "core/ValueStore.h"
 #include "federal/FederalWriter.h"
 #include "federal/SheetSeries.h"
-#include "platform/Dialogs.h"
 
 #include <QStringList>
 
@@ -111,14 +110,13 @@ void eachInstance(Rule& rule, const QStringList& groups, const QString& name, co
   }
 }
 
-// A rule's failure is shown with its label; the rule's remaining instances are left out.
+// A rule's failure is shown with its label and noted for the return in progress; the rule's
+// remaining instances are left out.
 void guarded(const char* label, const std::function<void()>& routine) {
   try {
     routine();
   } catch (const core::Error& error) {
-    platform::dialogs().msgBoxVLM(error.description() + QLatin1Char(' ') + QString::number(error.number()) +
-                                      QLatin1Char('\n') + QLatin1String(label),
-                                  0, QString());
+    core::takeoverServices().reportFailure(error, QLatin1String(label));
   }
 }
 

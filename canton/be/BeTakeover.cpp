@@ -1,12 +1,12 @@
 // The Bern previous-year takeover: the two returns and the supplement sheets carried field by
 // field (several fields of the main return and of the E0 sheets moved to new places, last
 // year's computed totals becoming this year's inputs), the E1 sheets by the sheets' shared
-// routine, and every other ticked group by the federal takeover. A sheet last year's return
+// form, and every other ticked group by the federal takeover. A sheet last year's return
 // lacks is stored empty; the date of a successful takeover is stamped at the end.
 #include "canton/be/BeCantonLayer.h"
 
+#include "canton/common/TakeoverFormEE.h"
 #include "canton/common/TakeoverWalk.h"
-#include "canton/zh/ZhTakeover.h"
 
 #include <vector>
 
@@ -47,7 +47,7 @@ TakeoverForm mainReturn() {
   f.copies.push_back({{'N', kC, 26}, {'N', kC, 5}});
   f.copies.push_back({{'N', kC, 27}, {'N', kC, 6}});
   f.copies.push_back({{'N', kC, 29}, {'N', kC, 28}});
-  f.switchedOn = {{'D', kC, 2}, {'D', kC, 5}, {'D', kC, 6}};
+  f.fixed = {{{'D', kC, 2}}, {{'D', kC, 5}}, {{'D', kC, 6}}};
   takeoverSame(f.copies, 'A', kD, 0, 5);
   takeoverSame(f.copies, 'A', kD, 15, 19);
   takeoverSame(f.copies, 'A', kD, 27, 27);
@@ -110,7 +110,7 @@ bool BeCantonLayer::KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t
       {QStringLiteral("GHS"), {mainReturn()}},
       {QStringLiteral("VJS"), {associationReturn()}},
       {QStringLiteral("E00"), {valuationSheets()}},
-      {QStringLiteral("EE0"), {}, zh::UebernahmeFormEE},
+      {QStringLiteral("EE0"), {takeoverFormEE()}},
       {QStringLiteral("E20"), {allocation("E2", "E2")}},
       {QStringLiteral("E30"), {textsOnly("E3", "E3", 2, 22, 18)}},
       {QStringLiteral("E40"), {textsOnly("E4", "E4", 3, 54, 23)}},

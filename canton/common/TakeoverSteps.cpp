@@ -1,6 +1,6 @@
 #include "canton/common/TakeoverSteps.h"
 
-#include "platform/Dialogs.h"
+#include "core/TakeoverServices.h"
 
 #include <algorithm>
 
@@ -40,8 +40,7 @@ void copyRange(core::ValueArray& to, const core::ValueArray& from, int page, int
 }
 
 void reportTakeoverError(const core::Error& error, const QString& label) {
-  platform::dialogs().msgBoxVLM(
-      error.description() + QLatin1Char(' ') + QString::number(error.number()) + QLatin1Char('\n') + label, 0, QString());
+  core::takeoverServices().reportFailure(error, label);
 }
 
 }  // namespace canton

@@ -22,7 +22,8 @@ QString columnMaskRanges(std::initializer_list<std::pair<int, int>> ranges);
 // to(page, i) = from(page, i) for i = first … last.
 void copyRange(core::ValueArray& to, const core::ValueArray& from, int page, int first, int last);
 
-// Shows "<description> <number>", a line break and the label of the routine that failed.
+// Shows "<description> <number>", a line break and the label of the routine that failed, and
+// notes the failure for the return in progress, which is then not reported as carried over.
 void reportTakeoverError(const core::Error& error, const QString& label);
 
 }  // namespace canton

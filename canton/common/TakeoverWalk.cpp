@@ -1,6 +1,8 @@
 #include "canton/common/TakeoverWalk.h"
 
+#include "canton/common/Sheet.h"
 #include "canton/common/TakeoverSteps.h"
+#include "core/Currency.h"
 #include "core/DbState.h"
 #include "core/Error.h"
 #include "core/FormRecordsets.h"
@@ -79,10 +81,18 @@ bool TakeoverWalk::run() {
         services_.EG_Formulare(row.group, oldId_, newId_, false, false);
         continue;
       }
+      if (found->routine) {
+        try {
+          found->routine(oldId_, newId_);
+        } catch (const core::Error& error) {
+          reportTakeoverError(error, found->routineLabel.isEmpty() ? found->group : found->routineLabel);
+          complete_ = false;
+        }
+      }
       for (const TakeoverForm& form : found->forms) carry(form);
-      if (found->routine) found->routine(oldId_, newId_);
     }
-    if (stamp_ && services_.blnSuccessful()) {
+    if (!services_.failures().empty()) complete_ = false;
+    if (stamp_ && complete_ && services_.blnSuccessful()) {
       if (!core::gProjDB()) throw schedules::objectNotSet();
       transfer::WriteCarryOverMarker(*core::gProjDB());
     }
@@ -101,7 +111,7 @@ void TakeoverWalk::carry(const TakeoverForm& form) {
       first = false;
     }
   } catch (const core::Error& error) {
-    reportTakeoverError(error, form.label);
+    reportTakeoverError(error, form.label.isEmpty() ? form.formCode : form.label);
     complete_ = false;
   }
 }
@@ -110,7 +120,8 @@ void TakeoverWalk::carrySheet(const TakeoverForm& form, const QString& sheet, bo
   core::ValueArrays& fresh = core::valueStore().pages;
   core::ValueArrays& old = services_.oldArrays();
   const QString& pages = first && !form.firstSheetPages.isEmpty() ? form.firstSheetPages : form.pages;
-  const bool captured = form.read == TakeoverRead::Always || services_.Form_Erfasst(sheet, pages, oldId_);
+  const bool captured = form.read == TakeoverRead::Always ||
+                        (form.read != TakeoverRead::Never && services_.Form_Erfasst(sheet, pages, oldId_));
   // The new arrays are emptied before the form's first sheet also when that sheet is skipped,
   // so that nothing of the form carried before reaches a later sheet.
   if (form.clearEachSheet || first) fresh.clear();
@@ -122,12 +133,18 @@ void TakeoverWalk::carrySheet(const TakeoverForm& form, const QString& sheet, bo
     if (!form.debtCopies.empty() && services_.Checkbox(2))
       for (const TakeoverCopy& copy : form.debtCopies) at(fresh, copy.to) = at(old, copy.from);
     for (const TakeoverSum& sum : form.sums) {
-      QStringList amounts;
-      for (const TakeoverField& field : sum.from) amounts << at(old, field);
-      at(fresh, sum.to) = core::FnAdd(amounts);
+      if (sum.roundEach) {
+        QStringList amounts;
+        for (const TakeoverField& field : sum.from) amounts << at(old, field);
+        at(fresh, sum.to) = core::FnAdd(amounts);
+        continue;
+      }
+      core::Currency total;
+      for (const TakeoverField& field : sum.from) total = total + amountIn(at(old, field));
+      at(fresh, sum.to) = core::Trm(total);
     }
     for (const TakeoverField& field : form.nextYear) at(fresh, field) = services_.NextYear(at(fresh, field));
-    for (const TakeoverField& field : form.switchedOn) at(fresh, field) = QStringLiteral("1");
+    for (const TakeoverFixed& fixed : form.fixed) at(fresh, fixed.field) = fixed.value;
     for (const TakeoverDifferenceFlag& flag : form.differenceFlags)
       at(fresh, flag.flag) = at(fresh, flag.first) != at(fresh, flag.second) ? QStringLiteral("0") : QString();
   }

@@ -44,23 +44,31 @@ struct TakeoverDifferenceFlag {
 struct TakeoverSchedule {
   QString key;
   QString rules;
-  QString rulesWithDebts;
-  QString permutation;
+  QString rulesWithDebts = {};
+  QString permutation = {};
 };
 
-// A new field that receives the rounded sum (FnAdd) of old fields.
+// A new field that receives the sum of old fields as a whole number: each rounded to whole
+// units first (FnAdd), or the whole part of the exact sum.
 struct TakeoverSum {
   TakeoverField to;
   std::vector<TakeoverField> from;
+  bool roundEach = true;
+};
+
+// A new field that gets a fixed text whatever last year held.
+struct TakeoverFixed {
+  TakeoverField field;
+  QString value = QStringLiteral("1");
 };
 
 // How a form's old sheets are read: always; only when the old return has a state for one of
-// the sheet's pages (a sheet without one is stored empty); or only such sheets, the others
-// neither read nor stored.
-enum class TakeoverRead { Always, WhenCaptured, OnlyCaptured };
+// the sheet's pages (a sheet without one is stored empty); only such sheets, the others
+// neither read nor stored; or never (every sheet stored empty).
+enum class TakeoverRead { Always, WhenCaptured, OnlyCaptured, Never };
 
-// One form routine: its sheets (groups), page mask and form code, the code its failure is
-// shown with, how it reads, whether the new arrays are emptied before each sheet or once
+// One form routine: its sheets (groups), page mask and form code, the label its failure is
+// shown with (empty: the form code), how it reads, whether the new arrays are emptied before each sheet or once
 // before the first, whether its pages are stored, and what it carries.
 struct TakeoverForm {
   std::vector<QString> sheets;
@@ -80,18 +88,20 @@ struct TakeoverForm {
   // Sums made after the copies.
   std::vector<TakeoverSum> sums = {};
   std::vector<TakeoverField> nextYear;
-  // New fields that are "1" whatever last year held.
-  std::vector<TakeoverField> switchedOn = {};
+  // New fields with a fixed text, set on every sheet that is read.
+  std::vector<TakeoverFixed> fixed = {};
   std::vector<TakeoverDifferenceFlag> differenceFlags;
   std::vector<TakeoverSchedule> schedules;
 };
 
-// A row of the dispatch table: the group of the form list and its routines in order, and a
-// routine of another build that carries the group after them (old and new return id).
+// A row of the dispatch table: the group of the form list, a routine of the build's own that
+// carries the group first (old and new return id; a failure of it is shown with
+// `routineLabel`, else the group), and the table's forms in order.
 struct TakeoverRow {
   QString group;
   std::vector<TakeoverForm> forms;
   std::function<void(std::int32_t, std::int32_t)> routine = {};
+  QString routineLabel = {};
 };
 
 // Copies of the same field for index first … last, but those listed.
@@ -114,9 +124,10 @@ class TakeoverWalk {
                std::int32_t newReturnId, bool stamp);
 
   // Walks the ticked rows (the first row of the table with the group; a group without one
-  // goes to EG_Formulare); false when a routine or the walk failed. With `stamp` the date is
-  // written into UEBERNAHME when the window reports success and the walk itself did not fail;
-  // a failure of the walk is shown with "UebernahmeFormulare".
+  // goes to EG_Formulare); false when a form, a routine or the walk failed, or a failure was
+  // noted for the return. With `stamp` the date is written into UEBERNAHME when the window
+  // reports success and nothing failed; a failure of the walk is shown with
+  // "UebernahmeFormulare".
   bool run();
 
  private:

@@ -47,7 +47,8 @@ bool GeTakeover::run() {
     reportTakeoverError(error, QStringLiteral("UebernahmeFormulare"));
     complete_ = false;
   }
-  return complete_;
+  // A failure noted by a shared service (a federal form, a schedule, a page) counts too.
+  return complete_ && services_.failures().empty();
 }
 
 template <typename Routine>

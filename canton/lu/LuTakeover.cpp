@@ -217,7 +217,8 @@ bool LuTakeover::run() {
     reportTakeoverError(error, QStringLiteral("UebernahmeFormulare"));
     return false;
   }
-  return complete_;
+  // A failure noted by a shared service (a federal form, a schedule, a page) counts too.
+  return complete_ && services_.failures().empty();
 }
 
 void LuTakeover::carry(const LuTakeoverForm& form) {

@@ -248,7 +248,8 @@ bool SoTakeover::run() {
     reportTakeoverError(error, QStringLiteral("UebernahmeFormulare"));
     return false;
   }
-  return complete_;
+  // A failure noted by a shared service (a federal form, a schedule, a page) counts too.
+  return complete_ && services_.failures().empty();
 }
 
 void SoTakeover::carry(const SoTakeoverForm& form) {

@@ -1,16 +1,20 @@
 // The Zug previous-year takeover: per ticked form, the old pages are read, their values copied
 // field by field onto this year's forms (business-year dates moved on by one year) and the new
-// pages and their schedules stored. Last year's liabilities sheet became pages C and D of the
-// receivables form and last year's first participations sheet page D of form BL. A form that
-// fails shows its message and the next ticked form is carried.
+// pages and their schedules stored, walked by the shared takeover walk. Last year's
+// liabilities sheet became pages C and D of the receivables form and last year's first
+// participations sheet page D of form BL: these two forms read two old groups each and are
+// routines of their own. A form that fails shows its message and the next ticked form is
+// carried.
 #include "canton/zg/ZgCantonLayer.h"
 
 #include "canton/common/TakeoverSteps.h"
+#include "canton/common/TakeoverWalk.h"
 #include "core/Error.h"
 #include "core/TakeoverServices.h"
 #include "core/ValueStore.h"
 
 #include <functional>
+#include <vector>
 
 namespace canton::zg {
 namespace {
@@ -20,12 +24,58 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
+TakeoverForm form(const char* group, const char* formCode) {
+  TakeoverForm f;
+  f.sheets = {QLatin1String(group)};
+  f.pages = QStringLiteral("ABCD");
+  f.formCode = QLatin1String(formCode);
+  f.clearOldArrays = true;
+  return f;
+}
+
+void copy(TakeoverForm& f, char kind, int page, int to, int from) { f.copies.push_back({{kind, page, to}, {kind, page, from}}); }
+
+TakeoverForm mainReturn() {
+  TakeoverForm f = form("GHS", "GH");
+  takeoverSame(f.copies, 'A', kA, 0, 37);
+  f.nextYear = {{'A', kA, 17}, {'A', kA, 18}, {'A', kC, 11}};
+  takeoverSame(f.copies, 'A', kB, 0, 15);
+  takeoverSame(f.copies, 'A', kC, 0, 1);
+  takeoverSame(f.copies, 'A', kC, 4, 11);
+  takeoverMoved(f.copies, 'N', kC, 46, 28, 13, 'N');
+  copy(f, 'N', kC, 59, 43);
+  copy(f, 'N', kC, 62, 44);
+  takeoverSame(f.copies, 'A', kD, 0, 28, {9, 10, 11, 12, 23, 26});
+  copy(f, 'A', kD, 9, 11);
+  copy(f, 'A', kD, 10, 12);
+  copy(f, 'A', kD, 11, 9);
+  copy(f, 'A', kD, 12, 10);
+  copy(f, 'A', kD, 32, 26);
+  takeoverMoved(f.copies, 'N', kD, 0, 1, 6, 'N');
+  takeoverMoved(f.copies, 'N', kD, 8, 9, 5, 'N');
+  copy(f, 'N', kD, 19, 8);
+  return f;
+}
+
+TakeoverForm associations() {
+  TakeoverForm f = form("VJS", "VJ");
+  takeoverSame(f.copies, 'A', kA, 0, 36);
+  takeoverSame(f.copies, 'A', kB, 0, 10);
+  takeoverSame(f.copies, 'A', kC, 0, 11);
+  takeoverSame(f.copies, 'A', kD, 0, 0);
+  f.nextYear = {{'A', kA, 17}, {'A', kA, 18}, {'A', kB, 10}};
+  return f;
+}
+
+// The two forms that read two old groups each.
 class ZgTakeover {
  public:
   ZgTakeover(core::TakeoverServices& services, std::int32_t oldId, std::int32_t newId)
       : services_(services), oldId_(oldId), newId_(newId) {}
 
-  bool run();
+  void receivables();
+  // Form BL, then the participations sheets 1 to 3, each stored on its own.
+  void coverLetter();
 
  private:
   core::ValueArrays& fresh() { return core::valueStore().pages; }
@@ -36,7 +86,6 @@ class ZgTakeover {
     old().clear();
     services_.LesenDBAlt(QLatin1String(group), QLatin1String(pages), oldId_);
   }
-  void nextYear(core::ValueArray& texts, int page, int index) { texts(page, index) = services_.NextYear(texts(page, index)); }
   void save(const char* group, const char* formCode, const char* pages) {
     services_.Speichern_Neu(QLatin1String(group), QLatin1String(formCode), QLatin1String(pages), newId_);
   }
@@ -44,90 +93,19 @@ class ZgTakeover {
     services_.UebernahmeAufstellung(QLatin1String(key), QString::fromUtf8(mask), newId_, QString::fromUtf8(columnMap), 0,
                                     QLatin1String(oldKey));
   }
-  // Runs one routine; its failure is shown with the form code and the takeover goes on.
-  void guarded(const char* label, const std::function<void()>& routine) {
-    try {
-      routine();
-    } catch (const core::Error& error) {
-      reportTakeoverError(error, QLatin1String(label));
-      complete_ = false;
-    }
-  }
-
-  void mainReturn();
-  void associations();
-  void receivables();
   void formerLiabilities();
-  void coverLetter();
   void participations(int sheet);
+  void guarded(const char* label, const std::function<void()>& routine);
 
   core::TakeoverServices& services_;
   std::int32_t oldId_;
   std::int32_t newId_;
-  bool complete_ = true;
 };
-
-bool ZgTakeover::run() {
-  try {
-    for (const core::TakeoverServices::FormRow& row : services_.formList()) {
-      if (!row.selected) continue;
-      if (row.group == QLatin1String("GHS")) guarded("GH", [this] { mainReturn(); });
-      else if (row.group == QLatin1String("VJS")) guarded("VJ", [this] { associations(); });
-      else if (row.group == QLatin1String("WJV")) guarded("WJ", [this] { receivables(); });
-      else if (row.group == QLatin1String("BLA")) coverLetter();
-      else services_.EG_Formulare(row.group, oldId_, newId_, false, false);
-    }
-  } catch (const core::Error& error) {
-    reportTakeoverError(error, QStringLiteral("UebernahmeFormulare"));
-    return false;
-  }
-  return complete_;
-}
-
-void ZgTakeover::mainReturn() {
-  readOld("GHS", "ABCD");
-  core::ValueArrays& n = fresh();
-  const core::ValueArrays& o = old();
-  copyRange(n.VA, o.VA, kA, 0, 37);
-  nextYear(n.VA, kA, 17);
-  nextYear(n.VA, kA, 18);
-  copyRange(n.VA, o.VA, kB, 0, 15);
-  copyRange(n.VA, o.VA, kC, 0, 1);
-  copyRange(n.VA, o.VA, kC, 4, 11);
-  nextYear(n.VA, kC, 11);
-  for (int i = 0; i <= 12; ++i) n.VN(kC, 46 + i) = o.VN(kC, 28 + i);
-  n.VN(kC, 59) = o.VN(kC, 43);
-  n.VN(kC, 62) = o.VN(kC, 44);
-  for (int i = 0; i <= 28; ++i)
-    if ((i < 9 || i > 12) && i != 23 && i != 26) n.VA(kD, i) = o.VA(kD, i);
-  n.VA(kD, 9) = o.VA(kD, 11);
-  n.VA(kD, 10) = o.VA(kD, 12);
-  n.VA(kD, 11) = o.VA(kD, 9);
-  n.VA(kD, 12) = o.VA(kD, 10);
-  n.VA(kD, 32) = o.VA(kD, 26);
-  for (int i = 0; i <= 5; ++i) n.VN(kD, i) = o.VN(kD, i + 1);
-  for (int i = 8; i <= 12; ++i) n.VN(kD, i) = o.VN(kD, i + 1);
-  n.VN(kD, 19) = o.VN(kD, 8);
-  save("GHS", "GH", "ABCD");
-}
-
-void ZgTakeover::associations() {
-  readOld("VJS", "ABCD");
-  core::ValueArrays& n = fresh();
-  const core::ValueArrays& o = old();
-  copyRange(n.VA, o.VA, kA, 0, 36);
-  nextYear(n.VA, kA, 17);
-  nextYear(n.VA, kA, 18);
-  copyRange(n.VA, o.VA, kB, 0, 10);
-  nextYear(n.VA, kB, 10);
-  copyRange(n.VA, o.VA, kC, 0, 11);
-  n.VA(kD, 0) = o.VA(kD, 0);
-  save("VJS", "VJ", "ABCD");
-}
 
 void ZgTakeover::receivables() {
   readOld("WJV", "A---");
   fresh().VA(kA, 39) = old().VA(kA, 39);
+  // The form's own pages are stored also when last year's liabilities cannot be read.
   guarded("SJ", [this] { formerLiabilities(); });
   save("WJV", "WJ", "ABCD");
   schedule("WJVWJAVA002", "¦¦¦¦1¦", "1¦¦2¦4¦");
@@ -155,6 +133,15 @@ void ZgTakeover::formerLiabilities() {
   schedule("WJVWJDVA020", "¦1¦", "", "SJVSJBVA020");
 }
 
+// A failing sheet is shown with its form code and the next sheet is carried.
+void ZgTakeover::guarded(const char* label, const std::function<void()>& routine) {
+  try {
+    routine();
+  } catch (const core::Error& error) {
+    reportTakeoverError(error, QLatin1String(label));
+  }
+}
+
 void ZgTakeover::coverLetter() {
   guarded("BL", [this] {
     readOld("BLA", "A---");
@@ -170,8 +157,7 @@ void ZgTakeover::coverLetter() {
   for (int sheet = 1; sheet <= 3; ++sheet) guarded("AB", [this, sheet] { participations(sheet); });
 }
 
-// Sheet 0 is last year's first sheet onto page D of form BL; sheets 1 to 3 are stored each
-// on its own, empty when last year's sheet is missing.
+// Sheet 0 is last year's first sheet onto page D of form BL.
 void ZgTakeover::participations(int sheet) {
   const QString group = sheet == 0 ? QStringLiteral("ABA") : QStringLiteral("AB") + QString::number(sheet);
   if (sheet > 0) fresh().clear();
@@ -192,7 +178,15 @@ void ZgTakeover::participations(int sheet) {
 }  // namespace
 
 bool ZgCantonLayer::KantonDatenuebernahme(std::int32_t oldReturnId, std::int32_t newReturnId, bool) {
-  return ZgTakeover(core::takeoverServices(), oldReturnId, newReturnId).run();
+  core::TakeoverServices& services = core::takeoverServices();
+  ZgTakeover own(services, oldReturnId, newReturnId);
+  const std::vector<TakeoverRow> table = {
+      {QStringLiteral("GHS"), {mainReturn()}},
+      {QStringLiteral("VJS"), {associations()}},
+      {QStringLiteral("WJV"), {}, [&own](std::int32_t, std::int32_t) { own.receivables(); }, QStringLiteral("WJ")},
+      {QStringLiteral("BLA"), {}, [&own](std::int32_t, std::int32_t) { own.coverLetter(); }, QStringLiteral("BL")},
+  };
+  return TakeoverWalk(services, table, oldReturnId, newReturnId, false).run();
 }
 
 }  // namespace canton::zg

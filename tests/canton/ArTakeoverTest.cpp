@@ -96,7 +96,7 @@ TEST_F(ArTakeoverTest, TheDepreciationClosingValuesBecomeOpeningValues) {
 }
 
 // A failing sheet stops the benefits takeover there with one message naming the form, and the
-// forms after it follow; a second run appends a date row.
+// forms after it follow; the return is not stamped as carried until a run carries it whole.
 TEST_F(ArTakeoverTest, AFailingSheetStopsItsFormAndTheOthersFollow) {
   for (const char* group : {"A00", "A02", "A03", "A04"}) oldValues(group, kA, {QStringLiteral("A004=%1").arg(QLatin1String(group))});
   oldValues("ARL", kA, {"A003=Maschinen"});
@@ -110,12 +110,12 @@ TEST_F(ArTakeoverTest, AFailingSheetStopsItsFormAndTheOthersFollow) {
   EXPECT_FALSE(newPage(QStringLiteral("A04"), kA));
   EXPECT_EQ(carried("ARL", kA), QStringList{"A003=Maschinen"});
   EXPECT_EQ(services_->federal, QStringList{"RVA"});
-  EXPECT_EQ(stamps(), QStringList{"02.03.2015"});
+  EXPECT_TRUE(stamps().isEmpty());
 
   services_->failingGroup.clear();
   platform::clock::fix(QDateTime(QDate(2015, 3, 5), QTime(9, 30)));
   EXPECT_TRUE(takeOver());
-  EXPECT_EQ(stamps(), (QStringList{"02.03.2015", "05.03.2015"}));
+  EXPECT_EQ(stamps(), QStringList{"05.03.2015"});
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST_F(BeTakeoverTest, EachSeriesCarriesItsTexts) {
 }
 
 // Unticked rows are skipped, the federal groups go to the shared takeover with both options
-// off, the E1 sheets to the sheets' shared routine; the date is stamped once, and only when the
+// off, the E1 sheets to the sheets' shared form; the date is stamped once, and only when the
 // window reports success.
 TEST_F(BeTakeoverTest, TheWalkHandsFederalGroupsOnAndStampsTheDateOnSuccess) {
   oldPage(QStringLiteral("E00"), kA, [](core::ValueArrays& v) { v.VA(kA, 3) = QStringLiteral("unticked"); });
@@ -191,8 +191,8 @@ TEST_F(BeTakeoverTest, TheWalkHandsFederalGroupsOnAndStampsTheDateOnSuccess) {
   EXPECT_EQ(stamps(), QStringList{"02.03.2015"}) << "no success reported: no stamp";
 }
 
-// A failing sheet ends its series with the series' tag, the next ticked row is carried and the
-// date is still stamped.
+// A failing sheet ends its series with the series' tag and the next ticked row is carried; the
+// return is not stamped as carried. The E1 sheets' shared form counts its failure too.
 TEST_F(BeTakeoverTest, AFailingSheetEndsItsSeriesAndTheNextRowIsCarried) {
   oldPage(QStringLiteral("E30"), kA, [](core::ValueArrays& v) { v.VA(kA, 2) = QStringLiteral("E30"); });
   oldPage(QStringLiteral("GHS"), kA, [](core::ValueArrays& v) { v.VA(kA, 0) = QStringLiteral("carried"); });
@@ -206,7 +206,7 @@ TEST_F(BeTakeoverTest, AFailingSheetEndsItsSeriesAndTheNextRowIsCarried) {
   EXPECT_FALSE(newPage(QStringLiteral("E23"), kA)) << "the remaining sheets are skipped";
   EXPECT_EQ(newFilled("E30", kA), QStringList{"A002=E30"});
   EXPECT_EQ(newFilled("GHS", kA), QStringList{"A000=carried"});
-  EXPECT_EQ(stamps(), QStringList{"02.03.2015"});
+  EXPECT_TRUE(stamps().isEmpty());
 
   dialogs().msgBoxes.clear();
   services_->failingGroup = QStringLiteral("GHS");
@@ -214,6 +214,17 @@ TEST_F(BeTakeoverTest, AFailingSheetEndsItsSeriesAndTheNextRowIsCarried) {
   EXPECT_FALSE(takeOver());
   ASSERT_FALSE(dialogs().msgBoxes.empty());
   EXPECT_EQ(dialogs().msgBoxes.back().text, QStringLiteral("Disk full 3022\nGH"));
+
+  dialogs().msgBoxes.clear();
+  services_->forms.clear();
+  services_->failingGroup = QStringLiteral("EE1");
+  tick({"EE0"});
+  EXPECT_FALSE(takeOver());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("Disk full 3022\nEE"));
+  EXPECT_TRUE(newPage(QStringLiteral("EE0"), kA)) << "stored before the error";
+  EXPECT_FALSE(newPage(QStringLiteral("EE2"), kA)) << "the remaining sheets are skipped";
+  EXPECT_TRUE(stamps().isEmpty());
 }
 
 }  // namespace

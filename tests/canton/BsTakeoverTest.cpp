@@ -4,7 +4,6 @@
 #include "tests/canton/BaselFixture.h"
 #include "tests/canton/TakeoverFixture.h"
 
-#include "canton/bs/BsTakeover.h"
 #include "core/Globals.h"
 #include "core/ValueStore.h"
 #include "platform/Clock.h"
@@ -99,12 +98,16 @@ TEST_F(BsTakeoverTest, TheMainReturnMovesItsLossTablesUpOneYear) {
   EXPECT_EQ(filled(*newPage(QStringLiteral("GHS"), kD), kD), QStringList{"A037=Basel"});
 }
 
-TEST_F(BsTakeoverTest, TheSumsOfTheMainReturnStayEmptyWhenLastYearsValuesAreAndADamagedPageIsEmpty) {
+// A damaged page is read as empty and named, and the return is not stamped as carried.
+TEST_F(BsTakeoverTest, TheSumsOfTheMainReturnStayEmptyWhenLastYearsValuesAreAndADamagedPageIsNamed) {
   old_.formulare[kB][QStringLiteral("ghs")] = core::fnEnDeCr(QStringLiteral("kein Wert\xFE\xFE\xFF"));
   oldPage(QStringLiteral("GHS"), kC, [](core::ValueArrays& v) { v.VN(kC, 108) = QStringLiteral("4000"); });
   tick({"GHS"});
-  EXPECT_TRUE(takeOver());
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  EXPECT_FALSE(takeOver());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes.front().text,
+            QStringLiteral("Die Seite GHS B des Vorjahres ist beschädigt und wurde leer gelesen 3049\nGHS"));
+  EXPECT_TRUE(stamps().isEmpty());
   EXPECT_EQ(filled(*newPage(QStringLiteral("GHS"), kC), kC), QStringList{"N050=4000"});
   const auto b = newPage(QStringLiteral("GHS"), kB);
   ASSERT_TRUE(b) << "stored, empty";
@@ -277,7 +280,7 @@ TEST_F(BsTakeoverTest, AFailingFormIsNamedWithItsCodeAndTheNextRowIsCarried) {
   EXPECT_TRUE(newPage(QStringLiteral("GW0"), kA)) << "stored before the error";
   EXPECT_FALSE(newPage(QStringLiteral("GW2"), kA)) << "the remaining sheets are skipped";
   EXPECT_EQ(newPage(QStringLiteral("HJA"), kA)->VA(kA, 0), QStringLiteral("Liegenschaft"));
-  EXPECT_EQ(stamps(), QStringList{"02.03.2015"});
+  EXPECT_TRUE(stamps().isEmpty()) << "a return with a failed form is not stamped as carried";
 }
 
 TEST_F(BsTakeoverTest, AScheduleWithoutDefinitionIsNamedAndTheFormsOtherSchedulesAreCarried) {
@@ -291,6 +294,7 @@ TEST_F(BsTakeoverTest, AScheduleWithoutDefinitionIsNamedAndTheFormsOtherSchedule
   EXPECT_TRUE(newSchedule(QStringLiteral("AEAAEAVA007")).isEmpty());
   EXPECT_EQ(newSchedule(QStringLiteral("AEAAEAVA029")).value(0).section(QLatin1Char('\t'), 0, 4), QStringLiteral("a\tb\tc\t\te"));
   EXPECT_TRUE(newPage(QStringLiteral("AEA"), kA));
+  EXPECT_TRUE(stamps().isEmpty());
 }
 
 }  // namespace

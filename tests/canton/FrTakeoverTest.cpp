@@ -145,7 +145,7 @@ TEST_F(FrTakeoverTest, TheSchedulesFollowTheirMasksAndTheDebtBox) {
 }
 
 // Other groups go to the federal takeover; a failing form is shown with its code and the
-// others go on; the date is stamped once per successful takeover.
+// others go on; a takeover with a failed form is not stamped.
 TEST_F(FrTakeoverTest, AFailingFormIsShownWithItsCodeAndTheOthersGoOn) {
   oldValues("ZEA", kA, {"A000=z"});
   services_->failingGroup = QStringLiteral("GHS");
@@ -155,7 +155,7 @@ TEST_F(FrTakeoverTest, AFailingFormIsShownWithItsCodeAndTheOthersGoOn) {
   EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("Disk full 3022\nGH"));
   EXPECT_EQ(carried("ZEA", kA), QStringList{"A000=z"});
   EXPECT_EQ(services_->federal, QStringList{"DA2"});
-  EXPECT_EQ(stamps(), QStringList{"02.03.2015"});
+  EXPECT_TRUE(stamps().isEmpty());
 }
 
 }  // namespace

@@ -83,12 +83,16 @@ TEST_F(LuTakeoverTest, TheMainReturnKeepsItsTextsAndMovesTheLossTableOnOneYear) 
   EXPECT_EQ(newSchedule("GHSGHBVA005"), QStringList{"Hypothek\t\t"}) << "the amount of the second column emptied";
 }
 
-TEST_F(LuTakeoverTest, AnOldPageThatCannotBeReadIsTakenAsEmpty) {
+// The page that cannot be read is named, and the return is then not stamped as carried.
+TEST_F(LuTakeoverTest, AnOldPageThatCannotBeReadIsTakenAsEmptyAndNamed) {
   old_.formulare[kD][QStringLiteral("ghs")] = core::fnEnDeCr(QStringLiteral("kein Wert\xFE\xFE\xFF"));
   oldPage(QStringLiteral("GHS"), kA, [](core::ValueArrays& v) { v.VA(kA, 15) = QStringLiteral("lesbar"); });
   tick({"GHS"});
-  EXPECT_TRUE(takeOver());
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  EXPECT_FALSE(takeOver());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes.front().text,
+            QStringLiteral("Die Seite GHS D des Vorjahres ist beschädigt und wurde leer gelesen 3049\nGHS"));
+  EXPECT_TRUE(stamps().isEmpty());
   EXPECT_EQ(newPage(QStringLiteral("GHS"), kA)->VA(kA, 15), QStringLiteral("lesbar"));
   const auto d = newPage(QStringLiteral("GHS"), kD);
   ASSERT_TRUE(d);
@@ -182,7 +186,7 @@ TEST_F(LuTakeoverTest, AFailingFormIsNamedAndTheNextRowGoesOn) {
   EXPECT_EQ(b->VA(kB, 48), QStringLiteral("Revisionsstelle"));
   EXPECT_EQ(b->VA(kB, 49), QString());
   EXPECT_EQ(b->VD(kB, 12), QStringLiteral("1"));
-  EXPECT_EQ(stamps(), QStringList{"02.03.2015"}) << "a failed form still stamps";
+  EXPECT_TRUE(stamps().isEmpty()) << "a return with a failed form is not stamped as carried";
 
   // A sheet series stops at the failing sheet.
   services_->forms.clear();

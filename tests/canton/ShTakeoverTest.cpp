@@ -104,7 +104,11 @@ class ShTakeoverTest : public canton_testing::SchaffhausenFixture {
   void tick(std::initializer_list<const char*> groups) {
     for (const char* group : groups) services_->forms.push_back({true, QString(), QLatin1String(group)});
   }
-  bool takeOver() { return core::cantonLayer().KantonDatenuebernahme(kOld, kNew, false); }
+  // The takeover of one return; the failures noted are those of this return, as in the run.
+  bool takeOver() {
+    services_->clearFailures();
+    return core::cantonLayer().KantonDatenuebernahme(kOld, kNew, false);
+  }
 
   // Last year's page of the group with the values `fill` sets, with a state unless `recorded`
   // is false.
@@ -370,7 +374,7 @@ TEST_F(ShTakeoverTest, AFailingRoutineShowsItsCodeAndTheWalkGoesOn) {
   EXPECT_TRUE(newPage("AA1", kA));
   EXPECT_FALSE(newPage("AA3", kA)) << "the sheets after the failing one are left";
   EXPECT_EQ(newPage("BLA", kA)->VA(kA, 0), QStringLiteral("Bund")) << "the next row is carried";
-  EXPECT_EQ(stamps(), QStringList{"02.03.2015"}) << "a failed routine still stamps";
+  EXPECT_TRUE(stamps().isEmpty()) << "a return with a failed form is not stamped as carried";
 
   // A save that fails after it wrote a page takes that page back.
   services_->forms.clear();

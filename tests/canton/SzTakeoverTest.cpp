@@ -160,7 +160,7 @@ TEST_F(SzTakeoverTest, ASecondTakeoverAppendsItsDate) {
 
 // A failing sheet of the securities list is shown with "WJ" and ends the list: the sheets after
 // it are not carried; the next ticked form still follows. A failure of the depreciation routine
-// is shown with "AA".
+// is shown with "AA". Neither return is stamped as carried.
 TEST_F(SzTakeoverTest, AFailingSheetEndsItsSeries) {
   oldValues("WJ0", kA, {"A000=first"});
   oldValues("WJ2", kA, {"A000=third"});
@@ -179,11 +179,12 @@ TEST_F(SzTakeoverTest, AFailingSheetEndsItsSeries) {
   services_->failingGroup = QStringLiteral("AK2");
   oldValues("AK1", kA, {"A002=one"});
   tick({"AAA"});
-  takeOver();
+  EXPECT_FALSE(takeOver()) << "the routine's failure reaches the takeover's result";
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("Disk full 3022\nAA"));
   EXPECT_EQ(stored("AK1", kA), QStringList{"A002=one"});
   EXPECT_EQ(stored("AK3", kA), QStringList{"not stored"});
+  EXPECT_TRUE(stamps().isEmpty());
 }
 
 // Federal groups go to the shared carry-over; an unticked row is skipped.

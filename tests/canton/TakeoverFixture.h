@@ -116,7 +116,11 @@ class TakeoverFixture : public Base {
   void tick(std::initializer_list<const char*> groups) {
     for (const char* group : groups) services_->forms.push_back({true, QString(), QLatin1String(group)});
   }
-  bool takeOver() { return core::cantonLayer().KantonDatenuebernahme(R.oldId, R.newId, false); }
+  // The takeover of one return; the failures noted are those of this return, as in the run.
+  bool takeOver() {
+    services_->clearFailures();
+    return core::cantonLayer().KantonDatenuebernahme(R.oldId, R.newId, false);
+  }
 
   static core::ValueArrays freshArrays() {
     return {core::ValueArray(650), core::ValueArray(350), core::ValueArray(R.resultValues), core::ValueArray(550),

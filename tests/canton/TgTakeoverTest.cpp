@@ -175,7 +175,8 @@ TEST_F(TgTakeoverTest, OtherGroupsGoToTheSharedCarryOver) {
 }
 
 // A form that fails is shown with its code and stores nothing; the next ticked form still
-// follows. A damaged page of last year reads as empty, as the shared reader reads it.
+// follows. A damaged page of last year reads as empty, as the shared reader reads it, and is
+// named.
 TEST_F(TgTakeoverTest, AFailingFormIsReportedAndTheNextRowIsCarried) {
   old_.formulare[kB][QStringLiteral("ghs")] = QStringLiteral("\x01\x02 damaged");
   oldValues("GHS", kA, {"A005=A5"});
@@ -183,8 +184,10 @@ TEST_F(TgTakeoverTest, AFailingFormIsReportedAndTheNextRowIsCarried) {
   services_->failingGroup = QStringLiteral("GHS");
   tick({"GHS", "SAA"});
   EXPECT_FALSE(takeOver());
-  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
-  EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("Disk full 3022\nGH"));
+  const QString damaged = QStringLiteral("Die Seite GHS B des Vorjahres ist beschädigt und wurde leer gelesen 3049\nGHS");
+  ASSERT_EQ(dialogs().msgBoxes.size(), 2u);
+  EXPECT_EQ(dialogs().msgBoxes.front().text, damaged);
+  EXPECT_EQ(dialogs().msgBoxes.back().text, QStringLiteral("Disk full 3022\nGH"));
   EXPECT_FALSE(newPage(QStringLiteral("GHS"), kA));
   EXPECT_EQ(stored("SAA", kA), QStringList{"A000=S0"});
 
@@ -192,8 +195,9 @@ TEST_F(TgTakeoverTest, AFailingFormIsReportedAndTheNextRowIsCarried) {
   dialogs().msgBoxes.clear();
   services_->forms.clear();
   tick({"GHS"});
-  EXPECT_TRUE(takeOver());
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  EXPECT_FALSE(takeOver());
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes.front().text, damaged);
   EXPECT_EQ(stored("GHS", kA), QStringList{"A005=A5"});
   EXPECT_EQ(stored("GHS", kB), QStringList{});
 }

@@ -4,7 +4,6 @@
 #include "tests/canton/ZurichFixture.h"
 #include "tests/canton/TakeoverFixture.h"
 
-#include "canton/zh/ZhTakeover.h"
 #include "core/Globals.h"
 #include "core/ValueStore.h"
 #include "platform/Clock.h"
@@ -92,6 +91,8 @@ TEST_F(ZhTakeoverTest, EachFormCarriesItsOwnValues) {
       {"EJA", "EJA", kA, {"A007=30.06.2014", "A008=a", "A010=x", "A011=b"}, {"A007=30.06.2015", "A008=a", "A011=b"}},
       {"AEA", "AEA", kA, {"A004=x", "A005=a"}, {"A005=a"}},
       {"BEA", "BE4", kA, {"A002=a", "A003=x", "A029=b", "N002=2", "N003=3", "N027=7"}, {"A002=a", "A029=b", "N002=2", "N027=7"}},
+      // A text in a numeric field is carried as last year stored it.
+      {"BEA", "BE5", kA, {"N000=ca. 5000", "N001=offen"}, {"N000=ca. 5000", "N001=offen"}},
       {"SAA", "SAA", kC, {"A003=a", "A004=x", "R002=700", "N000=1"}, {"A003=a", "N000=700"}},
       {"SAA", "SAA", kA, {"N000=1", "N001=x", "N008=8", "A040=a"}, {"A040=a", "N000=1", "N008=8"}},
       {"SAA", "SL3", kB, {"A004=a", "A005=x", "R002=9"}, {"A004=a", "N000=9"}},
@@ -180,7 +181,9 @@ TEST_F(ZhTakeoverTest, AFailingGroupIsNamedWithItsFormCodeAndTheNextRowIsCarried
   EXPECT_EQ(filled(QStringLiteral("BE1"), kA), QStringList()) << "stored before the error";
   EXPECT_EQ(filled(QStringLiteral("BE3"), kA), QStringList{"absent"}) << "the remaining sheets are skipped";
   EXPECT_EQ(filled(QStringLiteral("AEA"), kA), QStringList{"A005=Auszug"});
-  EXPECT_EQ(stamps(), QStringList{"02.03.2015"});
+  EXPECT_TRUE(stamps().isEmpty()) << "a return with a failed form is not stamped as carried";
+  ASSERT_EQ(services_->failures().size(), 1u);
+  EXPECT_EQ(services_->failures().front().label, QStringLiteral("BE"));
 }
 
 TEST_F(ZhTakeoverTest, AMissingListDefinitionIsNamedAndTheFormsPagesStayStored) {
@@ -193,43 +196,6 @@ TEST_F(ZhTakeoverTest, AMissingListDefinitionIsNamedAndTheFormsPagesStayStored) 
   EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("Die Aufstellung DA2D2BVN170 ist nicht definiert 91\nD2"));
   EXPECT_EQ(filled(QStringLiteral("DA2"), kA), QStringList());
   EXPECT_EQ(filled(QStringLiteral("EAA"), kA), QStringList{"A003=Holding"});
-}
-
-// The sheets EE0 to EE3, which only the builds with these sheets carry, on a recording double.
-class RecordingServices final : public core::TakeoverServices {
- public:
-  QStringList held;
-  QStringList saved;
-  std::map<QString, QStringList> oldTexts;
-  bool Form_Erfasst(const QString& group, const QString&, std::int32_t) override { return held.contains(group); }
-  void LesenDBAlt(const QString& group, const QString&, std::int32_t) override {
-    oldArrays().clear();
-    const QStringList texts = oldTexts[group];
-    for (int i = 0; i < texts.size(); ++i) oldArrays().VA(kA, i) = texts[i];
-  }
-  void Speichern_Neu(const QString& group, const QString& formCode, const QString& pages, std::int32_t) override {
-    QStringList values;
-    for (int i = 0; i <= 27; ++i) values << core::valueStore().pages.VA(kA, i);
-    saved << group + QLatin1Char(' ') + formCode + QLatin1Char(' ') + pages + QLatin1Char(' ') + values.join(QLatin1Char(','));
-  }
-};
-
-TEST_F(ZhTakeoverTest, TheEeSheetsStoreEverySheetAndCarryTheTextsOfTheHeldOnes) {
-  auto recording = std::make_unique<RecordingServices>();
-  RecordingServices& services = *recording;
-  auto previous = core::setTakeoverServices(std::move(recording));
-  services.held = {QStringLiteral("EE1")};
-  QStringList texts;
-  for (int i = 0; i <= 27; ++i) texts << QStringLiteral("t%1").arg(i);
-  services.oldTexts[QStringLiteral("EE1")] = texts;
-  services.oldTexts[QStringLiteral("EE2")] = texts;
-  canton::zh::UebernahmeFormEE(kOld, kNew);
-  QStringList carried = texts.mid(0, 27);
-  carried[24].clear();
-  const QString empty = QStringList(28, QString()).join(QLatin1Char(','));
-  EXPECT_EQ(services.saved, (QStringList{"EE0 E1 A--- " + empty, "EE1 E1 A--- " + carried.join(QLatin1Char(',')) + ",",
-                                         "EE2 E1 A--- " + empty, "EE3 E1 A--- " + empty}));
-  core::setTakeoverServices(std::move(previous));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -233,11 +234,18 @@ TEST_F(CarryOverRecordTest, NewRowGetsAFreshGuidAndTheClockAsModified) {
   EXPECT_EQ(written.at(QStringLiteral("Modified")).toDateTime(), QDateTime(QDate(2015, 3, 20), QTime(14, 5, 9)));
 }
 
+// Every form a page takes as a typed date, written the program's way a year on; anything
+// else gives nothing.
 TEST(CarryOverDates, NextYearOfDatesAndOtherTexts) {
-  EXPECT_EQ(transfer::NextYear(QStringLiteral("31.12.2014")), QStringLiteral("31.12.2015"));
-  EXPECT_EQ(transfer::NextYear(QStringLiteral("29.02.2012")), QStringLiteral("28.02.2013"));
-  EXPECT_EQ(transfer::NextYear(QString()), QString());
-  EXPECT_EQ(transfer::NextYear(QStringLiteral("ü")), QString());
+  const std::pair<const char*, const char*> cases[] = {
+      {"31.12.2014", "31.12.2015"}, {"29.02.2012", "28.02.2013"}, {"1.1.2014", "01.01.2015"},
+      {"01.01.14", "01.01.2015"},   {"1.7.14", "01.07.2015"},     {" 30.6.2014 ", "30.06.2015"},
+      {"311214", "31.12.2015"},     {"31122014", "31.12.2015"},   {"", ""},
+      {"ü", ""},                    {"31.02.2014", ""},           {"2014", ""},
+      {"14.2014", ""},
+  };
+  for (const auto& [typed, next] : cases)
+    EXPECT_EQ(transfer::NextYear(QString::fromUtf8(typed)), QString::fromUtf8(next)) << typed;
 }
 
 }  // namespace

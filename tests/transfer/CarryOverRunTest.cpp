@@ -1,5 +1,6 @@
 #include "core/CantonLayer.h"
 #include "core/DbState.h"
+#include "core/Error.h"
 #include "core/FormRecordsets.h"
 #include "core/MsgBoxStyle.h"
 #include "core/Projekt.h"
@@ -19,6 +20,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -351,10 +355,13 @@ TEST_F(CarryOverRunTest, AClientCommitThatFailsLeavesNoPagesForTheNextReturnOfIt
   EXPECT_EQ(newPage(next, "NOA"), QStringLiteral("<none>"));
 }
 
-TEST_F(CarryOverRunTest, ValuesThatDoNotParseGiveEmptyCellsAndNoError) {
+// Dates that are no dates carry as empty without a word; a page that cannot be read is read
+// as empty and named, and the return is then not stamped as carried.
+TEST_F(CarryOverRunTest, ValuesThatDoNotParseGiveEmptyCellsAndADamagedPageIsNamed) {
   must(old_->execute(QStringLiteral("UPDATE FORMULARE SET Wert = 'kaputt' WHERE DBField = 'N00'")));
   must(kundeDb().execute(QStringLiteral("UPDATE A_SteuerPflV SET SteuerpflVonSt = 'nie', EndeGJahr = '31.02.2013' "
                                         "WHERE SteuerPfVlID = 102")));
+  const QString before = stamp(102);
   carry();
   const QVariant id = newId(102);
   ASSERT_FALSE(id.isNull());
@@ -365,7 +372,34 @@ TEST_F(CarryOverRunTest, ValuesThatDoNotParseGiveEmptyCellsAndNoError) {
   core::resetValueStore();
   core::Parse(newPage(id, "N00"), core::valueStore().gFieldSep, 1, {}, core::valueStore().pages);
   EXPECT_EQ(core::valueStore().pages.VA(0, 4), QString());
-  EXPECT_EQ(dialogs().msgBoxes.size(), 1u);  // the success message alone
+  const QString damaged = text("Die Seite %1 des Vorjahres ist beschädigt").arg(QStringLiteral("N00 A"));
+  ASSERT_EQ(dialogs().msgBoxes.size(), 2u);
+  EXPECT_EQ(dialogs().msgBoxes.front().text, damaged + QStringLiteral(" 3049\nN00"));
+  EXPECT_EQ(dialogs().msgBoxes.back().text, text("Die Aktualisierung ist nicht vollständig gelungen.") +
+                                                QStringLiteral("\n\n") + text("KundenNr") + QStringLiteral(" 1001: N00 (") +
+                                                damaged + QLatin1Char(')'));
+  EXPECT_EQ(stamp(102), before) << "last year's return is not marked as carried";
+}
+
+// Master-data dates typed another way than the program writes them move on by a year too.
+TEST_F(CarryOverRunTest, DatesTypedAnotherWayMoveOnByAYear) {
+  const std::pair<const char*, const char*> typed[] = {
+      {"SteuerpflVonSt", "1.1.2014"}, {"SteuerpflBisSt", "31.12.14"}, {"BeginnGJahr", "1.1.14"}, {"EndeGJahr", "311214"}};
+  for (const auto& [name, value] : typed)
+    must(kundeDb().execute(QStringLiteral("UPDATE A_SteuerPflV SET %1 = ? WHERE SteuerPfVlID = 102").arg(QLatin1String(name)),
+                           {core::fnEnDeCr(QLatin1String(value))}));
+  carry();
+  const QVariant id = newId(102);
+  ASSERT_FALSE(id.isNull());
+  const auto column = [&](const char* name) {
+    return core::fnEnDeCr(
+        first(kundeDb(), QStringLiteral("SELECT %1 FROM A_SteuerPflV WHERE SteuerPfVlID = ?").arg(QLatin1String(name)), {id})
+            .toString());
+  };
+  EXPECT_EQ(column("SteuerpflVonSt"), QStringLiteral("01.01.2015"));
+  EXPECT_EQ(column("SteuerpflBisSt"), QStringLiteral("31.12.2015"));
+  EXPECT_EQ(column("BeginnGJahr"), QStringLiteral("01.01.2015"));
+  EXPECT_EQ(column("EndeGJahr"), QStringLiteral("31.12.2015"));
 }
 
 TEST_F(CarryOverRunTest, TestModeCopiesTheStoredRowsInPlaceOfTheNewReturnsOwn) {
@@ -440,6 +474,88 @@ TEST_F(CarryOverRunTest, TheCantonLayerLearnsTheKindOfTheNewReturnAndTheRunsSucc
   EXPECT_EQ(kind, core::GetJurPersTyp(21));
   EXPECT_GT(kind, 0);
   EXPECT_TRUE(successful);
+}
+
+// A canton layer whose takeover fails in one of the ways a layer can: it says so in its
+// result only, or it notes a form that failed and still answers true.
+class FailingLayer final : public core::CantonLayer {
+ public:
+  explicit FailingLayer(bool notes) : notes_(notes) {}
+  bool KantonDatenuebernahme(std::int32_t, std::int32_t, bool) override {
+    if (!notes_) return false;
+    core::takeoverServices().reportFailure(core::Error(3022, QStringLiteral("Disk full")), QStringLiteral("GH"));
+    return true;
+  }
+
+ private:
+  bool notes_;
+};
+
+// A return with a form that was not carried keeps what was carried, but neither it nor last
+// year's return is stamped, and the closing message names the return and the form in place of
+// the success message; a second return of the run is carried and stamped as usual.
+TEST_F(CarryOverRunTest, AFormThatFailsLeavesItsReturnUnstampedAndTheClosingMessageNamesIt) {
+  struct Case {
+    const char* what;
+    std::function<void()> fault;
+    QString named;  // what the closing message names after the client number
+  };
+  const Case cases[] = {
+      {"a federal form whose page is not saved",
+       [this] {
+         auto current = must(platform::Database::open(formDataPath()));
+         must(current.execute(QStringLiteral("CREATE TRIGGER voll BEFORE INSERT ON FORMULARE WHEN NEW.DBField = 'N00' "
+                                             "BEGIN SELECT RAISE(ABORT, 'voll'); END")));
+       },
+       QStringLiteral("NA (")},
+      {"a canton layer that only answers false",
+       [] { core::setCantonLayer(std::make_unique<FailingLayer>(false)); }, text("Formulare")},
+      {"a canton layer that notes a failed form", [] { core::setCantonLayer(std::make_unique<FailingLayer>(true)); },
+       QStringLiteral("GH (Disk full)")},
+  };
+  const QString before = stamp(102);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<core::CantonLayer> previous = core::setCantonLayer(std::make_unique<core::CantonLayer>());
+    c.fault();
+    dialogs().msgBoxes.clear();
+    dialogs().progressSteps.clear();
+    carry();
+    core::setCantonLayer(std::move(previous));
+
+    EXPECT_EQ(returnsCarriedFrom(102), 1) << "what was carried stays";
+    EXPECT_EQ(stamp(102), before);
+    EXPECT_EQ(markerDates().join(QString()).trimmed(), QString()) << "no carry-over date";
+    EXPECT_EQ(dialogs().progressSteps.last(),
+              text("KundenNr") + QStringLiteral(" 1001 ") + text("wurde unvollständig übernommen."));
+    ASSERT_FALSE(dialogs().msgBoxes.empty());
+    EXPECT_TRUE(dialogs().msgBoxes.back().text.startsWith(text("Die Aktualisierung ist nicht vollständig gelungen.") +
+                                                          QStringLiteral("\n\n") + text("KundenNr") +
+                                                          QStringLiteral(" 1001: ") + c.named))
+        << dialogs().msgBoxes.back().text.toStdString();
+    EXPECT_EQ(std::count_if(dialogs().msgBoxes.begin(), dialogs().msgBoxes.end(),
+                            [](const auto& box) { return box.text == text("Aktualisierung erfolgreich abgeschlossen."); }),
+              0);
+    EXPECT_FALSE(carryOverFlags().blnSuccessful);
+
+    // The next run carries the return again, now whole.
+    {
+      auto current = must(platform::Database::open(formDataPath()));
+      must(current.execute(QStringLiteral("DROP TRIGGER IF EXISTS voll")));
+    }
+    dialogs().msgBoxAnswers = {core::kBtnJa};
+    carry();
+    EXPECT_EQ(returnsCarriedFrom(102), 1);
+    EXPECT_EQ(stamp(102), QStringLiteral("2015-03-20 14:05:09"));
+    EXPECT_EQ(markerDates(), QStringList{QStringLiteral("20.03.2015")});
+    EXPECT_TRUE(carryOverFlags().blnSuccessful);
+    // Back to the start for the next case.
+    must(kundeDb().execute(QStringLiteral("DELETE FROM A_SteuerPflV WHERE OldSteuerPfVlIDLong = 102")));
+    must(kundeDb().execute(QStringLiteral("UPDATE A_SteuerPflV SET Uebernahme = ? WHERE SteuerPfVlID = 102"), {before}));
+    auto current = must(platform::Database::open(formDataPath()));
+    must(current.execute(QStringLiteral("DELETE FROM UEBERNAHME")));
+    must(current.execute(QStringLiteral("DELETE FROM FORMULARE")));
+  }
 }
 
 }  // namespace

@@ -238,4 +238,27 @@ TEST_F(FormCarryOverTest, SchedulesOfAdditionsAreStoredDirectlyAndAnotherReturns
                   .rows.empty());
 }
 
+// A schedule whose layout is not loaded would lose its rows: it is named and noted for the
+// return, and carried as usual once its layout is there.
+TEST_F(FormCarryOverTest, AScheduleWithoutItsLayoutIsNamedInsteadOfDropped) {
+  old_.aufstellung[QStringLiteral("rvarvava009")] = core::fnEnDeCr(QStringLiteral("1¦¦a\tb\tc\td\t31.12.2014\tf¦"));
+  schedules::resetScheduleState();
+  services_.UebernahmeAufstellung(QStringLiteral("RVARVAVA009"), QStringLiteral("¦¦¦¦NY¦1¦"), kNew, {}, 0, {});
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("Die Aufstellung RVARVAVA009 ist nicht definiert 91\nRV"));
+  ASSERT_EQ(services_.failures().size(), 1u);
+  EXPECT_EQ(services_.failures().front().label, QStringLiteral("RV"));
+  EXPECT_FALSE(services_.blnSuccessful()) << "the return is not stamped as carried";
+
+  services_.clearFailures();
+  dialogs().msgBoxes.clear();
+  schedules::scheduleState().gAufstellungen.Add(QStringLiteral("RVARVAVA009")).Data = QStringLiteral("1¦6¦¦");
+  services_.UebernahmeAufstellung(QStringLiteral("RVARVAVA009"), QStringLiteral("¦¦¦¦NY¦1¦"), kNew, {}, 0, {});
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  EXPECT_TRUE(services_.failures().empty());
+  EXPECT_EQ(schedules::scheduleState().gAufstellungen.Item(QStringLiteral("RVARVAVA009"))->Inhalt,
+            QStringLiteral("1¦¦a\tb\tc\td\t31.12.2015\t¦"));
+  schedules::resetScheduleState();
+}
+
 }  // namespace
