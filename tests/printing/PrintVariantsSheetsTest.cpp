@@ -139,6 +139,9 @@ TEST_F(PrintVariantsSheets, EachPrintedPageTakesTheSchedulesOfItsBuildsSelection
       forms::printRun().gSheetCount = 0;
       printing.PrintSupplementSheets(page, rows, true, false);
       EXPECT_EQ(forms::printRun().gSheetCount, c.sheets.at(page));
+      // The counting pass stamps nothing; the page's printing stamps its rows.
+      for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(!rows[i].stateText.isEmpty(), before[i]) << rows[i].key.toStdString();
+      printing.PrintSupplementSheets(page, rows, false, false);
       QStringList stamped;
       for (std::size_t i = 0; i < rows.size(); ++i)
         if (!before[i] && !rows[i].stateText.isEmpty()) stamped << rows[i].key;
@@ -184,13 +187,17 @@ TEST_F(PrintVariantsSheets, ZurichPrintsSecuritiesListsAndOnlyStampsRealEstate) 
     printing::ReportSchedulePrinting printing;
     printing.PrintSupplementSheets(QStringLiteral("GHSGHB"), rows, true, false);
     EXPECT_EQ(forms::printRun().gSheetCount, c.marked) << "the marked securities list";
+    for (const auto& row : rows) EXPECT_TRUE(row.stateText.isEmpty()) << "counting stamps nothing";
+    printing.PrintSupplementSheets(QStringLiteral("GHSGHB"), rows, true, true);
+    EXPECT_EQ(forms::printRun().gSheetCount, c.all) << "all: both securities lists of the page once more";
+    // The printing of the page stamps what went out.
+    printing.PrintSupplementSheets(QStringLiteral("GHSGHB"), rows, false, false);
     EXPECT_EQ(rows[0].stateText, printed);
     EXPECT_EQ(rows[1].stateText, printed) << "stamped without a page";
     EXPECT_TRUE(rows[2].stateText.isEmpty()) << "not marked";
     EXPECT_TRUE(rows[3].stateText.isEmpty()) << "another page's";
     EXPECT_TRUE(rows[4].stateText.isEmpty());
-    printing.PrintSupplementSheets(QStringLiteral("GHSGHB"), rows, true, true);
-    EXPECT_EQ(forms::printRun().gSheetCount, c.all) << "all: both securities lists of the page once more";
+    printing.PrintSupplementSheets(QStringLiteral("GHSGHB"), rows, false, true);
     EXPECT_EQ(rows[2].stateText, printed);
   }
 }

@@ -312,6 +312,11 @@ TEST_F(SchedulePrintTest, ThePagesSchedulesAreCountedOrPrintedAndStampedInTheLis
   EXPECT_EQ(platform::pdfRunDocumentPages(), 0) << "nothing printed";
   const QString today = platform::clock::today().toString(QStringLiteral("dd.MM.yyyy"));
   const QString printed = core::GetSprachText(QStringLiteral("Gedruckt"));
+  // Counting stamps nothing, so a run cancelled after it leaves every schedule as it was; the
+  // page's printing stamps what went out.
+  for (const auto& row : rows) EXPECT_TRUE(row.stateText.isEmpty()) << row.key.toStdString();
+  EXPECT_TRUE(list.Zustand.isEmpty());
+  printing.PrintSupplementSheets(QStringLiteral("WJVWJA"), rows, false, false);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const bool stamped = i < 2;
     EXPECT_EQ(rows[i].stateText, stamped ? printed : QString()) << i;
@@ -320,8 +325,11 @@ TEST_F(SchedulePrintTest, ThePagesSchedulesAreCountedOrPrintedAndStampedInTheLis
   EXPECT_EQ(list.Zustand, QStringLiteral("G") + today);
   EXPECT_EQ(general.Zustand, QStringLiteral("G") + today);
   // With all, the unmarked one is printed too.
+  forms::printRun().gSheetCount = 0;
   printing.PrintSupplementSheets(QStringLiteral("WJVWJA"), rows, true, true);
-  EXPECT_EQ(forms::printRun().gSheetCount, 3);
+  EXPECT_EQ(forms::printRun().gSheetCount, 2) << "counted: the general and the unmarked schedule";
+  EXPECT_TRUE(rows[2].stateText.isEmpty());
+  printing.PrintSupplementSheets(QStringLiteral("WJVWJA"), rows, false, true);
   EXPECT_EQ(rows[2].stateText, printed);
   schedules::resetScheduleState();
   core::resetFormRecordsets();
