@@ -2,6 +2,7 @@
 
 #include "core/ActionLog.h"
 #include "core/Blanks.h"
+#include "core/CantonServices.h"
 #include "core/Error.h"
 #include "core/FormRecordsets.h"
 #include "core/FormRows.h"
@@ -66,6 +67,8 @@ void KeepOtherProgramsPage(const TaxForm& entry, int pageIndex) {
   for (ValueArray ValueArrays::*array : {&ValueArrays::VA, &ValueArrays::VN, &ValueArrays::VR, &ValueArrays::VD, &ValueArrays::FPF})
     for (QString& value : (live.*array).row(pageIndex)) value.clear();
   Parse(stored, store.gFieldSep, static_cast<std::int16_t>(pageIndex + 1), counts, live);
+  // An open page of the form shows them.
+  if (gTaxForm().DBField == entry.DBField && gTaxForm().FormStyle < 2) cantonServices().RefreshOpenPage(false, false);
 
   const QString page = entry.DBField + QLatin1Char(' ') + entry.Name + letter;
   try {

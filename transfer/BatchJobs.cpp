@@ -94,7 +94,7 @@ void SteuererklaerungenEntsperren(frmBackDatsImpExpBlaettern& browser) {
     QStringList names;
     for (int r : rows)
       if (std::find(running.begin(), running.end(), static_cast<std::int32_t>(browser.cell(r, 2).toLongLong())) != running.end())
-        names << browser.cell(r, 3).trimmed() + QLatin1Char(' ') + browser.cell(r, 4).trimmed();
+        names << browser.cell(r, 3).trimmed() + QLatin1Char(' ') + browser.cell(r, 5).trimmed();
     message(text("msgErklaerungInArbeit").arg(names.join(QLatin1Char('\n'))));
   }
   browser.setSuccess(written);

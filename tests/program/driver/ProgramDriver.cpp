@@ -7,8 +7,11 @@
 //   tool:<index>     clicks that toolbar button of the main window
 //   close            closes the main window as its close box does
 //   key:Escape       presses Escape in the modal dialog
+//   key:Ctrl+S       presses Ctrl+S in the field that has the input (a form page's: its save)
 //   expect:<text>    waits until the modal dialog shows a label holding that text
 //   page             waits until a form page is open in the main window and its load ended
+//   mark:<file>      makes the file, telling another program driven beside this one
+//   await:<file>     waits until the file exists, made by the test or another program
 // A program that has not finished its steps after 180 seconds names the dialog it waits on and
 // ends with status 97 (a limit for a broken run only: each step waits for its window, however
 // long that takes).
@@ -16,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGenericPlugin>
 #include <QKeyEvent>
 #include <QLabel>
@@ -97,7 +101,12 @@ class ProgramDriver final : public QObject {
     const QString argument = step.section(QLatin1Char(':'), 1);
     QWidget* modal = QApplication::activeModalWidget();
     QMainWindow* main = mainWindow();
+    if (kind == QLatin1String("await")) return QFile::exists(argument);
     if (!modal && busy_ > 0) return false;
+    if (kind == QLatin1String("mark")) {
+      QFile file(argument);
+      return file.open(QIODevice::WriteOnly);
+    }
     if (kind == QLatin1String("click")) {
       QWidget* scope = modal ? modal : main;
       if (!scope) return false;
@@ -114,11 +123,21 @@ class ProgramDriver final : public QObject {
         if (label->isVisible() && label->text().contains(argument)) return true;
       return false;
     }
-    if (kind == QLatin1String("key")) {
-      if (!modal || argument != QLatin1String("Escape")) return false;
+    if (kind == QLatin1String("key") && argument == QLatin1String("Escape")) {
+      if (!modal) return false;
       QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
       QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
       QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
+      return true;
+    }
+    if (kind == QLatin1String("key") && argument == QLatin1String("Ctrl+S")) {
+      // The page's input field takes the keys of the page, shown or not.
+      QWidget* target = nullptr;
+      for (QWidget* widget : QApplication::allWidgets())
+        if (widget->objectName() == QLatin1String("Eingabe")) target = widget;
+      if (modal || !main || !target) return false;
+      QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13")));
+      QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13")));
       return true;
     }
     if (modal || !main) return false;
