@@ -24,6 +24,9 @@ void unlockReturn();
 // The return this program holds locked; 0 for none.
 std::int32_t lockedReturn();
 
+// The returns that have a lock file beside the client database: held by a program, or left.
+std::vector<std::int32_t> returnsWithLockFiles();
+
 // Removes the locks that programs ended without releasing (a crash) from the returns; the
 // returns whose lock a running program of this computer holds keep it and are handed back.
 std::vector<std::int32_t> releaseLeftLocks(const std::vector<std::int32_t>& returnIds);

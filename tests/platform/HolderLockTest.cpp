@@ -92,7 +92,9 @@ TEST_F(HolderLockTest, ALockLeftBehindIsTakenOverOnlyWhereItsEndIsSeen) {
     // The unlock command removes it, unless its program still runs here.
     EXPECT_EQ(HolderLock::remove(lockFile()), !c.running);
     EXPECT_EQ(QFile::exists(lockFile()), c.running);
-    if (!c.running) EXPECT_TRUE(HolderLock::acquire(lockFile(), me()));
+    if (!c.running) {
+      EXPECT_TRUE(HolderLock::acquire(lockFile(), me()));
+    }
   }
   EXPECT_TRUE(HolderLock::remove(path(QStringLiteral("none.lock"))));
 }

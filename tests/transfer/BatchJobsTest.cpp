@@ -88,6 +88,7 @@ TEST_F(BatchJobsTest, UnlockReleasesTheLockAProgramLeftButNotOneInUse) {
     EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(QStringLiteral("Zabo SA"))) << dialogs().msgBoxes[0].text.toStdString();
     EXPECT_TRUE(QFile::exists(lock));
   }
+  // Its export lock now released, the return is listed for its lock file alone.
   dialogs().msgBoxes.clear();
   auto window = browser(10);
   window->cmdOKEnd_Click(3);
