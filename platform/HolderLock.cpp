@@ -11,6 +11,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -148,7 +149,12 @@ bool HolderLock::remove(const QString& path) {
 
 LockHolder thisProgram(const QString& user) {
   LockHolder me;
-  me.user = user.trimmed().isEmpty() ? qEnvironmentVariable("USER") : user.trimmed();
+  me.user = user.trimmed();
+  for (const char* variable : {"USER", "LOGNAME"})
+    if (me.user.isEmpty()) me.user = qEnvironmentVariable(variable).trimmed();
+  if (me.user.isEmpty()) {
+    if (const passwd* account = ::getpwuid(::getuid())) me.user = QString::fromLocal8Bit(account->pw_name);
+  }
   me.computer = QSysInfo::machineHostName();
   me.process = QCoreApplication::applicationPid();
   me.since = clock::now();

@@ -12,6 +12,7 @@
 //   page             waits until a form page is open in the main window and its load ended
 //   mark:<file>      makes the file, telling another program driven beside this one
 //   await:<file>     waits until the file exists, made by the test or another program
+//   shot:<file.png>  saves a picture of the modal dialog, else of the main window
 // A program that has not finished its steps after 180 seconds names the dialog it waits on and
 // ends with status 97 (a limit for a broken run only: each step waits for its window, however
 // long that takes).
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPixmap>
 #include <QGenericPlugin>
 #include <QKeyEvent>
 #include <QLabel>
@@ -102,6 +104,10 @@ class ProgramDriver final : public QObject {
     QWidget* modal = QApplication::activeModalWidget();
     QMainWindow* main = mainWindow();
     if (kind == QLatin1String("await")) return QFile::exists(argument);
+    if (kind == QLatin1String("shot")) {
+      QWidget* shown = modal ? modal : main;
+      return shown && shown->grab().save(argument);
+    }
     if (!modal && busy_ > 0) return false;
     if (kind == QLatin1String("mark")) {
       QFile file(argument);
