@@ -61,10 +61,10 @@ bool writeAll(int fd, const QByteArray& bytes) {
 
 // Whether the path still names the file open on the descriptor.
 bool stillNamed(int fd, const QString& path) {
-  struct stat open {};
+  struct stat held {};
   struct stat named {};
-  return ::fstat(fd, &open) == 0 && ::stat(encoded(path).constData(), &named) == 0 && open.st_dev == named.st_dev &&
-         open.st_ino == named.st_ino;
+  return ::fstat(fd, &held) == 0 && ::stat(encoded(path).constData(), &named) == 0 && held.st_dev == named.st_dev &&
+         held.st_ino == named.st_ino;
 }
 
 }  // namespace
