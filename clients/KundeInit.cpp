@@ -5,6 +5,7 @@
 #include "clients/GroupRows.h"
 #include "clients/Kunde.h"
 #include "clients/ReturnHooks.h"
+#include "clients/ReturnLock.h"
 #include "clients/StammFelder.h"
 #include "clients/StammLookups.h"
 #include "clients/StammStorage.h"
@@ -202,6 +203,9 @@ bool KundeInit(std::int32_t steuerPfVlId, bool) {
                        "WHERE r.\"SteuerPfVlID\" = ?"),
         {core::gProjekt().Sprachwahl, steuerPfVlId}));
     if (rows.rows.empty()) return true;
+    // A return another program has open is not opened here: two programs saving one return
+    // would write over each other's pages.
+    if (!lockReturn(steuerPfVlId)) return false;
     const auto& row = rows.rows.front();
     if (row.at(1).toLongLong() != 0)
       platform::dialogs().msgBoxVLM(

@@ -1,5 +1,7 @@
 #include "clients/ReturnHooks.h"
 
+#include "clients/ReturnLock.h"
+
 #include "clients/Kunde.h"
 #include "core/DbState.h"
 #include "core/FormRecordsets.h"
@@ -38,6 +40,7 @@ void resetReturnHooks() {
 }
 
 void ClearReturn(bool) {
+  unlockReturn();
   core::CloseFormRecordsets();
   core::gFragenRs().reset();
   ReturnContext& context = returnContext();

@@ -30,9 +30,32 @@ FormRecordsets& formRecordsets() { return state().recordsets; }
 
 QString kundeNr(QChar pageLetter, std::int32_t returnId) { return pageLetter + QString::number(returnId); }
 
+namespace {
+
+bool hasColumn(const platform::TableDef& table, const QString& column) {
+  return std::any_of(table.columns.begin(), table.columns.end(),
+                     [&](const platform::ColumnDef& c) { return c.name.compare(column, Qt::CaseInsensitive) == 0; });
+}
+
+// The stored pages carry a version stamp; a database made before it had one gets the column,
+// empty in every row, in one transaction. A database that cannot take it (read-only) is used
+// without the stamp, as before.
+bool stampStoredPages(platform::Database& db) {
+  auto table = db.tableDef(QStringLiteral("FORMULARE"));
+  if (!table.ok()) return false;
+  if (hasColumn(table.value(), kPageVersionColumn)) return true;
+  auto transaction = platform::Transaction::begin(db);
+  if (!transaction.ok()) return false;
+  if (!db.addColumn(QStringLiteral("FORMULARE"), {kPageVersionColumn, platform::ColumnType::Long, 0}).ok()) return false;
+  return transaction->commit().ok();
+}
+
+}  // namespace
+
 platform::DbResult<void> OpenFormRecordsets(platform::Database& db, std::int32_t returnId) {
   FormRecordsets& open = formRecordsets();
   for (PageRecordsets* sets : {&open.gFormulareRs, &open.gZustandRs, &open.gUebergabeRs}) *sets = PageRecordsets{};
+  const bool stamped = !db.inTransaction() && stampStoredPages(db);
   FormRecordsets opened;
   for (int i = 0; i < kPageRows; ++i) {
     const QString kunde = kundeNr(QChar(u'A' + i), returnId);
@@ -41,6 +64,9 @@ platform::DbResult<void> OpenFormRecordsets(platform::Database& db, std::int32_t
                                std::pair{QStringLiteral("UEBERGABE"), &opened.gUebergabeRs}}) {
       auto cache = RecordCache::load(db, table, kDBField, QStringLiteral("Kunde_Nr"), kunde);
       if (!cache.ok()) return cache.error();
+      if (stamped && slot == &opened.gFormulareRs) {
+        if (auto versioned = cache->setVersionColumn(kPageVersionColumn); !versioned.ok()) return versioned.error();
+      }
       (*slot)[static_cast<std::size_t>(i)].emplace(std::move(cache).value());
     }
   }

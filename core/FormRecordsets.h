@@ -23,6 +23,10 @@ namespace core {
 
 using PageRecordsets = std::array<std::optional<RecordCache>, kPageRows>;
 
+// The column of FORMULARE that stamps each stored page with its version (RecordCache), added
+// to an older database when a return opens on it.
+inline const QString kPageVersionColumn = QStringLiteral("Stand");
+
 struct FormRecordsets {
   PageRecordsets gFormulareRs;
   PageRecordsets gZustandRs;

@@ -71,6 +71,31 @@ DbResult<void> RecordCache::write(platform::Database& db, const QString& key, co
   return insert(db, key, values, added);
 }
 
+DbResult<void> RecordCache::setVersionColumn(const QString& column) {
+  auto index = columnIndex(column);
+  if (!index.ok()) return index.error();
+  versionColumn_ = index.value();
+  return {};
+}
+
+DbResult<void> RecordCache::refresh(platform::Database& db, const QString& key) {
+  const auto found = index_.constFind(folded(key));
+  if (found == index_.cend()) return {};
+  const auto row = static_cast<qsizetype>(found.value());
+  auto read = db.select(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(returningList(), platform::quoteIdentifier(table_)),
+                        {rows_.at(row).rowid});
+  if (!read.ok()) return read.error();
+  if (read->rows.empty()) {
+    rows_.removeAt(row);
+    rebuildIndex();
+    return {};
+  }
+  QVariantList stored = std::move(read->rows.front());
+  stored.removeFirst();
+  rows_[row].stored = std::move(stored);
+  return {};
+}
+
 DbResult<void> RecordCache::update(platform::Database& db, std::size_t row, const ColumnValues& values) {
   QStringList assignments;
   QVariantList params;
@@ -91,14 +116,32 @@ DbResult<void> RecordCache::update(platform::Database& db, std::size_t row, cons
     else written[i].reset();
   }
   if (assignments.isEmpty()) return {};
+  QString condition = QStringLiteral("rowid = ?");
+  QVariantList conditionParams{rows_.at(static_cast<qsizetype>(row)).rowid};
+  if (versionColumn_ >= 0) {
+    const QString version = platform::quoteIdentifier(columns_[static_cast<std::size_t>(versionColumn_)].name);
+    assignments << version + QStringLiteral(" = COALESCE(") + version + QStringLiteral(", 0) + 1");
+    written[static_cast<std::size_t>(versionColumn_)].reset();
+    condition += QStringLiteral(" AND ") + version + QStringLiteral(" IS ?");
+    conditionParams << rows_.at(static_cast<qsizetype>(row)).stored.at(versionColumn_);
+  }
   QStringList returned{QStringLiteral("rowid")};
   for (std::size_t i = 0; i < columns_.size(); ++i)
     if (!written[i]) returned << platform::quoteIdentifier(columns_[i].name);
-  params << rows_.at(static_cast<qsizetype>(row)).rowid;
-  auto changed = db.select(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ? RETURNING %3")
-                               .arg(platform::quoteIdentifier(table_), joined(assignments), joined(returned)),
+  params << conditionParams;
+  auto changed = db.select(QStringLiteral("UPDATE %1 SET %2 WHERE %3 RETURNING %4")
+                               .arg(platform::quoteIdentifier(table_), joined(assignments), condition, joined(returned)),
                            params);
   if (!changed.ok()) return changed.error();
+  if (changed->rows.empty() && versionColumn_ >= 0) {
+    auto present = db.select(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(platform::quoteIdentifier(table_)),
+                             {rows_.at(static_cast<qsizetype>(row)).rowid});
+    if (!present.ok()) return present.error();
+    if (!present->rows.empty())
+      return platform::dbError(platform::DbErrorKind::Other,
+                               QStringLiteral("Der Datensatz wurde von einem anderen Programm geändert."),
+                               platform::dberr::kChangedByOther);
+  }
   if (changed->rows.empty()) {
     rows_.removeAt(static_cast<qsizetype>(row));
     rebuildIndex();

@@ -44,6 +44,14 @@ class RecordCache {
   // lacks: NotFound.
   platform::DbResult<std::optional<QVariant>> value(const QString& key, const QString& column) const;
 
+  // Makes the column the rows' version stamp: every update of a row through the cache raises
+  // it by one, and an update finds its row only while the stamp is the one the cache read, so
+  // that a row another program wrote meanwhile is not written over (kChangedByOther; the
+  // memory keeps what it read, until refresh()). A column the table lacks: NotFound.
+  platform::DbResult<void> setVersionColumn(const QString& column);
+  // Reads the row with the key again from the database, as another program left it.
+  platform::DbResult<void> refresh(platform::Database& db, const QString& key);
+
   // Writes the values into the row with the key. Without such a row, adds one holding the
   // filter value, the key, `added` and the values. The key and filter columns of an existing
   // row stay as they are. A row that another connection deleted meanwhile: 3167, and the
@@ -73,6 +81,7 @@ class RecordCache {
   std::vector<platform::ColumnDef> columns_;
   int keyColumn_ = 0;
   int filterColumn_ = 0;
+  int versionColumn_ = -1;
   QVariant filterValue_;
   // Shared between copies until one of them writes: a transaction keeps a copy of every
   // cache to restore, and a save writes to a few of them.

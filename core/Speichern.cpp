@@ -8,6 +8,7 @@
 #include "core/FormRows.h"
 #include "core/Globals.h"
 #include "core/HandOver.h"
+#include "core/PageConflict.h"
 #include "core/Projekt.h"
 #include "core/ScheduleHooks.h"
 #include "core/Scrambler.h"
@@ -16,6 +17,7 @@
 #include "core/ValueStore.h"
 #include "core/ValueString.h"
 #include "platform/Clock.h"
+#include "platform/DbError.h"
 
 #include <functional>
 #include <optional>
@@ -65,6 +67,23 @@ bool writeRow(QChar letter, const QString& table, const QString& plain, const QS
   }
 }
 
+bool isMainFormCode(const QString& formCode) {
+  return formCode == QLatin1String("GH") || formCode == QLatin1String("GS");
+}
+
+enum class Written { Yes, No, ByOther };
+
+// Writes a page's values, unless another program stored the page after it was read here.
+Written writeValues(QChar letter, const QString& plain, const QString& group) {
+  for (;;) {
+    std::int32_t returnId = 0;
+    const auto error = SaveRecForm(letter, QStringLiteral("FORMULARE"), fnEnDeCr(plain), group, returnId);
+    if (!error) return Written::Yes;
+    if (error->number() == platform::dberr::kChangedByOther) return Written::ByOther;
+    if (!SP_Retry(error->number(), error->description())) return Written::No;
+  }
+}
+
 TaxForm& catalogueEntry(const QString& key) {
   if (TaxForm* entry = gTaxForms().Item(key)) return *entry;
   throw Error(kObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
@@ -75,6 +94,9 @@ struct Form {
   QString code;
   QString group;
   QString pattern;
+  // The hand-over writer built this save's records, so an empty one is what the page now
+  // hands over.
+  bool handOverBuilt = false;
 
   // The catalogue key of a page; the main form's pages are "GHS GHA" to "GHS GHD".
   QString key(QChar letter) const {
@@ -93,11 +115,22 @@ bool writePage(const Form& form, int index, bool noState) {
   if (!runStep([&] { entry = &catalogueEntry(key); })) return false;
 
   const QString memo = MakeMemo(store.gFieldSep, form.main, static_cast<std::int16_t>(index), valueCounts(*entry));
-  if (!writeRow(letter, QStringLiteral("FORMULARE"), memo, form.group)) return false;
+  switch (writeValues(letter, memo, form.group)) {
+    case Written::Yes: break;
+    case Written::No: return false;
+    case Written::ByOther:
+      // Its hand-over record and state are those of the other program's page.
+      KeepOtherProgramsPage(*entry, index);
+      return false;
+  }
 
   const QString handOver =
       form.main && index == 0 ? store.gUebergabeGH : trimBlanks(store.gUebergabePages[static_cast<std::size_t>(index)]);
-  if (form.main || !handOver.isEmpty()) {
+  // A record that became empty replaces the stored one, so that no reader goes on taking the
+  // old values; a page that never handed anything over gets no row.
+  const bool emptied = handOver.isEmpty() && form.handOverBuilt &&
+                       !trimBlanks(Ueb_Read(static_cast<std::int16_t>(index), form.group)).isEmpty();
+  if (form.main || !handOver.isEmpty() || emptied) {
     setCachedUebergabe(form.group, letter, handOver);
     if (!writeRow(letter, QStringLiteral("UEBERGABE"), handOver, form.group)) return false;
   }
@@ -137,11 +170,46 @@ bool writePages(const Form& form, bool noState) {
 
 }  // namespace
 
+struct SaveTogether::Batch {
+  FormDataBatch batch;
+};
+
+SaveTogether::SaveTogether(bool mainForm) : mainForm_(mainForm) {
+  platform::Database* db = formDataDatabase();
+  if (!db || db->inTransaction()) return;
+  // A batch that cannot begin leaves each save its own transaction, which offers its failure.
+  auto begun = FormDataBatch::begin(*db);
+  if (begun.ok()) batch_ = std::make_unique<Batch>(Batch{std::move(begun).value()});
+}
+
+SaveTogether::~SaveTogether() {
+  if (!batch_) return;
+  batch_.reset();
+  valueStore().gPageChanged = true;
+  if (mainForm_) valueStore().gMainFormChanged = true;
+}
+
+bool SaveTogether::commit() {
+  if (!batch_) return true;
+  if (runDbStep([&] { return batch_->batch.commit(); })) {
+    batch_.reset();
+    return true;
+  }
+  return false;
+}
+
+bool SpeichernWithParentUpdate(bool mainForm, const QString& formCode, const QString& group, const QString& pagePattern) {
+  SaveTogether together(isMainFormCode(formCode));
+  Speichern(mainForm, formCode, group, pagePattern, false, false, false, false);
+  cantonLayer().ParentFormUpdate(formCode.left(2), group);
+  return together.commit();
+}
+
 void Speichern(bool, const QString& formCode, const QString& group, const QString& pagePattern, bool noState,
                bool noParentUpdate, bool noHandOverWriter, bool noCalculation) {
   enterProc(QStringLiteral("Speichern"));
   if (returnLocked()) return;
-  const Form form{formCode == QLatin1String("GH") || formCode == QLatin1String("GS"), formCode, group, pagePattern};
+  Form form{isMainFormCode(formCode), formCode, group, pagePattern};
   const QString code = formCode.left(2);
   const Projekt& p = gProjekt();
   bool complete = true;
@@ -158,6 +226,7 @@ void Speichern(bool, const QString& formCode, const QString& group, const QStrin
     }
   }
 
+  SaveTogether together(form.main);
   if (!valueStore().gParentFormBusy && p.FB) {
     for (int i = 0; i < kPageRows; ++i) {
       const QChar letter(u'A' + i);
@@ -169,12 +238,16 @@ void Speichern(bool, const QString& formCode, const QString& group, const QStrin
     }
   }
 
-  if (!noHandOverWriter) complete &= runStep([&] { cantonLayer().KantonWriteUebergabe(code); });
+  if (!noHandOverWriter) {
+    form.handOverBuilt = runStep([&] { cantonLayer().KantonWriteUebergabe(code); });
+    complete &= form.handOverBuilt;
+  }
 
   complete &= writePages(form, noState);
 
   if (p.FB && gTaxForm().Name != code && !noParentUpdate)
     complete &= runStep([&] { cantonLayer().ParentFormUpdate(code, group); });
+  complete &= together.commit();
 
   ValueStore& store = valueStore();
   store.gPageChanged = !complete;

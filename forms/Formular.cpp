@@ -69,6 +69,7 @@ Formular::Formular(QWidget* parent)
   lblGap_ = new QLabel(this);
   lblGap_->setAutoFillBackground(true);
   eingabe_ = new QLineEdit(this);
+  eingabe_->setObjectName(QStringLiteral("Eingabe"));
   eingabe_->hide();
   eingabe_->setContextMenuPolicy(Qt::NoContextMenu);
   {

@@ -38,6 +38,7 @@ inline constexpr int kEngineError = 3146;  // any other error SQLite reports
 inline constexpr int kRecordDeleted = 3167;
 inline constexpr int kLocked = 3186;
 inline constexpr int kColumnExists = 3191;
+inline constexpr int kChangedByOther = 3197;  // the row changed in another program since it was read
 inline constexpr int kRelatedRecordRequired = 3201;
 inline constexpr int kDatabaseExists = 3204;
 inline constexpr int kTableInUse = 3211;

@@ -301,9 +301,7 @@ void FormsQueryUnload() {
   }
   if (!FN_Save(form.IsGH)) return;
   platform::dialogs().setBusy(true);
-  core::Speichern(form.IsGH, form.Name, form.DBField, form.Pages, false, false, false, false);
-  core::cantonLayer().ParentFormUpdate(form.Name.left(2), form.DBField);
-  core::valueStore().gPageChanged = false;
+  if (core::SpeichernWithParentUpdate(form.IsGH, form.Name, form.DBField, form.Pages)) core::valueStore().gPageChanged = false;
   platform::dialogs().setBusy(false);
 }
 

@@ -256,8 +256,7 @@ void berechnung() {
   }
   const core::TaxForm form = core::gTaxForm();
   step([&] {
-    core::Speichern(form.IsGH, form.Name, form.DBField, form.Pages, false, false, false, false);
-    core::cantonLayer().ParentFormUpdate(form.Name.left(2), form.DBField);
+    core::SpeichernWithParentUpdate(form.IsGH, form.Name, form.DBField, form.Pages);
   });
   if (form.Name != QLatin1String("GH")) {
     step([] {
@@ -289,8 +288,7 @@ void guidedInputStep(const QString& key) {
   const core::TaxForm before = core::gTaxForm();
   if (isIntercantonal(before.DBField)) {
     step([&] {
-      core::Speichern(before.IsGH, before.Name, before.DBField, before.Pages, false, false, false, false);
-      core::cantonLayer().ParentFormUpdate(before.Name.left(2), before.DBField);
+      core::SpeichernWithParentUpdate(before.IsGH, before.Name, before.DBField, before.Pages);
     });
   }
   step(open);

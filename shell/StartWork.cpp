@@ -81,7 +81,8 @@ void commandLine() {
   const std::optional<CommandLineRequest> request = ParseCommandLine(shellState().gCommandLine);
   if (!request) return;
   if (!otherParts().mayOpenReturn(request->returnId)) return;
-  returnServices().KundeInit(request->returnId, true);
+  // A return refused (another program has it open) opens no page.
+  if (!returnServices().KundeInit(request->returnId, true)) return;
   const std::int32_t id = FindMenu(request->key, true);
   if (id == 0) return;
   setCurrentMenu(id);

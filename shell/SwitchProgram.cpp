@@ -1,5 +1,6 @@
 #include "shell/SwitchProgram.h"
 
+#include "clients/ReturnLock.h"
 #include "core/DBOeffnen.h"
 #include "core/DbState.h"
 #include "core/EndInOrder.h"
@@ -183,9 +184,12 @@ bool SwitchProgram(bool anyCanton, bool noSave, QString& key, bool fromChooser) 
   core::WriteRegValue(core::Hive::CurrentUser, root, QStringLiteral("Kanton"), target.kanton);
   core::WriteRegValue(core::Hive::CurrentUser, root, QStringLiteral("Jahr"), QString::number(target.year));
   const ClosedDatabases closed = CloseDatabases();
+  // The build started opens the return: this program lets go of it first.
+  clients::unlockReturn();
   // Started: the main window unloads, which ends this program.
   if (StartProgram(program, {SwitchCommandLine(open ? open->SteuerPfVlID : 0, key)})) core::EndInOrder(false);
   ReopenDatabases(closed);
+  if (open) clients::lockReturn(open->SteuerPfVlID);
   notInstalled();
   return false;
 }

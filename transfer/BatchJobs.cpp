@@ -2,6 +2,7 @@
 
 #include "clients/DbAccess.h"
 #include "clients/MarkedReturns.h"
+#include "clients/ReturnLock.h"
 #include "clients/Vertreter.h"
 #include "core/Error.h"
 #include "core/Projekt.h"
@@ -14,6 +15,9 @@
 #include "transfer/frmBackDatsImpExpBlaettern.h"
 
 #include <QComboBox>
+#include <QStringList>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -80,8 +84,19 @@ void SteuererklaerungenEntsperren(frmBackDatsImpExpBlaettern& browser) {
       clients::take(db.execute(QStringLiteral("UPDATE \"A_SteuerPflV\" SET \"RollstuhlEG\" = 0 WHERE \"SteuerPfVlID\" = ?"),
                                {browser.cell(r, 2).toLongLong()}));
   });
+  // The locks that programs left behind when they ended without closing the return.
+  std::vector<std::int32_t> ids;
+  for (int r : rows) ids.push_back(static_cast<std::int32_t>(browser.cell(r, 2).toLongLong()));
+  const std::vector<std::int32_t> running = clients::releaseLeftLocks(ids);
   platform::dialogs().progressUnload();
   platform::dialogs().setBusy(false);
+  if (!running.empty()) {
+    QStringList names;
+    for (int r : rows)
+      if (std::find(running.begin(), running.end(), static_cast<std::int32_t>(browser.cell(r, 2).toLongLong())) != running.end())
+        names << browser.cell(r, 3).trimmed() + QLatin1Char(' ') + browser.cell(r, 5).trimmed();
+    message(text("msgErklaerungInArbeit").arg(names.join(QLatin1Char('\n'))));
+  }
   browser.setSuccess(written);
 }
 

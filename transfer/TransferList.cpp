@@ -1,6 +1,7 @@
 #include "transfer/TransferList.h"
 
 #include "clients/DbAccess.h"
+#include "clients/ReturnLock.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
 #include "core/ReturnTypes.h"
@@ -151,7 +152,16 @@ TransferListing LoadTransferList(platform::Database& source, const ListRequest& 
     params << request.aktuelleWahl.right(2);
   }
   if (mode == 7) sql += QStringLiteral(" AND (v.\"RollstuhlEG\" = 0 OR v.\"RollstuhlEG\" IS NULL)");
-  if (mode == 10) sql += QStringLiteral(" AND v.\"RollstuhlEG\" <> 0");
+  if (mode == 10) {
+    // Locked by an export, or by a program that ended without closing the return.
+    QStringList marks;
+    for (const std::int32_t id : clients::returnsWithLockFiles()) {
+      marks << QStringLiteral("?");
+      params << id;
+    }
+    sql += marks.isEmpty() ? QStringLiteral(" AND v.\"RollstuhlEG\" <> 0")
+                           : QStringLiteral(" AND (v.\"RollstuhlEG\" <> 0 OR v.\"SteuerPfVlID\" IN (%1))").arg(marks.join(QStringLiteral(", ")));
+  }
   if (in(mode, {6, 7, 9, 11, 16, 19, 20, 21})) {
     sql += QStringLiteral(" AND k.\"KantonBez\" = ?");
     params << p.Kanton();

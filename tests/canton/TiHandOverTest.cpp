@@ -7,6 +7,8 @@
 #include "core/Error.h"
 #include "core/Felder.h"
 #include "core/FormRows.h"
+#include "core/HandOver.h"
+#include "core/Scrambler.h"
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
@@ -208,6 +210,20 @@ TEST_F(TiParentUpdate, ASaveOfALaterSheetSavesTheFirstOne) {
   core::Speichern(false, QStringLiteral("LA"), QStringLiteral("L01"), QStringLiteral("A---"), false, false, false, true);
   EXPECT_EQ(layer->calls, (QStringList{"parent LA L01", "read BLA BL A---", "KalkFormBL"}));
   EXPECT_TRUE(stored("BLA"));
+}
+
+// Allegato 5 hands nothing over: a record an earlier save left for it is emptied when a salary
+// certificate's save brings it up to date, so no reader goes on taking the old values.
+TEST_F(TiParentUpdate, AnEmptiedRecordOfAllegato5ReplacesTheStoredOne) {
+  std::int32_t id = 0;
+  ASSERT_FALSE(core::SaveRecForm(QStringLiteral("A"), QStringLiteral("UEBERGABE"), core::fnEnDeCr(QStringLiteral("1200ÿ")),
+                                 QStringLiteral("BLA"), id));
+  core::setCachedUebergabe(QStringLiteral("BLA"), QStringLiteral("A"), QStringLiteral("1200ÿ"));
+  core::gProjekt().FB = true;
+  core::gTaxForm().Name = QStringLiteral("GH");
+  core::Speichern(false, QStringLiteral("LA"), QStringLiteral("L01"), QStringLiteral("A---"), false, false, false, true);
+  EXPECT_EQ(core::ReadRecForm(QStringLiteral("A"), QStringLiteral("BLA"), QStringLiteral("UEBERGABE")).value(), "");
+  EXPECT_EQ(core::POD(QStringLiteral("BLA"), 0, 1), "");
 }
 
 }  // namespace

@@ -10,10 +10,13 @@
 #include "core/Gruppen.h"
 #include "core/ScheduleHooks.h"
 #include "clients/ReturnHooks.h"
+#include "clients/ReturnLock.h"
 #include "core/TaxForms.h"
 #include "tests/clients/ReturnFixture.h"
+#include "tests/support/OtherProgram.h"
 
 #include <QFile>
+#include <QSysInfo>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +140,38 @@ TEST_F(KundeInitTest, ALockedReturnOpensAfterOneMessage) {
   EXPECT_EQ(dialogs().msgBoxes[0].text,
             QString::fromUtf8("Cette déclaration a été exportée et verrouillée; elle ne peut donc pas être enregistrée."));
   EXPECT_EQ(returnContext().gOpenReturnId, "14");
+}
+
+// A return that a running program has open is refused with its holder's name; a lock that an
+// ended program of this computer left is taken over; the return stays locked until it closes.
+TEST_F(KundeInitTest, AReturnAnotherProgramHasOpenIsRefusedNamingItsHolder) {
+  const QString lock = clients::returnLockPath(kCompany);
+  {
+    QFile file(lock);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("anna\n" + QSysInfo::machineHostName().toUtf8() + "\n99\n2015-03-01T17:45:00\n");
+  }
+  testing_support::OtherProgram other(lock, true);
+  ASSERT_TRUE(other.holds());
+  dialogs().msgBoxAnswers = {1};
+  EXPECT_FALSE(clients::KundeInit(kCompany, true));
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_TRUE(dialogs().msgBoxes[0].text.startsWith(
+      QStringLiteral("Cette déclaration est ouverte par anna sur l'ordinateur %1 depuis le 01.03.2015 17:45.")
+          .arg(QSysInfo::machineHostName())))
+      << dialogs().msgBoxes[0].text.toStdString();
+  EXPECT_EQ(returnContext().gOpenReturnId, "");
+  EXPECT_FALSE(core::formRecordsets().gFormulareRs[0]);
+
+  other.release();
+  ASSERT_TRUE(clients::KundeInit(kCompany, true));
+  EXPECT_EQ(returnContext().gOpenReturnId, QString::number(kCompany));
+  EXPECT_EQ(dialogs().msgBoxes.size(), 1u);
+  EXPECT_EQ(clients::lockedReturn(), kCompany);
+  ASSERT_TRUE(QFile::exists(lock));
+  clients::ClearReturn(false);
+  EXPECT_FALSE(QFile::exists(lock));
+  EXPECT_EQ(clients::lockedReturn(), 0);
 }
 
 TEST_F(KundeInitTest, AFailureAfterLoadingIsShownAndLeavesNoReturnOpen) {

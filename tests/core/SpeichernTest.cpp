@@ -1,13 +1,17 @@
+#include "core/FormRows.h"
 #include "core/Globals.h"
 #include "core/HandOver.h"
 #include "core/Projekt.h"
+#include "core/RecordCache.h"
 #include "core/Speichern.h"
+#include "core/Texts.h"
 #include "core/ValueString.h"
 #include "tests/core/ValueStoreFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -145,14 +149,32 @@ TEST_F(SpeichernTest, TheStateRowFollowsNotErfasstAndTheNoStateFlag) {
   }
 }
 
-TEST_F(SpeichernTest, AnotherFormWritesOnlyAHandOverThatIsNotEmpty) {
-  putRow("UEBERGABE", "A1234", "EBL", "alt");
-  core::valueStore().gUebergabePages = {QStringLiteral("   "), QString()};
-  saveEB();
-  EXPECT_EQ(stored("UEBERGABE", "A1234", "EBL"), "alt");
-  EXPECT_EQ(stored("UEBERGABE", "B1234", "EBL"), std::nullopt);
-  EXPECT_EQ(core::gUebergabeForms().Count(), 0);
-  EXPECT_FALSE(core::valueStore().gPageChanged);
+// Another form writes a record that is not empty; an empty one is written only over a stored
+// record that its writer no longer builds, so that no reader keeps taking the old values.
+TEST_F(SpeichernTest, AnotherFormWritesAnEmptyHandOverOnlyOverAStoredOne) {
+  struct Case {
+    const char* name;
+    bool noHandOverWriter;
+    bool writerFails;
+    const char* afterA;  // page A held "alt"; page B held nothing
+  } cases[] = {
+      {"the writer built empty records", false, false, ""},
+      {"no writer ran", true, false, "alt"},
+      {"the writer failed and was given up", false, true, "alt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    emptyTable(QStringLiteral("UEBERGABE"));
+    putRow("UEBERGABE", "A1234", "EBL", "alt");
+    core::gUebergabeForms() = core::TaxForms{};
+    if (c.writerFails) failures[QStringLiteral("KantonWriteUebergabe")] = 1;
+    core::valueStore().gUebergabePages = {QStringLiteral("   "), QString()};
+    dialogs().msgBoxAnswers = {kCancel};
+    core::Speichern(false, "EB", "EBL", "AB--", false, false, c.noHandOverWriter, false);
+    EXPECT_EQ(stored("UEBERGABE", "A1234", "EBL"), QString::fromLatin1(c.afterA));
+    EXPECT_EQ(core::Ueb_Read(0, QStringLiteral("EBL")), QString::fromLatin1(c.afterA));
+    EXPECT_EQ(stored("UEBERGABE", "B1234", "EBL"), std::nullopt);
+  }
 }
 
 TEST_F(SpeichernTest, TheMainFormWritesEveryPageFromTheMainFormArrays) {
@@ -295,6 +317,115 @@ TEST_F(SpeichernTest, AFailedCommitIsOfferedAgainAndRolledBackOnCancel) {
   EXPECT_EQ(dialogs().msgBoxes.size(), 2u);
   EXPECT_EQ(rowCount("FORMULARE") + rowCount("ZUSTAND"), 4);
   EXPECT_FALSE(core::valueStore().gPageChanged);
+}
+
+// A save and the parent save it brings about reach the disk together: at a fault between them
+// the disk holds neither, so a crash there leaves the return as it was.
+TEST_F(SpeichernTest, TheFormAndItsParentAreCommittedTogether) {
+  putRow("FORMULARE", "A1234", "GHS", "alt");
+  auto other = must(platform::Database::open(dir() + QStringLiteral("GE15J.mdb")));
+  const auto onDisk = [&](const char* kunde, const char* group) {
+    const auto rows = must(other.select(QStringLiteral("SELECT Wert FROM FORMULARE WHERE Kunde_Nr = ? AND DBField = ?"),
+                                        {QLatin1String(kunde), QLatin1String(group)}));
+    return rows.rows.empty() ? QStringLiteral("none") : core::fnEnDeCr(rows.rows.front().at(0).toString());
+  };
+  // The parent update saves the main form, as the allocation sheets' saves do.
+  QStringList seenBetween;
+  onParentFormUpdate = [&] {
+    seenBetween << onDisk("A1234", "EBL");
+    core::Speichern(true, "GH", "GHS", "A---", false, true, false, true);
+    seenBetween << onDisk("A1234", "GHS");
+  };
+  saveEB();
+  EXPECT_EQ(seenBetween, (QStringList{"none", "alt"}));
+  EXPECT_EQ(onDisk("A1234", "EBL"), memo(false, 0, "EBL EBA"));
+  EXPECT_EQ(onDisk("A1234", "GHS"), memo(true, 0, "GHS GHA"));
+  EXPECT_FALSE(core::valueStore().gPageChanged);
+
+  // The program ending at that point (an exception no step catches) stores nothing of either.
+  emptyTable(QStringLiteral("FORMULARE"));
+  putRow("FORMULARE", "A1234", "GHS", "alt");
+  onParentFormUpdate = [&] {
+    core::Speichern(true, "GH", "GHS", "A---", false, true, false, true);
+    throw std::runtime_error("ended");
+  };
+  EXPECT_THROW(saveEB(), std::runtime_error);
+  EXPECT_EQ(onDisk("A1234", "EBL"), "none");
+  EXPECT_EQ(onDisk("A1234", "GHS"), "alt");
+  EXPECT_EQ(core::ReadRecForm(QStringLiteral("A"), QStringLiteral("GHS"), QStringLiteral("FORMULARE")).value(), "alt");
+  EXPECT_TRUE(core::valueStore().gPageChanged);
+}
+
+// A page that another program stored after this one read it is not written over: the stored
+// page stays and becomes the page's values here, the values typed here are shown beside the
+// stored ones and logged, and the page's hand-over record and state stay the other program's.
+TEST_F(SpeichernTest, APageAnotherProgramStoredMeanwhileIsKeptAndTheTypedValuesShown) {
+  core::VN()(0, 0) = QStringLiteral("500000");
+  core::valueStore().gUebergabePages = {QStringLiteral("erstÿ"), QString()};
+  saveEB(false, QStringLiteral("A---"));
+  ASSERT_EQ(stored("FORMULARE", "A1234", "EBL"), memo(false, 0, "EBL EBA"));
+
+  // Another program, which read the page before, stores 111111.
+  auto other = must(platform::Database::open(dir() + QStringLiteral("GE15J.mdb")));
+  auto theirs = must(core::RecordCache::load(other, QStringLiteral("FORMULARE"), QStringLiteral("DBField"),
+                                             QStringLiteral("Kunde_Nr"), QStringLiteral("A1234")));
+  must(theirs.setVersionColumn(core::kPageVersionColumn));
+  core::VN()(0, 0) = QStringLiteral("111111");
+  const QString stored111111 = memo(false, 0, "EBL EBA");
+  must(theirs.write(other, QStringLiteral("EBL"), {{QStringLiteral("Wert"), core::fnEnDeCr(stored111111)}}));
+  must(other.execute(QStringLiteral("UPDATE UEBERGABE SET Wert = ? WHERE DBField = 'EBL'"), {core::fnEnDeCr(QStringLiteral("ihrsÿ"))}));
+
+  // This program types into another field and saves its older copy of the page.
+  ASSERT_TRUE(QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/SprachWahl.xml"),
+                          core::gProjekt().Pfad + QStringLiteral("SprachWahl.xml")));
+  core::resetSprachTexts();
+  dialogs().msgBoxAnswers = {1};
+  core::VN()(0, 0) = QStringLiteral("500000");
+  core::VA()(0, 1) = QStringLiteral("Bemerkung");
+  core::valueStore().gUebergabePages = {QStringLiteral("meinsÿ"), QString()};
+  platform::clock::fix(QDateTime(QDate(2015, 1, 6), QTime(9, 0)));
+  saveEB(false, QStringLiteral("A---"));
+  EXPECT_EQ(stored("FORMULARE", "A1234", "EBL"), stored111111);
+  EXPECT_EQ(stored("UEBERGABE", "A1234", "EBL"), "ihrsÿ");
+  EXPECT_EQ(stored("ZUSTAND", "A1234", "EBL"), "E 05.01.2015");
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  const QString& shown = dialogs().msgBoxes[0].text;
+  EXPECT_TRUE(shown.contains(QStringLiteral("EBL EBA"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("N000: gespeichert «111111», hier «500000»"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QStringLiteral("A001: gespeichert «», hier «Bemerkung»"))) << shown.toStdString();
+  EXPECT_FALSE(shown.contains(QStringLiteral("A000"))) << shown.toStdString();
+  EXPECT_TRUE(actionLog().join('\n').contains(QStringLiteral("N000: gespeichert «111111», hier «500000»")));
+  // The page now holds the stored values, so leaving it again stores what the other program did.
+  EXPECT_EQ(core::VN()(0, 0), "111111");
+  EXPECT_EQ(core::VA()(0, 1), "");
+  EXPECT_TRUE(core::valueStore().gPageChanged);
+  dialogs().msgBoxes.clear();
+  core::VA()(0, 1) = QStringLiteral("später");
+  saveEB(false, QStringLiteral("A---"));
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  EXPECT_TRUE(stored("FORMULARE", "A1234", "EBL")->contains(QStringLiteral("ÿ111111ÿ")));
+  EXPECT_TRUE(stored("FORMULARE", "A1234", "EBL")->contains(QStringLiteral("späterÿ")));
+}
+
+// A form-data database from before the stamp gets its column when a return opens on it, with
+// its rows as they were; one that cannot be written opens without it.
+TEST_F(SpeichernTest, AnOlderDatabaseGetsTheStampColumnWhenAReturnOpens) {
+  const auto columns = [&](platform::Database& db) {
+    QStringList names;
+    for (const auto& column : must(db.tableDef(QStringLiteral("FORMULARE"))).columns) names << column.name;
+    return names;
+  };
+  must(db().execute(QStringLiteral("ALTER TABLE FORMULARE DROP COLUMN Stand")));
+  ASSERT_FALSE(columns(db()).contains(QStringLiteral("Stand")));
+  putRow("FORMULARE", "A1234", "EBL", "alt");
+  EXPECT_TRUE(columns(db()).contains(QStringLiteral("Stand")));
+  EXPECT_EQ(core::ReadRecForm(QStringLiteral("A"), QStringLiteral("EBL"), QStringLiteral("FORMULARE")).value(), "alt");
+
+  must(db().execute(QStringLiteral("ALTER TABLE FORMULARE DROP COLUMN Stand")));
+  auto readOnly = must(platform::Database::open(dir() + QStringLiteral("GE15J.mdb"), {.readOnly = true}));
+  EXPECT_TRUE(core::OpenFormRecordsets(readOnly, 1234).ok());
+  EXPECT_FALSE(columns(readOnly).contains(QStringLiteral("Stand")));
+  EXPECT_EQ(core::ReadRecForm(QStringLiteral("A"), QStringLiteral("EBL"), QStringLiteral("FORMULARE")).value(), "alt");
 }
 
 }  // namespace

@@ -67,14 +67,24 @@ class ProgramFixture : public testing::Test {
   // The Geneva build, or the build's program given.
   static ProgramRun runProgram(const QString& steps, const QStringList& arguments = {},
                                const QString& program = QStringLiteral(FISKARO_GE_PROGRAM)) {
+    QProcess process;
+    startProgram(process, steps, arguments, program);
+    return finished(process);
+  }
+
+  // The same started beside the test, which goes on; finished() waits for its end.
+  static void startProgram(QProcess& process, const QString& steps, const QStringList& arguments = {},
+                           const QString& program = QStringLiteral(FISKARO_GE_PROGRAM)) {
     QProcessEnvironment env = environment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(FISKARO_DRIVER_PLUGINS));
     env.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("fiskarodriver"));
     env.insert(QStringLiteral("FISKARO_DRIVER_STEPS"), steps);
-    QProcess process;
     process.setProcessEnvironment(env);
     process.start(program, arguments);
+  }
+
+  static ProgramRun finished(QProcess& process) {
     ProgramRun run;
     if (!process.waitForFinished(-1)) {
       process.kill();

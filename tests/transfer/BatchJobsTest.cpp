@@ -1,12 +1,15 @@
+#include "clients/ReturnLock.h"
 #include "core/Scrambler.h"
 #include "transfer/BrowserJobs.h"
 #include "core/Texts.h"
 #include "shell/Stamm.h"
+#include "tests/support/OtherProgram.h"
 #include "tests/transfer/TransferFixture.h"
 #include "transfer/BatchJobs.h"
 #include "transfer/frmBackDatsImpExpBlaettern.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QComboBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -61,6 +64,38 @@ TEST_F(BatchJobsTest, UnlockTouchesOnlyVisibleMarkedRowsAndClosesTheWindow) {
   window->cmdOKEnd_Click(3);
   EXPECT_EQ(window->result(), QDialog::Accepted);
   EXPECT_EQ(valuesOf("RollstuhlEG"), "101=-1,103=0,112=-1");
+}
+
+// The unlock also releases the lock a program left on a marked return when it ended without
+// closing it; a lock a running program holds here stays, and the message names its return.
+TEST_F(BatchJobsTest, UnlockReleasesTheLockAProgramLeftButNotOneInUse) {
+  const QString lock = clients::returnLockPath(103);
+  const QString hidden = clients::returnLockPath(101);
+  for (const QString& file : {lock, hidden}) {
+    QFile left(file);
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write("anna\npc-7\n99\n2015-03-01T17:45:00\n");
+  }
+  {
+    testing_support::OtherProgram running(lock, true);
+    ASSERT_TRUE(running.holds());
+    auto window = browser(10);
+    dialogs().msgBoxAnswers = {0};
+    window->cmdOKEnd_Click(3);
+    ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+    EXPECT_TRUE(dialogs().msgBoxes[0].text.startsWith(t("msgErklaerungInArbeit").section(QLatin1Char('\n'), 0, 0)))
+        << dialogs().msgBoxes[0].text.toStdString();
+    EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(QStringLiteral("Zabo SA"))) << dialogs().msgBoxes[0].text.toStdString();
+    EXPECT_TRUE(QFile::exists(lock));
+  }
+  // Its export lock now released, the return is listed for its lock file alone.
+  dialogs().msgBoxes.clear();
+  auto window = browser(10);
+  window->cmdOKEnd_Click(3);
+  EXPECT_TRUE(dialogs().msgBoxes.empty());
+  EXPECT_EQ(window->result(), QDialog::Accepted);
+  EXPECT_FALSE(QFile::exists(lock));
+  EXPECT_TRUE(QFile::exists(hidden));
 }
 
 TEST_F(BatchJobsTest, AJobWithNothingToWorkOnSaysSoAndWritesNothing) {

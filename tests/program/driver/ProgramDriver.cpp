@@ -7,8 +7,11 @@
 //   tool:<index>     clicks that toolbar button of the main window
 //   close            closes the main window as its close box does
 //   key:Escape       presses Escape in the modal dialog
+//   key:Ctrl+S       presses Ctrl+S in the field that has the input (a form page's: its save)
 //   expect:<text>    waits until the modal dialog shows a label holding that text
 //   page             waits until a form page is open in the main window and its load ended
+//   mark:<file>      makes the file, telling another program driven beside this one
+//   await:<file>     waits until the file exists, made by the test or another program
 //   shot:<file>      saves a picture of the modal dialog, else of the main window, as PNG
 // A program that has not finished its steps after 180 seconds (FISKARO_DRIVER_LIMIT_MS, when
 // set, gives another limit) names the dialog it waits on and ends with status 97: a limit for
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGenericPlugin>
 #include <QKeyEvent>
 #include <QLabel>
@@ -113,7 +117,16 @@ class ProgramDriver final : public QObject {
     const QString argument = step.section(QLatin1Char(':'), 1);
     QWidget* modal = QApplication::activeModalWidget();
     QMainWindow* main = mainWindow();
+    if (kind == QLatin1String("await")) return QFile::exists(argument);
+    if (kind == QLatin1String("shot")) {
+      QWidget* shown = modal ? modal : main;
+      return shown && shown->grab().save(argument);
+    }
     if (!modal && busy_ > 0) return false;
+    if (kind == QLatin1String("mark")) {
+      QFile file(argument);
+      return file.open(QIODevice::WriteOnly);
+    }
     if (kind == QLatin1String("click")) {
       QWidget* scope = modal ? modal : main;
       if (!scope) return false;
@@ -130,17 +143,21 @@ class ProgramDriver final : public QObject {
         if (label->isVisible() && label->text().contains(argument)) return true;
       return false;
     }
-    if (kind == QLatin1String("key")) {
-      if (!modal || argument != QLatin1String("Escape")) return false;
+    if (kind == QLatin1String("key") && argument == QLatin1String("Escape")) {
+      if (!modal) return false;
       QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
       QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
       QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier));
       return true;
     }
-    if (kind == QLatin1String("shot")) {
-      QWidget* shown = modal ? modal : main;
-      if (!shown) return false;
-      shown->grab().save(argument, "PNG");
+    if (kind == QLatin1String("key") && argument == QLatin1String("Ctrl+S")) {
+      // The page's input field takes the keys of the page, shown or not.
+      QWidget* target = nullptr;
+      for (QWidget* widget : QApplication::allWidgets())
+        if (widget->objectName() == QLatin1String("Eingabe")) target = widget;
+      if (modal || !main || !target) return false;
+      QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13")));
+      QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, Qt::Key_S, Qt::ControlModifier, QStringLiteral("\x13")));
       return true;
     }
     if (modal || !main) return false;
