@@ -8,39 +8,13 @@
 #include "core/Felder.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
-#include "tests/clients/ReturnFixture.h"
+#include "tests/clients/PersonFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using testing_support::ReturnFixture;
-
-class PersonProceduresTest : public ReturnFixture {
- protected:
-  void SetUp() override {
-    ReturnFixture::SetUp();
-    core::resetFelder();
-    for (const char* key : {"SteTypID", "VGmdID", "GeschlechtID", "ZivilstandID", "AHVNrSt", "AHVNrEG", "NeueAHVNrST",
-                            "NeueAHVNrEG", "KonfStID", "KonfBezSt", "KonfEGID", "KonfBezEG", "SelbstSt", "SelbstEG",
-                            "PKSt", "PKEG", "S3aSt", "S3aEG", "KeinePKSt", "KeinePKEG", "GeburtsDSt", "GeburtsDEG",
-                            "NameSt", "VornameSt", "NameEG", "Adr2", "Adr3", "BriefAnrede", "Ort", "PLZ",
-                            "DatumAnkunft"})
-      core::gFelder().Add(QLatin1String(key), core::Variant());
-    clients::returnContext().gFaktorSteuerpflicht = 1;
-  }
-  void TearDown() override {
-    clients::resetReturnContext();
-    core::resetFelder();
-    ReturnFixture::TearDown();
-  }
-  static void set(const char* key, const core::Variant& value) { core::gFelder().Item(QLatin1String(key)).Wert = value; }
-  static QString value(const char* key) {
-    const auto* text = core::gFelder().Item(QLatin1String(key)).Wert.as<QString>();
-    return text ? *text : QString();
-  }
-  static void married(bool yes) { set("ZivilstandID", core::Currency::fromInt(yes ? 9 : 1)); }
-};
+using PersonProceduresTest = testing_support::PersonFixture;
 
 TEST_F(PersonProceduresTest, ReferenceLookupsAnswerEmptyForMissingRowsAndNulls) {
   EXPECT_EQ(clients::GetMandatsleiterName(2), "Claire Ravanel");
