@@ -16,13 +16,19 @@ inline core::Feld* find(const QString& column) {
   return nullptr;
 }
 
+// A value as text: a text as it is, a number in its decimal text, a flag "True" or "False", a
+// date "dd.MM.yyyy"; "" for Null.
+inline QString valueText(const core::Variant& value) {
+  if (const auto* t = value.as<QString>()) return *t;
+  if (const auto* n = value.as<core::Currency>()) return n->toString();
+  if (const auto* b = value.as<bool>()) return *b ? QStringLiteral("True") : QStringLiteral("False");
+  if (const auto* d = value.as<QDate>()) return d->toString(QStringLiteral("dd.MM.yyyy"));
+  return {};
+}
+
 inline QString text(const QString& column) {
   const core::Feld* feld = find(column);
-  if (!feld) return {};
-  if (const auto* t = feld->Wert.as<QString>()) return *t;
-  if (const auto* n = feld->Wert.as<core::Currency>()) return n->toString();
-  if (const auto* d = feld->Wert.as<QDate>()) return d->toString(QStringLiteral("dd.MM.yyyy"));
-  return {};
+  return feld ? valueText(feld->Wert) : QString();
 }
 
 inline double number(const QString& column) { return text(column).trimmed().toDouble(); }

@@ -46,14 +46,6 @@ QString lookup(const QString& table, const QString& column, const QString& keyCo
       QStringLiteral("SELECT %1 FROM \"%2\" WHERE %3 = ?").arg(*result, table, *keyName), {key}));
 }
 
-QString variantText(const core::Variant& value) {
-  if (const auto* text = value.as<QString>()) return *text;
-  if (const auto* number = value.as<core::Currency>()) return number->toString();
-  if (const auto* flag = value.as<bool>()) return *flag ? QStringLiteral("True") : QStringLiteral("False");
-  if (const auto* date = value.as<QDate>()) return date->toString(QStringLiteral("dd.MM.yyyy"));
-  return {};
-}
-
 std::int16_t uiLanguage() {
   const std::int16_t language = core::gProjekt().Sprachwahl;
   return language >= 1 && language <= 3 ? language : 1;
@@ -137,20 +129,20 @@ QString GetSchuldenCodeText(const QString& code) {
 QString GetGruppeWert(const QString& id) {
   const QString key = QLatin1Char('I') + id.trimmed();
   if (!core::gGruppen().Contains(key)) return {};
-  return variantText(core::gGruppen().Item(key).Wert);
+  return master::valueText(core::gGruppen().Item(key).Wert);
 }
 
 QString GetBezirkName() {
   core::Felder& gemeinde = core::gGemeindeFelder();
   if (gemeinde.Count() < 2) return {};  // positions count from 1
   return lookup(QStringLiteral("Bezirk"), QStringLiteral("BezirkName"), QStringLiteral("BezirkID"),
-                variantText(gemeinde.Item(2).Wert).toInt());
+                master::valueText(gemeinde.Item(2).Wert).toInt());
 }
 
 QString GetGemeindeWert12() {
   core::Felder& gemeinde = core::gGemeindeFelder();
   if (gemeinde.Count() < 12) return {};
-  const QString value = variantText(gemeinde.Item(12).Wert).trimmed();
+  const QString value = master::valueText(gemeinde.Item(12).Wert).trimmed();
   return value.size() < 2 ? value.rightJustified(2, QLatin1Char('0')) : value;
 }
 

@@ -1,5 +1,6 @@
 #include "schedules/ReturnDump.h"
 
+#include "clients/MasterValues.h"
 #include "core/Felder.h"
 #include "core/FormRows.h"
 #include "core/LesenDB.h"
@@ -27,14 +28,6 @@ const QSet<QString>& skippedColumns() {
       QStringLiteral("rollstuhlst"), QStringLiteral("rollstuhleg"), QStringLiteral("vollwaisest"),
       QStringLiteral("vollwaiseeg")};
   return columns;
-}
-
-QString valueText(const core::Variant& value) {
-  if (const auto* t = value.as<QString>()) return *t;
-  if (const auto* n = value.as<core::Currency>()) return n->toString();
-  if (const auto* b = value.as<bool>()) return *b ? QStringLiteral("True") : QStringLiteral("False");
-  if (const auto* d = value.as<QDate>()) return d->toString(QStringLiteral("dd.MM.yyyy"));
-  return {};
 }
 
 void pageLines(QString& out, const core::ValueArrays& arrays, int page) {
@@ -96,7 +89,7 @@ QString ReturnDump() {
   for (int i = 1; i <= felder.Count(); ++i) {
     const core::Feld& feld = felder.Item(i);
     if (skippedColumns().contains(feld.key.toLower())) continue;
-    out += QStringLiteral("<WB>%1;%2;<WE>").arg(feld.key, valueText(feld.Wert)) + kEol;
+    out += QStringLiteral("<WB>%1;%2;<WE>").arg(feld.key, clients::master::valueText(feld.Wert)) + kEol;
   }
   out += QStringLiteral("<SE>") + kEol;
   return out;
