@@ -30,6 +30,9 @@ TEST_F(ReturnDumpTest, ADumpComparesWithItselfAndShowsOneChangedValue) {
   QApplication::processEvents();
   shell::CloseMainForm(false);
 
+  // The first dump loads the schedules' contents, whose totals then reach the pages' hidden
+  // values; from then on the dump of an unchanged return stays the same.
+  (void)schedules::ReturnDump();
   const QString before = schedules::ReturnDump();
   ASSERT_TRUE(before.endsWith(QStringLiteral("<SE>\r\n")));
   ASSERT_TRUE(before.startsWith(QStringLiteral("<FB>"))) << before.left(200).toStdString();
