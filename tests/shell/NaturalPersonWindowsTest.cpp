@@ -27,6 +27,7 @@ TEST_F(NaturalPersonWindowsTest, TheDifferenceGoesToTheLabelOfItsSize) {
   EXPECT_EQ(main.Label1().text(), "Steuer 12'000 - 10'500 = 1'500");
   shell::DifferenzAnzeigen(100.5, 100, QStringLiteral("Rundung "));
   EXPECT_EQ(main.Label2().text(), "Rundung 101 - 100 = .50");
+  shell::unloadMenuMdi();
 }
 
 TEST_F(NaturalPersonWindowsTest, ADialogWindowIsSetUpAndItsOwnershipFieldsHidden) {
