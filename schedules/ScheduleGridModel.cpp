@@ -6,6 +6,7 @@
 #include "forms/ValueFormat.h"
 
 #include <QColor>
+#include <QFont>
 
 #include <algorithm>
 
@@ -145,6 +146,13 @@ QVariant ScheduleGridModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
       if (c.foreColor) return bgrColor(*c.foreColor);
       return {};
+    case Qt::FontRole: {
+      if (!c.bold && c.fontSize <= 0) return {};
+      QFont font;
+      font.setBold(c.bold);
+      if (c.fontSize > 0) font.setPointSize(c.fontSize);
+      return font;
+    }
     case Qt::TextAlignmentRole: {
       const int code = c.alignment >= 0 ? c.alignment : -1;
       if (code >= 0) {

@@ -37,6 +37,8 @@ struct GridCell {
   std::optional<std::uint32_t> foreColor;
   bool checked = false;  // a check-box cell
   QString list;          // the cell's own list
+  bool bold = false;
+  int fontSize = 0;  // points; 0: the grid's
 };
 
 struct GridColumn {

@@ -9,6 +9,7 @@
 #include "core/Twips.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
+#include "shell/InternalTestTools.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/Monitors.h"
 #include "shell/ReadReg2.h"
@@ -55,6 +56,8 @@ void subMainSteps() {
   p.NoFristenUser = startupIsNoFristenUser();
   trace(QStringLiteral("ReadReg2"));
   ReadReg2();
+  // The developers' field-count module; only in internal mode with its folder set.
+  if (state.gInternalMode) FeldAnzahlModulBeimStart();
 
   state.gStartState = 1;
   trace(QStringLiteral("frmLogo"));
