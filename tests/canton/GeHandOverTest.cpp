@@ -417,8 +417,9 @@ TEST_F(GeHandOver, SavingWritesTheRowsOfTheRecords) {
     core::gTaxForm().curDBField = QLatin1String(group);
     core::Speichern(false, QLatin1String(code), QLatin1String(group), QLatin1String(pages), true, true, false, true);
   };
+  // A form that hands over nothing replaces a record stored before with the empty one.
   save("QE", "QEA", "A---");
-  EXPECT_EQ(stored(QStringLiteral("UEBERGABE"), QStringLiteral("A1234"), QStringLiteral("QEA")), "stays");
+  EXPECT_EQ(stored(QStringLiteral("UEBERGABE"), QStringLiteral("A1234"), QStringLiteral("QEA")), "");
 
   save("SM", "SML", "A---");
   EXPECT_EQ(stored(QStringLiteral("UEBERGABE"), QStringLiteral("A1234"), QStringLiteral("SML")), rec(empties(5)));

@@ -13,7 +13,8 @@
 namespace canton_tests {
 
 // Every stored row of the return in the form-data database (pages, states, hand-over records,
-// schedules, questions, guided input), as text, sorted.
+// schedules, questions, guided input), as text, sorted. A page's version stamp is left out: it
+// counts writes, and a row written again as it stood stores nothing new.
 inline QStringList storedRows(std::int32_t id) {
   QStringList rows;
   auto& db = core::gProjDB();
@@ -26,9 +27,11 @@ inline QStringList storedRows(std::int32_t id) {
     auto result = db->select(sql.arg(QLatin1String(table)).arg(id));
     EXPECT_TRUE(result.ok()) << table;
     if (!result.ok()) continue;
+    const qsizetype stamp = result->columns.indexOf(QStringLiteral("Stand"));
     for (const auto& row : result->rows) {
       QStringList cells;
-      for (const QVariant& cell : row) cells << (cell.isNull() ? QStringLiteral("NULL") : cell.toString());
+      for (qsizetype c = 0; c < row.size(); ++c)
+        if (c != stamp) cells << (row[c].isNull() ? QStringLiteral("NULL") : row[c].toString());
       rows << QLatin1String(table) + QLatin1Char(':') + cells.join(QLatin1Char('|'));
     }
   }

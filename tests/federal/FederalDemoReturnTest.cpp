@@ -70,12 +70,13 @@ TEST_F(FederalDemoReturn, ASavedForm106HandsOverItsDividend) {
   EXPECT_EQ(core::POD(QStringLiteral("VTA"), 0, 1), QStringLiteral("350.05"));
   EXPECT_EQ(stored(QStringLiteral("VTA")), QStringLiteral("350.05") + QChar(0xFF));
 
-  // Saved with form 12's writer, which hands over nothing, the page leaves its stored record.
+  // Saved with form 12's writer, which hands over nothing, the page's stored record is emptied,
+  // so that nothing reads the old dividend any more.
   auto geneva = core::setCantonLayer(std::make_unique<FormTwelveWriter>());
   core::Speichern(false, QStringLiteral("VT"), QStringLiteral("VTA"), QStringLiteral("A---"), false, true, false, true);
   core::setCantonLayer(std::move(geneva));
   EXPECT_TRUE(core::valueStore().gUebergabePages[0].isEmpty());
-  EXPECT_EQ(stored(QStringLiteral("VTA")), QStringLiteral("350.05") + QChar(0xFF));
+  EXPECT_EQ(stored(QStringLiteral("VTA")), QString());
 }
 
 TEST_F(FederalDemoReturn, Form103OfTheAssociationListsWhatIsMissing) {

@@ -12,6 +12,7 @@
 #include "platform/Printer.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/MenuModel.h"
+#include "shell/NaturalPersonWindows.h"
 #include "shell/PageHistory.h"
 #include "shell/PageLifecycle.h"
 #include "shell/PrintModeMenu.h"
@@ -81,6 +82,18 @@ TEST_F(MainWindowTest, ToolTipsAreCutToThirtyCharacters) {
   shell::Menu_Mdi& main = loadMainWindow();
   main.ToolTipText();
   EXPECT_EQ(main.Tool(0).toolTip(), QStringLiteral("Das Programm jetzt sofort und"));
+}
+
+// The natural-person module's opener of the main form: its first page, with the print run off,
+// for a return that stays in this build.
+TEST_F(MainWindowTest, TheMainFormOpensOnItsFirstPageWithThePrintRunOff) {
+  loadMainWindow();
+  openReturn();
+  core::gProjekt().FD = true;
+  shell::HauptformularOeffnen();
+  ASSERT_TRUE(core::gProjekt().FB);
+  EXPECT_FALSE(core::gProjekt().FD);
+  EXPECT_EQ(core::gTaxForm().DBField + QLatin1Char(' ') + core::gTaxForm().Name + core::gTaxForm().page, "GHS GHA");
 }
 
 TEST_F(MainWindowTest, WithAPageTheToolbarFollowsThePage) {
