@@ -1,6 +1,7 @@
 #include "core/Currency.h"
 
 #include "core/Error.h"
+#include "core/WideArithmetic.h"
 
 #include <array>
 #include <charconv>
@@ -12,29 +13,13 @@
 namespace core {
 namespace {
 
-using Wide = __int128;
-using UWide = unsigned __int128;
+using wide::checked;
+using wide::divideHalfEven;
+using wide::overflow;
+using wide::UWide;
+using wide::Wide;
 
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-
-[[noreturn]] void overflow() { throw Error(errc::kOverflow, QStringLiteral("Overflow")); }
-
-Currency checked(Wide raw) {
-  if (raw < kMin || raw > kMax) overflow();
-  return Currency::fromRaw(static_cast<std::int64_t>(raw));
-}
-
-// numerator / denominator rounded half to even.
-Wide divideHalfEven(Wide numerator, Wide denominator) {
-  Wide quotient = numerator / denominator;
-  const Wide remainder = numerator % denominator;
-  const Wide twice = (remainder < 0 ? -remainder : remainder) * 2;
-  const Wide magnitude = denominator < 0 ? -denominator : denominator;
-  if (twice > magnitude || (twice == magnitude && quotient % 2 != 0))
-    quotient += ((numerator < 0) != (denominator < 0)) ? -1 : 1;
-  return quotient;
-}
 
 // The 15 significant digits of a magnitude from 10^-4 to below 10^15, rounded half to even on
 // its exact binary value as the decimal text rounds them, in integers: the digits (15, or 16

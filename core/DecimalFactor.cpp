@@ -1,6 +1,7 @@
 #include "core/DecimalFactor.h"
 
 #include "core/Error.h"
+#include "core/WideArithmetic.h"
 
 #include <charconv>
 #include <cmath>
@@ -10,25 +11,10 @@
 namespace core {
 namespace {
 
-using Wide = __int128;
-
-[[noreturn]] void overflow() { throw Error(errc::kOverflow, QStringLiteral("Overflow")); }
-
-Currency checked(Wide raw) {
-  if (raw < INT64_MIN || raw > INT64_MAX) overflow();
-  return Currency::fromRaw(static_cast<std::int64_t>(raw));
-}
-
-// numerator / denominator rounded half to even, as the amount's own product rounds.
-Wide divideHalfEven(Wide numerator, Wide denominator) {
-  Wide quotient = numerator / denominator;
-  const Wide remainder = numerator % denominator;
-  const Wide twice = (remainder < 0 ? -remainder : remainder) * 2;
-  const Wide magnitude = denominator < 0 ? -denominator : denominator;
-  if (twice > magnitude || (twice == magnitude && quotient % 2 != 0))
-    quotient += ((numerator < 0) != (denominator < 0)) ? -1 : 1;
-  return quotient;
-}
+using wide::checked;
+using wide::divideHalfEven;
+using wide::overflow;
+using wide::Wide;
 
 // A finite float as digits x 10^exponent: its 15 significant digits without trailing zeros.
 struct Decimal {
