@@ -8,6 +8,10 @@
 #include "office/FristenTransaktion.h"
 #include "platform/Clock.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
 namespace office {
 
 QString MutationText(bool withTime) {
@@ -68,6 +72,42 @@ bool FristAntragSpeichern(std::int32_t returnId, QStringList& gridRow, const Fri
                          [&](platform::Database& db) { written = FristAntragSchreiben(db, returnId, felder); });
   if (!saved) return false;
   GridZeileNachtragen(gridRow, felder, written);
+  return true;
+}
+
+bool FristantragSchreiben(std::int32_t returnId, int gridRow, QWidget& dialog, const QString& datum, const QString& gfn) {
+  const auto* speichern = dialog.findChild<QCheckBox*>(QStringLiteral("chkSpeichern"));
+  const auto* expedition = dialog.findChild<QLineEdit*>(QStringLiteral("txtExpeditionDate"));
+  auto* grid = dialog.findChild<QTableWidget*>(QStringLiteral("Grid1"));
+  if (!speichern || !expedition || !grid) return false;
+  const QString eingereicht = expedition->text();
+  const bool saved =
+      FristenTransaktion(core::GetSprachText(QStringLiteral("FristAntragSpeichern")), [&](platform::Database& db) {
+        const auto first = must(db.select(
+            QStringLiteral("SELECT \"FristID\" FROM \"A_Frist\" WHERE \"SteuerPflVID\" = ? ORDER BY \"FristID\" LIMIT 1"),
+            {returnId}));
+        const QVariantList values{returnId, core::fnEnDeCr(eingereicht), core::fnEnDeCr(datum), gfn};
+        if (speichern->isChecked() && !first.rows.empty()) {
+          QVariantList update = values;
+          update << first.rows.front().at(0);
+          must(db.execute(QStringLiteral("UPDATE \"A_Frist\" SET \"SteuerPflVID\" = ?, \"Eingereicht\" = ?,"
+                                         " \"Bewilligt\" = ?, \"GFN\" = ? WHERE \"FristID\" = ?"),
+                          update));
+        } else {
+          must(db.execute(QStringLiteral("INSERT INTO \"A_Frist\" (\"SteuerPflVID\", \"Eingereicht\", \"Bewilligt\","
+                                         " \"GFN\") VALUES (?, ?, ?, ?)"),
+                          values));
+        }
+        must(db.execute(QStringLiteral("UPDATE \"A_SteuerPflV\" SET \"MutationFrist\" = ?, \"Fristdatum\" = ?"
+                                       " WHERE \"SteuerPfVlID\" = ?"),
+                        {core::fnEnDeCr(MutationText(false)), core::fnEnDeCr(datum), returnId}));
+      });
+  if (!saved) return false;
+  if (gridRow >= 0 && gridRow < grid->rowCount()) {
+    if (grid->columnCount() <= 18) grid->setColumnCount(19);
+    grid->setItem(gridRow, 16, new QTableWidgetItem(eingereicht));
+    grid->setItem(gridRow, 18, new QTableWidgetItem(datum));
+  }
   return true;
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
+
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +28,15 @@ struct FristAntragFelder {
 // that request. One transaction; a failure is shown, nothing is written and the grid row
 // stays; false then.
 bool FristAntragSpeichern(std::int32_t returnId, QStringList& gridRow, const FristAntragFelder& felder);
+
+// Writes an approved extension from a deadline dialog with the check box "chkSpeichern", the
+// field "txtExpeditionDate" and the grid "Grid1": with the box ticked the return's first
+// A_Frist row, otherwise a new one, holds the dialog's date as submitted, the date text as
+// approved and the GFN; row `gridRow` of Grid1 shows the dialog's date in column 16 and the
+// date text in column 18; the return's due date becomes the date text and its change note user
+// and today. One transaction; a failure is shown and nothing is written; false then. A dialog
+// without the three children writes nothing; false.
+bool FristantragSchreiben(std::int32_t returnId, int gridRow, QWidget& dialog, const QString& datum, const QString& gfn);
 
 class FristenGrid;
 // The requests of the grid's rows in their order, all in one transaction; the rows take the

@@ -9,6 +9,7 @@
 #include "core/Twips.h"
 #include "platform/Dialogs.h"
 #include "platform/SettingsStore.h"
+#include "shell/CloseBoxWhileBrowsing.h"
 #include "shell/InternalTestTools.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/Monitors.h"
@@ -85,6 +86,7 @@ void subMainSteps() {
   ApplyWindowState(menuMdi());
   trace(QStringLiteral("Menu_Mdi.Show"));
   showActive(menuMdi());
+  AnswerCloseBoxWhileBrowsing();
   state.gMainShown = true;
 }
 

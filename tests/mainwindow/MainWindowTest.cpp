@@ -19,6 +19,7 @@
 #include "shell/ReturnServices.h"
 #include "shell/ShellState.h"
 #include "shell/StartWork.h"
+#include "shell/SwitchServices.h"
 #include "shell/ZoomList.h"
 #include "shell/frmWebDlg.h"
 #include "tests/core/ReturnTypeDb.h"
@@ -32,6 +33,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+#include <memory>
+#include <optional>
 
 namespace mainwindow_tests {
 namespace {
@@ -94,6 +98,22 @@ TEST_F(MainWindowTest, TheMainFormOpensOnItsFirstPageWithThePrintRunOff) {
   ASSERT_TRUE(core::gProjekt().FB);
   EXPECT_FALSE(core::gProjekt().FD);
   EXPECT_EQ(core::gTaxForm().DBField + QLatin1Char(' ') + core::gTaxForm().Name + core::gTaxForm().page, "GHS GHA");
+}
+
+// The opener of the current menu entry's page: the page the menu stands on, for a return that
+// stays in this build.
+TEST_F(MainWindowTest, TheCurrentMenuEntrysPageOpens) {
+  class CurrentEntry final : public shell::SwitchServices {
+   public:
+    std::optional<QString> currentMenuKey() const override { return QStringLiteral("GHS GHB"); }
+  };
+  loadMainWindow();
+  openReturn();
+  auto previous = shell::setSwitchServices(std::make_unique<CurrentEntry>());
+  shell::AktuellesMenuFormularOeffnen();
+  shell::setSwitchServices(std::move(previous));
+  ASSERT_TRUE(core::gProjekt().FB);
+  EXPECT_EQ(core::gTaxForm().DBField + QLatin1Char(' ') + core::gTaxForm().Name + core::gTaxForm().page, "GHS GHB");
 }
 
 TEST_F(MainWindowTest, WithAPageTheToolbarFollowsThePage) {

@@ -10,6 +10,10 @@
 #include "shell/CommandTargets.h"
 #include "tests/office/FristenFixture.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
 #include <algorithm>
 
 namespace office_tests {
@@ -52,6 +56,63 @@ TEST_F(FristRecords, AFailedRequestWritesNothingAndLeavesTheRow) {
   EXPECT_EQ(row.size(), 2);
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(text("FristAntragSpeichern")));
+}
+
+// The master data's writer of an approved extension from a deadline dialog: the dialog's date
+// as submitted, the date text as approved and the GFN, into a new row or, with the box ticked,
+// the return's first; the grid row shows both dates.
+TEST_F(FristRecords, AnApprovedExtensionIsWrittenFromTheDeadlineDialog) {
+  QWidget dialog;
+  auto* speichern = new QCheckBox(&dialog);
+  speichern->setObjectName(QStringLiteral("chkSpeichern"));
+  auto* expedition = new QLineEdit(&dialog);
+  expedition->setObjectName(QStringLiteral("txtExpeditionDate"));
+  auto* grid = new QTableWidget(2, 19, &dialog);
+  grid->setObjectName(QStringLiteral("Grid1"));
+  const auto cell = [&](int row, int column) { return grid->item(row, column) ? grid->item(row, column)->text() : QString(); };
+  const auto gfns = [&](int returnId) {
+    QStringList values;
+    for (const auto& row : must(kundeDb().select(
+             QStringLiteral("SELECT GFN FROM A_Frist WHERE SteuerPflVID = ? ORDER BY FristID"), {returnId})).rows)
+      values << row.at(0).toString();
+    return values;
+  };
+
+  expedition->setText(QStringLiteral("15.03.2015"));
+  ASSERT_TRUE(office::FristantragSchreiben(13, 1, dialog, QStringLiteral("30.11.2015"), QStringLiteral("G-1")));
+  expedition->setText(QStringLiteral("16.03.2015"));
+  ASSERT_TRUE(office::FristantragSchreiben(13, 1, dialog, QStringLiteral("31.12.2015"), QStringLiteral("G-2")));
+  EXPECT_EQ(requests(13), (QStringList{"15.03.2015//30.11.2015", "16.03.2015//31.12.2015"}));
+  EXPECT_EQ(gfns(13), (QStringList{"G-1", "G-2"}));
+  EXPECT_EQ(cell(1, 16), "16.03.2015");
+  EXPECT_EQ(cell(1, 18), "31.12.2015");
+  EXPECT_TRUE(cell(0, 16).isEmpty());
+
+  speichern->setChecked(true);
+  expedition->setText(QStringLiteral("17.03.2015"));
+  ASSERT_TRUE(office::FristantragSchreiben(13, 0, dialog, QStringLiteral("31.01.2016"), QStringLiteral("G-3")));
+  EXPECT_EQ(requests(13), (QStringList{"17.03.2015//31.01.2016", "16.03.2015//31.12.2015"}));
+  EXPECT_EQ(gfns(13), (QStringList{"G-3", "G-2"}));
+  EXPECT_EQ(fristdatum(13), "31.01.2016");
+  EXPECT_EQ(plainText(QStringLiteral("SELECT MutationFrist FROM A_SteuerPflV WHERE SteuerPfVlID = 13")),
+            "anna 15.03.2015");
+  EXPECT_EQ(cell(0, 16), "17.03.2015");
+
+  // A ticked box on a return without a request adds one.
+  ASSERT_TRUE(office::FristantragSchreiben(14, 0, dialog, QStringLiteral("30.10.2015"), QString()));
+  EXPECT_EQ(requests(14), QStringList{"17.03.2015//30.10.2015"});
+
+  // A failure writes nothing and leaves the grid; a dialog without its children writes nothing.
+  must(kundeDb().execute(QStringLiteral("CREATE TRIGGER Nein BEFORE UPDATE ON A_SteuerPflV "
+                                        "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END")));
+  dialogs().msgBoxAnswers = {1};
+  expedition->setText(QStringLiteral("18.03.2015"));
+  EXPECT_FALSE(office::FristantragSchreiben(15, 1, dialog, QStringLiteral("28.02.2016"), QStringLiteral("G-4")));
+  EXPECT_TRUE(requests(15).isEmpty());
+  EXPECT_EQ(cell(1, 18), "31.12.2015");
+  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+  QWidget bare;
+  EXPECT_FALSE(office::FristantragSchreiben(13, 0, bare, QStringLiteral("28.02.2016"), QString()));
 }
 
 TEST_F(FristRecords, EmptyRequestsAreDeletedAndOneWithAnApprovalStays) {

@@ -11,6 +11,7 @@
 #include "shell/OtherParts.h"
 #include "shell/Password.h"
 #include "shell/PasswordBox.h"
+#include "shell/CloseBoxWhileBrowsing.h"
 #include "shell/frmAuswahlKanton.h"
 #include "shell/CommandTargets.h"
 #include "shell/Menu_Mdi.h"
@@ -25,6 +26,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
 
 namespace shell_tests {
 namespace {
@@ -385,6 +387,48 @@ TEST_F(BrowserWindowTest, AddressGoingOnToTheReturnClosesTheBrowserAndTheMainWin
   }
   shell::unloadMenuMdi();
   shell::setOtherParts(nullptr);
+}
+
+// The main window's close box while the browser is open (the window system asks the blocked
+// main window to close): the browser closes and then the main window is asked to close; a
+// request for another window leaves the browser.
+TEST_F(BrowserWindowTest, TheMainWindowsCloseBoxClosesTheBrowserAndThenTheMainWindow) {
+  // Records the main window's close instead of ending the program.
+  struct CloseWatch final : QObject {
+    bool asked = false;
+    bool browserGone = false;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() != QEvent::Close) return false;
+      asked = true;
+      browserGone = frmBlaettern::loaded() == nullptr || !frmBlaettern::loaded()->isVisible();
+      event->ignore();
+      return true;
+    }
+  } watch;
+  core::runState().gStartState = 2;
+  shell::Menu_Mdi& main = shell::menuMdi();
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  main.installEventFilter(&watch);
+  {
+    frmBlaettern browser(&main);
+    ModalScript script;
+    bool stayedForAnotherWindow = false;
+    script.then<frmBlaettern>([&](frmBlaettern& shown) {
+      QWindow other;
+      shell::CloseRequestedWhileBlocked(other);
+      QApplication::processEvents();
+      stayedForAnotherWindow = shown.isVisible() && !watch.asked;
+      shell::CloseRequestedWhileBlocked(*main.windowHandle());
+    });
+    EXPECT_EQ(browser.exec(), QDialog::Rejected);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(stayedForAnotherWindow);
+    QTRY_VERIFY(watch.asked);
+    EXPECT_TRUE(watch.browserGone) << "the browser closes first";
+  }
+  main.removeEventFilter(&watch);
+  shell::unloadMenuMdi();
 }
 
 // The tax computation's page opens.
