@@ -243,11 +243,19 @@ class NumberedZug final : public canton::zg::ZgCantonLayer {
 
 class ZgScheduleSheets : public canton_testing::ZugFixture {
  protected:
+  // The sheet counters and the print run start afresh, whatever ran before in this process.
+  void SetUp() override {
+    ZugFixture::SetUp();
+    resetSheets();
+  }
   void TearDown() override {
+    resetSheets();
+    ZugFixture::TearDown();
+  }
+  static void resetSheets() {
     forms::resetPrintRun();
     canton::zg::sheetCounters().reset();
     schedules::resetScheduleState();
-    ZugFixture::TearDown();
   }
   static void print(core::CantonLayer& layer, const char* schedule, RecordingReport& report) {
     schedules::scheduleState().gAufstellung = QLatin1String(schedule);
