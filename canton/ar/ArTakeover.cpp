@@ -14,21 +14,12 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-TakeoverForm form(std::vector<QString> sheets, const char* pages, const char* formCode) {
-  TakeoverForm f;
-  f.sheets = std::move(sheets);
-  f.pages = QLatin1String(pages);
-  f.formCode = QLatin1String(formCode);
-  f.label = f.formCode;
-  return f;
-}
-
 void copy(std::vector<TakeoverCopy>& copies, char kind, int page, int to, char fromKind, int fromPage, int from) {
   copies.push_back({{kind, page, to}, {fromKind, fromPage, from}});
 }
 
 TakeoverForm mainReturn() {
-  TakeoverForm f = form({QStringLiteral("GHS")}, "ABCD", "GH");
+  TakeoverForm f = takeoverForm({QStringLiteral("GHS")}, "ABCD", "GH");
   // The master data and the place-and-date lines are not carried.
   takeoverSame(f.copies, 'A', kA, 7, 39, {34});
   takeoverSame(f.copies, 'A', kB, 0, 9);
@@ -46,7 +37,7 @@ TakeoverForm mainReturn() {
 }
 
 TakeoverForm benefits() {
-  TakeoverForm f = form(takeoverSheets("A", 0, 11, 2), "AB--", "AA");
+  TakeoverForm f = takeoverForm(takeoverSheets("A", 0, 11, 2), "AB--", "AA");
   takeoverSame(f.copies, 'A', kA, 0, 48, {47});
   takeoverSame(f.copies, 'N', kA, 76, 77);
   return f;
@@ -57,7 +48,7 @@ TakeoverForm benefits() {
 TakeoverForm depreciation() {
   std::vector<QString> sheets{QStringLiteral("ARL")};
   for (QString& sheet : takeoverSheets("R", 1, 17, 2)) sheets.push_back(std::move(sheet));
-  TakeoverForm f = form(std::move(sheets), "A---", "AR");
+  TakeoverForm f = takeoverForm(std::move(sheets), "A---", "AR");
   f.firstSheetPages = QStringLiteral("AB--");
   takeoverSame(f.copies, 'A', kA, 3, 21);
   takeoverMoved(f.copies, 'N', kA, 0, 14, 6, 'R');

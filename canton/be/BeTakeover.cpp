@@ -18,18 +18,8 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-TakeoverForm form(std::vector<QString> sheets, const char* pages, const char* formCode, TakeoverRead read) {
-  TakeoverForm f;
-  f.sheets = std::move(sheets);
-  f.pages = QLatin1String(pages);
-  f.formCode = QLatin1String(formCode);
-  f.label = f.formCode;
-  f.read = read;
-  return f;
-}
-
 TakeoverForm mainReturn() {
-  TakeoverForm f = form({QStringLiteral("GHS")}, "ABCD", "GH", TakeoverRead::Always);
+  TakeoverForm f = takeoverForm({QStringLiteral("GHS")}, "ABCD", "GH", TakeoverRead::Always);
   takeoverSame(f.copies, 'A', kA, 0, 63, {35});
   takeoverSame(f.copies, 'A', kB, 0, 2);
   takeoverMoved(f.copies, 'A', kB, 3, 4, 6, 'A');
@@ -55,7 +45,7 @@ TakeoverForm mainReturn() {
 }
 
 TakeoverForm associationReturn() {
-  TakeoverForm f = form({QStringLiteral("VJS")}, "ABCD", "VJ", TakeoverRead::Always);
+  TakeoverForm f = takeoverForm({QStringLiteral("VJS")}, "ABCD", "VJ", TakeoverRead::Always);
   takeoverSame(f.copies, 'A', kA, 0, 63, {35});
   takeoverSame(f.copies, 'A', kB, 0, 3);
   takeoverMoved(f.copies, 'A', kB, 4, 5, 6, 'A');
@@ -72,7 +62,7 @@ TakeoverForm associationReturn() {
 }
 
 TakeoverForm sheets(const char* prefix, int count, const char* formCode) {
-  return form(takeoverSheets(prefix, 0, count - 1, 1), "A---", formCode, TakeoverRead::WhenCaptured);
+  return takeoverForm(takeoverSheets(prefix, 0, count - 1, 1), "A---", formCode, TakeoverRead::WhenCaptured);
 }
 
 // Last year's closing values of the five blocks become this year's opening values.

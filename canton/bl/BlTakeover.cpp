@@ -19,18 +19,8 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-TakeoverForm form(std::vector<QString> sheets, const char* pages, const char* formCode, TakeoverRead read = TakeoverRead::Always) {
-  TakeoverForm f;
-  f.sheets = std::move(sheets);
-  f.pages = QLatin1String(pages);
-  f.formCode = QLatin1String(formCode);
-  f.label = f.formCode;
-  f.read = read;
-  return f;
-}
-
 TakeoverForm mainReturn() {
-  TakeoverForm f = form({QStringLiteral("GHS")}, "ABCD", "GH");
+  TakeoverForm f = takeoverForm({QStringLiteral("GHS")}, "ABCD", "GH");
   takeoverSame(f.copies, 'A', kA, 0, 41, {40});
   takeoverSame(f.copies, 'A', kA, 47, 48);
   takeoverSame(f.copies, 'A', kB, 0, 4);
@@ -48,7 +38,7 @@ TakeoverForm mainReturn() {
 }
 
 TakeoverForm associationReturn() {
-  TakeoverForm f = form({QStringLiteral("VJA")}, "ABCD", "VJ");
+  TakeoverForm f = takeoverForm({QStringLiteral("VJA")}, "ABCD", "VJ");
   takeoverSame(f.copies, 'A', kA, 0, 55, {31});
   takeoverSame(f.copies, 'A', kB, 0, 3);
   takeoverSame(f.copies, 'A', kC, 0, 3);
@@ -63,7 +53,7 @@ TakeoverForm associationReturn() {
 
 // EB 01 or EB 01.1: the closing values of the eight rows become their opening values.
 TakeoverForm depreciation(const char* prefix, const char* formCode) {
-  TakeoverForm f = form(takeoverSheets(prefix, 0, 3, 1), "A---", formCode, TakeoverRead::WhenCaptured);
+  TakeoverForm f = takeoverForm(takeoverSheets(prefix, 0, 3, 1), "A---", formCode, TakeoverRead::WhenCaptured);
   takeoverSame(f.copies, 'A', kA, 0, 14, {12});
   for (int j = 0; j <= 7; ++j) {
     takeoverSame(f.copies, 'N', kA, 10 * j + 5, 10 * j + 5);
@@ -76,7 +66,7 @@ TakeoverForm depreciation(const char* prefix, const char* formCode) {
 // EB 02 or EB 02.1: the thirds and percentages move on; the list keeps its lines' texts and
 // last year's balance as the opening one.
 TakeoverForm provisions(const char* group, const char* formCode, const char* schedule) {
-  TakeoverForm f = form({QLatin1String(group)}, "A---", formCode);
+  TakeoverForm f = takeoverForm({QLatin1String(group)}, "A---", formCode);
   takeoverMoved(f.copies, 'N', kA, 60, 66, 6, 'N');
   takeoverMoved(f.copies, 'N', kA, 72, 81, 9, 'N');
   takeoverMoved(f.copies, 'N', kA, 90, 99, 9, 'N');
@@ -86,13 +76,13 @@ TakeoverForm provisions(const char* group, const char* formCode, const char* sch
 }
 
 TakeoverForm benefits() {
-  TakeoverForm f = form(takeoverSheets("E3", 0, 5, 1), "A---", "E3", TakeoverRead::WhenCaptured);
+  TakeoverForm f = takeoverForm(takeoverSheets("E3", 0, 5, 1), "A---", "E3", TakeoverRead::WhenCaptured);
   takeoverSame(f.copies, 'A', kA, 3, 65, {60});
   return f;
 }
 
 TakeoverForm groupBenefits() {
-  TakeoverForm f = form(takeoverSheets("EE", 0, 5, 1), "A---", "EE", TakeoverRead::WhenCaptured);
+  TakeoverForm f = takeoverForm(takeoverSheets("EE", 0, 5, 1), "A---", "EE", TakeoverRead::WhenCaptured);
   takeoverSame(f.copies, 'A', kA, 4, 14, {12});
   for (int k = 0; k <= 3; ++k)
     for (const int i : {2, 6, 10, 14}) f.copies.push_back({{'N', kA, 21 * k + i}, {'N', kA, 21 * k + i + 1}});
@@ -101,7 +91,7 @@ TakeoverForm groupBenefits() {
 
 // EB 04 or EB 04.1: four texts of the page; its two lists keep their lines without the amounts.
 TakeoverForm accruals(const char* group, const char* formCode) {
-  TakeoverForm f = form({QLatin1String(group)}, "A---", formCode, TakeoverRead::WhenCaptured);
+  TakeoverForm f = takeoverForm({QLatin1String(group)}, "A---", formCode, TakeoverRead::WhenCaptured);
   for (const int i : {21, 22, 30, 31}) takeoverSame(f.copies, 'A', kA, i, i);
   const QString prefix = QLatin1String(group) + QLatin1String(formCode) + QStringLiteral("AVA");
   for (const char* number : {"004", "015"})
@@ -110,7 +100,7 @@ TakeoverForm accruals(const char* group, const char* formCode) {
 }
 
 TakeoverForm securities() {
-  TakeoverForm f = form(takeoverSheets("WJ", 0, 3, 1), "AB--", "WJ", TakeoverRead::WhenCaptured);
+  TakeoverForm f = takeoverForm(takeoverSheets("WJ", 0, 3, 1), "AB--", "WJ", TakeoverRead::WhenCaptured);
   for (int k = 0; k <= 18; ++k) takeoverSame(f.copies, 'A', kA, 3 * k + 4, 3 * k + 5);
   for (int k = 0; k <= 17; ++k) takeoverSame(f.copies, 'A', kB, 3 * k, 3 * k + 1);
   takeoverSame(f.copies, 'A', kB, 58, 59);
@@ -118,7 +108,7 @@ TakeoverForm securities() {
 }
 
 TakeoverForm taxAllocation() {
-  TakeoverForm f = form(takeoverSheets("SA", 0, 5, 1), "AB--", "SA");
+  TakeoverForm f = takeoverForm(takeoverSheets("SA", 0, 5, 1), "AB--", "SA");
   takeoverSame(f.copies, 'A', kA, 0, 15);
   takeoverSame(f.copies, 'A', kA, 28, 30);
   takeoverSame(f.copies, 'A', kB, 32, 44, {42});
@@ -126,7 +116,7 @@ TakeoverForm taxAllocation() {
 }
 
 TakeoverForm participations() {
-  TakeoverForm f = form(takeoverSheets("BE", 0, 3, 1), "AB--", "BE");
+  TakeoverForm f = takeoverForm(takeoverSheets("BE", 0, 3, 1), "AB--", "BE");
   f.clearEachSheet = false;
   takeoverSame(f.copies, 'A', kA, 0, 52);
   takeoverSame(f.copies, 'N', kA, 2, 11);
@@ -136,7 +126,7 @@ TakeoverForm participations() {
 }
 
 TakeoverForm salaryCertificates() {
-  TakeoverForm f = form({QStringLiteral("BLA")}, "AB--", "BL");
+  TakeoverForm f = takeoverForm({QStringLiteral("BLA")}, "AB--", "BL");
   takeoverSame(f.copies, 'A', kB, 0, 29, {26});
   takeoverSame(f.copies, 'D', kB, 0, 25);
   return f;

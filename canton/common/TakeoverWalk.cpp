@@ -103,6 +103,16 @@ bool TakeoverWalk::run() {
   return complete_;
 }
 
+TakeoverForm takeoverForm(std::vector<QString> sheets, const char* pages, const char* formCode, TakeoverRead read) {
+  TakeoverForm f;
+  f.sheets = std::move(sheets);
+  f.pages = QLatin1String(pages);
+  f.formCode = QLatin1String(formCode);
+  f.label = f.formCode;
+  f.read = read;
+  return f;
+}
+
 void TakeoverWalk::carry(const TakeoverForm& form) {
   try {
     bool first = true;

@@ -94,6 +94,11 @@ struct TakeoverForm {
   std::vector<TakeoverSchedule> schedules;
 };
 
+// A form of the table: its sheets, their page mask and the form code, named by the form code
+// in the messages.
+TakeoverForm takeoverForm(std::vector<QString> sheets, const char* pages, const char* formCode,
+                          TakeoverRead read = TakeoverRead::Always);
+
 // A row of the dispatch table: the group of the form list, a routine of the build's own that
 // carries the group first (old and new return id; a failure of it is shown with
 // `routineLabel`, else the group), and the table's forms in order.

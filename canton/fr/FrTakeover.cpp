@@ -20,16 +20,6 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-TakeoverForm form(std::vector<QString> sheets, const char* pages, const char* formCode, TakeoverRead read = TakeoverRead::Always) {
-  TakeoverForm f;
-  f.sheets = std::move(sheets);
-  f.pages = QLatin1String(pages);
-  f.formCode = QLatin1String(formCode);
-  f.label = f.formCode;
-  f.read = read;
-  return f;
-}
-
 void copy(std::vector<TakeoverCopy>& copies, char kind, int page, int to, char fromKind, int from) {
   copies.push_back({{kind, page, to}, {fromKind, page, from}});
 }
@@ -42,7 +32,7 @@ std::vector<TakeoverField> everyOther(int page, int first, int count) {
 }
 
 TakeoverForm mainReturn() {
-  TakeoverForm f = form({QStringLiteral("GHS")}, "ABCD", "GH");
+  TakeoverForm f = takeoverForm({QStringLiteral("GHS")}, "ABCD", "GH");
   takeoverSame(f.copies, 'A', kA, 0, 23);
   takeoverSame(f.copies, 'A', kA, 28, 47);
   takeoverSame(f.copies, 'A', kA, 49, 49);
@@ -68,21 +58,21 @@ TakeoverForm mainReturn() {
 
 // The further-property sheets of the main return (GX) or of the property return (VX).
 TakeoverForm furtherProperties(const char* prefix, const char* formCode) {
-  TakeoverForm f = form(takeoverSheets(prefix, 0, 3, 1), "A---", formCode, TakeoverRead::OnlyCaptured);
+  TakeoverForm f = takeoverForm(takeoverSheets(prefix, 0, 3, 1), "A---", formCode, TakeoverRead::OnlyCaptured);
   takeoverSame(f.copies, 'A', kA, 0, 103);
   for (int j = 0; j <= 7; ++j) takeoverSame(f.copies, 'N', kA, 18 * j, 18 * j);
   return f;
 }
 
 TakeoverForm supplementarySheets() {
-  TakeoverForm f = form(takeoverSheets("G3", 0, 3, 1), "A---", "G3", TakeoverRead::OnlyCaptured);
+  TakeoverForm f = takeoverForm(takeoverSheets("G3", 0, 3, 1), "A---", "G3", TakeoverRead::OnlyCaptured);
   takeoverSame(f.copies, 'A', kA, 0, 77, {18, 19, 38, 39, 58, 59});
   for (const int i : {15, 34, 53, 72}) takeoverSame(f.copies, 'N', kA, i, i);
   return f;
 }
 
 TakeoverForm associationReturn() {
-  TakeoverForm f = form({QStringLiteral("VEA")}, "ABCD", "VE");
+  TakeoverForm f = takeoverForm({QStringLiteral("VEA")}, "ABCD", "VE");
   takeoverSame(f.copies, 'A', kA, 0, 20);
   takeoverSame(f.copies, 'A', kA, 25, 47);
   takeoverSame(f.copies, 'A', kC, 0, 1);
@@ -105,7 +95,7 @@ TakeoverForm associationReturn() {
 }
 
 TakeoverForm participations() {
-  TakeoverForm f = form({QStringLiteral("ABA")}, "AB--", "AB");
+  TakeoverForm f = takeoverForm({QStringLiteral("ABA")}, "AB--", "AB");
   for (int i = 0; i <= 13; ++i) {
     takeoverSame(f.copies, 'N', kA, 7 * i, 7 * i);
     takeoverSame(f.copies, 'A', kA, 3 * i + 5, 3 * i + 7);
@@ -117,7 +107,7 @@ TakeoverForm participations() {
 
 // Last year's computed closing values become this year's opening values.
 TakeoverForm depreciation() {
-  TakeoverForm f = form(takeoverSheets("AA", 0, 3, 1), "AB--", "AA", TakeoverRead::OnlyCaptured);
+  TakeoverForm f = takeoverForm(takeoverSheets("AA", 0, 3, 1), "AB--", "AA", TakeoverRead::OnlyCaptured);
   takeoverSame(f.copies, 'A', kA, 0, 31);
   for (int j = 0; j <= 6; ++j) copy(f.copies, 'N', kA, 6 * j, 'R', 3 * j + 1);
   for (int j = 0; j <= 8; ++j) {
@@ -130,7 +120,7 @@ TakeoverForm depreciation() {
 }
 
 TakeoverForm propertyReturn() {
-  TakeoverForm f = form({QStringLiteral("HJA")}, "A---", "HJ");
+  TakeoverForm f = takeoverForm({QStringLiteral("HJA")}, "A---", "HJ");
   takeoverSame(f.copies, 'A', kA, 0, 53, {7, 16, 25, 34, 43, 45, 46, 52});
   for (int j = 0; j <= 4; ++j) takeoverSame(f.copies, 'N', kA, 18 * j, 18 * j);
   return f;
@@ -140,13 +130,13 @@ TakeoverForm propertyReturn() {
 TakeoverForm allocation() {
   std::vector<QString> sheets{QStringLiteral("IJA")};
   for (const QString& sheet : takeoverSheets("I0", 1, 5, 1)) sheets.push_back(sheet);
-  TakeoverForm f = form(std::move(sheets), "A---", "IJ");
+  TakeoverForm f = takeoverForm(std::move(sheets), "A---", "IJ");
   takeoverSame(f.copies, 'A', kA, 0, 16);
   return f;
 }
 
 TakeoverForm securities() {
-  TakeoverForm f = form({QStringLiteral("WJA")}, "A---", "WJ");
+  TakeoverForm f = takeoverForm({QStringLiteral("WJA")}, "A---", "WJ");
   takeoverSame(f.copies, 'A', kA, 150, 150);
   for (const char* key : {"WJAWJAVA005", "WJAWJAVA033"})
     f.schedules.push_back({QLatin1String(key), QStringLiteral("¦1¦1¦1¦¦¦¦"), QString(), QString()});
@@ -158,7 +148,7 @@ TakeoverForm securities() {
 }
 
 TakeoverForm additionalInformation() {
-  TakeoverForm f = form({QStringLiteral("ZEA")}, "A---", "ZE");
+  TakeoverForm f = takeoverForm({QStringLiteral("ZEA")}, "A---", "ZE");
   takeoverSame(f.copies, 'A', kA, 0, 33, {32});
   return f;
 }

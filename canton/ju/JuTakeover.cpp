@@ -17,18 +17,8 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-TakeoverForm form(std::vector<QString> sheets, const char* pages, const char* formCode, TakeoverRead read = TakeoverRead::Always) {
-  TakeoverForm f;
-  f.sheets = std::move(sheets);
-  f.pages = QLatin1String(pages);
-  f.formCode = QLatin1String(formCode);
-  f.label = f.formCode;
-  f.read = read;
-  return f;
-}
-
 TakeoverForm single(const char* group, const char* pages, const char* formCode, TakeoverRead read = TakeoverRead::Always) {
-  return form({QLatin1String(group)}, pages, formCode, read);
+  return takeoverForm({QLatin1String(group)}, pages, formCode, read);
 }
 
 void copy(std::vector<TakeoverCopy>& copies, char kind, int page, int to, char fromKind, int fromPage, int from) {
@@ -136,7 +126,7 @@ TakeoverForm form119A() {
 // The three sheets, each only when last year's return has it. The arrays are emptied before
 // every sheet, so that a sheet never keeps values of the form carried before it.
 TakeoverForm form120() {
-  TakeoverForm f = form({QStringLiteral("ACA"), QStringLiteral("AC1"), QStringLiteral("AC2")}, "AB--", "AC",
+  TakeoverForm f = takeoverForm({QStringLiteral("ACA"), QStringLiteral("AC1"), QStringLiteral("AC2")}, "AB--", "AC",
                         TakeoverRead::OnlyCaptured);
   takeoverSame(f.copies, 'A', kA, 0, 40);
   takeoverSame(f.copies, 'A', kB, 3, 53, {42, 43});

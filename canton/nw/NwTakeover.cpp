@@ -21,11 +21,7 @@ constexpr int kC = 2;
 constexpr int kD = 3;
 
 TakeoverForm form(const char* group, const char* formCode) {
-  TakeoverForm f;
-  f.sheets = {QLatin1String(group)};
-  f.pages = QStringLiteral("ABCD");
-  f.formCode = QLatin1String(formCode);
-  f.label = f.formCode;
+  TakeoverForm f = takeoverForm({QLatin1String(group)}, "ABCD", formCode);
   f.clearOldArrays = true;
   return f;
 }

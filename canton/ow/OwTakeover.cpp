@@ -19,23 +19,13 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-TakeoverForm form(std::vector<QString> sheets, const char* pages, const char* formCode, TakeoverRead read = TakeoverRead::Always) {
-  TakeoverForm f;
-  f.sheets = std::move(sheets);
-  f.pages = QLatin1String(pages);
-  f.formCode = QLatin1String(formCode);
-  f.label = f.formCode;
-  f.read = read;
-  return f;
-}
-
 void copy(std::vector<TakeoverCopy>& copies, char kind, int page, int to, char fromKind, int fromPage, int from) {
   copies.push_back({{kind, page, to}, {fromKind, fromPage, from}});
 }
 
 // The rules run in this order; a later one wins where two write the same field.
 TakeoverForm mainReturn() {
-  TakeoverForm f = form({QStringLiteral("GHS")}, "ABCD", "GH");
+  TakeoverForm f = takeoverForm({QStringLiteral("GHS")}, "ABCD", "GH");
   takeoverSame(f.copies, 'A', kA, 7, 38);
   takeoverSame(f.copies, 'A', kB, 0, 7);
   copy(f.copies, 'N', kC, 0, 'R', kC, 2);
@@ -56,7 +46,7 @@ TakeoverForm mainReturn() {
 }
 
 TakeoverForm supplementarySheets() {
-  TakeoverForm f = form(takeoverSheets("BT", 0, 3, 1), "ABCD", "BT", TakeoverRead::WhenCaptured);
+  TakeoverForm f = takeoverForm(takeoverSheets("BT", 0, 3, 1), "ABCD", "BT", TakeoverRead::WhenCaptured);
   takeoverSame(f.copies, 'A', kA, 0, 47);
   takeoverSame(f.copies, 'A', kB, 0, 63);
   takeoverSame(f.debtCopies, 'N', kB, 0, 4);
@@ -71,7 +61,7 @@ TakeoverForm supplementarySheets() {
 }
 
 TakeoverForm formTwelve() {
-  TakeoverForm f = form(takeoverSheets("BL", 0, 4, 1), "A---", "BL");
+  TakeoverForm f = takeoverForm(takeoverSheets("BL", 0, 4, 1), "A---", "BL");
   takeoverSame(f.copies, 'A', kA, 0, 71, {70});
   takeoverSame(f.copies, 'N', kA, 57, 59);
   takeoverSame(f.copies, 'D', kA, 0, 3);
@@ -79,7 +69,7 @@ TakeoverForm formTwelve() {
 }
 
 TakeoverForm associationReturn() {
-  TakeoverForm f = form({QStringLiteral("VJS")}, "ABCD", "VJ");
+  TakeoverForm f = takeoverForm({QStringLiteral("VJS")}, "ABCD", "VJ");
   takeoverSame(f.copies, 'A', kA, 7, 39);
   takeoverSame(f.copies, 'A', kB, 0, 2);
   takeoverSame(f.copies, 'A', kC, 0, 9);
@@ -99,7 +89,7 @@ TakeoverForm associationReturn() {
 // No field of the form itself: the lists keep their lines, the debts their amounts only with
 // "Schuldbetrag übernehmen"; the securities lose last year's figures.
 TakeoverForm securitiesAndDebts() {
-  TakeoverForm f = form({QStringLiteral("WJ0")}, "AB--", "WJ");
+  TakeoverForm f = takeoverForm({QStringLiteral("WJ0")}, "AB--", "WJ");
   for (const char* key : {"WJ0WJBVA007", "WJ0WJBVA047"})
     f.schedules.push_back({QLatin1String(key), QStringLiteral("¦¦1¦¦1¦"), QStringLiteral("¦¦¦¦1¦"), QString()});
   f.schedules.push_back({QStringLiteral("WJ0WJAVN096"), QStringLiteral("¦¦1¦1¦1¦1¦"), QString(), QString()});

@@ -19,18 +19,8 @@ constexpr int kD = 3;
 
 using Copies = std::vector<TakeoverCopy>;
 
-TakeoverForm form(std::vector<QString> sheets, const char* pages, const char* formCode, TakeoverRead read = TakeoverRead::Always) {
-  TakeoverForm f;
-  f.sheets = std::move(sheets);
-  f.pages = QLatin1String(pages);
-  f.formCode = QLatin1String(formCode);
-  f.label = f.formCode;
-  f.read = read;
-  return f;
-}
-
 TakeoverForm mainReturn() {
-  TakeoverForm f = form({QStringLiteral("GHS")}, "ABCD", "GH");
+  TakeoverForm f = takeoverForm({QStringLiteral("GHS")}, "ABCD", "GH");
   takeoverSame(f.copies, 'A', kA, 0, 47, {32});
   takeoverSame(f.copies, 'A', kB, 2, 17);
   takeoverSame(f.copies, 'A', kC, 0, 12, {2, 3});
@@ -47,7 +37,7 @@ TakeoverForm mainReturn() {
 }
 
 TakeoverForm associationReturn() {
-  TakeoverForm f = form({QStringLiteral("VJS")}, "ABCD", "VJ");
+  TakeoverForm f = takeoverForm({QStringLiteral("VJS")}, "ABCD", "VJ");
   takeoverSame(f.copies, 'A', kA, 0, 41, {22});
   takeoverSame(f.copies, 'A', kB, 0, 3);
   takeoverSame(f.copies, 'A', kC, 0, 1);
@@ -62,7 +52,7 @@ TakeoverForm associationReturn() {
 }
 
 TakeoverForm depreciation() {
-  TakeoverForm f = form(takeoverSheets("AA", 0, 3, 1), "A---", "AA", TakeoverRead::WhenCaptured);
+  TakeoverForm f = takeoverForm(takeoverSheets("AA", 0, 3, 1), "A---", "AA", TakeoverRead::WhenCaptured);
   takeoverSame(f.copies, 'A', kA, 5, 6);
   takeoverSame(f.copies, 'A', kA, 8, 23);
   takeoverSame(f.copies, 'A', kA, 27, 29);
@@ -72,21 +62,21 @@ TakeoverForm depreciation() {
 }
 
 TakeoverForm provisions() {
-  TakeoverForm f = form(takeoverSheets("AR", 0, 3, 1), "A---", "AR", TakeoverRead::WhenCaptured);
+  TakeoverForm f = takeoverForm(takeoverSheets("AR", 0, 3, 1), "A---", "AR", TakeoverRead::WhenCaptured);
   takeoverSame(f.copies, 'A', kA, 4, 6);
   takeoverSame(f.copies, 'A', kA, 8, 38, {32, 36});
   return f;
 }
 
 TakeoverForm segmentAccounts() {
-  TakeoverForm f = form({QStringLiteral("MVA")}, "A---", "MV");
+  TakeoverForm f = takeoverForm({QStringLiteral("MVA")}, "A---", "MV");
   takeoverSame(f.copies, 'A', kA, 0, 10, {9});
   takeoverSame(f.copies, 'N', kA, 37, 37);
   return f;
 }
 
 TakeoverForm participations() {
-  TakeoverForm f = form(takeoverSheets("AB", 0, 3, 1), "AB--", "AB");
+  TakeoverForm f = takeoverForm(takeoverSheets("AB", 0, 3, 1), "AB--", "AB");
   f.clearEachSheet = false;
   for (int j = 0; j <= 8; ++j) {
     for (int i : {9 * j + 3, 9 * j + 5}) takeoverSame(f.copies, 'A', kA, i, i);
@@ -96,7 +86,7 @@ TakeoverForm participations() {
 }
 
 TakeoverForm taxAllocation() {
-  TakeoverForm f = form(takeoverSheets("S", 0, 5, 2), "A---", "SS");
+  TakeoverForm f = takeoverForm(takeoverSheets("S", 0, 5, 2), "A---", "SS");
   f.clearEachSheet = false;
   takeoverSame(f.copies, 'A', kA, 2, 10);
   takeoverSame(f.copies, 'D', kA, 1, 11);
@@ -105,7 +95,7 @@ TakeoverForm taxAllocation() {
 }
 
 TakeoverForm federalBL() {
-  TakeoverForm f = form({QStringLiteral("BLA")}, "AB--", "BL");
+  TakeoverForm f = takeoverForm({QStringLiteral("BLA")}, "AB--", "BL");
   takeoverSame(f.copies, 'A', kA, 0, 36, {34});
   takeoverSame(f.copies, 'D', kA, 0, 14);
   return f;
@@ -114,14 +104,14 @@ TakeoverForm federalBL() {
 // No field of the form itself; the two lists keep their lines, the debt amount only with
 // "Schuldbetrag übernehmen".
 TakeoverForm debts() {
-  TakeoverForm f = form({QStringLiteral("SJV")}, "AB--", "SJ");
+  TakeoverForm f = takeoverForm({QStringLiteral("SJV")}, "AB--", "SJ");
   for (const char* key : {"SJVSJAVA000", "SJVSJBVA000"})
     f.schedules.push_back({QLatin1String(key), columnMask({4, 6}), columnMask({6}), QString()});
   return f;
 }
 
 TakeoverForm securities() {
-  TakeoverForm f = form({QStringLiteral("WJV")}, "A---", "WJ");
+  TakeoverForm f = takeoverForm({QStringLiteral("WJV")}, "A---", "WJ");
   f.savePages = false;
   f.schedules.push_back({QStringLiteral("WJVWJAVN088"), columnMask({3, 4, 5, 7}), QString(), QString()});
   return f;

@@ -20,19 +20,8 @@ constexpr int kC = 2;
 constexpr int kD = 3;
 constexpr std::int16_t kCapitalCompany = 1;
 
-TakeoverForm form(std::vector<QString> sheets, const char* pages, const char* formCode,
-                  TakeoverRead read = TakeoverRead::Always) {
-  TakeoverForm f;
-  f.sheets = std::move(sheets);
-  f.pages = QLatin1String(pages);
-  f.formCode = QLatin1String(formCode);
-  f.label = f.formCode;
-  f.read = read;
-  return f;
-}
-
 TakeoverForm mainReturn() {
-  TakeoverForm f = form({QStringLiteral("GHS")}, "ABCD", "GH");
+  TakeoverForm f = takeoverForm({QStringLiteral("GHS")}, "ABCD", "GH");
   f.clearOldArrays = true;
   takeoverSame(f.copies, 'A', kA, 8, 29);
   takeoverSame(f.copies, 'A', kB, 0, 5);
@@ -45,7 +34,7 @@ TakeoverForm mainReturn() {
 }
 
 TakeoverForm associationReturn() {
-  TakeoverForm f = form({QStringLiteral("VJS")}, "ABCD", "VJ");
+  TakeoverForm f = takeoverForm({QStringLiteral("VJS")}, "ABCD", "VJ");
   f.clearOldArrays = true;
   takeoverSame(f.copies, 'A', kA, 8, 27);
   takeoverSame(f.copies, 'A', kB, 0, 2);
@@ -57,7 +46,7 @@ TakeoverForm associationReturn() {
 // The first two text columns of the 20 lines of page A and the first three of the 18 lines of
 // page B, with each line's kind; a sheet the old return lacks is stored empty.
 TakeoverForm securities() {
-  TakeoverForm f = form(takeoverSheets("WJ", 0, 3, 1), "AB--", "WJ", TakeoverRead::WhenCaptured);
+  TakeoverForm f = takeoverForm(takeoverSheets("WJ", 0, 3, 1), "AB--", "WJ", TakeoverRead::WhenCaptured);
   for (int k = 0; k <= 19; ++k) takeoverSame(f.copies, 'A', kA, 3 * k, 3 * k + 1);
   takeoverSame(f.copies, 'A', kA, 60, 79);
   for (int k = 0; k <= 17; ++k) takeoverSame(f.copies, 'A', kB, 4 * k, 4 * k + 2);
@@ -68,7 +57,7 @@ TakeoverForm securities() {
 // The creditors' texts without every fifth field of page A from A006 and the amounts' columns
 // of page B; the amounts only with "Schuldbetrag übernehmen".
 TakeoverForm debts() {
-  TakeoverForm f = form(takeoverSheets("SJ", 0, 3, 1), "AB--", "SJ", TakeoverRead::WhenCaptured);
+  TakeoverForm f = takeoverForm(takeoverSheets("SJ", 0, 3, 1), "AB--", "SJ", TakeoverRead::WhenCaptured);
   takeoverSame(f.copies, 'A', kA, 2, 51, {6, 11, 16, 21, 26, 31, 36, 41, 46, 51});
   takeoverSame(f.copies, 'A', kB, 0, 37, {2, 5, 8, 11, 14});
   for (int i = 0; i <= 18; i += 2) f.debtCopies.push_back({{'N', kA, i}, {'N', kA, i}});

@@ -16,17 +16,6 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-TakeoverForm form(std::vector<QString> sheets, const char* pages, const char* formCode,
-                  TakeoverRead read = TakeoverRead::Always) {
-  TakeoverForm f;
-  f.sheets = std::move(sheets);
-  f.pages = QLatin1String(pages);
-  f.formCode = QLatin1String(formCode);
-  f.label = f.formCode;
-  f.read = read;
-  return f;
-}
-
 void copy(std::vector<TakeoverCopy>& copies, char kind, int page, int to, char fromKind, int fromPage, int from) {
   copies.push_back({{kind, page, to}, {fromKind, fromPage, from}});
 }
@@ -39,7 +28,7 @@ void lossYears(TakeoverForm& f) {
 }
 
 TakeoverForm mainReturn() {
-  TakeoverForm f = form({QStringLiteral("GHS")}, "ABCD", "GH");
+  TakeoverForm f = takeoverForm({QStringLiteral("GHS")}, "ABCD", "GH");
   // Neither the place-and-date lines nor text value 7 of page A are carried.
   takeoverSame(f.copies, 'A', kA, 5, 33, {7, 32});
   takeoverSame(f.copies, 'A', kA, 46, 50);
@@ -58,7 +47,7 @@ TakeoverForm mainReturn() {
 }
 
 TakeoverForm outOfCantonReturn() {
-  TakeoverForm f = form({QStringLiteral("GAS")}, "ABCD", "GA");
+  TakeoverForm f = takeoverForm({QStringLiteral("GAS")}, "ABCD", "GA");
   takeoverSame(f.copies, 'A', kA, 5, 33, {32});
   takeoverSame(f.copies, 'A', kA, 46, 48);
   takeoverSame(f.copies, 'A', kB, 0, 8);
@@ -70,21 +59,21 @@ TakeoverForm outOfCantonReturn() {
 }
 
 TakeoverForm establishments() {
-  TakeoverForm f = form({QStringLiteral("SAA")}, "A---", "SA");
+  TakeoverForm f = takeoverForm({QStringLiteral("SAA")}, "A---", "SA");
   takeoverSame(f.copies, 'A', kA, 0, 10, {9});
   for (const int i : {7, 9}) takeoverSame(f.copies, 'N', kA, i, i);
   return f;
 }
 
 TakeoverForm auxiliarySheet() {
-  TakeoverForm f = form({QStringLiteral("HVA")}, "ABCD", "HV");
+  TakeoverForm f = takeoverForm({QStringLiteral("HVA")}, "ABCD", "HV");
   takeoverSame(f.copies, 'A', kB, 0, 39);
   takeoverSame(f.copies, 'A', kC, 2, 2);
   return f;
 }
 
 TakeoverForm participations() {
-  TakeoverForm f = form({QStringLiteral("ABA")}, "ABCD", "AB");
+  TakeoverForm f = takeoverForm({QStringLiteral("ABA")}, "ABCD", "AB");
   takeoverSame(f.copies, 'A', kB, 0, 17);
   takeoverSame(f.copies, 'N', kB, 0, 17);
   takeoverSame(f.copies, 'A', kC, 1, 1);
@@ -93,7 +82,7 @@ TakeoverForm participations() {
 
 // Sheets the old return lacks are stored empty.
 TakeoverForm realEstate() {
-  TakeoverForm f = form(takeoverSheets("HJ", 0, 3, 1), "AB--", "HJ", TakeoverRead::WhenCaptured);
+  TakeoverForm f = takeoverForm(takeoverSheets("HJ", 0, 3, 1), "AB--", "HJ", TakeoverRead::WhenCaptured);
   takeoverSame(f.copies, 'A', kA, 5, 12);
   takeoverSame(f.copies, 'A', kB, 1, 1);
   return f;
@@ -102,7 +91,7 @@ TakeoverForm realEstate() {
 // The closing values of the eight rows become their opening values; the place-and-date line of
 // page B is not carried.
 TakeoverForm depreciation() {
-  TakeoverForm f = form(takeoverSheets("AA", 0, 3, 1), "AB--", "AA", TakeoverRead::WhenCaptured);
+  TakeoverForm f = takeoverForm(takeoverSheets("AA", 0, 3, 1), "AB--", "AA", TakeoverRead::WhenCaptured);
   takeoverSame(f.copies, 'A', kA, 1, 21);
   for (int k = 0; k <= 7; ++k) copy(f.copies, 'N', kA, 9 * k + 1, 'R', kA, 4 * k + 2);
   takeoverSame(f.copies, 'A', kB, 0, 19, {18});
@@ -111,7 +100,7 @@ TakeoverForm depreciation() {
 
 // Only the sheets the old return has are stored; the new arrays are emptied once.
 TakeoverForm costProof(const char* prefix) {
-  TakeoverForm f = form(takeoverSheets(prefix, 0, 8, 1), "A---", prefix, TakeoverRead::OnlyCaptured);
+  TakeoverForm f = takeoverForm(takeoverSheets(prefix, 0, 8, 1), "A---", prefix, TakeoverRead::OnlyCaptured);
   f.clearEachSheet = false;
   takeoverSame(f.copies, 'A', kA, 0, 9, {8});
   takeoverSame(f.copies, 'N', kA, 0, 89);
@@ -123,7 +112,7 @@ TakeoverForm costProof(const char* prefix) {
 TakeoverForm federalParticipations() {
   std::vector<QString> sheets{QStringLiteral("A2A")};
   for (int n = 1; n <= core::runState().gMaxBeiblatt; ++n) sheets.push_back(QStringLiteral("AB%1").arg(n));
-  TakeoverForm f = form(std::move(sheets), "AB--", "A2");
+  TakeoverForm f = takeoverForm(std::move(sheets), "AB--", "A2");
   f.clearEachSheet = false;
   for (int k = 0; k <= 4; ++k) {
     takeoverSame(f.copies, 'A', kB, 4 * k, 4 * k + 2);

@@ -20,15 +20,6 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-TakeoverForm form(std::vector<QString> sheets, const char* pages, const char* formCode) {
-  TakeoverForm f;
-  f.sheets = std::move(sheets);
-  f.pages = QLatin1String(pages);
-  f.formCode = QLatin1String(formCode);
-  f.label = f.formCode;
-  return f;
-}
-
 void copy(std::vector<TakeoverCopy>& copies, char kind, int page, int to, char fromKind, int fromPage, int from) {
   copies.push_back({{kind, page, to}, {fromKind, fromPage, from}});
 }
@@ -49,7 +40,7 @@ void lossTable(TakeoverForm& f, int firstResult, int secondResult) {
 }
 
 TakeoverForm moduloA() {
-  TakeoverForm f = form({QStringLiteral("GHS")}, "ABCD", "GH");
+  TakeoverForm f = takeoverForm({QStringLiteral("GHS")}, "ABCD", "GH");
   takeoverSame(f.copies, 'A', kA, 13, 35);
   takeoverSame(f.copies, 'A', kB, 0, 3);
   takeoverSame(f.copies, 'A', kC, 0, 2);
@@ -61,7 +52,7 @@ TakeoverForm moduloA() {
 }
 
 TakeoverForm moduloB() {
-  TakeoverForm f = form({QStringLiteral("GMS")}, "ABCD", "GM");
+  TakeoverForm f = takeoverForm({QStringLiteral("GMS")}, "ABCD", "GM");
   takeoverSame(f.copies, 'A', kA, 11, 35);
   takeoverSame(f.copies, 'A', kB, 0, 3);
   takeoverSame(f.copies, 'A', kC, 0, 2);
@@ -73,7 +64,7 @@ TakeoverForm moduloB() {
 }
 
 TakeoverForm moduloC() {
-  TakeoverForm f = form({QStringLiteral("VJS")}, "ABCD", "VJ");
+  TakeoverForm f = takeoverForm({QStringLiteral("VJS")}, "ABCD", "VJ");
   takeoverSame(f.copies, 'A', kA, 5, 36);
   takeoverSame(f.copies, 'A', kB, 0, 16);
   takeoverSame(f.copies, 'A', kC, 0, 18);
@@ -83,7 +74,7 @@ TakeoverForm moduloC() {
 }
 
 TakeoverForm partnership() {
-  TakeoverForm f = form({QStringLiteral("COA")}, "ABCD", "CO");
+  TakeoverForm f = takeoverForm({QStringLiteral("COA")}, "ABCD", "CO");
   takeoverSame(f.copies, 'A', kA, 8, 45);
   takeoverSame(f.copies, 'A', kB, 0, 14);
   takeoverSame(f.copies, 'A', kC, 0, 5);
@@ -95,7 +86,7 @@ TakeoverForm partnership() {
 // No field of the form itself: the securities lose last year's figures, the debts their
 // amounts unless "Schuldbetrag übernehmen" is ticked.
 TakeoverForm securitiesAndDebts() {
-  TakeoverForm f = form({QStringLiteral("WJV")}, "AB--", "WJ");
+  TakeoverForm f = takeoverForm({QStringLiteral("WJV")}, "AB--", "WJ");
   for (const char* key : {"WJVWJAVA001", "WJVWJAVA009", "WJVWJAVN072"})
     f.schedules.push_back({QLatin1String(key), QStringLiteral("¦¦1¦1¦1¦1¦"), QString(), QString()});
   for (const char* key : {"WJVWJBVA002", "WJVWJBVA012", "WJVWJBVA022", "WJVWJBVA032"})
@@ -104,7 +95,7 @@ TakeoverForm securitiesAndDebts() {
 }
 
 TakeoverForm participations() {
-  TakeoverForm f = form(takeoverSheets("B", 0, 9, 2), "AB--", "B2");
+  TakeoverForm f = takeoverForm(takeoverSheets("B", 0, 9, 2), "AB--", "B2");
   takeoverSame(f.copies, 'A', kA, 0, 9);
   takeoverSame(f.copies, 'A', kA, 13, 14);
   for (int j = 0; j <= 4; ++j)
@@ -119,7 +110,7 @@ TakeoverForm participations() {
 
 // Only the first sheet has page B, the provisions.
 TakeoverForm depreciation() {
-  TakeoverForm f = form(takeoverSheets("A", 0, 7, 2), "A---", "AM");
+  TakeoverForm f = takeoverForm(takeoverSheets("A", 0, 7, 2), "A---", "AM");
   f.firstSheetPages = QStringLiteral("AB--");
   takeoverSame(f.copies, 'A', kA, 0, 11, {4});
   for (int j = 0; j <= 4; ++j) copy(f.copies, 'N', kA, 13 * j + 2, 'R', kA, 5 * j + 2);
@@ -128,7 +119,7 @@ TakeoverForm depreciation() {
 }
 
 TakeoverForm allocation() {
-  TakeoverForm f = form(takeoverSheets("SA", 0, 6, 1), "AB--", "SA");
+  TakeoverForm f = takeoverForm(takeoverSheets("SA", 0, 6, 1), "AB--", "SA");
   takeoverSame(f.copies, 'A', kA, 0, 5);
   takeoverSame(f.copies, 'A', kA, 46, 55);
   takeoverSame(f.copies, 'A', kB, 0, 11, {5});
@@ -137,7 +128,7 @@ TakeoverForm allocation() {
 }
 
 TakeoverForm salaries() {
-  TakeoverForm f = form({QStringLiteral("BLA")}, "AB--", "BL");
+  TakeoverForm f = takeoverForm({QStringLiteral("BLA")}, "AB--", "BL");
   takeoverSame(f.copies, 'A', kA, 0, 45);
   takeoverSame(f.copies, 'A', kA, 50, 51);
   takeoverSame(f.copies, 'D', kA, 1, 16);

@@ -20,12 +20,8 @@ constexpr int kD = 3;
 
 TakeoverForm form(std::vector<QString> sheets, const char* pages, const char* formCode, const char* label,
                   TakeoverRead read = TakeoverRead::Always) {
-  TakeoverForm f;
-  f.sheets = std::move(sheets);
-  f.pages = QLatin1String(pages);
-  f.formCode = QLatin1String(formCode);
+  TakeoverForm f = takeoverForm(std::move(sheets), pages, formCode, read);
   f.label = QLatin1String(label);
-  f.read = read;
   return f;
 }
 

@@ -16,12 +16,7 @@ constexpr int kC = 2;
 constexpr int kD = 3;
 
 TakeoverForm form(const char* group, const char* pages, const char* formCode) {
-  TakeoverForm f;
-  f.sheets = {QLatin1String(group)};
-  f.pages = QLatin1String(pages);
-  f.formCode = QLatin1String(formCode);
-  f.label = f.formCode;
-  return f;
+  return takeoverForm({QLatin1String(group)}, pages, formCode);
 }
 
 void copy(std::vector<TakeoverCopy>& copies, char kind, int page, int to, char fromKind, int fromPage, int from) {
