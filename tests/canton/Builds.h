@@ -793,7 +793,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHD", "GCA", "GCD", "GAA", "GAD", "HJA", "F6B", "CAB", "ABB", "INA", "ACB", "DDB", "BRB", "FNB",
                    "PAB", "P2A", "RLB", "LRA", "AAA", "BLA", "LAA", "VSA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
      // for no redraw.
      .errorsReachTheCaller = false,
