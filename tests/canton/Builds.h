@@ -706,7 +706,6 @@ inline const BuildRow kBuilds[] = {
      // A07 have no page B, so it is set in memory and never stored.
      .switchesBeyondPages = {"AM"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "GMA", "GMB", "GMC", "GMD", "VJA", "VJB", "VJC", "VJD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD", "GMA", "GMB", "GMC", "GMD", "VJA", "VJB", "VJC", "VJD"},
      // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
      // for no redraw.
      .errorsReachTheCaller = false,
