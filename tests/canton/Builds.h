@@ -965,7 +965,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJD", "ARA", "ARB", "ARC", "ARD", "CPA", "WJA", "WJB", "ABA", "ABB",
                    "BLA", "LAA", "VSA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      .errorsReachTheCaller = false,
      // The two computed profit fields of page 2 are linked to their own states.
      .computedLinks = {"GHB"},
