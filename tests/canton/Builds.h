@@ -817,7 +817,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED", "G3A", "HJA", "VXA", "IJA", "WJA", "AAA", "AAB",
                    "ABA", "ABB", "ZEA", "GXA", "RVA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED"},
      // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
      // for no redraw.
      .errorsReachTheCaller = false,
