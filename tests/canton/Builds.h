@@ -706,7 +706,6 @@ inline const BuildRow kBuilds[] = {
      // A07 have no page B, so it is set in memory and never stored.
      .switchesBeyondPages = {"AM"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "GMA", "GMB", "GMC", "GMD", "VJA", "VJB", "VJC", "VJD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD", "GMA", "GMB", "GMC", "GMD", "VJA", "VJB", "VJC", "VJD"},
      // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
      // for no redraw.
      .errorsReachTheCaller = false,
@@ -793,7 +792,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHD", "GCA", "GCD", "GAA", "GAD", "HJA", "F6B", "CAB", "ABB", "INA", "ACB", "DDB", "BRB", "FNB",
                    "PAB", "P2A", "RLB", "LRA", "AAA", "BLA", "LAA", "VSA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
      // for no redraw.
      .errorsReachTheCaller = false,
@@ -819,7 +817,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED", "G3A", "HJA", "VXA", "IJA", "WJA", "AAA", "AAB",
                    "ABA", "ABB", "ZEA", "GXA", "RVA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED"},
      // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
      // for no redraw.
      .errorsReachTheCaller = false,
@@ -967,7 +964,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJD", "ARA", "ARB", "ARC", "ARD", "CPA", "WJA", "WJB", "ABA", "ABB",
                    "BLA", "LAA", "VSA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      .errorsReachTheCaller = false,
      // The two computed profit fields of page 2 are linked to their own states.
      .computedLinks = {"GHB"},
