@@ -547,7 +547,6 @@ inline const BuildRow kBuilds[] = {
      // memory for the calculations, never stored.
      .switchesBeyondPages = {"GH", "VA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      .definitionsFile = "BS/BS15J.xml",
      .pagesAtLeast = 60,
      .stored = {"GHS GHB", "N000", "600'000.00"},
