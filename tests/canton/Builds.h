@@ -568,7 +568,6 @@ inline const BuildRow kBuilds[] = {
      .noAssistent = false,
      .somePages = {"GHA", "GHD", "VJA", "VJD", "D2B", "D2D", "DAA", "D3B", "AIA", "HJA", "BEA", "NAA", "SAD", "SLB", "VVA", "LAA", "WJA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      .definitionsFile = "ZH/ZH15J.xml",
      .pagesAtLeast = 200,
      .stored = {"GHS GHB", "N000", "123'456.00"},
