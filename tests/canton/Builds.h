@@ -547,7 +547,6 @@ inline const BuildRow kBuilds[] = {
      // memory for the calculations, never stored.
      .switchesBeyondPages = {"GH", "VA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      .definitionsFile = "BS/BS15J.xml",
      .pagesAtLeast = 60,
      .stored = {"GHS GHB", "N000", "600'000.00"},
@@ -569,7 +568,6 @@ inline const BuildRow kBuilds[] = {
      .noAssistent = false,
      .somePages = {"GHA", "GHD", "VJA", "VJD", "D2B", "D2D", "DAA", "D3B", "AIA", "HJA", "BEA", "NAA", "SAD", "SLB", "VVA", "LAA", "WJA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      .definitionsFile = "ZH/ZH15J.xml",
      .pagesAtLeast = 200,
      .stored = {"GHS GHB", "N000", "123'456.00"},
@@ -590,7 +588,6 @@ inline const BuildRow kBuilds[] = {
      .formLanguage = 0,
      .somePages = {"GHA", "GHD", "VJA", "VJD", "AAA", "ARA", "MVA", "SSA", "WJA", "SJB", "ABA", "ABB", "KBA", "KBB", "BCA", "KKD"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // The participation sheets' page A keeps one hidden value; its master-data rows record
      // their fixed state in hidden value 100: set in memory, never stored.
      .linkStatesBeyondPages = {"ABA"},
@@ -651,7 +648,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHD", "VJA", "VJD", "E1A", "E2A", "E4A", "WJA", "WJB", "E6B", "SAB", "BEA", "BEB", "SRA", "VVA",
                    "FRA", "BLB", "KKD", "LAA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // The later EB 05 sheets keep the state of their master-data rows in hidden value 100,
      // beyond their pages: set in memory, never stored.
      .linkStatesBeyondPages = {"WJA", "WJB"},
@@ -729,7 +725,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHD", "VJA", "VJD", "E0A", "E1A", "E2A", "E3A", "E4A", "E5A", "VVA", "WJA", "D2A", "BLA", "LAA",
                    "G2C", "VSA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
      // The read-only rows of the E2 and E5 sheets keep their fixed state in hidden value 100,
      // beyond the sheets' three: set in memory, never stored.
      .linkStatesBeyondPages = {"E2A", "E5A"},
