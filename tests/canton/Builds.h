@@ -623,7 +623,6 @@ inline const BuildRow kBuilds[] = {
      .noAssistent = false,
      .somePages = {"GHA", "GHD", "VJA", "VJD", "WJA", "WJD", "BLB", "BLD", "ABA", "BCA", "KKA", "LAA", "D2A", "RVA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
      // for no redraw.
      .errorsReachTheCaller = false,
