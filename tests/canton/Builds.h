@@ -620,7 +620,6 @@ inline const BuildRow kBuilds[] = {
      .noAssistent = false,
      .somePages = {"GHA", "GHD", "VJA", "VJD", "WJA", "WJD", "BLB", "BLD", "ABA", "BCA", "KKA", "LAA", "D2A", "RVA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
      // for no redraw.
      .errorsReachTheCaller = false,
@@ -673,7 +672,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHD", "VJA", "VJD", "WJA", "WJB", "BTA", "BTD", "VKA", "SRA", "SRB", "FRA", "BLA", "ABB", "BCA",
                    "KKD", "NAA", "LAA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "BCA"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      .definitionsFile = "OW/OW15J.xml",
      .pagesAtLeast = 60,
      .stored = {"GHS GHB", "N000", "180'000.00"},
@@ -756,7 +754,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHD", "EGA", "EVA", "BJA", "BJB", "AAA", "ASA", "ABA", "NGA", "SRA", "SRB", "VJA",
                    "KKA", "SSA", "WJA", "LAA", "VTA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // The participation sheets' rows filled by the program keep their fixed state in hidden
      // value 100, beyond the sheets' five: set in memory, never stored.
      .linkStatesBeyondPages = {"ABA"},
@@ -841,7 +838,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHC", "GHD", "SRA", "SRB", "NAA", "ABA", "ABB", "VJA", "KKA", "WJA", "BLA", "LAA", "VTA",
                    "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
      // for no redraw.
      .errorsReachTheCaller = false,
@@ -932,7 +928,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHD", "VJA", "VJD", "CGA", "CSA", "CVA", "AAA", "AAB", "AKA", "SRA", "SRB", "WJA", "WJB", "SJA",
                    "SJB", "KKA", "ABA", "BLA", "LAA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // Its dispatcher shows a routine's error also when the caller asked for no redraw, and then
      // leaves the page as it is.
      .errorsReachTheCaller = false,
