@@ -879,7 +879,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHD", "GAA", "GAD", "HJA", "HJB", "SAA", "HVC", "AAA", "AAB", "ABB", "ABD", "NSA", "NDA", "BVA",
                    "A2A", "A2B", "VJA", "KKA", "WJA", "BLA", "LAA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "GAA", "GAB", "GAC", "GAD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD", "GAA", "GAB", "GAC", "GAD"},
      // The fields the program fills record their state in hidden value 100, beyond the four of
      // the hidden equity.
      .linkStatesBeyondPages = {"BVA"},
