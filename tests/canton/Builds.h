@@ -867,7 +867,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHD", "GAA", "GAD", "HJA", "HJB", "SAA", "HVC", "AAA", "AAB", "ABB", "ABD", "NSA", "NDA", "BVA",
                    "A2A", "A2B", "VJA", "KKA", "WJA", "BLA", "LAA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "GAA", "GAB", "GAC", "GAD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD", "GAA", "GAB", "GAC", "GAD"},
      // The fields the program fills record their state in hidden value 100, beyond the four of
      // the hidden equity.
      .linkStatesBeyondPages = {"BVA"},
@@ -895,7 +894,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHC", "GHD", "ARA", "ARB", "AAA", "AAB", "ABA", "ABB", "VJA", "KKA", "WJA", "BLA", "LAA",
                    "AWA", "VTA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
      // for no redraw.
      .errorsReachTheCaller = false,
@@ -983,7 +981,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD", "AAA", "AAB", "ISA", "SAA", "ABA", "ABB", "KKA",
                    "KKC", "WJA", "BLA", "LAA", "RVA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // The protected fields of page 4 name hidden value 100, beyond the page's nine.
      .linkStatesBeyondPages = {"GHD"},
      .tablePages = false,
@@ -1008,7 +1005,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJD", "KJA", "KJC", "KJD", "WJA", "WJB", "WJC", "WJD", "SRA", "LXA",
                    "ABA", "BLA", "LAA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      .errorsReachTheCaller = false,
      // The notes page has a pre-printed form.
      .notesWithoutOriginal = false,
@@ -1030,7 +1026,6 @@ inline const BuildRow kBuilds[] = {
      .formLanguage = 0,
      .somePages = {"GHA", "GHB", "GHC", "GHD", "VJA", "KKA", "WJA", "SJA", "ABA", "ABB", "BLA", "LAA", "AWA", "VTA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
      // for no redraw.
      .errorsReachTheCaller = false,
