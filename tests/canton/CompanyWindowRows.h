@@ -1,0 +1,156 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <vector>
+
+// The company window of each build as its checks see it: the build's master data and record,
+// and tables of what is typed into the window and what it then shows.
+//
+// The window is addressed by names: "VN0" … "VN9", "VR0" … "VR11", "txt0" … "txt14",
+// "L0" … "L22" (Label1 and the further labels), "SSCheck1", "SSCheck2", "SSOption1",
+// "SSOption2", "Cmbo", "Hinweis", or any control's object name. Set, a field takes the text; a
+// box or option "1" or "0", or "click" to click it. Read, a field, label or box gives its text,
+// and a suffix reads more: ".checked", ".visible" (to the window), ".hidden", ".enabled".
+// Further names stand for the window's state:
+//   "Gemeinde"     set: the municipality list holds the one row of cells given ("a|b|c"), chosen
+//   "Cmbo.index"   the chosen row of the list;  "Cmbo.rows" its rows;  "Cmbo.text" the chosen name
+//   "Cmbo.cell:R:C", "Cmbo.header:C"  a cell and a column caption of the list
+//   "@name"        set: the window's property of that name, a number
+//   "rate.profit", "rate.capital"  the rates of the last computation
+//   "title"        the window's title;  "tab" set: the tab shown
+//   "saved"        the master-data saves so far, each the row's saved columns, joined by ","
+//   "messages"     the number of messages shown so far;  "named:N" 1 when the last one holds
+//                  the computation's name of input N
+//   "VR.empty"     1 when every result VR(0) … VR(10) is empty
+//   "check"        set: ticks the box or option of the name given
+//   "kanton", "year"  set: the project's canton and program year
+//   "master:Column"   set: a master-data value of the row's (an amount when it is a number)
+//   "sql"          set: a statement on the client database
+// An expected text may hold "{name}", replaced by what the name reads, and "{$Key}", the
+// language file's text of the key.
+namespace canton_testing::company_window {
+
+struct Field {
+  const char* name;
+  const char* text;
+};
+
+// A master-data value the window reads.
+struct Master {
+  enum class Kind { Text, Flag, Amount };
+  const char* column;
+  const char* value;
+  Kind kind = Kind::Text;
+};
+
+// What a step asks of the computation after it has set its fields.
+enum class Compute { No, Computes, Refused };
+
+// Fields set, then perhaps computed, then read.
+struct Step {
+  std::vector<Field> set = {};
+  Compute compute = Compute::No;
+  std::vector<Field> expect = {};
+};
+
+// A window opened after the fields `before` are set ("record", "master:…", "kanton", "year"),
+// and the steps taken on it.
+struct Opening {
+  const char* name;
+  std::vector<Field> before = {};
+  std::vector<Step> steps = {};
+};
+
+// A table of cases typed into one window: the inputs are set in order (an input given as
+// nullptr is left as it stands), the window computes, and the outputs are read; each case gives
+// the values of both in order, and may read more.
+struct Example {
+  const char* name;
+  std::vector<const char*> in;
+  std::vector<const char*> out;
+  std::vector<Field> also = {};
+};
+struct Examples {
+  std::vector<const char*> in;
+  std::vector<const char*> out;
+  std::vector<Example> cases;
+  std::vector<Field> before = {};   // set before the window opens, as an Opening's
+  std::vector<Field> prepare = {};  // set once the window is open, before the cases
+  std::vector<Field> always = {};   // read after every case
+  // Each case on a window of its own; otherwise one window takes them in turn.
+  bool windowPerCase = false;
+};
+
+// A record of the main return read into a fresh window: the items given, and the outputs.
+struct Record {
+  const char* name;
+  std::vector<const char*> items;
+  std::vector<const char*> out;
+};
+struct Reading {
+  std::vector<Field> onLoad = {};  // read once the row's own record is loaded
+  std::vector<const char*> visible = {};
+  std::vector<const char*> hidden = {};
+  std::vector<const char*> out = {};
+  std::vector<Record> records = {};
+};
+
+// An amount too large typed into a field: the one message names it, by the computation's name
+// of the input or by the text of the named label.
+struct TooLarge {
+  const char* field;
+  int input = -1;                  // EingabeName(input); -1: the label names it
+  const char* label = nullptr;
+};
+
+// A print-out of the window as it stands after the fields are set: its lines in order, lines it
+// does not hold, and its number of pages (0: not counted).
+struct Print {
+  const char* name;
+  std::vector<Field> set;
+  std::vector<const char*> lines;
+  std::vector<const char*> absent = {};
+  std::vector<const char*> present = {};  // anywhere
+  int pages = 0;
+};
+struct Printing {
+  std::vector<Field> prepare = {};
+  std::vector<Print> prints = {};
+  bool windowPerPrint = false;
+  // The preview shows one page and prints nothing.
+  bool preview = true;
+};
+
+struct CompanyWindowRow {
+  const char* kanton;
+  std::vector<Master> master;
+  std::vector<const char*> record;          // the items of the main return's record
+  std::vector<const char*> savedColumns = {};  // the master-data columns a save is noted with
+  std::vector<const char*> clientDb = {};   // statements on a fresh client database
+  const char* clientKanton = nullptr;       // the client's canton and year, where the list needs them
+  const char* clientJahr = nullptr;
+  std::optional<int> language = std::nullopt;  // Projekt::Language where the build sets it
+  Reading reading = {};
+  std::vector<Examples> examples = {};
+  // The computation refuses other cantons: it leaves the window as it stands.
+  bool otherCantonUntouched = true;
+  // Amounts too large: the value typed and the fields.
+  const char* tooLargeValue = "1e40";
+  std::vector<TooLarge> tooLarge = {};
+  // A stored record with an item too large: the window opens with the item as it stands.
+  std::vector<Opening> oversizeRecord = {};
+  // The boxes clicked, saved and read on opening again.
+  std::vector<Opening> boxes = {};
+  Printing printing = {};
+  // The pictures for the developer: the fields set, then the file of each tab in turn.
+  std::vector<Field> screenshotSet = {};
+  std::vector<const char*> screenshots = {};
+  const char* screenshotPrintout = nullptr;
+};
+
+const std::vector<CompanyWindowRow>& rows();
+
+inline void PrintTo(const CompanyWindowRow& row, std::ostream* out) { *out << row.kanton; }
+
+}  // namespace canton_testing::company_window
