@@ -62,14 +62,20 @@ const CompanyWindowRow& rowOf(const char* kanton) {
 }
 
 void NotedSaves::StammdatenSpeichern(const QString&) {
-  QString entry;
+  if (fails) {
+    for (const Master& m : row_.master)
+      if (std::any_of(row_.savedColumns.begin(), row_.savedColumns.end(), [&](const char* c) { return QLatin1String(c) == QLatin1String(m.column); }))
+        core::gFelder().Item(QLatin1String(m.column)).Wert = masterValue(QString::fromUtf8(m.value), m.kind);
+    return;
+  }
+  QStringList entry;
   for (const char* column : row_.savedColumns) {
     const QString name = QLatin1String(column);
     const bool flag = std::any_of(row_.master.begin(), row_.master.end(),
                                   [&](const Master& m) { return name == QLatin1String(m.column) && m.kind == Master::Kind::Flag; });
-    entry += flag ? QString::number(core::feldIsTrue(name)) : core::feldText(name);
+    entry << (flag ? QString::number(core::feldIsTrue(name)) : core::feldText(name));
   }
-  saved << entry;
+  saved << entry.join(QLatin1String(row_.savedSeparator));
 }
 
 void CompanyWindowFixture::SetUp() {
@@ -154,6 +160,15 @@ QString CompanyWindowFixture::read(canton::frmBerechnung& w, const QString& name
     const QString input = w.EingabeName(name.mid(6).toInt());
     return QString::number(!input.isEmpty() && dialogs().msgBoxes.back().text.contains(input));
   }
+  if (name.startsWith(QLatin1String("message.has:")))
+    return QString::number(!dialogs().msgBoxes.empty() && dialogs().msgBoxes.back().text.contains(name.mid(12)));
+  if (name.startsWith(QLatin1String("master:"))) {
+    const QString column = name.mid(7);
+    const bool flag = std::any_of(row_.master.begin(), row_.master.end(),
+                                  [&](const Master& m) { return column == QLatin1String(m.column) && m.kind == Master::Kind::Flag; });
+    return flag ? QString::number(core::feldIsTrue(column)) : core::feldText(column);
+  }
+  if (name == QLatin1String("Cmbo.list")) return comboRows(w).join(QLatin1Char(';'));
   if (name == QLatin1String("VR.empty"))
     return QString::number(std::all_of(w.VR.begin(), w.VR.end(), [](const QLabel* r) { return r->text().isEmpty(); }));
   if (name == QLatin1String("Cmbo.index")) return QString::number(w.Cmbo->currentIndex());
@@ -164,10 +179,7 @@ QString CompanyWindowFixture::read(canton::frmBerechnung& w, const QString& name
     const QStandardItem* item = w.CmboModel->item(at.value(0).toInt(), at.value(1).toInt());
     return item ? item->text() : QStringLiteral("<no cell>");
   }
-  if (name.startsWith(QLatin1String("Cmbo.header:"))) {
-    const QStandardItem* item = w.CmboModel->horizontalHeaderItem(name.mid(12).toInt());
-    return item ? item->text() : QStringLiteral("<no header>");
-  }
+  if (name.startsWith(QLatin1String("Cmbo.header:"))) return w.CmboModel->headerData(name.mid(12).toInt(), Qt::Horizontal).toString();
   const qsizetype dot = name.indexOf(QLatin1Char('.'));
   const QWidget* c = control(w, dot < 0 ? name : name.left(dot));
   if (c == nullptr) return QStringLiteral("<no control>");
@@ -211,6 +223,15 @@ void CompanyWindowFixture::set(canton::frmBerechnung& w, const char* name, const
     return;
   }
   if (n == QLatin1String("Cmbo.index")) return w.Cmbo->setCurrentIndex(v.toInt());
+  if (n == QLatin1String("Cmbo.text")) return w.Cmbo->setCurrentIndex(w.Cmbo->findText(v));
+  if (n == QLatin1String("answers")) {
+    for (int i = 0; i < v.toInt(); ++i) dialogs().msgBoxAnswers.push_back(1);
+    return;
+  }
+  if (n == QLatin1String("saves.fail")) {
+    saves_->fails = v == QLatin1String("1");
+    return;
+  }
   if (n.startsWith(QLatin1Char('@'))) {
     w.setProperty(n.mid(1).toLatin1().constData(), v.toDouble());
     return;
@@ -296,19 +317,23 @@ void CompanyWindowFixture::examples(const Examples& table) {
     SCOPED_TRACE(c.name);
     ASSERT_EQ(c.in.size(), table.in.size());
     ASSERT_EQ(c.out.size(), table.out.size());
+    // On a window of its own, what is set before a window opens is set first.
+    std::vector<bool> done(c.in.size(), false);
     if (!shared || table.windowPerCase) {
+      for (std::size_t i = 0; i < c.in.size(); ++i)
+        done[i] = table.windowPerCase && c.in[i] != nullptr && before(QLatin1String(table.in[i]), QString::fromUtf8(c.in[i]));
       shared = std::make_unique<canton::frmBerechnung>();
       shared->Form_Load();
       for (const Field& f : table.prepare) set(*shared, f.name, f.text);
     }
     canton::frmBerechnung& w = *shared;
     for (std::size_t i = 0; i < c.in.size(); ++i)
-      if (c.in[i] != nullptr) set(w, table.in[i], c.in[i]);
+      if (c.in[i] != nullptr && !done[i]) set(w, table.in[i], c.in[i]);
     for (const int round : {1, 2}) {
       // Computed again on the fields as formatted, the same figures.
       SCOPED_TRACE(round);
       ASSERT_TRUE(w.Kalk());
-      EXPECT_EQ(outputs(w, table.out), expectedOutputs(w, c.out));
+      EXPECT_EQ(outputs(w, table.out).join(QLatin1Char('|')).toStdString(), expectedOutputs(w, c.out).join(QLatin1Char('|')).toStdString());
       for (const Field& f : c.also) expectField(w, f);
       for (const Field& f : table.always) expectField(w, f);
     }

@@ -21,6 +21,8 @@ class NotedSaves final : public shell::ReturnServices {
  public:
   explicit NotedSaves(const CompanyWindowRow& row) : row_(row) {}
   QStringList saved;
+  // A failing save notes nothing and puts the saved columns back to the row's values.
+  bool fails = false;
   void StammdatenSpeichern(const QString&) override;
 
  private:
@@ -47,7 +49,7 @@ class CompanyWindowFixture : public testing_support::CoreFixture {
   QString expected(canton::frmBerechnung& w, const char* text);
   void expectField(canton::frmBerechnung& w, const Field& field);
   // Sets the field as the window's user or the program would.
-  static void set(canton::frmBerechnung& w, const char* name, const char* value);
+  void set(canton::frmBerechnung& w, const char* name, const char* value);
   // Sets a field that is set before a window opens or between computations: false when the name
   // is none of those.
   static bool before(const QString& name, const QString& value);

@@ -1,5 +1,9 @@
 #include "tests/canton/CompanyWindowRows.h"
 
+#include <cstddef>
+#include <initializer_list>
+#include <utility>
+
 // The values each build's company window is checked with: its master data, record, worked
 // examples and print-out, as CompanyWindowRows.h names the window's parts.
 namespace canton_testing::company_window {
@@ -902,11 +906,293 @@ CompanyWindowRow schwyz() {
   };
 }
 
+// A record of the given number of items, those at the indices filled.
+std::vector<const char*> items(std::size_t count, std::initializer_list<std::pair<std::size_t, const char*>> filled) {
+  std::vector<const char*> all(count, "");
+  for (const auto& [i, item] : filled) all[i] = item;
+  return all;
+}
+
+CompanyWindowRow bern() {
+  return {
+      .kanton = "BE",
+      .master = {{"VGmdID", "3581", Kind::Amount},
+                 {"Mitarbeit", "0", Kind::Flag},
+                 {"MitarbeitVoll", "0", Kind::Flag},
+                 {"VerName", "Treuhand Emmenhalden AG"},
+                 {"VerVorname", "Hanna Rüegg"},
+                 {"VerAdresse", "Marktgasse"},
+                 {"VerHausNr", "3"},
+                 {"VerPLZ", "3393"},
+                 {"VerOrt", "Emmenhalden"},
+                 {"SteuerPflVonSt", "01.01.2014"},
+                 {"SteuerPflBisSt", "31.12.2014"}},
+      // Items 14 (rate-determining capital), 19 and 20 (deductions), 22 (profit), 23
+      // (rate-determining profit), 24 (federal profit) and 25 (capital).
+      .record = items(26, {{13, "1000000"}, {21, "100000"}, {22, "100000"}, {24, "1000000"}}),
+      .savedColumns = {"Mitarbeit", "MitarbeitVoll"},
+      .clientDb = {"INSERT INTO Kanton (KantonID, KantonBez, KantonName) VALUES (4, 'BE', 'Bern')",
+                   "INSERT INTO Jahr (JahrID, Steuerjahr) VALUES (14, 2014)",
+                   "INSERT INTO Fuss_Kt (FussKtID, JahrID, KantonID, Steuerfuss) VALUES (45, 14, 4, '3.06')",
+                   "INSERT INTO Bezirk (BezirkID, KantonID, BezirkName) VALUES (52, 4, 'Aaretal')",
+                   "INSERT INTO VGemeinde (VGmdID, BezirkID, GmdName) VALUES (3581, 52, 'Aarmatt'), "
+                   "(3584, 52, 'Oberdiessbach-Aeschlen'), (3583, 52, 'Emmenhalden')",
+                   "INSERT INTO Fuss_VGmd (FussVGmdID, JahrID, VGmdID, FussTypID, Steuerfuss) VALUES "
+                   "(250, 14, 3581, 4, '1.54'), (251, 14, 3581, 8, '0.184'), (254, 14, 3584, 4, '1.7'), (255, 14, 3584, 8, '0.2')"},
+      .clientKanton = "BE",
+      .clientJahr = "2014",
+      .reading = {.onLoad = {{"Cmbo.list", "Aarmatt|3.06|1.54|0.184|3581;Emmenhalden|3.06|||3583;Oberdiessbach-Aeschlen|3.06|1.7|0.2|3584"},
+                             {"Cmbo.text", "Aarmatt"},
+                             {"Cmbo.header:0", "Gemeinde"},
+                             {"Cmbo.header:1", ""},
+                             {"txt0", "360"},
+                             {"txt8", "Marktgasse 3"},
+                             {"SSCheck1", "Holding-, Domizil- oder Verwaltungsgesellschaft"},
+                             {"SSCheck2", ""},
+                             {"VN0", "100'000"},
+                             {"VN1", "100'000"},  // item 24 empty: item 23 in hundreds
+                             {"VN2", "1'000'000"},
+                             {"VN3", "0.000"},
+                             {"VR0", "3'240.00"},
+                             {"VR1", "8'500.00"},
+                             {"VR2", "300.00"},
+                             {"VR4", "3'240.00"},
+                             {"VR5", "9'914.40"},
+                             {"VR6", "4'989.60"},
+                             {"VR7", "596.15"},
+                             {"VR8", "15'500.15"},
+                             {"VR9", "8'500.00"},
+                             {"VR10", "24'000.15"},
+                             {"L9", "Staatssteuer (306.0%)"},
+                             {"L10", "Gemeindesteuer, Aarmatt (154.0%)"},
+                             {"L11", "Kirchensteuer (18.4%)"},
+                             {"rate.profit", "3.24"},
+                             {"rate.capital", "0.30"},
+                             {"messages", "0"}},
+                  .visible = {"VN7"},
+                  .hidden = {"VN5"}},
+      // At the sample multipliers 3.06 / 1.54 / 0.184.
+      .examples =
+          {{.in = {"SSCheck1", "SSCheck2", "VN0", "VN1", "VN6", "VN2", "VN7", "VN3", "txt0"},
+            .out = {"VR0", "VR2", "VR4", "VR5", "VR6", "VR7", "VR8", "VR9", "VR10", "VN3"},
+            .cases = {{"ordinary",
+                       {"0", "0", "100000", "100000", "100000", "1000000", "1000000", "", "360"},
+                       {"3'240.00", "300.00", "3'240.00", "9'914.40", "4'989.60", "596.15", "15'500.15", "8'500.00", "24'000.15", "0.000"}},
+                      {"half a year prorates the capital tax only",
+                       {"0", "0", "100000", "100000", "100000", "1000000", "1000000", "", "180"},
+                       {"3'240.00", "150.00", "3'240.00", "9'914.40", "4'989.60", "596.15", "15'500.15", "8'500.00", "24'000.15", "0.000"}},
+                      {"the capital tax as the floor",
+                       {"0", "0", "10000", "10000", "10000", "2000000", "2000000", "", "360"},
+                       {"155.00", "600.00", "600.00", "1'836.00", "924.00", "110.40", "2'870.40", "850.00", "3'720.40", "0.000"}},
+                      {"holding",
+                       {"1", "0", "", "", "", "5000000", "5000000", "", "360"},
+                       {"", "800.00", "800.00", "800.00", "800.00", "64.00", "1'664.00", "0.00", "1'664.00", "100.000"}},
+                      {"the second box: holding rate and sum, municipal multipliers",
+                       {"0", "1", "100000", "100000", "100000", "1000000", "1000000", "", "360"},
+                       {"0.00", "200.00", "200.00", "612.00", "308.00", "36.80", "956.80", "8'500.00", "9'456.80", "100.000"},
+                       {{"L9", "Staatssteuer (306.0%)"}, {"rate.capital", "0.20"}}}}},
+           {.in = {"SSCheck1", "SSCheck2", "VN0", "VN1", "VN6", "VN2", "VN7", "VN3", "txt0"},
+            .out = {"L9", "L11", "rate.capital"},
+            .cases = {{"the holding tariff on 1,000,000",
+                       {"1", "0", "100000", "100000", "100000", "1000000", "1000000", "", "360"},
+                       {"Staatssteuer (100.0%)", "Kirchensteuer (8.0%)", "0.20"}}}},
+           // A deduction above 100 is shown as 100; an empty rate-determining profit takes the profit.
+           {.in = {"SSCheck1", "VN3", "VN6", "VN0", "VN1", "VN2", "VN7"},
+            .out = {"VN3", "VN6", "rate.profit"},
+            .cases = {{"a deduction above 100", {"0", "120", "", "30000", "100000", "1000000", "1000000"}, {"100.000", "30'000", "2.58"}}}},
+           // A long name is cut; a municipality without multipliers leaves the canton's taxes empty
+           // and says so once per window.
+           {.in = {"answers", "Cmbo.text"},
+            .out = {"VR0", "VR2", "VR4", "VR5", "VR6", "VR7", "VR8", "VR9", "VR10", "messages"},
+            .cases = {{"a long name is cut",
+                       {nullptr, "Oberdiessbach-Aeschlen"},
+                       {"3'240.00", "300.00", "3'240.00", "9'914.40", "5'508.00", "648.00", "16'070.40", "8'500.00", "24'570.40", "0"},
+                       {{"L10", "Gemeindesteuer, Oberdiessbach-Aes... (170.0%)"}}},
+                      {"a municipality without multipliers",
+                       {"1", "Emmenhalden"},
+                       {"3'240.00", "300.00", "3'240.00", "9'914.40", "", "", "9'914.40", "8'500.00", "18'414.40", "1"},
+                       {{"message.has:kein Steuerfuss", "1"}}},
+                      {"no municipality",
+                       {nullptr, ""},
+                       {"3'240.00", "300.00", "3'240.00", "", "", "", "0.00", "8'500.00", "8'500.00", "1"},
+                       {{"L9", "Staatssteuer (0.0%)"}}}}}},
+      .tooLargeValue = "99999999999999999999",
+      .tooLarge = {{"VN7", -1, nullptr, "Satzbestimmendes Kapital"}},
+      // A click stores the box in its master-data column and saves; the next window shows it.
+      .boxes = {{"the boxes ticked",
+                 {},
+                 {{.set = {{"SSCheck1", "click"}}, .expect = {{"VR4", "200.00"}}},  // no profit tax, 0.2 per mille of 1,000,000
+                  {.set = {{"SSCheck2", "click"}}, .expect = {{"saved", "10,11"}}}}},
+                {"opened again", {}, {{.expect = {{"SSCheck1.checked", "1"}, {"SSCheck2.checked", "1"}}}}}},
+      .printing = {.prints = {{"the ordinary example",
+                               {},
+                               {"Steuerberechnung 2014 Kanton BE", "Kapitalgesellschaften und Genossenschaften", "Treuhand Emmenhalden AG",
+                                "Steuerpflicht: 360 Tage", "Steuerbarer Reingewinn 100'000 100'000", "Satzbestimmender Reingewinn 100'000",
+                                "Gewinnsteuer 3.24% 3'240.00 8.5% 8'500.00", "Steuerbares Kapital 1'000'000", "Kapitalsteuer 0.30‰ 300.00",
+                                "Einfache Staatssteuer 3'240.00", "Staatssteuer (306.0%) 9'914.40", "Gemeindesteuer, Aarmatt (154.0%) 4'989.60",
+                                "Kirchensteuer (18.4%) 596.15", "15'500.15 8'500.00", "Steuerbelastung Bund 8'500.00",
+                                "Steuerbelastung total 24'000.15", "Provisorische Rechnung unter Vorbehalt"},
+                               {"Beteiligungsabzug", "Satzbestimmendes Kapital"},
+                               {},
+                               1},
+                              {"a holding",
+                               {{"SSCheck1", "1"}, {"VN4", "40"}},
+                               {"Holding-, Domizil- oder Verwaltungsgesellschaft", "Beteiligungsabzug Gewinnsteuer: 100.000% 40.000%",
+                                "Steuerbares Kapital 1'000'000", "Satzbestimmendes Kapital 1'000'000", "Kapitalsteuer"}}},
+                   .windowPerPrint = true},
+      // Both tabs of the ordinary example, and the list.
+      .screenshots = {"be-company-window.png", "be-company-window-address.png"},
+      .screenshotList = "be-company-window-list.png",
+  };
+}
+
+CompanyWindowRow baselLand() {
+  const auto print = [](const char* holding, const char* domicile, const char* kind) {
+    return Print{kind,
+                 {{"SSCheck1", holding}, {"SSCheck2", domicile}},
+                 {"Steuerberechnung 2014 Kanton BL", kind, "Treuhand Ergolzau AG", "Steuerpflicht: 365 Tage", "{L4} 150'000 150'000",
+                  "{L18} 150'000", "{L5} {rate.profit}%", "{L6} 1'000'000", "{L7} {rate.capital}‰ {VR2}", "{L8} {VR4}", "{L9} {VR5}",
+                  "{L10} {VR6}", "{L11} {VR7}", "{L12} {VR8} {VR9}", "Steuerbelastung Bund", "{L13} {VR10}",
+                  "Provisorische Rechnung unter Vorbehalt"},
+                 {"Beteiligungsabzug Kapitalsteuer", "Total "}};
+  };
+  const char* const ordinary = "Gemeindesteuer (Kap. à 0.20%, Ert. à 5.00%)";
+  const char* const higher = "höhere von Gewinn- und Kapitalsteuer";
+  const char* const sum = "Summe von Gewinn- und Kapitalsteuer";
+  return {
+      .kanton = "BL",
+      .master = {{"VGmdID", "3561", Kind::Amount},
+                 {"Mitarbeit", "0", Kind::Flag},
+                 {"Einelternfam", "0", Kind::Flag},
+                 {"MitarbeitVoll", "0", Kind::Flag},
+                 {"VerName", "Treuhand Ergolzau AG"},
+                 {"VerVorname", "Marco Gysin"},
+                 {"VerAdresse", "Bahnhofweg 7"},
+                 {"VerPLZ", "4415"},
+                 {"VerOrt", "Ergolzau"},
+                 {"SteuerPflVonSt", "01.01.2014"},
+                 {"SteuerPflBisSt", "31.12.2014"}},
+      // Items 11 to 16: the participation deductions, the canton's taxable profit, the federal
+      // one, the rate-determining profit and the capital.
+      .record = items(16, {{12, "150000"}, {13, "150000"}, {14, "150000"}, {15, "1000000"}}),
+      .savedColumns = {"Mitarbeit", "Einelternfam"},
+      .savedSeparator = "/",
+      .clientDb = {"INSERT INTO Kanton (KantonID, KantonBez, KantonName) VALUES (5, 'BL', 'Bâle-Campagne'), (25, 'ZG', 'Zug')",
+                   "INSERT INTO Jahr (JahrID, Steuerjahr) VALUES (13, 2013), (14, 2014)",
+                   "INSERT INTO Bezirk (BezirkID, KantonID, BezirkName) VALUES (50, 5, 'Ergolztal'), (250, 25, 'Zug')",
+                   "INSERT INTO VGemeinde (VGmdID, BezirkID, GmdName) VALUES (3561, 50, 'Birsmatt'), (3562, 50, 'Ergolzau'), "
+                   "(3563, 50, 'Frenkenau'), (3564, 50, 'Zunzgerau'), (3951, 250, 'Lorzenau')",
+                   // Birsmatt: profit 5 %, capital 2 per mille; Ergolzau a rate that is no number;
+                   // Frenkenau only a profit rate; Zunzgerau no rates at all; the year before and
+                   // another canton differ.
+                   "INSERT INTO Fuss_VGmd (FussVGmdID, JahrID, VGmdID, FussTypID, Steuerfuss) VALUES "
+                   "(1, 14, 3561, 10, '5'), (2, 14, 3561, 11, '2'), (3, 13, 3561, 10, '9'), (4, 14, 3561, 8, '60'), "
+                   "(5, 14, 3562, 10, 'fünf'), (6, 14, 3562, 11, '3'), (7, 14, 3563, 10, '5.5'), (8, 14, 3951, 10, '7')"},
+      .clientKanton = "BL",
+      .clientJahr = "2014",
+      // The canton's municipalities by name: profit rate, capital rate, "0" beside a capital rate.
+      .reading = {.onLoad = {{"Cmbo.rows", "4"},
+                             {"Cmbo.list", "Birsmatt|5|2|0|3561;Ergolzau|0|3|0|3562;Frenkenau|5.5|||3563;Zunzgerau||||3564"},
+                             {"Cmbo.header:1", "Ertrag"},
+                             {"Cmbo.header:2", "Kapital"},
+                             {"Cmbo.header:3", "Fürsorge"},
+                             {"Cmbo.text", "Birsmatt"},
+                             {"txt0", "365"},
+                             {"SSCheck1", "Holdinggesellschaft"},
+                             {"SSCheck2", "Domizilgesellschaft"},
+                             {"VN0", "150'000"},
+                             {"VN6", "150'000"},
+                             {"VN2", "1'000'000"},
+                             {"VR0", "12'000.00"},
+                             {"VR1", "12'750.00"},
+                             {"VR2", "1'000.00"},
+                             {"VR4", "12'000.00"},
+                             {"VR5", "12'000.00"},
+                             {"VR6", "9'500.00"},
+                             {"VR7", "600.00"},
+                             {"VR8", "22'100.00"},
+                             {"VR9", "12'750.00"},
+                             {"VR10", "34'850.00"},
+                             {"L9", "Staatssteuer (100.00%)"},
+                             {"L10", ordinary},
+                             {"L11", "Kirchensteuer (5.0%)"},
+                             {"rate.profit", "8.0"},
+                             {"rate.capital", "1.0"}},
+                  .visible = {"SSCheck2", "VR7"},
+                  .hidden = {"VN5", "VN7", "L17", "L19", "SSOption1"}},
+      .examples =
+          {// The hint beside the simple tax follows the rule the boxes choose.
+           {.in = {"SSCheck1", "SSCheck2", "VN0", "VN1", "VN6", "VN2", "txt0"},
+            .out = {"VR0", "VR1", "VR2", "VR4", "VR5", "VR6", "VR7", "VR8", "VR9", "VR10", "L10", "Hinweis.visible", "Hinweis"},
+            .cases = {{"holding: the minimum capital tax, no profit tax",
+                       {"1", "0", "", "", "", "500000", "365"},
+                       {"", "0.00", "100.00", "100.00", "100.00", "100.00", "5.00", "205.00", "0.00", "205.00",
+                        "Gemeindesteuer (Kap. à 0.10 prom., Ert. à 5.00%)", "1", sum}},
+                      {"holding for 182 days",
+                       {"1", "0", "", "", "", "500000", "182"},
+                       {"", "0.00", "49.86", "49.86", "49.85", "49.85", "2.50", "102.20", "0.00", "102.20",
+                        "Gemeindesteuer (Kap. à 0.10 prom., Ert. à 5.00%)", "1", sum}},
+                      {"domicile: capital at 0.5 per mille beside the full profit tax",
+                       {"0", "1", "150000", "150000", "150000", "1000000", "365"},
+                       {"12'000.00", "12'750.00", "500.00", "12'500.00", "12'500.00", "8'000.00", "625.00", "21'125.00", "12'750.00",
+                        "33'875.00", "Gemeindesteuer (Kap. à 0.50 prom., Ert. à 5.00%)", "1", sum}},
+                      {"both boxes: the domicile rate with the holding treatment",
+                       {"1", "1", "150000", "150000", "150000", "1000000", "365"},
+                       {"", "12'750.00", "500.00", "500.00", "500.00", "500.00", "25.00", "1'025.00", "12'750.00", "13'775.00",
+                        "Gemeindesteuer (Kap. à 0.50 prom., Ert. à 5.00%)", "1", sum}},
+                      {"ordinary, the capital tax the larger",
+                       {"0", "0", "10000", "10000", "10000", "1500000", "365"},
+                       {"600.00", "850.00", "1'500.00", "1'500.00", "1'500.00", "3'500.00", "75.00", "5'075.00", "850.00", "5'925.00",
+                        ordinary, "1", higher}},
+                      {"ordinary for 182 days: only the capital parts prorated",
+                       {"0", "0", "150000", "150000", "150000", "1000000", "182"},
+                       {"12'000.00", "12'750.00", "498.63", "12'000.00", "12'000.00", "8'497.25", "600.00", "21'097.25", "12'750.00",
+                        "33'847.25", ordinary, "1", higher}},
+                      {"ordinary, a loss and a negative capital are taxed as nothing",
+                       {"0", "0", "-5000", "-5000", "-5000", "-300000", "365"},
+                       {"0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", ordinary, "1", higher}}}},
+           // The profit rate is one average of the two steps.
+           {.in = {"VN0", "VN6"},
+            .out = {"rate.profit"},
+            .cases = {{"100000", {"100000", "100000"}, {"6.0"}},
+                      {"300000", {"300000", "300000"}, {"10.0"}},
+                      {"a loss", {"-3000", "-3000"}, {"0.0"}}}},
+           // A municipality without rates of its own, or a return whose municipality is not in the
+           // list, computes its part at 0 and names the rates in the label; no message.
+           {.in = {"master:VGmdID"},
+            .out = {"L10", "VR6", "VR10", "messages"},
+            .cases = {{"a rate that is no number", {"3562"}, {"Gemeindesteuer (Kap. à 0.30%, Ert. à 0.00%)", "3'000.00", "28'350.00", "0"}},
+                      {"only a profit rate", {"3563"}, {"Gemeindesteuer (Kap. à 0.00%, Ert. à 5.50%)", "8'250.00", "33'600.00", "0"}},
+                      {"no rates", {"3564"}, {"Gemeindesteuer (Kap. à 0.00%, Ert. à 0.00%)", "0.00", "25'350.00", "0"}},
+                      {"not in the list", {"9999"}, {"Gemeindesteuer (Kap. à 0.00%, Ert. à 0.00%)", "0.00", "25'350.00", "0"}}},
+            .windowPerCase = true}},
+      .tooLargeValue = "99999999999999999999",
+      .tooLarge = {{"VN2", -1, "L6"}},
+      // Each box computes, then its own master-data column takes its state and is saved; the next
+      // load shows it. A failed save puts the box back.
+      .boxes = {{"the domicile box ticked",
+                 {},
+                 {{.set = {{"SSCheck2", "click"}}, .expect = {{"saved", "0/1"}, {"VR2", "500.00"}, {"master:MitarbeitVoll", "0"}}}}},
+                {"opened again",
+                 {},
+                 {{.expect = {{"SSCheck2.checked", "1"}, {"SSCheck1.checked", "0"}}},
+                  {.set = {{"SSCheck1", "click"}}, .expect = {{"saved", "0/1,1/1"}}}}},
+                {"a failed save",
+                 {},
+                 {{.expect = {{"SSCheck1.checked", "1"}, {"SSCheck2.checked", "1"}}},
+                  {.set = {{"saves.fail", "1"}, {"SSCheck2", "click"}},
+                   .expect = {{"SSCheck2.checked", "0"}, {"VR2", "100.00"}}}}}},  // computed again with the stored boxes
+      .printing = {.prints = {print("0", "0", "Kapitalgesellschaften und Genossenschaften"), print("1", "0", "Holdinggesellschaften"),
+                              print("0", "1", "Domizilgesellschaften"), print("1", "1", "Domizilgesellschaften")},
+                   .windowPerPrint = true},
+  };
+}
+
 }  // namespace
 
 const std::vector<CompanyWindowRow>& rows() {
   static const std::vector<CompanyWindowRow> all = {glarus(), uri(), innerrhoden(), ausserrhoden(), obwalden(), neuchatel(),
-                                                    valais(), jura(), zug(), schwyz()};
+                                                    valais(), jura(), zug(), schwyz(), bern(), baselLand()};
   return all;
 }
 

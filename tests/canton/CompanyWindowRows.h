@@ -24,6 +24,12 @@
 //                  the computation's name of input N
 //   "VR.empty"     1 when every result VR(0) … VR(10) is empty
 //   "check"        set: ticks the box or option of the name given
+//   "Cmbo.text"    set: chooses the row of the list of that name
+//   "Cmbo.list"    the list's rows, cells joined by "|", rows by ";"
+//   "answers"      set: the number of messages to come, each answered with 1
+//   "saves.fail"   set: "1" makes the master-data saves fail
+//   "message.has:Text"  1 when the last message holds the text
+//   "master:Column"  read: a master-data value, a flag as 0 or 1
 //   "kanton", "year"  set: the project's canton and program year
 //   "master:Column"   set: a master-data value of the row's (an amount when it is a number)
 //   "sql"          set: a statement on the client database
@@ -64,7 +70,8 @@ struct Opening {
 
 // A table of cases typed into one window: the inputs are set in order (an input given as
 // nullptr is left as it stands), the window computes, and the outputs are read; each case gives
-// the values of both in order, and may read more.
+// the values of both in order, and may read more. On a window per case, inputs that are set
+// before a window opens ("record", "master:…") are set before it opens.
 struct Example {
   const char* name;
   std::vector<const char*> in;
@@ -101,7 +108,8 @@ struct Reading {
 struct TooLarge {
   const char* field;
   int input = -1;                  // EingabeName(input); -1: the label names it
-  const char* label = nullptr;
+  const char* label = nullptr;     // nullptr: the text names it
+  const char* text = nullptr;
 };
 
 // A print-out of the window as it stands after the fields are set: its lines in order, lines it
@@ -127,6 +135,7 @@ struct CompanyWindowRow {
   std::vector<Master> master;
   std::vector<const char*> record;          // the items of the main return's record
   std::vector<const char*> savedColumns = {};  // the master-data columns a save is noted with
+  const char* savedSeparator = "";
   std::vector<const char*> clientDb = {};   // statements on a fresh client database
   const char* clientKanton = nullptr;       // the client's canton and year, where the list needs them
   const char* clientJahr = nullptr;
@@ -147,6 +156,7 @@ struct CompanyWindowRow {
   std::vector<Field> screenshotSet = {};
   std::vector<const char*> screenshots = {};
   const char* screenshotPrintout = nullptr;
+  const char* screenshotList = nullptr;  // the municipality list opened
 };
 
 const std::vector<CompanyWindowRow>& rows();

@@ -11,6 +11,8 @@
 #include "printing/BerichtForm.h"
 #include "tests/shell/StartupFixture.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -47,7 +49,7 @@ TEST_P(CompanyWindow, TheRecordIsRead) {
     handOver(itemsOf(record.items));
     canton::frmBerechnung w;
     w.Form_Load();
-    EXPECT_EQ(outputs(w, r.out), expectedOutputs(w, record.out));
+    EXPECT_EQ(outputs(w, r.out).join(QLatin1Char('|')).toStdString(), expectedOutputs(w, record.out).join(QLatin1Char('|')).toStdString());
   }
 }
 
@@ -78,7 +80,7 @@ TEST_P(CompanyWindow, AnAmountTooLargeIsNamedAndEmptiesTheResults) {
     dialogs().msgBoxAnswers = {1};
     EXPECT_FALSE(w.Kalk());
     ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
-    const QString name = t.input >= 0 ? w.EingabeName(t.input) : read(w, QLatin1String(t.label));
+    const QString name = t.input >= 0 ? w.EingabeName(t.input) : t.label ? read(w, QLatin1String(t.label)) : QString::fromUtf8(t.text);
     EXPECT_FALSE(name.isEmpty());
     EXPECT_TRUE(dialogs().msgBoxes.back().text.contains(name)) << dialogs().msgBoxes.back().text.toStdString();
     for (const QLabel* result : w.VR) EXPECT_EQ(result->text(), QString()) << result->objectName().toStdString();
@@ -162,6 +164,12 @@ TEST_P(CompanyWindow, Screenshot) {
   for (const char* file : row_.screenshots) {
     w.SSActiveTabs1->setCurrentIndex(tab++);
     EXPECT_TRUE(w.grab().save(folder + QLatin1Char('/') + QLatin1String(file)));
+  }
+  if (const char* file = row_.screenshotList) {
+    w.SSActiveTabs1->setCurrentIndex(0);
+    w.Cmbo->showPopup();
+    EXPECT_TRUE(w.Cmbo->view()->window()->grab().save(folder + QLatin1Char('/') + QLatin1String(file)));
+    w.Cmbo->hidePopup();
   }
   if (const char* file = row_.screenshotPrintout) {
     platform::setCurrentPrinter(platform::openPdfPrinter());

@@ -21,7 +21,7 @@ class SzCompanyWindow : public CompanyWindowFixture {
  protected:
   SzCompanyWindow() : CompanyWindowFixture(rowOf("SZ")) {}
   // The municipality Schwyz with the sample multiplier 165.
-  static void municipality(canton::frmBerechnung& w) { set(w, "Gemeinde", "Schwyz|165|1372"); }
+  void municipality(canton::frmBerechnung& w) { set(w, "Gemeinde", "Schwyz|165|1372"); }
 };
 
 // The municipal row's caption names the municipality only once computed, after the window has
