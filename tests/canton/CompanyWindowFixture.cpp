@@ -62,10 +62,14 @@ const CompanyWindowRow& rowOf(const char* kanton) {
 }
 
 void NotedSaves::StammdatenSpeichern(const QString&) {
-  if (fails) {
-    for (const Master& m : row_.master)
-      if (std::any_of(row_.savedColumns.begin(), row_.savedColumns.end(), [&](const char* c) { return QLatin1String(c) == QLatin1String(m.column); }))
-        core::gFelder().Item(QLatin1String(m.column)).Wert = masterValue(QString::fromUtf8(m.value), m.kind);
+  if (failsBackTo) {
+    const QString separator = QLatin1String(row_.savedSeparator);
+    const QStringList values = separator.isEmpty() ? failsBackTo->split(QString(), Qt::SkipEmptyParts) : failsBackTo->split(separator);
+    for (std::size_t i = 0; i < row_.savedColumns.size() && i < static_cast<std::size_t>(values.size()); ++i) {
+      const QString column = QLatin1String(row_.savedColumns[i]);
+      const auto m = std::find_if(row_.master.begin(), row_.master.end(), [&](const Master& r) { return column == QLatin1String(r.column); });
+      core::gFelder().Item(column).Wert = masterValue(values[static_cast<qsizetype>(i)], m == row_.master.end() ? Master::Kind::Text : m->kind);
+    }
     return;
   }
   QStringList entry;
@@ -229,7 +233,7 @@ void CompanyWindowFixture::set(canton::frmBerechnung& w, const char* name, const
     return;
   }
   if (n == QLatin1String("saves.fail")) {
-    saves_->fails = v == QLatin1String("1");
+    saves_->failsBackTo = v;
     return;
   }
   if (n.startsWith(QLatin1Char('@'))) {

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace canton_testing::company_window {
 
@@ -21,8 +22,9 @@ class NotedSaves final : public shell::ReturnServices {
  public:
   explicit NotedSaves(const CompanyWindowRow& row) : row_(row) {}
   QStringList saved;
-  // A failing save notes nothing and puts the saved columns back to the row's values.
-  bool fails = false;
+  // A failing save notes nothing and puts these values back into the saved columns, in the
+  // form a save is noted in.
+  std::optional<QString> failsBackTo;
   void StammdatenSpeichern(const QString&) override;
 
  private:

@@ -1180,7 +1180,7 @@ CompanyWindowRow baselLand() {
                 {"a failed save",
                  {},
                  {{.expect = {{"SSCheck1.checked", "1"}, {"SSCheck2.checked", "1"}}},
-                  {.set = {{"saves.fail", "1"}, {"SSCheck2", "click"}},
+                  {.set = {{"saves.fail", "0/0"}, {"SSCheck2", "click"}},
                    .expect = {{"SSCheck2.checked", "0"}, {"VR2", "100.00"}}}}}},  // computed again with the stored boxes
       .printing = {.prints = {print("0", "0", "Kapitalgesellschaften und Genossenschaften"), print("1", "0", "Holdinggesellschaften"),
                               print("0", "1", "Domizilgesellschaften"), print("1", "1", "Domizilgesellschaften")},
@@ -1188,11 +1188,60 @@ CompanyWindowRow baselLand() {
   };
 }
 
+CompanyWindowRow thurgau() {
+  const auto print = [](const char* name, const char* status, const char* kind, const char* profit, const char* capital) {
+    return Print{name,
+                 {{"SSCheck2", status}},
+                 {kind, "Treuhand Thurgau AG", "Steuerpflicht: 360 Tage", "Steuerbarer Reingewinn 200'000 200'000", profit,
+                  "Steuerbares Kapital 1'000'000", capital, "Staatssteuer (117.0%)", "Gemeindesteuer, Frauenfeld (150.0%)",
+                  "Steuerbelastung total", "Provisorische Rechnung unter Vorbehalt"}};
+  };
+  return {
+      .kanton = "TG",
+      .master = representative(kOneBox, {{"VerName", "Treuhand Thurgau AG"}, {"VerAdresse", "Zürcherstrasse 12"}, {"VerPLZ", "8500"},
+                                         {"VerOrt", "Frauenfeld"}}),
+      // Items 2 to 7: the two deductions, the canton and the federal profit, the canton profit
+      // again and the capital.
+      .record = {"250000", "", "", "200000", "200000", "200000", "1000000"},
+      .savedColumns = {"Mitarbeit"},
+      .reading = {.onLoad = {{"SSCheck2", "Holding-, Domizil- oder Verwaltungsgesellschaft"},
+                             // The language file's caption of the key, not the key.
+                             {"SSCheck1", "{$SatzKapitalReduziert}"},
+                             {"SSCheck1", "Reduzierter Kapitalsteuersatz (0.05 ‰)"},
+                             {"txt0", "360"}},
+                  .visible = {"Cmbo", "SSCheck1", "SSCheck2", "VN3", "VN4"},
+                  .hidden = {"VN5", "L17", "VN6", "VN7", "VR3", "VR7"},
+                  .out = {"VN0", "VN1", "VN2", "VN3", "VN4"},
+                  .records = {{"cut down to whole hundreds and thousands",
+                               {"250000", "12.5", "", "123456", "98765", "123456", "1234567"},
+                               {"123'400", "98'700", "1'234'000", "12.500", "0.000"}},
+                              {"losses give empty amounts",
+                               {"250000", "", "", "-120050", "-1", "-120050", "-1"},
+                               {"", "", "", "0.000", "0.000"}}}},
+      // The status box is kept in the master data, the reduced rate nowhere.
+      .boxes = {{"the boxes ticked",
+                 {},
+                 {{.set = {{"Gemeinde", "Frauenfeld|117|150.0|11|3641"}, {"SSCheck2", "click"}},
+                   .expect = {{"saved", "1"}, {"VN3", "100.000"}, {"VR2", "300.00"}, {"VR10", "17'801.00"}}},
+                  {.set = {{"SSCheck1", "click"}}, .expect = {{"saved", "1"}, {"rate.capital", "0.05"}}}}},
+                {"opened again, a failed save puts the box back",
+                 {},
+                 {{.expect = {{"SSCheck2.checked", "1"}, {"SSCheck1.checked", "0"}}},
+                  {.set = {{"saves.fail", "1"}, {"SSCheck2", "click"}},
+                   .expect = {{"SSCheck2.checked", "1"}, {"VR2", "300.00"}}}}}},  // computed again with the stored box
+      .printing = {.prepare = {{"Gemeinde", "Frauenfeld|117|150.0|11|3641"}},
+                   .prints = {print("an ordinary company", "0", "Kapitalgesellschaften und Genossenschaften",
+                                    "Gewinnsteuer 4.0% 8'000.00 8.5% 17'000.00", "Kapitalsteuer 0.3‰ 300.00"),
+                              print("a status company", "1", "Holding-, Domizil- und Verwaltungsgesellschaften",
+                                    "Gewinnsteuer 4.0% 0.00 8.5% 17'000.00", "Kapitalsteuer 0.01‰ 300.00")}},
+  };
+}
+
 }  // namespace
 
 const std::vector<CompanyWindowRow>& rows() {
   static const std::vector<CompanyWindowRow> all = {glarus(), uri(), innerrhoden(), ausserrhoden(), obwalden(), neuchatel(),
-                                                    valais(), jura(), zug(), schwyz(), bern(), baselLand()};
+                                                    valais(), jura(), zug(), schwyz(), bern(), baselLand(), thurgau()};
   return all;
 }
 

@@ -27,7 +27,8 @@
 //   "Cmbo.text"    set: chooses the row of the list of that name
 //   "Cmbo.list"    the list's rows, cells joined by "|", rows by ";"
 //   "answers"      set: the number of messages to come, each answered with 1
-//   "saves.fail"   set: "1" makes the master-data saves fail
+//   "saves.fail"   set: the master-data saves fail and put back the values given, noted as a
+//                  save is
 //   "message.has:Text"  1 when the last message holds the text
 //   "master:Column"  read: a master-data value, a flag as 0 or 1
 //   "kanton", "year"  set: the project's canton and program year
