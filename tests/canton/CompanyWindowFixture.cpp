@@ -275,9 +275,9 @@ bool CompanyWindowFixture::before(const QString& n, const QString& v) {
     return true;
   }
   if (n.startsWith(QLatin1String("master:"))) {
-    bool number = false;
-    (void)v.toInt(&number);
-    core::gFelder().Item(n.mid(7)).Wert = masterValue(v, number ? Master::Kind::Amount : Master::Kind::Text);
+    const QString column = n.mid(7);
+    const auto m = std::find_if(row_.master.begin(), row_.master.end(), [&](const Master& r) { return column == QLatin1String(r.column); });
+    core::gFelder().Item(column).Wert = masterValue(v, m == row_.master.end() ? Master::Kind::Text : m->kind);
     return true;
   }
   return false;
@@ -315,6 +315,9 @@ QStringList CompanyWindowFixture::expectedOutputs(canton::frmBerechnung& w, cons
 }
 
 void CompanyWindowFixture::examples(const Examples& table) {
+  // Each table starts from the row's master data and record.
+  for (const Master& m : row_.master) core::gFelder().Item(QLatin1String(m.column)).Wert = masterValue(QString::fromUtf8(m.value), m.kind);
+  handOver(itemsOf(row_.record));
   for (const Field& f : table.before) ASSERT_TRUE(before(QLatin1String(f.name), QString::fromUtf8(f.text))) << f.name;
   std::unique_ptr<canton::frmBerechnung> shared;
   for (const Example& c : table.cases) {

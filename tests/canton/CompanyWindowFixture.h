@@ -54,13 +54,14 @@ class CompanyWindowFixture : public testing_support::CoreFixture {
   void set(canton::frmBerechnung& w, const char* name, const char* value);
   // Sets a field that is set before a window opens or between computations: false when the name
   // is none of those.
-  static bool before(const QString& name, const QString& value);
+  bool before(const QString& name, const QString& value);
   void take(canton::frmBerechnung& w, const Step& step);
   // Opens the window after the opening's fields are set and takes its steps.
   void open(const Opening& opening);
   QStringList outputs(canton::frmBerechnung& w, const std::vector<const char*>& names);
   QStringList expectedOutputs(canton::frmBerechnung& w, const std::vector<const char*>& texts);
-  // The cases of the table typed, computed twice to the same figures, and read.
+  // The cases of the table typed, computed twice to the same figures, and read; the table starts
+  // from the row's master data and record.
   void examples(const Examples& table);
 
   const CompanyWindowRow& row_;

@@ -32,7 +32,7 @@
 //   "message.has:Text"  1 when the last message holds the text
 //   "master:Column"  read: a master-data value, a flag as 0 or 1
 //   "kanton", "year"  set: the project's canton and program year
-//   "master:Column"   set: a master-data value of the row's (an amount when it is a number)
+//   "master:Column"   set: a master-data value of the row's, of the kind the row gives it
 //   "sql"          set: a statement on the client database
 // An expected text may hold "{name}", replaced by what the name reads, and "{$Key}", the
 // language file's text of the key.
