@@ -11,7 +11,7 @@
 #include "core/SkinnedButton.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "tests/support/CoreFixture.h"
+#include "tests/canton/HelperDialogFixture.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -28,54 +28,19 @@ constexpr int kB = 1;
 // The link flag of field 23 on page 2.
 constexpr std::int16_t kSwitch = 3;
 
-class RecordingLayer final : public core::CantonLayer {
- public:
-  explicit RecordingLayer(QStringList& log) : calls(log) {}
-  void KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) override {
-    calls << QStringLiteral("KantonKalk(%1,%2,%3,%4)").arg(drawOnlyFields).arg(refresh).arg(noRedraw).arg(formCode);
-  }
-  QStringList& calls;
-};
-
-class RecordingPage final : public clients::PageWindow {
- public:
-  explicit RecordingPage(QStringList& log) : calls(log) {}
-  void LinkedFieldsAdaptVD(bool isGH, std::int16_t selVD, std::int16_t bit, std::int16_t page, bool clearing) override {
-    calls << QStringLiteral("AdaptVD(%1,%2,%3,%4,%5)").arg(isGH).arg(selVD).arg(bit).arg(page).arg(clearing);
-  }
-  void LinkedFieldsColorChange() override { calls << QStringLiteral("ColorChange"); }
-  QStringList& calls;
-};
-
-class OwBusinessYears : public testing_support::CoreFixture {
+// The dialog opened from the field's icon on page B, OK's recomputation and link refresh noted
+// with every argument.
+class OwBusinessYears : public canton_testing::HelperDialogFixture<core::CantonLayer> {
  protected:
+  OwBusinessYears() : HelperDialogFixture(1, canton_testing::Recording::Full) {}
   void SetUp() override {
-    CoreFixture::SetUp();
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml")));
-    core::gProjekt().Sprachwahl = 1;
-    core::gProjekt().Pfad = dir();
-    previous_ = core::setCantonLayer(std::make_unique<RecordingLayer>(calls));
-    clients::returnHooks().pageWindow = std::make_shared<RecordingPage>(calls);
-    core::TaxForm& page = core::gTaxForm();
-    page.IsGH = true;
-    page.page = QStringLiteral("B");
-    page.SelVD = kSwitch;
-    core::gProjekt().FB = true;
+    HelperDialogFixture::SetUp();
+    open("B", kSwitch);
   }
-  void TearDown() override {
-    clients::resetReturnHooks();
-    core::setCantonLayer(std::move(previous_));
-    CoreFixture::TearDown();
-  }
-  static QString& hidden(int index) { return core::valueStore().mainForm.VD(kB, index); }
+  static QString& hidden(int index) { return main().VD(kB, index); }
   static QStringList shown(const DLGGJVN023_1& d) {
     return {d.SE(0).text(), d.SE152().text(), d.SE(3).text(), d.SETotal(0).text()};
   }
-
-  QStringList calls;
-
- private:
-  std::unique_ptr<core::CantonLayer> previous_;
 };
 
 TEST_F(OwBusinessYears, LoadShowsTheProfitTheStoredDaysAndTheSwitch) {
