@@ -1,6 +1,7 @@
 // The business-years dialog of the Schaffhausen main return on the main return's arrays, with
 // the real dialog frame: what it shows from the stored state, how edits and the on/off combo
-// recompute, and what OK, cancel and OK without an open page store.
+// recompute, and Enter and the focus in its inputs. What OK and cancel store is checked for
+// every build in EveryBuildBusinessYearsDialogTest.cpp.
 #include "canton/sh/BusinessYearsDialog.h"
 
 #include "clients/ReturnHooks.h"
@@ -141,60 +142,6 @@ TEST_F(ShBusinessYears, EnterMovesOnAndTheFocusSelectsTheWholeText) {
   EXPECT_EQ(dialog.SE(1).selectedText(), QStringLiteral("40000"));
   QTest::keyClick(&dialog.SSDBCombo1(), Qt::Key_Return);
   EXPECT_TRUE(dialog.isVisible());
-}
-
-TEST_F(ShBusinessYears, OkStoresTheSwitchTheDaysOnlyWhenOnAndRecomputes) {
-  const struct {
-    const char* choice;
-    const char* stored;
-    const char* days;
-  } cases[] = {{"Einschalten", "1", "180"}, {"Ausschalten", "0", "90"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.choice);
-    calls.clear();
-    core::valueStore().gMainFormChanged = false;
-    profits("50000", "40000");
-    hidden(kSwitch) = QStringLiteral("1");
-    hidden(kSwitch + 1) = QStringLiteral("1");
-    hidden(152) = QStringLiteral("90");
-    DLGGJVN052_1 dialog;
-    dialog.SE152().setText(QStringLiteral(" 180 "));
-    dialog.chooseTransfer(QLatin1String(c.choice));
-    dialog.cmdOKEnd(1).click();
-    EXPECT_EQ(hidden(kSwitch), QLatin1String(c.stored));
-    EXPECT_EQ(hidden(kSwitch + 1), QLatin1String(c.stored));
-    EXPECT_EQ(hidden(152), QLatin1String(c.days));
-    // The link colours follow the main return's flag.
-    EXPECT_EQ(calls, (QStringList{"KantonKalk(0,1,0,)", "AdaptVD(1,52,1,1,0)", "ColorChange"}));
-    EXPECT_TRUE(core::valueStore().gMainFormChanged);
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  }
-}
-
-TEST_F(ShBusinessYears, CancelAndOkWithoutAnOpenPageWriteNothing) {
-  profits("50000", "40000");
-  hidden(kSwitch) = QStringLiteral("0");
-  hidden(152) = QStringLiteral("300");
-  {
-    DLGGJVN052_1 dialog;
-    EXPECT_EQ(dialog.cmdOKEnd(2).text(), QStringLiteral("Abbrechen"));
-    dialog.SE152().setText(QStringLiteral("180"));
-    dialog.chooseTransfer(QStringLiteral("Einschalten"));
-    dialog.cmdOKEnd(2).click();
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
-  }
-  EXPECT_EQ(hidden(152), QStringLiteral("300"));
-  EXPECT_EQ(hidden(kSwitch), QStringLiteral("0"));
-  core::gProjekt().FB = false;
-  DLGGJVN052_1 dialog;
-  dialog.SE152().setText(QStringLiteral("180"));
-  dialog.chooseTransfer(QStringLiteral("Einschalten"));
-  dialog.cmdOKEnd(1).click();
-  EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(hidden(152), QStringLiteral("300"));
-  EXPECT_EQ(hidden(kSwitch), QStringLiteral("0"));
-  EXPECT_TRUE(calls.isEmpty());
-  EXPECT_FALSE(core::valueStore().gMainFormChanged);
 }
 
 }  // namespace
