@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +52,7 @@ const BusinessYearsRow kRows[] = {
     row<canton::sh::DLGGJVN052_1>("SH", 52, true, {{3, "50000"}, {9, "40000"}}),
 };
 
+void PrintTo(const BusinessYearsRow& row, std::ostream* out) { *out << row.kanton; }
 std::string rowName(const testing::TestParamInfo<BusinessYearsRow>& info) { return info.param.kanton; }
 
 class BusinessYearsDialog : public canton_testing::HelperDialogFixture<core::CantonLayer>,
