@@ -22,11 +22,11 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardItemModel>
-#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <stdexcept>
 
 namespace canton_testing::company_window {
@@ -95,7 +95,8 @@ void CompanyWindowFixture::SetUp() {
   forms::resetPageWindowState();
   shell::resetMenuState();
   p.setYear(2015);
-  if (!row_.clientDb.empty()) openClientDb(dir(), row_.clientDb);
+  setProjectFlags();
+  if (!row_.clientDb.empty() || row_.clientKanton) openClientDb(dir(), row_.clientDb);
   if (row_.clientKanton) clients::gKunde().Kanton = QLatin1String(row_.clientKanton);
   if (row_.clientJahr) clients::gKunde().Jahr = QLatin1String(row_.clientJahr);
   for (const Master& m : row_.master) core::gFelder().Add(QLatin1String(m.column), masterValue(QString::fromUtf8(m.value), m.kind));
@@ -119,7 +120,30 @@ void CompanyWindowFixture::TearDown() {
   CoreFixture::TearDown();
 }
 
-void CompanyWindowFixture::handOver(const QString& text) { core::setCachedUebergabe(QStringLiteral("GHS"), QStringLiteral("A"), text); }
+void CompanyWindowFixture::handOver(const QString& text, const QString& group) {
+  core::setCachedUebergabe(group, QStringLiteral("A"), text);
+}
+
+namespace {
+
+bool* projectFlag(const QString& name) {
+  core::Projekt& p = core::gProjekt();
+  const std::pair<const char*, bool*> flags[] = {{"Kapital", &p.Kapital},         {"Verein", &p.Verein},
+                                                 {"Kollektiv", &p.Kollektiv},     {"Korporation", &p.Korporation},
+                                                 {"Ausser", &p.Ausser},           {"Ausser2", &p.Ausser2},
+                                                 {"Steuerbefreit", &p.Steuerbefreit}};
+  for (const auto& [flag, value] : flags)
+    if (name == QLatin1String(flag)) return value;
+  return nullptr;
+}
+
+}  // namespace
+
+void CompanyWindowFixture::setProjectFlags() {
+  for (const char* flag : {"Kapital", "Verein", "Kollektiv", "Korporation", "Ausser", "Ausser2", "Steuerbefreit"})
+    *projectFlag(QLatin1String(flag)) = std::any_of(row_.projectFlags.begin(), row_.projectFlags.end(),
+                                                    [&](const char* on) { return QLatin1String(on) == QLatin1String(flag); });
+}
 
 QString CompanyWindowFixture::itemsOf(const std::vector<const char*>& items) {
   QString text;
@@ -140,9 +164,7 @@ QWidget* CompanyWindowFixture::control(canton::frmBerechnung& w, const QString& 
       if (QLabel* further = w.ZusatzLabel(static_cast<int>(n))) return further;
       if (n == 20) return w.Label20;
     }
-    if (QWidget* named = w.findChild<QWidget*>(name)) return named;
-    if (name == QLatin1String("VR11")) return w.VR11;
-    return nullptr;
+    return w.findChild<QWidget*>(name);
   }
   if (name == QLatin1String("SSCheck1")) return w.SSCheck1;
   if (name == QLatin1String("SSCheck2")) return w.SSCheck2;
@@ -195,7 +217,6 @@ QString CompanyWindowFixture::read(canton::frmBerechnung& w, const QString& name
   }
   if (what == QLatin1String("visible")) return QString::number(c->isVisibleTo(&w));
   if (what == QLatin1String("hidden")) return QString::number(c->isHidden());
-  if (what == QLatin1String("enabled")) return QString::number(c->isEnabled());
   return QStringLiteral("<no such reading>");
 }
 
@@ -228,6 +249,13 @@ void CompanyWindowFixture::set(canton::frmBerechnung& w, const char* name, const
   }
   if (n == QLatin1String("Cmbo.index")) return w.Cmbo->setCurrentIndex(v.toInt());
   if (n == QLatin1String("Cmbo.text")) return w.Cmbo->setCurrentIndex(w.Cmbo->findText(v));
+  if (n == QLatin1String("close")) {
+    if (v == QLatin1String("accept"))
+      w.accept();
+    else
+      w.reject();
+    return;
+  }
   if (n == QLatin1String("answers")) {
     for (int i = 0; i < v.toInt(); ++i) dialogs().msgBoxAnswers.push_back(1);
     return;
@@ -240,7 +268,6 @@ void CompanyWindowFixture::set(canton::frmBerechnung& w, const char* name, const
     w.setProperty(n.mid(1).toLatin1().constData(), v.toDouble());
     return;
   }
-  if (n == QLatin1String("tab")) return w.SSActiveTabs1->setCurrentIndex(v.toInt());
   if (before(n, v)) return;
   const bool check = n == QLatin1String("check");
   QWidget* c = control(w, check ? v : n);
@@ -258,16 +285,15 @@ void CompanyWindowFixture::set(canton::frmBerechnung& w, const char* name, const
 }
 
 bool CompanyWindowFixture::before(const QString& n, const QString& v) {
-  if (n == QLatin1String("record")) {
-    handOver(v.isEmpty() ? QString() : v.split(QLatin1Char('|')).join(QChar(0xFF)) + QChar(0xFF));
+  if (n == QLatin1String("record") || n.startsWith(QLatin1String("record:"))) {
+    handOver(v.isEmpty() ? QString() : v.split(QLatin1Char('|')).join(QChar(0xFF)) + QChar(0xFF),
+             n.startsWith(QLatin1String("record:")) ? n.mid(7) : QStringLiteral("GHS"));
     return true;
   }
-  if (n == QLatin1String("kanton")) {
-    core::gProjekt().setKanton(v);
-    return true;
-  }
-  if (n == QLatin1String("year")) {
-    core::gProjekt().setYear(v.toInt());
+  if (n.startsWith(QLatin1String("flag:"))) {
+    bool* flag = projectFlag(n.mid(5));
+    EXPECT_NE(flag, nullptr) << n.toStdString();
+    if (flag) *flag = v == QLatin1String("1");
     return true;
   }
   if (n == QLatin1String("sql")) {
@@ -315,9 +341,10 @@ QStringList CompanyWindowFixture::expectedOutputs(canton::frmBerechnung& w, cons
 }
 
 void CompanyWindowFixture::examples(const Examples& table) {
-  // Each table starts from the row's master data and record.
+  // Each table starts from the row's master data, record and flags.
   for (const Master& m : row_.master) core::gFelder().Item(QLatin1String(m.column)).Wert = masterValue(QString::fromUtf8(m.value), m.kind);
   handOver(itemsOf(row_.record));
+  setProjectFlags();
   for (const Field& f : table.before) ASSERT_TRUE(before(QLatin1String(f.name), QString::fromUtf8(f.text))) << f.name;
   std::unique_ptr<canton::frmBerechnung> shared;
   for (const Example& c : table.cases) {

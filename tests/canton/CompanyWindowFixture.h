@@ -40,7 +40,9 @@ class CompanyWindowFixture : public testing_support::CoreFixture {
   void SetUp() override;
   void TearDown() override;
 
-  static void handOver(const QString& text);
+  static void handOver(const QString& text, const QString& group = QStringLiteral("GHS"));
+  // The project's flags of the return as the row sets them.
+  void setProjectFlags();
   static QString itemsOf(const std::vector<const char*>& items);
 
   // The control of the name; nullptr when the window has none.

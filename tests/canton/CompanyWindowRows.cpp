@@ -1418,11 +1418,260 @@ CompanyWindowRow solothurn() {
   };
 }
 
+CompanyWindowRow ticino() {
+  const char* const ordinary[] = {"9'000.00", "8'500.00", "1'851.00", "10'851.00", "12'851.00", "10'765.90", "", "23'616.90", "8'500.00",
+                                  "32'116.90"};
+  return {
+      .kanton = "TI",
+      .master = {{"VGmdID", "3571", Kind::Amount},
+                 {"Mitarbeit", "0", Kind::Flag},
+                 {"VerName", "Fiduciaria Ceresio SA"},
+                 {"VerAdresse", "Via Lago 3"},
+                 {"VerPLZ", "6900"},
+                 {"VerOrt", "Lugano"},
+                 {"SteuerPflVonSt", "01.01.2014"},
+                 {"SteuerPflBisSt", "31.12.2014"}},
+      // Items 2 to 7: the two participation deductions, the net real estate, the canton's and the
+      // federal taxable profit and the capital.
+      .record = {"", "", "", "1000000", "100000", "100000", "1234567"},
+      .savedColumns = {"Mitarbeit"},
+      .clientDb = {"INSERT INTO Kanton (KantonID, KantonBez, KantonName) VALUES (21, 'TI', 'Ticino'), (25, 'ZG', 'Zug')",
+                   "INSERT INTO Jahr (JahrID, Steuerjahr) VALUES (13, 2013), (14, 2014)",
+                   "INSERT INTO Bezirk (BezirkID, KantonID, BezirkName) VALUES (51, 21, 'Valle'), (250, 25, 'Zug')",
+                   "INSERT INTO VGemeinde (VGmdID, BezirkID, GmdName) VALUES (3571, 51, 'Castagneto'), "
+                   "(3572, 51, 'Monte Carasso di Sopra'), (3573, 51, 'Ronco'), (3951, 250, 'Lorzenau')",
+                   // Castagneto 90 % of kind 4 (another kind and the year before differ), the long
+                   // name 85 %, Ronco only a multiplier of another kind.
+                   "INSERT INTO Fuss_VGmd (FussVGmdID, JahrID, VGmdID, FussTypID, Steuerfuss) VALUES "
+                   "(1, 14, 3571, 4, '90'), (2, 14, 3571, 8, '70'), (3, 13, 3571, 4, '95'), (4, 14, 3572, 4, '85'), "
+                   "(5, 14, 3573, 8, '60'), (6, 14, 3951, 4, '50')"},
+      .clientKanton = "TI",
+      .clientJahr = "2014",
+      .language = 2,
+      // In Italian; no church tax, no second box, no deduction on the capital and no tax value
+      // of real estate.
+      .reading = {.onLoad = {{"title", "Calcolo imposta"},
+                             {"txt0", "360"},
+                             {"SSCheck1", "Società holding, di domicilio o d'amministrazione"},
+                             {"L18", "Sostanza immobiliare netta"},
+                             {"L4", "Utile netto imponibile"},
+                             {"Cmbo.list", "Castagneto|90|3571|;Monte Carasso di Sopra|85|3572|;Ronco||3573|"},
+                             {"Cmbo.header:0", "Comune"},
+                             {"Cmbo.header:1", ""},
+                             {"Cmbo.text", "Castagneto"},
+                             {"VN0", "100'000"},
+                             {"VN1", "100'000"},
+                             {"VN2", "1'234'567"},
+                             {"VN6", "1'000'000"},
+                             {"VN3", "0.000"},
+                             {"VN4", "0.000"},
+                             {"VR0", ordinary[0]},
+                             {"VR1", ordinary[1]},
+                             {"VR2", ordinary[2]},
+                             {"VR4", ordinary[3]},
+                             {"VR5", ordinary[4]},
+                             {"VR6", ordinary[5]},
+                             {"VR7", ordinary[6]},
+                             {"VR8", ordinary[7]},
+                             {"VR9", ordinary[8]},
+                             {"VR10", ordinary[9]},
+                             {"rate.profit", "9.0"},
+                             {"rate.capital", "1.5"},
+                             {"L9", "Imposta cantonale* (100.0%)"},
+                             {"L10", "Imposta comunale*, Castagneto (90.0%)"},
+                             {"L11", "Imposta di culto (0.0%)"},
+                             {"messages", "0"}},
+                  .visible = {"Cmbo", "VN6"},
+                  .hidden = {"L11", "VR7", "SSCheck2", "SSOption1", "VN5", "VN7"},
+                  .out = {"VN3", "VN4", "VN0", "VN1", "VN2", "VN6", "VR10"},
+                  // The real estate, the profits and the capital read empty.
+                  .records = {{"a record of three items", {"", "25", "30"}, {"25.000", "30.000", "", "", "", "", "0.00"}}}},
+      // Computed with Castagneto's 90 %.
+      .examples = {{.in = {"SSCheck1", "VN0", "VN1", "VN2", "VN6", "VN3", "VN4", "txt0"},
+                    .out = {"VN3", "VN4", "VR0", "VR1", "VR2", "VR4", "VR5", "VR6", "VR7", "VR8", "VR9", "VR10", "rate.profit",
+                            "rate.capital"},
+                    .cases = {{"ordinary company",
+                               {"0", "100000", "100000", "1234567", "1000000", "", "", "360"},
+                               {"0.000", "0.000", "9'000.00", "8'500.00", "1'851.00", "10'851.00", "12'851.00", "10'765.90", "",
+                                "23'616.90", "8'500.00", "32'116.90", "9.0", "1.5"}},
+                              {"the capital tax prorated for 180 days",
+                               {"0", "", "", "1234567", "", "", "", "180"},
+                               {"0.000", "0.000", "0.00", "0.00", "925.50", "925.50", "925.50", "832.95", "", "1'758.45", "0.00",
+                                "1'758.45", "9.0", "1.5"}},
+                              {"a negative net real estate adds nothing",
+                               {"0", "100000", "100000", "", "-1000000", "", "", "360"},
+                               {"0.000", "0.000", "9'000.00", "8'500.00", "0.00", "9'000.00", "9'000.00", "8'100.00", "", "17'100.00",
+                                "8'500.00", "25'600.00", "9.0", "1.5"}},
+                              {"the profit is not cut to hundreds",
+                               {"0", "12345", "12345", "", "", "", "", "360"},
+                               {"0.000", "0.000", "1'111.05", "1'049.33", "0.00", "1'111.05", "1'111.05", "999.95", "", "2'111.00",
+                                "1'049.33", "3'160.33", "9.0", "1.5"}},
+                              {"a holding: the deduction becomes 100, the capital tax its minimum",
+                               {"1", "100000", "100000", "2000000", "", "", "", "360"},
+                               {"100.000", "0.000", "0.00", "8'500.00", "500.00", "500.00", "500.00", "450.00", "", "950.00", "8'500.00",
+                                "9'450.00", "9.0", "0.15"}},
+                              {"a holding's minimum after the proration, in whole francs",
+                               {"1", "", "", "9000000", "", "0", "", "180"},
+                               {"100.000", "0.000", "0.00", "0.00", "675.00", "675.00", "675.00", "607.50", "", "1'282.50", "0.00",
+                                "1'282.50", "9.0", "0.15"}},
+                              {"a holding without capital pays no capital tax",
+                               {"1", "", "", "0", "", "", "", "360"},
+                               {"100.000", "0.000", "0.00", "0.00", "0.00", "0.00", "", "", "", "0.00", "0.00", "0.00", "9.0", "0.15"}},
+                              {"no profit and no capital: no minimum",
+                               {"0", "", "", "", "", "", "", "360"},
+                               {"0.000", "0.000", "0.00", "0.00", "0.00", "0.00", "", "", "", "0.00", "0.00", "0.00", "9.0", "1.5"}},
+                              {"a deduction above 100 is cut",
+                               {"0", "100000", "100000", "", "", "120", "", "360"},
+                               {"100.000", "0.000", "0.00", "8'500.00", "0.00", "0.00", "", "", "", "0.00", "8'500.00", "8'500.00", "9.0",
+                                "1.5"}},
+                              {"amounts typed with apostrophes",
+                               {"0", "100'000", "100'000", "1'234'567", "1'000'000", "", "", "360"},
+                               {"0.000", "0.000", "9'000.00", "8'500.00", "1'851.00", "10'851.00", "12'851.00", "10'765.90", "",
+                                "23'616.90", "8'500.00", "32'116.90", "9.0", "1.5"}}}}},
+      .tooLargeValue = "99999999999999999999",
+      .tooLarge = {{"VN6", -1, "L18"}},
+      // The box is stored when clicked, closing stores nothing more, and the next load shows it.
+      .boxes = {{"the box ticked",
+                 {},
+                 {{.set = {{"VN2", "2000000"}, {"SSCheck1", "click"}},
+                   .expect = {{"saved", "1"}, {"VR2", "500.00"}, {"rate.capital", "0.15"}}},
+                  {.set = {{"close", "reject"}}, .expect = {{"saved", "1"}}}}},
+                {"opened again", {}, {{.expect = {{"SSCheck1.checked", "1"}, {"VN3", "100.000"}, {"VR0", "0.00"}}}}}},
+      .screenshots = {"ti-company-window.png", "ti-company-window-address.png"},
+      .screenshotList = "ti-company-window-list.png",
+  };
+}
+
+CompanyWindowRow nidwalden() {
+  // Profit, federal deduction, profit again, capital and cantonal deduction.
+  const char* const demo = "100000||100000|1000000|";
+  const auto kinds = [](const char* option, const char* korporation, const char* heading, const char* capital, bool holding) {
+    std::vector<const char*> lines = {"Kanton NW", heading, "Treuhand Buochs AG", "Steuerpflicht: 360 Tage", "Staatssteuer Direkte Bundessteuer"};
+    if (holding) lines.push_back("Beteiligungsabzug Gewinnsteuer: 100.000%");
+    for (const char* line : {"Steuerbarer Reingewinn 100'000 100'000", "Gewinnsteuer 6%", "Steuerbares Kapital 1'000'000"}) lines.push_back(line);
+    lines.push_back(capital);
+    for (const char* line : {"Einfache Staatssteuer", "Staatssteuer (51%)", "Gemeindesteuer", "Kirchensteuer", "Steuerbelastung (Kanton/Bund)",
+                             "Steuerbelastung Bund", "Steuerbelastung total", "Provisorische Rechnung unter Vorbehalt"})
+      lines.push_back(line);
+    // The licence part is not printed.
+    return Print{heading, {{"flag:Korporation", korporation}, {"VN6", "40000"}, {"check", option}}, lines, {"40'000"}};
+  };
+  const char* const ordinary = "Kapitalsteuer 0.1‰";
+  const char* const status = "Kapitalsteuer 0.25‰";
+  return {
+      .kanton = "NW",
+      .master = {{"VGmdID", "1501", Kind::Amount},
+                 {"Mitarbeit", "0", Kind::Flag},
+                 {"Einelternfam", "0", Kind::Flag},
+                 {"MitarbeitVoll", "0", Kind::Flag},
+                 {"VerName", "Treuhand Buochs AG"},
+                 {"VerAdresse", "Seestrasse 3"},
+                 {"VerPLZ", "6374"},
+                 {"VerOrt", "Buochs"},
+                 {"SteuerPflVonSt", "01.01.2014"},
+                 {"SteuerPflBisSt", "31.12.2014"}},
+      // The federal profit, the federal deduction, the cantonal profit, the capital and the
+      // cantonal deduction.
+      .record = {"100000", "", "100000", "1000000", ""},
+      // The three flags of the kind of company.
+      .savedColumns = {"Mitarbeit", "Einelternfam", "MitarbeitVoll"},
+      .clientKanton = "NW",
+      .clientJahr = "2014",
+      // The four options and the licence part.
+      .reading = {.onLoad = {{"Option1", "Holdinggesellschaft"},
+                             {"Option2", "Domizilgesellschaft"},
+                             {"Option3", "Lizenzboxgesellschaft"},
+                             {"Option4", "Ordentliche Betriebsgesellschaft"},
+                             {"Option4.checked", "1"},
+                             {"L18", "Davon steuerbarer Reingewinn aus Lizenzerträgen"},
+                             {"txt0", "360"}},
+                  .visible = {"Option1", "Option2", "Option3", "Option4", "VN6"},
+                  .hidden = {"Cmbo", "VN5", "VN7", "L17", "L19", "SSCheck1", "SSCheck2"}},
+      .examples =
+          {// The four kinds and a corporation: profit tax, federal tax, capital tax, simple, state,
+           // municipal, church, burden canton and federal, total.
+           {.in = {"flag:Korporation", "record", "VN6", "check"},
+            .out = {"VR0", "VR1", "VR2", "VR4", "VR5", "VR6", "VR7", "VR8", "VR9", "VR10", "L9", "L10", "L11", "rate.profit", "rate.capital",
+                    "txt0"},
+            .cases = {{"ordinary",
+                       {"0", demo, "", "Option4"},
+                       {"6'000.00", "8'500.00", "100.00", "6'100.00", "3'111.00", "2'257.00", "732.00", "6'100.00", "8'500.00", "14'600.00",
+                        "Staatssteuer (51%)", "Gemeindesteuer,  (37%)", "Kirchensteuer (12%)", "6", "0.1", "360"}},
+                      {"holding",
+                       {"0", demo, "", "Option1"},
+                       {"0.00", "8'500.00", "500.00", "500.00", "500.00", "", "", "500.00", "8'500.00", "9'000.00", "Staatssteuer (51%)",
+                        "Gemeindesteuer,  (37%)", "Kirchensteuer (8%)", "6", "0.25", "360"},
+                       {{"VN3", "100.000"}}},  // the whole profit deducted
+                      {"domicile",
+                       {"0", "100000||100000|100000000|", "", "Option2"},
+                       {"6'000.00", "8'500.00", "10'000.00", "16'000.00", "13'060.00", "", "", "13'060.00", "8'500.00", "21'560.00",
+                        "Staatssteuer (51%)", "Gemeindesteuer,  (37%)", "Kirchensteuer (8%)", "6", "0.25", "360"}},
+                      {"minimum",
+                       {"0", "5000||5000|100000|", "", "Option4"},
+                       {"300.00", "425.00", "10.00", "310.00", "158.10", "114.70", "37.20", "500.00", "425.00", "925.00",
+                        "Staatssteuer (51%)", "Gemeindesteuer,  (37%)", "Kirchensteuer (12%)", "6", "0.1", "360"}},
+                      {"corporation",
+                       {"1", "5000||5000|100000|", "", "Option4"},
+                       {"300.00", "425.00", "10.00", "310.00", "158.10", "114.70", "37.20", "310.00", "425.00", "735.00",
+                        "Staatssteuer (51%)", "Gemeindesteuer,  (37%)", "Kirchensteuer (12%)", "6", "0.1", "360"}},
+                      {"licence box",
+                       {"0", demo, "40000", "Option3"},
+                       {"4'080.00", "8'500.00", "100.00", "4'180.00", "2'131.80", "1'546.60", "501.60", "4'180.00", "8'500.00", "12'680.00",
+                        "Staatssteuer (51%)", "Gemeindesteuer,  (37%)", "Kirchensteuer (12%)", "6", "0.1", "360"}},
+                      {"cut to hundreds and thousands",
+                       {"0", "12345||12345|1234567|", "", "Option4"},
+                       {"738.00", "1'045.50", "123.40", "861.40", "439.30", "318.70", "103.35", "861.35", "1'045.50", "1'906.85",
+                        "Staatssteuer (51%)", "Gemeindesteuer,  (37%)", "Kirchensteuer (12%)", "6", "0.1", "360"}}},
+            .windowPerCase = true},
+           // The corporation reads its own record, and the inputs never go below zero; no minimum
+           // burden for a corporation.
+           {.in = {"flag:Kapital", "flag:Korporation", "record:KJS"},
+            .out = {"VN0", "VN1", "VN2", "VN3", "VN4", "VR8"},
+            .cases = {{"the corporation's record", {"0", "1", "8000.6||-300|250000|"}, {"", "8'000", "250'000", "0.000", "0.000", "25.00"}}},
+            .windowPerCase = true},
+           // Letters count as zero.
+           {.in = {"VN0"}, .out = {"VR0", "VR8"}, .cases = {{"letters", {"abc"}, {"0.00", "500.00"}}}}},
+      .tooLargeValue = "99999999999999999999",
+      .tooLarge = {{"VN2", -1, "L6"}},
+      // Choosing a kind only computes; closing keeps it and the next opening shows it. A later
+      // flag wins, and the boxes store nothing.
+      .boxes = {{"the licence box chosen",
+                 {},
+                 {{.expect = {{"Option4.checked", "1"}}},
+                  {.set = {{"Option3", "click"}}, .expect = {{"saved", ""}}},
+                  {.set = {{"close", "reject"}}, .expect = {{"saved", "001"}}}}},
+                {"a holding chosen", {}, {{.set = {{"Option1", "click"}, {"close", "accept"}}, .expect = {{"saved", "001,100"}}}}},
+                {"opened again", {}, {{.expect = {{"Option1.checked", "1"}}}}},
+                {"a domicile company chosen", {}, {{.set = {{"Option2", "click"}, {"close", "accept"}}, .expect = {{"saved", "001,100,010"}}}}},
+                {"opened again", {}, {{.expect = {{"Option2.checked", "1"}}}}},
+                {"an ordinary company chosen",
+                 {},
+                 {{.set = {{"Option4", "click"}, {"close", "accept"}}, .expect = {{"saved", "001,100,010,000"}}}}},
+                {"opened again", {}, {{.expect = {{"Option4.checked", "1"}}}}},
+                {"every flag set",
+                 {{"master:Mitarbeit", "1"}, {"master:Einelternfam", "1"}, {"master:MitarbeitVoll", "1"}},
+                 {{.expect = {{"Option3.checked", "1"}, {"SSCheck1.visible", "0"}, {"SSCheck2.visible", "0"}}},
+                  {.set = {{"SSCheck1", "click"}, {"SSCheck2", "click"}},
+                   .expect = {{"saved", "001,100,010,000"}, {"master:Mitarbeit", "1"}, {"master:MitarbeitVoll", "1"}}}}},
+                {"the licence flag off", {{"master:MitarbeitVoll", "0"}}, {{.expect = {{"Option2.checked", "1"}}}}}},
+      .printing = {.prints = {kinds("Option4", "0", "Kapitalgesellschaften und Genossenschaften", ordinary, false),
+                              kinds("Option3", "0", "Kapitalgesellschaften und Genossenschaften", ordinary, false),
+                              kinds("Option1", "0", "Holdinggesellschaften", status, true),
+                              kinds("Option2", "0", "Verwaltungsgesellschaften", status, false),
+                              // The long heading wraps in its column.
+                              kinds("Option4", "1", "Korporationen und Alpgenossenschaften sowie übrige Körperschaften", ordinary, false)},
+                   .windowPerPrint = true},
+      .screenshotSet = {{"check", "Option3"}},
+      .screenshots = {"nw-company-window.png"},
+      .projectFlags = {"Kapital"},
+  };
+}
+
 }  // namespace
 
 const std::vector<CompanyWindowRow>& rows() {
   static const std::vector<CompanyWindowRow> all = {glarus(), uri(), innerrhoden(), ausserrhoden(), obwalden(), neuchatel(),
-                                                    valais(), jura(), zug(), schwyz(), bern(), baselLand(), thurgau(), schaffhausen(), solothurn()};
+                                                    valais(), jura(), zug(), schwyz(), bern(), baselLand(), thurgau(), schaffhausen(), solothurn(), ticino(), nidwalden()};
   return all;
 }
 

@@ -7,33 +7,35 @@
 // The company window of each build as its checks see it: the build's master data and record,
 // and tables of what is typed into the window and what it then shows.
 //
-// The window is addressed by names: "VN0" … "VN9", "VR0" … "VR11", "txt0" … "txt14",
-// "L0" … "L22" (Label1 and the further labels), "SSCheck1", "SSCheck2", "SSOption1",
+// The window is addressed by names: "VN0" … "VN9", "VR0" … "VR10", "txt0" … "txt14",
+// "L0" … "L20" (Label1 and the further labels), "SSCheck1", "SSCheck2", "SSOption1",
 // "SSOption2", "Cmbo", "Hinweis", or any control's object name. Set, a field takes the text; a
 // box or option "1" or "0", or "click" to click it. Read, a field, label or box gives its text,
-// and a suffix reads more: ".checked", ".visible" (to the window), ".hidden", ".enabled".
+// and a suffix reads more: ".checked", ".visible" (to the window), ".hidden".
 // Further names stand for the window's state:
 //   "Gemeinde"     set: the municipality list holds the one row of cells given ("a|b|c"), chosen
-//   "Cmbo.index"   the chosen row of the list;  "Cmbo.rows" its rows;  "Cmbo.text" the chosen name
+//   "Cmbo.index"   the chosen row of the list (set: chooses it);  "Cmbo.rows" its rows
+//   "Cmbo.text"    the chosen name (set: chooses the row of that name)
 //   "Cmbo.cell:R:C", "Cmbo.header:C"  a cell and a column caption of the list
 //   "@name"        set: the window's property of that name, a number
 //   "rate.profit", "rate.capital"  the rates of the last computation
-//   "title"        the window's title;  "tab" set: the tab shown
+//   "title"        the window's title
 //   "saved"        the master-data saves so far, each the row's saved columns, joined by ","
 //   "messages"     the number of messages shown so far;  "named:N" 1 when the last one holds
 //                  the computation's name of input N
 //   "VR.empty"     1 when every result VR(0) … VR(10) is empty
 //   "check"        set: ticks the box or option of the name given
-//   "Cmbo.text"    set: chooses the row of the list of that name
 //   "Cmbo.list"    the list's rows, cells joined by "|", rows by ";"
 //   "answers"      set: the number of messages to come, each answered with 1
+//   "close"        set: "accept" or "reject" closes the window as OK or cancel do
 //   "saves.fail"   set: the master-data saves fail and put back the values given, noted as a
 //                  save is
 //   "message.has:Text"  1 when the last message holds the text
-//   "master:Column"  read: a master-data value, a flag as 0 or 1
-//   "kanton", "year"  set: the project's canton and program year
-//   "master:Column"   set: a master-data value of the row's, of the kind the row gives it
+//   "master:Column"  a master-data value, a flag as 0 or 1 (set: of the kind the row gives it)
 //   "sql"          set: a statement on the client database
+//   "flag:Name"    set: "1" or "0" for the project's flag of the return ("Korporation")
+//   "record:Group" set: the record of the group's page A, its items joined by "|"; "record"
+//                  that of the main return
 // An expected text may hold "{name}", replaced by what the name reads, and "{$Key}", the
 // language file's text of the key.
 namespace canton_testing::company_window {
@@ -61,8 +63,8 @@ struct Step {
   std::vector<Field> expect = {};
 };
 
-// A window opened after the fields `before` are set ("record", "master:…", "kanton", "year"),
-// and the steps taken on it.
+// A window opened after the fields `before` are set ("record", "master:…", "sql", "flag:…"), and
+// the steps taken on it.
 struct Opening {
   const char* name;
   std::vector<Field> before = {};
@@ -126,6 +128,7 @@ struct Print {
 struct Printing {
   std::vector<Field> prepare = {};
   std::vector<Print> prints = {};
+  // Each print on a window of its own, what is set before a window opens set first.
   bool windowPerPrint = false;
   // The preview shows one page and prints nothing.
   bool preview = true;
@@ -158,6 +161,8 @@ struct CompanyWindowRow {
   std::vector<const char*> screenshots = {};
   const char* screenshotPrintout = nullptr;
   const char* screenshotList = nullptr;  // the municipality list opened
+  // The project's flags of the return set for the window ("Kapital"); the others are off.
+  std::vector<const char*> projectFlags = {};
 };
 
 const std::vector<CompanyWindowRow>& rows();

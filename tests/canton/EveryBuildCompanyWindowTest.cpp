@@ -24,6 +24,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -107,13 +108,17 @@ TEST_P(CompanyWindow, ThePrintOut) {
   std::unique_ptr<canton::frmBerechnung> shared;
   for (const Print& print : p.prints) {
     SCOPED_TRACE(print.name);
+    std::vector<bool> done(print.set.size(), false);
     if (!shared || p.windowPerPrint) {
+      for (std::size_t i = 0; i < print.set.size(); ++i)
+        done[i] = p.windowPerPrint && before(QLatin1String(print.set[i].name), QString::fromUtf8(print.set[i].text));
       shared = std::make_unique<canton::frmBerechnung>();
       shared->Form_Load();
       for (const Field& f : p.prepare) set(*shared, f.name, f.text);
     }
     canton::frmBerechnung& w = *shared;
-    for (const Field& f : print.set) set(w, f.name, f.text);
+    for (std::size_t i = 0; i < print.set.size(); ++i)
+      if (!done[i]) set(w, print.set[i].name, print.set[i].text);
     ASSERT_TRUE(w.Kalk());
     bool wentOut = false;
     const canton_testing::Printout out = canton_testing::printout(dir() + QStringLiteral("firma.pdf"), [&] { wentOut = w.Drucken(true); });
