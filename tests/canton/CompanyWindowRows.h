@@ -130,8 +130,6 @@ struct Printing {
   std::vector<Print> prints = {};
   // Each print on a window of its own, what is set before a window opens set first.
   bool windowPerPrint = false;
-  // The preview shows one page and prints nothing.
-  bool preview = true;
 };
 
 struct CompanyWindowRow {

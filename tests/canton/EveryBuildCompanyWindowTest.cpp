@@ -135,9 +135,17 @@ TEST_P(CompanyWindow, ThePrintOut) {
     for (const char* line : print.absent)
       EXPECT_EQ(canton_testing::findLine(out.lines, expected(w, line).simplified()), -1) << line << '\n' << canton_testing::shown(out.lines);
   }
-  if (!p.preview) return;
-  printing::UnloadBerichtForm();
-  // The preview shows the same document in the report window and prints nothing.
+}
+
+// The preview shows the print-out in the report window on one page and prints nothing.
+TEST_P(CompanyWindow, ThePreviewShowsOnePage) {
+  const Printing& p = row_.printing;
+  if (p.prints.empty()) GTEST_SKIP() << "no print-out of the build's window in its row";
+  platform::setCurrentPrinter(platform::openPdfPrinter());
+  canton::frmBerechnung w;
+  w.Form_Load();
+  for (const Field& f : p.prepare) set(w, f.name, f.text);
+  ASSERT_TRUE(w.Kalk());
   int shownPages = 0;
   shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& report) {
     shownPages = report.preview().pageCount();
@@ -149,7 +157,7 @@ TEST_P(CompanyWindow, ThePrintOut) {
     }
     report.reject();
   });
-  EXPECT_FALSE(shared->Drucken(false));
+  EXPECT_FALSE(w.Drucken(false));
   EXPECT_EQ(look.shown(), 1);
   EXPECT_EQ(shownPages, 1);
 }
