@@ -14,7 +14,7 @@
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "tests/support/CoreFixture.h"
+#include "tests/canton/HelperDialogFixture.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -26,27 +26,10 @@ namespace {
 
 constexpr int kB = 1;
 
-class QuietLayer final : public canton::ai::AiCantonLayer {
- public:
-  void KantonKalk(bool, bool, bool&, const QString&) override {}
-};
-
-class QuietPage final : public clients::PageWindow {
- public:
-  void LinkedFieldsAdaptVD(bool, std::int16_t, std::int16_t, std::int16_t, bool) override {}
-  void LinkedFieldsColorChange() override {}
-};
-
-class AiHelperDialogs : public testing_support::CoreFixture {
+class AiHelperDialogs : public canton_testing::HelperDialogFixture<canton::ai::AiCantonLayer> {
  protected:
   void SetUp() override {
-    CoreFixture::SetUp();
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml")));
-    core::gProjekt().Sprachwahl = 1;
-    core::gProjekt().Pfad = dir();
-    previous_ = core::setCantonLayer(std::make_unique<QuietLayer>());
-    clients::returnHooks().pageWindow = std::make_shared<QuietPage>();
-    core::gProjekt().FB = true;
+    HelperDialogFixture::SetUp();
     main().clear();
     // The states a new return reads, and the profits of page B in both columns.
     for (const int i : {46, 47, 49, 150, 151}) main().VD(kB, i) = QStringLiteral("1");
@@ -55,35 +38,9 @@ class AiHelperDialogs : public testing_support::CoreFixture {
     main().VN(kB, 1) = QStringLiteral("259000");
     recalculate();
   }
-  void TearDown() override {
-    clients::resetReturnHooks();
-    core::setCantonLayer(std::move(previous_));
-    CoreFixture::TearDown();
-  }
-  static void open(std::int16_t selVD) {
-    core::TaxForm& form = core::gTaxForm();
-    form.IsGH = true;
-    form.page = QStringLiteral("B");
-    form.SelVD = selVD;
-  }
-  static core::ValueArrays& main() { return core::valueStore().mainForm; }
-  static void recalculate() {
-    canton::SheetInputs in;
-    in.master = [](const QString&) { return QString(); };
-    in.address = [](int) { return QString(); };
-    in.item = [](const QString&, int, int) { return QString(); };
-    in.group = QStringLiteral("GHS");
-    in.formCode = QStringLiteral("GH");
-    canton::ai::KalkHauptformularOn(main(), in);
-  }
-  static QStringList hidden(std::initializer_list<int> indexes) {
-    QStringList values;
-    for (const int i : indexes) values << main().VD(kB, i);
-    return values;
-  }
-
- private:
-  std::unique_ptr<core::CantonLayer> previous_;
+  static void open(std::int16_t selVD) { HelperDialogFixture::open("B", selVD); }
+  static void recalculate() { canton::ai::KalkHauptformularOn(main(), mainReturnInputs()); }
+  static QStringList hidden(std::initializer_list<int> indexes) { return HelperDialogFixture::hidden(kB, indexes); }
 };
 
 TEST_F(AiHelperDialogs, TheProfitDialogsSeparateCantonAmountReachesTheCantonProfit) {

@@ -13,7 +13,7 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "tests/shell/StartupFixture.h"
-#include "tests/support/CoreFixture.h"
+#include "tests/canton/HelperDialogFixture.h"
 #include "tests/support/TestFiles.h"
 
 #include <QComboBox>
@@ -27,70 +27,16 @@ namespace {
 constexpr int kB = 1;
 constexpr int kC = 2;
 
-class RecordingLayer final : public canton::ar::ArCantonLayer {
- public:
-  explicit RecordingLayer(QStringList& log) : calls(log) {}
-  void KantonKalk(bool, bool, bool&, const QString& formCode) override { calls << QStringLiteral("KantonKalk(%1)").arg(formCode); }
-  QStringList& calls;
-};
-
-class RecordingPage final : public clients::PageWindow {
- public:
-  explicit RecordingPage(QStringList& log) : calls(log) {}
-  void LinkedFieldsAdaptVD(bool isGH, std::int16_t selVD, std::int16_t bit, std::int16_t page, bool) override {
-    calls << QStringLiteral("AdaptVD(%1,%2,%3,%4)").arg(isGH).arg(selVD).arg(bit).arg(page);
-  }
-  void LinkedFieldsColorChange() override { calls << QStringLiteral("ColorChange"); }
-  QStringList& calls;
-};
-
-class ArHelperDialogs : public testing_support::CoreFixture {
+class ArHelperDialogs : public canton_testing::HelperDialogFixture<canton::ar::ArCantonLayer> {
  protected:
-  void SetUp() override {
-    CoreFixture::SetUp();
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml")));
-    core::gProjekt().Sprachwahl = 1;
-    core::gProjekt().Pfad = dir();
-    previous_ = core::setCantonLayer(std::make_unique<RecordingLayer>(calls));
-    clients::returnHooks().pageWindow = std::make_shared<RecordingPage>(calls);
-    core::gProjekt().FB = true;
-  }
-  void TearDown() override {
-    clients::resetReturnHooks();
-    core::setCantonLayer(std::move(previous_));
-    CoreFixture::TearDown();
-  }
-  static void open(const char* page, std::int16_t selVD) {
-    core::TaxForm& form = core::gTaxForm();
-    form.IsGH = true;
-    form.page = QLatin1String(page);
-    form.SelVD = selVD;
-  }
+  // The main return's calculation as the dispatcher runs it after OK.
+  static void recalculate() { canton::ar::KalkHauptformularOn(main(), mainReturnInputs()); }
   // The build's window of the key, as its concrete dialog.
   template <class Dialog>
   static std::unique_ptr<Dialog> dialog(const char* key) {
     std::unique_ptr<canton::HelperDialog> made = canton::ar::makeHelperDialog(QLatin1String(key));
     if (dynamic_cast<Dialog*>(made.get()) == nullptr) return nullptr;
     return std::unique_ptr<Dialog>(static_cast<Dialog*>(made.release()));
-  }
-  static core::ValueArrays& main() { return core::valueStore().mainForm; }
-  static void choose(QComboBox& combo, const char* row) {
-    combo.setEditText(QString::fromUtf8(row));
-    emit combo.textActivated(combo.currentText());
-  }
-  static void recalculate() {
-    canton::SheetInputs in;
-    in.master = [](const QString&) { return QString(); };
-    in.address = [](int) { return QString(); };
-    in.item = [](const QString&, int, int) { return QString(); };
-    in.group = QStringLiteral("GHS");
-    in.formCode = QStringLiteral("GH");
-    canton::ar::KalkHauptformularOn(main(), in);
-  }
-  static QStringList hidden(int page, std::initializer_list<int> indexes) {
-    QStringList values;
-    for (const int i : indexes) values << main().VD(page, i);
-    return values;
   }
   // Page B with its profits after the loss offset, the profit dialog's state as a new return has it.
   static void profitPage() {
@@ -100,11 +46,6 @@ class ArHelperDialogs : public testing_support::CoreFixture {
     main().VD(kB, 152) = QStringLiteral("360");
     recalculate();
   }
-
-  QStringList calls;
-
- private:
-  std::unique_ptr<core::CantonLayer> previous_;
 };
 
 TEST_F(ArHelperDialogs, TheTaxableProfitWritesItsTotalsChoicesAndSeparateValues) {

@@ -12,7 +12,7 @@
 #include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "core/ValueStore.h"
-#include "tests/support/CoreFixture.h"
+#include "tests/canton/HelperDialogFixture.h"
 #include "tests/support/TestFiles.h"
 
 #include <QComboBox>
@@ -27,59 +27,11 @@ namespace {
 constexpr int kB = 1;
 constexpr int kC = 2;
 
-class RecordingLayer final : public canton::ne::NeCantonLayer {
- public:
-  explicit RecordingLayer(QStringList& log) : calls(log) {}
-  void KantonKalk(bool, bool, bool&, const QString& formCode) override { calls << QStringLiteral("KantonKalk(%1)").arg(formCode); }
-  QStringList& calls;
-};
-
-class RecordingPage final : public clients::PageWindow {
- public:
-  explicit RecordingPage(QStringList& log) : calls(log) {}
-  void LinkedFieldsAdaptVD(bool isGH, std::int16_t selVD, std::int16_t bit, std::int16_t page, bool) override {
-    calls << QStringLiteral("AdaptVD(%1,%2,%3,%4)").arg(isGH).arg(selVD).arg(bit).arg(page);
-  }
-  void LinkedFieldsColorChange() override { calls << QStringLiteral("ColorChange"); }
-  QStringList& calls;
-};
-
-class NeHelperDialogs : public testing_support::CoreFixture {
+class NeHelperDialogs : public canton_testing::HelperDialogFixture<canton::ne::NeCantonLayer> {
  protected:
-  void SetUp() override {
-    CoreFixture::SetUp();
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml")));
-    core::gProjekt().Sprachwahl = 2;
-    core::gProjekt().Pfad = dir();
-    previous_ = core::setCantonLayer(std::make_unique<RecordingLayer>(calls));
-    clients::returnHooks().pageWindow = std::make_shared<RecordingPage>(calls);
-    core::gProjekt().FB = true;
-  }
-  void TearDown() override {
-    clients::resetReturnHooks();
-    core::setCantonLayer(std::move(previous_));
-    CoreFixture::TearDown();
-  }
-  static void open(const char* page, std::int16_t selVD) {
-    core::TaxForm& form = core::gTaxForm();
-    form.IsGH = true;
-    form.page = QLatin1String(page);
-    form.SelVD = selVD;
-  }
-  static core::ValueArrays& main() { return core::valueStore().mainForm; }
-  static void choose(QComboBox& combo, const char* row) {
-    combo.setEditText(QString::fromUtf8(row));
-    emit combo.textActivated(combo.currentText());
-  }
-  static void recalculate() {
-    canton::SheetInputs in;
-    in.master = [](const QString&) { return QString(); };
-    in.address = [](int) { return QString(); };
-    in.item = [](const QString&, int, int) { return QString(); };
-    in.group = QStringLiteral("GHS");
-    in.formCode = QStringLiteral("GH");
-    canton::ne::KalkHauptformularOn(main(), in);
-  }
+  NeHelperDialogs() : HelperDialogFixture(2) {}
+  // The main return's calculation as the dispatcher runs it after OK.
+  static void recalculate() { canton::ne::KalkHauptformularOn(main(), mainReturnInputs()); }
   static void profitPage() {
     main().VN(kB, 0) = QStringLiteral("50000");
     main().VN(kB, 23) = QStringLiteral("60000");
@@ -89,11 +41,6 @@ class NeHelperDialogs : public testing_support::CoreFixture {
     main().VD(kB, 154) = QStringLiteral("22");
     recalculate();
   }
-
-  QStringList calls;
-
- private:
-  std::unique_ptr<core::CantonLayer> previous_;
 };
 
 TEST_F(NeHelperDialogs, TheSeparateStatementOfTheCantonColumnReachesTheProfit) {

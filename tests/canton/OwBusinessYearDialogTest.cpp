@@ -1,8 +1,7 @@
 // The business-years dialog of the Obwalden main return's field 23 on page 2, with the real
-// dialog frame on the main return's arrays: what it shows from the stored state, how edits and
-// the on/off combo recompute, what OK stores (the switch alone at the field's hidden value, the
-// days only while it is on, no amount), and that cancel and OK without an open page store
-// nothing.
+// dialog frame on the main return's arrays: what it shows from the stored state and how edits
+// and the on/off combo recompute. What OK and cancel store is checked for every build in
+// EveryBuildBusinessYearsDialogTest.cpp.
 #include "canton/ow/OwBusinessYearDialog.h"
 
 #include "clients/ReturnHooks.h"
@@ -11,7 +10,7 @@
 #include "core/SkinnedButton.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "tests/support/CoreFixture.h"
+#include "tests/canton/HelperDialogFixture.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -28,54 +27,19 @@ constexpr int kB = 1;
 // The link flag of field 23 on page 2.
 constexpr std::int16_t kSwitch = 3;
 
-class RecordingLayer final : public core::CantonLayer {
- public:
-  explicit RecordingLayer(QStringList& log) : calls(log) {}
-  void KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) override {
-    calls << QStringLiteral("KantonKalk(%1,%2,%3,%4)").arg(drawOnlyFields).arg(refresh).arg(noRedraw).arg(formCode);
-  }
-  QStringList& calls;
-};
-
-class RecordingPage final : public clients::PageWindow {
- public:
-  explicit RecordingPage(QStringList& log) : calls(log) {}
-  void LinkedFieldsAdaptVD(bool isGH, std::int16_t selVD, std::int16_t bit, std::int16_t page, bool clearing) override {
-    calls << QStringLiteral("AdaptVD(%1,%2,%3,%4,%5)").arg(isGH).arg(selVD).arg(bit).arg(page).arg(clearing);
-  }
-  void LinkedFieldsColorChange() override { calls << QStringLiteral("ColorChange"); }
-  QStringList& calls;
-};
-
-class OwBusinessYears : public testing_support::CoreFixture {
+// The dialog opened from the field's icon on page B, OK's recomputation and link refresh noted
+// with every argument.
+class OwBusinessYears : public canton_testing::HelperDialogFixture<core::CantonLayer> {
  protected:
+  OwBusinessYears() : HelperDialogFixture(1, canton_testing::Recording::Full) {}
   void SetUp() override {
-    CoreFixture::SetUp();
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml")));
-    core::gProjekt().Sprachwahl = 1;
-    core::gProjekt().Pfad = dir();
-    previous_ = core::setCantonLayer(std::make_unique<RecordingLayer>(calls));
-    clients::returnHooks().pageWindow = std::make_shared<RecordingPage>(calls);
-    core::TaxForm& page = core::gTaxForm();
-    page.IsGH = true;
-    page.page = QStringLiteral("B");
-    page.SelVD = kSwitch;
-    core::gProjekt().FB = true;
+    HelperDialogFixture::SetUp();
+    open("B", kSwitch);
   }
-  void TearDown() override {
-    clients::resetReturnHooks();
-    core::setCantonLayer(std::move(previous_));
-    CoreFixture::TearDown();
-  }
-  static QString& hidden(int index) { return core::valueStore().mainForm.VD(kB, index); }
+  static QString& hidden(int index) { return main().VD(kB, index); }
   static QStringList shown(const DLGGJVN023_1& d) {
     return {d.SE(0).text(), d.SE152().text(), d.SE(3).text(), d.SETotal(0).text()};
   }
-
-  QStringList calls;
-
- private:
-  std::unique_ptr<core::CantonLayer> previous_;
 };
 
 TEST_F(OwBusinessYears, LoadShowsTheProfitTheStoredDaysAndTheSwitch) {
@@ -135,62 +99,6 @@ TEST_F(OwBusinessYears, EditsAndTheComboRecompute) {
   dialog.chooseTransfer(QStringLiteral("Einschalten"));
   EXPECT_EQ(dialog.SETotal(0).text(), QStringLiteral("720"));
   EXPECT_TRUE(calls.isEmpty());
-}
-
-// OK writes the switch into the field's hidden value alone, the days only while it is on, no
-// amount; then the open form is recomputed and the link colours follow the main return's flag.
-TEST_F(OwBusinessYears, OkStoresTheSwitchAndWhileOnTheDaysAndRecomputes) {
-  const struct {
-    const char* choice;
-    const char* stored;
-    const char* days;
-  } cases[] = {{"Einschalten", "1", "180"}, {"Ausschalten", "0", "90"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.choice);
-    calls.clear();
-    core::valueStore().gMainFormChanged = false;
-    core::valueStore().mainForm.VR(kB, 3) = QStringLiteral("100");
-    core::valueStore().mainForm.VN(kB, 23) = QStringLiteral("77");
-    hidden(kSwitch) = QStringLiteral("1");
-    hidden(kSwitch + 1) = QStringLiteral("1");
-    hidden(152) = QStringLiteral("90");
-    DLGGJVN023_1 dialog;
-    dialog.SE152().setText(QStringLiteral(" 180 "));
-    dialog.chooseTransfer(QLatin1String(c.choice));
-    dialog.cmdOKEnd(1).click();
-    EXPECT_EQ(hidden(kSwitch), QLatin1String(c.stored));
-    EXPECT_EQ(hidden(kSwitch + 1), QStringLiteral("1")) << "the next flag belongs to another field";
-    EXPECT_EQ(hidden(152), QLatin1String(c.days));
-    EXPECT_EQ(core::valueStore().mainForm.VN(kB, 23), QStringLiteral("77")) << "the dialog writes no amount";
-    EXPECT_EQ(calls, (QStringList{"KantonKalk(0,1,0,)", "AdaptVD(1,3,1,1,0)", "ColorChange"}));
-    EXPECT_TRUE(core::valueStore().gMainFormChanged);
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  }
-}
-
-TEST_F(OwBusinessYears, CancelAndOkWithoutAnOpenPageWriteNothing) {
-  core::valueStore().mainForm.VR(kB, 3) = QStringLiteral("100");
-  hidden(kSwitch) = QStringLiteral("0");
-  hidden(152) = QStringLiteral("300");
-  {
-    DLGGJVN023_1 dialog;
-    dialog.SE152().setText(QStringLiteral("180"));
-    dialog.chooseTransfer(QStringLiteral("Einschalten"));
-    dialog.cmdOKEnd(2).click();
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
-  }
-  EXPECT_EQ(hidden(152), QStringLiteral("300"));
-  EXPECT_EQ(hidden(kSwitch), QStringLiteral("0"));
-  core::gProjekt().FB = false;
-  DLGGJVN023_1 dialog;
-  dialog.SE152().setText(QStringLiteral("180"));
-  dialog.chooseTransfer(QStringLiteral("Einschalten"));
-  dialog.cmdOKEnd(1).click();
-  EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(hidden(152), QStringLiteral("300"));
-  EXPECT_EQ(hidden(kSwitch), QStringLiteral("0"));
-  EXPECT_TRUE(calls.isEmpty());
-  EXPECT_FALSE(core::valueStore().gMainFormChanged);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The business-years dialog of the Schaffhausen main return on the main return's arrays, with
 // the real dialog frame: what it shows from the stored state, how edits and the on/off combo
-// recompute, and what OK, cancel and OK without an open page store.
+// recompute, and Enter and the focus in its inputs. What OK and cancel store is checked for
+// every build in EveryBuildBusinessYearsDialogTest.cpp.
 #include "canton/sh/BusinessYearsDialog.h"
 
 #include "clients/ReturnHooks.h"
@@ -9,7 +10,7 @@
 #include "core/SkinnedButton.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "tests/support/CoreFixture.h"
+#include "tests/canton/HelperDialogFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,48 +27,16 @@ using canton::sh::DLGGJVN052_1;
 constexpr int kB = 1;
 constexpr std::int16_t kSwitch = 52;
 
-// Records the recomputation and the link refresh that OK asks for.
-class RecordingLayer final : public core::CantonLayer {
- public:
-  explicit RecordingLayer(QStringList& log) : calls(log) {}
-  void KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) override {
-    calls << QStringLiteral("KantonKalk(%1,%2,%3,%4)").arg(drawOnlyFields).arg(refresh).arg(noRedraw).arg(formCode);
-  }
-  QStringList& calls;
-};
-
-class RecordingPage final : public clients::PageWindow {
- public:
-  explicit RecordingPage(QStringList& log) : calls(log) {}
-  void LinkedFieldsAdaptVD(bool isGH, std::int16_t selVD, std::int16_t bit, std::int16_t page, bool clearing) override {
-    calls << QStringLiteral("AdaptVD(%1,%2,%3,%4,%5)").arg(isGH).arg(selVD).arg(bit).arg(page).arg(clearing);
-  }
-  void LinkedFieldsColorChange() override { calls << QStringLiteral("ColorChange"); }
-  QStringList& calls;
-};
-
-class ShBusinessYears : public testing_support::CoreFixture {
+// The dialog opened from the field's icon on page B, OK's recomputation and link refresh noted
+// with every argument.
+class ShBusinessYears : public canton_testing::HelperDialogFixture<core::CantonLayer> {
  protected:
+  ShBusinessYears() : HelperDialogFixture(1, canton_testing::Recording::Full) {}
   void SetUp() override {
-    CoreFixture::SetUp();
-    // "Einschalten", "Ausschalten" and the cancel caption come from the language file.
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml")));
-    core::gProjekt().Sprachwahl = 1;
-    core::gProjekt().Pfad = dir();
-    previous_ = core::setCantonLayer(std::make_unique<RecordingLayer>(calls));
-    clients::returnHooks().pageWindow = std::make_shared<RecordingPage>(calls);
-    core::TaxForm& page = core::gTaxForm();
-    page.IsGH = true;
-    page.page = QStringLiteral("B");
-    page.SelVD = kSwitch;
-    core::gProjekt().FB = true;
+    HelperDialogFixture::SetUp();
+    open("B", kSwitch);
   }
-  void TearDown() override {
-    clients::resetReturnHooks();
-    core::setCantonLayer(std::move(previous_));
-    CoreFixture::TearDown();
-  }
-  static QString& hidden(int index) { return core::valueStore().mainForm.VD(kB, index); }
+  static QString& hidden(int index) { return main().VD(kB, index); }
   static void profits(const char* canton, const char* federal) {
     core::valueStore().mainForm.VR(kB, 3) = QLatin1String(canton);
     core::valueStore().mainForm.VR(kB, 9) = QLatin1String(federal);
@@ -75,11 +44,6 @@ class ShBusinessYears : public testing_support::CoreFixture {
   static QStringList shown(const DLGGJVN052_1& d) {
     return {d.SE152().text(), d.SE(2).text(), d.SE(3).text(), d.SETotal(0).text(), d.SETotal(1).text()};
   }
-
-  QStringList calls;
-
- private:
-  std::unique_ptr<core::CantonLayer> previous_;
 };
 
 TEST_F(ShBusinessYears, LoadShowsTheRateDeterminingProfitsOfTheStoredDaysAndSwitch) {
@@ -178,60 +142,6 @@ TEST_F(ShBusinessYears, EnterMovesOnAndTheFocusSelectsTheWholeText) {
   EXPECT_EQ(dialog.SE(1).selectedText(), QStringLiteral("40000"));
   QTest::keyClick(&dialog.SSDBCombo1(), Qt::Key_Return);
   EXPECT_TRUE(dialog.isVisible());
-}
-
-TEST_F(ShBusinessYears, OkStoresTheSwitchTheDaysOnlyWhenOnAndRecomputes) {
-  const struct {
-    const char* choice;
-    const char* stored;
-    const char* days;
-  } cases[] = {{"Einschalten", "1", "180"}, {"Ausschalten", "0", "90"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.choice);
-    calls.clear();
-    core::valueStore().gMainFormChanged = false;
-    profits("50000", "40000");
-    hidden(kSwitch) = QStringLiteral("1");
-    hidden(kSwitch + 1) = QStringLiteral("1");
-    hidden(152) = QStringLiteral("90");
-    DLGGJVN052_1 dialog;
-    dialog.SE152().setText(QStringLiteral(" 180 "));
-    dialog.chooseTransfer(QLatin1String(c.choice));
-    dialog.cmdOKEnd(1).click();
-    EXPECT_EQ(hidden(kSwitch), QLatin1String(c.stored));
-    EXPECT_EQ(hidden(kSwitch + 1), QLatin1String(c.stored));
-    EXPECT_EQ(hidden(152), QLatin1String(c.days));
-    // The link colours follow the main return's flag.
-    EXPECT_EQ(calls, (QStringList{"KantonKalk(0,1,0,)", "AdaptVD(1,52,1,1,0)", "ColorChange"}));
-    EXPECT_TRUE(core::valueStore().gMainFormChanged);
-    EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  }
-}
-
-TEST_F(ShBusinessYears, CancelAndOkWithoutAnOpenPageWriteNothing) {
-  profits("50000", "40000");
-  hidden(kSwitch) = QStringLiteral("0");
-  hidden(152) = QStringLiteral("300");
-  {
-    DLGGJVN052_1 dialog;
-    EXPECT_EQ(dialog.cmdOKEnd(2).text(), QStringLiteral("Abbrechen"));
-    dialog.SE152().setText(QStringLiteral("180"));
-    dialog.chooseTransfer(QStringLiteral("Einschalten"));
-    dialog.cmdOKEnd(2).click();
-    EXPECT_EQ(dialog.result(), QDialog::Rejected);
-  }
-  EXPECT_EQ(hidden(152), QStringLiteral("300"));
-  EXPECT_EQ(hidden(kSwitch), QStringLiteral("0"));
-  core::gProjekt().FB = false;
-  DLGGJVN052_1 dialog;
-  dialog.SE152().setText(QStringLiteral("180"));
-  dialog.chooseTransfer(QStringLiteral("Einschalten"));
-  dialog.cmdOKEnd(1).click();
-  EXPECT_EQ(dialog.result(), QDialog::Accepted);
-  EXPECT_EQ(hidden(152), QStringLiteral("300"));
-  EXPECT_EQ(hidden(kSwitch), QStringLiteral("0"));
-  EXPECT_TRUE(calls.isEmpty());
-  EXPECT_FALSE(core::valueStore().gMainFormChanged);
 }
 
 }  // namespace

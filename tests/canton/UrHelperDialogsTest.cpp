@@ -12,7 +12,7 @@
 #include "core/SkinnedButton.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "tests/support/CoreFixture.h"
+#include "tests/canton/HelperDialogFixture.h"
 #include "tests/support/TestFiles.h"
 
 #include <QComboBox>
@@ -26,69 +26,13 @@ namespace {
 constexpr int kB = 1;
 constexpr int kC = 2;
 
-class RecordingLayer final : public core::CantonLayer {
- public:
-  explicit RecordingLayer(QStringList& log) : calls(log) {}
-  void KantonKalk(bool, bool, bool&, const QString& formCode) override { calls << QStringLiteral("KantonKalk(%1)").arg(formCode); }
-  QStringList& calls;
-};
-
-class RecordingPage final : public clients::PageWindow {
- public:
-  explicit RecordingPage(QStringList& log) : calls(log) {}
-  void LinkedFieldsAdaptVD(bool isGH, std::int16_t selVD, std::int16_t bit, std::int16_t page, bool) override {
-    calls << QStringLiteral("AdaptVD(%1,%2,%3,%4)").arg(isGH).arg(selVD).arg(bit).arg(page);
-  }
-  void LinkedFieldsColorChange() override { calls << QStringLiteral("ColorChange"); }
-  QStringList& calls;
-};
-
-class UrHelperDialogs : public testing_support::CoreFixture {
+class UrHelperDialogs : public canton_testing::HelperDialogFixture<core::CantonLayer> {
  protected:
-  void SetUp() override {
-    CoreFixture::SetUp();
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml")));
-    core::gProjekt().Sprachwahl = 1;
-    core::gProjekt().Pfad = dir();
-    previous_ = core::setCantonLayer(std::make_unique<RecordingLayer>(calls));
-    clients::returnHooks().pageWindow = std::make_shared<RecordingPage>(calls);
-    core::gProjekt().FB = true;
-  }
-  void TearDown() override {
-    clients::resetReturnHooks();
-    core::setCantonLayer(std::move(previous_));
-    CoreFixture::TearDown();
-  }
-  // The page window shows the main return's page; the icon of the field with the hidden index
-  // was clicked. The page is not a main-return page for the window, as a sheet's would be: the
-  // dialogs keep to the main return's arrays all the same.
-  static void open(const char* page, std::int16_t selVD) {
-    core::TaxForm& form = core::gTaxForm();
-    form.IsGH = false;
-    form.page = QLatin1String(page);
-    form.SelVD = selVD;
-  }
-  static core::ValueArrays& main() { return core::valueStore().mainForm; }
-  // A row of a source combo chosen.
-  static void choose(QComboBox& combo, const char* row) {
-    combo.setEditText(QString::fromUtf8(row));
-    emit combo.textActivated(combo.currentText());
-  }
+  // The page is not a main-return page for the window, as a sheet's would be: the dialogs keep
+  // to the main return's arrays all the same.
+  static void open(const char* page, std::int16_t selVD) { HelperDialogFixture::open(page, selVD, false); }
   // The main return's calculation as the dispatcher runs it after OK.
-  static void recalculate() {
-    canton::SheetInputs in;
-    in.master = [](const QString&) { return QString(); };
-    in.address = [](int) { return QString(); };
-    in.item = [](const QString&, int, int) { return QString(); };
-    in.group = QStringLiteral("GHS");
-    in.formCode = QStringLiteral("GH");
-    canton::ur::KalkHauptformularOn(main(), in, [](const QString&) {});
-  }
-
-  QStringList calls;
-
- private:
-  std::unique_ptr<core::CantonLayer> previous_;
+  static void recalculate() { canton::ur::KalkHauptformularOn(main(), mainReturnInputs(), [](const QString&) {}); }
 };
 
 TEST_F(UrHelperDialogs, TheEquityDialogWithASeparateStatement) {
