@@ -43,7 +43,13 @@ void SzCantonLayer::KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw
   } catch (const core::Error& error) {
     platform::dialogs().systemBox(error.description(), QString());
   }
-  if (!noRedraw && core::gTaxForm().FormStyle < 2) core::cantonServices().RefreshOpenPage(refresh, drawOnlyFields);
+  if (noRedraw || core::gTaxForm().FormStyle >= 2) return;
+  // A page that cannot be refreshed is reported as well; the caller takes no errors.
+  try {
+    core::cantonServices().RefreshOpenPage(refresh, drawOnlyFields);
+  } catch (const core::Error& error) {
+    platform::dialogs().systemBox(error.description(), QString());
+  }
 }
 
 void SzCantonLayer::KalkForm(const QString& formCode) {

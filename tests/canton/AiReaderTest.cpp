@@ -1,7 +1,8 @@
 // The Appenzell Innerrhoden reader on the stored pages of a return: the link states a new main
-// return starts with, the days of B.VD152, where blanks count as empty, the states a user
-// switched off, the place-and-date lines while a page prints, and the forms left to the federal
-// reader.
+// return starts with, the days of B.VD152, where blanks count as empty, the states a user switched
+// off, the place-and-date lines while a page prints.
+// The forms left to the federal reader are checked over the table of builds
+// (EveryBuildReaderStatesTest.cpp).
 #include "ReaderFixture.h"
 
 #include "canton/ai/AiCantonLayer.h"
@@ -75,11 +76,6 @@ TEST_F(AiReader, WhileAPagePrintsThePlaceAndDateLinesAreWritten) {
   read("GHS GH", "ABCD");
   EXPECT_EQ(main().VA(kA, 34), "Appenzell, 15.04.2015");
   EXPECT_EQ(main().VA(kD, 22), "Appenzell, 15.04.2015");
-}
-
-TEST_F(AiReader, OtherFormsGoToTheFederalReader) {
-  for (const char* key : {"ABA AB", "VJS VJ", "WJ0 WJ"}) read(key, "A---");
-  EXPECT_EQ(federal->calls, (QStringList{"ReadFederalForm(AB)", "ReadFederalForm(VJ)", "ReadFederalForm(WJ)"}));
 }
 
 }  // namespace

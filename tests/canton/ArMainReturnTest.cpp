@@ -1,13 +1,13 @@
 // The Appenzell Ausserrhoden main return and sheets headless on their arrays: the master data
-// of page A, the IBAN grouped only when valid, the loss offset of page D in both columns, the
-// profits of page B with the dialogs' sources and the rate-determining profit, the capital of
-// page C, the founding date and the record; the benefits and depreciation sheets.
+// of page A, the IBAN grouped only when valid, the founding date and the record; the benefits
+// and depreciation sheets (the loss table, page B and page C are checked over the table of
+// builds).
 #include "canton/ar/ArMainReturn.h"
 
-#include "core/ValueStore.h"
-#include "tests/core/ValueStoreFixture.h"
+#include "AppenzellReturnStates.h"
+#include "SheetInputsFixture.h"
 
-#include <QHash>
+#include "core/ValueStore.h"
 
 #include <gtest/gtest.h>
 
@@ -18,37 +18,20 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-class ArMainReturn : public testing_support::ValueStoreFixture {
+class ArMainReturn : public canton_testing::SheetInputsFixture {
  protected:
   void SetUp() override {
-    ValueStoreFixture::SetUp();
+    SheetInputsFixture::SetUp();
     master_ = {{"RegisterNr", "CH-300.3.066.066-6"}, {"VerName", "Treuhand Appenzellerland AG"}, {"VerAdresse", "Poststrasse 6"},
                {"VerPLZ", "9100"}, {"VerOrt", "Herisau"}, {"VerTel", "071 555 66 60"}, {"BeginnGJahr", "01.01.2014"},
                {"EndeGJahr", "31.12.2014"}, {"Zustandig", "Josef Arnold"}, {"EmailSt", "info@saentisblick.example"},
                {"NameSt", "Säntisblick AG"}, {"Strasse", "Kasernenstrasse 66"}, {"PLZ", "9100"}, {"Ort", "Herisau"}};
-    in_.master = [this](const QString& column) { return master_.value(column); };
-    in_.address = [](int line) { return QStringLiteral("Adr%1").arg(line); };
-    in_.item = [this](const QString& group, int page, int n) { return items_.value(QStringLiteral("%1/%2/%3").arg(group).arg(page).arg(n)); };
     in_.municipality = QStringLiteral("Herisau");
-    in_.group = QStringLiteral("GHS");
-    in_.formCode = QStringLiteral("GH");
     in_.place = QStringLiteral("Herisau");
-    arrays().clear();
   }
-  core::ValueArrays& arrays() { return core::valueStore().mainForm; }
   canton::ar::ArMainReturnResult run() { return canton::ar::KalkHauptformularOn(arrays(), in_); }
   // The states the reader gives a new return.
-  void asRead() {
-    for (const int i : {46, 47, 49, 52, 53, 150, 151}) arrays().VD(kB, i) = QStringLiteral("1");
-    for (int n = 0; n <= 42; n += 2) arrays().VD(kB, n) = QStringLiteral("1");
-    for (const int i : {1, 2, 45, 150, 43}) arrays().VD(kC, i) = QStringLiteral("1");
-    for (int i = 11; i <= 26; ++i) arrays().VD(kC, i) = QStringLiteral("1");
-    for (int i = 0; i <= 9; ++i) arrays().VD(kD, i) = QStringLiteral("1");
-    arrays().VD(kB, 152) = QStringLiteral("360");
-  }
-  QHash<QString, QString> master_;
-  QHash<QString, QString> items_;
-  canton::SheetInputs in_;
+  void asRead() { canton_testing::asReadAusserrhoden(arrays()); }
 };
 
 TEST_F(ArMainReturn, PageAFromTheMasterDataTheRepresentativeAndContactWhileLinked) {
@@ -92,148 +75,6 @@ TEST_F(ArMainReturn, TheIbanAndTheFoundingDate) {
     run();
     EXPECT_EQ(arrays().VA(kD, 27), QLatin1String(shown)) << typed;
   }
-}
-
-TEST_F(ArMainReturn, TheLossOffsetOfEightYearsInBothColumns) {
-  struct Case {
-    const char* name;
-    QStringList years;    // rows 0 to 7 of one column
-    QStringList results;  // losses, offset, loss to carry forward
-  };
-  const Case cases[] = {
-      {"losses then profits", {"-50000", "-20000", "30000", "60000"}, {"-70000", "70000", ""}},
-      {"a profit before any loss", {"30000", "-20000"}, {"-20000", "", "-20000"}},
-      {"a part offset", {"-50000", "10000", "", "-5000", "20000"}, {"-55000", "30000", "-25000"}},
-      {"no losses", {"10000", "20000"}, {"", "", ""}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    arrays().clear();
-    asRead();
-    // The federal column follows the canton column while each row's state is on.
-    for (int i = 0; i < c.years.size(); ++i) arrays().VN(kD, 9 + i) = c.years[i];
-    run();
-    EXPECT_EQ((QStringList{arrays().VR(kD, 2), arrays().VN(kD, 17), arrays().VR(kD, 3)}), c.results) << "canton";
-    EXPECT_EQ((QStringList{arrays().VR(kD, 0), arrays().VN(kD, 8), arrays().VR(kD, 1)}), c.results) << "federal";
-    EXPECT_EQ(arrays().VN(kB, 44), c.results[2]);
-    EXPECT_EQ(arrays().VN(kB, 45), c.results[2]);
-  }
-  // A row of the first column that no longer follows keeps its own value; an offset typed over
-  // with its state off stays.
-  arrays().clear();
-  asRead();
-  arrays().VD(kD, 0) = QStringLiteral("0");
-  arrays().VD(kD, 8) = QStringLiteral("0");
-  arrays().VN(kD, 0) = QStringLiteral("-10000");
-  arrays().VN(kD, 8) = QStringLiteral("4000");
-  arrays().VN(kD, 9) = QStringLiteral("-30000");
-  run();
-  EXPECT_EQ(arrays().VN(kD, 0), "-10000");
-  EXPECT_EQ(arrays().VR(kD, 0), "-10000");
-  EXPECT_EQ(arrays().VN(kD, 8), "4000");
-  EXPECT_EQ(arrays().VR(kD, 1), "-6000");
-  EXPECT_EQ(arrays().VR(kD, 3), "-30000");
-}
-
-TEST_F(ArMainReturn, TheProfitsOfPageBAndTheRateDeterminingProfit) {
-  asRead();
-  // The federal column follows the canton column except where its state is off; N040 is cleared.
-  arrays().VN(kB, 1) = QStringLiteral("450000");
-  arrays().VN(kB, 3) = QStringLiteral("15000");
-  arrays().VD(kB, 2) = QStringLiteral("0");
-  arrays().VN(kB, 2) = QStringLiteral("10000");
-  arrays().VN(kB, 29) = QStringLiteral("120000");
-  arrays().VN(kB, 40) = QStringLiteral("999");
-  arrays().VN(kB, 41) = QStringLiteral("5000");
-  arrays().VN(kD, 9) = QStringLiteral("-40000");
-  run();
-  EXPECT_EQ(arrays().VN(kB, 0), "450000");
-  EXPECT_EQ(arrays().VN(kB, 2), "10000");
-  EXPECT_EQ(arrays().VN(kB, 40), "");
-  EXPECT_EQ(arrays().VN(kB, 28), "120000");
-  QStringList results;
-  for (int i = 0; i <= 7; ++i) results << arrays().VR(kB, i);
-  EXPECT_EQ(results, (QStringList{"460000", "465000", "120000", "125000", "340000", "340000", "300000", "300000"}));
-  EXPECT_EQ(arrays().VN(kB, 46), "300000");
-  EXPECT_EQ(arrays().VN(kB, 47), "300000");
-  EXPECT_EQ(arrays().VN(kB, 49), "300000");
-
-  // The separate statements of the profit dialog, and a business year of 180 days: the days of
-  // 0 become 360 first, then 180 double the profit.
-  arrays().VD(kB, 150) = QStringLiteral("0");
-  arrays().VD(kB, 151) = QStringLiteral("0");
-  arrays().VD(kB, 153) = QStringLiteral("280000");
-  arrays().VD(kB, 154) = QStringLiteral("90000");
-  arrays().VD(kB, 152) = QStringLiteral("0");
-  run();
-  EXPECT_EQ(arrays().VD(kB, 152), "360");
-  EXPECT_EQ(arrays().VN(kB, 46), "280000");
-  EXPECT_EQ(arrays().VN(kB, 47), "90000");
-  EXPECT_EQ(arrays().VN(kB, 49), "90000");
-  arrays().VD(kB, 152) = QStringLiteral("180");
-  run();
-  EXPECT_EQ(arrays().VN(kB, 49), "180000");
-  // The converted profit keeps its whole francs only: 100'001 x 360 / 270 is 133'334.67.
-  arrays().VD(kB, 154) = QStringLiteral("100001");
-  arrays().VD(kB, 152) = QStringLiteral("270");
-  run();
-  EXPECT_EQ(arrays().VN(kB, 49), "133334");
-
-  // Switched off, the fields keep what the user typed.
-  for (const int i : {46, 47, 49}) {
-    arrays().VD(kB, i) = QStringLiteral("0");
-    arrays().VN(kB, i) = QStringLiteral("1234");
-  }
-  run();
-  for (const int i : {46, 47, 49}) EXPECT_EQ(arrays().VN(kB, i), "1234") << i;
-}
-
-TEST_F(ArMainReturn, TheParticipationDeductionComesFromThePageBRecordOfItsForm) {
-  asRead();
-  items_.insert(QStringLiteral("ABA/1/1"), QStringLiteral("12.5"));
-  run();
-  EXPECT_EQ(arrays().VN(kB, 52), "12.5");
-  EXPECT_EQ(arrays().VN(kB, 53), "12.5");
-  arrays().VD(kB, 53) = QStringLiteral("0");
-  arrays().VN(kB, 53) = QStringLiteral("3");
-  run();
-  EXPECT_EQ(arrays().VN(kB, 53), "3");
-}
-
-TEST_F(ArMainReturn, TheCapitalOfPageC) {
-  asRead();
-  arrays().VN(kB, 1) = QStringLiteral("50000");
-  arrays().VN(kC, 0) = QStringLiteral("100000");
-  arrays().VN(kC, 2) = QStringLiteral("20000");
-  arrays().VN(kC, 6) = QStringLiteral("777");
-  arrays().VN(kC, 27) = QStringLiteral("1000000");
-  arrays().VN(kC, 28) = QStringLiteral("250000");
-  run();
-  EXPECT_EQ(arrays().VN(kC, 1), "50000");
-  EXPECT_EQ(arrays().VA(kC, 0), "2.00");
-  EXPECT_EQ(arrays().VN(kC, 6), "");
-  EXPECT_EQ(arrays().VR(kC, 2), "130000");
-  EXPECT_EQ(arrays().VN(kC, 34), "130000");
-  EXPECT_EQ(arrays().VN(kC, 44), "");
-  EXPECT_EQ(arrays().VN(kC, 11), "1000000");
-  // The year's result in N034 is part of the capital.
-  EXPECT_EQ(arrays().VN(kC, 18), "130000");
-  EXPECT_EQ(arrays().VR(kC, 3), "1380000");
-  EXPECT_EQ(arrays().VR(kC, 6), "1380000");
-  EXPECT_EQ(arrays().VN(kC, 45), "1380000");
-  // A negative result goes into N044 as its magnitude, which the capital loses.
-  arrays().VN(kC, 2) = QStringLiteral("200000");
-  run();
-  EXPECT_EQ(arrays().VN(kC, 34), "");
-  EXPECT_EQ(arrays().VN(kC, 44), "50000");
-  EXPECT_EQ(arrays().VN(kC, 43), "50000");
-  EXPECT_EQ(arrays().VR(kC, 5), "1200000");
-  EXPECT_EQ(arrays().VR(kC, 6), "1200000");
-  // The separate statement of the capital dialog.
-  arrays().VD(kC, 150) = QStringLiteral("0");
-  arrays().VD(kC, 153) = QStringLiteral("1100000");
-  run();
-  EXPECT_EQ(arrays().VN(kC, 45), "1100000");
 }
 
 TEST_F(ArMainReturn, TheRecordOfEightItems) {

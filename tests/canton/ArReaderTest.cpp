@@ -1,7 +1,9 @@
 // The Appenzell Ausserrhoden reader on the stored pages of a return: the link states a new main
 // return starts with, the IBAN and the company kind from the master data, the federal column of
-// page B that follows an equal canton value, the values a stored page keeps, the sheets' first
-// link and place-and-date lines, and the forms left to the federal reader.
+// page B that follows an equal canton value, the values a stored page keeps, the sheets' first link
+// and place-and-date lines.
+// The forms left to the federal reader are checked over the table of builds
+// (EveryBuildReaderStatesTest.cpp).
 #include "ReaderFixture.h"
 
 #include "canton/ar/ArCantonLayer.h"
@@ -136,11 +138,6 @@ TEST_F(ArReader, TheSheetsSwitchTheirFirstLinkOnAndTakeThePrintPlaceAndDate) {
   read("ARL AR", "AB--");
   EXPECT_EQ(form().VD(kA, 0), "0");
   EXPECT_TRUE(federal->calls.isEmpty());
-}
-
-TEST_F(ArReader, OtherFormsGoToTheFederalReader) {
-  for (const char* key : {"ABA AB", "KKA KK", "WJ0 WJ"}) read(key, "A---");
-  EXPECT_EQ(federal->calls, (QStringList{"ReadFederalForm(AB)", "ReadFederalForm(KK)", "ReadFederalForm(WJ)"}));
 }
 
 }  // namespace

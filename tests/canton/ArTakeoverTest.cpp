@@ -1,6 +1,7 @@
 // The Appenzell Ausserrhoden previous-year takeover through the carry-over window's real
-// services: last year's main return, benefits and depreciation sheets of a small old return in
-// memory, the new return's pages and stamp written into a fresh AR/AR15J.MDB.
+// services: last year's benefits and depreciation sheets of a small old return in memory, the
+// new return's pages and stamp written into a fresh AR/AR15J.MDB (the main return is checked
+// over the table of builds).
 #include "tests/canton/AppenzellFixture.h"
 #include "tests/canton/TakeoverFixture.h"
 
@@ -15,61 +16,11 @@ namespace {
 
 constexpr int kA = 0;
 constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
 constexpr std::int32_t kOld = 68;
 constexpr std::int32_t kNew = 86;
 
 class ArTakeoverTest
-    : public canton_testing::TakeoverFixture<canton_testing::AppenzellFixture, canton_testing::TakeoverReturns{kOld, kNew, 104}> {
- protected:
-  void oldResults(const char* r004, const char* r005) {
-    oldPage(QStringLiteral("GHS"), kB, [=](core::ValueArrays& v) {
-      v.VA(kB, 9) = QStringLiteral("B9");
-      v.VA(kB, 10) = QStringLiteral("dropped");
-      v.VN(kB, 0) = QStringLiteral("dropped");
-      v.VR(kB, 4) = QLatin1String(r004);
-      v.VR(kB, 5) = QLatin1String(r005);
-    });
-    oldPage(QStringLiteral("GHS"), kD, [](core::ValueArrays& v) {
-      for (int k = 0; k <= 7; ++k) {
-        v.VN(kD, k) = QString::number(-1000 * (k + 1));
-        v.VN(kD, k + 9) = QString::number(-100 * (k + 1));
-        v.VD(kD, k) = QString::number(k % 2);
-      }
-      v.VA(kD, 22) = QStringLiteral("Speicher, 22.04.2014");
-      v.VA(kD, 30) = QStringLiteral("ü");
-    });
-  }
-};
-
-TEST_F(ArTakeoverTest, TheMainReturnCarriesItsTextsAndMovesTheLossTableOnByAYear) {
-  oldValues("GHS", kA, {"A006=dropped", "A007=A7", "A034=dropped", "A039=A39"});
-  oldValues("GHS", kC, {"A002=C2", "A003=dropped", "A004=dropped", "A012=C12", "A013=dropped"});
-  oldResults("-35000", "-30000");
-  tick({"GHS"});
-  EXPECT_TRUE(takeOver());
-  EXPECT_EQ(carried("GHS", kA), (QStringList{"A007=A7", "A039=A39"}));
-  EXPECT_EQ(carried("GHS", kB), QStringList{"A009=B9"});
-  EXPECT_EQ(carried("GHS", kC), (QStringList{"A002=C2", "A012=C12"}));
-  // Row 0 is dropped, row 7 starts empty; last year's results are the newest row, and as they
-  // differ the first column's newest row no longer follows the second.
-  EXPECT_EQ(carried("GHS", kD),
-            (QStringList{"A030=ü", "N000=-2000", "N001=-3000", "N002=-4000", "N003=-5000", "N004=-6000", "N005=-7000",
-                         "N006=-35000", "N009=-200", "N010=-300", "N011=-400", "N012=-500", "N013=-600", "N014=-700",
-                         "N015=-30000", "D000=1", "D001=0", "D002=1", "D003=0", "D004=1", "D005=0", "D006=0"}));
-  EXPECT_EQ(stamps(), QStringList{"02.03.2015"});
-}
-
-TEST_F(ArTakeoverTest, EqualResultsLeaveTheNewestRowLinked) {
-  oldResults("40000", "40000");
-  tick({"GHS"});
-  EXPECT_TRUE(takeOver());
-  const auto d = newPage(QStringLiteral("GHS"), kD);
-  ASSERT_TRUE(d);
-  EXPECT_EQ(d->VN(kD, 6), "40000");
-  EXPECT_EQ(d->VD(kD, 6), "");
-}
+    : public canton_testing::TakeoverFixture<canton_testing::AppenzellFixture, canton_testing::TakeoverReturns{kOld, kNew, 104}> {};
 
 // The first benefits sheet in the list carries all twelve; the place and date stay behind.
 TEST_F(ArTakeoverTest, TheBenefitsSheetsCarryTheirTextsAndTwoAmounts) {

@@ -1,7 +1,8 @@
-// The Bern hand-over writers and parent updates: the records of the supplement sheets and of
-// the associations' return, the E2 sheet's share of the main return's profit, the empty record
-// of the E4 sheets, the forms left to the federal writer, and the saves that bring WJ and BL up
-// to date.
+// The Bern hand-over writers and parent updates: the records of the supplement sheets and of the
+// associations' return, the E2 sheet's share of the main return's profit, the empty record of the
+// E4 sheets, and the saves that bring WJ and BL up to date.
+// The forms left to the federal writer are checked over the table of builds
+// (EveryBuildHandOverWritersTest.cpp).
 #include "tests/canton/HandOverFixture.h"
 
 #include "canton/be/BeCantonLayer.h"
@@ -125,12 +126,6 @@ TEST_F(BeHandOver, TheShareOfTheAllocationSheet) {
     write("E2", "E20");
     EXPECT_EQ(item(kA, 27), QLatin1String(c.share));
   }
-}
-
-TEST_F(BeHandOver, TheMainReturnThePowerOfRepresentationAndTheFederalFormsGoToTheFederalWriter) {
-  for (const char* code : {"GH", "VV", "D2", "LA", "WJ"}) write(code, "XXX");
-  EXPECT_EQ(federal->calls, (QStringList{"WriteFederalForm(GH)", "WriteFederalForm(VV)", "WriteFederalForm(D2)",
-                                         "WriteFederalForm(LA)", "WriteFederalForm(WJ)"}));
 }
 
 // Saving D2 reads WJ, computes it and saves it; saving a salary certificate does the same for

@@ -1,9 +1,10 @@
 // The Bern reader on the stored pages of a return: the link flags and days a new return starts
-// with, the flags the user switched off, the "empty" and "blank" tests, the later allocation
-// sheets that take their first sheet's link state, the print place and date, and the forms left
-// to the federal reader.
+// with, the flags the user switched off, the "empty" and "blank" tests, the later allocation sheets
+// that take their first sheet's link state, the print place and date.
 // The print place and date of the shared kind are checked over the table of builds
 // (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
+// The forms left to the federal reader are checked over the table of builds
+// (EveryBuildReaderStatesTest.cpp).
 #include "ReaderFixture.h"
 
 #include "canton/be/BeCantonLayer.h"
@@ -175,12 +176,6 @@ TEST_F(BeReader, TheSignatureLineNeedsASignatory) {
     EXPECT_EQ(arrays.VA(kA, 35), QLatin1String(c.line));
     EXPECT_EQ(arrays.VA(kD, 26), "Bern, 15.04.2015") << "page D's line in every case";
   }
-}
-
-TEST_F(BeReader, FormsWithoutAReaderOfTheirOwnGoToTheFederalReader) {
-  for (const char* key : {"WJ0 WJ", "L00 LA", "DA2 D2", "BLA BL"}) read(key, "A---");
-  EXPECT_EQ(federal->calls,
-            (QStringList{"ReadFederalForm(WJ)", "ReadFederalForm(LA)", "ReadFederalForm(D2)", "ReadFederalForm(BL)"}));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// The Basel-Landschaft hand-over writers and the parent-form update: the records of every
-// sheet, the tax allocation's split into Basel-Landschaft and the other columns, the forms left
-// to the federal writer, and which saves bring EB 12 or the first EB 08 sheet up to date.
+// The Basel-Landschaft hand-over writers and the parent-form update: the records of every sheet,
+// the tax allocation's split into Basel-Landschaft and the other columns, and which saves bring EB
+// 12 or the first EB 08 sheet up to date.
+// The forms left to the federal writer are checked over the table of builds
+// (EveryBuildHandOverWritersTest.cpp).
 #include "tests/canton/HandOverFixture.h"
 
 #include "core/Error.h"
@@ -112,15 +114,6 @@ TEST_F(BlHandOver, TheTaxAllocationSplitsItsLinesIntoBaselLandschaftAndTheOtherC
   EXPECT_EQ(without.at(37), "");
   EXPECT_EQ(without.at(38), "");
   EXPECT_EQ(items(1).mid(0, 2), (QStringList{"", "10"}));
-}
-
-TEST_F(BlHandOver, TheMainReturnAndTheFormsWithoutAWriterGoToTheFederalWriter) {
-  for (const auto& [code, sheet] : {std::pair{"GH", "GHS"}, {"E3", "E30"}, {"EE", "EE2"}, {"FR", "FRA"}, {"VV", "VVA"},
-                                    {"BL", "BLA"}, {"LA", "L03"}})
-    write(code, sheet);
-  EXPECT_EQ(federal->calls,
-            (QStringList{"WriteFederalForm(GH)", "WriteFederalForm(E3)", "WriteFederalForm(EE)", "WriteFederalForm(FR)",
-                         "WriteFederalForm(VV)", "WriteFederalForm(BL)", "WriteFederalForm(LA)"}));
 }
 
 class BlParentUpdate : public BlHandOver {

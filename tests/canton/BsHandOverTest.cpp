@@ -1,5 +1,7 @@
 // The Basel-Stadt hand-over writer: the records of each form that other forms and the tax
-// computation read, the forms without a record of their own, and a writer failing half way.
+// computation read, and a writer failing half way.
+// The forms left to the federal writer are checked over the table of builds
+// (EveryBuildHandOverWritersTest.cpp).
 #include "tests/canton/HandOverFixture.h"
 
 #include "core/Error.h"
@@ -51,17 +53,6 @@ TEST_F(BsHandOver, ThePageCRecordOfTheParticipations) {
   vr(2, 16) = "1000";
   write("AB", "AB1");
   EXPECT_EQ(record(2), rec({"4001"}));
-}
-
-TEST_F(BsHandOver, FormsWithoutARecordOfTheirOwnGoToTheFederalWriter) {
-  for (const char* code : {"GH", "GG", "GW", "AN", "LQ", "D2"}) {
-    fresh();
-    federal->calls.clear();
-    vr(0, 0) = "1";
-    write(code, "XXA");
-    EXPECT_EQ(federal->calls, QStringList{QStringLiteral("WriteFederalForm(%1)").arg(QLatin1String(code))});
-    for (int page = 0; page < 4; ++page) EXPECT_TRUE(record(page).isEmpty()) << code << page;
-  }
 }
 
 TEST_F(BsHandOver, AWriterFailingHalfWayLeavesItsRecordsEmpty) {

@@ -1,6 +1,8 @@
-// The Basel-Stadt reader on the stored pages of a return: the switches a new form starts
-// with, the ones the user switched off, the print place and date, the year's conditions, the
-// income statement's schedule rows, and the forms it leaves to the federal reader.
+// The Basel-Stadt reader on the stored pages of a return: the switches a new form starts with, the
+// ones the user switched off, the print place and date, the year's conditions, the income
+// statement's schedule rows.
+// The forms left to the federal reader are checked over the table of builds
+// (EveryBuildReaderStatesTest.cpp).
 #include "ReaderFixture.h"
 
 #include "canton/bs/BsCantonLayer.h"
@@ -159,12 +161,6 @@ TEST_F(BsReader, ThePrintPlaceAndDateGoIntoTheSignatureCellsOnlyWhilePrinting) {
   EXPECT_EQ(form().VA(kB, 23), "15.03.2015");
   read("LQA LQ", "AB--");
   EXPECT_EQ(form().VA(kB, 0), "15.03.2015");
-}
-
-TEST_F(BsReader, FormsWithoutAStepOfTheirOwnGoToTheFederalReader) {
-  for (const char* key : {"RVA RV", "ZIA ZI", "DA2 D2", "L00 LA", "HJA HJ", "WGA WG", "BSA BS", "SJ0 SJ", "FRA FR"})
-    read(key, "AB--");
-  EXPECT_EQ(federal->calls, (QStringList{"ReadFederalForm(RV)", "ReadFederalForm(ZI)", "ReadFederalForm(D2)", "ReadFederalForm(LA)"}));
 }
 
 }  // namespace

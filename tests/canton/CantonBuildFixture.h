@@ -41,20 +41,21 @@ struct CaseFlags {
   bool Steuerbefreit = false;
 };
 
-// A canton build with its layer `Layer`, the shipped language file (German) and empty menus
-// and catalogue.
-template <class Layer>
-class CantonBuildFixture : public testing_support::CoreFixture {
+// A canton build with the layer `newLayer` gives, the shipped language file (German) and empty
+// menus and catalogue.
+class BuildFixture : public testing_support::CoreFixture {
  protected:
-  explicit CantonBuildFixture(const char* kanton) : kanton_(kanton) {}
+  // The build's canton code and a new layer of it.
+  virtual const char* kanton() const = 0;
+  virtual std::unique_ptr<core::CantonLayer> newLayer() const = 0;
 
   void SetUp() override {
     CoreFixture::SetUp();
     core::Projekt& p = geneva(dir());
-    p.setKanton(QLatin1String(kanton_));
+    p.setKanton(QLatin1String(kanton()));
     p.Pfad = QStringLiteral(FISKARO_SOURCE_DIR "/data/");
     p.Sprachwahl = 1;
-    core::setCantonLayer(std::make_unique<Layer>());
+    core::setCantonLayer(newLayer());
     forms::resetPageGlobals();
     forms::resetPageWindowState();
     shell::resetMenuState();
@@ -138,6 +139,16 @@ class CantonBuildFixture : public testing_support::CoreFixture {
   static const core::TaxForm& page(const char* key) { return cataloguePage(key); }
 
   static void openSheet(const char* key) { canton_testing::openSheet(key); }
+};
+
+// The build of the canton `kanton` with its layer `Layer`.
+template <class Layer>
+class CantonBuildFixture : public BuildFixture {
+ protected:
+  explicit CantonBuildFixture(const char* kanton) : kanton_(kanton) {}
+
+  const char* kanton() const override { return kanton_; }
+  std::unique_ptr<core::CantonLayer> newLayer() const override { return std::make_unique<Layer>(); }
 
  private:
   const char* kanton_;

@@ -15,11 +15,11 @@
 
 namespace canton_testing {
 
-// A canton layer whose form routines record their names; `failing` makes that routine raise
-// an error. A build's recorder overrides each routine with `run("KalkXX")`.
-template <class Layer>
-class RecordingLayer : public Layer {
+// The names of the form routines a recording layer ran; `failing` makes that routine raise an
+// error with `message`.
+class RoutineCalls {
  public:
+  virtual ~RoutineCalls() = default;
   QStringList calls;
   QString failing;
   QString message = QStringLiteral("Division durch Null");  // the error's text
@@ -29,6 +29,14 @@ class RecordingLayer : public Layer {
     calls << QLatin1String(name);
     if (failing == QLatin1String(name)) throw core::Error(11, message);
   }
+};
+
+// A canton layer whose form routines record their names. A build's recorder overrides each
+// routine with `run("KalkXX")`.
+template <class Layer>
+class RecordingLayer : public Layer, public RoutineCalls {
+ protected:
+  using RoutineCalls::run;
 };
 
 // The dispatcher of a build on `Fixture`, with the recording layer `Recorder` and recording

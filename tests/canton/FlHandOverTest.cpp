@@ -1,3 +1,5 @@
+// The forms left to the federal writer are checked over the table of builds
+// (EveryBuildHandOverWritersTest.cpp).
 #include "Recorders.h"
 
 #include "canton/fl/FlCantonLayer.h"
@@ -194,13 +196,6 @@ TEST_F(FlHandOver, TheValuationFormsHandOverTheirTextsAmountsAndTotals) {
     for (const Field& f : c.fields) EXPECT_EQ(fields.at(f.n - 1), QLatin1String(f.text)) << c.code << " #" << f.n;
     EXPECT_EQ(record(1), QString()) << c.code;
   }
-}
-
-TEST_F(FlHandOver, OtherCodesGoToTheFederalWriter) {
-  core::valueStore().gUebergabePages.at(0) = QStringLiteral("federal");
-  for (const char* code : {"WJ", "HU", "SJ"}) write(code);
-  EXPECT_EQ(federal->calls, (QStringList{"WriteFederalForm(WJ)", "WriteFederalForm(HU)", "WriteFederalForm(SJ)"}));
-  EXPECT_EQ(record(0), QStringLiteral("federal"));
 }
 
 TEST_F(FlHandOver, TheMainReturnHandsNoAnnexRecordOverFromItsOtherPages) {

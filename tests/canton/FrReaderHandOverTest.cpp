@@ -3,6 +3,8 @@
 // from the master data, the signature lines while printing, the records of the sheets and the
 // business year written back, the layouts of the schedules, the difference column of the
 // securities schedules and the heading of a printed schedule in both languages.
+// The forms left to the federal writer are checked over the table of builds
+// (EveryBuildHandOverWritersTest.cpp).
 #include "Recorders.h"
 
 #include "canton/fr/FrCantonLayer.h"
@@ -233,7 +235,7 @@ TEST_F(FrReader, TheRecordsOfTheSheets) {
 
 // Both main returns write the business year typed on their first page into the master data;
 // the property return hands nothing over; the other forms go to the federal writer.
-TEST_F(FrReader, TheMainReturnsWriteTheBusinessYearBackAndOtherFormsGoToTheFederalWriter) {
+TEST_F(FrReader, TheMainReturnsWriteTheBusinessYearBackAndTheOtherWritersKeepTheRecords) {
   core::gFelder().Add(QStringLiteral("BeginnGJahr"), QStringLiteral("01.01.2014"));
   core::gFelder().Add(QStringLiteral("EndeGJahr"), QStringLiteral("31.12.2014"));
   core::resetValueStore();
@@ -255,10 +257,6 @@ TEST_F(FrReader, TheMainReturnsWriteTheBusinessYearBackAndOtherFormsGoToTheFeder
   write("HJ", "HJA");
   EXPECT_EQ(record(0), rec({"kept"}));
   EXPECT_TRUE(federal->calls.isEmpty());
-  for (const auto& [code, sheet] : {std::pair{"G3", "G30"}, {"GX", "G00"}, {"WJ", "WJA"}, {"ZE", "ZEA"}, {"D2", "DA2"}})
-    write(code, sheet);
-  EXPECT_EQ(federal->calls, (QStringList{"WriteFederalForm(G3)", "WriteFederalForm(GX)", "WriteFederalForm(WJ)",
-                                         "WriteFederalForm(ZE)", "WriteFederalForm(D2)"}));
 }
 
 // A schedule key longer than eleven characters finds its layout; unknown keys get the federal

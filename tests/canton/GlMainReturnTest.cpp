@@ -1,20 +1,16 @@
-// The Glarus main return and divisional accounts headless on their arrays, and the dispatcher:
-// the master data of page A, the loss offset of page D in both columns, the profits of page B
-// with the dialogs' sources and the rate-determining profit, the equity of page C one run behind
-// page C's own result, the record; the deductions of the divisional accounts; each code to its
-// routine, an error shown and the page redrawn.
+// The Glarus main return and divisional accounts headless on their arrays: the master data of
+// page A, the loss offset of page D in both columns, the profits of page B with the dialogs'
+// sources and the rate-determining profit, the equity of page C one run behind page C's own
+// result, the record; the deductions of the divisional accounts; and what the real layer keeps
+// (an amount beyond the range and the dispatcher are checked over the table of builds).
 #include "canton/gl/GlMainReturn.h"
 
-#include "DispatcherFixture.h"
 #include "GlarusFixture.h"
+#include "SheetInputsFixture.h"
 
-#include "core/Error.h"
 #include "core/Globals.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "tests/core/ValueStoreFixture.h"
-
-#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -25,30 +21,20 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-class GlMainReturn : public testing_support::ValueStoreFixture {
+class GlMainReturn : public canton_testing::SheetInputsFixture {
  protected:
   void SetUp() override {
-    ValueStoreFixture::SetUp();
+    SheetInputsFixture::SetUp();
     master_ = {{"PID", "955"},         {"RegisterNr", "CH-160.3.055.055-5"}, {"VerName", " Treuhand Sernftal AG "},
                {"VerAdresse", "Landsgemeindeplatz 3"}, {"VerPLZ", "8750"}, {"VerOrt", "Ennenda"},
                {"VerTel", "055 555 57 57"}, {"BeginnGJahr", "01.01.2014"}, {"EndeGJahr", "31.12.2014"}};
-    in_.master = [this](const QString& column) { return master_.value(column); };
-    in_.address = [](int line) { return QStringLiteral("Adr%1").arg(line); };
-    in_.item = [this](const QString& group, int page, int n) { return items_.value(QStringLiteral("%1/%2/%3").arg(group).arg(page).arg(n)); };
     in_.municipality = QStringLiteral("Glarus Nord / Näfels");
-    in_.group = QStringLiteral("GHS");
-    in_.formCode = QStringLiteral("GH");
-    arrays().clear();
   }
-  core::ValueArrays& arrays() { return core::valueStore().mainForm; }
   canton::gl::GlMainReturnResult run() { return canton::gl::KalkHauptformularOn(arrays(), in_); }
   // The links of both loss columns on, as the reader leaves a new return.
   void linkLosses() {
     for (int i = 0; i <= 8; ++i) arrays().VD(kD, i) = QStringLiteral("1");
   }
-  QHash<QString, QString> master_;
-  QHash<QString, QString> items_;
-  canton::SheetInputs in_;
 };
 
 TEST_F(GlMainReturn, PageAIsWrittenOnEveryRunWhateverTheLinks) {
@@ -244,13 +230,6 @@ TEST_F(GlMainReturn, TheRecordRatiosAndPlace) {
   EXPECT_EQ(result.place, "Näfels");
 }
 
-TEST_F(GlMainReturn, AnAmountBeyondTheRangeChangesNothing) {
-  arrays().VN(kB, 0) = QStringLiteral("99999999999999999999");
-  arrays().VA(kA, 0) = QStringLiteral("kept");
-  EXPECT_THROW(run(), core::Error);
-  EXPECT_EQ(arrays().VA(kA, 0), "kept");
-}
-
 // The divisional accounts on the open sheet's page A.
 class GlDivisionalAccounts : public testing_support::ValueStoreFixture {
  protected:
@@ -322,44 +301,6 @@ TEST_F(GlDivisionalAccounts, TheDeductionsAndResults) {
     for (const auto& [i, v] : c.numeric) EXPECT_EQ(n(i), QLatin1String(v)) << "N" << i;
     for (const auto& [i, v] : c.computed) EXPECT_EQ(r(i), QLatin1String(v)) << "R" << i;
   }
-}
-
-// The dispatcher of the real layer with recorded routines.
-class RecordingGlarus final : public canton_testing::RecordingLayer<canton::gl::GlCantonLayer> {
- public:
-  void KalkHauptformular() override { run("KalkHauptformular"); }
-  void KalkFormSR() override { run("KalkFormSR"); }
-};
-
-class GlDispatcher : public canton_testing::DispatcherFixture<canton_testing::GlarusFixture, RecordingGlarus> {
- protected:
-  GlDispatcher() : DispatcherFixture("SR") {}
-};
-
-TEST_F(GlDispatcher, EachCodeReachesItsRoutineAndAnErrorIsShownAndRedrawn) {
-  expectDispatch({{"GH", "KalkHauptformular"}, {"SR", "KalkFormSR"}, {"", "KalkFormSR"}, {"AB", "CalcFederalForm(AB)"},
-                  {"NA", "CalcFederalForm(NA)"}, {"gh", "CalcFederalForm(gh)"}});
-  federal->calls.clear();
-  layer->failing = QStringLiteral("KalkFormSR");
-  for (const bool noRedraw : {false, true}) {
-    SCOPED_TRACE(noRedraw);
-    layer->calls.clear();
-    services->calls.clear();
-    dialogs().systemBoxes.clear();
-    EXPECT_NO_THROW(kalk(QStringLiteral("SR"), noRedraw));
-    ASSERT_EQ(dialogs().systemBoxes.size(), 1u);
-    EXPECT_EQ(dialogs().systemBoxes[0].text, layer->message);
-    EXPECT_EQ(calls(), (QStringList{"KalkFormSR", "RefreshOpenPage(1,0)"}));
-  }
-  layer->failing.clear();
-  layer->calls.clear();
-  services->calls.clear();
-  kalk(QStringLiteral("GH"), false);
-  EXPECT_EQ(calls(), (QStringList{"KalkHauptformular", "RefreshOpenPage(1,0)"}));
-  layer->calls.clear();
-  services->calls.clear();
-  kalk(QStringLiteral("GH"), true);
-  EXPECT_EQ(calls(), QStringList{"KalkHauptformular"}) << "no redraw asked, none made";
 }
 
 // The real layer keeps the main return's record, the default place and the federal profit.

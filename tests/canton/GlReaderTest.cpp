@@ -1,8 +1,9 @@
-// The Glarus reader on the stored pages of a return: the link flags and choices a new return
-// starts with, the values a stored page keeps, the divisional accounts' flags, the print place
-// and date, and the forms left to the federal reader.
+// The Glarus reader on the stored pages of a return: the link flags and choices a new return starts
+// with, the values a stored page keeps, the divisional accounts' flags, the print place and date.
 // The print place and date of the shared kind are checked over the table of builds
 // (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
+// The forms left to the federal reader are checked over the table of builds
+// (EveryBuildReaderStatesTest.cpp).
 #include "ReaderFixture.h"
 
 #include "canton/gl/GlCantonLayer.h"
@@ -72,12 +73,6 @@ TEST_F(GlReader, TheDivisionalAccountsSwitchTheirFlagsOn) {
   EXPECT_EQ(form().VD(kA, 4), "0");
   EXPECT_EQ(form().VD(kA, 7), "");
   EXPECT_TRUE(federal->calls.isEmpty());
-}
-
-TEST_F(GlReader, OtherFormsGoToTheFederalReader) {
-  for (const char* key : {"N00 NA", "ABA AB", "L00 LA", "KKA KK", "VJS VJ"}) read(key, "A---");
-  EXPECT_EQ(federal->calls, (QStringList{"ReadFederalForm(NA)", "ReadFederalForm(AB)", "ReadFederalForm(LA)",
-                                         "ReadFederalForm(KK)", "ReadFederalForm(VJ)"}));
 }
 
 }  // namespace

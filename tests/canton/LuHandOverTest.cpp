@@ -1,3 +1,5 @@
+// The forms left to the federal writer are checked over the table of builds
+// (EveryBuildHandOverWritersTest.cpp).
 #include "tests/canton/HandOverFixture.h"
 
 #include "canton/lu/LuCantonLayer.h"
@@ -79,13 +81,6 @@ TEST_F(LuHandOver, ThePageARecordOfEachForm) {
     EXPECT_TRUE(record(1).isEmpty()) << c.name;
   }
   EXPECT_TRUE(federal->calls.isEmpty());
-}
-
-TEST_F(LuHandOver, EveryOtherCodeGoesToTheFederalWriter) {
-  for (const char* code : {"GH", "AA", "BL", "B6", "BC", "DV", "D3", "RV"}) write(code, "XXA");
-  EXPECT_EQ(federal->calls,
-            (QStringList{"WriteFederalForm(GH)", "WriteFederalForm(AA)", "WriteFederalForm(BL)", "WriteFederalForm(B6)",
-                         "WriteFederalForm(BC)", "WriteFederalForm(DV)", "WriteFederalForm(D3)", "WriteFederalForm(RV)"}));
 }
 
 TEST_F(LuHandOver, SavingASupplementComputesAndSavesTheMainSheetOnce) {

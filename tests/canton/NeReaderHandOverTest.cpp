@@ -1,8 +1,11 @@
 // The Neuchâtel readers and hand-over writers: the link states and the business-year days a new
-// form starts with, the values a stored page keeps (a value of blanks counting as empty only
-// where the form says so), the print place and date, the forms left to the federal reader; the
-// records of the association return and the hidden equity, and the forms left to the federal
-// writer.
+// form starts with, the values a stored page keeps (a value of blanks counting as empty only where
+// the form says so), the print place and date; the records of the association return and the hidden
+// equity.
+// The forms left to the federal writer are checked over the table of builds
+// (EveryBuildHandOverWritersTest.cpp).
+// The forms left to the federal reader are checked over the table of builds
+// (EveryBuildReaderStatesTest.cpp).
 #include "ReaderFixture.h"
 #include "tests/canton/HandOverFixture.h"
 
@@ -157,12 +160,6 @@ TEST_F(NeReader, ThePrintPlaceAndDateGoIntoThePlaceFieldsOnlyWhilePrinting) {
   }
 }
 
-TEST_F(NeReader, OtherFormsGoToTheFederalReader) {
-  for (const char* key : {"WJ0 WJ", "WJ3 WJ", "ABA AB", "L00 LA", "RVA RV", "ZIA ZI"}) read(key, "A---");
-  EXPECT_EQ(federal->calls, (QStringList{"ReadFederalForm(WJ)", "ReadFederalForm(WJ)", "ReadFederalForm(AB)",
-                                         "ReadFederalForm(LA)", "ReadFederalForm(RV)", "ReadFederalForm(ZI)"}));
-}
-
 using canton_testing::rec;
 
 class NeHandOver : public canton_testing::HandOverFixture {
@@ -199,17 +196,6 @@ TEST_F(NeHandOver, ARecordStartsFromEmpty) {
   vr(0, 2) = QStringLiteral("1");
   write("CP", "CPA");
   EXPECT_EQ(record(0), rec({"1", ""}));
-}
-
-TEST_F(NeHandOver, TheMainReturnAndTheOtherFormsGoToTheFederalWriter) {
-  for (const auto& [code, sheet] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"GH", "GHS"}, {"AR", "ARS"}, {"WJ", "WJ0"}, {"AB", "ABA"}, {"BL", "BLA"}, {"RV", "RVA"}}) {
-    fresh();
-    write(code, sheet);
-    for (int page = 0; page < 4; ++page) EXPECT_EQ(record(page), QString()) << code << ' ' << page;
-  }
-  EXPECT_EQ(federal->calls, (QStringList{"WriteFederalForm(GH)", "WriteFederalForm(AR)", "WriteFederalForm(WJ)",
-                                         "WriteFederalForm(AB)", "WriteFederalForm(BL)", "WriteFederalForm(RV)"}));
 }
 
 TEST_F(NeHandOver, TheScheduleHeadingCarriesTheTaxpayerNumberAndTheAddressInOneLine) {

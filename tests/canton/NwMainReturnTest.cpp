@@ -1,22 +1,19 @@
 // The Nidwalden main return headless on its arrays: the loss table of page D in both columns,
 // the two profit columns of page B with the federal column following the state one, the
 // participation deduction from form AB, the capital of page C with its sign rule, the record
-// and the values the rest of the program reads; an amount beyond the range leaving the arrays as
-// they were; the reader's link states; the dispatchers.
+// and the values the rest of the program reads; the reader's link states, an amount beyond the
+// range shown once, and the hand-over writers (the dispatcher is checked over the table of
+// builds).
 #include "canton/nw/NwMainReturn.h"
 
-#include "DispatcherFixture.h"
 #include "NidwaldenFixture.h"
+#include "Recorders.h"
+#include "SheetInputsFixture.h"
 
-#include "core/CantonServices.h"
-#include "core/Error.h"
 #include "core/Globals.h"
 #include "core/HandOver.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "tests/core/ValueStoreFixture.h"
-
-#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -27,27 +24,15 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-QStringList items(const QString& record) {
-  QStringList all = record.split(QChar(0xFF));
-  if (!all.isEmpty() && all.last().isEmpty()) all.removeLast();
-  return all;
-}
+using canton_testing::recordItems;
 
-class NwReturn : public testing_support::ValueStoreFixture {
+class NwReturn : public canton_testing::SheetInputsFixture {
  protected:
   void SetUp() override {
-    ValueStoreFixture::SetUp();
+    SheetInputsFixture::SetUp();
     master_ = {{"RegisterNr", "CH-150.3.075.075-5"}, {"PID", "975"}, {"BeginnGJahr", "01.01.2014"},
                {"EndeGJahr", "31.12.2014"}};
-    in_.master = [this](const QString& column) { return master_.value(column); };
-    in_.address = [](int line) { return QStringLiteral("Adr%1").arg(line); };
-    in_.item = [this](const QString& group, int page, int n) {
-      return items_.value(QStringLiteral("%1/%2/%3").arg(group).arg(page).arg(n));
-    };
     in_.year = 2015;
-    in_.group = QStringLiteral("GHS");
-    in_.formCode = QStringLiteral("GH");
-    main().clear();
   }
   core::ValueArrays& main() { return core::valueStore().mainForm; }
   canton::nw::NwMainReturnResult run() { return canton::nw::KalkHauptformularOn(main(), in_); }
@@ -56,9 +41,6 @@ class NwReturn : public testing_support::ValueStoreFixture {
   QString& d(int page, int i) { return main().VD(page, i); }
   QString& a(int page, int i) { return main().VA(page, i); }
 
-  QHash<QString, QString> master_;
-  QHash<QString, QString> items_;
-  canton::SheetInputs in_;
 };
 
 // The years of a column, the rest empty; the offset follows the sums while its flag is set.
@@ -134,7 +116,7 @@ TEST_F(NwReturn, TheWorkedFiguresGiveBothColumnsTheCapitalAndTheRecord) {
   EXPECT_EQ((QStringList{n(kC, 1), n(kC, 2), a(kC, 0), n(kC, 10), n(kC, 11), n(kC, 18), n(kC, 31), n(kC, 24)}),
             (QStringList{"100000", "600000", "20.00", "20000", "580000", "580000", "580000", ""}));
   EXPECT_EQ((QStringList{r(kC, 0), r(kC, 1), r(kC, 2), r(kC, 3)}), (QStringList{"680000", "680000", "680000", "680000"}));
-  EXPECT_EQ(items(result.record), (QStringList{"80000", "", "80000", "680000", "12.5"}));
+  EXPECT_EQ(recordItems(result.record), (QStringList{"80000", "", "80000", "680000", "12.5"}));
   EXPECT_EQ(result.stateProfit, "80000");
   EXPECT_EQ(result.federalProfit, "80000");
   EXPECT_EQ(result.place, "Stans");
@@ -185,17 +167,6 @@ TEST_F(NwReturn, TheFederalParticipationDeductionFollowsFormAB) {
   EXPECT_EQ(n(kB, 30), "");
 }
 
-TEST_F(NwReturn, AnAmountBeyondTheRangeLeavesTheArraysAsTheyWere) {
-  d(kB, 16) = QStringLiteral("1");
-  n(kB, 1) = QStringLiteral("5000");
-  n(kB, 0) = QStringLiteral("99999999999999999999");
-  const core::ValueArrays before = main();
-  EXPECT_THROW(run(), core::Error);
-  EXPECT_EQ(main().VN(kB, 16), before.VN(kB, 16));
-  EXPECT_EQ(main().VR(kB, 0), QString());
-  EXPECT_EQ(main().VA(kA, 0), QString());
-}
-
 class NwLayer : public canton_testing::NidwaldenFixture {};
 
 // The reader switches the links of a new return on: some cells when empty, some when blank; a
@@ -233,7 +204,7 @@ TEST_F(NwLayer, TheMainReturnLeavesItsRecordThePlaceAndBothProfits) {
   EXPECT_EQ(layer.gGewinnSpalte2, "90000");
   EXPECT_EQ(core::runState().gNetProfit, "90000");
   EXPECT_EQ(core::runState().gDefaultPlace, "Buochs");
-  EXPECT_EQ(items(core::valueStore().gUebergabeGH), (QStringList{"90000", "", "95000", "", ""}));
+  EXPECT_EQ(recordItems(core::valueStore().gUebergabeGH), (QStringList{"90000", "", "95000", "", ""}));
 }
 
 // An amount beyond the range: one message naming the field, the main return as it was.
@@ -261,75 +232,13 @@ TEST_F(NwLayer, TheHandOverWriters) {
   pages.VR(kA, 0) = QStringLiteral("1200");
   pages.VR(kA, 2) = QStringLiteral("30");
   core::cantonLayer().KantonWriteUebergabe(QStringLiteral("WJ"));
-  EXPECT_EQ(items(core::valueStore().gUebergabePages[kA]), (QStringList{"1200", "", "30"}));
+  EXPECT_EQ(recordItems(core::valueStore().gUebergabePages[kA]), (QStringList{"1200", "", "30"}));
   for (int p = 0; p <= 3; ++p) core::valueStore().gUebergabePages[static_cast<std::size_t>(p)].clear();
   core::cantonLayer().KantonWriteUebergabe(QStringLiteral("SR"));
   for (int p = 0; p <= 3; ++p) EXPECT_TRUE(core::valueStore().gUebergabePages[static_cast<std::size_t>(p)].isEmpty()) << p;
   EXPECT_TRUE(federal.calls.isEmpty());
   for (const char* code : {"GH", "LX", "AB"}) core::cantonLayer().KantonWriteUebergabe(QLatin1String(code));
   EXPECT_EQ(federal.calls, (QStringList{"WriteFederalForm(GH)", "WriteFederalForm(LX)", "WriteFederalForm(AB)"}));
-}
-
-// The dispatchers with the main return recorded.
-class RecordingNidwalden final : public canton_testing::RecordingLayer<canton::nw::NwCantonLayer> {
- public:
-  void KalkHauptformular() override { run("KalkHauptformular"); }
-};
-
-class NwDispatcher : public canton_testing::DispatcherFixture<canton_testing::NidwaldenFixture, RecordingNidwalden> {
- protected:
-  NwDispatcher() : DispatcherFixture("GH") {}
-};
-
-// "GH" and the open form reach the main return; every other code the federal calculation. An
-// error is shown and the page refreshed, also when the caller asked for no redraw.
-TEST_F(NwDispatcher, TheMainReturnAndTheFederalFormsAndAnErrorShownAndRefreshed) {
-  expectDispatch({{"GH", "KalkHauptformular"}, {"", "KalkHauptformular"}, {"AB", "CalcFederalForm(AB)"},
-                  {"gh", "CalcFederalForm(gh)"}});
-  federal->calls.clear();
-  layer->failing = QStringLiteral("KalkHauptformular");
-  for (const bool noRedraw : {false, true}) {
-    layer->calls.clear();
-    services->calls.clear();
-    dialogs().systemBoxes.clear();
-    EXPECT_NO_THROW(kalk(QStringLiteral("GH"), noRedraw));
-    ASSERT_EQ(dialogs().systemBoxes.size(), 1u);
-    EXPECT_EQ(dialogs().systemBoxes[0].text, layer->message);
-    EXPECT_EQ(calls(), (QStringList{"KalkHauptformular", "RefreshOpenPage(1,0)"})) << noRedraw;
-  }
-  // Without an error the skip flag skips the refresh; a page of style 2 or above is never
-  // refreshed.
-  layer->failing.clear();
-  layer->calls.clear();
-  services->calls.clear();
-  kalk(QStringLiteral("GH"), true);
-  EXPECT_EQ(calls(), QStringList{"KalkHauptformular"});
-  layer->calls.clear();
-  core::gTaxForm().FormStyle = 2;
-  kalk(QStringLiteral("GH"), false);
-  EXPECT_EQ(calls(), QStringList{"KalkHauptformular"});
-  core::gTaxForm().FormStyle = 0;
-}
-
-// A refresh that fails after the routine's error is shown too, and not tried again.
-class FailingRefresh final : public core::CantonServices {
- public:
-  int refreshes = 0;
-  void RefreshOpenPage(bool, bool) override {
-    ++refreshes;
-    throw core::Error(5, QStringLiteral("Seite nicht geladen"));
-  }
-};
-
-TEST_F(NwDispatcher, AFailingRefreshIsShownAndNotRepeated) {
-  auto& refresh = canton_testing::install<FailingRefresh>(core::setCantonServices);
-  layer->failing = QStringLiteral("KalkHauptformular");
-  EXPECT_NO_THROW(kalk(QStringLiteral("GH"), false));
-  EXPECT_EQ(refresh.refreshes, 1);
-  ASSERT_EQ(dialogs().systemBoxes.size(), 2u);
-  EXPECT_EQ(dialogs().systemBoxes[0].text, layer->message);
-  EXPECT_EQ(dialogs().systemBoxes[1].text, QStringLiteral("Seite nicht geladen"));
-  layer->failing.clear();
 }
 
 }  // namespace

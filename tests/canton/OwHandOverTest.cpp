@@ -1,8 +1,9 @@
-// The Obwalden hand-over writers, the parent-form update and the schedules: the records of
-// every sheet with the records a writer leaves alone, the sums of the depreciation blocks
-// rounded and the plain sum, form 12's emptied record, the forms left to the federal writer,
-// which saved property sheets bring their sheet of form 12 up to date, the layouts of the
-// debts and securities lists and the heading of a printed schedule.
+// The Obwalden hand-over writers, the parent-form update and the schedules: the records of every
+// sheet with the records a writer leaves alone, the sums of the depreciation blocks rounded and the
+// plain sum, form 12's emptied record, which saved property sheets bring their sheet of form 12 up
+// to date, the layouts of the debts and securities lists and the heading of a printed schedule.
+// The forms left to the federal writer are checked over the table of builds
+// (EveryBuildHandOverWritersTest.cpp).
 #include "tests/canton/HandOverFixture.h"
 
 #include "core/Error.h"
@@ -103,15 +104,6 @@ TEST_F(OwHandOver, TheDepreciationSumsAreRoundedAndTheLastIsPlain) {
   for (int k = 1; k < 13; ++k) EXPECT_EQ(d.at(k), QString::number(k + 1)) << k;
   EXPECT_EQ(d.at(13), "11");
   EXPECT_EQ(d.at(14), "20.9");
-}
-
-TEST_F(OwHandOver, TheMainReturnAndTheFormsWithoutAWriterGoToTheFederalWriter) {
-  for (const auto& [code, sheet] : {std::pair{"GH", "GHS"}, {"VJ", "VJS"}, {"SR", "SRA"}, {"FR", "FRA"}, {"BC", "BCA"},
-                                    {"LA", "L03"}})
-    write(code, sheet);
-  EXPECT_EQ(federal->calls,
-            (QStringList{"WriteFederalForm(GH)", "WriteFederalForm(VJ)", "WriteFederalForm(SR)", "WriteFederalForm(FR)",
-                         "WriteFederalForm(BC)", "WriteFederalForm(LA)"}));
 }
 
 class OwParentUpdate : public OwHandOver {

@@ -7,6 +7,7 @@
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "federal/FederalCatalogue.h"
 #include "tests/core/ValueStoreFixture.h"
 
 #include <QString>
@@ -38,11 +39,25 @@ class ReaderFixture : public testing_support::ValueStoreFixture {
     for (const char* key : keys) core::cantonLayer().MakeTaxForms(QLatin1String(key), caption, 0);
   }
 
+  // Registers them while the federal catalogue is in place, as the build's start-up has it when
+  // the forms menu is built; the recorder then takes its place again.
+  void registerPagesBeforeRecording(std::initializer_list<const char*> keys, const QString& caption) {
+    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
+    registerPages(keys, caption);
+    federal = &install<RecordingFederalForms>(core::setFederalForms);
+  }
+
   static void read(const char* key, const char* mask) { core::cantonLayer().KantonLesen(QLatin1String(key), QLatin1String(mask)); }
+  static void read(const QString& key, const QString& mask) { core::cantonLayer().KantonLesen(key, mask); }
   // Stores the open form's arrays as the page's save does, without its calculation.
   static void save(const char* code, const char* group, const char* mask) {
     core::Speichern(QLatin1String(code) == QLatin1String("GH"), QLatin1String(code), QLatin1String(group), QLatin1String(mask),
                     true, true, true, true);
+  }
+  // The same for the form of the key ("GHS GH").
+  static void save(const QString& key, const QString& mask) {
+    const QString code = key.mid(4, 2);
+    core::Speichern(code == QLatin1String("GH"), code, key.left(3), mask, true, true, true, true);
   }
   static core::ValueArrays& main() { return core::valueStore().mainForm; }
   static core::ValueArrays& form() { return core::valueStore().pages; }

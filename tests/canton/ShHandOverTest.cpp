@@ -2,6 +2,8 @@
 // sheet's lines by their tick, the tax allocation's sums by the columns' cantons, the shared
 // writers of the capital-gain sheet, the debts list and the securities list; and the parent
 // update of the certificate sheets.
+// The forms left to the federal writer are checked over the table of builds
+// (EveryBuildHandOverWritersTest.cpp).
 #include "tests/canton/HandOverFixture.h"
 
 #include "core/Speichern.h"
@@ -33,9 +35,6 @@ TEST_F(ShHandOver, TheRecordsOfTheSheets) {
       {"WJ", "WJV", {{'R', 0, 0, "100"}, {'R', 0, 1, "101"}, {'R', 0, 2, "102"}}, rec({"100", "101", "102"}), {}},
   });
   EXPECT_TRUE(federal->calls.isEmpty());
-  // The main return and any other form go to the federal writer.
-  for (const char* code : {"GH", "BC", "AA", "RV"}) write(code, "GHS");
-  EXPECT_EQ(federal->calls, (QStringList{"WriteFederalForm(GH)", "WriteFederalForm(BC)", "WriteFederalForm(AA)", "WriteFederalForm(RV)"}));
 }
 
 // A ticked line gives its number with a blank, name and four amounts; every other line six

@@ -1,3 +1,5 @@
+// The forms left to the federal writer are checked over the table of builds
+// (EveryBuildHandOverWritersTest.cpp).
 #include "tests/canton/HandOverFixture.h"
 
 #include "core/Felder.h"
@@ -130,13 +132,9 @@ TEST_F(SoHandOver, TheTaxSplitSharesAmountsByTheirColumnsCanton) {
   for (int row = 0; row <= 20; ++row) EXPECT_TRUE(other.at(3 + 2 * row).isEmpty()) << row;
 }
 
-TEST_F(SoHandOver, EveryOtherCodeGoesToTheFederalWriterAndEmptyRecordsAreStored) {
-  for (const char* code : {"GH", "E2", "NG", "HI", "KK", "BU", "BK", "WK", "B1", "BL"}) write(code, "GHS");
-  EXPECT_EQ(federal->calls, (QStringList{"WriteFederalForm(GH)", "WriteFederalForm(E2)", "WriteFederalForm(NG)",
-                                         "WriteFederalForm(HI)", "WriteFederalForm(KK)", "WriteFederalForm(BU)",
-                                         "WriteFederalForm(BK)", "WriteFederalForm(WK)", "WriteFederalForm(B1)",
-                                         "WriteFederalForm(BL)"}));
-  // A record of empty items is still stored.
+// A record of empty items is still stored (the forms without a writer of their own are checked
+// over the table of builds).
+TEST_F(SoHandOver, ARecordOfEmptyItemsIsStillStored) {
   for (const QChar letter : QStringLiteral("AB"))
     addPage(QStringLiteral("E10"), QStringLiteral("K1"), letter, QStringLiteral("AB--"), false);
   core::gTaxForm().curName = QStringLiteral("K1");

@@ -1,8 +1,9 @@
 // The Schwyz hand-over writers and parent updates: depreciation's four items on page B, the
-// association return's six items on page A with the tick as it stands, the sector accounts'
-// result on page B and the securities list's totals of both pages; every other form through the
-// federal writer; a follow-up securities sheet bringing the first one up to date in storage and a
-// salary sheet the list form BL.
+// association return's six items on page A with the tick as it stands, the sector accounts' result
+// on page B and the securities list's totals of both pages; a follow-up securities sheet bringing
+// the first one up to date in storage and a salary sheet the list form BL.
+// The forms left to the federal writer are checked over the table of builds
+// (EveryBuildHandOverWritersTest.cpp).
 #include "tests/canton/HandOverFixture.h"
 
 #include "canton/sz/SzCantonLayer.h"
@@ -72,18 +73,6 @@ TEST_F(SzHandOver, TheRecordsOfTheSchwyzForms) {
   write("SR", "SRA");
   EXPECT_EQ(record(0), "kept");
   EXPECT_TRUE(federal->calls.isEmpty());
-}
-
-TEST_F(SzHandOver, TheOtherFormsGoToTheFederalWriter) {
-  for (const auto& [code, sheet] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"GH", "GHS"}, {"AK", "AK1"}, {"SJ", "SJ0"}, {"CG", "CGA"}, {"AB", "ABA"}, {"BL", "BLA"}, {"BS", "BS1"}}) {
-    fresh();
-    write(code, sheet);
-    for (int page = 0; page < 4; ++page) EXPECT_EQ(record(page), QString()) << code << ' ' << page;
-  }
-  EXPECT_EQ(federal->calls, (QStringList{"WriteFederalForm(GH)", "WriteFederalForm(AK)", "WriteFederalForm(SJ)",
-                                         "WriteFederalForm(CG)", "WriteFederalForm(AB)", "WriteFederalForm(BL)",
-                                         "WriteFederalForm(BS)"}));
 }
 
 // The pages of the securities list's first and third sheets and of the list form BL.

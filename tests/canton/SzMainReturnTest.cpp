@@ -1,20 +1,16 @@
 // The Schwyz main return headless on its arrays: the head from the master data, the two profit
 // columns with the copies of the second into the first, the records of the depreciation,
 // allocation and participation forms, the capital of page C with its sign rule, the fields
-// emptied always or only while linked, the company kind and the record; an amount beyond the
-// range leaving the arrays as they were; and the dispatcher.
+// emptied always or only while linked, the company kind and the record (an amount beyond the
+// range and the dispatcher are checked over the table of builds).
 #include "canton/sz/SzMainReturn.h"
 
-#include "DispatcherFixture.h"
 #include "SchwyzFixture.h"
+#include "SheetInputsFixture.h"
 
-#include "core/Error.h"
 #include "core/Globals.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "tests/core/ValueStoreFixture.h"
-
-#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -25,29 +21,17 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-QStringList items(const QString& record) {
-  QStringList all = record.split(QChar(0xFF));
-  if (!all.isEmpty() && all.last().isEmpty()) all.removeLast();
-  return all;
-}
+using canton_testing::recordItems;
 
-class SzReturn : public testing_support::ValueStoreFixture {
+class SzReturn : public canton_testing::SheetInputsFixture {
  protected:
   void SetUp() override {
-    ValueStoreFixture::SetUp();
+    SheetInputsFixture::SetUp();
     master_ = {{"PID", "CHE-123.456.789"}, {"BeginnGJahr", "01.01.2014"}, {"EndeGJahr", "31.12.2014"},
                {"VerName", "Treuhand Mythen AG"}, {"VerAdresse", "Bahnhofstrasse 4"}, {"VerPLZ", "6430"},
                {"VerOrt", "Schwyz"}};
-    in_.master = [this](const QString& column) { return master_.value(column); };
-    in_.address = [](int line) { return QStringLiteral("Adr%1").arg(line); };
-    in_.item = [this](const QString& group, int page, int n) {
-      return items_.value(QStringLiteral("%1/%2/%3").arg(group).arg(page).arg(n));
-    };
     in_.municipality = QStringLiteral("Schwyz");
     in_.year = 2015;
-    in_.group = QStringLiteral("GHS");
-    in_.formCode = QStringLiteral("GH");
-    main().clear();
   }
   core::ValueArrays& main() { return core::valueStore().mainForm; }
   canton::sz::SzMainReturnResult run() { return canton::sz::KalkHauptformularOn(main(), in_); }
@@ -68,9 +52,6 @@ class SzReturn : public testing_support::ValueStoreFixture {
   }
   QString& n(int page, int i) { return main().VN(page, i); }
   QString& r(int page, int i) { return main().VR(page, i); }
-  QHash<QString, QString> master_;
-  QHash<QString, QString> items_;
-  canton::SheetInputs in_;
 };
 
 TEST_F(SzReturn, TheWorkedFiguresGiveBothColumnsTheCapitalAndTheRecord) {
@@ -97,7 +78,7 @@ TEST_F(SzReturn, TheWorkedFiguresGiveBothColumnsTheCapitalAndTheRecord) {
     EXPECT_EQ(c.kind == 'N' ? n(c.page, c.index) : r(c.page, c.index), QLatin1String(c.expected))
         << "page " << c.page << ' ' << c.kind << c.index;
 
-  const QStringList record = items(result.record);
+  const QStringList record = recordItems(result.record);
   ASSERT_EQ(record.size(), 14);
   EXPECT_EQ(record.mid(0, 3), (QStringList{"300000", "", ""}));
   EXPECT_EQ(record.mid(3, 4), (QStringList{"", "", "", ""}));
@@ -225,66 +206,6 @@ TEST_F(SzReturn, TheCapitalTakesTheFirstColumnsProfitOnlyWhileTheSecondIsEmpty) 
   EXPECT_EQ(n(kC, 40), "2000");
 }
 
-TEST_F(SzReturn, AnAmountBeyondTheRangeLeavesTheArraysAsTheyWere) {
-  linkAll();
-  figures();
-  n(kB, 30) = QStringLiteral("99999999999999999999");
-  const core::ValueArrays before = main();
-  EXPECT_THROW(run(), core::Error);
-  EXPECT_EQ(main().VN(kB, 0), before.VN(kB, 0));
-  EXPECT_EQ(main().VR(kB, 0), QString());
-  EXPECT_EQ(main().VA(kA, 0), QString());
-}
-
-// The dispatcher with every routine recorded.
-class RecordingSchwyz final : public canton_testing::RecordingLayer<canton::sz::SzCantonLayer> {
- public:
-  void KalkHauptformular() override { run("KalkHauptformular"); }
-  void KalkFormAA() override { run("KalkFormAA"); }
-  void KalkFormAK() override { run("KalkFormAK"); }
-  void KalkFormVJ() override { run("KalkFormVJ"); }
-  void KalkFormSJ() override { run("KalkFormSJ"); }
-  void KalkFormWJ() override { run("KalkFormWJ"); }
-  void KalkFormSR() override { run("KalkFormSR"); }
-};
-
-class SzDispatcher : public canton_testing::DispatcherFixture<canton_testing::SchwyzFixture, RecordingSchwyz> {
- protected:
-  SzDispatcher() : DispatcherFixture("WJ") {}
-};
-
-TEST_F(SzDispatcher, EachCodeReachesItsRoutineAndAnErrorIsShownAndTheOpenPageRefreshed) {
-  expectDispatch({{"GH", "KalkHauptformular"}, {"AA", "KalkFormAA"}, {"AK", "KalkFormAK"}, {"VJ", "KalkFormVJ"},
-                  {"SJ", "KalkFormSJ"}, {"WJ", "KalkFormWJ"}, {"", "KalkFormWJ"}, {"SR", "KalkFormSR"},
-                  {"AB", "CalcFederalForm(AB)"}, {"gh", "CalcFederalForm(gh)"}});
-  federal->calls.clear();
-  layer->failing = QStringLiteral("KalkFormSR");
-  layer->calls.clear();
-  EXPECT_NO_THROW(kalk(QStringLiteral("SR"), false));
-  ASSERT_EQ(dialogs().systemBoxes.size(), 1u);
-  EXPECT_EQ(dialogs().systemBoxes[0].text, layer->message);
-  EXPECT_EQ(calls(), (QStringList{"KalkFormSR", "RefreshOpenPage(1,0)"}));
-
-  // The skip flag: the error is still shown, nothing is refreshed.
-  layer->calls.clear();
-  services->calls.clear();
-  dialogs().systemBoxes.clear();
-  EXPECT_NO_THROW(kalk(QStringLiteral("SR"), true));
-  EXPECT_EQ(dialogs().systemBoxes.size(), 1u);
-  EXPECT_EQ(calls(), QStringList{"KalkFormSR"});
-
-  // A page of style 2 or above is not refreshed.
-  layer->failing.clear();
-  layer->calls.clear();
-  core::gTaxForm().FormStyle = 2;
-  kalk(QStringLiteral("GH"), false);
-  EXPECT_EQ(calls(), QStringList{"KalkHauptformular"});
-  core::gTaxForm().FormStyle = 0;
-  layer->calls.clear();
-  kalk(QStringLiteral("GH"), false);
-  EXPECT_EQ(calls(), (QStringList{"KalkHauptformular", "RefreshOpenPage(1,0)"}));
-}
-
 // The real layer keeps the record, the default place and the participation form's profit, and
 // sets the company kind in the master data in memory.
 class SzLayer : public canton_testing::SchwyzFixture {};
@@ -300,7 +221,7 @@ TEST_F(SzLayer, TheMainReturnLeavesItsRecordThePlaceTheProfitAndTheCompanyKind) 
   core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
   EXPECT_EQ(core::runState().gDefaultPlace, "Einsiedeln");
   EXPECT_EQ(core::runState().gNetProfit, "95000");
-  EXPECT_EQ(items(core::valueStore().gUebergabeGH).value(11), "95000");
+  EXPECT_EQ(recordItems(core::valueStore().gUebergabeGH).value(11), "95000");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-// The Schwyz reader on the stored pages of a return: the link states a new form starts with, a
-// state the user switched off, blanks counting as empty except in the cells that want no
+// The Schwyz reader on the stored pages of a return: the link states a new main return starts
+// with, a state the user switched off, blanks counting as empty except in the cells that want no
 // character at all, the left-column states that start linked when both columns agree, the print
 // place and date, and the forms left to the federal reader.
 // The print place and date of the shared kind are checked over the table of builds
 // (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
+// The states each form starts with and a stored "0" are checked over the table of builds
+// (EveryBuildReaderStatesTest.cpp).
 #include "ReaderFixture.h"
 
 #include "canton/sz/SzCantonLayer.h"
@@ -101,34 +103,10 @@ TEST_F(SzReader, AStoredValueStaysAndBlanksCountAsEmptyWhereTheFormSaysSo) {
   EXPECT_EQ(main().VD(kB, 150), "360");
 }
 
-TEST_F(SzReader, EachFormSwitchesOnItsOwnStates) {
-  struct Case {
-    const char* key;
-    const char* mask;
-    std::vector<Cell> linked;
-    std::vector<Cell> untouched;
-  };
-  const std::vector<Case> cases = {
-      {"AAA AA", "AB--", joined({cells(kA, {100}), run(kB, 1, 9)}), cells(kB, {0, 10, 100})},
-      {"AK2 AK", "A---", cells(kA, {100}), cells(kA, {0, 1})},
-      {"SJ1 SJ", "AB--", cells(kA, {100}), joined({cells(kA, {0}), cells(kB, {0, 100})})},
-      {"WJ0 WJ", "AB--", joined({cells(kA, {100, 60, 61, 62}), run(kB, 54, 59)}), cells(kA, {0, 59, 63})},
-      {"WJ2 WJ", "AB--", joined({cells(kA, {100, 60, 61, 62}), run(kB, 54, 59)}), cells(kB, {53, 60})},
-      // Not SRB.D000, the state of page B's master-data rows.
-      {"SRA SR", "AB--", joined({cells(kA, {0}), cells(kB, {1})}), cells(kB, {0})},
-      {"VJS VJ", "ABCD",
-       joined({cells(kA, {100, 125}), cells(kB, {6, 7, 8, 9, 42, 43, 44, 45, 0, 2, 4, 10, 40}), cells(kC, {24, 25, 26, 27, 50, 51})}),
-       joined({cells(kA, {0}), cells(kB, {1, 41, 46}), cells(kC, {28}), cells(kD, {0})})},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    form().clear();
-    read(c.key, c.mask);
-    for (const auto& [page, index] : c.linked) EXPECT_EQ(form().VD(page, index), "1") << page << " " << index;
-    for (const auto& [page, index] : c.untouched) EXPECT_EQ(form().VD(page, index), "") << page << " " << index;
-  }
-  // On the loaded arrays the sector accounts want no character at all, the others take blanks as
-  // empty; a stored "0" stays.
+// On the loaded arrays the sector accounts want no character at all, the others take blanks as
+// empty; a stored "0" stays (the states each form starts with are checked over the table of
+// builds).
+TEST_F(SzReader, OnTheLoadedArraysTheSectorAccountsKeepABlank) {
   form().clear();
   form().VD(kA, 0) = QStringLiteral(" ");
   form().VD(kB, 1) = QStringLiteral("0");

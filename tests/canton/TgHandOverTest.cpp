@@ -1,7 +1,8 @@
 // The Thurgau hand-over writers: the participation form's percentage on page C, the out-of-canton
 // return's seven items and the profit left for the participation forms, the hidden equity's two
-// amounts; the federal participation sheets through the federal writer, and the forms without a
-// record of their own.
+// amounts.
+// The forms left to the federal writer are checked over the table of builds
+// (EveryBuildHandOverWritersTest.cpp).
 #include "tests/canton/HandOverFixture.h"
 
 #include "core/Globals.h"
@@ -50,20 +51,6 @@ TEST_F(TgHandOver, TheParticipationFormStoresPageCOnly) {
   EXPECT_EQ(record(2), rec({"12.345", ""}));
   for (const int page : {0, 1, 3}) EXPECT_EQ(record(page), QString()) << page;
   EXPECT_TRUE(federal->calls.isEmpty());
-}
-
-TEST_F(TgHandOver, FederalParticipationSheetsAndTheOtherFormsGoToTheFederalWriter) {
-  for (const auto& [code, sheet] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"A2", "A2A"}, {"A2", "AB1"}, {"GH", "GHS"}, {"HJ", "HJ0"}, {"SA", "SAA"}, {"HV", "HVA"}, {"AA", "AA2"},
-           {"NS", "NS0"}, {"ND", "ND8"}, {"VJ", "VJS"}}) {
-    fresh();
-    write(code, sheet);
-    for (int page = 0; page < 4; ++page) EXPECT_EQ(record(page), QString()) << code << ' ' << page;
-  }
-  EXPECT_EQ(federal->calls, (QStringList{"WriteFederalForm(AB)", "WriteFederalForm(AB)", "WriteFederalForm(GH)",
-                                         "WriteFederalForm(HJ)", "WriteFederalForm(SA)", "WriteFederalForm(HV)",
-                                         "WriteFederalForm(AA)", "WriteFederalForm(NS)", "WriteFederalForm(ND)",
-                                         "WriteFederalForm(VJ)"}));
 }
 
 }  // namespace

@@ -1,21 +1,18 @@
 // The Thurgau main return and the return of companies seated outside the canton headless on their
 // arrays: the two rows of the loss table with the copy of row 1 into row 2, the canton and
 // federal columns of page B, the capital of page C, the values of other forms' records and the
-// record; GA's shorter form; an amount beyond the range or a record item that is no number
-// leaving the arrays as they were; and the dispatcher, each code to its routine, an error shown
-// and the page redrawn.
+// record; GA's shorter form; a record item that is no number leaving the arrays as they were;
+// and what the real layer keeps (an amount beyond the range and the dispatcher are checked over
+// the table of builds).
 #include "canton/tg/TgMainReturn.h"
 
-#include "DispatcherFixture.h"
+#include "SheetInputsFixture.h"
 #include "ThurgauFixture.h"
 
 #include "core/Error.h"
 #include "core/Globals.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "tests/core/ValueStoreFixture.h"
-
-#include <QHash>
 
 #include <algorithm>
 
@@ -28,11 +25,7 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-QStringList items(const QString& record) {
-  QStringList all = record.split(QChar(0xFF));
-  if (!all.isEmpty() && all.last().isEmpty()) all.removeLast();
-  return all;
-}
+using canton_testing::recordItems;
 
 // Every value of the two arrays the same.
 bool same(const core::ValueArrays& a, const core::ValueArrays& b) {
@@ -42,20 +35,14 @@ bool same(const core::ValueArrays& a, const core::ValueArrays& b) {
   return true;
 }
 
-class TgReturns : public testing_support::ValueStoreFixture {
+class TgReturns : public canton_testing::SheetInputsFixture {
  protected:
   void SetUp() override {
-    ValueStoreFixture::SetUp();
+    SheetInputsFixture::SetUp();
     master_ = {{"VerName", "Treuhand Thurgau AG"}, {"VerVorname", "Beat"},          {"VerAdresse", "Zürcherstrasse 12"},
                {"VerPLZ", "8500"},                 {"VerOrt", "Frauenfeld"},         {"VerTel", "052 555 60 60"},
                {"BeginnGJahr", "01.01.2014"},      {"EndeGJahr", "31.12.2014"}};
-    in_.master = [this](const QString& column) { return master_.value(column); };
-    in_.address = [](int line) { return QStringLiteral("Adr%1").arg(line); };
-    in_.item = [this](const QString& group, int page, int n) { return items_.value(QStringLiteral("%1/%2/%3").arg(group).arg(page).arg(n)); };
     in_.year = 2015;
-    in_.group = QStringLiteral("GHS");
-    in_.formCode = QStringLiteral("GH");
-    main().clear();
   }
   core::ValueArrays& main() { return core::valueStore().mainForm; }
   canton::tg::TgReturnResult run() { return canton::tg::KalkHauptformularOn(main(), in_); }
@@ -81,9 +68,6 @@ class TgReturns : public testing_support::ValueStoreFixture {
     for (const int i : indices) out << (kind == 'N' ? main().VN(page, i) : kind == 'R' ? main().VR(page, i) : main().VA(page, i));
     return out;
   }
-  QHash<QString, QString> master_;
-  QHash<QString, QString> items_;
-  canton::SheetInputs in_;
 };
 
 TEST_F(TgReturns, TheLossTableOffsetsEachRowAndRowTwoCopiesRowOne) {
@@ -169,7 +153,7 @@ TEST_F(TgReturns, PageCComputesTheCapitalAndTheRecordCarriesTheTaxableAmounts) {
   EXPECT_EQ(values(kC, 'N', {1, 7, 33, 40}), (QStringList{"250000", "250000", "250000", ""}));
   EXPECT_EQ(values(kC, 'R', {4, 5}) + values(kC, 'N', {57}), (QStringList{"1250000", "1250000", "1250000"}));
   EXPECT_EQ(values(kC, 'A', {3, 4}), (QStringList{"31.12.2014", "31.12.2014"}));
-  const QStringList record = items(result.record);
+  const QStringList record = recordItems(result.record);
   ASSERT_EQ(record.size(), 7);
   EXPECT_TRUE(result.record.endsWith(QChar(0xFF)));
   EXPECT_EQ((QStringList{record[0], record[3], record[4], record[5], record[6]}),
@@ -211,7 +195,7 @@ TEST_F(TgReturns, ValuesOfOtherFormsComeWhileTheirLinksHold) {
   main().VD(kC, 35) = QStringLiteral("1");
   const canton::tg::TgReturnResult result = run();
   EXPECT_EQ(values(kB, 'N', {22, 42}) + values(kC, 'N', {35}), (QStringList{"37.500", "12.250", "190000"}));
-  const QStringList record = items(result.record);
+  const QStringList record = recordItems(result.record);
   ASSERT_EQ(record.size(), 7);
   EXPECT_EQ((QStringList{record[1], record[2]}), (QStringList{"37.500", "12.250"}));
 
@@ -246,7 +230,9 @@ TEST_F(TgReturns, PageAWritesTheAddressAndTheRepresentativeWhileLinked) {
   EXPECT_EQ(main().VA(kA, 28), "typed over");
 }
 
-TEST_F(TgReturns, AnAmountBeyondTheRangeOrAnItemThatIsNoNumberLeavesTheArraysAsTheyWere) {
+// An item of another form's record that is no number stops the calculation with its field
+// named (an amount beyond the range is checked over the table of builds).
+TEST_F(TgReturns, AnItemThatIsNoNumberLeavesTheArraysAsTheyWere) {
   pageB();
   main().VD(kB, 22) = QStringLiteral("1");
   const core::ValueArrays before = main();
@@ -259,10 +245,6 @@ TEST_F(TgReturns, AnAmountBeyondTheRangeOrAnItemThatIsNoNumberLeavesTheArraysAsT
   }
   EXPECT_TRUE(same(main(), before));
   items_.clear();
-  main().VN(kB, 5) = QStringLiteral("99999999999999999999");
-  const core::ValueArrays tooLarge = main();
-  EXPECT_THROW(run(), core::Error);
-  EXPECT_TRUE(same(main(), tooLarge));
   // Text that is no number reads as 0.
   main().VN(kB, 5) = QStringLiteral("abc");
   run();
@@ -342,53 +324,6 @@ TEST_F(TgOutOfCanton, TheShorterFormComputesOneLossRowTheProfitAndTheCapital) {
   EXPECT_EQ(ga().VA(kC, 8), "1.00");
 }
 
-// The dispatcher with every routine recorded.
-class RecordingThurgau final : public canton_testing::RecordingLayer<canton::tg::TgCantonLayer> {
- public:
-  void KalkHauptformular() override { run("KalkHauptformular"); }
-  void KalkFormGA() override { run("KalkFormGA"); }
-  void KalkFormHJ() override { run("KalkFormHJ"); }
-  void KalkFormSA() override { run("KalkFormSA"); }
-  void KalkFormHV() override { run("KalkFormHV"); }
-  void KalkFormAA() override { run("KalkFormAA"); }
-  void KalkFormAB() override { run("KalkFormAB"); }
-  void KalkFormBV() override { run("KalkFormBV"); }
-  void KalkFormND() override { run("KalkFormND"); }
-};
-
-class TgDispatcher : public canton_testing::DispatcherFixture<canton_testing::ThurgauFixture, RecordingThurgau> {
- protected:
-  TgDispatcher() : DispatcherFixture("HV") {}
-};
-
-TEST_F(TgDispatcher, EachCodeReachesItsRoutineAndAnErrorIsShownAndRedrawn) {
-  expectDispatch({{"GH", "KalkHauptformular"}, {"GA", "KalkFormGA"}, {"HJ", "KalkFormHJ"}, {"SA", "KalkFormSA"},
-                  {"HV", "KalkFormHV"}, {"", "KalkFormHV"}, {"AA", "KalkFormAA"}, {"AB", "KalkFormAB"}, {"BV", "KalkFormBV"},
-                  {"ND", "KalkFormND"}, {"NS", "KalkFormND"}, {"A2", "CalcFederalForm(AB)"}, {"NA", "CalcFederalForm(NA)"},
-                  {"gh", "CalcFederalForm(gh)"}});
-  federal->calls.clear();
-  layer->failing = QStringLiteral("KalkFormAB");
-  for (const bool noRedraw : {false, true}) {
-    SCOPED_TRACE(noRedraw);
-    layer->calls.clear();
-    services->calls.clear();
-    dialogs().systemBoxes.clear();
-    EXPECT_NO_THROW(kalk(QStringLiteral("AB"), noRedraw));
-    ASSERT_EQ(dialogs().systemBoxes.size(), 1u);
-    EXPECT_EQ(dialogs().systemBoxes[0].text, layer->message);
-    EXPECT_EQ(calls(), (QStringList{"KalkFormAB", "RefreshOpenPage(1,0)"}));
-  }
-  layer->failing.clear();
-  layer->calls.clear();
-  services->calls.clear();
-  kalk(QStringLiteral("GH"), false);
-  EXPECT_EQ(calls(), (QStringList{"KalkHauptformular", "RefreshOpenPage(1,0)"}));
-  layer->calls.clear();
-  services->calls.clear();
-  kalk(QStringLiteral("GH"), true);
-  EXPECT_EQ(calls(), QStringList{"KalkHauptformular"}) << "no redraw asked, none made";
-}
-
 // The real layer keeps the main return's record, the default place and the federal profit, and
 // the participation sheet takes the canton profit base the main return left.
 class TgLayer : public canton_testing::ThurgauFixture {};
@@ -404,7 +339,7 @@ TEST_F(TgLayer, TheMainReturnLeavesItsRecordThePlaceAndTheProfitsForTheParticipa
   core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
   EXPECT_EQ(core::runState().gDefaultPlace, "Frauenfeld");
   EXPECT_EQ(core::runState().gNetProfit, "95000") << "the federal base of the federal participation form";
-  const QStringList record = items(core::valueStore().gUebergabeGH);
+  const QStringList record = recordItems(core::valueStore().gUebergabeGH);
   ASSERT_EQ(record.size(), 7);
   EXPECT_EQ(record[3], "89000");
 

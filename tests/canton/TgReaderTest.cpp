@@ -1,8 +1,10 @@
-// The Thurgau reader on the stored pages of a return: the link states a new form starts with, the
-// values a stored page keeps (a blank cell counting as empty where the form says so), the print
-// place and date, and the forms left to the federal reader.
+// The Thurgau reader on the stored pages of a return: the values a stored page keeps (a blank cell
+// counting as empty where the form says so), the print place and date, and the forms left to the
+// federal reader.
 // The print place and date of the shared kind are checked over the table of builds
 // (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
+// The states each form starts with and a stored "0" are checked over the table of builds
+// (EveryBuildReaderStatesTest.cpp).
 #include "ReaderFixture.h"
 
 #include "canton/tg/TgCantonLayer.h"
@@ -22,12 +24,6 @@ constexpr int kD = 3;
 
 using Cell = std::pair<int, int>;
 
-std::vector<Cell> cells(int page, int first, int last) {
-  std::vector<Cell> out;
-  for (int i = first; i <= last; ++i) out.emplace_back(page, i);
-  return out;
-}
-
 class TgReader : public canton_testing::ReaderFixture<canton::tg::TgCantonLayer> {
  protected:
   TgReader() : ReaderFixture("TG") {}
@@ -41,17 +37,6 @@ class TgReader : public canton_testing::ReaderFixture<canton::tg::TgCantonLayer>
     ReaderFixture::TearDown();
   }
 };
-
-TEST_F(TgReader, ANewMainReturnStartsWithEveryListedStateLinked) {
-  read("GHS GH", "ABCD");
-  std::vector<Cell> linked{{kA, 0}, {kA, 1}, {kB, 0}, {kB, 18}, {kB, 21}, {kB, 22}, {kB, 39}, {kB, 41}, {kB, 42},
-                           {kC, 1}, {kC, 35}, {kC, 57}, {kC, 59}, {kC, 72}};
-  for (const auto& more : {cells(kB, 23, 38), cells(kC, 41, 55), cells(kD, 0, 8)}) linked.insert(linked.end(), more.begin(), more.end());
-  for (const auto& [page, index] : linked) EXPECT_EQ(main().VD(page, index), "1") << page << " " << index;
-  for (const auto& [page, index] : std::vector<Cell>{{kA, 2}, {kB, 19}, {kB, 40}, {kC, 0}, {kC, 56}, {kC, 58}, {kD, 9}, {kC, 100}})
-    EXPECT_EQ(main().VD(page, index), "") << page << " " << index;
-  EXPECT_TRUE(federal->calls.isEmpty());
-}
 
 // A state the user switched off stays off, in storage and in memory; in memory (the main return
 // read again while its arrays are loaded) blanks count as empty only in the cells that say so.
@@ -75,34 +60,10 @@ TEST_F(TgReader, AStoredValueStaysAndBlanksCountAsEmptyWhereTheFormSaysSo) {
   EXPECT_EQ(main().VD(kB, 22), "0");
 }
 
-TEST_F(TgReader, EachFormSwitchesOnItsOwnStates) {
-  struct Case {
-    const char* key;
-    const char* mask;
-    std::vector<Cell> linked;
-    std::vector<Cell> untouched;
-  };
-  const std::vector<Case> cases = {
-      {"GAS GA", "ABCD", {{kA, 0}, {kA, 1}, {kA, 32}, {kB, 0}, {kB, 1}, {kC, 16}, {kD, 7}, {kD, 8}}, {{kA, 2}, {kD, 0}, {kC, 1}}},
-      {"HJ0 HJ", "AB--", {{kA, 0}}, {{kA, 1}, {kB, 0}}},
-      {"SAA SA", "A---", {{kA, 0}}, {{kA, 1}}},
-      {"HVA HV", "ABCD", {{kA, 0}}, {{kC, 0}}},
-      {"AA0 AA", "AB--", {{kA, 0}, {kA, 100}}, {{kA, 1}, {kB, 0}}},
-      {"A2A A2", "AB--", {{kA, 0}, {kB, 0}, {kB, 5}}, {{kA, 1}, {kB, 6}}},
-      {"ABA AB", "ABCD", {{kA, 0}, {kC, 0}, {kC, 1}, {kC, 2}}, {{kB, 0}, {kC, 3}}},
-      {"NS0 NS", "A---", {{kA, 0}, {kA, 1}, {kA, 2}}, {{kA, 3}}},
-      {"ND3 ND", "A---", {{kA, 0}, {kA, 1}, {kA, 2}}, {{kA, 3}}},
-      {"BVA BV", "A---", cells(kA, 0, 4), {{kA, 5}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    form().clear();
-    read(c.key, c.mask);
-    for (const auto& [page, index] : c.linked) EXPECT_EQ(form().VD(page, index), "1") << page << " " << index;
-    for (const auto& [page, index] : c.untouched) EXPECT_EQ(form().VD(page, index), "") << page << " " << index;
-  }
-  // A stored "0" stays; on the loaded arrays the depreciation sheet counts blanks as empty, the
-  // out-of-canton return does not.
+// A stored "0" stays; on the loaded arrays the depreciation sheet counts blanks as empty, the
+// out-of-canton return does not (the states each form starts with are checked over the table of
+// builds).
+TEST_F(TgReader, OnTheLoadedArraysTheDepreciationSheetAloneTakesABlankAsEmpty) {
   form().clear();
   form().VD(kA, 32) = QStringLiteral("0");
   save("GA", "GAS", "ABCD");

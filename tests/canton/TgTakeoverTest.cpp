@@ -1,6 +1,6 @@
 // The Thurgau previous-year takeover through the carry-over window's real services: last year's
 // pages of a small old return in memory, the new return's pages written into a fresh
-// TG/TG15J.MDB.
+// TG/TG15J.MDB (the main return is checked over the table of builds).
 #include "tests/canton/ThurgauFixture.h"
 #include "tests/canton/TakeoverFixture.h"
 
@@ -20,70 +20,12 @@ constexpr std::int32_t kNew = 90;
 class TgTakeoverTest
     : public canton_testing::TakeoverFixture<canton_testing::ThurgauFixture, canton_testing::TakeoverReturns{kOld, kNew, 104}> {
  protected:
-  void oldResults(const char* r002, const char* r007) {
-    oldValues("GHS", kB, {"A000=B0", "A009=B9", "A010=dropped", "N000=dropped", QStringLiteral("R002=") + QLatin1String(r002),
-                          QStringLiteral("R007=") + QLatin1String(r007)});
-  }
-  void oldLossTable() {
-    oldPage(QStringLiteral("GHS"), kD, [](core::ValueArrays& v) {
-      for (int k = 0; k <= 6; ++k) {
-        v.VN(kD, k) = QString::number(-1000 * (k + 1));
-        v.VN(kD, k + 8) = QString::number(-100 * (k + 1));
-        v.VD(kD, k) = QString::number(k % 2);
-      }
-      v.VN(kD, 7) = QStringLiteral("dropped");
-      v.VN(kD, 15) = QStringLiteral("dropped");
-      v.VN(kD, 19) = QStringLiteral("19");
-      v.VN(kD, 24) = QStringLiteral("24");
-      v.VN(kD, 25) = QStringLiteral("dropped");
-      v.VA(kD, 0) = QStringLiteral("D0");
-      v.VA(kD, 16) = QStringLiteral("Weinfelden, 24.04.2014");
-      v.VA(kD, 33) = QStringLiteral("D33");
-    });
-  }
   // The new page's values, "not stored" when it was not.
   QStringList stored(const char* group, int page) {
     const auto arrays = newPage(QLatin1String(group), page);
     return arrays ? filled(*arrays, page) : QStringList{QStringLiteral("not stored")};
   }
 };
-
-TEST_F(TgTakeoverTest, TheMainReturnCarriesItsTextsAndMovesTheLossTableOnByAYear) {
-  oldValues("GHS", kA, {"A004=dropped", "A005=A5", "A007=dropped", "A031=A31", "A032=Weinfelden, 24.04.2014", "A033=A33",
-                        "A046=A46", "A050=A50", "D000=0"});
-  oldValues("GHS", kC, {"A000=C0", "A003=dropped", "A004=dropped", "A011=C11", "A012=dropped", "N060=dropped", "N068=68",
-                        "N071=71", "R002=dropped"});
-  oldResults("70000", "68000");
-  oldLossTable();
-  tick({"GHS"});
-  EXPECT_TRUE(takeOver());
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
-  EXPECT_EQ(stored("GHS", kA), (QStringList{"A005=A5", "A031=A31", "A033=A33", "A046=A46", "A050=A50"}));
-  EXPECT_EQ(stored("GHS", kB), (QStringList{"A000=B0", "A009=B9"}));
-  EXPECT_EQ(stored("GHS", kC), (QStringList{"A000=C0", "A011=C11", "N060=68", "N063=71"}));
-  // Old years 1 to 6 of both rows become years 0 to 5 with the first row's states; last year's
-  // results are the newest year, and as they differ the second row's newest year is unlinked.
-  EXPECT_EQ(stored("GHS", kD),
-            (QStringList{"A000=D0", "A033=D33", "N000=-2000", "N001=-3000", "N002=-4000", "N003=-5000", "N004=-6000",
-                         "N005=-7000", "N006=70000", "N008=-200", "N009=-300", "N010=-400", "N011=-500", "N012=-600",
-                         "N013=-700", "N014=68000", "N019=19", "N024=24", "D000=1", "D001=0", "D002=1", "D003=0",
-                         "D004=1", "D005=0", "D006=0"}));
-}
-
-// Equal results leave the newest year's state empty, for the reader to switch on.
-TEST_F(TgTakeoverTest, EqualResultsLeaveTheNewestYearLinked) {
-  oldResults("40000", "40000");
-  tick({"GHS"});
-  EXPECT_TRUE(takeOver());
-  const auto d = newPage(QStringLiteral("GHS"), kD);
-  ASSERT_TRUE(d);
-  EXPECT_EQ(d->VN(kD, 6), "40000");
-  EXPECT_EQ(d->VN(kD, 14), "40000");
-  EXPECT_EQ(d->VD(kD, 6), "");
-  core::valueStore().mainForm = *d;
-  core::cantonLayer().LesenHauptformular();
-  EXPECT_EQ(core::valueStore().mainForm.VD(kD, 6), "1");
-}
 
 // The out-of-canton return carries its text 7 of page A and moves its one row of losses on
 // without their states; its newest year is last year's result.

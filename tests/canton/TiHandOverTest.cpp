@@ -1,7 +1,8 @@
-// The Ticino hand-over writers and the parent-form update: the records of every form with a
-// writer, the register number written back from the three returns, the loss offset of
-// Allegato 8 written as plain numbers, the forms left to the federal writer, and which saves
-// bring Allegato 5 or the first sheet of Allegato 6 or 8 up to date.
+// The Ticino hand-over writers and the parent-form update: the records of every form with a writer,
+// the register number written back from the three returns, the loss offset of Allegato 8 written as
+// plain numbers, and which saves bring Allegato 5 or the first sheet of Allegato 6 or 8 up to date.
+// The forms left to the federal writer are checked over the table of builds
+// (EveryBuildHandOverWritersTest.cpp).
 #include "tests/canton/HandOverFixture.h"
 
 #include "core/Error.h"
@@ -135,13 +136,6 @@ TEST_F(TiHandOver, TheReturnsWriteTheRegisterNumberBack) {
     EXPECT_EQ(record(0) == QLatin1String("a"), mainArrays);
   }
   EXPECT_TRUE(federal->calls.isEmpty());
-}
-
-TEST_F(TiHandOver, FormsWithoutAWriterOfTheirOwnGoToTheFederalWriter) {
-  for (const auto& [code, sheet] : {std::pair{"RV", "RVA"}, {"CO", "COA"}, {"DS", "DSL"}, {"BL", "BLA"}, {"LA", "L01"}})
-    write(code, sheet);
-  EXPECT_EQ(federal->calls, (QStringList{"WriteFederalForm(RV)", "WriteFederalForm(CO)", "WriteFederalForm(DS)",
-                                         "WriteFederalForm(BL)", "WriteFederalForm(LA)"}));
 }
 
 class TiParentUpdate : public TiHandOver {

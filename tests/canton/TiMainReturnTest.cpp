@@ -1,13 +1,8 @@
 // The Ticino main return on its arrays: the master data and the contact block, the loss
 // offset over seven years in both columns, the profit and capital pages with the Allegati's
-// records, the flags that keep a typed value, and the seven-item hand-over record; and the
-// dispatcher that runs the form routines and refreshes the page, also after an error.
-#include "Recorders.h"
-
-#include "canton/ti/TiCantonLayer.h"
+// records, the flags that keep a typed value, and the seven-item hand-over record (the
+// dispatcher is checked over the table of builds).
 #include "canton/ti/TiMainReturn.h"
-#include "core/Error.h"
-#include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "tests/support/CoreFixture.h"
 
@@ -17,9 +12,6 @@
 
 namespace {
 
-using canton_testing::install;
-using canton_testing::RecordingFederalForms;
-using canton_testing::RecordingServices;
 using canton::ti::TiMainReturnResult;
 
 constexpr int kA = 0;
@@ -188,64 +180,6 @@ TEST_F(TiMainReturn, NothingSavedGivesEmptyFieldsAndASevenItemRecord) {
     EXPECT_EQ(a.VN(page, index), "") << page << " " << index;
   EXPECT_EQ(result.record, QString(7, kSep));
   EXPECT_EQ(result.place, "Pontevecchio");
-}
-
-// The dispatcher: an empty code is the open page's form, codes are compared exactly, an error
-// is shown plainly and the page still refreshed; without redraw nothing refreshes, and a page
-// of style 2 or more never.
-class RecordingRoutines final : public canton::ti::TiCantonLayer {
- public:
-  QStringList calls;
-  bool failing = false;
-  void KalkHauptformular() override {
-    calls << QStringLiteral("GH");
-    if (failing) throw core::Error(11, QStringLiteral("Divisione per zero"));
-  }
-  void KalkFormSA() override { calls << QStringLiteral("SA"); }
-};
-
-class TiDispatcher : public testing_support::CoreFixture {};
-
-TEST_F(TiDispatcher, RunsTheRoutineOfTheCodeAndRefreshesThePage) {
-  RecordingFederalForms& federal = install<RecordingFederalForms>(core::setFederalForms);
-  RecordingServices& services = install<RecordingServices>(core::setCantonServices);
-  RecordingRoutines layer;
-  struct Case {
-    const char* code;
-    const char* openForm;
-    int style;
-    bool noRedraw;
-    bool failing;
-    QStringList routines;
-    QStringList federal;
-    bool refreshed;
-  };
-  const Case cases[] = {
-      {"GH", "GH", 0, false, false, {"GH"}, {}, true},     {"", "SA", 0, false, false, {"SA"}, {}, true},
-      {"gh", "GH", 0, false, false, {}, {"CalcFederalForm(gh)"}, true}, {"LA", "LA", 0, false, false, {}, {"CalcFederalForm(LA)"}, true},
-      {"GH", "GH", 0, true, false, {"GH"}, {}, false},     {"GH", "GH", 0, true, true, {"GH"}, {}, true},
-      {"GH", "GH", 2, false, false, {"GH"}, {}, false},    {"GH", "GH", 2, true, true, {"GH"}, {}, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.code) + " style " + std::to_string(c.style) + (c.noRedraw ? " no redraw" : "") +
-                 (c.failing ? " failing" : ""));
-    layer.calls.clear();
-    federal.calls.clear();
-    services.calls.clear();
-    core::gTaxForm().Name = QLatin1String(c.openForm);
-    core::gTaxForm().FormStyle = c.style;
-    layer.failing = c.failing;
-    bool noRedraw = c.noRedraw;
-    layer.KantonKalk(false, true, noRedraw, QLatin1String(c.code));
-    EXPECT_EQ(layer.calls, c.routines);
-    EXPECT_EQ(federal.calls, c.federal);
-    EXPECT_EQ(services.calls.contains(QStringLiteral("RefreshOpenPage(1,0)")), c.refreshed);
-    EXPECT_EQ(dialogs().systemBoxes.size(), c.failing ? 1u : 0u);
-    if (c.failing && !dialogs().systemBoxes.empty()) {
-      EXPECT_EQ(dialogs().systemBoxes.front().text, "Divisione per zero");
-    }
-    dialogs().systemBoxes.clear();
-  }
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
-// The Ticino reader on the stored pages of a return: the link flags a new form starts with,
-// the ones the user switched off, blank flags that only Q and Allegati 3, 4, 8 and 9 take as
-// empty, the register number the three returns always show, the print place and date of the
-// signature fields, and the forms left to the federal reader.
+// The Ticino reader on the stored pages of a return: blank flags that only Q and Allegati 3, 4, 8
+// and 9 take as empty, the register number the three returns always show, the print place and date
+// of the signature fields.
 // The print place and date of the shared kind are checked over the table of builds
 // (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
-#include "Recorders.h"
+// The states each form starts with, a stored "0" and the forms left to the federal reader are
+// checked over the table of builds (EveryBuildReaderStatesTest.cpp).
+#include "ReaderFixture.h"
 
 #include "canton/ti/TiCantonLayer.h"
 #include "core/Felder.h"
@@ -21,9 +22,6 @@
 
 namespace {
 
-using canton_testing::install;
-using canton_testing::RecordingFederalForms;
-
 constexpr int kA = 0;
 constexpr int kB = 1;
 constexpr int kC = 2;
@@ -31,30 +29,21 @@ constexpr int kD = 3;
 
 using Cells = std::vector<std::pair<int, int>>;
 
-class TiReader : public testing_support::ValueStoreFixture {
+class TiReader : public canton_testing::ReaderFixture<canton::ti::TiCantonLayer> {
  protected:
+  TiReader() : ReaderFixture("TI") {}
+
   void SetUp() override {
-    ValueStoreFixture::SetUp();
-    core::resetTaxForms();
-    core::setCantonLayer(std::make_unique<canton::ti::TiCantonLayer>());
-    core::gProjekt().setKanton(QStringLiteral("TI"));
-    core::gProjekt().setYear(2015);
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    for (const char* key : {"GHS GHA", "GMS GMA", "VJS VJA", "COA COA", "WJV WJA", "A00 AMA", "A03 AMA", "B00 B2A", "B04 B2A",
-                            "SA3 SAA", "DSL DSA", "BLA BLA", "BLA BLB"})
-      core::cantonLayer().MakeTaxForms(QLatin1String(key), QStringLiteral("Annesso &1"), 0);
-    federal = &install<RecordingFederalForms>(core::setFederalForms);
+    ReaderFixture::SetUp();
+    registerPagesBeforeRecording({"GHS GHA", "GMS GMA", "VJS VJA", "COA COA", "WJV WJA", "A00 AMA", "A03 AMA",
+                                  "B00 B2A", "B04 B2A", "SA3 SAA", "DSL DSA", "BLA BLA", "BLA BLB"},
+                                  QStringLiteral("Annesso &1"));
   }
   void TearDown() override {
     core::gProjekt().FD = false;
-    ValueStoreFixture::TearDown();
+    ReaderFixture::TearDown();
   }
 
-  static void read(const QString& key, const QString& mask) { core::cantonLayer().KantonLesen(key, mask); }
-  static void save(const QString& key, const QString& mask) {
-    const QString code = key.mid(4, 2);
-    core::Speichern(code == QLatin1String("GH"), code, key.left(3), mask, true, true, true, true);
-  }
   static core::ValueArrays& arraysOf(const QString& key) {
     return key.startsWith(QLatin1String("GHS")) ? core::valueStore().mainForm : core::valueStore().pages;
   }
@@ -75,55 +64,7 @@ class TiReader : public testing_support::ValueStoreFixture {
                                    returnId));
   }
 
-  RecordingFederalForms* federal = nullptr;
 };
-
-// Each form's flags start switched on, those beside them stay empty, and a flag the user's
-// overwrite set keeps its value at the next load.
-TEST_F(TiReader, ANewFormStartsWithItsFlagsOnAndAStoredZeroStaysOff) {
-  struct Case {
-    const char* key;
-    const char* mask;
-    Cells on;
-    Cells notOn;
-  };
-  const Case cases[] = {
-      {"GHS GH", "ABCD", {{kA, 0}, {kA, 1}, {kB, 0}, {kB, 33}, {kC, 1}, {kC, 27}, {kD, 0}, {kD, 9}},
-       {{kA, 2}, {kB, 34}, {kC, 0}, {kD, 10}}},
-      {"GMS GM", "ABCD", {{kA, 0}, {kA, 1}, {kB, 1}, {kB, 6}, {kC, 1}, {kC, 9}, {kD, 2}},
-       {{kA, 2}, {kB, 0}, {kC, 0}, {kD, 0}, {kD, 1}}},
-      {"VJS VJ", "ABCD", {{kA, 0}, {kA, 1}, {kB, 0}, {kB, 23}, {kC, 0}, {kC, 24}, {kD, 0}, {kD, 9}},
-       {{kA, 2}, {kB, 24}, {kD, 10}}},
-      {"COA CO", "ABCD", {{kA, 0}, {kA, 1}, {kB, 1}, {kB, 2}, {kC, 1}, {kD, 1}, {kD, 3}}, {{kB, 0}, {kC, 0}, {kD, 0}}},
-      {"WJV WJ", "AB--", {{kA, 0}, {kB, 0}}, {{kA, 1}, {kB, 1}}},
-      {"A00 AM", "AB--", {{kA, 0}, {kA, 1}, {kB, 0}}, {{kA, 2}, {kB, 1}}},
-      {"A03 AM", "A---", {{kA, 0}, {kA, 1}}, {{kA, 2}}},
-      {"B04 B2", "AB--", {{kA, 0}, {kA, 5}, {kB, 0}}, {{kA, 6}, {kB, 1}}},
-      {"SA3 SA", "AB--", {{kA, 0}, {kA, 5}, {kB, 0}, {kB, 9}}, {{kA, 6}, {kB, 10}}},
-      {"DSL DS", "A---", {{kA, 0}}, {{kA, 1}}},
-      {"BLA BL", "A---", {{kA, 0}, {kA, 23}}, {{kA, 24}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    const QString key = QLatin1String(c.key);
-    const QString mask = QLatin1String(c.mask);
-    core::ValueArrays& arrays = arraysOf(key);
-    arrays.clear();
-    read(key, mask);
-    for (const auto& [page, index] : c.on) EXPECT_EQ(arrays.VD(page, index), "1") << page << " " << index;
-    for (const auto& [page, index] : c.notOn) EXPECT_EQ(arrays.VD(page, index), "") << page << " " << index;
-    const auto [page, index] = c.on.back();
-    arrays.VD(page, index) = QStringLiteral("0");
-    save(key, mask);
-    arrays.clear();
-    read(key, mask);
-    EXPECT_EQ(arrays.VD(page, index), "0");
-    if (c.on.size() > 1) {
-      EXPECT_EQ(arrays.VD(c.on.front().first, c.on.front().second), "1");
-    }
-  }
-  EXPECT_TRUE(federal->calls.isEmpty());
-}
 
 // A stored flag of blanks counts as empty on Q and Allegati 3, 4, 8 and 9; the other forms
 // keep it as it stands.
@@ -172,12 +113,6 @@ TEST_F(TiReader, TheReturnsShowTheRegisterNumberOfTheMasterData) {
     read(QLatin1String(key), QStringLiteral("ABCD"));
     EXPECT_EQ(arraysOf(QLatin1String(key)).VA(kA, 11), QLatin1String(shown)) << key;
   }
-}
-
-TEST_F(TiReader, FormsWithoutAReaderOfTheirOwnGoToTheFederalReaderAfterTheLoad) {
-  for (const char* key : {"RVA RV", "L00 LA", "WK0 WK", "AWA AW"}) read(QLatin1String(key), QStringLiteral("A---"));
-  EXPECT_EQ(federal->calls,
-            (QStringList{"ReadFederalForm(RV)", "ReadFederalForm(LA)", "ReadFederalForm(WK)", "ReadFederalForm(AW)"}));
 }
 
 }  // namespace

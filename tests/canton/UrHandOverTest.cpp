@@ -1,8 +1,9 @@
-// The Uri hand-over writer, parent updates and schedule header: the participation sheets'
-// record, the forms left to the federal writer, which saves bring which parent up to date (its
-// read, calculation and save, then its record through storage), the open page kept across the
-// update, a failing update reported with its procedure's name, and the header of a printed
-// schedule.
+// The Uri hand-over writer, parent updates and schedule header: the participation sheets' record,
+// which saves bring which parent up to date (its read, calculation and save, then its record
+// through storage), the open page kept across the update, a failing update reported with its
+// procedure's name, and the header of a printed schedule.
+// The forms left to the federal writer are checked over the table of builds
+// (EveryBuildHandOverWritersTest.cpp).
 #include "tests/canton/HandOverFixture.h"
 
 #include "canton/ur/UrCantonLayer.h"
@@ -103,13 +104,6 @@ TEST_F(UrHandOver, TheParticipationSheetsRecord) {
   };
   expectRecords(cases);
   EXPECT_TRUE(federal->calls.isEmpty());
-}
-
-TEST_F(UrHandOver, EveryOtherFormGoesToTheFederalWriter) {
-  for (const char* code : {"GH", "AA", "AS", "NG", "SR", "BJ", "EG", "LA"}) write(code, "XXX");
-  EXPECT_EQ(federal->calls, (QStringList{"WriteFederalForm(GH)", "WriteFederalForm(AA)", "WriteFederalForm(AS)",
-                                         "WriteFederalForm(NG)", "WriteFederalForm(SR)", "WriteFederalForm(BJ)",
-                                         "WriteFederalForm(EG)", "WriteFederalForm(LA)"}));
 }
 
 // Which saved form brings which parent up to date: the parent's read, its calculation and the

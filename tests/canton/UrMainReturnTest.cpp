@@ -3,11 +3,10 @@
 // page B, the profit dialog's sources, the rate-determining profit over the business year's
 // days, the participation deductions, the equity of page C and the eight-item record.
 #include "canton/ur/UrMainReturn.h"
-#include "core/Error.h"
-#include "core/ValueStore.h"
-#include "tests/core/ValueStoreFixture.h"
 
-#include <QHash>
+#include "SheetInputsFixture.h"
+
+#include "core/ValueStore.h"
 
 #include <gtest/gtest.h>
 
@@ -18,30 +17,20 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-class UrMainReturn : public testing_support::ValueStoreFixture {
+class UrMainReturn : public canton_testing::SheetInputsFixture {
  protected:
   void SetUp() override {
-    ValueStoreFixture::SetUp();
+    SheetInputsFixture::SetUp();
     master_ = {{"PID", "945"},           {"RegisterNr", "CH-120.3.045.045-5"}, {"VerName", "Treuhand Gotthardau AG"},
                {"VerVorname", ""},       {"VerAdresse", "Postgasse 7"},        {"VerPLZ", "6493"},
                {"VerOrt", "Gotthardau"}, {"VerTel", "041 555 44 44"},          {"BeginnGJahr", "01.01.2014"},
                {"EndeGJahr", "31.12.2014"}};
-    in_.master = [this](const QString& column) { return master_.value(column); };
-    in_.address = [](int line) { return QStringLiteral("Adr%1").arg(line); };
-    in_.item = [this](const QString& group, int page, int n) { return items_.value(QStringLiteral("%1/%2/%3").arg(group).arg(page).arg(n)); };
     in_.municipality = QStringLiteral("Reussfeld");
-    in_.group = QStringLiteral("GHS");
-    in_.formCode = QStringLiteral("GH");
-    arrays().clear();
   }
-  core::ValueArrays& arrays() { return core::valueStore().mainForm; }
   canton::ur::UrMainReturnResult run() {
     return canton::ur::KalkHauptformularOn(arrays(), in_, [this](const QString& pid) { master_.insert(QStringLiteral("PID"), pid); });
   }
 
-  QHash<QString, QString> master_;
-  QHash<QString, QString> items_;
-  canton::SheetInputs in_;
 };
 
 TEST_F(UrMainReturn, TheHeadAddressRepresentativeAndConcerningBlock) {
@@ -237,13 +226,6 @@ TEST_F(UrMainReturn, AnEmptyReturnHandsOverEightEmptyItems) {
   ASSERT_EQ(items.size(), 9);
   EXPECT_TRUE(items.last().isEmpty());
   for (int i = 0; i < 7; ++i) EXPECT_TRUE(items[i].isEmpty()) << i;
-}
-
-TEST_F(UrMainReturn, AnAmountBeyondTheRangeChangesNothing) {
-  arrays().VN(kB, 1) = QStringLiteral("99999999999999999999");
-  arrays().VA(kA, 0) = QStringLiteral("before");
-  EXPECT_THROW(run(), core::Error);
-  EXPECT_EQ(arrays().VA(kA, 0), "before");
 }
 
 }  // namespace

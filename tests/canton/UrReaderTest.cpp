@@ -1,9 +1,10 @@
 // The Uri reader on the stored pages of a return: the link flags, settings and days a new return
 // starts with, the flags of page B's pairs that start linked only when both values agree, the
-// values a stored page keeps, the sheets' flags, the page mask of one page, the print place and
-// date, and the forms left to the federal reader.
+// values a stored page keeps, the page mask of one page, the print place and date, and the
+// forms left to the federal reader.
 // The print place and date of the shared kind are checked over the table of builds
 // (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
+// The sheets' states are checked over the table of builds (EveryBuildReaderStatesTest.cpp).
 #include "ReaderFixture.h"
 
 #include "canton/ur/UrCantonLayer.h"
@@ -86,32 +87,6 @@ TEST_F(UrReader, APairsFlagFollowsItsValuesAndStoredFlagsStay) {
   main().VD(kA, 37) = QStringLiteral(" ");
   core::cantonLayer().LesenHauptformular();
   EXPECT_EQ(main().VD(kA, 37), " ");
-}
-
-TEST_F(UrReader, TheSheetsSwitchTheirFlagsOn) {
-  struct Case {
-    const char* key;
-    const char* mask;
-    std::vector<std::pair<int, int>> on;
-    std::vector<std::pair<int, int>> off;
-  };
-  const Case cases[] = {
-      {"AA1 AA", "A---", {{kA, 0}}, {{kA, 1}}},
-      {"AS2 AS", "A---", {{kA, 0}}, {{kA, 1}}},
-      {"ABA AB", "A---", {{kA, 0}, {kA, 1}, {kA, 4}, {kA, 5}}, {{kA, 6}}},
-      {"AB3 AB", "A---", {{kA, 0}, {kA, 3}, {kA, 5}}, {}},
-      {"N04 NG", "A---", {{kA, 0}}, {{kA, 1}}},
-      {"SRA SR", "AB--", {{kA, 0}}, {{kA, 1}, {kB, 0}}},
-      {"BJS BJ", "AB--", {{kA, 0}, {kB, 0}, {kB, 1}}, {{kA, 1}, {kB, 2}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    form().clear();
-    read(c.key, c.mask);
-    for (const auto& [page, index] : c.on) EXPECT_EQ(form().VD(page, index), "1") << page << " " << index;
-    for (const auto& [page, index] : c.off) EXPECT_EQ(form().VD(page, index), "") << page << " " << index;
-  }
-  EXPECT_TRUE(federal->calls.isEmpty());
 }
 
 // The parent update reads the first participation sheet with a mask of five letters: page A

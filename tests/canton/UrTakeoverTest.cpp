@@ -1,13 +1,9 @@
 // The Uri previous-year takeover through the carry-over window's real services: last year's
-// pages of a small old return in memory, the new return's pages and stamp written into a fresh
-// UR/UR15J.MDB.
+// sheets of a small old return in memory, the new return's pages written into a fresh
+// UR/UR15J.MDB (the main return, the unticked rows and the stamp are checked over the table of
+// builds).
 #include "tests/canton/TakeoverFixture.h"
 #include "tests/canton/UriFixture.h"
-
-#include "platform/Clock.h"
-#include "transfer/frmDatenUebernahme.h"
-
-#include <QDateTime>
 
 #include <gtest/gtest.h>
 
@@ -15,8 +11,6 @@ namespace {
 
 constexpr int kA = 0;
 constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
 constexpr std::int32_t kOld = 46;
 constexpr std::int32_t kNew = 81;
 
@@ -27,62 +21,7 @@ class UrTakeoverTest
     const auto stored = newPage(QLatin1String(group), page);
     return stored ? filled(*stored, page) : QStringList{QStringLiteral("not stored")};
   }
-  void oldLossTable(const char* r004, const char* r005) {
-    oldPage(QStringLiteral("GHS"), kB, [=](core::ValueArrays& v) {
-      v.VA(kB, 9) = QStringLiteral("B9");
-      v.VN(kB, 0) = QStringLiteral("dropped");
-      v.VR(kB, 4) = QLatin1String(r004);
-      v.VR(kB, 5) = QLatin1String(r005);
-    });
-    oldPage(QStringLiteral("GHS"), kD, [](core::ValueArrays& v) {
-      for (int k = 0; k <= 6; ++k) {
-        v.VN(kD, k) = QString::number(-1000 * (k + 1));
-        v.VN(kD, k + 9) = QString::number(-100 * (k + 1));
-        v.VD(kD, k) = QString::number(k % 2);
-      }
-      v.VA(kD, 21) = QStringLiteral("D21");
-      v.VA(kD, 22) = QStringLiteral("Schächenried, 20.04.2014");
-      v.VA(kD, 23) = QStringLiteral("Schächenried");
-      v.VA(kD, 24) = QStringLiteral("dropped");
-    });
-  }
 };
-
-TEST_F(UrTakeoverTest, TheMainReturnCarriesItsTextsAndMovesTheLossTableOnByAYear) {
-  oldPage(QStringLiteral("GHS"), kA, [](core::ValueArrays& v) {
-    for (const int i : {0, 6, 7, 33, 34, 35, 42, 43}) v.VA(kA, i) = QStringLiteral("A%1").arg(i);
-    v.VD(kA, 37) = QStringLiteral("0");
-  });
-  oldPage(QStringLiteral("GHS"), kC, [](core::ValueArrays& v) {
-    for (const int i : {0, 2, 3, 4, 5, 12, 13}) v.VA(kC, i) = QStringLiteral("C%1").arg(i);
-    v.VN(kC, 11) = QStringLiteral("dropped");
-  });
-  oldLossTable("1000", "800");
-  tick({"GHS"});
-  EXPECT_TRUE(takeOver());
-  EXPECT_EQ(newFilled("GHS", kA), (QStringList{"A007=A7", "A033=A33", "A035=A35", "A042=A42"}));
-  EXPECT_EQ(newFilled("GHS", kB), QStringList{"A009=B9"});
-  EXPECT_EQ(newFilled("GHS", kC), (QStringList{"A000=C0", "A002=C2", "A005=C5", "A012=C12"}));
-  // The old years 1 to 6 become the years 0 to 5, last year's results the newest year; the two
-  // differ, so its second column stays unlinked.
-  EXPECT_EQ(newFilled("GHS", kD),
-            (QStringList{"A021=D21", "A023=Schächenried", "N000=-2000", "N001=-3000", "N002=-4000", "N003=-5000",
-                         "N004=-6000", "N005=-7000", "N006=1000", "N009=-200", "N010=-300", "N011=-400", "N012=-500",
-                         "N013=-600", "N014=-700", "N015=800", "D000=1", "D001=0", "D002=1", "D003=0", "D004=1", "D005=0",
-                         "D006=0"}));
-}
-
-// Equal results leave the newest row's flag empty, for the reader to switch on.
-TEST_F(UrTakeoverTest, EqualResultsLeaveTheNewestRowLinked) {
-  oldLossTable("1000", "1000");
-  tick({"GHS"});
-  EXPECT_TRUE(takeOver());
-  const auto d = newPage(QStringLiteral("GHS"), kD);
-  ASSERT_TRUE(d);
-  EXPECT_EQ(d->VN(kD, 6), "1000");
-  EXPECT_EQ(d->VN(kD, 15), "1000");
-  EXPECT_EQ(d->VD(kD, 6), "");
-}
 
 // Sheets AA0 and AA1 of last year give this year's AA0 and AA1 with their texts and their
 // closing values as opening values; AA2 and AA3 are stored empty. The allocation sheets carry
@@ -143,23 +82,6 @@ TEST_F(UrTakeoverTest, TheParticipationsDivisionalAccountsAndCostProof) {
   EXPECT_EQ(newFilled("N07", kA), (QStringList{"A009=A9", "N099=99"}));
   EXPECT_TRUE(newFilled("N19", kA).isEmpty());
   EXPECT_TRUE(newFilled("N08", kA).isEmpty()) << "the sheet after a filled one starts empty";
-}
-
-// An unticked main return stays untouched; federal groups go to the federal takeover; the date
-// is stamped once, only when the window reports success.
-TEST_F(UrTakeoverTest, UntickedRowsFederalGroupsAndTheStamp) {
-  oldPage(QStringLiteral("GHS"), kA, [](core::ValueArrays& v) { v.VA(kA, 7) = QStringLiteral("unticked"); });
-  services_->forms.push_back({false, QString(), QStringLiteral("GHS")});
-  tick({"WJ0", "RVA", "L00"});
-  EXPECT_TRUE(takeOver());
-  EXPECT_FALSE(newPage(QStringLiteral("GHS"), kA));
-  EXPECT_EQ(services_->federal, (QStringList{"WJ0", "RVA", "L00"}));
-  EXPECT_EQ(stamps(), QStringList{"02.03.2015"});
-
-  transfer::carryOverFlags().blnSuccessful = false;
-  platform::clock::fix(QDateTime(QDate(2015, 3, 9), QTime(9, 30)));
-  EXPECT_TRUE(takeOver());
-  EXPECT_EQ(stamps(), QStringList{"02.03.2015"}) << "no success reported: no stamp";
 }
 
 // An error while storing AB3 leaves the sheets before it stored and the later ones unwritten,

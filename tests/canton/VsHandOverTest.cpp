@@ -1,6 +1,8 @@
 // The Valais hand-over writers: the association return's six items, the intercantonal sheet's
-// Valais shares and the sums over its columns outside the canton; the other forms through the
-// federal writer. The heading of a printed schedule in the user's language.
+// Valais shares and the sums over its columns outside the canton. The heading of a printed schedule
+// in the user's language.
+// The forms left to the federal writer are checked over the table of builds
+// (EveryBuildHandOverWritersTest.cpp).
 #include "tests/canton/HandOverFixture.h"
 
 #include "core/Felder.h"
@@ -58,17 +60,6 @@ TEST_F(VsHandOver, TheIntercantonalSheetSumsOnlyTheColumnsOutsideTheCanton) {
       {"SA", "SAA", with({{'A', 0, 0, "AU"}}), rec({"600000", "150000", "", ""}), QString()},
       {"SA", "SAA", {}, rec({"", "", "", ""}), QString()},
   });
-}
-
-TEST_F(VsHandOver, TheOtherFormsGoToTheFederalWriter) {
-  for (const auto& [code, sheet] : std::initializer_list<std::pair<const char*, const char*>>{
-           {"GH", "GHS"}, {"AA", "AAA"}, {"IS", "ISA"}, {"AB", "ABA"}, {"RV", "RVA"}}) {
-    fresh();
-    write(code, sheet);
-    for (int page = 0; page < 4; ++page) EXPECT_EQ(record(page), QString()) << code << ' ' << page;
-  }
-  EXPECT_EQ(federal->calls, (QStringList{"WriteFederalForm(GH)", "WriteFederalForm(AA)", "WriteFederalForm(IS)",
-                                         "WriteFederalForm(AB)", "WriteFederalForm(RV)"}));
 }
 
 TEST_F(VsHandOver, TheHeadingOfAPrintedScheduleInTheUsersLanguage) {

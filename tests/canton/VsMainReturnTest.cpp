@@ -1,15 +1,13 @@
 // The Valais main return headless on its arrays: the header, contact and bank data from the
 // master data, the loss offset of page D in both columns, the profit and capital chains with
-// the intercantonal sheet's shares, the record, and an overflow that leaves the arrays as they
-// were. The dispatcher sends the other codes to the federal calculation.
+// the intercantonal sheet's shares and the record (an amount beyond the range is checked over
+// the table of builds).
 #include "canton/vs/VsMainReturn.h"
 
-#include "canton/common/HandOverRecord.h"
-#include "core/Error.h"
-#include "core/ValueStore.h"
-#include "tests/core/ValueStoreFixture.h"
+#include "SheetInputsFixture.h"
 
-#include <QHash>
+#include "canton/common/HandOverRecord.h"
+#include "core/ValueStore.h"
 
 #include <tuple>
 
@@ -28,25 +26,16 @@ QString rec(const QStringList& items) {
   return text;
 }
 
-class VsMainReturn : public testing_support::ValueStoreFixture {
+class VsMainReturn : public canton_testing::SheetInputsFixture {
  protected:
   void SetUp() override {
-    ValueStoreFixture::SetUp();
+    SheetInputsFixture::SetUp();
     master_ = {{"RegisterNr", "CH-621.3.072.072-2"}, {"UID", "CHE-123.456.789"}, {"BeginnGJahr", "01.01.2014"},
                {"EndeGJahr", "31.12.2014"}, {"VerName", "Fiduciaire du Rhône"}, {"VerTel", "027 555 10 10"},
                {"VerEmail", "info@fidu.example"}, {"Zustandig", "Anne Favre"}, {"TelGSt", "027 555 20 20"},
                {"EmailSt", "anne@societe.example"}, {"Bank", "Banque Cantonale"}, {"Filiale", "Sion"},
                {"IBANNr", "CH93 0076 2011 6238 5295 7"}};
-    in_.master = [this](const QString& column) { return master_.value(column); };
-    in_.address = [](int line) { return QStringLiteral("Adr%1").arg(line); };
-    in_.item = [this](const QString& group, int page, int n) {
-      return items_.value(QStringLiteral("%1/%2/%3").arg(group).arg(page).arg(n));
-    };
-    in_.group = QStringLiteral("GHS");
-    in_.formCode = QStringLiteral("GH");
-    arrays().clear();
   }
-  core::ValueArrays& arrays() { return core::valueStore().mainForm; }
   canton::vs::VsMainReturnResult run() { return canton::vs::KalkHauptformularOn(arrays(), in_); }
   // Every link of the main return on, as a new return reads them.
   void linked() {
@@ -58,9 +47,6 @@ class VsMainReturn : public testing_support::ValueStoreFixture {
   void allocationSheet() {
     items_ = {{"SAA/0/1", "600000"}, {"SAA/0/2", "150000"}, {"SAA/0/3", "200000"}, {"SAA/0/4", "50000"}};
   }
-  QHash<QString, QString> master_;
-  QHash<QString, QString> items_;
-  canton::SheetInputs in_;
 };
 
 TEST_F(VsMainReturn, TheHeaderContactAndBankFromTheMasterDataWhileLinked) {
@@ -215,23 +201,6 @@ TEST_F(VsMainReturn, ALossInTheBalanceIsNoCapitalAndTheCapitalNeverFallsBelowThe
   EXPECT_EQ(arrays().VN(kC, 11), QStringLiteral("150000"));
   EXPECT_EQ(arrays().VR(kC, 0), QStringLiteral("120000"));
   EXPECT_EQ(arrays().VR(kC, 1), QStringLiteral("100000"));
-}
-
-TEST_F(VsMainReturn, AnAmountTooLargeNamesItsFieldAndLeavesTheArraysAsTheyWere) {
-  linked();
-  arrays().VN(kB, 1) = QStringLiteral("1000");
-  arrays().VN(kB, 9) = QStringLiteral("1e40");
-  try {
-    run();
-    FAIL() << "no error";
-  } catch (const core::Error& error) {
-    EXPECT_EQ(error.number(), 6);
-    EXPECT_EQ(error.description(), QStringLiteral("GHSGHBVN009: Overflow"));
-  }
-  for (const auto& [page, kind, i] : {std::tuple{kA, 'A', 0}, {kB, 'R', 0}, {kD, 'N', 1}, {kD, 'N', 2}}) {
-    const QString& value = kind == 'A' ? arrays().VA(page, i) : kind == 'R' ? arrays().VR(page, i) : arrays().VN(page, i);
-    EXPECT_EQ(value, QString()) << kind << i;
-  }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// The Valais reader on the stored pages of a return: the link states a new form starts with, the
-// values a stored page keeps (a blank state counting as empty except on the loss tables' page D),
-// the print place and date, and the forms left to the federal reader.
+// The Valais reader on the stored pages of a return: the values a stored page keeps (a blank state
+// counting as empty except on the loss tables' page D), the print place and date, and the forms
+// left to the federal reader.
 // The print place and date of the shared kind are checked over the table of builds
 // (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
+// The states each form starts with and a stored "0" are checked over the table of builds
+// (EveryBuildReaderStatesTest.cpp).
 #include "ReaderFixture.h"
 
 #include "canton/vs/VsCantonLayer.h"
@@ -22,14 +24,6 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-using Cell = std::pair<int, int>;
-
-std::vector<Cell> cells(int page, int first, int last) {
-  std::vector<Cell> out;
-  for (int i = first; i <= last; ++i) out.emplace_back(page, i);
-  return out;
-}
-
 class VsReader : public canton_testing::ReaderFixture<canton::vs::VsCantonLayer> {
  protected:
   VsReader() : ReaderFixture("VS") {}
@@ -43,18 +37,6 @@ class VsReader : public canton_testing::ReaderFixture<canton::vs::VsCantonLayer>
     ReaderFixture::TearDown();
   }
 };
-
-TEST_F(VsReader, ANewMainReturnStartsWithEveryListedStateLinked) {
-  read("GHS GH", "ABCD");
-  std::vector<Cell> linked{{kA, 1},  {kA, 2},  {kA, 100}, {kA, 125}, {kB, 23}, {kB, 25}, {kB, 26}, {kB, 27},
-                           {kB, 28}, {kC, 1},  {kC, 4},   {kC, 6},   {kC, 11}, {kC, 12}};
-  const auto lossYears = cells(kD, 0, 8);
-  linked.insert(linked.end(), lossYears.begin(), lossYears.end());
-  for (const auto& [page, index] : linked) EXPECT_EQ(main().VD(page, index), "1") << page << " " << index;
-  for (const auto& [page, index] : std::vector<Cell>{{kA, 0}, {kA, 3}, {kB, 24}, {kC, 2}, {kC, 7}, {kB, 22}})
-    EXPECT_EQ(main().VD(page, index), "") << page << " " << index;
-  EXPECT_TRUE(federal->calls.isEmpty());
-}
 
 // A state the user switched off stays off; a blank state counts as empty, except on page D
 // where only the empty text does.
@@ -100,31 +82,9 @@ TEST_F(VsReader, AStoredValueStringWithTooFewFieldsReadsAsEmptyFields) {
   EXPECT_TRUE(federal->calls.isEmpty());
 }
 
-TEST_F(VsReader, EachFormSwitchesOnItsOwnStates) {
-  struct Case {
-    const char* key;
-    const char* mask;
-    std::vector<Cell> linked;
-    std::vector<Cell> untouched;
-  };
-  std::vector<Cell> vj{{kA, 0}, {kA, 1}, {kA, 2}, {kA, 3}, {kB, 1}, {kB, 2}, {kB, 26}, {kC, 12}, {kC, 14}};
-  const auto vjYears = cells(kD, 0, 8);
-  vj.insert(vj.end(), vjYears.begin(), vjYears.end());
-  const std::vector<Case> cases = {
-      {"VJS VJ", "ABCD", vj, {{kA, 4}, {kB, 0}, {kC, 13}, {kD, 9}}},
-      {"AAA AA", "AB--", {{kA, 100}, {kB, 100}}, {{kA, 0}, {kB, 0}}},
-      {"ISA IS", "A---", cells(kA, 0, 9), {{kA, 10}}},
-      {"SAA SA", "A---", cells(kA, 0, 9), {{kA, 10}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    form().clear();
-    read(c.key, c.mask);
-    for (const auto& [page, index] : c.linked) EXPECT_EQ(form().VD(page, index), "1") << page << " " << index;
-    for (const auto& [page, index] : c.untouched) EXPECT_EQ(form().VD(page, index), "") << page << " " << index;
-  }
-  // On the loaded arrays the association's page D keeps a blank, its page B does not; the
-  // sheets count blanks as empty.
+// On the loaded arrays the association's page D keeps a blank, its page B does not; the sheets
+// count blanks as empty (the states each form starts with are checked over the table of builds).
+TEST_F(VsReader, OnTheLoadedArraysTheAssociationsPageDKeepsABlank) {
   form().clear();
   form().VD(kD, 3) = QStringLiteral(" ");
   form().VD(kB, 26) = QStringLiteral(" ");

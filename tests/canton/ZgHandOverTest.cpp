@@ -2,6 +2,8 @@
 // return, the receivables form, the participations (on a sheet and on page D of form BL) and
 // the cover letter, the master data written back by the main return and the associations'
 // return, and which saves bring form BL up to date.
+// The forms left to the federal writer are checked over the table of builds
+// (EveryBuildHandOverWritersTest.cpp).
 #include "tests/canton/HandOverFixture.h"
 
 #include "core/Felder.h"
@@ -114,12 +116,6 @@ TEST_F(ZgHandOver, TheMainReturnAndTheAssociationsReturnWriteTheBusinessYearBack
   EXPECT_EQ(master("EndeGJahr"), "30.06.2015");
   EXPECT_EQ(master("UID"), "CHE-111.111.111");
   EXPECT_TRUE(federal->calls.isEmpty());
-}
-
-TEST_F(ZgHandOver, OtherFormsGoToTheFederalWriter) {
-  write("D2", "DA2");
-  write("LA", "L00");
-  EXPECT_EQ(federal->calls, (QStringList{"WriteFederalForm(D2)", "WriteFederalForm(LA)"}));
 }
 
 // Saving the main return, a salary certificate or a continuation sheet reads form BL,

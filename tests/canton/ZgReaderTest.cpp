@@ -1,9 +1,10 @@
-// The Zug reader on the stored pages of a return: the link flags a new form starts with, the
-// ones the user switched off, the row flags of the main return that follow their page's
-// shared flag, the "empty" and "blank" tests, the master data that always wins, the print
-// place and date, and the forms left to the federal reader.
+// The Zug reader on the stored pages of a return: the row flags of the main return that follow
+// their page's shared flag, the "empty" and "blank" tests, the master data that always wins, the
+// print place and date.
 // The print place and date of the shared kind are checked over the table of builds
 // (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
+// The states each form starts with, a stored "0" and the forms left to the federal reader are
+// checked over the table of builds (EveryBuildReaderStatesTest.cpp).
 #include "ReaderFixture.h"
 
 #include "canton/zg/ZgCantonLayer.h"
@@ -64,38 +65,6 @@ TEST_F(ZgReader, TheMainReturnsRowFlagsFollowTheirPagesSharedFlag) {
   }
 }
 
-TEST_F(ZgReader, ANewFormStartsWithItsFlagsOnAndAStoredZeroStaysOff) {
-  struct Case {
-    const char* key;
-    const char* mask;
-    bool mainReturn;
-    std::vector<std::pair<int, int>> on;
-    std::pair<int, int> notOn;
-  };
-  const Case cases[] = {
-      {"GHS GH", "ABCD", true, {{kA, 105}, {kA, 126}, {kA, 32}, {kB, 0}, {kB, 3}, {kB, 53}, {kC, 0}, {kC, 5}, {kC, 36}}, {kC, 6}},
-      {"VJS VJ", "ABCD", false, {{kB, 0}, {kB, 40}, {kA, 105}, {kA, 126}, {kA, 32}}, {kB, 41}},
-      {"WJV WJ", "ABCD", false, {{kA, 0}, {kC, 0}}, {kB, 0}},
-      {"BLA BL", "ABCD", false, {{kA, 0}, {kB, 12}, {kC, 6}, {kC, 18}, {kC, 100}, {kD, 0}, {kD, 3}, {kD, 100}}, {kC, 7}},
-      {"AB2 AB", "A---", false, {{kA, 0}, {kA, 3}, {kA, 100}}, {kA, 4}},
-      {"BCA BC", "A---", false, {{kA, 0}, {kA, 1}}, {kA, 2}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    read(c.key, c.mask);
-    core::ValueArrays& arrays = c.mainReturn ? main() : form();
-    for (const auto& [page, index] : c.on) EXPECT_EQ(arrays.VD(page, index), "1") << page << " " << index;
-    EXPECT_EQ(arrays.VD(c.notOn.first, c.notOn.second), "");
-    const auto [page, index] = c.on.front();
-    arrays.VD(page, index) = QStringLiteral("0");
-    const QString key = QLatin1String(c.key);
-    save(key.mid(4, 2).toLatin1().constData(), key.left(3).toLatin1().constData(), c.mask);
-    arrays.clear();
-    read(c.key, c.mask);
-    EXPECT_EQ(arrays.VD(page, index), "0");
-  }
-}
-
 // The main return's flags count a blank as set. (Stored values lose their blanks, so the
 // blank rule of the associations' page B and the data sheet meets only values in memory.)
 TEST_F(ZgReader, ABlankFlagOfTheMainReturnStays) {
@@ -119,12 +88,6 @@ TEST_F(ZgReader, TheBusinessYearAndTheEnterpriseNumberAlwaysComeFromTheMasterDat
   EXPECT_EQ(form().VA(kA, 18), "31.12.2015");
   EXPECT_EQ(form().VA(kA, 40), "CHE-123.456.789");
   EXPECT_EQ(form().VA(kA, 39), "");
-}
-
-TEST_F(ZgReader, FormsWithoutAReaderOfTheirOwnGoToTheFederalReader) {
-  for (const char* key : {"L00 LA", "KKA KK", "VTA VT", "DA2 D2"}) read(key, "A---");
-  EXPECT_EQ(federal->calls,
-            (QStringList{"ReadFederalForm(LA)", "ReadFederalForm(KK)", "ReadFederalForm(VT)", "ReadFederalForm(D2)"}));
 }
 
 }  // namespace

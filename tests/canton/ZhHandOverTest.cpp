@@ -1,5 +1,7 @@
-// The Zurich hand-over writer: the records of each form that the main return, the allocation
-// and its sheets read, the forms that hand nothing over, and the codes left to the federal writer.
+// The Zurich hand-over writer: the records of each form that the main return, the allocation and
+// its sheets read, and the forms that hand nothing over.
+// The forms left to the federal writer are checked over the table of builds
+// (EveryBuildHandOverWritersTest.cpp).
 #include "tests/canton/HandOverFixture.h"
 
 #include "canton/zh/ZhCantonLayer.h"
@@ -144,17 +146,6 @@ TEST_F(ZhHandOver, RealEstateDepreciationAndIncomeStatementSheetsHandNothingOver
   EXPECT_TRUE(record(0).isEmpty());
   EXPECT_EQ(record(1), "stale");
   EXPECT_TRUE(federal->calls.isEmpty());
-}
-
-TEST_F(ZhHandOver, EveryOtherCodeTheMainReturnsIncludedGoesToTheFederalWriter) {
-  for (const char* code : {"GH", "AB", "WJ", "SJ", "D3", "DA"}) {
-    fresh();
-    stale();
-    federal->calls.clear();
-    write(code, "XXA");
-    EXPECT_EQ(federal->calls, QStringList{QStringLiteral("WriteFederalForm(%1)").arg(QLatin1String(code))});
-    for (int page = 0; page < 4; ++page) EXPECT_EQ(record(page), "stale") << code << page;
-  }
 }
 
 TEST_F(ZhHandOver, AWriterFailingHalfWayLeavesItsRecordsEmpty) {

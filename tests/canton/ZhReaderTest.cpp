@@ -1,9 +1,10 @@
-// The Zurich reader on the stored pages of a return: the switches a new form starts with, the
-// ones the user switched off, the "empty" and "blank" tests, the main return's agreeing lines,
-// DA-2's page C, the year's conditions, the print place and date, the shared steps and the
-// forms it leaves to the federal reader.
+// The Zurich reader on the stored pages of a return: the switches a new form starts with, the ones
+// the user switched off, the "empty" and "blank" tests, the main return's agreeing lines, DA-2's
+// page C, the year's conditions, the print place and date, the shared steps.
 // The print place and date of the shared kind are checked over the table of builds
 // (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
+// The forms left to the federal reader are checked over the table of builds
+// (EveryBuildReaderStatesTest.cpp).
 #include "ReaderFixture.h"
 
 #include "canton/zh/ZhCantonLayer.h"
@@ -193,15 +194,6 @@ TEST_F(ZhReader, DaTwoPageCFollowsPageB) {
     EXPECT_EQ(form().VN(kC, 170), pageB ? "" : "alt");
     EXPECT_EQ(form().VN(kC, 172), pageB ? "172" : "");
   }
-}
-
-// DA-2's federal supplementary sheet takes the empty step; a form without a step of its own
-// goes to the federal reader.
-TEST_F(ZhReader, FormsWithoutAStepOfTheirOwnGoToTheFederalReader) {
-  for (const char* key : {"E20 E2", "WJ0 WJ", "SJ0 SJ", "RVA RV", "BLA BL", "ABA AB", "DXA DX", "DAA DA"}) read(key, "A---");
-  EXPECT_EQ(federal->calls, (QStringList{"ReadFederalForm(WJ)", "ReadFederalForm(SJ)", "ReadFederalForm(RV)",
-                                         "ReadFederalForm(BL)", "ReadFederalForm(AB)", "ReadFederalForm(DX)",
-                                         "ReadFederalForm(DA)"}));
 }
 
 }  // namespace
