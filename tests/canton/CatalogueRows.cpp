@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <stdexcept>
 
 namespace canton_testing {
 
@@ -1801,6 +1802,12 @@ const std::vector<CatalogueRow>& catalogueRows() {
        .kinds = zhKinds(), .catalogueSize = 139, .onlyShownVisible = true},
   };
   return rows;
+}
+
+const CatalogueRow& catalogueRow(const std::string& kanton) {
+  for (const CatalogueRow& row : catalogueRows())
+    if (kanton == row.kanton) return row;
+  throw std::runtime_error("no catalogue row " + kanton);
 }
 
 }  // namespace canton_testing

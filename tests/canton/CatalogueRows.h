@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
 #include <utility>
 #include <ostream>
 #include <vector>
@@ -134,5 +135,8 @@ struct CatalogueRow {
 inline void PrintTo(const CatalogueRow& row, std::ostream* out) { *out << row.kanton; }
 
 const std::vector<CatalogueRow>& catalogueRows();
+
+// The row of the build of the canton code.
+const CatalogueRow& catalogueRow(const std::string& kanton);
 
 }  // namespace canton_testing

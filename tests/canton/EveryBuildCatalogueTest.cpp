@@ -5,15 +5,12 @@
 // other pages; the pages without an original; the address fields printing leaves out; the page
 // records. One row of values per build (CatalogueRows.cpp); each check runs over the rows that
 // hold values for it.
-#include "tests/canton/Builds.h"
-#include "tests/canton/CantonBuildFixture.h"
 #include "tests/canton/CatalogueRows.h"
+#include "tests/canton/RowBuildFixture.h"
 #include "tests/canton/Recorders.h"
 
-#include "core/Drucker.h"
 #include "core/FederalForms.h"
 #include "core/Globals.h"
-#include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "federal/FederalCatalogue.h"
 #include "forms/PageWindowState.h"
@@ -21,10 +18,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <iterator>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -34,40 +28,10 @@ using canton_testing::CatalogueRow;
 using canton_testing::RecordingFederalForms;
 
 // The build of the row as its catalogue checks start it, the federal forms recorded.
-class EveryBuildCatalogue : public canton_testing::CantonBuildFixture<core::CantonLayer>,
-                            public testing::WithParamInterface<CatalogueRow> {
- protected:
-  EveryBuildCatalogue() : CantonBuildFixture(GetParam().kanton) {}
+class EveryBuildCatalogue : public canton_testing::RowBuildFixture<CatalogueRow> {};
 
-  void SetUp() override {
-    CantonBuildFixture::SetUp();
-    const CatalogueRow& row = GetParam();
-    const auto build = std::find_if(std::begin(canton_testing::kBuilds), std::end(canton_testing::kBuilds),
-                                    [&](const canton_testing::BuildRow& b) { return std::string(b.kanton) == row.kanton; });
-    if (build == std::end(canton_testing::kBuilds)) throw std::runtime_error(std::string("no build ") + row.kanton);
-    core::setCantonLayer(build->layer());
-    core::Projekt& p = core::gProjekt();
-    if (row.year) p.setYear(static_cast<std::int16_t>(*row.year));
-    p.Sprachwahl = row.sprachwahl;
-    if (row.language) p.Language = *row.language;
-    if (row.maxBeiblatt) core::runState().gMaxBeiblatt = static_cast<std::int16_t>(*row.maxBeiblatt);
-    federal = &canton_testing::install<RecordingFederalForms>(core::setFederalForms);
-  }
-  void TearDown() override {
-    core::resetDrucker();
-    CantonBuildFixture::TearDown();
-  }
-
-  RecordingFederalForms* federal = nullptr;
-};
-
-std::string rowName(const testing::TestParamInfo<CatalogueRow>& info) { return info.param.kanton; }
-
-// The rows that hold values for a check.
 std::vector<CatalogueRow> rowsWith(bool (*has)(const CatalogueRow&)) {
-  std::vector<CatalogueRow> rows;
-  std::copy_if(canton_testing::catalogueRows().begin(), canton_testing::catalogueRows().end(), std::back_inserter(rows), has);
-  return rows;
+  return canton_testing::rowsWith(canton_testing::catalogueRows(), has);
 }
 
 class EveryBuildMenu : public EveryBuildCatalogue {};
@@ -237,22 +201,22 @@ TEST_P(EveryBuildPageRecords, ThePageRecords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildMenu, testing::ValuesIn(rowsWith([](const CatalogueRow& r) { return !r.kinds.empty(); })),
-                         rowName);
+                         canton_testing::rowName<CatalogueRow>);
 INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildKeys,
                          testing::ValuesIn(rowsWith([](const CatalogueRow& r) {
                            return !r.laterPages.empty() || !r.registering.empty() || !r.federal.empty();
                          })),
-                         rowName);
+                         canton_testing::rowName<CatalogueRow>);
 INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildPageTable,
                          testing::ValuesIn(rowsWith([](const CatalogueRow& r) { return !r.counts.empty() || !r.firstLast.empty(); })),
-                         rowName);
+                         canton_testing::rowName<CatalogueRow>);
 INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildOriginals,
                          testing::ValuesIn(rowsWith([](const CatalogueRow& r) { return !r.withoutOriginal.empty() || !r.withOriginal.empty(); })),
-                         rowName);
+                         canton_testing::rowName<CatalogueRow>);
 INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildAddressFields,
-                         testing::ValuesIn(rowsWith([](const CatalogueRow& r) { return !r.address.empty(); })), rowName);
+                         testing::ValuesIn(rowsWith([](const CatalogueRow& r) { return !r.address.empty(); })), canton_testing::rowName<CatalogueRow>);
 INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildPageRecords,
                          testing::ValuesIn(rowsWith([](const CatalogueRow& r) { return !r.records.empty() || !r.pageCounts.empty(); })),
-                         rowName);
+                         canton_testing::rowName<CatalogueRow>);
 
 }  // namespace
