@@ -92,13 +92,15 @@ TEST_P(EveryBuildLinkRows, TheRowsOfTheFieldsThatMatter) {
     EXPECT_EQ(l->IndexOfTab, c.tab);
     EXPECT_EQ(l->BitInVD(), 1);
     EXPECT_EQ(l->IndexOfPage, -1);
+    EXPECT_EQ(l->fieldcolS, 0);
   }
   EXPECT_TRUE(federal->calls.isEmpty()) << federal->calls.join(' ').toStdString();
 }
 
 // Fields without a row; no key of a table occurs twice; the rows come in the table's order; a
-// sheet opened after another holds only its own rows; a sheet of a federal form gets only the
-// federal rows.
+// sheet's table has its rows however often it is opened, and a sheet opened after another only its
+// own; fields that keep their state in one hidden value, so that typing over one unlinks them all;
+// a sheet of a federal form gets only the federal rows.
 TEST_P(EveryBuildLinkTables, FieldsWithoutARowTablesBuiltAfreshAndTheFederalPages) {
   const LinksOptionsRow& row = GetParam();
   for (const auto& [sheet, field] : row.withoutRow) {
@@ -117,6 +119,16 @@ TEST_P(EveryBuildLinkTables, FieldsWithoutARowTablesBuiltAfreshAndTheFederalPage
   for (const auto& [sheet, count] : row.rowCounts) {
     open(sheet);
     EXPECT_EQ(core::gLinkedFields().Count(), count) << sheet;
+    open(sheet);
+    EXPECT_EQ(core::gLinkedFields().Count(), count) << sheet << " opened again";
+  }
+  for (const canton_testing::SharedFlag& f : row.sharedFlags) {
+    open(f.sheet);
+    QStringList fields;
+    core::LinkedFields& links = core::gLinkedFields();
+    for (int i = 1; i <= links.Count(); ++i)
+      if (links.Item(i).IndexOfVD == f.vd) fields << links.Item(i).key;
+    EXPECT_EQ(f.whole ? fields : fields.mid(0, f.fields.size()), f.fields) << f.sheet << ' ' << f.vd;
   }
   for (const canton_testing::Rebuilt& r : row.rebuilt) {
     open(r.before);
@@ -154,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildLinkRows,
                          testing::ValuesIn(rowsWith([](const LinksOptionsRow& r) { return !r.links.empty(); })),
                          canton_testing::rowName<LinksOptionsRow>);
 INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildLinkTables, testing::ValuesIn(rowsWith([](const LinksOptionsRow& r) {
-                           return !r.withoutRow.empty() || !r.rowCounts.empty() || !r.federalSheets.empty();
+                           return !r.withoutRow.empty() || !r.rowCounts.empty() || !r.sharedFlags.empty() || !r.federalSheets.empty();
                          })),
                          canton_testing::rowName<LinksOptionsRow>);
 INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildOptions,

@@ -37,6 +37,15 @@ struct KeyRun {
   QStringList keys;
 };
 
+// The fields of a sheet whose rows keep their state in the hidden value `vd`, in the table's
+// order: all of them, or the first ones when not `whole`.
+struct SharedFlag {
+  const char* sheet;
+  int vd;
+  QStringList fields;
+  bool whole = true;
+};
+
 // A sheet opened after another: whether its table holds the field.
 struct Rebuilt {
   const char* before;
@@ -60,7 +69,8 @@ struct LinksOptionsRow {
   std::vector<std::pair<const char*, const char*>> withoutRow = {};  // sheet and field
   std::vector<const char*> uniqueKeys = {};                          // sheets whose keys occur once each
   std::vector<KeyRun> keyRuns = {};
-  std::vector<std::pair<const char*, int>> rowCounts = {};  // sheet and the rows of its table
+  std::vector<std::pair<const char*, int>> rowCounts = {};  // sheet and the rows of its table, in turn
+  std::vector<SharedFlag> sharedFlags = {};
   std::vector<Rebuilt> rebuilt = {};
   // Sheets whose table is the federal one, and the page codes the federal table is asked for
   // (none: those of the sheets).
