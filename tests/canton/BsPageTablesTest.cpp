@@ -1,6 +1,5 @@
-// The Basel-Stadt page tables: the first and last fields of the pages, the counts of the
-// federal pages the build registers, and the table regions of the list pages, which the field
-// the user is in chooses.
+// The Basel-Stadt page tables: the table regions of the list pages, which the field the user is
+// in chooses, and the federal regions of a page without.
 #include "BaselFixture.h"
 #include "FederalRecorderFixture.h"
 #include "PageTableChecks.h"
@@ -73,29 +72,6 @@ TEST_F(BsPageTables, APageWithoutRegionsGetsTheFederalRegionsOfTheOpenPage) {
   core::cantonLayer().MakeGrids(QString());
   EXPECT_EQ(currentRegion(), (std::array<int, 5>{14, 0, 55, 0, 41}));
   EXPECT_EQ(federal->calls, (QStringList{"SetFederalGridRegions(RVA)", "SetFederalGridRegions(RVA)"}));
-}
-
-TEST_F(BsPageTables, FirstAndLastFieldsOfThePagesAndTheFederalRoutineForOthers) {
-  const canton_testing::FirstLastCase cases[] = {
-      {"GHA", "A007", "A029"}, {"GHC", "A000", "N171"}, {"VJD", "A000", "A032"}, {"GGB", "N000", "N033"},
-      {"WJA", "A007", "N067"}, {"WJB", "A000", "A060"}, {"SJA", "A007", "N017"}, {"SSA", "A005", "N017"},
-      {"SSB", "A000", "A029"}, {"ABA", "A005", "A005"}, {"LQB", "A001", "A000"}, {"FRB", "A000", "A000"},
-  };
-  canton_testing::expectFirstAndLast(cases);
-  // An unknown page goes to the federal routine, and the page still opens.
-  federal->status = 0;
-  EXPECT_EQ(core::cantonLayer().ErsteLetzteFelder(QStringLiteral("D2A")), -1);
-  EXPECT_EQ(federal->calls, QStringList{"ErsteLetzte(D2A)"});
-}
-
-TEST_F(BsPageTables, TheCountsOfTheCantonsAndTheFederalPages) {
-  using canton_testing::Counts;
-  const canton_testing::CountCase cases[] = {
-      {"GHB", Counts{{14, 82, 9}}},   {"GGB", Counts{{-1, 33, 1}}}, {"HJB", Counts{{9, 4, 0}}},
-      {"FRB", Counts{{0, -1, -1}}},  {"LAA", Counts{{37, 19, 1}}}, {"RVB", Counts{{0, -1, -1}}},
-      {"ZIA", Counts{{52, 45, 1}}},  {"VTA", Counts{{30, 5, -1}}}, {"XYZ", std::nullopt},
-  };
-  canton_testing::expectCounts(cases);
 }
 
 }  // namespace

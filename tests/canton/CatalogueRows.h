@@ -101,9 +101,10 @@ struct CatalogueRow {
   // The value counts of pages, own and federal, and codes the table does not know.
   std::vector<CountCase> counts = {};
   // The keyboard's first and last fields of the build's own pages, and a page whose pair the
-  // federal routine answers.
+  // federal routine answers: what the build answers for each status of the routine, in turn.
   std::vector<FirstLastCase> firstLast = {};
   const char* federalFirstLast = nullptr;
+  std::vector<std::pair<std::int16_t, std::int16_t>> federalAnswers = {{7, 7}};
 
   std::vector<const char*> withoutOriginal = {};
   std::vector<const char*> withOriginal = {};

@@ -124,9 +124,13 @@ TEST_P(EveryBuildPageTable, CountsAndFirstAndLastFieldsOfOwnAndFederalPages) {
   }
   EXPECT_TRUE(federal->calls.isEmpty()) << federal->calls.join(' ').toStdString();
   if (row.federalFirstLast == nullptr) return;
-  federal->status = 7;
-  EXPECT_EQ(layer.ErsteLetzteFelder(QLatin1String(row.federalFirstLast)), 7);
-  EXPECT_EQ(federal->calls, QStringList{QStringLiteral("ErsteLetzte(%1)").arg(QLatin1String(row.federalFirstLast))});
+  QStringList calls;
+  for (const auto& [status, answer] : row.federalAnswers) {
+    federal->status = status;
+    EXPECT_EQ(layer.ErsteLetzteFelder(QLatin1String(row.federalFirstLast)), answer) << status;
+    calls << QStringLiteral("ErsteLetzte(%1)").arg(QLatin1String(row.federalFirstLast));
+  }
+  EXPECT_EQ(federal->calls, calls);
 }
 
 TEST_P(EveryBuildOriginals, PagesWithoutAnOriginal) {

@@ -1,7 +1,5 @@
-// The Schaffhausen page tables and field options: the value counts of the pages the build
-// registers (federal ones included), the first and last fields, the line grids of the list
-// pages, the pages without a pre-printed form, the options icons and check boxes by sheet, and
-// what the icons open.
+// The Schaffhausen page tables and field options: the line grids of the list pages, the options
+// icons and check boxes by sheet, and what the icons open.
 #include "OptionsFixture.h"
 #include "PageTableChecks.h"
 #include "SchaffhausenFixture.h"
@@ -30,30 +28,6 @@ class ShPageTables : public canton_testing::OptionsFixture<canton_testing::Schaf
   }
 };
 
-TEST_F(ShPageTables, TheCountsOfTheBuildsAndTheFederalPages) {
-  using canton_testing::Counts;
-  const canton_testing::CountCase cases[] = {
-      {"GHA", Counts{{51, -1, -1}}}, {"GHB", Counts{{20, 65, 11}}}, {"GHD", Counts{{40, 24, 3}}}, {"VJC", Counts{{1, 22, 7}}},
-      {"SSA", Counts{{14, 110, 87}}}, {"ABB", Counts{{3, 60, 24}}}, {"KBA", Counts{{14, 39, 8}}}, {"KBB", Counts{{0, -1, -1}}},
-      {"BCA", Counts{{17, 5, -1}}}, {"BUB", Counts{{15, 101, 14}}}, {"KKC", Counts{{5, 159, 15}}}, {"G2C", Counts{{1, 0, -1}}},
-      {"WKB", Counts{{43, 85, 2}}}, {"XYZ", std::nullopt},          {"GHE", std::nullopt},
-  };
-  canton_testing::expectCounts(cases);
-}
-
-TEST_F(ShPageTables, FirstAndLastFieldsAndTheFederalAnswerForOthers) {
-  // ARA's last field comes before its first in the page's order; the names stay as given.
-  const canton_testing::FirstLastCase cases[] = {{"GHA", "A005", "A033"}, {"GHD", "N000", "A014"}, {"ARA", "A008", "A006"},
-                                                 {"BLB", "A000", "A000"}, {"KBA", "A005", "N039"}, {"BCA", "A015", "A017"},
-                                                 {"VJC", "N004", "N022"}};
-  canton_testing::expectFirstAndLast(cases);
-  for (const std::int16_t status : {std::int16_t{0}, std::int16_t{-1}}) {
-    federal->status = status;
-    EXPECT_EQ(core::cantonLayer().ErsteLetzteFelder(QStringLiteral("RVA")), status);
-  }
-  EXPECT_EQ(federal->calls, (QStringList{"ErsteLetzte(RVA)", "ErsteLetzte(RVA)"}));
-}
-
 // Only the depreciation sheet names its hidden and kind runs (none); the other list pages keep
 // those of a new layout.
 TEST_F(ShPageTables, TheListPagesGetTheirGridsAndOtherPagesTheFederalRegions) {
@@ -77,11 +51,6 @@ TEST_F(ShPageTables, TheListPagesGetTheirGridsAndOtherPagesTheFederalRegions) {
   openSheet("RVA RVA");
   core::cantonLayer().MakeGrids();
   EXPECT_EQ(federal->calls, QStringList{"SetFederalGridRegions(RVA)"});
-}
-
-TEST_F(ShPageTables, OnlyTheEnclosuresAndTheFederalSupplementsHaveNoOriginalForm) {
-  for (const char* page : {"BBA", "VSC", "PGC"}) EXPECT_TRUE(core::cantonLayer().NoOriginalForm(QLatin1String(page))) << page;
-  for (const char* page : {"NOA", "G2C", "BCA", "GHA"}) EXPECT_FALSE(core::cantonLayer().NoOriginalForm(QLatin1String(page))) << page;
 }
 
 TEST_F(ShPageTables, TheOptionsOfTheFieldsBySheet) {
