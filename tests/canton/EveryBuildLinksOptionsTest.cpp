@@ -56,7 +56,7 @@ class EveryBuildLinksOptions : public canton_testing::RowBuildFixture<LinksOptio
     forms::pageGlobals().gFieldAttribute = QStringLiteral("left over");
     forms::pageGlobals().gScheduleLink = QStringLiteral("left over");
     core::cantonLayer().OptionCheck(page, QLatin1String(c.kind), static_cast<std::int16_t>(c.index));
-    EXPECT_TRUE(forms::pageGlobals().gScheduleLink.isEmpty()) << c.sheet << ' ' << c.kind << c.index;
+    EXPECT_TRUE(forms::pageGlobals().gScheduleLink.isEmpty());
     return forms::pageGlobals().gFieldAttribute;
   }
   // The page code of a sheet's key or of a page code.
@@ -147,19 +147,29 @@ TEST_P(EveryBuildLinkTables, FieldsWithoutARowTablesBuiltAfreshAndTheFederalPage
   EXPECT_EQ(federal->calls, expected);
 }
 
-// The directive of each listed field, answered by the build's table; the kinds it does not hold
-// for a page go to the federal attributes and answer nothing of the build's.
+// The directive of each listed field, answered by the build's table without the federal one; the
+// kinds it does not hold for a page go to the federal attributes and answer nothing of the build's.
 TEST_P(EveryBuildOptions, TheOptionDirectives) {
   const LinksOptionsRow& row = GetParam();
-  for (const canton_testing::OptionCase& c : row.options)
-    EXPECT_EQ(option(c), QLatin1String(c.directive)) << c.sheet << ' ' << c.kind << ' ' << c.index;
-  EXPECT_TRUE(federal->calls.isEmpty()) << federal->calls.join(' ').toStdString();
-  QStringList expected;
-  for (const canton_testing::OptionCase& c : row.federalOptions) {
-    EXPECT_EQ(option(c), QString()) << c.sheet << ' ' << c.kind << ' ' << c.index;
-    expected << QStringLiteral("FederalFieldAttribute(%1,%2,%3)").arg(code(c.sheet), QLatin1String(c.kind)).arg(c.index);
+  std::vector<canton_testing::OptionCase> cases = row.options;
+  for (canton_testing::OptionCase c : row.federalOptions) {
+    c.directive = nullptr;
+    cases.push_back(c);
   }
-  EXPECT_EQ(federal->calls, expected);
+  for (const canton_testing::OptionCase& c : cases) {
+    SCOPED_TRACE(std::string(c.sheet) + " " + c.kind + " " + std::to_string(c.index));
+    federal->calls.clear();
+    const QString attribute = option(c);
+    if (c.directive == nullptr) {
+      EXPECT_EQ(federal->calls, QStringList{QStringLiteral("FederalFieldAttribute(%1,%2,%3)")
+                                                .arg(code(c.sheet), QLatin1String(c.kind))
+                                                .arg(c.index)});
+      EXPECT_TRUE(attribute.isEmpty());
+    } else {
+      EXPECT_TRUE(federal->calls.isEmpty()) << federal->calls.join(' ').toStdString();
+      EXPECT_EQ(attribute, QLatin1String(c.directive));
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildLinkRows,
@@ -170,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildLinkTables, testing::ValuesIn(row
                          })),
                          canton_testing::rowName<LinksOptionsRow>);
 INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildOptions,
-                         testing::ValuesIn(rowsWith([](const LinksOptionsRow& r) { return !r.options.empty(); })),
+                         testing::ValuesIn(rowsWith([](const LinksOptionsRow& r) { return !r.options.empty() || !r.federalOptions.empty(); })),
                          canton_testing::rowName<LinksOptionsRow>);
 
 }  // namespace

@@ -6,6 +6,8 @@
 // federal attributes. One row per build, keyed by the canton code;
 // `EveryBuildLinksOptionsTest.cpp` holds the checks.
 
+#include "tests/canton/OptionChecks.h"
+
 #include <QStringList>
 
 #include <optional>
@@ -54,15 +56,6 @@ struct Rebuilt {
   bool held;
 };
 
-// The directive the option check gives a field of a sheet (a key: the sheet is opened first) or
-// of a page code.
-struct OptionCase {
-  const char* sheet;
-  const char* kind;
-  int index;
-  const char* directive = "";
-};
-
 struct LinksOptionsRow {
   const char* kanton;
   std::vector<FieldLink> links = {};
@@ -76,8 +69,11 @@ struct LinksOptionsRow {
   // (none: those of the sheets).
   std::vector<const char*> federalSheets = {};
   std::optional<std::vector<const char*>> federalCodes = std::nullopt;
+  // The directives the option check gives fields of a sheet (a key: the sheet is opened first) or
+  // of a page code as it stands; those of no directive the federal attributes answer, as do the
+  // fields of `federalOptions`.
   std::vector<OptionCase> options = {};
-  std::vector<OptionCase> federalOptions = {};  // answered by the federal attributes
+  std::vector<OptionCase> federalOptions = {};
 };
 
 inline void PrintTo(const LinksOptionsRow& row, std::ostream* out) { *out << row.kanton; }
