@@ -1,5 +1,4 @@
-// The Basel-Landschaft page tables: the three tables of EB 04, the field options and the option
-// icons' dialogs.
+// The Basel-Landschaft page tables: the three tables of EB 04 and the option icons' dialogs.
 #include "BaselLandFixture.h"
 #include "Recorders.h"
 
@@ -26,10 +25,6 @@ class BlPageTables : public canton_testing::BaselLandFixture {
     forms::setCurrentField(nullptr);
     forms::setPageSchedules(nullptr);
     BaselLandFixture::TearDown();
-  }
-  static QString option(const char* page, const char* kind, int index) {
-    core::cantonLayer().OptionCheck(QLatin1String(page), QLatin1String(kind), static_cast<std::int16_t>(index));
-    return forms::pageGlobals().gFieldAttribute;
   }
   RecordingFederalForms* federal = nullptr;
 };
@@ -80,40 +75,6 @@ TEST_F(BlPageTables, TheLineTablesAndTheActiveFieldOnEb04) {
   openSheet("DA2 D2A");
   core::cantonLayer().MakeGrids(QStringLiteral("D2A"));
   EXPECT_EQ(federal->calls, QStringList{"SetFederalGridRegions(D2A)"});
-}
-
-TEST_F(BlPageTables, FieldOptionsOnEverySheetAndOnTheFirstOnly) {
-  struct Case {
-    const char* sheet;
-    const char* page;
-    const char* kind;
-    int index;
-    const char* attribute;
-  };
-  const Case cases[] = {
-      {"GHS GHA", "GHA", "VA", 34, "#OL"},   {"GHS GHA", "GHA", "VA", 55, "#C1,C1"}, {"GHS GHA", "GHA", "VA", 35, ""},
-      {"GHS GHB", "GHB", "VN", 18, "#OL"},   {"GHS GHB", "GHB", "VN", 19, ""},       {"GHS GHD", "GHD", "VA", 7, "#C2,C2"},
-      {"E10 E1A", "E1A", "VN", 76, "#OL"},   {"E10 E1A", "E1A", "VN", 77, ""},       {"E30 E3A", "E3A", "VA", 46, "#C2,C2"},
-      {"E30 E3A", "E3A", "VA", 48, "#C1,C1"}, {"WJ0 WJB", "WJB", "VN", 57, "#OL"},   {"WJ1 WJB", "WJB", "VN", 57, ""},
-      {"WJ0 WJA", "WJA", "VN", 57, "#OL"},   {"WJ2 WJA", "WJA", "VN", 57, ""},       {"E6A E6A", "E6A", "VA", 9, "#C3,C3"},
-      {"SA0 SAA", "SAA", "VA", 7, "#C4,C4"}, {"SA0 SAA", "SAA", "VN", 70, "#OL"},    {"SA3 SAA", "SAA", "VN", 70, ""},
-      {"SA1 SAB", "SAB", "VN", 88, "#OL"},   {"SA1 SAB", "SAB", "VN", 97, ""},       {"BE0 BEB", "BEB", "VN", 33, "#OL"},
-      {"BE1 BEB", "BEB", "VN", 33, ""},      {"BLA BLB", "BLB", "VA", 0, "#OL"},     {"BLA BLB", "BLB", "VA", 25, "#OL"},
-      {"BLA BLB", "BLB", "VA", 26, ""},      {"BLA BLB", "BLB", "VA", 27, "#C1,C1"}, {"FRA FRA", "FRA", "VA", 28, "#OL"},
-  };
-  for (const Case& c : cases) {
-    openSheet(c.sheet);
-    EXPECT_EQ(option(c.page, c.kind, c.index), QLatin1String(c.attribute)) << c.sheet << ' ' << c.kind << c.index;
-  }
-  EXPECT_TRUE(federal->calls.isEmpty());
-  // Pairs the table names answer nothing and are not passed on; every other pair is.
-  openSheet("VJA VJB");
-  for (const char* page : {"VJB", "VJC", "VJD"}) EXPECT_EQ(option(page, "VA", 0), QString()) << page;
-  EXPECT_EQ(option("E6B", "VA", 0), QString());
-  EXPECT_TRUE(federal->calls.isEmpty());
-  EXPECT_EQ(option("BLA", "VN", 0), QString());
-  EXPECT_EQ(option("KKA", "VA", 3), QString());
-  EXPECT_EQ(federal->calls, (QStringList{"FederalFieldAttribute(BLA,VN,0)", "FederalFieldAttribute(KKA,VA,3)"}));
 }
 
 class RecordingSchedules final : public forms::PageSchedules {

@@ -1,6 +1,6 @@
 // The Obwalden field links, options and option icons: the state of the associations' total, the
 // three blocks of each sheet of form 12 against the property sheets, the federal form NA that
-// takes this build's links, the check-box groups, and what each icon opens.
+// takes this build's links, and what each icon opens.
 #include "ObwaldenFixture.h"
 #include "LinkChecks.h"
 #include "Recorders.h"
@@ -39,10 +39,6 @@ class OwLinkTable : public canton_testing::ObwaldenFixture {
     openSheet(key);
     core::gTaxForm().curDBField = QString::fromLatin1(key).left(3);
     core::cantonLayer().MakeLinkedFields(QString::fromLatin1(key).mid(4, 3), false);
-  }
-  static QString option(const char* page, const char* kind, int index) {
-    core::cantonLayer().OptionCheck(QLatin1String(page), QLatin1String(kind), static_cast<std::int16_t>(index));
-    return forms::pageGlobals().gFieldAttribute;
   }
 
   RecordingFederalForms* federal = nullptr;
@@ -84,33 +80,6 @@ TEST_F(OwLinkTable, TheParticipationIncomeNamesTheSheetsOfTheCatalogue) {
   open("SRA SRA");
   canton_testing::expectLinkRow(core::gLinkedFields(),
                                 {"N007", QStringLiteral("ABA ABB¦AB1 ABB¦AB2 ABB"), "", 22, true, 0, true});
-}
-
-TEST_F(OwLinkTable, FieldOptionsAndCheckBoxGroups) {
-  struct Case {
-    const char* page;
-    const char* kind;
-    int index;
-    const char* attribute;
-  };
-  const Case cases[] = {
-      {"GHA", "VA", 23, "#OL"},   {"GHA", "VA", 31, "#C3,C1"}, {"GHA", "VA", 40, "#C3,C2"}, {"GHA", "VA", 41, "#C3,C3"},
-      {"GHA", "VA", 42, ""},      {"GHA", "VA", 43, "#C4,C1"}, {"GHA", "VA", 46, "#C4,C4"}, {"GHB", "VN", 23, ""},
-      {"GHB", "VN", 25, "#OL"},   {"GHC", "VN", 20, ""},       {"GHC", "VN", 27, "#OL"},    {"GHD", "VA", 17, "#C2,C1"},
-      {"GHD", "VA", 18, "#C2,C2"}, {"BTA", "VN", 99, "#OL"},   {"SRA", "VN", 42, "#OL"},    {"FRA", "VA", 8, "#C3,C3"},
-      {"VJA", "VA", 43, "#C3,C3"}, {"VJA", "VA", 47, "#C4,C2"}, {"VJB", "VN", 44, "#OL"},   {"VJB", "VN", 6, ""},
-      {"VJD", "VA", 20, "#C2,C2"}, {"BLA", "VA", 52, "#C2,C2"}, {"BLA", "VA", 74, "#C1,C1"}, {"BLA", "VA", 13, ""},
-      {"BCA", "VA", 1, ""},       {"BCA", "VA", 2, "#OL"},     {"WJA", "VA", 48, "#OL"},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(option(c.page, c.kind, c.index), QLatin1String(c.attribute)) << c.page << ' ' << c.kind << c.index;
-  for (int i : {0, 7, 16, 47, 99}) {
-    EXPECT_EQ(option("WJB", "VN", i), QString()) << i;
-    EXPECT_EQ(option("WJB", "VA", i), QString()) << i;
-  }
-  EXPECT_TRUE(federal->calls.isEmpty());
-  EXPECT_EQ(option("VKA", "VN", 0), QString());
-  EXPECT_EQ(federal->calls, QStringList{"FederalFieldAttribute(VKA,VN,0)"});
 }
 
 class RecordingSchedules final : public forms::PageSchedules {

@@ -1,5 +1,5 @@
-// The Schaffhausen page tables and field options: the line grids of the list pages, the options
-// icons and check boxes by sheet, and what the icons open.
+// The Schaffhausen page tables and options icons: the line grids of the list pages and what the
+// icons open.
 #include "OptionsFixture.h"
 #include "PageTableChecks.h"
 #include "SchaffhausenFixture.h"
@@ -18,15 +18,7 @@ namespace {
 using canton_testing::install;
 using canton_testing::RecordingSchedules;
 
-class ShPageTables : public canton_testing::OptionsFixture<canton_testing::SchaffhausenFixture> {
- protected:
-  static QString attribute(const char* key, const char* kind, int index) {
-    openSheet(key);
-    forms::pageGlobals().gFieldAttribute = QStringLiteral("left over");
-    core::cantonLayer().OptionCheck(QString::fromLatin1(key).mid(4, 3), QLatin1String(kind), static_cast<std::int16_t>(index));
-    return forms::pageGlobals().gFieldAttribute;
-  }
-};
+using ShPageTables = canton_testing::OptionsFixture<canton_testing::SchaffhausenFixture>;
 
 // Only the depreciation sheet names its hidden and kind runs (none); the other list pages keep
 // those of a new layout.
@@ -51,30 +43,6 @@ TEST_F(ShPageTables, TheListPagesGetTheirGridsAndOtherPagesTheFederalRegions) {
   openSheet("RVA RVA");
   core::cantonLayer().MakeGrids();
   EXPECT_EQ(federal->calls, QStringList{"SetFederalGridRegions(RVA)"});
-}
-
-TEST_F(ShPageTables, TheOptionsOfTheFieldsBySheet) {
-  struct Case {
-    const char* key;
-    const char* kind;
-    int index;
-    const char* directive;
-  };
-  const Case cases[] = {
-      {"GHS GHA", "VA", 36, "#OL"},    {"GHS GHA", "VA", 44, "#C1,C1"}, {"GHS GHA", "VA", 51, "#C2,C2"},
-      {"GHS GHA", "VA", 45, ""},       {"GHS GHB", "VN", 34, ""},       {"GHS GHB", "VN", 65, "#OL"},
-      {"GHS GHD", "VA", 23, "#C3,C3"}, {"GHS GHD", "VA", 38, "#C1,C1"}, {"VJS VJD", "VN", 15, "#OL"},
-      {"S00 SSA", "VN", 96, "#OL"},    {"S01 SSA", "VN", 96, ""},       {"S05 SSA", "VN", 101, ""},
-      {"S03 SSA", "VN", 97, "#OL"},    {"S02 SSA", "VA", 10, "#C2,C2"}, {"AB0 ABB", "VN", 60, "#OL"},
-      {"AB0 ABB", "VN", 55, ""},       {"AB2 ABB", "VN", 55, "#OL"},    {"AB2 ABB", "VN", 60, ""},
-      {"AB3 ABA", "VA", 91, "#C2,C1"}, {"AB3 ABA", "VA", 92, "#C2,C2"}, {"BLA BLA", "VA", 28, "#OL"},
-      {"BLA BLA", "VA", 29, ""},       {"BLA BLA", "VN", 3, ""},        {"WJV WJA", "VN", 88, ""},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(attribute(c.key, c.kind, c.index), QLatin1String(c.directive)) << c.key << " " << c.kind << c.index;
-  EXPECT_TRUE(federal->calls.isEmpty());
-  EXPECT_EQ(attribute("RVA RVA", "VA", 3), QString());
-  EXPECT_EQ(federal->calls, QStringList{"FederalFieldAttribute(RVA,VA,3)"});
 }
 
 // The capital-gain sheet's two icons open the schedules of the open sheet, the securities

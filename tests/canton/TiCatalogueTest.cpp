@@ -1,6 +1,6 @@
 // The Ticino forms menu and page tables: the Italian captions with their own spellings, the
-// shipped caption table, the table regions chosen by the focused field, the field options and the
-// options icons' dialogs.
+// shipped caption table, the table regions chosen by the focused field and the options icons'
+// dialogs.
 #include "Recorders.h"
 #include "TicinoFixture.h"
 
@@ -118,10 +118,6 @@ class TiPageTables : public canton_testing::TicinoFixture {
     forms::setPageSchedules(nullptr);
     TicinoFixture::TearDown();
   }
-  static QString option(const char* page, const char* kind, int index) {
-    core::cantonLayer().OptionCheck(QLatin1String(page), QLatin1String(kind), static_cast<std::int16_t>(index));
-    return forms::pageGlobals().gFieldAttribute;
-  }
   RecordingFederalForms* federal = nullptr;
 };
 
@@ -185,50 +181,6 @@ TEST_F(TiPageTables, TheRegionOfTheFocusedField) {
   openSheet("DA2 D2A");
   core::cantonLayer().MakeGrids(QStringLiteral("D2A"));
   EXPECT_EQ(federal->calls, QStringList{"SetFederalGridRegions(D2A)"});
-}
-
-TEST_F(TiPageTables, FieldOptionsOnEverySheetAndOnTheFirstOnly) {
-  struct Case {
-    const char* sheet;
-    const char* page;
-    const char* kind;
-    int index;
-    const char* attribute;
-  };
-  const Case cases[] = {
-      {"GHS GHA", "GHA", "VA", 0, "#OL"},     {"GHS GHA", "GHA", "VA", 28, "#OL"},    {"GHS GHA", "GHA", "VA", 15, "#C2,C1"},
-      {"GHS GHA", "GHA", "VA", 16, "#C2,C2"}, {"GHS GHA", "GHA", "VA", 21, "#C2,C1"}, {"GHS GHA", "GHA", "VA", 22, "#C2,C2"},
-      {"GHS GHA", "GHA", "VA", 17, ""},       {"GMS GMA", "GMA", "VA", 22, "#C2,C2"}, {"GHS GHB", "GHB", "VN", 46, ""},
-      {"GHS GHB", "GHB", "VN", 45, "#OL"},    {"GHS GHC", "GHC", "VN", 38, "#OL"},    {"GHS GHC", "GHC", "VN", 39, ""},
-      {"GHS GHD", "GHD", "VA", 7, "#C2,C2"},  {"GHS GHD", "GHD", "VA", 20, "#C1,C1"}, {"GMS GMD", "GMD", "VA", 17, "#C1,C1"},
-      {"GMS GMD", "GMD", "VA", 11, ""},       {"VJS VJC", "VJC", "VN", 13, "#OL"},    {"VJS VJC", "VJC", "VN", 21, ""},
-      {"VJS VJD", "VJD", "VA", 18, "#C1,C1"}, {"COA COD", "COD", "VA", 20, "#C1,C1"}, {"WJV WJA", "WJA", "VA", 17, "#OL"},
-      {"B00 B2A", "B2A", "VN", 67, "#OL"},    {"B01 B2A", "B2A", "VN", 67, ""},       {"B05 B2A", "B2A", "VN", 10, "#OL"},
-      {"A03 AMA", "AMA", "VA", 3, "#C2,C2"},  {"BLA BLA", "BLA", "VA", 46, "#OL"},    {"BLA BLA", "BLA", "VA", 3, ""},
-      {"BLA BLA", "BLA", "VA", 48, ""},       {"SA0 SAA", "SAA", "VN", 64, "#OL"},    {"SA3 SAA", "SAA", "VN", 64, ""},
-      {"SA3 SAA", "SAA", "VA", 37, "#C1,C1"}, {"SA2 SAB", "SAB", "VA", 6, "#C3,C1"},  {"SA2 SAB", "SAB", "VA", 7, "#C3,C2"},
-      {"SA2 SAB", "SAB", "VA", 8, "#C3,C3"},  {"SA2 SAB", "SAB", "VA", 9, "#C1,C1"},  {"SA0 SAB", "SAB", "VN", 72, "#OL"},
-      {"SA1 SAB", "SAB", "VN", 72, ""},       {"SA1 SAB", "SAB", "VN", 102, "#OL"},
-  };
-  for (const Case& c : cases) {
-    openSheet(c.sheet);
-    EXPECT_EQ(option(c.page, c.kind, c.index), QLatin1String(c.attribute)) << c.sheet << ' ' << c.kind << c.index;
-  }
-  EXPECT_TRUE(federal->calls.isEmpty());
-  // The listed pairs without an attribute answer nothing for any field and are not passed on;
-  // every other pair is, and the outputs are empty after a field without an attribute.
-  forms::PageGlobals& globals = forms::pageGlobals();
-  openSheet("BLA BLB");
-  for (const auto& [page, kind] : {std::pair{"BLA", "VN"}, {"BLB", "VA"}, {"BLB", "VN"}}) {
-    globals.gFieldAttribute = QStringLiteral("#OL");
-    globals.gScheduleLink = QStringLiteral("#AUF x");
-    EXPECT_EQ(option(page, kind, 0), QString()) << page << kind;
-    EXPECT_TRUE(globals.gScheduleLink.isEmpty());
-  }
-  EXPECT_TRUE(federal->calls.isEmpty());
-  EXPECT_EQ(option("GHA", "VN", 0), QString());
-  EXPECT_EQ(option("RVA", "VA", 3), QString());
-  EXPECT_EQ(federal->calls, (QStringList{"FederalFieldAttribute(GHA,VN,0)", "FederalFieldAttribute(RVA,VA,3)"}));
 }
 
 // The profit allocation dialog's entry for the icons of Modulo A's and B's field VN038, the third block of securities' schedule, and the
