@@ -12,6 +12,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -1170,6 +1171,161 @@ std::vector<ReturnKind> zhKinds() {
   };
 }
 
+std::vector<FieldRegionCase> blRegions() {
+  const std::array<int, 5> accruals{11, 4, 14, 0, 10};
+  const std::array<int, 5> further{6, 15, 20, 11, 16};
+  const std::array<int, 5> taxes{6, 23, 28, 19, 48};
+  const std::array<int, 5> none{0, 0, 0, 0, 0};
+  return {
+      {"E4A", "VA", 14, accruals},
+      {"E4A", "VA", 15, further},
+      {"V4A", "VA", 20, further},
+      {"E4A", "VA", 21, none},
+      {"E4A", "VA", 22, none},
+      {"E4A", "VA", 23, taxes},
+      {"E4A", "VN", 10, accruals},
+      {"E4A", "VN", 16, further},
+      {"E4A", "VN", 17, none},
+      {"E4A", "VN", 18, none},
+      {"V4A", "VN", 19, taxes},
+      {"E4A", "VR", 2, none},
+      {"E4A", "", 0, none},
+      {"E1A", "VA", 0, {8, 4, 11, 0, 79}},
+      {"V2A", "", 0, {11, 4, 14, 0, 54}},
+      {"WJA", "", 0, {19, 4, 60, 0, 56}},
+      {"WJB", "", 0, {18, 0, 53, 0, 53}},
+      // An empty code means the open page.
+      {"E40 E4A", "", 0, none},
+  };
+}
+
+std::vector<FieldRegionCase> owRegions() {
+  const std::array<int, 5> first{8, 0, 46, 0, 15};
+  const std::array<int, 5> second{8, 47, 86, 16, 31};
+  const std::array<int, 5> none{0, 0, 0, 0, 0};
+  const std::array<int, 5> securities{24, 0, 47, 0, 95};
+  return {
+      {"WJB", "VA", 46, first},
+      {"WJB", "VA", 47, second},
+      {"WJB", "VA", 86, second},
+      {"WJB", "VA", 87, none},
+      {"WJB", "VN", 15, first},
+      {"WJB", "VN", 16, second},
+      {"WJB", "VN", 20, second},
+      {"WJB", "VN", 31, second},
+      {"WJB", "VN", 32, none},
+      {"WJB", "VN", 40, none},
+      {"WJB", "VR", 2, none},
+      {"WJB", "", 0, none},
+      {"WJA", "", 0, securities},
+      {"BTA", "VN", 3, securities},
+      // An empty code means the open page.
+      {"BT1 BTA", "", 0, securities},
+  };
+}
+
+std::vector<FieldRegionCase> tiRegions() {
+  const std::array<int, 5> none{0, 0, 0, 0, 0};
+  const std::array<int, 5> wjb3{5, 22, 31, 30, 44};
+  const std::array<int, 5> wjb4{5, 32, 41, 45, 59};
+  const std::array<int, 5> wja3{10, 17, 36, 32, 71};
+  const std::array<int, 5> b2bLines{4, 6, 21, 2, 5};
+  const std::array<int, 5> b2bMore{12, 22, 69, 6, 17};
+  const std::array<int, 5> dsa1{13, 2, 27, 0, 12};
+  const std::array<int, 5> dsa2{10, 28, 47, 13, 22};
+  const std::array<int, 5> ama{5, 7, 11, 0, 64};
+  return {
+      {"WJB", "VA", 25, wjb3},
+      {"WJB", "VN", 50, wjb4},
+      {"WJB", "VA", 11, {5, 2, 11, 0, 14}},
+      {"WJB", "VN", 15, {5, 12, 21, 15, 29}},
+      {"WJB", "VN", 44, wjb3},
+      {"WJB", "VR", 0, wjb4},
+      {"WJB", "VD", 1, wjb4},
+      {"WJB", "", 0, none},
+      {"WJA", "VA", 8, {4, 1, 8, 0, 15}},
+      {"WJA", "VN", 16, {4, 9, 16, 16, 31}},
+      {"WJA", "VA", 18, wja3},
+      {"WJA", "VR", 1, wja3},
+      {"B2B", "VA", 6, b2bLines},
+      {"B2B", "VN", 5, b2bLines},
+      {"B2B", "VA", 5, none},
+      {"B2B", "VN", 1, none},
+      {"B2B", "VN", 6, b2bMore},
+      {"B2B", "VA", 69, b2bMore},
+      {"B2B", "VA", 70, none},
+      {"B2B", "VR", 0, none},
+      {"DSA", "VA", 26, dsa1},
+      {"DSA", "VN", 12, dsa1},
+      {"DSA", "VA", 27, dsa2},
+      {"DSA", "VN", 13, none},
+      {"DSA", "VA", 47, none},
+      {"DSA", "VD", 0, none},
+      {"AMA", "VR", 3, ama},
+      {"AMA", "", 0, ama},
+      // An empty code means the open page.
+      {"WJV WJB", "VA", 25, wjb3},
+      {"B03 B2B", "VA", 25, b2bMore},
+  };
+}
+
+std::vector<FieldRegionCase> zgRegions() {
+  const std::array<int, 5> first{6, 2, 19, 0, 17};
+  const std::array<int, 5> second{6, 20, 37, 18, 35};
+  return {
+      {"WJA", "VN", 18, second},
+      {"WJA", "VA", 19, first},
+      {"WJA", "VN", 17, first},
+      {"WJA", "VA", 20, second},
+      {"WJC", "VA", 2, first},
+      {"WJC", "VR", 0, second},
+      {"WJA", "", 0, {0, 0, 0, 0, 0}},
+  };
+}
+
+std::vector<FieldRegionCase> bsRegions() {
+  const std::array<int, 5> kNoRegion{0, 0, 0, 0, 0};
+  return {
+      {"WJA", "VA", 6, kNoRegion},
+      {"WJA", "VA", 7, {8, 7, 38, 0, 23}},
+      {"WJA", "VA", 38, {8, 7, 38, 0, 23}},
+      {"WJA", "VN", 23, {8, 7, 38, 0, 23}},
+      {"WJA", "VA", 39, {5, 39, 58, 24, 38}},
+      {"WJA", "VN", 38, {5, 39, 58, 24, 38}},
+      {"WJA", "VA", 59, {5, 59, 78, 39, 53}},
+      {"WJA", "VN", 39, {5, 59, 78, 39, 53}},
+      {"WJA", "VR", 2, {5, 59, 78, 39, 53}},
+      {"WJA", "", 0, kNoRegion},
+      {"WJB", "VA", 57, {14, 0, 55, 0, 41}},
+      {"WJB", "", 0, {14, 0, 55, 0, 41}},
+      {"SJA", "VA", 8, kNoRegion},
+      {"SJA", "VN", 1, kNoRegion},
+      {"SJA", "VA", 9, {4, 9, 28, 2, 9}},
+      {"SJA", "VA", 28, {4, 9, 28, 2, 9}},
+      {"SJA", "VN", 2, {4, 9, 28, 2, 9}},
+      {"SJA", "VN", 9, {4, 9, 28, 2, 9}},
+      {"SJA", "VA", 29, {3, 29, 43, 10, 15}},
+      {"SJA", "VR", 0, {3, 29, 43, 10, 15}},
+      {"SSA", "VN", 10, {3, 29, 43, 10, 15}},
+      {"SJB", "VA", 19, {4, 0, 19, 0, 7}},
+      {"SJB", "VN", 8, {7, 20, 26, 8, 14}},
+      {"SSB", "VA", 33, {7, 27, 33, 15, 35}},
+      {"SJB", "VN", 35, {7, 27, 33, 15, 35}},
+      {"SJB", "VA", 34, kNoRegion},
+      {"SJB", "VR", 5, kNoRegion},
+      {"VVA", "VN", 52, {15, 7, 66, 0, 44}},
+      {"VVB", "VA", 63, {16, 0, 63, 0, 47}},
+      {"VVB", "VN", 47, {16, 0, 63, 0, 47}},
+      {"VVB", "VA", 64, {9, 68, 85, 51, 59}},
+      {"VVB", "VA", 67, {9, 68, 85, 51, 59}},
+      {"VVB", "VN", 48, {9, 68, 85, 51, 59}},
+      {"VVB", "VN", 50, {9, 68, 85, 51, 59}},
+      {"WGA", "VN", 20, {3, 3, 8, 0, 8}},
+      // An empty code means the open page.
+      {"WJ0 WJB", "", 0, {14, 0, 55, 0, 41}},
+  };
+}
+
 }  // namespace
 
 const std::vector<CatalogueRow>& catalogueRows() {
@@ -1320,7 +1476,9 @@ const std::vector<CatalogueRow>& catalogueRows() {
        .withoutOriginal = {"BBA", "NOA", "VSC", "PGC"},
        .withOriginal = {"BCA", "G2C", "VSA", "PGB", "GHA", "BLA"},
        .records = blRecords(),
-       .kinds = blKinds(), .catalogueSize = 65, .onlyShownVisible = true},
+       .kinds = blKinds(), .catalogueSize = 65, .onlyShownVisible = true,
+       .fieldRegions = blRegions(),
+       .federalGrids = {{"DA2 D2A", "D2A", "D2A"}}},
       {.kanton = "BS",
        // Only a form's page-A key registers it.
        .laterPages = {"GHS GHB", "AB1 ABC", "FRA FRB", "LQA LQB"},
@@ -1335,7 +1493,10 @@ const std::vector<CatalogueRow>& catalogueRows() {
        .federalFirstLast = "D2A",
        .federalAnswers = {{0, -1}},
        .records = bsRecords(),
-       .pageCounts = {{"GHS GHC", Counts{21, 171, 17}}, {"GGS GGB", Counts{-1, 33, 1}}}},
+       .pageCounts = {{"GHS GHC", Counts{21, 171, 17}}, {"GGS GGB", Counts{-1, 33, 1}}},
+       .fieldRegions = bsRegions(),
+       // A page without regions gets the federal regions of the open page.
+       .federalGrids = {{"RVA RVA", "", "RVA"}, {"RVA RVA", "GHB", "RVA"}}},
       {.kanton = "FL",
        .year = std::nullopt,
        // The coupon tax form registers its two pages when it is named; the enclosures go federal.
@@ -1572,7 +1733,10 @@ const std::vector<CatalogueRow>& catalogueRows() {
        .withOriginal = {"BCA", "G2C", "VSA", "GHA", "BLA"},
        // The participations form comes with the federal menu; its first entry registers both pages.
        .recordsAfter = {{"ABA ABA", "Blatt &1"}}, .records = owRecords(),
-       .kinds = owKinds(), .catalogueSize = 36, .onlyShownVisible = true},
+       .kinds = owKinds(), .catalogueSize = 36, .onlyShownVisible = true,
+       .fieldRegions = owRegions(),
+       // Another page gets the federal regions of its code.
+       .federalGrids = {{"BT1 BTA", "D2A", "D2A"}}},
       {.kanton = "SH",
        .laterPages = {"GHS GHB", "VJS VJD", "SJV SJB", "AB2 ABB", "K05 KBB"},
        .federal = {{"RVA RVA", 1}, {"RVA RVB", 0}, {"L00 LAA", 1}, {"L01 LAA", 0}, {"KKA KKA", 1}, {"BBA BBA", 0}, {"Trenner", 0}},
@@ -1737,7 +1901,9 @@ const std::vector<CatalogueRow>& catalogueRows() {
        .withoutOriginal = {"BBA", "NOA", "VSC", "PGC"},
        .withOriginal = {"BCA", "G2C", "VSA", "PGB", "GHA", "BLA", "B2A"},
        .records = tiRecords(),
-       .kinds = tiKinds(), .catalogueSize = 62, .onlyShownVisible = true},
+       .kinds = tiKinds(), .catalogueSize = 62, .onlyShownVisible = true,
+       .fieldRegions = tiRegions(),
+       .federalGrids = {{"DA2 D2A", "D2A", "D2A"}}},
       {.kanton = "UR",
        .maxBeiblatt = 9,
        .laterPages = {"GHS GHB", "GHS GHC", "GHS GHD", "BJS BJB", "SRA SRB"},
@@ -1858,7 +2024,9 @@ const std::vector<CatalogueRow>& catalogueRows() {
        .withoutOriginal = {"NOA", "BBA", "BCA", "VSC", "PGC"},
        .withOriginal = {"BLA", "GHA", "VSA", "PGB"},
        .records = zgRecords(),
-       .kinds = zgKinds(), .catalogueSize = 20, .onlyShownVisible = false},
+       .kinds = zgKinds(), .catalogueSize = 20, .onlyShownVisible = false,
+       .fieldRegions = zgRegions(),
+       .federalGrids = {{"WJV WJD", "WJD", "WJD"}}},
       {.kanton = "ZH",
        // A sheet of the depreciation series registers alone, with its two pages.
        .laterPages = {"GHS GHB", "DA2 D2C", "SAA SAB", "AI3 AIB"},

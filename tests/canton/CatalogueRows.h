@@ -81,6 +81,14 @@ struct ReturnKind {
   std::vector<const char*> visible = {};
 };
 
+// A page code asked for the grid regions with a sheet open, and the page code the federal routine
+// is asked for.
+struct FederalGrid {
+  const char* sheet;
+  const char* code;
+  const char* asked;
+};
+
 struct CatalogueRow {
   const char* kanton;
   // The build's start: its program year (none: the build's fixture sets none), its language
@@ -131,6 +139,11 @@ struct CatalogueRow {
   bool startOpensGroup = false;
   std::optional<int> catalogueSize = std::nullopt;
   std::optional<bool> onlyShownVisible = std::nullopt;
+
+  // The table region the field the cursor is in chooses on a page (a page code, or a sheet's key:
+  // the sheet opened and the open page asked for), and pages whose regions are the federal ones.
+  std::vector<FieldRegionCase> fieldRegions = {};
+  std::vector<FederalGrid> federalGrids = {};
 };
 
 inline void PrintTo(const CatalogueRow& row, std::ostream* out) { *out << row.kanton; }

@@ -13,11 +13,15 @@
 #include "core/Globals.h"
 #include "core/TaxForms.h"
 #include "federal/FederalCatalogue.h"
+#include "forms/Eingaben.h"
+#include "forms/Grids.h"
+#include "forms/PageCurrentField.h"
 #include "forms/PageWindowState.h"
 #include "tests/support/DruckerStub.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +44,13 @@ class EveryBuildPageTable : public EveryBuildCatalogue {};
 class EveryBuildOriginals : public EveryBuildCatalogue {};
 class EveryBuildAddressFields : public EveryBuildCatalogue {};
 class EveryBuildPageRecords : public EveryBuildCatalogue {};
+class EveryBuildGridRegions : public EveryBuildCatalogue {
+ protected:
+  void TearDown() override {
+    forms::setCurrentField(nullptr);
+    EveryBuildCatalogue::TearDown();
+  }
+};
 
 // Every kind of return of the build sees its rows of the forms menu in order and its pages, and
 // starts on its first page; the menu asks for the federal groups; the catalogue holds every page
@@ -204,6 +215,40 @@ TEST_P(EveryBuildPageRecords, ThePageRecords) {
   }
 }
 
+// The field the cursor is in chooses the table region of a list page, without hidden values and
+// kinds, whatever the grid held before; an empty code asks for the open page; pages without
+// regions of the build's get the federal ones.
+TEST_P(EveryBuildGridRegions, TheFieldTheCursorIsInChoosesTheRegionOfAListPage) {
+  const CatalogueRow& row = GetParam();
+  forms::Eingaben field;
+  for (const canton_testing::FieldRegionCase& c : row.fieldRegions) {
+    SCOPED_TRACE(std::string(c.page) + " " + c.kind + std::to_string(c.index));
+    forms::Grids& grids = forms::pageGrids();
+    grids.NoOfLines = 99;
+    grids.VAsFirst = grids.VNsLast = 55;
+    grids.VDsFirst = grids.ArtsFirst = 7;
+    field.Name = QLatin1String(c.kind);
+    field.Index = static_cast<std::int16_t>(c.index);
+    forms::setCurrentField(*c.kind != '\0' ? &field : nullptr);
+    QString code = QLatin1String(c.page);
+    if (code.size() == 7) {
+      openSheet(c.page);
+      code.clear();
+    }
+    core::cantonLayer().MakeGrids(code);
+    EXPECT_EQ(canton_testing::currentRegion(), c.region);
+    EXPECT_EQ((std::array<int, 4>{grids.VDsFirst, grids.VDsLast, grids.ArtsFirst, grids.ArtsLast}), (std::array<int, 4>{-1, -1, -1, -1}));
+  }
+  forms::setCurrentField(nullptr);
+  EXPECT_TRUE(federal->calls.isEmpty()) << federal->calls.join(' ').toStdString();
+  for (const canton_testing::FederalGrid& g : row.federalGrids) {
+    federal->calls.clear();
+    openSheet(g.sheet);
+    core::cantonLayer().MakeGrids(QLatin1String(g.code));
+    EXPECT_EQ(federal->calls, QStringList{QStringLiteral("SetFederalGridRegions(%1)").arg(QLatin1String(g.asked))}) << g.sheet << ' ' << g.code;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildMenu, testing::ValuesIn(rowsWith([](const CatalogueRow& r) { return !r.kinds.empty(); })),
                          canton_testing::rowName<CatalogueRow>);
 INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildKeys,
@@ -221,6 +266,9 @@ INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildAddressFields,
                          testing::ValuesIn(rowsWith([](const CatalogueRow& r) { return !r.address.empty(); })), canton_testing::rowName<CatalogueRow>);
 INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildPageRecords,
                          testing::ValuesIn(rowsWith([](const CatalogueRow& r) { return !r.records.empty() || !r.pageCounts.empty(); })),
+                         canton_testing::rowName<CatalogueRow>);
+INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildGridRegions,
+                         testing::ValuesIn(rowsWith([](const CatalogueRow& r) { return !r.fieldRegions.empty() || !r.federalGrids.empty(); })),
                          canton_testing::rowName<CatalogueRow>);
 
 }  // namespace

@@ -1,14 +1,10 @@
 // The Ticino forms menu and page tables: the Italian captions with their own spellings, the
-// shipped caption table, the table regions chosen by the focused field and the options icons'
-// dialogs.
+// shipped caption table and the options icons' dialogs.
 #include "Recorders.h"
 #include "TicinoFixture.h"
 
 #include "core/Globals.h"
-#include "forms/Eingaben.h"
 #include "forms/FieldCaptions.h"
-#include "forms/Grids.h"
-#include "forms/PageCurrentField.h"
 #include "forms/PageGlobals.h"
 #include "forms/PageSchedules.h"
 
@@ -114,74 +110,11 @@ class TiPageTables : public canton_testing::TicinoFixture {
     federal = &install<RecordingFederalForms>(core::setFederalForms);
   }
   void TearDown() override {
-    forms::setCurrentField(nullptr);
     forms::setPageSchedules(nullptr);
     TicinoFixture::TearDown();
   }
   RecordingFederalForms* federal = nullptr;
 };
-
-// The depreciation list has one region; on the lists of Allegati 1, 2, 7 and 9 the focused
-// field's kind and index choose one, rows tested from the top: a computed or hidden field fails
-// every test on text and numeric fields, and no focus sets no region at all.
-TEST_F(TiPageTables, TheRegionOfTheFocusedField) {
-  struct Case {
-    const char* page;
-    const char* kind;  // "" no focused field
-    int index;
-    std::array<int, 5> region;  // lines, VA run, VN run
-  };
-  const std::array<int, 5> none{0, 0, 0, 0, 0};
-  const std::array<int, 5> wjb3{5, 22, 31, 30, 44};
-  const std::array<int, 5> wjb4{5, 32, 41, 45, 59};
-  const std::array<int, 5> wja3{10, 17, 36, 32, 71};
-  const std::array<int, 5> b2bLines{4, 6, 21, 2, 5};
-  const std::array<int, 5> b2bMore{12, 22, 69, 6, 17};
-  const std::array<int, 5> dsa1{13, 2, 27, 0, 12};
-  const std::array<int, 5> dsa2{10, 28, 47, 13, 22};
-  const std::array<int, 5> ama{5, 7, 11, 0, 64};
-  const Case cases[] = {
-      {"WJB", "VA", 25, wjb3},        {"WJB", "VN", 50, wjb4},        {"WJB", "VA", 11, {5, 2, 11, 0, 14}},
-      {"WJB", "VN", 15, {5, 12, 21, 15, 29}}, {"WJB", "VN", 44, wjb3}, {"WJB", "VR", 0, wjb4},
-      {"WJB", "VD", 1, wjb4},         {"WJB", "", 0, none},           {"WJA", "VA", 8, {4, 1, 8, 0, 15}},
-      {"WJA", "VN", 16, {4, 9, 16, 16, 31}}, {"WJA", "VA", 18, wja3}, {"WJA", "VR", 1, wja3},
-      {"B2B", "VA", 6, b2bLines},     {"B2B", "VN", 5, b2bLines},     {"B2B", "VA", 5, none},
-      {"B2B", "VN", 1, none},         {"B2B", "VN", 6, b2bMore},      {"B2B", "VA", 69, b2bMore},
-      {"B2B", "VA", 70, none},        {"B2B", "VR", 0, none},         {"DSA", "VA", 26, dsa1},
-      {"DSA", "VN", 12, dsa1},        {"DSA", "VA", 27, dsa2},        {"DSA", "VN", 13, none},
-      {"DSA", "VA", 47, none},        {"DSA", "VD", 0, none},         {"AMA", "VR", 3, ama},
-      {"AMA", "", 0, ama},
-  };
-  forms::Eingaben field;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.page) + " " + c.kind + std::to_string(c.index));
-    forms::Grids& grids = forms::pageGrids();
-    grids.NoOfLines = 99;
-    grids.VAsFirst = grids.VNsLast = 55;
-    grids.VDsFirst = grids.ArtsFirst = 7;
-    field.Name = QLatin1String(c.kind);
-    field.Index = static_cast<std::int16_t>(c.index);
-    forms::setCurrentField(*c.kind != '\0' ? &field : nullptr);
-    core::cantonLayer().MakeGrids(QLatin1String(c.page));
-    const forms::Grids& g = forms::pageGrids();
-    EXPECT_EQ((std::array<int, 5>{g.NoOfLines, g.VAsFirst, g.VAsLast, g.VNsFirst, g.VNsLast}), c.region);
-    EXPECT_EQ((std::array<int, 4>{g.VDsFirst, g.VDsLast, g.ArtsFirst, g.ArtsLast}), (std::array<int, 4>{-1, -1, -1, -1}));
-  }
-  EXPECT_TRUE(federal->calls.isEmpty());
-  // An empty code means the open page; any other page gets the federal regions of the open one.
-  field.Name = QStringLiteral("VA");
-  field.Index = 25;
-  forms::setCurrentField(&field);
-  openSheet("WJV WJB");
-  core::cantonLayer().MakeGrids();
-  EXPECT_EQ(forms::pageGrids().VAsFirst, 22);
-  openSheet("B03 B2B");
-  core::cantonLayer().MakeGrids(QString());
-  EXPECT_EQ(forms::pageGrids().NoOfLines, 12);
-  openSheet("DA2 D2A");
-  core::cantonLayer().MakeGrids(QStringLiteral("D2A"));
-  EXPECT_EQ(federal->calls, QStringList{"SetFederalGridRegions(D2A)"});
-}
 
 // The profit allocation dialog's entry for the icons of Modulo A's and B's field VN038, the third block of securities' schedule, and the
 // federal dialogs for every other name, handed on in upper case.
