@@ -38,9 +38,24 @@ std::vector<CatalogueRow> rowsWith(bool (*has)(const CatalogueRow&)) {
   return canton_testing::rowsWith(canton_testing::catalogueRows(), has);
 }
 
-class EveryBuildMenu : public EveryBuildCatalogue {};
+class EveryBuildMenu : public EveryBuildCatalogue {
+ protected:
+  // The federal forms the menu of the row is built with: the groups recorded, or the program's
+  // catalogue; the recorder, if any.
+  canton_testing::FederalGroupsRecorder* installFederalForms() {
+    federal = nullptr;
+    if (!GetParam().kinds.front().federal) {
+      core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
+      return nullptr;
+    }
+    auto& groups = canton_testing::install<canton_testing::FederalGroupsRecorder>(core::setFederalForms);
+    groups.startOpensGroup = GetParam().startOpensGroup;
+    return &groups;
+  }
+};
 class EveryBuildKeys : public EveryBuildCatalogue {};
-class EveryBuildPageTable : public EveryBuildCatalogue {};
+class EveryBuildValueCounts : public EveryBuildCatalogue {};
+class EveryBuildFirstLast : public EveryBuildCatalogue {};
 class EveryBuildOriginals : public EveryBuildCatalogue {};
 class EveryBuildAddressFields : public EveryBuildCatalogue {};
 class EveryBuildPageRecords : public EveryBuildCatalogue {};
@@ -51,20 +66,13 @@ class EveryBuildGridRegions : public EveryBuildCatalogue {
     EveryBuildCatalogue::TearDown();
   }
 };
+class EveryBuildFederalGrids : public EveryBuildCatalogue {};
 
 // Every kind of return of the build sees its rows of the forms menu in order and its pages, and
-// starts on its first page; the menu asks for the federal groups; the catalogue holds every page
-// of the build whatever the kind, those the menu does not show invisible.
+// starts on its first page; the menu asks for the federal groups.
 TEST_P(EveryBuildMenu, EachKindOfReturnSeesItsFormsInMenuOrderAndStartsOnItsReturn) {
   const CatalogueRow& row = GetParam();
-  canton_testing::FederalGroupsRecorder* groups = nullptr;
-  federal = nullptr;
-  if (row.kinds.front().federal) {
-    groups = &canton_testing::install<canton_testing::FederalGroupsRecorder>(core::setFederalForms);
-    groups->startOpensGroup = row.startOpensGroup;
-  } else {
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-  }
+  canton_testing::FederalGroupsRecorder* groups = installFederalForms();
   for (const canton_testing::ReturnKind& k : row.kinds) {
     SCOPED_TRACE(k.kind);
     if (k.rows) {
@@ -87,6 +95,17 @@ TEST_P(EveryBuildMenu, EachKindOfReturnSeesItsFormsInMenuOrderAndStartsOnItsRetu
     if (k.federal) {
       EXPECT_EQ(groups->groups, *k.federal);
     }
+  }
+}
+
+// The catalogue holds every page of the build whatever the kind of return, those the menu does
+// not show invisible.
+TEST_P(EveryBuildMenu, EveryPageIsRegisteredThoseOfHiddenEntriesInvisible) {
+  const CatalogueRow& row = GetParam();
+  installFederalForms();
+  for (const canton_testing::ReturnKind& k : row.kinds) {
+    SCOPED_TRACE(k.kind);
+    buildCatalogue(k.flags);
     if (row.catalogueSize) {
       EXPECT_EQ(core::gTaxForms().Count(), *row.catalogueSize);
     }
@@ -122,11 +141,17 @@ TEST_P(EveryBuildKeys, TheKeyDecidesWhatRegistersAndOtherGroupsReachTheFederalCa
   EXPECT_EQ(core::gTaxForms().Count(), count);
 }
 
-// The page table's counts of the build's and of federal pages; the first and last fields of the
-// build's pages from its own table, without the federal routine, which answers for the rest.
-TEST_P(EveryBuildPageTable, CountsAndFirstAndLastFieldsOfOwnAndFederalPages) {
+// The page table's value counts of the build's and of federal pages; a page it does not know has
+// none.
+TEST_P(EveryBuildValueCounts, TheValueCountsOfOwnAndFederalPages) {
+  canton_testing::expectCounts(GetParam().counts);
+  EXPECT_TRUE(federal->calls.isEmpty()) << federal->calls.join(' ').toStdString();
+}
+
+// The first and last fields of the build's pages from its own table, without the federal
+// routine, which answers for the rest.
+TEST_P(EveryBuildFirstLast, FirstAndLastFieldsOfOwnAndFederalPages) {
   const CatalogueRow& row = GetParam();
-  canton_testing::expectCounts(row.counts);
   core::CantonLayer& layer = core::cantonLayer();
   for (const canton_testing::FirstLastCase& c : row.firstLast) {
     EXPECT_EQ(layer.ErsteLetzteFelder(QLatin1String(c.code)), -1) << c.code;
@@ -216,8 +241,7 @@ TEST_P(EveryBuildPageRecords, ThePageRecords) {
 }
 
 // The field the cursor is in chooses the table region of a list page, without hidden values and
-// kinds, whatever the grid held before; an empty code asks for the open page; pages without
-// regions of the build's get the federal ones.
+// kinds, whatever the grid held before; an empty code asks for the open page.
 TEST_P(EveryBuildGridRegions, TheFieldTheCursorIsInChoosesTheRegionOfAListPage) {
   const CatalogueRow& row = GetParam();
   forms::Eingaben field;
@@ -241,11 +265,17 @@ TEST_P(EveryBuildGridRegions, TheFieldTheCursorIsInChoosesTheRegionOfAListPage) 
   }
   forms::setCurrentField(nullptr);
   EXPECT_TRUE(federal->calls.isEmpty()) << federal->calls.join(' ').toStdString();
-  for (const canton_testing::FederalGrid& g : row.federalGrids) {
+}
+
+// A page without regions of the build's gets the federal ones, asked for the page the build
+// names.
+TEST_P(EveryBuildFederalGrids, PagesWithoutRegionsGetTheFederalOnes) {
+  for (const canton_testing::FederalGrid& g : GetParam().federalGrids) {
     federal->calls.clear();
     openSheet(g.sheet);
     core::cantonLayer().MakeGrids(QLatin1String(g.code));
-    EXPECT_EQ(federal->calls, QStringList{QStringLiteral("SetFederalGridRegions(%1)").arg(QLatin1String(g.asked))}) << g.sheet << ' ' << g.code;
+    EXPECT_EQ(federal->calls, QStringList{QStringLiteral("SetFederalGridRegions(%1)").arg(QLatin1String(g.asked))})
+        << g.sheet << ' ' << g.code;
   }
 }
 
@@ -256,8 +286,11 @@ INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildKeys,
                            return !r.laterPages.empty() || !r.registering.empty() || !r.federal.empty();
                          })),
                          canton_testing::rowName<CatalogueRow>);
-INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildPageTable,
-                         testing::ValuesIn(rowsWith([](const CatalogueRow& r) { return !r.counts.empty() || !r.firstLast.empty(); })),
+INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildValueCounts,
+                         testing::ValuesIn(rowsWith([](const CatalogueRow& r) { return !r.counts.empty(); })),
+                         canton_testing::rowName<CatalogueRow>);
+INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildFirstLast,
+                         testing::ValuesIn(rowsWith([](const CatalogueRow& r) { return !r.firstLast.empty() || r.federalFirstLast != nullptr; })),
                          canton_testing::rowName<CatalogueRow>);
 INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildOriginals,
                          testing::ValuesIn(rowsWith([](const CatalogueRow& r) { return !r.withoutOriginal.empty() || !r.withOriginal.empty(); })),
@@ -268,7 +301,10 @@ INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildPageRecords,
                          testing::ValuesIn(rowsWith([](const CatalogueRow& r) { return !r.records.empty() || !r.pageCounts.empty(); })),
                          canton_testing::rowName<CatalogueRow>);
 INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildGridRegions,
-                         testing::ValuesIn(rowsWith([](const CatalogueRow& r) { return !r.fieldRegions.empty() || !r.federalGrids.empty(); })),
+                         testing::ValuesIn(rowsWith([](const CatalogueRow& r) { return !r.fieldRegions.empty(); })),
+                         canton_testing::rowName<CatalogueRow>);
+INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildFederalGrids,
+                         testing::ValuesIn(rowsWith([](const CatalogueRow& r) { return !r.federalGrids.empty(); })),
                          canton_testing::rowName<CatalogueRow>);
 
 }  // namespace

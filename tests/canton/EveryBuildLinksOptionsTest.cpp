@@ -1,8 +1,9 @@
 // The link tables and option directives of every build: the link rows of the fields that matter,
 // each keeping its state in one bit of its hidden value and bound to no page; the fields without
 // a row, keys that occur once, the table's order, a sheet's table built afresh after another
-// sheet's; the sheets whose table is the federal one; the option check's directives with the
-// schedule link left empty, and the kinds it leaves to the federal attributes. One row of values
+// sheet's; the fields sharing one hidden value; the sheets whose table is the federal one; the
+// option check's directives with the schedule link left empty, and the kinds it leaves to the
+// federal attributes. One row of values
 // per build (LinksOptionsRows.cpp); each check runs over the rows that hold values for it.
 #include "tests/canton/LinksOptionsRows.h"
 #include "tests/canton/RowBuildFixture.h"
@@ -59,6 +60,24 @@ class EveryBuildLinksOptions : public canton_testing::RowBuildFixture<LinksOptio
     EXPECT_TRUE(forms::pageGlobals().gScheduleLink.isEmpty());
     return forms::pageGlobals().gFieldAttribute;
   }
+  // Each case's directive, from the build's table alone, or the federal attributes' answer for a
+  // case without one.
+  void expectDirectives(const std::vector<canton_testing::OptionCase>& cases) {
+    for (const canton_testing::OptionCase& c : cases) {
+      SCOPED_TRACE(std::string(c.sheet) + " " + c.kind + " " + std::to_string(c.index));
+      federal->calls.clear();
+      const QString attribute = option(c);
+      if (c.directive == nullptr) {
+        EXPECT_EQ(federal->calls, QStringList{QStringLiteral("FederalFieldAttribute(%1,%2,%3)")
+                                                  .arg(code(c.sheet), QLatin1String(c.kind))
+                                                  .arg(c.index)});
+        EXPECT_TRUE(attribute.isEmpty());
+      } else {
+        EXPECT_TRUE(federal->calls.isEmpty()) << federal->calls.join(' ').toStdString();
+        EXPECT_EQ(attribute, QLatin1String(c.directive));
+      }
+    }
+  }
   // The page code of a sheet's key or of a page code.
   static QString code(const char* sheet) {
     const QString s = QLatin1String(sheet);
@@ -72,7 +91,10 @@ std::vector<LinksOptionsRow> rowsWith(bool (*has)(const LinksOptionsRow&)) {
 
 class EveryBuildLinkRows : public EveryBuildLinksOptions {};
 class EveryBuildLinkTables : public EveryBuildLinksOptions {};
+class EveryBuildSharedFlags : public EveryBuildLinksOptions {};
+class EveryBuildFederalLinks : public EveryBuildLinksOptions {};
 class EveryBuildOptions : public EveryBuildLinksOptions {};
+class EveryBuildFederalOptions : public EveryBuildLinksOptions {};
 
 // Each listed field's row on its sheet, its state in the first bit of its hidden value and bound
 // to no page; the build's own tables ask nothing of the federal one.
@@ -99,9 +121,8 @@ TEST_P(EveryBuildLinkRows, TheRowsOfTheFieldsThatMatter) {
 
 // Fields without a row; no key of a table occurs twice; the rows come in the table's order; a
 // sheet's table has its rows however often it is opened, and a sheet opened after another only its
-// own; fields that keep their state in one hidden value, so that typing over one unlinks them all;
-// a sheet of a federal form gets only the federal rows.
-TEST_P(EveryBuildLinkTables, FieldsWithoutARowTablesBuiltAfreshAndTheFederalPages) {
+// own.
+TEST_P(EveryBuildLinkTables, FieldsWithoutARowAndTablesBuiltAfresh) {
   const LinksOptionsRow& row = GetParam();
   for (const auto& [sheet, field] : row.withoutRow) {
     open(sheet);
@@ -122,7 +143,17 @@ TEST_P(EveryBuildLinkTables, FieldsWithoutARowTablesBuiltAfreshAndTheFederalPage
     open(sheet);
     EXPECT_EQ(core::gLinkedFields().Count(), count) << sheet << " opened again";
   }
-  for (const canton_testing::SharedFlag& f : row.sharedFlags) {
+  for (const canton_testing::Rebuilt& r : row.rebuilt) {
+    open(r.before);
+    open(r.sheet);
+    EXPECT_EQ(link(r.field) != nullptr, r.held) << r.before << " then " << r.sheet << ' ' << r.field;
+  }
+  EXPECT_TRUE(federal->calls.isEmpty()) << federal->calls.join(' ').toStdString();
+}
+
+// Fields that keep their state in one hidden value, so that typing over one unlinks them all.
+TEST_P(EveryBuildSharedFlags, FieldsThatShareOneHiddenValue) {
+  for (const canton_testing::SharedFlag& f : GetParam().sharedFlags) {
     open(f.sheet);
     QStringList fields;
     core::LinkedFields& links = core::gLinkedFields();
@@ -130,12 +161,12 @@ TEST_P(EveryBuildLinkTables, FieldsWithoutARowTablesBuiltAfreshAndTheFederalPage
       if (links.Item(i).IndexOfVD == f.vd) fields << links.Item(i).key;
     EXPECT_EQ(f.whole ? fields : fields.mid(0, f.fields.size()), f.fields) << f.sheet << ' ' << f.vd;
   }
-  for (const canton_testing::Rebuilt& r : row.rebuilt) {
-    open(r.before);
-    open(r.sheet);
-    EXPECT_EQ(link(r.field) != nullptr, r.held) << r.before << " then " << r.sheet << ' ' << r.field;
-  }
   EXPECT_TRUE(federal->calls.isEmpty()) << federal->calls.join(' ').toStdString();
+}
+
+// A sheet of a page the build's table does not hold gets only the federal rows.
+TEST_P(EveryBuildFederalLinks, PagesLeftToTheFederalTable) {
+  const LinksOptionsRow& row = GetParam();
   QStringList expected;
   for (const char* sheet : row.federalSheets) {
     open(sheet);
@@ -147,40 +178,36 @@ TEST_P(EveryBuildLinkTables, FieldsWithoutARowTablesBuiltAfreshAndTheFederalPage
   EXPECT_EQ(federal->calls, expected);
 }
 
-// The directive of each listed field, answered by the build's table without the federal one; the
-// kinds it does not hold for a page go to the federal attributes and answer nothing of the build's.
-TEST_P(EveryBuildOptions, TheOptionDirectives) {
-  const LinksOptionsRow& row = GetParam();
-  std::vector<canton_testing::OptionCase> cases = row.options;
-  for (canton_testing::OptionCase c : row.federalOptions) {
-    c.directive = nullptr;
-    cases.push_back(c);
-  }
-  for (const canton_testing::OptionCase& c : cases) {
-    SCOPED_TRACE(std::string(c.sheet) + " " + c.kind + " " + std::to_string(c.index));
-    federal->calls.clear();
-    const QString attribute = option(c);
-    if (c.directive == nullptr) {
-      EXPECT_EQ(federal->calls, QStringList{QStringLiteral("FederalFieldAttribute(%1,%2,%3)")
-                                                .arg(code(c.sheet), QLatin1String(c.kind))
-                                                .arg(c.index)});
-      EXPECT_TRUE(attribute.isEmpty());
-    } else {
-      EXPECT_TRUE(federal->calls.isEmpty()) << federal->calls.join(' ').toStdString();
-      EXPECT_EQ(attribute, QLatin1String(c.directive));
-    }
-  }
+// The directive of each listed field, answered by the build's table without the federal one, or
+// by the federal attributes for the fields marked so, answering nothing of the build's.
+TEST_P(EveryBuildOptions, TheOptionDirectives) { expectDirectives(GetParam().options); }
+
+// The kinds the table does not hold for a page go to the federal attributes.
+TEST_P(EveryBuildFederalOptions, KindsTheTableDoesNotHoldGoToTheFederalAttributes) {
+  std::vector<canton_testing::OptionCase> cases = GetParam().federalOptions;
+  for (canton_testing::OptionCase& c : cases) c.directive = nullptr;
+  expectDirectives(cases);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildLinkRows,
                          testing::ValuesIn(rowsWith([](const LinksOptionsRow& r) { return !r.links.empty(); })),
                          canton_testing::rowName<LinksOptionsRow>);
 INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildLinkTables, testing::ValuesIn(rowsWith([](const LinksOptionsRow& r) {
-                           return !r.withoutRow.empty() || !r.rowCounts.empty() || !r.sharedFlags.empty() || !r.federalSheets.empty();
+                           return !r.withoutRow.empty() || !r.uniqueKeys.empty() || !r.keyRuns.empty() || !r.rowCounts.empty() ||
+                                  !r.rebuilt.empty();
                          })),
                          canton_testing::rowName<LinksOptionsRow>);
+INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildSharedFlags,
+                         testing::ValuesIn(rowsWith([](const LinksOptionsRow& r) { return !r.sharedFlags.empty(); })),
+                         canton_testing::rowName<LinksOptionsRow>);
+INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildFederalLinks,
+                         testing::ValuesIn(rowsWith([](const LinksOptionsRow& r) { return !r.federalSheets.empty(); })),
+                         canton_testing::rowName<LinksOptionsRow>);
 INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildOptions,
-                         testing::ValuesIn(rowsWith([](const LinksOptionsRow& r) { return !r.options.empty() || !r.federalOptions.empty(); })),
+                         testing::ValuesIn(rowsWith([](const LinksOptionsRow& r) { return !r.options.empty(); })),
+                         canton_testing::rowName<LinksOptionsRow>);
+INSTANTIATE_TEST_SUITE_P(EveryBuild, EveryBuildFederalOptions,
+                         testing::ValuesIn(rowsWith([](const LinksOptionsRow& r) { return !r.federalOptions.empty(); })),
                          canton_testing::rowName<LinksOptionsRow>);
 
 }  // namespace
