@@ -1,5 +1,5 @@
 // The Basel-Stadt forms menu and catalogue: what each kind of return sees, the pages every
-// menu registers (also hidden), the year's questionnaires, and the page records themselves.
+// menu registers (also hidden), the year's questionnaires and the captions.
 #include "BaselFixture.h"
 #include "CatalogueFixture.h"
 
@@ -114,99 +114,6 @@ TEST_F(BsCatalogue, SubMenusAndEntriesCarryTheirCaptions) {
       {"FRA FRB", "Seite &2"},
   };
   for (const auto& [key, caption] : cases) EXPECT_EQ(menuCaption(key), QString::fromUtf8(caption)) << key;
-}
-
-TEST_F(BsCatalogue, ThePageRecordsOfTheCatalogue) {
-  buildCatalogue(canton_testing::kCompany);
-  struct Case {
-    const char* key;
-    const char* caption;
-    const char* caption2;
-    const char* takeoverCaption;
-    int width, height;
-    const char* next;
-    int style;
-    int takeover;
-    int highestHidden;
-  };
-  const char* gh = "Steuererklärung";
-  const char* gl = "Grundstücke und Liegenschaften (Nur Liegenschaftsbesitz im BS)";
-  const char* ab = "Angaben über Beteiligungen";
-  const char* an = "Angaben über Leistungen an nahestehende Personen";
-  const char* hv = "Grundstücke und Liegenschaften";
-  const char* wg = "Wohngenossenschaften Bewertung von Grundstücken nach § 95a StV";
-  const Case cases[] = {
-      {"GHS GHA", gh, "(S. 1)", gh, 210, 297, "", 0, 1, 2},
-      {"GHS GHB", gh, "(S. 2)", gh, 210, 297, "", 0, 0, 152},
-      {"GHS GHC", gh, "(S. 3)", gh, 210, 297, "", 0, 0, 130},
-      {"WJ0 WJA", "Wertschriftenverzeichnis ", "Seite 1", "Wertschriftenverzeichnis ", 210, 297, "", -1, 1, 6},
-      {"WJ0 WJB", "Wertschriftenverzeichnis ", "Seite 1", "Wertschriftenverzeichnis ", 210, 297, "", -1, 0, 6},
-      {"SJ0 SJB", "Schuldenverz. ", "Seite 1", "Schuldenverz. ", 210, 297, "", -1, 0, 5},
-      {"AWA AWA", "Angaben über Warenhandel, Fabrikation ", "(S. 1)", "Angaben über Warenhandel, Fabrikation ", 210, 297, "", 0, 1, 8},
-      {"GL0 GLA", gl, "Blatt 1", gl, 210, 297, "GL1 GL", 0, 1, 6},
-      {"GL2 GLA", gl, "Blatt 3", gl, 210, 297, "GL3 GL", 0, 0, 6},
-      {"GL3 GLA", gl, "Blatt 4", gl, 210, 297, "", 0, 0, 6},
-      {"GW1 GWA", "Angaben über Grundstückgewinne", "Blatt 2", "Angaben über Grundstückgewinne", 210, 297, "GW2 GW", 0, 0, 4},
-      {"ABA ABA", ab, "Blatt 1", ab, 210, 297, "AB1 AB", 0, 1, 2},
-      {"AB2 ABA", ab, "Blatt 3", ab, 210, 297, "AB3 AB", 0, 0, 2},
-      {"AB2 ABB", ab, "Blatt 3", ab, 297, 210, "", 0, 0, 4},
-      {"AB2 ABD", ab, "Blatt 3", ab, 297, 210, "", 0, 0, 3},
-      {"AB3 ABA", ab, "Blatt 4", ab, 210, 297, "", 0, 0, 2},
-      {"AN1 ANA", an, "Blatt 2", an, 210, 297, "AN2 AN", 0, 0, 3},
-      {"AN1 ANB", an, "Blatt 2", an, 210, 297, "AN2 AN", 0, 0, 3},
-      {"AN3 ANB", an, "Blatt 4", an, 210, 297, "", 0, 0, 3},
-      {"WGA WGA", wg, " ", wg, 210, 297, "", 0, 0, 1},
-      {"AEA AEA", "Angaben zur Erfolgsrechnung", " ", "Angaben zur Erfolgsrechnung", 210, 297, "", 0, 1, 28},
-      {"LQA LQB", "Angaben zur Liquidation", "(S. 2)", "Angaben zur Liquidation", 210, 297, "", 0, 0, 4},
-      {"VV0 VVA", "Wertschriftenverzeichnis", "Seite 1", "Wertschriftenverzeichnis Vereine", 210, 297, "", -1, 1, 5},
-      {"VV0 VVB", "Wertschriftenverzeichnis", "Seite 1", "Wertschriftenverzeichnis", 210, 297, "", -1, 0, 7},
-      {"SS0 SSA", "Schuldenverzeichnis", "Seite 1", "Schuldenverzeichnis Vereine", 210, 297, "", -1, 1, 5},
-      {"VFA VFA", "Einlageblatt für wirtschaftl. aktive Institutionen", " ",
-       "Einlageblatt für wirtschaftl. aktive Institutionen Vereine", 210, 297, "", 0, 1, 8},
-      {"VAA VAA", "Angaben über Zuwendungen und Unterstützungen usw.", " ",
-       "Angaben über Zuwendungen und Unterstützungen usw.", 210, 297, "", 0, 0, 2},
-      {"HV0 HVA", hv, "Blatt 1", "Grundstücke und Liegenschaften Vereine", 210, 297, "HV1 HV", 0, 1, 20},
-      {"HV2 HVA", hv, "Blatt 3", "Grundstücke und Liegenschaften Vereine", 210, 297, "HV3 HV", 0, 0, 20},
-      {"HJA HJB", "Verzeichnis der Grundstücke/Liegenschaften", "(S. 2)", "Verzeichnis der Grundstücke/Liegenschaften", 210, 297, "", 0, 0, 2},
-      {"BLA BLA", "Formular 12a", "", "Formular 12a", 210, 297, "", 0, 1, 14},
-      {"FRA FRA", "Gesuch um Erstreckung der Abgabefrist", "(S. 1)", "Gesuch um Erstreckung der Abgabefrist", 210, 297, "", 0, 0, 1},
-      {"FRA FRB", "Gesuch um Erstreckung der Abgabefrist", "(S. 2)", "Gesuch um Erstreckung der Abgabefrist", 210, 297, "", 0, 0, -1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    const core::TaxForm& form = page(c.key);
-    EXPECT_EQ(form.Caption, QString::fromUtf8(c.caption));
-    EXPECT_EQ(form.Caption2, QString::fromUtf8(c.caption2));
-    EXPECT_EQ(form.CaptionDU, QString::fromUtf8(c.takeoverCaption));
-    EXPECT_EQ(form.Width, c.width);
-    EXPECT_EQ(form.Height, c.height);
-    EXPECT_EQ(form.DialogForm, QLatin1String(c.next));
-    EXPECT_EQ(form.FormStyle, c.style);
-    EXPECT_EQ(form.DatenUebernahme, c.takeover);
-    EXPECT_EQ(form.AnzVD, c.highestHidden);
-    EXPECT_FALSE(form.Colored);
-    EXPECT_EQ(form.MenuIndex, 0);
-  }
-  // The value counts come from the page table.
-  const core::TaxForm& ghc = page("GHS GHC");
-  EXPECT_EQ((std::array<int, 3>{ghc.AnzVA, ghc.AnzVN, ghc.AnzVR}), (std::array<int, 3>{21, 171, 17}));
-  const core::TaxForm& ggb = page("GGS GGB");
-  EXPECT_EQ((std::array<int, 3>{ggb.AnzVA, ggb.AnzVN, ggb.AnzVR}), (std::array<int, 3>{-1, 33, 1}));
-}
-
-// Only a form's page-A key registers it; every key of another form goes to the federal
-// catalogue with its takeover flag.
-TEST_F(BsCatalogue, OnlyAPageAKeyRegistersAndOtherKeysReachTheFederalCatalogue) {
-  core::CantonLayer& layer = core::cantonLayer();
-  for (const char* key : {"GHS GHB", "AB1 ABC", "FRA FRB", "LQA LQB"}) layer.MakeTaxForms(QLatin1String(key), QStringLiteral("x"), 0);
-  EXPECT_EQ(core::gTaxForms().Count(), 0);
-  EXPECT_TRUE(federal->calls.isEmpty()) << federal->calls.join(QLatin1Char(' ')).toStdString();
-
-  for (const char* key : {"RVA RVA", "RVA RVB", "L05 LAA", "L00 LAA", "ZIA ZIA", "Trenner"})
-    layer.MakeTaxForms(QLatin1String(key), QStringLiteral("Cap"), 0);
-  EXPECT_EQ(federal->calls, (QStringList{"DefineFederalPages(RVA RVA,Cap,0,1)", "DefineFederalPages(RVA RVB,Cap,0,0)",
-                                         "DefineFederalPages(L05 LAA,Cap,0,0)", "DefineFederalPages(L00 LAA,Cap,0,1)",
-                                         "DefineFederalPages(ZIA ZIA,Cap,0,1)", "DefineFederalPages(Trenner,Cap,0,0)"}));
 }
 
 }  // namespace

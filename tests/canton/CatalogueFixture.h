@@ -65,6 +65,19 @@ class CatalogueFixture : public FederalRecorderFixture<Base, Federal> {
   }
 };
 
+// The rows of the build's `menu` under the flags set before it runs, in order: a plain entry by
+// its key ("-" for a separator), a federal group by its code; with `hidden` also the rows the
+// flags hide, " hidden" behind them.
+inline QStringList menuRows(std::vector<canton::FormsMenuRow> (*menu)(), bool hidden = false) {
+  QStringList rows;
+  for (const canton::FormsMenuRow& row : menu()) {
+    if (!row.shown && !hidden) continue;
+    QString name = !row.federal.isEmpty() ? row.federal : row.key == QLatin1String("Trenner") ? QStringLiteral("-") : row.key;
+    rows << (row.shown ? name : name + QStringLiteral(" hidden"));
+  }
+  return rows;
+}
+
 // The build's fixture `Base` with the program's federal catalogue, as the build's start installs
 // it, and the rows its forms menu shows for a kind of return.
 template <class Base>
@@ -83,13 +96,7 @@ class MenuRowsFixture : public Base {
   // group by its code. The build's `menu` decides what shows from the flags set before it runs.
   static QStringList shownRows(const CaseFlags& flags, std::vector<canton::FormsMenuRow> (*menu)()) {
     Base::setFlags(flags);
-    QStringList rows;
-    for (const canton::FormsMenuRow& row : menu()) {
-      if (!row.shown) continue;
-      if (!row.federal.isEmpty()) rows << row.federal;
-      else rows << (row.key == QLatin1String("Trenner") ? QStringLiteral("-") : row.key);
-    }
-    return rows;
+    return menuRows(menu);
   }
 
  private:

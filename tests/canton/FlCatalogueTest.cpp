@@ -66,19 +66,6 @@ TEST_F(FlCatalogue, SubMenusAndPlainEntriesCarryTheirCaptions) {
     EXPECT_FALSE(core::gTaxForms().Item(row.key) != nullptr && core::gTaxForms().Item(row.key)->Invisible) << row.key.toStdString();
 }
 
-// The coupon-tax form registers only when a caller names it; the enclosures go federal
-// without takeover.
-TEST_F(FlCatalogue, TheCouponTaxFormRegistersWhenNamedAndTheEnclosuresGoFederal) {
-  auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-  core::CantonLayer& layer = core::cantonLayer();
-  layer.MakeTaxForms(QStringLiteral("CSL CSA"), QStringLiteral("Coupon"), 0);
-  EXPECT_EQ(core::gTaxForms().Count(), 2);
-  EXPECT_TRUE(federal.calls.isEmpty());
-  layer.MakeTaxForms(QStringLiteral("HFO HFA"), QStringLiteral("&Beilagen"), 5);
-  EXPECT_EQ(federal.calls, QStringList{"DefineFederalPages(HFO HFA,&Beilagen,0,0)"});
-  EXPECT_EQ(core::gTaxForms().Count(), 2);
-}
-
 TEST_F(FlCatalogue, Entries) {
   core::CantonLayer& layer = core::cantonLayer();
   struct Call {

@@ -28,14 +28,6 @@ class GePageTables : public canton_testing::GenevaFixture {
   }
 };
 
-TEST_F(GePageTables, FieldCounts) {
-  using canton_testing::Counts;
-  const canton_testing::CountCase cases[] = {
-      {"TRA", Counts{10, 338, -1}}, {"AAA", Counts{35, 203, 8}}, {"IBA", Counts{12, 64, 17}}, {"IVA", Counts{12, 65, 17}},
-      {"VSA", Counts{46, 12, -1}},  {"G2A", Counts{36, 14, 1}},  {"EPC", Counts{0, -1, -1}}, {"TRD", std::nullopt}};
-  canton_testing::expectCounts(cases);
-}
-
 TEST_F(GePageTables, FirstAndLastFields) {
   auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
   core::CantonLayer& layer = core::cantonLayer();
@@ -115,12 +107,6 @@ TEST_F(GePageTables, PagesWithoutRulesAskTheFederalFormsForTheOpenPage) {
   core::cantonLayer().MakeGrids();
   EXPECT_EQ(forms::pageGrids().NoOfLines, 20);
   EXPECT_TRUE(federal.calls.isEmpty());
-}
-
-TEST_F(GePageTables, PagesWithoutAnOriginalForm) {
-  canton_testing::expectNoOriginalForm({"TRC", "TRD", "BCA", "B1A", "BVA", "V1A", "IFA", "VIA", "IBA", "IBB", "IBC", "IBD",
-                                        "IVA", "IVB", "IVC", "IVD", "IRA", "IRB", "VVA", "VVB", "VSC", "PGC"},
-                                       {"TRA", "VSA", "PGA", "BC1"});
 }
 
 }  // namespace

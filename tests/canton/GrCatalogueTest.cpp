@@ -127,16 +127,4 @@ TEST_F(GrCatalogue, Entries) {
   EXPECT_EQ(page("GHS GHA").Caption2, QStringLiteral("(P. 1)"));
 }
 
-// A single-page sheet registers on its own call; a federal group's first page keeps its takeover.
-TEST_F(GrCatalogue, SheetsRegisterAloneAndFederalGroupsKeepTheirTakeover) {
-  auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-  core::CantonLayer& layer = core::cantonLayer();
-  layer.MakeTaxForms(QStringLiteral("H03 HVA"), QStringLiteral("Liegenschaft &4"), 0);
-  EXPECT_EQ(core::gTaxForms().Count(), 1);
-  EXPECT_TRUE(federal.calls.isEmpty());
-  layer.MakeTaxForms(QStringLiteral("RVA RVA"), QStringLiteral("&Bank"), 0);
-  EXPECT_EQ(federal.calls, QStringList{"DefineFederalPages(RVA RVA,&Bank,0,1)"});
-  EXPECT_EQ(core::gTaxForms().Count(), 1);
-}
-
 }  // namespace

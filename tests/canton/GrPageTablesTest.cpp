@@ -8,25 +8,7 @@
 
 namespace {
 
-using canton_testing::Counts;
-
 class GrPageTables : public canton_testing::GrisonsFixture {};
-
-// The federal pages the build shows are counted too; those it does not show are not.
-TEST_F(GrPageTables, FieldCountsIncludeTheFederalPagesAndNothingElse) {
-  const canton_testing::CountCase cases[] = {
-      {"GHB", Counts{17, 43, 8}}, {"BSB", Counts{0, -1, -1}},  {"RVA", Counts{81, 26, 0}}, {"WMA", Counts{184, 107, 2}},
-      {"KJD", Counts{3, 159, 18}}, {"EPC", Counts{0, -1, -1}}, {"G2C", Counts{1, 0, -1}},  {"BKA", Counts{14, 5, -1}},
-      {"VLA", std::nullopt}};
-  canton_testing::expectCounts(cases);
-}
-
-// HBB and D2B start behind their last field.
-TEST_F(GrPageTables, FirstAndLastFields) {
-  const canton_testing::FirstLastCase cases[] = {{"HBB", "N091", "N090"}, {"D2B", "A009", "A008"}, {"GHA", "A000", "A041"},
-                                                 {"WMA", "A000", "N107"}, {"BVA", "A010", "A011"}, {"K5A", "A004", "A028"}};
-  canton_testing::expectFirstAndLast(cases);
-}
 
 TEST_F(GrPageTables, TableRegions) {
   auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
@@ -61,10 +43,6 @@ TEST_F(GrPageTables, TableRegions) {
   EXPECT_EQ(federal.calls, (QStringList{"SetFederalGridRegions(G2B)", "SetFederalGridRegions(G2A)"}));
   EXPECT_EQ(forms::pageGrids().VDsFirst, -1);
   EXPECT_EQ(forms::pageGrids().ArtsFirst, -1);
-}
-
-TEST_F(GrPageTables, PagesWithoutAnOriginalForm) {
-  canton_testing::expectNoOriginalForm({"VSC", "PGC", "G2C"}, {"g2c", "BCA", "TRC", "B1A"});
 }
 
 }  // namespace

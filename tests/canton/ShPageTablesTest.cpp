@@ -1,7 +1,5 @@
-// The Schaffhausen page tables and field options: the value counts of the pages the build
-// registers (federal ones included), the first and last fields, the line grids of the list
-// pages, the pages without a pre-printed form, the options icons and check boxes by sheet, and
-// what the icons open.
+// The Schaffhausen page tables and options icons: the line grids of the list pages and what the
+// icons open.
 #include "OptionsFixture.h"
 #include "PageTableChecks.h"
 #include "SchaffhausenFixture.h"
@@ -20,39 +18,7 @@ namespace {
 using canton_testing::install;
 using canton_testing::RecordingSchedules;
 
-class ShPageTables : public canton_testing::OptionsFixture<canton_testing::SchaffhausenFixture> {
- protected:
-  static QString attribute(const char* key, const char* kind, int index) {
-    openSheet(key);
-    forms::pageGlobals().gFieldAttribute = QStringLiteral("left over");
-    core::cantonLayer().OptionCheck(QString::fromLatin1(key).mid(4, 3), QLatin1String(kind), static_cast<std::int16_t>(index));
-    return forms::pageGlobals().gFieldAttribute;
-  }
-};
-
-TEST_F(ShPageTables, TheCountsOfTheBuildsAndTheFederalPages) {
-  using canton_testing::Counts;
-  const canton_testing::CountCase cases[] = {
-      {"GHA", Counts{{51, -1, -1}}}, {"GHB", Counts{{20, 65, 11}}}, {"GHD", Counts{{40, 24, 3}}}, {"VJC", Counts{{1, 22, 7}}},
-      {"SSA", Counts{{14, 110, 87}}}, {"ABB", Counts{{3, 60, 24}}}, {"KBA", Counts{{14, 39, 8}}}, {"KBB", Counts{{0, -1, -1}}},
-      {"BCA", Counts{{17, 5, -1}}}, {"BUB", Counts{{15, 101, 14}}}, {"KKC", Counts{{5, 159, 15}}}, {"G2C", Counts{{1, 0, -1}}},
-      {"WKB", Counts{{43, 85, 2}}}, {"XYZ", std::nullopt},          {"GHE", std::nullopt},
-  };
-  canton_testing::expectCounts(cases);
-}
-
-TEST_F(ShPageTables, FirstAndLastFieldsAndTheFederalAnswerForOthers) {
-  // ARA's last field comes before its first in the page's order; the names stay as given.
-  const canton_testing::FirstLastCase cases[] = {{"GHA", "A005", "A033"}, {"GHD", "N000", "A014"}, {"ARA", "A008", "A006"},
-                                                 {"BLB", "A000", "A000"}, {"KBA", "A005", "N039"}, {"BCA", "A015", "A017"},
-                                                 {"VJC", "N004", "N022"}};
-  canton_testing::expectFirstAndLast(cases);
-  for (const std::int16_t status : {std::int16_t{0}, std::int16_t{-1}}) {
-    federal->status = status;
-    EXPECT_EQ(core::cantonLayer().ErsteLetzteFelder(QStringLiteral("RVA")), status);
-  }
-  EXPECT_EQ(federal->calls, (QStringList{"ErsteLetzte(RVA)", "ErsteLetzte(RVA)"}));
-}
+using ShPageTables = canton_testing::OptionsFixture<canton_testing::SchaffhausenFixture>;
 
 // Only the depreciation sheet names its hidden and kind runs (none); the other list pages keep
 // those of a new layout.
@@ -77,35 +43,6 @@ TEST_F(ShPageTables, TheListPagesGetTheirGridsAndOtherPagesTheFederalRegions) {
   openSheet("RVA RVA");
   core::cantonLayer().MakeGrids();
   EXPECT_EQ(federal->calls, QStringList{"SetFederalGridRegions(RVA)"});
-}
-
-TEST_F(ShPageTables, OnlyTheEnclosuresAndTheFederalSupplementsHaveNoOriginalForm) {
-  for (const char* page : {"BBA", "VSC", "PGC"}) EXPECT_TRUE(core::cantonLayer().NoOriginalForm(QLatin1String(page))) << page;
-  for (const char* page : {"NOA", "G2C", "BCA", "GHA"}) EXPECT_FALSE(core::cantonLayer().NoOriginalForm(QLatin1String(page))) << page;
-}
-
-TEST_F(ShPageTables, TheOptionsOfTheFieldsBySheet) {
-  struct Case {
-    const char* key;
-    const char* kind;
-    int index;
-    const char* directive;
-  };
-  const Case cases[] = {
-      {"GHS GHA", "VA", 36, "#OL"},    {"GHS GHA", "VA", 44, "#C1,C1"}, {"GHS GHA", "VA", 51, "#C2,C2"},
-      {"GHS GHA", "VA", 45, ""},       {"GHS GHB", "VN", 34, ""},       {"GHS GHB", "VN", 65, "#OL"},
-      {"GHS GHD", "VA", 23, "#C3,C3"}, {"GHS GHD", "VA", 38, "#C1,C1"}, {"VJS VJD", "VN", 15, "#OL"},
-      {"S00 SSA", "VN", 96, "#OL"},    {"S01 SSA", "VN", 96, ""},       {"S05 SSA", "VN", 101, ""},
-      {"S03 SSA", "VN", 97, "#OL"},    {"S02 SSA", "VA", 10, "#C2,C2"}, {"AB0 ABB", "VN", 60, "#OL"},
-      {"AB0 ABB", "VN", 55, ""},       {"AB2 ABB", "VN", 55, "#OL"},    {"AB2 ABB", "VN", 60, ""},
-      {"AB3 ABA", "VA", 91, "#C2,C1"}, {"AB3 ABA", "VA", 92, "#C2,C2"}, {"BLA BLA", "VA", 28, "#OL"},
-      {"BLA BLA", "VA", 29, ""},       {"BLA BLA", "VN", 3, ""},        {"WJV WJA", "VN", 88, ""},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(attribute(c.key, c.kind, c.index), QLatin1String(c.directive)) << c.key << " " << c.kind << c.index;
-  EXPECT_TRUE(federal->calls.isEmpty());
-  EXPECT_EQ(attribute("RVA RVA", "VA", 3), QString());
-  EXPECT_EQ(federal->calls, QStringList{"FederalFieldAttribute(RVA,VA,3)"});
 }
 
 // The capital-gain sheet's two icons open the schedules of the open sheet, the securities

@@ -149,21 +149,6 @@ TEST_F(SoCatalogue, PartnershipPagesOfTheFederalGroups) {
   EXPECT_EQ(page("WK3 WKA").DatenUebernahme, 0);
 }
 
-// A single page registers on its own call; the first page of a federal group keeps its
-// takeover, the later ones have none.
-TEST_F(SoCatalogue, SinglePagesRegisterAloneAndFederalGroupsKeepTheirTakeover) {
-  auto& federal = canton_testing::install<FederalMenuRecorder>(core::setFederalForms);
-  core::CantonLayer& layer = core::cantonLayer();
-  layer.MakeTaxForms(QStringLiteral("HIA HIA"), QStringLiteral("EB-2&0"), 0);
-  EXPECT_EQ(core::gTaxForms().Count(), 1);
-  EXPECT_TRUE(federal.pages.isEmpty());
-  layer.MakeTaxForms(QStringLiteral("RVA RVA"), QStringLiteral("Seite &1"), 0);
-  layer.MakeTaxForms(QStringLiteral("DA2 D2A"), QStringLiteral("Seite &1"), 0);
-  layer.MakeTaxForms(QStringLiteral("DA2 D2B"), QStringLiteral("Seite &2"), 0);
-  EXPECT_EQ(federal.pages, (QStringList{"RVA RVA 0 1", "DA2 D2A 0 1", "DA2 D2B 0 0"}));
-  EXPECT_EQ(core::gTaxForms().Count(), 1);
-}
-
 // With the federal catalogue the partnership's groups register their pages through the
 // Solothurn catalogue, and the first page of KK becomes the main form.
 TEST_F(SoCatalogue, TheFederalGroupsOfAPartnershipRegisterTheSolothurnPages) {

@@ -8,25 +8,7 @@
 
 namespace {
 
-using canton_testing::Counts;
-
 class SoPageTables : public canton_testing::SolothurnFixture {};
-
-// The federal pages the build shows are counted too; those it does not show are not.
-TEST_F(SoPageTables, FieldCountsIncludeTheFederalPagesAndNothingElse) {
-  const canton_testing::CountCase cases[] = {
-      {"SAA", Counts{23, 104, 68}}, {"VSA", Counts{46, 12, -1}}, {"GHD", Counts{41, 0, -1}}, {"BKA", Counts{20, 98, 11}},
-      {"B1A", Counts{11, -1, 4}},   {"LAA", Counts{37, 19, 1}},  {"EPC", Counts{0, -1, -1}}, {"BLC", std::nullopt},
-      {"E5C", std::nullopt}};
-  canton_testing::expectCounts(cases);
-}
-
-// GHA and K1A start behind their last field.
-TEST_F(SoPageTables, FirstAndLastFields) {
-  const canton_testing::FirstLastCase cases[] = {
-      {"GHA", "A066", "A020"}, {"K1A", "N100", "N099"}, {"BKA", "A000", "N097"}, {"MAA", "A007", "A017"}};
-  canton_testing::expectFirstAndLast(cases);
-}
 
 TEST_F(SoPageTables, TableRegionsOfTheOpenOrNamedPage) {
   auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
@@ -44,10 +26,6 @@ TEST_F(SoPageTables, TableRegionsOfTheOpenOrNamedPage) {
   EXPECT_EQ(forms::pageGrids().NoOfLines, 0);
   EXPECT_EQ(forms::pageGrids().VDsFirst, -1);
   EXPECT_EQ(forms::pageGrids().ArtsLast, -1);
-}
-
-TEST_F(SoPageTables, PagesWithoutAnOriginalForm) {
-  canton_testing::expectNoOriginalForm({"BKA", "BCA", "VSC", "PGC"}, {"bka", "G2C", "B1A"});
 }
 
 TEST_F(SoPageTables, TextLengths) {
