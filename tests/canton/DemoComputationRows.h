@@ -14,7 +14,7 @@
 
 namespace canton_testing::computation {
 
-enum class Part {
+enum class Widget {
   Title,
   Municipality,    // the municipality list's current entry
   Txt,             // txt[index]; TxtTrimmed without blanks around it
@@ -32,13 +32,13 @@ enum class Part {
 };
 
 struct Read {
-  Part part;
+  Widget widget;
   int index = 0;
 };
 
-inline std::vector<Read> reads(Part part, std::initializer_list<int> indexes) {
+inline std::vector<Read> reads(Widget widget, std::initializer_list<int> indexes) {
   std::vector<Read> all;
-  for (const int index : indexes) all.push_back({part, index});
+  for (const int index : indexes) all.push_back({widget, index});
   return all;
 }
 inline std::vector<Read> readsOf(std::initializer_list<std::vector<Read>> parts) {
@@ -66,7 +66,7 @@ struct Window {
 
 inline void PrintTo(const Window& row, std::ostream* out) { *out << row.name; }
 
-inline const std::vector<Read> kFederalAndCanton = reads(Part::VR, {0, 1, 2, 4, 5, 6, 7, 8, 9, 10});
+inline const std::vector<Read> kFederalAndCanton = reads(Widget::VR, {0, 1, 2, 4, 5, 6, 7, 8, 9, 10});
 
 inline const Window kWindows[] = {
     // The profit and capital of the worked example; the participations of Einlageblatt 13 (net
@@ -76,7 +76,7 @@ inline const Window kWindows[] = {
     {.name = "BE",
      .kanton = "BE",
      .page = "GHS GHB",
-     .read = readsOf({{{Part::Municipality}, {Part::Txt, 0}}, reads(Part::VN, {0, 1, 2, 3, 4}), kFederalAndCanton, {{Part::Hint}}}),
+     .read = readsOf({{{Widget::Municipality}, {Widget::Txt, 0}}, reads(Widget::VN, {0, 1, 2, 3, 4}), kFederalAndCanton, {{Widget::Hint}}}),
      .shown = {"Aarmatt", "360", "100'000", "100'000", "1'000'000", "14.250", "14.250", "2'778.30", "7'288.75", "300.00",
                "2'778.30", "8'501.60", "4'278.60", "511.20", "13'291.40", "7'288.75", "20'580.15",
                "höhere von Gewinn- und Kapitalsteuer"},
@@ -88,8 +88,8 @@ inline const Window kWindows[] = {
     // municipality 5 % of the profit less 22.084 % and 2 per mille of the capital.
     {.name = "BL",
      .kanton = "BL",
-     .read = readsOf({{{Part::Title}, {Part::Municipality}, {Part::Txt, 0}}, reads(Part::VN, {0, 1, 2, 6}), kFederalAndCanton,
-                      {{Part::Label, 10}, {Part::Label, 11}, {Part::Hint}}}),
+     .read = readsOf({{{Widget::Title}, {Widget::Municipality}, {Widget::Txt, 0}}, reads(Widget::VN, {0, 1, 2, 6}), kFederalAndCanton,
+                      {{Widget::Label, 10}, {Widget::Label, 11}, {Widget::Hint}}}),
      .shown = {"Steuerberechnung", "Birsmatt", "365", "148'752", "165'280", "1'071'000", "165'280", "9'700.75", "11'001.60",
                "1'071.00", "9'700.75", "9'700.75", "7'937.10", "485.05", "18'122.90", "11'001.60", "29'124.50",
                "Gemeindesteuer (Kap. à 0.20%, Ert. à 5.00%)", "Kirchensteuer (5.0%)", "höhere von Gewinn- und Kapitalsteuer"},
@@ -101,7 +101,7 @@ inline const Window kWindows[] = {
      .returnId = demodata::kBlAssociationReturn,
      .page = "VJA VJA",
      .association = true,
-     .read = readsOf({{{Part::Municipality}}, reads(Part::VN, {0, 1, 2})}),
+     .read = readsOf({{{Widget::Municipality}}, reads(Widget::VN, {0, 1, 2})}),
      .shown = {"Ergolzau", "36'000", "36'000", "95'000"},
      .picture = "bl-association-window.png"},
     // The demo's main return: the Fribourg share of the profit 187'067, the federal and the
@@ -111,9 +111,9 @@ inline const Window kWindows[] = {
     {.name = "FR",
      .kanton = "FR",
      .language = 1,
-     .read = readsOf({{{Part::Title}, {Part::Label, 9}, {Part::Label, 10}, {Part::HoldingCaption}, {Part::Municipality}, {Part::Txt, 0}},
-                      reads(Part::VN, {0, 1, 6, 2}), reads(Part::VR, {0, 1, 2, 4, 5, 6, 3}), {{Part::VR11}},
-                      reads(Part::VR, {8, 9, 10})}),
+     .read = readsOf({{{Widget::Title}, {Widget::Label, 9}, {Widget::Label, 10}, {Widget::HoldingCaption}, {Widget::Municipality}, {Widget::Txt, 0}},
+                      reads(Widget::VN, {0, 1, 6, 2}), reads(Widget::VR, {0, 1, 2, 4, 5, 6, 3}), {{Widget::VR11}},
+                      reads(Widget::VR, {8, 9, 10})}),
      .shown = {"Steuerberechnung", "Staatssteuer (100.0%)", "Gemeindesteuer, Sarinemont (80.0%)", "Holdinggesellschaft",
                "Sarinemont", "360", "187'067", "240'000", "240'000", "594'670", "14'926.78", "19'150.50", "950.40", "15'877.18",
                "15'877.20", "12'701.75", "28'578.95", "90.00", "28'578.95", "19'150.50", "47'729.45"},
@@ -121,9 +121,9 @@ inline const Window kWindows[] = {
     {.name = "FR_fr",
      .kanton = "FR",
      .language = 2,
-     .read = readsOf({{{Part::Title}, {Part::Label, 9}, {Part::Label, 10}, {Part::HoldingCaption}, {Part::Municipality}, {Part::Txt, 0}},
-                      reads(Part::VN, {0, 1, 6, 2}), reads(Part::VR, {0, 1, 2, 4, 5, 6, 3}), {{Part::VR11}},
-                      reads(Part::VR, {8, 9, 10})}),
+     .read = readsOf({{{Widget::Title}, {Widget::Label, 9}, {Widget::Label, 10}, {Widget::HoldingCaption}, {Widget::Municipality}, {Widget::Txt, 0}},
+                      reads(Widget::VN, {0, 1, 6, 2}), reads(Widget::VR, {0, 1, 2, 4, 5, 6, 3}), {{Widget::VR11}},
+                      reads(Widget::VR, {8, 9, 10})}),
      .shown = {"Calcul de l'impôt", "Impôt cantonal (100.0%)", "Impôt communal, Sarinemont (80.0%)", "Société holding",
                "Sarinemont", "360", "187'067", "240'000", "240'000", "594'670", "14'926.78", "19'150.50", "950.40", "15'877.18",
                "15'877.20", "12'701.75", "28'578.95", "90.00", "28'578.95", "19'150.50", "47'729.45"},
@@ -136,8 +136,8 @@ inline const Window kWindows[] = {
      .language = 1,
      .page = "VEA VEA",
      .association = true,
-     .read = readsOf({{{Part::Title}, {Part::Municipality}, {Part::Txt, 0}}, reads(Part::VN, {0, 1, 2, 5}),
-                      reads(Part::VR, {0, 1, 2, 4, 5, 6, 8, 10})}),
+     .read = readsOf({{{Widget::Title}, {Widget::Municipality}, {Widget::Txt, 0}}, reads(Widget::VN, {0, 1, 2, 5}),
+                      reads(Widget::VR, {0, 1, 2, 4, 5, 6, 8, 10})}),
      .shown = {"Steuerberechnung für Vereine und Stiftungen", "Broyeval", "360", "5'520", "5'500", "", "5'520", "231.85", "233.75",
                "0.00", "231.85", "231.85", "173.90", "405.75", "639.50"},
      .picture = "fr-demo-association-window.png"},
@@ -146,8 +146,8 @@ inline const Window kWindows[] = {
     // canton (54) and of Näfels (52 of kind 4 and 0.60 of kind 8); no holding.
     {.name = "GL",
      .kanton = "GL",
-     .read = readsOf({{{Part::Title}, {Part::Municipality}, {Part::Txt, 0}}, reads(Part::VN, {0, 1, 2, 3, 4}),
-                      reads(Part::VR, {0, 1, 2, 4, 5, 6, 8, 10}), {{Part::Label, 9}, {Part::Label, 10}, {Part::Holding}}}),
+     .read = readsOf({{{Widget::Title}, {Widget::Municipality}, {Widget::Txt, 0}}, reads(Widget::VN, {0, 1, 2, 3, 4}),
+                      reads(Widget::VR, {0, 1, 2, 4, 5, 6, 8, 10}), {{Widget::Label, 9}, {Widget::Label, 10}, {Widget::Holding}}}),
      .shown = {"Steuerberechnung", "Näfels", "360", "180'000", "180'000", "2'150'000", "0.000", "10.075", "14'400.00", "13'758.53",
                "4'300.00", "18'700.00", "10'098.00", "9'836.20", "19'934.20", "33'692.73", "Staatssteuer (54.0%)",
                "Gemeindesteuer, Näfels (52.6%)", "0"},
@@ -157,8 +157,8 @@ inline const Window kWindows[] = {
     // less 99.75).
     {.name = "LU",
      .kanton = "LU",
-     .read = readsOf({{{Part::Title}, {Part::Municipality}, {Part::Txt, 0}, {Part::Txt, 11}}, reads(Part::VN, {0, 1, 2}),
-                      reads(Part::VR, {0, 1, 2, 4, 5, 6, 7, 8, 10}), reads(Part::Label, {9, 10, 11})}),
+     .read = readsOf({{{Widget::Title}, {Widget::Municipality}, {Widget::Txt, 0}, {Widget::Txt, 11}}, reads(Widget::VN, {0, 1, 2}),
+                      reads(Widget::VR, {0, 1, 2, 4, 5, 6, 7, 8, 10}), reads(Widget::Label, {9, 10, 11})}),
      .shown = {"Steuerberechnung", "Unterbach-Seeweiler", "360", "Reusstal Präzision AG", "182'500", "182'500", "1'330'000",
                "2'190.90", "12'415.12", "565.25", "2'756.15", "4'409.85", "4'823.25", "689.05", "9'922.15", "22'337.27",
                "Staatssteuer (160.0%)", "Gemeindesteuer, Unterbach-Seeweil... (175.0%)", "Kirchensteuer (25.0%)"},
@@ -168,14 +168,14 @@ inline const Window kWindows[] = {
     // whole year.
     {.name = "OW",
      .kanton = "OW",
-     .read = readsOf({{{Part::Title}, {Part::Txt, 0}}, reads(Part::VN, {0, 1, 2, 3, 4}), reads(Part::VR, {0, 1, 2, 8, 9, 10}),
-                      {{Part::RateProfit}, {Part::RateCapital}, {Part::Holding}}}),
+     .read = readsOf({{{Widget::Title}, {Widget::Txt, 0}}, reads(Widget::VN, {0, 1, 2, 3, 4}), reads(Widget::VR, {0, 1, 2, 8, 9, 10}),
+                      {{Widget::RateProfit}, {Widget::RateCapital}, {Widget::Holding}}}),
      .shown = {"Steuerberechnung", "360", "180'000", "180'000", "480'000", "0.000", "0.000", "10'800.00", "15'300.00", "960.00",
                "11'760.00", "15'300.00", "27'060.00", "6.0", "2.0", "0"},
      .picture = "ow-demo-company-window.png"},
     {.name = "SO",
      .kanton = "SO",
-     .read = readsOf({{{Part::Title}, {Part::Municipality}, {Part::Txt, 0}}, kFederalAndCanton, reads(Part::Label, {9, 10, 11})}),
+     .read = readsOf({{{Widget::Title}, {Widget::Municipality}, {Widget::Txt, 0}}, kFederalAndCanton, reads(Widget::Label, {9, 10, 11})}),
      .shown = {"Steuerberechnung", "Aarstetten", "360", "13'500.00", "17'000.00", "800.00", "13'500.00", "14'040.00", "15'930.00",
                "1'350.00", "31'320.00", "17'000.00", "48'320.00", "Staatssteuer (104.0%)", "Gemeindesteuer, Aarstetten (118.0%)",
                "Finanzausgleich (10.0%)"},
@@ -186,9 +186,9 @@ inline const Window kWindows[] = {
     // 30'999.40); the federal 8.5 % of 835'000 is 70'975.00.
     {.name = "SZ",
      .kanton = "SZ",
-     .read = readsOf({{{Part::Municipality}, {Part::TxtTrimmed, 0}}, reads(Part::VN, {0, 1, 2, 3, 4}),
-                      reads(Part::VR, {0, 1, 2, 4, 5, 6, 8, 10}),
-                      {{Part::Label, 9}, {Part::Label, 10}, {Part::Holding}, {Part::Domicile}, {Part::RateCapital}, {Part::Hint}}}),
+     .read = readsOf({{{Widget::Municipality}, {Widget::TxtTrimmed, 0}}, reads(Widget::VN, {0, 1, 2, 3, 4}),
+                      reads(Widget::VR, {0, 1, 2, 4, 5, 6, 8, 10}),
+                      {{Widget::Label, 9}, {Widget::Label, 10}, {Widget::Holding}, {Widget::Domicile}, {Widget::RateCapital}, {Widget::Hint}}}),
      .shown = {"Schwyz", "360", "835'000", "835'000", "4'100'000", "0.000", "0.000", "18'787.50", "70'975.00", "1'640.00",
                "18'787.50", "22'545.00", "30'999.40", "53'544.40", "124'519.40", "Staatssteuer (120.0%)",
                "Gemeinde- und Kirchensteuer, Schwyz (165.0%)", "0", "0", "0.4", "höhere von Gewinn- und Kapitalsteuer"},
@@ -202,9 +202,9 @@ inline const Window kWindows[] = {
      .kanton = "SZ",
      .returnId = demodata::kSzHoldingReturn,
      .page = "GHS GHB",
-     .read = readsOf({{{Part::Municipality}, {Part::TxtTrimmed, 0}}, reads(Part::VN, {0, 1, 2, 3, 4}),
-                      reads(Part::VR, {0, 1, 2, 4, 5, 6, 8, 10}),
-                      {{Part::Label, 9}, {Part::Label, 10}, {Part::Holding}, {Part::Domicile}, {Part::RateCapital}, {Part::Hint}}}),
+     .read = readsOf({{{Widget::Municipality}, {Widget::TxtTrimmed, 0}}, reads(Widget::VN, {0, 1, 2, 3, 4}),
+                      reads(Widget::VR, {0, 1, 2, 4, 5, 6, 8, 10}),
+                      {{Widget::Label, 9}, {Widget::Label, 10}, {Widget::Holding}, {Widget::Domicile}, {Widget::RateCapital}, {Widget::Hint}}}),
      .shown = {"Freienbach", "360", "120'000", "120'000", "8'000'000", "100.000", "0.000", "0.00", "10'200.00", "200.00", "200.00",
                "240.00", "220.00", "460.00", "10'660.00", "Staatssteuer (120.0%)", "Gemeinde- und Kirchensteuer, Freienbach (110.0%)",
                "1", "0", "0.03", "höhere von Gewinn- und Kapitalsteuer"},
@@ -215,8 +215,8 @@ inline const Window kWindows[] = {
     // the canton (117) and of Frauenfeld (267 of type 8, so 150.0, and 11 of type 2).
     {.name = "TG",
      .kanton = "TG",
-     .read = readsOf({{{Part::Municipality}, {Part::TxtTrimmed, 0}}, reads(Part::VN, {0, 1, 2, 3, 4}),
-                      reads(Part::VR, {0, 1, 2, 4, 5, 6, 8, 10}), {{Part::Label, 9}, {Part::Label, 10}, {Part::Domicile}}}),
+     .read = readsOf({{{Widget::Municipality}, {Widget::TxtTrimmed, 0}}, reads(Widget::VN, {0, 1, 2, 3, 4}),
+                      reads(Widget::VR, {0, 1, 2, 4, 5, 6, 8, 10}), {{Widget::Label, 9}, {Widget::Label, 10}, {Widget::Domicile}}}),
      .shown = {"Frauenfeld", "360", "445'000", "445'000", "7'960'000", "7.685", "0.000", "16'432.07", "37'825.00", "2'388.00",
                "16'432.07", "19'225.50", "24'648.10", "43'873.60", "81'698.60", "Staatssteuer (117.0%)",
                "Gemeindesteuer, Frauenfeld (150.0%)", "0"},
@@ -232,8 +232,8 @@ inline const Window kWindows[] = {
      .kanton = "TG",
      .returnId = demodata::kSeerheinReturn,
      .page = "GAS GAA",
-     .read = readsOf({{{Part::Municipality}, {Part::TxtTrimmed, 0}}, reads(Part::VN, {0, 1, 2, 3, 4}),
-                      reads(Part::VR, {0, 1, 2, 4, 5, 6, 8, 10}), {{Part::Label, 9}, {Part::Label, 10}, {Part::Domicile}}}),
+     .read = readsOf({{{Widget::Municipality}, {Widget::TxtTrimmed, 0}}, reads(Widget::VN, {0, 1, 2, 3, 4}),
+                      reads(Widget::VR, {0, 1, 2, 4, 5, 6, 8, 10}), {{Widget::Label, 9}, {Widget::Label, 10}, {Widget::Domicile}}}),
      .shown = {"Kreuzlingen", "360", "137'000", "", "2'100'000", "6.241", "0.000", "5'137.99", "0.00", "300.00", "5'137.99",
                "6'011.45", "7'963.90", "13'975.35", "13'975.35", "Staatssteuer (117.0%)", "Gemeindesteuer, Kreuzlingen (155.0%)",
                "1"},
@@ -249,8 +249,8 @@ inline const Window kWindows[] = {
     // the real estate, the municipality's 75 % with 1 per mille, each to 5 centimes.
     {.name = "TI",
      .kanton = "TI",
-     .read = readsOf({{{Part::Title}, {Part::Municipality}, {Part::Txt, 0}}, reads(Part::VN, {0, 1, 2, 6}),
-                      reads(Part::VR, {0, 1, 2, 4, 5, 6, 8, 9, 10})}),
+     .read = readsOf({{{Widget::Title}, {Widget::Municipality}, {Widget::Txt, 0}}, reads(Widget::VN, {0, 1, 2, 6}),
+                      reads(Widget::VR, {0, 1, 2, 4, 5, 6, 8, 9, 10})}),
      .shown = {"Calcolo imposta", "Pontevecchio", "360", "139'800", "233'000", "673'085", "800'000", "9'477.01", "14'917.52",
                "1'009.50", "10'486.51", "12'086.50", "8'664.90", "20'751.40", "14'917.52", "35'668.92"},
      .picture = "ti-demo-company-window.png"},
@@ -259,8 +259,8 @@ inline const Window kWindows[] = {
     // 1.95 (profit) and 0.10 (capital); no holding.
     {.name = "UR",
      .kanton = "UR",
-     .read = readsOf({{{Part::Title}, {Part::Municipality}, {Part::Txt, 0}}, reads(Part::VN, {0, 1, 2, 3, 4, 6}),
-                      reads(Part::VR, {0, 1, 2, 4, 5, 6, 8, 10}), {{Part::Holding}}}),
+     .read = readsOf({{{Widget::Title}, {Widget::Municipality}, {Widget::Txt, 0}}, reads(Widget::VN, {0, 1, 2, 3, 4, 6}),
+                      reads(Widget::VR, {0, 1, 2, 4, 5, 6, 8, 10}), {{Widget::Holding}}}),
      .shown = {"Steuerberechnung", "Reussfeld", "360", "255'000", "255'000", "1'320'000", "0.000", "0.000", "255'000", "10'710.00",
                "21'675.00", "0.00", "10'710.00", "10'710.00", "6'292.50", "17'002.50", "38'677.50", "0"},
      .picture = "ur-demo-company-window.png"},
@@ -268,8 +268,8 @@ inline const Window kWindows[] = {
     // Lorzenau (canton 82 %, municipality 60 %, churches 2.5 % + 8 %).
     {.name = "ZG",
      .kanton = "ZG",
-     .read = readsOf({{{Part::Title}, {Part::Municipality}, {Part::Txt, 0}}, reads(Part::VN, {0, 1, 2, 6}), kFederalAndCanton,
-                      {{Part::RateProfit}}}),
+     .read = readsOf({{{Widget::Title}, {Widget::Municipality}, {Widget::Txt, 0}}, reads(Widget::VN, {0, 1, 2, 6}), kFederalAndCanton,
+                      {{Widget::RateProfit}}}),
      .shown = {"Steuerberechnung", "Lorzenau", "360", "360'000", "360'000", "610'000", "360'000", "17'950.00", "30'600.00",
                "305.00", "18'255.00", "14'969.10", "10'953.00", "1'916.80", "27'838.90", "30'600.00", "58'438.90", "4.99"},
      .picture = "zg-demo-company-window.png"},
@@ -277,7 +277,7 @@ inline const Window kWindows[] = {
     // profit tax.
     {.name = "ZH",
      .kanton = "ZH",
-     .read = readsOf({{{Part::Title}, {Part::Municipality}, {Part::Txt, 0}}, reads(Part::VN, {0, 1, 2}), kFederalAndCanton}),
+     .read = readsOf({{{Widget::Title}, {Widget::Municipality}, {Widget::Txt, 0}}, reads(Widget::VN, {0, 1, 2}), kFederalAndCanton}),
      .shown = {"Steuerberechnung", "Seeweid", "360", "123'400", "123'400", "1'000'000", "876.04", "10'489.00", "750.00", "1'626.04",
                "1'626.05", "1'935.00", "162.60", "3'723.00", "10'489.00", "14'212.00"},
      .picture = "zh-demo-company-window.png"},

@@ -34,7 +34,7 @@
 
 namespace {
 
-using canton_testing::computation::Part;
+using canton_testing::computation::Widget;
 using canton_testing::computation::Printed;
 using canton_testing::computation::Read;
 using canton_testing::computation::Window;
@@ -45,28 +45,28 @@ QStringList readWindow(W& w, const std::vector<Read>& reads) {
   QStringList shown;
   const auto at = [](const auto& widgets, int index) { return widgets[static_cast<std::size_t>(index)]->text(); };
   for (const Read& read : reads) {
-    switch (read.part) {
-      case Part::Title: shown << w.windowTitle(); break;
-      case Part::Municipality: shown << w.Cmbo->currentText(); break;
-      case Part::Txt: shown << at(w.txt, read.index); break;
-      case Part::TxtTrimmed: shown << at(w.txt, read.index).trimmed(); break;
-      case Part::VN: shown << at(w.VN, read.index); break;
-      case Part::VR: shown << at(w.VR, read.index); break;
-      case Part::Label: shown << at(w.Label1, read.index); break;
+    switch (read.widget) {
+      case Widget::Title: shown << w.windowTitle(); break;
+      case Widget::Municipality: shown << w.Cmbo->currentText(); break;
+      case Widget::Txt: shown << at(w.txt, read.index); break;
+      case Widget::TxtTrimmed: shown << at(w.txt, read.index).trimmed(); break;
+      case Widget::VN: shown << at(w.VN, read.index); break;
+      case Widget::VR: shown << at(w.VR, read.index); break;
+      case Widget::Label: shown << at(w.Label1, read.index); break;
       default:
         if constexpr (std::is_same_v<W, canton::frmBerechnung>) {
-          switch (read.part) {
-            case Part::VR11: shown << w.VR11->text(); break;
-            case Part::Hint: shown << (w.HinweisEinfacheSteuer->isVisibleTo(&w) ? w.HinweisEinfacheSteuer->text() : QString()); break;
-            case Part::RateProfit: shown << w.mstrSatzGewinn; break;
-            case Part::RateCapital: shown << w.mstrSatzKapital; break;
-            case Part::Holding: shown << QString::number(w.SSCheck1->isChecked()); break;
-            case Part::Domicile: shown << QString::number(w.SSCheck2->isChecked()); break;
-            case Part::HoldingCaption: shown << w.SSCheck1->text(); break;
-            default: ADD_FAILURE() << "no such part"; break;
+          switch (read.widget) {
+            case Widget::VR11: shown << w.VR11->text(); break;
+            case Widget::Hint: shown << (w.HinweisEinfacheSteuer->isVisibleTo(&w) ? w.HinweisEinfacheSteuer->text() : QString()); break;
+            case Widget::RateProfit: shown << w.mstrSatzGewinn; break;
+            case Widget::RateCapital: shown << w.mstrSatzKapital; break;
+            case Widget::Holding: shown << QString::number(w.SSCheck1->isChecked()); break;
+            case Widget::Domicile: shown << QString::number(w.SSCheck2->isChecked()); break;
+            case Widget::HoldingCaption: shown << w.SSCheck1->text(); break;
+            default: ADD_FAILURE() << "no such widget"; break;
           }
         } else {
-          ADD_FAILURE() << "the association window has no such part";
+          ADD_FAILURE() << "the association window has no such widget";
         }
     }
   }
