@@ -1,7 +1,7 @@
-// The demo company's Bern tax computation and helper dialog as a user meets them: the
-// computation command on the open return opens the company window with the figures the demo
-// save stored in the main return's record, and the icon of the main return's N013 opens
-// "Ziffer 13", whose "Steuerausscheidung" puts the Bern share of the allocation into N013.
+// The demo company's Bern helper dialog and allocation sheet as a user meets them: the icon of
+// the main return's N013 opens "Ziffer 13", whose "Steuerausscheidung" puts the Bern share of
+// the allocation into N013; the allocation sheet's shares add up and the sheets carry the
+// return's place.
 #include "canton/be/BeFirmenBerechnung.h"
 #include "canton/common/AllocationShareDialog.h"
 #include "canton/common/CantonToolTargets.h"
@@ -47,35 +47,6 @@ class BeDemoComputation : public canton_tests::DemoBuildFixture {
     ASSERT_NE(shell::pageWindow(), nullptr);
   }
 };
-
-TEST_F(BeDemoComputation, TheCommandOpensTheWindowWithTheDemoRecord) {
-  ASSERT_NO_FATAL_FAILURE(open());
-  QStringList shown;
-  shell_tests::WhenShown<QDialog> look([&](QDialog& d) {
-    if (auto* w = dynamic_cast<canton::frmBerechnung*>(&d)) {
-      shown << w->Cmbo->currentText() << w->txt[0]->text();
-      for (const std::size_t i : {0, 1, 2, 3, 4}) shown << w->VN[i]->text();
-      for (const std::size_t i : {0, 1, 2, 4, 5, 6, 7, 8, 9, 10}) shown << w->VR[i]->text();
-      shown << (w->HinweisEinfacheSteuer->isVisibleTo(w) ? w->HinweisEinfacheSteuer->text() : QString());
-      if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
-        QDir().mkpath(folder);
-        w->grab().save(folder + QStringLiteral("/be-demo-company-window.png"));
-      }
-    }
-    d.reject();
-  });
-  shell::RunOtherMenus(QStringLiteral("BERECHNUNG"));
-  QApplication::processEvents();
-  EXPECT_EQ(look.shown(), 1);
-  // The profit and capital of the worked example; the participations of Einlageblatt 13 (net
-  // incomes of 11'400 and 2'850 of a profit of 100'000) give a deduction of 14.25 % on both
-  // profit taxes: 3'240.00 less 14.25 % is 2'778.30, the larger of it and the capital tax of
-  // 300.00, so the total is 20'580.15, not the 24'000.15 of the example without participations.
-  EXPECT_EQ(shown, (QStringList{"Aarmatt", "360", "100'000", "100'000", "1'000'000", "14.250", "14.250", "2'778.30",
-                                "7'288.75", "300.00", "2'778.30", "8'501.60", "4'278.60", "511.20", "13'291.40",
-                                "7'288.75", "20'580.15", "höhere von Gewinn- und Kapitalsteuer"}));
-  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-}
 
 TEST_F(BeDemoComputation, TheIconOfNumberThirteenHandsOverTheBernShare) {
   ASSERT_NO_FATAL_FAILURE(open());

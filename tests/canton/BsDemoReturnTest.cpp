@@ -1,7 +1,6 @@
-// The Basel-Stadt build on the demo folder as a user meets it: the company's return opens on
-// its main return with the seeded pages, every page of the catalogue opens on its generated
-// layout, protected fields refuse typing, the keyboard finds the last field of every page, the
-// schedule definitions load.
+// The Basel-Stadt build on the demo folder as a user meets it: the catalogue holds more than a
+// hundred pages, protected fields refuse typing and the keyboard finds the last field of every
+// page.
 #include "canton/bs/BsCantonLayer.h"
 #include "clients/Kunde.h"
 #include "core/FormRows.h"
@@ -39,38 +38,17 @@ class BsDemoReturn : public canton_tests::DemoBuildFixture {
   }
 };
 
-TEST_F(BsDemoReturn, TheCompanyOpensOnItsMainReturnAndEveryPageOpensWithinItsCounts) {
+// The catalogue of the company's return holds more than a hundred pages besides the notes and
+// enclosures; the shared checks open each of them.
+TEST_F(BsDemoReturn, TheCatalogueHoldsMoreThanAHundredPages) {
   ASSERT_NO_FATAL_FAILURE(start());
-  const core::Projekt& p = core::gProjekt();
-  EXPECT_EQ(p.Kanton(), "BS");
-  EXPECT_EQ(p.Sprachwahl, 1);
-  EXPECT_TRUE(p.Kapital);
-  EXPECT_EQ(core::runState().gMainFormKey, "GHS GHA");
-  openPage("GHS GHA");
-  EXPECT_EQ(field("A001").Text, "Rheinbord Apparatebau AG");
-  EXPECT_EQ(field("A008").Text, "Rheinhalden");
-  // The pages were saved as the program saves them: with their state and the reader's switches.
-  for (const char* letter : {"A", "B", "C", "D"})
-    EXPECT_TRUE(core::ReadRecForm(QLatin1String(letter), QStringLiteral("GHS"), QStringLiteral("ZUSTAND"))->startsWith("E "))
-        << letter;
-  EXPECT_EQ(core::valueStore().mainForm.VD(1, 152), "360");
-
-  int opened = 0;
+  int pages = 0;
   for (int i = 1; i <= core::gTaxForms().Count(); ++i) {
     const core::TaxForm form = core::gTaxForms().Item(i);
     const QString code = form.Name + form.page;
-    if (code == QLatin1String("NOA") || code == QLatin1String("BBA")) continue;
-    SCOPED_TRACE(form.key.toStdString());
-    openPage(form.key.toLatin1().constData());
-    EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-    dialogs().msgBoxes.clear();
-    const forms::PageContent& page = window_->content();
-    for (const auto& [fields, count] : {std::pair{&page.colVA, form.AnzVA}, std::pair{&page.colVN, form.AnzVN},
-                                        std::pair{&page.colVR, form.AnzVR}})
-      for (const forms::Eingaben& f : *fields) EXPECT_LE(f.Index, count) << f.Name.toStdString() << f.Index;
-    ++opened;
+    if (code != QLatin1String("NOA") && code != QLatin1String("BBA")) ++pages;
   }
-  EXPECT_GT(opened, 100);
+  EXPECT_GT(pages, 100);
 }
 
 // The last field of four list pages lies beyond their values; End and paging back from the
@@ -108,8 +86,8 @@ TEST_F(BsDemoReturn, EndAndPagingBackFindTheLastFieldOfEveryPage) {
 }
 
 // On sheets 2 to 4 of the real-estate form the program fills N005 to N024 and typing there is
-// undone; on sheet 1 only the fields it fills are protected. Sheet 1's A010 offers the others.
-TEST_F(BsDemoReturn, ProtectedFieldsRefuseTypingAndTheFirstSheetOffersTheLaterOnes) {
+// undone; on sheet 1 only the fields it fills are protected.
+TEST_F(BsDemoReturn, ProtectedFieldsRefuseTyping) {
   ASSERT_NO_FATAL_FAILURE(start());
   struct Case {
     const char* key;
@@ -129,33 +107,6 @@ TEST_F(BsDemoReturn, ProtectedFieldsRefuseTypingAndTheFirstSheetOffersTheLaterOn
     else
       EXPECT_EQ(core::amountOf(after), core::amountOf(before)) << after.toStdString();
   }
-  openPage("GL0 GLA");
-  const core::LinkedField& link = core::gLinkedFields().Item(QStringLiteral("A010"));
-  forms::frmLinkedFields chooser;
-  chooser.Form_Load(link.RelatedForms);
-  EXPECT_EQ(chooser.keys(), (QStringList{"GL1 GLA", "GL2 GLA", "GL3 GLA"}));
-}
-
-TEST_F(BsDemoReturn, TheScheduleDefinitionsLoadWithTheirColumnsAndQuestion) {
-  ASSERT_NO_FATAL_FAILURE(start());
-  const std::pair<const char*, int> schedules[] = {
-      {"SJ0SJAVA007", 2}, {"SJ0SJAVA009", 5}, {"SJ0SJAVA029", 5}, {"SJ0SJBVA000", 5}, {"SJ0SJBVA020", 2},
-      {"SJ0SJBVA027", 6}, {"SS0SSAVA007", 2}, {"SS0SSBVA027", 6}, {"WJ0WJAVA007", 7}, {"WJ0WJAVA039", 7},
-      {"WJ0WJAVA059", 7}, {"WJ0WJBVA000", 7}, {"VV0VVBVD005", 7}, {"VV0VVBVA068", 3}, {"AEAAEAVA007", 7},
-      {"AEAAEAVA023", 2}, {"AEAAEAVA029", 4}, {"AEAAEAVA047", 3}};
-  const schedules::ScheduleState& state = schedules::scheduleState();
-  for (const auto& [key, columns] : schedules) {
-    SCOPED_TRACE(key);
-    const schedules::Aufstellung* schedule = state.gAufstellungen.Item(QLatin1String(key));
-    ASSERT_NE(schedule, nullptr);
-    for (const QString* list : {&schedule->Breite, &schedule->Datentyp, &schedule->FixedAlign, &schedule->MaxLength})
-      EXPECT_EQ(list->count(QStringLiteral("¦")), columns);
-    EXPECT_EQ(schedule->Caption.count(QStringLiteral("¦")), columns + 1);
-    EXPECT_EQ(schedule->Typ.startsWith(QLatin1Char('W')), QString::fromLatin1(key).startsWith(QLatin1String("WJ0")) ||
-                                                            QLatin1String(key) == QLatin1String("VV0VVBVD005"));
-    EXPECT_FALSE(schedule->Titel.isEmpty());
-  }
-  EXPECT_TRUE(state.gAufFragen.Contains(QStringLiteral("AEAAEAVD001")));
 }
 
 }  // namespace

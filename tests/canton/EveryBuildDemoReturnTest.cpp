@@ -79,8 +79,9 @@ TEST_P(DemoReturn, OpensThroughTheMasterDataAndEveryPageOfItsPrintListOpensAndSt
   EXPECT_EQ(canton_tests::storedDifference(before, canton_tests::storedRows(build.demoReturn)), QString());
 }
 
-// Every page of the return's catalogue opens in the page window without a message; the notes
-// and enclosures, which open in the supplementary-sheet window, aside.
+// Every page of the return's catalogue opens in the page window without a message, each field
+// within its page's counts; the notes and enclosures, which open in the supplementary-sheet
+// window, aside.
 TEST_P(DemoReturn, EveryPageOfTheCatalogueOpensWithoutAMessage) {
   ASSERT_NO_FATAL_FAILURE(openDemoReturn());
   QStringList keys;
@@ -94,6 +95,11 @@ TEST_P(DemoReturn, EveryPageOfTheCatalogueOpensWithoutAMessage) {
     openPage(key.toLatin1().constData());
     EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
     dialogs().msgBoxes.clear();
+    if (!window_) continue;
+    const forms::PageContent& page = window_->content();
+    for (const auto& [fields, count] : {std::pair{&page.colVA, form.AnzVA}, std::pair{&page.colVN, form.AnzVN},
+                                        std::pair{&page.colVR, form.AnzVR}})
+      for (const forms::Eingaben& f : *fields) EXPECT_LE(f.Index, count) << f.Name.toStdString() << f.Index;
   }
 }
 

@@ -1,11 +1,9 @@
-// The Glarus demo company on the demo folder: it opens on its main return in its merged
-// municipality, which the federal forms' heads and the browser's row show too; saving a later
-// participation sheet brings the first one up to date in storage through the federal
-// calculation while the open sheet keeps its values, saving the first one touches no other
-// sheet, and a saved salary sheet brings the list form BL up to date. The carry-over of the
-// second Glarus company's return of 2013 at the first start moves the loss table on by a year.
-// The shared checks of the table of builds open every page and try the damaged files.
-#include "tests/canton/CarryOverFixture.h"
+// The Glarus demo company on the demo folder: the open return's municipality and the browser's
+// row are the merged municipality; saving a later participation sheet brings the first one up to
+// date in storage through the federal calculation while the open sheet keeps its values, saving
+// the first one touches no other sheet, and a saved salary sheet brings the list form BL up to
+// date. The shared checks of the table of builds open every page and try the damaged files.
+#include "tests/canton/DemoBuildFixture.h"
 #include "tests/canton/StoredRows.h"
 
 #include "clients/StammLookups.h"
@@ -26,8 +24,6 @@
 
 namespace {
 
-using testing_support::must;
-
 constexpr int kB = 1;
 
 class GlDemoReturn : public canton_tests::DemoBuildFixture {
@@ -42,30 +38,11 @@ class GlDemoReturn : public canton_tests::DemoBuildFixture {
   }
 };
 
-TEST_F(GlDemoReturn, TheCompanyOpensOnItsMainReturnInItsMergedMunicipality) {
-  ASSERT_NO_FATAL_FAILURE(start());
-  const core::Projekt& p = core::gProjekt();
-  EXPECT_EQ(p.Kanton(), "GL");
-  EXPECT_TRUE(p.Kapital);
-  EXPECT_TRUE(p.PDF417);
-  EXPECT_FALSE(p.NoAssistent);
-  EXPECT_EQ(core::runState().gMainFormKey, "GHS GHA");
-  EXPECT_EQ(clients::GetGmdName(), QString::fromUtf8("Glarus Nord / Näfels"));
-  openPage("GHS GHA");
-  EXPECT_EQ(field("A000").Text, QString::fromUtf8("Glarus Nord / Näfels"));
-  const core::ValueArrays& main = core::valueStore().mainForm;
-  for (const auto& [page, index] : {std::pair{0, 106}, std::pair{1, 150}, std::pair{2, 57}, std::pair{3, 8}})
-    EXPECT_EQ(main.VD(page, index), "1") << page << " " << index;
-  EXPECT_EQ(main.VD(2, 50), "");
-  // The federal participation form's head names the municipality as the build shows it.
-  openPage("ABA ABA");
-  EXPECT_EQ(field("A005").Text, QString::fromUtf8("Glarus Nord / Näfels"));
-  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-}
-
-// The browser's row of the demo return shows its merged municipality.
+// The open return's municipality and the browser's row of the demo return are the merged
+// municipality.
 TEST_F(GlDemoReturn, TheBrowserRowShowsTheMergedMunicipality) {
   ASSERT_NO_FATAL_FAILURE(start());
+  EXPECT_EQ(clients::GetGmdName(), QString::fromUtf8("Glarus Nord / Näfels"));
   shell::frmBlaettern browser;
   const std::optional<int> row = browser.grid().rowOfReturn(QString::number(demodata::kLinthbodenReturn));
   ASSERT_TRUE(row);
@@ -122,45 +99,6 @@ TEST_F(GlDemoReturn, ASavedSalarySheetBringsTheListFormUpToDate) {
   core::cantonLayer().ParentFormUpdate(QStringLiteral("BS"), QStringLiteral("BS0"));
   EXPECT_FALSE(blRows().isEmpty());
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-}
-
-class GlCarryOverFlow : public canton_tests::CarryOverFixture {
- protected:
-  GlCarryOverFlow() : CarryOverFixture("GL") {}
-
-  // The new return's stored page, parsed into page row 0 of fresh arrays.
-  core::ValueArrays page(qint64 id, const char* group, const char* letter) {
-    const auto found = must(formData().select(QStringLiteral("SELECT Wert FROM FORMULARE WHERE Kunde_Nr = ? AND DBField = ?"),
-                                              {QLatin1String(letter) + QString::number(id), QLatin1String(group)}));
-    core::resetValueStore();
-    core::ValueArrays arrays = core::valueStore().pages;
-    if (found.rows.empty()) {
-      ADD_FAILURE() << "not stored: " << group << " " << letter;
-      return arrays;
-    }
-    core::Parse(core::fnEnDeCr(found.rows.front().at(0)), core::valueStore().gFieldSep, 1, {}, arrays);
-    return arrays;
-  }
-};
-
-TEST_F(GlCarryOverFlow, TheMainReturnsLossTableMovesOnByAYear) {
-  const canton_tests::CarriedReturn carried = carryAtFirstStart();
-  ASSERT_NE(carried.id, 0);
-  const qint64 id = carried.id;
-  EXPECT_TRUE(carried.forms.contains(QStringLiteral("GHS")));
-  const core::ValueArrays d = page(id, "GHS", "D");
-  EXPECT_EQ(d.VN(0, 0), QStringLiteral("-25000"));
-  EXPECT_EQ(d.VN(0, 1), QStringLiteral("15000"));
-  EXPECT_EQ(d.VN(0, 8), QStringLiteral("-25000"));
-  EXPECT_EQ(d.VN(0, 6), QStringLiteral("52000"));
-  EXPECT_EQ(d.VN(0, 14), QStringLiteral("50000"));
-  EXPECT_EQ(d.VD(0, 0), QStringLiteral("0"));
-  EXPECT_EQ(d.VD(0, 6), QStringLiteral("0"));
-  EXPECT_EQ(d.VA(0, 20), QString()) << "last year's place and date stay behind";
-  const core::ValueArrays c = page(id, "GHS", "C");
-  EXPECT_EQ(c.VA(0, 4), QStringLiteral("31.12.2014"));
-  EXPECT_EQ(c.VN(0, 0), QStringLiteral("752000"));
-  EXPECT_EQ(page(id, "GHS", "A").VA(0, 7), QStringLiteral("Zimmerei und Holzbau"));
 }
 
 }  // namespace

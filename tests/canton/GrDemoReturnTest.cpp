@@ -1,7 +1,6 @@
-// The Graubünden build on the data folder scripts/run prepares: its identity from the start
-// on, the program's arguments, the demo company Alpina Holz AG with its seeded main form, a
-// typed value and an inserted table line that survive reopening the return, and every page
-// of the catalogue opening without a message.
+// The Graubünden demo company Alpina Holz AG on the data folder scripts/run prepares: the forms
+// menu lists the canton's forms before the federal ones, and the main return computes as the
+// user leaves a field.
 #include "canton/ge/GeCantonLayer.h"
 #include "core/Globals.h"
 #include "core/Menus.h"
@@ -32,18 +31,10 @@ namespace {
 class GrDemoReturn : public canton_tests::DemoBuildFixture {
  protected:
   GrDemoReturn() : DemoBuildFixture("GR") {}
-  void reopenReturn() {
-    window_->Unload();
-    window_.reset();
-    core::resetValueStore();
-    ASSERT_TRUE(clients::KundeInit(demodata::kAlpinaReturn, true));
-  }
 };
 
-TEST_F(GrDemoReturn, TheDemoCompanyOpensWithItsFormsAndSeededPages) {
+TEST_F(GrDemoReturn, TheFormsMenuListsTheCantonsFormsFirst) {
   ASSERT_NO_FATAL_FAILURE(openDemoReturn());
-  EXPECT_TRUE(core::gProjekt().Kapital);
-  EXPECT_EQ(core::runState().gMainFormKey, QStringLiteral("GHS GHA"));
   QStringList forms;
   core::Menus& menus = core::gProjekt().menus();
   for (int i = 1; i <= menus.Count(); ++i)
@@ -58,19 +49,7 @@ TEST_F(GrDemoReturn, TheDemoCompanyOpensWithItsFormsAndSeededPages) {
                                 "Formular 1&6 Angaben über Beteiligungen", "Formular 16.1 &Kapitalgewinn aus Beteiligung",
                                 "Formular 17 &Abschreibungen und Rückstellungen", "Formular 1&9 Steuererausscheidung",
                                 "Formular 19.1 Zusatzblätter Steuerausscheidung", "Formular &20 Holding- und Domizilgesellschaften"}));
-
-  openPage("GHS GHA");
-  EXPECT_EQ(window_->windowTitle().contains(QStringLiteral("Formular 11a")), true) << window_->windowTitle().toStdString();
-  EXPECT_EQ(field("A000").Text, QStringLiteral("Alpina Holz AG"));
-  EXPECT_EQ(field("A044").Text, QStringLiteral("01.01.2014"));
-  openPage("GHS GHB");
-  EXPECT_EQ(field("N000").Text, QStringLiteral("100'000.00"));
-  EXPECT_EQ(field("R008").Text, QStringLiteral("115'000.00"));
 }
-
-}  // namespace
-
-namespace {
 
 // The demo company's main return computes as a user works: the fields the calculation fills
 // show on the pages, and an amount typed and left recomputes the profit, which the save hands

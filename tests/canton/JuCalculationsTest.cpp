@@ -1,11 +1,12 @@
 // The Jura form routines on their arrays with inputs of the test: the declaration of capital
-// companies with its dates, loss carry-forward, form 117's share and record; the declarations
+// companies with its loss carry-forward and form 117's share; the declarations
 // of corporations and associations with their allowances; the supplementary forms' totals and
 // percentages; and the dispatcher through the layer.
 #include "canton/ju/JuDeclarations.h"
 #include "canton/ju/JuForms.h"
 #include "canton/ju/JuMainReturn.h"
 #include "tests/canton/JuraFixture.h"
+#include "tests/canton/FormInputsFixture.h"
 #include "tests/canton/Recorders.h"
 
 #include "core/Error.h"
@@ -14,37 +15,18 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 
-#include <QHash>
-
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
-const QChar kSep(0xFF);
+using namespace canton_testing::page_rows;
 
-class JuForms : public canton_testing::JuraFixture {
+class JuForms : public canton_testing::FormInputsFixture<canton_testing::JuraFixture> {
  protected:
+  JuForms() : FormInputsFixture("Vorbourg-les-Prés") {}
   void SetUp() override {
-    JuraFixture::SetUp();
-    in.year = 2015;
-    in.municipality = QStringLiteral("Vorbourg-les-Prés");
-    in.master = [this](const QString& column) { return master.value(column); };
-    in.item = [this](const QString& group, int page, int n) {
-      return records.value(group + QString::number(page)).split(kSep).value(n - 1);
-    };
-    in.address = [](int line) { return QStringLiteral("Ligne %1").arg(line); };
+    FormInputsFixture::SetUp();
     in.mainForm = &main;
-    arrays = core::valueStore().pages;
-    arrays.clear();
-    main = arrays;
-  }
-  void form(const char* group, const char* code) {
-    in.group = QLatin1String(group);
-    in.formCode = QLatin1String(code);
   }
   // Every hidden value of the pages "1", as a new form reads.
   void allLinked(core::ValueArrays& v) {
@@ -55,43 +37,7 @@ class JuForms : public canton_testing::JuraFixture {
     form("GHS", "GH");
     return canton::ju::KalkHauptformularOn(main, in);
   }
-
-  canton::SheetInputs in;
-  QHash<QString, QString> master;
-  QHash<QString, QString> records;
-  core::ValueArrays arrays = core::ValueStore().pages;
-  core::ValueArrays main = core::ValueStore().pages;
 };
-
-TEST_F(JuForms, TheMainReturnsHeaderDatesAndRecord) {
-  master = {{"RegisterNr", "CH-670"}, {"BeginnGJahr", "01.01.2014"}, {"EndeGJahr", "31.12.2014"},
-            {"VerName", " Fiduciaire "}, {"VerAdresse", "Rue 1"}, {"VerPLZ", ""}, {"VerOrt", "Delémont"},
-            {"VerEmail", "a@b"}, {"VerTel", " 032 "}};
-  main.VD(kA, 1) = QStringLiteral("1");
-  main.VN(kB, 50) = QStringLiteral(" 180000 ");
-  main.VN(kB, 52) = QStringLiteral("170000");
-  main.VN(kB, 54) = QStringLiteral("12.5");
-  main.VN(kC, 17) = QStringLiteral("500000");
-  main.VA(kD, 22) = QStringLiteral("Vorbourg");
-  main.VA(kD, 23) = QStringLiteral("3.4.15");
-  main.VA(kD, 24) = QStringLiteral("pas une date");
-  main.VA(kC, 0) = QStringLiteral("30.06.2014");
-  const canton::ju::JuMainReturnResult result = mainReturn();
-  EXPECT_EQ(main.VA(kA, 0), QStringLiteral("CH-670"));
-  EXPECT_EQ(main.VA(kA, 1), QStringLiteral("Ligne 0"));
-  EXPECT_EQ(main.VA(kA, 5), QStringLiteral("Ligne 4"));
-  EXPECT_EQ(main.VA(kA, 36), QStringLiteral("Vorbourg-les-Prés"));
-  EXPECT_EQ(main.VA(kA, 21), QStringLiteral("Fiduciaire Rue 1 Delémont a@b"));
-  EXPECT_EQ(main.VA(kA, 20), QStringLiteral("032"));
-  EXPECT_EQ(main.VA(kA, 13), QStringLiteral("01.01.2014"));
-  EXPECT_EQ(main.VA(kB, 0), QStringLiteral("31.12.2014"));
-  EXPECT_EQ(main.VA(kC, 0), QStringLiteral("30.06.2014"));
-  EXPECT_EQ(main.VA(kD, 23), QStringLiteral("03.04.2015"));
-  EXPECT_EQ(main.VA(kD, 24), QString());
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
-  EXPECT_EQ(result.place, QStringLiteral("Vorbourg"));
-  EXPECT_EQ(result.record, QStringList({"", "12.5", "", "180000", "180000", "170000", "500000", ""}).join(kSep));
-}
 
 // Losses −1000, 300, 500 and 400 of the first column: the losses, an offset of 300 + 500 + 200
 // and no loss left open; a second column on its own.

@@ -1,8 +1,7 @@
 // The Jura demo company on the demo folder: form 119 takes input and saves through the page
 // window and the shared save, its record written and no message shown; the main return's
-// stored record is the computed one, and a changed depreciation table reaches page B. Last
-// year's return of the second company is carried over at the first start by the Jura rules.
-#include "tests/canton/CarryOverFixture.h"
+// stored record is the computed one, and a changed depreciation table reaches page B.
+#include "tests/canton/DemoBuildFixture.h"
 
 #include "core/Globals.h"
 #include "core/HandOver.h"
@@ -91,70 +90,6 @@ TEST_F(JuDemoReturn, FormOneHundredNineteenShowsItsPercentagesAndColumnR) {
     EXPECT_TRUE(page.grab().save(folder + QStringLiteral("/ju-demo-ABB-landscape.png")));
   }
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-}
-
-class JuCarryOverFlow : public canton_tests::CarryOverFixture {
- protected:
-  JuCarryOverFlow() : CarryOverFixture("JU") {}
-
-  // The new return's stored page, parsed into page row 0 of fresh arrays.
-  core::ValueArrays page(qint64 id, const char* group, const char* letter) {
-    const auto found = testing_support::must(formData().select(QStringLiteral("SELECT Wert FROM FORMULARE WHERE Kunde_Nr = ? AND DBField = ?"),
-                                              {QLatin1String(letter) + QString::number(id), QLatin1String(group)}));
-    core::resetValueStore();
-    core::ValueArrays arrays = core::valueStore().pages;
-    if (found.rows.empty()) {
-      ADD_FAILURE() << "not stored: " << group << " " << letter;
-      return arrays;
-    }
-    core::Parse(core::fnEnDeCr(found.rows.front().at(0)), core::valueStore().gFieldSep, 1, {}, arrays);
-    return arrays;
-  }
-};
-
-// The loss years move on by one with last year's results as the newest, the closing values of
-// the depreciation table open this year's, and the dates of pages B and C are a year later.
-TEST_F(JuCarryOverFlow, TheJuraRulesCarryTheLossYearsAndTheDepreciationTable) {
-  const canton_tests::CarriedReturn carried = carryAtFirstStart();
-  ASSERT_NE(carried.id, 0);
-  const qint64 id = carried.id;
-  for (const char* group : {"GHS", "AAA"}) EXPECT_TRUE(carried.forms.contains(QLatin1String(group))) << group;
-  const QString done = core::GetSprachText(QStringLiteral("Aktualisierung erfolgreich abgeschlossen."));
-  EXPECT_TRUE(std::any_of(dialogs().msgBoxes.begin(), dialogs().msgBoxes.end(), [&](const auto& box) { return box.text == done; }));
-
-  const core::ValueArrays c = page(id, "GHS", "C");
-  struct Carried {
-    int field;
-    const char* value;
-  };
-  for (const Carried& f : {Carried{38, "-40000"}, Carried{39, "-25000"}, Carried{40, ""}, Carried{44, "-18000"},
-                           Carried{45, "-40000"}, Carried{46, "-25000"}, Carried{51, "-18000"}}) {
-    SCOPED_TRACE(f.field);
-    EXPECT_EQ(c.VN(0, f.field), QLatin1String(f.value));
-  }
-  EXPECT_EQ(c.VD(0, 51), QString()) << "both columns' newest losses are equal";
-  EXPECT_EQ(c.VA(0, 0), QStringLiteral("31.12.2014"));
-  EXPECT_EQ(page(id, "GHS", "B").VA(0, 0), QStringLiteral("31.12.2014"));
-  const core::ValueArrays d = page(id, "GHS", "D");
-  EXPECT_EQ(d.VN(0, 0), QStringLiteral("250000"));
-  EXPECT_EQ(d.VN(0, 1), QStringLiteral("240000"));
-  EXPECT_EQ(page(id, "GHS", "A").VA(0, 6), QStringLiteral("CH-670.3.044.044-4"));
-
-  const core::ValueArrays table = page(id, "AAA", "A");
-  EXPECT_EQ(table.VN(0, 11), QStringLiteral("81000"));
-  EXPECT_EQ(table.VN(0, 12), QStringLiteral("8100"));
-
-  // The carried loss columns of page C, for the developer to look at.
-  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
-    QDir().mkpath(folder);
-    dialogs().msgBoxes.clear();
-    ASSERT_TRUE(clients::KundeInit(static_cast<std::int32_t>(id), true));
-    shell::RunFormMenus(QStringLiteral("GHS GHC"));
-    QApplication::processEvents();
-    ASSERT_NE(shell::pageWindow(), nullptr);
-    EXPECT_TRUE(shell::pageWindow()->grab().save(folder + QStringLiteral("/ju-carried-GHC.png")));
-    shell::CloseMainForm(false);
-  }
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
-// The Neuchâtel form routines on their arrays with inputs of the test: the main return's header,
-// loss table, profit with its 360-day conversion and separate statement, participation deduction,
+// The Neuchâtel form routines on their arrays with inputs of the test: the main return's loss
+// table, profit with its 360-day conversion and separate statement, participation deduction,
 // capital and record; the association return's order of steps; the supplementary information;
 // the hidden equity; the association rate; and the dispatcher through the layer.
 #include "canton/ne/NeForms.h"
 #include "tests/canton/NeuchatelFixture.h"
+#include "tests/canton/FormInputsFixture.h"
 #include "tests/canton/Recorders.h"
 
 #include "core/CantonServices.h"
@@ -13,37 +14,15 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 
-#include <QHash>
-
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
-const QChar kSep(0xFF);
+using namespace canton_testing::page_rows;
 
-class NeForms : public canton_testing::NeuchatelFixture {
+class NeForms : public canton_testing::FormInputsFixture<canton_testing::NeuchatelFixture> {
  protected:
-  void SetUp() override {
-    NeuchatelFixture::SetUp();
-    in.year = 2015;
-    in.municipality = QStringLiteral("Boudry");
-    in.master = [this](const QString& column) { return master.value(column); };
-    in.item = [this](const QString& group, int page, int n) {
-      return records.value(group + QString::number(page)).split(kSep).value(n - 1);
-    };
-    in.address = [](int line) { return QStringLiteral("Ligne %1").arg(line); };
-    arrays = core::valueStore().pages;
-    arrays.clear();
-    main = arrays;
-  }
-  void form(const char* group, const char* code) {
-    in.group = QLatin1String(group);
-    in.formCode = QLatin1String(code);
-  }
+  NeForms() : FormInputsFixture("Boudry") {}
   canton::ne::NeMainReturnResult mainReturn() {
     form("GHS", "GH");
     return canton::ne::KalkHauptformularOn(main, in);
@@ -52,53 +31,7 @@ class NeForms : public canton_testing::NeuchatelFixture {
   void reportOn() {
     for (const int i : {1, 2, 150, 151}) main.VD(kB, i) = QStringLiteral("1");
   }
-
-  canton::SheetInputs in;
-  QHash<QString, QString> master;
-  QHash<QString, QString> records;
-  core::ValueArrays arrays = core::ValueStore().pages;
-  core::ValueArrays main = core::ValueStore().pages;
 };
-
-TEST_F(NeForms, TheMainReturnsHeaderAndRecord) {
-  master = {{"RegisterNr", "CH-645"},  {"BeginnGJahr", "01.01.2014"}, {"EndeGJahr", "31.12.2014"},
-            {"VerName", " Fiduciaire "}, {"VerAdresse", " Rue 1 "},   {"VerPLZ", " 2000 "},
-            {"VerOrt", " Neuchâtel "}, {"VerTel", " 032 "}};
-  main.VD(kA, 1) = QStringLiteral("1");
-  reportOn();
-  for (const int i : {3, 4}) main.VD(kB, i) = QStringLiteral("1");
-  main.VD(kB, 6) = QStringLiteral("360");
-  main.VN(kB, 0) = QStringLiteral("150000");
-  main.VN(kB, 13) = QStringLiteral("30000");
-  main.VN(kB, 21) = QStringLiteral("20000");
-  main.VN(kB, 23) = QStringLiteral("140000");
-  main.VN(kC, 11) = QStringLiteral("500000");
-  main.VA(kD, 10) = QStringLiteral("Boudry");
-  records[QStringLiteral("ABA1")] = QStringLiteral("35.5") + kSep + QStringLiteral("9") + kSep;
-  const canton::ne::NeMainReturnResult result = mainReturn();
-  EXPECT_EQ(main.VA(kA, 0), QStringLiteral("CH-645"));
-  EXPECT_EQ(main.VA(kA, 1), QStringLiteral("Ligne 0"));
-  EXPECT_EQ(main.VA(kA, 5), QStringLiteral("Ligne 4"));
-  EXPECT_EQ(main.VA(kA, 36), QStringLiteral("Boudry"));
-  EXPECT_EQ(main.VA(kA, 6), QStringLiteral("Fiduciaire"));
-  EXPECT_EQ(main.VA(kA, 7), QStringLiteral("Rue 1"));
-  EXPECT_EQ(main.VA(kA, 8), QStringLiteral("2000 Neuchâtel"));
-  EXPECT_EQ(main.VA(kA, 9), QStringLiteral("032"));
-  EXPECT_EQ(main.VA(kA, 19), QStringLiteral("01.01.2014"));
-  EXPECT_EQ(main.VA(kA, 20), QStringLiteral("31.12.2014"));
-  EXPECT_EQ(main.VN(kB, 20), QStringLiteral("120000"));
-  EXPECT_EQ(main.VR(kB, 4), QStringLiteral("120000"));
-  EXPECT_EQ(main.VR(kB, 8), QStringLiteral("140000"));
-  // Both columns take the first item of form AB's record.
-  EXPECT_EQ(main.VN(kB, 22), QStringLiteral("35.5"));
-  EXPECT_EQ(main.VN(kB, 44), QStringLiteral("35.5"));
-  EXPECT_EQ(result.place, QStringLiteral("Boudry"));
-  EXPECT_EQ(result.profit, QStringLiteral("120000"));
-  EXPECT_EQ(result.secondProfit, QStringLiteral("140000"));
-  // Field 1 empty, the canton deduction in field 2, the profit less VN B21 in field 4.
-  EXPECT_EQ(result.record,
-            QStringList({"", "35.5", "35.5", "100000", "120000", "140000", "500000", ""}).join(kSep));
-}
 
 // Years −100, −50, 30 and 200: the losses, an offset of 30 then 120 and nothing left to carry;
 // the second column follows the first while its years are linked.

@@ -1,7 +1,7 @@
-// The Schaffhausen demo company on the demo folder, as a user meets it: the build starts, the
-// company opens on its main return with the person number, page B shows its captions and
-// recomputes when typed into, and the tax computation shows the demo's figures. Pictures of
-// page B and both tabs of the computation window behind the screenshots switch.
+// The Schaffhausen demo company on the demo folder, as a user meets it: the case worker comes
+// from the client database, page B recomputes when typed into, and the tax computation shows
+// the demo's figures. Pictures of page B and both tabs of the computation window behind the
+// screenshots switch.
 #include "core/Felder.h"
 #include "core/FormRows.h"
 #include "core/Globals.h"
@@ -36,27 +36,6 @@ class ShDemoReturn : public canton_tests::DemoBuildFixture {
     widget.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
   }
 };
-
-TEST_F(ShDemoReturn, TheCompanyOpensOnItsMainReturnWithItsPersonNumber) {
-  ASSERT_NO_FATAL_FAILURE(start());
-  const core::Projekt& p = core::gProjekt();
-  EXPECT_EQ(p.Kanton(), "SH");
-  EXPECT_TRUE(p.Kapital);
-  EXPECT_EQ(core::runState().gMainFormKey, "GHS GHA");
-  openPage("GHS GHA");
-  EXPECT_EQ(field("A041").Text, "928");
-  EXPECT_EQ(field("A018").Text, "31.12.2014");
-  EXPECT_EQ(core::gLinkedFields().Count(), 21);
-  // Saved as a save leaves it: the state of each page and the main return's record.
-  for (const char* letter : {"A", "B", "C", "D"})
-    EXPECT_TRUE(core::ReadRecForm(QLatin1String(letter), QStringLiteral("GHS"), QStringLiteral("ZUSTAND"))->startsWith("E "))
-        << letter;
-  const QStringList items = core::Ueb_Read(0, QStringLiteral("GHS")).split(QChar(0xFF));
-  ASSERT_GE(items.size(), 11);
-  // The taxable profit less the other cantons' 44'444, the capital less their 493'827.
-  EXPECT_EQ(items.mid(4, 5), (QStringList{"79012", "123456", "123456", "", "740740"}));
-  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-}
 
 // The case worker of the return comes from the client database by its id; an id without a row
 // leaves the fields as they are.

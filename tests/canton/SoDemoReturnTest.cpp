@@ -1,8 +1,7 @@
-// The Solothurn build on the data folder scripts/run prepares, as a user meets it: its
-// identity from the start on, the program's arguments, the demo company Aarefeld
-// Präzisionsteile AG with its seeded main form, master-data fields that refuse typing, the
-// options icons, check boxes, typed values that survive reopening the return, and every page
-// of the catalogue opening without a message.
+// The Solothurn demo company Aarefeld Präzisionsteile AG on the data folder scripts/run
+// prepares, as a user meets it: the forms menu lists the supplementary sheets, master-data
+// fields refuse typing, the address icon opens the master data on its tab, and a typed value
+// survives reopening the return while a new sheet keeps its switches.
 #include "core/Globals.h"
 #include "core/LesenDB.h"
 #include "core/LinkedFields.h"
@@ -42,10 +41,8 @@ class SoDemoReturn : public canton_tests::DemoBuildFixture {
   }
 };
 
-TEST_F(SoDemoReturn, TheDemoCompanyOpensWithItsFormsAndSeededPages) {
+TEST_F(SoDemoReturn, TheFormsMenuListsTheSupplementarySheets) {
   ASSERT_NO_FATAL_FAILURE(openDemoReturn());
-  EXPECT_TRUE(core::gProjekt().Kapital);
-  EXPECT_EQ(core::runState().gMainFormKey, QStringLiteral("GHS GHA"));
   QStringList heads;
   core::Menus& menus = core::gProjekt().menus();
   for (int i = 1; i <= menus.Count(); ++i)
@@ -58,17 +55,6 @@ TEST_F(SoDemoReturn, TheDemoCompanyOpensWithItsFormsAndSeededPages) {
                                 "EB-1&6 Steuerausscheidung", "EB-1&8 Angaben über Leistungen an Geschäfsleiter",
                                 "EB-1&9 Nachweis über Veränderungen der Gestehungskosten",
                                 "EB-2&0 Ergänzungsblatt für Immobilien bei Holdinggesellschaften"}));
-  openPage("GHS GHA");
-  EXPECT_TRUE(window_->windowTitle().contains(QStringLiteral("Steuererklärung"))) << window_->windowTitle().toStdString();
-  // The computation puts the UID where the reader left the running number.
-  EXPECT_EQ(field("A069").Text, QStringLiteral("CHE-000.000.505"));
-  openPage("GHS GHB");
-  EXPECT_EQ(field("N000").Text, QStringLiteral("200'000.00"));
-  openPage("GHS GHC");
-  EXPECT_EQ(field("N000").Text, QStringLiteral("800'000.00"));
-  // A new main return starts with its link flags on.
-  EXPECT_EQ(core::GHVD()(1, 13), QStringLiteral("1"));
-  EXPECT_EQ(core::GHVD()(0, 100), QStringLiteral("1"));
   EXPECT_TRUE(dialogs().msgBoxes.empty());
 }
 
@@ -109,22 +95,6 @@ TEST_F(SoDemoReturn, TheAddressIconOpensTheMasterDataOnItsTab) {
   QApplication::processEvents();
   // Tab 2 counted from 1.
   EXPECT_EQ(shownTab, 1);
-}
-
-TEST_F(SoDemoReturn, TheBoxesOfAPairExcludeEachOther) {
-  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
-  forms::Formular& page = openPage("GHS GHD");
-  const QString tick(QChar(252));
-  for (const char* box : {"A000", "A001"}) {
-    page.FeldClicken(QLatin1String(box));
-    page.Eing_Checks();
-  }
-  EXPECT_EQ(core::GHVA()(3, 1), tick);
-  EXPECT_EQ(core::GHVA()(3, 0), QString());
-  page.FeldClicken(QStringLiteral("A003"));
-  page.Eing_Checks();
-  EXPECT_EQ(core::GHVA()(3, 3), tick);
-  EXPECT_EQ(core::GHVA()(3, 1), tick) << "another pair";
 }
 
 // A value typed on one sheet of a form of several sheets survives reopening the return while

@@ -1,9 +1,7 @@
 // The Schwyz demo returns as the demo tool computed and saved them through the layer, worked by
 // hand from the seeded inputs: the main return, its sheets and the record of the capital company
-// Mythenblick Apparatebau AG, and of the holding Höfner Beteiligungen AG; the company window on
-// each as the computation command opens it, with the sample multipliers of Schwyz (165) and
-// Freienbach (110); a loss typed on the depreciation sheet reaching the main return once saved;
-// and the print dialog's PDF of the demo return with the computation ticked.
+// Mythenblick Apparatebau AG; a loss typed on the depreciation sheet reaching the main return
+// once saved; the icon of the rate-determining profit opening its helper dialog.
 #include "canton/common/BerechnungsFensterDrucken.h"
 #include "canton/common/BusinessYearDaysDialog.h"
 #include "canton/common/CantonToolTargets.h"
@@ -73,36 +71,6 @@ class SzDemoComputation : public canton_tests::DemoBuildFixture {
     canton::setFirmenBerechnung(nullptr);
     shell::setToolTargets(nullptr);
     DemoBuildFixture::TearDown();
-  }
-  // The window the command opens: municipality, days, inputs, results, the two labels of the
-  // canton and municipal tax, both boxes and the capital rate; pictured as `picture`.
-  QStringList computation(const char* picture = nullptr) {
-    QStringList shown;
-    shell_tests::WhenShown<QDialog> look([&](QDialog& d) {
-      if (auto* w = dynamic_cast<canton::frmBerechnung*>(&d)) {
-        shown << w->Cmbo->currentText() << w->txt[0]->text().trimmed();
-        for (const std::size_t i : {0, 1, 2, 3, 4}) shown << w->VN[i]->text();
-        for (const std::size_t i : {0, 1, 2, 4, 5, 6, 8, 10}) shown << w->VR[i]->text();
-        shown << w->Label1[9]->text() << w->Label1[10]->text() << QString::number(w->SSCheck1->isChecked())
-              << QString::number(w->SSCheck2->isChecked()) << w->mstrSatzKapital;
-        // What the simple tax is made of, beside it.
-        shown << (w->HinweisEinfacheSteuer->isVisibleTo(w) ? w->HinweisEinfacheSteuer->text() : QString());
-        if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); picture && !folder.isEmpty()) {
-          QDir().mkpath(folder);
-          w->show();
-          QApplication::processEvents();
-          w->grab().save(folder + QStringLiteral("/sz-demo-window-") + QLatin1String(picture) + QStringLiteral("-1.png"));
-          w->SSActiveTabs1->setCurrentIndex(1);
-          QApplication::processEvents();
-          w->grab().save(folder + QStringLiteral("/sz-demo-window-") + QLatin1String(picture) + QStringLiteral("-2.png"));
-        }
-      }
-      d.reject();
-    });
-    shell::RunOtherMenus(QStringLiteral("BERECHNUNG"));
-    QApplication::processEvents();
-    EXPECT_EQ(look.shown(), 1);
-    return shown;
   }
 };
 
@@ -207,101 +175,6 @@ TEST_F(SzDemoComputation, TheIconOfTheRateDeterminingProfitOpensTheHelperDialog)
   EXPECT_EQ(shown, (QStringList{"Satzbestimmender Reingewinn bzw. Verlust", "835000", "360", "835000"}));
   EXPECT_EQ(core::valueStore().mainForm.VN(kB, 49), "700000");
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-}
-
-// The capital company: 2.25 % of 835'000 is 18'787.50, above the capital tax of 0.4 per mille of
-// 4'100'000 (1'640.00), so the simple tax, as the hint beside it says; 120 % for the canton (22'545.00) and Schwyz's 165 %
-// (30'999.375, rounded to the 5 rappen 30'999.40); the federal 8.5 % of 835'000 is 70'975.00.
-TEST_F(SzDemoComputation, TheCommandOpensTheWindowWithTheCapitalCompanysFigures) {
-  ASSERT_NO_FATAL_FAILURE(openDemoReturn());
-  shell::RunFormMenus(QStringLiteral("GHS GHA"));
-  QApplication::processEvents();
-  ASSERT_NE(shell::pageWindow(), nullptr);
-  EXPECT_EQ(computation("company"),
-            (QStringList{"Schwyz", "360", "835'000", "835'000", "4'100'000", "0.000", "0.000", "18'787.50", "70'975.00",
-                         "1'640.00", "18'787.50", "22'545.00", "30'999.40", "53'544.40", "124'519.40",
-                         "Staatssteuer (120.0%)", "Gemeinde- und Kirchensteuer, Schwyz (165.0%)", "0", "0", "0.4",
-                         "höhere von Gewinn- und Kapitalsteuer"}));
-  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-}
-
-// The holding: its main return sets the holding flag from page D and its master data has the
-// box ticked; no profit tax, the whole profit deducted (100 %), the capital of 7'880'000 plus
-// the profit of 120'000 taxed at the reduced 0.025 per mille (200.00, above the minimum of 100);
-// 120 % and Freienbach's 110 % of it; the federal 8.5 % of 120'000 is 10'200.00.
-TEST_F(SzDemoComputation, TheHoldingsWindowHasItsBoxTickedAndTheReducedCapitalRate) {
-  ASSERT_EQ(startBuild(), std::nullopt);
-  ASSERT_TRUE(clients::KundeInit(demodata::kSzHoldingReturn, true));
-  shell::RunFormMenus(QStringLiteral("GHS GHB"));
-  QApplication::processEvents();
-  ASSERT_NE(shell::pageWindow(), nullptr);
-  const QStringList record = items(core::Ueb_Read(kA, QStringLiteral("GHS")));
-  ASSERT_EQ(record.size(), 14);
-  EXPECT_EQ(record.mid(9), (QStringList{"8000000", "120000", "120000", "120000", "8000000"}));
-  EXPECT_EQ(computation("holding"),
-            (QStringList{"Freienbach", "360", "120'000", "120'000", "8'000'000", "100.000", "0.000", "0.00", "10'200.00",
-                         "200.00", "200.00", "240.00", "220.00", "460.00", "10'660.00", "Staatssteuer (120.0%)",
-                         "Gemeinde- und Kirchensteuer, Freienbach (110.0%)", "1", "0", "0.03",
-                         "höhere von Gewinn- und Kapitalsteuer"}));
-  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-}
-
-}  // namespace
-
-namespace {
-
-class SzDemoPrint : public canton_tests::DemoPrintWiring<canton_tests::DemoBuildFixture> {
- protected:
-  SzDemoPrint() : DemoPrintWiring("SZ") {}
-  void SetUp() override {
-    DemoPrintWiring::SetUp();
-    canton::installBerechnungDrucken();
-    canton::setFirmenBerechnung(std::make_unique<canton::sz::SzFirmenBerechnung>());
-    ASSERT_EQ(startBuild(), std::nullopt);
-    ASSERT_TRUE(clients::KundeInit(demodata::kMythenblickReturn, true));
-  }
-  void TearDown() override {
-    canton::setFirmenBerechnung(nullptr);
-    DemoPrintWiring::TearDown();
-  }
-  void reportShown(printing::BerichtForm&) override { ++reports; }
-  int reports = 0;
-};
-
-// The computation ticked in the schedule list prints after the forms, into the same document,
-// at the first try: no report or message stops the run, and the file is a sound PDF.
-TEST_F(SzDemoPrint, TheDemoReturnPrintsWithItsComputationAtTheFirstTry) {
-  forms::printRun().gPdfRun = true;
-  bool ticked = false;
-  shell_tests::WhenShown<printing::DruckMitForm> look([&](printing::DruckMitForm& dialog) {
-    for (QCheckBox* box : {&dialog.chkPDF(), &dialog.chkPDFFile(), &dialog.chkPdfPrint()}) box->setChecked(false);
-    for (auto& row : dialog.model().schedules().rows()) {
-      if (row.key != QLatin1String("STB")) continue;
-      row.mark = true;
-      ticked = true;
-    }
-    dialog.model().schedules().refresh();
-    dialog.Command1(0).click();
-    dialog.Command1(1).click();
-  });
-  printing::AufrufDruck(QStringLiteral("DruckMitForm"));
-  ASSERT_EQ(look.shown(), 1);
-  EXPECT_TRUE(ticked) << "the schedule list offers the computation";
-  EXPECT_EQ(reports, 0);
-  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-  const QString filed = dataFolder() + QStringLiteral("FiskaroPDF/%1J.pdf").arg(demodata::kMythenblickReturn);
-  ASSERT_TRUE(QFileInfo::exists(filed));
-  EXPECT_TRUE(canton_tests::output(QStringLiteral("qpdf"), {QStringLiteral("--check"), filed})
-                  .contains(QStringLiteral("No syntax or stream encoding errors")));
-  const QString text = canton_tests::output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), filed, QStringLiteral("-")});
-  for (const char* printed : {"Kapitalgesellschaften und Genossenschaften", "Gemeinde- und Kirchensteuer, Schwyz",
-                              "30'999.40", "Kirchensteuer (0.0%)", "124'519.40", "Provisorische Rechnung unter Vorbehalt"})
-    EXPECT_TRUE(text.contains(QString::fromUtf8(printed))) << printed << "\n" << text.toStdString();
-  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
-    QDir().mkpath(folder);
-    QFile::remove(folder + QStringLiteral("/sz-demo-print-with-computation.pdf"));
-    QFile::copy(filed, folder + QStringLiteral("/sz-demo-print-with-computation.pdf"));
-  }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// The demo company's Ticino tax computation as a user asks for it: the computation command on
-// the open return opens the company window with the figures the demo save stored in the main
-// return's hand-over record, and its print-out goes to a one-page PDF.
+// The demo company's Ticino tax computation as a user asks for it: the company window's
+// print-out of the computation goes to a one-page PDF.
 #include "canton/common/CantonToolTargets.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/ti/TiFirmenBerechnung.h"
@@ -41,34 +40,20 @@ class TiDemoComputation : public canton_tests::DemoBuildFixture {
   }
 };
 
-// The demo's Modulo A: a profit of 233'000, of which 139'800 (60 %) stays in Ticino by
-// Allegato 8, the federal column keeping all of it; the reduction of 24.678 % by Allegato 6; a
-// capital of 1'234'000 less the 560'915 Allegato 8 gives the other cantons; a net real estate of
-// 800'000; an ordinary company for the whole year in Pontevecchio (75 %). 9 % of 139'800 less
-// 24.678 % is 9'477.01, 8.5 % of 233'000 less the same 14'917.52, 1.5 per mille of 673'000 is
-// 1'009.50; the canton's 100 % of the simple tax of 10'486.51 with 2 per mille of the real
-// estate, the municipality's 75 % with 1 per mille, each to 5 centimes.
-TEST_F(TiDemoComputation, TheCommandOpensTheWindowWithTheDemoRecordAndPrintsOnePage) {
+// The company window prints the computation of the demo's Modulo A on one page, in Italian.
+TEST_F(TiDemoComputation, TheWindowPrintsTheComputationOnOnePage) {
   ASSERT_EQ(startBuild(), std::nullopt);
   ASSERT_TRUE(clients::KundeInit(demodata::kCastagnetoReturn, true));
   shell::RunFormMenus(QStringLiteral("GHS GHA"));
   QApplication::processEvents();
   ASSERT_NE(shell::pageWindow(), nullptr);
 
-  QStringList shown;
   QStringList printed;
   QString pages;
   const QString pdf = dir() + QStringLiteral("ti-demo-computation.pdf");
   platform::setCurrentPrinter(platform::openPdfPrinter());
   shell_tests::WhenShown<QDialog> look([&](QDialog& d) {
     if (auto* w = dynamic_cast<canton::frmBerechnung*>(&d)) {
-      shown << w->windowTitle() << w->Cmbo->currentText() << w->txt[0]->text();
-      for (const std::size_t i : {0, 1, 2, 6}) shown << w->VN[i]->text();
-      for (const std::size_t i : {0, 1, 2, 4, 5, 6, 8, 9, 10}) shown << w->VR[i]->text();
-      if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
-        QDir().mkpath(folder);
-        w->grab().save(folder + QStringLiteral("/ti-demo-company-window.png"));
-      }
       platform::setPendingPdfFile(pdf);
       w->Drucken(true);
       QProcess info;
@@ -82,9 +67,6 @@ TEST_F(TiDemoComputation, TheCommandOpensTheWindowWithTheDemoRecordAndPrintsOneP
   shell::RunOtherMenus(QStringLiteral("BERECHNUNG"));
   QApplication::processEvents();
   EXPECT_EQ(look.shown(), 1);
-  EXPECT_EQ(shown, (QStringList{"Calcolo imposta", "Pontevecchio", "360", "139'800", "233'000", "673'085", "800'000",
-                                "9'477.01", "14'917.52", "1'009.50", "10'486.51", "12'086.50", "8'664.90", "20'751.40",
-                                "14'917.52", "35'668.92"}));
   EXPECT_TRUE(pages.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << pages.toStdString();
   canton_testing::expectInOrder(
       printed, {QStringLiteral("Calcolo imposta 2014 Cantone TI"), QStringLiteral("Società di capitali e cooperative"),

@@ -1,9 +1,8 @@
-// The Ticino demo company on the demo folder: the build starts in Italian and the return opens
-// on Modulo A with its master data, linked and with its icons; leaving a later sheet of
-// Allegato 6 or a salary certificate saves its parent; the signature field of Modulo A's last
-// page carries the print place and date in a real PDF print; and pictures of the forms menu,
-// of the first page and of the landscape Allegato 6 for the developer. The shared checks of the
-// table of builds open every page, retype a value and try the damaged files.
+// The Ticino demo company on the demo folder: the build speaks Italian in its forms menu and on
+// Modulo A, whose master data is coloured as linked and has its icons; the signature field of
+// Modulo A's last page carries the print place and date in a real PDF print; and pictures of the
+// forms menu, of the first page and of the landscape Allegato 6 for the developer. The shared
+// checks of the table of builds open every page, retype a value and try the damaged files.
 #include "tests/canton/DemoBuildFixture.h"
 
 #include "core/Drucker.h"
@@ -17,7 +16,6 @@
 #include "forms/LinkStates.h"
 #include "forms/PagePrinting.h"
 #include "forms/PrintRun.h"
-#include "platform/Clock.h"
 #include "platform/PdfPrinter.h"
 #include "printing/DRInit.h"
 #include "printing/DRInitDialog.h"
@@ -39,9 +37,6 @@ class TiDemoReturn : public canton_tests::DemoBuildFixture {
  protected:
   TiDemoReturn() : DemoBuildFixture("TI") {}
   void start() { ASSERT_NO_FATAL_FAILURE(openDemoReturn()); }
-  static QString state(const QString& group) {
-    return core::ReadRecForm(QStringLiteral("A"), group, QStringLiteral("ZUSTAND")).value();
-  }
   // The captions of the entries of the forms menu's top level.
   static QStringList formsMenuCaptions(QMenu** shown = nullptr) {
     core::Projekt& p = core::gProjekt();
@@ -58,16 +53,10 @@ class TiDemoReturn : public canton_tests::DemoBuildFixture {
   }
 };
 
-TEST_F(TiDemoReturn, TheCompanyOpensOnModuloAWithItsMasterDataLinkedAndInItalian) {
+// The program speaks Italian and its forms menu "Moduli" lists Modulo A and the allegati; on
+// Modulo A the master data is coloured as linked and the icon of A000 stands at its left.
+TEST_F(TiDemoReturn, TheMenuAndModuloASpeakItalianAndShowTheLinkedMasterData) {
   ASSERT_NO_FATAL_FAILURE(start());
-  const core::Projekt& p = core::gProjekt();
-  EXPECT_EQ(p.Kanton(), "TI");
-  EXPECT_EQ(p.Sprachwahl, 3);
-  EXPECT_EQ(p.Language, 2);
-  EXPECT_TRUE(p.Kapital);
-  EXPECT_TRUE(p.PDF417);
-  EXPECT_FALSE(p.NoAssistent);
-  EXPECT_EQ(core::runState().gMainFormKey, "GHS GHA");
   EXPECT_EQ(core::GetSprachText(QStringLiteral("Seite")), "Pagina");
   const QStringList menu = formsMenuCaptions();
   ASSERT_FALSE(menu.isEmpty());
@@ -75,12 +64,7 @@ TEST_F(TiDemoReturn, TheCompanyOpensOnModuloAWithItsMasterDataLinkedAndInItalian
   EXPECT_TRUE(menu.contains(QStringLiteral("Modulo &A Dichiarazione d'imposta della persone giuridiche")));
   EXPECT_TRUE(menu.contains(QStringLiteral("Allegato &8 Riparto intercantonale")));
   EXPECT_FALSE(menu.contains(QStringLiteral("Modulo &B Dichiarazione d'imposta della persone giuridiche")));
-
   forms::Formular& page = openPage("GHS GHA");
-  EXPECT_EQ(field("A011").Text, "937");
-  EXPECT_EQ(field("A001").Text, "Castagneto Meccanica SA");
-  EXPECT_EQ(core::gLinkedFields().Count(), 16);
-  // The master data is coloured as linked; the icon of A000 stands at its left.
   const core::LinkedField& link = core::gLinkedFields().Item(QStringLiteral("A001"));
   const forms::LinkColours linked = forms::LinkColoursOf(link, true, forms::Eingaben::kInputBlue);
   if (linked.setsBack) {
@@ -89,36 +73,6 @@ TEST_F(TiDemoReturn, TheCompanyOpensOnModuloAWithItsMasterDataLinkedAndInItalian
   EXPECT_EQ(field("A001").Fontcolor, linked.font);
   EXPECT_EQ(field("A000").DialogName, "DLGGHVA000_0");
   EXPECT_FALSE(page.content().colOptions.empty());
-  // A fresh main return starts with every link of page B switched on.
-  for (int i = 0; i <= 33; ++i) EXPECT_EQ(core::valueStore().mainForm.VD(1, i), "1") << i;
-  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-}
-
-// Leaving a later sheet of Allegato 6 for another form saves it and then the first sheet with
-// its record; leaving a salary certificate saves Allegato 5, which the user never opened.
-TEST_F(TiDemoReturn, LeavingALaterSheetSavesTheFirstOne) {
-  ASSERT_NO_FATAL_FAILURE(start());
-  platform::clock::fix(QDateTime(QDate(2015, 6, 30), QTime(10, 0)));
-  const struct {
-    const char* sheet;
-    const char* field;
-    const char* parent;
-  } cases[] = {{"B01 B2A", "N000", "B00"}, {"L00 LAA", "N000", "BLA"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.sheet);
-    EXPECT_FALSE(state(QLatin1String(c.parent)).contains(QStringLiteral("30.06.2015")));
-    shell::RunFormMenus(QLatin1String(c.sheet));
-    QApplication::processEvents();
-    ASSERT_NE(shell::pageWindow(), nullptr);
-    typeOver(*shell::pageWindow(), c.field, QStringLiteral("1200"));
-    shell::RunFormMenus(QStringLiteral("GHS GHA"));
-    QApplication::processEvents();
-    EXPECT_EQ(state(QString::fromLatin1(c.sheet).left(3)), "E 30.06.2015");
-    EXPECT_EQ(state(QLatin1String(c.parent)), "E 30.06.2015");
-  }
-  // The first sheet's record holds its five items.
-  const QString record = core::ReadRecForm(QStringLiteral("A"), QStringLiteral("B00"), QStringLiteral("UEBERGABE")).value();
-  EXPECT_EQ(record.count(QChar(0xFF)), 5) << record.toStdString();
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 

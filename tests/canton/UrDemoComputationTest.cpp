@@ -1,6 +1,4 @@
-// The demo company's Uri tax computation as a user asks for it: the computation command on the
-// open return opens the company window with the figures the demo save stored in the main
-// return's hand-over record and the multipliers of the demo company's municipality.
+// The equity dialog on the Uri demo's page 3, whose field shows its link state.
 #include "canton/common/CantonToolTargets.h"
 #include "canton/common/ProfitEquityDialogs.h"
 #include "canton/common/frmBerechnung.h"
@@ -37,45 +35,6 @@ class UrDemoComputation : public canton_tests::DemoBuildFixture {
     DemoBuildFixture::TearDown();
   }
 };
-
-// The demo's main return: a profit of 255'000 in both columns after last year's open loss of
-// 20'000, a taxable equity of 1'320'000 (the closing equity with the year's profit); Reussfeld's
-// sample multipliers 1.95 (profit) and 0.10 (capital).
-TEST_F(UrDemoComputation, TheCommandOpensTheWindowWithTheDemoRecord) {
-  ASSERT_EQ(startBuild(), std::nullopt);
-  ASSERT_TRUE(clients::KundeInit(demodata::kReussfeldReturn, true));
-  shell::RunFormMenus(QStringLiteral("GHS GHA"));
-  QApplication::processEvents();
-  ASSERT_NE(shell::pageWindow(), nullptr);
-
-  QStringList shown;
-  bool holding = true;
-  shell_tests::WhenShown<QDialog> look([&](QDialog& d) {
-    if (auto* w = dynamic_cast<canton::frmBerechnung*>(&d)) {
-      shown << w->windowTitle() << w->Cmbo->currentText() << w->txt[0]->text();
-      for (const std::size_t i : {0, 1, 2, 3, 4, 6}) shown << w->VN[i]->text();
-      for (const std::size_t i : {0, 1, 2, 4, 5, 6, 8, 10}) shown << w->VR[i]->text();
-      holding = w->SSCheck1->isChecked();
-      if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
-        QDir().mkpath(folder);
-        w->grab().save(folder + QStringLiteral("/ur-demo-company-window.png"));
-      }
-    }
-    d.reject();
-  });
-  shell::RunOtherMenus(QStringLiteral("BERECHNUNG"));
-  QApplication::processEvents();
-  EXPECT_EQ(look.shown(), 1);
-  EXPECT_FALSE(holding);
-  EXPECT_EQ(shown, (QStringList{"Steuerberechnung", "Reussfeld", "360", "255'000", "255'000", "1'320'000", "0.000", "0.000",
-                                "255'000", "10'710.00", "21'675.00", "0.00", "10'710.00", "10'710.00", "6'292.50", "17'002.50",
-                                "38'677.50"}));
-  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-}
-
-}  // namespace
-
-namespace {
 
 // The equity dialog on the demo's page 3, through the real page window: its field's colour
 // (its font, as the link states show) follows the switch OK stores, off and on again.

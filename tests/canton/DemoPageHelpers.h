@@ -1,0 +1,70 @@
+#pragma once
+
+#include "forms/Formular.h"
+#include "forms/PageContent.h"
+#include "forms/PageCurrentField.h"
+#include "forms/PageSchedules.h"
+#include "schedules/frmAufstellung.h"
+
+#include <QApplication>
+#include <QChar>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <cstddef>
+#include <functional>
+
+namespace canton_tests {
+
+// The items of a stored record, without the empty one after its last separator.
+inline QStringList recordItems(const QString& record) {
+  QStringList all = record.split(QChar(0xFF));
+  if (!all.isEmpty() && all.last().isEmpty()) all.removeLast();
+  return all;
+}
+
+// The code of the field the page window's cursor stands in ("N032"); empty without one.
+inline QString currentFieldCode() {
+  const forms::Eingaben* field = forms::currentField();
+  return field ? forms::fieldCode(*field) : QString();
+}
+
+// A key pressed in the page's edit control, its events handled.
+inline void pressKey(forms::Formular& page, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(page.editControl(), key, modifiers);
+  QApplication::processEvents();
+}
+
+// The number of the page's options icon on the field of the kind ("VA") and index, 0 when it has none.
+inline int iconOf(forms::Formular& page, const char* kind, int index) {
+  const auto& options = page.content().colOptions;
+  for (std::size_t i = 0; i < options.size(); ++i)
+    if (options[i].FeldType == QLatin1String(kind) && options[i].FeldIndex == index) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+// Opens the schedule of the key from its page and hands its window to `act` once it shows;
+// whether it showed.
+inline bool withSchedule(const char* key, const std::function<void(schedules::frmAufstellung&)>& act) {
+  bool shown = false;
+  auto* poll = new QTimer;
+  QObject::connect(poll, &QTimer::timeout, [poll, &act, &shown] {
+    auto* window = dynamic_cast<schedules::frmAufstellung*>(QApplication::activeModalWidget());
+    if (!window || !window->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    shown = true;
+    QApplication::processEvents();
+    act(*window);
+    window->close();
+  });
+  poll->start(5);
+  bool ohneNavigation = false;
+  bool seiteBehalten = false;
+  bool beiblatt = false;
+  forms::pageSchedules().OpenSchedule(QLatin1String(key), ohneNavigation, seiteBehalten, beiblatt);
+  return shown;
+}
+
+}  // namespace canton_tests
