@@ -588,7 +588,6 @@ inline const BuildRow kBuilds[] = {
      .formLanguage = 0,
      .somePages = {"GHA", "GHD", "VJA", "VJD", "AAA", "ARA", "MVA", "SSA", "WJA", "SJB", "ABA", "ABB", "KBA", "KBB", "BCA", "KKD"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // The participation sheets' page A keeps one hidden value; its master-data rows record
      // their fixed state in hidden value 100: set in memory, never stored.
      .linkStatesBeyondPages = {"ABA"},
