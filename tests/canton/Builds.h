@@ -648,7 +648,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHD", "VJA", "VJD", "E1A", "E2A", "E4A", "WJA", "WJB", "E6B", "SAB", "BEA", "BEB", "SRA", "VVA",
                    "FRA", "BLB", "KKD", "LAA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // The later EB 05 sheets keep the state of their master-data rows in hidden value 100,
      // beyond their pages: set in memory, never stored.
      .linkStatesBeyondPages = {"WJA", "WJB"},
