@@ -726,7 +726,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHD", "VJA", "VJD", "E0A", "E1A", "E2A", "E3A", "E4A", "E5A", "VVA", "WJA", "D2A", "BLA", "LAA",
                    "G2C", "VSA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
      // The read-only rows of the E2 and E5 sheets keep their fixed state in hidden value 100,
      // beyond the sheets' three: set in memory, never stored.
      .linkStatesBeyondPages = {"E2A", "E5A"},
