@@ -676,7 +676,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHD", "VJA", "VJD", "WJA", "WJB", "BTA", "BTD", "VKA", "SRA", "SRB", "FRA", "BLA", "ABB", "BCA",
                    "KKD", "NAA", "LAA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "BCA"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      .definitionsFile = "OW/OW15J.xml",
      .pagesAtLeast = 60,
      .stored = {"GHS GHB", "N000", "180'000.00"},
