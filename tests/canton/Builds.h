@@ -760,7 +760,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHD", "EGA", "EVA", "BJA", "BJB", "AAA", "ASA", "ABA", "NGA", "SRA", "SRB", "VJA",
                    "KKA", "SSA", "WJA", "LAA", "VTA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // The participation sheets' rows filled by the program keep their fixed state in hidden
      // value 100, beyond the sheets' five: set in memory, never stored.
      .linkStatesBeyondPages = {"ABA"},
