@@ -936,7 +936,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHD", "VJA", "VJD", "CGA", "CSA", "CVA", "AAA", "AAB", "AKA", "SRA", "SRB", "WJA", "WJB", "SJA",
                    "SJB", "KKA", "ABA", "BLA", "LAA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // Its dispatcher shows a routine's error also when the caller asked for no redraw, and then
      // leaves the page as it is.
      .errorsReachTheCaller = false,
