@@ -1020,7 +1020,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJD", "KJA", "KJC", "KJD", "WJA", "WJB", "WJC", "WJD", "SRA", "LXA",
                    "ABA", "BLA", "LAA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      .errorsReachTheCaller = false,
      // The notes page has a pre-printed form.
      .notesWithoutOriginal = false,
