@@ -1041,7 +1041,6 @@ inline const BuildRow kBuilds[] = {
      .formLanguage = 0,
      .somePages = {"GHA", "GHB", "GHC", "GHD", "VJA", "KKA", "WJA", "SJA", "ABA", "ABB", "BLA", "LAA", "AWA", "VTA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // Its dispatcher shows a routine's error and refreshes the page also when the caller asked
      // for no redraw.
      .errorsReachTheCaller = false,
