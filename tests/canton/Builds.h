@@ -995,7 +995,6 @@ inline const BuildRow kBuilds[] = {
      .somePages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD", "AAA", "AAB", "ISA", "SAA", "ABA", "ABB", "KKA",
                    "KKC", "WJA", "BLA", "LAA", "RVA", "ZIA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      // The protected fields of page 4 name hidden value 100, beyond the page's nine.
      .linkStatesBeyondPages = {"GHD"},
      .tablePages = false,
