@@ -439,7 +439,6 @@ inline const BuildRow kBuilds[] = {
      // its page B; the sheets have none.
      .switchesBeyondPages = {"AR"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED"},
      .definitionsFile = "GR/GR15J.xml",
      .pagesAtLeast = 140,
      .stored = {"GHS GHB", "N000", "100'000.00"},
