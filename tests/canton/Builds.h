@@ -491,7 +491,6 @@ inline const BuildRow kBuilds[] = {
      .noAssistent = false,
      .somePages = {"GHA", "VJD", "KGD", "KLB", "AAA", "ASA", "ABA", "D2B", "D3B", "B6A", "B1A", "BKA", "SJB", "LAA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
      .definitionsFile = "LU/LU15J.xml",
      .pagesAtLeast = 100,
      .stored = {"GHS GHB", "N000", "200'000.00"},
