@@ -514,7 +514,6 @@ inline const BuildRow kBuilds[] = {
      // The tax allocation's reader switches on A15 too, which nothing reads.
      .switchesBeyondPages = {"HD"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      .definitionsFile = "FL/FL15J.xml",
      .pagesAtLeast = 38,
      .stored = {"GHS GHB", "N000", "482'600.00"},
