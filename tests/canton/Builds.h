@@ -439,7 +439,6 @@ inline const BuildRow kBuilds[] = {
      // its page B; the sheets have none.
      .switchesBeyondPages = {"AR"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD", "VEA", "VEB", "VEC", "VED"},
      .definitionsFile = "GR/GR15J.xml",
      .pagesAtLeast = 140,
      .stored = {"GHS GHB", "N000", "100'000.00"},
@@ -466,7 +465,6 @@ inline const BuildRow kBuilds[] = {
      // Solothurn answers -1 for the federal pages too, whatever their routine says.
      .federalFirstLast = FederalFirstLast::Handled,
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
      .definitionsFile = "SO/SO15J.xml",
      .pagesAtLeast = 100,
      .stored = {"GHS GHB", "N000", "200'000.00"},
@@ -493,7 +491,6 @@ inline const BuildRow kBuilds[] = {
      .noAssistent = false,
      .somePages = {"GHA", "VJD", "KGD", "KLB", "AAA", "ASA", "ABA", "D2B", "D3B", "B6A", "B1A", "BKA", "SJB", "LAA"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD", "VJA", "VJB", "VJC", "VJD"},
      .definitionsFile = "LU/LU15J.xml",
      .pagesAtLeast = 100,
      .stored = {"GHS GHB", "N000", "200'000.00"},
@@ -517,7 +514,6 @@ inline const BuildRow kBuilds[] = {
      // The tax allocation's reader switches on A15 too, which nothing reads.
      .switchesBeyondPages = {"HD"},
      .captionPages = {"GHA", "GHB", "GHC", "GHD"},
-     .uncaptionedInputPages = {"GHA", "GHB", "GHC", "GHD"},
      .definitionsFile = "FL/FL15J.xml",
      .pagesAtLeast = 38,
      .stored = {"GHS GHB", "N000", "482'600.00"},
