@@ -4,7 +4,7 @@
 // rule says); unticked rows are skipped, the groups the build does not carry go to the federal
 // takeover, and the date is stamped where the build's takeover writes it. One row of forms and
 // groups per build.
-#include "tests/canton/TakeoverBuild.h"
+#include "tests/canton/RowBuild.h"
 #include "tests/canton/TakeoverFixture.h"
 
 #include <QStringList>
@@ -138,7 +138,7 @@ const FormTakeoverRow kRows[] = {
 
 std::string rowName(const testing::TestParamInfo<FormTakeoverRow>& info) { return info.param.kanton; }
 
-class FormTakeover : public canton_testing::TakeoverFixture<canton_testing::TakeoverBuild<FormTakeoverRow>,
+class FormTakeover : public canton_testing::TakeoverFixture<canton_testing::RowBuild<FormTakeoverRow>,
                                                             canton_testing::TakeoverReturns{56, 82, 104}> {
  protected:
   void listColumns() override {

@@ -4,7 +4,7 @@
 // year linked; a main return that fails to store is reported and the next row still carried;
 // and the groups the build does not carry itself go to the shared carry-over, the date stamped
 // only on success. One row of pages and fields per build.
-#include "tests/canton/TakeoverBuild.h"
+#include "tests/canton/RowBuild.h"
 #include "tests/canton/TakeoverFixture.h"
 
 #include "platform/Clock.h"
@@ -161,7 +161,7 @@ const TakeoverRow kRows[] = {
 std::string rowName(const testing::TestParamInfo<TakeoverRow>& info) { return info.param.kanton; }
 
 class MainReturnTakeover
-    : public canton_testing::TakeoverFixture<canton_testing::TakeoverBuild<TakeoverRow>, canton_testing::TakeoverReturns{56, 82, 104}> {
+    : public canton_testing::TakeoverFixture<canton_testing::RowBuild<TakeoverRow>, canton_testing::TakeoverReturns{56, 82, 104}> {
  protected:
   void oldPages(const std::vector<Page>& pages) {
     for (const Page& p : pages) oldValues(p.group, p.page, p.values);

@@ -15,7 +15,7 @@ namespace canton_testing {
 // `maxBeiblatt`, where it has one and it is not 0, sets the continuation sheets as the
 // build's start-up does.
 template <class Row>
-class TakeoverBuild : public BuildFixture, public testing::WithParamInterface<Row> {
+class RowBuild : public BuildFixture, public testing::WithParamInterface<Row> {
  protected:
   const char* kanton() const override { return this->GetParam().kanton; }
   std::unique_ptr<core::CantonLayer> newLayer() const override { return buildRow(this->GetParam().kanton).layer(); }
