@@ -1,8 +1,8 @@
 // The main returns of the builds whose capital of page C splits its result by sign: headless on
-// their arrays, each example starts from an empty main return and runs the build's routine step
-// by step, each step setting fields and checking the fields it leaves; and the real layer's
-// calculation leaving its record, the default place and the profit the participation form
-// reads. One row of examples and figures per build.
+// their arrays, each example (a test of its own) starts from an empty main return and runs the
+// build's routine step by step, each step setting fields and checking the fields it leaves; and
+// the real layer's calculation leaving its record, the default place and the profit the
+// participation form reads. One row of examples and figures per build.
 #include "SheetInputsFixture.h"
 
 #include "canton/nw/NwCantonLayer.h"
@@ -96,39 +96,53 @@ const ResultRow kResultRows[] = {
          }},
 };
 
-template <class Row>
-std::string rowName(const testing::TestParamInfo<Row>& info) {
-  return info.param.kanton;
+// One example of one build, named by the canton code and the example's number in its row.
+struct ExampleRow {
+  const ResultRow* build;
+  const Example* example;
+  int number;
+};
+
+std::vector<ExampleRow> exampleRows() {
+  std::vector<ExampleRow> rows;
+  for (const ResultRow& build : kResultRows) {
+    int number = 0;
+    for (const Example& example : build.examples) rows.push_back({&build, &example, ++number});
+  }
+  return rows;
 }
 
-class MainReturnResult : public canton_testing::SheetInputsFixture, public testing::WithParamInterface<ResultRow> {
+std::string exampleName(const testing::TestParamInfo<ExampleRow>& info) {
+  return std::string(info.param.build->kanton) + "_" + std::to_string(info.param.number);
+}
+
+class MainReturnResult : public canton_testing::SheetInputsFixture, public testing::WithParamInterface<ExampleRow> {
  protected:
   void SetUp() override {
     SheetInputsFixture::SetUp();
-    for (const auto& [column, value] : GetParam().master) master_.insert(QLatin1String(column), QLatin1String(value));
-    in_.municipality = QLatin1String(GetParam().municipality);
+    for (const auto& [column, value] : GetParam().build->master) master_.insert(QLatin1String(column), QLatin1String(value));
+    in_.municipality = QLatin1String(GetParam().build->municipality);
     in_.year = 2015;
   }
 };
 
-TEST_P(MainReturnResult, EachExampleGivesItsFields) {
+TEST_P(MainReturnResult, TheExampleGivesItsFields) {
+  const Example& example = *GetParam().example;
+  SCOPED_TRACE(example.name);
   core::ValueArrays& main = core::valueStore().mainForm;
-  for (const Example& example : GetParam().examples) {
-    SCOPED_TRACE(example.name);
-    main.clear();
-    if (example.linkAll)
-      for (int i = 0; i <= 60; ++i) main.VD(1, i) = main.VD(2, i) = QStringLiteral("1");
-    int step = 0;
-    for (const Step& s : example.steps) {
-      SCOPED_TRACE(++step);
-      setFields(main, s.set);
-      GetParam().run(main, in_);
-      for (const QString& expected : s.expected) EXPECT_EQ(field(main, expected), expected.mid(7)) << expected.left(6).toStdString();
-    }
+  main.clear();
+  if (example.linkAll)
+    for (int i = 0; i <= 60; ++i) main.VD(1, i) = main.VD(2, i) = QStringLiteral("1");
+  int step = 0;
+  for (const Step& s : example.steps) {
+    SCOPED_TRACE(++step);
+    setFields(main, s.set);
+    GetParam().build->run(main, in_);
+    for (const QString& expected : s.expected) EXPECT_EQ(field(main, expected).toStdString(), expected.mid(7).toStdString()) << expected.left(6).toStdString();
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBuild, MainReturnResult, testing::ValuesIn(kResultRows), rowName<ResultRow>);
+INSTANTIATE_TEST_SUITE_P(EveryBuild, MainReturnResult, testing::ValuesIn(exampleRows()), exampleName);
 
 // The real layer's calculation of the main return: the fields set, the default place, the
 // profit the participation form reads and the hand-over record (whole, or its items from
@@ -166,6 +180,8 @@ const RecordRow kRecordRows[] = {
      .alsoKept = [] {}},
 };
 
+std::string recordName(const testing::TestParamInfo<RecordRow>& info) { return info.param.kanton; }
+
 class MainReturnRecord : public canton_testing::RowBuild<RecordRow> {};
 
 TEST_P(MainReturnRecord, TheMainReturnLeavesItsRecordThePlaceAndTheProfit) {
@@ -183,6 +199,6 @@ TEST_P(MainReturnRecord, TheMainReturnLeavesItsRecordThePlaceAndTheProfit) {
   row.alsoKept();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBuild, MainReturnRecord, testing::ValuesIn(kRecordRows), rowName<RecordRow>);
+INSTANTIATE_TEST_SUITE_P(EveryBuild, MainReturnRecord, testing::ValuesIn(kRecordRows), recordName);
 
 }  // namespace
