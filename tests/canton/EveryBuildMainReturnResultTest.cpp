@@ -138,7 +138,8 @@ TEST_P(MainReturnResult, TheExampleGivesItsFields) {
     SCOPED_TRACE(++step);
     setFields(main, s.set);
     GetParam().build->run(main, in_);
-    for (const QString& expected : s.expected) EXPECT_EQ(field(main, expected).toStdString(), expected.mid(7).toStdString()) << expected.left(6).toStdString();
+    for (const QString& expected : s.expected)
+      EXPECT_EQ(field(main, expected).toStdString(), expected.mid(7).toStdString()) << expected.left(6).toStdString();
   }
 }
 
