@@ -4,8 +4,7 @@
 // year linked; a main return that fails to store is reported and the next row still carried;
 // and the groups the build does not carry itself go to the shared carry-over, the date stamped
 // only on success. One row of pages and fields per build.
-#include "tests/canton/Builds.h"
-#include "tests/canton/CantonBuildFixture.h"
+#include "tests/canton/RowBuild.h"
 #include "tests/canton/TakeoverFixture.h"
 
 #include "platform/Clock.h"
@@ -161,20 +160,8 @@ const TakeoverRow kRows[] = {
 
 std::string rowName(const testing::TestParamInfo<TakeoverRow>& info) { return info.param.kanton; }
 
-// The build of the row, in its program year 2015.
-class TakeoverBuild : public canton_testing::BuildFixture, public testing::WithParamInterface<TakeoverRow> {
- protected:
-  const char* kanton() const override { return GetParam().kanton; }
-  std::unique_ptr<core::CantonLayer> newLayer() const override { return canton_testing::buildRow(GetParam().kanton).layer(); }
-  void SetUp() override {
-    BuildFixture::SetUp();
-    core::gProjekt().setYear(2015);
-    if (GetParam().maxBeiblatt) core::runState().gMaxBeiblatt = GetParam().maxBeiblatt;
-  }
-};
-
 class MainReturnTakeover
-    : public canton_testing::TakeoverFixture<TakeoverBuild, canton_testing::TakeoverReturns{56, 82, 104}> {
+    : public canton_testing::TakeoverFixture<canton_testing::RowBuild<TakeoverRow>, canton_testing::TakeoverReturns{56, 82, 104}> {
  protected:
   void oldPages(const std::vector<Page>& pages) {
     for (const Page& p : pages) oldValues(p.group, p.page, p.values);

@@ -1,84 +1,41 @@
 #include "GenevaFixture.h"
+#include "tests/canton/RecordingTakeoverServices.h"
 
 #include "canton/ge/GeTakeover.h"
-#include "core/Error.h"
-#include "core/TakeoverServices.h"
 #include "core/ValueStore.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <stdexcept>
-
 namespace {
 
 using canton::ge::GeTakeover;
+using canton_testing::allEmpty;
 
 const QString kTick(QChar(252));
 
-core::ValueArrays emptyArrays() { return core::ValueStore().pages; }
-
-// The carry-over window's services over an old return held in memory: its pages by group,
-// and a record of every page set and schedule stored for the new return.
-class TakeoverDouble final : public core::TakeoverServices {
+// The shared recording services with the debt-amount option, the schedules' masks and the
+// master values this takeover sets.
+class TakeoverDouble final : public canton_testing::RecordingTakeoverServices {
  public:
-  std::map<QString, core::ValueArrays> oldPages;
-  std::vector<core::TakeoverServices::FormRow> rows;
   bool option = false;
-  QString failingGroup;  // LesenDBAlt of this group fails
-
-  QStringList calls;
-  std::map<QString, core::ValueArrays> stored;  // by group
   QHash<QString, QString> master;
 
-  std::vector<FormRow> formList() override { return rows; }
   bool schuldbetragUebernehmen() override { return option; }
-  void LesenDBAlt(const QString& group, const QString& pages, std::int32_t oldId) override {
-    calls << QStringLiteral("read %1 %2 %3").arg(group, pages).arg(oldId);
-    if (group == failingGroup) throw core::Error(3021, QStringLiteral("No current record"));
-    if (oldPages.count(group)) oldArrays() = oldPages.at(group);
-  }
-  void Speichern_Neu(const QString& group, const QString& code, const QString& pages, std::int32_t newId) override {
-    calls << QStringLiteral("store %1 %2 %3 %4").arg(group, code, pages).arg(newId);
-    stored.insert_or_assign(group, core::valueStore().pages);
-  }
   QString UebernahmeAufstellung(const QString& key, const QString& mask, std::int32_t, const QString& map, int oldColumns,
                                 const QString&) override {
     calls << QStringLiteral("schedule %1 [%2] [%3] %4").arg(key, mask, map).arg(oldColumns);
     return {};
   }
-  void EG_Formulare(const QString& group, std::int32_t oldId, std::int32_t newId, bool a, bool b) override {
-    calls << QStringLiteral("EG_Formulare %1 %2 %3 %4 %5").arg(group).arg(oldId).arg(newId).arg(a).arg(b);
-  }
   void setNewMasterValue(const QString& column, const QString& value) override { master.insert(column, value); }
-
-  core::ValueArrays& old(const char* group) {
-    return oldPages.try_emplace(QLatin1String(group), emptyArrays()).first->second;
-  }
-  QStringList callsStarting(const char* prefix) const { return calls.filter(QRegularExpression(QStringLiteral("^") + prefix)); }
 };
 
 class GeTakeoverTest : public canton_testing::GenevaFixture {
  protected:
   TakeoverDouble services;
   GeTakeover takeover{services, 7, 8};
-
-  core::ValueArrays& got(const char* group) {
-    const auto found = services.stored.find(QLatin1String(group));
-    if (found == services.stored.end()) throw std::runtime_error(std::string("not stored: ") + group);
-    return found->second;
-  }
-  static bool allEmpty(const core::ValueArrays& arrays) {
-    for (const core::ValueArray* array : {&arrays.VA, &arrays.VN, &arrays.VR, &arrays.VD})
-      for (int page = 0; page < core::kPageRows; ++page)
-        for (const QString& value : array->row(page))
-          if (!value.isEmpty()) return false;
-    return true;
-  }
 };
 
 TEST_F(GeTakeoverTest, TheMainReturnCarriesItsCellsAndTheNextBusinessYear) {
@@ -100,7 +57,7 @@ TEST_F(GeTakeoverTest, TheMainReturnCarriesItsCellsAndTheNextBusinessYear) {
   o.VN(2, 14) = QStringLiteral("not carried");
   takeover.UebernahmeFormGH();
 
-  core::ValueArrays& n = got("GHS");
+  core::ValueArrays& n = services.got("GHS");
   EXPECT_EQ(n.VA(0, 0), "a0");
   EXPECT_EQ(n.VA(0, 16), "a17");
   EXPECT_EQ(n.VA(0, 17), "");
@@ -130,8 +87,8 @@ TEST_F(GeTakeoverTest, TheMainReturnCarriesItsCellsAndTheNextBusinessYear) {
   o.VA(0, 34).clear();
   services.master.clear();
   takeover.UebernahmeFormGH();
-  EXPECT_EQ(got("GHS").VN(3, 0), "");
-  EXPECT_EQ(got("GHS").VA(0, 46), "a46");
+  EXPECT_EQ(services.got("GHS").VN(3, 0), "");
+  EXPECT_EQ(services.got("GHS").VA(0, 46), "a46");
   EXPECT_EQ(services.master.value("BeginnGJahr", "unset"), "");
   EXPECT_FALSE(services.master.contains("EndeGJahr"));
 
@@ -141,16 +98,16 @@ TEST_F(GeTakeoverTest, TheMainReturnCarriesItsCellsAndTheNextBusinessYear) {
   ve.VA(3, 22) = QStringLiteral("d22");
   ve.VN(2, 10) = QStringLiteral("1010");
   takeover.UebernahmeFormVE();
-  EXPECT_EQ(got("VES").VA(3, 21), "d21");
-  EXPECT_EQ(got("VES").VA(3, 22), "");
-  EXPECT_EQ(got("VES").VN(2, 0), "");
+  EXPECT_EQ(services.got("VES").VA(3, 21), "d21");
+  EXPECT_EQ(services.got("VES").VA(3, 22), "");
+  EXPECT_EQ(services.got("VES").VN(2, 0), "");
 }
 
 TEST_F(GeTakeoverTest, ListsKeepTheirRowsWithoutTheYearsAmounts) {
   const QString bar = QStringLiteral("¦");
   services.old("WJV").VA(0, 2) = QStringLiteral("old");
   takeover.UebernahmeFormWJ();
-  EXPECT_TRUE(allEmpty(got("WJV")));
+  EXPECT_TRUE(allEmpty(services.got("WJV")));
   EXPECT_TRUE(services.callsStarting("read").isEmpty());
   const QString parts = QStringLiteral("¦¦1¦1¦1¦1¦1¦");
   QString map;
@@ -167,7 +124,7 @@ TEST_F(GeTakeoverTest, ListsKeepTheirRowsWithoutTheYearsAmounts) {
     services.option = option;
     services.old("SJV").VN(0, 1) = QStringLiteral("2500");
     takeover.UebernahmeFormSJ();
-    EXPECT_EQ(got("SJV").VN(0, 1), option ? "2500" : "");
+    EXPECT_EQ(services.got("SJV").VN(0, 1), option ? "2500" : "");
     const QString debts = option ? QStringLiteral("¦¦¦¦¦¦1¦¦1¦") : QStringLiteral("¦¦¦¦¦¦1¦1¦1¦");
     EXPECT_EQ(services.callsStarting("schedule"),
               (QStringList{"schedule SJVSJAVA002 [" + debts + "] [] 0", "schedule SJVSJAVA032 [" + debts + "] [] 0",
@@ -189,34 +146,34 @@ TEST_F(GeTakeoverTest, CellsThatMoveOnTheAnnexes) {
   for (int i = 0; i <= 69; ++i) tr.VN(1, i) = QString::number(i);
   tr.VN(0, 338) = QStringLiteral("338");
   takeover.UebernahmeFormTR();
-  EXPECT_EQ(got("TRL").VN(1, 10), "0");
-  EXPECT_EQ(got("TRL").VN(1, 69), "59");
-  EXPECT_EQ(got("TRL").VN(1, 0), "");
-  EXPECT_EQ(got("TRL").VN(0, 338), "338");
+  EXPECT_EQ(services.got("TRL").VN(1, 10), "0");
+  EXPECT_EQ(services.got("TRL").VN(1, 69), "59");
+  EXPECT_EQ(services.got("TRL").VN(1, 0), "");
+  EXPECT_EQ(services.got("TRL").VN(0, 338), "338");
 
   core::ValueArrays& aa = services.old("AAL");
   aa.VN(0, 4) = QStringLiteral("four");
   aa.VN(0, 6 * 33 + 4) = QStringLiteral("last");
   aa.VN(0, 0) = QStringLiteral("dropped");
   takeover.UebernahmeFormAA();
-  EXPECT_EQ(got("AAL").VN(0, 0), "four");
-  EXPECT_EQ(got("AAL").VN(0, 198), "last");
+  EXPECT_EQ(services.got("AAL").VN(0, 0), "four");
+  EXPECT_EQ(services.got("AAL").VN(0, 198), "last");
 
   core::ValueArrays& hj = services.old("HJA");
   hj.VN(0, 1) = QStringLiteral("one");
   hj.VN(0, 120) = QStringLiteral("120");
   hj.VN(0, 159) = QStringLiteral("159");
   takeover.UebernahmeFormHJ();
-  EXPECT_EQ(got("HJA").VN(0, 0), "one");
-  EXPECT_EQ(got("HJA").VN(0, 1), "");
-  EXPECT_EQ(got("HJA").VN(0, 119), "120");
-  EXPECT_EQ(got("HJA").VN(0, 159), "159");
+  EXPECT_EQ(services.got("HJA").VN(0, 0), "one");
+  EXPECT_EQ(services.got("HJA").VN(0, 1), "");
+  EXPECT_EQ(services.got("HJA").VN(0, 119), "120");
+  EXPECT_EQ(services.got("HJA").VN(0, 159), "159");
 
   services.old("EVA").VA(0, 7) = QStringLiteral("seven");
   services.old("EVA").VA(0, 8) = QStringLiteral("eight");
   takeover.UebernahmeFormED(QStringLiteral("EV"));
-  EXPECT_EQ(got("EVA").VA(0, 7), "seven");
-  EXPECT_EQ(got("EVA").VA(0, 8), "");
+  EXPECT_EQ(services.got("EVA").VA(0, 7), "seven");
+  EXPECT_EQ(services.got("EVA").VA(0, 8), "");
 }
 
 TEST_F(GeTakeoverTest, EverySheetHoldsOnlyItsOwnOldValues) {
@@ -224,9 +181,9 @@ TEST_F(GeTakeoverTest, EverySheetHoldsOnlyItsOwnOldValues) {
   services.old("B39").VA(0, 28) = QStringLiteral("last");
   takeover.UebernahmeFormB3();
   EXPECT_EQ(services.callsStarting("store").size(), 10);
-  EXPECT_EQ(got("B3L").VN(0, 0), "first");
-  EXPECT_EQ(got("B31").VN(0, 0), "");
-  EXPECT_EQ(got("B39").VA(0, 28), "last");
+  EXPECT_EQ(services.got("B3L").VN(0, 0), "first");
+  EXPECT_EQ(services.got("B31").VN(0, 0), "");
+  EXPECT_EQ(services.got("B39").VA(0, 28), "last");
 
   services.calls.clear();
   core::ValueArrays& h01 = services.old("H01");
@@ -240,12 +197,12 @@ TEST_F(GeTakeoverTest, EverySheetHoldsOnlyItsOwnOldValues) {
             (QStringList{"store H00 HH A--- 8", "store H01 HH A--- 8", "store H02 HH A--- 8", "store H03 HH A--- 8",
                          "store H04 HH A--- 8", "store V00 VH A--- 8", "store V01 VH A--- 8", "store V02 VH A--- 8",
                          "store V03 VH A--- 8", "store V04 VH A--- 8"}));
-  EXPECT_EQ(got("H01").VN(0, 1), "five");
-  EXPECT_EQ(got("H01").VN(0, 5), "");
-  EXPECT_EQ(got("H01").VN(0, 154), "last");
-  EXPECT_EQ(got("H01").VA(0, 114), "text");
-  EXPECT_EQ(got("H01").VD(0, 45), "1");
-  EXPECT_TRUE(allEmpty(got("H02")));
+  EXPECT_EQ(services.got("H01").VN(0, 1), "five");
+  EXPECT_EQ(services.got("H01").VN(0, 5), "");
+  EXPECT_EQ(services.got("H01").VN(0, 154), "last");
+  EXPECT_EQ(services.got("H01").VA(0, 114), "text");
+  EXPECT_EQ(services.got("H01").VD(0, 45), "1");
+  EXPECT_TRUE(allEmpty(services.got("H02")));
 
   services.calls.clear();
   services.old("EA2").VN(1, 48) = QStringLiteral("1200");
@@ -253,11 +210,11 @@ TEST_F(GeTakeoverTest, EverySheetHoldsOnlyItsOwnOldValues) {
   services.old("EA2").VN(1, 69) = QStringLiteral("69");
   takeover.UebernahmeFormEA(QStringLiteral("EA"));
   takeover.UebernahmeFormEA(QStringLiteral("VA"));
-  EXPECT_EQ(got("EA2").VA(1, 11), kTick);
-  EXPECT_EQ(got("EA2").VN(1, 76), "76");
-  EXPECT_EQ(got("EA2").VN(1, 69), "");
-  EXPECT_EQ(got("EA3").VA(1, 11), "");
-  EXPECT_EQ(got("EAL").VA(1, 11), "");
+  EXPECT_EQ(services.got("EA2").VA(1, 11), kTick);
+  EXPECT_EQ(services.got("EA2").VN(1, 76), "76");
+  EXPECT_EQ(services.got("EA2").VN(1, 69), "");
+  EXPECT_EQ(services.got("EA3").VA(1, 11), "");
+  EXPECT_EQ(services.got("EAL").VA(1, 11), "");
   EXPECT_EQ(services.callsStarting("store").size(), 8);
   const QString shares = QStringLiteral("¦¦¦") + QStringLiteral("1¦").repeated(21);
   EXPECT_EQ(services.callsStarting("schedule"),
@@ -266,7 +223,7 @@ TEST_F(GeTakeoverTest, EverySheetHoldsOnlyItsOwnOldValues) {
   services.calls.clear();
   services.old("VB1").VN(1, 69) = QStringLiteral("69");
   takeover.UebernahmeFormEB(QStringLiteral("VB"));
-  EXPECT_EQ(got("VB1").VN(1, 69), "69");
+  EXPECT_EQ(services.got("VB1").VN(1, 69), "69");
   EXPECT_EQ(services.callsStarting("schedule"),
             (QStringList{"schedule VBLVBAVA065 [" + shares + "] [] 0", "schedule VBLVBAVA063 [" + shares + "] [] 0"}));
 }

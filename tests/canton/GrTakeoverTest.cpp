@@ -1,9 +1,9 @@
 #include "GrisonsFixture.h"
+#include "tests/canton/RecordingTakeoverServices.h"
 
 #include "canton/gr/GrTakeover.h"
 #include "core/DbState.h"
 #include "core/Error.h"
-#include "core/TakeoverServices.h"
 #include "core/ValueStore.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
@@ -15,34 +15,25 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
-#include <stdexcept>
 
 namespace {
 
 using canton::gr::GrTakeover;
+using canton_testing::allEmpty;
 
 constexpr int kA = 0;
 constexpr int kB = 1;
 constexpr int kD = 3;
 
-core::ValueArrays emptyArrays() { return core::ValueStore().pages; }
-
-// The carry-over window's services over an old return held in memory: its pages by group,
-// and a record of every page set and schedule stored for the new return.
-class TakeoverDouble final : public core::TakeoverServices {
+// The shared recording services with the return kind, the window's success, the debt-amount
+// box, a failing form list and the forms filled last year, recording its schedule and MA calls.
+class TakeoverDouble final : public canton_testing::RecordingTakeoverServices {
  public:
-  std::map<QString, core::ValueArrays> oldPages;
-  std::vector<FormRow> rows;
   std::int16_t kind = 1;
   bool successful = true;
   bool debtAmounts = false;
-  QString failingGroup;  // LesenDBAlt of this group fails
   bool failingList = false;
-
-  QStringList calls;
-  std::map<QString, core::ValueArrays> stored;  // by group
 
   std::vector<FormRow> formList() override {
     if (failingList) throw core::Error(3021, QStringLiteral("No current record"));
@@ -52,32 +43,13 @@ class TakeoverDouble final : public core::TakeoverServices {
   std::int16_t gJurTyp() override { return kind; }
   bool Checkbox(int index) override { return index == 2 && debtAmounts; }
   bool Form_Erfasst(const QString& group, const QString&, std::int32_t) override { return oldPages.count(group) > 0; }
-  void LesenDBAlt(const QString& group, const QString& pages, std::int32_t oldId) override {
-    calls << QStringLiteral("read %1 %2 %3").arg(group, pages).arg(oldId);
-    if (group == failingGroup) throw core::Error(3021, QStringLiteral("No current record"));
-    if (oldPages.count(group)) oldArrays() = oldPages.at(group);
-  }
-  void Speichern_Neu(const QString& group, const QString& code, const QString& pages, std::int32_t newId) override {
-    calls << QStringLiteral("store %1 %2 %3 %4").arg(group, code, pages).arg(newId);
-    stored.insert_or_assign(group, core::valueStore().pages);
-  }
   QString UebernahmeAufstellung(const QString& key, const QString& mask, std::int32_t newId, const QString& map,
                                 int oldColumns, const QString& oldKey) override {
     calls << QStringLiteral("schedule %1 [%2] [%3] %4 %5 %6").arg(key, mask, map).arg(oldColumns).arg(oldKey).arg(newId);
     return {};
   }
-  void EG_Formulare(const QString& group, std::int32_t oldId, std::int32_t newId, bool a, bool b) override {
-    calls << QStringLiteral("EG_Formulare %1 %2 %3 %4 %5").arg(group).arg(oldId).arg(newId).arg(a).arg(b);
-  }
   void MA(std::int32_t oldId, std::int32_t newId, int highest) override {
     calls << QStringLiteral("MA %1 %2 %3").arg(oldId).arg(newId).arg(highest);
-  }
-
-  core::ValueArrays& old(const char* group) {
-    return oldPages.try_emplace(QLatin1String(group), emptyArrays()).first->second;
-  }
-  QStringList callsStarting(const char* prefix) const {
-    return calls.filter(QRegularExpression(QStringLiteral("^") + QLatin1String(prefix)));
   }
 };
 
@@ -86,18 +58,6 @@ class GrTakeoverTest : public canton_testing::GrisonsFixture {
   TakeoverDouble services;
   GrTakeover takeover{services, 7, 8};
 
-  core::ValueArrays& got(const char* group) {
-    const auto found = services.stored.find(QLatin1String(group));
-    if (found == services.stored.end()) throw std::runtime_error(std::string("not stored: ") + group);
-    return found->second;
-  }
-  static bool allEmpty(const core::ValueArrays& arrays) {
-    for (const core::ValueArray* array : {&arrays.VA, &arrays.VN, &arrays.VR, &arrays.VD})
-      for (int page = 0; page < core::kPageRows; ++page)
-        for (const QString& value : array->row(page))
-          if (!value.isEmpty()) return false;
-    return true;
-  }
   void tick(std::initializer_list<const char*> groups) {
     for (const char* group : groups) services.rows.push_back({true, QString(), QLatin1String(group)});
   }
@@ -113,7 +73,7 @@ TEST_F(GrTakeoverTest, TheMainReturnMovesTheBusinessYearOn) {
   o.VA(kB, 17) = QStringLiteral("b17");
   o.VA(kB, 18) = QStringLiteral("not carried");
   takeover.UebernahmeFormGH();
-  const core::ValueArrays& n = got("GHS");
+  const core::ValueArrays& n = services.got("GHS");
   EXPECT_EQ(n.VA(kA, 7), "Alpina Holz AG");
   EXPECT_EQ(n.VA(kA, 44), "01.01.2015");
   EXPECT_EQ(n.VA(kA, 45), "31.12.2015");
@@ -129,7 +89,7 @@ TEST_F(GrTakeoverTest, TheMainReturnMovesTheBusinessYearOn) {
   services.stored.clear();
   o.VA(kA, 44) = QStringLiteral("kein Datum");
   takeover.UebernahmeFormGH();
-  EXPECT_EQ(got("GHS").VA(kA, 44), "");
+  EXPECT_EQ(services.got("GHS").VA(kA, 44), "");
 }
 
 // Page D's two loss lists and switches shift toward the first entry; the last year's computed
@@ -152,7 +112,7 @@ TEST_F(GrTakeoverTest, PageDShiftsTheLossListsByOneYear) {
       takeover.UebernahmeFormGH();
     else
       takeover.UebernahmeFormVE();
-    const core::ValueArrays& n = got(group);
+    const core::ValueArrays& n = services.got(group);
     QStringList first, second, switches;
     for (int i = 0; i <= 6; ++i) {
       first << n.VN(kD, i);
@@ -170,8 +130,8 @@ TEST_F(GrTakeoverTest, PageDShiftsTheLossListsByOneYear) {
       takeover.UebernahmeFormGH();
     else
       takeover.UebernahmeFormVE();
-    EXPECT_EQ(got(group).VN(kD, 14), "750");
-    EXPECT_EQ(got(group).VD(kD, 7), "0");
+    EXPECT_EQ(services.got(group).VN(kD, 14), "750");
+    EXPECT_EQ(services.got(group).VD(kD, 7), "0");
   }
 }
 
@@ -225,7 +185,7 @@ TEST_F(GrTakeoverTest, SchedulesStartWithTheYearsColumnsEmpty) {
               (QStringList{QStringLiteral("schedule SJVSJAVA000 [%1] [] 0  8").arg(QString::fromUtf8(c.mask)),
                            QStringLiteral("schedule SJVSJBVA000 [%1] [] 0  8").arg(QString::fromUtf8(c.mask))}));
     EXPECT_EQ(services.calls.indexOf(QRegularExpression("^store SJV SJ AB-- 8")), 1);  // stored before
-    EXPECT_TRUE(allEmpty(got("SJV")));
+    EXPECT_TRUE(allEmpty(services.got("SJV")));
   }
 
   services.calls.clear();
@@ -238,8 +198,8 @@ TEST_F(GrTakeoverTest, SchedulesStartWithTheYearsColumnsEmpty) {
             (QStringList{"read D2L AB-- 7", "schedule D2LD2AVN060 [¦¦¦¦¦¦¦1¦1¦1¦1¦1¦¦1¦¦] [] 0  8", "store D2L D2 AB-- 8",
                          "read D3L AB-- 7", "schedule D3LD3AVN084 [¦¦¦1¦1¦¦1¦] [] 0  8", "store D3L D3 AB-- 8",
                          "read WJV AB-- 7", "schedule WJVWJAVN039 [¦¦1¦1¦1¦¦1¦] [] 0  8"}));
-  EXPECT_EQ(got("D2L").VA(kB, 7), "");
-  EXPECT_EQ(got("D2L").VA(kB, 9), "b9");
+  EXPECT_EQ(services.got("D2L").VA(kB, 7), "");
+  EXPECT_EQ(services.got("D2L").VA(kB, 9), "b9");
 }
 
 TEST_F(GrTakeoverTest, DepreciationOpensWithLastYearsClosingValues) {
@@ -254,7 +214,7 @@ TEST_F(GrTakeoverTest, DepreciationOpensWithLastYearsClosingValues) {
   o.VA(kB, 22) = QStringLiteral("b22");
   services.old("A03").VN(kA, 92) = QStringLiteral("3092");
   takeover.UebernahmeFormAA();
-  const core::ValueArrays& n = got("AAA");
+  const core::ValueArrays& n = services.got("AAA");
   for (int j = 0; j <= 5; ++j) {
     EXPECT_EQ(n.VN(kA, 30 + j), QString::number(1000 + j));
     EXPECT_EQ(n.VA(kA, 2 * j + 5), QStringLiteral("cat %1").arg(j));
@@ -262,7 +222,7 @@ TEST_F(GrTakeoverTest, DepreciationOpensWithLastYearsClosingValues) {
   EXPECT_EQ(n.VN(kB, 0), "11");
   EXPECT_EQ(n.VN(kB, 4), "55");
   EXPECT_EQ(n.VA(kB, 22), "b22");
-  EXPECT_EQ(got("A03").VN(kA, 32), "3092");
+  EXPECT_EQ(services.got("A03").VN(kA, 32), "3092");
   EXPECT_TRUE(services.calls.contains("schedule AAAAABVA008 [¦¦1¦1¦1¦¦] [¦¦¦¦¦3¦] 0 AAAAABVA008 8"));
 }
 
@@ -277,12 +237,12 @@ TEST_F(GrTakeoverTest, PartnershipCarriesItsPartnersAndPageFive) {
   services.old("K5A").VA(kA, 27) = QStringLiteral("not carried");
   services.old("K5A").VA(kA, 28) = QStringLiteral("a28");
   takeover.UebernahmeFormKJ();
-  const core::ValueArrays& n = got("KJA");
+  const core::ValueArrays& n = services.got("KJA");
   EXPECT_EQ(n.VN(kD, 49), "c7");
   EXPECT_EQ(n.VN(kD, 105), "s7");
   EXPECT_EQ(n.VN(kD, 1), "");
-  EXPECT_EQ(got("K5A").VA(kA, 27), "");
-  EXPECT_EQ(got("K5A").VA(kA, 28), "a28");
+  EXPECT_EQ(services.got("K5A").VA(kA, 27), "");
+  EXPECT_EQ(services.got("K5A").VA(kA, 28), "a28");
   const QStringList order = services.calls.filter(QRegularExpression("^(store|schedule)"));
   EXPECT_EQ(order.first(), "store KJA KJ ABCD 8");
   EXPECT_EQ(order.last(), "store K5A K5 A--- 8");

@@ -1,9 +1,9 @@
 // The Nidwalden main return headless on its arrays: the loss table of page D in both columns,
 // the two profit columns of page B with the federal column following the state one, the
-// participation deduction from form AB, the capital of page C with its sign rule, the record
-// and the values the rest of the program reads; the reader's link states, an amount beyond the
-// range shown once, and the hand-over writers (the dispatcher is checked over the table of
-// builds).
+// participation deduction from form AB, the capital of page C and the record of the worked
+// figures; the reader's link states, an amount beyond the range shown once, and the hand-over
+// writers (the capital's sign rule, the layer's record and the dispatcher are checked over the
+// table of builds).
 #include "canton/nw/NwMainReturn.h"
 
 #include "NidwaldenFixture.h"
@@ -122,32 +122,6 @@ TEST_F(NwReturn, TheWorkedFiguresGiveBothColumnsTheCapitalAndTheRecord) {
   EXPECT_EQ(result.place, "Stans");
 }
 
-// The capital's page-C rules: the profit of the state column unless it holds only blanks, the
-// result's sign deciding which fields it goes to, the fields emptied always.
-TEST_F(NwReturn, TheCapitalTakesTheProfitAndSplitsTheResultBySign) {
-  d(kC, 1) = QStringLiteral("1");
-  n(kB, 0) = QStringLiteral("  ");
-  n(kB, 16) = QStringLiteral("7000");
-  for (const int i : {7, 21, 22, 34, 35}) n(kC, i) = QStringLiteral("9");
-  n(kC, 3) = QStringLiteral("7000");
-  run();
-  EXPECT_EQ(n(kC, 1), "7000");
-  EXPECT_EQ(n(kC, 11), "");
-  for (const int i : {7, 18, 21, 22, 24, 31, 34, 35, 37}) EXPECT_EQ(n(kC, i), "") << i;
-  // No paid-in capital: no share.
-  EXPECT_EQ(a(kC, 0), "");
-
-  n(kC, 3) = QStringLiteral("9500");
-  n(kC, 12) = QStringLiteral("100000");
-  run();
-  EXPECT_EQ(n(kC, 11), "-2500");
-  EXPECT_EQ(n(kC, 24), "2500");
-  EXPECT_EQ(n(kC, 37), "2500");
-  EXPECT_EQ(n(kC, 18), "");
-  // The capital is taxed at least at the paid-in capital.
-  EXPECT_EQ(r(kC, 3), "100000");
-}
-
 // The federal participation deduction follows form AB while D030 is set, and is left as typed
 // otherwise.
 TEST_F(NwReturn, TheFederalParticipationDeductionFollowsFormAB) {
@@ -186,25 +160,6 @@ TEST_F(NwLayer, TheReaderSwitchesTheLinksOfANewReturnOn) {
   EXPECT_EQ(main.VD(kD, 8), "0");
   for (const auto& [page, i] : std::vector<std::pair<int, int>>{{kB, 29}, {kC, 31}, {kC, 37}, {kD, 9}, {kA, 0}})
     EXPECT_EQ(main.VD(page, i), "") << page << ' ' << i;
-}
-
-// The real layer keeps the record, both profit columns, the default place and the federal
-// profit the participation form reads.
-TEST_F(NwLayer, TheMainReturnLeavesItsRecordThePlaceAndBothProfits) {
-  core::ValueArrays& main = core::valueStore().mainForm;
-  main.clear();
-  main.VN(kB, 0) = QStringLiteral("95000");
-  main.VN(kB, 16) = QStringLiteral("90000");
-  main.VA(kD, 9) = QStringLiteral("Buochs");
-  core::gTaxForm().Name = QStringLiteral("GH");
-  bool noRedraw = true;
-  core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
-  auto& layer = dynamic_cast<canton::nw::NwCantonLayer&>(core::cantonLayer());
-  EXPECT_EQ(layer.gGewinnSpalte1, "95000");
-  EXPECT_EQ(layer.gGewinnSpalte2, "90000");
-  EXPECT_EQ(core::runState().gNetProfit, "90000");
-  EXPECT_EQ(core::runState().gDefaultPlace, "Buochs");
-  EXPECT_EQ(recordItems(core::valueStore().gUebergabeGH), (QStringList{"90000", "", "95000", "", ""}));
 }
 
 // An amount beyond the range: one message naming the field, the main return as it was.

@@ -29,45 +29,6 @@ class OwTakeoverTest
   }
 };
 
-// The values each form carries, new ← old, and nothing else of the old page; the loss table of
-// the main return moves on by a year with its flags, last year's results become the newest
-// year (the later rule wins where two write the same field).
-TEST_F(OwTakeoverTest, EachFormCarriesItsOwnValues) {
-  struct Case {
-    const char* tick;
-    const char* sheet;
-    int page;
-    QStringList old;
-    QStringList expected;
-  };
-  const Case cases[] = {
-      {"GHS", "GHS", kA, {"A006=x", "A007=a", "A038=b", "A039=y", "D000=1"}, {"A007=a", "A038=b"}},
-      {"GHS", "GHS", kB, {"A000=a", "A007=b", "A008=x", "N000=5"}, {"A000=a", "A007=b"}},
-      {"GHS", "GHS", kC, {"R002=250000", "A011=a", "A012=x", "N030=30", "N012=12", "N013=x"},
-       {"A011=a", "N000=250000", "N012=12", "N030=30"}},
-      {"GHS", "GHS", kD,
-       {"A000=a", "A010=x", "A011=b", "A017=c", "A018=d", "A019=e", "A022=f", "A023=y", "N001=x", "N002=-2", "N007=-7",
-        "N012=-12", "N017=-17", "D002=0", "D007=1"},
-       {"A000=a", "A011=b", "A017=c", "A018=d", "A019=e", "A022=f", "N001=-2", "N006=-7", "N011=-12", "N016=-17", "D001=0",
-        "D006=1"}},
-      {"BL0", "BL3", kA, {"A000=a", "A069=b", "A070=x", "A071=c", "N056=x", "N057=57", "N059=59", "D003=1", "D004=x"},
-       {"A000=a", "A069=b", "A071=c", "N057=57", "N059=59", "D003=1"}},
-      {"VJS", "VJS", kA, {"A006=x", "A007=a", "A039=b", "A040=y"}, {"A007=a", "A039=b"}},
-      {"VJS", "VJS", kD,
-       {"A016=x", "A020=a", "A021=y", "N000=x", "N002=2", "N003=3", "N013=13", "D001=0", "D006=1"},
-       {"A020=a", "N000=2", "N001=3", "N011=13", "D000=0", "D005=1"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.sheet) + " " + std::to_string(c.page));
-    oldValues(c.sheet, c.page, c.old);
-    services_->forms.clear();
-    tick({c.tick});
-    EXPECT_TRUE(takeOver());
-    EXPECT_EQ(carried(c.sheet, c.page), c.expected);
-  }
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
-}
-
 // Last year's results of the main return and the associations' return open the newest year;
 // two differing values of the associations switch the link of the first off.
 TEST_F(OwTakeoverTest, LastYearsResultsOpenTheNewestYear) {
@@ -149,20 +110,6 @@ TEST_F(OwTakeoverTest, TheListsCarryTheirSchedulesByTheirMasks) {
     for (const int page : {kA, kB}) EXPECT_EQ(carried("WJ0", page), QStringList()) << page;
   }
   EXPECT_TRUE(dialogs().msgBoxes.empty());
-}
-
-// Unticked rows are skipped, other groups go to the federal takeover; after a successful
-// takeover its date is stamped, in a new row when the first already holds one.
-TEST_F(OwTakeoverTest, UntickedRowsAreSkippedOtherGroupsGoToTheFederalTakeoverAndTheDateIsStamped) {
-  oldValues("GHS", kA, {"A007=a"});
-  services_->forms.push_back({false, QString(), QStringLiteral("GHS")});
-  tick({"DA2", "L00"});
-  EXPECT_TRUE(takeOver());
-  EXPECT_FALSE(newPage(QStringLiteral("GHS"), kA));
-  EXPECT_EQ(services_->federal, (QStringList{"DA2", "L00"}));
-  EXPECT_EQ(stamps(), QStringList{"02.03.2015"});
-  EXPECT_TRUE(takeOver());
-  EXPECT_EQ(stamps(), (QStringList{"02.03.2015", "02.03.2015"}));
 }
 
 // A failing store is shown with the form's code; the sheets of the series after the failing one

@@ -1,15 +1,12 @@
 // The Schwyz main return headless on its arrays: the head from the master data, the two profit
 // columns with the copies of the second into the first, the records of the depreciation,
-// allocation and participation forms, the capital of page C with its sign rule, the fields
-// emptied always or only while linked, the company kind and the record (an amount beyond the
-// range and the dispatcher are checked over the table of builds).
+// allocation and participation forms, the fields emptied always or only while linked, the
+// company kind and the record (the capital's sign rule, the layer's record, an amount beyond
+// the range and the dispatcher are checked over the table of builds).
 #include "canton/sz/SzMainReturn.h"
 
-#include "SchwyzFixture.h"
 #include "SheetInputsFixture.h"
 
-#include "core/Globals.h"
-#include "core/TaxForms.h"
 #include "core/ValueStore.h"
 
 #include <gtest/gtest.h>
@@ -164,19 +161,6 @@ TEST_F(SzReturn, OtherFormsRecordsReachTheirFieldsWhileTheirBitsAreSet) {
   EXPECT_EQ(n(kC, 39), "5");
 }
 
-TEST_F(SzReturn, ANegativeResultGoesWithoutSignIntoTheLossFields) {
-  linkAll();
-  n(kC, 0) = QStringLiteral("10000");
-  n(kC, 1) = QStringLiteral("70000");
-  n(kC, 23) = QStringLiteral("1");
-  run();
-  EXPECT_EQ(n(kC, 42), "-60000");
-  EXPECT_EQ(n(kC, 23), "");
-  EXPECT_EQ(n(kC, 24), "");
-  EXPECT_EQ(n(kC, 37), "60000");
-  EXPECT_EQ(n(kC, 38), "60000");
-}
-
 TEST_F(SzReturn, UnlinkedFieldsKeepTheirValuesAndSomeFieldsAreEmptiedAlways) {
   n(kB, 24) = QStringLiteral("300000");
   n(kB, 40) = QStringLiteral("4000");
@@ -193,35 +177,6 @@ TEST_F(SzReturn, UnlinkedFieldsKeepTheirValuesAndSomeFieldsAreEmptiedAlways) {
   EXPECT_EQ(r(kC, 1), "");
   EXPECT_EQ(n(kC, 6), "4000");
   EXPECT_EQ(n(kC, 7), "5000");
-}
-
-TEST_F(SzReturn, TheCapitalTakesTheFirstColumnsProfitOnlyWhileTheSecondIsEmpty) {
-  main().VD(kC, 40) = QStringLiteral("1");
-  n(kB, 0) = QStringLiteral("1000");
-  n(kB, 24) = QStringLiteral("  ");
-  run();
-  EXPECT_EQ(n(kC, 40), "1000");
-  n(kB, 24) = QStringLiteral("2000");
-  run();
-  EXPECT_EQ(n(kC, 40), "2000");
-}
-
-// The real layer keeps the record, the default place and the participation form's profit, and
-// sets the company kind in the master data in memory.
-class SzLayer : public canton_testing::SchwyzFixture {};
-
-TEST_F(SzLayer, TheMainReturnLeavesItsRecordThePlaceTheProfitAndTheCompanyKind) {
-  core::ValueArrays& main = core::valueStore().mainForm;
-  main.VN(kB, 24) = QStringLiteral("95000");
-  for (const int i : {0, 52}) main.VD(kB, i) = QStringLiteral("1");
-  main.VA(kD, 16) = QStringLiteral("Einsiedeln");
-  main.VA(kD, 0) = QStringLiteral("Holdinggesellschaft");
-  core::gTaxForm().Name = QStringLiteral("GH");
-  bool noRedraw = true;
-  core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
-  EXPECT_EQ(core::runState().gDefaultPlace, "Einsiedeln");
-  EXPECT_EQ(core::runState().gNetProfit, "95000");
-  EXPECT_EQ(recordItems(core::valueStore().gUebergabeGH).value(11), "95000");
 }
 
 }  // namespace

@@ -53,57 +53,6 @@ class TiTakeoverTest
   static QString firstRow(const char* key) { return newSchedule(QLatin1String(key)).value(0); }
 };
 
-// The values each form carries, new ← old, and nothing else of the old page.
-TEST_F(TiTakeoverTest, EachFormCarriesItsOwnValues) {
-  struct Case {
-    const char* tick;
-    const char* sheet;
-    int page;
-    QStringList old;
-    QStringList expected;
-  };
-  const Case cases[] = {
-      {"GHS", "GHS", kA, {"A012=x", "A013=a", "A035=b", "A036=y", "N000=5"}, {"A013=a", "A035=b"}},
-      {"GHS", "GHS", kB, {"A003=a", "A004=x", "R003=9"}, {"A003=a"}},
-      {"GHS", "GHS", kC, {"A002=a", "A003=x", "N009=900", "N000=x"}, {"A002=a", "N000=900"}},
-      {"GHS", "GHS", kD,
-       {"A000=a", "A006=x", "A007=x", "A021=x", "A023=Lugano", "A024=y", "N000=x", "N001=-1", "N006=-6", "N007=x", "N009=-9",
-        "N014=-14", "D001=0", "D006=1", "D007=x"},
-       {"A000=a", "A023=Lugano", "N000=-1", "N005=-6", "N008=-9", "N013=-14", "D000=0", "D005=1"}},
-      {"GMS", "GMS", kA, {"A010=x", "A011=a", "A035=b"}, {"A011=a", "A035=b"}},
-      {"GMS", "GMS", kB, {"A003=a", "R001=-700"}, {"A003=a"}},
-      {"GMS", "GMS", kD,
-       {"A005=a", "A006=x", "A013=x", "A015=b", "N001=-1", "N006=-6", "N008=x"}, {"A005=a", "A015=b", "N000=-1", "N005=-6"}},
-      {"VJS", "VJS", kA, {"A004=x", "A005=a", "A036=b", "A037=y"}, {"A005=a", "A036=b"}},
-      {"VJS", "VJS", kC, {"A012=a", "A013=b"}, {"A012=a", "A013=b"}},
-      {"VJS", "VJS", kD, {"A014=x", "A016=a", "N001=1", "N009=9", "D006=0"}, {"A016=a", "N000=1", "N008=9", "D005=0"}},
-      {"COA", "COA", kA, {"A007=x", "A008=a", "A045=b", "A046=y"}, {"A008=a", "A045=b"}},
-      {"COA", "COA", kD, {"A016=d", "A017=x"}, {"A016=d"}},
-      {"B00", "B00", kA,
-       {"A009=a", "A010=x", "A013=b", "A015=x", "N000=0", "N001=1", "N002=x", "N003=3", "N004=4", "N056=56", "N057=x"},
-       {"A009=a", "A013=b", "N000=0", "N001=1", "N003=3", "N004=4", "N056=56"}},
-      {"B00", "B03", kB, {"A001=x", "A002=a", "A071=b", "A073=x", "N001=1", "N002=x"}, {"A002=a", "A071=b", "N001=1"}},
-      {"A00", "A00", kA,
-       {"A004=x", "A011=a", "N002=x", "R002=1200", "R007=700", "R022=220", "R023=x"}, {"A011=a", "N002=1200", "N015=700", "N054=220"}},
-      {"A00", "A00", kB, {"A006=x", "A008=a", "N000=x"}, {"A008=a"}},
-      {"A00", "A05", kA, {"A000=a", "R012=12"}, {"A000=a", "N028=12"}},
-      {"SA0", "SA2", kA, {"A005=a", "A006=x", "A046=b", "A055=c", "A056=x"}, {"A005=a", "A046=b", "A055=c"}},
-      {"SA0", "SA0", kB, {"A005=x", "A011=a", "N073=x", "N074=74"}, {"A011=a", "N074=74"}},
-      {"BLA", "BLA", kA, {"A045=a", "A046=x", "A051=b", "D000=x", "D016=1", "D017=x"}, {"A045=a", "A051=b", "D016=1"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.sheet) + " " + std::to_string(c.page));
-    oldValues(c.sheet, c.page, c.old);
-    services_->forms.clear();
-    tick({c.tick});
-    EXPECT_TRUE(takeOver());
-    EXPECT_EQ(carried(c.sheet, c.page), c.expected);
-  }
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
-  // The carry-over window records the date, not the layer.
-  EXPECT_TRUE(stamps().isEmpty());
-}
-
 // Last year's results open the newest year of the loss table; the second row's link is
 // switched off only when the two differ as text.
 TEST_F(TiTakeoverTest, LastYearsResultsOpenTheNewestYear) {
@@ -218,19 +167,6 @@ TEST_F(TiTakeoverTest, EverySheetOfASeriesIsStoredAndOnlyTheFirstDepreciationShe
   for (int n = 0; n <= 6; ++n)
     for (const int page : {kA, kB}) EXPECT_TRUE(newPage(QStringLiteral("SA%1").arg(n), page)) << n;
   EXPECT_FALSE(newPage(QStringLiteral("SA7"), kA));
-}
-
-// Unticked rows are skipped; a group of no rule goes to the federal takeover, which carries
-// nothing for a group it does not know, and nothing is said.
-TEST_F(TiTakeoverTest, UntickedRowsAreSkippedAndUnknownGroupsGoToTheFederalTakeover) {
-  oldValues("GHS", kA, {"A013=a"});
-  services_->forms.push_back({false, QString(), QStringLiteral("GHS")});
-  tick({"L00", "XYZ"});
-  EXPECT_TRUE(takeOver());
-  EXPECT_FALSE(newPage(QStringLiteral("GHS"), kA));
-  EXPECT_EQ(services_->federal, (QStringList{"L00", "XYZ"}));
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
-  EXPECT_TRUE(stamps().isEmpty());
 }
 
 // A failing store is shown with the form's code; the sheets after the failing one are left
