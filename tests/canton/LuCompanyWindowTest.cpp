@@ -80,18 +80,13 @@ TEST_F(LuCompanyWindow, WithoutTheReturnsMunicipalityTheThreeTaxesStayEmpty) {
 TEST_F(LuCompanyWindow, TheHoldingBoxIsStoredAtOnceAndAFailedSavePutsItBack) {
   canton::frmBerechnung w;
   w.Form_Load();
-  w.SSCheck1->click();
-  EXPECT_EQ(saves_->count, 1);
-  EXPECT_TRUE(core::feldIsTrue(QStringLiteral("Mitarbeit")));
+  switchHoldingOn(w);
   EXPECT_EQ(w.VR[2]->text(), "500.00");
   EXPECT_EQ(w.VR[0]->text(), "0.00");
   EXPECT_EQ(canton::lu::luZusatz(w).VR11->text(), "500.00");
   EXPECT_EQ(w.Label1[8]->text(), "Einfache Staatssteuer Gewinn");
 
-  saves_->fail = true;
-  w.SSCheck1->click();
-  EXPECT_TRUE(w.SSCheck1->isChecked());
-  EXPECT_EQ(w.VR[2]->text(), "500.00");
+  expectFailedSaveKeepsHolding(w, "500.00");
 }
 
 TEST_F(LuCompanyWindow, ClosingKeepsTheRealEstateAndPrepaymentsAndTheyComeBack) {
