@@ -8,11 +8,8 @@
 #include "tests/canton/WindowPreview.h"
 #include "tests/shell/StartupFixture.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QTabWidget>
@@ -167,21 +164,7 @@ TEST_F(LuCompanyWindow, TheHoldingPrintOutWithDeductionsRealEstateAndPrepayments
 TEST_F(LuCompanyWindow, ThePreviewButtonComputesAndShowsOnePage) {
   canton::frmBerechnung w;
   w.Form_Load();
-  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
-    QDir().mkpath(folder);
-    w.show();
-    QApplication::processEvents();
-    w.grab().save(folder + QStringLiteral("/lu-company-window.png"));
-    w.SSActiveTabs1->setCurrentIndex(1);
-    QApplication::processEvents();
-    w.grab().save(folder + QStringLiteral("/lu-company-window-address.png"));
-    w.SSActiveTabs1->setCurrentIndex(0);
-    w.Cmbo->showPopup();
-    QApplication::processEvents();
-    w.Cmbo->view()->window()->grab().save(folder + QStringLiteral("/lu-company-municipalities.png"));
-    w.Cmbo->hidePopup();
-    w.hide();
-  }
+  canton_testing::saveWindowPictures(w, "lu-company", true);
   w.VN[0]->setText(QStringLiteral("100000"));
   EXPECT_EQ(canton_testing::previewPages(w, "lu-company-print-preview.png"), 1);
   EXPECT_EQ(w.VR[0]->text(), QStringLiteral("1'500.00"));

@@ -7,11 +7,8 @@
 #include "tests/canton/WindowPreview.h"
 #include "tests/shell/StartupFixture.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QTabWidget>
@@ -180,17 +177,7 @@ TEST_F(ZhCompanyWindow, TheHoldingPrintOutFromThePrintRunShowsItsDeduction) {
 TEST_F(ZhCompanyWindow, ThePreviewButtonComputesAndShowsOnePage) {
   canton::frmBerechnung w;
   w.Form_Load();
-  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
-    QDir().mkpath(folder);
-    w.show();
-    QApplication::processEvents();
-    w.grab().save(folder + QStringLiteral("/zh-company-window.png"));
-    w.Cmbo->showPopup();
-    QApplication::processEvents();
-    w.Cmbo->view()->window()->grab().save(folder + QStringLiteral("/zh-company-municipalities.png"));
-    w.Cmbo->hidePopup();
-    w.hide();
-  }
+  canton_testing::saveWindowPictures(w, "zh-company", false);
   EXPECT_EQ(canton_testing::previewPages(w, "zh-company-print-preview.png"), 1);
 }
 
