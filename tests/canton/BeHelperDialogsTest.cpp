@@ -14,10 +14,10 @@
 #include "core/SkinnedButton.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "tests/canton/HelperDialogChecks.h"
 #include "tests/canton/Recorders.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -32,15 +32,6 @@ using canton::DLGGJVN014_1;
 constexpr int kB = 1;
 constexpr int kC = 2;
 
-class RecordingPage final : public clients::PageWindow {
- public:
-  void LinkedFieldsAdaptVD(bool isGH, std::int16_t selVD, std::int16_t bit, std::int16_t page, bool clearing) override {
-    calls << QStringLiteral("AdaptVD(%1,%2,%3,%4,%5)").arg(isGH).arg(selVD).arg(bit).arg(page).arg(clearing);
-  }
-  void LinkedFieldsColorChange() override { calls << QStringLiteral("ColorChange"); }
-  QStringList calls;
-};
-
 QString items(std::initializer_list<std::pair<int, const char*>> set) {
   QStringList all;
   for (int i = 0; i < 29; ++i) all << QString();
@@ -52,9 +43,7 @@ class BeHelperDialogs : public canton_testing::BernFixture {
  protected:
   void SetUp() override {
     BernFixture::SetUp();
-    auto page = std::make_shared<RecordingPage>();
-    page_ = page.get();
-    clients::returnHooks().pageWindow = page;
+    canton_testing::recordLinkRefreshes(linkCalls_);
     canton_testing::install<canton_testing::RecordingServices>(core::setCantonServices);
     core::gProjekt().FB = true;
     core::gProjekt().Kapital = true;
@@ -79,7 +68,7 @@ class BeHelperDialogs : public canton_testing::BernFixture {
   }
   static core::ValueArrays& main() { return core::valueStore().mainForm; }
 
-  RecordingPage* page_ = nullptr;
+  QStringList linkCalls_;
 };
 
 // Each window from its stored state: the shown values and the value handed over for each source
@@ -137,12 +126,12 @@ TEST_F(BeHelperDialogs, OkStoresAndTheMainReturnIsRecalculated) {
   EXPECT_EQ(main().VD(kB, 151), "0");
   EXPECT_EQ(main().VD(kB, 152), "1");
   EXPECT_EQ(main().VN(kB, 13), "50000") << "the calculation decides from the flag and the source";
-  EXPECT_EQ(page_->calls, (QStringList{"AdaptVD(1,13,1,1,0)", "ColorChange"}));
+  EXPECT_EQ(linkCalls_, (QStringList{"AdaptVD(1,13,1,1,0)", "ColorChange"}));
   EXPECT_TRUE(core::valueStore().gMainFormChanged);
   EXPECT_EQ(core::valueStore().gUebergabeGH.split(QChar(0xFF)).value(21), "50000");
 
   // Switched off: only the flag "0"; the field keeps its value and the calculation leaves it.
-  page_->calls.clear();
+  linkCalls_.clear();
   main().VN(kB, 13) = QStringLiteral("12345");
   {
     DLGGJVN013_1 dialog;
@@ -152,7 +141,7 @@ TEST_F(BeHelperDialogs, OkStoresAndTheMainReturnIsRecalculated) {
   EXPECT_EQ(main().VD(kB, 13), "0");
   EXPECT_EQ(main().VD(kB, 151), "0");
   EXPECT_EQ(main().VN(kB, 13), "12345");
-  EXPECT_EQ(page_->calls, (QStringList{"AdaptVD(1,13,1,1,0)", "ColorChange"}));
+  EXPECT_EQ(linkCalls_, (QStringList{"AdaptVD(1,13,1,1,0)", "ColorChange"}));
 
   main().VR(kB, 3) = QStringLiteral("7");
   main().VD(kB, 152) = QStringLiteral("0");
@@ -212,7 +201,7 @@ TEST_F(BeHelperDialogs, OkOfTheDaysDialogOnBothReturns) {
   }
   EXPECT_EQ(main().VD(kB, 150), "180");
   EXPECT_EQ(main().VN(kB, 14), "200000");
-  EXPECT_EQ(page_->calls, (QStringList{"AdaptVD(1,14,1,1,0)", "ColorChange"}));
+  EXPECT_EQ(linkCalls_, (QStringList{"AdaptVD(1,14,1,1,0)", "ColorChange"}));
   {
     DLGGJVN014_1 dialog;
     dialog.chooseTransfer(QStringLiteral("Ausschalten"));
@@ -223,7 +212,7 @@ TEST_F(BeHelperDialogs, OkOfTheDaysDialogOnBothReturns) {
   EXPECT_EQ(main().VD(kB, 150), "180") << "the days are stored only while on";
   EXPECT_EQ(main().VN(kB, 14), "200000");
 
-  page_->calls.clear();
+  linkCalls_.clear();
   core::ValueArrays& pages = core::valueStore().pages;
   serve("B", 16, false);
   core::gTaxForm().FormStyle = 2;
@@ -237,7 +226,7 @@ TEST_F(BeHelperDialogs, OkOfTheDaysDialogOnBothReturns) {
   EXPECT_EQ(pages.VN(kB, 16), "144000");
   EXPECT_EQ(pages.VD(kB, 150), "90");
   EXPECT_EQ(main().VN(kB, 16), "") << "the main return is not touched";
-  EXPECT_EQ(page_->calls, (QStringList{"AdaptVD(0,16,1,1,0)", "ColorChange"}));
+  EXPECT_EQ(linkCalls_, (QStringList{"AdaptVD(0,16,1,1,0)", "ColorChange"}));
 }
 
 // Cancel writes nothing; OK with no page open only closes.
@@ -255,6 +244,7 @@ TEST_F(BeHelperDialogs, CancelAndNoOpenPageStoreNothing) {
     DLGGJVN014_1 dialog;
     dialog.SE150().setText(QStringLiteral("90"));
     dialog.cmdOKEnd(2).click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
   }
   core::gProjekt().FB = false;
   {
@@ -263,31 +253,24 @@ TEST_F(BeHelperDialogs, CancelAndNoOpenPageStoreNothing) {
     dialog.cmdOKEnd_Click(1);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
   }
-  EXPECT_EQ(main().VD(kB, 151), before.VD(kB, 151));
-  EXPECT_EQ(main().VD(kB, 150), before.VD(kB, 150));
-  EXPECT_EQ(main().VN(kB, 13), before.VN(kB, 13));
-  EXPECT_TRUE(page_->calls.isEmpty());
-  EXPECT_FALSE(core::valueStore().gMainFormChanged);
+  canton_testing::expectPageUnchanged(before, kB, {151, 150}, {13}, linkCalls_);
 }
 
 // The two dialogs as the developer looks at them.
 TEST_F(BeHelperDialogs, Screenshot) {
-  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  const QString folder = canton_testing::screenshotFolder();
   if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS not set";
-  QDir().mkpath(folder);
   main().VN(kB, 0) = QStringLiteral("80000");
   bool noRedraw = true;
   core::cantonLayer().KantonKalk(false, true, noRedraw, QStringLiteral("GH"));
   serve("B", 13);
   DLGGJVN013_1 share;
   share.chooseSource(QStringLiteral("Steuerausscheidung"));
-  share.show();
-  EXPECT_TRUE(share.grab().save(folder + QStringLiteral("/be-dialog-ziffer13.png")));
+  canton_testing::saveShown(share, folder, "be-dialog-ziffer13.png");
   serve("B", 14);
   main().VD(kB, 150) = QStringLiteral("180");
   DLGGJVN014_1 days;
-  days.show();
-  EXPECT_TRUE(days.grab().save(folder + QStringLiteral("/be-dialog-ziffer14.png")));
+  canton_testing::saveShown(days, folder, "be-dialog-ziffer14.png");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // minimum, the real estate's minimum tax, prepayments, captions and the reading of the main
 // return's record.
 #include "canton/lu/LuFirmenSteuer.h"
+#include "tests/canton/ComputationInputs.h"
 
 #include <gtest/gtest.h>
 
@@ -20,23 +21,15 @@ LuFirmenEingaben eingaben(std::map<int, const char*> vn, const char* tage = "360
   for (const auto& [i, text] : vn) ein.VN[static_cast<std::size_t>(i)] = QString::fromUtf8(text);
   ein.tage = QLatin1String(tage);
   ein.holding = holding;
-  ein.kanton = QStringLiteral("LU");
-  ein.gemeinde = QStringLiteral("Unterbach-Seeweiler");
+  canton_testing::placeAndCaptions(ein, "LU", "Unterbach-Seeweiler");
   ein.fussKanton = QStringLiteral("1.6");
   ein.fussGemeinde = QStringLiteral("1.75");
   ein.fussKirche = QStringLiteral("0.25");
-  ein.textStaatssteuer = QStringLiteral("Staatssteuer");
-  ein.textGemeindesteuer = QStringLiteral("Gemeindesteuer");
-  ein.textKirchensteuer = QStringLiteral("Kirchensteuer");
-  ein.textEinfacheStaatssteuer = QStringLiteral("Einfache Staatssteuer");
   return ein;
 }
 
 LuFirmenErgebnis rechne(const LuFirmenEingaben& ein) {
-  const auto rechnung = canton::lu::Kalk(ein);
-  const auto* e = std::get_if<LuFirmenErgebnis>(&rechnung);
-  if (!e) ADD_FAILURE() << "no result";
-  return e ? *e : LuFirmenErgebnis{};
+  return canton_testing::computedResult<LuFirmenErgebnis>(canton::lu::Kalk(ein));
 }
 
 TEST(LuCompanyComputation, TheCasesGiveTheirTaxes) {

@@ -8,11 +8,8 @@
 #include "tests/canton/WindowPreview.h"
 #include "tests/shell/StartupFixture.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QTabWidget>
@@ -80,18 +77,13 @@ TEST_F(LuCompanyWindow, WithoutTheReturnsMunicipalityTheThreeTaxesStayEmpty) {
 TEST_F(LuCompanyWindow, TheHoldingBoxIsStoredAtOnceAndAFailedSavePutsItBack) {
   canton::frmBerechnung w;
   w.Form_Load();
-  w.SSCheck1->click();
-  EXPECT_EQ(saves_->count, 1);
-  EXPECT_TRUE(core::feldIsTrue(QStringLiteral("Mitarbeit")));
+  switchHoldingOn(w);
   EXPECT_EQ(w.VR[2]->text(), "500.00");
   EXPECT_EQ(w.VR[0]->text(), "0.00");
   EXPECT_EQ(canton::lu::luZusatz(w).VR11->text(), "500.00");
   EXPECT_EQ(w.Label1[8]->text(), "Einfache Staatssteuer Gewinn");
 
-  saves_->fail = true;
-  w.SSCheck1->click();
-  EXPECT_TRUE(w.SSCheck1->isChecked());
-  EXPECT_EQ(w.VR[2]->text(), "500.00");
+  expectFailedSaveKeepsHolding(w, "500.00");
 }
 
 TEST_F(LuCompanyWindow, ClosingKeepsTheRealEstateAndPrepaymentsAndTheyComeBack) {
@@ -172,21 +164,7 @@ TEST_F(LuCompanyWindow, TheHoldingPrintOutWithDeductionsRealEstateAndPrepayments
 TEST_F(LuCompanyWindow, ThePreviewButtonComputesAndShowsOnePage) {
   canton::frmBerechnung w;
   w.Form_Load();
-  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
-    QDir().mkpath(folder);
-    w.show();
-    QApplication::processEvents();
-    w.grab().save(folder + QStringLiteral("/lu-company-window.png"));
-    w.SSActiveTabs1->setCurrentIndex(1);
-    QApplication::processEvents();
-    w.grab().save(folder + QStringLiteral("/lu-company-window-address.png"));
-    w.SSActiveTabs1->setCurrentIndex(0);
-    w.Cmbo->showPopup();
-    QApplication::processEvents();
-    w.Cmbo->view()->window()->grab().save(folder + QStringLiteral("/lu-company-municipalities.png"));
-    w.Cmbo->hidePopup();
-    w.hide();
-  }
+  canton_testing::saveWindowPictures(w, "lu-company", true);
   w.VN[0]->setText(QStringLiteral("100000"));
   EXPECT_EQ(canton_testing::previewPages(w, "lu-company-print-preview.png"), 1);
   EXPECT_EQ(w.VR[0]->text(), QStringLiteral("1'500.00"));

@@ -1,4 +1,5 @@
 #include "canton/so/SoFirmenSteuer.h"
+#include "tests/canton/ComputationInputs.h"
 
 #include <QChar>
 #include <QStringList>
@@ -19,23 +20,14 @@ SoFirmenEingaben demo() {
   ein.VN = {QStringLiteral("200'000"), QStringLiteral("200000"), QStringLiteral("1'000'000"), QString(), QString(),
             QString(), QStringLiteral("200000")};
   ein.tage = QStringLiteral("360");
-  ein.kanton = QStringLiteral("SO");
-  ein.gemeinde = QStringLiteral("Aarstetten");
+  canton_testing::placeAndCaptions(ein, "SO", "Aarstetten");
   ein.steuerfussOrdentlich = QStringLiteral("118");
   ein.steuerfussHolding = QStringLiteral("95");
-  ein.textStaatssteuer = QStringLiteral("Staatssteuer");
-  ein.textGemeindesteuer = QStringLiteral("Gemeindesteuer");
   return ein;
 }
 
 SoFirmenErgebnis computed(const SoFirmenEingaben& ein) {
-  const auto rechnung = canton::so::Kalk(ein);
-  const auto* e = std::get_if<SoFirmenErgebnis>(&rechnung);
-  if (e == nullptr) {
-    ADD_FAILURE() << "an amount too large";
-    return {};
-  }
-  return *e;
+  return canton_testing::computedResult<SoFirmenErgebnis>(canton::so::Kalk(ein));
 }
 
 TEST(SoCompanyComputation, TheDemoCompany) {

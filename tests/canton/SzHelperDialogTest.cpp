@@ -9,10 +9,10 @@
 #include "core/SkinnedButton.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "tests/canton/HelperDialogChecks.h"
 #include "tests/canton/Recorders.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -25,22 +25,11 @@ using canton::DLGGJVN014_1;
 
 constexpr int kB = 1;
 
-class RecordingPage final : public clients::PageWindow {
- public:
-  void LinkedFieldsAdaptVD(bool isGH, std::int16_t selVD, std::int16_t bit, std::int16_t page, bool clearing) override {
-    calls << QStringLiteral("AdaptVD(%1,%2,%3,%4,%5)").arg(isGH).arg(selVD).arg(bit).arg(page).arg(clearing);
-  }
-  void LinkedFieldsColorChange() override { calls << QStringLiteral("ColorChange"); }
-  QStringList calls;
-};
-
 class SzHelperDialog : public canton_testing::SchwyzFixture {
  protected:
   void SetUp() override {
     SchwyzFixture::SetUp();
-    auto page = std::make_shared<RecordingPage>();
-    page_ = page.get();
-    clients::returnHooks().pageWindow = page;
+    canton_testing::recordLinkRefreshes(linkCalls_);
     canton_testing::install<canton_testing::RecordingServices>(core::setCantonServices);
     core::gProjekt().FB = true;
     core::gProjekt().Kapital = true;
@@ -61,7 +50,7 @@ class SzHelperDialog : public canton_testing::SchwyzFixture {
   }
   static core::ValueArrays& main() { return core::valueStore().mainForm; }
 
-  RecordingPage* page_ = nullptr;
+  QStringList linkCalls_;
 };
 
 TEST_F(SzHelperDialog, TheProfitOverTheWorkingDaysOfTheBusinessYear) {
@@ -105,7 +94,7 @@ TEST_F(SzHelperDialog, OkStoresTheSwitchAndTheDaysWhileOnAndLeavesTheFieldAsType
   EXPECT_EQ(main().VD(kB, 150), "180");
   EXPECT_EQ(main().VN(kB, 49), "75000") << "the total shown is not written";
   EXPECT_EQ(main().VR(kB, 8), "90000") << "recomputed, and the main return reads nothing of the dialog";
-  EXPECT_EQ(page_->calls, (QStringList{"AdaptVD(1,49,1,1,0)", "ColorChange"}));
+  EXPECT_EQ(linkCalls_, (QStringList{"AdaptVD(1,49,1,1,0)", "ColorChange"}));
   {
     DLGGJVN014_1 dialog(canton::kWorkingDays49);
     EXPECT_EQ(dialog.SE150().text(), "180");
@@ -134,21 +123,15 @@ TEST_F(SzHelperDialog, CancelAndOkWithoutAnOpenPageStoreNothing) {
     dialog.cmdOKEnd_Click(1);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
   }
-  EXPECT_EQ(main().VD(kB, 49), before.VD(kB, 49));
-  EXPECT_EQ(main().VD(kB, 150), before.VD(kB, 150));
-  EXPECT_EQ(main().VN(kB, 49), before.VN(kB, 49));
-  EXPECT_TRUE(page_->calls.isEmpty());
-  EXPECT_FALSE(core::valueStore().gMainFormChanged);
+  canton_testing::expectPageUnchanged(before, kB, {49, 150}, {49}, linkCalls_);
 }
 
 TEST_F(SzHelperDialog, Screenshot) {
-  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
+  const QString folder = canton_testing::screenshotFolder();
   if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS not set";
-  QDir().mkpath(folder);
   main().VD(kB, 150) = QStringLiteral("180");
   DLGGJVN014_1 dialog(canton::kWorkingDays49);
-  dialog.show();
-  EXPECT_TRUE(dialog.grab().save(folder + QStringLiteral("/sz-dialog-n049.png")));
+  canton_testing::saveShown(dialog, folder, "sz-dialog-n049.png");
 }
 
 }  // namespace

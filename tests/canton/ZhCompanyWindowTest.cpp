@@ -7,11 +7,8 @@
 #include "tests/canton/WindowPreview.h"
 #include "tests/shell/StartupFixture.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QTabWidget>
@@ -74,20 +71,14 @@ TEST_F(ZhCompanyWindow, TheOrdinaryCompanyOfTheWorkedExample) {
 TEST_F(ZhCompanyWindow, TheHoldingBoxIsStoredAtOnceAndGivesTheHoldingExample) {
   canton::frmBerechnung w;
   w.Form_Load();
-  w.SSCheck1->click();
-  EXPECT_EQ(saves_->count, 1);
-  EXPECT_TRUE(core::feldIsTrue(QStringLiteral("Mitarbeit")));
+  switchHoldingOn(w);
   EXPECT_EQ(w.VN[3]->text(), "100.000");
   EXPECT_EQ(w.VN[4]->text(), "");
   EXPECT_EQ(results(w), (QStringList{"0.00", "10'489.00", "150.00", "150.00", "150.00", "178.50", "15.00", "343.00", "10'489.00",
                                      "10'832.00"}));
   EXPECT_EQ(w.mstrSatzKapital, "0.15");
 
-  // A failed save puts the box back as stored.
-  saves_->fail = true;
-  w.SSCheck1->click();
-  EXPECT_TRUE(w.SSCheck1->isChecked());
-  EXPECT_EQ(w.VR[2]->text(), "150.00");
+  expectFailedSaveKeepsHolding(w, "150.00");
 }
 
 TEST_F(ZhCompanyWindow, AdvancePaymentsAreKeptOnClosingAndComeBack) {
@@ -108,7 +99,7 @@ TEST_F(ZhCompanyWindow, AdvancePaymentsAreKeptOnClosingAndComeBack) {
   }
   EXPECT_EQ(saves_->count, 1);
   const QChar s(0xFF);
-  EXPECT_EQ(saves_->werte, QStringLiteral("30000.00") + s + "10000.00" + s);
+  EXPECT_EQ(saves_->stored, QStringList{QStringLiteral("30000.00") + s + "10000.00" + s});
 
   canton::frmBerechnung w;
   w.Form_Load();
@@ -186,17 +177,7 @@ TEST_F(ZhCompanyWindow, TheHoldingPrintOutFromThePrintRunShowsItsDeduction) {
 TEST_F(ZhCompanyWindow, ThePreviewButtonComputesAndShowsOnePage) {
   canton::frmBerechnung w;
   w.Form_Load();
-  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
-    QDir().mkpath(folder);
-    w.show();
-    QApplication::processEvents();
-    w.grab().save(folder + QStringLiteral("/zh-company-window.png"));
-    w.Cmbo->showPopup();
-    QApplication::processEvents();
-    w.Cmbo->view()->window()->grab().save(folder + QStringLiteral("/zh-company-municipalities.png"));
-    w.Cmbo->hidePopup();
-    w.hide();
-  }
+  canton_testing::saveWindowPictures(w, "zh-company", false);
   EXPECT_EQ(canton_testing::previewPages(w, "zh-company-print-preview.png"), 1);
 }
 

@@ -5,20 +5,10 @@
 // and whose church multiplier is negative, one without multipliers); the company's master data
 // and the main return's hand-over record of the worked example; master-data saves noted; the
 // print-out read back from PDF.
-#include "canton/common/frmBerechnung.h"
 #include "canton/zh/ZhFirmenBerechnung.h"
-#include "clients/Kunde.h"
-#include "core/DbState.h"
-#include "core/FeldValues.h"
-#include "core/Felder.h"
-#include "core/HandOver.h"
+#include "core/Projekt.h"
 #include "core/SchemaClientDb.h"
-#include "platform/PdfPrinter.h"
-#include "printing/BerechnungsFormular.h"
-#include "printing/BerichtForm.h"
-#include "shell/ReturnServices.h"
-#include "tests/canton/CompanyWindowChecks.h"
-#include "tests/canton/ComputationPrintout.h"
+#include "tests/canton/ComputationWindowFixture.h"
 #include "tests/canton/ZurichFixture.h"
 #include "tests/platform/DatabaseFixture.h"
 
@@ -31,32 +21,10 @@
 
 namespace canton_testing {
 
-// Notes each master-data save and what it stores; a failing one puts the stored box back as
-// the real save does.
-class ZhSaves final : public shell::ReturnServices {
- public:
-  int count = 0;
-  bool fail = false;
-  QString werte;
-  void StammdatenSpeichern(const QString&) override {
-    ++count;
-    core::Felder& f = core::gFelder();
-    if (fail) {
-      f.Item(QStringLiteral("Mitarbeit")).Wert = core::Variant(mitarbeit_);
-      return;
-    }
-    mitarbeit_ = core::feldIsTrue(QStringLiteral("Mitarbeit"));
-    werte = core::feldTextIn(f, QStringLiteral("WerteStbGE"));
-  }
-
- private:
-  bool mitarbeit_ = false;
-};
-
-class ZhComputationWindow : public ZurichFixture {
+class ZhComputationWindow : public ComputationWindowFixture<ZurichFixture> {
  protected:
   void SetUp() override {
-    ZurichFixture::SetUp();
+    ComputationWindowFixture::SetUp();
     const char* seeds[] = {
         "INSERT INTO Kanton (KantonID, KantonBez, KantonName) VALUES (26, 'ZH', 'Zürich'), (12, 'LU', 'Luzern')",
         "INSERT INTO Jahr (JahrID, Steuerjahr) VALUES (13, 2013), (14, 2014)",
@@ -68,30 +36,15 @@ class ZhComputationWindow : public ZurichFixture {
         "(1, 14, 3701, 4, '119'), (2, 14, 3701, 8, '10'), (3, 13, 3701, 4, '125'), (4, 14, 3702, 4, '112'), "
         "(5, 14, 3702, 8, '-5'), (6, 14, 3401, 4, '175')",
     };
-    openClientDb(dir(), seeds);
-    clients::gKunde().Kanton = QStringLiteral("ZH");
-    clients::gKunde().Jahr = QStringLiteral("2014");
     core::gProjekt().setKanton(QStringLiteral("ZH"));
-    addCompanyMaster(3701, {std::pair{"VerName", "Treuhand Limmat AG"}, {"VerVorname", ""}, {"VerAdresse", "Bahnhofstrasse"},
-                            {"VerHausNr", "10"}, {"VerPLZ", "8001"}, {"VerOrt", "Zürich"}, {"SteuerPflVonSt", "01.01.2014"},
-                            {"SteuerPflBisSt", "31.12.2014"}, {"WerteStbGE", ""}});
+    openCompany(seeds, "ZH", 3701,
+                {std::pair{"VerName", "Treuhand Limmat AG"}, {"VerVorname", ""}, {"VerAdresse", "Bahnhofstrasse"}, {"VerHausNr", "10"},
+                 {"VerPLZ", "8001"}, {"VerOrt", "Zürich"}, {"SteuerPflVonSt", "01.01.2014"}, {"SteuerPflBisSt", "31.12.2014"},
+                 {"WerteStbGE", ""}},
+                {QStringLiteral("WerteStbGE")});
     handOver(QStringLiteral("ÿÿ123456ÿÿ1000500ÿ1423956ÿ123456ÿ123456ÿ123456ÿ"));
-    auto saves = std::make_unique<ZhSaves>();
-    saves_ = saves.get();
-    previous_ = shell::setReturnServices(std::move(saves));
     canton::setFirmenBerechnung(std::make_unique<canton::zh::ZhFirmenBerechnung>());
   }
-  void TearDown() override {
-    printing::UnloadBerichtForm();
-    printing::setBerechnungDrucken(nullptr);
-    platform::setCurrentPrinter(nullptr);
-    shell::setReturnServices(std::move(previous_));
-    canton::setFirmenBerechnung(nullptr);
-    core::gKundeDB().reset();
-    clients::resetReturnContext();
-    ZurichFixture::TearDown();
-  }
-  static void handOver(const QString& record) { core::setCachedUebergabe(QStringLiteral("GHS"), QStringLiteral("A"), record); }
   static void master(const char* column, const QString& value) {
     core::gFelder().Item(QLatin1String(column)).Wert = core::Variant(value);
   }
@@ -102,13 +55,7 @@ class ZhComputationWindow : public ZurichFixture {
     return shown;
   }
   // The lines of the print-out.
-  QStringList printed(const std::function<void()>& drucken) {
-    platform::setCurrentPrinter(platform::openPdfPrinter());
-    return printout(dir() + QStringLiteral("zh-firma.pdf"), drucken).lines;
-  }
-
-  ZhSaves* saves_ = nullptr;
-  std::unique_ptr<shell::ReturnServices> previous_;
+  QStringList printed(const std::function<void()>& drucken) { return printedTo("zh-firma.pdf", drucken); }
 };
 
 }  // namespace canton_testing
