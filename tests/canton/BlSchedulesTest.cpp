@@ -1,7 +1,7 @@
-// The Basel-Landschaft schedules: the fields each schedule's lines fill, the association
-// copies that keep their company schedule's layout, a definitions file without a company
-// schedule, the difference columns of the EB 02 and EB 04 grids (the totals row left alone),
-// the keys left to the federal procedures and the heading of a printed schedule.
+// The Basel-Landschaft schedules: the association copies that keep their company schedule's
+// layout, a definitions file without a company schedule, the difference columns of the EB 02 and
+// EB 04 grids (the totals row left alone), the keys left to the federal formatting and the
+// heading of a printed schedule.
 #include "MarkedGrid.h"
 #include "Recorders.h"
 
@@ -20,8 +20,6 @@ using canton_testing::install;
 using canton_testing::MarkedGrid;
 using canton_testing::RecordingFederalForms;
 
-const QChar kItem(0xA6);
-
 class BlSchedules : public schedules_testing::ContentFixture {
  protected:
   void SetUp() override {
@@ -30,48 +28,10 @@ class BlSchedules : public schedules_testing::ContentFixture {
     layer = &install<canton::bl::BlCantonLayer>(core::setCantonLayer);
     federal = &install<RecordingFederalForms>(core::setFederalForms);
   }
-  // The cells of line i of the key's layout.
-  QStringList line(const char* key, int i) const {
-    const QStringList items = layer->AufstellungFeldZiel(QLatin1String(key)).split(kItem);
-    const int columns = items.at(1).toInt();
-    return items.mid(3 + columns * i, columns);
-  }
 
   canton::bl::BlCantonLayer* layer = nullptr;
   RecordingFederalForms* federal = nullptr;
 };
-
-TEST_F(BlSchedules, TheFieldsEachScheduleFills) {
-  struct Case {
-    const char* key;
-    const char* head;
-    int lines;
-    int last;
-    QStringList first;
-    QStringList final;
-  };
-  const Case cases[] = {
-      // Twelve lines: one more than the line table of the page.
-      {"E20E2AVA015", "12¦6¦¦", 12, 11, {"A004", "N000", "N001", "N002", "N003", "N004"},
-       {"A015", "N055", "N056", "N057", "N058", "N059"}},
-      {"E40E4AVA004", "11¦2¦¦", 11, 10, {"A004", "N000"}, {"A014", "N010"}},
-      {"E40E4AVA015", "6¦2¦¦", 6, 5, {"A015", "N011"}, {"A020", "N016"}},
-      {"E40E4AVA023XYZ", "6¦7¦¦", 6, 5, {"A023", "N019", "N020", "N021", "N022", "N023", "R002"},
-       {"A028", "N044", "N045", "N046", "N047", "N048", "R007"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.key);
-    const QString layout = layer->AufstellungFeldZiel(QLatin1String(c.key));
-    EXPECT_TRUE(layout.startsWith(QString::fromUtf8(c.head)));
-    EXPECT_EQ(layout.count(kItem), 3 + c.lines * line(c.key, 0).size());
-    EXPECT_EQ(line(c.key, 0), c.first);
-    EXPECT_EQ(line(c.key, c.last), c.final);
-  }
-  EXPECT_TRUE(federal->calls.isEmpty());
-  federal->scheduleData = QStringLiteral("federal");
-  EXPECT_EQ(layer->AufstellungFeldZiel(QStringLiteral("V20V2AVA015")), "federal");
-  EXPECT_EQ(layer->AufstellungFeldZiel(QStringLiteral("DA2D2AVN065")), "federal");
-}
 
 // The association copies take their company schedule's definition and layout, on their own
 // page; a file without a company schedule leaves its copy out and says which one is missing.

@@ -4,6 +4,7 @@
 // foundation opening on its questionnaire. With FISKARO_SCREENSHOTS set, the debts schedule
 // window is kept as a picture for the developer to look at.
 #include "tests/canton/DemoBuildFixture.h"
+#include "tests/canton/DemoPageHelpers.h"
 #include "tools/demodata/DemoBaselSheets.h"
 
 #include "core/Globals.h"
@@ -12,11 +13,8 @@
 #include "schedules/frmAufstellung.h"
 #include "shell/SwitchProgram.h"
 
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTableView>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -29,27 +27,6 @@ class BsSheetsDemo : public canton_tests::DemoBuildFixture {
   const QString& n(int page, int index) { return core::valueStore().pages.VN(page, index); }
   const QString& r(int page, int index) { return core::valueStore().pages.VR(page, index); }
   const QString& a(int page, int index) { return core::valueStore().pages.VA(page, index); }
-
-  // Acts on the schedule window of the key as soon as it shows; whether it showed.
-  static bool withSchedule(const char* key, const std::function<void(schedules::frmAufstellung&)>& act) {
-    bool shown = false;
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, act, &shown] {
-      auto* window = dynamic_cast<schedules::frmAufstellung*>(QApplication::activeModalWidget());
-      if (!window || !window->isVisible()) return;
-      poll->stop();
-      poll->deleteLater();
-      shown = true;
-      QApplication::processEvents();
-      act(*window);
-    });
-    poll->start(5);
-    bool ohneNavigation = false;
-    bool seiteBehalten = false;
-    bool beiblatt = false;
-    forms::pageSchedules().OpenSchedule(QLatin1String(key), ohneNavigation, seiteBehalten, beiblatt);
-    return shown;
-  }
 };
 
 TEST_F(BsSheetsDemo, TheCompanysSheetsAndListsAreComputed) {
@@ -113,20 +90,14 @@ TEST_F(BsSheetsDemo, TheDebtsScheduleComputesItsChangeAndHandsItsTotalsToTheList
   QString change;
   QString edited;
   const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
-  const bool shown = withSchedule("SJ0SJBVA027", [&](schedules::frmAufstellung& w) {
+  const bool shown = canton_tests::withSchedule("SJ0SJBVA027", [&](schedules::frmAufstellung& w) {
     change = w.grids().data.TextMatrix(1, 4);
     if (!folder.isEmpty()) {
       QDir().mkpath(folder);
       w.grab().save(folder + QStringLiteral("/bs-schedule-SJB.png"));
     }
     QApplication::setActiveWindow(&w);
-    w.enterCell(2, 3);
-    auto* editor = qobject_cast<QLineEdit*>(w.dataView()->indexWidget(w.grids().data.index(2, 3)));
-    ASSERT_TRUE(editor);
-    editor->selectAll();
-    QTest::keyClicks(editor, QStringLiteral("95000"));
-    QTest::keyClick(editor, Qt::Key_Return);
-    QApplication::processEvents();
+    canton_tests::typeInCell(w, 2, 3, QStringLiteral("95000"));
     edited = w.grids().data.TextMatrix(2, 4);
     QTest::mouseClick(w.closeButton(2), Qt::LeftButton);
   });

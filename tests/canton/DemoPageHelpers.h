@@ -8,12 +8,16 @@
 
 #include <QApplication>
 #include <QChar>
+#include <QLineEdit>
 #include <QStringList>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
 #include <cstddef>
 #include <functional>
+
+#include <gtest/gtest.h>
 
 namespace canton_tests {
 
@@ -65,6 +69,17 @@ inline bool withSchedule(const char* key, const std::function<void(schedules::fr
   bool beiblatt = false;
   forms::pageSchedules().OpenSchedule(QLatin1String(key), ohneNavigation, seiteBehalten, beiblatt);
   return shown;
+}
+
+// The text typed into the cell of the schedule window's grid as a user types it, then Return.
+inline void typeInCell(schedules::frmAufstellung& w, int row, int column, const QString& text) {
+  w.enterCell(row, column);
+  auto* editor = qobject_cast<QLineEdit*>(w.dataView()->indexWidget(w.grids().data.index(row, column)));
+  ASSERT_TRUE(editor) << row << "/" << column;
+  editor->selectAll();
+  QTest::keyClicks(editor, text);
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();
 }
 
 }  // namespace canton_tests

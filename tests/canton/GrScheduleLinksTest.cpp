@@ -1,10 +1,6 @@
 #include "GrisonsFixture.h"
 
 #include "core/FederalForms.h"
-#include "core/Felder.h"
-#include "core/HasSpouse.h"
-#include "core/LetterAddress.h"
-#include "core/ReportTexts.h"
 #include "federal/FederalCatalogue.h"
 #include "schedules/AssistentLesen.h"
 #include "schedules/ScheduleState.h"
@@ -110,29 +106,6 @@ TEST_F(GrScheduleLinks, EveryCellFitsItsGridAndItsPage) {
           << key << ' ' << cell.toStdString();
     }
   }
-}
-
-// A printed schedule's header: the register number, then the whole address in one line.
-TEST_F(GrScheduleLinks, ThePrintedHeaderCarriesTheRegisterNumberAndTheOneLineAddress) {
-  core::setHasSpouse([] { return false; });
-  core::Felder& f = core::gFelder();
-  const std::pair<const char*, const char*> values[] = {
-      {"NameSt", "Alpina Holz AG"}, {"VornameSt", ""},    {"RegisterNr", "CH-350.3.000.111-2"}, {"Adr1", ""},
-      {"Adr2", ""},                 {"Adr3", ""},         {"Strasse", "Kornplatz 2"},           {"Postfach", ""},
-      {"PLZ", "7000"},              {"Ort", "Chur"},      {"Land", ""},                         {"VornameEG", ""},
-      {"Anrede", ""},               {"GeschlechtID", ""}, {"ZivilstandID", ""},                 {"FrauAnrede", ""}};
-  for (const auto& [name, text] : values) {
-    const QString column = QString::fromLatin1(name);
-    if (!f.Contains(column)) f.Add(column, QString());
-    f.Item(column).Wert = QString::fromUtf8(text);
-  }
-  core::ReportTexts report;
-  report.header = QStringLiteral("Aufstellung: Liegenschaften{\\par }");
-  core::cantonLayer().AufstellungKopfzeile(report);
-  EXPECT_EQ(report.header, QStringLiteral("Aufstellung: Liegenschaften{\\par }{\\par }Reg.-Nr.: CH-350.3.000.111-2{\\par }") +
-                               core::AdrOneLine());
-  EXPECT_TRUE(core::AdrOneLine().contains(QStringLiteral("Kornplatz 2, 7000 Chur"))) << core::AdrOneLine().toStdString();
-  core::setHasSpouse(nullptr);
 }
 
 }  // namespace

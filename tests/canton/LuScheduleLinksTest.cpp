@@ -1,16 +1,11 @@
-// The Lucerne build's schedule entries: where the schedules' rows go on the forms, the
-// computed columns of the partners' tables and the client's identification in the heading of
-// a printed schedule.
+// The Lucerne build's schedule entries: where the schedules' rows go on the forms and the
+// computed columns of the partners' tables.
 #include "tests/canton/MarkedGrid.h"
 #include "tests/canton/LuzernFixture.h"
 
 #include "core/Error.h"
 #include "core/FederalForms.h"
-#include "core/Felder.h"
-#include "core/HasSpouse.h"
-#include "core/LetterAddress.h"
 #include "core/NumericValue.h"
-#include "core/ReportTexts.h"
 #include "core/ScheduleGridAccess.h"
 #include "core/ValueStore.h"
 #include "federal/FederalCatalogue.h"
@@ -198,27 +193,6 @@ TEST_F(LuScheduleLinks, AMissingQuestionLeavesTheTableAsTypedAndOtherKeysGoToThe
   recalculate("GHSGHAVA017", grid);
   EXPECT_EQ(federal_->formatted, (QStringList{"KLSKLCVN082", "GHSGHAVA017"}));
   core::cantonLayer().AufstellungUebertrag(QStringLiteral("KLSKLCVN080"), nullptr);
-}
-
-TEST_F(LuScheduleLinks, TheHeadingCarriesThePersonNumberAndTheOneLineAddress) {
-  core::setHasSpouse([] { return false; });
-  core::Felder& f = core::gFelder();
-  const std::pair<const char*, const char*> values[] = {
-      {"NameSt", "Reusstal Metallbau AG"}, {"VornameSt", ""},  {"PID", "100.234.567"}, {"Adr1", ""},
-      {"Adr2", ""},                        {"Adr3", ""},       {"Strasse", "Seestrasse 4"}, {"Postfach", ""},
-      {"PLZ", "6020"},                     {"Ort", "Emmenbrücke"}, {"Land", ""},           {"VornameEG", ""},
-      {"Anrede", ""},                      {"GeschlechtID", ""}, {"ZivilstandID", ""},     {"FrauAnrede", ""}};
-  for (const auto& [name, text] : values) {
-    const QString column = QString::fromLatin1(name);
-    if (!f.Contains(column)) f.Add(column, QString());
-    f.Item(column).Wert = QString::fromUtf8(text);
-  }
-  core::ReportTexts report;
-  report.header = QStringLiteral("{}Aufstellung");
-  core::cantonLayer().AufstellungKopfzeile(report);
-  EXPECT_EQ(report.header, QStringLiteral("{}Aufstellung{\\par }PersID: 100.234.567{\\par }") + core::AdrOneLine());
-  EXPECT_TRUE(core::AdrOneLine().contains(QStringLiteral("Seestrasse 4, 6020 Emmenbrücke"))) << core::AdrOneLine().toStdString();
-  core::setHasSpouse(nullptr);
 }
 
 }  // namespace

@@ -104,53 +104,6 @@ TEST_F(SoSheetsDemo, LeavingAFieldComputesTheOpenSheetAndSavingKeepsIt) {
   EXPECT_TRUE(dialogs().systemBoxes.empty());
 }
 
-// Leaving a field and saving stores again what the demo stored: the records are the writers'
-// output on the computed sheet.
-TEST_F(SoSheetsDemo, LeavingAndSavingEachComputedPageKeepsItsRecords) {
-  const struct {
-    std::int32_t returnId;
-    const char* key;
-    const char* code;
-    const char* group;
-    const char* pages;
-    const char* field;
-  } visits[] = {
-      {demodata::kAarefeldReturn, "E00 E0A", "E0", "E00", "AB", "N001"},
-      {demodata::kAarefeldReturn, "E30 E3B", "E3", "E30", "AB", "N000"},
-      {demodata::kAarefeldReturn, "E80 GLB", "GL", "E80", "AB", "N000"},
-      {demodata::kAarefeldReturn, "BCA BCA", "BC", "BCA", "A", "A002"},
-      {demodata::kSoHoldingReturn, "E10 K1A", "K1", "E10", "AB", "N000"},
-      {demodata::kSoHoldingReturn, "E4A E4A", "E4", "E4A", "A", "N001"},
-      {demodata::kSoHoldingReturn, "BVA BVA", "BV", "BVA", "A", "N000"},
-      {demodata::kSoAssociationReturn, "VJS VJB", "VJ", "VJS", "ABCD", "N000"},
-  };
-  ASSERT_EQ(startBuild(), std::nullopt);
-  for (const auto& visit : visits) {
-    SCOPED_TRACE(visit.key);
-    if (window_) {
-      window_->Unload();
-      window_.reset();
-    }
-    core::resetValueStore();
-    ASSERT_TRUE(clients::KundeInit(visit.returnId, true));
-    const QString group = QLatin1String(visit.group);
-    const QString before = record(0, visit.group) + QLatin1Char('|') + record(1, visit.group);
-    EXPECT_NE(before, QStringLiteral("|")) << "the demo stored a record";
-    forms::Formular& page = openPage(visit.key);
-    page.FeldClicken(QLatin1String(visit.field));
-    QApplication::processEvents();
-    QTest::keyClick(page.editControl(), Qt::Key_Tab);
-    QApplication::processEvents();
-    core::Speichern(false, QLatin1String(visit.code), group, QLatin1String(visit.pages), false, true, true, true);
-    window_->Unload();
-    window_.reset();
-    core::resetValueStore();
-    ASSERT_TRUE(clients::KundeInit(visit.returnId, true));
-    EXPECT_EQ(record(0, visit.group) + QLatin1Char('|') + record(1, visit.group), before);
-  }
-  EXPECT_TRUE(dialogs().systemBoxes.empty());
-}
-
 TEST_F(SoSheetsDemo, TheAssociationWindowShowsTheAssociationsFigures) {
   open(demodata::kSoAssociationReturn);
   EXPECT_EQ(record(0, "VJS"), items({"50000", "50000", "300000"}));

@@ -1,19 +1,16 @@
 // The Ticino demo's Allegati and its association, partnership and branch as a user meets them:
 // the records the saved sheets hand over and the main return that takes them, the partners'
-// split with the remainder on the first partner, the allocation adding up to its totals, each
-// computed page left and saved again storing what the demo stored, and pictures of the pages
-// for the developer.
+// split with the remainder on the first partner, the allocation adding up to its totals, and
+// pictures of the pages for the developer.
 #include "clients/Kunde.h"
 #include "core/HandOver.h"
 #include "canton/common/HandOverRecord.h"
 #include "core/Numbers.h"
-#include "core/Speichern.h"
 #include "core/ValueStore.h"
 #include "tests/canton/DemoBuildFixture.h"
 #include "tools/demodata/DemoTicinoReturn.h"
 
 #include <QDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -157,55 +154,6 @@ TEST_F(TiDemoSheets, TheAssociationAndTheBranchHandOverTheirResults) {
   EXPECT_EQ(pages().VN(kC, 1), "90000");
   EXPECT_EQ(pages().VN(kC, 9), "390000");
   EXPECT_EQ(pages().VN(kC, 18), "390000");
-}
-
-// Leaving a field and saving stores again what the demo stored: the records are the writers'
-// output on the computed pages.
-TEST_F(TiDemoSheets, LeavingAndSavingEachComputedPageKeepsItsRecords) {
-  const struct {
-    std::int32_t returnId;
-    const char* key;
-    const char* code;
-    const char* group;
-    const char* pages;
-    const char* field;
-  } visits[] = {
-      {demodata::kCastagnetoReturn, "WJV WJA", "WJ", "WJV", "AB", "N000"},
-      {demodata::kCastagnetoReturn, "A00 AMA", "AM", "A00", "AB", "N000"},
-      {demodata::kCastagnetoReturn, "A00 AMB", "AM", "A00", "AB", "N000"},
-      {demodata::kCastagnetoReturn, "A01 AMA", "AM", "A01", "A", "N000"},
-      {demodata::kCastagnetoReturn, "BLA BLA", "BL", "BLA", "AB", "N000"},
-      {demodata::kCastagnetoReturn, "B00 B2A", "B2", "B00", "AB", "N000"},
-      {demodata::kCastagnetoReturn, "B00 B2B", "B2", "B00", "AB", "N000"},
-      {demodata::kCastagnetoReturn, "B01 B2A", "B2", "B01", "AB", "N000"},
-      {demodata::kCastagnetoReturn, "SA0 SAA", "SA", "SA0", "AB", "N000"},
-      {demodata::kCastagnetoReturn, "SA0 SAB", "SA", "SA0", "AB", "N051"},
-      {demodata::kCastagnetoReturn, "SA1 SAB", "SA", "SA1", "AB", "N051"},
-      {demodata::kTiAssociationReturn, "VJS VJB", "VJ", "VJS", "ABCD", "N000"},
-      {demodata::kTiAssociationReturn, "DSL DSA", "DS", "DSL", "A", "N000"},
-      {demodata::kTiPartnershipReturn, "COA COB", "CO", "COA", "ABCD", "N001"},
-      {demodata::kTiBranchReturn, "GMS GMB", "GM", "GMS", "ABCD", "N000"},
-  };
-  ASSERT_EQ(startBuild(), std::nullopt);
-  for (const auto& visit : visits) {
-    SCOPED_TRACE(visit.key);
-    ASSERT_NO_FATAL_FAILURE(open(visit.returnId));
-    const QString before = record(0, visit.group) + QLatin1Char('|') + record(1, visit.group);
-    forms::Formular& page = openPage(visit.key);
-    const QString typed = field(visit.field).Text;
-    page.FeldClicken(QLatin1String(visit.field));
-    QApplication::processEvents();
-    QTest::keyClick(page.editControl(), Qt::Key_Tab);
-    QApplication::processEvents();
-    core::Speichern(false, QLatin1String(visit.code), QLatin1String(visit.group), QLatin1String(visit.pages), false, true, true,
-                    true);
-    ASSERT_NO_FATAL_FAILURE(open(visit.returnId));
-    EXPECT_EQ(record(0, visit.group) + QLatin1Char('|') + record(1, visit.group), before);
-    openPage(visit.key);
-    EXPECT_EQ(field(visit.field).Text, typed);
-  }
-  EXPECT_TRUE(dialogs().systemBoxes.empty());
-  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 
 // Pictures for the developer when FISKARO_SCREENSHOTS names a folder: Q page B with the

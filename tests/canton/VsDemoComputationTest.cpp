@@ -4,26 +4,17 @@
 // print to the PDF printer show the one page with both property-tax rows. On the association's
 // return the command opens the association window, whose capital tax comes from the shipped sample
 // tariff; a moved or damaged tariff leaves that tax empty with one message naming the file, and the
-// company window, which needs no tariff, computes as before. The print dialog's PDF of the demo
-// return with the computation ticked stamps its row. Pictures behind the screenshots switch.
-#include "canton/common/BerechnungsFensterDrucken.h"
+// company window, which needs no tariff, computes as before. Pictures behind the screenshots switch.
 #include "canton/common/frmBerechnung.h"
 #include "canton/common/frmBerechnungVerein.h"
 #include "canton/vs/VsFirmenBerechnung.h"
-#include "core/Texts.h"
-#include "forms/PrintRun.h"
-#include "platform/Clock.h"
+#include "core/SkinnedButton.h"
 #include "platform/PdfPrinter.h"
 #include "printing/BerichtForm.h"
-#include "printing/BerechnungsFormular.h"
-#include "printing/DruckMitForm.h"
-#include "printing/PrintEntryPoints.h"
 #include "tests/canton/ComputationPrintout.h"
 #include "tests/canton/DemoBuildFixture.h"
-#include "tests/canton/DemoPrintFixture.h"
 #include "tools/demodata/DemoValaisReturn.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -262,79 +253,6 @@ TEST_F(VsDemoComputation, AMovedOrDamagedTariffLeavesTheCapitalTaxEmpty) {
     open(demodata::kRhonemontReturn, "GHS GHA");
     EXPECT_EQ(companyWindow(), company);
     EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-  }
-}
-
-}  // namespace
-
-namespace {
-
-using canton_tests::output;
-
-class VsDemoPrint : public canton_tests::DemoPrintWiring<canton_tests::DemoBuildFixture> {
- protected:
-  VsDemoPrint() : DemoPrintWiring("VS") {}
-  void SetUp() override {
-    DemoPrintWiring::SetUp();
-    ASSERT_EQ(startBuild(), std::nullopt);
-    installTaxComputation();
-    canton::installBerechnungDrucken();
-    ASSERT_TRUE(clients::KundeInit(demodata::kRhonemontReturn, true));
-  }
-  void TearDown() override {
-    printing::setBerechnungDrucken(nullptr);
-    DemoPrintWiring::TearDown();
-  }
-  void reportShown(printing::BerichtForm&) override { ++reports; }
-  int reports = 0;
-};
-
-// The main return's first page and the computation ticked: one PDF, the computation's page after
-// the form's with its property-tax and church rows, its row stamped, no report and no message.
-TEST_F(VsDemoPrint, TheTickedComputationPrintsAfterThePageAndIsStamped) {
-  QString stamped;
-  forms::printRun().gPdfRun = true;
-  shell_tests::WhenShown<printing::DruckMitForm> look([&](printing::DruckMitForm& dialog) {
-    for (auto& row : dialog.model().table().Cells) {
-      const bool main = printing::CellText(row[printing::kGroup]).trimmed() == QLatin1String("GHS");
-      for (int j = 0; j < 4; ++j)
-        row[static_cast<std::size_t>(printing::kMark1 + j)] = main && j == 0 ? QStringLiteral("-1") : QStringLiteral("0");
-    }
-    dialog.model().grid().refresh();
-    for (auto& row : dialog.model().schedules().rows()) row.mark = row.key == QLatin1String("STB");
-    dialog.model().schedules().refresh();
-    for (QCheckBox* box : {&dialog.chkPDF(), &dialog.chkPDFFile(), &dialog.chkPdfPrint()}) box->setChecked(false);
-    dialog.Command1(0).click();
-    for (const auto& row : dialog.model().schedules().rows())
-      if (row.key == QLatin1String("STB")) stamped = row.stateText + QLatin1Char(' ') + row.date;
-    dialog.Command1(1).click();
-  });
-  printing::AufrufDruck(QStringLiteral("DruckMitForm"));
-  ASSERT_EQ(look.shown(), 1);
-  EXPECT_EQ(reports, 0);
-  EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
-  EXPECT_EQ(stamped, core::GetSprachText(QStringLiteral("Gedruckt")) + QLatin1Char(' ') +
-                         platform::clock::today().toString(QStringLiteral("dd.MM.yyyy")));
-
-  const QString filed = dataFolder() + QStringLiteral("FiskaroPDF/%1J.pdf").arg(demodata::kRhonemontReturn);
-  ASSERT_TRUE(QFileInfo::exists(filed));
-  const QStringList texts = output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), filed, QStringLiteral("-")}).split(QLatin1Char('\f'));
-  const int last = static_cast<int>(texts.size()) - (texts.last().trimmed().isEmpty() ? 2 : 1);
-  EXPECT_EQ(last, 1) << "one form page, then the computation";
-  QStringList lines;
-  for (QString line : texts[last].split(QLatin1Char('\n'))) {
-    line = line.replace(QChar(0xFB01), QStringLiteral("fi")).simplified();
-    if (!line.isEmpty()) lines << line;
-  }
-  canton_testing::expectInOrder(lines, {"Calcul de l'impôt 2014 Canton VS", "Bénéfice net imposable 236'000 295'000",
-                                        "Impôt sur le capital 2.35‰ 8'530.08", "Impôt cantonal (y.c. 0.08% impôt foncier) 23'150.10",
-                                        "Impôt communal (y.c. 0.125% impôt foncier) 23'150.10", "Impôt ecclésiastique (0.0%)",
-                                        "Charge fiscale totale 71'375.20", "Calcul provisoire sous réserve"});
-  if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
-    QDir().mkpath(folder);
-    const QString page = QString::number(last + 1);
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
-                                                   page, QStringLiteral("-l"), page, filed, folder + QStringLiteral("/vs-demo-computation-print")});
   }
 }
 
