@@ -7,9 +7,7 @@
 #include "core/Error.h"
 #include "core/Globals.h"
 #include "core/ValueStore.h"
-#include "tests/core/ValueStoreFixture.h"
-
-#include <QHash>
+#include "tests/canton/StoredSheetFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,47 +18,24 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-class NwSheets : public testing_support::ValueStoreFixture {
+class NwSheets : public canton_tests::StoredSheetFixture {
  protected:
   void SetUp() override {
-    ValueStoreFixture::SetUp();
-    in_.master = [](const QString& column) {
-      if (column == QLatin1String("PID")) return QStringLiteral("CHE-123.456.789");
-      if (column == QLatin1String("RegisterNr")) return QStringLiteral("15.0042");
-      if (column == QLatin1String("BeginnGJahr")) return QStringLiteral("01.01.2014");
-      if (column == QLatin1String("EndeGJahr")) return QStringLiteral("31.12.2014");
-      return QString();
-    };
-    in_.address = [](int line) { return QStringLiteral("Adr%1").arg(line); };
-    in_.item = [this](const QString& group, int page, int n) {
-      return items_.value(QStringLiteral("%1/%2/%3").arg(group).arg(page).arg(n));
-    };
-    in_.year = 2015;
+    StoredSheetFixture::SetUp();
+    master_ = {{"PID", "CHE-123.456.789"}, {"RegisterNr", "15.0042"}, {"BeginnGJahr", "01.01.2014"}, {"EndeGJahr", "31.12.2014"}};
     in_.kapital = true;
-    pages().clear();
-  }
-  void open(const char* group, const char* formCode) {
-    in_.group = QLatin1String(group);
-    in_.formCode = QLatin1String(formCode);
   }
   void da2(const char* first, const char* second, const char* third) {
     items_[QStringLiteral("DA2/0/1")] = QLatin1String(first);
     items_[QStringLiteral("DA2/0/2")] = QLatin1String(second);
     items_[QStringLiteral("DA2/0/3")] = QLatin1String(third);
   }
-  core::ValueArrays& pages() { return core::valueStore().pages; }
-  QString& a(int page, int i) { return pages().VA(page, i); }
-  QString& n(int page, int i) { return pages().VN(page, i); }
-  QString& r(int page, int i) { return pages().VR(page, i); }
-  QString& d(int page, int i) { return pages().VD(page, i); }
   static QStringList items(const QString& record) {
     QStringList all = record.split(QChar(0xFF));
     EXPECT_TRUE(all.back().isEmpty()) << "each item is followed by the separator";
     all.removeLast();
     return all;
   }
-  QHash<QString, QString> items_;
-  canton::SheetInputs in_;
 };
 
 TEST_F(NwSheets, Form6KTakesTheFederalAmountsWhileLinkedAndCompletesTheSecuritiesLines) {

@@ -6,9 +6,7 @@
 #include "core/Error.h"
 #include "core/Globals.h"
 #include "core/ValueStore.h"
-#include "tests/core/ValueStoreFixture.h"
-
-#include <QHash>
+#include "tests/canton/StoredSheetFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,37 +16,19 @@ constexpr int kA = 0;
 constexpr int kB = 1;
 constexpr int kC = 2;
 
-class TgSheets : public testing_support::ValueStoreFixture {
+class TgSheets : public canton_tests::StoredSheetFixture {
  protected:
   void SetUp() override {
-    ValueStoreFixture::SetUp();
+    StoredSheetFixture::SetUp();
     master_ = {{"NameSt", "Thurau AG"}, {"VornameSt", "Feinmechanik"}, {"Adresse1", "Thurstrasse 60"}, {"Strasse", "Thurstrasse 60"},
                {"PLZ", "8500"},         {"Ort", "Frauenfeld"},          {"BeginnGJahr", "01.01.2014"},    {"EndeGJahr", "31.12.2014"}};
-    in_.master = [this](const QString& column) { return master_.value(column); };
-    in_.address = [](int line) { return QStringLiteral("Adr%1").arg(line); };
-    in_.item = [this](const QString& group, int page, int n) { return items_.value(QStringLiteral("%1/%2/%3").arg(group).arg(page).arg(n)); };
-    in_.year = 2015;
     in_.place = QStringLiteral("Frauenfeld");
     core::runState().gDefaultPlace = in_.place;
-    pages().clear();
   }
-  core::ValueArrays& pages() { return core::valueStore().pages; }
-  void form(const char* group, const char* code) {
-    in_.group = QLatin1String(group);
-    in_.formCode = QLatin1String(code);
-  }
-  QString& n(int page, int i) { return pages().VN(page, i); }
-  QString& r(int page, int i) { return pages().VR(page, i); }
-  QString& a(int page, int i) { return pages().VA(page, i); }
-  QString& d(int page, int i) { return pages().VD(page, i); }
-
-  QHash<QString, QString> master_;
-  QHash<QString, QString> items_;
-  canton::SheetInputs in_;
 };
 
 TEST_F(TgSheets, RealEstateTotalsItsValuesAndKeepsTypedOnesWhileItsSwitchIsOne) {
-  form("HJ0", "HJ");
+  open("HJ0", "HJ");
   struct Case {
     const char* name;
     QStringList values;  // A.N000 to N003
@@ -86,7 +66,7 @@ TEST_F(TgSheets, RealEstateTotalsItsValuesAndKeepsTypedOnesWhileItsSwitchIsOne) 
 }
 
 TEST_F(TgSheets, EstablishmentsAndAdministrativeCompaniesComputeTheirSharesOnlyWithADivisor) {
-  form("SAA", "SA");
+  open("SAA", "SA");
   n(kA, 0) = QStringLiteral("300000");
   n(kA, 3) = QStringLiteral("100000");
   n(kA, 8) = QStringLiteral("200000");
@@ -98,7 +78,7 @@ TEST_F(TgSheets, EstablishmentsAndAdministrativeCompaniesComputeTheirSharesOnlyW
   EXPECT_EQ(a(kA, 10), "Frauenfeld");
 
   pages().clear();
-  form("HVA", "HV");
+  open("HVA", "HV");
   n(kC, 0) = QStringLiteral("500000");
   n(kC, 1) = QStringLiteral("typed, emptied");
   n(kC, 3) = QStringLiteral("100000");
@@ -122,7 +102,7 @@ TEST_F(TgSheets, EstablishmentsAndAdministrativeCompaniesComputeTheirSharesOnlyW
 }
 
 TEST_F(TgSheets, DepreciationShowsARateOnlyForABookValueAboveZero) {
-  form("AA0", "AA");
+  open("AA0", "AA");
   struct Case {
     const char* name;
     QStringList row;   // N000 to N005 of row 0
@@ -150,7 +130,7 @@ TEST_F(TgSheets, DepreciationShowsARateOnlyForABookValueAboveZero) {
 }
 
 TEST_F(TgSheets, ParticipationsTakeTheirProfitBaseAndCapTheDeductionAtAHundred) {
-  form("ABA", "AB");
+  open("ABA", "AB");
   auto fill = [this] {
     n(kB, 0) = QStringLiteral("300000");
     n(kB, 9) = QStringLiteral("180000");
@@ -213,7 +193,7 @@ TEST_F(TgSheets, ParticipationsTakeTheirProfitBaseAndCapTheDeductionAtAHundred) 
 }
 
 TEST_F(TgSheets, HiddenEquityAdmitsEachAssetAtItsRateWhileTheSharedSwitchHolds) {
-  form("BVA", "BV");
+  open("BVA", "BV");
   for (const int link : {0, 1, 2, 3, 4}) d(kA, link) = QStringLiteral("1");
   struct Case {
     int row;
@@ -259,7 +239,7 @@ TEST_F(TgSheets, TheCostProofsOfBothTaxesShareOneRoutine) {
   for (const char* code : {"ND", "NS"}) {
     SCOPED_TRACE(code);
     pages().clear();
-    form((QByteArray(code) + "0").constData(), code);
+    open((QByteArray(code) + "0").constData(), code);
     d(kA, 0) = QStringLiteral(" 1 ");
     d(kA, 1) = QStringLiteral("1");
     d(kA, 2) = QStringLiteral("1");
