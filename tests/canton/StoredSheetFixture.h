@@ -4,8 +4,14 @@
 #include "core/ValueStore.h"
 #include "tests/core/ValueStoreFixture.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
 
 namespace canton_tests {
 
@@ -32,6 +38,24 @@ class StoredSheetFixture : public testing_support::ValueStoreFixture {
   QString& n(int page, int i) { return pages().VN(page, i); }
   QString& r(int page, int i) { return pages().VR(page, i); }
   QString& d(int page, int i) { return pages().VD(page, i); }
+  // The slot named as "B.N016": the page's letter, its array (N, R, A or D) and the index.
+  QString& slot(const char* name) {
+    const int page = name[0] - 'A';
+    const int i = QByteArray(name + 3).toInt();
+    switch (name[2]) {
+      case 'N': return n(page, i);
+      case 'R': return r(page, i);
+      case 'A': return a(page, i);
+      case 'D': return d(page, i);
+      default:
+        ADD_FAILURE() << "no array in " << name;
+        return d(page, i);
+    }
+  }
+  // Types each value into its slot.
+  void fill(std::initializer_list<std::pair<const char*, const char*>> values) {
+    for (const auto& [name, value] : values) slot(name) = QString::fromUtf8(value);
+  }
 
   QHash<QString, QString> master_;
   QHash<QString, QString> items_;

@@ -50,13 +50,8 @@ TEST_F(TgSheets, RealEstateTotalsItsValuesAndKeepsTypedOnesWhileItsSwitchIsOne) 
   }
   EXPECT_EQ(a(kA, 0), "Adr0");
   EXPECT_EQ(a(kA, 4), "Adr4");
-  d(kA, 1) = QStringLiteral("1");
-  n(kA, 4) = QStringLiteral("12.5");
-  n(kA, 5) = QStringLiteral("typed");
-  n(kB, 0) = QStringLiteral("95000");
-  n(kB, 1) = QStringLiteral("10000.6");
-  n(kB, 4) = QStringLiteral("5000.5");
-  n(kB, 16) = QStringLiteral("1000");
+  fill({{"A.D001", "1"}, {"A.N004", "12.5"}, {"A.N005", "typed"}, {"B.N000", "95000"}, {"B.N001", "10000.6"},
+        {"B.N004", "5000.5"}, {"B.N016", "1000"}});
   canton::tg::KalkFormHJOn(pages(), in_);
   EXPECT_EQ(n(kA, 4), "12.5");
   EXPECT_EQ(n(kA, 5), "typed");
@@ -67,11 +62,7 @@ TEST_F(TgSheets, RealEstateTotalsItsValuesAndKeepsTypedOnesWhileItsSwitchIsOne) 
 
 TEST_F(TgSheets, EstablishmentsAndAdministrativeCompaniesComputeTheirSharesOnlyWithADivisor) {
   open("SAA", "SA");
-  n(kA, 0) = QStringLiteral("300000");
-  n(kA, 3) = QStringLiteral("100000");
-  n(kA, 8) = QStringLiteral("200000");
-  n(kA, 10) = QStringLiteral("50000");
-  n(kA, 19) = QStringLiteral("10");
+  fill({{"A.N000", "300000"}, {"A.N003", "100000"}, {"A.N008", "200000"}, {"A.N010", "50000"}, {"A.N019", "10"}});
   canton::tg::KalkFormSAOn(pages(), in_);
   EXPECT_EQ(a(kA, 0), "Adr0 Adr1 Adr3 Adr4");
   EXPECT_EQ((QStringList{r(kA, 0), r(kA, 1), n(kA, 6), n(kA, 14), n(kA, 23)}), (QStringList{"300000", "100000", "33.33", "25.00", ""}));
@@ -79,13 +70,8 @@ TEST_F(TgSheets, EstablishmentsAndAdministrativeCompaniesComputeTheirSharesOnlyW
 
   pages().clear();
   open("HVA", "HV");
-  n(kC, 0) = QStringLiteral("500000");
-  n(kC, 1) = QStringLiteral("typed, emptied");
-  n(kC, 3) = QStringLiteral("100000");
-  n(kC, 6) = QStringLiteral("20000");
-  n(kC, 24) = QStringLiteral("30000");
-  n(kC, 48) = QStringLiteral("12.5");
-  n(kC, 50) = QStringLiteral("10");
+  fill({{"C.N000", "500000"}, {"C.N001", "typed, emptied"}, {"C.N003", "100000"}, {"C.N006", "20000"}, {"C.N024", "30000"},
+        {"C.N048", "12.5"}, {"C.N050", "10"}});
   canton::tg::KalkFormHVOn(pages(), in_);
   EXPECT_EQ(n(kC, 1), "");
   EXPECT_EQ((QStringList{r(kC, 2), r(kC, 9), r(kC, 18), r(kC, 20), r(kC, 21)}),
@@ -131,13 +117,9 @@ TEST_F(TgSheets, DepreciationShowsARateOnlyForABookValueAboveZero) {
 
 TEST_F(TgSheets, ParticipationsTakeTheirProfitBaseAndCapTheDeductionAtAHundred) {
   open("ABA", "AB");
-  auto fill = [this] {
-    n(kB, 0) = QStringLiteral("300000");
-    n(kB, 9) = QStringLiteral("180000");
-    n(kB, 36) = QStringLiteral("240000");
-    n(kB, 45) = QStringLiteral("1000000");
-    n(kB, 46) = QStringLiteral("50000");
-    n(kC, 0) = QStringLiteral("36000");
+  auto typeInputs = [this] {
+    fill({{"B.N000", "300000"}, {"B.N009", "180000"}, {"B.N036", "240000"}, {"B.N045", "1000000"}, {"B.N046", "50000"},
+          {"C.N000", "36000"}});
     for (const int link : {0, 1, 2}) d(kC, link) = QStringLiteral("1");
   };
   struct Case {
@@ -158,7 +140,7 @@ TEST_F(TgSheets, ParticipationsTakeTheirProfitBaseAndCapTheDeductionAtAHundred) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     pages().clear();
-    fill();
+    typeInputs();
     items_ = {{"GAS/1/1", QLatin1String(c.gaItem)}};
     canton::tg::KalkFormABOn(pages(), in_, c.outOfCanton, QLatin1String(c.mainProfit));
     EXPECT_EQ(n(kC, 45), QLatin1String(c.base));
@@ -173,7 +155,7 @@ TEST_F(TgSheets, ParticipationsTakeTheirProfitBaseAndCapTheDeductionAtAHundred) 
   EXPECT_EQ(r(kC, 19), "61234");
   EXPECT_EQ(r(kC, 20), "15.308");
   pages().clear();
-  fill();
+  typeInputs();
   canton::tg::KalkFormABOn(pages(), in_, false, QStringLiteral("400000"));
   // The share in per cent unrounded, the quota of the capital, the 5 % and the net income.
   EXPECT_EQ(n(kB, 18), "60");
@@ -212,10 +194,7 @@ TEST_F(TgSheets, HiddenEquityAdmitsEachAssetAtItsRateWhileTheSharedSwitchHolds) 
   EXPECT_EQ(n(kA, 34), "14495");
 
   // Rounded down to hundreds and ten thousands, below zero too.
-  n(kA, 35) = QStringLiteral("10000");
-  n(kA, 36) = QStringLiteral("50000");
-  n(kA, 40) = QStringLiteral("-150");
-  n(kA, 46) = QStringLiteral("0");
+  fill({{"A.N035", "10000"}, {"A.N036", "50000"}, {"A.N040", "-150"}, {"A.N046", "0"}});
   canton::tg::KalkFormBVOn(pages(), in_);
   EXPECT_EQ((QStringList{n(kA, 37), n(kA, 39), n(kA, 43), n(kA, 44)}), (QStringList{"", "50000", "50000", ""}));
   EXPECT_EQ(n(kA, 47), "-200") << "-150 rounded down";
@@ -226,10 +205,7 @@ TEST_F(TgSheets, HiddenEquityAdmitsEachAssetAtItsRateWhileTheSharedSwitchHolds) 
   EXPECT_EQ(n(kA, 48), "40000") << "45678 rounded down";
 
   // The user typed over one admissible amount: none of the seventeen is computed again.
-  d(kA, 1) = QStringLiteral("0");
-  n(kA, 15) = QStringLiteral("1");
-  n(kA, 14) = QStringLiteral("2000");
-  n(kA, 31) = QStringLiteral("77");
+  fill({{"A.D001", "0"}, {"A.N015", "1"}, {"A.N014", "2000"}, {"A.N031", "77"}});
   canton::tg::KalkFormBVOn(pages(), in_);
   EXPECT_EQ(n(kA, 15), "1");
   EXPECT_EQ(n(kA, 31), "77");
@@ -240,16 +216,8 @@ TEST_F(TgSheets, TheCostProofsOfBothTaxesShareOneRoutine) {
     SCOPED_TRACE(code);
     pages().clear();
     open((QByteArray(code) + "0").constData(), code);
-    d(kA, 0) = QStringLiteral(" 1 ");
-    d(kA, 1) = QStringLiteral("1");
-    d(kA, 2) = QStringLiteral("1");
-    n(kA, 10) = QStringLiteral("100000");
-    n(kA, 15) = QStringLiteral("5000");
-    n(kA, 50) = QStringLiteral("1000");
-    n(kA, 55) = QStringLiteral("2000");
-    n(kA, 70) = QStringLiteral("500");
-    n(kA, 80) = QStringLiteral("90000");
-    n(kA, 79) = QStringLiteral("typed");
+    fill({{"A.D000", " 1 "}, {"A.D001", "1"}, {"A.D002", "1"}, {"A.N010", "100000"}, {"A.N015", "5000"}, {"A.N050", "1000"},
+          {"A.N055", "2000"}, {"A.N070", "500"}, {"A.N080", "90000"}, {"A.N079", "typed"}});
     canton::tg::KalkFormNDOn(pages(), in_);
     EXPECT_EQ((QStringList{a(kA, 0), a(kA, 1), a(kA, 7)}), (QStringList{"Thurau AG Feinmechanik", "Thurstrasse 60 8500 Frauenfeld", "Frauenfeld"}));
     EXPECT_EQ((QStringList{n(kA, 75), n(kA, 85), n(kA, 79), n(kA, 89)}), (QStringList{"103500", "13500", "", ""}));
