@@ -5,9 +5,7 @@
 #include "core/Error.h"
 #include "core/Globals.h"
 #include "core/ValueStore.h"
-#include "tests/support/CoreFixture.h"
-
-#include <QHash>
+#include "tests/canton/SheetRoutineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -26,36 +24,17 @@ QString items(std::initializer_list<std::pair<int, const char*>> set, int count 
   return all.join(kSep) + kSep;
 }
 
-class BeSheets : public testing_support::CoreFixture {
+class BeSheets : public canton_tests::SheetRoutineFixture {
  protected:
+  BeSheets() : SheetRoutineFixture(QStringLiteral("Aarmatt"), QStringLiteral("Zeile %1")) {}
   void SetUp() override {
-    CoreFixture::SetUp();
-    in.year = 2015;
-    in.municipality = QStringLiteral("Aarmatt");
-    in.master = [this](const QString& column) { return master.value(column); };
-    in.item = [this](const QString& group, int page, int n) {
-      return records.value(group + QString::number(page)).split(kSep).value(n - 1);
-    };
-    in.address = [](int line) { return QStringLiteral("Zeile %1").arg(line); };
-    in.mainForm = &main;
+    SheetRoutineFixture::SetUp();
+    // The sheets' arrays are shaped as the main return's.
     main = core::valueStore().mainForm;
     main.clear();
     pages = main;
     core::runState().gDefaultPlace = QStringLiteral("Aarmatt");
   }
-  void open(const char* group, const char* code) {
-    in.group = QLatin1String(group);
-    in.formCode = QLatin1String(code);
-  }
-  QString& n(int i) { return pages.VN(kA, i); }
-  QString& r(int i) { return pages.VR(kA, i); }
-  QString& d(int i) { return pages.VD(kA, i); }
-
-  canton::SheetInputs in;
-  QHash<QString, QString> master;
-  QHash<QString, QString> records;
-  core::ValueArrays main = core::ValueStore().mainForm;
-  core::ValueArrays pages = core::ValueStore().mainForm;
 };
 
 // The header of every sheet: the place, the company line and year while linked, else an empty

@@ -10,9 +10,7 @@
 #include "core/ValueStore.h"
 #include "tests/canton/FribourgFixture.h"
 #include "tests/canton/Recorders.h"
-#include "tests/support/CoreFixture.h"
-
-#include <QHash>
+#include "tests/canton/SheetRoutineFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,37 +28,15 @@ QString rec(const QStringList& items) {
   return text;
 }
 
-class FrSheets : public testing_support::CoreFixture {
+class FrSheets : public canton_tests::SheetRoutineFixture {
  protected:
-  void SetUp() override {
-    CoreFixture::SetUp();
-    in.year = 2015;
-    in.municipality = QStringLiteral("Sarinemont");
-    in.master = [this](const QString& column) { return master.value(column); };
-    in.item = [this](const QString& group, int page, int n) {
-      return records.value(group + QString::number(page)).split(kSep).value(n - 1);
-    };
-    in.address = [](int line) { return QStringLiteral("Ligne %1").arg(line); };
-    in.mainForm = &main;
-    pages.clear();
-    main.clear();
-  }
+  FrSheets() : SheetRoutineFixture(QStringLiteral("Sarinemont"), QStringLiteral("Ligne %1")) {}
   // The sheet of the group with every one of its flags on, as a new sheet reads.
   void open(const char* group, const char* formCode, int lastFlag = 10) {
-    in.group = QLatin1String(group);
-    in.formCode = QLatin1String(formCode);
+    SheetRoutineFixture::open(group, formCode);
     for (int page = kA; page <= kD; ++page)
       for (int i = 0; i <= lastFlag; ++i) pages.VD(page, i) = QStringLiteral("1");
   }
-  QString& a(int i) { return pages.VA(kA, i); }
-  QString& n(int i) { return pages.VN(kA, i); }
-  QString& r(int i) { return pages.VR(kA, i); }
-
-  canton::SheetInputs in;
-  QHash<QString, QString> master;
-  QHash<QString, QString> records;
-  core::ValueArrays pages = core::ValueStore().pages;
-  core::ValueArrays main = core::ValueStore().mainForm;
 };
 
 // The tax period follows the business year's start; the property return's head starts at A047.

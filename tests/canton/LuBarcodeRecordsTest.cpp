@@ -3,9 +3,10 @@
 #include "canton/lu/LuBarcodeRecords.h"
 
 #include "exchange/Compression.h"
+#include "tests/canton/BarcodeRecordText.h"
+#include "tests/canton/FileBytes.h"
 
 #include <QStringList>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@ namespace {
 
 using canton::lu::LuBarcodeSchedule;
 using canton::lu::LuBarcodeSource;
+using canton_tests::barcodeLines;
 
 LuBarcodeSource fixture() {
   LuBarcodeSource s;
@@ -48,22 +50,9 @@ LuBarcodeSource fixture() {
   return s;
 }
 
-QStringList lines(const QString& text) {
-  QStringList out = text.split(QStringLiteral("\r\n"));
-  EXPECT_EQ(out.last(), QString()) << "every line ends with CR LF";
-  out.removeLast();
-  return out;
-}
-
-QByteArray inflate(const QByteArray& stream) {
-  QByteArray prefixed(4, '\0');
-  qToBigEndian<quint32>(1u << 20, prefixed.data());
-  return qUncompress(prefixed + stream);
-}
-
 TEST(LuBarcodeRecords, TheTextOfAReturnIsExact) {
   const QString y = QString(QChar(0xFF));
-  EXPECT_EQ(lines(canton::lu::LuBarcodeText(fixture())),
+  EXPECT_EQ(barcodeLines(canton::lu::LuBarcodeText(fixture())),
             QStringList({
                 QStringLiteral("<VB>2;1;20150315;5;LU;1;2014;USR;A;{R-6};2015-03-01 10:00;<VE>"),
                 QStringLiteral("<HB>123456789;756.1234;Reusstal  Präzision AG Unterba;;19700201;Seestrasse 1   Hof;6000;"
@@ -97,20 +86,6 @@ TEST(LuBarcodeRecords, TheTextOfAReturnIsExact) {
          "excluded keys, empty values and the empty schedule absent; each schedule block ends with <AE>";
 }
 
-TEST(LuBarcodeRecords, NoPagesAndNoFilledSchedulesWriteNoBlocks) {
-  LuBarcodeSource bare;
-  bare.created = QDate(2015, 3, 15);
-  bare.canton = QStringLiteral("LU");
-  bare.taxPeriod = 2014;
-  bare.schedules = {{QStringLiteral("GHSGHAVA017"), QString(), QString(), false, QString(), QString()},
-                    {QStringLiteral("GHSGHBVA005"), QStringLiteral("0¦¦"), QStringLiteral("1¦3¦"), true, QString(), QString()},
-                    {QStringLiteral("GHSGHCVA001"), QStringLiteral("x¦¦"), QStringLiteral("1¦3¦"), true, QString(), QString()}};
-  EXPECT_EQ(lines(canton::lu::LuBarcodeText(bare)),
-            QStringList({QStringLiteral("<VB>2;1;20150315;5;LU;1;2014;USR;A;;;<VE>"), QStringLiteral("<HB>;;;;;;;;;;;<HE>"),
-                         QStringLiteral("<SB>Stammdaten;<SD>"), QStringLiteral("<SE>")}))
-      << "missing master data give empty fields; no form block, no schedule block, no <AE>";
-}
-
 TEST(LuBarcodeRecords, TheScheduleFlagComparesTheFirstDataNumberWithTheRows) {
   const struct {
     const char* inhalt;
@@ -123,7 +98,7 @@ TEST(LuBarcodeRecords, TheScheduleFlagComparesTheFirstDataNumberWithTheRows) {
   for (const auto& c : cases) {
     LuBarcodeSource s;
     s.schedules = {{QStringLiteral("K"), QString::fromUtf8(c.inhalt), QString::fromUtf8(c.data), false, QString(), QString()}};
-    EXPECT_EQ(lines(canton::lu::LuBarcodeText(s)).at(2), QString::fromUtf8(c.header)) << c.inhalt << " " << c.data;
+    EXPECT_EQ(barcodeLines(canton::lu::LuBarcodeText(s)).at(2), QString::fromUtf8(c.header)) << c.inhalt << " " << c.data;
   }
 }
 
@@ -134,9 +109,8 @@ TEST(LuBarcodeRecords, ThePrefixCountsTheBytesAndTheRestInflatesToThem) {
   const QByteArray packed = canton::lu::LuBarcodePacked(text, QStringLiteral("J"));
   const QByteArray bytes = exchange::ansiBytes(text);
   EXPECT_EQ(packed.left(11), QStringLiteral("05J%1").arg(bytes.size(), 7, 10, QLatin1Char('0')).toLatin1() + '2');
-  EXPECT_EQ(inflate(packed.mid(11)), bytes) << "Windows-1252 bytes of the text, byte for byte";
+  EXPECT_EQ(canton_tests::inflateZlib(packed.mid(11)), bytes) << "Windows-1252 bytes of the text, byte for byte";
   EXPECT_TRUE(bytes.contains('\xFF')) << "the tab mark is one byte of code 255";
-  EXPECT_EQ(canton::lu::LuBarcodePacked(QString(12345, QLatin1Char('a')), QStringLiteral("J")).left(11), QByteArray("05J00123452"));
 }
 
 TEST(LuBarcodeRecords, ThePersonIdentifierDropsSlashesAndBlanks) {

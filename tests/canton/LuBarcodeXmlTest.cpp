@@ -4,37 +4,25 @@
 #include "canton/lu/LuBarcodeRecords.h"
 #include "canton/lu/LuBarcodeXml.h"
 #include "canton/lu/LuCantonLayer.h"
-#include "clients/DbAccess.h"
 #include "clients/Kunde.h"
-#include "core/Felder.h"
-#include "core/FormRows.h"
 #include "core/Globals.h"
-#include "core/Scrambler.h"
 #include "core/TaxForms.h"
 #include "exchange/Compression.h"
 #include "forms/PageGlobals.h"
 #include "platform/TempDir.h"
 #include "schedules/ScheduleState.h"
 #include "schedules/ScheduleStore.h"
-#include "tests/canton/DemoBuildFixture.h"
+#include "tests/canton/BarcodeXmlFixture.h"
+#include "tests/canton/FileBytes.h"
 
 #include <QFile>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray inflate(const QByteArray& stream) {
-  QByteArray prefixed(4, '\0');
-  qToBigEndian<quint32>(1u << 22, prefixed.data());
-  return qUncompress(prefixed + stream);
-}
+using canton_tests::fileBytes;
+using canton_tests::inflateZlib;
 
 QString textOfReturn() {
   QStringList unreadable;
@@ -42,24 +30,9 @@ QString textOfReturn() {
   return canton::lu::LuBarcodeText(canton::lu::LuBarcodeSourceOfReturn(unreadable, unreadablePages));
 }
 
-class LuBarcodeXml : public canton_tests::DemoBuildFixture {
+class LuBarcodeXml : public canton_tests::BarcodeXmlFixture {
  protected:
-  LuBarcodeXml() : DemoBuildFixture("LU") {}
-  void SetUp() override {
-    DemoBuildFixture::SetUp();
-    ASSERT_EQ(startBuild(), std::nullopt);
-    ASSERT_TRUE(clients::KundeInit(demodata::kReusstalReturn, true));
-  }
-  void TearDown() override {
-    core::runState().gInternalMode = false;
-    forms::pageGlobals().gBarcodeData.clear();
-    forms::pageGlobals().gBarcodeFile.clear();
-    DemoBuildFixture::TearDown();
-  }
-  static void save(const QString& letter, const QString& group, const char* table, const QString& value) {
-    std::int32_t id = 0;
-    ASSERT_EQ(core::SaveRecForm(letter, QLatin1String(table), core::fnEnDeCr(value), group, id), std::nullopt);
-  }
+  LuBarcodeXml() : BarcodeXmlFixture("LU", canton::taggedValueText) {}
   static void saveSchedule(const char* key, const QString& content) {
     schedules::Aufstellung* schedule = schedules::scheduleState().gAufstellungen.Item(QLatin1String(key));
     ASSERT_NE(schedule, nullptr) << key;
@@ -67,12 +40,6 @@ class LuBarcodeXml : public canton_tests::DemoBuildFixture {
     schedule->Inhalt = content;
     bool unchanged = false;
     schedules::AufstellungSpeichern(*schedule, 0, unchanged, false);
-  }
-  static QString gui(const char* table, const char* column) {
-    const auto rows = clients::kundeDb().select(
-        QStringLiteral("SELECT \"GUI\" FROM \"%1\" WHERE \"%2\" = ?").arg(QLatin1String(table), QLatin1String(column)),
-        {canton::taggedValueText(core::gFelder().Item(QLatin1String(column)).Wert).toLongLong()});
-    return rows.ok() && !rows->rows.empty() ? rows->rows.front().front().toString() : QString();
   }
 };
 
@@ -105,7 +72,7 @@ TEST_F(LuBarcodeXml, TheSymbolFileCarriesThePrefixedRecordsOfTheReturn) {
   const QString text = textOfReturn();
   const QByteArray bytes = exchange::ansiBytes(text);
   EXPECT_EQ(file.left(11), QStringLiteral("05J%1").arg(bytes.size(), 7, 10, QLatin1Char('0')).toLatin1() + '2');
-  EXPECT_EQ(inflate(file.mid(11).chopped(2)), bytes);
+  EXPECT_EQ(inflateZlib(file.mid(11).chopped(2)), bytes);
 
   EXPECT_FALSE(gui("A_SteuerPflV", "SteuerPfVlID").isEmpty()) << "the demo return has a GUI";
   EXPECT_TRUE(text.contains(QStringLiteral(";5;LU;1;2014;USR;A;") + gui("A_SteuerPflV", "SteuerPfVlID") + QLatin1Char(';')))

@@ -7,9 +7,7 @@
 #include "core/Error.h"
 #include "core/Globals.h"
 #include "core/ValueStore.h"
-#include "tests/core/ValueStoreFixture.h"
-
-#include <QHash>
+#include "tests/canton/StoredSheetFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,47 +18,24 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-class NwSheets : public testing_support::ValueStoreFixture {
+class NwSheets : public canton_tests::StoredSheetFixture {
  protected:
   void SetUp() override {
-    ValueStoreFixture::SetUp();
-    in_.master = [](const QString& column) {
-      if (column == QLatin1String("PID")) return QStringLiteral("CHE-123.456.789");
-      if (column == QLatin1String("RegisterNr")) return QStringLiteral("15.0042");
-      if (column == QLatin1String("BeginnGJahr")) return QStringLiteral("01.01.2014");
-      if (column == QLatin1String("EndeGJahr")) return QStringLiteral("31.12.2014");
-      return QString();
-    };
-    in_.address = [](int line) { return QStringLiteral("Adr%1").arg(line); };
-    in_.item = [this](const QString& group, int page, int n) {
-      return items_.value(QStringLiteral("%1/%2/%3").arg(group).arg(page).arg(n));
-    };
-    in_.year = 2015;
+    StoredSheetFixture::SetUp();
+    master_ = {{"PID", "CHE-123.456.789"}, {"RegisterNr", "15.0042"}, {"BeginnGJahr", "01.01.2014"}, {"EndeGJahr", "31.12.2014"}};
     in_.kapital = true;
-    pages().clear();
-  }
-  void open(const char* group, const char* formCode) {
-    in_.group = QLatin1String(group);
-    in_.formCode = QLatin1String(formCode);
   }
   void da2(const char* first, const char* second, const char* third) {
     items_[QStringLiteral("DA2/0/1")] = QLatin1String(first);
     items_[QStringLiteral("DA2/0/2")] = QLatin1String(second);
     items_[QStringLiteral("DA2/0/3")] = QLatin1String(third);
   }
-  core::ValueArrays& pages() { return core::valueStore().pages; }
-  QString& a(int page, int i) { return pages().VA(page, i); }
-  QString& n(int page, int i) { return pages().VN(page, i); }
-  QString& r(int page, int i) { return pages().VR(page, i); }
-  QString& d(int page, int i) { return pages().VD(page, i); }
   static QStringList items(const QString& record) {
     QStringList all = record.split(QChar(0xFF));
     EXPECT_TRUE(all.back().isEmpty()) << "each item is followed by the separator";
     all.removeLast();
     return all;
   }
-  QHash<QString, QString> items_;
-  canton::SheetInputs in_;
 };
 
 TEST_F(NwSheets, Form6KTakesTheFederalAmountsWhileLinkedAndCompletesTheSecuritiesLines) {
@@ -68,13 +43,8 @@ TEST_F(NwSheets, Form6KTakesTheFederalAmountsWhileLinkedAndCompletesTheSecuritie
   canton::nw::LesenFormWJOn(pages());
   for (const int i : {69, 70, 71, 100}) EXPECT_EQ(d(kA, i), "1") << i;
   da2("1200", "300", "45");
-  n(kA, 0) = QStringLiteral("1000");
-  n(kA, 3) = QStringLiteral("500");
-  n(kA, 4) = QStringLiteral("450");
-  n(kA, 5) = QStringLiteral("20");
-  n(kA, 66) = QStringLiteral("10000");
-  n(kA, 67) = QStringLiteral("9000");
-  n(kA, 68) = QStringLiteral("250.6");
+  fill({{"A.N000", "1000"}, {"A.N003", "500"}, {"A.N004", "450"}, {"A.N005", "20"}, {"A.N066", "10000"}, {"A.N067", "9000"},
+        {"A.N068", "250.6"}});
   canton::nw::KalkFormWJOn(pages(), in_);
   EXPECT_EQ(n(kA, 1), "1000") << "only its first amount: the second follows it";
   EXPECT_EQ(n(kA, 4), "450") << "a typed second amount stays";
@@ -116,15 +86,8 @@ TEST_F(NwSheets, Form6KYieldSharesAndTotals) {
     canton::nw::KalkFormWJOn(pages(), in_);
     EXPECT_EQ((QStringList{r(kC, 5), r(kC, 7), r(kC, 6), r(kC, 8)}), (QStringList{c.difference, c.share, c.difference, c.share}));
   }
-  n(kB, 0) = QStringLiteral("100");
-  n(kB, 31) = QStringLiteral("20");
-  n(kB, 32) = QStringLiteral("999");
-  n(kB, 48) = QStringLiteral("5");
-  n(kC, 14) = QStringLiteral("3");
-  n(kC, 60) = QStringLiteral("4");
-  n(kD, 15) = QStringLiteral("6");
-  n(kD, 22) = QStringLiteral("1");
-  n(kD, 113) = QStringLiteral("2");
+  fill({{"B.N000", "100"}, {"B.N031", "20"}, {"B.N032", "999"}, {"B.N048", "5"}, {"C.N014", "3"}, {"C.N060", "4"},
+        {"D.N015", "6"}, {"D.N022", "1"}, {"D.N113", "2"}});
   canton::nw::KalkFormWJOn(pages(), in_);
   EXPECT_EQ((QStringList{r(kB, 0), r(kB, 1), r(kC, 0), r(kC, 4), r(kD, 0), r(kD, 1)}),
             (QStringList{"120", "5", "3", "4", "7", "2"}));
@@ -132,10 +95,7 @@ TEST_F(NwSheets, Form6KYieldSharesAndTotals) {
 
 TEST_F(NwSheets, TheAssociationReturnLinksItsPairsAndPageD) {
   open("VJS", "VJ");
-  n(kB, 0) = QStringLiteral("400");
-  n(kB, 1) = QStringLiteral("400");
-  n(kB, 2) = QStringLiteral("10");
-  n(kB, 3) = QStringLiteral("12");
+  fill({{"B.N000", "400"}, {"B.N001", "400"}, {"B.N002", "10"}, {"B.N003", "12"}});
   canton::nw::LesenFormVJOn(pages());
   EXPECT_EQ(d(kB, 50), "1") << "equal amounts";
   EXPECT_EQ(d(kB, 52), "") << "different amounts keep an empty option";
@@ -144,14 +104,8 @@ TEST_F(NwSheets, TheAssociationReturnLinksItsPairsAndPageD) {
     EXPECT_EQ(d(page, i), "1") << page << "/" << i;
 
   da2("100", "200", "300");
-  n(kD, 0) = QStringLiteral("1000");
-  n(kD, 2) = QStringLiteral("50");
-  n(kD, 39) = QStringLiteral("7");
-  n(kD, 40) = QStringLiteral("8");
-  n(kB, 1) = QStringLiteral("900");
-  n(kB, 3) = QStringLiteral("33");
-  n(kB, 37) = QStringLiteral("1");
-  a(kD, 56) = QStringLiteral("Stans");
+  fill({{"D.N000", "1000"}, {"D.N002", "50"}, {"D.N039", "7"}, {"D.N040", "8"}, {"B.N001", "900"}, {"B.N003", "33"},
+        {"B.N037", "1"}, {"D.A056", "Stans"}});
   const QString place = canton::nw::KalkFormVJOn(pages(), in_);
   EXPECT_EQ(place, "Stans");
   EXPECT_EQ((QStringList{n(kD, 36), n(kD, 37), n(kD, 38)}), (QStringList{"100", "200", "300"}));
@@ -172,24 +126,15 @@ TEST_F(NwSheets, TheAssociationReturnLinksItsPairsAndPageD) {
 
 TEST_F(NwSheets, TheCorporationReturnTakesFederalItemsOneAndThreeAndHandsOverFiveItems) {
   open("KJS", "KJ");
-  n(kB, 0) = QStringLiteral("60");
-  n(kB, 14) = QStringLiteral("60");
-  n(kB, 10) = QStringLiteral("5");
-  n(kB, 25) = QStringLiteral("5");
-  n(kB, 1) = QStringLiteral("1");
+  fill({{"B.N000", "60"}, {"B.N014", "60"}, {"B.N010", "5"}, {"B.N025", "5"}, {"B.N001", "1"}});
   canton::nw::LesenFormKJOn(pages());
   EXPECT_EQ((QStringList{d(kB, 0), d(kB, 1), d(kB, 2), d(kB, 10)}), (QStringList{"1", "", "1", "1"}));
 
   for (int i = 1; i <= 13; ++i)
     if (i != 10) d(kB, i) = QStringLiteral("0");
   da2("111", "222", "333");
-  n(kB, 14) = QStringLiteral("5000");
-  n(kB, 22) = QStringLiteral("800");
-  n(kB, 28) = QStringLiteral("200");
-  n(kB, 12) = QStringLiteral("300");
-  n(kB, 13) = QStringLiteral("100");
-  n(kD, 26) = QStringLiteral("40");
-  n(kC, 3) = QStringLiteral("10000");
+  fill({{"B.N014", "5000"}, {"B.N022", "800"}, {"B.N028", "200"}, {"B.N012", "300"}, {"B.N013", "100"}, {"D.N026", "40"},
+        {"C.N003", "10000"}});
   canton::nw::KalkFormKJOn(pages(), in_);
   EXPECT_EQ((QStringList{n(kD, 24), n(kD, 25)}), (QStringList{"111", "333"})) << "item 2 is not used";
   EXPECT_EQ((QStringList{r(kD, 0), r(kD, 1), r(kD, 2)}), (QStringList{"111", "333", "40"}));
@@ -209,9 +154,7 @@ TEST_F(NwSheets, TheAdministrativeDivisionAccountSharesItsLines) {
   canton::nw::LesenFormSROn(pages());
   for (int i = 0; i <= 11; ++i) EXPECT_EQ(d(kA, i), "1") << i;
   // Line 0 with nothing in the third division: the whole base goes to the second.
-  n(kA, 1) = QStringLiteral("600");
-  n(kA, 2) = QStringLiteral("400");
-  n(kA, 32) = QStringLiteral("1000");
+  fill({{"A.N001", "600"}, {"A.N002", "400"}, {"A.N032", "1000"}});
   canton::nw::KalkFormSROn(pages(), in_);
   EXPECT_EQ((QStringList{n(kA, 0), r(kA, 0), r(kA, 3), r(kA, 17), r(kA, 16)}), (QStringList{"1000", "1000", "", "", "100"}));
   EXPECT_EQ((QStringList{n(kA, 34), n(kA, 35)}), (QStringList{"1000", ""}));
@@ -249,13 +192,8 @@ TEST_F(NwSheets, TheLicenceBoxDivisionAccountSharesItsLinesWhileFlagged) {
   canton::nw::LesenFormLXOn(pages());
   for (int i = 0; i <= 10; ++i) EXPECT_EQ(d(kA, i), "1") << i;
   EXPECT_EQ(d(kA, 11), "");
-  n(kA, 0) = QStringLiteral("1000");
-  n(kA, 2) = QStringLiteral("250");
-  n(kA, 4) = QStringLiteral("300");
-  n(kA, 5) = QStringLiteral("100");
-  n(kA, 15) = QStringLiteral("800");
-  n(kA, 30) = QStringLiteral("400");
-  n(kA, 40) = QStringLiteral("7");
+  fill({{"A.N000", "1000"}, {"A.N002", "250"}, {"A.N004", "300"}, {"A.N005", "100"}, {"A.N015", "800"}, {"A.N030", "400"},
+        {"A.N040", "7"}});
   canton::nw::KalkFormLXOn(pages(), in_);
   EXPECT_EQ((QStringList{n(kA, 1), r(kA, 10), r(kA, 9)}), (QStringList{"750", "25.00", "75"}));
   EXPECT_EQ((QStringList{n(kA, 3), r(kA, 0), r(kA, 2), r(kA, 12), r(kA, 11)}), (QStringList{"400", "400", "100", "25.00", "75"}));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Zip.h"
+#include "tests/canton/FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QStringList>
-#include <QtEndian>
 
 #define ZX_USE_UTF8
 #include <ZXing/ReadBarcode.h>
@@ -103,18 +103,6 @@ inline QStringList unzippedMembers(const QByteArray& archive, const QString& fol
   QDir().mkpath(target);
   core::UnzipFiles(zip, target, false, true, false, false, 0, {});
   return QDir(target).entryList(QDir::Files);
-}
-
-inline QByteArray fileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// A zlib stream inflated (Qt's uncompress wants the size first; 16 MB is room enough).
-inline QByteArray inflateZlib(const QByteArray& stream) {
-  QByteArray prefixed(4, '\0');
-  qToBigEndian<quint32>(16u << 20, prefixed.data());
-  return qUncompress(prefixed + stream);
 }
 
 // A zlib stream inflated as far as it goes: a stream whose trailer is cut short still gives

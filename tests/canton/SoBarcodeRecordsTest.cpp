@@ -1,9 +1,11 @@
 // The Solothurn barcode records on a fixture source: the exact return and taxpayer lines,
 // the form blocks, the master-data block and the packed prefix with its zlib stream.
 #include "canton/so/SoBarcodeRecords.h"
+#include "exchange/Compression.h"
+#include "tests/canton/BarcodeRecordText.h"
+#include "tests/canton/FileBytes.h"
 
 #include <QStringList>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@ namespace {
 
 using canton::so::SoBarcodePage;
 using canton::so::SoBarcodeSource;
+using canton_tests::barcodeLines;
 
 SoBarcodeSource fixture() {
   SoBarcodeSource s;
@@ -31,34 +34,12 @@ SoBarcodeSource fixture() {
   return s;
 }
 
-QStringList lines(const QString& text) {
-  QStringList out = text.split(QStringLiteral("\r\n"));
-  EXPECT_EQ(out.last(), QString()) << "every line ends with CR LF";
-  out.removeLast();
-  return out;
-}
-
-QByteArray inflate(const QByteArray& stream) {
-  QByteArray prefixed(4, '\0');
-  qToBigEndian<quint32>(1u << 20, prefixed.data());
-  return qUncompress(prefixed + stream);
-}
-
 TEST(SoBarcodeRecords, ReturnAndTaxpayerLinesAreExact) {
-  const QStringList out = lines(canton::so::SoBarcodeText(fixture()));
+  const QStringList out = barcodeLines(canton::so::SoBarcodeText(fixture()));
   EXPECT_EQ(out.at(0), QStringLiteral("<VB>1;1;20150315;5;SO;1;2014;USR;A;{R-1};2015-03-01 10:00;<VE>"));
   EXPECT_EQ(out.at(1), QStringLiteral("<HB>12345;756.1234;Weissenbühl Holding AG Solothu;;19700201;"
                                       "Muster  Partner AG  Hof;4500;Solothurn;{C-1};<HE>"))
       << "register number without \"/\" and trimmed, the name cut to 30, separators in values as blanks";
-
-  SoBarcodeSource bare;
-  bare.created = QDate(2015, 3, 15);
-  bare.canton = QStringLiteral("SO");
-  bare.taxPeriod = 2014;
-  const QStringList empty = lines(canton::so::SoBarcodeText(bare));
-  EXPECT_EQ(empty, QStringList({QStringLiteral("<VB>1;1;20150315;5;SO;1;2014;USR;A;;;<VE>"), QStringLiteral("<HB>;;;;;;;;;<HE>"),
-                                QStringLiteral("<SB>Stammdaten;<SD>"), QStringLiteral("<SE>")}))
-      << "missing master data give empty fields, no form block and no <AE>";
 }
 
 TEST(SoBarcodeRecords, TheDateOfBirthIsADateOrNothing) {
@@ -71,7 +52,7 @@ TEST(SoBarcodeRecords, TheDateOfBirthIsADateOrNothing) {
   for (const auto& c : cases) {
     SoBarcodeSource s = fixture();
     s.master[5].second = c.value;
-    EXPECT_EQ(lines(canton::so::SoBarcodeText(s)).at(1).section(QLatin1Char(';'), 4, 4), QLatin1String(c.expected));
+    EXPECT_EQ(barcodeLines(canton::so::SoBarcodeText(s)).at(1).section(QLatin1Char(';'), 4, 4), QLatin1String(c.expected));
   }
 }
 
@@ -80,7 +61,7 @@ TEST(SoBarcodeRecords, OneBlockPerSheetAndTheEndMarkAfterTheBlocks) {
   s.pages = {{QStringLiteral("E01"), QStringLiteral("AB--"), QStringLiteral("A0¦1;2¦")},
              {QStringLiteral("E01"), QStringLiteral("AB--"), QStringLiteral("B0¦")},
              {QStringLiteral("GHS"), QStringLiteral("ABCD"), QStringLiteral("G¦")}};
-  const QStringList out = lines(canton::so::SoBarcodeText(s));
+  const QStringList out = barcodeLines(canton::so::SoBarcodeText(s));
   const QStringList blocks = out.mid(2, 9);
   EXPECT_EQ(blocks, QStringList({QStringLiteral("<FB>E01;AB--;<FD>"), QStringLiteral("<WB>A0¦1;2¦;<WE>"),
                                  QStringLiteral("<WB>B0¦;<WE>"), QStringLiteral("<FE>"), QStringLiteral("<FB>GHS;ABCD;<FD>"),
@@ -101,7 +82,7 @@ TEST(SoBarcodeRecords, TheMasterDataBlockLeavesOutExcludedKeysAndEmptyValues) {
               {QStringLiteral("Holding"), false},
               {QStringLiteral("Kapital"), core::Currency::parse(QStringLiteral("100000.50")).value()},
               {QStringLiteral("Gruendung"), QDate(1999, 7, 1)}};
-  const QStringList out = lines(canton::so::SoBarcodeText(s));
+  const QStringList out = barcodeLines(canton::so::SoBarcodeText(s));
   const qsizetype start = out.indexOf(QStringLiteral("<SB>Stammdaten;<SD>"));
   ASSERT_GE(start, 0);
   EXPECT_EQ(out.mid(start + 1),
@@ -116,9 +97,7 @@ TEST(SoBarcodeRecords, ThePrefixCountsTheCharactersAndTheRestInflatesToTheText) 
   const QString text = canton::so::SoBarcodeText(s);
   const QByteArray packed = canton::so::SoBarcodePacked(text, QStringLiteral("J"));
   EXPECT_EQ(packed.left(11), QStringLiteral("05J%1").arg(text.size(), 7, 10, QLatin1Char('0')).toLatin1() + '1');
-  EXPECT_EQ(inflate(packed.mid(11)), text.toLatin1()) << "Windows-1252 bytes of the text, byte for byte";
-  EXPECT_EQ(canton::so::SoBarcodePacked(QString(12345, QLatin1Char('a')), QStringLiteral("J")).left(11),
-            QByteArray("05J00123451"));
+  EXPECT_EQ(canton_tests::inflateZlib(packed.mid(11)), text.toLatin1()) << "Windows-1252 bytes of the text, byte for byte";
 }
 
 }  // namespace

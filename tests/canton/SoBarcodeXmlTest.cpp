@@ -4,61 +4,28 @@
 #include "canton/so/SoBarcodeRecords.h"
 #include "canton/so/SoBarcodeXml.h"
 #include "canton/so/SoCantonLayer.h"
-#include "clients/DbAccess.h"
 #include "clients/Kunde.h"
-#include "core/Felder.h"
-#include "core/FormRows.h"
 #include "core/Globals.h"
-#include "core/Scrambler.h"
 #include "core/TaxForms.h"
 #include "exchange/Compression.h"
 #include "forms/PageGlobals.h"
 #include "platform/Clock.h"
 #include "platform/TempDir.h"
-#include "tests/canton/DemoBuildFixture.h"
+#include "tests/canton/BarcodeXmlFixture.h"
+#include "tests/canton/FileBytes.h"
 
 #include <QFile>
-#include <QtEndian>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QByteArray fileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using canton_tests::fileBytes;
+using canton_tests::inflateZlib;
 
-QByteArray inflate(const QByteArray& stream) {
-  QByteArray prefixed(4, '\0');
-  qToBigEndian<quint32>(1u << 22, prefixed.data());
-  return qUncompress(prefixed + stream);
-}
-
-class SoBarcodeXml : public canton_tests::DemoBuildFixture {
+class SoBarcodeXml : public canton_tests::BarcodeXmlFixture {
  protected:
-  SoBarcodeXml() : DemoBuildFixture("SO") {}
-  void SetUp() override {
-    DemoBuildFixture::SetUp();
-    ASSERT_EQ(startBuild(), std::nullopt);
-    ASSERT_TRUE(clients::KundeInit(demodata::kAarefeldReturn, true));
-  }
-  void TearDown() override {
-    core::runState().gInternalMode = false;
-    forms::pageGlobals().gBarcodeData.clear();
-    forms::pageGlobals().gBarcodeFile.clear();
-    DemoBuildFixture::TearDown();
-  }
-  static void save(const QString& letter, const QString& group, const char* table, const QString& value) {
-    std::int32_t id = 0;
-    ASSERT_EQ(core::SaveRecForm(letter, QLatin1String(table), core::fnEnDeCr(value), group, id), std::nullopt);
-  }
-  static QString gui(const char* table, const char* column) {
-    const auto rows = clients::kundeDb().select(
-        QStringLiteral("SELECT \"GUI\" FROM \"%1\" WHERE \"%2\" = ?").arg(QLatin1String(table), QLatin1String(column)),
-        {canton::so::SoMasterValueText(core::gFelder().Item(QLatin1String(column)).Wert).toLongLong()});
-    return rows.ok() && !rows->rows.empty() ? rows->rows.front().front().toString() : QString();
-  }
+  SoBarcodeXml() : BarcodeXmlFixture("SO", canton::so::SoMasterValueText) {}
 };
 
 TEST_F(SoBarcodeXml, TheSymbolFileCarriesThePrefixedRecordsOfTheReturn) {
@@ -85,7 +52,7 @@ TEST_F(SoBarcodeXml, TheSymbolFileCarriesThePrefixedRecordsOfTheReturn) {
   QStringList unreadablePages;
   const QString text = canton::so::SoBarcodeText(canton::so::SoBarcodeSourceOfReturn(unreadablePages));
   EXPECT_EQ(file.left(11), QStringLiteral("05J%1").arg(text.size(), 7, 10, QLatin1Char('0')).toLatin1() + '1');
-  EXPECT_EQ(inflate(file.mid(11).chopped(2)), exchange::ansiBytes(text));
+  EXPECT_EQ(inflateZlib(file.mid(11).chopped(2)), exchange::ansiBytes(text));
 
   EXPECT_TRUE(text.startsWith(QStringLiteral("<VB>1;1;") + platform::clock::today().toString(QStringLiteral("yyyyMMdd")) +
                               QStringLiteral(";5;SO;1;2014;USR;A;") + gui("A_SteuerPflV", "SteuerPfVlID") + QLatin1Char(';')))

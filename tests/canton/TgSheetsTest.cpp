@@ -6,9 +6,7 @@
 #include "core/Error.h"
 #include "core/Globals.h"
 #include "core/ValueStore.h"
-#include "tests/core/ValueStoreFixture.h"
-
-#include <QHash>
+#include "tests/canton/StoredSheetFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,37 +16,19 @@ constexpr int kA = 0;
 constexpr int kB = 1;
 constexpr int kC = 2;
 
-class TgSheets : public testing_support::ValueStoreFixture {
+class TgSheets : public canton_tests::StoredSheetFixture {
  protected:
   void SetUp() override {
-    ValueStoreFixture::SetUp();
+    StoredSheetFixture::SetUp();
     master_ = {{"NameSt", "Thurau AG"}, {"VornameSt", "Feinmechanik"}, {"Adresse1", "Thurstrasse 60"}, {"Strasse", "Thurstrasse 60"},
                {"PLZ", "8500"},         {"Ort", "Frauenfeld"},          {"BeginnGJahr", "01.01.2014"},    {"EndeGJahr", "31.12.2014"}};
-    in_.master = [this](const QString& column) { return master_.value(column); };
-    in_.address = [](int line) { return QStringLiteral("Adr%1").arg(line); };
-    in_.item = [this](const QString& group, int page, int n) { return items_.value(QStringLiteral("%1/%2/%3").arg(group).arg(page).arg(n)); };
-    in_.year = 2015;
     in_.place = QStringLiteral("Frauenfeld");
     core::runState().gDefaultPlace = in_.place;
-    pages().clear();
   }
-  core::ValueArrays& pages() { return core::valueStore().pages; }
-  void form(const char* group, const char* code) {
-    in_.group = QLatin1String(group);
-    in_.formCode = QLatin1String(code);
-  }
-  QString& n(int page, int i) { return pages().VN(page, i); }
-  QString& r(int page, int i) { return pages().VR(page, i); }
-  QString& a(int page, int i) { return pages().VA(page, i); }
-  QString& d(int page, int i) { return pages().VD(page, i); }
-
-  QHash<QString, QString> master_;
-  QHash<QString, QString> items_;
-  canton::SheetInputs in_;
 };
 
 TEST_F(TgSheets, RealEstateTotalsItsValuesAndKeepsTypedOnesWhileItsSwitchIsOne) {
-  form("HJ0", "HJ");
+  open("HJ0", "HJ");
   struct Case {
     const char* name;
     QStringList values;  // A.N000 to N003
@@ -70,13 +50,8 @@ TEST_F(TgSheets, RealEstateTotalsItsValuesAndKeepsTypedOnesWhileItsSwitchIsOne) 
   }
   EXPECT_EQ(a(kA, 0), "Adr0");
   EXPECT_EQ(a(kA, 4), "Adr4");
-  d(kA, 1) = QStringLiteral("1");
-  n(kA, 4) = QStringLiteral("12.5");
-  n(kA, 5) = QStringLiteral("typed");
-  n(kB, 0) = QStringLiteral("95000");
-  n(kB, 1) = QStringLiteral("10000.6");
-  n(kB, 4) = QStringLiteral("5000.5");
-  n(kB, 16) = QStringLiteral("1000");
+  fill({{"A.D001", "1"}, {"A.N004", "12.5"}, {"A.N005", "typed"}, {"B.N000", "95000"}, {"B.N001", "10000.6"},
+        {"B.N004", "5000.5"}, {"B.N016", "1000"}});
   canton::tg::KalkFormHJOn(pages(), in_);
   EXPECT_EQ(n(kA, 4), "12.5");
   EXPECT_EQ(n(kA, 5), "typed");
@@ -86,26 +61,17 @@ TEST_F(TgSheets, RealEstateTotalsItsValuesAndKeepsTypedOnesWhileItsSwitchIsOne) 
 }
 
 TEST_F(TgSheets, EstablishmentsAndAdministrativeCompaniesComputeTheirSharesOnlyWithADivisor) {
-  form("SAA", "SA");
-  n(kA, 0) = QStringLiteral("300000");
-  n(kA, 3) = QStringLiteral("100000");
-  n(kA, 8) = QStringLiteral("200000");
-  n(kA, 10) = QStringLiteral("50000");
-  n(kA, 19) = QStringLiteral("10");
+  open("SAA", "SA");
+  fill({{"A.N000", "300000"}, {"A.N003", "100000"}, {"A.N008", "200000"}, {"A.N010", "50000"}, {"A.N019", "10"}});
   canton::tg::KalkFormSAOn(pages(), in_);
   EXPECT_EQ(a(kA, 0), "Adr0 Adr1 Adr3 Adr4");
   EXPECT_EQ((QStringList{r(kA, 0), r(kA, 1), n(kA, 6), n(kA, 14), n(kA, 23)}), (QStringList{"300000", "100000", "33.33", "25.00", ""}));
   EXPECT_EQ(a(kA, 10), "Frauenfeld");
 
   pages().clear();
-  form("HVA", "HV");
-  n(kC, 0) = QStringLiteral("500000");
-  n(kC, 1) = QStringLiteral("typed, emptied");
-  n(kC, 3) = QStringLiteral("100000");
-  n(kC, 6) = QStringLiteral("20000");
-  n(kC, 24) = QStringLiteral("30000");
-  n(kC, 48) = QStringLiteral("12.5");
-  n(kC, 50) = QStringLiteral("10");
+  open("HVA", "HV");
+  fill({{"C.N000", "500000"}, {"C.N001", "typed, emptied"}, {"C.N003", "100000"}, {"C.N006", "20000"}, {"C.N024", "30000"},
+        {"C.N048", "12.5"}, {"C.N050", "10"}});
   canton::tg::KalkFormHVOn(pages(), in_);
   EXPECT_EQ(n(kC, 1), "");
   EXPECT_EQ((QStringList{r(kC, 2), r(kC, 9), r(kC, 18), r(kC, 20), r(kC, 21)}),
@@ -122,7 +88,7 @@ TEST_F(TgSheets, EstablishmentsAndAdministrativeCompaniesComputeTheirSharesOnlyW
 }
 
 TEST_F(TgSheets, DepreciationShowsARateOnlyForABookValueAboveZero) {
-  form("AA0", "AA");
+  open("AA0", "AA");
   struct Case {
     const char* name;
     QStringList row;   // N000 to N005 of row 0
@@ -150,14 +116,10 @@ TEST_F(TgSheets, DepreciationShowsARateOnlyForABookValueAboveZero) {
 }
 
 TEST_F(TgSheets, ParticipationsTakeTheirProfitBaseAndCapTheDeductionAtAHundred) {
-  form("ABA", "AB");
-  auto fill = [this] {
-    n(kB, 0) = QStringLiteral("300000");
-    n(kB, 9) = QStringLiteral("180000");
-    n(kB, 36) = QStringLiteral("240000");
-    n(kB, 45) = QStringLiteral("1000000");
-    n(kB, 46) = QStringLiteral("50000");
-    n(kC, 0) = QStringLiteral("36000");
+  open("ABA", "AB");
+  auto typeInputs = [this] {
+    fill({{"B.N000", "300000"}, {"B.N009", "180000"}, {"B.N036", "240000"}, {"B.N045", "1000000"}, {"B.N046", "50000"},
+          {"C.N000", "36000"}});
     for (const int link : {0, 1, 2}) d(kC, link) = QStringLiteral("1");
   };
   struct Case {
@@ -178,7 +140,7 @@ TEST_F(TgSheets, ParticipationsTakeTheirProfitBaseAndCapTheDeductionAtAHundred) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     pages().clear();
-    fill();
+    typeInputs();
     items_ = {{"GAS/1/1", QLatin1String(c.gaItem)}};
     canton::tg::KalkFormABOn(pages(), in_, c.outOfCanton, QLatin1String(c.mainProfit));
     EXPECT_EQ(n(kC, 45), QLatin1String(c.base));
@@ -193,7 +155,7 @@ TEST_F(TgSheets, ParticipationsTakeTheirProfitBaseAndCapTheDeductionAtAHundred) 
   EXPECT_EQ(r(kC, 19), "61234");
   EXPECT_EQ(r(kC, 20), "15.308");
   pages().clear();
-  fill();
+  typeInputs();
   canton::tg::KalkFormABOn(pages(), in_, false, QStringLiteral("400000"));
   // The share in per cent unrounded, the quota of the capital, the 5 % and the net income.
   EXPECT_EQ(n(kB, 18), "60");
@@ -213,7 +175,7 @@ TEST_F(TgSheets, ParticipationsTakeTheirProfitBaseAndCapTheDeductionAtAHundred) 
 }
 
 TEST_F(TgSheets, HiddenEquityAdmitsEachAssetAtItsRateWhileTheSharedSwitchHolds) {
-  form("BVA", "BV");
+  open("BVA", "BV");
   for (const int link : {0, 1, 2, 3, 4}) d(kA, link) = QStringLiteral("1");
   struct Case {
     int row;
@@ -232,10 +194,7 @@ TEST_F(TgSheets, HiddenEquityAdmitsEachAssetAtItsRateWhileTheSharedSwitchHolds) 
   EXPECT_EQ(n(kA, 34), "14495");
 
   // Rounded down to hundreds and ten thousands, below zero too.
-  n(kA, 35) = QStringLiteral("10000");
-  n(kA, 36) = QStringLiteral("50000");
-  n(kA, 40) = QStringLiteral("-150");
-  n(kA, 46) = QStringLiteral("0");
+  fill({{"A.N035", "10000"}, {"A.N036", "50000"}, {"A.N040", "-150"}, {"A.N046", "0"}});
   canton::tg::KalkFormBVOn(pages(), in_);
   EXPECT_EQ((QStringList{n(kA, 37), n(kA, 39), n(kA, 43), n(kA, 44)}), (QStringList{"", "50000", "50000", ""}));
   EXPECT_EQ(n(kA, 47), "-200") << "-150 rounded down";
@@ -246,10 +205,7 @@ TEST_F(TgSheets, HiddenEquityAdmitsEachAssetAtItsRateWhileTheSharedSwitchHolds) 
   EXPECT_EQ(n(kA, 48), "40000") << "45678 rounded down";
 
   // The user typed over one admissible amount: none of the seventeen is computed again.
-  d(kA, 1) = QStringLiteral("0");
-  n(kA, 15) = QStringLiteral("1");
-  n(kA, 14) = QStringLiteral("2000");
-  n(kA, 31) = QStringLiteral("77");
+  fill({{"A.D001", "0"}, {"A.N015", "1"}, {"A.N014", "2000"}, {"A.N031", "77"}});
   canton::tg::KalkFormBVOn(pages(), in_);
   EXPECT_EQ(n(kA, 15), "1");
   EXPECT_EQ(n(kA, 31), "77");
@@ -259,17 +215,9 @@ TEST_F(TgSheets, TheCostProofsOfBothTaxesShareOneRoutine) {
   for (const char* code : {"ND", "NS"}) {
     SCOPED_TRACE(code);
     pages().clear();
-    form((QByteArray(code) + "0").constData(), code);
-    d(kA, 0) = QStringLiteral(" 1 ");
-    d(kA, 1) = QStringLiteral("1");
-    d(kA, 2) = QStringLiteral("1");
-    n(kA, 10) = QStringLiteral("100000");
-    n(kA, 15) = QStringLiteral("5000");
-    n(kA, 50) = QStringLiteral("1000");
-    n(kA, 55) = QStringLiteral("2000");
-    n(kA, 70) = QStringLiteral("500");
-    n(kA, 80) = QStringLiteral("90000");
-    n(kA, 79) = QStringLiteral("typed");
+    open((QByteArray(code) + "0").constData(), code);
+    fill({{"A.D000", " 1 "}, {"A.D001", "1"}, {"A.D002", "1"}, {"A.N010", "100000"}, {"A.N015", "5000"}, {"A.N050", "1000"},
+          {"A.N055", "2000"}, {"A.N070", "500"}, {"A.N080", "90000"}, {"A.N079", "typed"}});
     canton::tg::KalkFormNDOn(pages(), in_);
     EXPECT_EQ((QStringList{a(kA, 0), a(kA, 1), a(kA, 7)}), (QStringList{"Thurau AG Feinmechanik", "Thurstrasse 60 8500 Frauenfeld", "Frauenfeld"}));
     EXPECT_EQ((QStringList{n(kA, 75), n(kA, 85), n(kA, 79), n(kA, 89)}), (QStringList{"103500", "13500", "", ""}));
