@@ -59,7 +59,6 @@ TEST_P(BuildCaptions, EveryFieldAUserTypesIntoHasItsCaptionWhole) {
     for (const forms::Texte& text : page.colTexte) {
       EXPECT_FALSE(text.Text.endsWith(canton_testing::kCaptionEllipsis)) << "cut: " << text.Text.toStdString();
     }
-    if (canton_testing::listed(row.uncaptionedInputPages, code)) return;
     for (const auto* fields : {&page.colVA, &page.colVN}) {
       for (const forms::Eingaben& field : *fields) {
         if (field.Visible == 0) continue;

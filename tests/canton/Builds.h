@@ -225,9 +225,6 @@ struct BuildRow {
   // The pages whose fields carry captions from the build's table beside their codes; none: the
   // build's captions are checked on its own pages.
   std::vector<const char*> captionPages = {};
-  // Caption pages on which a field a user types into still shows only its code; on every other
-  // caption page each such field has its caption.
-  std::vector<const char*> uncaptionedInputPages = {};
   // Whether the main return computes yet; a build whose calculation comes with a later step
   // says so here, and that step sets it. Until then its demo return hands no figures to the
   // tax computation.
