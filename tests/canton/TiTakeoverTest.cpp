@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kA = 0;
 constexpr int kB = 1;
-constexpr int kC = 2;
 constexpr int kD = 3;
 constexpr std::int32_t kOld = 38;
 constexpr std::int32_t kNew = 63;
