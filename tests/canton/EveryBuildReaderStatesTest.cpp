@@ -6,6 +6,7 @@
 #include "ReaderStatesRows.h"
 
 #include "tests/canton/Builds.h"
+#include "tests/canton/ReaderBuildSetUp.h"
 #include "tests/canton/Recorders.h"
 
 #include "core/CantonLayer.h"
@@ -37,16 +38,7 @@ class ReaderStates : public testing_support::ValueStoreFixture, public testing::
   void SetUp() override {
     ValueStoreFixture::SetUp();
     const ReaderStatesRow& row = GetParam();
-    core::resetTaxForms();
-    core::setCantonLayer(canton_testing::buildRow(row.kanton).layer());
-    core::gProjekt().setKanton(QLatin1String(row.kanton));
-    core::gProjekt().setYear(2015);
-    if (row.federalCatalogueWhileRegistering) core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    else federal = &canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-    for (const char* key : row.pages) core::cantonLayer().MakeTaxForms(QLatin1String(key), QString::fromUtf8(row.caption), 0);
-    if (row.federalCatalogueWhileRegistering) federal = &canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-    for (std::size_t i = 0; i + 1 < row.felder.size(); i += 2)
-      core::gFelder().Add(QLatin1String(row.felder[i]), QString::fromLatin1(row.felder[i + 1]));
+    federal = &canton_testing::startReaderBuild(row.kanton, row.pages, row.caption, row.federalCatalogueWhileRegistering, row.felder);
   }
 
   static core::ValueArrays& arraysOf(const FormStates& form) {
