@@ -21,6 +21,13 @@ QString MutationText(bool withTime) {
 
 namespace {
 
+// The return's due date (scrambled) and its change note: the user and today.
+void FristdatumSetzen(platform::Database& db, std::int32_t returnId, const QString& fristdatum) {
+  must(db.execute(QStringLiteral("UPDATE \"A_SteuerPflV\" SET \"MutationFrist\" = ?, \"Fristdatum\" = ?"
+                                 " WHERE \"SteuerPfVlID\" = ?"),
+                  {core::fnEnDeCr(MutationText(false)), fristdatum, returnId}));
+}
+
 // The request a grid row stands for once it is written: its id and approval date.
 struct GeschriebenerAntrag {
   qint64 fristId = 0;
@@ -46,9 +53,7 @@ GeschriebenerAntrag FristAntragSchreiben(platform::Database& db, std::int32_t re
                                    " \"AntragBis\" = ? WHERE \"FristID\" = ?"),
                     {returnId, eingereicht, antragBis, written.fristId}));
   }
-  must(db.execute(QStringLiteral("UPDATE \"A_SteuerPflV\" SET \"MutationFrist\" = ?, \"Fristdatum\" = ?"
-                                 " WHERE \"SteuerPfVlID\" = ?"),
-                  {core::fnEnDeCr(MutationText(false)), antragBis, returnId}));
+  FristdatumSetzen(db, returnId, antragBis);
   return written;
 }
 
@@ -98,9 +103,7 @@ bool FristantragSchreiben(std::int32_t returnId, int gridRow, QWidget& dialog, c
                                          " \"GFN\") VALUES (?, ?, ?, ?)"),
                           values));
         }
-        must(db.execute(QStringLiteral("UPDATE \"A_SteuerPflV\" SET \"MutationFrist\" = ?, \"Fristdatum\" = ?"
-                                       " WHERE \"SteuerPfVlID\" = ?"),
-                        {core::fnEnDeCr(MutationText(false)), core::fnEnDeCr(datum), returnId}));
+        FristdatumSetzen(db, returnId, core::fnEnDeCr(datum));
       });
   if (!saved) return false;
   if (gridRow >= 0 && gridRow < grid->rowCount()) {
