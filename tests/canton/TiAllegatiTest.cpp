@@ -5,11 +5,9 @@
 #include "core/Numbers.h"
 #include "core/Projekt.h"
 #include "core/Texts.h"
-#include "core/ValueStore.h"
-#include "tests/support/CoreFixture.h"
+#include "tests/canton/TiSheetFixture.h"
 
 #include <QFile>
-#include <QHash>
 
 #include <gtest/gtest.h>
 
@@ -17,39 +15,13 @@ namespace {
 
 using canton::kA;
 using canton::kB;
-const QChar kSep(0xFF);
 
-class TiAllegati : public testing_support::CoreFixture {
+class TiAllegati : public canton_testing::TiSheetFixture {
  protected:
   void SetUp() override {
-    CoreFixture::SetUp();
-    core::valueStore().gFieldSep = QString(kSep);
-    in.item = [this](const QString& group, int page, int n) {
-      return records.value(QStringLiteral("%1 %2").arg(group).arg(page)).split(kSep).value(n - 1);
-    };
-    in.master = [](const QString& column) {
-      return column == QLatin1String("RegisterNr") ? QStringLiteral("CH-501") : column == QLatin1String("NameSt") ? QStringLiteral("Castagneto SA") : QString();
-    };
-    in.address = [](int) { return QString(); };
-    in.place = QStringLiteral("Pontevecchio");
-    in.mainForm = &main;
+    TiSheetFixture::SetUp();
+    master = {{"RegisterNr", "CH-501"}, {"NameSt", "Castagneto SA"}};
   }
-  template <class Routine>
-  void run(const char* group, const char* code, Routine routine) {
-    in.group = QLatin1String(group);
-    in.formCode = QLatin1String(code);
-    canton::runOnCopy(a, in, [&routine](canton::Sheet& s) { routine(s); });
-  }
-  static QString record(const QStringList& items) {
-    QString text;
-    for (const QString& item : items) text += item + kSep;
-    return text;
-  }
-
-  core::ValueArrays a = core::valueStore().pages;
-  core::ValueArrays main = core::valueStore().pages;
-  canton::SheetInputs in;
-  QHash<QString, QString> records;
 };
 
 TEST_F(TiAllegati, TheListsTotalTheirColumnsAndTakeThePlaceAndIdentity) {

@@ -2,10 +2,8 @@
 // remainder on the main sheet's first qualifying column, the totals over the sheets from their
 // records, the quota methods of page B and the loss offset between the cantons.
 #include "canton/ti/TiAllocation.h"
-#include "core/ValueStore.h"
-#include "tests/support/CoreFixture.h"
-
-#include <QHash>
+#include "tests/canton/NumberedItems.h"
+#include "tests/canton/TiSheetFixture.h"
 
 #include <vector>
 
@@ -15,35 +13,19 @@ namespace {
 
 using canton::kA;
 using canton::kB;
-const QChar kSep(0xFF);
 const QString kTick = QStringLiteral("ü");
 
-class TiAllocation : public testing_support::CoreFixture {
+class TiAllocation : public canton_testing::TiSheetFixture {
  protected:
-  void SetUp() override {
-    CoreFixture::SetUp();
-    core::valueStore().gFieldSep = QString(kSep);
-    in.item = [this](const QString& group, int page, int n) {
-      return records.value(QStringLiteral("%1 %2").arg(group).arg(page)).split(kSep).value(n - 1);
-    };
-    in.master = [](const QString&) { return QString(); };
-    in.address = [](int) { return QString(); };
-    in.mainForm = &main;
-  }
-  void run(const char* group = "SA0") {
-    in.group = QLatin1String(group);
-    in.formCode = QStringLiteral("SA");
-    canton::runOnCopy(a, in, canton::ti::KalkFormSAOn);
+  void sa(const char* group = "SA0") { run(group, "SA", canton::ti::KalkFormSAOn); }
+  // Column j (0 to 3) of page A ticked, with the dates of its period.
+  void period(int j, const char* from, const char* to) {
+    a.VA(kA, 6 + j) = kTick;
+    a.VA(kA, 10 + j) = QLatin1String(from);
+    a.VA(kA, 14 + j) = QLatin1String(to);
   }
   // A record with the items given by their number (from 1), the others empty.
-  static QString recordOf(std::initializer_list<std::pair<int, const char*>> items) {
-    QStringList all;
-    for (const auto& [n, value] : items) {
-      while (all.size() < n) all << QString();
-      all[n - 1] = QString::fromUtf8(value);
-    }
-    return all.join(kSep) + kSep;
-  }
+  static QString recordOf(const std::map<int, const char*>& items) { return record(canton_testing::numberedItems(items)); }
   static std::vector<double> numbers(const QStringList& texts) {
     std::vector<double> out;
     for (const QString& text : texts) out.push_back(text.toDouble());
@@ -54,11 +36,6 @@ class TiAllocation : public testing_support::CoreFixture {
     for (int j = 0; j < 4; ++j) out << (kind == 'R' ? a.VR(page, first + j) : a.VN(page, first + j));
     return out;
   }
-
-  core::ValueArrays a = core::valueStore().pages;
-  core::ValueArrays main = core::valueStore().pages;
-  canton::SheetInputs in;
-  QHash<QString, QString> records;
 };
 
 // The quotas of the capital page add up to 100 and the amount distributed by them to its total:
@@ -67,7 +44,7 @@ TEST_F(TiAllocation, QuotasAndTheirDistributionAddUpOnTheMainSheet) {
   for (const int j : {0, 1, 2}) a.VN(kA, j) = QStringLiteral("1000");
   a.VD(kA, 2) = QStringLiteral("1");
   a.VN(kA, 59) = QStringLiteral("100");
-  run();
+  sa();
   EXPECT_EQ(a.VA(kA, 2), "Ticino");
   EXPECT_EQ(a.VN(kA, 52), "3000");
   EXPECT_EQ(a.VR(kA, 0), "3000");
@@ -76,7 +53,7 @@ TEST_F(TiAllocation, QuotasAndTheirDistributionAddUpOnTheMainSheet) {
 
   // A first column with nothing is skipped: the remainder goes to the next positive one.
   a.VN(kA, 0).clear();
-  run();
+  sa();
   EXPECT_EQ(numbers(row('R', kA, 6)), (std::vector<double>{0, 50, 50, 0}));
   EXPECT_EQ(row('N', kA, 28), (QStringList{"", "50", "50", ""}));
 }
@@ -87,18 +64,12 @@ TEST_F(TiAllocation, TheTimeQuotasOfTheColumns) {
   for (const int flag : {1, 3}) a.VD(kA, flag) = QStringLiteral("1");
   a.VN(kA, 58) = QStringLiteral("1200");
   a.VN(kA, 61) = QStringLiteral("1200");
-  a.VA(kA, 6) = kTick;
-  a.VA(kA, 7) = kTick;
-  a.VA(kA, 9) = kTick;
-  a.VA(kA, 10) = QStringLiteral("1.1.2014");
-  a.VA(kA, 14) = QStringLiteral("31.12.2014");
-  a.VA(kA, 11) = QStringLiteral("01.07.2014");
-  a.VA(kA, 15) = QStringLiteral("31.12.2014");
-  a.VA(kA, 13) = QStringLiteral("presto");
-  a.VA(kA, 17) = QStringLiteral("31.12.2014");
+  period(0, "1.1.2014", "31.12.2014");
+  period(1, "01.07.2014", "31.12.2014");
+  period(3, "presto", "31.12.2014");
   a.VN(kA, 26) = QStringLiteral("77");
   a.VN(kA, 38) = QStringLiteral("77");
-  run();
+  sa();
   EXPECT_EQ(a.VA(kA, 10), "01.01.2014");
   EXPECT_EQ(a.VA(kA, 13), "presto") << "left as typed";
   // Column 0 takes the remainder: 1200 less 600.
@@ -111,13 +82,9 @@ TEST_F(TiAllocation, TheTimeQuotasOfTheColumns) {
 TEST_F(TiAllocation, ATimeQuotaKeepsItsDecimals) {
   a.VD(kA, 1) = QStringLiteral("1");
   a.VN(kA, 58) = QStringLiteral("1000000");
-  a.VA(kA, 6) = kTick;
-  a.VA(kA, 7) = kTick;
-  a.VA(kA, 10) = QStringLiteral("01.01.2014");
-  a.VA(kA, 14) = QStringLiteral("31.12.2014");
-  a.VA(kA, 11) = QStringLiteral("01.01.2014");
-  a.VA(kA, 15) = QStringLiteral("10.04.2014");
-  run();
+  period(0, "01.01.2014", "31.12.2014");
+  period(1, "01.01.2014", "10.04.2014");
+  sa();
   EXPECT_EQ(row('N', kA, 24), (QStringList{"722222", "277778", "", ""}));
 }
 
@@ -127,7 +94,7 @@ TEST_F(TiAllocation, AContinuationSheetTakesTheMainSheetAndCorrectsNothing) {
   records = {{"SA0 0", recordOf({{3, "100"}, {5, "Nota"}, {15, "2000"}})}, {"SA2 0", recordOf({{15, "5000"}})}};
   a.VD(kA, 2) = QStringLiteral("1");
   for (const int j : {0, 1, 2}) a.VN(kA, j) = QStringLiteral("1000");
-  run("SA1");
+  sa("SA1");
   EXPECT_EQ(a.VN(kA, 59), "100");
   EXPECT_EQ(a.VA(kA, 46), "Nota");
   EXPECT_EQ(a.VN(kA, 52), "10000") << "its own 3000, the main sheet's 2000 and the third sheet's 5000";
@@ -149,7 +116,7 @@ TEST_F(TiAllocation, ThePageBMethodsAndTheFirstTickedQuota) {
   a.VN(kB, 53) = QStringLiteral("3");
   a.VN(kB, 50) = QStringLiteral("4");
   a.VN(kB, 70) = QStringLiteral("1000");
-  run();
+  sa();
   EXPECT_EQ(numbers(row('R', kB, 11)), (std::vector<double>{75, 25, 0, 0}));
   EXPECT_EQ(numbers(row('R', kB, 16)), (std::vector<double>{0, 25, 75, 0}));
   EXPECT_EQ(a.VR(kB, 31), "1000");
@@ -176,12 +143,12 @@ TEST_F(TiAllocation, TheLossOffsetBetweenTheCantons) {
     for (int j = 0; j < 4; ++j) a.VN(kB, 82 + j) = c.p[j];
     records = {{"SA1 1", recordOf({{38, c.otherPlus}})}};
     a.VD(kB, 7) = QStringLiteral("0");
-    run();
+    sa();
     EXPECT_EQ(row('N', kB, 102), c.expected);
   }
   a.VD(kB, 9) = QStringLiteral("0");
   for (int j = 0; j < 4; ++j) a.VN(kB, 102 + j) = QStringLiteral("typed");
-  run();
+  sa();
   EXPECT_EQ(row('N', kB, 102), (QStringList{"typed", "typed", "typed", "typed"}));
 }
 

@@ -3,51 +3,28 @@
 // records, the flags that keep a typed value, and the seven-item hand-over record (the
 // dispatcher is checked over the table of builds).
 #include "canton/ti/TiMainReturn.h"
-#include "core/ValueStore.h"
-#include "tests/support/CoreFixture.h"
-
-#include <QHash>
+#include "tests/canton/TiSheetFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+using canton::kA;
+using canton::kB;
+using canton::kC;
+using canton::kD;
 using canton::ti::TiMainReturnResult;
-
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
 const QChar kSep(0xFF);
 
-class TiMainReturn : public testing_support::CoreFixture {
+class TiMainReturn : public canton_testing::TiInputsFixture<canton::ti::TiCalcInputs> {
  protected:
+  TiMainReturn() : TiInputsFixture(core::valueStore().mainForm) {}
+
   void SetUp() override {
-    CoreFixture::SetUp();
-    core::valueStore().gFieldSep = QString(kSep);
-    in.item = [this](const QString& group, int page, int n) {
-      return records.value(QStringLiteral("%1 %2").arg(group).arg(page)).split(kSep).value(n - 1);
-    };
-    in.master = [this](const QString& column) { return master.value(column); };
-    in.address = [](int line) { return QStringLiteral("Riga %1").arg(line); };
+    TiInputsFixture::SetUp();
     in.municipality = [] { return QStringLiteral("Pontevecchio"); };
   }
-  // Every flag of the main return switched on, as a new return reads.
-  void allFlagsOn() {
-    for (int page = 0; page < 4; ++page)
-      for (int i = 0; i <= 40; ++i) a.VD(page, i) = QStringLiteral("1");
-  }
   TiMainReturnResult run() { return canton::ti::KalkHauptformularOn(a, in); }
-  static QString record(const QStringList& items) {
-    QString text;
-    for (const QString& item : items) text += item + kSep;
-    return text;
-  }
-
-  core::ValueArrays a = core::valueStore().mainForm;
-  canton::ti::TiCalcInputs in;
-  QHash<QString, QString> records;  // "group page" → record
-  QHash<QString, QString> master;
 };
 
 // The seven results of a column set off earlier losses; the eighth line takes the losses set
@@ -84,7 +61,7 @@ TEST_F(TiMainReturn, TheLossOffsetOverSevenYears) {
   // The federal column copies the canton lines while flagged; D007 flags both the copy of the
   // eighth line and the federal offset, which comes later and wins.
   a.clear();
-  allFlagsOn();
+  setFlags("1");
   a.VN(kD, 0) = QStringLiteral("-10000");
   a.VN(kD, 1) = QStringLiteral("4000");
   a.VN(kD, 7) = QStringLiteral("123");
@@ -132,7 +109,7 @@ TEST_F(TiMainReturn, TheProfitAndCapitalWithTheAllegatiAndTheRecord) {
              {"A00 1", record({"400", "100", "7", "8", "9"})},  {"B00 0", record({"40.000", "35.000"})},
              {"B05 1", record({"250000"})},                      {"SA0 1", QString(39, kSep) + QStringLiteral("20000") + kSep},
              {"SA0 0", QString(30, kSep) + QStringLiteral("100000") + kSep}};
-  allFlagsOn();
+  setFlags("1");
   a.VN(kB, 0) = QStringLiteral("150000");
   a.VN(kB, 15) = QStringLiteral("10000");
   a.VN(kB, 46) = QStringLiteral("777");
@@ -173,7 +150,7 @@ TEST_F(TiMainReturn, TheProfitAndCapitalWithTheAllegatiAndTheRecord) {
 // With no Allegato saved the carried-over fields are empty, not 0, and the record holds seven
 // empty values; the place of the last page is the default place.
 TEST_F(TiMainReturn, NothingSavedGivesEmptyFieldsAndASevenItemRecord) {
-  allFlagsOn();
+  setFlags("1");
   a.VA(kD, 23) = QStringLiteral("Pontevecchio");
   const TiMainReturnResult result = run();
   for (const auto& [page, index] : {std::pair{kB, 1}, {kB, 2}, {kB, 14}, {kB, 24}, {kB, 25}, {kB, 50}, {kD, 28}, {kC, 38}, {kC, 43}})

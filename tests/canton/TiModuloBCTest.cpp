@@ -3,60 +3,31 @@
 // Allegati 1 and 2 taken from their records.
 #include "canton/ti/TiModuloBC.h"
 #include "core/Error.h"
-#include "core/ValueStore.h"
-#include "tests/support/CoreFixture.h"
-
-#include <QHash>
+#include "tests/canton/TiSheetFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
-const QChar kSep(0xFF);
+using canton::kA;
+using canton::kB;
+using canton::kC;
+using canton::kD;
 
-class TiModuloBC : public testing_support::CoreFixture {
+class TiModuloBC : public canton_testing::TiSheetFixture {
  protected:
-  void SetUp() override {
-    CoreFixture::SetUp();
-    core::valueStore().gFieldSep = QString(kSep);
-    in.item = [this](const QString& group, int page, int n) {
-      return records.value(QStringLiteral("%1 %2").arg(group).arg(page)).split(kSep).value(n - 1);
-    };
-    in.master = [this](const QString& column) { return master.value(column); };
-    in.address = [](int line) { return QStringLiteral("Riga %1").arg(line); };
-    in.municipality = QStringLiteral("Pontevecchio");
-  }
-  void allFlagsOn() {
-    for (int page = 0; page < 4; ++page)
-      for (int i = 0; i <= 40; ++i) a.VD(page, i) = QStringLiteral("1");
-  }
-  QString run(QString (*routine)(canton::Sheet&), const char* group, const char* code) {
-    in.group = QLatin1String(group);
-    in.formCode = QLatin1String(code);
+  // The routine of the form; its default place.
+  QString place(QString (*routine)(canton::Sheet&), const char* group, const char* code) {
     QString place;
-    canton::runOnCopy(a, in, [&](canton::Sheet& s) { place = routine(s); });
+    run(group, code, [&](canton::Sheet& s) { place = routine(s); });
     return place;
   }
-  QString gm() { return run(canton::ti::KalkFormGMOn, "GMS", "GM"); }
-  QString vj() { return run(canton::ti::KalkFormVJOn, "VJS", "VJ"); }
-  static QString record(const QStringList& items) {
-    QString text;
-    for (const QString& item : items) text += item + kSep;
-    return text;
-  }
-
-  core::ValueArrays a = core::valueStore().pages;
-  canton::SheetInputs in;
-  QHash<QString, QString> records;
-  QHash<QString, QString> master;
+  QString gm() { return place(canton::ti::KalkFormGMOn, "GMS", "GM"); }
+  QString vj() { return place(canton::ti::KalkFormVJOn, "VJS", "VJ"); }
 };
 
 TEST_F(TiModuloBC, ModuloBHasOneLossColumnAndTotalsItsPages) {
-  allFlagsOn();
+  setFlags("1");
   master = {{"RegisterNr", "CH-501"}, {"VerName", " "}, {"Zustandig", "Giulia"}, {"Strasse", "Via 1"}, {"PLZ", "6937"},
             {"Ort", "Pontevecchio"}};
   a.VA(kD, 15) = QStringLiteral("Lugano");
@@ -99,8 +70,7 @@ TEST_F(TiModuloBC, ModuloBHasOneLossColumnAndTotalsItsPages) {
   EXPECT_EQ(a.VR(kC, 4), "196000");
 
   // Flags off keep the typed values; the eighth line then counts as typed.
-  for (int page = 0; page < 4; ++page)
-    for (int i = 0; i <= 40; ++i) a.VD(page, i) = QStringLiteral("0");
+  setFlags("0");
   a.VN(kD, 7) = QStringLiteral("1000");
   a.VN(kB, 22) = QStringLiteral("typed");
   a.VN(kC, 9) = QStringLiteral("9");
@@ -112,7 +82,7 @@ TEST_F(TiModuloBC, ModuloBHasOneLossColumnAndTotalsItsPages) {
 }
 
 TEST_F(TiModuloBC, ModuloCTakesTheAllegatiAndKeepsItsResultsAboveZero) {
-  allFlagsOn();
+  setFlags("1");
   records = {{"WJV 0", record({"", "7000", "8000"})}, {"WJV 1", record({"", "", "", "", "9000", "", "11000"})}};
   a.VA(kD, 16) = QStringLiteral("Locarno");
   a.VN(kD, 0) = QStringLiteral("-4000");
@@ -165,7 +135,7 @@ TEST_F(TiModuloBC, ModuloCTakesTheAllegatiAndKeepsItsResultsAboveZero) {
 }
 
 TEST_F(TiModuloBC, AnAmountBeyondRangeNamesItsFieldAndChangesNothing) {
-  allFlagsOn();
+  setFlags("1");
   a.VN(kB, 0) = QStringLiteral("100000");
   a.VN(kC, 5) = QStringLiteral("99999999999999999999");
   const core::ValueArrays before = a;

@@ -3,34 +3,22 @@
 // with the remainder on the first, page C with the federal form's records and page D.
 #include "canton/ti/TiPartnership.h"
 #include "core/Error.h"
-#include "core/ValueStore.h"
-#include "tests/support/CoreFixture.h"
-
-#include <QHash>
+#include "tests/canton/TiSheetFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
-const QChar kSep(0xFF);
+using canton::kA;
+using canton::kB;
+using canton::kC;
+using canton::kD;
 
-class TiPartnership : public testing_support::CoreFixture {
+class TiPartnership : public canton_testing::TiSheetFixture {
  protected:
   void SetUp() override {
-    CoreFixture::SetUp();
-    core::valueStore().gFieldSep = QString(kSep);
-    in.item = [this](const QString& group, int page, int n) {
-      return records.value(QStringLiteral("%1 %2").arg(group).arg(page)).split(kSep).value(n - 1);
-    };
-    in.master = [this](const QString& column) { return master.value(column); };
-    in.address = [](int line) { return QStringLiteral("Riga %1").arg(line); };
-    in.municipality = QStringLiteral("Pontevecchio");
-    for (int page = 0; page < 4; ++page)
-      for (int i = 0; i <= 10; ++i) a.VD(page, i) = QStringLiteral("1");
+    TiSheetFixture::SetUp();
+    setFlags("1", 10);
     a.VA(kA, 23) = QStringLiteral("x");
   }
   void shares(const QStringList& first, const QStringList& second = {}) {
@@ -39,18 +27,12 @@ class TiPartnership : public testing_support::CoreFixture {
       a.VA(kB, 2 * k + 6) = second.value(k);
     }
   }
-  QString run() {
-    in.group = QStringLiteral("COA");
-    in.formCode = QStringLiteral("CO");
+  // The questionnaire's routine; its default place.
+  QString co() {
     QString place;
-    canton::runOnCopy(a, in, [&place](canton::Sheet& s) { place = canton::ti::KalkFormCOOn(s); });
+    run("COA", "CO", [&place](canton::Sheet& s) { place = canton::ti::KalkFormCOOn(s); });
     return place;
   }
-
-  core::ValueArrays a = core::valueStore().pages;
-  canton::SheetInputs in;
-  QHash<QString, QString> records;
-  QHash<QString, QString> master;
 };
 
 // The first partner holds what the four others leave, while COA A023 is filled in.
@@ -72,7 +54,7 @@ TEST_F(TiPartnership, TheFirstPartnersShareIsWhatTheOthersLeave) {
     SCOPED_TRACE(c.name);
     shares(c.shares, c.shares);
     a.VA(kA, 23) = c.derived ? QStringLiteral("x") : QStringLiteral("  ");
-    run();
+    co();
     EXPECT_EQ(a.VA(kB, 5), QLatin1String(c.first));
     EXPECT_EQ(a.VA(kB, 6), QLatin1String(c.first));
   }
@@ -88,7 +70,7 @@ TEST_F(TiPartnership, TheSplitPutsTheRemainderOnTheFirstPartner) {
   a.VN(kB, 13) = QStringLiteral("999");
   a.VN(kB, 17) = QStringLiteral("50");
   a.VN(kB, 9) = QStringLiteral("49");
-  run();
+  co();
   EXPECT_EQ(a.VR(kB, 2), "100");
   EXPECT_EQ(a.VR(kB, 3), "999");
   EXPECT_EQ(a.VR(kB, 5), "1100") << "R002 to R004 less N009";
@@ -104,7 +86,7 @@ TEST_F(TiPartnership, TheSplitPutsTheRemainderOnTheFirstPartner) {
   a.VD(kB, 1) = QStringLiteral("0");
   a.VN(kB, 19) = QStringLiteral("10");
   a.VN(kB, 22) = QStringLiteral("20");
-  run();
+  co();
   EXPECT_EQ(a.VN(kB, 19), "10");
   EXPECT_EQ(a.VN(kB, 22), "20");
 }
@@ -122,7 +104,7 @@ TEST_F(TiPartnership, TheAddressBlockPageCAndPageD) {
   a.VN(kD, 0) = QStringLiteral("3000");
   a.VN(kD, 4) = QStringLiteral("1000");
   a.VN(kD, 3) = QStringLiteral("500");
-  EXPECT_EQ(run(), "Mendrisio");
+  EXPECT_EQ(co(), "Mendrisio");
   EXPECT_EQ(a.VA(kA, 0), "CH-501");
   EXPECT_EQ(a.VA(kA, 1), "Pontevecchio");
   EXPECT_EQ(a.VA(kA, 6), "Riga 4");
@@ -148,7 +130,7 @@ TEST_F(TiPartnership, TheAddressBlockPageCAndPageD) {
   // With no first amounts the percentages are empty.
   a.VN(kD, 0).clear();
   a.VN(kD, 4).clear();
-  run();
+  co();
   EXPECT_EQ(a.VA(kD, 0), "");
   EXPECT_EQ(a.VA(kD, 2), "");
 }
@@ -157,7 +139,7 @@ TEST_F(TiPartnership, AnAmountBeyondRangeNamesItsFieldAndChangesNothing) {
   a.VN(kB, 1) = QStringLiteral("99999999999999999999");
   const core::ValueArrays before = a;
   try {
-    run();
+    co();
     ADD_FAILURE() << "no error";
   } catch (const core::Error& error) {
     EXPECT_EQ(error.number(), 6);
