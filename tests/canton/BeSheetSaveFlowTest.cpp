@@ -3,55 +3,31 @@
 // of Einlageblatt 12 in "Beiblatt" mode collects the stored sheets before and after it, and
 // Einlageblatt 15 totals over the stored records of its five sheets, a later change counting once
 // it is saved.
-#include "tests/canton/HandOverFixture.h"
+#include "tests/canton/SavedFormsFixture.h"
 
-#include "core/CantonLayer.h"
 #include "core/HandOver.h"
-#include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "core/ValueStore.h"
-#include "federal/FederalCatalogue.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using canton_testing::install;
-using canton_testing::RecordingFederalForms;
-
 constexpr int kA = 0;
 constexpr int kB = 1;
 
-class BeSheetSaveFlow : public canton_testing::HandOverFixture {
+class BeSheetSaveFlow : public canton_testing::SavedFormsFixture {
  protected:
-  BeSheetSaveFlow() : HandOverFixture("BE") {}
-  void SetUp() override {
-    HandOverFixture::SetUp();
-    core::gProjekt().setKanton(QStringLiteral("BE"));
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    for (const char* key : {"EE0 E1A", "EE1 E1A", "E20 E2A", "E21 E2A", "E22 E2A", "E50 E5A", "E51 E5A", "E52 E5A", "E53 E5A",
-                            "E54 E5A"})
-      core::cantonLayer().MakeTaxForms(QLatin1String(key), QStringLiteral("x"), 0);
-    federal = &install<RecordingFederalForms>(core::setFederalForms);
-    core::gProjekt().FB = true;
-  }
-  void TearDown() override {
-    core::gProjekt().FB = false;
-    HandOverFixture::TearDown();
-  }
-  static void current(const char* code, const char* group) {
-    core::TaxForm& form = core::gTaxForm();
-    form.Name = form.curName = QLatin1String(code);
-    form.DBField = form.curDBField = QLatin1String(group);
-  }
+  BeSheetSaveFlow()
+      : SavedFormsFixture("BE", {"EE0 E1A", "EE1 E1A", "E20 E2A", "E21 E2A", "E22 E2A", "E50 E5A", "E51 E5A", "E52 E5A",
+                                 "E53 E5A", "E54 E5A"}) {}
   // The open sheet computed through the dispatcher and saved as leaving it for the main return.
   static void computeAndSave(const char* code, const char* group) {
     current(code, group);
     bool noRedraw = true;
     core::cantonLayer().KantonKalk(false, true, noRedraw, QLatin1String(code));
-    core::gTaxForm().Name = QStringLiteral("GH");
-    core::Speichern(false, QLatin1String(code), QLatin1String(group), QStringLiteral("A---"), false, false, false, true);
+    saveForMainReturn(code, group, "A---");
   }
   // The sheet read from storage, as opening its page reads it.
   static void reread(const char* code, const char* group) {

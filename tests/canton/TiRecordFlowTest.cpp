@@ -3,51 +3,41 @@
 // takes them; a later sheet of Allegato 8 saved brings the main sheet's totals and remainders up
 // to date and Modulo A takes the allocated profit and capital; Modulo C takes the totals of
 // Allegati 1 and 2; a salary certificate saved brings Allegato 5 up to date.
-#include "tests/canton/HandOverFixture.h"
+#include "tests/canton/SavedFormsFixture.h"
 
 #include "canton/ti/TiMainReturn.h"
 #include "core/HandOver.h"
-#include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "federal/FederalCatalogue.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using canton_testing::install;
-using canton_testing::RecordingFederalForms;
-
 constexpr int kA = 0;
 constexpr int kB = 1;
 constexpr int kC = 2;
 
-class TiRecordFlow : public canton_testing::HandOverFixture {
+class TiRecordFlow : public canton_testing::SavedFormsFixture {
  protected:
-  TiRecordFlow() : HandOverFixture("TI") {}
-  void SetUp() override {
-    HandOverFixture::SetUp();
-    core::gProjekt().setKanton(QStringLiteral("TI"));
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    for (const char* key : {"B00 B2A", "B01 B2A", "SA0 SAA", "SA1 SAA", "WJV WJA", "BLA BLA", "BLA BLB"})
-      core::cantonLayer().MakeTaxForms(QLatin1String(key), QStringLiteral("x"), 0);
-    federal = &install<RecordingFederalForms>(core::setFederalForms);
-    // Saved from the page window, as leaving a page saves it.
-    core::gProjekt().FB = true;
-  }
-  void TearDown() override {
-    core::gProjekt().FB = false;
-    HandOverFixture::TearDown();
-  }
+  TiRecordFlow()
+      : SavedFormsFixture("TI", {"B00 B2A", "B01 B2A", "SA0 SAA", "SA1 SAA", "WJV WJA", "BLA BLA", "BLA BLB"}) {}
   // The open page of the form on the sheet computed, then saved as leaving it for Modulo A does.
   static void computeAndSave(const char* code, const char* group, const char* pages) {
-    core::TaxForm& current = core::gTaxForm();
-    current.Name = current.curName = QLatin1String(code);
-    current.DBField = current.curDBField = QLatin1String(group);
+    current(code, group);
     core::cantonLayer().KalkForm(QLatin1String(code));
-    current.Name = QStringLiteral("GH");
-    core::Speichern(false, QLatin1String(code), QLatin1String(group), QLatin1String(pages), false, false, false, true);
+    saveForMainReturn(code, group, pages);
+  }
+  // Modulo A computed on the main return in memory, from the stored records.
+  static void computeModuloA() {
+    canton::ti::TiCalcInputs in;
+    in.item = [](const QString& group, int page, int n) {
+      return core::POD(group, static_cast<std::int16_t>(page), static_cast<std::int16_t>(n));
+    };
+    in.master = [](const QString&) { return QString(); };
+    in.address = [](int) { return QString(); };
+    in.municipality = [] { return QString(); };
+    canton::ti::KalkHauptformularOn(core::valueStore().mainForm, in);
   }
   // A participation in the first row of a fresh sheet, its share and its yield, with Modulo A's
   // profits in memory.
@@ -80,14 +70,7 @@ TEST_F(TiRecordFlow, ALaterParticipationSheetRefreshesTheFirstAndModuloATakesIts
 
   core::ValueArrays& main = core::valueStore().mainForm;
   for (const int flag : {29, 30}) main.VD(kB, flag) = QStringLiteral("1");
-  canton::ti::TiCalcInputs in;
-  in.item = [](const QString& group, int page, int n) {
-    return core::POD(group, static_cast<std::int16_t>(page), static_cast<std::int16_t>(n));
-  };
-  in.master = [](const QString&) { return QString(); };
-  in.address = [](int) { return QString(); };
-  in.municipality = [] { return QString(); };
-  canton::ti::KalkHauptformularOn(main, in);
+  computeModuloA();
   EXPECT_EQ(main.VN(kB, 25), "24.700");
   EXPECT_EQ(main.VN(kB, 50), "49.400");
   EXPECT_TRUE(dialogs().msgBoxes.empty());
@@ -135,14 +118,7 @@ TEST_F(TiRecordFlow, ALaterAllocationSheetRefreshesTheMainSheetAndModuloATakesTh
   core::ValueArrays& main = core::valueStore().mainForm;
   main.VD(kB, 28) = QStringLiteral("1");
   main.VD(kC, 27) = QStringLiteral("1");
-  canton::ti::TiCalcInputs in;
-  in.item = [](const QString& group, int page, int n) {
-    return core::POD(group, static_cast<std::int16_t>(page), static_cast<std::int16_t>(n));
-  };
-  in.master = [](const QString&) { return QString(); };
-  in.address = [](int) { return QString(); };
-  in.municipality = [] { return QString(); };
-  canton::ti::KalkHauptformularOn(main, in);
+  computeModuloA();
   EXPECT_EQ(main.VN(kB, 24), "40000");
   EXPECT_EQ(main.VN(kC, 43), "200000");
   EXPECT_TRUE(dialogs().msgBoxes.empty());
@@ -168,9 +144,7 @@ TEST_F(TiRecordFlow, ModuloCTakesTheTotalsOfAllegati1And2) {
   fresh();
   core::VD()(kB, 20) = QStringLiteral("1");
   for (const int flag : {22, 23, 24}) core::VD()(kC, flag) = QStringLiteral("1");
-  core::TaxForm& current = core::gTaxForm();
-  current.Name = current.curName = QStringLiteral("VJ");
-  current.DBField = current.curDBField = QStringLiteral("VJS");
+  current("VJ", "VJS");
   core::cantonLayer().KalkForm(QStringLiteral("VJ"));
   EXPECT_EQ(core::VN()(kB, 2), a3);
   EXPECT_EQ(core::VN()(kC, 14), a2);
