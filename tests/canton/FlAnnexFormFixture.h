@@ -3,6 +3,8 @@
 #include "canton/common/FormFields.h"
 #include "canton/fl/FlMainReturn.h"
 #include "core/ValueStore.h"
+#include "tests/canton/NumberedItems.h"
+#include "tests/canton/SheetDoubles.h"
 #include "tests/support/CoreFixture.h"
 
 #include <QHash>
@@ -27,10 +29,7 @@ class FlAnnexForm : public testing_support::CoreFixture {
 
   canton::fl::FlCalcInputs inputs() {
     canton::fl::FlCalcInputs in;
-    in.item = [this](const QString& group, int page, int n) {
-      const QStringList items = records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(QChar(0xFF));
-      return n <= items.size() - 1 ? items.at(n - 1) : QString();
-    };
+    in.item = recordReader(records);
     return in;
   }
 
@@ -43,9 +42,7 @@ class FlAnnexForm : public testing_support::CoreFixture {
   }
   // Items 1, 2, ... of the hand-over record of a page ("HCH A"); the others empty.
   void record(const char* page, const std::map<int, const char*>& items) {
-    QStringList fields(items.empty() ? 0 : items.rbegin()->first);
-    for (const auto& [n, text] : items) fields[n - 1] = QString::fromUtf8(text);
-    records[QLatin1String(page)] = fields.join(QChar(0xFF)) + QChar(0xFF);
+    records[QLatin1String(page)] = recordText(numberedItems(items));
   }
 
   core::ValueArrays form = core::ValueStore().pages;

@@ -1,33 +1,19 @@
-#include "canton/common/FormFields.h"
+#include "FlAnnexFormFixture.h"
+
 #include "canton/fl/FlFormHH.h"
 #include "canton/fl/FlFormHI.h"
-#include "core/ValueStore.h"
-#include "tests/support/CoreFixture.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 namespace {
 
-using FieldValues = std::vector<std::pair<const char*, const char*>>;
+using canton_testing::FieldValues;
 
 // One of the two collective-investment forms in memory.
-class FlCollectiveInvestments : public testing_support::CoreFixture {
+class FlCollectiveInvestments : public canton_testing::FlAnnexForm {
  public:
-  void fresh() { pages = core::ValueStore().pages; }
-  QString& at(const char* code) { return canton::FormFields(pages, QStringLiteral("H00HH"))[code]; }
-  void set(const FieldValues& values) {
-    for (const auto& [code, text] : values) at(code) = QString::fromUtf8(text);
-  }
-  void expect(const FieldValues& values, const std::string& name = {}) {
-    for (const auto& [code, text] : values) EXPECT_EQ(at(code), QString::fromUtf8(text)) << name << " " << code;
-  }
-  void hh() { canton::fl::KalkFormHHOn(pages); }
-  void hi() { canton::fl::KalkFormHIOn(pages); }
-
-  core::ValueArrays pages = core::ValueStore().pages;
+  FlCollectiveInvestments() : FlAnnexForm("H00HH") {}
+  void fresh() { form = core::ValueStore().pages; }
+  void hh() { canton::fl::KalkFormHHOn(form); }
+  void hi() { canton::fl::KalkFormHIOn(form); }
 };
 
 TEST_F(FlCollectiveInvestments, EachCategoryCountsItsShareIntoItsGroup) {
@@ -83,7 +69,7 @@ TEST_F(FlCollectiveInvestments, AFundBelow20PercentCountsInNeitherGroup) {
   expect({{"AVN002", "-30"}, {"AVR076", "100"}, {"AVR077", "-50"}, {"AVR078", "990"}, {"AVR079", "-40"},
           {"AVR088", "100"}, {"AVR089", "-50"}, {"AVR090", "990"}, {"AVR091", "-40"}, {"AVR092", "1000"},
           {"AVR093", "2000"}, {"AVR098", "1000"}, {"AVR099", "2000"}});
-  for (int i = 78; i <= 92; ++i) EXPECT_EQ(pages.VR(1, i), "") << "B.R0" << i;
+  for (int i = 78; i <= 92; ++i) EXPECT_EQ(form.VR(1, i), "") << "B.R0" << i;
 }
 
 TEST_F(FlCollectiveInvestments, TheTotalsOfTwoGroupsStartAfreshOnEveryCall) {
@@ -126,17 +112,17 @@ TEST_F(FlCollectiveInvestments, TheSimplifiedFormAveragesByItsBoxesAndRealEstate
   }
   fresh();
   hh();
-  for (int i = 0; i <= 99; ++i) EXPECT_EQ(pages.VR(0, i), "") << i;
-  for (int i = 0; i <= 92; ++i) EXPECT_EQ(pages.VR(1, i), "") << i;
+  for (int i = 0; i <= 99; ++i) EXPECT_EQ(form.VR(0, i), "") << i;
+  for (int i = 0; i <= 92; ++i) EXPECT_EQ(form.VR(1, i), "") << i;
 }
 
 TEST_F(FlCollectiveInvestments, TheFullFormMakesItsOutflowsNegative) {
   for (const int base : {0, 45, 90}) {
     fresh();
-    for (const int offset : {2, 6, 21, 22, 23, 30, 31, 32, 39, 40, 41}) pages.VN(0, base + offset) = QStringLiteral("5");
+    for (const int offset : {2, 6, 21, 22, 23, 30, 31, 32, 39, 40, 41}) form.VN(0, base + offset) = QStringLiteral("5");
     hi();
-    for (const int offset : {2, 6, 21, 23, 30, 32, 39, 40, 41}) EXPECT_EQ(pages.VN(0, base + offset), "-5") << base + offset;
-    for (const int offset : {22, 31}) EXPECT_EQ(pages.VN(0, base + offset), "5") << base + offset;
+    for (const int offset : {2, 6, 21, 23, 30, 32, 39, 40, 41}) EXPECT_EQ(form.VN(0, base + offset), "-5") << base + offset;
+    for (const int offset : {22, 31}) EXPECT_EQ(form.VN(0, base + offset), "5") << base + offset;
   }
 }
 

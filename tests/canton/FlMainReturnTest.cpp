@@ -1,5 +1,7 @@
 #include "MainReturnFixture.h"
 
+#include "NumberedItems.h"
+
 #include "canton/fl/FlMainReturn.h"
 
 #include <QFile>
@@ -44,9 +46,7 @@ class FlMainReturn : public canton_testing::MainReturnFixture {
 
   // Items 1, 2, ... of the hand-over record of a page ("DFL A"); the others empty.
   void recordItems(const char* page, const std::map<int, const char*>& items) {
-    QStringList fields(items.empty() ? 0 : items.rbegin()->first);
-    for (const auto& [n, text] : items) fields[n - 1] = QLatin1String(text);
-    record(page, fields);
+    record(page, canton_testing::numberedItems(items));
   }
   // The worked example: equity 1'000'000, profit 300'000, a correction of 30'000, losses of
   // 50'000 carried forward.

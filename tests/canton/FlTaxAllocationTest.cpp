@@ -1,31 +1,24 @@
-#include "canton/common/FormFields.h"
+#include "FlAnnexFormFixture.h"
+
 #include "canton/fl/FlFormHD.h"
-#include "core/ValueStore.h"
-#include "tests/support/CoreFixture.h"
-
-#include <QHash>
-
-#include <gtest/gtest.h>
-
-#include <map>
-#include <string>
-#include <vector>
 
 namespace {
 
-using FieldValues = std::vector<std::pair<const char*, const char*>>;
+using canton_testing::FieldValues;
 
 // The tax allocation form in memory with the main return's arrays and the annex records, the
 // switches on as the reader leaves a new form.
-class FlTaxAllocation : public testing_support::CoreFixture {
+class FlTaxAllocation : public canton_testing::FlAnnexForm {
  public:
+  FlTaxAllocation() : FlAnnexForm("HDLHD") {}
+
   void SetUp() override {
-    CoreFixture::SetUp();
+    FlAnnexForm::SetUp();
     fresh();
   }
 
   void fresh() {
-    hd = core::ValueStore().pages;
+    form = core::ValueStore().pages;
     gh = core::ValueStore().mainForm;
     records.clear();
     municipality = QStringLiteral("Schaan");
@@ -35,28 +28,12 @@ class FlTaxAllocation : public testing_support::CoreFixture {
 
   void run() {
     canton::fl::FlHdInputs in;
-    in.item = [this](const QString& group, int page, int n) {
-      const auto found = records.find(group.toStdString() + char('A' + page));
-      if (found == records.end()) return QString();
-      const auto item = found->second.find(n);
-      return item == found->second.end() ? QString() : QString::fromUtf8(item->second);
-    };
+    in.item = inputs().item;
     in.municipality = municipality;
-    canton::fl::KalkFormHDOn(hd, gh, in);
+    canton::fl::KalkFormHDOn(form, gh, in);
   }
 
-  QString& at(const char* code) { return canton::FormFields(hd, QStringLiteral("HDLHD"))[code]; }
-  void set(const FieldValues& values) {
-    for (const auto& [code, text] : values) at(code) = QString::fromUtf8(text);
-  }
-  void expect(const FieldValues& values, const std::string& name = {}) {
-    for (const auto& [code, text] : values) EXPECT_EQ(at(code), QString::fromUtf8(text)) << name << " " << code;
-  }
-
-  core::ValueArrays hd = core::ValueStore().pages;
   core::ValueArrays gh = core::ValueStore().mainForm;
-  // Items by group and page letter ("H00B") and number.
-  std::map<std::string, std::map<int, const char*>> records;
   QString municipality;
 };
 
@@ -106,8 +83,8 @@ TEST_F(FlTaxAllocation, PageAReadsPageBsKeysAsThePreviousCallLeftThem) {
 TEST_F(FlTaxAllocation, TheTaxableAmountAndItsShare) {
   gh.VR(1, 0) = QStringLiteral("10000");
   gh.VN(1, 11) = QStringLiteral("-2000");
-  records["H00B"] = {{11, "300"}};
-  records["I00B"] = {{11, "200"}};
+  record("H00 B", {{11, "300"}});
+  record("I00 B", {{11, "200"}});
   set({{"BVA007", "ü"}, {"BVR000", "300"}, {"AVN026", "100"}, {"AVN036", "20"}, {"BVN053", "100"}, {"BVN054", "50"}});
   run();
   expect({{"AVN037", "40"},
@@ -131,14 +108,14 @@ TEST_F(FlTaxAllocation, TheTaxableAmountAndItsShare) {
 }
 
 TEST_F(FlTaxAllocation, TheSwitchOfPageBIsReadAsANumber) {
-  records["H00B"] = {{7, "1000"}};  // R044 1000: R050 = 4 % of (1000 - 6 % of 1000) = 38
+  record("H00 B", {{7, "1000"}});  // R044 1000: R050 = 4 % of (1000 - 6 % of 1000) = 38
   const struct {
     const char* sw;
     const char* n062;
   } cases[] = {{"1", "-38"}, {"2", "-38"}, {"0", "77"}, {"", "77"}, {"ja", "77"}};
   for (const auto& c : cases) {
     fresh();
-    records["H00B"] = {{7, "1000"}};
+    record("H00 B", {{7, "1000"}});
     set({{"BVD011", c.sw}, {"BVN062", "77"}});
     run();
     expect({{"AVR044", "1000"}, {"AVR049", "1000"}, {"AVR050", "38"}, {"BVN062", c.n062}}, c.sw);
@@ -150,7 +127,7 @@ TEST_F(FlTaxAllocation, TheSwitchOfPageBIsReadAsANumber) {
 }
 
 TEST_F(FlTaxAllocation, QuarterlyRowsAreInterpolatedUnderTheirSwitchesAndAveraged) {
-  records["DFLB"] = {{2, "1000"}};
+  record("DFL B", {{2, "1000"}});
   set({{"AVN073", "400"}, {"AVN077", "800"}, {"AVN074", "1"}});
   run();
   expect({{"AVN047", "-1000"},
@@ -166,7 +143,7 @@ TEST_F(FlTaxAllocation, QuarterlyRowsAreInterpolatedUnderTheirSwitchesAndAverage
           {"AVR055", "-800"}});
 
   fresh();
-  records["DFLB"] = {{2, "1000"}};
+  record("DFL B", {{2, "1000"}});
   set({{"AVD011", "0"}, {"AVN044", "100"}, {"AVN045", "7"}, {"AVN069", "5"}});
   run();
   expect({{"AVN044", "-100"}, {"AVN045", "-7"}, {"AVN046", ""}, {"AVN069", "5"}, {"AVN070", ""}});
