@@ -20,10 +20,11 @@ namespace canton_testing {
 
 using FieldValues = std::vector<std::pair<const char*, const char*>>;
 
-// A Graubünden sub-form in memory (the common page arrays), with the master data of a
-// client at 7000 Chur in the return's municipality Chur of postcode 7001, the hand-over
-// records of other forms by "<group> <page letter>", tax year 2015 and every switch on, as
-// the reader leaves a new form.
+// A Graubünden sub-form in memory (the common page arrays), with the master data, letter
+// address and street of a client at 7000 Chur in the return's municipality Chur of postcode
+// 7001, the hand-over records of other forms by "<group> <page letter>", tax year 2015 and
+// every switch on, as the reader leaves a new form. A fixture of another client replaces the
+// client's data.
 class GrSubFormFixture : public testing_support::CoreFixture {
  protected:
   void SetUp() override {
@@ -35,6 +36,9 @@ class GrSubFormFixture : public testing_support::CoreFixture {
               {"VerPLZ", "7001"}, {"VerOrt", "Chur"}, {"VerTel", "081 250 10 10"}, {"VerEmail", "anna@rhein.ch"},
               {"BeginnGJahr", "01.01.2014"}, {"EndeGJahr", "31.12.2014"}};
     address = {"Verein", "Verein Alpenrose", "Loestrasse 3", "7000 Chur", ""};
+    street = QStringLiteral("Loestrasse 3");
+    municipalityPostcode = QStringLiteral("7001");
+    taxOffice = QStringLiteral("Steueramt der Stadt Chur");
     for (int page = 0; page < core::kPageRows; ++page)
       for (int i = 0; i <= form.VD.lastIndex(); ++i) form.VD(page, i) = QStringLiteral("1");
   }
@@ -46,17 +50,19 @@ class GrSubFormFixture : public testing_support::CoreFixture {
     in.setMaster = [this](const QString& column, const QString& value) {
       master[column.toStdString()] = value.toStdString();
     };
-    in.address = [this](int line) { return QString::fromUtf8(address.at(static_cast<std::size_t>(line))); };
-    in.street = [] { return QStringLiteral("Loestrasse 3"); };
+    in.address = [this](int line) {
+      const auto index = static_cast<std::size_t>(line);
+      return index < address.size() ? QString::fromUtf8(address[index]) : QString();
+    };
+    in.street = [this] { return street; };
     in.municipality = QStringLiteral("Chur");
-    in.municipalityPostcode = QStringLiteral("7001");
-    in.taxOffice = QStringLiteral("Steueramt der Stadt Chur");
+    in.municipalityPostcode = municipalityPostcode;
+    in.taxOffice = taxOffice;
     in.year = 2015;
     return in;
   }
 
-  canton::FormFields fields() { return {form, QStringLiteral("XXSXX")}; }
-  QString& at(const char* code) { return fields()[code]; }
+  QString& at(const char* code) { return canton::FormFields(form, QString())[code]; }
   void set(const FieldValues& values) {
     for (const auto& [code, text] : values) at(code) = QString::fromUtf8(text);
   }
@@ -74,7 +80,10 @@ class GrSubFormFixture : public testing_support::CoreFixture {
 
   core::ValueArrays form = core::ValueStore().pages;
   std::map<std::string, std::string> master;
-  std::vector<const char*> address;
+  std::vector<const char*> address;  // lines 0 to 4; "" for a line it lacks
+  QString street;
+  QString municipalityPostcode;
+  QString taxOffice;
   QHash<QString, QString> records;
 };
 
