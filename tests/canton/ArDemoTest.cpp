@@ -4,8 +4,6 @@
 // holding's window has its box ticked from the master data, and the main return's IBAN and
 // company kind reach the client database with the master-data save while a mistyped IBAN never
 // replaces the stored one.
-#include "canton/ar/ArFirmenBerechnung.h"
-#include "canton/common/CantonToolTargets.h"
 #include "canton/common/frmBerechnung.h"
 #include "clients/Kunde.h"
 #include "clients/StammdatenSpeichern.h"
@@ -14,10 +12,9 @@
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "shell/CommandTargets.h"
 #include "shell/RunOtherMenus.h"
 #include "shell/ShellHelpers.h"
-#include "tests/canton/DemoBuildFixture.h"
+#include "tests/canton/DemoReturnsFixture.h"
 #include "tools/demodata/DemoAppenzellReturn.h"
 
 #include <QAction>
@@ -34,22 +31,12 @@ namespace {
 constexpr int kA = 0;
 constexpr int kD = 3;
 
-class ArDemo : public canton_tests::DemoBuildFixture {
+class ArDemo : public canton_tests::DemoReturnsFixture {
  protected:
-  ArDemo() : DemoBuildFixture("AR") {}
+  ArDemo() : DemoReturnsFixture("AR") {}
   void SetUp() override {
-    DemoBuildFixture::SetUp();
-    canton::installToolTargets();
-    canton::setFirmenBerechnung(std::make_unique<canton::ar::ArFirmenBerechnung>());
-  }
-  void TearDown() override {
-    canton::setFirmenBerechnung(nullptr);
-    shell::setToolTargets(nullptr);
-    DemoBuildFixture::TearDown();
-  }
-  void open(std::int32_t returnId) {
-    ASSERT_EQ(startBuild(), std::nullopt);
-    ASSERT_TRUE(clients::KundeInit(returnId, true));
+    DemoReturnsFixture::SetUp();
+    installTaxComputation();
   }
   static QString menuText(const char* key) {
     const QAction* action = core::gProjekt().menuAction(shell::FindMenu(QLatin1String(key), true));

@@ -1,4 +1,5 @@
 #include "GenevaFixture.h"
+#include "tests/canton/ScheduleLinks.h"
 
 #include "core/DelimitedFields.h"
 #include "core/Felder.h"
@@ -38,19 +39,12 @@ class WithoutSheetCopies final : public canton::ge::GeCantonLayer {
 // The number of items of a "¦"-list.
 int itemCount(const QString& list) { return static_cast<int>(list.count(QStringLiteral("¦"))); }
 
-class GeScheduleDefinitions : public canton_testing::GenevaFixture {
+// The federal forms add their pages to the catalogue, as at start-up.
+class GeScheduleDefinitions : public canton_testing::ScheduleLinksFixture<canton_testing::GenevaFixture> {
  protected:
-  void SetUp() override {
-    GenevaFixture::SetUp();
-    schedules::resetScheduleState();
-    // The federal forms add their pages to the catalogue, as at start-up.
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-  }
   void TearDown() override {
-    schedules::resetScheduleState();
     forms::setPageSchedules(nullptr);
-    core::setFederalForms(nullptr);
-    GenevaFixture::TearDown();
+    ScheduleLinksFixture::TearDown();
   }
 };
 
@@ -228,21 +222,8 @@ TEST_F(GeScheduleDefinitions, EveryLoadMakesTheRealEstateSheetSchedules) {
 
 TEST_F(GeScheduleDefinitions, AFileWithoutAFirstSheetScheduleLosesOnlyItsCopies) {
   const QString folder = dir() + QStringLiteral("program/");
-  QDir().mkpath(folder + QStringLiteral("GE"));
-  for (const char* file : {"EG15J1.xml", "SprachWahl.xml"})
-    ASSERT_TRUE(QFile::copy(canton_testing::kSourceDir + QStringLiteral("data/") + QLatin1String(file), folder + QLatin1String(file)));
-  QFile shipped(canton_testing::kSourceDir + QStringLiteral("data/GE/GE15J1.xml"));
-  ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-  QString content = QString::fromUtf8(shipped.readAll());
-  const qsizetype key = content.indexOf(QStringLiteral("<Schluessel>H00HHAVX002</Schluessel>"));
-  ASSERT_GT(key, 0);
-  const qsizetype start = content.lastIndexOf(QStringLiteral("<Aufstellung>"), key);
-  const qsizetype end = content.indexOf(QStringLiteral("</Aufstellung>"), key) + qsizetype(sizeof("</Aufstellung>") - 1);
-  content.remove(start, end - start);
-  QFile damaged(folder + QStringLiteral("GE/GE15J1.xml"));
-  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-  damaged.write(content.toUtf8());
-  damaged.close();
+  ASSERT_NO_FATAL_FAILURE(
+      canton_testing::writeDefinitionsWithout(folder, {"EG15J1.xml", "SprachWahl.xml"}, "GE/GE15J1.xml", "H00HHAVX002"));
   core::gProjekt().Pfad = folder;
   buildCatalogue(Kind::Kapital);
   dialogs().msgBoxAnswers.push_back(1);

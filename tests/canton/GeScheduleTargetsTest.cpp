@@ -1,4 +1,5 @@
 #include "GenevaFixture.h"
+#include "tests/canton/ScheduleLinks.h"
 
 #include "core/FederalForms.h"
 #include "core/TaxForms.h"
@@ -13,21 +14,11 @@
 
 namespace {
 
-const QChar kSep(0xA6);
+using canton_testing::kLayoutItem;
+using canton_testing::layoutCells;
+using canton_testing::layoutRow;
 
-QString layout(const char* key) { return core::cantonLayer().AufstellungFeldZiel(QLatin1String(key)); }
-
-// The targets of a layout, after its three header fields.
-QStringList targetsOf(const QString& data) {
-  QStringList fields = data.split(kSep);
-  return fields.mid(3, fields.size() - 4);
-}
-
-// The targets of row `row` (from 1).
-QStringList rowOf(const QString& data, int row) {
-  const int columns = data.section(kSep, 1, 1).toInt();
-  return targetsOf(data).mid((row - 1) * columns, columns);
-}
+QString layout(const char* key) { return canton_testing::scheduleLayout(key); }
 
 const char* const kKeys[] = {
     "TRLTRAVX000", "TRLTRAVX001", "EBLEBAVA065", "VBLVBAVA065", "EB1EBAVA065", "VB1VBAVA065", "EB2EBAVA065",
@@ -56,19 +47,19 @@ TEST_F(GeScheduleTargets, TheWrittenOutSpecsMatchCharacterForCharacter) {
   EXPECT_EQ(layout("B3LB3AVX001"), QStringLiteral("40¦16¦¦"));
   EXPECT_TRUE(layout("QEAQEAVX000")
                   .startsWith(QStringLiteral("10¦10¦¦D001¦A002¦A003¦A004¦A005¦A006¦N000¦N001¦N002¦N003¦D002¦A007¦")));
-  EXPECT_EQ(rowOf(layout("WJVWJAVN065"), 2).mid(0, 11),
-            QString("N073¦A039¦N074¦N075¦N076¦N077¦G¦N079¦N080¦D008¦D118").split(kSep));
-  EXPECT_EQ(rowOf(layout("EB2EBAVA065"), 1),
-            QString("D008¦A065¦A057¦N065¦¦¦¦¦¦¦¦¦¦¦N000¦N001¦N002¦N003¦N004¦¦¦¦¦").split(kSep));
+  EXPECT_EQ(layoutRow(layout("WJVWJAVN065"), 2).mid(0, 11),
+            QString("N073¦A039¦N074¦N075¦N076¦N077¦G¦N079¦N080¦D008¦D118").split(kLayoutItem));
+  EXPECT_EQ(layoutRow(layout("EB2EBAVA065"), 1),
+            QString("D008¦A065¦A057¦N065¦¦¦¦¦¦¦¦¦¦¦N000¦N001¦N002¦N003¦N004¦¦¦¦¦").split(kLayoutItem));
 
   const QString b00 = layout("B00B2AVX000");
   const QString b01 = layout("B01B2AVX000");
   ASSERT_TRUE(b01.startsWith(QStringLiteral("30¦28¦¦")));
-  const QStringList targets = targetsOf(b01);
+  const QStringList targets = layoutCells(b01);
   ASSERT_EQ(targets.size(), 10 * 28);
   EXPECT_EQ(targets.mid(0, 140), QStringList(140, QString()));
-  EXPECT_EQ(targets.mid(140), targetsOf(b00));
-  EXPECT_EQ(rowOf(b00, 2).mid(0, 12), QString("¦D008¦¦¦¦¦¦¦¦¦D002¦A008").split(kSep));
+  EXPECT_EQ(targets.mid(140), layoutCells(b00));
+  EXPECT_EQ(layoutRow(b00, 2).mid(0, 12), QString("¦D008¦¦¦¦¦¦¦¦¦D002¦A008").split(kLayoutItem));
 }
 
 TEST_F(GeScheduleTargets, OnlyTheFirstElevenCharactersCountAndOtherKeysGoToTheFederalTable) {
@@ -108,16 +99,16 @@ TEST_F(GeScheduleTargets, EverySpecIsWellFormedAndNamesFieldsOfItsPage) {
   for (const char* key : kKeys) {
     SCOPED_TRACE(key);
     const QString data = layout(key);
-    const QStringList head = data.split(kSep).mid(0, 3);
+    const QStringList head = data.split(kLayoutItem).mid(0, 3);
     ASSERT_EQ(head.size(), 3);
     const int rows = head[0].toInt();
     const int columns = head[1].toInt();
     EXPECT_GT(rows, 0);
     EXPECT_GT(columns, 0);
     EXPECT_EQ(head[2], "");
-    EXPECT_TRUE(data.startsWith(head.join(kSep) + kSep));
-    EXPECT_TRUE(data.endsWith(kSep));
-    const QStringList targets = targetsOf(data);
+    EXPECT_TRUE(data.startsWith(head.join(kLayoutItem) + kLayoutItem));
+    EXPECT_TRUE(data.endsWith(kLayoutItem));
+    const QStringList targets = layoutCells(data);
     EXPECT_LE(targets.size(), rows * columns);
     const auto page = pages.find(QLatin1String(key).left(6));
     ASSERT_NE(page, pages.end());

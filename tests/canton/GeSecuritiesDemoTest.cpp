@@ -1,16 +1,10 @@
 // The demo company's securities list opened from page WJA as the user opens it: the window,
 // an edited cell stored by the form button, and the list exported.
 #include "tests/canton/DemoFolderFixture.h"
+#include "tests/canton/DemoPageHelpers.h"
+#include "tests/canton/ScheduleWindowPrint.h"
 #include "tests/support/RecordingLauncher.h"
 
-#include "core/Projekt.h"
-#include "forms/PageSchedules.h"
-#include "forms/PrintRun.h"
-#include "printing/BerichtForm.h"
-#include "printing/PdfOutput.h"
-#include "printing/Printers.h"
-#include "printing/SchedulePrint.h"
-#include "schedules/SchedulePrinting.h"
 #include "platform/Launcher.h"
 #include "schedules/ScheduleState.h"
 #include "schedules/frmLiegenschaften.h"
@@ -19,9 +13,7 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
-#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -36,49 +28,36 @@ TEST_F(GeSecuritiesDemo, TheListOpensInTheSecuritiesWindowAndAnEditIsStoredAndEx
   testing_support::RecordingLauncher& recorded = *launcher;
   auto previous = platform::setLauncher(std::move(launcher));
   const QString csv = dataFolder() + QStringLiteral("titres.csv");
-  // Printing goes to the PDF printer without the page set-up window.
-  auto previousPrinting = schedules::setSchedulePrinting(std::make_unique<printing::ReportSchedulePrinting>());
-  printing::EnumeratePrinters();
-  forms::printRun().gPdfRun = true;
-  core::gProjekt().FD = true;
   QString printed;
   QString afterPrint;
   dialogs().saveAnswers.push_back(csv);
 
   QString firstDesignation;
+  bool opened = false;
   bool ticked = false;
   bool exportButton = false;
-  QTimer::singleShot(300, [&] {
-    auto* window = dynamic_cast<schedules::frmWertschriften*>(QApplication::activeModalWidget());
-    if (!window) return;
-    schedules::ScheduleGridModel& data = window->grids().data;
-    firstDesignation = data.TextMatrix(1, 2);
-    ticked = data.cell(1, 16).checked;
-    exportButton = window->toolButton(5) && window->toolButton(5)->isVisible();
-    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty())
-      window->grab().save(folder + QStringLiteral("/securities-window-WJVWJAVN065.png"));
-    data.setTextMatrix(2, 2, QStringLiteral("UBS Group SA nom."));
-    // Printed in place: the edit is printed and still in the window afterwards.
-    window->toolButton(1)->click();
-    EXPECT_TRUE(printing::MergePdfParts());
-    const QString part = printing::PdfJoinedFile();
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), part, QStringLiteral("-")});
-    text.waitForFinished(-1);
-    printed = QString::fromUtf8(text.readAllStandardOutput());
-    afterPrint = window->grids().data.TextMatrix(2, 2);
-    window->toolButton(5)->click();
-    window->closeButton(2)->click();
-  });
-  bool ohneNavigation = false;
-  bool seiteBehalten = false;
-  bool beiblatt = false;
-  forms::pageSchedules().OpenSchedule(QStringLiteral("WJVWJAVN065"), ohneNavigation, seiteBehalten, beiblatt);
+  {
+    const canton_tests::SchedulePdfPrint pdf;
+    opened = canton_tests::withSchedule("WJVWJAVN065", [&](schedules::frmAufstellung& shown) {
+      auto* window = dynamic_cast<schedules::frmWertschriften*>(&shown);
+      ASSERT_NE(window, nullptr) << "the securities window";
+      schedules::ScheduleGridModel& data = window->grids().data;
+      firstDesignation = data.TextMatrix(1, 2);
+      ticked = data.cell(1, 16).checked;
+      exportButton = window->toolButton(5) && window->toolButton(5)->isVisible();
+      if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty())
+        window->grab().save(folder + QStringLiteral("/securities-window-WJVWJAVN065.png"));
+      data.setTextMatrix(2, 2, QStringLiteral("UBS Group SA nom."));
+      // Printed in place: the edit is printed and still in the window afterwards.
+      window->toolButton(1)->click();
+      printed = canton_tests::SchedulePdfPrint::printedText();
+      afterPrint = window->grids().data.TextMatrix(2, 2);
+      window->toolButton(5)->click();
+      window->closeButton(2)->click();
+    });
+  }
   const auto ours = platform::setLauncher(std::move(previous));
-  schedules::setSchedulePrinting(std::move(previousPrinting));
-  printing::UnloadBerichtForm();
-  forms::printRun().gPdfRun = false;
-  core::gProjekt().FD = false;
+  ASSERT_TRUE(opened);
   EXPECT_TRUE(printed.contains(QStringLiteral("UBS Group SA nom."))) << printed.toStdString();
   EXPECT_TRUE(printed.contains(QStringLiteral(", CTB "))) << "the Geneva foot line";
   EXPECT_TRUE(printed.contains(QStringLiteral("Fiskaro version ")));
@@ -106,41 +85,30 @@ TEST_F(GeSecuritiesDemo, TheListOpensInTheSecuritiesWindowAndAnEditIsStoredAndEx
 // printed in place, closed by the form button with the list stored.
 TEST_F(GeSecuritiesDemo, ThePropertiesOpenInTheRealEstateWindowAndPrintInPlace) {
   openPage("H00 HHA");
-  auto previousPrinting = schedules::setSchedulePrinting(std::make_unique<printing::ReportSchedulePrinting>());
-  printing::EnumeratePrinters();
-  forms::printRun().gPdfRun = true;
-  core::gProjekt().FD = true;
   QStringList numbers;
   QString first;
   QString second;
   QString printed;
+  bool opened = false;
   bool ticked = false;
-  QTimer::singleShot(300, [&] {
-    auto* window = dynamic_cast<schedules::frmLiegenschaften*>(QApplication::activeModalWidget());
-    if (!window) return;
-    schedules::ScheduleGridModel& data = window->grids().data;
-    for (int r = 1; r < data.Rows(); ++r) numbers << data.TextMatrix(r, 0);
-    first = data.TextMatrix(1, 3);
-    second = data.TextMatrix(2, 3);
-    ticked = data.cell(1, 7).checked;
-    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty())
-      window->grab().save(folder + QStringLiteral("/realestate-window-H00HHAVX000.png"));
-    window->toolButton(1)->click();
-    EXPECT_TRUE(printing::MergePdfParts());
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), printing::PdfJoinedFile(), QStringLiteral("-")});
-    text.waitForFinished(-1);
-    printed = QString::fromUtf8(text.readAllStandardOutput());
-    window->closeButton(2)->click();
-  });
-  bool ohneNavigation = false;
-  bool seiteBehalten = false;
-  bool beiblatt = false;
-  forms::pageSchedules().OpenSchedule(QStringLiteral("H00HHAVX000"), ohneNavigation, seiteBehalten, beiblatt);
-  schedules::setSchedulePrinting(std::move(previousPrinting));
-  printing::UnloadBerichtForm();
-  forms::printRun().gPdfRun = false;
-  core::gProjekt().FD = false;
+  {
+    const canton_tests::SchedulePdfPrint pdf;
+    opened = canton_tests::withSchedule("H00HHAVX000", [&](schedules::frmAufstellung& shown) {
+      auto* window = dynamic_cast<schedules::frmLiegenschaften*>(&shown);
+      ASSERT_NE(window, nullptr) << "the real-estate window";
+      schedules::ScheduleGridModel& data = window->grids().data;
+      for (int r = 1; r < data.Rows(); ++r) numbers << data.TextMatrix(r, 0);
+      first = data.TextMatrix(1, 3);
+      second = data.TextMatrix(2, 3);
+      ticked = data.cell(1, 7).checked;
+      if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty())
+        window->grab().save(folder + QStringLiteral("/realestate-window-H00HHAVX000.png"));
+      window->toolButton(1)->click();
+      printed = canton_tests::SchedulePdfPrint::printedText();
+      window->closeButton(2)->click();
+    });
+  }
+  ASSERT_TRUE(opened);
   ASSERT_FALSE(numbers.isEmpty()) << "the real-estate window opened";
   EXPECT_EQ(numbers.mid(0, 3), (QStringList{QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("3.")}));
   EXPECT_EQ(first, QStringLiteral("Rue du Rhône 12"));

@@ -8,8 +8,7 @@
 #include "core/ValueStore.h"
 #include "forms/PageContent.h"
 #include "shell/MenuModel.h"
-#include "shell/SwitchProgram.h"
-#include "tests/canton/DemoBuildFixture.h"
+#include "tests/canton/DemoReturnsFixture.h"
 #include "tools/demodata/DemoGrisonsAssociation.h"
 #include "tools/demodata/DemoGrisonsPartnership.h"
 
@@ -20,22 +19,13 @@
 
 namespace {
 
-class GrAssociationPartnershipDemo : public canton_tests::DemoBuildFixture {
+class GrAssociationPartnershipDemo : public canton_tests::DemoReturnsFixture {
  protected:
-  GrAssociationPartnershipDemo() : DemoBuildFixture("GR") {}
-  // Opens the return as the browser does: its master data, then the build switched to the
-  // return's type, which rebuilds the forms menu and the catalogue for its kind.
-  void open(std::int32_t returnId) {
+  GrAssociationPartnershipDemo() : DemoReturnsFixture("GR") {}
+  // The build started and the return opened as the browser opens it.
+  void start(std::int32_t returnId) {
     ASSERT_EQ(startBuild(), std::nullopt);
-    reopen(returnId);
-  }
-  QString shown(const char* key) const {
-    const QString code = QString::fromLatin1(key);
-    const forms::PageContent& page = window_->content();
-    const auto& fields = code.startsWith(QLatin1Char('A'))   ? page.colVA
-                         : code.startsWith(QLatin1Char('R')) ? page.colVR
-                                                             : page.colVN;
-    return fields.item(code.mid(1)).Text;
+    openAsTheBrowserDoes(returnId);
   }
   // Puts an amount into a field that its schedule fills, as the schedule's transfer does, and
   // lets the page compute as after any change.
@@ -46,14 +36,6 @@ class GrAssociationPartnershipDemo : public canton_tests::DemoBuildFixture {
     core::cantonLayer().KantonKalk(false, true, noRedraw, QString());
     window_->CheckForDraw();
     QApplication::processEvents();
-  }
-  void reopen(std::int32_t returnId) {
-    if (window_) window_->Unload();
-    window_.reset();
-    core::resetValueStore();
-    ASSERT_TRUE(clients::KundeInit(returnId, true));
-    QString key;
-    ASSERT_TRUE(shell::SwitchProgram(false, true, key, false));
   }
   // Leaves the page as the program does: saved when changed, the forms it feeds brought up to date.
   void leavePage() {
@@ -78,26 +60,26 @@ class GrAssociationPartnershipDemo : public canton_tests::DemoBuildFixture {
 };
 
 TEST_F(GrAssociationPartnershipDemo, TheAssociationShowsItsProfitAndItsCapitalLessTheFixedAmount) {
-  open(demodata::kGrAssociationReturn);
+  start(demodata::kGrAssociationReturn);
   EXPECT_TRUE(core::gProjekt().Verein);
   EXPECT_EQ(formsInMenu(), QStringList{"Formular 11&c Vereine, Stiftungen und übrige jur. Personen"});
 
   openPage("VEA VEA");
-  EXPECT_EQ(shown("A002"), QStringLiteral("Skiclub Piz Mitgel"));
-  EXPECT_EQ(shown("A044"), QStringLiteral("01.05.2013"));
+  EXPECT_EQ(field("A002").Text, QStringLiteral("Skiclub Piz Mitgel"));
+  EXPECT_EQ(field("A044").Text, QStringLiteral("01.05.2013"));
   openPage("VEA VEB");
-  EXPECT_EQ(shown("N000"), QStringLiteral("18'500.00"));
-  EXPECT_EQ(shown("R008"), QStringLiteral("18'500.00"));
+  EXPECT_EQ(field("N000").Text, QStringLiteral("18'500.00"));
+  EXPECT_EQ(field("R008").Text, QStringLiteral("18'500.00"));
   openPage("VEA VEC");
-  EXPECT_EQ(shown("R000"), QStringLiteral("120'000.00"));
-  EXPECT_EQ(shown("R001"), QStringLiteral("76'700.00"));
+  EXPECT_EQ(field("R000").Text, QStringLiteral("120'000.00"));
+  EXPECT_EQ(field("R001").Text, QStringLiteral("76'700.00"));
   // The hand-over record the demo's save left: items 1 to 4 are what the data sheet shows.
   // Its taxable capital is the association's own: nothing another demo return handed over.
   EXPECT_EQ(stored("A", "VEA", "UEBERGABE"), QStringLiteral("18500ÿ18500ÿ76700ÿ76700ÿÿ"));
 
   // The capital comes from its list of items.
   deliver(2, 10, QStringLiteral("30000"));
-  EXPECT_EQ(shown("R000"), QStringLiteral("30'000.00"));
+  EXPECT_EQ(field("R000").Text, QStringLiteral("30'000.00"));
   EXPECT_EQ(pages().VR(2, 1), QStringLiteral("-13300"));
   EXPECT_TRUE(dialogs().msgBoxes.empty());
 
@@ -105,14 +87,14 @@ TEST_F(GrAssociationPartnershipDemo, TheAssociationShowsItsProfitAndItsCapitalLe
   leavePage();
   EXPECT_TRUE(stored("A", "VEA", "UEBERGABE").contains(QStringLiteral("ÿ-13300ÿ"))) << stored("A", "VEA", "UEBERGABE").toStdString();
   EXPECT_NE(stored("A", "GHS", "FORMULARE"), QStringLiteral("<none>"));
-  reopen(demodata::kGrAssociationReturn);
+  openAsTheBrowserDoes(demodata::kGrAssociationReturn);
   openPage("VEA VEC");
-  EXPECT_EQ(shown("N010"), QStringLiteral("30'000.00"));
+  EXPECT_EQ(field("N010").Text, QStringLiteral("30'000.00"));
   EXPECT_EQ(pages().VR(2, 1), QStringLiteral("-13300"));
 }
 
 TEST_F(GrAssociationPartnershipDemo, ThePartnershipSharesItsResultAmongItsTwoPartners) {
-  open(demodata::kGrPartnershipReturn);
+  start(demodata::kGrPartnershipReturn);
   EXPECT_TRUE(core::gProjekt().Kollektiv);
   EXPECT_EQ(formsInMenu(), QStringList{"Formular 11&e Personengesellschaften"});
 
@@ -120,10 +102,10 @@ TEST_F(GrAssociationPartnershipDemo, ThePartnershipSharesItsResultAmongItsTwoPar
   EXPECT_EQ(pages().VA(0, 58), QStringLiteral("ü"));
   EXPECT_EQ(pages().VD(0, 4), QStringLiteral("01"));
   openPage("KJA KJB");
-  EXPECT_EQ(shown("R003"), QStringLiteral("100'000.00"));
+  EXPECT_EQ(field("R003").Text, QStringLiteral("100'000.00"));
   openPage("KJA KJD");
-  EXPECT_EQ(shown("N001"), QStringLiteral("60'000.00"));
-  EXPECT_EQ(shown("N008"), QStringLiteral("40'000.00"));
+  EXPECT_EQ(field("N001").Text, QStringLiteral("60'000.00"));
+  EXPECT_EQ(field("N008").Text, QStringLiteral("40'000.00"));
   EXPECT_EQ(pages().VN(3, 5), QStringLiteral("60000"));
   EXPECT_EQ(pages().VN(3, 12), QStringLiteral("40000"));
   EXPECT_EQ(pages().VR(3, 0), QStringLiteral("100"));
@@ -132,27 +114,27 @@ TEST_F(GrAssociationPartnershipDemo, ThePartnershipSharesItsResultAmongItsTwoPar
   // The shares come from the partners' list.
   deliver(3, 0, QStringLiteral("75"));
   deliver(3, 7, QStringLiteral("25"));
-  EXPECT_EQ(shown("N001"), QStringLiteral("75'000.00"));
-  EXPECT_EQ(shown("N008"), QStringLiteral("25'000.00"));
+  EXPECT_EQ(field("N001").Text, QStringLiteral("75'000.00"));
+  EXPECT_EQ(field("N008").Text, QStringLiteral("25'000.00"));
   EXPECT_EQ(pages().VR(3, 1), QStringLiteral("100000"));
   EXPECT_TRUE(dialogs().msgBoxes.empty());
 
   leavePage();
-  reopen(demodata::kGrPartnershipReturn);
+  openAsTheBrowserDoes(demodata::kGrPartnershipReturn);
   openPage("KJA KJD");
-  EXPECT_EQ(shown("N001"), QStringLiteral("75'000.00"));
-  EXPECT_EQ(shown("N008"), QStringLiteral("25'000.00"));
+  EXPECT_EQ(field("N001").Text, QStringLiteral("75'000.00"));
+  EXPECT_EQ(field("N008").Text, QStringLiteral("25'000.00"));
 }
 
 TEST_F(GrAssociationPartnershipDemo, TheDataSheetsShowTheReturnsOwnFigures) {
-  open(demodata::kGrPartnershipReturn);
+  start(demodata::kGrPartnershipReturn);
   openPage("BCA BKA");
   EXPECT_EQ(pages().VA(0, 6), QStringLiteral("1"));
   EXPECT_EQ(pages().VA(0, 7), QStringLiteral("440909"));
   EXPECT_FALSE(pages().VN(0, 0).isEmpty());
   EXPECT_EQ(pages().VN(0, 2), QString());
 
-  reopen(demodata::kGrAssociationReturn);
+  openAsTheBrowserDoes(demodata::kGrAssociationReturn);
   openPage("BCA BVA");
   EXPECT_EQ(pages().VN(0, 0), QStringLiteral("18500"));
   EXPECT_EQ(pages().VA(0, 9), QStringLiteral("01.05.2013 - 30.04.2014"));
@@ -164,9 +146,9 @@ TEST_F(GrAssociationPartnershipDemo, Screenshots) {
   const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
   if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names no folder";
   QDir().mkpath(folder);
-  open(demodata::kGrPartnershipReturn);
+  start(demodata::kGrPartnershipReturn);
   EXPECT_TRUE(openPage("KJA KJD").grab().save(folder + QStringLiteral("/gr-partnership-KJD.png")));
-  reopen(demodata::kGrAssociationReturn);
+  openAsTheBrowserDoes(demodata::kGrAssociationReturn);
   EXPECT_TRUE(openPage("VEA VEC").grab().save(folder + QStringLiteral("/gr-association-VEC.png")));
 }
 

@@ -12,11 +12,9 @@
 #include "tests/canton/DemoBuildFixture.h"
 
 #include "schedules/frmAufstellung.h"
-#include "shell/frmStammdatenJur.h"
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -91,51 +89,6 @@ TEST_F(GrFieldLinksDemo, TheMainFormShowsTheMasterDataItFollows) {
   // A new main return starts with its automatic switches on.
   EXPECT_EQ(core::GHVD()(1, 0), QStringLiteral("1"));
   EXPECT_EQ(core::GHVD()(3, 9), QStringLiteral("1"));
-}
-
-TEST_F(GrFieldLinksDemo, TypingIntoAMasterDataFieldIsUndone) {
-  forms::Formular& page = openPage("GHS GHA");
-  const QString before = core::GHVA()(0, 23);
-  page.FeldClicken(QStringLiteral("A023"));
-  QApplication::processEvents();
-  QTest::keyClicks(page.editControl(), QStringLiteral("Chur"));
-  QTest::keyClick(page.editControl(), Qt::Key_Tab);
-  QApplication::processEvents();
-  EXPECT_EQ(core::GHVA()(0, 23), before);
-  // A field of no link takes what is typed.
-  page.FeldClicken(QStringLiteral("A007"));
-  QApplication::processEvents();
-  QTest::keyClicks(page.editControl(), QStringLiteral("Chur"));
-  QTest::keyClick(page.editControl(), Qt::Key_Tab);
-  QApplication::processEvents();
-  EXPECT_EQ(core::GHVA()(0, 7), QStringLiteral("Chur"));
-}
-
-// The options icon of A001 opens the master data on its first tab, those of A040 and A019 on
-// tab 2 (counted from 1), bank and contact.
-TEST_F(GrFieldLinksDemo, TheAddressIconsOpenTheMasterDataOnTheirTab) {
-  forms::Formular& page = openPage("GHS GHA");
-  for (const auto& [index, tab] : {std::pair{1, 0}, {40, 1}, {19, 1}}) {
-    int number = 0;
-    const auto& options = page.content().colOptions;
-    for (std::size_t i = 0; i < options.size(); ++i)
-      if (options[i].FeldType == QLatin1String("VA") && options[i].FeldIndex == index) number = static_cast<int>(i) + 1;
-    ASSERT_GT(number, 0) << "A0" << index << " has an options icon";
-    int shownTab = -1;
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, &shownTab] {
-      auto* window = dynamic_cast<shell::frmStammdatenJur*>(QApplication::activeModalWidget());
-      if (!window || !window->isVisible()) return;
-      poll->stop();
-      poll->deleteLater();
-      shownTab = window->tabs().currentIndex();
-      window->reject();
-    });
-    poll->start(10);
-    page.imgOptions_Click(number);
-    QApplication::processEvents();
-    EXPECT_EQ(shownTab, tab) << index;
-  }
 }
 
 // Sheets K01 to K09 have the schedules of sheet K00 as their own: the icon of sheet K03 opens

@@ -1,5 +1,6 @@
 #include "tests/canton/MarkedGrid.h"
 #include "GrisonsFixture.h"
+#include "tests/canton/ScheduleLinks.h"
 
 #include "core/Error.h"
 #include "core/NumericValue.h"
@@ -18,27 +19,7 @@ namespace {
 
 using canton_testing::MarkedGrid;
 
-class GrScheduleColumns : public canton_testing::GrisonsFixture {
- protected:
-  void SetUp() override {
-    GrisonsFixture::SetUp();
-    schedules::resetScheduleState();
-  }
-  void TearDown() override {
-    schedules::resetScheduleState();
-    GrisonsFixture::TearDown();
-  }
-
-  static void answer(const char* key, bool yes) {
-    core::Fragen& questions = schedules::scheduleState().gAufFragen;
-    const QString name = QLatin1String(key);
-    if (!questions.Contains(name)) questions.Add(name);
-    questions.Item(name).Value = yes ? -1 : 0;
-  }
-  static void recalculate(const char* key, MarkedGrid& grid) {
-    core::cantonLayer().AufstellungUebertrag(QLatin1String(key), &grid);
-  }
-};
+using GrScheduleColumns = canton_testing::ScheduleLinksFixture<canton_testing::GrisonsFixture>;
 
 TEST_F(GrScheduleColumns, RealEstateNetYieldOnEveryRowTheLastIncluded) {
   MarkedGrid grid(2, 20);

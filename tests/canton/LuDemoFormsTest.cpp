@@ -3,50 +3,29 @@
 // through the dispatcher, and the records its demo save stored.
 #include "canton/lu/LuCantonLayer.h"
 #include "clients/Kunde.h"
-#include "core/HandOver.h"
 #include "core/ValueStore.h"
 #include "forms/Eingaben.h"
 #include "forms/PageContent.h"
-#include "shell/SwitchProgram.h"
-#include "tests/canton/DemoBuildFixture.h"
+#include "tests/canton/DemoReturnsFixture.h"
 #include "tools/demodata/DemoLucerneCorporation.h"
 #include "tools/demodata/DemoLucerneForms.h"
 #include "tools/demodata/DemoLucerneReturn.h"
 
-#include <QDir>
-#include <QLineEdit>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class LuDemoForms : public canton_tests::DemoBuildFixture {
+class LuDemoForms : public canton_tests::DemoReturnsFixture {
  protected:
-  LuDemoForms() : DemoBuildFixture("LU") {}
+  LuDemoForms() : DemoReturnsFixture("LU") {}
   void SetUp() override {
-    DemoBuildFixture::SetUp();
+    DemoReturnsFixture::SetUp();
     ASSERT_EQ(startBuild(), std::nullopt);
   }
-  // Opens the return as the browser does: its master data, then the build switched to the
-  // return's type, which rebuilds the forms menu and the catalogue for its kind.
-  void openReturn(std::int32_t returnId) {
-    if (window_) window_->Unload();
-    window_.reset();
-    core::resetValueStore();
-    ASSERT_TRUE(clients::KundeInit(returnId, true));
-    QString key;
-    ASSERT_TRUE(shell::SwitchProgram(false, true, key, false));
-  }
-  static QString stored(const char* group) { return core::Ueb_Read(0, QLatin1String(group)); }
+  void openReturn(std::int32_t returnId) { ASSERT_NO_FATAL_FAILURE(openAsTheBrowserDoes(returnId)); }
+  static QString stored(const char* group) { return record(0, group); }
   static const QString& computed(int index) { return core::VR()(0, index); }
-  void type(const char* key, const QString& text) {
-    window_->FeldClicken(QLatin1String(key));
-    QApplication::processEvents();
-    QTest::keyClicks(window_->editControl(), text);
-    QTest::keyClick(window_->editControl(), Qt::Key_Tab);
-    QApplication::processEvents();
-  }
 };
 
 TEST_F(LuDemoForms, TheCompanysSheetsFeedItsMainReturn) {
@@ -108,35 +87,13 @@ TEST_F(LuDemoForms, ThePartnersSharesFollowATypedPercentage) {
   EXPECT_EQ(stored("KLS"), QStringLiteral("180000ÿ220000ÿ"));
   openPage("KLS KLC");
   EXPECT_EQ(core::VN()(2, 1), QStringLiteral("108000"));
-  type("N000", QStringLiteral("55"));
+  type(*window_, "N000", QStringLiteral("55"));
   EXPECT_EQ(core::VN()(2, 1), QStringLiteral("99000"));
   EXPECT_EQ(core::VN()(2, 5), QStringLiteral("72000"));
   openPage("BCA BCA");
   EXPECT_EQ(computed(0), QStringLiteral("180000"));
   EXPECT_EQ(computed(1), QString());
   EXPECT_EQ(computed(2), QStringLiteral("220000"));
-}
-
-// Pictures for the developer to look at, in the folder that FISKARO_SCREENSHOTS names: the
-// partnership's page C with the partners' shares, the company's participations with their rows
-// and totals, and its domicile sheet with the three grids and the tax part.
-TEST_F(LuDemoForms, Screenshots) {
-  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
-  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names no folder";
-  QDir().mkpath(folder);
-  const struct {
-    std::int32_t returnId;
-    const char* page;
-    const char* name;
-  } shots[] = {{demodata::kLuPartnershipReturn, "KLS KLC", "lu-page-KLC"},
-               {demodata::kReusstalReturn, "ABA ABA", "lu-page-ABA"},
-               {demodata::kReusstalReturn, "DVA DVA", "lu-page-DVA"}};
-  for (const auto& shot : shots) {
-    openReturn(shot.returnId);
-    forms::Formular& page = openPage(shot.page);
-    QApplication::processEvents();
-    EXPECT_TRUE(page.grab().save(folder + QLatin1Char('/') + QLatin1String(shot.name) + QStringLiteral(".png")));
-  }
 }
 
 }  // namespace

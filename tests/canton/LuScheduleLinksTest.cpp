@@ -2,6 +2,7 @@
 // computed columns of the partners' tables.
 #include "tests/canton/MarkedGrid.h"
 #include "tests/canton/LuzernFixture.h"
+#include "tests/canton/ScheduleLinks.h"
 
 #include "core/Error.h"
 #include "core/FederalForms.h"
@@ -20,7 +21,9 @@
 
 namespace {
 
-const QChar kSep(0xA6);
+using canton_testing::kLayoutItem;
+using canton_testing::layoutCells;
+using canton_testing::layoutRow;
 
 const char* const kKeys[] = {"GHSGHAVA017", "GHSGHBVA005", "GHSGHBVA008", "GHSGHBVA009", "GHSGHBVA010",
                              "GHSGHCVA001", "GHSGHCVA006", "VJSVJAVA017", "VJSVJCVA010", "VJSVJCVA004",
@@ -37,41 +40,9 @@ class RecordingFederal final : public federal::FederalCatalogue {
   void FormatFederalGridAmounts(const QString& key, core::ScheduleGridAccess*) override { formatted << key; }
 };
 
-class LuScheduleLinks : public canton_testing::LuzernFixture {
+class LuScheduleLinks : public canton_testing::ScheduleLinksFixture<canton_testing::LuzernFixture, RecordingFederal> {
  protected:
-  void SetUp() override {
-    LuzernFixture::SetUp();
-    schedules::resetScheduleState();
-    auto federal = std::make_unique<RecordingFederal>();
-    federal_ = federal.get();
-    core::setFederalForms(std::move(federal));
-  }
-  void TearDown() override {
-    core::setFederalForms(nullptr);
-    schedules::resetScheduleState();
-    LuzernFixture::TearDown();
-  }
-
-  static QString layout(const char* key) { return core::cantonLayer().AufstellungFeldZiel(QString::fromUtf8(key)); }
-  static QStringList cellsOf(const QString& data) {
-    const QStringList fields = data.split(kSep);
-    return fields.mid(3, fields.size() - 4);
-  }
-  static QStringList rowOf(const QString& data, int row) {
-    const int columns = data.section(kSep, 1, 1).toInt();
-    return cellsOf(data).mid((row - 1) * columns, columns);
-  }
-  static void answer(const char* key, bool yes) {
-    core::Fragen& questions = schedules::scheduleState().gAufFragen;
-    const QString name = QLatin1String(key);
-    if (!questions.Contains(name)) questions.Add(name);
-    questions.Item(name).Value = yes ? -1 : 0;
-  }
-  static void recalculate(const char* key, MarkedGrid& grid) {
-    core::cantonLayer().AufstellungUebertrag(QLatin1String(key), &grid);
-  }
-
-  RecordingFederal* federal_ = nullptr;
+  static QString layout(const char* key) { return canton_testing::scheduleLayout(key); }
 };
 
 TEST_F(LuScheduleLinks, LayoutsReadCharacterForCharacterAndMatchByTheFirstElevenCharacters) {
@@ -89,11 +60,11 @@ TEST_F(LuScheduleLinks, LayoutsReadCharacterForCharacterAndMatchByTheFirstEleven
 
   const QString foreign = layout("D3LD3BVN125");
   EXPECT_TRUE(foreign.startsWith(QStringLiteral("28¦7¦¦A022_0¦A023_0¦N000_0¦N001_0¦A024_0¦N003_0¦A025_0¦"))) << foreign.toStdString();
-  EXPECT_EQ(rowOf(foreign, 4), QString("A034_0¦A035_0¦N015_0¦N016_0¦A036_0¦N018_0¦A037_0").split(kSep));
-  EXPECT_EQ(rowOf(foreign, 5), QString("A000_1¦A001_1¦N000_1¦N001_1¦A002_1¦N003_1¦A003_1").split(kSep));
-  EXPECT_EQ(rowOf(foreign, 27), QString("A088_1¦A089_1¦N110_1¦N111_1¦A090_1¦N113_1¦A091_1").split(kSep));
-  EXPECT_EQ(rowOf(foreign, 28), QString("A092¦A093¦N125¦N126¦A094¦N128¦A095").split(kSep));
-  EXPECT_EQ(cellsOf(foreign).size(), 28 * 7);
+  EXPECT_EQ(layoutRow(foreign, 4), QString("A034_0¦A035_0¦N015_0¦N016_0¦A036_0¦N018_0¦A037_0").split(kLayoutItem));
+  EXPECT_EQ(layoutRow(foreign, 5), QString("A000_1¦A001_1¦N000_1¦N001_1¦A002_1¦N003_1¦A003_1").split(kLayoutItem));
+  EXPECT_EQ(layoutRow(foreign, 27), QString("A088_1¦A089_1¦N110_1¦N111_1¦A090_1¦N113_1¦A091_1").split(kLayoutItem));
+  EXPECT_EQ(layoutRow(foreign, 28), QString("A092¦A093¦N125¦N126¦A094¦N128¦A095").split(kLayoutItem));
+  EXPECT_EQ(layoutCells(foreign).size(), 28 * 7);
 }
 
 TEST_F(LuScheduleLinks, OtherKeysGetTheFederalLayout) {
@@ -107,24 +78,12 @@ TEST_F(LuScheduleLinks, OtherKeysGetTheFederalLayout) {
 TEST_F(LuScheduleLinks, EveryCellFitsItsGridAndItsPage) {
   for (const char* key : kKeys) {
     const QString data = layout(key);
-    const QStringList header = data.split(kSep).mid(0, 3);
+    const QStringList header = data.split(kLayoutItem).mid(0, 3);
     const int rows = header.at(0).toInt();
     const int columns = header.at(1).toInt();
     EXPECT_TRUE(header.at(2).isEmpty()) << key;
-    EXPECT_EQ(cellsOf(data).size(), rows * columns) << key;
-    for (const QString& cell : cellsOf(data)) {
-      if (cell.isEmpty() || cell == QLatin1String("G")) continue;
-      ASSERT_TRUE(cell.size() == 4 || (cell.size() == 6 && (cell.endsWith(QLatin1String("_0")) || cell.endsWith(QLatin1String("_1")))))
-          << key << ' ' << cell.toStdString();
-      if (cell.at(0) == QLatin1Char('D')) continue;  // hidden values are not counted
-      const int kind = QStringLiteral("ANR").indexOf(cell.at(0));
-      ASSERT_GE(kind, 0) << key << ' ' << cell.toStdString();
-      const QChar page = cell.size() == 6 ? QChar('A' + cell.at(5).digitValue()) : QChar(QLatin1String(key).at(5));
-      const QString pageCode = QLatin1String(key).mid(3, 2) + page;
-      const auto counts = core::cantonLayer().AnzahlFelder(pageCode);
-      ASSERT_TRUE(counts.has_value()) << pageCode.toStdString();
-      EXPECT_LE(cell.mid(1, 3).toInt(), (*counts)[static_cast<std::size_t>(kind)]) << key << ' ' << cell.toStdString();
-    }
+    EXPECT_EQ(layoutCells(data).size(), rows * columns) << key;
+    ASSERT_NO_FATAL_FAILURE(canton_testing::expectCellsOnTheirPages(key, {.markers = "G", .uncounted = "D", .pages = "01"}));
   }
 }
 

@@ -1,21 +1,16 @@
-// The Solothurn demo's company, holding company, association and partnership as a user meets them: the
+// The Solothurn demo's company, holding company and partnership as a user meets them: the
 // records their saved sheets hand over, the main return that takes them, and the computation
-// windows that read them.
-#include "canton/common/CantonToolTargets.h"
+// window that reads them.
 #include "canton/common/frmBerechnung.h"
-#include "canton/common/frmBerechnungVerein.h"
 #include "canton/so/SoCantonLayer.h"
-#include "canton/so/SoFirmenBerechnung.h"
 #include "clients/Kunde.h"
 #include "core/FeldValues.h"
 #include "core/FormRows.h"
 #include "core/Felder.h"
-#include "core/HandOver.h"
 #include "core/Speichern.h"
 #include "core/ValueStore.h"
-#include "shell/CommandTargets.h"
 #include "shell/RunOtherMenus.h"
-#include "tests/canton/DemoBuildFixture.h"
+#include "tests/canton/DemoReturnsFixture.h"
 #include "tools/demodata/DemoSolothurnSheets.h"
 
 #include <QCheckBox>
@@ -27,37 +22,23 @@
 
 namespace {
 
-class SoSheetsDemo : public canton_tests::DemoBuildFixture {
+using canton_tests::handOverItems;
+
+class SoSheetsDemo : public canton_tests::DemoReturnsFixture {
  protected:
-  SoSheetsDemo() : DemoBuildFixture("SO") {}
+  SoSheetsDemo() : DemoReturnsFixture("SO") {}
   void SetUp() override {
-    DemoBuildFixture::SetUp();
-    canton::installToolTargets();
-    canton::setFirmenBerechnung(std::make_unique<canton::so::SoFirmenBerechnung>());
-  }
-  void TearDown() override {
-    canton::setFirmenBerechnung(nullptr);
-    shell::setToolTargets(nullptr);
-    DemoBuildFixture::TearDown();
-  }
-  void open(std::int32_t returnId) {
-    ASSERT_EQ(startBuild(), std::nullopt);
-    ASSERT_TRUE(clients::KundeInit(returnId, true));
-  }
-  static QString record(int page, const char* group) { return core::Ueb_Read(page, QLatin1String(group)); }
-  static QString items(std::initializer_list<const char*> values) {
-    QString text;
-    for (const char* value : values) text += QString::fromUtf8(value) + QChar(0xFF);
-    return text;
+    DemoReturnsFixture::SetUp();
+    installTaxComputation();
   }
 };
 
 TEST_F(SoSheetsDemo, TheHoldingCompanysSheetsHandOverWhatItsMainReturnTakes) {
   open(demodata::kSoHoldingReturn);
-  EXPECT_EQ(record(0, "E50"), items({"40000", "8000", "7500"}));
-  EXPECT_EQ(record(1, "E50"), items({"3.750", "7500", "3.750", "7500"}));
-  EXPECT_EQ(record(0, "E10"), items({"20000", "15000", "", ""}));
-  EXPECT_EQ(record(0, "BVA"), items({"50000", "2000"}));
+  EXPECT_EQ(record(0, "E50"), handOverItems({"40000", "8000", "7500"}));
+  EXPECT_EQ(record(1, "E50"), handOverItems({"3.750", "7500", "3.750", "7500"}));
+  EXPECT_EQ(record(0, "E10"), handOverItems({"20000", "15000", "", ""}));
+  EXPECT_EQ(record(0, "BVA"), handOverItems({"50000", "2000"}));
   EXPECT_TRUE(core::feldIsTrue(QStringLiteral("Mitarbeit")));
 
   shell::RunFormMenus(QStringLiteral("GHS GHA"));
@@ -93,31 +74,12 @@ TEST_F(SoSheetsDemo, LeavingAFieldComputesTheOpenSheetAndSavingKeepsIt) {
   QApplication::processEvents();
   EXPECT_EQ(core::valueStore().pages.VN(1, 2), QStringLiteral("50"));
   core::Speichern(false, QStringLiteral("E5"), QStringLiteral("E50"), QStringLiteral("AB"), false, true, true, true);
-  window_->Unload();
-  window_.reset();
-  core::resetValueStore();
-  ASSERT_TRUE(clients::KundeInit(demodata::kSoHoldingReturn, true));
-  EXPECT_EQ(record(1, "E50"), items({"3.750", "7500", "3.750", "7500"}));
+  ASSERT_NO_FATAL_FAILURE(reopen(demodata::kSoHoldingReturn));
+  EXPECT_EQ(record(1, "E50"), handOverItems({"3.750", "7500", "3.750", "7500"}));
   openPage("E50 E5B");
   EXPECT_EQ(core::valueStore().pages.VN(1, 1), QStringLiteral("100.00"));
   EXPECT_EQ(core::valueStore().pages.VN(1, 2), QStringLiteral("50"));
   EXPECT_TRUE(dialogs().systemBoxes.empty());
-}
-
-TEST_F(SoSheetsDemo, TheAssociationWindowShowsTheAssociationsFigures) {
-  open(demodata::kSoAssociationReturn);
-  EXPECT_EQ(record(0, "VJS"), items({"50000", "50000", "300000"}));
-  shell::RunFormMenus(QStringLiteral("VJS VJA"));
-  QApplication::processEvents();
-  QStringList shown;
-  shell_tests::WhenShown<QDialog> look([&](QDialog& d) {
-    if (auto* w = dynamic_cast<canton::frmBerechnungVerein*>(&d))
-      shown << w->VN[0]->text() << w->VN[1]->text() << w->VN[2]->text();
-    d.reject();
-  });
-  shell::RunOtherMenus(QStringLiteral("BERECHNUNG"));
-  QApplication::processEvents();
-  EXPECT_EQ(shown, (QStringList{"50'000", "50'000", "300'000"}));
 }
 
 TEST_F(SoSheetsDemo, ThePartnershipsSecuritiesListAndQuestionnaireAreComputed) {

@@ -1,16 +1,13 @@
 // The Ticino demo's Allegati and its association, partnership and branch as a user meets them:
 // the records the saved sheets hand over and the main return that takes them, the partners'
-// split with the remainder on the first partner, the allocation adding up to its totals, and
-// pictures of the pages for the developer.
+// split with the remainder on the first partner, and the allocation adding up to its totals.
 #include "clients/Kunde.h"
 #include "core/HandOver.h"
 #include "canton/common/HandOverRecord.h"
 #include "core/Numbers.h"
 #include "core/ValueStore.h"
-#include "tests/canton/DemoBuildFixture.h"
+#include "tests/canton/DemoReturnsFixture.h"
 #include "tools/demodata/DemoTicinoReturn.h"
-
-#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -21,18 +18,9 @@ using canton::handover::kB;
 using canton::handover::kC;
 using canton::handover::kD;
 
-class TiDemoSheets : public canton_tests::DemoBuildFixture {
+class TiDemoSheets : public canton_tests::DemoReturnsFixture {
  protected:
-  TiDemoSheets() : DemoBuildFixture("TI") {}
-  void open(std::int32_t returnId) {
-    if (window_) {
-      window_->Unload();
-      window_.reset();
-    }
-    core::resetValueStore();
-    ASSERT_TRUE(clients::KundeInit(returnId, true));
-  }
-  static QString record(int page, const char* group) { return core::Ueb_Read(page, QLatin1String(group)); }
+  TiDemoSheets() : DemoReturnsFixture("TI") {}
   static QString item(int page, const char* group, int n) { return record(page, group).split(QChar(0xFF)).value(n - 1); }
   static const core::ValueArrays& pages() { return core::valueStore().pages; }
   static double number(const QString& text) { return text.trimmed().toDouble(); }
@@ -43,7 +31,7 @@ class TiDemoSheets : public canton_tests::DemoBuildFixture {
 // of its sheets, and from Allegato 8 the profit and capital that go to the other cantons.
 TEST_F(TiDemoSheets, ModuloATakesTheTotalsOfTheSavedAllegati) {
   ASSERT_EQ(startBuild(), std::nullopt);
-  ASSERT_NO_FATAL_FAILURE(open(demodata::kCastagnetoReturn));
+  ASSERT_NO_FATAL_FAILURE(reopen(demodata::kCastagnetoReturn));
   // Allegato 3: 20000 booked against 17000 admitted on the first row, the second row held at
   // minus its 1000; the second sheet 7000 against 6000.
   EXPECT_EQ(item(0, "A00", 1), "3000");
@@ -80,7 +68,7 @@ TEST_F(TiDemoSheets, ModuloATakesTheTotalsOfTheSavedAllegati) {
 // column taking the remainder, and the profit distributed by them adds up to what is allocated.
 TEST_F(TiDemoSheets, TheAllocationAddsUpToItsTotalsOverBothSheets) {
   ASSERT_EQ(startBuild(), std::nullopt);
-  ASSERT_NO_FATAL_FAILURE(open(demodata::kCastagnetoReturn));
+  ASSERT_NO_FATAL_FAILURE(reopen(demodata::kCastagnetoReturn));
   openPage("SA1 SAB");
   double quotas = 0;
   double profit = 0;
@@ -116,7 +104,7 @@ TEST_F(TiDemoSheets, TheAllocationAddsUpToItsTotalsOverBothSheets) {
 // first partner holding what the others leave and the rounding remainder.
 TEST_F(TiDemoSheets, ThePartnersSplitWithTheRemainderOnTheFirstPartner) {
   ASSERT_EQ(startBuild(), std::nullopt);
-  ASSERT_NO_FATAL_FAILURE(open(demodata::kTiPartnershipReturn));
+  ASSERT_NO_FATAL_FAILURE(reopen(demodata::kTiPartnershipReturn));
   openPage("COA COB");
   EXPECT_EQ(pages().VA(kB, 5), "40");
   EXPECT_EQ(pages().VA(kB, 6), "40");
@@ -140,52 +128,20 @@ TEST_F(TiDemoSheets, ThePartnersSplitWithTheRemainderOnTheFirstPartner) {
 // The association's and the branch's returns hand over what their tax windows start from.
 TEST_F(TiDemoSheets, TheAssociationAndTheBranchHandOverTheirResults) {
   ASSERT_EQ(startBuild(), std::nullopt);
-  ASSERT_NO_FATAL_FAILURE(open(demodata::kTiAssociationReturn));
+  ASSERT_NO_FATAL_FAILURE(reopen(demodata::kTiAssociationReturn));
   EXPECT_EQ(record(0, "VJS").split(QChar(0xFF)).mid(0, 3), (QStringList{"7000", "7000", "100000"}));
   openPage("DSL DSA");
   EXPECT_EQ(pages().VR(kA, 0), "3000");
   EXPECT_EQ(pages().VR(kA, 1), "2000");
   EXPECT_EQ(pages().VA(kA, 1), "Società Filarmonica Pontevecchio");
 
-  ASSERT_NO_FATAL_FAILURE(open(demodata::kTiBranchReturn));
+  ASSERT_NO_FATAL_FAILURE(reopen(demodata::kTiBranchReturn));
   EXPECT_EQ(item(0, "GMS", 5), "80000");
   openPage("GMS GMC");
   // The profit of page B counts among the assets.
   EXPECT_EQ(pages().VN(kC, 1), "90000");
   EXPECT_EQ(pages().VN(kC, 9), "390000");
   EXPECT_EQ(pages().VN(kC, 18), "390000");
-}
-
-// Pictures for the developer when FISKARO_SCREENSHOTS names a folder: Q page B with the
-// partners' amounts, Allegato 8 page B of the main sheet with the canton columns and their
-// quotas, Allegato 6 page A with the participations, and the first pages of Modulo B and C.
-TEST_F(TiDemoSheets, PicturesOfTheNewDemoPages) {
-  const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
-  if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names no folder";
-  QDir().mkpath(folder);
-  ASSERT_EQ(startBuild(), std::nullopt);
-  const struct {
-    std::int32_t returnId;
-    const char* key;
-    const char* file;
-  } shots[] = {
-      {demodata::kTiPartnershipReturn, "COA COB", "ti-demo-COB.png"},
-      {demodata::kCastagnetoReturn, "SA0 SAB", "ti-demo-SA0-SAB.png"},
-      {demodata::kCastagnetoReturn, "SA0 SAA", "ti-demo-SA0-SAA.png"},
-      {demodata::kCastagnetoReturn, "B00 B2A", "ti-demo-B00-B2A.png"},
-      {demodata::kTiBranchReturn, "GMS GMA", "ti-demo-GMA.png"},
-      {demodata::kTiBranchReturn, "GMS GMB", "ti-demo-GMB.png"},
-      {demodata::kTiAssociationReturn, "VJS VJA", "ti-demo-VJA.png"},
-      {demodata::kTiAssociationReturn, "VJS VJB", "ti-demo-VJB.png"},
-  };
-  for (const auto& shot : shots) {
-    SCOPED_TRACE(shot.key);
-    ASSERT_NO_FATAL_FAILURE(open(shot.returnId));
-    forms::Formular& page = openPage(shot.key);
-    page.resize(1400, 1000);
-    QApplication::processEvents();
-    EXPECT_TRUE(page.grab().save(folder + QLatin1Char('/') + QLatin1String(shot.file)));
-  }
 }
 
 }  // namespace

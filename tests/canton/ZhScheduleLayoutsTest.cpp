@@ -5,6 +5,7 @@
 #include "schedules/ScheduleState.h"
 #include "tests/canton/MarkedGrid.h"
 #include "tests/canton/ScheduleLayoutFixture.h"
+#include "tests/canton/ScheduleLinks.h"
 #include "tests/support/CoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,8 @@
 
 namespace {
 
+using canton_testing::kLayoutItem;
 using canton_testing::MarkedGrid;
-
-const QChar kSep(0xA6);
 
 using ZhScheduleLayouts = canton_testing::ScheduleLayoutFixture<canton::zh::ZhCantonLayer>;
 
@@ -37,12 +37,12 @@ TEST_F(ZhScheduleLayouts, TheTaxCreditListsFillTwentyFourRowsAndATotalsRow) {
   for (const auto& l : lists) {
     SCOPED_TRACE(l.key);
     const QString layout = layer.AufstellungFeldZiel(QLatin1String(l.key));
-    const QStringList items = layout.split(kSep);
+    const QStringList items = layout.split(kLayoutItem);
     ASSERT_EQ(items.size(), 3 + 25 * l.columns + 1);
     EXPECT_EQ(items.mid(0, 3), (QStringList{"25", QString::number(l.columns), ""}));
-    EXPECT_EQ(items.mid(3, l.columns).join(kSep), QString::fromUtf8(l.firstRow));
-    EXPECT_EQ(items.mid(3 + 23 * l.columns, l.columns).join(kSep), QString::fromUtf8(l.lastRow));
-    EXPECT_EQ(items.mid(3 + 24 * l.columns).join(kSep), QString::fromUtf8(l.totals));
+    EXPECT_EQ(items.mid(3, l.columns).join(kLayoutItem), QString::fromUtf8(l.firstRow));
+    EXPECT_EQ(items.mid(3 + 23 * l.columns, l.columns).join(kLayoutItem), QString::fromUtf8(l.lastRow));
+    EXPECT_EQ(items.mid(3 + 24 * l.columns).join(kLayoutItem), QString::fromUtf8(l.totals));
     // The totals row closes the layout; every value of the 24 rows comes once.
     QStringList cells = items.mid(3, 24 * l.columns);
     cells.removeDuplicates();
