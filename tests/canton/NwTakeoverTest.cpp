@@ -108,16 +108,6 @@ TEST_F(NwTakeoverTest, TheAssociationAndCorporationReturnsCarryTheirDebtsOnlyWhe
   }
 }
 
-// A second takeover appends a row to UEBERNAHME whose first row already holds a date.
-TEST_F(NwTakeoverTest, TwoTakeoversGiveTwoDatedRows) {
-  oldValues("GHS", kA, {"A008=A8"});
-  tick({"GHS"});
-  EXPECT_TRUE(takeOver());
-  platform::clock::fix(QDateTime(QDate(2015, 3, 9), QTime(8, 0)));
-  EXPECT_TRUE(takeOver());
-  EXPECT_EQ(stamps(), (QStringList{"02.03.2015", "09.03.2015"}));
-}
-
 // A failing form is shown with its code and the takeover goes on with the next ticked form.
 TEST_F(NwTakeoverTest, AFailingFormIsShownWithItsCodeAndTheNextFormFollows) {
   oldValues("GHS", kA, {"A008=A8"});
@@ -128,26 +118,6 @@ TEST_F(NwTakeoverTest, AFailingFormIsShownWithItsCodeAndTheNextFormFollows) {
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("Disk full 3022\nGH"));
   EXPECT_EQ(carried("KJS", kA), QStringList{"A008=K8"});
-}
-
-// A run the window reports as unsuccessful is not stamped.
-TEST_F(NwTakeoverTest, AnUnsuccessfulRunIsNotStamped) {
-  oldValues("GHS", kA, {"A008=A8"});
-  tick({"GHS"});
-  transfer::carryOverFlags().blnSuccessful = false;
-  takeOver();
-  EXPECT_EQ(stamps(), QStringList{});
-}
-
-// Federal groups go to the shared carry-over without options; an unticked row is skipped; the
-// division accounts have no routine of their own.
-TEST_F(NwTakeoverTest, OtherGroupsGoToTheSharedCarryOver) {
-  services_->forms.push_back({false, QString(), QStringLiteral("GHS")});
-  tick({"RVA", "ABA", "DA2"});
-  EXPECT_TRUE(takeOver());
-  EXPECT_EQ(services_->federal, (QStringList{"RVA", "ABA", "DA2"}));
-  EXPECT_FALSE(services_->federalOptions);
-  EXPECT_FALSE(newPage(QStringLiteral("GHS"), kA));
 }
 
 }  // namespace

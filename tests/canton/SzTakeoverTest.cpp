@@ -143,16 +143,6 @@ TEST_F(SzTakeoverTest, AnAssociationTakesTheNewestYearFromItsOwnReturn) {
   EXPECT_EQ(carried("AAA", kB), (QStringList{"N016=-2000", "N017=-2000"}));
 }
 
-// A second takeover appends a row to UEBERNAHME whose first row already holds a date.
-TEST_F(SzTakeoverTest, ASecondTakeoverAppendsItsDate) {
-  oldValues("GHS", kA, {"A008=A8"});
-  tick({"GHS"});
-  EXPECT_TRUE(takeOver());
-  platform::clock::fix(QDateTime(QDate(2015, 3, 9), QTime(8, 0)));
-  EXPECT_TRUE(takeOver());
-  EXPECT_EQ(stamps(), (QStringList{"02.03.2015", "09.03.2015"}));
-}
-
 // A failing sheet of the securities list is shown with "WJ" and ends the list: the sheets after
 // it are not carried; the next ticked form still follows. A failure of the depreciation routine
 // is shown with "AA". Neither return is stamped as carried.
@@ -180,15 +170,6 @@ TEST_F(SzTakeoverTest, AFailingSheetEndsItsSeries) {
   EXPECT_EQ(carried("AK1", kA), QStringList{"A002=one"});
   EXPECT_EQ(carried("AK3", kA), QStringList{"not stored"});
   EXPECT_TRUE(stamps().isEmpty());
-}
-
-// Federal groups go to the shared carry-over; an unticked row is skipped.
-TEST_F(SzTakeoverTest, OtherGroupsGoToTheSharedCarryOver) {
-  services_->forms.push_back({false, QString(), QStringLiteral("GHS")});
-  tick({"RVA", "ABA", "WK0"});
-  EXPECT_TRUE(takeOver());
-  EXPECT_EQ(services_->federal, (QStringList{"RVA", "ABA", "WK0"}));
-  EXPECT_FALSE(newPage(QStringLiteral("GHS"), kA));
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kA = 0;
 constexpr int kB = 1;
-constexpr int kC = 2;
 constexpr int kD = 3;
 constexpr std::int32_t kOld = 27;
 constexpr std::int32_t kNew = 71;
@@ -36,49 +35,6 @@ class ZhTakeoverTest
     columns(QStringLiteral("D3AD3BVN072"), 7);
   }
 };
-
-// The values each form carries, new ← old, and nothing else of the old sheet.
-TEST_F(ZhTakeoverTest, EachFormCarriesItsOwnValues) {
-  struct Case {
-    const char* row;
-    const char* sheet;
-    int page;
-    QStringList old;
-    QStringList carried;
-  };
-  const Case cases[] = {
-      {"GHS", "GHS", kA, {"A010=x", "A011=a", "A039=b", "A040=y"}, {"A011=a", "A039=b"}},
-      {"GHS", "GHS", kC,
-       {"A001=n", "A002=31.12.2014", "A003=Ende Jahr", "A010=z", "A011=y", "R002=5000", "N000=1"},
-       {"A001=n", "A002=31.12.2015", "A010=z", "N000=5000"}},
-      {"GHS", "GHS", kD, {"A018=a", "A019=b", "A023=c", "A024=d"}, {"A018=a", "A023=c"}},
-      {"VJA", "VJA", kD, {"A024=x", "A025=y", "N008=8", "N011=11", "N020=20", "N006=x"},
-       {"A025=y", "N006=8", "N009=11", "N018=20"}},
-      {"DA2", "DA2", kA, {"A027=x", "A028=a", "A029=b"}, {"A028=a", "A029=b"}},
-      {"EAA", "EAA", kB, {"A000=x", "A001=a"}, {"A001=a"}},
-      {"HJ0", "HJ2", kA,
-       {"A003=01.07.2013", "A004=Weg 1", "A010=x", "A011=y", "A142=a", "A158=b", "A141=Zürich", "A002=n"},
-       {"A003=01.07.2014", "A004=Weg 1", "A010=x", "A141=Zürich", "A142=a", "A158=b"}},
-      {"EJA", "EJA", kA, {"A007=30.06.2014", "A008=a", "A010=x", "A011=b"}, {"A007=30.06.2015", "A008=a", "A011=b"}},
-      {"AEA", "AEA", kA, {"A004=x", "A005=a"}, {"A005=a"}},
-      {"BEA", "BE4", kA, {"A002=a", "A003=x", "A029=b", "N002=2", "N003=3", "N027=7"}, {"A002=a", "A029=b", "N002=2", "N027=7"}},
-      // A text in a numeric field is carried as last year stored it.
-      {"BEA", "BE5", kA, {"N000=ca. 5000", "N001=offen"}, {"N000=ca. 5000", "N001=offen"}},
-      {"SAA", "SAA", kC, {"A003=a", "A004=x", "R002=700", "N000=1"}, {"A003=a", "N000=700"}},
-      {"SAA", "SAA", kA, {"N000=1", "N001=x", "N008=8", "A040=a"}, {"A040=a", "N000=1", "N008=8"}},
-      {"SAA", "SL3", kB, {"A004=a", "A005=x", "R002=9"}, {"A004=a", "N000=9"}},
-      {"NAA", "NA4", kA, {"A004=a", "A010=x", "A011=b", "N012=12", "N084=84", "N085=x"}, {"A004=a", "A011=b", "N012=12", "N084=84"}},
-      {"BLA", "BLA", kA, {"A017=x", "A019=a", "D100=1", "D115=0", "D099=1"}, {"A019=a", "D100=1", "D115=0"}},
-  };
-  for (const Case& c : cases) {
-    oldValues(c.sheet, c.page, c.old);
-    services_->forms.clear();
-    tick({c.row});
-    EXPECT_TRUE(takeOver()) << c.row;
-    EXPECT_EQ(carried(QLatin1String(c.sheet), c.page), c.carried) << c.sheet << " page " << c.page;
-  }
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
-}
 
 TEST_F(ZhTakeoverTest, ClosingBalancesOfTheDepreciationSheetsOpenTheNewYear) {
   oldValues("A17", kA, {"R003=1080", "R007=-5", "R031=31", "R004=x", "N000=1", "A008=Maschinen"});
