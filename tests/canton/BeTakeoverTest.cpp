@@ -21,13 +21,7 @@ constexpr std::int32_t kOld = 40;
 constexpr std::int32_t kNew = 79;
 
 class BeTakeoverTest
-    : public canton_testing::TakeoverFixture<canton_testing::BernFixture, canton_testing::TakeoverReturns{kOld, kNew, 104}> {
- protected:
-  QStringList newFilled(const char* group, int page) {
-    const auto stored = newPage(QLatin1String(group), page);
-    return stored ? filled(*stored, page) : QStringList{QStringLiteral("not stored")};
-  }
-};
+    : public canton_testing::TakeoverFixture<canton_testing::BernFixture, canton_testing::TakeoverReturns{kOld, kNew, 104}> {};
 
 TEST_F(BeTakeoverTest, TheMainReturnMovesItsFieldsToThisYearsPlaces) {
   oldPage(QStringLiteral("GHS"), kA, [](core::ValueArrays& v) {
@@ -78,13 +72,13 @@ TEST_F(BeTakeoverTest, TheMainReturnMovesItsFieldsToThisYearsPlaces) {
   EXPECT_TRUE(takeOver());
   EXPECT_TRUE(dialogs().msgBoxes.empty());
 
-  EXPECT_EQ(newFilled("GHS", kA), (QStringList{"A000=Gürbenau Metallbau AG", "A063=last line"}));
-  EXPECT_EQ(newFilled("GHS", kB), (QStringList{"A002=B2", "A003=B4", "A008=B9", "A010=B10", "A011=B12", "A016=B17",
+  EXPECT_EQ(carried("GHS", kA), (QStringList{"A000=Gürbenau Metallbau AG", "A063=last line"}));
+  EXPECT_EQ(carried("GHS", kB), (QStringList{"A002=B2", "A003=B4", "A008=B9", "A010=B10", "A011=B12", "A016=B17",
                                                "A018=B18", "N025=450", "N035=-100", "N040=-600", "N041=120000",
                                                "N042=-70", "N047=-20", "N048=-3000"}));
-  EXPECT_EQ(newFilled("GHS", kC), (QStringList{"A013=C13", "N000=500000", "N025=2", "N026=5", "N027=6", "N029=28",
+  EXPECT_EQ(carried("GHS", kC), (QStringList{"A013=C13", "N000=500000", "N025=2", "N026=5", "N027=6", "N029=28",
                                                "D002=1", "D005=1", "D006=1"}));
-  EXPECT_EQ(newFilled("GHS", kD), (QStringList{"A005=D5", "A015=D15", "A027=Gürbenau"}));
+  EXPECT_EQ(carried("GHS", kD), (QStringList{"A005=D5", "A015=D15", "A027=Gürbenau"}));
 }
 
 TEST_F(BeTakeoverTest, TheAssociationsReturnMovesItsFieldsToo) {
@@ -106,10 +100,10 @@ TEST_F(BeTakeoverTest, TheAssociationsReturnMovesItsFieldsToo) {
   });
   tick({"VJS"});
   EXPECT_TRUE(takeOver());
-  EXPECT_EQ(newFilled("VJS", kB),
+  EXPECT_EQ(carried("VJS", kB),
             (QStringList{"A003=B3", "A004=B5", "A012=B12", "A018=B19", "N028=29", "N034=900", "N040=41", "N041=-40"}));
-  EXPECT_EQ(newFilled("VJS", kD), (QStringList{"A008=D8", "A048=D48"}));
-  EXPECT_TRUE(newFilled("VJS", kC).isEmpty());
+  EXPECT_EQ(carried("VJS", kD), (QStringList{"A008=D8", "A048=D48"}));
+  EXPECT_TRUE(carried("VJS", kC).isEmpty());
 }
 
 // Last year had the first two E0 sheets: both are carried with their closing values as this
@@ -132,12 +126,12 @@ TEST_F(BeTakeoverTest, TheValuationSheetsLastYearHadAndEmptyOnesForTheRest) {
   tick({"E00"});
   EXPECT_TRUE(takeOver());
   for (const char* sheet : {"E00", "E01"})
-    EXPECT_EQ(newFilled(sheet, kA), (QStringList{QStringLiteral("A003=") + QLatin1String(sheet), "A021=A21", "N000=180000",
+    EXPECT_EQ(carried(sheet, kA), (QStringList{QStringLiteral("A003=") + QLatin1String(sheet), "A021=A21", "N000=180000",
                                                  "N002=20000", "N036=43", "N038=44", "N060=48", "N070=67"}))
         << sheet;
   for (int n = 2; n <= 9; ++n) {
     const QByteArray sheet = QByteArray("E0") + QByteArray::number(n);
-    EXPECT_TRUE(newFilled(sheet.constData(), kA).isEmpty()) << sheet.constData();
+    EXPECT_TRUE(carried(sheet.constData(), kA).isEmpty()) << sheet.constData();
   }
 }
 
@@ -159,11 +153,11 @@ TEST_F(BeTakeoverTest, EachSeriesCarriesItsTexts) {
       if (i != except) out << QStringLiteral("A%1=t%2").arg(i, 3, 10, QLatin1Char('0')).arg(i);
     return out;
   };
-  EXPECT_EQ(newFilled("E20", kA), texts(3, 14, 13) + QStringList{"D003=0"});
-  EXPECT_EQ(newFilled("E50", kA), texts(3, 14, 13) + QStringList{"D003=0"});
-  EXPECT_EQ(newFilled("E30", kA), texts(2, 22, 18));
-  EXPECT_EQ(newFilled("E40", kA), texts(3, 54, 23));
-  for (const char* sheet : {"E24", "E39", "E49", "E54"}) EXPECT_TRUE(newFilled(sheet, kA).isEmpty()) << sheet;
+  EXPECT_EQ(carried("E20", kA), texts(3, 14, 13) + QStringList{"D003=0"});
+  EXPECT_EQ(carried("E50", kA), texts(3, 14, 13) + QStringList{"D003=0"});
+  EXPECT_EQ(carried("E30", kA), texts(2, 22, 18));
+  EXPECT_EQ(carried("E40", kA), texts(3, 54, 23));
+  for (const char* sheet : {"E24", "E39", "E49", "E54"}) EXPECT_TRUE(carried(sheet, kA).isEmpty()) << sheet;
 }
 
 // Unticked rows are skipped, the federal groups go to the shared takeover with both options
@@ -181,8 +175,8 @@ TEST_F(BeTakeoverTest, TheWalkHandsFederalGroupsOnAndStampsTheDateOnSuccess) {
   EXPECT_FALSE(newPage(QStringLiteral("E00"), kA)) << "an unticked row";
   EXPECT_EQ(services_->federal, (QStringList{"RVA", "ZIA"}));
   EXPECT_FALSE(services_->federalOptions);
-  EXPECT_EQ(newFilled("EE1", kA), QStringList{"A026=EE1"});
-  EXPECT_TRUE(newFilled("EE3", kA).isEmpty());
+  EXPECT_EQ(carried("EE1", kA), QStringList{"A026=EE1"});
+  EXPECT_TRUE(carried("EE3", kA).isEmpty());
   EXPECT_EQ(stamps(), QStringList{"02.03.2015"});
 
   transfer::carryOverFlags().blnSuccessful = false;
@@ -204,8 +198,8 @@ TEST_F(BeTakeoverTest, AFailingSheetEndsItsSeriesAndTheNextRowIsCarried) {
   EXPECT_TRUE(newPage(QStringLiteral("E21"), kA)) << "stored before the error";
   EXPECT_FALSE(newPage(QStringLiteral("E22"), kA));
   EXPECT_FALSE(newPage(QStringLiteral("E23"), kA)) << "the remaining sheets are skipped";
-  EXPECT_EQ(newFilled("E30", kA), QStringList{"A002=E30"});
-  EXPECT_EQ(newFilled("GHS", kA), QStringList{"A000=carried"});
+  EXPECT_EQ(carried("E30", kA), QStringList{"A002=E30"});
+  EXPECT_EQ(carried("GHS", kA), QStringList{"A000=carried"});
   EXPECT_TRUE(stamps().isEmpty());
 
   dialogs().msgBoxes.clear();

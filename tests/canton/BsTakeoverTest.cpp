@@ -177,59 +177,6 @@ TEST_F(BsTakeoverTest, TheIncomeStatementsScheduleMovesItsSeventhColumnToTheSeco
   EXPECT_EQ(filled(*newPage(QStringLiteral("AEA"), kA), kA), (QStringList{"A007=t7", "A020=t20", "A023=t23", "A063=t63"}));
 }
 
-// The values each form carries, new ← old, and nothing else of the old sheet.
-TEST_F(BsTakeoverTest, EachFormCarriesItsOwnValues) {
-  struct Case {
-    const char* key;
-    const char* sheet;
-    int page;
-    QStringList old;  // "N025=5" sets old numeric value 25
-    QStringList carried;
-  };
-  const Case cases[] = {
-      {"GGS", "GGS", kA, {"A009=x", "A028=y", "A043=z", "A044=w"}, {"A009=x", "A043=z"}},
-      {"GPS", "GPS", kA, {"A043=z", "A008=w"}, {"A043=z"}},
-      {"VJS", "VJS", kB, {"A007=t", "A008=u", "N064=1", "N069=6", "N024=-9", "N071=7", "N053=-3", "N063=x"},
-       {"A007=t", "N063=1", "N068=6", "N069=-9", "N070=7", "N076=-3"}},
-      {"VJS", "VJS", kD, {"A008=a", "A031=b", "A032=c", "A033=d"}, {"A008=a", "A032=c"}},
-      {"AWA", "AWA", kA, {"A008=a", "N025=1", "N026=2", "N027=3", "N028=4", "N029=5", "N039=9", "N020=x"},
-       {"A008=a", "N020=1", "N021=2", "N022=3", "N024=5", "N034=9"}},
-      {"AWA", "AWA", kB, {"A021=a", "A022=b", "A023=c", "A024=d"}, {"A021=a", "A023=c"}},
-      {"VFA", "VFA", kA, {"N007=7", "N012=12", "N013=13", "N015=15", "N014=x", "N035=35"},
-       {"N000=7", "N008=12", "N009=13", "N011=15", "N030=35"}},
-      {"AVA", "AVA", kA, {"A000=a", "A061=b", "A063=c", "N044=44", "N050=50", "N068=68", "N070=70", "N051=x"},
-       {"A000=a", "A063=c", "N001=44", "N007=50", "N008=68", "N010=70"}},
-      {"ABA", "AB2", kB, {"A009=a", "A010=b", "A017=c", "A022=d", "N019=19", "N020=x"}, {"A009=a", "A017=c", "N019=19"}},
-      {"ANA", "AN1", kA, {"A004=a", "A005=b", "N010=10", "N011=x", "N014=14"}, {"A005=b", "N010=10", "N014=14"}},
-      {"ANA", "ANA", kB, {"A022=a", "A023=b", "A025=c"}, {"A022=a", "A025=c"}},
-      {"GW0", "GW3", kA, {"A038=a", "A039=b"}, {"A038=a"}},
-      {"HV0", "HV0", kA, {"A005=a", "A006=b", "A011=c"}, {"A006=b", "A011=c"}},
-      {"HS0", "HS1", kA, {"A000=a", "N000=x"}, {"A000=a"}},
-      {"BLA", "BLA", kA, {"A024=a", "A025=b", "D001=1", "D002=1", "D014=1", "D015=1"}, {"A025=b", "D001=1", "D014=1"}},
-      {"HJA", "HJA", kB, {"A003=a", "A004=b", "A008=c", "A009=d"}, {"A003=a", "A008=c"}},
-  };
-  for (const Case& c : cases) {
-    oldPage(QLatin1String(c.sheet), c.page, [&c](core::ValueArrays& v) {
-      for (const QString& value : c.old) {
-        const int index = value.mid(1, 3).toInt();
-        const QString text = value.mid(5);
-        switch (value.at(0).toLatin1()) {
-          case 'A': v.VA(c.page, index) = text; break;
-          case 'N': v.VN(c.page, index) = text; break;
-          default: v.VD(c.page, index) = text; break;
-        }
-      }
-    });
-    services_->forms.clear();
-    tick({c.key});
-    EXPECT_TRUE(takeOver()) << c.key;
-    const auto stored = newPage(QLatin1String(c.sheet), c.page);
-    ASSERT_TRUE(stored) << c.sheet;
-    EXPECT_EQ(filled(*stored, c.page), c.carried) << c.sheet << " page " << c.page;
-  }
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
-}
-
 TEST_F(BsTakeoverTest, AFourSheetFormStoresEverySheetAndGlSwitchesOffItsLink) {
   for (const char* sheet : {"GL0", "GL1"})
     oldPage(QLatin1String(sheet), kA, [sheet](core::ValueArrays& v) {

@@ -6,7 +6,7 @@
 // records. One row of values per build (CatalogueRows.cpp); each check runs over the rows that
 // hold values for it.
 #include "tests/canton/CatalogueRows.h"
-#include "tests/canton/RowBuildFixture.h"
+#include "tests/canton/RowBuild.h"
 #include "tests/canton/Recorders.h"
 
 #include "core/FederalForms.h"
@@ -32,7 +32,7 @@ using canton_testing::CatalogueRow;
 using canton_testing::RecordingFederalForms;
 
 // The build of the row as its catalogue checks start it, the federal forms recorded.
-class EveryBuildCatalogue : public canton_testing::RowBuildFixture<CatalogueRow> {};
+class EveryBuildCatalogue : public canton_testing::RowBuild<CatalogueRow, canton_testing::RowStart::AsCatalogued> {};
 
 std::vector<CatalogueRow> rowsWith(bool (*has)(const CatalogueRow&)) {
   return canton_testing::rowsWith(canton_testing::catalogueRows(), has);

@@ -2,15 +2,21 @@
 // services: each ticked form carries its own values of last year's page and nothing else (loss
 // years moving on by one, closing figures opening this year, dates a year on, as the form's
 // rule says); unticked rows are skipped, the groups the build does not carry go to the federal
-// takeover, and the date is stamped where the build's takeover writes it. One row of forms and
-// groups per build.
+// takeover without options, and each successful run stamps its date where the build's takeover
+// writes it. One row of forms and groups per build; each check runs over the rows that hold
+// values for it.
 #include "tests/canton/RowBuild.h"
 #include "tests/canton/TakeoverFixture.h"
 
+#include "platform/Clock.h"
+#include "transfer/frmDatenUebernahme.h"
+
+#include <QDateTime>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,18 +39,18 @@ struct FormCase {
 
 struct FormTakeoverRow {
   const char* kanton;
-  std::vector<std::pair<const char*, int>> lists;  // the column counts of the carried lists, as the layouts give them
+  std::int16_t resultValues = 104;  // the size of the build's result array (VR)
+  int maxBeiblatt = 0;  // the continuation sheets, as the start-up sets them; 0: left alone
+  std::vector<std::pair<const char*, int>> lists = {};  // the column counts of the carried lists, as the layouts give them
   // The takeover writes its date into the new return's database; false: the window alone does.
-  bool stamped;
-  std::vector<FormCase> forms;
-  const char* unticked;           // a value of the main return's page A, left in an unticked row
-  std::vector<const char*> federal;  // ticked groups the build leaves to the federal takeover
+  bool stamped = true;
+  std::vector<FormCase> forms = {};
+  const char* unticked = nullptr;  // a value of the main return's page A, left in an unticked row
+  std::vector<const char*> federal = {};  // ticked groups the build leaves to the federal takeover
 };
 
 const FormTakeoverRow kRows[] = {
     {.kanton = "JU",
-     .lists = {},
-     .stamped = true,
      .forms =
          {
           {"GHS", "GHS", kA, {"A005=x", "A006=a", "A021=b", "A022=y"}, {"A006=a", "A021=b"}},
@@ -77,7 +83,6 @@ const FormTakeoverRow kRows[] = {
      .federal = {"DDA", "L00"}},
     {.kanton = "OW",
      .lists = {{"WJ0WJBVA007", 5}, {"WJ0WJBVA047", 5}, {"WJ0WJAVN096", 6}},
-     .stamped = true,
      .forms =
          {
           {"GHS", "GHS", kA, {"A006=x", "A007=a", "A038=b", "A039=y", "D000=1"}, {"A007=a", "A038=b"}},
@@ -134,9 +139,88 @@ const FormTakeoverRow kRows[] = {
          },
      .unticked = "A013=a",
      .federal = {"L00", "XYZ"}},
+    {.kanton = "FR",
+     .resultValues = 100,
+     .lists = {{"VEAVEBVA000", 5}, {"VEAVEBVA018", 5}, {"VEAVEBVA036", 4}, {"VEAVEBVA044", 4}, {"VEAVEBVA052", 4},
+               {"VEAVEBVA060", 3}, {"WJAWJAVA005", 7}, {"WJAWJAVA033", 7}, {"WJAWJAVA061", 7}, {"WJAWJAVA075", 7},
+               {"WJAWJAVA107", 7}, {"WJAWJAVA139", 3}},
+     // The place-and-date lines never come over.
+     .forms =
+         {
+          {"GHS", "GHS", kA, {"A023=a", "A024=x", "A028=b", "A048=y", "A049=c", "D000=0"}, {"A023=a", "A028=b", "A049=c"}},
+          {"GHS", "GHS", kB, {"A017=a", "A018=x", "A059=y", "A077=b", "A078=z", "N015=15", "N016=x"},
+           {"A017=a", "A077=b", "N015=15"}},
+          {"GHS", "GHS", kD, {"A008=a", "A009=x", "A060=place", "A064=b", "N018=18", "N019=x"}, {"A008=a", "A064=b", "N018=18"}},
+          {"VEA", "VEA", kA, {"A020=a", "A021=x", "A025=b"}, {"A020=a", "A025=b"}},
+          {"VEA", "VEA", kD, {"A005=a", "A006=place", "A010=b", "N000=x"}, {"A005=a", "A010=b"}},
+          {"ABA", "ABA", kA, {"N091=91", "N092=92", "N093=x", "A044=a", "A046=b", "A047=x"}, {"A044=a", "A046=b", "N091=91", "N092=92"}},
+          {"ABA", "ABA", kB, {"A000=place", "A001=a"}, {"A001=a"}},
+          {"HJA", "HJA", kA, {"A006=a", "A007=x", "A045=y", "A047=b", "A052=place", "N072=72", "N073=x"},
+           {"A006=a", "A047=b", "N072=72"}},
+          {"IJA", "IJA", kA, {"A016=a", "A017=x", "N000=x"}, {"A016=a"}},
+          {"WJA", "WJA", kA, {"A149=place", "A150=a"}, {"A150=a"}},
+          {"ZEA", "ZEA", kA, {"A031=a", "A032=place", "A033=b"}, {"A031=a", "A033=b"}},
+         }},
+    {.kanton = "BS",
+     .lists = {{"SJ0SJAVA007", 7}, {"SJ0SJAVA009", 7}, {"SJ0SJAVA029", 7}, {"SJ0SJBVA000", 7}, {"SJ0SJBVA020", 7},
+               {"SJ0SJBVA027", 7}, {"SS0SSAVA007", 7}, {"SS0SSAVA009", 7}, {"SS0SSAVA029", 7}, {"SS0SSBVA000", 7},
+               {"SS0SSBVA020", 7}, {"SS0SSBVA027", 7}, {"WJ0WJAVA007", 7}, {"WJ0WJAVA039", 7}, {"WJ0WJAVA059", 7},
+               {"WJ0WJBVA000", 7}, {"VV0VVBVD005", 7}, {"AEAAEAVA007", 7}, {"VV0VVBVA068", 3}, {"AEAAEAVA023", 3},
+               {"AEAAEAVA029", 5}, {"AEAAEAVA047", 3}},
+     .forms =
+         {
+          {"GGS", "GGS", kA, {"A009=x", "A028=y", "A043=z", "A044=w"}, {"A009=x", "A043=z"}},
+          {"GPS", "GPS", kA, {"A043=z", "A008=w"}, {"A043=z"}},
+          {"VJS", "VJS", kB, {"A007=t", "A008=u", "N064=1", "N069=6", "N024=-9", "N071=7", "N053=-3", "N063=x"},
+           {"A007=t", "N063=1", "N068=6", "N069=-9", "N070=7", "N076=-3"}},
+          {"VJS", "VJS", kD, {"A008=a", "A031=b", "A032=c", "A033=d"}, {"A008=a", "A032=c"}},
+          {"AWA", "AWA", kA, {"A008=a", "N025=1", "N026=2", "N027=3", "N028=4", "N029=5", "N039=9", "N020=x"},
+           {"A008=a", "N020=1", "N021=2", "N022=3", "N024=5", "N034=9"}},
+          {"AWA", "AWA", kB, {"A021=a", "A022=b", "A023=c", "A024=d"}, {"A021=a", "A023=c"}},
+          {"VFA", "VFA", kA, {"N007=7", "N012=12", "N013=13", "N015=15", "N014=x", "N035=35"},
+           {"N000=7", "N008=12", "N009=13", "N011=15", "N030=35"}},
+          {"AVA", "AVA", kA, {"A000=a", "A061=b", "A063=c", "N044=44", "N050=50", "N068=68", "N070=70", "N051=x"},
+           {"A000=a", "A063=c", "N001=44", "N007=50", "N008=68", "N010=70"}},
+          {"ABA", "AB2", kB, {"A009=a", "A010=b", "A017=c", "A022=d", "N019=19", "N020=x"}, {"A009=a", "A017=c", "N019=19"}},
+          {"ANA", "AN1", kA, {"A004=a", "A005=b", "N010=10", "N011=x", "N014=14"}, {"A005=b", "N010=10", "N014=14"}},
+          {"ANA", "ANA", kB, {"A022=a", "A023=b", "A025=c"}, {"A022=a", "A025=c"}},
+          {"GW0", "GW3", kA, {"A038=a", "A039=b"}, {"A038=a"}},
+          {"HV0", "HV0", kA, {"A005=a", "A006=b", "A011=c"}, {"A006=b", "A011=c"}},
+          {"HS0", "HS1", kA, {"A000=a", "N000=x"}, {"A000=a"}},
+          {"BLA", "BLA", kA, {"A024=a", "A025=b", "D001=1", "D002=1", "D014=1", "D015=1"}, {"A025=b", "D001=1", "D014=1"}},
+          {"HJA", "HJA", kB, {"A003=a", "A004=b", "A008=c", "A009=d"}, {"A003=a", "A008=c"}},
+         }},
+    {.kanton = "ZH",
+     .maxBeiblatt = 9,
+     .lists = {{"DA2D2BVN170", 11}, {"D3AD3BVN072", 7}},
+     .forms =
+         {
+          {"GHS", "GHS", kA, {"A010=x", "A011=a", "A039=b", "A040=y"}, {"A011=a", "A039=b"}},
+          {"GHS", "GHS", kC,
+           {"A001=n", "A002=31.12.2014", "A003=Ende Jahr", "A010=z", "A011=y", "R002=5000", "N000=1"},
+           {"A001=n", "A002=31.12.2015", "A010=z", "N000=5000"}},
+          {"GHS", "GHS", kD, {"A018=a", "A019=b", "A023=c", "A024=d"}, {"A018=a", "A023=c"}},
+          {"VJA", "VJA", kD, {"A024=x", "A025=y", "N008=8", "N011=11", "N020=20", "N006=x"},
+           {"A025=y", "N006=8", "N009=11", "N018=20"}},
+          {"DA2", "DA2", kA, {"A027=x", "A028=a", "A029=b"}, {"A028=a", "A029=b"}},
+          {"EAA", "EAA", kB, {"A000=x", "A001=a"}, {"A001=a"}},
+          {"HJ0", "HJ2", kA,
+           {"A003=01.07.2013", "A004=Weg 1", "A010=x", "A011=y", "A142=a", "A158=b", "A141=Zürich", "A002=n"},
+           {"A003=01.07.2014", "A004=Weg 1", "A010=x", "A141=Zürich", "A142=a", "A158=b"}},
+          {"EJA", "EJA", kA, {"A007=30.06.2014", "A008=a", "A010=x", "A011=b"}, {"A007=30.06.2015", "A008=a", "A011=b"}},
+          {"AEA", "AEA", kA, {"A004=x", "A005=a"}, {"A005=a"}},
+          {"BEA", "BE4", kA, {"A002=a", "A003=x", "A029=b", "N002=2", "N003=3", "N027=7"}, {"A002=a", "A029=b", "N002=2", "N027=7"}},
+          // A text in a numeric field is carried as last year stored it.
+          {"BEA", "BE5", kA, {"N000=ca. 5000", "N001=offen"}, {"N000=ca. 5000", "N001=offen"}},
+          {"SAA", "SAA", kC, {"A003=a", "A004=x", "R002=700", "N000=1"}, {"A003=a", "N000=700"}},
+          {"SAA", "SAA", kA, {"N000=1", "N001=x", "N008=8", "A040=a"}, {"A040=a", "N000=1", "N008=8"}},
+          {"SAA", "SL3", kB, {"A004=a", "A005=x", "R002=9"}, {"A004=a", "N000=9"}},
+          {"NAA", "NA4", kA, {"A004=a", "A010=x", "A011=b", "N012=12", "N084=84", "N085=x"}, {"A004=a", "A011=b", "N012=12", "N084=84"}},
+          {"BLA", "BLA", kA, {"A017=x", "A019=a", "D100=1", "D115=0", "D099=1"}, {"A019=a", "D100=1", "D115=0"}},
+         }},
+    {.kanton = "NW", .maxBeiblatt = 9, .unticked = "A007=A7", .federal = {"RVA", "ABA", "DA2"}},
+    {.kanton = "SZ", .maxBeiblatt = 9, .unticked = "A008=A8", .federal = {"RVA", "ABA", "WK0"}},
 };
-
-std::string rowName(const testing::TestParamInfo<FormTakeoverRow>& info) { return info.param.kanton; }
 
 class FormTakeover : public canton_testing::TakeoverFixture<canton_testing::RowBuild<FormTakeoverRow>,
                                                             canton_testing::TakeoverReturns{56, 82, 104}> {
@@ -144,11 +228,11 @@ class FormTakeover : public canton_testing::TakeoverFixture<canton_testing::RowB
   void listColumns() override {
     for (const auto& [key, count] : GetParam().lists) columns(QLatin1String(key), count);
   }
-  // The dates `count` successful takeovers stamp, as the build stamps them.
-  static QStringList stamped(qsizetype count) {
-    return GetParam().stamped ? QStringList(count, QStringLiteral("02.03.2015")) : QStringList{};
-  }
+  std::int16_t resultValues() const override { return GetParam().resultValues; }
+  // The dates the successful takeovers stamped, as the build stamps them.
+  static QStringList stamped(const QStringList& dates) { return GetParam().stamped ? dates : QStringList{}; }
 };
+class TakeoverWalk : public FormTakeover {};
 
 TEST_P(FormTakeover, EachFormCarriesItsOwnValues) {
   for (const FormCase& c : GetParam().forms) {
@@ -160,13 +244,13 @@ TEST_P(FormTakeover, EachFormCarriesItsOwnValues) {
     EXPECT_EQ(carried(c.sheet, c.page), c.expected);
   }
   EXPECT_TRUE(dialogs().msgBoxes.empty());
-  EXPECT_EQ(stamps(), stamped(static_cast<qsizetype>(GetParam().forms.size())));
+  EXPECT_EQ(stamps(), stamped(QStringList(static_cast<qsizetype>(GetParam().forms.size()), QStringLiteral("02.03.2015"))));
 }
 
 // An unticked row is not carried and nothing is said; the other ticked groups go to the
-// federal takeover; each successful takeover stamps its date, in a new row when the first
-// already holds one.
-TEST_P(FormTakeover, UntickedRowsAreSkippedAndOtherGroupsGoToTheFederalTakeover) {
+// federal takeover without options; each successful takeover stamps its date, in a new row
+// when the first already holds one, and a run the window reports as unsuccessful stamps none.
+TEST_P(TakeoverWalk, UntickedRowsAreSkippedAndOtherGroupsGoToTheFederalTakeover) {
   const FormTakeoverRow& row = GetParam();
   oldValues("GHS", kA, {QLatin1String(row.unticked)});
   services_->forms.push_back({false, QString(), QStringLiteral("GHS")});
@@ -178,12 +262,26 @@ TEST_P(FormTakeover, UntickedRowsAreSkippedAndOtherGroupsGoToTheFederalTakeover)
   EXPECT_TRUE(takeOver());
   EXPECT_FALSE(newPage(QStringLiteral("GHS"), kA));
   EXPECT_EQ(services_->federal, federal);
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
-  EXPECT_EQ(stamps(), stamped(1));
+  EXPECT_FALSE(services_->federalOptions);
+  EXPECT_TRUE(dialogs().msgBoxes.empty()) << (dialogs().msgBoxes.empty() ? "" : dialogs().msgBoxes.front().text.toStdString());
+  EXPECT_EQ(stamps(), stamped({"02.03.2015"}));
+  platform::clock::fix(QDateTime(QDate(2015, 3, 9), QTime(8, 0)));
   EXPECT_TRUE(takeOver());
-  EXPECT_EQ(stamps(), stamped(2));
+  EXPECT_EQ(stamps(), stamped({"02.03.2015", "09.03.2015"}));
+  transfer::carryOverFlags().blnSuccessful = false;
+  EXPECT_TRUE(takeOver());
+  EXPECT_EQ(stamps(), stamped({"02.03.2015", "09.03.2015"})) << "no success reported: no stamp";
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBuild, FormTakeover, testing::ValuesIn(kRows), rowName);
+std::vector<FormTakeoverRow> rowsWith(bool (*has)(const FormTakeoverRow&)) {
+  return canton_testing::rowsWith(std::vector<FormTakeoverRow>(std::begin(kRows), std::end(kRows)), has);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBuild, FormTakeover,
+                         testing::ValuesIn(rowsWith([](const FormTakeoverRow& r) { return !r.forms.empty(); })),
+                         canton_testing::rowName<FormTakeoverRow>);
+INSTANTIATE_TEST_SUITE_P(EveryBuild, TakeoverWalk,
+                         testing::ValuesIn(rowsWith([](const FormTakeoverRow& r) { return r.unticked != nullptr; })),
+                         canton_testing::rowName<FormTakeoverRow>);
 
 }  // namespace

@@ -6,7 +6,7 @@
 // federal attributes. One row of values
 // per build (LinksOptionsRows.cpp); each check runs over the rows that hold values for it.
 #include "tests/canton/LinksOptionsRows.h"
-#include "tests/canton/RowBuildFixture.h"
+#include "tests/canton/RowBuild.h"
 
 #include "core/LinkedFields.h"
 #include "core/TaxForms.h"
@@ -24,7 +24,7 @@ namespace {
 using canton_testing::LinksOptionsRow;
 
 // The build of the row with the sheets opened as the page window opens them.
-class EveryBuildLinksOptions : public canton_testing::RowBuildFixture<LinksOptionsRow> {
+class EveryBuildLinksOptions : public canton_testing::RowBuild<LinksOptionsRow, canton_testing::RowStart::AsCatalogued> {
  protected:
   // Opens the sheet of the key and builds its table.
   static void open(const char* key) {

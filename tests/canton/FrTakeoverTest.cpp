@@ -15,7 +15,6 @@ namespace {
 constexpr int kA = 0;
 constexpr int kB = 1;
 constexpr int kC = 2;
-constexpr int kD = 3;
 constexpr std::int32_t kOld = 48;
 constexpr std::int32_t kNew = 66;
 
@@ -31,42 +30,6 @@ class FrTakeoverTest
     columns(QStringLiteral("WJAWJAVA139"), 3);
   }
 };
-
-// The values each form carries, new ← old, and nothing else of the old page; the place-and-date
-// lines never come over.
-TEST_F(FrTakeoverTest, EachFormCarriesItsOwnValues) {
-  struct Case {
-    const char* tick;
-    const char* sheet;
-    int page;
-    QStringList old;
-    QStringList expected;
-  };
-  const Case cases[] = {
-      {"GHS", "GHS", kA, {"A023=a", "A024=x", "A028=b", "A048=y", "A049=c", "D000=0"}, {"A023=a", "A028=b", "A049=c"}},
-      {"GHS", "GHS", kB, {"A017=a", "A018=x", "A059=y", "A077=b", "A078=z", "N015=15", "N016=x"},
-       {"A017=a", "A077=b", "N015=15"}},
-      {"GHS", "GHS", kD, {"A008=a", "A009=x", "A060=place", "A064=b", "N018=18", "N019=x"}, {"A008=a", "A064=b", "N018=18"}},
-      {"VEA", "VEA", kA, {"A020=a", "A021=x", "A025=b"}, {"A020=a", "A025=b"}},
-      {"VEA", "VEA", kD, {"A005=a", "A006=place", "A010=b", "N000=x"}, {"A005=a", "A010=b"}},
-      {"ABA", "ABA", kA, {"N091=91", "N092=92", "N093=x", "A044=a", "A046=b", "A047=x"}, {"A044=a", "A046=b", "N091=91", "N092=92"}},
-      {"ABA", "ABA", kB, {"A000=place", "A001=a"}, {"A001=a"}},
-      {"HJA", "HJA", kA, {"A006=a", "A007=x", "A045=y", "A047=b", "A052=place", "N072=72", "N073=x"},
-       {"A006=a", "A047=b", "N072=72"}},
-      {"IJA", "IJA", kA, {"A016=a", "A017=x", "N000=x"}, {"A016=a"}},
-      {"WJA", "WJA", kA, {"A149=place", "A150=a"}, {"A150=a"}},
-      {"ZEA", "ZEA", kA, {"A031=a", "A032=place", "A033=b"}, {"A031=a", "A033=b"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.sheet) + " " + std::to_string(c.page));
-    oldValues(c.sheet, c.page, c.old);
-    services_->forms.clear();
-    tick({c.tick});
-    EXPECT_TRUE(takeOver());
-    EXPECT_EQ(carried(c.sheet, c.page), c.expected);
-  }
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
-}
 
 // Last year's figures move one column on: the pairs of the main return's page 3 one pair down
 // with their flags, the sums of last year's two columns into the newest pair, and differing

@@ -2,6 +2,7 @@
 // year's pages and schedules of a small old return in memory, the new return's pages,
 // schedules and stamp written into a fresh LU/LU15J.MDB.
 #include "tests/canton/LuzernFixture.h"
+#include "tests/canton/RecordingTakeoverServices.h"
 #include "tests/canton/TakeoverFixture.h"
 
 #include "canton/lu/LuTakeover.h"
@@ -20,6 +21,8 @@
 
 namespace {
 
+using canton_testing::allEmpty;
+
 constexpr int kA = 0;
 constexpr int kB = 1;
 constexpr int kC = 2;
@@ -34,14 +37,6 @@ class LuTakeoverTest
   void listColumns() override {
     columns(QStringLiteral("GHSGHBVA005"), 3);
     columns(QStringLiteral("D3LD3BVN125"), 7);
-  }
-
-  static bool empty(const core::ValueArrays& arrays) {
-    for (const core::ValueArray* array : {&arrays.VA, &arrays.VN, &arrays.VR, &arrays.VD})
-      for (int page = 0; page < core::kPageRows; ++page)
-        for (const QString& value : array->row(page))
-          if (!value.isEmpty()) return false;
-    return true;
   }
 };
 
@@ -96,7 +91,7 @@ TEST_F(LuTakeoverTest, AnOldPageThatCannotBeReadIsTakenAsEmptyAndNamed) {
   EXPECT_EQ(newPage(QStringLiteral("GHS"), kA)->VA(kA, 15), QStringLiteral("lesbar"));
   const auto d = newPage(QStringLiteral("GHS"), kD);
   ASSERT_TRUE(d);
-  EXPECT_TRUE(empty(*d));
+  EXPECT_TRUE(allEmpty(*d));
 }
 
 // Sheets with data are read only with a state; every sheet is stored, and the closing values
@@ -122,7 +117,7 @@ TEST_F(LuTakeoverTest, DepreciationSheetsOpenWithLastYearsClosingValues) {
   for (const char* sheet : {"A00", "A04", "A05", "A06", "A07", "A08", "A09"}) {
     const auto page = newPage(QLatin1String(sheet), kA);
     ASSERT_TRUE(page) << sheet;
-    EXPECT_TRUE(empty(*page)) << sheet << ": without a state last year, stored empty";
+    EXPECT_TRUE(allEmpty(*page)) << sheet << ": without a state last year, stored empty";
   }
 }
 
@@ -135,7 +130,7 @@ TEST_F(LuTakeoverTest, DA3StoresItsPagesEmptyAndCarriesItsListFromLastYearsKey) 
   for (int page : {kA, kB}) {
     const auto stored = newPage(QStringLiteral("D3L"), page);
     ASSERT_TRUE(stored);
-    EXPECT_TRUE(empty(*stored));
+    EXPECT_TRUE(allEmpty(*stored));
   }
   // The amounts (gross yield, foreign tax, not refundable) start empty; texts and due date stay.
   EXPECT_EQ(newSchedule("D3LD3BVN125"), QStringList{"Dividende\tDE\t\t\t30.06.2014\t\tBank"});

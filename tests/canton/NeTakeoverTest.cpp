@@ -36,10 +36,6 @@ class NeTakeoverTest
       for (const QString& value : more) v.VA(kD, value.mid(1, 3).toInt()) = value.mid(5);
     });
   }
-  QStringList stored(const char* group, int page) {
-    const auto arrays = newPage(QLatin1String(group), page);
-    return arrays ? filled(*arrays, page) : QStringList{QStringLiteral("not stored")};
-  }
   // Old years 1 to 6 of both columns as years 0 to 5 with the canton column's states, then the
   // newest year of each column.
   static QStringList movedLossTable(const char* canton, const char* federal) {
@@ -56,12 +52,12 @@ TEST_F(NeTakeoverTest, TheMainReturnCarriesItsTextsAndCapitalAndMovesTheLossTabl
   tick({"GHS"});
   EXPECT_TRUE(takeOver());
   EXPECT_TRUE(dialogs().msgBoxes.empty());
-  EXPECT_EQ(stored("GHS", kA), (QStringList{"A007=A7", "A048=A48", "N000=100", "N011=111"}));
-  EXPECT_EQ(stored("GHS", kB), (QStringList{"A000=B0", "A010=B10"}));
-  EXPECT_EQ(stored("GHS", kC), (QStringList{"A000=C0", "A009=C9", "N000=780000"}));
+  EXPECT_EQ(carried("GHS", kA), (QStringList{"A007=A7", "A048=A48", "N000=100", "N011=111"}));
+  EXPECT_EQ(carried("GHS", kB), (QStringList{"A000=B0", "A010=B10"}));
+  EXPECT_EQ(carried("GHS", kC), (QStringList{"A000=C0", "A009=C9", "N000=780000"}));
   // The oldest year drops out; last year's results differ, so the federal newest year is unlinked.
   const QStringList expected = QStringList{"A000=D0", "A013=D13"} + movedLossTable("70000", "68000") + kMovedStates;
-  EXPECT_EQ(stored("GHS", kD), expected);
+  EXPECT_EQ(carried("GHS", kD), expected);
 }
 
 // Equal results leave the newest year's state empty, for the reader to switch on.
@@ -90,15 +86,15 @@ TEST_F(NeTakeoverTest, TheAssociationAndTheSupplementaryInformation) {
   oldValues("ARS", kD, {"A042=D42", "A043=Boudry, 28.04.2014", "A044=D44"});
   tick({"VJS", "ARS"});
   EXPECT_TRUE(takeOver());
-  EXPECT_EQ(stored("VJS", kA), (QStringList{"A000=V0", "A046=V46", "N011=11"}));
-  EXPECT_EQ(stored("VJS", kB), QStringList{"A004=B4"});
-  EXPECT_EQ(stored("VJS", kC), QStringList{"A009=C9"});
+  EXPECT_EQ(carried("VJS", kA), (QStringList{"A000=V0", "A046=V46", "N011=11"}));
+  EXPECT_EQ(carried("VJS", kB), QStringList{"A004=B4"});
+  EXPECT_EQ(carried("VJS", kC), QStringList{"A009=C9"});
   const QStringList expected = QStringList{"A016=D16"} + movedLossTable("-500", "1200") + kMovedStates;
-  EXPECT_EQ(stored("VJS", kD), expected);
-  EXPECT_EQ(stored("ARS", kA), (QStringList{"A018=A18", "N005=5"}));
-  EXPECT_EQ(stored("ARS", kB), (QStringList{"A026=B26", "A030=1", "A033=B33"}));
-  EXPECT_EQ(stored("ARS", kC), QStringList{"A051=C51"});
-  EXPECT_EQ(stored("ARS", kD), (QStringList{"A042=D42", "A044=D44"}));
+  EXPECT_EQ(carried("VJS", kD), expected);
+  EXPECT_EQ(carried("ARS", kA), (QStringList{"A018=A18", "N005=5"}));
+  EXPECT_EQ(carried("ARS", kB), (QStringList{"A026=B26", "A030=1", "A033=B33"}));
+  EXPECT_EQ(carried("ARS", kC), QStringList{"A051=C51"});
+  EXPECT_EQ(carried("ARS", kD), (QStringList{"A042=D42", "A044=D44"}));
 }
 
 // A row not ticked is skipped; federal groups go to the shared carry-over without options; the
@@ -110,7 +106,7 @@ TEST_F(NeTakeoverTest, UntickedRowsAreSkippedAndOtherGroupsGoToTheSharedCarryOve
   EXPECT_EQ(services_->federal, (QStringList{"RVA", "WJ0", "CPA"}));
   EXPECT_FALSE(services_->federalOptions);
   EXPECT_FALSE(newPage(QStringLiteral("GHS"), kA));
-  EXPECT_EQ(stored("ARS", kA), QStringList{});
+  EXPECT_EQ(carried("ARS", kA), QStringList{});
   EXPECT_TRUE(stamps().isEmpty());
 }
 
@@ -134,7 +130,7 @@ TEST_F(NeTakeoverTest, AFailingFormIsReportedAndTheNextRowIsCarried) {
     for (const auto& [group, value] : std::initializer_list<std::pair<const char*, const char*>>{
              {"GHS", "A007=A7"}, {"VJS", "A000=V0"}, {"ARS", "A001=R1"}}) {
       if (QLatin1String(group) == QLatin1String(failing)) continue;
-      EXPECT_EQ(stored(group, kA), QStringList{QLatin1String(value)}) << group;
+      EXPECT_EQ(carried(group, kA), QStringList{QLatin1String(value)}) << group;
     }
   }
 }

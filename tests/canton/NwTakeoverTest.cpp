@@ -29,10 +29,6 @@ class NwTakeoverTest
     columns(QLatin1String(kBankDebts), 4);
     columns(QLatin1String(kOtherDebts), 4);
   }
-  QStringList stored(const char* group, int page) {
-    const auto arrays = newPage(QLatin1String(group), page);
-    return arrays ? filled(*arrays, page) : QStringList{QStringLiteral("not stored")};
-  }
 };
 
 // The texts; the loss table moved on by a year, the oldest year dropped and last year's results
@@ -46,11 +42,11 @@ TEST_F(NwTakeoverTest, TheMainReturnMovesItsLossTableOnByAYear) {
   tick({"GHS"});
   EXPECT_TRUE(takeOver());
   EXPECT_TRUE(dialogs().msgBoxes.empty());
-  EXPECT_EQ(stored("GHS", kA), (QStringList{"A007=A7", "A028=A28"}));
-  EXPECT_EQ(stored("GHS", kB), (QStringList{"A002=B2", "A009=B9"}));
-  EXPECT_EQ(stored("GHS", kC), (QStringList{"A007=C7", "N012=100000", "N025=100000"}));
+  EXPECT_EQ(carried("GHS", kA), (QStringList{"A007=A7", "A028=A28"}));
+  EXPECT_EQ(carried("GHS", kB), (QStringList{"A002=B2", "A009=B9"}));
+  EXPECT_EQ(carried("GHS", kC), (QStringList{"A007=C7", "N012=100000", "N025=100000"}));
   // The newest year's columns differ: its right column no longer follows the left one.
-  EXPECT_EQ(stored("GHS", kD), (QStringList{"A000=D0", "A009=Stans", "A015=D15", "N000=-2", "N005=-7", "N006=-45000",
+  EXPECT_EQ(carried("GHS", kD), (QStringList{"A000=D0", "A009=Stans", "A015=D15", "N000=-2", "N005=-7", "N006=-45000",
                                             "N008=-12", "N013=-17", "N014=-40000", "D000=1", "D005=0", "D006=0"}));
   EXPECT_EQ(stamps(), QStringList{"02.03.2015"});
 }
@@ -59,7 +55,7 @@ TEST_F(NwTakeoverTest, EqualNewestYearsKeepTheRightColumnFollowing) {
   oldValues("GHS", kB, {"R002=-5000", "R007=-5000"});
   tick({"GHS"});
   EXPECT_TRUE(takeOver());
-  EXPECT_EQ(stored("GHS", kD), (QStringList{"N006=-5000", "N014=-5000"}));
+  EXPECT_EQ(carried("GHS", kD), (QStringList{"N006=-5000", "N014=-5000"}));
 }
 
 // Form 6K: its texts, last year's current-year amounts as this year's previous-year ones and its
@@ -77,9 +73,9 @@ TEST_F(NwTakeoverTest, Form6KCarriesItsTextsAmountsAndSchedules) {
     services_->forms.clear();
     tick({"WJV"});
     EXPECT_TRUE(takeOver());
-    EXPECT_EQ(stored("WJV", kA), QStringList{});
-    EXPECT_EQ(stored("WJV", kC), (QStringList{"A000=C0", "A026=C26", "A028=C28", "A036=C36", "N069=71000", "N070=72000"}));
-    EXPECT_EQ(stored("WJV", kD), (QStringList{"A000=D0", "A053=D53"}));
+    EXPECT_EQ(carried("WJV", kA), QStringList{});
+    EXPECT_EQ(carried("WJV", kC), (QStringList{"A000=C0", "A026=C26", "A028=C28", "A036=C36", "N069=71000", "N070=72000"}));
+    EXPECT_EQ(carried("WJV", kD), (QStringList{"A000=D0", "A053=D53"}));
     EXPECT_EQ(newSchedule(QLatin1String(kSecurities)), QStringList{"Aktien\tCH01\t\t\t\t"});
     for (const char* key : {kBankDebts, kOtherDebts})
       EXPECT_EQ(newSchedule(QLatin1String(key)), QStringList{debts ? "Bank\t50000\t2.5\t" : "Bank\t\t2.5\t"}) << key;
@@ -99,27 +95,17 @@ TEST_F(NwTakeoverTest, TheAssociationAndCorporationReturnsCarryTheirDebtsOnlyWhe
     services_->forms.clear();
     tick({"VJS", "KJS"});
     EXPECT_TRUE(takeOver());
-    EXPECT_EQ(stored("VJS", kA), (QStringList{"A007=V7", "A026=V26"}));
+    EXPECT_EQ(carried("VJS", kA), (QStringList{"A007=V7", "A026=V26"}));
     QStringList vj{"A000=V0", "A001=V1", "A033=V33", "A056=V56"};
     QStringList kj{"A047=K47"};
     if (debts) {
       vj << "N039=39" << "N053=53";
       kj << "N026=26" << "N040=40";
     }
-    EXPECT_EQ(stored("VJS", kD), vj);
-    EXPECT_EQ(stored("KJS", kC), (QStringList{"A001=K1", "A020=K20"}));
-    EXPECT_EQ(stored("KJS", kD), kj);
+    EXPECT_EQ(carried("VJS", kD), vj);
+    EXPECT_EQ(carried("KJS", kC), (QStringList{"A001=K1", "A020=K20"}));
+    EXPECT_EQ(carried("KJS", kD), kj);
   }
-}
-
-// A second takeover appends a row to UEBERNAHME whose first row already holds a date.
-TEST_F(NwTakeoverTest, TwoTakeoversGiveTwoDatedRows) {
-  oldValues("GHS", kA, {"A008=A8"});
-  tick({"GHS"});
-  EXPECT_TRUE(takeOver());
-  platform::clock::fix(QDateTime(QDate(2015, 3, 9), QTime(8, 0)));
-  EXPECT_TRUE(takeOver());
-  EXPECT_EQ(stamps(), (QStringList{"02.03.2015", "09.03.2015"}));
 }
 
 // A failing form is shown with its code and the takeover goes on with the next ticked form.
@@ -131,27 +117,7 @@ TEST_F(NwTakeoverTest, AFailingFormIsShownWithItsCodeAndTheNextFormFollows) {
   EXPECT_FALSE(takeOver());
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("Disk full 3022\nGH"));
-  EXPECT_EQ(stored("KJS", kA), QStringList{"A008=K8"});
-}
-
-// A run the window reports as unsuccessful is not stamped.
-TEST_F(NwTakeoverTest, AnUnsuccessfulRunIsNotStamped) {
-  oldValues("GHS", kA, {"A008=A8"});
-  tick({"GHS"});
-  transfer::carryOverFlags().blnSuccessful = false;
-  takeOver();
-  EXPECT_EQ(stamps(), QStringList{});
-}
-
-// Federal groups go to the shared carry-over without options; an unticked row is skipped; the
-// division accounts have no routine of their own.
-TEST_F(NwTakeoverTest, OtherGroupsGoToTheSharedCarryOver) {
-  services_->forms.push_back({false, QString(), QStringLiteral("GHS")});
-  tick({"RVA", "ABA", "DA2"});
-  EXPECT_TRUE(takeOver());
-  EXPECT_EQ(services_->federal, (QStringList{"RVA", "ABA", "DA2"}));
-  EXPECT_FALSE(services_->federalOptions);
-  EXPECT_FALSE(newPage(QStringLiteral("GHS"), kA));
+  EXPECT_EQ(carried("KJS", kA), QStringList{"A008=K8"});
 }
 
 }  // namespace

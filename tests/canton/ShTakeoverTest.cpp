@@ -1,180 +1,31 @@
 // The Schaffhausen previous-year takeover through the carry-over window's real services: last
 // year's pages and schedules of a small old return in memory, the new return's pages,
 // schedules and stamp written into a fresh SH/SH15J.MDB.
+#include "tests/canton/RecordingTakeoverServices.h"
 #include "tests/canton/SchaffhausenFixture.h"
+#include "tests/canton/TakeoverFixture.h"
 
-#include "core/DbState.h"
-#include "core/FederalForms.h"
-#include "core/FormRecordsets.h"
-#include "core/MsgBoxStyle.h"
-#include "core/SchemaFormData.h"
-#include "core/Scrambler.h"
-#include "core/TakeoverServices.h"
 #include "core/ValueStore.h"
-#include "core/ValueString.h"
-#include "federal/FederalCatalogue.h"
 #include "platform/Clock.h"
-#include "platform/Database.h"
-#include "schedules/AssistentLesen.h"
-#include "schedules/ScheduleState.h"
-#include "tests/platform/DatabaseFixture.h"
 #include "transfer/CarryOverContext.h"
-#include "transfer/CarryOverServices.h"
 #include "transfer/frmDatenUebernahme.h"
 
-#include <QDateTime>
-#include <QDir>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <optional>
-
 namespace {
 
-using testing_support::must;
+using canton_testing::allEmpty;
 
 constexpr int kA = 0;
 constexpr int kB = 1;
 constexpr int kD = 3;
 constexpr std::int32_t kOld = 51;
 constexpr std::int32_t kNew = 71;
-const QChar kBar(0xA6);
 
-core::ValueArrays freshArrays() {
-  return {core::ValueArray(650), core::ValueArray(350), core::ValueArray(104), core::ValueArray(550), core::ValueArray(59)};
-}
-
-// The real services; the store of one group can fail before it writes or after it wrote its
-// first page, and the groups handed to the federal takeover are noted.
-class FailingServices final : public transfer::CarryOverServices {
- public:
-  QString failingGroup;
-  bool failAfterWriting = false;
-  bool failingList = false;
-  QStringList federal;
-  std::vector<FormRow> formList() override {
-    if (failingList) throw core::Error(3021, QStringLiteral("No current record"));
-    return CarryOverServices::formList();
-  }
-  void EG_Formulare(const QString& group, std::int32_t oldId, std::int32_t newId, bool noGuidedInput, bool total) override {
-    federal << group;
-    CarryOverServices::EG_Formulare(group, oldId, newId, noGuidedInput, total);
-  }
-  void Speichern_Neu(const QString& group, const QString& formCode, const QString& pages, std::int32_t newId) override {
-    if (group == failingGroup && !failAfterWriting) throw core::Error(3022, QStringLiteral("Disk full"));
-    CarryOverServices::Speichern_Neu(group, formCode, pages, newId);
-    if (group == failingGroup) throw core::Error(3022, QStringLiteral("Disk full"));
-  }
-};
-
-class ShTakeoverTest : public canton_testing::SchaffhausenFixture {
- protected:
-  void SetUp() override {
-    SchaffhausenFixture::SetUp();
-    previousFederal_ = core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    buildCatalogue(canton_testing::kShCompany);
-    schedules::resetScheduleState();
-    schedules::AssistentLesen();
-    QDir().mkpath(dir() + QStringLiteral("SH"));
-    core::gProjDB() = must(core::schema::createFormDataDb(dir() + QStringLiteral("SH/SH15J.MDB")));
-    must(core::OpenFormRecordsets(*core::gProjDB(), kNew));
-    must(core::OpenReturnRecordsets(*core::gProjDB(), kNew));
-    old_.id = kOld;
-    auto services = std::make_unique<FailingServices>();
-    services_ = services.get();
-    services_->old = &old_;
-    previousServices_ = core::setTakeoverServices(std::move(services));
-    transfer::carryOverFlags() = {};
-    transfer::carryOverFlags().blnSuccessful = true;
-    platform::clock::fix(QDateTime(QDate(2015, 3, 2), QTime(9, 30)));
-    dialogs().onMsgBox = [this](const auto&) { dialogs().msgBoxAnswers.push_front(core::kBtnOK); };
-  }
-  void TearDown() override {
-    core::setTakeoverServices(std::move(previousServices_));
-    core::setFederalForms(std::move(previousFederal_));
-    core::resetFormRecordsets();
-    core::gProjDB().reset();
-    schedules::resetScheduleState();
-    platform::clock::release();
-    SchaffhausenFixture::TearDown();
-  }
-
-  void tick(std::initializer_list<const char*> groups) {
-    for (const char* group : groups) services_->forms.push_back({true, QString(), QLatin1String(group)});
-  }
-  // The takeover of one return; the failures noted are those of this return, as in the run.
-  bool takeOver() {
-    services_->clearFailures();
-    return core::cantonLayer().KantonDatenuebernahme(kOld, kNew, false);
-  }
-
-  // Last year's page of the group with the values `fill` sets, with a state unless `recorded`
-  // is false.
-  void oldPage(const QString& group, int page, const std::function<void(core::ValueArrays&)>& fill, bool recorded = true) {
-    core::ValueArrays& arrays = core::valueStore().pages;
-    arrays.clear();
-    fill(arrays);
-    const QString stored =
-        core::MakeMemo(core::valueStore().gFieldSep, false, static_cast<std::int16_t>(page), {650, 350, 104, 550, -1});
-    old_.formulare[static_cast<std::size_t>(page)][group.toLower()] = core::fnEnDeCr(stored);
-    if (recorded) old_.zustand[static_cast<std::size_t>(page)][group.toLower()] = core::fnEnDeCr(QStringLiteral("E "));
-    arrays.clear();
-  }
-  // Last year's schedule content, rows of TAB-separated cells.
-  void oldSchedule(const char* key, const QStringList& rows) {
-    QString content = QString::number(rows.size()) + kBar + kBar;
-    for (const QString& row : rows) content += row + kBar;
-    old_.aufstellung[QString::fromLatin1(key).toLower()] = core::fnEnDeCr(content);
-  }
-
-  // The new page of the group as saved, or nothing.
-  static std::optional<core::ValueArrays> newPage(const char* group, int page) {
-    const auto rows = must(core::gProjDB()->select(QStringLiteral("SELECT Wert FROM FORMULARE WHERE Kunde_Nr = ? AND DBField = ?"),
-                                                   {QString(QChar(u'A' + page)) + QString::number(kNew), QLatin1String(group)}));
-    if (rows.rows.empty()) return std::nullopt;
-    core::ValueArrays arrays = freshArrays();
-    core::Parse(core::fnEnDeCr(rows.rows.front().at(0).toString()), core::valueStore().gFieldSep,
-                static_cast<std::int16_t>(page + 1), {}, arrays);
-    return arrays;
-  }
-  static bool empty(const core::ValueArrays& arrays) {
-    for (const core::ValueArray* array : {&arrays.VA, &arrays.VN, &arrays.VR, &arrays.VD})
-      for (int page = 0; page < core::kPageRows; ++page)
-        for (const QString& value : array->row(page))
-          if (!value.isEmpty()) return false;
-    return true;
-  }
-  // The new schedule's rows, each a TAB-separated text; none when nothing was stored.
-  static QStringList newSchedule(const char* key) {
-    const auto rows = must(core::gProjDB()->select(QStringLiteral("SELECT Wert FROM AUFSTELLUNG WHERE KUNDE_NR = ? AND Key = ?"),
-                                                   {kNew, QLatin1String(key)}));
-    if (rows.rows.empty() || rows.rows.front().at(0).isNull()) return {};
-    QStringList fields = core::fnEnDeCr(rows.rows.front().at(0).toString()).split(kBar);
-    fields = fields.mid(2);
-    if (!fields.isEmpty() && fields.last().isEmpty()) fields.removeLast();
-    return fields;
-  }
-  static QStringList stamps() {
-    QStringList dates;
-    for (const auto& row : must(core::gProjDB()->select(QStringLiteral("SELECT Datum FROM UEBERNAHME ORDER BY rowid"))).rows)
-      dates << row.at(0).toString();
-    return dates;
-  }
-  static void setStamps(const QStringList& dates) {
-    must(core::gProjDB()->execute(QStringLiteral("DELETE FROM UEBERNAHME")));
-    for (const QString& date : dates)
-      must(core::gProjDB()->execute(QStringLiteral("INSERT INTO UEBERNAHME (Datum) VALUES (?)"), {date}));
-  }
-
-  transfer::OldReturnRows old_;
-  FailingServices* services_ = nullptr;
-
- private:
-  std::unique_ptr<core::TakeoverServices> previousServices_;
-  std::unique_ptr<core::FederalForms> previousFederal_;
-};
+class ShTakeoverTest
+    : public canton_testing::TakeoverFixture<canton_testing::SchaffhausenFixture, canton_testing::TakeoverReturns{kOld, kNew, 104}> {};
 
 TEST_F(ShTakeoverTest, TheMainReturnKeepsItsTextsAndMovesTheLossTableOnOneYear) {
   oldPage(QStringLiteral("GHS"), kA, [](core::ValueArrays& v) {
@@ -302,7 +153,7 @@ TEST_F(ShTakeoverTest, DepreciationSheetsOpenWithLastYearsClosingValues) {
   for (const char* sheet : {"AA0", "AA2", "AA3"}) {
     const auto page = newPage(sheet, kA);
     ASSERT_TRUE(page) << sheet;
-    EXPECT_TRUE(empty(*page)) << sheet << ": never edited last year, stored empty";
+    EXPECT_TRUE(allEmpty(*page)) << sheet << ": never edited last year, stored empty";
   }
 }
 
@@ -314,7 +165,7 @@ TEST_F(ShTakeoverTest, TheWalkCarriesTheTickedRowsOnly) {
   tick({"MVA", "S00", "WJV", "VL0", "BLA"});
   EXPECT_TRUE(takeOver());
   EXPECT_FALSE(newPage("GHS", kA)) << "an unticked row";
-  EXPECT_TRUE(empty(*newPage("MVA", kA)));
+  EXPECT_TRUE(allEmpty(*newPage("MVA", kA)));
   for (const char* sheet : {"S00", "S01", "S02", "S03", "S04", "S05"}) EXPECT_TRUE(newPage(sheet, kA)) << sheet;
   EXPECT_FALSE(newPage("WJV", kA)) << "the securities store no page";
   EXPECT_TRUE(newPage("BLA", kB)) << "page B stored empty";
@@ -333,7 +184,7 @@ TEST_F(ShTakeoverTest, TheListsKeepTheirLinesWithoutLastYearsAmounts) {
   EXPECT_EQ(newSchedule("SJVSJAVA000"), (QStringList{"Randen Bank\t\tHerblingen\t\t\t", "Hypothek\t1.5\t30.06.2016\t\tgesichert\t"}));
   EXPECT_EQ(newSchedule("WJVWJAVN088"), QStringList{"Aktien Munot AG\t123456\t\t\t\tRanden Bank\t"});
   EXPECT_TRUE(newSchedule("SJVSJBVA000").isEmpty()) << "an old list without cells leaves the new one as it was";
-  for (int page : {kA, kB}) EXPECT_TRUE(empty(*newPage("SJV", page)));
+  for (int page : {kA, kB}) EXPECT_TRUE(allEmpty(*newPage("SJV", page)));
 
   services_->checkbox[2] = true;
   EXPECT_TRUE(takeOver());
@@ -353,12 +204,12 @@ TEST_F(ShTakeoverTest, TheDateIsStampedByTheRuleOfTheFirstRow) {
   for (const auto& c : cases) {
     setStamps(c.before);
     EXPECT_TRUE(takeOver());
-    EXPECT_EQ(stamps(), c.after) << c.before.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(stampRows(), c.after) << c.before.join(QLatin1Char(',')).toStdString();
   }
   transfer::carryOverFlags().blnSuccessful = false;
   setStamps({});
   EXPECT_TRUE(takeOver());
-  EXPECT_TRUE(stamps().isEmpty()) << "no success reported: no stamp";
+  EXPECT_TRUE(stampRows().isEmpty()) << "no success reported: no stamp";
 }
 
 TEST_F(ShTakeoverTest, AFailingRoutineShowsItsCodeAndTheWalkGoesOn) {
@@ -374,7 +225,7 @@ TEST_F(ShTakeoverTest, AFailingRoutineShowsItsCodeAndTheWalkGoesOn) {
   EXPECT_TRUE(newPage("AA1", kA));
   EXPECT_FALSE(newPage("AA3", kA)) << "the sheets after the failing one are left";
   EXPECT_EQ(newPage("BLA", kA)->VA(kA, 0), QStringLiteral("Bund")) << "the next row is carried";
-  EXPECT_TRUE(stamps().isEmpty()) << "a return with a failed form is not stamped as carried";
+  EXPECT_TRUE(stampRows().isEmpty()) << "a return with a failed form is not stamped as carried";
 
   // A save that fails after it wrote a page takes that page back.
   services_->forms.clear();
@@ -397,7 +248,7 @@ TEST_F(ShTakeoverTest, AFailingRoutineShowsItsCodeAndTheWalkGoesOn) {
   EXPECT_FALSE(takeOver());
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("No current record 3021\nUebernahmeFormulare"));
-  EXPECT_TRUE(stamps().isEmpty());
+  EXPECT_TRUE(stampRows().isEmpty());
 }
 
 }  // namespace

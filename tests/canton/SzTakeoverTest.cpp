@@ -24,11 +24,6 @@ class SzTakeoverTest
     TakeoverFixture::SetUp();
     services_->jurTyp = 1;
   }
-  // The new page's values, "not stored" when it was not.
-  QStringList stored(const char* group, int page) {
-    const auto arrays = newPage(QLatin1String(group), page);
-    return arrays ? filled(*arrays, page) : QStringList{QStringLiteral("not stored")};
-  }
   // Last year's loss table: years 0 to 6 in pairs, with their states.
   void oldLossTable() {
     QStringList values;
@@ -51,14 +46,14 @@ TEST_F(SzTakeoverTest, BothReturnsCarryTheirTextsAndTheMainReturnItsOpeningEquit
   tick({"GHS", "VJS"});
   EXPECT_TRUE(takeOver());
   EXPECT_TRUE(dialogs().msgBoxes.empty());
-  EXPECT_EQ(stored("GHS", kA), (QStringList{"A008=A8", "A029=A29"}));
-  EXPECT_EQ(stored("GHS", kB), (QStringList{"A000=B0", "A005=B5"}));
-  EXPECT_EQ(stored("GHS", kC), (QStringList{"A005=C5", "N000=650000", "N011=400000", "N012=410000"}));
-  EXPECT_EQ(stored("GHS", kD), (QStringList{"A000=Holdinggesellschaft", "A016=Freienbach"}));
-  EXPECT_EQ(stored("VJS", kA), (QStringList{"A008=V8", "A027=V27"}));
-  EXPECT_EQ(stored("VJS", kB), QStringList{"A002=VB2"});
-  EXPECT_EQ(stored("VJS", kC), QStringList{"A012=VC12"});
-  EXPECT_EQ(stored("VJS", kD), (QStringList{"A000=VD0", "A018=VD18"}));
+  EXPECT_EQ(carried("GHS", kA), (QStringList{"A008=A8", "A029=A29"}));
+  EXPECT_EQ(carried("GHS", kB), (QStringList{"A000=B0", "A005=B5"}));
+  EXPECT_EQ(carried("GHS", kC), (QStringList{"A005=C5", "N000=650000", "N011=400000", "N012=410000"}));
+  EXPECT_EQ(carried("GHS", kD), (QStringList{"A000=Holdinggesellschaft", "A016=Freienbach"}));
+  EXPECT_EQ(carried("VJS", kA), (QStringList{"A008=V8", "A027=V27"}));
+  EXPECT_EQ(carried("VJS", kB), QStringList{"A002=VB2"});
+  EXPECT_EQ(carried("VJS", kC), QStringList{"A012=VC12"});
+  EXPECT_EQ(carried("VJS", kD), (QStringList{"A000=VD0", "A018=VD18"}));
   // A successful takeover stamps its date.
   EXPECT_EQ(stamps(), QStringList{"02.03.2015"});
 }
@@ -73,13 +68,13 @@ TEST_F(SzTakeoverTest, TheSecuritiesListCarriesItsDescriptionsSheetBySheet) {
   oldValues("WJ2", kA, {"A003=third"});
   tick({"WJ0"});
   EXPECT_TRUE(takeOver());
-  EXPECT_EQ(stored("WJ0", kA), (QStringList{"A000=L0a", "A001=L0b", "A057=L19a", "A058=L19b", "A060=K", "A079=O"}));
-  EXPECT_EQ(stored("WJ0", kB), (QStringList{"A000=M0a", "A002=M0c", "A068=M17a", "A070=M17c", "A072=D", "A089=F"}));
-  EXPECT_EQ(stored("WJ1", kA), QStringList{});
-  EXPECT_EQ(stored("WJ2", kA), QStringList{"A003=third"});
+  EXPECT_EQ(carried("WJ0", kA), (QStringList{"A000=L0a", "A001=L0b", "A057=L19a", "A058=L19b", "A060=K", "A079=O"}));
+  EXPECT_EQ(carried("WJ0", kB), (QStringList{"A000=M0a", "A002=M0c", "A068=M17a", "A070=M17c", "A072=D", "A089=F"}));
+  EXPECT_EQ(carried("WJ1", kA), QStringList{});
+  EXPECT_EQ(carried("WJ2", kA), QStringList{"A003=third"});
   // An empty last sheet is still saved.
-  EXPECT_EQ(stored("WJ3", kA), QStringList{});
-  EXPECT_EQ(stored("WJ3", kB), QStringList{});
+  EXPECT_EQ(carried("WJ3", kA), QStringList{});
+  EXPECT_EQ(carried("WJ3", kB), QStringList{});
 }
 
 // Without "Schuldbetrag übernehmen" the debt list keeps its texts but no amounts; every fifth
@@ -103,9 +98,9 @@ TEST_F(SzTakeoverTest, TheDebtListCarriesItsTextsAndTheAmountsOnlyWhenAsked) {
       pageA << "N000=450000" << "N018=18";
       pageB << "N000=60000" << "N008=8";
     }
-    EXPECT_EQ(stored("SJ0", kA), pageA);
-    EXPECT_EQ(stored("SJ0", kB), pageB);
-    EXPECT_EQ(stored("SJ3", kB), QStringList{});
+    EXPECT_EQ(carried("SJ0", kA), pageA);
+    EXPECT_EQ(carried("SJ0", kB), pageB);
+    EXPECT_EQ(carried("SJ3", kB), QStringList{});
   }
 }
 
@@ -125,15 +120,15 @@ TEST_F(SzTakeoverTest, DepreciationMovesTheLossTableOnAndCarriesItsSupplementary
   tick({"AAA"});
   EXPECT_TRUE(takeOver());
   EXPECT_TRUE(dialogs().msgBoxes.empty());
-  EXPECT_EQ(stored("AAA", kA), (QStringList{"A002=Maschinen", "A025=A25", "N000=6", "N005=11", "N030=18", "N035=23"}));
-  EXPECT_EQ(stored("AAA", kB),
+  EXPECT_EQ(carried("AAA", kA), (QStringList{"A002=Maschinen", "A025=A25", "N000=6", "N005=11", "N030=18", "N035=23"}));
+  EXPECT_EQ(carried("AAA", kB),
             (QStringList{"N000=-200", "N002=-400", "N004=-700", "N005=-800", "N006=-900", "N007=-1000", "N008=-1100",
                          "N009=-1200", "N010=-1300", "N011=-1400", "N012=-1500", "N013=-1600", "N014=-1700", "N015=-1800",
                          "N016=-45000", "N017=-40000", "D001=1", "D002=0", "D003=1", "D004=0", "D005=1", "D006=0",
                          "D007=0"}));
-  EXPECT_EQ(stored("AK1", kA), (QStringList{"A002=Prüfstände", "N001=7"}));
-  EXPECT_EQ(stored("AK2", kA), QStringList{});
-  EXPECT_EQ(stored("AK3", kA), (QStringList{"A024=letzte", "N031=19"}));
+  EXPECT_EQ(carried("AK1", kA), (QStringList{"A002=Prüfstände", "N001=7"}));
+  EXPECT_EQ(carried("AK2", kA), QStringList{});
+  EXPECT_EQ(carried("AK3", kA), (QStringList{"A024=letzte", "N031=19"}));
 }
 
 // An association takes the newest year from last year's association return; equal results keep
@@ -145,17 +140,7 @@ TEST_F(SzTakeoverTest, AnAssociationTakesTheNewestYearFromItsOwnReturn) {
   oldValues("VJS", kB, {"R008=-2000", "R009=-2000"});
   tick({"AAA"});
   EXPECT_TRUE(takeOver());
-  EXPECT_EQ(stored("AAA", kB), (QStringList{"N016=-2000", "N017=-2000"}));
-}
-
-// A second takeover appends a row to UEBERNAHME whose first row already holds a date.
-TEST_F(SzTakeoverTest, ASecondTakeoverAppendsItsDate) {
-  oldValues("GHS", kA, {"A008=A8"});
-  tick({"GHS"});
-  EXPECT_TRUE(takeOver());
-  platform::clock::fix(QDateTime(QDate(2015, 3, 9), QTime(8, 0)));
-  EXPECT_TRUE(takeOver());
-  EXPECT_EQ(stamps(), (QStringList{"02.03.2015", "09.03.2015"}));
+  EXPECT_EQ(carried("AAA", kB), (QStringList{"N016=-2000", "N017=-2000"}));
 }
 
 // A failing sheet of the securities list is shown with "WJ" and ends the list: the sheets after
@@ -170,9 +155,9 @@ TEST_F(SzTakeoverTest, AFailingSheetEndsItsSeries) {
   EXPECT_FALSE(takeOver());
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("Disk full 3022\nWJ"));
-  EXPECT_EQ(stored("WJ0", kA), QStringList{"A000=first"});
-  for (const char* untouched : {"WJ1", "WJ2", "WJ3"}) EXPECT_EQ(stored(untouched, kA), QStringList{"not stored"}) << untouched;
-  EXPECT_EQ(stored("GHS", kA), QStringList{"A008=A8"});
+  EXPECT_EQ(carried("WJ0", kA), QStringList{"A000=first"});
+  for (const char* untouched : {"WJ1", "WJ2", "WJ3"}) EXPECT_EQ(carried(untouched, kA), QStringList{"not stored"}) << untouched;
+  EXPECT_EQ(carried("GHS", kA), QStringList{"A008=A8"});
 
   dialogs().msgBoxes.clear();
   services_->forms.clear();
@@ -182,18 +167,9 @@ TEST_F(SzTakeoverTest, AFailingSheetEndsItsSeries) {
   EXPECT_FALSE(takeOver()) << "the routine's failure reaches the takeover's result";
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("Disk full 3022\nAA"));
-  EXPECT_EQ(stored("AK1", kA), QStringList{"A002=one"});
-  EXPECT_EQ(stored("AK3", kA), QStringList{"not stored"});
+  EXPECT_EQ(carried("AK1", kA), QStringList{"A002=one"});
+  EXPECT_EQ(carried("AK3", kA), QStringList{"not stored"});
   EXPECT_TRUE(stamps().isEmpty());
-}
-
-// Federal groups go to the shared carry-over; an unticked row is skipped.
-TEST_F(SzTakeoverTest, OtherGroupsGoToTheSharedCarryOver) {
-  services_->forms.push_back({false, QString(), QStringLiteral("GHS")});
-  tick({"RVA", "ABA", "WK0"});
-  EXPECT_TRUE(takeOver());
-  EXPECT_EQ(services_->federal, (QStringList{"RVA", "ABA", "WK0"}));
-  EXPECT_FALSE(newPage(QStringLiteral("GHS"), kA));
 }
 
 }  // namespace

@@ -40,25 +40,34 @@
 // schedules and stamp written into a fresh <canton>/<canton>15J.MDB.
 namespace canton_testing {
 
-// The real services, whose form store can be made to fail for one group, noting the groups
-// handed to the federal takeover and whether any was handed with an option.
+// The real services, whose form store can be made to fail for one group (before it writes or
+// after it wrote its pages) and whose list of the window's rows can be made to fail, noting the
+// groups handed to the federal takeover and whether any was handed with an option.
 class FailingTakeoverServices final : public transfer::CarryOverServices {
  public:
   QString failingGroup;
+  bool failAfterWriting = false;
+  bool failingList = false;
   QStringList federal;
   bool federalOptions = false;
+  std::vector<FormRow> formList() override {
+    if (failingList) throw core::Error(3021, QStringLiteral("No current record"));
+    return CarryOverServices::formList();
+  }
   void EG_Formulare(const QString& group, std::int32_t oldId, std::int32_t newId, bool noGuidedInput, bool total) override {
     federal << group;
     federalOptions = federalOptions || noGuidedInput || total;
     CarryOverServices::EG_Formulare(group, oldId, newId, noGuidedInput, total);
   }
   void Speichern_Neu(const QString& group, const QString& formCode, const QString& pages, std::int32_t newId) override {
-    if (group == failingGroup) throw core::Error(3022, QStringLiteral("Disk full"));
+    if (group == failingGroup && !failAfterWriting) throw core::Error(3022, QStringLiteral("Disk full"));
     CarryOverServices::Speichern_Neu(group, formCode, pages, newId);
+    if (group == failingGroup) throw core::Error(3022, QStringLiteral("Disk full"));
   }
 };
 
-// The old and the new return and the size of the build's result array (VR).
+// The old and the new return and the size of the build's result array (VR); a fixture whose
+// builds differ in that size gives each build's through `resultValues`.
 struct TakeoverReturns {
   std::int32_t oldId;
   std::int32_t newId;
@@ -107,6 +116,7 @@ class TakeoverFixture : public Base {
 
   // Sets the column counts of the carried lists, as the build's layouts give them.
   virtual void listColumns() {}
+  virtual std::int16_t resultValues() const { return static_cast<std::int16_t>(R.resultValues); }
 
   static void columns(const QString& key, int count) {
     schedules::Aufstellung* definition = schedules::scheduleState().gAufstellungen.Item(key);
@@ -122,8 +132,8 @@ class TakeoverFixture : public Base {
     return core::cantonLayer().KantonDatenuebernahme(R.oldId, R.newId, false);
   }
 
-  static core::ValueArrays freshArrays() {
-    return {core::ValueArray(650), core::ValueArray(350), core::ValueArray(R.resultValues), core::ValueArray(550),
+  core::ValueArrays freshArrays() const {
+    return {core::ValueArray(650), core::ValueArray(350), core::ValueArray(resultValues()), core::ValueArray(550),
             core::ValueArray(59)};
   }
 
@@ -134,7 +144,7 @@ class TakeoverFixture : public Base {
     arrays.clear();
     fill(arrays);
     const QString stored =
-        core::MakeMemo(core::valueStore().gFieldSep, false, static_cast<std::int16_t>(page), {650, 350, R.resultValues, 550, -1});
+        core::MakeMemo(core::valueStore().gFieldSep, false, static_cast<std::int16_t>(page), {650, 350, resultValues(), 550, -1});
     old_.formulare[static_cast<std::size_t>(page)][group.toLower()] = core::fnEnDeCr(stored);
     if (recorded) old_.zustand[static_cast<std::size_t>(page)][group.toLower()] = core::fnEnDeCr(QStringLiteral("E "));
     arrays.clear();
@@ -161,18 +171,14 @@ class TakeoverFixture : public Base {
       }
     });
   }
-  // The filled values of the new page as "A012=text"; a failure when it was not stored.
-  static QStringList carried(const char* group, int page) {
-    const auto stored = newPage(QLatin1String(group), page);
-    if (!stored) {
-      ADD_FAILURE() << "not stored: " << group << page;
-      return {};
-    }
-    return filled(*stored, page);
+  // The filled values of the new page as "A012=text"; "not stored" when it was not.
+  QStringList carried(const QString& group, int page) const {
+    const auto stored = newPage(group, page);
+    return stored ? filled(*stored, page) : QStringList{QStringLiteral("not stored")};
   }
 
   // The new page of the group as saved, or nothing.
-  static std::optional<core::ValueArrays> newPage(const QString& group, int page) {
+  std::optional<core::ValueArrays> newPage(const QString& group, int page) const {
     const auto rows = testing_support::must(
         core::gProjDB()->select(QStringLiteral("SELECT Wert FROM FORMULARE WHERE Kunde_Nr = ? AND DBField = ?"),
                                 {QString(QChar(u'A' + page)) + QString::number(R.newId), group}));
@@ -207,11 +213,23 @@ class TakeoverFixture : public Base {
   }
   // The dates in UEBERNAHME; the blank row of a fresh database is none.
   static QStringList stamps() {
+    QStringList dates = stampRows();
+    dates.removeIf([](const QString& date) { return date.trimmed().isEmpty(); });
+    return dates;
+  }
+  // The date of every row of UEBERNAHME, a blank one included.
+  static QStringList stampRows() {
     QStringList dates;
     for (const auto& row :
          testing_support::must(core::gProjDB()->select(QStringLiteral("SELECT Datum FROM UEBERNAHME ORDER BY rowid"))).rows)
-      if (!row.at(0).toString().trimmed().isEmpty()) dates << row.at(0).toString();
+      dates << row.at(0).toString();
     return dates;
+  }
+  // Makes the rows of UEBERNAHME those of the dates.
+  static void setStamps(const QStringList& dates) {
+    testing_support::must(core::gProjDB()->execute(QStringLiteral("DELETE FROM UEBERNAHME")));
+    for (const QString& date : dates)
+      testing_support::must(core::gProjDB()->execute(QStringLiteral("INSERT INTO UEBERNAHME (Datum) VALUES (?)"), {date}));
   }
 
   static constexpr QChar kBar{0xA6};

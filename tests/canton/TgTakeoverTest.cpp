@@ -18,14 +18,7 @@ constexpr std::int32_t kOld = 62;
 constexpr std::int32_t kNew = 90;
 
 class TgTakeoverTest
-    : public canton_testing::TakeoverFixture<canton_testing::ThurgauFixture, canton_testing::TakeoverReturns{kOld, kNew, 104}> {
- protected:
-  // The new page's values, "not stored" when it was not.
-  QStringList stored(const char* group, int page) {
-    const auto arrays = newPage(QLatin1String(group), page);
-    return arrays ? filled(*arrays, page) : QStringList{QStringLiteral("not stored")};
-  }
-};
+    : public canton_testing::TakeoverFixture<canton_testing::ThurgauFixture, canton_testing::TakeoverReturns{kOld, kNew, 104}> {};
 
 // The out-of-canton return carries its text 7 of page A and moves its one row of losses on
 // without their states; its newest year is last year's result.
@@ -36,10 +29,10 @@ TEST_F(TgTakeoverTest, TheOutOfCantonReturnCarriesItsOwnSelection) {
   oldValues("GAS", kD, {"A016=dropped", "A032=D32", "N008=dropped", "N009=-900", "N014=-400", "D001=0", "D007=0"});
   tick({"GAS"});
   EXPECT_TRUE(takeOver());
-  EXPECT_EQ(stored("GAS", kA), (QStringList{"A005=A5", "A007=A7", "A048=A48"}));
-  EXPECT_EQ(stored("GAS", kB), QStringList{"A008=B8"});
-  EXPECT_EQ(stored("GAS", kC), QStringList{"A010=C10"});
-  EXPECT_EQ(stored("GAS", kD), (QStringList{"A032=D32", "N008=-900", "N013=-400", "N014=-12000"}));
+  EXPECT_EQ(carried("GAS", kA), (QStringList{"A005=A5", "A007=A7", "A048=A48"}));
+  EXPECT_EQ(carried("GAS", kB), QStringList{"A008=B8"});
+  EXPECT_EQ(carried("GAS", kC), QStringList{"A010=C10"});
+  EXPECT_EQ(carried("GAS", kD), (QStringList{"A032=D32", "N008=-900", "N013=-400", "N014=-12000"}));
 }
 
 TEST_F(TgTakeoverTest, TheSingleSheets) {
@@ -51,12 +44,12 @@ TEST_F(TgTakeoverTest, TheSingleSheets) {
   oldValues("ABA", kC, {"A000=dropped", "A001=Frauenfeld"});
   tick({"SAA", "HVA", "ABA"});
   EXPECT_TRUE(takeOver());
-  EXPECT_EQ(stored("SAA", kA), (QStringList{"A000=S0", "A010=S10", "N007=7", "N009=9"}));
-  EXPECT_EQ(stored("HVA", kA), QStringList{});
-  EXPECT_EQ(stored("HVA", kB), (QStringList{"A000=H0", "A039=H39"}));
-  EXPECT_EQ(stored("HVA", kC), QStringList{"A002=H2"});
-  EXPECT_EQ(stored("ABA", kB), (QStringList{"A017=P17", "N000=1000", "N017=17"}));
-  EXPECT_EQ(stored("ABA", kC), QStringList{"A001=Frauenfeld"});
+  EXPECT_EQ(carried("SAA", kA), (QStringList{"A000=S0", "A010=S10", "N007=7", "N009=9"}));
+  EXPECT_EQ(carried("HVA", kA), QStringList{});
+  EXPECT_EQ(carried("HVA", kB), (QStringList{"A000=H0", "A039=H39"}));
+  EXPECT_EQ(carried("HVA", kC), QStringList{"A002=H2"});
+  EXPECT_EQ(carried("ABA", kB), (QStringList{"A017=P17", "N000=1000", "N017=17"}));
+  EXPECT_EQ(carried("ABA", kC), QStringList{"A001=Frauenfeld"});
 }
 
 // Every sheet of the depreciation and real-estate series is stored, those last year lacked empty;
@@ -69,12 +62,12 @@ TEST_F(TgTakeoverTest, DepreciationAndRealEstateSheetsAreAllStored) {
   oldValues("HJ1", kB, {"A000=dropped", "A001=Betrieb"});
   tick({"AA0", "HJ0"});
   EXPECT_TRUE(takeOver());
-  EXPECT_EQ(stored("AA0", kA), (QStringList{"A001=Maschinen", "A021=A21", "N001=120000", "N064=30"}));
-  EXPECT_EQ(stored("AA0", kB), QStringList{"A019=B19"});
-  EXPECT_EQ(stored("AA1", kA), QStringList{"N010=6"});
-  for (const char* empty : {"AA2", "AA3", "HJ0", "HJ2", "HJ3"}) EXPECT_EQ(stored(empty, kA), QStringList{}) << empty;
-  EXPECT_EQ(stored("HJ1", kA), (QStringList{"A005=Weinfelden", "A012=H12"}));
-  EXPECT_EQ(stored("HJ1", kB), QStringList{"A001=Betrieb"});
+  EXPECT_EQ(carried("AA0", kA), (QStringList{"A001=Maschinen", "A021=A21", "N001=120000", "N064=30"}));
+  EXPECT_EQ(carried("AA0", kB), QStringList{"A019=B19"});
+  EXPECT_EQ(carried("AA1", kA), QStringList{"N010=6"});
+  for (const char* empty : {"AA2", "AA3", "HJ0", "HJ2", "HJ3"}) EXPECT_EQ(carried(empty, kA), QStringList{}) << empty;
+  EXPECT_EQ(carried("HJ1", kA), (QStringList{"A005=Weinfelden", "A012=H12"}));
+  EXPECT_EQ(carried("HJ1", kB), QStringList{"A001=Betrieb"});
 }
 
 // Only the cost-proof sheets last year had are stored, as they stood; nothing of the form carried
@@ -86,10 +79,10 @@ TEST_F(TgTakeoverTest, CostProofSheetsOnlyWhereLastYearHadThem) {
   oldValues("NS2", kA, {"N005=5"});
   tick({"GHS", "ND0", "NS0"});
   EXPECT_TRUE(takeOver());
-  EXPECT_EQ(stored("ND1", kA), (QStringList{"A000=N0", "A009=N9", "N000=1", "N089=89"}));
-  for (const char* missing : {"ND0", "ND2", "ND8", "NS1", "NS8"}) EXPECT_EQ(stored(missing, kA), QStringList{"not stored"}) << missing;
-  EXPECT_EQ(stored("NS0", kA), QStringList{"A002=S2"});
-  EXPECT_EQ(stored("NS2", kA), QStringList{"N005=5"});
+  EXPECT_EQ(carried("ND1", kA), (QStringList{"A000=N0", "A009=N9", "N000=1", "N089=89"}));
+  for (const char* missing : {"ND0", "ND2", "ND8", "NS1", "NS8"}) EXPECT_EQ(carried(missing, kA), QStringList{"not stored"}) << missing;
+  EXPECT_EQ(carried("NS0", kA), QStringList{"A002=S2"});
+  EXPECT_EQ(carried("NS2", kA), QStringList{"N005=5"});
 }
 
 // The federal participation sheets are read whether or not last year had them: the first three
@@ -100,9 +93,9 @@ TEST_F(TgTakeoverTest, TheFederalParticipationSheets) {
                         "N000=50000", "N003=dropped", "N022=22", "N023=dropped"});
   tick({"A2A"});
   EXPECT_TRUE(takeOver());
-  EXPECT_EQ(stored("A2A", kA), QStringList{});
-  EXPECT_EQ(stored("A2A", kB), (QStringList{"A000=Thurobst", "A002=Namen", "A016=R4", "A018=R4c", "A021=Bem", "N000=50000", "N022=22"}));
-  EXPECT_EQ(stored("AB1", kB), QStringList{});
+  EXPECT_EQ(carried("A2A", kA), QStringList{});
+  EXPECT_EQ(carried("A2A", kB), (QStringList{"A000=Thurobst", "A002=Namen", "A016=R4", "A018=R4c", "A021=Bem", "N000=50000", "N022=22"}));
+  EXPECT_EQ(carried("AB1", kB), QStringList{});
   EXPECT_TRUE(services_->federal.isEmpty());
 }
 
@@ -131,7 +124,7 @@ TEST_F(TgTakeoverTest, AFailingFormIsReportedAndTheNextRowIsCarried) {
   EXPECT_EQ(dialogs().msgBoxes.front().text, damaged);
   EXPECT_EQ(dialogs().msgBoxes.back().text, QStringLiteral("Disk full 3022\nGH"));
   EXPECT_FALSE(newPage(QStringLiteral("GHS"), kA));
-  EXPECT_EQ(stored("SAA", kA), QStringList{"A000=S0"});
+  EXPECT_EQ(carried("SAA", kA), QStringList{"A000=S0"});
 
   services_->failingGroup.clear();
   dialogs().msgBoxes.clear();
@@ -140,8 +133,8 @@ TEST_F(TgTakeoverTest, AFailingFormIsReportedAndTheNextRowIsCarried) {
   EXPECT_FALSE(takeOver());
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_EQ(dialogs().msgBoxes.front().text, damaged);
-  EXPECT_EQ(stored("GHS", kA), QStringList{"A005=A5"});
-  EXPECT_EQ(stored("GHS", kB), QStringList{});
+  EXPECT_EQ(carried("GHS", kA), QStringList{"A005=A5"});
+  EXPECT_EQ(carried("GHS", kB), QStringList{});
 }
 
 // In a series the sheets after the failing one are not carried; the sheets before it stay stored.
@@ -154,9 +147,9 @@ TEST_F(TgTakeoverTest, AFailingSheetEndsItsSeries) {
   EXPECT_FALSE(takeOver());
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("Disk full 3022\nAA"));
-  EXPECT_EQ(stored("AA0", kA), QStringList{"A001=first"});
-  for (const char* untouched : {"AA1", "AA2", "AA3"}) EXPECT_EQ(stored(untouched, kA), QStringList{"not stored"}) << untouched;
-  EXPECT_EQ(stored("SAA", kA), QStringList{"A000=S0"});
+  EXPECT_EQ(carried("AA0", kA), QStringList{"A001=first"});
+  for (const char* untouched : {"AA1", "AA2", "AA3"}) EXPECT_EQ(carried(untouched, kA), QStringList{"not stored"}) << untouched;
+  EXPECT_EQ(carried("SAA", kA), QStringList{"A000=S0"});
 }
 
 }  // namespace

@@ -26,29 +26,6 @@ class TiTakeoverTest
     for (const char* key : {"WJVWJBVA002", "WJVWJBVA012", "WJVWJBVA022", "WJVWJBVA032", "B00B2BVA006", "B00B2BVA022"})
       columns(QLatin1String(key), 5);
   }
-  // Last year's page with the values "A012=text" (kinds A, N, R and D).
-  void oldValues(const char* group, int page, const QStringList& values) {
-    oldPage(QLatin1String(group), page, [&](core::ValueArrays& v) {
-      for (const QString& value : values) {
-        const int index = value.mid(1, 3).toInt();
-        const QString text = value.mid(5);
-        switch (value.at(0).toLatin1()) {
-          case 'A': v.VA(page, index) = text; break;
-          case 'N': v.VN(page, index) = text; break;
-          case 'R': v.VR(page, index) = text; break;
-          default: v.VD(page, index) = text; break;
-        }
-      }
-    });
-  }
-  QStringList carried(const char* group, int page) {
-    const auto stored = newPage(QLatin1String(group), page);
-    if (!stored) {
-      ADD_FAILURE() << "not stored: " << group << page;
-      return {};
-    }
-    return filled(*stored, page);
-  }
   static QString firstRow(const char* key) { return newSchedule(QLatin1String(key)).value(0); }
 };
 

@@ -15,13 +15,7 @@ constexpr std::int32_t kOld = 46;
 constexpr std::int32_t kNew = 81;
 
 class UrTakeoverTest
-    : public canton_testing::TakeoverFixture<canton_testing::UriFixture, canton_testing::TakeoverReturns{kOld, kNew, 104}> {
- protected:
-  QStringList newFilled(const char* group, int page) {
-    const auto stored = newPage(QLatin1String(group), page);
-    return stored ? filled(*stored, page) : QStringList{QStringLiteral("not stored")};
-  }
-};
+    : public canton_testing::TakeoverFixture<canton_testing::UriFixture, canton_testing::TakeoverReturns{kOld, kNew, 104}> {};
 
 // Sheets AA0 and AA1 of last year give this year's AA0 and AA1 with their texts and their
 // closing values as opening values; AA2 and AA3 are stored empty. The allocation sheets carry
@@ -46,11 +40,11 @@ TEST_F(UrTakeoverTest, TheDepreciationAndAllocationSheets) {
   tick({"AA0", "AS0"});
   EXPECT_TRUE(takeOver());
   for (const char* sheet : {"AA0", "AA1"})
-    EXPECT_EQ(newFilled(sheet, kA), (QStringList{QStringLiteral("A003=") + QLatin1String(sheet), "A018=A18", "N000=1400",
+    EXPECT_EQ(carried(sheet, kA), (QStringList{QStringLiteral("A003=") + QLatin1String(sheet), "A018=A18", "N000=1400",
                                                  "N001=1500", "N002=1600", "N003=1700", "N004=1800", "N005=1900", "N006=2000"}))
         << sheet;
-  for (const char* sheet : {"AA2", "AA3", "AS1", "AS2", "AS3"}) EXPECT_TRUE(newFilled(sheet, kA).isEmpty()) << sheet;
-  EXPECT_EQ(newFilled("AS0", kA), QStringList{"A023=A23"});
+  for (const char* sheet : {"AA2", "AA3", "AS1", "AS2", "AS3"}) EXPECT_TRUE(carried(sheet, kA).isEmpty()) << sheet;
+  EXPECT_EQ(carried("AS0", kA), QStringList{"A023=A23"});
 }
 
 TEST_F(UrTakeoverTest, TheParticipationsDivisionalAccountsAndCostProof) {
@@ -74,14 +68,14 @@ TEST_F(UrTakeoverTest, TheParticipationsDivisionalAccountsAndCostProof) {
   });
   tick({"ABA", "SRA", "N00"});
   EXPECT_TRUE(takeOver());
-  EXPECT_EQ(newFilled("AB2", kA), (QStringList{"A000=A0", "A002=A2", "A004=A4", "A018=A18", "A021=A21", "A022=A22",
+  EXPECT_EQ(carried("AB2", kA), (QStringList{"A000=A0", "A002=A2", "A004=A4", "A018=A18", "A021=A21", "A022=A22",
                                                "N000=1", "N002=3", "N005=6", "N022=23"}));
-  for (const char* sheet : {"ABA", "AB1", "AB9"}) EXPECT_TRUE(newFilled(sheet, kA).isEmpty()) << sheet;
-  EXPECT_EQ(newFilled("SRA", kA), QStringList{"A037=A37"});
-  EXPECT_EQ(newFilled("SRA", kB), QStringList{"A006=B6"});
-  EXPECT_EQ(newFilled("N07", kA), (QStringList{"A009=A9", "N099=99"}));
-  EXPECT_TRUE(newFilled("N19", kA).isEmpty());
-  EXPECT_TRUE(newFilled("N08", kA).isEmpty()) << "the sheet after a filled one starts empty";
+  for (const char* sheet : {"ABA", "AB1", "AB9"}) EXPECT_TRUE(carried(sheet, kA).isEmpty()) << sheet;
+  EXPECT_EQ(carried("SRA", kA), QStringList{"A037=A37"});
+  EXPECT_EQ(carried("SRA", kB), QStringList{"A006=B6"});
+  EXPECT_EQ(carried("N07", kA), (QStringList{"A009=A9", "N099=99"}));
+  EXPECT_TRUE(carried("N19", kA).isEmpty());
+  EXPECT_TRUE(carried("N08", kA).isEmpty()) << "the sheet after a filled one starts empty";
 }
 
 // An error while storing AB3 leaves the sheets before it stored and the later ones unwritten,
@@ -96,7 +90,7 @@ TEST_F(UrTakeoverTest, AFailingSheetEndsItsSeriesAndTheNextRowIsCarried) {
   EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("Disk full 3022\nAB"));
   for (const char* sheet : {"ABA", "AB1", "AB2"}) EXPECT_TRUE(newPage(QLatin1String(sheet), kA)) << sheet;
   for (const char* sheet : {"AB3", "AB4", "AB9"}) EXPECT_FALSE(newPage(QLatin1String(sheet), kA)) << sheet;
-  EXPECT_EQ(newFilled("SRA", kA), QStringList{"A003=carried"});
+  EXPECT_EQ(carried("SRA", kA), QStringList{"A003=carried"});
 
   const std::pair<const char*, const char*> tags[] = {{"AS1", "ASA"}, {"AA0", "AA"}, {"N03", "NG"}, {"GHS", "GH"}};
   for (const auto& [group, tag] : tags) {

@@ -1,20 +1,16 @@
 // The Zug previous-year takeover over a carry-over window double: the fields each form carries
 // or moves, the dates moved on by a year, last year's liabilities sheet onto the receivables
 // form, the participations onto form BL and its three sheets, the schedules and a failing form.
+#include "tests/canton/RecordingTakeoverServices.h"
 #include "tests/canton/Recorders.h"
 #include "tests/canton/ZugFixture.h"
 
-#include "core/Error.h"
 #include "core/TakeoverServices.h"
 #include "core/ValueStore.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <gtest/gtest.h>
-
-#include <map>
-#include <stdexcept>
 
 namespace {
 
@@ -23,38 +19,14 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-core::ValueArrays emptyArrays() { return core::ValueStore().pages; }
-
-// The window's services over an old return held in memory, recording what is stored.
-class TakeoverDouble final : public core::TakeoverServices {
+// The shared recording services, recording the schedules' takeover as well.
+class TakeoverDouble final : public canton_testing::RecordingTakeoverServices {
  public:
-  std::map<QString, core::ValueArrays> oldPages;
-  std::vector<FormRow> rows;
-  QString failingRead;  // LesenDBAlt of this group fails
-
-  QStringList calls;
-  std::map<QString, core::ValueArrays> stored;
-
-  std::vector<FormRow> formList() override { return rows; }
-  void LesenDBAlt(const QString& group, const QString& pages, std::int32_t) override {
-    if (group == failingRead) throw core::Error(3021, QStringLiteral("No current record"));
-    calls << QStringLiteral("read %1 %2").arg(group, pages);
-    if (oldPages.count(group)) oldArrays() = oldPages.at(group);
-  }
-  void Speichern_Neu(const QString& group, const QString& code, const QString& pages, std::int32_t newId) override {
-    calls << QStringLiteral("store %1 %2 %3 %4").arg(group, code, pages).arg(newId);
-    stored.insert_or_assign(group, core::valueStore().pages);
-  }
   QString UebernahmeAufstellung(const QString& key, const QString& mask, std::int32_t, const QString& columnMap, int,
                                 const QString& oldKey) override {
     calls << QStringLiteral("schedule %1 %2 %3 %4").arg(key, mask, columnMap, oldKey);
     return {};
   }
-  void EG_Formulare(const QString& group, std::int32_t, std::int32_t, bool, bool) override {
-    calls << QStringLiteral("EG_Formulare %1").arg(group);
-  }
-
-  core::ValueArrays& old(const char* group) { return oldPages.try_emplace(QLatin1String(group), emptyArrays()).first->second; }
 };
 
 class ZgTakeover : public canton_testing::ZugFixture {
@@ -71,14 +43,8 @@ class ZgTakeover : public canton_testing::ZugFixture {
     for (const char* group : groups) services->rows.push_back({true, QString(), QLatin1String(group)});
   }
   bool run() { return core::cantonLayer().KantonDatenuebernahme(7, 8, false); }
-  core::ValueArrays& got(const char* group) {
-    const auto found = services->stored.find(QLatin1String(group));
-    if (found == services->stored.end()) throw std::runtime_error(std::string("not stored: ") + group);
-    return found->second;
-  }
-  QStringList callsStarting(const char* prefix) const {
-    return services->calls.filter(QRegularExpression(QStringLiteral("^") + QLatin1String(prefix)));
-  }
+  core::ValueArrays& got(const char* group) { return services->got(group); }
+  QStringList callsStarting(const char* prefix) const { return services->callsStarting(prefix); }
 
   TakeoverDouble* services = nullptr;
 };
@@ -116,7 +82,7 @@ TEST_F(ZgTakeover, TheMainReturnsFieldsMovedAndItsDatesOnByAYear) {
   for (const auto& [i, text] : pageD) EXPECT_EQ(n.VA(kD, i), QLatin1String(text)) << "D.VA" << i;
   const std::pair<int, const char*> numbersD[] = {{0, "201"}, {5, "206"}, {6, ""}, {8, "209"}, {12, "213"}, {19, "208"}};
   for (const auto& [i, text] : numbersD) EXPECT_EQ(n.VN(kD, i), QLatin1String(text)) << "D.VN" << i;
-  EXPECT_EQ(services->calls, (QStringList{"read GHS ABCD", "store GHS GH ABCD 8"}));
+  EXPECT_EQ(services->calls, (QStringList{"read GHS ABCD 7", "store GHS GH ABCD 8"}));
 }
 
 TEST_F(ZgTakeover, TheAssociationsReturn) {
@@ -162,7 +128,7 @@ TEST_F(ZgTakeover, TheReceivablesFormCarriesTheFormerLiabilitiesSheet) {
   EXPECT_EQ(n.VN(kD, 30), "7000");
   EXPECT_EQ(n.VA(kD, 1), "");
   EXPECT_EQ(services->calls,
-            (QStringList{"read WJV A---", "read SJV AB--",
+            (QStringList{"read WJV A--- 7", "read SJV AB-- 7",
                          "schedule WJVWJCVA002 ¦¦¦¦¦1¦ 1¦¦2¦4¦ SJVSJAVA002", "schedule WJVWJCVA020 ¦¦¦¦¦1¦ 1¦¦2¦4¦ SJVSJAVA020",
                          "schedule WJVWJDVA000 ¦1¦1¦1¦1¦¦ 1¦¦3¦4¦5¦2¦ SJVSJBVA000", "schedule WJVWJDVA032 ¦1¦1¦1¦1¦1¦  SJVSJBVA032",
                          "schedule WJVWJDVA025 ¦1¦  SJVSJBVA025", "schedule WJVWJDVA020 ¦1¦  SJVSJBVA020", "store WJV WJ ABCD 8",
@@ -217,7 +183,7 @@ TEST_F(ZgTakeover, WithoutAnOldFirstSheetPageDIsEmpty) {
 // A form that fails shows its message with its code and the next ticked form is carried;
 // other groups go to the federal takeover.
 TEST_F(ZgTakeover, AFailingFormIsReportedAndTheOthersAreCarried) {
-  services->failingRead = QStringLiteral("SJV");
+  services->failingGroup = QStringLiteral("SJV");
   services->old("GHS").VA(kA, 0) = QStringLiteral("a0");
   tick({"WJV", "RVA", "GHS"});
   services->rows.push_back({false, QString(), QStringLiteral("VJS")});
@@ -226,13 +192,13 @@ TEST_F(ZgTakeover, AFailingFormIsReportedAndTheOthersAreCarried) {
   ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
   EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("No current record 3021\nSJ"));
   EXPECT_EQ(got("GHS").VA(kA, 0), "a0");
-  EXPECT_EQ(callsStarting("EG_Formulare"), QStringList{"EG_Formulare RVA"});
+  EXPECT_EQ(callsStarting("EG_Formulare"), QStringList{"EG_Formulare RVA 7 8 0 0"});
   EXPECT_EQ(callsStarting("store"), (QStringList{"store WJV WJ ABCD 8", "store GHS GH ABCD 8"}));
 
   dialogs().msgBoxes.clear();
   services->calls.clear();
   services->rows.clear();
-  services->failingRead = QStringLiteral("AB2");
+  services->failingGroup = QStringLiteral("AB2");
   tick({"BLA"});
   dialogs().msgBoxAnswers = {1};
   EXPECT_FALSE(run());
