@@ -1,15 +1,12 @@
 // The Basel-Landschaft schedules: the association copies that keep their company schedule's
 // layout, a definitions file without a company schedule, the difference columns of the EB 02 and
-// EB 04 grids (the totals row left alone), the keys left to the federal formatting and the
-// heading of a printed schedule.
+// EB 04 grids (the totals row left alone) and the keys left to the federal formatting (the
+// printed heading: EveryBuildScheduleHeadingTest.cpp).
 #include "MarkedGrid.h"
 #include "Recorders.h"
 
 #include "canton/bl/BlCantonLayer.h"
 #include "core/Error.h"
-#include "core/Felder.h"
-#include "core/LetterAddress.h"
-#include "core/ReportTexts.h"
 #include "tests/schedules/ContentFixture.h"
 
 #include <gtest/gtest.h>
@@ -116,25 +113,6 @@ TEST_F(BlSchedules, TheBookedTaxesGridComputesItsRemainderAndOtherKeysGoToTheFed
   for (const char* key : {"E40E4AVA004", "E40E4AVA015", "DA2D2AVN065"}) layer->AufstellungUebertrag(QLatin1String(key), &grid);
   EXPECT_EQ(federal->calls, (QStringList{"FormatFederalGridAmounts(E40E4AVA004)", "FormatFederalGridAmounts(E40E4AVA015)",
                                          "FormatFederalGridAmounts(DA2D2AVN065)"}));
-}
-
-// The register number and the person number on one line after the existing heading, eight
-// blanks between them, then the address on one line.
-TEST_F(BlSchedules, ThePrintedHeadingAppendsBothNumbersAndTheAddress) {
-  const std::pair<const char*, const char*> master[] = {
-      {"RegisterNr", "CH-280.3.033.033-3"}, {"PID", "933"}, {"Adr1", ""}, {"Adr2", "Birsmatt Laborbedarf AG"},
-      {"Adr3", ""}, {"Strasse", "Ergolzstrasse 33"}, {"Postfach", ""}, {"PLZ", "4416"}, {"Ort", "Birsmatt"},
-      {"Land", ""}, {"ZivilstandID", "8"}, {"NameSt", "Birsmatt Laborbedarf AG"}, {"VornameSt", ""}};
-  for (const auto& [column, value] : master) core::gFelder().Add(QLatin1String(column), QString::fromUtf8(value));
-  core::ReportTexts report;
-  report.header = QStringLiteral("Rückstellungen");
-  layer->AufstellungKopfzeile(report);
-  EXPECT_TRUE(report.header.startsWith(
-      QStringLiteral("Rückstellungen{\\par }Reg.-Nr. CH-280.3.033.033-3        Personen-Id. 933{\\par }")))
-      << report.header.toStdString();
-  EXPECT_TRUE(report.header.endsWith(QStringLiteral("{\\par }") + core::AdrOneLine())) << report.header.toStdString();
-  EXPECT_TRUE(report.header.contains(QStringLiteral("Birsmatt Laborbedarf AG, Ergolzstrasse 33, 4416 Birsmatt")));
-  EXPECT_EQ(report.header.count(QStringLiteral("{\\par }")), 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The heading of a printed schedule in a build: the client's number after the existing
-// heading, then the whole address on one line. One row per build.
+// heading, then the whole address on one line; a client without the number keeps its label.
+// One row per build.
 #include "tests/canton/Builds.h"
 #include "tests/canton/CantonBuildFixture.h"
 
@@ -25,6 +26,10 @@ struct HeadingRow {
   const char* after;
   // A part of the one-line address.
   const char* address;
+  // The master-data column of the number, and how the heading starts when the client has none
+  // (the value empty or the column missing); "" where the row checks no such client.
+  const char* number = "";
+  const char* withoutNumber = "";
 };
 
 void PrintTo(const HeadingRow& row, std::ostream* out) { *out << row.kanton; }
@@ -44,6 +49,39 @@ const HeadingRow kHeadingRows[] = {
      "{}Aufstellung",
      "{}Aufstellung{\\par }PersID: 100.234.567{\\par }",
      "Seestrasse 4, 6020 Emmenbrücke"},
+    {"UR",
+     {{"NameSt", "Reussfeld Maschinenbau AG"}, {"VornameSt", ""}, {"PID", "945"}, {"RegisterNr", "CH-120.3.045.045-5"},
+      {"Adr1", ""}, {"Adr2", ""}, {"Adr3", ""}, {"Strasse", "Reussweg 45"}, {"Postfach", ""}, {"PLZ", "6491"},
+      {"Ort", "Reussfeld"}, {"Land", ""}, {"VornameEG", ""}, {"Anrede", ""}, {"GeschlechtID", ""}, {"ZivilstandID", ""},
+      {"FrauAnrede", ""}},
+     "{}Aufstellung",
+     "{}Aufstellung{\\par }PID-Nr.: 945{\\par }",
+     "Reussweg 45, 6491 Reussfeld"},
+    {"SO",
+     {{"NameSt", "Weissenbühl Holding AG"}, {"VornameSt", ""}, {"PID", "SO-4711"}, {"Adr1", ""}, {"Adr2", ""},
+      {"Adr3", ""}, {"Strasse", "Baselstrasse 12"}, {"Postfach", ""}, {"PLZ", "4500"}, {"Ort", "Solothurn"}, {"Land", ""},
+      {"VornameEG", ""}, {"Anrede", ""}, {"GeschlechtID", ""}, {"ZivilstandID", ""}, {"FrauAnrede", ""}},
+     "Aufstellung: Wertschriften{\\par }",
+     "Aufstellung: Wertschriften{\\par }{\\par }Personen-Nr.: SO-4711{\\par }",
+     "Baselstrasse 12, 4500 Solothurn",
+     "PID",
+     "Aufstellung: Wertschriften{\\par }{\\par }Personen-Nr.: {\\par }"},
+    {"TI",
+     {{"RegisterNr", "CH-501.3.037.037-7"}, {"PID", "937"}, {"Adr1", ""}, {"Adr2", "Castagneto Meccanica SA"},
+      {"Adr3", ""}, {"Strasse", "Via Cantonale 37"}, {"Postfach", ""}, {"PLZ", "6937"}, {"Ort", "Pontevecchio"},
+      {"Land", ""}, {"ZivilstandID", "8"}, {"NameSt", "Castagneto Meccanica SA"}, {"VornameSt", ""}},
+     "Elenco dei titoli",
+     "Elenco dei titoli{\\par }Numero DDC: CH-501.3.037.037-7{\\par }",
+     "Castagneto Meccanica SA, Via Cantonale 37, 6937 Pontevecchio",
+     "RegisterNr",
+     "Elenco dei titoli{\\par }Numero DDC: {\\par }"},
+    {"BL",
+     {{"RegisterNr", "CH-280.3.033.033-3"}, {"PID", "933"}, {"Adr1", ""}, {"Adr2", "Birsmatt Laborbedarf AG"},
+      {"Adr3", ""}, {"Strasse", "Ergolzstrasse 33"}, {"Postfach", ""}, {"PLZ", "4416"}, {"Ort", "Birsmatt"},
+      {"Land", ""}, {"ZivilstandID", "8"}, {"NameSt", "Birsmatt Laborbedarf AG"}, {"VornameSt", ""}},
+     "Rückstellungen",
+     "Rückstellungen{\\par }Reg.-Nr. CH-280.3.033.033-3        Personen-Id. 933{\\par }",
+     "Birsmatt Laborbedarf AG, Ergolzstrasse 33, 4416 Birsmatt"},
 };
 
 // The build of the row with its own layer.
@@ -54,31 +92,61 @@ class ScheduleHeading : public canton_testing::CantonBuildFixture<core::CantonLa
   void SetUp() override {
     CantonBuildFixture::SetUp();
     core::setCantonLayer(canton_testing::buildRow(GetParam().kanton).layer());
+    core::setHasSpouse([] { return false; });
   }
   void TearDown() override {
     core::setHasSpouse(nullptr);
     CantonBuildFixture::TearDown();
   }
+
+  // The row's client in the master data, the column of \a without set to "" if given.
+  static void client(const HeadingRow& row, const char* without = "") {
+    core::Felder& f = core::gFelder();
+    for (const auto& [name, text] : row.master) {
+      const QString column = QString::fromLatin1(name);
+      if (!f.Contains(column)) f.Add(column, QString());
+      f.Item(column).Wert = qstrcmp(name, without) == 0 ? QString() : QString::fromUtf8(text);
+    }
+  }
+  static QString heading(const HeadingRow& row) {
+    core::ReportTexts report;
+    report.header = QString::fromUtf8(row.before);
+    core::cantonLayer().AufstellungKopfzeile(report);
+    return report.header;
+  }
 };
 
 TEST_P(ScheduleHeading, ThePrintedHeadingCarriesTheClientsNumberAndTheOneLineAddress) {
   const HeadingRow& row = GetParam();
-  core::setHasSpouse([] { return false; });
-  core::Felder& f = core::gFelder();
-  for (const auto& [name, text] : row.master) {
-    const QString column = QString::fromLatin1(name);
-    if (!f.Contains(column)) f.Add(column, QString());
-    f.Item(column).Wert = QString::fromUtf8(text);
-  }
-  core::ReportTexts report;
-  report.header = QString::fromUtf8(row.before);
-  core::cantonLayer().AufstellungKopfzeile(report);
-  EXPECT_EQ(report.header, QString::fromUtf8(row.after) + core::AdrOneLine());
+  client(row);
+  const QString header = heading(row);
+  EXPECT_EQ(header, QString::fromUtf8(row.after) + core::AdrOneLine());
   EXPECT_TRUE(core::AdrOneLine().contains(QString::fromUtf8(row.address))) << core::AdrOneLine().toStdString();
+  EXPECT_FALSE(header.contains(QStringLiteral(", ,"))) << header.toStdString();
+}
+
+// The rows that check a client without the number.
+class ScheduleHeadingWithoutNumber : public ScheduleHeading {};
+
+std::vector<HeadingRow> rowsWithNumber() {
+  std::vector<HeadingRow> rows;
+  for (const HeadingRow& row : kHeadingRows)
+    if (*row.number != '\0') rows.push_back(row);
+  return rows;
+}
+
+TEST_P(ScheduleHeadingWithoutNumber, AClientWithoutTheNumberKeepsItsLabel) {
+  const HeadingRow& row = GetParam();
+  const QString without = QString::fromUtf8(row.withoutNumber);
+  client(row, row.number);
+  EXPECT_TRUE(heading(row).startsWith(without)) << heading(row).toStdString();
+  core::gFelder().Remove(QString::fromLatin1(row.number));
+  EXPECT_TRUE(heading(row).startsWith(without)) << "no such master-data value: " << heading(row).toStdString();
 }
 
 std::string headingName(const testing::TestParamInfo<HeadingRow>& info) { return info.param.kanton; }
 
 INSTANTIATE_TEST_SUITE_P(EveryBuild, ScheduleHeading, testing::ValuesIn(kHeadingRows), headingName);
+INSTANTIATE_TEST_SUITE_P(EveryBuild, ScheduleHeadingWithoutNumber, testing::ValuesIn(rowsWithNumber()), headingName);
 
 }  // namespace

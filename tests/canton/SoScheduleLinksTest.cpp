@@ -1,13 +1,12 @@
 // The Solothurn build's schedule entries: the federal layouts and formatting unchanged, no
-// schedules of its own, and the person number with the one-line address in a printed header.
+// schedules of its own, and the person number with the one-line address under a printed schedule's
+// title (the heading itself: EveryBuildScheduleHeadingTest.cpp).
 #include "tests/canton/SolothurnFixture.h"
 
 #include "core/FederalForms.h"
 #include "core/Felder.h"
 #include "core/HasSpouse.h"
-#include "core/LetterAddress.h"
 #include "core/ReadFromRegistry.h"
-#include "core/ReportTexts.h"
 #include "federal/FederalCatalogue.h"
 #include "forms/PrintRun.h"
 #include "printing/BerichtForm.h"
@@ -62,13 +61,6 @@ class SoScheduleLinks : public canton_testing::SolothurnFixture {
       f.Item(column).Wert = QString::fromUtf8(text);
     }
   }
-
-  static QString header() {
-    core::ReportTexts report;
-    report.header = QStringLiteral("Aufstellung: Wertschriften{\\par }");
-    core::cantonLayer().AufstellungKopfzeile(report);
-    return report.header;
-  }
 };
 
 TEST_F(SoScheduleLinks, LayoutsAreTheFederalOnesForEveryKey) {
@@ -83,20 +75,6 @@ TEST_F(SoScheduleLinks, LayoutsAreTheFederalOnesForEveryKey) {
   const int before = schedules::scheduleState().gAufstellungen.Count();
   core::cantonLayer().AufstellungenAnlegen();
   EXPECT_EQ(schedules::scheduleState().gAufstellungen.Count(), before) << "no schedules of the canton's own";
-}
-
-TEST_F(SoScheduleLinks, TheHeaderCarriesThePersonNumberAndTheOneLineAddress) {
-  client({});
-  EXPECT_EQ(header(), QStringLiteral("Aufstellung: Wertschriften{\\par }{\\par }Personen-Nr.: SO-4711{\\par }") +
-                          core::AdrOneLine());
-  EXPECT_TRUE(core::AdrOneLine().contains(QStringLiteral("Baselstrasse 12, 4500 Solothurn")))
-      << core::AdrOneLine().toStdString();
-  EXPECT_FALSE(header().contains(QStringLiteral(", ,")));
-
-  client({{"PID", ""}});
-  EXPECT_TRUE(header().contains(QStringLiteral("{\\par }Personen-Nr.: {\\par }")));
-  core::gFelder().Remove(QStringLiteral("PID"));
-  EXPECT_TRUE(header().contains(QStringLiteral("{\\par }Personen-Nr.: {\\par }"))) << "no such master-data value";
 }
 
 // The schedule print of the build puts the two lines under the title of every page.

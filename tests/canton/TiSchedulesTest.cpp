@@ -1,12 +1,9 @@
 // The Ticino schedules: the copies of Allegato 7's two schedules for its continuation sheets, a
-// definitions file without one of them and the header of a printed schedule.
+// definitions file without one of them (the printed heading: EveryBuildScheduleHeadingTest.cpp).
 #include "Recorders.h"
 
 #include "canton/ti/TiCantonLayer.h"
 #include "core/Error.h"
-#include "core/Felder.h"
-#include "core/LetterAddress.h"
-#include "core/ReportTexts.h"
 #include "tests/schedules/ContentFixture.h"
 
 #include <gtest/gtest.h>
@@ -72,26 +69,6 @@ TEST_F(TiSchedules, AMissingDefinitionIsNamedWithItsFileAndTheRestIsMade) {
   EXPECT_EQ(state().gAufstellungen.Item(QStringLiteral("B01B2BVA006")), nullptr);
   ASSERT_NE(state().gAufstellungen.Item(QStringLiteral("B09B2BVA022")), nullptr);
   EXPECT_EQ(state().gAufstellungen.Item(QStringLiteral("B09B2BVA022"))->RelatedForm, "B09 B2B");
-}
-
-// "Numero DDC: " and the register number after the existing header, then the address on one
-// line; a client without a register number shows the caption alone.
-TEST_F(TiSchedules, ThePrintedHeaderAppendsTheRegisterNumberAndTheAddress) {
-  const std::pair<const char*, const char*> master[] = {
-      {"RegisterNr", "CH-501.3.037.037-7"}, {"PID", "937"}, {"Adr1", ""}, {"Adr2", "Castagneto Meccanica SA"},
-      {"Adr3", ""}, {"Strasse", "Via Cantonale 37"}, {"Postfach", ""}, {"PLZ", "6937"}, {"Ort", "Pontevecchio"},
-      {"Land", ""}, {"ZivilstandID", "8"}, {"NameSt", "Castagneto Meccanica SA"}, {"VornameSt", ""}};
-  for (const auto& [column, value] : master) core::gFelder().Add(QLatin1String(column), QString::fromUtf8(value));
-  core::ReportTexts report;
-  report.header = QStringLiteral("Elenco dei titoli");
-  layer->AufstellungKopfzeile(report);
-  EXPECT_EQ(report.header, QStringLiteral("Elenco dei titoli{\\par }Numero DDC: CH-501.3.037.037-7{\\par }") + core::AdrOneLine());
-  EXPECT_TRUE(report.header.contains(QStringLiteral("Castagneto Meccanica SA, Via Cantonale 37, 6937 Pontevecchio")));
-
-  core::gFelder().Item(QStringLiteral("RegisterNr")).Wert = QString();
-  report.header = QStringLiteral("Elenco dei titoli");
-  layer->AufstellungKopfzeile(report);
-  EXPECT_TRUE(report.header.startsWith(QStringLiteral("Elenco dei titoli{\\par }Numero DDC: {\\par }"))) << report.header.toStdString();
 }
 
 }  // namespace

@@ -1,19 +1,15 @@
-// The Uri hand-over writer, parent updates and schedule header: the participation sheets' record,
+// The Uri hand-over writer and parent updates: the participation sheets' record,
 // which saves bring which parent up to date (its read, calculation and save, then its record
 // through storage), the open page kept across the update, a failing update reported with its
-// procedure's name, and the header of a printed schedule.
-// The forms left to the federal writer are checked over the table of builds
-// (EveryBuildHandOverWritersTest.cpp).
+// procedure's name. The forms left to the federal writer are checked over the table of builds
+// (EveryBuildHandOverWritersTest.cpp), the printed schedule heading in
+// EveryBuildScheduleHeadingTest.cpp.
 #include "tests/canton/HandOverFixture.h"
 
 #include "canton/ur/UrCantonLayer.h"
-#include "core/LetterAddress.h"
 #include "core/MsgBoxStyle.h"
 #include "core/Error.h"
-#include "core/Felder.h"
 #include "core/FormRows.h"
-#include "core/HasSpouse.h"
-#include "core/ReportTexts.h"
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
@@ -203,28 +199,6 @@ TEST_F(UrHandOver, AFailingUpdateIsReportedAndChangesNothing) {
   EXPECT_EQ(dialogs().msgBoxes.front().text, QStringLiteral("No current record. 3021 ParentFormUpdate"));
   EXPECT_EQ(stored("ABA", "FORMULARE"), before);
   EXPECT_EQ(core::VN()(kA, 4), "open page");
-}
-
-TEST_F(UrHandOver, TheScheduleHeaderCarriesThePidAndTheOneLineAddress) {
-  core::setHasSpouse([] { return false; });
-  core::Felder& f = core::gFelder();
-  const std::pair<const char*, const char*> values[] = {
-      {"NameSt", "Reussfeld Maschinenbau AG"}, {"VornameSt", ""}, {"PID", "945"},    {"RegisterNr", "CH-120.3.045.045-5"},
-      {"Adr1", ""},                            {"Adr2", ""},      {"Adr3", ""},      {"Strasse", "Reussweg 45"},
-      {"Postfach", ""},                        {"PLZ", "6491"},   {"Ort", "Reussfeld"}, {"Land", ""},
-      {"VornameEG", ""},                       {"Anrede", ""},    {"GeschlechtID", ""}, {"ZivilstandID", ""},
-      {"FrauAnrede", ""}};
-  for (const auto& [name, text] : values) {
-    const QString column = QString::fromLatin1(name);
-    if (!f.Contains(column)) f.Add(column, QString());
-    f.Item(column).Wert = QString::fromUtf8(text);
-  }
-  core::ReportTexts report;
-  report.header = QStringLiteral("{}Aufstellung");
-  core::cantonLayer().AufstellungKopfzeile(report);
-  EXPECT_EQ(report.header, QStringLiteral("{}Aufstellung{\\par }PID-Nr.: 945{\\par }") + core::AdrOneLine());
-  EXPECT_TRUE(core::AdrOneLine().contains(QStringLiteral("Reussweg 45, 6491 Reussfeld"))) << core::AdrOneLine().toStdString();
-  core::setHasSpouse(nullptr);
 }
 
 }  // namespace
