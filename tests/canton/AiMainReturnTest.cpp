@@ -13,23 +13,20 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 const QString kTicked = QStringLiteral("ü");
 
-class AiMainReturn : public canton_testing::SheetInputsFixture {
+class AiMainReturn : public canton_testing::SheetInputsFixture<testing_support::ValueStoreFixture> {
  protected:
   void SetUp() override {
     SheetInputsFixture::SetUp();
-    master_ = {{"RegisterNr", "CH-320.3.011.111-1"}, {"VerName", "Treuhand Hoher Kasten AG"}, {"VerVorname", ""},
-               {"VerAdresse", "Hauptgasse 11"},     {"VerPLZ", "9050"},                     {"VerOrt", "Appenzell"},
-               {"VerTel", "071 555 11 11"},         {"BeginnGJahr", "01.01.2014"},           {"EndeGJahr", "31.12.2014"}};
-    in_.municipality = QStringLiteral("Appenzell");
+    master = {{"RegisterNr", "CH-320.3.011.111-1"}, {"VerName", "Treuhand Hoher Kasten AG"}, {"VerVorname", ""},
+              {"VerAdresse", "Hauptgasse 11"},     {"VerPLZ", "9050"},                     {"VerOrt", "Appenzell"},
+              {"VerTel", "071 555 11 11"},         {"BeginnGJahr", "01.01.2014"},           {"EndeGJahr", "31.12.2014"}};
+    in.municipality = QStringLiteral("Appenzell");
   }
-  canton::ai::AiMainReturnResult run() { return canton::ai::KalkHauptformularOn(arrays(), in_); }
+  canton::ai::AiMainReturnResult run() { return canton::ai::KalkHauptformularOn(arrays(), in); }
   // The states the reader gives a new return.
   void asRead() { canton_testing::asReadInnerrhoden(arrays()); }
   QStringList values(char kind, int page, std::initializer_list<int> indices) {
@@ -63,7 +60,7 @@ TEST_F(AiMainReturn, TheAddressBlockTheRepresentativeAndBetrifft) {
     SCOPED_TRACE(c.name);
     arrays().clear();
     asRead();
-    master_.insert(QStringLiteral("VerVorname"), QLatin1String(c.firstName));
+    master.insert(QStringLiteral("VerVorname"), QLatin1String(c.firstName));
     arrays().VA(kA, 42) = c.box;
     for (const int i : {6, 37, 43}) arrays().VA(kA, i) = QStringLiteral("old");
     run();
@@ -86,7 +83,7 @@ TEST_F(AiMainReturn, TheRecordOfEightItemsWithTheHalfOfTwoCapitals) {
   arrays().VN(kB, 1) = QStringLiteral("300000");
   arrays().VD(kB, 47) = QStringLiteral("0");
   arrays().VN(kB, 47) = QStringLiteral("290000");
-  items_.insert(QStringLiteral("ABA/1/1"), QStringLiteral("20"));
+  items.insert(QStringLiteral("ABA/1/1"), QStringLiteral("20"));
   arrays().VN(kC, 27) = QStringLiteral("1000001");
   arrays().VN(kC, 28) = QStringLiteral("100");
   arrays().VA(kD, 23) = QStringLiteral("Appenzell");

@@ -13,23 +13,20 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
-class ArMainReturn : public canton_testing::SheetInputsFixture {
+class ArMainReturn : public canton_testing::SheetInputsFixture<testing_support::ValueStoreFixture> {
  protected:
   void SetUp() override {
     SheetInputsFixture::SetUp();
-    master_ = {{"RegisterNr", "CH-300.3.066.066-6"}, {"VerName", "Treuhand Appenzellerland AG"}, {"VerAdresse", "Poststrasse 6"},
-               {"VerPLZ", "9100"}, {"VerOrt", "Herisau"}, {"VerTel", "071 555 66 60"}, {"BeginnGJahr", "01.01.2014"},
-               {"EndeGJahr", "31.12.2014"}, {"Zustandig", "Josef Arnold"}, {"EmailSt", "info@saentisblick.example"},
-               {"NameSt", "Säntisblick AG"}, {"Strasse", "Kasernenstrasse 66"}, {"PLZ", "9100"}, {"Ort", "Herisau"}};
-    in_.municipality = QStringLiteral("Herisau");
-    in_.place = QStringLiteral("Herisau");
+    master = {{"RegisterNr", "CH-300.3.066.066-6"}, {"VerName", "Treuhand Appenzellerland AG"}, {"VerAdresse", "Poststrasse 6"},
+              {"VerPLZ", "9100"}, {"VerOrt", "Herisau"}, {"VerTel", "071 555 66 60"}, {"BeginnGJahr", "01.01.2014"},
+              {"EndeGJahr", "31.12.2014"}, {"Zustandig", "Josef Arnold"}, {"EmailSt", "info@saentisblick.example"},
+              {"NameSt", "Säntisblick AG"}, {"Strasse", "Kasernenstrasse 66"}, {"PLZ", "9100"}, {"Ort", "Herisau"}};
+    in.municipality = QStringLiteral("Herisau");
+    in.place = QStringLiteral("Herisau");
   }
-  canton::ar::ArMainReturnResult run() { return canton::ar::KalkHauptformularOn(arrays(), in_); }
+  canton::ar::ArMainReturnResult run() { return canton::ar::KalkHauptformularOn(arrays(), in); }
   // The states the reader gives a new return.
   void asRead() { canton_testing::asReadAusserrhoden(arrays()); }
 };
@@ -80,7 +77,7 @@ TEST_F(ArMainReturn, TheIbanAndTheFoundingDate) {
 TEST_F(ArMainReturn, TheRecordOfEightItems) {
   asRead();
   arrays().VN(kB, 1) = QStringLiteral("300000");
-  items_.insert(QStringLiteral("ABA/1/1"), QStringLiteral("20"));
+  items.insert(QStringLiteral("ABA/1/1"), QStringLiteral("20"));
   arrays().VN(kC, 27) = QStringLiteral("1000001");
   arrays().VD(kC, 43) = QStringLiteral("0");
   arrays().VN(kC, 43) = QStringLiteral("1");
@@ -98,21 +95,21 @@ TEST_F(ArMainReturn, TheRecordOfEightItems) {
 TEST_F(ArMainReturn, TheBenefitsSheetSumsItsTwoColumns) {
   core::ValueArrays& pages = core::valueStore().pages;
   pages.clear();
-  in_.group = QStringLiteral("A03");
-  in_.formCode = QStringLiteral("AA");
-  in_.place = QStringLiteral("Herisau");
+  in.group = QStringLiteral("A03");
+  in.formCode = QStringLiteral("AA");
+  in.place = QStringLiteral("Herisau");
   for (int i = 0; i <= 13; ++i) pages.VN(kA, i) = QString::number(1000 * (i + 1));
   pages.VN(kA, 14) = QStringLiteral("500");
   pages.VN(kA, 16) = QStringLiteral("500");
   pages.VN(kA, 17) = QStringLiteral("60000");
-  canton::ar::KalkFormAAOn(pages, in_);
+  canton::ar::KalkFormAAOn(pages, in);
   EXPECT_EQ(pages.VA(kA, 48), "Herisau");
   EXPECT_EQ(pages.VA(kA, 3), "Säntisblick AG");
   EXPECT_EQ(pages.VA(kA, 46), "Herisau");
   EXPECT_EQ((QStringList{pages.VR(kA, 0), pages.VR(kA, 1), pages.VR(kA, 2), pages.VR(kA, 3)}),
             (QStringList{"49000", "56000", "48000", "-4000"}));
   pages.VA(kA, 48) = QStringLiteral("Teufen");
-  canton::ar::KalkFormAAOn(pages, in_);
+  canton::ar::KalkFormAAOn(pages, in);
   EXPECT_EQ(pages.VA(kA, 48), "Teufen");
 }
 
@@ -121,15 +118,15 @@ TEST_F(ArMainReturn, TheDepreciationSheets) {
   for (const char* group : {"ARL", "R05"}) {
     SCOPED_TRACE(group);
     pages.clear();
-    in_.group = QLatin1String(group);
-    in_.formCode = QStringLiteral("AR");
+    in.group = QLatin1String(group);
+    in.formCode = QStringLiteral("AR");
     pages.VN(kA, 0) = QStringLiteral("520000");
     pages.VN(kA, 7) = QStringLiteral("20000");
     pages.VN(kA, 14) = QStringLiteral("80000");
     pages.VN(kA, 28) = QStringLiteral("90000");
     pages.VN(kB, 0) = QStringLiteral("60000");
     pages.VN(kB, 2) = QStringLiteral("6000");
-    canton::ar::KalkFormAROn(pages, in_);
+    canton::ar::KalkFormAROn(pages, in);
     EXPECT_EQ(pages.VA(kA, 2), "Säntisblick AG, Kasernenstrasse 66, 9100 Herisau");
     EXPECT_EQ((QStringList{pages.VR(kA, 0), pages.VR(kA, 7), pages.VR(kA, 14), pages.VN(kA, 35)}),
               (QStringList{"500000", "580000", "490000", "15.517"}));

@@ -5,9 +5,7 @@
 
 #include "core/Error.h"
 #include "core/ValueStore.h"
-#include "tests/support/CoreFixture.h"
-
-#include <QHash>
+#include "tests/canton/SheetInputsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,48 +13,25 @@ namespace {
 
 using canton::be::KalkHauptformularOn;
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
-const QChar kSep(0xFF);
+using namespace canton_testing::page_rows;
 
-QString items(std::initializer_list<std::pair<int, const char*>> set, int count = 29) {
-  QStringList all;
-  for (int i = 0; i < count; ++i) all << QString();
-  for (const auto& [n, value] : set) all[n - 1] = QString::fromUtf8(value);
-  return all.join(kSep) + kSep;
-}
+using canton_testing::sparseRecord;
 
-class BeMainReturn : public testing_support::CoreFixture {
+class BeMainReturn : public canton_testing::SheetInputsFixture<testing_support::CoreFixture> {
  protected:
   void SetUp() override {
-    CoreFixture::SetUp();
-    in.group = QStringLiteral("GHS");
-    in.formCode = QStringLiteral("GH");
-    in.year = 2015;
+    SheetInputsFixture::SetUp();
     in.municipality = QStringLiteral("Aarmatt");
-    in.master = [this](const QString& column) { return master.value(column); };
-    in.item = [this](const QString& group, int page, int n) {
-      return records.value(group + QString::number(page)).split(kSep).value(n - 1);
-    };
-    in.address = [](int line) { return QStringLiteral("Zeile %1").arg(line); };
-    main = core::valueStore().mainForm;
-    main.clear();
+    addressLine = QStringLiteral("Zeile %1");
     // The flags as the reader presets them.
-    main.VD(kA, 100) = QStringLiteral("1");
-    for (const int i : {1, 3, 4, 5, 6, 8, 13, 14, 151, 152, 21, 23, 24, 25}) main.VD(kB, i) = QStringLiteral("1");
-    main.VD(kB, 150) = QStringLiteral("360");
-    for (const int i : {2, 5, 6, 8, 9, 10, 13, 14, 151, 160}) main.VD(kC, i) = QStringLiteral("1");
+    main().VD(kA, 100) = QStringLiteral("1");
+    for (const int i : {1, 3, 4, 5, 6, 8, 13, 14, 151, 152, 21, 23, 24, 25}) main().VD(kB, i) = QStringLiteral("1");
+    main().VD(kB, 150) = QStringLiteral("360");
+    for (const int i : {2, 5, 6, 8, 9, 10, 13, 14, 151, 160}) main().VD(kC, i) = QStringLiteral("1");
   }
-  canton::be::BeMainReturnResult run() { return KalkHauptformularOn(main, in); }
-  QString& b(int i) { return main.VN(kB, i); }
-  QString& c(int i) { return main.VN(kC, i); }
-
-  canton::SheetInputs in;
-  QHash<QString, QString> master;
-  QHash<QString, QString> records;
-  core::ValueArrays main = core::ValueStore().mainForm;
+  canton::be::BeMainReturnResult run() { return KalkHauptformularOn(main(), in); }
+  QString& b(int i) { return main().VN(kB, i); }
+  QString& c(int i) { return main().VN(kC, i); }
 };
 
 TEST_F(BeMainReturn, TheCappedRunningSumOfTheLosses) {
@@ -84,40 +59,40 @@ TEST_F(BeMainReturn, TheCappedRunningSumOfTheLosses) {
   b(48) = QStringLiteral("-300");
   run();
   EXPECT_EQ(b(12), "-3000");
-  EXPECT_EQ(main.VR(kB, 1), "7000");
+  EXPECT_EQ(main().VR(kB, 1), "7000");
   EXPECT_EQ(b(20), "-1000");
-  EXPECT_EQ(main.VR(kB, 3), "9000") << "B.VN15 takes B.VR0 while B.VN20 holds a loss";
+  EXPECT_EQ(main().VR(kB, 3), "9000") << "B.VN15 takes B.VR0 while B.VN20 holds a loss";
 }
 
 TEST_F(BeMainReturn, TheHeaderFollowsTheMasterDataWhileLinked) {
   master = {{"RegisterNr", "CH-1"}, {"BeginnGJahr", "01.01.2014"}, {"EndeGJahr", "31.12.2014"}};
   run();
-  EXPECT_EQ(main.VA(kA, 64), "2014");
-  EXPECT_EQ(main.VA(kA, 5), "Aarmatt");
-  EXPECT_EQ(main.VA(kA, 6), "CH-1");
-  EXPECT_EQ(main.VA(kA, 19), "01.01.2014");
-  EXPECT_EQ(main.VA(kA, 0), "Zeile 0");
-  EXPECT_EQ(main.VA(kA, 4), "Zeile 4");
-  EXPECT_EQ(main.VA(kA, 59), "");
+  EXPECT_EQ(main().VA(kA, 64), "2014");
+  EXPECT_EQ(main().VA(kA, 5), "Aarmatt");
+  EXPECT_EQ(main().VA(kA, 6), "CH-1");
+  EXPECT_EQ(main().VA(kA, 19), "01.01.2014");
+  EXPECT_EQ(main().VA(kA, 0), "Zeile 0");
+  EXPECT_EQ(main().VA(kA, 4), "Zeile 4");
+  EXPECT_EQ(main().VA(kA, 59), "");
 
   master.insert(QStringLiteral("VerName"), QStringLiteral("Treuhand AG"));
   master.insert(QStringLiteral("VerAdresse"), QStringLiteral("Marktgasse 3"));
   master.insert(QStringLiteral("VerPLZ"), QStringLiteral("3393"));
   master.insert(QStringLiteral("VerOrt"), QStringLiteral("Emmenhalden"));
   run();
-  EXPECT_EQ(main.VA(kA, 0), "Treuhand AG");
-  EXPECT_EQ(main.VA(kA, 2), "3393 Emmenhalden");
-  EXPECT_EQ(main.VA(kA, 3), "");
-  EXPECT_EQ(main.VA(kA, 59), "Zeile 0");
-  EXPECT_EQ(main.VA(kA, 63), "Zeile 4");
+  EXPECT_EQ(main().VA(kA, 0), "Treuhand AG");
+  EXPECT_EQ(main().VA(kA, 2), "3393 Emmenhalden");
+  EXPECT_EQ(main().VA(kA, 3), "");
+  EXPECT_EQ(main().VA(kA, 59), "Zeile 0");
+  EXPECT_EQ(main().VA(kA, 63), "Zeile 4");
 
   // Unlinked, page A keeps what was typed; the year is written all the same.
-  main.VD(kA, 100) = QStringLiteral("0");
-  main.VA(kA, 6) = QStringLiteral("eigene Nummer");
-  main.VA(kA, 64).clear();
+  main().VD(kA, 100) = QStringLiteral("0");
+  main().VA(kA, 6) = QStringLiteral("eigene Nummer");
+  main().VA(kA, 64).clear();
   run();
-  EXPECT_EQ(main.VA(kA, 6), "eigene Nummer");
-  EXPECT_EQ(main.VA(kA, 64), "2014");
+  EXPECT_EQ(main().VA(kA, 6), "eigene Nummer");
+  EXPECT_EQ(main().VA(kA, 64), "2014");
 }
 
 TEST_F(BeMainReturn, TheFirstLayoutMovesToPageCOnlyInItsYear) {
@@ -126,18 +101,18 @@ TEST_F(BeMainReturn, TheFirstLayoutMovesToPageCOnlyInItsYear) {
   b(30) = QStringLiteral(" ");
   c(34) = QStringLiteral("55");
   b(49) = QStringLiteral("7");
-  main.VA(kB, 18) = QStringLiteral("Text 18");
-  main.VA(kB, 19) = QStringLiteral("Text 19");
+  main().VA(kB, 18) = QStringLiteral("Text 18");
+  main().VA(kB, 19) = QStringLiteral("Text 19");
   run();
   EXPECT_EQ(c(29), "111");
   EXPECT_EQ(b(25), "");
   EXPECT_EQ(c(38), "999");
   EXPECT_EQ(c(34), "55") << "a blank source leaves its target";
-  EXPECT_EQ(main.VA(kC, 12), "Text 18");
-  EXPECT_EQ(main.VA(kB, 19), "");
-  EXPECT_EQ(main.VA(kC, 13), "Text 19");
+  EXPECT_EQ(main().VA(kC, 12), "Text 18");
+  EXPECT_EQ(main().VA(kB, 19), "");
+  EXPECT_EQ(main().VA(kC, 13), "Text 19");
   EXPECT_EQ(c(39), "") << "B.VN49 moved to C.VN39 and recomputed from C.VN32 over C.VN0";
-  EXPECT_EQ(main.VR(kC, 6), "-943") << "C.VN29 111 less C.VN34 55 and C.VN38 999";
+  EXPECT_EQ(main().VR(kC, 6), "-943") << "C.VN29 111 less C.VN34 55 and C.VN38 999";
 
   in.year = 2016;
   b(26) = QStringLiteral("222");
@@ -150,8 +125,8 @@ TEST_F(BeMainReturn, TheFirstLayoutMovesToPageCOnlyInItsYear) {
 TEST_F(BeMainReturn, TheSheetTotalsFollowTheirFlags) {
   for (const int i : {1, 3, 4, 5, 6, 8}) b(i) = QStringLiteral("123");
   for (const int i : {8, 9, 10}) c(i) = QStringLiteral("123");
-  main.VD(kB, 4) = QStringLiteral("0");
-  main.VD(kC, 9) = QStringLiteral("0");
+  main().VD(kB, 4) = QStringLiteral("0");
+  main().VD(kC, 9) = QStringLiteral("0");
   run();
   for (const int i : {1, 3, 5, 6, 8}) EXPECT_EQ(b(i), "") << "B.VN" << i;
   EXPECT_EQ(b(4), "123");
@@ -160,11 +135,11 @@ TEST_F(BeMainReturn, TheSheetTotalsFollowTheirFlags) {
   EXPECT_EQ(c(10), "");
 
   // E0 items 1, 4, 6 (profit) and 2, 3, 5 (capital) summed rounded; E1 items 1 to 3 exactly.
-  records.insert(QStringLiteral("E000"), items({{1, "100.5"}, {2, "20"}, {3, "30"}, {4, "40"}, {5, "50"}, {6, "60"}}, 6));
-  records.insert(QStringLiteral("E090"), items({{1, "100.4"}, {2, "2"}, {6, "6"}}, 6));
-  records.insert(QStringLiteral("EE00"), items({{1, "0.6"}, {2, "10"}, {3, "-0.5"}}, 4));
-  records.insert(QStringLiteral("EE30"), items({{1, "0.6"}, {2, "5"}}, 4));
-  main.VD(kB, 4) = QStringLiteral("1");
+  records.insert(QStringLiteral("E000"), sparseRecord({{1, "100.5"}, {2, "20"}, {3, "30"}, {4, "40"}, {5, "50"}, {6, "60"}}, 6));
+  records.insert(QStringLiteral("E090"), sparseRecord({{1, "100.4"}, {2, "2"}, {6, "6"}}, 6));
+  records.insert(QStringLiteral("EE00"), sparseRecord({{1, "0.6"}, {2, "10"}, {3, "-0.5"}}, 4));
+  records.insert(QStringLiteral("EE30"), sparseRecord({{1, "0.6"}, {2, "5"}}, 4));
+  main().VD(kB, 4) = QStringLiteral("1");
   run();
   EXPECT_EQ(b(1), "201");
   EXPECT_EQ(b(3), "40");
@@ -174,7 +149,7 @@ TEST_F(BeMainReturn, TheSheetTotalsFollowTheirFlags) {
   EXPECT_EQ(b(8), "-1");
   EXPECT_EQ(c(8), "22");
   EXPECT_EQ(c(10), "50");
-  EXPECT_EQ(main.VR(kB, 0), "322") << "B.VN0 to B.VN8 rounded, less B.VN9 to B.VN11";
+  EXPECT_EQ(main().VR(kB, 0), "322") << "B.VN0 to B.VN8 rounded, less B.VN9 to B.VN11";
 }
 
 TEST_F(BeMainReturn, TheShareTheConversionAndTheParticipations) {
@@ -201,29 +176,29 @@ TEST_F(BeMainReturn, TheShareTheConversionAndTheParticipations) {
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     b(0) = QLatin1String(k.profit);
-    main.VD(kB, 150) = QLatin1String(k.days);
-    main.VD(kB, 151) = QLatin1String(k.source);
-    records.insert(QStringLiteral("E200"), items({{27, k.share}}));
+    main().VD(kB, 150) = QLatin1String(k.days);
+    main().VD(kB, 151) = QLatin1String(k.source);
+    records.insert(QStringLiteral("E200"), sparseRecord({{27, k.share}}));
     run();
     EXPECT_EQ(b(13), QLatin1String(k.vn13));
     EXPECT_EQ(b(14), QLatin1String(k.vn14));
   }
   // B.VN21 takes the share with B.VD152 "0", else B.VR3; unlinked fields stay.
   b(0) = QStringLiteral("50000");
-  records.insert(QStringLiteral("E200"), items({{27, "40"}, {28, "25"}}));
-  main.VD(kB, 152) = QStringLiteral("0");
+  records.insert(QStringLiteral("E200"), sparseRecord({{27, "40"}, {28, "25"}}));
+  main().VD(kB, 152) = QStringLiteral("0");
   run();
   EXPECT_EQ(b(21), "20000");
-  main.VD(kB, 152) = QStringLiteral("1");
+  main().VD(kB, 152) = QStringLiteral("1");
   b(16) = QStringLiteral("1000");
   run();
   EXPECT_EQ(b(15), "50000") << "B.VN15 takes B.VR0 while B.VN16 to B.VN20 hold something";
   EXPECT_EQ(b(21), "51000");
-  main.VD(kB, 13) = QStringLiteral("0");
-  main.VD(kB, 14) = QStringLiteral("0");
+  main().VD(kB, 13) = QStringLiteral("0");
+  main().VD(kB, 14) = QStringLiteral("0");
   b(13) = QStringLiteral("1");
   b(14) = QStringLiteral("2");
-  records.insert(QStringLiteral("E300"), items({{9, "12.500"}, {10, "7.250"}}, 10));
+  records.insert(QStringLiteral("E300"), sparseRecord({{9, "12.500"}, {10, "7.250"}}, 10));
   run();
   EXPECT_EQ(b(13), "1");
   EXPECT_EQ(b(14), "2");
@@ -242,7 +217,7 @@ TEST_F(BeMainReturn, TheCapitalPage) {
   EXPECT_EQ(c(39), "25.000");
   EXPECT_EQ(c(30), "1000");
   EXPECT_EQ(c(31), "1500");
-  EXPECT_EQ(main.VR(kC, 6), "1300");
+  EXPECT_EQ(main().VR(kC, 6), "1300");
   EXPECT_EQ(c(7), "1300");
   EXPECT_EQ(c(2), "110");
   // The larger of C.VN0 + C.VN1 and all of C.VN0 to C.VN12 with C.VN28.
@@ -251,13 +226,13 @@ TEST_F(BeMainReturn, TheCapitalPage) {
   EXPECT_EQ(c(16), "") << "no C.VN17 to C.VN20";
   c(17) = QStringLiteral("5");
   c(1) = QStringLiteral("-5000");
-  records.insert(QStringLiteral("E200"), items({{28, "50"}}));
-  main.VD(kC, 151) = QStringLiteral("0");
+  records.insert(QStringLiteral("E200"), sparseRecord({{28, "50"}}));
+  main().VD(kC, 151) = QStringLiteral("0");
   run();
   EXPECT_EQ(c(24), "-3190");
   EXPECT_EQ(c(13), "-1595");
   EXPECT_EQ(c(16), "-3190");
-  EXPECT_EQ(main.VR(kC, 3), "-3185");
+  EXPECT_EQ(main().VR(kC, 3), "-3185");
 
   c(0).clear();
   run();
@@ -269,11 +244,11 @@ TEST_F(BeMainReturn, TheRecordOfTwentySixItemsAndTheDefaultPlace) {
   b(0) = QStringLiteral("100000");
   c(0) = QStringLiteral("900000");
   b(22) = QStringLiteral("22");
-  main.VD(kB, 0) = QStringLiteral("b0");
-  main.VD(kB, 2) = QStringLiteral("b2");
-  main.VR(kC, 2) = QStringLiteral("gehalten");
-  main.VA(kD, 27) = QStringLiteral("Aarmatt");
-  records.insert(QStringLiteral("E300"), items({{9, "12.5"}, {10, "7"}}, 10));
+  main().VD(kB, 0) = QStringLiteral("b0");
+  main().VD(kB, 2) = QStringLiteral("b2");
+  main().VR(kC, 2) = QStringLiteral("gehalten");
+  main().VA(kD, 27) = QStringLiteral("Aarmatt");
+  records.insert(QStringLiteral("E300"), sparseRecord({{9, "12.5"}, {10, "7"}}, 10));
   const canton::be::BeMainReturnResult result = run();
   EXPECT_EQ(result.place, "Aarmatt");
   const QStringList got = result.record.split(kSep);
@@ -284,7 +259,7 @@ TEST_F(BeMainReturn, TheRecordOfTwentySixItemsAndTheDefaultPlace) {
                                 "100000", "100000", "", "1000000", "1000000"};
   EXPECT_EQ(got.mid(0, 26), expected);
   // Item 17 is C.VR3 while C.VD1 reads other than 0.
-  main.VD(kC, 1) = QStringLiteral("1");
+  main().VD(kC, 1) = QStringLiteral("1");
   c(17) = QStringLiteral("9");
   EXPECT_EQ(run().record.split(kSep).value(16), "1000009");
 }
@@ -292,15 +267,15 @@ TEST_F(BeMainReturn, TheRecordOfTwentySixItemsAndTheDefaultPlace) {
 TEST_F(BeMainReturn, AnAmountBeyondTheRangeNamesItsFieldAndChangesNothing) {
   b(0) = QStringLiteral("100000");
   b(35) = QStringLiteral("99999999999999999999");
-  const core::ValueArrays before = main;
+  const core::ValueArrays before = main();
   try {
     run();
     FAIL() << "no error";
   } catch (const core::Error& e) {
     EXPECT_TRUE(e.description().contains(QStringLiteral("GHSGHBVN035"))) << e.description().toStdString();
   }
-  EXPECT_EQ(main.VR(kB, 0), before.VR(kB, 0));
-  EXPECT_EQ(main.VA(kA, 64), "");
+  EXPECT_EQ(main().VR(kB, 0), before.VR(kB, 0));
+  EXPECT_EQ(main().VA(kA, 64), "");
 }
 
 }  // namespace

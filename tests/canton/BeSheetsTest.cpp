@@ -5,34 +5,22 @@
 #include "core/Error.h"
 #include "core/Globals.h"
 #include "core/ValueStore.h"
-#include "tests/canton/SheetRoutineFixture.h"
+#include "tests/canton/SheetInputsFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
-const QChar kSep(0xFF);
+using namespace canton_testing::page_rows;
 
-QString items(std::initializer_list<std::pair<int, const char*>> set, int count = 31) {
-  QStringList all;
-  for (int i = 0; i < count; ++i) all << QString();
-  for (const auto& [n, value] : set) all[n - 1] = QString::fromUtf8(value);
-  return all.join(kSep) + kSep;
-}
+using canton_testing::sparseRecord;
 
-class BeSheets : public canton_tests::SheetRoutineFixture {
+class BeSheets : public canton_testing::SheetInputsFixture<testing_support::CoreFixture> {
  protected:
-  BeSheets() : SheetRoutineFixture(QStringLiteral("Aarmatt"), QStringLiteral("Zeile %1")) {}
   void SetUp() override {
-    SheetRoutineFixture::SetUp();
-    // The sheets' arrays are shaped as the main return's.
-    main = core::valueStore().mainForm;
-    main.clear();
-    pages = main;
+    SheetInputsFixture::SetUp();
+    in.municipality = QStringLiteral("Aarmatt");
+    addressLine = QStringLiteral("Zeile %1");
     core::runState().gDefaultPlace = QStringLiteral("Aarmatt");
   }
 };
@@ -42,8 +30,8 @@ class BeSheets : public canton_tests::SheetRoutineFixture {
 TEST_F(BeSheets, TheHeaderOfTheSheets) {
   master = {{"NameSt", "Aarmatt Holzbau AG  "}, {"PLZ", "3391"}, {"Ort", "Aarmatt "},
             {"BeginnGJahr", "01.01.2014"}, {"EndeGJahr", "31.12.2014"}};
-  main.VA(kA, 19) = QStringLiteral("01.07.2013");
-  main.VA(kA, 20) = QStringLiteral("30.06.2014");
+  main().VA(kA, 19) = QStringLiteral("01.07.2013");
+  main().VA(kA, 20) = QStringLiteral("30.06.2014");
   struct Case {
     const char* group;
     const char* code;
@@ -54,34 +42,34 @@ TEST_F(BeSheets, TheHeaderOfTheSheets) {
                         {"E40", "E4", canton::be::KalkE4On, 24}, {"E51", "E5", canton::be::KalkE5On, 14}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.group);
-    pages.clear();
+    pages().clear();
     open(c.group, c.code);
     const int link = QLatin1String(c.code) == QLatin1String("E5") ? 0 : 100;
     d(link) = QStringLiteral("1");
-    c.routine(pages, in);
-    EXPECT_EQ(pages.VA(kA, c.place), "Aarmatt");
-    EXPECT_EQ(pages.VA(kA, 0), "Aarmatt Holzbau AG 3391 Aarmatt");
-    EXPECT_EQ(pages.VA(kA, 1), "01.01.2014");
+    c.routine(pages(), in);
+    EXPECT_EQ(pages().VA(kA, c.place), "Aarmatt");
+    EXPECT_EQ(pages().VA(kA, 0), "Aarmatt Holzbau AG 3391 Aarmatt");
+    EXPECT_EQ(pages().VA(kA, 1), "01.01.2014");
     d(link) = QStringLiteral("0");
-    pages.VA(kA, 0) = QStringLiteral("getippt");
-    pages.VA(kA, 1).clear();
-    pages.VA(kA, c.place) = QStringLiteral("Bern");
-    c.routine(pages, in);
-    EXPECT_EQ(pages.VA(kA, 0), "getippt");
-    EXPECT_EQ(pages.VA(kA, 1), "01.07.2013") << "an empty year from the main return";
-    EXPECT_EQ(pages.VA(kA, 2), "31.12.2014");
-    EXPECT_EQ(pages.VA(kA, c.place), "Bern");
+    pages().VA(kA, 0) = QStringLiteral("getippt");
+    pages().VA(kA, 1).clear();
+    pages().VA(kA, c.place) = QStringLiteral("Bern");
+    c.routine(pages(), in);
+    EXPECT_EQ(pages().VA(kA, 0), "getippt");
+    EXPECT_EQ(pages().VA(kA, 1), "01.07.2013") << "an empty year from the main return";
+    EXPECT_EQ(pages().VA(kA, 2), "31.12.2014");
+    EXPECT_EQ(pages().VA(kA, c.place), "Bern");
   }
   master.insert(QStringLiteral("NameSt"), QStringLiteral(" "));
   open("E30", "E3");
-  pages.clear();
+  pages().clear();
   d(100) = QStringLiteral("1");
-  canton::be::KalkE3On(pages, in);
-  EXPECT_EQ(pages.VA(kA, 0), "3391 Aarmatt");
-  EXPECT_EQ(pages.VA(kA, 24), "01.01.2014");
-  EXPECT_EQ(pages.VA(kA, 23), "31.12.2014");
-  EXPECT_EQ(pages.VA(kA, 1), "") << "E3 takes no year into A.VA1";
-  EXPECT_EQ(pages.VA(kA, 20), "Aarmatt");
+  canton::be::KalkE3On(pages(), in);
+  EXPECT_EQ(pages().VA(kA, 0), "3391 Aarmatt");
+  EXPECT_EQ(pages().VA(kA, 24), "01.01.2014");
+  EXPECT_EQ(pages().VA(kA, 23), "31.12.2014");
+  EXPECT_EQ(pages().VA(kA, 1), "") << "E3 takes no year into A.VA1";
+  EXPECT_EQ(pages().VA(kA, 20), "Aarmatt");
 }
 
 TEST_F(BeSheets, EinlageblattTenDefaultsTheDepreciationFromTheRate) {
@@ -94,19 +82,19 @@ TEST_F(BeSheets, EinlageblattTenDefaultsTheDepreciationFromTheRate) {
   const Case cases[] = {{"10", "", "2000"}, {"12.5", "", "2500"}, {"", "", ""}, {"zehn", "", ""}, {"10", "1234", "1234"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rate);
-    pages.clear();
+    pages().clear();
     r(1) = QStringLiteral("20000");  // the previous run's book value
     n(2) = QStringLiteral("15000");
     n(3) = QStringLiteral("5000");
     n(4) = QStringLiteral("300");
-    pages.VA(kA, 12) = QLatin1String(c.rate);
+    pages().VA(kA, 12) = QLatin1String(c.rate);
     n(5) = QLatin1String(c.typed);
-    canton::be::KalkE0On(pages, in);
+    canton::be::KalkE0On(pages(), in);
     EXPECT_EQ(n(5), QLatin1String(c.vn5));
     EXPECT_EQ(r(1), "20000");
   }
   // The block's differences and the sheet's totals.
-  pages.clear();
+  pages().clear();
   n(0) = QStringLiteral("1000");
   n(1) = QStringLiteral("500.5");
   n(2) = QStringLiteral("800");
@@ -119,7 +107,7 @@ TEST_F(BeSheets, EinlageblattTenDefaultsTheDepreciationFromTheRate) {
   n(57) = QStringLiteral("20");
   n(65) = QStringLiteral("9");
   n(68) = QStringLiteral("4");
-  canton::be::KalkE0On(pages, in);
+  canton::be::KalkE0On(pages(), in);
   EXPECT_EQ(r(0), "1501");
   EXPECT_EQ(r(1), "800");
   EXPECT_EQ(n(6), "50");
@@ -144,25 +132,25 @@ TEST_F(BeSheets, EinlageblattElevenAndFourteen) {
     n(0) = QStringLiteral("100");
     n(11) = QStringLiteral("200");
     n(22) = QLatin1String(value);
-    canton::be::KalkE1On(pages, in);
+    canton::be::KalkE1On(pages(), in);
     EXPECT_EQ(r(0), QLatin1String(total)) << value;
   }
   n(10) = QStringLiteral("5");
   n(41) = QStringLiteral("100");
   n(43) = QStringLiteral("30");
-  canton::be::KalkE1On(pages, in);
+  canton::be::KalkE1On(pages(), in);
   EXPECT_EQ(r(10), "5");
   EXPECT_EQ(r(11), "4") << "-1 and 5";
   EXPECT_EQ(r(16), "70");
 
-  pages.clear();
+  pages().clear();
   open("E40", "E4");
   n(0) = QStringLiteral("100.4");
   n(1) = QStringLiteral("200");
   n(54) = QStringLiteral("0.7");
   n(8) = QStringLiteral("-10");
   n(56) = QStringLiteral("0.5");
-  canton::be::KalkE4On(pages, in);
+  canton::be::KalkE4On(pages(), in);
   EXPECT_EQ(r(0), "300") << "300 + 0.7 rounded down";
   EXPECT_EQ(r(1), "");
   EXPECT_EQ(r(2), "-10") << "-10 + 0.5 rounded down";
@@ -170,8 +158,8 @@ TEST_F(BeSheets, EinlageblattElevenAndFourteen) {
 
 TEST_F(BeSheets, EinlageblattThirteenOnTheFirstSheet) {
   open("E30", "E3");
-  main.VR(kB, 1) = QStringLiteral("100000");
-  main.VR(kB, 3) = QStringLiteral("90000");
+  main().VR(kB, 1) = QStringLiteral("100000");
+  main().VR(kB, 3) = QStringLiteral("90000");
   d(2) = QStringLiteral("1");
   d(54) = QStringLiteral("1");
   n(0) = QStringLiteral("600");
@@ -185,9 +173,9 @@ TEST_F(BeSheets, EinlageblattThirteenOnTheFirstSheet) {
   n(9 + 7) = QStringLiteral("500");  // block 1's net goes negative
   n(49) = QStringLiteral("80");
   n(52) = QStringLiteral("10");
-  records.insert(QStringLiteral("E310"), items({{8, "300"}}, 10));
-  records.insert(QStringLiteral("E390"), items({{8, "-50"}}, 10));
-  canton::be::KalkE3On(pages, in);
+  records.insert(QStringLiteral("E310"), sparseRecord({{8, "300"}}, 10));
+  records.insert(QStringLiteral("E390"), sparseRecord({{8, "-50"}}, 10));
+  canton::be::KalkE3On(pages(), in);
   EXPECT_EQ(r(0), "1000");
   EXPECT_EQ(r(1), "25.000");
   EXPECT_EQ(r(2), "75.000");
@@ -206,21 +194,21 @@ TEST_F(BeSheets, EinlageblattThirteenOnTheFirstSheet) {
   EXPECT_EQ(r(11), "1.367");
 
   d(1) = QStringLiteral("1");
-  canton::be::KalkE3On(pages, in);
+  canton::be::KalkE3On(pages(), in);
   EXPECT_EQ(n(8), "50") << "5 % of the block's income of 1000";
   n(49) = QStringLiteral("0");
-  canton::be::KalkE3On(pages, in);
+  canton::be::KalkE3On(pages(), in);
   EXPECT_EQ(n(9), "");
-  main.VR(kB, 3).clear();
+  main().VR(kB, 3).clear();
   d(2) = QStringLiteral("1");
-  canton::be::KalkE3On(pages, in);
+  canton::be::KalkE3On(pages(), in);
   EXPECT_EQ(n(51), "100000") << "base 2 is B.VR1 while B.VR3 is blank";
 }
 
 TEST_F(BeSheets, EinlageblattThirteenOnAContinuationSheet) {
   open("E31", "E3");
-  main.VR(kB, 1) = QStringLiteral("100000");
-  records.insert(QStringLiteral("E300"), items({{4, "600"}, {5, "400"}}, 10));
+  main().VR(kB, 1) = QStringLiteral("100000");
+  records.insert(QStringLiteral("E300"), sparseRecord({{4, "600"}, {5, "400"}}, 10));
   d(54) = QStringLiteral("1");
   d(2) = QStringLiteral("1");
   n(0) = QStringLiteral("1");
@@ -228,8 +216,8 @@ TEST_F(BeSheets, EinlageblattThirteenOnAContinuationSheet) {
   n(6) = QStringLiteral("100");
   for (const int i : {47, 48, 50, 51}) n(i) = QStringLiteral("9");
   for (int i = 6; i <= 11; ++i) r(i) = QStringLiteral("9");
-  records.insert(QStringLiteral("E310"), items({{8, "300"}}, 10));
-  canton::be::KalkE3On(pages, in);
+  records.insert(QStringLiteral("E310"), sparseRecord({{8, "300"}}, 10));
+  canton::be::KalkE3On(pages(), in);
   EXPECT_EQ(n(0), "600");
   EXPECT_EQ(n(1), "400");
   EXPECT_EQ(r(1), "50.000");
@@ -246,19 +234,19 @@ TEST_F(BeSheets, ThePowerOfRepresentationFollowsTheMasterDataWhileLinked) {
             {"VerEmail", "t@u"}};
   d(0) = QStringLiteral("1");
   d(1) = QStringLiteral("1");
-  canton::be::KalkVVOn(pages, in);
-  EXPECT_EQ(pages.VA(kA, 0), "CH-1");
-  EXPECT_EQ(pages.VA(kA, 3), "3391 Aarmatt");
-  EXPECT_EQ(pages.VA(kA, 5), "a@b");
-  EXPECT_EQ(pages.VA(kA, 8), "3393 Emmenhalden");
-  EXPECT_EQ(pages.VA(kA, 10), "t@u");
-  EXPECT_EQ(pages.VA(kA, 12), "Aarmatt");
+  canton::be::KalkVVOn(pages(), in);
+  EXPECT_EQ(pages().VA(kA, 0), "CH-1");
+  EXPECT_EQ(pages().VA(kA, 3), "3391 Aarmatt");
+  EXPECT_EQ(pages().VA(kA, 5), "a@b");
+  EXPECT_EQ(pages().VA(kA, 8), "3393 Emmenhalden");
+  EXPECT_EQ(pages().VA(kA, 10), "t@u");
+  EXPECT_EQ(pages().VA(kA, 12), "Aarmatt");
   d(0) = QStringLiteral("0");
-  pages.VA(kA, 2) = QStringLiteral("getippt");
+  pages().VA(kA, 2) = QStringLiteral("getippt");
   master.insert(QStringLiteral("VerTel"), QStringLiteral("033"));
-  canton::be::KalkVVOn(pages, in);
-  EXPECT_EQ(pages.VA(kA, 2), "getippt");
-  EXPECT_EQ(pages.VA(kA, 9), "033");
+  canton::be::KalkVVOn(pages(), in);
+  EXPECT_EQ(pages().VA(kA, 2), "getippt");
+  EXPECT_EQ(pages().VA(kA, 9), "033");
 }
 
 // Column c of the grid is A.VN(c), A.VN(c + 5), …; row r A.VN(5r) to A.VN(5r + 4).
@@ -276,23 +264,23 @@ TEST_F(BeSheets, TheAllocationSharesAddUpToOneHundred) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    pages.clear();
-    pages.VA(kA, 5) = QStringLiteral("ZH");
+    pages().clear();
+    pages().VA(kA, 5) = QStringLiteral("ZH");
     for (int col = 0; col < 5; ++col) n(col) = QLatin1String(c.profit[static_cast<std::size_t>(col)]);
-    canton::be::KalkE2On(pages, in, QStringLiteral("Beiblatt"));
+    canton::be::KalkE2On(pages(), in, QStringLiteral("Beiblatt"));
     EXPECT_EQ((QStringList{r(5), r(6), r(7), r(8), r(9)}), c.shares);
-    EXPECT_EQ(pages.VA(kA, 5), "BE") << "the first column of the first sheet is Bern";
+    EXPECT_EQ(pages().VA(kA, 5), "BE") << "the first column of the first sheet is Bern";
     EXPECT_EQ((QStringList{r(27), r(28), r(29), r(30), r(31)}), c.shares) << "no capital: the capital shares follow the profit";
   }
   // No capital rows and no profit: the capital shares are all empty, the profit shares kept.
-  pages.clear();
-  canton::be::KalkE2On(pages, in, QStringLiteral("Beiblatt"));
+  pages().clear();
+  canton::be::KalkE2On(pages(), in, QStringLiteral("Beiblatt"));
   EXPECT_EQ(r(27), "");
   // The distribution of A.VN110 by the capital shares 33.334, 33.333, 33.333.
-  pages.clear();
+  pages().clear();
   for (int col = 0; col < 3; ++col) n(30 + col) = QStringLiteral("100");
   n(110) = QStringLiteral("1000");
-  canton::be::KalkE2On(pages, in, QStringLiteral("Beiblatt"));
+  canton::be::KalkE2On(pages(), in, QStringLiteral("Beiblatt"));
   EXPECT_EQ((QStringList{r(27), r(28), r(29)}), (QStringList{"33.334", "33.333", "33.333"}));
   EXPECT_EQ((QStringList{r(60), r(61), r(62), r(63)}), (QStringList{"334", "333", "333", ""}));
   EXPECT_EQ((QStringList{r(5), r(6)}), (QStringList{"", ""})) << "no profit, no profit shares";
@@ -302,7 +290,7 @@ TEST_F(BeSheets, TheAllocationSharesAddUpToOneHundred) {
   n(57) = QStringLiteral("1");
   n(80) = QStringLiteral("2");
   n(81) = QStringLiteral("1");
-  canton::be::KalkE2On(pages, in, QStringLiteral("Beiblatt"));
+  canton::be::KalkE2On(pages(), in, QStringLiteral("Beiblatt"));
   EXPECT_EQ(n(75), "1");
   EXPECT_EQ(r(48), "3");
   EXPECT_EQ((QStringList{r(39), r(40), r(41)}), (QStringList{"33.334", "33.333", "33.333"}));
@@ -311,16 +299,16 @@ TEST_F(BeSheets, TheAllocationSharesAddUpToOneHundred) {
 
 TEST_F(BeSheets, TheAllocationsFollowingSheetAndItsBeiblattMode) {
   open("E21", "E2");
-  records.insert(QStringLiteral("E200"), items({{3, "7"}, {4, "1000"}, {5, "50"}, {26, "5000"}}));
-  records.insert(QStringLiteral("E220"), items({{4, "234"}, {25, "9"}}));
+  records.insert(QStringLiteral("E200"), sparseRecord({{3, "7"}, {4, "1000"}, {5, "50"}, {26, "5000"}}));
+  records.insert(QStringLiteral("E220"), sparseRecord({{4, "234"}, {25, "9"}}));
   d(1) = QStringLiteral("1");
   d(2) = QStringLiteral("1");
-  pages.VA(kA, 5) = QStringLiteral("ZH");
+  pages().VA(kA, 5) = QStringLiteral("ZH");
   n(0) = QStringLiteral("100");
   n(4) = QStringLiteral("999");
-  canton::be::KalkE2On(pages, in, QStringLiteral("Beiblatt"));
-  EXPECT_EQ(pages.VA(kA, 9), "Beiblatt");
-  EXPECT_EQ(pages.VA(kA, 5), "ZH");
+  canton::be::KalkE2On(pages(), in, QStringLiteral("Beiblatt"));
+  EXPECT_EQ(pages().VA(kA, 9), "Beiblatt");
+  EXPECT_EQ(pages().VA(kA, 5), "ZH");
   EXPECT_EQ(n(4), "1234") << "row 0's fifth column: E20's and E22's row totals";
   EXPECT_EQ(n(9), "50");
   EXPECT_EQ(n(109), "9");
@@ -332,17 +320,17 @@ TEST_F(BeSheets, TheAllocationsFollowingSheetAndItsBeiblattMode) {
 TEST_F(BeSheets, EinlageblattFifteenAddsTheOtherSheets) {
   // The records of E50, E52 and E54: row 0 total (item 1), row 1 (item 4), row 6 (item 9), row 16
   // (item 19), A.VN110 (item 25) and the distribution (item 30).
-  records.insert(QStringLiteral("E500"), items({{1, "100"}, {4, "10"}, {25, "1000"}, {30, "1000"}}));
-  records.insert(QStringLiteral("E520"), items({{1, "300"}, {9, "700"}, {19, "40"}, {30, "200"}}));
-  records.insert(QStringLiteral("E540"), items({{1, "-50"}}));
+  records.insert(QStringLiteral("E500"), sparseRecord({{1, "100"}, {4, "10"}, {25, "1000"}, {30, "1000"}}));
+  records.insert(QStringLiteral("E520"), sparseRecord({{1, "300"}, {9, "700"}, {19, "40"}, {30, "200"}}));
+  records.insert(QStringLiteral("E540"), sparseRecord({{1, "-50"}}));
   open("E50", "E5");
   n(0) = QStringLiteral("1000");
   n(1) = QStringLiteral("500");
   n(110) = QStringLiteral("1000");
   n(80) = QStringLiteral("60");
   d(2) = QStringLiteral("1");
-  records.insert(QStringLiteral("E500"), items({{1, "999999"}}));  // its own stale record never counts
-  canton::be::KalkE5On(pages, in);
+  records.insert(QStringLiteral("E500"), sparseRecord({{1, "999999"}}));  // its own stale record never counts
+  canton::be::KalkE5On(pages(), in);
   EXPECT_EQ(r(10), "1750") << "1500 of the sheet, 300 of E52, -50 of E54";
   EXPECT_EQ(r(0), "1000");
   EXPECT_EQ(r(16), "1750");
@@ -356,12 +344,12 @@ TEST_F(BeSheets, EinlageblattFifteenAddsTheOtherSheets) {
   EXPECT_EQ(r(60), "596") << "A.VN110 less this sheet's 204 and E52's 200";
 
   // A later sheet takes A.VN110 from E50 and no remainder.
-  pages.clear();
-  records.insert(QStringLiteral("E500"), items({{1, "100"}, {25, "1000"}}));
+  pages().clear();
+  records.insert(QStringLiteral("E500"), sparseRecord({{1, "100"}, {25, "1000"}}));
   open("E51", "E5");
   d(2) = QStringLiteral("1");
   n(0) = QStringLiteral("100");
-  canton::be::KalkE5On(pages, in);
+  canton::be::KalkE5On(pages(), in);
   EXPECT_EQ(n(110), "1000");
   EXPECT_EQ(r(10), "450");
   EXPECT_EQ(r(5), "22.222");
@@ -371,34 +359,34 @@ TEST_F(BeSheets, EinlageblattFifteenAddsTheOtherSheets) {
 TEST_F(BeSheets, TheAssociationsReturn) {
   open("VJS", "VJ");
   master = {{"BeginnGJahr", "01.01.2014"}, {"EndeGJahr", "31.12.2014"}, {"RegisterNr", "CH-9"}};
-  for (const int i : {1, 2, 5, 6, 7, 8, 9, 10}) pages.VD(kB, i) = QStringLiteral("1");
-  for (int i = 1; i <= 6; ++i) pages.VD(kC, i) = QStringLiteral("1");
-  pages.VD(kA, 100) = QStringLiteral("1");
-  pages.VA(kD, 27) = QStringLiteral("Gürbenau");
-  auto b = [this](int i) -> QString& { return pages.VN(kB, i); };
+  for (const int i : {1, 2, 5, 6, 7, 8, 9, 10}) pages().VD(kB, i) = QStringLiteral("1");
+  for (int i = 1; i <= 6; ++i) pages().VD(kC, i) = QStringLiteral("1");
+  pages().VD(kA, 100) = QStringLiteral("1");
+  pages().VA(kD, 27) = QStringLiteral("Gürbenau");
+  auto b = [this](int i) -> QString& { return pages().VN(kB, i); };
   b(0) = QStringLiteral("50000");
   b(11) = QStringLiteral("3000");
-  pages.VD(kB, 5) = QStringLiteral("0");
-  EXPECT_EQ(canton::be::KalkVJOn(pages, in), "Gürbenau");
-  EXPECT_EQ(pages.VA(kA, 71), "2014");
-  EXPECT_EQ(pages.VA(kA, 6), "CH-9");
+  pages().VD(kB, 5) = QStringLiteral("0");
+  EXPECT_EQ(canton::be::KalkVJOn(pages(), in), "Gürbenau");
+  EXPECT_EQ(pages().VA(kA, 71), "2014");
+  EXPECT_EQ(pages().VA(kA, 6), "CH-9");
   EXPECT_EQ(b(11), "-3000") << "typed as a positive amount, shown as a deduction";
-  EXPECT_EQ(pages.VR(kB, 0), "47000");
+  EXPECT_EQ(pages().VR(kB, 0), "47000");
   EXPECT_EQ(b(15), "47000") << "no allocation: the whole profit";
 
-  pages.VD(kB, 5) = QStringLiteral("1");
+  pages().VD(kB, 5) = QStringLiteral("1");
   b(24) = QStringLiteral("500");
   b(25) = QStringLiteral("1000");
-  records.insert(QStringLiteral("E200"), items({{27, "40"}}));
-  canton::be::KalkVJOn(pages, in);
-  EXPECT_EQ(pages.VR(kB, 4), "-500");
+  records.insert(QStringLiteral("E200"), sparseRecord({{27, "40"}}));
+  canton::be::KalkVJOn(pages(), in);
+  EXPECT_EQ(pages().VR(kB, 4), "-500");
   EXPECT_EQ(b(11), "");
   EXPECT_EQ(b(15), "20000");
   b(28) = QStringLiteral("-4000");
   b(29) = QStringLiteral("1000");
-  canton::be::KalkVJOn(pages, in);
+  canton::be::KalkVJOn(pages(), in);
   EXPECT_EQ(b(13), "-3000");
-  EXPECT_EQ(pages.VR(kB, 1), "47000");
+  EXPECT_EQ(pages().VR(kB, 1), "47000");
 
   // The capital rate held between 1 and 6.
   struct Case {
@@ -418,19 +406,19 @@ TEST_F(BeSheets, TheAssociationsReturn) {
   for (int i = 24; i <= 29; ++i) b(i).clear();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    pages.VN(kC, 0) = QLatin1String(c.capital);
+    pages().VN(kC, 0) = QLatin1String(c.capital);
     b(0) = QLatin1String(c.profit);
     b(11).clear();
-    pages.VN(kC, 14) = QStringLiteral("1000");
-    canton::be::KalkVJOn(pages, in);
-    EXPECT_EQ(pages.VN(kC, 17), "1000");
-    EXPECT_EQ(pages.VN(kC, 19), QLatin1String(c.rate));
-    EXPECT_EQ(pages.VN(kC, 20), QLatin1String(c.vn20));
-    EXPECT_EQ(pages.VN(kC, 7), QLatin1String(c.vn20));
+    pages().VN(kC, 14) = QStringLiteral("1000");
+    canton::be::KalkVJOn(pages(), in);
+    EXPECT_EQ(pages().VN(kC, 17), "1000");
+    EXPECT_EQ(pages().VN(kC, 19), QLatin1String(c.rate));
+    EXPECT_EQ(pages().VN(kC, 20), QLatin1String(c.vn20));
+    EXPECT_EQ(pages().VN(kC, 7), QLatin1String(c.vn20));
   }
-  pages.VN(kC, 14).clear();
-  canton::be::KalkVJOn(pages, in);
-  for (int i = 16; i <= 20; ++i) EXPECT_EQ(pages.VN(kC, i), "") << "C.VN" << i;
+  pages().VN(kC, 14).clear();
+  canton::be::KalkVJOn(pages(), in);
+  for (int i = 16; i <= 20; ++i) EXPECT_EQ(pages().VN(kC, i), "") << "C.VN" << i;
 }
 
 // An amount beyond the range names its field and leaves the sheet as it was.
@@ -439,14 +427,14 @@ TEST_F(BeSheets, AnAmountBeyondTheRangeLeavesTheSheet) {
   n(0) = QStringLiteral("100");
   n(7) = QStringLiteral("99999999999999999999");
   try {
-    canton::be::KalkE2On(pages, in, QStringLiteral("Beiblatt"));
+    canton::be::KalkE2On(pages(), in, QStringLiteral("Beiblatt"));
     FAIL() << "no error";
   } catch (const core::Error& e) {
     EXPECT_EQ(e.number(), 6);
     EXPECT_TRUE(e.description().contains(QStringLiteral("E20E2AVN007"))) << e.description().toStdString();
   }
   EXPECT_EQ(r(0), "");
-  EXPECT_EQ(pages.VA(kA, 5), "");
+  EXPECT_EQ(pages().VA(kA, 5), "");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // the profits handed on, and the hand-over record of page A, with no message. One row per build.
 #include "tests/canton/Builds.h"
 #include "tests/canton/CantonBuildFixture.h"
-#include "tests/canton/FormInputsFixture.h"
+#include "tests/canton/SheetInputsFixture.h"
 
 #include "canton/ju/JuMainReturn.h"
 #include "canton/ne/NeForms.h"
@@ -114,14 +114,15 @@ const HeaderRow kHeaders[] = {
 
 // The build of the row with its own layer, in French and its program year 2015.
 class MainReturnHead
-    : public canton_testing::FormInputsFixture<canton_testing::CantonBuildFixture<core::CantonLayer>>,
+    : public canton_testing::SheetInputsFixture<canton_testing::CantonBuildFixture<core::CantonLayer>>,
       public testing::WithParamInterface<HeaderRow> {
  protected:
-  MainReturnHead() : FormInputsFixture(GetParam().municipality, GetParam().kanton) {}
+  MainReturnHead() : SheetInputsFixture(GetParam().kanton) {}
   void SetUp() override {
-    FormInputsFixture::SetUp();
+    SheetInputsFixture::SetUp();
+    in.municipality = QString::fromUtf8(GetParam().municipality);
+    addressLine = QStringLiteral("Ligne %1");
     core::setCantonLayer(canton_testing::buildRow(GetParam().kanton).layer());
-    core::gProjekt().setYear(2015);
     core::gProjekt().Sprachwahl = 2;
   }
   static QString& at(core::ValueArrays& arrays, const Value& value) {
@@ -137,16 +138,15 @@ class MainReturnHead
 TEST_P(MainReturnHead, TheMainReturnsHeadDatesAndRecord) {
   const HeaderRow& row = GetParam();
   for (const auto& [column, value] : row.master) master.insert(QLatin1String(column), QString::fromUtf8(value));
-  for (const Value& value : row.inputs) at(main, value) = QString::fromUtf8(value.text);
-  for (const auto& [key, items] : row.records) {
-    QString record;
-    for (const char* item : items) record += QString::fromUtf8(item) + QChar(0xFF);
-    records.insert(QLatin1String(key), record);
+  for (const Value& value : row.inputs) at(main(), value) = QString::fromUtf8(value.text);
+  for (const auto& [key, texts] : row.records) {
+    QStringList values;
+    for (const char* text : texts) values << QString::fromUtf8(text);
+    record(key, values);
   }
-  form("GHS", "GH");
-  const Handed handed = row.run(main, in);
+  const Handed handed = row.run(main(), in);
   for (const Value& value : row.expected)
-    EXPECT_EQ(at(main, value), QString::fromUtf8(value.text)) << value.kind << ' ' << value.page << ' ' << value.index;
+    EXPECT_EQ(at(main(), value), QString::fromUtf8(value.text)) << value.kind << ' ' << value.page << ' ' << value.index;
   EXPECT_EQ(handed.place, QString::fromUtf8(row.place));
   QStringList record;
   for (const char* item : row.record) record << QString::fromUtf8(item);

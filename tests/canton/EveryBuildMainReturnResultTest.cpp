@@ -116,13 +116,13 @@ std::string exampleName(const testing::TestParamInfo<ExampleRow>& info) {
   return std::string(info.param.build->kanton) + "_" + std::to_string(info.param.number);
 }
 
-class MainReturnResult : public canton_testing::SheetInputsFixture, public testing::WithParamInterface<ExampleRow> {
+class MainReturnResult : public canton_testing::SheetInputsFixture<testing_support::ValueStoreFixture>,
+                         public testing::WithParamInterface<ExampleRow> {
  protected:
   void SetUp() override {
     SheetInputsFixture::SetUp();
-    for (const auto& [column, value] : GetParam().build->master) master_.insert(QLatin1String(column), QLatin1String(value));
-    in_.municipality = QLatin1String(GetParam().build->municipality);
-    in_.year = 2015;
+    for (const auto& [column, value] : GetParam().build->master) master.insert(QLatin1String(column), QLatin1String(value));
+    in.municipality = QLatin1String(GetParam().build->municipality);
   }
 };
 
@@ -137,7 +137,7 @@ TEST_P(MainReturnResult, TheExampleGivesItsFields) {
   for (const Step& s : example.steps) {
     SCOPED_TRACE(++step);
     setFields(main, s.set);
-    GetParam().build->run(main, in_);
+    GetParam().build->run(main, in);
     for (const QString& expected : s.expected)
       EXPECT_EQ(field(main, expected).toStdString(), expected.mid(7).toStdString()) << expected.left(6).toStdString();
   }

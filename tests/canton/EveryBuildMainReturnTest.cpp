@@ -36,10 +36,7 @@ namespace {
 using canton_testing::RecordingLayer;
 using canton_testing::RoutineCalls;
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 template <class Row>
 std::string rowName(const testing::TestParamInfo<Row>& info) {
@@ -347,7 +344,8 @@ const OverflowRow kOverflowRows[] = {
      .amount = "1e40"},
 };
 
-class MainReturnOverflow : public canton_testing::SheetInputsFixture, public testing::WithParamInterface<OverflowRow> {};
+class MainReturnOverflow : public canton_testing::SheetInputsFixture<testing_support::ValueStoreFixture>,
+                           public testing::WithParamInterface<OverflowRow> {};
 
 TEST_P(MainReturnOverflow, AnAmountBeyondTheRangeNamesItsFieldAndLeavesTheArraysAsTheyWere) {
   const OverflowRow& row = GetParam();
@@ -355,7 +353,7 @@ TEST_P(MainReturnOverflow, AnAmountBeyondTheRangeNamesItsFieldAndLeavesTheArrays
   canton::FormFields(arrays(), QStringLiteral("GHSGH"))[row.field] = QLatin1String(row.amount);
   const QStringList before = canton_testing::allValues(arrays());
   try {
-    row.run(arrays(), in_);
+    row.run(arrays(), in);
     ADD_FAILURE() << "no error";
   } catch (const core::Error& error) {
     EXPECT_EQ(error.number(), core::errc::kOverflow);
@@ -412,11 +410,12 @@ const LayoutRow kLayoutRows[] = {
      .capitalLoss = {"200000", {"", "", "50000", "50000"}, {"-50000", "1200000", "1200000"}, {"950000", "950000"}}},
 };
 
-class MainReturnLayout : public canton_testing::SheetInputsFixture, public testing::WithParamInterface<LayoutRow> {
+class MainReturnLayout : public canton_testing::SheetInputsFixture<testing_support::ValueStoreFixture>,
+                         public testing::WithParamInterface<LayoutRow> {
  protected:
-  void run() { GetParam().run(arrays(), in_); }
+  void run() { GetParam().run(arrays(), in); }
   void asRead() { GetParam().asRead(arrays()); }
-  static QStringList values(char kind, int page, std::initializer_list<int> indices) {
+  QStringList values(char kind, int page, std::initializer_list<int> indices) {
     QStringList out;
     const Arrays& a = arrays();
     const core::ValueArray& values = kind == 'A' ? a.VA : kind == 'N' ? a.VN : kind == 'R' ? a.VR : a.VD;
@@ -501,7 +500,7 @@ TEST_P(MainReturnLayout, TheProfitsOfPageBInTwoColumnsAndOver360Days) {
 
 TEST_P(MainReturnLayout, TheParticipationDeductionComesFromThePageBRecordOfItsForm) {
   asRead();
-  items_.insert(QStringLiteral("ABA/1/1"), QStringLiteral("12.5"));
+  items.insert(QStringLiteral("ABA/1/1"), QStringLiteral("12.5"));
   run();
   EXPECT_EQ(values('N', kB, {52, 53}), (QStringList{"12.5", "12.5"}));
   // Switched off, the typed deduction stays, as do the typed profits beside it.

@@ -5,11 +5,8 @@
 #include "canton/fr/FrMainReturn.h"
 
 #include "core/Numbers.h"
-#include "core/Projekt.h"
 #include "core/ValueStore.h"
-#include "tests/support/CoreFixture.h"
-
-#include <QHash>
+#include "tests/canton/SheetInputsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -17,42 +14,20 @@ namespace {
 
 using canton::fr::KalkHauptformularOn;
 
-constexpr int kA = 0;
-constexpr int kC = 2;
-constexpr int kD = 3;
-const QChar kSep(0xFF);
+using namespace canton_testing::page_rows;
 
-QString rec(const QStringList& items) {
-  QString text;
-  for (const QString& item : items) text += item + kSep;
-  return text;
-}
+using canton_testing::handOverRecord;
 
-class FrMainReturn : public testing_support::CoreFixture {
+class FrMainReturn : public canton_testing::SheetInputsFixture<testing_support::CoreFixture> {
  protected:
   void SetUp() override {
-    CoreFixture::SetUp();
-    core::gProjekt().setYear(2015);
-    in.group = QStringLiteral("GHS");
-    in.formCode = QStringLiteral("GH");
-    in.master = [this](const QString& column) { return master.value(column); };
-    in.item = [this](const QString& group, int page, int n) {
-      return records.value(group + QString::number(page)).split(kSep).value(n - 1);
-    };
-    in.address = [](int line) { return QStringLiteral("Ligne %1").arg(line); };
-    main = core::valueStore().mainForm;
-    main.clear();
+    SheetInputsFixture::SetUp();
+    addressLine = QStringLiteral("Ligne %1");
     // Every flag on, as a new main return reads.
-    for (const auto& [page, last] : {std::pair{kA, 1}, {kC, 28}, {kD, 1}})
-      for (int i = 0; i <= last; ++i) main.VD(page, i) = QStringLiteral("1");
+    switchOn({{kA, 1}, {kC, 28}, {kD, 1}});
   }
-  canton::fr::FrMainReturnResult run() { return KalkHauptformularOn(main, in); }
-  QString& c(int i) { return main.VN(kC, i); }
-
-  canton::SheetInputs in;
-  QHash<QString, QString> master;
-  QHash<QString, QString> records;
-  core::ValueArrays main = core::ValueStore().mainForm;
+  canton::fr::FrMainReturnResult run() { return KalkHauptformularOn(main(), in); }
+  QString& c(int i) { return main().VN(kC, i); }
 };
 
 // Each row's second column follows its first while linked; the carried-forward losses of rows
@@ -84,16 +59,16 @@ TEST_F(FrMainReturn, TheCarriedForwardLossesStayAtOrBelowZeroAtEveryRow) {
 // The share of the allocation sheets is their plain sum; without a rate-determining profit the
 // percentage is empty and the record hands over the profit itself.
 TEST_F(FrMainReturn, TheFribourgShareAndTheRecord) {
-  records = {{"IJA0", rec({"40.5", "30000"})}, {"I020", rec({"9.5", "10000.4"})}, {"ABA1", rec({"12.5"})},
-             {"AA00", rec({"100", "200", "300", "400"})}, {"AA30", rec({"1", "2", "3", "4"})}};
+  records = {{"IJA0", handOverRecord({"40.5", "30000"})}, {"I020", handOverRecord({"9.5", "10000.4"})}, {"ABA1", handOverRecord({"12.5"})},
+             {"AA00", handOverRecord({"100", "200", "300", "400"})}, {"AA30", handOverRecord({"1", "2", "3", "4"})}};
   c(0) = QStringLiteral("80000");
   c(2) = QStringLiteral("20000");
   c(49) = QStringLiteral("100000");
   c(50) = QStringLiteral("100000");
   c(52) = QStringLiteral("50000");
-  main.VN(kD, 90) = QStringLiteral("1000");
-  main.VN(kD, 91) = QStringLiteral("300");
-  main.VN(kD, 94) = QStringLiteral("500");
+  main().VN(kD, 90) = QStringLiteral("1000");
+  main().VN(kD, 91) = QStringLiteral("300");
+  main().VN(kD, 94) = QStringLiteral("500");
   const auto result = run();
   EXPECT_EQ(c(36), QStringLiteral("100000"));
   EXPECT_EQ(c(39), QStringLiteral("40000.4"));
@@ -104,17 +79,17 @@ TEST_F(FrMainReturn, TheFribourgShareAndTheRecord) {
   EXPECT_EQ(c(73), QStringLiteral("50"));
   EXPECT_EQ(c(72), QStringLiteral("230606"));
   EXPECT_EQ(c(75), QStringLiteral("115303"));
-  EXPECT_EQ(main.VN(kD, 93), QStringLiteral("700"));
-  EXPECT_EQ(main.VN(kD, 97), QStringLiteral("500"));
-  EXPECT_EQ(result.record, rec({"", "", "12.5", "12.5", "40000.4", "100000", "100000", "115303", "700", "500"}));
+  EXPECT_EQ(main().VN(kD, 93), QStringLiteral("700"));
+  EXPECT_EQ(main().VN(kD, 97), QStringLiteral("500"));
+  EXPECT_EQ(result.record, handOverRecord({"", "", "12.5", "12.5", "40000.4", "100000", "100000", "115303", "700", "500"}));
 
   // No profit: no percentage, and the profit itself goes over; an empty allocation percentage
   // hands over the capital while the older tax base stays on the page.
   for (const int i : {0, 2, 42}) c(i).clear();
-  main.VD(kC, 21) = QStringLiteral("0");
+  main().VD(kC, 21) = QStringLiteral("0");
   records.remove(QStringLiteral("IJA0"));
   records.remove(QStringLiteral("I020"));
-  main.VD(kC, 24) = QStringLiteral("0");
+  main().VD(kC, 24) = QStringLiteral("0");
   const auto second = run();
   EXPECT_EQ(c(36), QString());
   EXPECT_EQ(c(38), QString());
@@ -129,11 +104,11 @@ TEST_F(FrMainReturn, TheFribourgShareAndTheRecord) {
 TEST_F(FrMainReturn, CutLinksKeepTheUsersValueAndTheCapitalHasAFloor) {
   c(0) = QStringLiteral("1000");
   c(1) = QStringLiteral("700");
-  main.VD(kC, 1) = QStringLiteral("0");
+  main().VD(kC, 1) = QStringLiteral("0");
   c(46) = QStringLiteral("999");
   c(44) = QStringLiteral("100");
   c(41) = QStringLiteral("500");
-  main.VD(kC, 21) = QStringLiteral("0");
+  main().VD(kC, 21) = QStringLiteral("0");
   c(42) = QStringLiteral("250");
   c(49) = QStringLiteral("300");
   c(51) = QStringLiteral("-5000");
@@ -150,22 +125,22 @@ TEST_F(FrMainReturn, CutLinksKeepTheUsersValueAndTheCapitalHasAFloor) {
 TEST_F(FrMainReturn, TheAddressAndTheContact) {
   master = {{"RegisterNr", "CHE-100.200.300"}, {"VerName", " "}, {"VerVorname", "Anne"}, {"VerTel", "026 111"},
             {"Zustandig", "Marc Dupasquier"}, {"TelPrivat", "026 222"}};
-  main.VA(kD, 61) = QStringLiteral("Fribourg");
+  main().VA(kD, 61) = QStringLiteral("Fribourg");
   auto result = run();
-  EXPECT_EQ(main.VA(kA, 0), QStringLiteral("CHE-100.200.300"));
-  EXPECT_EQ(main.VA(kA, 1), QStringLiteral("Ligne 0"));
-  EXPECT_EQ(main.VA(kA, 5), QStringLiteral("Ligne 4"));
-  EXPECT_EQ(main.VA(kA, 18), QStringLiteral("Marc Dupasquier"));
-  EXPECT_EQ(main.VA(kA, 19), QStringLiteral("026 222"));
+  EXPECT_EQ(main().VA(kA, 0), QStringLiteral("CHE-100.200.300"));
+  EXPECT_EQ(main().VA(kA, 1), QStringLiteral("Ligne 0"));
+  EXPECT_EQ(main().VA(kA, 5), QStringLiteral("Ligne 4"));
+  EXPECT_EQ(main().VA(kA, 18), QStringLiteral("Marc Dupasquier"));
+  EXPECT_EQ(main().VA(kA, 19), QStringLiteral("026 222"));
   EXPECT_EQ(result.place, QStringLiteral("Fribourg"));
   master[QStringLiteral("VerName")] = QStringLiteral("Fiduciaire Sarine SA");
   run();
-  EXPECT_EQ(main.VA(kA, 18), QStringLiteral("Fiduciaire Sarine SA, Anne"));
-  EXPECT_EQ(main.VA(kA, 19), QStringLiteral("026 111"));
-  main.VD(kA, 1) = QStringLiteral("0");
-  main.VA(kA, 18) = QStringLiteral("typed");
+  EXPECT_EQ(main().VA(kA, 18), QStringLiteral("Fiduciaire Sarine SA, Anne"));
+  EXPECT_EQ(main().VA(kA, 19), QStringLiteral("026 111"));
+  main().VD(kA, 1) = QStringLiteral("0");
+  main().VA(kA, 18) = QStringLiteral("typed");
   run();
-  EXPECT_EQ(main.VA(kA, 18), QStringLiteral("typed"));
+  EXPECT_EQ(main().VA(kA, 18), QStringLiteral("typed"));
 }
 
 // A value too large for an amount is refused before anything changes; a sum beyond the range,
@@ -180,11 +155,11 @@ TEST_F(FrMainReturn, AnAmountBeyondTheRangeChangesNothing) {
   c(0) = QStringLiteral("900000000000000");
   c(2) = QStringLiteral("900000000000000");
   master.insert(QStringLiteral("RegisterNr"), QStringLiteral("CH-217.3.048.048-8"));
-  const core::ValueArrays before = main;
+  const core::ValueArrays before = main();
   EXPECT_ANY_THROW(run());
   for (int page = 0; page < core::kPageRows; ++page) {
-    for (int i = 0; i <= main.VA.lastIndex(); ++i) EXPECT_EQ(main.VA(page, i), before.VA(page, i)) << page << " A" << i;
-    for (int i = 0; i <= main.VN.lastIndex(); ++i) EXPECT_EQ(main.VN(page, i), before.VN(page, i)) << page << " N" << i;
+    for (int i = 0; i <= main().VA.lastIndex(); ++i) EXPECT_EQ(main().VA(page, i), before.VA(page, i)) << page << " A" << i;
+    for (int i = 0; i <= main().VN.lastIndex(); ++i) EXPECT_EQ(main().VN(page, i), before.VN(page, i)) << page << " N" << i;
   }
 }
 

@@ -10,32 +10,27 @@
 #include "core/ValueStore.h"
 #include "tests/canton/FribourgFixture.h"
 #include "tests/canton/Recorders.h"
-#include "tests/canton/SheetRoutineFixture.h"
+#include "tests/canton/SheetInputsFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
-const QChar kSep(0xFF);
+using namespace canton_testing::page_rows;
 
-QString rec(const QStringList& items) {
-  QString text;
-  for (const QString& item : items) text += item + kSep;
-  return text;
-}
+using canton_testing::handOverRecord;
 
-class FrSheets : public canton_tests::SheetRoutineFixture {
+class FrSheets : public canton_testing::SheetInputsFixture<testing_support::CoreFixture> {
  protected:
-  FrSheets() : SheetRoutineFixture(QStringLiteral("Sarinemont"), QStringLiteral("Ligne %1")) {}
+  void SetUp() override {
+    SheetInputsFixture::SetUp();
+    in.municipality = QStringLiteral("Sarinemont");
+    addressLine = QStringLiteral("Ligne %1");
+  }
   // The sheet of the group with every one of its flags on, as a new sheet reads.
   void open(const char* group, const char* formCode, int lastFlag = 10) {
-    SheetRoutineFixture::open(group, formCode);
-    for (int page = kA; page <= kD; ++page)
-      for (int i = 0; i <= lastFlag; ++i) pages.VD(page, i) = QStringLiteral("1");
+    SheetInputsFixture::open(group, formCode);
+    switchOn({{kA, lastFlag}, {kB, lastFlag}, {kC, lastFlag}, {kD, lastFlag}});
   }
 };
 
@@ -50,11 +45,11 @@ TEST_F(FrSheets, TheHeadNamesTheClientAndTheTaxPeriod) {
     SCOPED_TRACE(c.begin);
     master.insert(QStringLiteral("BeginnGJahr"), QLatin1String(c.begin));
     open("ZEA", "ZE");
-    canton::fr::KalkFormZEOn(pages, in);
+    canton::fr::KalkFormZEOn(pages(), in);
     EXPECT_EQ((QStringList{a(0), a(1), a(2), a(3), a(4)}),
               (QStringList{"Sarinemont", "CH-217", "Sarinemont SA", "Mécanique", QLatin1String(c.period)}));
     open("HJA", "HJ");
-    canton::fr::KalkFormHJOn(pages, in);
+    canton::fr::KalkFormHJOn(pages(), in);
     EXPECT_EQ(a(47), QStringLiteral("Sarinemont"));
     EXPECT_EQ(a(51), QLatin1String(c.period));
   }
@@ -68,23 +63,23 @@ TEST_F(FrSheets, FurtherPropertiesNumberTheirRowsBySheet) {
   } cases[] = {{"G00", 6}, {"G02", 22}, {"H03", 30}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.group);
-    pages.clear();
+    pages().clear();
     open(c.group, "GX");
     n(12) = QStringLiteral("100000");
     n(13) = QStringLiteral("30000");
     n(14) = QStringLiteral("9999.5");
     n(138) = QStringLiteral("5000");
-    canton::fr::KalkFormGXOn(pages, in);
+    canton::fr::KalkFormGXOn(pages(), in);
     for (int i = 0; i <= 7; ++i) EXPECT_EQ(a(96 + i), QString::number(c.first + i)) << i;
     EXPECT_EQ(n(15), QStringLiteral("60000"));
     EXPECT_EQ(n(141), QStringLiteral("5000"));
   }
-  pages.clear();
+  pages().clear();
   open("G00", "GX");
-  pages.VD(kA, 1) = QStringLiteral("0");
+  pages().VD(kA, 1) = QStringLiteral("0");
   n(12) = QStringLiteral("100000");
   n(15) = QStringLiteral("42");
-  canton::fr::KalkFormGXOn(pages, in);
+  canton::fr::KalkFormGXOn(pages(), in);
   EXPECT_EQ(n(15), QStringLiteral("42"));
 }
 
@@ -107,11 +102,11 @@ TEST_F(FrSheets, ParticipationsTheirSharesQuotasAndYields) {
   n(19) = QStringLiteral("960");
   n(98) = QStringLiteral("1000");
   n(99) = QStringLiteral("10000");
-  pages.VN(kB, 0) = QStringLiteral("10000");
-  pages.VN(kB, 7) = QStringLiteral("20000");
-  pages.VN(kB, 8) = QStringLiteral("4000");
-  main.VN(kC, 37) = QStringLiteral("400000");
-  canton::fr::KalkFormABOn(pages, in, main.VN(kC, 37));
+  pages().VN(kB, 0) = QStringLiteral("10000");
+  pages().VN(kB, 7) = QStringLiteral("20000");
+  pages().VN(kB, 8) = QStringLiteral("4000");
+  main().VN(kC, 37) = QStringLiteral("400000");
+  canton::fr::KalkFormABOn(pages(), in, main().VN(kC, 37));
   for (int r = 0; r < 4; ++r) EXPECT_EQ(n(7 * r + 3), QLatin1String(shares[r].share)) << r;
   EXPECT_EQ(n(6), QStringLiteral("100.00"));
   EXPECT_EQ(n(13), QStringLiteral(" 5.000"));
@@ -119,17 +114,17 @@ TEST_F(FrSheets, ParticipationsTheirSharesQuotasAndYields) {
   EXPECT_EQ(n(27), QString());
   // Row 0: a yield of 10'000, 5 % of it and a cost share of 10'000: 500 missing. Row 1: 16'000
   // less 800 and 500 remain. Row 2: 9'600 of cost share and no yield.
-  const core::ValueArray& b = pages.VN;
+  const core::ValueArray& b = pages().VN;
   EXPECT_EQ((QStringList{b(kB, 2), b(kB, 3), b(kB, 4), b(kB, 5), b(kB, 6)}),
             (QStringList{"10000", "500", "10000", "", "500"}));
   EXPECT_EQ((QStringList{b(kB, 9), b(kB, 10), b(kB, 11), b(kB, 12), b(kB, 13)}),
             (QStringList{"16000", "800", "500", "14700", ""}));
   EXPECT_EQ((QStringList{b(kB, 16), b(kB, 17), b(kB, 18), b(kB, 19), b(kB, 20)}), (QStringList{"", "", "9600", "", "9600"}));
-  EXPECT_EQ(pages.VN(kB, 98), QStringLiteral("400000"));
-  EXPECT_EQ(pages.VR(kB, 0), QStringLiteral("14700"));
-  EXPECT_EQ(pages.VR(kB, 1), QStringLiteral("10100"));
-  EXPECT_EQ(pages.VR(kB, 2), QStringLiteral("14700"));
-  EXPECT_EQ(pages.VR(kB, 3), QStringLiteral("3.675"));
+  EXPECT_EQ(pages().VN(kB, 98), QStringLiteral("400000"));
+  EXPECT_EQ(pages().VR(kB, 0), QStringLiteral("14700"));
+  EXPECT_EQ(pages().VR(kB, 1), QStringLiteral("10100"));
+  EXPECT_EQ(pages().VR(kB, 2), QStringLiteral("14700"));
+  EXPECT_EQ(pages().VR(kB, 3), QStringLiteral("3.675"));
 }
 
 // A yield of 10'000 with its 500 and a cost share of 9'600: 100 missing, nothing remains.
@@ -138,12 +133,12 @@ TEST_F(FrSheets, AYieldBelowItsDeductionsLeavesOnlyWhatIsMissing) {
   n(5) = QStringLiteral("960");
   n(98) = QStringLiteral("1000");
   n(99) = QStringLiteral("10000");
-  pages.VN(kB, 0) = QStringLiteral("10000");
-  pages.VD(kB, 98) = QStringLiteral("0");
-  canton::fr::KalkFormABOn(pages, in, QString());
-  EXPECT_EQ(pages.VN(kB, 5), QString());
-  EXPECT_EQ(pages.VN(kB, 6), QStringLiteral("100"));
-  EXPECT_EQ(pages.VR(kB, 3), QString()) << "no profit to relate the yield to";
+  pages().VN(kB, 0) = QStringLiteral("10000");
+  pages().VD(kB, 98) = QStringLiteral("0");
+  canton::fr::KalkFormABOn(pages(), in, QString());
+  EXPECT_EQ(pages().VN(kB, 5), QString());
+  EXPECT_EQ(pages().VN(kB, 6), QStringLiteral("100"));
+  EXPECT_EQ(pages().VR(kB, 3), QString()) << "no profit to relate the yield to";
 }
 
 // The rate of a row may be a fraction or a whole number with one.
@@ -154,7 +149,7 @@ TEST_F(FrSheets, DepreciationAppliesItsRatesAndCarriesTheReserves) {
   } cases[] = {{"1/3", "10000"}, {"12 1/2", "3750"}, {"10", "3000"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rate);
-    pages.clear();
+    pages().clear();
     open("AA0", "AA");
     n(0) = QStringLiteral("24000");
     n(1) = QStringLiteral("4000");
@@ -165,7 +160,7 @@ TEST_F(FrSheets, DepreciationAppliesItsRatesAndCarriesTheReserves) {
     n(51) = QStringLiteral("1000.75");
     n(78) = QStringLiteral("300.5");
     n(87) = QStringLiteral("50");
-    canton::fr::KalkFormAAOn(pages, in);
+    canton::fr::KalkFormAAOn(pages(), in);
     EXPECT_EQ(r(0), QStringLiteral("30000"));
     EXPECT_EQ(r(1), QStringLiteral("25000"));
     EXPECT_EQ(n(5), QLatin1String(c.depreciation));
@@ -180,7 +175,7 @@ class FrAssociationReturn : public FrSheets {
     FrSheets::SetUp();
     open("VEA", "VE", 38);
   }
-  QString& c(int i) { return pages.VN(kC, i); }
+  QString& c(int i) { return pages().VN(kC, i); }
 };
 
 // Row 18's link keeps its deduction at or above zero in both columns, after the first column's
@@ -193,23 +188,23 @@ TEST_F(FrAssociationReturn, TheDeductionTheLossesAndTheTotals) {
   c(18) = QStringLiteral("700");
   c(19) = QStringLiteral("4000");
   c(20) = QStringLiteral("-10000");
-  pages.VN(kB, 2) = QStringLiteral("1200");
-  pages.VN(kB, 53) = QStringLiteral("300");
-  pages.VN(kD, 0) = QStringLiteral("90000");
-  pages.VN(kD, 16) = QStringLiteral("10000");
-  pages.VN(kD, 21) = QStringLiteral("5000");
-  pages.VA(kD, 7) = QStringLiteral("Broyeval");
-  EXPECT_EQ(canton::fr::KalkFormVEOn(pages, in), QStringLiteral("Broyeval"));
+  pages().VN(kB, 2) = QStringLiteral("1200");
+  pages().VN(kB, 53) = QStringLiteral("300");
+  pages().VN(kD, 0) = QStringLiteral("90000");
+  pages().VN(kD, 16) = QStringLiteral("10000");
+  pages().VN(kD, 21) = QStringLiteral("5000");
+  pages().VA(kD, 7) = QStringLiteral("Broyeval");
+  EXPECT_EQ(canton::fr::KalkFormVEOn(pages(), in), QStringLiteral("Broyeval"));
   EXPECT_EQ(c(18), QString());
   EXPECT_EQ(c(52), QString()) << "copied first, then its own difference";
   EXPECT_EQ(c(3), QStringLiteral("1500"));
-  EXPECT_EQ(pages.VR(kC, 2), QStringLiteral("-10000"));
-  EXPECT_EQ(pages.VR(kC, 0), QStringLiteral("31500"));
-  EXPECT_EQ(pages.VR(kC, 4), QStringLiteral("21500"));
-  EXPECT_EQ(pages.VR(kC, 5), QStringLiteral("21500"));
-  EXPECT_EQ(pages.VR(kD, 0), QStringLiteral("90000"));
-  EXPECT_EQ(pages.VR(kD, 4), QStringLiteral("80000"));
-  EXPECT_EQ(pages.VR(kD, 6), QStringLiteral("75000"));
+  EXPECT_EQ(pages().VR(kC, 2), QStringLiteral("-10000"));
+  EXPECT_EQ(pages().VR(kC, 0), QStringLiteral("31500"));
+  EXPECT_EQ(pages().VR(kC, 4), QStringLiteral("21500"));
+  EXPECT_EQ(pages().VR(kC, 5), QStringLiteral("21500"));
+  EXPECT_EQ(pages().VR(kD, 0), QStringLiteral("90000"));
+  EXPECT_EQ(pages().VR(kD, 4), QStringLiteral("80000"));
+  EXPECT_EQ(pages().VR(kD, 6), QStringLiteral("75000"));
   // No allocation sheet stored: no share.
   EXPECT_EQ(c(69), QString());
   EXPECT_EQ(c(68), QString());
@@ -218,12 +213,12 @@ TEST_F(FrAssociationReturn, TheDeductionTheLossesAndTheTotals) {
 TEST_F(FrAssociationReturn, TheFribourgShareAndTheContact) {
   master = {{"VerName", " "}, {"VerVorname", "Claire"}, {"Zustandig", "Anne Rossier"}, {"TelPrivat", "026 555 49 49"}};
   c(0) = QStringLiteral("40000");
-  records = {{"IJA0", rec({"60.000", "12000"})}, {"I010", rec({"", "3000"})}};
-  canton::fr::KalkFormVEOn(pages, in);
+  records = {{"IJA0", handOverRecord({"60.000", "12000"})}, {"I010", handOverRecord({"", "3000"})}};
+  canton::fr::KalkFormVEOn(pages(), in);
   EXPECT_EQ(c(69), QStringLiteral("15000"));
   EXPECT_EQ(c(68), QStringLiteral("37.500"));
-  EXPECT_EQ(pages.VA(kA, 14), QStringLiteral("Anne Rossier"));
-  EXPECT_EQ(pages.VA(kA, 15), QStringLiteral("026 555 49 49"));
+  EXPECT_EQ(pages().VA(kA, 14), QStringLiteral("Anne Rossier"));
+  EXPECT_EQ(pages().VA(kA, 15), QStringLiteral("026 555 49 49"));
 }
 
 class FrAllocation : public FrSheets {
@@ -236,15 +231,15 @@ class FrAllocation : public FrSheets {
 
 TEST_F(FrAllocation, ASingleSheetSharesByItsKeysAndTheLeadingColumnTakesTheProfit) {
   in.kapital = true;
-  main.VN(kC, 36) = QStringLiteral("200000");
+  main().VN(kC, 36) = QStringLiteral("200000");
   n(0) = QStringLiteral("300");
   n(24) = QStringLiteral("100");
   n(120) = QStringLiteral("1000");
   a(18) = QStringLiteral("Siège");
   // The deductions typed, not computed.
-  pages.VD(kA, 8) = QStringLiteral("0");
+  pages().VD(kA, 8) = QStringLiteral("0");
   n(40) = QStringLiteral("50000");
-  canton::fr::KalkFormIJOn(pages, in);
+  canton::fr::KalkFormIJOn(pages(), in);
   EXPECT_EQ(r(1), QStringLiteral("75.000"));
   EXPECT_EQ(r(8), QStringLiteral("25.000"));
   EXPECT_EQ(n(14), QStringLiteral("750"));
@@ -264,7 +259,7 @@ TEST_F(FrAllocation, WithoutALeadingColumnTheProfitRowsAreEmpty) {
   for (const int i : {17, 18, 19, 20, 21, 41}) n(i) = QStringLiteral("5");
   r(6) = QStringLiteral("40");
   r(13) = QStringLiteral("60");
-  canton::fr::KalkFormIJOn(pages, in);
+  canton::fr::KalkFormIJOn(pages(), in);
   for (const int i : {17, 18, 19, 20, 21, 41}) EXPECT_EQ(n(i), QString()) << i;
   EXPECT_EQ(r(6), QStringLiteral("40"));
   EXPECT_EQ(r(13), QStringLiteral("60"));
@@ -274,14 +269,14 @@ TEST_F(FrAllocation, WithoutALeadingColumnTheProfitRowsAreEmpty) {
 // sheets' records as last saved; an association's leading column takes its return's profit.
 TEST_F(FrAllocation, ALaterSheetTakesTheFirstSheetsValuesAndTheStoredTotals) {
   open("I01", "IJ");
-  records = {{"IJA0", rec({"", "", "2000", "25", "300", "", "", "", "", "1000"})},
-             {"VEA0", rec({"", "", "", "", "60000"})}};
+  records = {{"IJA0", handOverRecord({"", "", "2000", "25", "300", "", "", "", "", "1000"})},
+             {"VEA0", handOverRecord({"", "", "", "", "60000"})}};
   n(0) = QStringLiteral("100");
   n(120) = QStringLiteral("999");
   a(16) = QStringLiteral("50");
   a(17) = QStringLiteral("x");
-  pages.VD(kA, 8) = QStringLiteral("0");
-  canton::fr::KalkFormIJOn(pages, in);
+  pages().VD(kA, 8) = QStringLiteral("0");
+  canton::fr::KalkFormIJOn(pages(), in);
   EXPECT_EQ(n(120), QStringLiteral("2000"));
   EXPECT_EQ(a(16), QStringLiteral("25"));
   EXPECT_EQ(r(1), QStringLiteral("25.000"));
@@ -296,17 +291,17 @@ TEST_F(FrAllocation, TheDistributionKeyIsTheFirstKeyWithWholePercentages) {
   n(28) = QStringLiteral("999");
   n(7) = QStringLiteral("30");
   n(31) = QStringLiteral("70");
-  canton::fr::KalkFormIJOn(pages, in);
+  canton::fr::KalkFormIJOn(pages(), in);
   EXPECT_EQ(r(3), QStringLiteral("0.100"));
   EXPECT_EQ(r(6), QStringLiteral("0.100")) << "99.9 rounds to 100, so the second key counts";
-  pages.clear();
+  pages().clear();
   open("IJA", "IJ");
-  records = {{"I010", rec({"", "", "", "", "", "1000"})}};
+  records = {{"I010", handOverRecord({"", "", "", "", "", "1000"})}};
   n(4) = QStringLiteral("1");
   n(28) = QStringLiteral("1");
   n(7) = QStringLiteral("30");
   n(31) = QStringLiteral("70");
-  canton::fr::KalkFormIJOn(pages, in);
+  canton::fr::KalkFormIJOn(pages(), in);
   EXPECT_EQ(r(3), QStringLiteral("0.100"));
   EXPECT_EQ(r(6), QStringLiteral("30.000")) << "each share below 0.5: the third key counts";
   EXPECT_EQ(r(13), QStringLiteral("70.000"));

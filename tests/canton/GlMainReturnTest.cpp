@@ -16,21 +16,18 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
-class GlMainReturn : public canton_testing::SheetInputsFixture {
+class GlMainReturn : public canton_testing::SheetInputsFixture<testing_support::ValueStoreFixture> {
  protected:
   void SetUp() override {
     SheetInputsFixture::SetUp();
-    master_ = {{"PID", "955"},         {"RegisterNr", "CH-160.3.055.055-5"}, {"VerName", " Treuhand Sernftal AG "},
-               {"VerAdresse", "Landsgemeindeplatz 3"}, {"VerPLZ", "8750"}, {"VerOrt", "Ennenda"},
-               {"VerTel", "055 555 57 57"}, {"BeginnGJahr", "01.01.2014"}, {"EndeGJahr", "31.12.2014"}};
-    in_.municipality = QStringLiteral("Glarus Nord / Näfels");
+    master = {{"PID", "955"},         {"RegisterNr", "CH-160.3.055.055-5"}, {"VerName", " Treuhand Sernftal AG "},
+              {"VerAdresse", "Landsgemeindeplatz 3"}, {"VerPLZ", "8750"}, {"VerOrt", "Ennenda"},
+              {"VerTel", "055 555 57 57"}, {"BeginnGJahr", "01.01.2014"}, {"EndeGJahr", "31.12.2014"}};
+    in.municipality = QStringLiteral("Glarus Nord / Näfels");
   }
-  canton::gl::GlMainReturnResult run() { return canton::gl::KalkHauptformularOn(arrays(), in_); }
+  canton::gl::GlMainReturnResult run() { return canton::gl::KalkHauptformularOn(arrays(), in); }
   // The links of both loss columns on, as the reader leaves a new return.
   void linkLosses() {
     for (int i = 0; i <= 8; ++i) arrays().VD(kD, i) = QStringLiteral("1");
@@ -51,7 +48,7 @@ TEST_F(GlMainReturn, PageAIsWrittenOnEveryRunWhateverTheLinks) {
                                  "Treuhand Sernftal AG Landsgemeindeplatz 3", "8750 Ennenda    055 555 57 57",
                                  " Treuhand Sernftal AG ", "8750 Ennenda", "055 555 57 57"}));
   }
-  master_ = {};
+  master = {};
   run();
   EXPECT_EQ(arrays().VA(kA, 28), " ") << "no representative: one blank";
   EXPECT_EQ(arrays().VA(kA, 29), "    ") << "no representative: four blanks";
@@ -213,7 +210,7 @@ TEST_F(GlMainReturn, TheRecordRatiosAndPlace) {
   arrays().VN(kB, 0) = QStringLiteral("410000");
   arrays().VN(kB, 24) = QStringLiteral("12.5");
   arrays().VD(kB, 5) = QStringLiteral("1");
-  items_.insert(QStringLiteral("ABA/1/1"), QStringLiteral("7.25"));
+  items.insert(QStringLiteral("ABA/1/1"), QStringLiteral("7.25"));
   arrays().VN(kD, 24) = QStringLiteral("2500000");
   arrays().VN(kD, 25) = QStringLiteral("2100000");
   arrays().VN(kD, 27) = QStringLiteral("800000");
@@ -231,29 +228,16 @@ TEST_F(GlMainReturn, TheRecordRatiosAndPlace) {
 }
 
 // The divisional accounts on the open sheet's page A.
-class GlDivisionalAccounts : public testing_support::ValueStoreFixture {
+class GlDivisionalAccounts : public canton_testing::SheetInputsFixture<testing_support::ValueStoreFixture> {
  protected:
   void SetUp() override {
-    ValueStoreFixture::SetUp();
-    in_.master = [](const QString& column) {
-      static const QHash<QString, QString> m = {{"NameSt", "Linthboden Textil AG"}, {"PLZ", "8752"}, {"Ort", "Näfels"}, {"PID", "955"}};
-      return m.value(column);
-    };
-    in_.address = [](int) { return QString(); };
-    in_.item = [](const QString&, int, int) { return QString(); };
-    in_.group = QStringLiteral("SRA");
-    in_.formCode = QStringLiteral("SR");
-    main_.VR(kB, 3) = QStringLiteral("180000");
-    in_.mainForm = &main_;
-    pages().clear();
+    SheetInputsFixture::SetUp();
+    master = {{"NameSt", "Linthboden Textil AG"}, {"PLZ", "8752"}, {"Ort", "Näfels"}, {"PID", "955"}};
+    in.address = [](int) { return QString(); };
+    open("SRA", "SR");
+    main().VR(kB, 3) = QStringLiteral("180000");
   }
-  core::ValueArrays& pages() { return core::valueStore().pages; }
-  QString& n(int i) { return pages().VN(kA, i); }
-  QString& r(int i) { return pages().VR(kA, i); }
-  void run() { canton::gl::KalkFormSROn(pages(), in_); }
-
-  canton::SheetInputs in_;
-  core::ValueArrays main_ = core::ValueStore().mainForm;
+  void run() { canton::gl::KalkFormSROn(pages(), in); }
 };
 
 TEST_F(GlDivisionalAccounts, TheHeadThePlaceAndTheMainReturnsProfit) {

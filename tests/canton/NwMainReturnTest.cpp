@@ -19,28 +19,18 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 using canton_testing::recordItems;
 
-class NwReturn : public canton_testing::SheetInputsFixture {
+class NwReturn : public canton_testing::SheetInputsFixture<testing_support::ValueStoreFixture> {
  protected:
   void SetUp() override {
     SheetInputsFixture::SetUp();
-    master_ = {{"RegisterNr", "CH-150.3.075.075-5"}, {"PID", "975"}, {"BeginnGJahr", "01.01.2014"},
-               {"EndeGJahr", "31.12.2014"}};
-    in_.year = 2015;
+    master = {{"RegisterNr", "CH-150.3.075.075-5"}, {"PID", "975"}, {"BeginnGJahr", "01.01.2014"},
+              {"EndeGJahr", "31.12.2014"}};
   }
-  core::ValueArrays& main() { return core::valueStore().mainForm; }
-  canton::nw::NwMainReturnResult run() { return canton::nw::KalkHauptformularOn(main(), in_); }
-  QString& n(int page, int i) { return main().VN(page, i); }
-  QString& r(int page, int i) { return main().VR(page, i); }
-  QString& d(int page, int i) { return main().VD(page, i); }
-  QString& a(int page, int i) { return main().VA(page, i); }
-
+  canton::nw::NwMainReturnResult run() { return canton::nw::KalkHauptformularOn(main(), in); }
 };
 
 // The years of a column, the rest empty; the offset follows the sums while its flag is set.
@@ -128,7 +118,7 @@ TEST_F(NwReturn, TheFederalParticipationDeductionFollowsFormAB) {
   d(kB, 16) = QStringLiteral("1");
   n(kB, 0) = QStringLiteral("200000");
   n(kB, 30) = QStringLiteral("4.5");
-  items_.insert(QStringLiteral("ABA/1/2"), QStringLiteral("30000"));
+  items.insert(QStringLiteral("ABA/1/2"), QStringLiteral("30000"));
   d(kB, 30) = QStringLiteral("0");
   run();
   EXPECT_EQ(n(kB, 30), "4.5");

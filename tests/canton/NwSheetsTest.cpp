@@ -7,31 +7,28 @@
 #include "core/Error.h"
 #include "core/Globals.h"
 #include "core/ValueStore.h"
-#include "tests/canton/StoredSheetFixture.h"
+#include "tests/canton/SheetInputsFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
-class NwSheets : public canton_tests::StoredSheetFixture {
+class NwSheets : public canton_testing::SheetInputsFixture<testing_support::ValueStoreFixture> {
  protected:
   void SetUp() override {
-    StoredSheetFixture::SetUp();
-    master_ = {{"PID", "CHE-123.456.789"}, {"RegisterNr", "15.0042"}, {"BeginnGJahr", "01.01.2014"}, {"EndeGJahr", "31.12.2014"}};
-    in_.kapital = true;
+    SheetInputsFixture::SetUp();
+    master = {{"PID", "CHE-123.456.789"}, {"RegisterNr", "15.0042"}, {"BeginnGJahr", "01.01.2014"}, {"EndeGJahr", "31.12.2014"}};
+    in.kapital = true;
   }
   void da2(const char* first, const char* second, const char* third) {
-    items_[QStringLiteral("DA2/0/1")] = QLatin1String(first);
-    items_[QStringLiteral("DA2/0/2")] = QLatin1String(second);
-    items_[QStringLiteral("DA2/0/3")] = QLatin1String(third);
+    items[QStringLiteral("DA2/0/1")] = QLatin1String(first);
+    items[QStringLiteral("DA2/0/2")] = QLatin1String(second);
+    items[QStringLiteral("DA2/0/3")] = QLatin1String(third);
   }
-  static QStringList items(const QString& record) {
-    QStringList all = record.split(QChar(0xFF));
+  static QStringList itemsOf(const QString& record) {
+    QStringList all = record.split(kSep);
     EXPECT_TRUE(all.back().isEmpty()) << "each item is followed by the separator";
     all.removeLast();
     return all;
@@ -45,7 +42,7 @@ TEST_F(NwSheets, Form6KTakesTheFederalAmountsWhileLinkedAndCompletesTheSecuritie
   da2("1200", "300", "45");
   fill({{"A.N000", "1000"}, {"A.N003", "500"}, {"A.N004", "450"}, {"A.N005", "20"}, {"A.N066", "10000"}, {"A.N067", "9000"},
         {"A.N068", "250.6"}});
-  canton::nw::KalkFormWJOn(pages(), in_);
+  canton::nw::KalkFormWJOn(pages(), in);
   EXPECT_EQ(n(kA, 1), "1000") << "only its first amount: the second follows it";
   EXPECT_EQ(n(kA, 4), "450") << "a typed second amount stays";
   EXPECT_EQ((QStringList{n(kA, 69), n(kA, 70), n(kA, 71)}), (QStringList{"1200", "300", "45"}));
@@ -54,12 +51,12 @@ TEST_F(NwSheets, Form6KTakesTheFederalAmountsWhileLinkedAndCompletesTheSecuritie
             (QStringList{"Adr0", "Adr4", "15.0042", "CHE-123.456.789"}));
 
   da2("", "", "");
-  canton::nw::KalkFormWJOn(pages(), in_);
+  canton::nw::KalkFormWJOn(pages(), in);
   EXPECT_EQ((QStringList{n(kA, 69), n(kA, 70), n(kA, 71)}), (QStringList{"", "", ""})) << "an empty record empties them";
   d(kA, 69) = QStringLiteral("0");
   n(kA, 69) = QStringLiteral("77");
   da2("1200", "", "");
-  canton::nw::KalkFormWJOn(pages(), in_);
+  canton::nw::KalkFormWJOn(pages(), in);
   EXPECT_EQ(n(kA, 69), "77") << "unlinked, the typed amount stays";
 }
 
@@ -83,12 +80,12 @@ TEST_F(NwSheets, Form6KYieldSharesAndTotals) {
     n(kC, 70) = QLatin1String(c.part);
     n(kC, 71) = QLatin1String(c.base);
     n(kC, 72) = QLatin1String(c.part);
-    canton::nw::KalkFormWJOn(pages(), in_);
+    canton::nw::KalkFormWJOn(pages(), in);
     EXPECT_EQ((QStringList{r(kC, 5), r(kC, 7), r(kC, 6), r(kC, 8)}), (QStringList{c.difference, c.share, c.difference, c.share}));
   }
   fill({{"B.N000", "100"}, {"B.N031", "20"}, {"B.N032", "999"}, {"B.N048", "5"}, {"C.N014", "3"}, {"C.N060", "4"},
         {"D.N015", "6"}, {"D.N022", "1"}, {"D.N113", "2"}});
-  canton::nw::KalkFormWJOn(pages(), in_);
+  canton::nw::KalkFormWJOn(pages(), in);
   EXPECT_EQ((QStringList{r(kB, 0), r(kB, 1), r(kC, 0), r(kC, 4), r(kD, 0), r(kD, 1)}),
             (QStringList{"120", "5", "3", "4", "7", "2"}));
 }
@@ -106,7 +103,7 @@ TEST_F(NwSheets, TheAssociationReturnLinksItsPairsAndPageD) {
   da2("100", "200", "300");
   fill({{"D.N000", "1000"}, {"D.N002", "50"}, {"D.N039", "7"}, {"D.N040", "8"}, {"B.N001", "900"}, {"B.N003", "33"},
         {"B.N037", "1"}, {"D.A056", "Stans"}});
-  const QString place = canton::nw::KalkFormVJOn(pages(), in_);
+  const QString place = canton::nw::KalkFormVJOn(pages(), in);
   EXPECT_EQ(place, "Stans");
   EXPECT_EQ((QStringList{n(kD, 36), n(kD, 37), n(kD, 38)}), (QStringList{"100", "200", "300"}));
   EXPECT_EQ((QStringList{r(kD, 0), r(kD, 1), r(kD, 2), r(kD, 3), r(kD, 4)}), (QStringList{"1100", "200", "350", "7", "8"}));
@@ -121,7 +118,7 @@ TEST_F(NwSheets, TheAssociationReturnLinksItsPairsAndPageD) {
             (QStringList{"15.0042", "CHE-123.456.789", "Adr0", "Adr4", "01.01.2014", "31.12.2014"}));
 
   n(kC, 16) = QStringLiteral("5000");
-  EXPECT_EQ(items(canton::nw::UebergabeFormVJOn(pages())), (QStringList{"1276", "1253", "5000"}));
+  EXPECT_EQ(itemsOf(canton::nw::UebergabeFormVJOn(pages())), (QStringList{"1276", "1253", "5000"}));
 }
 
 TEST_F(NwSheets, TheCorporationReturnTakesFederalItemsOneAndThreeAndHandsOverFiveItems) {
@@ -135,7 +132,7 @@ TEST_F(NwSheets, TheCorporationReturnTakesFederalItemsOneAndThreeAndHandsOverFiv
   da2("111", "222", "333");
   fill({{"B.N014", "5000"}, {"B.N022", "800"}, {"B.N028", "200"}, {"B.N012", "300"}, {"B.N013", "100"}, {"D.N026", "40"},
         {"C.N003", "10000"}});
-  canton::nw::KalkFormKJOn(pages(), in_);
+  canton::nw::KalkFormKJOn(pages(), in);
   EXPECT_EQ((QStringList{n(kD, 24), n(kD, 25)}), (QStringList{"111", "333"})) << "item 2 is not used";
   EXPECT_EQ((QStringList{r(kD, 0), r(kD, 1), r(kD, 2)}), (QStringList{"111", "333", "40"}));
   EXPECT_EQ(n(kB, 0), "5000");
@@ -144,9 +141,9 @@ TEST_F(NwSheets, TheCorporationReturnTakesFederalItemsOneAndThreeAndHandsOverFiv
   EXPECT_EQ((QStringList{r(kB, 4), r(kB, 5), r(kB, 6), r(kB, 7)}), (QStringList{"5000", "805", "4195", "3995"}));
   EXPECT_EQ((QStringList{a(kC, 0), n(kC, 15), n(kC, 20), r(kC, 0), r(kC, 1), r(kC, 2)}),
             (QStringList{"31.12.2014", "111", "40", "10111", "40", "10071"}));
-  EXPECT_EQ(items(canton::nw::UebergabeFormKJOn(pages())), (QStringList{"4596", "", "3995", "10071", ""}));
+  EXPECT_EQ(itemsOf(canton::nw::UebergabeFormKJOn(pages())), (QStringList{"4596", "", "3995", "10071", ""}));
   pages().clear();
-  EXPECT_EQ(items(canton::nw::UebergabeFormKJOn(pages())), (QStringList{"", "", "", "", ""})) << "always five items";
+  EXPECT_EQ(itemsOf(canton::nw::UebergabeFormKJOn(pages())), (QStringList{"", "", "", "", ""})) << "always five items";
 }
 
 TEST_F(NwSheets, TheAdministrativeDivisionAccountSharesItsLines) {
@@ -155,7 +152,7 @@ TEST_F(NwSheets, TheAdministrativeDivisionAccountSharesItsLines) {
   for (int i = 0; i <= 11; ++i) EXPECT_EQ(d(kA, i), "1") << i;
   // Line 0 with nothing in the third division: the whole base goes to the second.
   fill({{"A.N001", "600"}, {"A.N002", "400"}, {"A.N032", "1000"}});
-  canton::nw::KalkFormSROn(pages(), in_);
+  canton::nw::KalkFormSROn(pages(), in);
   EXPECT_EQ((QStringList{n(kA, 0), r(kA, 0), r(kA, 3), r(kA, 17), r(kA, 16)}), (QStringList{"1000", "1000", "", "", "100"}));
   EXPECT_EQ((QStringList{n(kA, 34), n(kA, 35)}), (QStringList{"1000", ""}));
   EXPECT_EQ((QStringList{a(kA, 0), a(kA, 1), a(kA, 2)}), (QStringList{"Adr0", "CHE-123.456.789", "2014"}));
@@ -163,7 +160,7 @@ TEST_F(NwSheets, TheAdministrativeDivisionAccountSharesItsLines) {
   // A third of line 1 in the third division.
   n(kA, 5) = QStringLiteral("200");
   n(kA, 7) = QStringLiteral("100");
-  canton::nw::KalkFormSROn(pages(), in_);
+  canton::nw::KalkFormSROn(pages(), in);
   EXPECT_EQ((QStringList{r(kA, 0), r(kA, 3), r(kA, 17), r(kA, 16)}), (QStringList{"1300", "100", "7.69", "92.31"}));
   EXPECT_EQ((QStringList{n(kA, 34), n(kA, 35)}), (QStringList{"923", "77"}));
 
@@ -171,11 +168,11 @@ TEST_F(NwSheets, TheAdministrativeDivisionAccountSharesItsLines) {
   // division amounts come from its total less that 5 %.
   n(kA, 9) = QStringLiteral("2000");
   n(kA, 40) = QStringLiteral("500");
-  canton::nw::KalkFormSROn(pages(), in_);
+  canton::nw::KalkFormSROn(pages(), in);
   EXPECT_EQ(r(kA, 5), "2000");
   EXPECT_EQ(n(kA, 41), "") << "the former total was empty";
   EXPECT_EQ((QStringList{n(kA, 42), n(kA, 43)}), (QStringList{"462", "38"}));
-  canton::nw::KalkFormSROn(pages(), in_);
+  canton::nw::KalkFormSROn(pages(), in);
   EXPECT_EQ(n(kA, 41), "100");
   EXPECT_EQ((QStringList{n(kA, 42), n(kA, 43)}), (QStringList{"369", "31"}));
   EXPECT_EQ(r(kA, 10), "1292") << "second division over lines 8 to 20";
@@ -183,7 +180,7 @@ TEST_F(NwSheets, TheAdministrativeDivisionAccountSharesItsLines) {
 
   d(kA, 2) = QStringLiteral("0");
   n(kA, 34) = QStringLiteral("5");
-  canton::nw::KalkFormSROn(pages(), in_);
+  canton::nw::KalkFormSROn(pages(), in);
   EXPECT_EQ(n(kA, 34), "5") << "a flag other than 1 keeps the typed amount";
 }
 
@@ -194,7 +191,7 @@ TEST_F(NwSheets, TheLicenceBoxDivisionAccountSharesItsLinesWhileFlagged) {
   EXPECT_EQ(d(kA, 11), "");
   fill({{"A.N000", "1000"}, {"A.N002", "250"}, {"A.N004", "300"}, {"A.N005", "100"}, {"A.N015", "800"}, {"A.N030", "400"},
         {"A.N040", "7"}});
-  canton::nw::KalkFormLXOn(pages(), in_);
+  canton::nw::KalkFormLXOn(pages(), in);
   EXPECT_EQ((QStringList{n(kA, 1), r(kA, 10), r(kA, 9)}), (QStringList{"750", "25.00", "75"}));
   EXPECT_EQ((QStringList{n(kA, 3), r(kA, 0), r(kA, 2), r(kA, 12), r(kA, 11)}), (QStringList{"400", "400", "100", "25.00", "75"}));
   EXPECT_EQ((QStringList{n(kA, 16), n(kA, 17)}), (QStringList{"600", "200"}));
@@ -208,7 +205,7 @@ TEST_F(NwSheets, TheLicenceBoxDivisionAccountSharesItsLinesWhileFlagged) {
   d(kA, 10) = QString();
   n(kA, 31) = QStringLiteral("11");
   n(kA, 32) = QStringLiteral("12");
-  canton::nw::KalkFormLXOn(pages(), in_);
+  canton::nw::KalkFormLXOn(pages(), in);
   EXPECT_EQ((QStringList{n(kA, 31), n(kA, 32)}), (QStringList{"11", "12"})) << "unflagged, both stay as typed";
 }
 
@@ -232,7 +229,7 @@ TEST_F(NwSheets, AnAmountBeyondTheRangeNamesItsFieldAndLeavesTheFormAsItWas) {
     n(kA, 3) = QStringLiteral("1E30");
     n(kA, 5) = QStringLiteral("7");
     try {
-      c.kalk(pages(), in_);
+      c.kalk(pages(), in);
       ADD_FAILURE() << "no error";
     } catch (const core::Error& error) {
       EXPECT_EQ(error.description(), QLatin1String(c.group) + QLatin1String(c.formCode) + QStringLiteral("AVN003: Overflow"));

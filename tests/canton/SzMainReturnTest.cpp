@@ -13,25 +13,20 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 using canton_testing::recordItems;
 
-class SzReturn : public canton_testing::SheetInputsFixture {
+class SzReturn : public canton_testing::SheetInputsFixture<testing_support::ValueStoreFixture> {
  protected:
   void SetUp() override {
     SheetInputsFixture::SetUp();
-    master_ = {{"PID", "CHE-123.456.789"}, {"BeginnGJahr", "01.01.2014"}, {"EndeGJahr", "31.12.2014"},
-               {"VerName", "Treuhand Mythen AG"}, {"VerAdresse", "Bahnhofstrasse 4"}, {"VerPLZ", "6430"},
-               {"VerOrt", "Schwyz"}};
-    in_.municipality = QStringLiteral("Schwyz");
-    in_.year = 2015;
+    master = {{"PID", "CHE-123.456.789"}, {"BeginnGJahr", "01.01.2014"}, {"EndeGJahr", "31.12.2014"},
+              {"VerName", "Treuhand Mythen AG"}, {"VerAdresse", "Bahnhofstrasse 4"}, {"VerPLZ", "6430"},
+              {"VerOrt", "Schwyz"}};
+    in.municipality = QStringLiteral("Schwyz");
   }
-  core::ValueArrays& main() { return core::valueStore().mainForm; }
-  canton::sz::SzMainReturnResult run() { return canton::sz::KalkHauptformularOn(main(), in_); }
+  canton::sz::SzMainReturnResult run() { return canton::sz::KalkHauptformularOn(main(), in); }
   // Every link of pages B and C.
   void linkAll() {
     for (int i = 0; i <= 60; ++i) {
@@ -47,8 +42,6 @@ class SzReturn : public canton_testing::SheetInputsFixture {
     main().VN(kC, 12) = QStringLiteral("100000");
     main().VN(kC, 14) = QStringLiteral("400000");
   }
-  QString& n(int page, int i) { return main().VN(page, i); }
-  QString& r(int page, int i) { return main().VR(page, i); }
 };
 
 TEST_F(SzReturn, TheWorkedFiguresGiveBothColumnsTheCapitalAndTheRecord) {
@@ -130,13 +123,13 @@ TEST_F(SzReturn, OtherFormsRecordsReachTheirFieldsWhileTheirBitsAreSet) {
   figures();
   for (int sheet = 0; sheet <= 2; ++sheet) {
     const QString group = QStringLiteral("SS%1").arg(sheet);
-    items_[group + "/0/44"] = QStringLiteral("100000");
-    items_[group + "/0/45"] = QStringLiteral("10000");
-    items_[group + "/0/46"] = QStringLiteral("20000");
+    items[group + "/0/44"] = QStringLiteral("100000");
+    items[group + "/0/45"] = QStringLiteral("10000");
+    items[group + "/0/46"] = QStringLiteral("20000");
   }
-  items_["AAA/1/3"] = QStringLiteral("-30000");
-  items_["AAA/1/4"] = QStringLiteral("-40000");
-  items_["ABA/1/1"] = QStringLiteral("12000");
+  items["AAA/1/3"] = QStringLiteral("-30000");
+  items["AAA/1/4"] = QStringLiteral("-40000");
+  items["ABA/1/1"] = QStringLiteral("12000");
   main().VD(kB, 21) = QStringLiteral("2");  // a bit, not a link
   run();
   EXPECT_EQ(n(kB, 21), "-30000");

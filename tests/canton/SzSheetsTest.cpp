@@ -6,48 +6,21 @@
 
 #include "core/Error.h"
 #include "core/ValueStore.h"
-#include "tests/core/ValueStoreFixture.h"
-
-#include <QHash>
+#include "tests/canton/SheetInputsFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
-class SzSheets : public testing_support::ValueStoreFixture {
+class SzSheets : public canton_testing::SheetInputsFixture<testing_support::ValueStoreFixture> {
  protected:
   void SetUp() override {
-    ValueStoreFixture::SetUp();
-    in_.master = [](const QString& column) {
-      if (column == QLatin1String("PID")) return QStringLiteral("CHE-111.222.333");
-      if (column == QLatin1String("NameSt")) return QStringLiteral("Mythen AG");
-      return QString();
-    };
-    in_.address = [](int line) { return QStringLiteral("Adr%1").arg(line); };
-    in_.item = [this](const QString& group, int page, int n) {
-      return items_.value(QStringLiteral("%1/%2/%3").arg(group).arg(page).arg(n));
-    };
-    in_.year = 2015;
-    in_.kapital = true;
-    in_.mainForm = &core::valueStore().mainForm;
-    pages().clear();
-    core::valueStore().mainForm.clear();
+    SheetInputsFixture::SetUp();
+    master = {{"PID", "CHE-111.222.333"}, {"NameSt", "Mythen AG"}};
+    in.kapital = true;
   }
-  void open(const char* group, const char* formCode) {
-    in_.group = QLatin1String(group);
-    in_.formCode = QLatin1String(formCode);
-  }
-  core::ValueArrays& pages() { return core::valueStore().pages; }
-  QString& n(int page, int i) { return pages().VN(page, i); }
-  QString& r(int page, int i) { return pages().VR(page, i); }
-  QString& d(int page, int i) { return pages().VD(page, i); }
-  QHash<QString, QString> items_;
-  canton::SheetInputs in_;
 };
 
 TEST_F(SzSheets, TheLossTableOffsetsLaterProfitsOnlyAgainstTheLossStillOpen) {
@@ -73,7 +46,7 @@ TEST_F(SzSheets, TheLossTableOffsetsLaterProfitsOnlyAgainstTheLossStillOpen) {
     for (int j = 0; j <= 6; ++j) n(kB, 2 * j + 4) = c.years[j];
     d(kB, 8) = c.linked ? QStringLiteral("1") : QString();
     n(kB, 20) = QLatin1String(c.typed);
-    const bool changed = canton::sz::KalkFormAAOn(pages(), in_);
+    const bool changed = canton::sz::KalkFormAAOn(pages(), in);
     EXPECT_EQ(r(kB, 4), QLatin1String(c.losses));
     EXPECT_EQ(n(kB, 20), QLatin1String(c.offsets));
     EXPECT_EQ(r(kB, 6), QLatin1String(c.left));
@@ -87,7 +60,7 @@ TEST_F(SzSheets, TheSecondLossColumnAndItsCopiesIntoTheFirst) {
   d(kB, 1) = QStringLiteral("1");
   d(kB, 9) = QStringLiteral("1");
   n(kB, 6) = QStringLiteral("-20");
-  EXPECT_TRUE(canton::sz::KalkFormAAOn(pages(), in_));
+  EXPECT_TRUE(canton::sz::KalkFormAAOn(pages(), in));
   EXPECT_EQ(n(kB, 4), "-500") << "the first year copied from the second column";
   EXPECT_EQ(n(kB, 6), "-20") << "an unlinked year keeps its value";
   EXPECT_EQ(r(kB, 5), "-500");
@@ -111,8 +84,8 @@ TEST_F(SzSheets, TheAssetColumnsOfTheDepreciationAndSupplementarySheets) {
     n(kA, 53) = QStringLiteral("800");
     n(kB, 0) = QStringLiteral("400");
     n(kB, 2) = QStringLiteral("100");
-    if (QLatin1String(code) == QLatin1String("AA")) canton::sz::KalkFormAAOn(pages(), in_);
-    else canton::sz::KalkFormAKOn(pages(), in_);
+    if (QLatin1String(code) == QLatin1String("AA")) canton::sz::KalkFormAAOn(pages(), in);
+    else canton::sz::KalkFormAKOn(pages(), in);
     EXPECT_EQ(pages().VA(kA, 0), "Adr0 Adr1 Adr2 Adr3 Adr4");
     EXPECT_EQ(pages().VA(kA, 1), "CHE-111.222.333");
     EXPECT_EQ(r(kA, 2), "1399");
@@ -125,23 +98,23 @@ TEST_F(SzSheets, TheAssetColumnsOfTheDepreciationAndSupplementarySheets) {
   pages().clear();
   n(kB, 0) = QStringLiteral("400");
   n(kB, 2) = QStringLiteral("100");
-  canton::sz::KalkFormAAOn(pages(), in_);
+  canton::sz::KalkFormAAOn(pages(), in);
   EXPECT_EQ(r(kB, 2), "75.0");
   EXPECT_EQ(r(kB, 3), "") << "no base, no percentage";
 }
 
 TEST_F(SzSheets, TheAssociationsTaxableProfitFollowsTheSectorAccountsOnlyWhileTicked) {
   open("VJA", "VJ");
-  items_["SRA/1/1"] = QStringLiteral("7000");
-  items_["SS0/0/45"] = QStringLiteral("1000");
-  items_["SS1/0/45"] = QStringLiteral("500");
+  items["SRA/1/1"] = QStringLiteral("7000");
+  items["SS0/0/45"] = QStringLiteral("1000");
+  items["SS1/0/45"] = QStringLiteral("500");
   n(kB, 1) = QStringLiteral("20000");
   d(kB, 0) = QStringLiteral(" 1 ");
   n(kB, 15) = QStringLiteral("4000");
   n(kB, 40) = QStringLiteral("100");
   d(kB, 44) = QStringLiteral("1");
   pages().VA(kD, 18) = QStringLiteral("Lachen");
-  EXPECT_EQ(canton::sz::KalkFormVJOn(pages(), in_), "Lachen");
+  EXPECT_EQ(canton::sz::KalkFormVJOn(pages(), in), "Lachen");
   EXPECT_EQ(n(kB, 0), "20000") << "a trimmed link copies";
   EXPECT_EQ(r(kB, 0), "20000");
   EXPECT_EQ(r(kB, 2), "");
@@ -149,25 +122,25 @@ TEST_F(SzSheets, TheAssociationsTaxableProfitFollowsTheSectorAccountsOnlyWhileTi
   EXPECT_EQ(r(kB, 10), "20000");
   EXPECT_EQ(n(kB, 44), "18500") << "less the allocation sheets' shares";
   pages().VA(kD, 6) = QString(QChar(252));
-  canton::sz::KalkFormVJOn(pages(), in_);
+  canton::sz::KalkFormVJOn(pages(), in);
   EXPECT_EQ(n(kB, 44), "7000") << "the sector accounts' result";
   d(kB, 44).clear();
   n(kB, 44) = QStringLiteral("1");
-  canton::sz::KalkFormVJOn(pages(), in_);
+  canton::sz::KalkFormVJOn(pages(), in);
   EXPECT_EQ(n(kB, 44), "1");
 }
 
 TEST_F(SzSheets, TheAssociationsCapitalLessTheAllocationShares) {
   open("VJA", "VJ");
-  items_["WJ0/0/1"] = QStringLiteral("30000");
-  items_["SS0/0/43"] = QStringLiteral("1000");
-  items_["SS0/0/44"] = QStringLiteral("3000");
-  items_["SS2/0/43"] = QStringLiteral("500");
+  items["WJ0/0/1"] = QStringLiteral("30000");
+  items["SS0/0/43"] = QStringLiteral("1000");
+  items["SS0/0/44"] = QStringLiteral("3000");
+  items["SS2/0/43"] = QStringLiteral("500");
   d(kC, 24) = QStringLiteral("1");
   d(kC, 50) = QStringLiteral("1");
   d(kC, 51) = QStringLiteral("1");
   n(kC, 1) = QStringLiteral("10000");
-  canton::sz::KalkFormVJOn(pages(), in_);
+  canton::sz::KalkFormVJOn(pages(), in);
   EXPECT_EQ(n(kC, 24), "30000");
   EXPECT_EQ(r(kC, 0), "30000");
   EXPECT_EQ(r(kC, 5), "10000");
@@ -182,7 +155,7 @@ TEST_F(SzSheets, TheDebtListTotalsItsColumns) {
     n(kA, i) = QString::number(i + 1);
     n(kB, i) = QString::number(i + 1);
   }
-  canton::sz::KalkFormSJOn(pages(), in_);
+  canton::sz::KalkFormSJOn(pages(), in);
   EXPECT_EQ(r(kA, 0), "25");  // 1 + 3 + 5 + 7 + 9
   EXPECT_EQ(r(kA, 1), "30");
   EXPECT_EQ(r(kA, 2), "75");
@@ -193,10 +166,10 @@ TEST_F(SzSheets, TheDebtListTotalsItsColumns) {
 
 TEST_F(SzSheets, OnlyTheFirstSecuritiesSheetCarriesTheFollowUpSheets) {
   for (const char* group : {"WJ1", "WJ2", "WJ3"}) {
-    items_[QLatin1String(group) + "/0/1"] = QStringLiteral("1000.7");
-    items_[QLatin1String(group) + "/1/3"] = QStringLiteral("50");
+    items[QLatin1String(group) + "/0/1"] = QStringLiteral("1000.7");
+    items[QLatin1String(group) + "/1/3"] = QStringLiteral("50");
   }
-  items_["DA2/0/4"] = QStringLiteral("77");
+  items["DA2/0/4"] = QStringLiteral("77");
   for (const char* group : {"WJ2", "WJ0"}) {
     SCOPED_TRACE(group);
     pages().clear();
@@ -206,7 +179,7 @@ TEST_F(SzSheets, OnlyTheFirstSecuritiesSheetCarriesTheFollowUpSheets) {
     n(kA, 0) = QStringLiteral("10");
     n(kA, 3) = QStringLiteral("20");
     n(kB, 2) = QStringLiteral("5");
-    canton::sz::KalkFormWJOn(pages(), in_);
+    canton::sz::KalkFormWJOn(pages(), in);
     const bool first = QLatin1String(group) == QLatin1String("WJ0");
     EXPECT_EQ(pages().VA(kA, 80), "Adr0 Adr1 Adr2 Adr3 Adr4");
     EXPECT_EQ(n(kA, 60), first ? "3000" : "") << "each item taken as a whole number";
@@ -233,11 +206,11 @@ TEST_F(SzSheets, TheSectorAccountsProposeTheRateByTheKindOfReturn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
     pages().clear();
-    in_.kapital = c.kapital;
+    in.kapital = c.kapital;
     core::valueStore().mainForm.VA(kD, 0) = QLatin1String(c.kind);
     d(kB, 1) = QStringLiteral("1");
     n(kB, 0) = QStringLiteral("10000");
-    canton::sz::KalkFormSROn(pages(), in_);
+    canton::sz::KalkFormSROn(pages(), in);
     EXPECT_EQ(n(kB, 108), QLatin1String(c.rate));
     EXPECT_EQ(n(kB, 109), QLatin1String(c.tax));
   }
@@ -260,7 +233,7 @@ TEST_F(SzSheets, TheSectorAccountsSharesAndTheFourBlocks) {
   n(kB, 56) = QStringLiteral("9");
   n(kB, 108) = QStringLiteral("20");
   d(kB, 1).clear();
-  canton::sz::KalkFormSROn(pages(), in_);
+  canton::sz::KalkFormSROn(pages(), in);
   EXPECT_EQ(r(kA, 0), "750");
   EXPECT_EQ(r(kA, 17), "4000");
   EXPECT_EQ(r(kA, 18), "3750");
@@ -285,7 +258,7 @@ TEST_F(SzSheets, AnAmountBeyondTheRangeLeavesTheSheetAsItWas) {
   open("SJ0", "SJ");
   n(kA, 0) = QStringLiteral("5");
   n(kA, 2) = QStringLiteral("99999999999999999999");
-  EXPECT_THROW(canton::sz::KalkFormSJOn(pages(), in_), core::Error);
+  EXPECT_THROW(canton::sz::KalkFormSJOn(pages(), in), core::Error);
   EXPECT_EQ(r(kA, 0), "");
   EXPECT_EQ(pages().VA(kA, 0), "");
 }

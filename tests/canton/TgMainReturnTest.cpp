@@ -20,10 +20,7 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 using canton_testing::recordItems;
 
@@ -35,17 +32,15 @@ bool same(const core::ValueArrays& a, const core::ValueArrays& b) {
   return true;
 }
 
-class TgReturns : public canton_testing::SheetInputsFixture {
+class TgReturns : public canton_testing::SheetInputsFixture<testing_support::ValueStoreFixture> {
  protected:
   void SetUp() override {
     SheetInputsFixture::SetUp();
-    master_ = {{"VerName", "Treuhand Thurgau AG"}, {"VerVorname", "Beat"},          {"VerAdresse", "Zürcherstrasse 12"},
-               {"VerPLZ", "8500"},                 {"VerOrt", "Frauenfeld"},         {"VerTel", "052 555 60 60"},
-               {"BeginnGJahr", "01.01.2014"},      {"EndeGJahr", "31.12.2014"}};
-    in_.year = 2015;
+    master = {{"VerName", "Treuhand Thurgau AG"}, {"VerVorname", "Beat"},          {"VerAdresse", "Zürcherstrasse 12"},
+              {"VerPLZ", "8500"},                 {"VerOrt", "Frauenfeld"},         {"VerTel", "052 555 60 60"},
+              {"BeginnGJahr", "01.01.2014"},      {"EndeGJahr", "31.12.2014"}};
   }
-  core::ValueArrays& main() { return core::valueStore().mainForm; }
-  canton::tg::TgReturnResult run() { return canton::tg::KalkHauptformularOn(main(), in_); }
+  canton::tg::TgReturnResult run() { return canton::tg::KalkHauptformularOn(main(), in); }
   void on(int page, std::initializer_list<int> links) {
     for (const int i : links) main().VD(page, i) = QStringLiteral("1");
   }
@@ -104,7 +99,7 @@ TEST_F(TgReturns, TheLossTableOffsetsEachRowAndRowTwoCopiesRowOne) {
   run();
   EXPECT_EQ(values(kD, 'N', {7}) + values(kD, 'R', {1}), (QStringList{"5000", "-45000"}));
   EXPECT_EQ(values(kD, 'N', {15}) + values(kD, 'R', {3}), (QStringList{"40000", "-10000"}));
-  in_.year = 2016;
+  in.year = 2016;
   run();
   EXPECT_EQ(main().VA(kD, 22), "2008");
 }
@@ -189,7 +184,7 @@ TEST_F(TgReturns, PageCComputesTheCapitalAndTheRecordCarriesTheTaxableAmounts) {
 }
 
 TEST_F(TgReturns, ValuesOfOtherFormsComeWhileTheirLinksHold) {
-  items_ = {{"ABA/2/1", "37.500"}, {"A2A/1/1", "12.250"}, {"BVA/0/1", "190000"}};
+  items = {{"ABA/2/1", "37.500"}, {"A2A/1/1", "12.250"}, {"BVA/0/1", "190000"}};
   main().VD(kB, 22) = QStringLiteral("1");
   main().VD(kB, 42) = QStringLiteral("-1");
   main().VD(kC, 35) = QStringLiteral("1");
@@ -207,7 +202,7 @@ TEST_F(TgReturns, ValuesOfOtherFormsComeWhileTheirLinksHold) {
   run();
   EXPECT_EQ(values(kB, 'N', {22, 42}) + values(kC, 'N', {35}), (QStringList{"10", "20", "30"}));
   // Without records the linked fields become empty.
-  items_.clear();
+  items.clear();
   main().VD(kB, 22) = QStringLiteral("1");
   run();
   EXPECT_EQ(main().VN(kB, 22), "");
@@ -220,7 +215,7 @@ TEST_F(TgReturns, PageAWritesTheAddressAndTheRepresentativeWhileLinked) {
   EXPECT_EQ(values(kA, 'A', {28, 29, 30, 31, 49}),
             (QStringList{"Treuhand Thurgau AG", "Beat", "Zürcherstrasse 12", "8500 Frauenfeld", "052 555 60 60"}));
   // Without a first name the lines move up and A049 keeps its value.
-  master_["VerVorname"] = QStringLiteral("  ");
+  master["VerVorname"] = QStringLiteral("  ");
   main().VA(kA, 49) = QStringLiteral("kept");
   run();
   EXPECT_EQ(values(kA, 'A', {29, 30, 31, 49}), (QStringList{"Zürcherstrasse 12", "8500 Frauenfeld", "052 555 60 60", "kept"}));
@@ -236,7 +231,7 @@ TEST_F(TgReturns, AnItemThatIsNoNumberLeavesTheArraysAsTheyWere) {
   pageB();
   main().VD(kB, 22) = QStringLiteral("1");
   const core::ValueArrays before = main();
-  items_ = {{"ABA/2/1", "abc"}};
+  items = {{"ABA/2/1", "abc"}};
   try {
     run();
     ADD_FAILURE() << "no error";
@@ -244,7 +239,7 @@ TEST_F(TgReturns, AnItemThatIsNoNumberLeavesTheArraysAsTheyWere) {
     EXPECT_TRUE(error.description().contains(QStringLiteral("GHSGHBVN022"))) << error.description().toStdString();
   }
   EXPECT_TRUE(same(main(), before));
-  items_.clear();
+  items.clear();
   // Text that is no number reads as 0.
   main().VN(kB, 5) = QStringLiteral("abc");
   run();
@@ -255,12 +250,12 @@ class TgOutOfCanton : public TgReturns {
  protected:
   void SetUp() override {
     TgReturns::SetUp();
-    in_.group = QStringLiteral("GAS");
-    in_.formCode = QStringLiteral("GA");
+    in.group = QStringLiteral("GAS");
+    in.formCode = QStringLiteral("GA");
     core::valueStore().pages.clear();
   }
   core::ValueArrays& ga() { return core::valueStore().pages; }
-  canton::tg::TgReturnResult runGA() { return canton::tg::KalkFormGAOn(ga(), in_); }
+  canton::tg::TgReturnResult runGA() { return canton::tg::KalkFormGAOn(ga(), in); }
 };
 
 TEST_F(TgOutOfCanton, TheShorterFormComputesOneLossRowTheProfitAndTheCapital) {
@@ -294,7 +289,7 @@ TEST_F(TgOutOfCanton, TheShorterFormComputesOneLossRowTheProfitAndTheCapital) {
   EXPECT_EQ(ga().VR(kC, 4), "2100000");
   EXPECT_EQ(ga().VN(kC, 23), "2100000");
 
-  items_ = {{"ABA/2/1", "0.72"}};
+  items = {{"ABA/2/1", "0.72"}};
   ga().VN(kB, 0).clear();
   ga().VN(kC, 0).clear();
   ga().VN(kC, 11) = QStringLiteral("250000");

@@ -12,23 +12,20 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
-class UrMainReturn : public canton_testing::SheetInputsFixture {
+class UrMainReturn : public canton_testing::SheetInputsFixture<testing_support::ValueStoreFixture> {
  protected:
   void SetUp() override {
     SheetInputsFixture::SetUp();
-    master_ = {{"PID", "945"},           {"RegisterNr", "CH-120.3.045.045-5"}, {"VerName", "Treuhand Gotthardau AG"},
-               {"VerVorname", ""},       {"VerAdresse", "Postgasse 7"},        {"VerPLZ", "6493"},
-               {"VerOrt", "Gotthardau"}, {"VerTel", "041 555 44 44"},          {"BeginnGJahr", "01.01.2014"},
-               {"EndeGJahr", "31.12.2014"}};
-    in_.municipality = QStringLiteral("Reussfeld");
+    master = {{"PID", "945"},           {"RegisterNr", "CH-120.3.045.045-5"}, {"VerName", "Treuhand Gotthardau AG"},
+              {"VerVorname", ""},       {"VerAdresse", "Postgasse 7"},        {"VerPLZ", "6493"},
+              {"VerOrt", "Gotthardau"}, {"VerTel", "041 555 44 44"},          {"BeginnGJahr", "01.01.2014"},
+              {"EndeGJahr", "31.12.2014"}};
+    in.municipality = QStringLiteral("Reussfeld");
   }
   canton::ur::UrMainReturnResult run() {
-    return canton::ur::KalkHauptformularOn(arrays(), in_, [this](const QString& pid) { master_.insert(QStringLiteral("PID"), pid); });
+    return canton::ur::KalkHauptformularOn(arrays(), in, [this](const QString& pid) { master.insert(QStringLiteral("PID"), pid); });
   }
 
 };
@@ -55,8 +52,8 @@ TEST_F(UrMainReturn, TheHeadAddressRepresentativeAndConcerningBlock) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     arrays().clear();
-    master_.insert(QStringLiteral("PID"), QLatin1String(c.pid));
-    master_.insert(QStringLiteral("VerVorname"), QLatin1String(c.firstName));
+    master.insert(QStringLiteral("PID"), QLatin1String(c.pid));
+    master.insert(QStringLiteral("VerVorname"), QLatin1String(c.firstName));
     arrays().VA(kA, 42) = QString::fromUtf8(c.a042);
     arrays().VD(kA, 37) = QLatin1String(c.d037);
     arrays().VD(kA, 1) = QStringLiteral("1");
@@ -70,7 +67,7 @@ TEST_F(UrMainReturn, TheHeadAddressRepresentativeAndConcerningBlock) {
     EXPECT_EQ(arrays().VA(kA, 0), "Reussfeld");
     EXPECT_EQ(arrays().VA(kA, 19), "31.12.2014");
     EXPECT_EQ(arrays().VA(kA, 33), "041 555 44 44");
-    EXPECT_EQ(master_.value(QStringLiteral("PID")), c.address.front()) << "the master data hold the PID shown";
+    EXPECT_EQ(master.value(QStringLiteral("PID")), c.address.front()) << "the master data hold the PID shown";
   }
 }
 
@@ -125,8 +122,8 @@ TEST_F(UrMainReturn, ThePairsTotalsAndProfits) {
   arrays().VD(kB, 2) = QStringLiteral("0");
   arrays().VN(kB, 2) = QStringLiteral("15000");
   for (const int i : {46, 49, 52, 53, 150, 151}) arrays().VD(kB, i) = QStringLiteral("1");
-  items_.insert(QStringLiteral("ABA/0/4"), QStringLiteral("3.125"));
-  items_.insert(QStringLiteral("ABA/0/5"), QStringLiteral("2.500"));
+  items.insert(QStringLiteral("ABA/0/4"), QStringLiteral("3.125"));
+  items.insert(QStringLiteral("ABA/0/5"), QStringLiteral("2.500"));
   const canton::ur::UrMainReturnResult result = run();
   EXPECT_EQ(arrays().VN(kB, 0), "300000");
   EXPECT_EQ(arrays().VN(kB, 2), "15000") << "an unlinked pair keeps its federal value";
@@ -222,10 +219,10 @@ TEST_F(UrMainReturn, TheEquityOfPageCAndTheRecord) {
 
 TEST_F(UrMainReturn, AnEmptyReturnHandsOverEightEmptyItems) {
   const canton::ur::UrMainReturnResult result = run();
-  const QStringList items = result.record.split(QChar(0xFF));
-  ASSERT_EQ(items.size(), 9);
-  EXPECT_TRUE(items.last().isEmpty());
-  for (int i = 0; i < 7; ++i) EXPECT_TRUE(items[i].isEmpty()) << i;
+  const QStringList handed = result.record.split(QChar(0xFF));
+  ASSERT_EQ(handed.size(), 9);
+  EXPECT_TRUE(handed.last().isEmpty());
+  for (int i = 0; i < 7; ++i) EXPECT_TRUE(handed[i].isEmpty()) << i;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the depreciation rows, the allocation sheet's crosswise fourth row, the participation sheets'
 // quotas, yields and totals over the series, the acquisition-cost proof's columns and running
 // sums, the divisional accounts' shares and the reference year.
+#include "SheetInputsFixture.h"
 #include "UriFixture.h"
 #include "Recorders.h"
 
@@ -10,40 +11,23 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 
-#include <QHash>
-
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
+using namespace canton_testing::page_rows;
 
-class UrSheets : public canton_testing::UriFixture {
+class UrSheets : public canton_testing::SheetInputsFixture<canton_testing::UriFixture> {
  protected:
   void SetUp() override {
-    UriFixture::SetUp();
-    in_.master = [](const QString& column) {
+    SheetInputsFixture::SetUp();
+    in.master = [](const QString& column) {
       return column == QLatin1String("PID") ? QStringLiteral("945") : QStringLiteral("M:") + column;
     };
-    in_.address = [](int line) { return QStringLiteral("Adr%1").arg(line); };
-    in_.item = [this](const QString& group, int page, int n) { return items_.value(QStringLiteral("%1/%2/%3").arg(group).arg(page).arg(n)); };
-    in_.municipality = QStringLiteral("Reussfeld");
-    in_.place = QStringLiteral("Reussfeld");
-    core::runState().gDefaultPlace = in_.place;
-    pages().clear();
+    in.municipality = QStringLiteral("Reussfeld");
+    in.place = QStringLiteral("Reussfeld");
+    core::runState().gDefaultPlace = in.place;
   }
-  static core::ValueArrays& pages() { return core::valueStore().pages; }
-  void sheet(const char* group, const char* code) {
-    in_.group = QLatin1String(group);
-    in_.formCode = QLatin1String(code);
-  }
-  void record(const char* group, const QStringList& items) {
-    for (int n = 0; n < items.size(); ++n) items_.insert(QStringLiteral("%1/0/%2").arg(QLatin1String(group)).arg(n + 1), items[n]);
-  }
-
-  QHash<QString, QString> items_;
-  canton::SheetInputs in_;
 };
 
 // The dispatcher takes the open page's form code for an empty one: the routine of the
@@ -66,7 +50,7 @@ TEST_F(UrSheets, AnEmptyCodeOnADepreciationSheetRunsItsRoutine) {
 }
 
 TEST_F(UrSheets, TheDepreciationRows) {
-  sheet("AA0", "AA");
+  open("AA0", "AA");
   for (int r = 0; r <= 6; ++r) {
     pages().VN(kA, r) = QString::number(1000 * (r + 1));
     pages().VN(kA, r + 7) = QStringLiteral("100");
@@ -75,7 +59,7 @@ TEST_F(UrSheets, TheDepreciationRows) {
     pages().VN(kA, r + 28) = QStringLiteral("10");
     pages().VN(kA, r + 35) = QStringLiteral("5");
   }
-  canton::ur::KalkFormAAOn(pages(), in_);
+  canton::ur::KalkFormAAOn(pages(), in);
   EXPECT_EQ(pages().VA(kA, 0), "Reussfeld");
   EXPECT_EQ(pages().VA(kA, 1), "945");
   EXPECT_EQ(pages().VA(kA, 2), "Adr0 Adr1 Adr2 Adr3 Adr4");
@@ -97,9 +81,9 @@ TEST_F(UrSheets, TheAllocationSheetsCrosswiseFourthRow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cell);
     pages().clear();
-    sheet("AS1", "AS");
+    open("AS1", "AS");
     pages().VN(kA, c.cell) = QStringLiteral("1000");
-    canton::ur::KalkFormASOn(pages(), in_);
+    canton::ur::KalkFormASOn(pages(), in);
     for (int total = 14; total <= 20; ++total)
       EXPECT_EQ(pages().VR(kA, total), total == c.raisedTotal ? "1000" : "") << total;
     EXPECT_EQ(pages().VR(kA, 6), "1000");
@@ -108,13 +92,13 @@ TEST_F(UrSheets, TheAllocationSheetsCrosswiseFourthRow) {
   pages().VN(kA, 43) = QStringLiteral("5");
   pages().VN(kA, 49) = QStringLiteral("6");
   pages().VN(kA, 91) = QStringLiteral("7");
-  canton::ur::KalkFormASOn(pages(), in_);
+  canton::ur::KalkFormASOn(pages(), in);
   EXPECT_EQ(pages().VR(kA, 7), "11");
   EXPECT_EQ(pages().VR(kA, 13), "7");
 }
 
 TEST_F(UrSheets, TheParticipationSheetsQuotasAndYields) {
-  sheet("ABA", "AB");
+  open("ABA", "AB");
   pages().VN(kA, 35) = QStringLiteral("1000");
   pages().VN(kA, 36) = QStringLiteral("2000");
   struct Row {
@@ -125,7 +109,7 @@ TEST_F(UrSheets, TheParticipationSheetsQuotasAndYields) {
   for (int r = 0; r < 5; ++r) pages().VN(kA, 5 * r + 4) = QLatin1String(rows[r].book);
   pages().VN(kA, 0) = QStringLiteral("200");
   pages().VN(kA, 1) = QStringLiteral("50");
-  canton::ur::KalkFormABOn(pages(), in_, {});
+  canton::ur::KalkFormABOn(pages(), in, {});
   for (int r = 0; r < 5; ++r) EXPECT_EQ(pages().VA(kA, 4 * r + 3), QLatin1String(rows[r].quota)) << r;
   EXPECT_EQ(pages().VN(kA, 2), "25");
   EXPECT_EQ(pages().VN(kA, 7), "") << "no capital: no share";
@@ -134,17 +118,17 @@ TEST_F(UrSheets, TheParticipationSheetsQuotasAndYields) {
   pages().VN(kA, 35).clear();
   pages().VD(kA, 3) = QStringLiteral("1");
   pages().VN(kA, 40) = QStringLiteral("kept");
-  canton::ur::KalkFormABOn(pages(), in_, {});
+  canton::ur::KalkFormABOn(pages(), in, {});
   for (int r = 0; r < 5; ++r) EXPECT_EQ(pages().VA(kA, 4 * r + 3), "") << r;
   EXPECT_EQ(pages().VN(kA, 40), "kept");
 }
 
 TEST_F(UrSheets, TheYieldRowsFollowTheirSwitches) {
-  sheet("AB2", "AB");
+  open("AB2", "AB");
   pages().VD(kA, 2) = QStringLiteral("1");
   pages().VD(kA, 4) = QStringLiteral("1");
   pages().VN(kA, 38) = QStringLiteral("1000");
-  canton::ur::KalkFormABOn(pages(), in_, {});
+  canton::ur::KalkFormABOn(pages(), in, {});
   EXPECT_EQ(pages().VN(kA, 39), "50");
   EXPECT_EQ(pages().VN(kA, 41), "950");
   EXPECT_EQ(pages().VN(kA, 42), "");
@@ -152,12 +136,12 @@ TEST_F(UrSheets, TheYieldRowsFollowTheirSwitches) {
 
   // A later sheet takes its base values from the first sheet's record.
   pages().clear();
-  record("ABA", {"100000", "8000"});
+  record("ABA0", {"100000", "8000"});
   for (const int i : {1, 2, 3, 4}) pages().VD(kA, i) = QStringLiteral("1");
   pages().VN(kA, 25) = QStringLiteral("1000");
   pages().VN(kA, 26) = QStringLiteral("200");
   pages().VN(kA, 4) = QStringLiteral("50000");
-  canton::ur::KalkFormABOn(pages(), in_, {});
+  canton::ur::KalkFormABOn(pages(), in, {});
   EXPECT_EQ(pages().VN(kA, 38), "800");
   EXPECT_EQ(pages().VN(kA, 39), "40");
   EXPECT_EQ(pages().VN(kA, 40), "4000");
@@ -169,15 +153,15 @@ TEST_F(UrSheets, TheYieldRowsFollowTheirSwitches) {
 // On "AB3" N064 is its own book values plus item 7 of every other sheet with a record; the
 // first sheet's values come over; the totals of the first sheet stay empty.
 TEST_F(UrSheets, ALaterSheetSumsTheSeriesAndTakesTheFirstSheetsValues) {
-  record("ABA", {"500000", "800000", "9000", "", "", "", "150000"});
-  record("AB1", {"", "", "1000", "", "", "", "80000"});
-  record("AB3", {"", "", "", "", "", "", "999999"});
-  sheet("AB3", "AB");
+  record("ABA0", {"500000", "800000", "9000", "", "", "", "150000"});
+  record("AB10", {"", "", "1000", "", "", "", "80000"});
+  record("AB30", {"", "", "", "", "", "", "999999"});
+  open("AB3", "AB");
   pages().VN(kA, 4) = QStringLiteral("100");
   pages().VN(kA, 9) = QStringLiteral("20");
   pages().VR(kA, 2) = QStringLiteral("old");
   pages().VN(kA, 37) = QStringLiteral("old");
-  canton::ur::KalkFormABOn(pages(), in_, {QStringLiteral("259001"), QStringLiteral("255000")});
+  canton::ur::KalkFormABOn(pages(), in, {QStringLiteral("259001"), QStringLiteral("255000")});
   EXPECT_EQ(pages().VN(kA, 64), "230120");
   EXPECT_EQ(pages().VN(kA, 35), "500000");
   EXPECT_EQ(pages().VN(kA, 36), "800000");
@@ -187,13 +171,13 @@ TEST_F(UrSheets, ALaterSheetSumsTheSeriesAndTakesTheFirstSheetsValues) {
 }
 
 TEST_F(UrSheets, TheFirstSheetsTotalsAndDeductions) {
-  record("AB1", {"", "", "1000"});
-  record("AB4", {"", "", "500"});
-  sheet("ABA", "AB");
+  record("AB10", {"", "", "1000"});
+  record("AB40", {"", "", "500"});
+  open("ABA", "AB");
   pages().VD(kA, 0) = QStringLiteral("1");
   pages().VD(kA, 4) = QStringLiteral("1");
   pages().VN(kA, 38) = QStringLiteral("8000");
-  canton::ur::KalkFormABOn(pages(), in_, {QStringLiteral("300000"), QStringLiteral("240000")});
+  canton::ur::KalkFormABOn(pages(), in, {QStringLiteral("300000"), QStringLiteral("240000")});
   EXPECT_EQ(pages().VR(kA, 0), "8000");
   EXPECT_EQ(pages().VR(kA, 2), "9500");
   EXPECT_EQ(pages().VN(kA, 65), "240000");
@@ -206,13 +190,13 @@ TEST_F(UrSheets, TheFirstSheetsTotalsAndDeductions) {
   pages().VD(kA, 0) = QStringLiteral("0");
   pages().VN(kA, 65).clear();
   pages().VN(kA, 66) = QStringLiteral("95000");
-  canton::ur::KalkFormABOn(pages(), in_, {QStringLiteral("300000"), QStringLiteral("240000")});
+  canton::ur::KalkFormABOn(pages(), in, {QStringLiteral("300000"), QStringLiteral("240000")});
   EXPECT_EQ(pages().VR(kA, 3), "");
   EXPECT_EQ(pages().VR(kA, 4), "10.000");
 }
 
 TEST_F(UrSheets, TheCostProofsColumnsAndRunningSums) {
-  sheet("N03", "NG");
+  open("N03", "NG");
   pages().VD(kA, 0) = QStringLiteral("1");
   for (const int i : {6, 7, 8, 9}) pages().VA(kA, i) = QStringLiteral("Spalte");
   pages().VN(kA, 10) = QStringLiteral("1000");
@@ -224,7 +208,7 @@ TEST_F(UrSheets, TheCostProofsColumnsAndRunningSums) {
   pages().VN(kA, 82) = QStringLiteral("30");
   pages().VN(kA, 85) = QStringLiteral("1");
   pages().VN(kA, 86) = QStringLiteral("2");
-  canton::ur::KalkFormNGOn(pages(), in_);
+  canton::ur::KalkFormNGOn(pages(), in);
   EXPECT_EQ(pages().VA(kA, 0), "M:NameSt");
   EXPECT_EQ(pages().VA(kA, 3), "945");
   EXPECT_EQ(pages().VN(kA, 75), "1300");
@@ -240,13 +224,13 @@ TEST_F(UrSheets, TheCostProofsColumnsAndRunningSums) {
 
   // A change of N080 reaches every later running sum and result in one pass.
   pages().VN(kA, 80) = QStringLiteral("110");
-  canton::ur::KalkFormNGOn(pages(), in_);
+  canton::ur::KalkFormNGOn(pages(), in);
   EXPECT_EQ((QStringList{pages().VN(kA, 95), pages().VN(kA, 96), pages().VN(kA, 99), pages().VR(kA, 0), pages().VR(kA, 4)}),
             (QStringList{"110", "130", "160", "1190", "1240"}));
 
   // A blank head of column 2 empties it, and column 3 starts from 0.
   pages().VA(kA, 7) = QStringLiteral("  ");
-  canton::ur::KalkFormNGOn(pages(), in_);
+  canton::ur::KalkFormNGOn(pages(), in);
   EXPECT_EQ((QStringList{pages().VN(kA, 77), pages().VN(kA, 92), pages().VN(kA, 97), pages().VR(kA, 2)}),
             (QStringList{"", "", "", ""}));
   EXPECT_EQ(pages().VN(kA, 78), "");
@@ -254,8 +238,8 @@ TEST_F(UrSheets, TheCostProofsColumnsAndRunningSums) {
 }
 
 TEST_F(UrSheets, TheDivisionalAccounts) {
-  sheet("SRA", "SR");
-  canton::ur::KalkFormSROn(pages(), in_);
+  open("SRA", "SR");
+  canton::ur::KalkFormSROn(pages(), in);
   EXPECT_EQ(pages().VR(kA, 20), "") << "no total: no share";
   EXPECT_EQ(pages().VR(kA, 21), "100");
   EXPECT_EQ(pages().VA(kB, 2), "Reussfeld");
@@ -268,7 +252,7 @@ TEST_F(UrSheets, TheDivisionalAccounts) {
   pages().VN(kB, 81) = QStringLiteral("50000");
   pages().VN(kB, 2) = QStringLiteral("30000");
   pages().VN(kB, 108) = QStringLiteral("10");
-  canton::ur::KalkFormSROn(pages(), in_);
+  canton::ur::KalkFormSROn(pages(), in);
   EXPECT_EQ(pages().VR(kA, 0), "50000");
   EXPECT_EQ(pages().VR(kA, 17), "400000");
   EXPECT_EQ(pages().VR(kA, 18), "250000");
@@ -284,13 +268,13 @@ TEST_F(UrSheets, TheDivisionalAccounts) {
 }
 
 TEST_F(UrSheets, TheReferenceYear) {
-  sheet("BJS", "BJ");
+  open("BJS", "BJ");
   pages().VD(kB, 1) = QStringLiteral("1");
   pages().VN(kB, 0) = QStringLiteral("100");
   pages().VN(kB, 3) = QStringLiteral("3");
   pages().VN(kB, 5) = QStringLiteral("5");
   pages().VN(kB, 4) = QStringLiteral("4000");
-  canton::ur::KalkFormBJOn(pages(), in_);
+  canton::ur::KalkFormBJOn(pages(), in);
   EXPECT_EQ(pages().VA(kA, 0), "945");
   EXPECT_EQ(pages().VA(kA, 1), "Reussfeld");
   EXPECT_EQ(pages().VA(kA, 17), "M:EndeGJahr");

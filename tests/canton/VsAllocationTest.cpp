@@ -5,38 +5,27 @@
 #include "canton/vs/VsForms.h"
 
 #include "core/ValueStore.h"
-#include "tests/core/ValueStoreFixture.h"
-
-#include <QHash>
+#include "tests/canton/SheetInputsFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
+using namespace canton_testing::page_rows;
 
 int numeric(int column, int i) { return i + 22 * column; }
 int computed(int column, int i) { return i + 9 * column; }
 
-class VsAllocation : public testing_support::ValueStoreFixture {
+class VsAllocation : public canton_testing::SheetInputsFixture<testing_support::ValueStoreFixture> {
  protected:
   void SetUp() override {
-    ValueStoreFixture::SetUp();
-    in_.master = [](const QString& column) { return column == QLatin1String("RegisterNr") ? QStringLiteral("CH-626") : QString(); };
-    in_.address = [this](int line) { return address_.value(line); };
-    in_.item = [this](const QString& group, int page, int n) {
-      return items_.value(QStringLiteral("%1/%2/%3").arg(group).arg(page).arg(n));
-    };
-    in_.group = QStringLiteral("SAA");
-    in_.formCode = QStringLiteral("SA");
-    in_.kapital = true;
-    in_.mainForm = &core::valueStore().mainForm;
-    pages().clear();
-    core::valueStore().mainForm.clear();
+    SheetInputsFixture::SetUp();
+    master = {{"RegisterNr", "CH-626"}};
+    in.address = [this](int line) { return address_.value(line); };
+    open("SAA", "SA");
+    in.kapital = true;
   }
-  core::ValueArrays& pages() { return core::valueStore().pages; }
+  // The numeric and computed values of a column (0 to 3) by the index of column 0.
   QString& n(int column, int i) { return pages().VN(kA, numeric(column, i)); }
   QString& r(int column, int i) { return pages().VR(kA, computed(column, i)); }
   // Field i (its column-0 index) of the four columns, numeric ('N') or computed ('R').
@@ -48,10 +37,8 @@ class VsAllocation : public testing_support::ValueStoreFixture {
   void link(std::initializer_list<int> flags) {
     for (const int i : flags) pages().VD(kA, i) = QStringLiteral("1");
   }
-  void run() { canton::vs::KalkAllocationOn(pages(), in_); }
+  void run() { canton::vs::KalkAllocationOn(pages(), in); }
   QStringList address_{"Société", "Rhône SA", "Rue 1", "1950 Sion", ""};
-  QHash<QString, QString> items_;
-  canton::SheetInputs in_;
 };
 
 // Factors of group 1 per column, the capital to split, and the quotas, R003 and shares.
@@ -89,7 +76,7 @@ TEST_F(VsAllocation, TheCapitalAndProfitComeFromTheMainReturnOrTheAssociationsRe
   gh.VR(kC, 1) = QStringLiteral("1000000");
   gh.VN(kB, 26) = QStringLiteral("150000");
   gh.VR(kB, 3) = QStringLiteral("230000");
-  items_ = {{"VJS/0/3", "40000"}, {"VJS/0/4", "50000"}, {"VJS/0/5", ""}, {"VJS/0/6", "9000"}};
+  items = {{"VJS/0/3", "40000"}, {"VJS/0/4", "50000"}, {"VJS/0/5", ""}, {"VJS/0/6", "9000"}};
   struct Case {
     const char* code;
     bool kapital;
@@ -104,8 +91,8 @@ TEST_F(VsAllocation, TheCapitalAndProfitComeFromTheMainReturnOrTheAssociationsRe
     SCOPED_TRACE(std::string(c.code) + (c.kapital ? " company" : " association"));
     pages().clear();
     link({3, 8});
-    in_.formCode = QLatin1String(c.code);
-    in_.kapital = c.kapital;
+    in.formCode = QLatin1String(c.code);
+    in.kapital = c.kapital;
     run();
     EXPECT_EQ(pages().VN(kA, 9), QLatin1String(c.capital));
     EXPECT_EQ(pages().VN(kA, 18), QLatin1String(c.profit));

@@ -4,47 +4,30 @@
 #include "canton/vs/VsForms.h"
 
 #include "core/ValueStore.h"
-#include "tests/core/ValueStoreFixture.h"
-
-#include <QHash>
+#include "tests/canton/SheetInputsFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
-class VsForms : public testing_support::ValueStoreFixture {
+class VsForms : public canton_testing::SheetInputsFixture<testing_support::ValueStoreFixture> {
  protected:
   void SetUp() override {
-    ValueStoreFixture::SetUp();
-    in_.master = [this](const QString& column) { return master_.value(column); };
-    in_.address = [](int line) { return QStringLiteral("Adr%1").arg(line); };
-    in_.item = [this](const QString& group, int page, int n) {
-      return items_.value(QStringLiteral("%1/%2/%3").arg(group).arg(page).arg(n));
-    };
-    in_.place = QStringLiteral("Sion");
-    pages().clear();
+    SheetInputsFixture::SetUp();
+    master = {{"RegisterNr", "CH-626.6.000.366-1"}, {"UID", "CHE-111.222.333"}, {"VerName", "Fiduciaire"},
+              {"VerVorname", "Alpine"}, {"VerTel", "027 1"}, {"NameSt", "Association des Vignerons"}};
+    in.place = QStringLiteral("Sion");
   }
-  core::ValueArrays& pages() { return core::valueStore().pages; }
   void vj() {
-    in_.group = QStringLiteral("VJS");
-    in_.formCode = QStringLiteral("VJ");
-    canton::vs::KalkFormVJOn(pages(), in_);
+    open("VJS", "VJ");
+    canton::vs::KalkFormVJOn(pages(), in);
   }
   void a1() {
-    in_.group = QStringLiteral("AAA");
-    in_.formCode = QStringLiteral("AA");
-    canton::vs::KalkFormAAOn(pages(), in_);
+    open("AAA", "AA");
+    canton::vs::KalkFormAAOn(pages(), in);
   }
-  QHash<QString, QString> master_{{"RegisterNr", "CH-626.6.000.366-1"}, {"UID", "CHE-111.222.333"},
-                                  {"VerName", "Fiduciaire"}, {"VerVorname", "Alpine"}, {"VerTel", "027 1"},
-                                  {"NameSt", "Association des Vignerons"}};
-  QHash<QString, QString> items_;
-  canton::SheetInputs in_;
 };
 
 TEST_F(VsForms, TheAssociationsProfitCapitalAndTheValaisShares) {
@@ -64,8 +47,8 @@ TEST_F(VsForms, TheAssociationsProfitCapitalAndTheValaisShares) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     pages().clear();
-    items_.clear();
-    if (c.sheet) items_ = {{"SAA/0/1", "120000"}, {"SAA/0/2", "30000"}, {"SAA/0/3", "50000"}};
+    items.clear();
+    if (c.sheet) items = {{"SAA/0/1", "120000"}, {"SAA/0/2", "30000"}, {"SAA/0/3", "50000"}};
     for (const int i : {1, 2, 26}) pages().VD(kB, i) = QStringLiteral("1");
     for (const int i : {12, 14}) pages().VD(kC, i) = QStringLiteral("1");
     pages().VD(kD, 8) = QStringLiteral("1");

@@ -15,28 +15,21 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
-QString rec(const QStringList& items) {
-  QString text;
-  for (const QString& item : items) text += item + core::valueStore().gFieldSep;
-  return text;
-}
+using canton_testing::handOverRecord;
 
-class VsMainReturn : public canton_testing::SheetInputsFixture {
+class VsMainReturn : public canton_testing::SheetInputsFixture<testing_support::ValueStoreFixture> {
  protected:
   void SetUp() override {
     SheetInputsFixture::SetUp();
-    master_ = {{"RegisterNr", "CH-621.3.072.072-2"}, {"UID", "CHE-123.456.789"}, {"BeginnGJahr", "01.01.2014"},
-               {"EndeGJahr", "31.12.2014"}, {"VerName", "Fiduciaire du Rhône"}, {"VerTel", "027 555 10 10"},
-               {"VerEmail", "info@fidu.example"}, {"Zustandig", "Anne Favre"}, {"TelGSt", "027 555 20 20"},
-               {"EmailSt", "anne@societe.example"}, {"Bank", "Banque Cantonale"}, {"Filiale", "Sion"},
-               {"IBANNr", "CH93 0076 2011 6238 5295 7"}};
+    master = {{"RegisterNr", "CH-621.3.072.072-2"}, {"UID", "CHE-123.456.789"}, {"BeginnGJahr", "01.01.2014"},
+              {"EndeGJahr", "31.12.2014"}, {"VerName", "Fiduciaire du Rhône"}, {"VerTel", "027 555 10 10"},
+              {"VerEmail", "info@fidu.example"}, {"Zustandig", "Anne Favre"}, {"TelGSt", "027 555 20 20"},
+              {"EmailSt", "anne@societe.example"}, {"Bank", "Banque Cantonale"}, {"Filiale", "Sion"},
+              {"IBANNr", "CH93 0076 2011 6238 5295 7"}};
   }
-  canton::vs::VsMainReturnResult run() { return canton::vs::KalkHauptformularOn(arrays(), in_); }
+  canton::vs::VsMainReturnResult run() { return canton::vs::KalkHauptformularOn(arrays(), in); }
   // Every link of the main return on, as a new return reads them.
   void linked() {
     for (const int i : {1, 2}) arrays().VD(kA, i) = QStringLiteral("1");
@@ -45,7 +38,7 @@ class VsMainReturn : public canton_testing::SheetInputsFixture {
     for (const int i : {7, 8}) arrays().VD(kD, i) = QStringLiteral("1");
   }
   void allocationSheet() {
-    items_ = {{"SAA/0/1", "600000"}, {"SAA/0/2", "150000"}, {"SAA/0/3", "200000"}, {"SAA/0/4", "50000"}};
+    items = {{"SAA/0/1", "600000"}, {"SAA/0/2", "150000"}, {"SAA/0/3", "200000"}, {"SAA/0/4", "50000"}};
   }
 };
 
@@ -66,7 +59,7 @@ TEST_F(VsMainReturn, TheHeaderContactAndBankFromTheMasterDataWhileLinked) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.link);
     arrays().clear();
-    master_[QStringLiteral("VerName")] = QString::fromUtf8(c.verName);
+    master[QStringLiteral("VerName")] = QString::fromUtf8(c.verName);
     arrays().VD(kA, 1) = QLatin1String(c.link);
     arrays().VD(kA, 2) = QLatin1String(c.link);
     for (const int i : {19, 20, 34, 21, 23, 31}) arrays().VA(kA, i) = QStringLiteral("typed");
@@ -171,7 +164,7 @@ TEST_F(VsMainReturn, TheProfitAndCapitalChainsWithTheAllocationSheetsShares) {
   EXPECT_EQ(arrays().VR(kC, 1), QStringLiteral("1270000"));
   EXPECT_EQ(arrays().VN(kC, 12), QStringLiteral("600000"));
   EXPECT_EQ(arrays().VA(kC, 4).trimmed(), QStringLiteral("47.24"));
-  EXPECT_EQ(result.record, rec({"210000", "150000", "250000", "235000", "600000", "1270000"}));
+  EXPECT_EQ(result.record, handOverRecord({"210000", "150000", "250000", "235000", "600000", "1270000"}));
   EXPECT_EQ(result.federalProfit, QStringLiteral("250000"));
   EXPECT_EQ(result.profit, QStringLiteral("235000"));
 }
@@ -185,7 +178,7 @@ TEST_F(VsMainReturn, WithoutAnAllocationSheetTheRecordFallsBackToTheWholeAmounts
   for (const auto& [page, i] : {std::pair{kB, 26}, {kB, 28}, {kC, 12}}) EXPECT_EQ(arrays().VN(page, i), QString()) << page << ' ' << i;
   EXPECT_EQ(arrays().VA(kB, 7), QString());
   EXPECT_EQ(arrays().VA(kC, 4), QString());
-  EXPECT_EQ(result.record, rec({"", "80000", "80000", "80000", "180000", "180000"}));
+  EXPECT_EQ(result.record, handOverRecord({"", "80000", "80000", "80000", "180000", "180000"}));
 }
 
 TEST_F(VsMainReturn, ALossInTheBalanceIsNoCapitalAndTheCapitalNeverFallsBelowTheShareCapital) {
