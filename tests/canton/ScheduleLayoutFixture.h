@@ -1,8 +1,8 @@
 #pragma once
 
 #include "tests/canton/Recorders.h"
+#include "tests/canton/ScheduleQuestion.h"
 
-#include "core/Fragen.h"
 #include "schedules/ScheduleState.h"
 #include "tests/support/CoreFixture.h"
 
@@ -28,12 +28,7 @@ class ScheduleLayoutFixture : public testing_support::CoreFixture {
   }
 
   // The schedule question of the key answered yes or no.
-  static void answer(const char* key, bool yes) {
-    core::Fragen& questions = schedules::scheduleState().gAufFragen;
-    const QString name = QLatin1String(key);
-    if (!questions.Contains(name)) questions.Add(name);
-    questions.Item(name).Value = yes ? -1 : 0;
-  }
+  static void answer(const char* key, bool yes) { answerScheduleQuestion(key, yes); }
 
   Layer layer;
   std::optional<FederalCallsScope> scope;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/canton/ScheduleQuestion.h"
+
 #include "core/CantonLayer.h"
 #include "core/FederalForms.h"
 #include "core/Fragen.h"
@@ -105,14 +107,6 @@ inline void expectCapitalGainSheetsLikeK00(int first, int last) {
           << question;
     }
   }
-}
-
-// The schedule question of the key answered yes or no.
-inline void answerScheduleQuestion(const char* key, bool yes) {
-  core::Fragen& questions = schedules::scheduleState().gAufFragen;
-  const QString name = QLatin1String(key);
-  if (!questions.Contains(name)) questions.Add(name);
-  questions.Item(name).Value = yes ? -1 : 0;
 }
 
 // The build `Build` on a fresh schedule state with the federal forms `Federal`.
