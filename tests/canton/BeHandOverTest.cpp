@@ -14,7 +14,6 @@
 
 namespace {
 
-using canton_testing::install;
 using canton_testing::Put;
 using canton_testing::rec;
 
@@ -22,25 +21,10 @@ constexpr int kA = 0;
 constexpr int kB = 1;
 constexpr int kC = 2;
 
-// The layer with the reads and parent updates recorded.
-class RecordingBern final : public canton::be::BeCantonLayer {
- public:
-  QStringList calls;
-  void KantonLesen(const QString& key, const QString& mask) override {
-    calls << QStringLiteral("read %1 %2").arg(key, mask);
-    BeCantonLayer::KantonLesen(key, mask);
-  }
-};
-
-class BeHandOver : public canton_testing::HandOverFixture {
+// The Bern layer with the reads of its parent updates recorded.
+class BeHandOver : public canton_testing::RecordingLayerFixture<canton_testing::RecordingReads<canton::be::BeCantonLayer>> {
  protected:
-  BeHandOver() : HandOverFixture("BE") {}
-  void installLayer() override { layer = &install<RecordingBern>(core::setCantonLayer); }
-  void SetUp() override {
-    HandOverFixture::SetUp();
-    core::gProjekt().setKanton(QStringLiteral("BE"));
-  }
-  RecordingBern* layer = nullptr;
+  BeHandOver() : RecordingLayerFixture("BE") {}
 };
 
 QStringList repeated(const QString& item, int count) {
@@ -143,13 +127,7 @@ TEST_F(BeHandOver, WhichSavesBringWjAndBlUpToDate) {
       forms::MakeForm(args);
     }
   }
-  struct Case {
-    const char* code;
-    const char* group;
-    QStringList calls;
-    QStringList federal;
-  };
-  const Case cases[] = {
+  const canton_testing::ParentUpdateCase cases[] = {
       {"D2", "DA2 ", {"read WJ0 WJ AB--"}, {"ReadFederalForm(WJ)", "CalcFederalForm(WJ)", "WriteFederalForm(WJ)"}},
       {"BS", "B00 ", {"read BLA BL A---"}, {"ReadFederalForm(BL)", "CalcFederalForm(BL)", "WriteFederalForm(BL)"}},
       {"GH", "GHS ", {}, {}},
@@ -158,15 +136,7 @@ TEST_F(BeHandOver, WhichSavesBringWjAndBlUpToDate) {
       {"WJ", "WJ0 ", {}, {}},
       {"BL", "BLA ", {}, {}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.code);
-    layer->calls.clear();
-    federal->calls.clear();
-    layer->ParentFormUpdate(QLatin1String(c.code), QLatin1String(c.group));
-    EXPECT_EQ(layer->calls, c.calls);
-    EXPECT_EQ(federal->calls.filter(QStringLiteral("Form(")), c.federal);
-    EXPECT_TRUE(dialogs().msgBoxes.empty());
-  }
+  expectParentUpdates(cases);
 }
 
 }  // namespace

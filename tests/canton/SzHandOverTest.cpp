@@ -17,31 +17,23 @@
 
 namespace {
 
-using canton_testing::install;
 using canton_testing::rec;
 
 constexpr int kA = 0;
 constexpr int kB = 1;
 
 // The layer with its reads and calculations recorded.
-class RecordingSchwyz final : public canton::sz::SzCantonLayer {
+class RecordingSchwyz final : public canton_testing::RecordingReads<canton::sz::SzCantonLayer> {
  public:
-  QStringList calls;
-  void KantonLesen(const QString& key, const QString& mask) override {
-    calls << QStringLiteral("read %1 %2").arg(key, mask);
-    SzCantonLayer::KantonLesen(key, mask);
-  }
   void KalkForm(const QString& code) override {
     calls << QStringLiteral("calc %1").arg(code);
     SzCantonLayer::KalkForm(code);
   }
 };
 
-class SzHandOver : public canton_testing::HandOverFixture {
+class SzHandOver : public canton_testing::RecordingLayerFixture<RecordingSchwyz> {
  protected:
-  SzHandOver() : HandOverFixture("SZ") {}
-  void installLayer() override { layer = &install<RecordingSchwyz>(core::setCantonLayer); }
-  RecordingSchwyz* layer = nullptr;
+  SzHandOver() : RecordingLayerFixture("SZ") {}
 };
 
 TEST_F(SzHandOver, TheRecordsOfTheSchwyzForms) {
@@ -109,13 +101,7 @@ TEST_F(SzHandOver, WhichSavesBringTheFirstSecuritiesSheetAndBlUpToDate) {
   makeSecuritiesAndBl();
   storeFirstSecuritiesSheet();
 
-  struct Case {
-    const char* code;
-    const char* group;
-    QStringList calls;
-    QStringList federal;
-  };
-  const Case cases[] = {
+  const canton_testing::ParentUpdateCase cases[] = {
       {"WJ", "WJ0", {}, {}},
       {"WJ", "WJ2", {"read WJ0 WJ AB--", "calc WJ"}, {}},
       {"BS", "BS3", {"read BLA BL AB--"}, {"ReadFederalForm(BL)", "CalcFederalForm(BL)", "WriteFederalForm(BL)"}},
@@ -124,18 +110,9 @@ TEST_F(SzHandOver, WhichSavesBringTheFirstSecuritiesSheetAndBlUpToDate) {
       {"SJ", "SJ1", {}, {}},
       {"BL", "BLA", {}, {}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.code) + " " + c.group);
-    layer->calls.clear();
-    federal->calls.clear();
-    layer->ParentFormUpdate(QLatin1String(c.code), QLatin1String(c.group));
-    EXPECT_EQ(layer->calls, c.calls);
-    EXPECT_EQ(federal->calls.filter(QStringLiteral("Form(")), c.federal);
-    EXPECT_TRUE(dialogs().msgBoxes.empty());
-    if (QLatin1String(c.group) == QLatin1String("WJ0")) {
-      EXPECT_EQ(core::Ueb_Read_FromForm(kA, QStringLiteral("WJ0")), QString()) << "the first sheet's own save reloads nothing";
-    }
-  }
+  expectParentUpdates(std::span(cases).first(1));
+  EXPECT_EQ(core::Ueb_Read_FromForm(kA, QStringLiteral("WJ0")), QString()) << "the first sheet's own save reloads nothing";
+  expectParentUpdates(std::span(cases).subspan(1));
   // The first sheet's records were rewritten from its stored lines.
   EXPECT_EQ(core::Ueb_Read_FromForm(kA, QStringLiteral("WJ0")), rec({"185000", "", ""}));
   EXPECT_EQ(core::Ueb_Read_FromForm(kB, QStringLiteral("WJ0")), rec({"", "", "1200"}));
