@@ -1,9 +1,9 @@
 // The Lucerne reader on its real catalogue: blanks and stored switches, the schedule totals the
-// main return copies, the pairs that govern a switch, the print place and date, the forms left to
-// the federal reader and the previous year's multipliers. The switches each new form gets are
-// checked over the table of builds (EveryBuildReaderTest.cpp).
+// main return copies, the pairs that govern a switch, the print place and date and the previous
+// year's multipliers. The switches each new form gets are checked over the table of builds
+// (EveryBuildReaderTest.cpp), the forms left to the federal reader over the table of readers
+// (EveryBuildReaderStatesTest.cpp).
 #include "BuildReturnFixture.h"
-#include "Recorders.h"
 
 #include "canton/lu/LuCantonLayer.h"
 #include "core/Currency.h"
@@ -121,12 +121,6 @@ TEST_F(LuReader, PlaceAndDateOnlyWhilePrinting) {
       EXPECT_EQ(core::VA()(c.page, c.date), "15.03.2015");
     }
   }
-}
-
-TEST_F(LuReader, FormsWithoutAStepOfTheirOwnGoToTheFederalReader) {
-  auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-  for (const char* key : {"VTA VT", "RVA RV", "L03 LA", "SJ0 SJ", "D3L D3", "GHS GH"}) read(key, "A---");
-  EXPECT_EQ(federal.calls, (QStringList{"ReadFederalForm(VT)", "ReadFederalForm(RV)", "ReadFederalForm(LA)", "ReadFederalForm(SJ)"}));
 }
 
 // The client database with Lucerne's multipliers of 2014 and the return's municipality.

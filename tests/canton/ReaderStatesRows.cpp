@@ -54,6 +54,9 @@ const std::vector<ReaderStatesRow> kReaderStatesRows = {
     {.kanton = "GL",
      .reads = {{"N00 NA"}, {"ABA AB"}, {"L00 LA"}, {"KKA KK"}, {"VJS VJ"}},
      .federalCodes = {"NA", "AB", "LA", "KK", "VJ"}},
+    {.kanton = "LU",
+     .reads = {{"VTA VT"}, {"RVA RV"}, {"L03 LA"}, {"SJ0 SJ"}, {"D3L D3"}, {"GHS GH"}},
+     .federalCodes = {"VT", "RV", "LA", "SJ"}},
     {.kanton = "NE",
      // The association counts blanks as empty except in its loss table.
      .loaded = {{"VJ", canton::ne::LesenFormVJ, {{{kC, 115}, "   ", "1"}, {{kD, 4}, "   ", "   "}, {{kB, 30}, "0", "0"}}},
@@ -76,6 +79,7 @@ const std::vector<ReaderStatesRow> kReaderStatesRows = {
                {"BCA BC", "A---", {{kA, 0}}, {}}},
      .reads = {{"DA2 D2", "AB--"}, {"L03 LA"}},
      .federalCodes = {"D2", "LA"}},
+    {.kanton = "SO", .reads = {{"BK1 BK"}, {"RVA RV"}, {"MA0 MA"}, {"E30 E3"}}, .federalCodes = {"BK", "RV", "MA"}},
     {.kanton = "SZ",
      .forms = {{"AAA AA", "AB--", joined({cells(kA, {100}), span(kB, 1, 9)}), cells(kB, {0, 10, 100})},
                {"AK2 AK", "A---", cells(kA, {100}), cells(kA, {0, 1})},

@@ -1,8 +1,8 @@
-// The Solothurn reader on its real catalogue: blank and stored switches, the running number, the
-// place-and-date line and the forms left to the federal reader. The switches each new sheet gets
-// are checked over the table of builds (EveryBuildReaderTest.cpp).
+// The Solothurn reader on its real catalogue: blank and stored switches, the running number and
+// the place-and-date line. The switches each new sheet gets are checked over the table of builds
+// (EveryBuildReaderTest.cpp), the forms left to the federal reader over the table of readers
+// (EveryBuildReaderStatesTest.cpp).
 #include "BuildReturnFixture.h"
-#include "Recorders.h"
 
 #include "core/Felder.h"
 
@@ -101,12 +101,6 @@ TEST_F(SoReader, ThePlaceAndDateLineOnlyWhilePrinting) {
   EXPECT_EQ(core::VA()(1, 11), "Aarstetten, 15.03.2015");
   read("E4A E4", "A---");
   EXPECT_EQ(core::VA()(0, 2), "Aarstetten, 15.03.2015");
-}
-
-TEST_F(SoReader, FormsWithoutAStepOfTheirOwnGoToTheFederalReader) {
-  auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-  for (const char* key : {"BK1 BK", "RVA RV", "MA0 MA", "E30 E3"}) read(key, "A---");
-  EXPECT_EQ(federal.calls, (QStringList{"ReadFederalForm(BK)", "ReadFederalForm(RV)", "ReadFederalForm(MA)"}));
 }
 
 }  // namespace
