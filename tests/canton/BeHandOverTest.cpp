@@ -8,7 +8,6 @@
 #include "canton/be/BeCantonLayer.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "forms/FormHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -115,18 +114,8 @@ TEST_F(BeHandOver, TheShareOfTheAllocationSheet) {
 // Saving D2 reads WJ, computes it and saves it; saving a salary certificate does the same for
 // BL; the Bern forms and the other federal forms change no parent.
 TEST_F(BeHandOver, WhichSavesBringWjAndBlUpToDate) {
-  for (const auto& [group, code, letters] : {std::tuple{"WJ0 ", "WJ", "AB"}, std::tuple{"BLA ", "BL", "A"}}) {
-    for (const char letter : QByteArray(letters)) {
-      forms::MakeFormArgs args;
-      args.DBField = QLatin1String(group);
-      args.formCode = QLatin1String(code);
-      args.pageLetter = QChar::fromLatin1(letter);
-      args.pages = QLatin1String(code) == QLatin1String("WJ") ? QStringLiteral("AB--") : QStringLiteral("A---");
-      args.AnzVA = args.AnzVN = args.AnzVR = 10;
-      args.AnzVD = 10;
-      forms::MakeForm(args);
-    }
-  }
+  canton_testing::makeFormPages("WJ0 ", "WJ", "AB", "AB--", 10);
+  canton_testing::makeFormPages("BLA ", "BL", "A", "A---", 10);
   const canton_testing::ParentUpdateCase cases[] = {
       {"D2", "DA2 ", {"read WJ0 WJ AB--"}, {"ReadFederalForm(WJ)", "CalcFederalForm(WJ)", "WriteFederalForm(WJ)"}},
       {"BS", "B00 ", {"read BLA BL A---"}, {"ReadFederalForm(BL)", "CalcFederalForm(BL)", "WriteFederalForm(BL)"}},

@@ -6,11 +6,13 @@
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "forms/FormHelpers.h"
 #include "schedules/ScheduleState.h"
 #include "tests/core/ValueStoreFixture.h"
 
 #include <QStringList>
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +40,20 @@ inline void writeHandOver(const char* code, const char* sheet) {
 
 // The record the writers left for the page.
 inline const QString& handOverRecord(int page) { return core::valueStore().gUebergabePages.at(static_cast<std::size_t>(page)); }
+
+// Registers the pages of the letters of the form of the code in the group ("WJ0 "), with the
+// page mask and `size` values of each kind, as the catalogue does.
+inline void makeFormPages(const char* group, const char* code, const char* letters, const char* mask, std::int16_t size) {
+  for (const char* letter = letters; *letter; ++letter) {
+    forms::MakeFormArgs args;
+    args.DBField = QLatin1String(group);
+    args.formCode = QLatin1String(code);
+    args.pageLetter = QChar::fromLatin1(*letter);
+    args.pages = QLatin1String(mask);
+    args.AnzVA = args.AnzVN = args.AnzVR = args.AnzVD = size;
+    forms::MakeForm(args);
+  }
+}
 
 // A value put into the common arrays before a writer runs: its kind ('A', 'N', 'R' or 'D'), its
 // page and index.

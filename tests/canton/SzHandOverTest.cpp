@@ -11,7 +11,6 @@
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "forms/FormHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -69,17 +68,8 @@ TEST_F(SzHandOver, TheRecordsOfTheSchwyzForms) {
 
 // The pages of the securities list's first and third sheets and of the list form BL.
 void makeSecuritiesAndBl() {
-  for (const auto& [group, code] : {std::pair{"WJ0 ", "WJ"}, std::pair{"WJ2 ", "WJ"}, std::pair{"BLA ", "BL"}}) {
-    for (const char letter : {'A', 'B'}) {
-      forms::MakeFormArgs args;
-      args.DBField = QLatin1String(group);
-      args.formCode = QLatin1String(code);
-      args.pageLetter = QChar::fromLatin1(letter);
-      args.pages = QStringLiteral("AB--");
-      args.AnzVA = args.AnzVN = args.AnzVR = args.AnzVD = 100;
-      forms::MakeForm(args);
-    }
-  }
+  for (const auto& [group, code] : {std::pair{"WJ0 ", "WJ"}, std::pair{"WJ2 ", "WJ"}, std::pair{"BLA ", "BL"}})
+    canton_testing::makeFormPages(group, code, "AB", "AB--", 100);
 }
 
 // WJ0 stored with a line on each page and the carry of the follow-up sheets switched on, but, as
