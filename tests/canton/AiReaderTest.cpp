@@ -3,7 +3,7 @@
 // off, the place-and-date lines while a page prints.
 // The forms left to the federal reader are checked over the table of builds
 // (EveryBuildReaderStatesTest.cpp).
-#include "ReaderFixture.h"
+#include "ReaderPagesFixture.h"
 
 #include "canton/ai/AiCantonLayer.h"
 #include "core/Projekt.h"
@@ -18,18 +18,9 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-class AiReader : public canton_testing::ReaderFixture<canton::ai::AiCantonLayer> {
+class AiReader : public canton_testing::ReaderPagesFixture<canton::ai::AiCantonLayer> {
  protected:
-  AiReader() : ReaderFixture("AI") {}
-
-  void SetUp() override {
-    ReaderFixture::SetUp();
-    registerPages({"GHS GHA"});
-  }
-  void TearDown() override {
-    core::gProjekt().FD = false;
-    ReaderFixture::TearDown();
-  }
+  AiReader() : ReaderPagesFixture("AI") {}
 };
 
 TEST_F(AiReader, ANewMainReturnStartsLinkedWith360Days) {

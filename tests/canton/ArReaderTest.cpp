@@ -4,7 +4,7 @@
 // and place-and-date lines.
 // The forms left to the federal reader are checked over the table of builds
 // (EveryBuildReaderStatesTest.cpp).
-#include "ReaderFixture.h"
+#include "ReaderPagesFixture.h"
 
 #include "canton/ar/ArCantonLayer.h"
 #include "core/Felder.h"
@@ -22,18 +22,9 @@ constexpr int kD = 3;
 
 const QString kTicked = QStringLiteral("ü");
 
-class ArReader : public canton_testing::ReaderFixture<canton::ar::ArCantonLayer> {
+class ArReader : public canton_testing::ReaderPagesFixture<canton::ar::ArCantonLayer> {
  protected:
-  ArReader() : ReaderFixture("AR") {}
-
-  void SetUp() override {
-    ReaderFixture::SetUp();
-    registerPages({"GHS GHA", "ARL ARA", "R01 ARA", "A00 AAA"});
-  }
-  void TearDown() override {
-    core::gProjekt().FD = false;
-    ReaderFixture::TearDown();
-  }
+  ArReader() : ReaderPagesFixture("AR") {}
   static void setMaster(const char* column, const core::Variant& value) {
     core::Felder& felder = core::gFelder();
     if (felder.Contains(QLatin1String(column))) felder.Item(QLatin1String(column)).Wert = value;

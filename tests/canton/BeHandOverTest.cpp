@@ -8,13 +8,11 @@
 #include "canton/be/BeCantonLayer.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "forms/FormHelpers.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using canton_testing::install;
 using canton_testing::Put;
 using canton_testing::rec;
 
@@ -22,25 +20,10 @@ constexpr int kA = 0;
 constexpr int kB = 1;
 constexpr int kC = 2;
 
-// The layer with the reads and parent updates recorded.
-class RecordingBern final : public canton::be::BeCantonLayer {
- public:
-  QStringList calls;
-  void KantonLesen(const QString& key, const QString& mask) override {
-    calls << QStringLiteral("read %1 %2").arg(key, mask);
-    BeCantonLayer::KantonLesen(key, mask);
-  }
-};
-
-class BeHandOver : public canton_testing::HandOverFixture {
+// The Bern layer with the reads of its parent updates recorded.
+class BeHandOver : public canton_testing::RecordingLayerFixture<canton_testing::RecordingReads<canton::be::BeCantonLayer>> {
  protected:
-  BeHandOver() : HandOverFixture("BE") {}
-  void installLayer() override { layer = &install<RecordingBern>(core::setCantonLayer); }
-  void SetUp() override {
-    HandOverFixture::SetUp();
-    core::gProjekt().setKanton(QStringLiteral("BE"));
-  }
-  RecordingBern* layer = nullptr;
+  BeHandOver() : RecordingLayerFixture("BE") {}
 };
 
 QStringList repeated(const QString& item, int count) {
@@ -131,25 +114,9 @@ TEST_F(BeHandOver, TheShareOfTheAllocationSheet) {
 // Saving D2 reads WJ, computes it and saves it; saving a salary certificate does the same for
 // BL; the Bern forms and the other federal forms change no parent.
 TEST_F(BeHandOver, WhichSavesBringWjAndBlUpToDate) {
-  for (const auto& [group, code, letters] : {std::tuple{"WJ0 ", "WJ", "AB"}, std::tuple{"BLA ", "BL", "A"}}) {
-    for (const char letter : QByteArray(letters)) {
-      forms::MakeFormArgs args;
-      args.DBField = QLatin1String(group);
-      args.formCode = QLatin1String(code);
-      args.pageLetter = QChar::fromLatin1(letter);
-      args.pages = QLatin1String(code) == QLatin1String("WJ") ? QStringLiteral("AB--") : QStringLiteral("A---");
-      args.AnzVA = args.AnzVN = args.AnzVR = 10;
-      args.AnzVD = 10;
-      forms::MakeForm(args);
-    }
-  }
-  struct Case {
-    const char* code;
-    const char* group;
-    QStringList calls;
-    QStringList federal;
-  };
-  const Case cases[] = {
+  canton_testing::makeFormPages("WJ0 ", "WJ", "AB", "AB--", 10);
+  canton_testing::makeFormPages("BLA ", "BL", "A", "A---", 10);
+  const canton_testing::ParentUpdateCase cases[] = {
       {"D2", "DA2 ", {"read WJ0 WJ AB--"}, {"ReadFederalForm(WJ)", "CalcFederalForm(WJ)", "WriteFederalForm(WJ)"}},
       {"BS", "B00 ", {"read BLA BL A---"}, {"ReadFederalForm(BL)", "CalcFederalForm(BL)", "WriteFederalForm(BL)"}},
       {"GH", "GHS ", {}, {}},
@@ -158,15 +125,7 @@ TEST_F(BeHandOver, WhichSavesBringWjAndBlUpToDate) {
       {"WJ", "WJ0 ", {}, {}},
       {"BL", "BLA ", {}, {}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.code);
-    layer->calls.clear();
-    federal->calls.clear();
-    layer->ParentFormUpdate(QLatin1String(c.code), QLatin1String(c.group));
-    EXPECT_EQ(layer->calls, c.calls);
-    EXPECT_EQ(federal->calls.filter(QStringLiteral("Form(")), c.federal);
-    EXPECT_TRUE(dialogs().msgBoxes.empty());
-  }
+  expectParentUpdates(cases);
 }
 
 }  // namespace

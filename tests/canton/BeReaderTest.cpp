@@ -5,7 +5,7 @@
 // (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
 // The forms left to the federal reader are checked over the table of builds
 // (EveryBuildReaderStatesTest.cpp).
-#include "ReaderFixture.h"
+#include "ReaderPagesFixture.h"
 
 #include "canton/be/BeCantonLayer.h"
 #include "core/HandOver.h"
@@ -21,20 +21,9 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-class BeReader : public canton_testing::ReaderFixture<canton::be::BeCantonLayer> {
+class BeReader : public canton_testing::ReaderPagesFixture<canton::be::BeCantonLayer> {
  protected:
-  BeReader() : ReaderFixture("BE") {}
-
-  void SetUp() override {
-    ReaderFixture::SetUp();
-    registerPages({"GHS GHA", "VJS VJA", "E00 E0A", "EE1 E1A", "E20 E2A", "E21 E2A", "E30 E3A", "E42 E4A", "E50 E5A",
-                   "E53 E5A", "VVA VVA"},
-                  QStringLiteral("Vertretungsvollmacht"));
-  }
-  void TearDown() override {
-    core::gProjekt().FD = false;
-    ReaderFixture::TearDown();
-  }
+  BeReader() : ReaderPagesFixture("BE") {}
   // The hidden values of the page as "index=value" for the indices listed.
   static QStringList flags(const core::ValueArrays& arrays, int page, std::initializer_list<int> indices) {
     QStringList out;

@@ -3,46 +3,35 @@
 // 12 or the first EB 08 sheet up to date.
 // The forms left to the federal writer are checked over the table of builds
 // (EveryBuildHandOverWritersTest.cpp).
+#include "tests/canton/CataloguePages.h"
 #include "tests/canton/HandOverFixture.h"
 
 #include "core/Error.h"
 #include "core/FormRows.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "federal/FederalCatalogue.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using canton_testing::install;
 using canton_testing::rec;
-using canton_testing::RecordingFederalForms;
 
 // The layer with its reads and the EB 08 calculation recorded; `failingRead` makes a read fail
 // once it has loaded the form.
-class RecordingBaselLand final : public canton::bl::BlCantonLayer {
+class RecordingBaselLand final : public canton_testing::RecordingReads<canton::bl::BlCantonLayer> {
  public:
-  QStringList calls;
   bool failingRead = false;
   void KantonLesen(const QString& key, const QString& mask) override {
-    calls << QStringLiteral("read %1 %2").arg(key, mask);
-    BlCantonLayer::KantonLesen(key, mask);
+    RecordingReads::KantonLesen(key, mask);
     if (failingRead) throw core::Error(5, QStringLiteral("Lesefehler"));
   }
   void KalkFormBE() override { calls << QStringLiteral("KalkFormBE"); }
 };
 
-class BlHandOver : public canton_testing::HandOverFixture {
+class BlHandOver : public canton_testing::RecordingLayerFixture<RecordingBaselLand> {
  protected:
-  BlHandOver() : HandOverFixture("BL") {}
-  void installLayer() override { layer = &install<RecordingBaselLand>(core::setCantonLayer); }
-  void SetUp() override {
-    HandOverFixture::SetUp();
-    core::gProjekt().setKanton(QStringLiteral("BL"));
-  }
-
-  RecordingBaselLand* layer = nullptr;
+  BlHandOver() : RecordingLayerFixture("BL") {}
 };
 
 TEST_F(BlHandOver, TheRecordsOfTheSheets) {
@@ -120,9 +109,7 @@ class BlParentUpdate : public BlHandOver {
  protected:
   void SetUp() override {
     BlHandOver::SetUp();
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    for (const char* key : {"BLA BLA", "BLA BLB", "BE0 BEA"}) layer->MakeTaxForms(QLatin1String(key), QStringLiteral("x"), 0);
-    federal = &install<RecordingFederalForms>(core::setFederalForms);
+    federal = &canton_testing::registerCataloguePages({"BLA BLA", "BLA BLB", "BE0 BEA"}, "x", true);
   }
 };
 
@@ -130,13 +117,7 @@ class BlParentUpdate : public BlHandOver {
 // computed and saved without a further update; the first EB 08 sheet and the other forms
 // leave them alone.
 TEST_F(BlParentUpdate, WhichSavesBringTheirParentUpToDate) {
-  struct Case {
-    const char* code;
-    const char* group;
-    QStringList calls;
-    QStringList federalCalls;
-  };
-  const Case cases[] = {
+  const canton_testing::ParentUpdateCase cases[] = {
       {"LA", "L03", {"read BLA BL AB--"}, {"CalcFederalForm(BL)", "WriteFederalForm(BL)"}},
       {"BE", "BE2", {"read BE0 BE AB--", "KalkFormBE"}, {}},
       {"BE", "BE0", {}, {}},
@@ -145,18 +126,10 @@ TEST_F(BlParentUpdate, WhichSavesBringTheirParentUpToDate) {
       {"GH", "GHS", {}, {}},
       {"BL", "BLA", {}, {}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.code) + " " + c.group);
-    layer->calls.clear();
-    federal->calls.clear();
-    layer->ParentFormUpdate(QLatin1String(c.code), QLatin1String(c.group));
-    EXPECT_EQ(layer->calls, c.calls);
-    EXPECT_EQ(federal->calls, c.federalCalls);
-  }
+  expectParentUpdates(cases);
   // Both parents are stored with their state, though neither was ever opened.
   for (const char* group : {"BLA", "BE0"})
     EXPECT_TRUE(core::ReadRecForm(QStringLiteral("A"), QLatin1String(group), QStringLiteral("ZUSTAND"))->startsWith("E ")) << group;
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
 }
 
 // A failing read is reported with the procedure's name, the open page's values come back and

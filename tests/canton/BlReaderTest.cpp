@@ -2,7 +2,7 @@
 // 02's flag 1 that it never touches, the print place and date of the forms that sign.
 // The states each form starts with, a stored "0" and the forms left to the federal reader are
 // checked over the table of builds (EveryBuildReaderStatesTest.cpp).
-#include "ReaderFixture.h"
+#include "ReaderPagesFixture.h"
 
 #include "canton/bl/BlCantonLayer.h"
 #include "core/Projekt.h"
@@ -21,21 +21,9 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-class BlReader : public canton_testing::ReaderFixture<canton::bl::BlCantonLayer> {
+class BlReader : public canton_testing::ReaderPagesFixture<canton::bl::BlCantonLayer> {
  protected:
-  BlReader() : ReaderFixture("BL") {}
-
-  void SetUp() override {
-    ReaderFixture::SetUp();
-    registerPagesBeforeRecording({"GHS GHA", "VJA VJA", "V10 V1A", "E20 E2A", "E30 E3A", "EE0 EEA", "E40 E4A",
-                                  "V40 V4A", "WJ0 WJA", "E6A E6A", "SA0 SAA", "BE1 BEA", "BLA BLA", "BLA BLB",
-                                  "SRA SRA", "VVA VVA", "FRA FRA"},
-                                  QStringLiteral("Blatt &1"));
-  }
-  void TearDown() override {
-    core::gProjekt().FD = false;
-    ReaderFixture::TearDown();
-  }
+  BlReader() : ReaderPagesFixture("BL") {}
 };
 
 // The main return's flags switch on only where they are empty: a blank one stays. (Stored

@@ -3,7 +3,7 @@
 // statement's schedule rows.
 // The forms left to the federal reader are checked over the table of builds
 // (EveryBuildReaderStatesTest.cpp).
-#include "ReaderFixture.h"
+#include "ReaderPagesFixture.h"
 
 #include "canton/bs/BsCantonLayer.h"
 #include "core/LesenDB.h"
@@ -21,15 +21,9 @@ constexpr int kC = 2;
 constexpr int kD = 3;
 
 // Return 1234 with the Basel-Stadt catalogue's pages of the forms read here.
-class BsReader : public canton_testing::ReaderFixture<canton::bs::BsCantonLayer> {
+class BsReader : public canton_testing::ReaderPagesFixture<canton::bs::BsCantonLayer> {
  protected:
-  BsReader() : ReaderFixture("BS") {}
-
-  void SetUp() override {
-    ReaderFixture::SetUp();
-    registerPages({"GHS GHA", "ANA ANA", "AEA AEA", "AVA AVA", "BLA BLA", "AWA AWA", "VFA VFA", "GL0 GLA", "HJA HJA",
-                   "WGA WGA", "VV0 VVA", "LQA LQA", "ABA ABA"});
-  }
+  BsReader() : ReaderPagesFixture("BS") {}
 };
 
 TEST_F(BsReader, ANewMainReturnStartsWithItsSwitchesOnAndAStoredZeroStaysOff) {

@@ -37,26 +37,19 @@ struct PlaceField {
 };
 
 struct ReaderRow {
-  const char* kanton;
-  std::vector<const char*> pages;  // the catalogue's pages the forms menu registers
-  const char* caption;             // their caption
+  const char* kanton;  // the build, on its reader pages (readerPages)
   const char* place;
   const char* date;
   const char* stored;  // what a save left in the fields; nullptr: the forms are read unsaved
   std::vector<PlaceField> fields;
   std::vector<PlaceField> noPlace = {};  // forms without a place-and-date line
   std::vector<std::pair<const char*, const char*>> federal = {};  // key and mask of a form the federal reader takes
-  std::vector<const char*> felder = {};                        // master-data values, column and value in turn
-  bool federalCatalogueWhileRegistering = false;
 };
 
 std::string rowName(const testing::TestParamInfo<ReaderRow>& info) { return info.param.kanton; }
 
 const ReaderRow kRows[] = {
     {.kanton = "BE",
-     .pages = {"GHS GHA", "VJS VJA", "E00 E0A", "EE1 E1A", "E20 E2A", "E21 E2A", "E30 E3A", "E42 E4A", "E50 E5A", "E53 E5A",
-               "VVA VVA"},
-     .caption = "Vertretungsvollmacht",
      .place = "Bern",
      .date = "15.04.2015",
      .stored = "Thun, 01.04.2015",
@@ -70,15 +63,11 @@ const ReaderRow kRows[] = {
                 {"E53 E5", "A---", kA, 13},
                 {"VVA VV", "A---", kA, 11}}},
     {.kanton = "GL",
-     .pages = {"GHS GHA", "SRA SRA"},
-     .caption = "",
      .place = "Näfels",
      .date = "15.04.2015",
      .stored = "Ennenda, 01.04.2015",
      .fields = {{"GHS GH", "ABCD", kA, 34}, {"GHS GH", "ABCD", kD, 20}, {"SRA SR", "AB--", kA, 2}}},
     {.kanton = "SZ",
-     .pages = {"GHS GHA", "VJS VJA", "AAA AAA", "AK2 AKA", "SRA SRA", "WJ0 WJA", "WJ2 WJA", "SJ1 SJA"},
-     .caption = "",
      .place = "Schwyz",
      .date = "15.04.2015",
      .stored = "Einsiedeln, 01.04.2015",
@@ -87,8 +76,6 @@ const ReaderRow kRows[] = {
      .noPlace = {{"AAA AA", "AB--", kA, 31}},
      .federal = {{"BLA BL", "AB--"}, {"KKA KK", "AB--"}, {"L00 LA", "AB--"}, {"RVA RV", "AB--"}, {"CGA CG", "AB--"}}},
     {.kanton = "VS",
-     .pages = {"GHS GHA", "VJS VJA", "AAA AAA", "ISA ISA", "SAA SAA"},
-     .caption = "",
      .place = "Sion",
      .date = "15.04.2015",
      .stored = "Sierre, 01.04.2015",
@@ -97,8 +84,6 @@ const ReaderRow kRows[] = {
      .noPlace = {{"SAA SA", "A---", kA, 5}},
      .federal = {{"RVA RVA", "A---"}, {"ABA AB", "A---"}, {"KKA KK", "A---"}, {"WJ0 WJ", "A---"}, {"L00 LA", "A---"}}},
     {.kanton = "TG",
-     .pages = {"GHS GHA", "GAS GAA", "HJ0 HJA", "SAA SAA", "HVA HVA", "AA0 AAA", "ABA ABA", "NS0 NSA", "ND3 NDA", "BVA BVA"},
-     .caption = "",
      .place = "Frauenfeld",
      .date = "15.04.2015",
      .stored = "Weinfelden, 01.04.2015",
@@ -112,8 +97,6 @@ const ReaderRow kRows[] = {
      .noPlace = {{"GAS GA", "ABCD", kD, 16}},
      .federal = {{"VJS VJ", "A---"}, {"KKA KK", "A---"}, {"WJ0 WJ", "A---"}, {"L00 LA", "A---"}, {"RVA RV", "A---"}}},
     {.kanton = "UR",
-     .pages = {"GHS GHA", "AA1 AAA", "AS2 ASA", "ABA ABA", "AB3 ABA", "N04 NGA", "SRA SRA", "BJS BJA"},
-     .caption = "",
      .place = "Reussfeld",
      .date = "15.04.2015",
      .stored = "Gotthardau, 01.04.2015",
@@ -126,8 +109,6 @@ const ReaderRow kRows[] = {
                 {"BJS BJ", "AB--", kB, 9}},
      .federal = {{"WJ0 WJ", "A---"}, {"L00 LA", "A---"}, {"KKA KK", "A---"}, {"VJS VJ", "A---"}}},
     {.kanton = "ZG",
-     .pages = {"GHS GHA", "VJS VJA", "WJV WJA", "BLA BLA", "AB2 ABA", "BCA BCA"},
-     .caption = "Datenblatt",
      .place = "Zug",
      .date = "15.04.2015",
      .stored = "Baar, 01.04.2015",
@@ -140,12 +121,8 @@ const ReaderRow kRows[] = {
                 {"BLA BL", "ABCD", kC, 3},
                 {"BLA BL", "ABCD", kD, 16},
                 {"AB2 AB", "A---", kA, 16},
-                {"BCA BC", "A---", kA, 8}},
-     .felder = {"BeginnGJahr", "01.01.2015", "EndeGJahr", "31.12.2015", "UID", "CHE-123.456.789"}},
+                {"BCA BC", "A---", kA, 8}}},
     {.kanton = "TI",
-     .pages = {"GHS GHA", "GMS GMA", "VJS VJA", "COA COA", "WJV WJA", "A00 AMA", "A03 AMA", "B00 B2A", "B04 B2A", "SA3 SAA",
-               "DSL DSA", "BLA BLA", "BLA BLB"},
-     .caption = "Annesso &1",
      .place = "Pontevecchio",
      .date = "15.04.2015",
      .stored = "Lugano, 01.04.2015",
@@ -160,11 +137,8 @@ const ReaderRow kRows[] = {
                 {"B04 B2", "AB--", kB, 70},
                 {"SA3 SA", "AB--", kB, 5},
                 {"DSL DS", "A---", kA, 48},
-                {"BLA BL", "A---", kA, 49}},
-     .federalCatalogueWhileRegistering = true},
+                {"BLA BL", "A---", kA, 49}}},
     {.kanton = "SH",
-     .pages = {"GHS GHA", "VJS VJA", "MVA MVA", "S00 SSA", "BCA BCA", "AA0 AAA", "AB0 ABA", "K00 KBA", "SJV SJA"},
-     .caption = "",
      .place = "Rheinau am Randen",
      .date = "14.04.2015",
      .stored = nullptr,
@@ -176,9 +150,6 @@ const ReaderRow kRows[] = {
                 {"BCA BC", "A---", kA, 15}},
      .federal = {{"RVA RV", "A---"}, {"KKA KK", "A---"}, {"L00 LA", "A---"}}},
     {.kanton = "ZH",
-     .pages = {"GHS GHA", "SAA SAA", "DA2 D2A", "D3A D3A", "VJA VJA", "HJ0 HJA", "EAA EAA", "AEA AEA", "AI0 AIA", "BJA BJA",
-               "NAA NAA", "BEA BEA", "EJA EJA", "FRA FRA", "SL0 SLA", "VVA VVA"},
-     .caption = "",
      .place = "Seeweid",
      .date = "15.04.2015",
      .stored = nullptr,
@@ -195,7 +166,7 @@ class ReaderPlaces : public testing_support::ValueStoreFixture, public testing::
   void SetUp() override {
     ValueStoreFixture::SetUp();
     const ReaderRow& row = GetParam();
-    federal = &canton_testing::startReaderBuild(row.kanton, row.pages, row.caption, row.federalCatalogueWhileRegistering, row.felder);
+    federal = &canton_testing::startReaderBuild(row.kanton);
     core::gProjekt().DruckOrt = QString::fromUtf8(row.place);
     core::gProjekt().DruckDate = QLatin1String(row.date);
   }

@@ -1,6 +1,7 @@
 // The readers of the builds on the stored pages of a return: each form a new return reads
 // switches its listed states on and leaves those beside them empty, and a state the user
-// switched off is stored and stays off at the next load while the others stay on; a form
+// switched off is stored and stays off at the next load while the others stay on; a form's
+// reader on the loaded arrays takes a blank state as empty only where the form says so; a form
 // without a reader of its own reaches the federal reader under its code. One row of forms per
 // build (ReaderStatesRows.cpp).
 #include "ReaderStatesRows.h"
@@ -32,13 +33,12 @@ using canton_testing::ReaderStatesRow;
 std::string rowName(const testing::TestParamInfo<ReaderStatesRow>& info) { return info.param.kanton; }
 
 // Return 1234 on the stored pages, read by the build's canton layer in its program year 2015,
-// the row's pages registered, a recorder in place of the federal forms.
+// its reader pages registered, a recorder in place of the federal forms.
 class ReaderStates : public testing_support::ValueStoreFixture, public testing::WithParamInterface<ReaderStatesRow> {
  protected:
   void SetUp() override {
     ValueStoreFixture::SetUp();
-    const ReaderStatesRow& row = GetParam();
-    federal = &canton_testing::startReaderBuild(row.kanton, row.pages, row.caption, row.federalCatalogueWhileRegistering, row.felder);
+    federal = &canton_testing::startReaderBuild(GetParam().kanton);
   }
 
   static core::ValueArrays& arraysOf(const FormStates& form) {
@@ -87,6 +87,21 @@ TEST_P(ReaderStates, ANewFormStartsWithItsStatesOnAndAStoredZeroStaysOff) {
   EXPECT_TRUE(federal->calls.isEmpty()) << federal->calls.join(' ').toStdString();
 }
 
+class ReaderLoaded : public ReaderStates {};
+
+TEST_P(ReaderLoaded, OnTheLoadedArraysABlankCountsAsEmptyOnlyWhereTheFormSaysSo) {
+  for (const canton_testing::LoadedRead& form : GetParam().loaded) {
+    SCOPED_TRACE(form.form);
+    core::ValueArrays& arrays = core::valueStore().pages;
+    arrays.clear();
+    for (const auto& [cell, put, left] : form.states) arrays.VD(cell.first, cell.second) = QLatin1String(put);
+    form.reader();
+    for (const auto& [cell, put, left] : form.states)
+      EXPECT_EQ(arrays.VD(cell.first, cell.second), QLatin1String(left)) << cell.first << " " << cell.second << " '" << put << "'";
+  }
+  EXPECT_TRUE(federal->calls.isEmpty()) << federal->calls.join(' ').toStdString();
+}
+
 class ReaderRouting : public ReaderStates {};
 
 TEST_P(ReaderRouting, OnlyTheFormsWithoutAReaderOfTheirOwnReachTheFederalReader) {
@@ -106,6 +121,8 @@ std::vector<ReaderStatesRow> rowsWith(bool (*has)(const ReaderStatesRow&)) {
 
 INSTANTIATE_TEST_SUITE_P(EveryBuild, ReaderStates,
                          testing::ValuesIn(rowsWith([](const ReaderStatesRow& row) { return !row.forms.empty(); })), rowName);
+INSTANTIATE_TEST_SUITE_P(EveryBuild, ReaderLoaded,
+                         testing::ValuesIn(rowsWith([](const ReaderStatesRow& row) { return !row.loaded.empty(); })), rowName);
 INSTANTIATE_TEST_SUITE_P(EveryBuild, ReaderRouting,
                          testing::ValuesIn(rowsWith([](const ReaderStatesRow& row) { return !row.reads.empty(); })), rowName);
 

@@ -5,7 +5,8 @@
 // securities schedules and the heading of a printed schedule in both languages.
 // The forms left to the federal writer are checked over the table of builds
 // (EveryBuildHandOverWritersTest.cpp).
-#include "Recorders.h"
+#include "tests/canton/HandOverFixture.h"
+#include "tests/canton/ReaderPagesFixture.h"
 
 #include "canton/fr/FrCantonLayer.h"
 #include "core/FeldValues.h"
@@ -27,57 +28,24 @@
 
 namespace {
 
-using canton_testing::install;
-using canton_testing::RecordingFederalForms;
+using canton_testing::rec;
 
 constexpr int kA = 0;
 constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
-const QChar kSep(0xFF);
 
-QString rec(const QStringList& items) {
-  QString text;
-  for (const QString& item : items) text += item + kSep;
-  return text;
-}
-
-class FrReader : public testing_support::ValueStoreFixture {
+// The Fribourg reader, in German, on its reader pages, and the hand-over writers.
+class FrReader : public canton_testing::ReaderPagesFixture<canton::fr::FrCantonLayer> {
  protected:
+  FrReader() : ReaderPagesFixture("FR") {}
   void SetUp() override {
-    ValueStoreFixture::SetUp();
-    core::resetTaxForms();
-    core::setCantonLayer(std::make_unique<canton::fr::FrCantonLayer>());
-    core::gProjekt().setKanton(QStringLiteral("FR"));
-    core::gProjekt().setYear(2015);
+    ReaderPagesFixture::SetUp();
     core::gProjekt().Sprachwahl = 1;
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    for (const char* key : {"GHS GHA", "VEA VEA", "ABA ABA", "AA0 AAA", "HJA HJA", "ZEA ZEA", "IJA IJA", "I01 IJA", "WJA WJA",
-                            "G30 G3A", "G00 GXA", "H00 VXA"})
-      core::cantonLayer().MakeTaxForms(QLatin1String(key), QStringLiteral("Blatt &1"), 0);
-    federal = &install<RecordingFederalForms>(core::setFederalForms);
-  }
-  void TearDown() override {
-    core::gProjekt().FD = false;
-    ValueStoreFixture::TearDown();
   }
 
-  static void read(const QString& key, const QString& mask) { core::cantonLayer().KantonLesen(key, mask); }
-  static void save(const QString& key, const QString& mask) {
-    const QString code = key.mid(4, 2);
-    core::Speichern(code == QLatin1String("GH"), code, key.left(3), mask, true, true, true, true);
-  }
-  static core::ValueArrays& main() { return core::valueStore().mainForm; }
-  static core::ValueArrays& form() { return core::valueStore().pages; }
-  static void write(const char* code, const char* sheet) {
-    core::TaxForm& current = core::gTaxForm();
-    current.Name = current.curName = QLatin1String(code);
-    current.DBField = current.curDBField = QLatin1String(sheet);
-    core::cantonLayer().KantonWriteUebergabe(QLatin1String(code));
-  }
-  static const QString& record(int page) { return core::valueStore().gUebergabePages.at(static_cast<std::size_t>(page)); }
-
-  RecordingFederalForms* federal = nullptr;
+  static void write(const char* code, const char* sheet) { canton_testing::writeHandOver(code, sheet); }
+  static const QString& record(int page) { return canton_testing::handOverRecord(page); }
 };
 
 // Each form's flags start on; a "0" the user's overwrite set stays. Most forms switch on a

@@ -4,7 +4,7 @@
 // (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
 // The forms left to the federal reader are checked over the table of builds
 // (EveryBuildReaderStatesTest.cpp).
-#include "ReaderFixture.h"
+#include "ReaderPagesFixture.h"
 
 #include "canton/gl/GlCantonLayer.h"
 #include "core/Projekt.h"
@@ -19,18 +19,9 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-class GlReader : public canton_testing::ReaderFixture<canton::gl::GlCantonLayer> {
+class GlReader : public canton_testing::ReaderPagesFixture<canton::gl::GlCantonLayer> {
  protected:
-  GlReader() : ReaderFixture("GL") {}
-
-  void SetUp() override {
-    ReaderFixture::SetUp();
-    registerPages({"GHS GHA", "SRA SRA"});
-  }
-  void TearDown() override {
-    core::gProjekt().FD = false;
-    ReaderFixture::TearDown();
-  }
+  GlReader() : ReaderPagesFixture("GL") {}
 };
 
 TEST_F(GlReader, ANewMainReturnStartsLinked) {

@@ -6,11 +6,14 @@
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "forms/FormHelpers.h"
 #include "schedules/ScheduleState.h"
 #include "tests/core/ValueStoreFixture.h"
 
 #include <QStringList>
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +28,31 @@ inline QString rec(const QStringList& items) {
   QString text;
   for (const QString& item : items) text += item + kItemSep;
   return text;
+}
+
+// Makes the form of the code on the sheet the current one and writes its records.
+inline void writeHandOver(const char* code, const char* sheet) {
+  core::TaxForm& current = core::gTaxForm();
+  current.Name = current.curName = QLatin1String(code);
+  current.DBField = current.curDBField = QLatin1String(sheet);
+  core::cantonLayer().KantonWriteUebergabe(QLatin1String(code));
+}
+
+// The record the writers left for the page.
+inline const QString& handOverRecord(int page) { return core::valueStore().gUebergabePages.at(static_cast<std::size_t>(page)); }
+
+// Registers the pages of the letters of the form of the code in the group ("WJ0 "), with the
+// page mask and `size` values of each kind, as the catalogue does.
+inline void makeFormPages(const char* group, const char* code, const char* letters, const char* mask, std::int16_t size) {
+  for (const char* letter = letters; *letter; ++letter) {
+    forms::MakeFormArgs args;
+    args.DBField = QLatin1String(group);
+    args.formCode = QLatin1String(code);
+    args.pageLetter = QChar::fromLatin1(*letter);
+    args.pages = QLatin1String(mask);
+    args.AnzVA = args.AnzVN = args.AnzVR = args.AnzVD = size;
+    forms::MakeForm(args);
+  }
 }
 
 // A value put into the common arrays before a writer runs: its kind ('A', 'N', 'R' or 'D'), its
@@ -66,14 +94,8 @@ class HandOverFixture : public testing_support::ValueStoreFixture {
   // The build's layer; a test that records what the layer does installs its own.
   virtual void installLayer() { core::setCantonLayer(build_.layer()); }
 
-  // Makes the form of the code on the sheet the current one and writes its records.
-  static void write(const char* code, const char* sheet) {
-    core::TaxForm& current = core::gTaxForm();
-    current.Name = current.curName = QLatin1String(code);
-    current.DBField = current.curDBField = QLatin1String(sheet);
-    core::cantonLayer().KantonWriteUebergabe(QLatin1String(code));
-  }
-  static const QString& record(int page) { return core::valueStore().gUebergabePages.at(static_cast<std::size_t>(page)); }
+  static void write(const char* code, const char* sheet) { writeHandOver(code, sheet); }
+  static const QString& record(int page) { return handOverRecord(page); }
   // The items of the page's record.
   static QStringList items(int page) {
     QStringList all = record(page).split(kItemSep);
@@ -109,6 +131,58 @@ class HandOverFixture : public testing_support::ValueStoreFixture {
 
  private:
   const BuildRow& build_;
+};
+
+// The build's layer `Layer` with the reads it makes recorded, as "read <key> <mask>".
+template <class Layer>
+class RecordingReads : public Layer {
+ public:
+  QStringList calls;
+  void KantonLesen(const QString& key, const QString& mask) override {
+    calls << QStringLiteral("read %1 %2").arg(key, mask);
+    Layer::KantonLesen(key, mask);
+  }
+};
+
+// A save of the form of the code in the group, and what its parent-form update does: the calls
+// the recording layer makes and those of the federal forms.
+struct ParentUpdateCase {
+  const char* code;
+  const char* group;
+  QStringList calls;
+  QStringList federal;
+};
+
+// The hand-over fixture of the build `kanton`, its canton set, with the recording layer
+// `Layer` in place of the build's.
+template <class Layer>
+class RecordingLayerFixture : public HandOverFixture {
+ protected:
+  explicit RecordingLayerFixture(const char* kanton) : HandOverFixture(kanton), kanton_(kanton) {}
+
+  void SetUp() override {
+    HandOverFixture::SetUp();
+    core::gProjekt().setKanton(QLatin1String(kanton_));
+  }
+  void installLayer() override { layer = &install<Layer>(core::setCantonLayer); }
+
+  // Each case in turn, from no calls: the update makes the case's calls and reports nothing.
+  void expectParentUpdates(std::span<const ParentUpdateCase> cases) {
+    for (const ParentUpdateCase& c : cases) {
+      SCOPED_TRACE(std::string(c.code) + " " + c.group);
+      layer->calls.clear();
+      federal->calls.clear();
+      layer->ParentFormUpdate(QLatin1String(c.code), QLatin1String(c.group));
+      EXPECT_EQ(layer->calls, c.calls);
+      EXPECT_EQ(federal->calls, c.federal);
+      EXPECT_TRUE(dialogs().msgBoxes.empty());
+    }
+  }
+
+  Layer* layer = nullptr;
+
+ private:
+  const char* kanton_;
 };
 
 }  // namespace canton_testing

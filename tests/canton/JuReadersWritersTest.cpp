@@ -3,7 +3,7 @@
 // while they equal their source, the flags of page C that keep a stored blank, the place and
 // date of forms 122 and 120 while printing, the records of the forms and the forms left to the
 // federal routines, and the heading of a printed schedule.
-#include "ReaderFixture.h"
+#include "ReaderPagesFixture.h"
 #include "HandOverFixture.h"
 
 #include "canton/ju/JuCantonLayer.h"
@@ -23,17 +23,9 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-class JuReader : public canton_testing::ReaderFixture<canton::ju::JuCantonLayer> {
+class JuReader : public canton_testing::ReaderPagesFixture<canton::ju::JuCantonLayer> {
  protected:
-  JuReader() : ReaderFixture("JU") {}
-  void SetUp() override {
-    ReaderFixture::SetUp();
-    registerPages({"GHS GHA", "GAS GAA", "GCS GCA", "F6A F6A", "DDA DDA", "ACA ACA", "AAA AAA", "INA INA"}, QStringLiteral("Feuille &1"));
-  }
-  void TearDown() override {
-    core::gProjekt().FD = false;
-    ReaderFixture::TearDown();
-  }
+  JuReader() : ReaderPagesFixture("JU") {}
 };
 
 TEST_F(JuReader, ANewReturnSwitchesEveryListedFlagOnAndAStoredZeroStays) {

@@ -1,5 +1,9 @@
+// The Lucerne reader on its real catalogue: blanks and stored switches, the schedule totals the
+// main return copies, the pairs that govern a switch, the print place and date and the previous
+// year's multipliers. The switches each new form gets are checked over the table of builds
+// (EveryBuildReaderTest.cpp), the forms left to the federal reader over the table of readers
+// (EveryBuildReaderStatesTest.cpp).
 #include "BuildReturnFixture.h"
-#include "Recorders.h"
 
 #include "canton/lu/LuCantonLayer.h"
 #include "core/Currency.h"
@@ -8,8 +12,6 @@
 #include "core/SchemaClientDb.h"
 
 #include <gtest/gtest.h>
-
-#include <set>
 
 namespace {
 
@@ -27,51 +29,7 @@ class LuReader : public canton_testing::BuildReturnFixture {
     core::gKundeDB().reset();
     BuildReturnFixture::TearDown();
   }
-  static std::vector<int> run(int first, int last) {
-    std::vector<int> all;
-    for (int i = first; i <= last; ++i) all.push_back(i);
-    return all;
-  }
-  static std::vector<int> join(std::vector<int> a, const std::vector<int>& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-  }
 };
-
-TEST_F(LuReader, ANewFormGetsExactlyItsListedSwitches) {
-  const struct {
-    const char* key;
-    const char* pages;
-    std::set<std::string> on;
-  } cases[] = {
-      // Page B's pairs are empty and so equal: every governed value is switched on.
-      {"VJS VJ", "ABCD", cells({{0, run(0, 3)}, {1, join(run(1, 3), {10, 12, 14, 16, 18, 20})}, {2, run(14, 17)}})},
-      {"KGS KG", "ABCD",
-       cells({{0, run(0, 3)}, {1, {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46}},
-              {2, join(run(24, 27), {42, 44, 46, 48, 50})}})},
-      {"KLS KL", "ABCD", cells({{0, run(0, 3)}, {2, run(1, 3)}, {3, {1}}})},
-      {"B6A B6", "A---", cells({{0, {0}}})},
-      {"A03 AA", "A---", cells({{0, {0}}})},
-      {"S05 AS", "A---", cells({{0, {0}}})},
-      {"BLA BL", "AB--", cells({{0, {0}}, {1, run(1, 12)}})},
-      {"DA2 D2", "AB--", cells({{0, {0, 1}}})},
-      {"AB2 AB", "A---", cells({{0, run(0, 7)}})},
-      {"BCA BC", "A---", cells({{0, {0}}})},
-      {"BVA BV", "A---", cells({{0, run(0, 5)}})},
-      {"D3L D3", "AB--", cells({{0, {0}}})},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.key);
-    core::resetValueStore();
-    read(c.key, c.pages);
-    EXPECT_EQ(holding(core::VD(), "1"), c.on);
-  }
-  core::resetValueStore();
-  core::cantonLayer().LesenHauptformular();
-  EXPECT_EQ(holding(core::GHVD(), "1"),
-            cells({{0, run(0, 3)}, {1, {7, 24, 52}}, {2, join({1, 61, 64, 66, 67, 68, 69, 70}, run(29, 45))}}));
-  EXPECT_EQ(holding(core::GHVD(), "0"), cells({{0, {150}}}));
-}
 
 TEST_F(LuReader, BlankAndEmptyTestsAndStoredSwitches) {
   core::resetValueStore();
@@ -163,12 +121,6 @@ TEST_F(LuReader, PlaceAndDateOnlyWhilePrinting) {
       EXPECT_EQ(core::VA()(c.page, c.date), "15.03.2015");
     }
   }
-}
-
-TEST_F(LuReader, FormsWithoutAStepOfTheirOwnGoToTheFederalReader) {
-  auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-  for (const char* key : {"VTA VT", "RVA RV", "L03 LA", "SJ0 SJ", "D3L D3", "GHS GH"}) read(key, "A---");
-  EXPECT_EQ(federal.calls, (QStringList{"ReadFederalForm(VT)", "ReadFederalForm(RV)", "ReadFederalForm(LA)", "ReadFederalForm(SJ)"}));
 }
 
 // The client database with Lucerne's multipliers of 2014 and the return's municipality.

@@ -4,9 +4,10 @@
 // equity.
 // The forms left to the federal writer are checked over the table of builds
 // (EveryBuildHandOverWritersTest.cpp).
-// The forms left to the federal reader are checked over the table of builds
-// (EveryBuildReaderStatesTest.cpp).
-#include "ReaderFixture.h"
+// The forms left to the federal reader and the readers on the loaded arrays are checked over the
+// table of builds (EveryBuildReaderStatesTest.cpp).
+#include "ReaderCells.h"
+#include "ReaderPagesFixture.h"
 #include "tests/canton/HandOverFixture.h"
 
 #include "canton/ne/NeCantonLayer.h"
@@ -27,36 +28,18 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-using Cell = std::pair<int, int>;
+using canton_testing::Cell;
+using canton_testing::joined;
+using canton_testing::span;
 
-std::vector<Cell> cells(int page, int first, int last, int step = 1) {
-  std::vector<Cell> out;
-  for (int i = first; i <= last; i += step) out.emplace_back(page, i);
-  return out;
-}
-std::vector<Cell> joined(std::initializer_list<std::vector<Cell>> parts) {
-  std::vector<Cell> out;
-  for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
-  return out;
-}
-
-class NeReader : public canton_testing::ReaderFixture<canton::ne::NeCantonLayer> {
+class NeReader : public canton_testing::ReaderPagesFixture<canton::ne::NeCantonLayer> {
  protected:
-  NeReader() : ReaderFixture("NE") {}
-
-  void SetUp() override {
-    ReaderFixture::SetUp();
-    registerPages({"GHS GHA", "VJS VJA", "ARS ARA", "CPA CPA", "WJ0 WJA"});
-  }
-  void TearDown() override {
-    core::gProjekt().FD = false;
-    ReaderFixture::TearDown();
-  }
+  NeReader() : ReaderPagesFixture("NE") {}
 };
 
 const std::vector<Cell> kMainLinks =
-    joined({{{kA, 0}, {kA, 1}, {kB, 7}, {kB, 150}, {kB, 151}, {kC, 150}, {kC, 151}}, cells(kB, 1, 4), cells(kB, 23, 28),
-            cells(kB, 30, 42), cells(kC, 1, 4), cells(kC, 31, 45), cells(kD, 0, 8)});
+    joined({{{kA, 0}, {kA, 1}, {kB, 7}, {kB, 150}, {kB, 151}, {kC, 150}, {kC, 151}}, span(kB, 1, 4), span(kB, 23, 28),
+            span(kB, 30, 42), span(kC, 1, 4), span(kC, 31, 45), span(kD, 0, 8)});
 
 TEST_F(NeReader, ANewMainReturnStartsWithEveryListedStateLinkedAndAYearOf360Days) {
   read("GHS GH", "ABCD");
@@ -104,10 +87,10 @@ TEST_F(NeReader, TheAssociationTheHiddenEquityAndTheSupplementarySwitchOnTheirOw
   };
   const std::vector<Case> cases = {
       {"VJS VJ", "ABCD",
-       joined({{{kA, 0}, {kA, 1}, {kB, 1}, {kB, 2}, {kC, 1}, {kC, 2}, {kC, 115}, {kC, 117}}, cells(kB, 26, 46),
-               cells(kC, 101, 143, 2), cells(kD, 0, 8)}),
+       joined({{{kA, 0}, {kA, 1}, {kB, 1}, {kB, 2}, {kC, 1}, {kC, 2}, {kC, 115}, {kC, 117}}, span(kB, 26, 46),
+               span(kC, 101, 143, 2), span(kD, 0, 8)}),
        {{kA, 2}, {kB, 0}, {kB, 3}, {kB, 25}, {kB, 47}, {kC, 0}, {kC, 3}, {kC, 102}, {kC, 145}, {kD, 9}}},
-      {"CPA CP", "A---", cells(kA, 0, 3), {}},
+      {"CPA CP", "A---", span(kA, 0, 3), {}},
       {"ARS AR", "ABCD", {{kA, 0}}, {{kA, 1}, {kB, 0}, {kD, 0}}},
   };
   for (const Case& c : cases) {
@@ -117,19 +100,6 @@ TEST_F(NeReader, TheAssociationTheHiddenEquityAndTheSupplementarySwitchOnTheirOw
     for (const auto& [page, index] : c.linked) EXPECT_EQ(form().VD(page, index), "1") << page << " " << index;
     for (const auto& [page, index] : c.untouched) EXPECT_EQ(form().VD(page, index), "") << page << " " << index;
   }
-  // In memory the association counts blanks as empty except in its loss table.
-  form().clear();
-  form().VD(kC, 115) = QStringLiteral("   ");
-  form().VD(kD, 4) = QStringLiteral("   ");
-  form().VD(kB, 30) = QStringLiteral("0");
-  canton::ne::LesenFormVJ();
-  EXPECT_EQ(form().VD(kC, 115), "1");
-  EXPECT_EQ(form().VD(kD, 4), "   ");
-  EXPECT_EQ(form().VD(kB, 30), "0");
-  form().clear();
-  form().VD(kA, 2) = QStringLiteral(" ");
-  canton::ne::LesenFormCP();
-  EXPECT_EQ(form().VD(kA, 2), "1");
   EXPECT_TRUE(federal->calls.isEmpty());
 }
 

@@ -4,6 +4,7 @@
 // to date, the layouts of the debts and securities lists and the heading of a printed schedule.
 // The forms left to the federal writer are checked over the table of builds
 // (EveryBuildHandOverWritersTest.cpp).
+#include "tests/canton/CataloguePages.h"
 #include "tests/canton/HandOverFixture.h"
 
 #include "core/Error.h"
@@ -13,41 +14,26 @@
 #include "core/ReportTexts.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "federal/FederalCatalogue.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using canton_testing::install;
 using canton_testing::rec;
-using canton_testing::RecordingFederalForms;
 
 // The layer with its reads and form 12's calculation recorded.
-class RecordingObwalden final : public canton::ow::OwCantonLayer {
+class RecordingObwalden final : public canton_testing::RecordingReads<canton::ow::OwCantonLayer> {
  public:
-  QStringList calls;
-  void KantonLesen(const QString& key, const QString& mask) override {
-    calls << QStringLiteral("read %1 %2").arg(key, mask);
-    OwCantonLayer::KantonLesen(key, mask);
-  }
   void KalkBL() override { calls << QStringLiteral("KalkBL"); }
 };
 
-class OwHandOver : public canton_testing::HandOverFixture {
+class OwHandOver : public canton_testing::RecordingLayerFixture<RecordingObwalden> {
  protected:
-  OwHandOver() : HandOverFixture("OW") {}
-  void installLayer() override { layer = &install<RecordingObwalden>(core::setCantonLayer); }
-  void SetUp() override {
-    HandOverFixture::SetUp();
-    core::gProjekt().setKanton(QStringLiteral("OW"));
-  }
+  OwHandOver() : RecordingLayerFixture("OW") {}
   static void presetRecords() {
     auto& records = core::valueStore().gUebergabePages;
     for (std::size_t p = 0; p < 4; ++p) records.at(p) = QStringLiteral("stored%1").arg(p) + canton_testing::kItemSep;
   }
-
-  RecordingObwalden* layer = nullptr;
 };
 
 TEST_F(OwHandOver, TheRecordsOfTheSheetsAndThoseTheyLeaveAlone) {
@@ -110,36 +96,23 @@ class OwParentUpdate : public OwHandOver {
  protected:
   void SetUp() override {
     OwHandOver::SetUp();
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    for (int n = 0; n < 5; ++n) layer->MakeTaxForms(QStringLiteral("BL%1 BLA").arg(n), QStringLiteral("Blatt &1"), 0);
-    federal = &install<RecordingFederalForms>(core::setFederalForms);
+    federal = &canton_testing::registerCataloguePages({"BL0 BLA", "BL1 BLA", "BL2 BLA", "BL3 BLA", "BL4 BLA"}, "Blatt &1", true);
   }
 };
 
 // A property sheet brings its sheet of form 12 up to date: read, computed and saved; other
 // property sheets and forms leave form 12 alone.
 TEST_F(OwParentUpdate, WhichSavesBringTheirSheetOfFormTwelveUpToDate) {
-  struct Case {
-    const char* code;
-    const char* group;
-    QStringList calls;
+  const canton_testing::ParentUpdateCase cases[] = {
+      {"LA", "L00", {"read BL0 BL A---", "KalkBL"}, {}}, {"LA", "L07", {"read BL2 BL A---", "KalkBL"}, {}},
+      {"LA", "L14 ", {"read BL4 BL A---", "KalkBL"}, {}}, {"LA", "L15", {}, {}}, {"LA", "LAA", {}, {}}, {"BL", "BL2", {}, {}},
+      {"GH", "GHS", {}, {}},
   };
-  const Case cases[] = {
-      {"LA", "L00", {"read BL0 BL A---", "KalkBL"}}, {"LA", "L07", {"read BL2 BL A---", "KalkBL"}},
-      {"LA", "L14 ", {"read BL4 BL A---", "KalkBL"}}, {"LA", "L15", {}}, {"LA", "LAA", {}}, {"BL", "BL2", {}},
-      {"GH", "GHS", {}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.code) + " " + c.group);
-    layer->calls.clear();
-    layer->ParentFormUpdate(QLatin1String(c.code), QLatin1String(c.group));
-    EXPECT_EQ(layer->calls, c.calls);
-  }
+  expectParentUpdates(cases);
   for (const char* group : {"BL0", "BL2", "BL4"})
     EXPECT_TRUE(core::ReadRecForm(QStringLiteral("A"), QLatin1String(group), QStringLiteral("ZUSTAND"))->startsWith("E ")) << group;
   for (const char* group : {"BL1", "BL3"})
     EXPECT_FALSE(core::ReadRecForm(QStringLiteral("A"), QLatin1String(group), QStringLiteral("ZUSTAND"))->startsWith("E ")) << group;
-  EXPECT_TRUE(dialogs().msgBoxes.empty());
 }
 
 QString layoutOf(const char* key) { return core::cantonLayer().AufstellungFeldZiel(QLatin1String(key)); }

@@ -3,7 +3,7 @@
 // date of the forms that sign, hidden equity's single flag.
 // The states each form starts with, a stored "0" and the forms left to the federal reader are
 // checked over the table of builds (EveryBuildReaderStatesTest.cpp).
-#include "ReaderFixture.h"
+#include "ReaderPagesFixture.h"
 
 #include "canton/ow/OwCantonLayer.h"
 #include "core/Projekt.h"
@@ -22,20 +22,9 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-class OwReader : public canton_testing::ReaderFixture<canton::ow::OwCantonLayer> {
+class OwReader : public canton_testing::ReaderPagesFixture<canton::ow::OwCantonLayer> {
  protected:
-  OwReader() : ReaderFixture("OW") {}
-
-  void SetUp() override {
-    ReaderFixture::SetUp();
-    registerPagesBeforeRecording({"GHS GHA", "VJS VJA", "WJ0 WJA", "BT0 BTA", "BL1 BLA", "SRA SRA", "VKL VKA",
-                                  "FRA FRA", "BCA BCA"},
-                                  QStringLiteral("Blatt &1"));
-  }
-  void TearDown() override {
-    core::gProjekt().FD = false;
-    ReaderFixture::TearDown();
-  }
+  OwReader() : ReaderPagesFixture("OW") {}
 };
 
 TEST_F(OwReader, TheBusinessYearStartsWith360DaysAndKeepsStoredDays) {

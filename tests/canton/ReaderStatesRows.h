@@ -1,12 +1,10 @@
 #pragma once
 
-#include <utility>
+#include "tests/canton/ReaderCells.h"
+
 #include <vector>
 
 namespace canton_testing {
-
-// A hidden value by its page row (0 = A) and index.
-using Cell = std::pair<int, int>;
 
 // A form a new return reads: the states its reader switches on ("1") and states beside them
 // it leaves empty.
@@ -20,24 +18,33 @@ struct FormStates {
   bool stored = true;
 };
 
+// A value put into a state of the loaded arrays and what the form's reader leaves of it.
+struct StatePut {
+  Cell cell;
+  const char* put;
+  const char* left;
+};
+
+// A form's reader run on the loaded arrays alone, as the page window calls it.
+struct LoadedRead {
+  const char* form;
+  void (*reader)();
+  std::vector<StatePut> states;
+};
+
 // A form read with its page mask.
 struct FormRead {
   const char* key;
   const char* mask = "A---";
 };
 
-// A build's reader: the catalogue's pages the forms menu registers, their caption, the
-// master data the build holds (column and value in turn), the forms it reads itself, and
-// forms read in turn of which those without a reader of their own reach the federal reader
-// under the codes `federalCodes`.
+// A build's reader on its reader pages (readerPages()): the forms it reads itself, its readers
+// on the loaded arrays, and forms read in turn of which those without a reader of their own
+// reach the federal reader under the codes `federalCodes`.
 struct ReaderStatesRow {
   const char* kanton;
-  std::vector<const char*> pages;
-  const char* caption = "";
-  // The catalogue's pages are registered while the federal catalogue is in place.
-  bool federalCatalogueWhileRegistering = false;
-  std::vector<const char*> felder = {};
   std::vector<FormStates> forms = {};
+  std::vector<LoadedRead> loaded = {};
   std::vector<FormRead> reads = {};
   std::vector<const char*> federalCodes = {};
 };

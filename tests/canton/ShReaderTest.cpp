@@ -4,7 +4,7 @@
 // reader.
 // The print place and date of the shared kind are checked over the table of builds
 // (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
-#include "ReaderFixture.h"
+#include "ReaderPagesFixture.h"
 
 #include "canton/sh/ShCantonLayer.h"
 #include "core/Projekt.h"
@@ -21,14 +21,9 @@ constexpr int kC = 2;
 constexpr int kD = 3;
 
 // Return 1234 with the Schaffhausen catalogue's pages of the forms read here.
-class ShReader : public canton_testing::ReaderFixture<canton::sh::ShCantonLayer> {
+class ShReader : public canton_testing::ReaderPagesFixture<canton::sh::ShCantonLayer> {
  protected:
-  ShReader() : ReaderFixture("SH") {}
-
-  void SetUp() override {
-    ReaderFixture::SetUp();
-    registerPages({"GHS GHA", "VJS VJA", "MVA MVA", "S00 SSA", "BCA BCA", "AA0 AAA", "AB0 ABA", "K00 KBA", "SJV SJA"});
-  }
+  ShReader() : ReaderPagesFixture("SH") {}
 };
 
 TEST_F(ShReader, ANewMainReturnStartsWithItsSwitchesOnAndAStoredValueStays) {

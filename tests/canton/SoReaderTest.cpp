@@ -1,11 +1,12 @@
+// The Solothurn reader on its real catalogue: blank and stored switches, the running number and
+// the place-and-date line. The switches each new sheet gets are checked over the table of builds
+// (EveryBuildReaderTest.cpp), the forms left to the federal reader over the table of readers
+// (EveryBuildReaderStatesTest.cpp).
 #include "BuildReturnFixture.h"
-#include "Recorders.h"
 
 #include "core/Felder.h"
 
 #include <gtest/gtest.h>
-
-#include <set>
 
 namespace {
 
@@ -19,45 +20,6 @@ class SoReader : public canton_testing::BuildReturnFixture {
     catalogue({.Kapital = true});
   }
 };
-
-TEST_F(SoReader, ANewSheetGetsExactlyItsListedSwitches) {
-  const struct {
-    const char* key;
-    const char* pages;
-    std::set<std::string> on;
-  } cases[] = {
-      {"VJS VJ", "ABCD",
-       cells({{0, {100, 135}}, {1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 150, 154}}, {2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 150}}, {3, {1}}})},
-      {"E01 E0", "AB--", cells({{0, {0}}, {1, {0}}})},
-      {"E11 K1", "AB--", cells({{0, {0}}})},
-      {"E22 E2", "AB--", cells({{0, {0}}, {1, {0}}})},
-      {"E31 E3", "AB--", cells({{0, {0}}, {1, {0, 100, 101, 102, 103}}})},
-      {"E4A E4", "A---", cells({{0, {0, 1}}})},
-      {"E52 E5", "AB--", cells({{0, {0}}, {1, {0, 1, 2, 3, 4, 5}}})},
-      {"S01 SA", "AB--", cells({{0, {0}}, {1, {1, 2, 3, 4}}})},
-      {"E80 GL", "AB--", cells({{0, {0}}, {1, {0}}})},
-      {"N03 NG", "A---", cells({{0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}})},
-      {"HIA HI", "A---", cells({{0, {0, 1}}})},
-      {"KKA KK", "ABCD", cells({{0, {0}}, {1, {1}}, {2, {1, 2, 3}}, {3, {1, 2}}})},
-      {"WK2 WK", "AB--", cells({{0, {0, 1}}, {1, {1, 2}}})},
-      {"BUA BU", "AB--", cells({{0, {0, 1}}})},
-      {"BCA BC", "A---", cells({{0, {1}}})},
-      {"BVA BV", "A---", cells({{0, {0}}})},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.key);
-    core::resetValueStore();
-    read(c.key, c.pages);
-    EXPECT_EQ(holding(core::VD(), "1"), c.on);
-  }
-  core::resetValueStore();
-  core::cantonLayer().LesenHauptformular();
-  EXPECT_EQ(holding(core::GHVD(), "1"),
-            cells({{0, {100, 135}},
-                   {1, {1, 3, 4, 7, 13, 15, 16, 17, 18, 24, 26, 28, 150, 152, 154}},
-                   {2, {6, 8, 9, 10, 12, 13, 14, 15, 18, 34, 37, 38, 39, 40, 41, 42, 150, 152}},
-                   {3, {1, 2, 3}}}));
-}
 
 // A stored "0" stays; a blank switch of the main form counts as empty (a save keeps no blank
 // of the other forms).
@@ -139,12 +101,6 @@ TEST_F(SoReader, ThePlaceAndDateLineOnlyWhilePrinting) {
   EXPECT_EQ(core::VA()(1, 11), "Aarstetten, 15.03.2015");
   read("E4A E4", "A---");
   EXPECT_EQ(core::VA()(0, 2), "Aarstetten, 15.03.2015");
-}
-
-TEST_F(SoReader, FormsWithoutAStepOfTheirOwnGoToTheFederalReader) {
-  auto& federal = canton_testing::install<canton_testing::RecordingFederalForms>(core::setFederalForms);
-  for (const char* key : {"BK1 BK", "RVA RV", "MA0 MA", "E30 E3"}) read(key, "A---");
-  EXPECT_EQ(federal.calls, (QStringList{"ReadFederalForm(BK)", "ReadFederalForm(RV)", "ReadFederalForm(MA)"}));
 }
 
 }  // namespace

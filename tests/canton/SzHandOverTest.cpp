@@ -11,37 +11,28 @@
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "forms/FormHelpers.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using canton_testing::install;
 using canton_testing::rec;
 
 constexpr int kA = 0;
 constexpr int kB = 1;
 
 // The layer with its reads and calculations recorded.
-class RecordingSchwyz final : public canton::sz::SzCantonLayer {
+class RecordingSchwyz final : public canton_testing::RecordingReads<canton::sz::SzCantonLayer> {
  public:
-  QStringList calls;
-  void KantonLesen(const QString& key, const QString& mask) override {
-    calls << QStringLiteral("read %1 %2").arg(key, mask);
-    SzCantonLayer::KantonLesen(key, mask);
-  }
   void KalkForm(const QString& code) override {
     calls << QStringLiteral("calc %1").arg(code);
     SzCantonLayer::KalkForm(code);
   }
 };
 
-class SzHandOver : public canton_testing::HandOverFixture {
+class SzHandOver : public canton_testing::RecordingLayerFixture<RecordingSchwyz> {
  protected:
-  SzHandOver() : HandOverFixture("SZ") {}
-  void installLayer() override { layer = &install<RecordingSchwyz>(core::setCantonLayer); }
-  RecordingSchwyz* layer = nullptr;
+  SzHandOver() : RecordingLayerFixture("SZ") {}
 };
 
 TEST_F(SzHandOver, TheRecordsOfTheSchwyzForms) {
@@ -77,17 +68,8 @@ TEST_F(SzHandOver, TheRecordsOfTheSchwyzForms) {
 
 // The pages of the securities list's first and third sheets and of the list form BL.
 void makeSecuritiesAndBl() {
-  for (const auto& [group, code] : {std::pair{"WJ0 ", "WJ"}, std::pair{"WJ2 ", "WJ"}, std::pair{"BLA ", "BL"}}) {
-    for (const char letter : {'A', 'B'}) {
-      forms::MakeFormArgs args;
-      args.DBField = QLatin1String(group);
-      args.formCode = QLatin1String(code);
-      args.pageLetter = QChar::fromLatin1(letter);
-      args.pages = QStringLiteral("AB--");
-      args.AnzVA = args.AnzVN = args.AnzVR = args.AnzVD = 100;
-      forms::MakeForm(args);
-    }
-  }
+  for (const auto& [group, code] : {std::pair{"WJ0 ", "WJ"}, std::pair{"WJ2 ", "WJ"}, std::pair{"BLA ", "BL"}})
+    canton_testing::makeFormPages(group, code, "AB", "AB--", 100);
 }
 
 // WJ0 stored with a line on each page and the carry of the follow-up sheets switched on, but, as
@@ -109,13 +91,7 @@ TEST_F(SzHandOver, WhichSavesBringTheFirstSecuritiesSheetAndBlUpToDate) {
   makeSecuritiesAndBl();
   storeFirstSecuritiesSheet();
 
-  struct Case {
-    const char* code;
-    const char* group;
-    QStringList calls;
-    QStringList federal;
-  };
-  const Case cases[] = {
+  const canton_testing::ParentUpdateCase cases[] = {
       {"WJ", "WJ0", {}, {}},
       {"WJ", "WJ2", {"read WJ0 WJ AB--", "calc WJ"}, {}},
       {"BS", "BS3", {"read BLA BL AB--"}, {"ReadFederalForm(BL)", "CalcFederalForm(BL)", "WriteFederalForm(BL)"}},
@@ -124,18 +100,9 @@ TEST_F(SzHandOver, WhichSavesBringTheFirstSecuritiesSheetAndBlUpToDate) {
       {"SJ", "SJ1", {}, {}},
       {"BL", "BLA", {}, {}},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.code) + " " + c.group);
-    layer->calls.clear();
-    federal->calls.clear();
-    layer->ParentFormUpdate(QLatin1String(c.code), QLatin1String(c.group));
-    EXPECT_EQ(layer->calls, c.calls);
-    EXPECT_EQ(federal->calls.filter(QStringLiteral("Form(")), c.federal);
-    EXPECT_TRUE(dialogs().msgBoxes.empty());
-    if (QLatin1String(c.group) == QLatin1String("WJ0")) {
-      EXPECT_EQ(core::Ueb_Read_FromForm(kA, QStringLiteral("WJ0")), QString()) << "the first sheet's own save reloads nothing";
-    }
-  }
+  expectParentUpdates(std::span(cases).first(1));
+  EXPECT_EQ(core::Ueb_Read_FromForm(kA, QStringLiteral("WJ0")), QString()) << "the first sheet's own save reloads nothing";
+  expectParentUpdates(std::span(cases).subspan(1));
   // The first sheet's records were rewritten from its stored lines.
   EXPECT_EQ(core::Ueb_Read_FromForm(kA, QStringLiteral("WJ0")), rec({"185000", "", ""}));
   EXPECT_EQ(core::Ueb_Read_FromForm(kB, QStringLiteral("WJ0")), rec({"", "", "1200"}));

@@ -4,9 +4,10 @@
 // place and date, and the forms left to the federal reader.
 // The print place and date of the shared kind are checked over the table of builds
 // (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
-// The states each form starts with and a stored "0" are checked over the table of builds
-// (EveryBuildReaderStatesTest.cpp).
-#include "ReaderFixture.h"
+// The states each form starts with, a stored "0" and the readers on the loaded arrays are
+// checked over the table of builds (EveryBuildReaderStatesTest.cpp).
+#include "ReaderCells.h"
+#include "ReaderPagesFixture.h"
 
 #include "canton/sz/SzCantonLayer.h"
 #include "core/Projekt.h"
@@ -23,38 +24,14 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-using Cell = std::pair<int, int>;
+using canton_testing::Cell;
+using canton_testing::cells;
+using canton_testing::joined;
+using canton_testing::span;
 
-std::vector<Cell> cells(int page, std::initializer_list<int> indices) {
-  std::vector<Cell> out;
-  for (const int i : indices) out.emplace_back(page, i);
-  return out;
-}
-
-std::vector<Cell> run(int page, int first, int last) {
-  std::vector<Cell> out;
-  for (int i = first; i <= last; ++i) out.emplace_back(page, i);
-  return out;
-}
-
-std::vector<Cell> joined(std::initializer_list<std::vector<Cell>> parts) {
-  std::vector<Cell> out;
-  for (const auto& part : parts) out.insert(out.end(), part.begin(), part.end());
-  return out;
-}
-
-class SzReader : public canton_testing::ReaderFixture<canton::sz::SzCantonLayer> {
+class SzReader : public canton_testing::ReaderPagesFixture<canton::sz::SzCantonLayer> {
  protected:
-  SzReader() : ReaderFixture("SZ") {}
-
-  void SetUp() override {
-    ReaderFixture::SetUp();
-    registerPages({"GHS GHA", "VJS VJA", "AAA AAA", "AK2 AKA", "SRA SRA", "WJ0 WJA", "WJ2 WJA", "SJ1 SJA"});
-  }
-  void TearDown() override {
-    core::gProjekt().FD = false;
-    ReaderFixture::TearDown();
-  }
+  SzReader() : ReaderPagesFixture("SZ") {}
 };
 
 // Every listed state of a new main return starts linked; GHB.D150 holds the days of the year;
@@ -69,11 +46,11 @@ TEST_F(SzReader, ANewMainReturnStartsWithEveryListedStateLinked) {
   main().clear();
   read("GHS GH", "ABCD");
   const std::vector<Cell> linked =
-      joined({cells(kA, {100, 127}), cells(kB, {47, 48, 49, 50, 51, 52, 53}), run(kB, 0, 23),
+      joined({cells(kA, {100, 127}), cells(kB, {47, 48, 49, 50, 51, 52, 53}), span(kB, 0, 23),
               cells(kC, {23, 24, 37, 39, 40, 41, 42, 43, 44, 45, 46, 48}),
               // Every cell from 11 to 35 but 23 whose field agrees with the next: both empty, or
               // 5000 and "5000 ".
-              cells(kC, {11, 13, 14}), run(kC, 17, 22), run(kC, 25, 35)});
+              cells(kC, {11, 13, 14}), span(kC, 17, 22), span(kC, 25, 35)});
   for (const auto& [page, index] : linked) EXPECT_EQ(main().VD(page, index), "1") << page << " " << index;
   for (const auto& [page, index] : joined({cells(kA, {0, 101}), cells(kB, {24, 46, 54}), cells(kC, {12, 15, 16, 36, 47}),
                                            cells(kD, {0, 15})}))
@@ -101,25 +78,6 @@ TEST_F(SzReader, AStoredValueStaysAndBlanksCountAsEmptyWhereTheFormSaysSo) {
   EXPECT_EQ(main().VD(kC, 45), "1");
   EXPECT_EQ(main().VD(kC, 13), "  ");
   EXPECT_EQ(main().VD(kB, 150), "360");
-}
-
-// On the loaded arrays the sector accounts want no character at all, the others take blanks as
-// empty; a stored "0" stays (the states each form starts with are checked over the table of
-// builds).
-TEST_F(SzReader, OnTheLoadedArraysTheSectorAccountsKeepABlank) {
-  form().clear();
-  form().VD(kA, 0) = QStringLiteral(" ");
-  form().VD(kB, 1) = QStringLiteral("0");
-  canton::sz::LesenFormSR();
-  EXPECT_EQ(form().VD(kA, 0), " ");
-  EXPECT_EQ(form().VD(kB, 1), "0");
-  form().clear();
-  form().VD(kA, 61) = QStringLiteral(" ");
-  form().VD(kB, 55) = QStringLiteral("0");
-  canton::sz::LesenFormWJ();
-  EXPECT_EQ(form().VD(kA, 61), "1");
-  EXPECT_EQ(form().VD(kB, 55), "0");
-  EXPECT_TRUE(federal->calls.isEmpty());
 }
 
 // A left-column field of the association return starts linked only while both columns agree;

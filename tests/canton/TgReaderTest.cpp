@@ -3,9 +3,10 @@
 // federal reader.
 // The print place and date of the shared kind are checked over the table of builds
 // (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
-// The states each form starts with and a stored "0" are checked over the table of builds
-// (EveryBuildReaderStatesTest.cpp).
-#include "ReaderFixture.h"
+// The states each form starts with, a stored "0" and the readers on the loaded arrays are
+// checked over the table of builds (EveryBuildReaderStatesTest.cpp).
+#include "ReaderCells.h"
+#include "ReaderPagesFixture.h"
 
 #include "canton/tg/TgCantonLayer.h"
 #include "core/Projekt.h"
@@ -22,20 +23,11 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-using Cell = std::pair<int, int>;
+using canton_testing::Cell;
 
-class TgReader : public canton_testing::ReaderFixture<canton::tg::TgCantonLayer> {
+class TgReader : public canton_testing::ReaderPagesFixture<canton::tg::TgCantonLayer> {
  protected:
-  TgReader() : ReaderFixture("TG") {}
-
-  void SetUp() override {
-    ReaderFixture::SetUp();
-    registerPages({"GHS GHA", "GAS GAA", "HJ0 HJA", "SAA SAA", "HVA HVA", "AA0 AAA", "ABA ABA", "NS0 NSA", "ND3 NDA", "BVA BVA"});
-  }
-  void TearDown() override {
-    core::gProjekt().FD = false;
-    ReaderFixture::TearDown();
-  }
+  TgReader() : ReaderPagesFixture("TG") {}
 };
 
 // A state the user switched off stays off, in storage and in memory; in memory (the main return
@@ -60,23 +52,15 @@ TEST_F(TgReader, AStoredValueStaysAndBlanksCountAsEmptyWhereTheFormSaysSo) {
   EXPECT_EQ(main().VD(kB, 22), "0");
 }
 
-// A stored "0" stays; on the loaded arrays the depreciation sheet counts blanks as empty, the
-// out-of-canton return does not (the states each form starts with are checked over the table of
-// builds).
-TEST_F(TgReader, OnTheLoadedArraysTheDepreciationSheetAloneTakesABlankAsEmpty) {
+// A stored "0" of the out-of-canton return stays (the states each form starts with and its
+// reader on the loaded arrays are checked over the table of builds).
+TEST_F(TgReader, AStoredZeroOfTheOutOfCantonReturnStays) {
   form().clear();
   form().VD(kA, 32) = QStringLiteral("0");
   save("GA", "GAS", "ABCD");
   form().clear();
   read("GAS GA", "ABCD");
   EXPECT_EQ(form().VD(kA, 32), "0");
-  form().VD(kB, 1) = QStringLiteral(" ");
-  canton::tg::LesenFormGA();
-  EXPECT_EQ(form().VD(kB, 1), " ");
-  form().clear();
-  form().VD(kA, 100) = QStringLiteral(" ");
-  canton::tg::LesenFormAA();
-  EXPECT_EQ(form().VD(kA, 100), "1");
   EXPECT_TRUE(federal->calls.isEmpty());
 }
 

@@ -5,7 +5,7 @@
 // (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
 // The states each form starts with, a stored "0" and the forms left to the federal reader are
 // checked over the table of builds (EveryBuildReaderStatesTest.cpp).
-#include "ReaderFixture.h"
+#include "ReaderPagesFixture.h"
 
 #include "canton/ti/TiCantonLayer.h"
 #include "core/Felder.h"
@@ -29,20 +29,9 @@ constexpr int kD = 3;
 
 using Cells = std::vector<std::pair<int, int>>;
 
-class TiReader : public canton_testing::ReaderFixture<canton::ti::TiCantonLayer> {
+class TiReader : public canton_testing::ReaderPagesFixture<canton::ti::TiCantonLayer> {
  protected:
-  TiReader() : ReaderFixture("TI") {}
-
-  void SetUp() override {
-    ReaderFixture::SetUp();
-    registerPagesBeforeRecording({"GHS GHA", "GMS GMA", "VJS VJA", "COA COA", "WJV WJA", "A00 AMA", "A03 AMA",
-                                  "B00 B2A", "B04 B2A", "SA3 SAA", "DSL DSA", "BLA BLA", "BLA BLB"},
-                                  QStringLiteral("Annesso &1"));
-  }
-  void TearDown() override {
-    core::gProjekt().FD = false;
-    ReaderFixture::TearDown();
-  }
+  TiReader() : ReaderPagesFixture("TI") {}
 
   static core::ValueArrays& arraysOf(const QString& key) {
     return key.startsWith(QLatin1String("GHS")) ? core::valueStore().mainForm : core::valueStore().pages;

@@ -5,7 +5,7 @@
 // The print place and date of the shared kind are checked over the table of builds
 // (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
 // The sheets' states are checked over the table of builds (EveryBuildReaderStatesTest.cpp).
-#include "ReaderFixture.h"
+#include "ReaderPagesFixture.h"
 
 #include "canton/ur/UrCantonLayer.h"
 #include "core/Projekt.h"
@@ -20,18 +20,9 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-class UrReader : public canton_testing::ReaderFixture<canton::ur::UrCantonLayer> {
+class UrReader : public canton_testing::ReaderPagesFixture<canton::ur::UrCantonLayer> {
  protected:
-  UrReader() : ReaderFixture("UR") {}
-
-  void SetUp() override {
-    ReaderFixture::SetUp();
-    registerPages({"GHS GHA", "AA1 AAA", "AS2 ASA", "ABA ABA", "AB3 ABA", "N04 NGA", "SRA SRA", "BJS BJA"});
-  }
-  void TearDown() override {
-    core::gProjekt().FD = false;
-    ReaderFixture::TearDown();
-  }
+  UrReader() : ReaderPagesFixture("UR") {}
 };
 
 TEST_F(UrReader, ANewMainReturnStartsLinkedWithEveryPairOnAndAYearOf360Days) {

@@ -3,9 +3,9 @@
 // left to the federal reader.
 // The print place and date of the shared kind are checked over the table of builds
 // (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
-// The states each form starts with and a stored "0" are checked over the table of builds
-// (EveryBuildReaderStatesTest.cpp).
-#include "ReaderFixture.h"
+// The states each form starts with, a stored "0" and the readers on the loaded arrays are
+// checked over the table of builds (EveryBuildReaderStatesTest.cpp).
+#include "ReaderPagesFixture.h"
 
 #include "canton/vs/VsCantonLayer.h"
 #include "core/Projekt.h"
@@ -24,18 +24,9 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-class VsReader : public canton_testing::ReaderFixture<canton::vs::VsCantonLayer> {
+class VsReader : public canton_testing::ReaderPagesFixture<canton::vs::VsCantonLayer> {
  protected:
-  VsReader() : ReaderFixture("VS") {}
-
-  void SetUp() override {
-    ReaderFixture::SetUp();
-    registerPages({"GHS GHA", "VJS VJA", "AAA AAA", "ISA ISA", "SAA SAA"});
-  }
-  void TearDown() override {
-    core::gProjekt().FD = false;
-    ReaderFixture::TearDown();
-  }
+  VsReader() : ReaderPagesFixture("VS") {}
 };
 
 // A state the user switched off stays off; a blank state counts as empty, except on page D
@@ -79,24 +70,6 @@ TEST_F(VsReader, AStoredValueStringWithTooFewFieldsReadsAsEmptyFields) {
   EXPECT_EQ(form().VN(kA, 34), QString());
   EXPECT_EQ(form().VN(kA, 115), QString());
   for (int flag = 0; flag <= 9; ++flag) EXPECT_EQ(form().VD(kA, flag), "1") << flag;
-  EXPECT_TRUE(federal->calls.isEmpty());
-}
-
-// On the loaded arrays the association's page D keeps a blank, its page B does not; the sheets
-// count blanks as empty (the states each form starts with are checked over the table of builds).
-TEST_F(VsReader, OnTheLoadedArraysTheAssociationsPageDKeepsABlank) {
-  form().clear();
-  form().VD(kD, 3) = QStringLiteral(" ");
-  form().VD(kB, 26) = QStringLiteral(" ");
-  canton::vs::LesenFormVJ();
-  EXPECT_EQ(form().VD(kD, 3), " ");
-  EXPECT_EQ(form().VD(kB, 26), "1");
-  form().clear();
-  form().VD(kA, 9) = QStringLiteral("   ");
-  form().VD(kA, 4) = QStringLiteral("0");
-  canton::vs::LesenFormAllocation();
-  EXPECT_EQ(form().VD(kA, 9), "1");
-  EXPECT_EQ(form().VD(kA, 4), "0");
   EXPECT_TRUE(federal->calls.isEmpty());
 }
 

@@ -5,7 +5,7 @@
 // (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
 // The states each form starts with, a stored "0" and the forms left to the federal reader are
 // checked over the table of builds (EveryBuildReaderStatesTest.cpp).
-#include "ReaderFixture.h"
+#include "ReaderPagesFixture.h"
 
 #include "canton/zg/ZgCantonLayer.h"
 #include "core/Felder.h"
@@ -22,21 +22,9 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 constexpr int kD = 3;
 
-class ZgReader : public canton_testing::ReaderFixture<canton::zg::ZgCantonLayer> {
+class ZgReader : public canton_testing::ReaderPagesFixture<canton::zg::ZgCantonLayer> {
  protected:
-  ZgReader() : ReaderFixture("ZG") {}
-
-  void SetUp() override {
-    ReaderFixture::SetUp();
-    registerPages({"GHS GHA", "VJS VJA", "WJV WJA", "BLA BLA", "AB2 ABA", "BCA BCA"}, QStringLiteral("Datenblatt"));
-    core::gFelder().Add(QStringLiteral("BeginnGJahr"), QStringLiteral("01.01.2015"));
-    core::gFelder().Add(QStringLiteral("EndeGJahr"), QStringLiteral("31.12.2015"));
-    core::gFelder().Add(QStringLiteral("UID"), QStringLiteral("CHE-123.456.789"));
-  }
-  void TearDown() override {
-    core::gProjekt().FD = false;
-    ReaderFixture::TearDown();
-  }
+  ZgReader() : ReaderPagesFixture("ZG") {}
 };
 
 // The twenty row flags of page B start from B.VD3 and the twenty-one of page C from C.VD5,
