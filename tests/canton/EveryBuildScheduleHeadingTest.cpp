@@ -7,10 +7,12 @@
 #include "core/Felder.h"
 #include "core/HasSpouse.h"
 #include "core/LetterAddress.h"
+#include "core/Projekt.h"
 #include "core/ReportTexts.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -30,9 +32,23 @@ struct HeadingRow {
   // (the value empty or the column missing); "" where the row checks no such client.
   const char* number = "";
   const char* withoutNumber = "";
+  // The user's language (1 German, 2 French, 3 Italian); 0 leaves the build's own.
+  int language = 0;
 };
 
-void PrintTo(const HeadingRow& row, std::ostream* out) { *out << row.kanton; }
+void PrintTo(const HeadingRow& row, std::ostream* out) { *out << row.kanton << ' ' << row.language; }
+
+using Master = std::vector<std::pair<const char*, const char*>>;
+
+// The clients of the two builds whose rows differ in the user's language only.
+const Master kFribourgClient = {
+    {"RegisterNr", "CHE-123.456.789"}, {"Adr1", ""}, {"Adr2", "Sarinemont Holz SA"}, {"Adr3", ""},
+    {"Strasse", "Route de la Sarine 48"}, {"Postfach", ""}, {"PLZ", "1700"}, {"Ort", "Sarinemont"}, {"Land", ""},
+    {"ZivilstandID", "8"}, {"NameSt", "Sarinemont Holz SA"}, {"VornameSt", ""}};
+const Master kValaisClient = {
+    {"RegisterNr", "CH-621.3.072.072-2"}, {"Adr1", ""}, {"Adr2", "Rhônemont Constructions SA"}, {"Adr3", ""},
+    {"Strasse", "Avenue du Rhône 72"}, {"Postfach", ""}, {"PLZ", "1950"}, {"Ort", "Rhônemont"}, {"Land", ""},
+    {"ZivilstandID", "8"}, {"NameSt", "Rhônemont Constructions SA"}, {"VornameSt", ""}};
 
 const HeadingRow kHeadingRows[] = {
     {"GR",
@@ -82,6 +98,41 @@ const HeadingRow kHeadingRows[] = {
      "Rückstellungen",
      "Rückstellungen{\\par }Reg.-Nr. CH-280.3.033.033-3        Personen-Id. 933{\\par }",
      "Birsmatt Laborbedarf AG, Ergolzstrasse 33, 4416 Birsmatt"},
+    {"OW",
+     {{"RegisterNr", "CHE-000.000.041"}, {"PID", "41"}, {"Adr1", ""}, {"Adr2", "Sarnaheim Holzbau AG"}, {"Adr3", ""},
+      {"Strasse", "Brünigstrasse 41"}, {"Postfach", ""}, {"PLZ", "6060"}, {"Ort", "Sarnaheim"}, {"Land", ""},
+      {"ZivilstandID", "8"}, {"NameSt", "Sarnaheim Holzbau AG"}, {"VornameSt", ""}},
+     "Wertschriftenverzeichnis",
+     "Wertschriftenverzeichnis{\\par }PID-Nr.: CHE-000.000.041{\\par }",
+     "Sarnaheim Holzbau AG, Brünigstrasse 41, 6060 Sarnaheim"},
+    {"JU",
+     {{"RegisterNr", "CH-670.3.043.043-3"}, {"Adr1", ""}, {"Adr2", "Vorbourg Horlogerie SA"}, {"Adr3", ""},
+      {"Strasse", "Rue du Vorbourg 43"}, {"Postfach", ""}, {"PLZ", "2801"}, {"Ort", "Vorbourg-les-Prés"}, {"Land", ""},
+      {"ZivilstandID", "8"}, {"NameSt", "Vorbourg Horlogerie SA"}, {"VornameSt", ""}},
+     "Titres",
+     "Titres{\\par }Dossier N°: CH-670.3.043.043-3{\\par }",
+     "Vorbourg Horlogerie SA, Rue du Vorbourg 43, 2801 Vorbourg-les-Prés",
+     "RegisterNr",
+     "Titres{\\par }Dossier N°: {\\par }"},
+    {"NE",
+     {{"RegisterNr", "CH-645.3.069.069-9"}, {"Adr1", ""}, {"Adr2", "Horlogerie Pouillerel SA"}, {"Adr3", ""},
+      {"Strasse", "Rue des Horlogers 69"}, {"Postfach", ""}, {"PLZ", "2071"}, {"Ort", "Chaumont-sur-Lac"}, {"Land", ""},
+      {"ZivilstandID", "8"}, {"NameSt", "Horlogerie Pouillerel SA"}, {"VornameSt", ""}},
+     "Etat des titres",
+     "Etat des titres{\\par }N° contribuable: CH-645.3.069.069-9{\\par }",
+     "Horlogerie Pouillerel SA, Rue des Horlogers 69, 2071 Chaumont-sur-Lac",
+     "RegisterNr",
+     "Etat des titres{\\par }N° contribuable: {\\par }"},
+    {"FR", kFribourgClient, "Titel", "Titel{\\par }Steuerpflichtigen-Nr.: CHE-123.456.789{\\par }",
+     "Sarinemont Holz SA, Route de la Sarine 48, 1700 Sarinemont", "", "", 1},
+    {"FR", kFribourgClient, "Titel", "Titel{\\par }N° contribuable: CHE-123.456.789{\\par }",
+     "Sarinemont Holz SA, Route de la Sarine 48, 1700 Sarinemont", "", "", 2},
+    {"VS", kValaisClient, "Titre", "Titre{\\par }Register-Nr.: CH-621.3.072.072-2{\\par }",
+     "Rhônemont Constructions SA, Avenue du Rhône 72, 1950 Rhônemont", "", "", 1},
+    {"VS", kValaisClient, "Titre", "Titre{\\par }N° contribuable: CH-621.3.072.072-2{\\par }",
+     "Rhônemont Constructions SA, Avenue du Rhône 72, 1950 Rhônemont", "", "", 2},
+    {"VS", kValaisClient, "Titre", "Titre{\\par }N° contribuable: CH-621.3.072.072-2{\\par }",
+     "Rhônemont Constructions SA, Avenue du Rhône 72, 1950 Rhônemont", "", "", 3},
 };
 
 // The build of the row with its own layer.
@@ -93,8 +144,11 @@ class ScheduleHeading : public canton_testing::CantonBuildFixture<core::CantonLa
     CantonBuildFixture::SetUp();
     core::setCantonLayer(canton_testing::buildRow(GetParam().kanton).layer());
     core::setHasSpouse([] { return false; });
+    language_ = core::gProjekt().Sprachwahl;
+    if (GetParam().language != 0) core::gProjekt().Sprachwahl = static_cast<std::int16_t>(GetParam().language);
   }
   void TearDown() override {
+    core::gProjekt().Sprachwahl = language_;
     core::setHasSpouse(nullptr);
     CantonBuildFixture::TearDown();
   }
@@ -114,6 +168,9 @@ class ScheduleHeading : public canton_testing::CantonBuildFixture<core::CantonLa
     core::cantonLayer().AufstellungKopfzeile(report);
     return report.header;
   }
+
+ private:
+  std::int16_t language_ = 0;
 };
 
 TEST_P(ScheduleHeading, ThePrintedHeadingCarriesTheClientsNumberAndTheOneLineAddress) {
@@ -121,7 +178,7 @@ TEST_P(ScheduleHeading, ThePrintedHeadingCarriesTheClientsNumberAndTheOneLineAdd
   client(row);
   const QString header = heading(row);
   EXPECT_EQ(header, QString::fromUtf8(row.after) + core::AdrOneLine());
-  EXPECT_TRUE(core::AdrOneLine().contains(QString::fromUtf8(row.address))) << core::AdrOneLine().toStdString();
+  EXPECT_TRUE(core::AdrOneLine().endsWith(QString::fromUtf8(row.address))) << core::AdrOneLine().toStdString();
   EXPECT_FALSE(header.contains(QStringLiteral(", ,"))) << header.toStdString();
 }
 
@@ -139,12 +196,16 @@ TEST_P(ScheduleHeadingWithoutNumber, AClientWithoutTheNumberKeepsItsLabel) {
   const HeadingRow& row = GetParam();
   const QString without = QString::fromUtf8(row.withoutNumber);
   client(row, row.number);
-  EXPECT_TRUE(heading(row).startsWith(without)) << heading(row).toStdString();
+  EXPECT_EQ(heading(row), without + core::AdrOneLine());
   core::gFelder().Remove(QString::fromLatin1(row.number));
-  EXPECT_TRUE(heading(row).startsWith(without)) << "no such master-data value: " << heading(row).toStdString();
+  EXPECT_EQ(heading(row), without + core::AdrOneLine()) << "no such master-data value";
 }
 
-std::string headingName(const testing::TestParamInfo<HeadingRow>& info) { return info.param.kanton; }
+// The canton code, with the language where the build has a row per language.
+std::string headingName(const testing::TestParamInfo<HeadingRow>& info) {
+  static const char* const kLanguages[] = {"", "_de", "_fr", "_it"};
+  return std::string(info.param.kanton) + kLanguages[info.param.language];
+}
 
 INSTANTIATE_TEST_SUITE_P(EveryBuild, ScheduleHeading, testing::ValuesIn(kHeadingRows), headingName);
 INSTANTIATE_TEST_SUITE_P(EveryBuild, ScheduleHeadingWithoutNumber, testing::ValuesIn(rowsWithNumber()), headingName);

@@ -2,7 +2,8 @@
 // flags a new form starts with (blank or exactly empty as each form asks), the business year
 // from the master data, the signature lines while printing, the records of the sheets and the
 // business year written back, the layouts of the schedules, the difference column of the
-// securities schedules and the heading of a printed schedule in both languages.
+// securities schedules.
+// The printed schedule heading is checked over the table of builds (EveryBuildScheduleHeadingTest.cpp).
 // The forms left to the federal writer are checked over the table of builds
 // (EveryBuildHandOverWritersTest.cpp).
 #include "tests/canton/HandOverFixture.h"
@@ -11,9 +12,7 @@
 #include "canton/fr/FrCantonLayer.h"
 #include "core/FeldValues.h"
 #include "core/Felder.h"
-#include "core/LetterAddress.h"
 #include "core/Projekt.h"
-#include "core/ReportTexts.h"
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
@@ -294,24 +293,6 @@ TEST_F(FrReader, TheDifferenceColumnOfTheSecuritiesSchedules) {
   Grid other(3, 8);
   core::cantonLayer().AufstellungUebertrag(QStringLiteral("WJAWJAVA005"), &other);
   EXPECT_EQ(federal->calls, QStringList{"FormatFederalGridAmounts(WJAWJAVA005)"});
-}
-
-TEST_F(FrReader, TheHeadingOfAPrintedScheduleInTheUsersLanguage) {
-  const std::pair<const char*, const char*> master[] = {
-      {"RegisterNr", "CHE-123.456.789"}, {"Adr1", ""}, {"Adr2", "Sarinemont Holz SA"}, {"Adr3", ""},
-      {"Strasse", "Route de la Sarine 48"}, {"Postfach", ""}, {"PLZ", "1700"}, {"Ort", "Sarinemont"}, {"Land", ""},
-      {"ZivilstandID", "8"}, {"NameSt", "Sarinemont Holz SA"}, {"VornameSt", ""}};
-  for (const auto& [column, value] : master) core::gFelder().Add(QLatin1String(column), QString::fromUtf8(value));
-  const QString address = QStringLiteral("{\\par }") + core::AdrOneLine();
-  for (const auto& [language, caption] : {std::pair{1, "Steuerpflichtigen-Nr.: "}, {2, "N° contribuable: "}}) {
-    core::gProjekt().Sprachwahl = static_cast<std::int16_t>(language);
-    core::ReportTexts report;
-    report.header = QStringLiteral("Titel");
-    core::cantonLayer().AufstellungKopfzeile(report);
-    EXPECT_EQ(report.header,
-              QStringLiteral("Titel{\\par }") + QString::fromUtf8(caption) + QStringLiteral("CHE-123.456.789") + address);
-  }
-  core::gProjekt().Sprachwahl = 1;
 }
 
 }  // namespace

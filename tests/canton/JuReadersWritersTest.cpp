@@ -2,16 +2,14 @@
 // with and the stored "0" that stays, the main return's page B fields that start linked only
 // while they equal their source, the flags of page C that keep a stored blank, the place and
 // date of forms 122 and 120 while printing, the records of the forms and the forms left to the
-// federal routines, and the heading of a printed schedule.
+// federal routines.
+// The printed schedule heading is checked over the table of builds (EveryBuildScheduleHeadingTest.cpp).
 #include "ReaderPagesFixture.h"
 #include "HandOverFixture.h"
 
 #include "canton/ju/JuCantonLayer.h"
 #include "canton/ju/JuHandOver.h"
-#include "core/Felder.h"
-#include "core/LetterAddress.h"
 #include "core/Projekt.h"
-#include "core/ReportTexts.h"
 #include "core/ValueStore.h"
 
 #include <gtest/gtest.h>
@@ -159,30 +157,6 @@ TEST_F(JuHandOver, TheRecordsOfTheForms) {
   vr(kA, 4) = QStringLiteral("4");
   canton::ju::UebergabeFormF6();
   EXPECT_EQ(record(0), rec({"4", ""}));
-}
-
-TEST_F(JuHandOver, TheScheduleHeadingCarriesTheDossierNumberAndTheAddressInOneLine) {
-  struct Case {
-    const char* number;
-    const char* expectedLine;
-  };
-  for (const Case& c : {Case{"CH-670.3.043.043-3", "Dossier N°: CH-670.3.043.043-3"}, Case{"", "Dossier N°: "}}) {
-    SCOPED_TRACE(c.number);
-    core::resetFelder();
-    const std::pair<const char*, const char*> master[] = {
-        {"RegisterNr", c.number}, {"Adr1", ""}, {"Adr2", "Vorbourg Horlogerie SA"}, {"Adr3", ""}, {"Strasse", "Rue du Vorbourg 43"},
-        {"Postfach", ""}, {"PLZ", "2801"}, {"Ort", "Vorbourg-les-Prés"}, {"Land", ""}, {"ZivilstandID", "8"},
-        {"NameSt", "Vorbourg Horlogerie SA"}, {"VornameSt", ""}};
-    for (const auto& [column, value] : master) core::gFelder().Add(QLatin1String(column), QString::fromUtf8(value));
-    core::ReportTexts report;
-    report.header = QStringLiteral("Titres");
-    core::cantonLayer().AufstellungKopfzeile(report);
-    EXPECT_EQ(report.header, QStringLiteral("Titres{\\par }") + QString::fromUtf8(c.expectedLine) + QStringLiteral("{\\par }") +
-                                 core::AdrOneLine());
-    EXPECT_TRUE(report.header.contains(QString::fromUtf8("Vorbourg Horlogerie SA, Rue du Vorbourg 43, 2801 Vorbourg-les-Prés")))
-        << report.header.toStdString();
-    EXPECT_FALSE(report.header.contains(QStringLiteral(", ,")));
-  }
 }
 
 }  // namespace

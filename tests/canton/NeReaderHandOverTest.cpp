@@ -6,14 +6,12 @@
 // (EveryBuildHandOverWritersTest.cpp).
 // The forms left to the federal reader and the readers on the loaded arrays are checked over the
 // table of builds (EveryBuildReaderStatesTest.cpp).
+// The printed schedule heading is checked over the table of builds (EveryBuildScheduleHeadingTest.cpp).
 #include "ReaderCells.h"
 #include "ReaderPagesFixture.h"
 #include "tests/canton/HandOverFixture.h"
 
 #include "canton/ne/NeCantonLayer.h"
-#include "core/Felder.h"
-#include "core/LetterAddress.h"
-#include "core/ReportTexts.h"
 #include "core/Projekt.h"
 #include "core/ValueStore.h"
 
@@ -166,25 +164,6 @@ TEST_F(NeHandOver, ARecordStartsFromEmpty) {
   vr(0, 2) = QStringLiteral("1");
   write("CP", "CPA");
   EXPECT_EQ(record(0), rec({"1", ""}));
-}
-
-TEST_F(NeHandOver, TheScheduleHeadingCarriesTheTaxpayerNumberAndTheAddressInOneLine) {
-  for (const char* number : {"CH-645.3.069.069-9", ""}) {
-    SCOPED_TRACE(number);
-    core::resetFelder();
-    const std::pair<const char*, const char*> master[] = {
-        {"RegisterNr", number}, {"Adr1", ""}, {"Adr2", "Horlogerie Pouillerel SA"}, {"Adr3", ""},
-        {"Strasse", "Rue des Horlogers 69"}, {"Postfach", ""}, {"PLZ", "2071"}, {"Ort", "Chaumont-sur-Lac"}, {"Land", ""},
-        {"ZivilstandID", "8"}, {"NameSt", "Horlogerie Pouillerel SA"}, {"VornameSt", ""}};
-    for (const auto& [column, value] : master) core::gFelder().Add(QLatin1String(column), QString::fromUtf8(value));
-    core::ReportTexts report;
-    report.header = QStringLiteral("Etat des titres");
-    core::cantonLayer().AufstellungKopfzeile(report);
-    EXPECT_EQ(report.header, QStringLiteral("Etat des titres{\\par }") + QString::fromUtf8("N° contribuable: ") +
-                                 QLatin1String(number) + QStringLiteral("{\\par }") + core::AdrOneLine());
-    EXPECT_TRUE(report.header.endsWith(QStringLiteral("Horlogerie Pouillerel SA, Rue des Horlogers 69, 2071 Chaumont-sur-Lac")))
-        << report.header.toStdString();
-  }
 }
 
 }  // namespace

@@ -1,17 +1,15 @@
 // The Obwalden hand-over writers, the parent-form update and the schedules: the records of every
 // sheet with the records a writer leaves alone, the sums of the depreciation blocks rounded and the
 // plain sum, form 12's emptied record, which saved property sheets bring their sheet of form 12 up
-// to date, the layouts of the debts and securities lists and the heading of a printed schedule.
+// to date and the layouts of the debts and securities lists.
+// The printed schedule heading is checked over the table of builds (EveryBuildScheduleHeadingTest.cpp).
 // The forms left to the federal writer are checked over the table of builds
 // (EveryBuildHandOverWritersTest.cpp).
 #include "tests/canton/CataloguePages.h"
 #include "tests/canton/HandOverFixture.h"
 
 #include "core/Error.h"
-#include "core/Felder.h"
 #include "core/FormRows.h"
-#include "core/LetterAddress.h"
-#include "core/ReportTexts.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 
@@ -142,24 +140,6 @@ TEST_F(OwHandOver, TheDebtsAndSecuritiesLayouts) {
   EXPECT_EQ(layoutOf("WJ0WJAVN09"), QStringLiteral("federal"));
   EXPECT_EQ(layoutOf("DA2D2AVA000"), QStringLiteral("federal"));
   EXPECT_EQ(federal->calls, (QStringList{"FederalScheduleData(WJ0WJAVN09)", "FederalScheduleData(DA2D2AVA000)"}));
-}
-
-// "PID-Nr.: " and the register number on a line of its own after the existing heading, then the
-// address on one line.
-TEST_F(OwHandOver, ThePrintedHeadingAppendsTheNumberAndTheAddress) {
-  const std::pair<const char*, const char*> master[] = {
-      {"RegisterNr", "CHE-000.000.041"}, {"PID", "41"}, {"Adr1", ""}, {"Adr2", "Sarnaheim Holzbau AG"},
-      {"Adr3", ""}, {"Strasse", "Brünigstrasse 41"}, {"Postfach", ""}, {"PLZ", "6060"}, {"Ort", "Sarnaheim"},
-      {"Land", ""}, {"ZivilstandID", "8"}, {"NameSt", "Sarnaheim Holzbau AG"}, {"VornameSt", ""}};
-  for (const auto& [column, value] : master) core::gFelder().Add(QLatin1String(column), QString::fromUtf8(value));
-  core::ReportTexts report;
-  report.header = QStringLiteral("Wertschriftenverzeichnis");
-  layer->AufstellungKopfzeile(report);
-  EXPECT_TRUE(report.header.startsWith(QStringLiteral("Wertschriftenverzeichnis{\\par }PID-Nr.: CHE-000.000.041{\\par }")))
-      << report.header.toStdString();
-  EXPECT_TRUE(report.header.endsWith(QStringLiteral("{\\par }") + core::AdrOneLine())) << report.header.toStdString();
-  EXPECT_TRUE(report.header.contains(QStringLiteral("Sarnaheim Holzbau AG, Brünigstrasse 41, 6060 Sarnaheim")));
-  EXPECT_EQ(report.header.count(QStringLiteral("{\\par }")), 2);
 }
 
 }  // namespace

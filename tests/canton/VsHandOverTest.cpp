@@ -1,14 +1,11 @@
 // The Valais hand-over writers: the association return's six items, the intercantonal sheet's
-// Valais shares and the sums over its columns outside the canton. The heading of a printed schedule
-// in the user's language.
+// Valais shares and the sums over its columns outside the canton.
+// The printed schedule heading is checked over the table of builds (EveryBuildScheduleHeadingTest.cpp).
 // The forms left to the federal writer are checked over the table of builds
 // (EveryBuildHandOverWritersTest.cpp).
 #include "tests/canton/HandOverFixture.h"
 
-#include "core/Felder.h"
-#include "core/LetterAddress.h"
 #include "core/Projekt.h"
-#include "core/ReportTexts.h"
 #include "core/ValueStore.h"
 
 #include <gtest/gtest.h>
@@ -60,26 +57,6 @@ TEST_F(VsHandOver, TheIntercantonalSheetSumsOnlyTheColumnsOutsideTheCanton) {
       {"SA", "SAA", with({{'A', 0, 0, "AU"}}), rec({"600000", "150000", "", ""}), QString()},
       {"SA", "SAA", {}, rec({"", "", "", ""}), QString()},
   });
-}
-
-TEST_F(VsHandOver, TheHeadingOfAPrintedScheduleInTheUsersLanguage) {
-  const std::pair<const char*, const char*> master[] = {
-      {"RegisterNr", "CH-621.3.072.072-2"}, {"Adr1", ""}, {"Adr2", "Rhônemont Constructions SA"}, {"Adr3", ""},
-      {"Strasse", "Avenue du Rhône 72"}, {"Postfach", ""}, {"PLZ", "1950"}, {"Ort", "Rhônemont"}, {"Land", ""},
-      {"ZivilstandID", "8"}, {"NameSt", "Rhônemont Constructions SA"}, {"VornameSt", ""}};
-  for (const auto& [column, value] : master) core::gFelder().Add(QLatin1String(column), QString::fromUtf8(value));
-  const QString address = QStringLiteral("{\\par }") + core::AdrOneLine();
-  ASSERT_TRUE(core::AdrOneLine().contains(QStringLiteral("1950")));
-  for (const auto& [language, caption] : {std::pair{1, "Register-Nr.: "}, {2, "N° contribuable: "}, {3, "N° contribuable: "}}) {
-    core::gProjekt().Sprachwahl = static_cast<std::int16_t>(language);
-    core::ReportTexts report;
-    report.header = QStringLiteral("Titre");
-    core::cantonLayer().AufstellungKopfzeile(report);
-    EXPECT_EQ(report.header,
-              QStringLiteral("Titre{\\par }") + QString::fromUtf8(caption) + QStringLiteral("CH-621.3.072.072-2") + address)
-        << language;
-  }
-  core::gProjekt().Sprachwahl = 1;
 }
 
 }  // namespace
