@@ -7,7 +7,6 @@
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "federal/FederalCatalogue.h"
 #include "tests/core/ValueStoreFixture.h"
 
 #include <QString>
@@ -37,14 +36,6 @@ class ReaderFixture : public testing_support::ValueStoreFixture {
   // Registers the catalogue's pages of the keys, as the forms menu does.
   static void registerPages(std::initializer_list<const char*> keys, const QString& caption = QString()) {
     for (const char* key : keys) core::cantonLayer().MakeTaxForms(QLatin1String(key), caption, 0);
-  }
-
-  // Registers them while the federal catalogue is in place, as the build's start-up has it when
-  // the forms menu is built; the recorder then takes its place again.
-  void registerPagesBeforeRecording(std::initializer_list<const char*> keys, const QString& caption) {
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    registerPages(keys, caption);
-    federal = &install<RecordingFederalForms>(core::setFederalForms);
   }
 
   static void read(const char* key, const char* mask) { core::cantonLayer().KantonLesen(QLatin1String(key), QLatin1String(mask)); }

@@ -5,7 +5,7 @@
 // (EveryBuildReaderPlacesTest.cpp), with the forms each build leaves to the federal reader.
 // The forms left to the federal reader are checked over the table of builds
 // (EveryBuildReaderStatesTest.cpp).
-#include "ReaderFixture.h"
+#include "tests/canton/ReaderPagesFixture.h"
 
 #include "canton/zh/ZhCantonLayer.h"
 #include "core/Projekt.h"
@@ -21,15 +21,9 @@ constexpr int kB = 1;
 constexpr int kC = 2;
 
 // Return 1234 with the Zurich catalogue's pages of the forms read here.
-class ZhReader : public canton_testing::ReaderFixture<canton::zh::ZhCantonLayer> {
+class ZhReader : public canton_testing::ReaderPagesFixture<canton::zh::ZhCantonLayer> {
  protected:
-  ZhReader() : ReaderFixture("ZH") {}
-
-  void SetUp() override {
-    ReaderFixture::SetUp();
-    registerPages({"GHS GHA", "SAA SAA", "DA2 D2A", "D3A D3A", "VJA VJA", "HJ0 HJA", "EAA EAA", "AEA AEA", "AI0 AIA",
-                   "BJA BJA", "NAA NAA", "BEA BEA", "EJA EJA", "FRA FRA", "SL0 SLA", "VVA VVA"});
-  }
+  ZhReader() : ReaderPagesFixture("ZH") {}
 };
 
 TEST_F(ZhReader, ANewMainReturnStartsWithItsSwitchesOnAndAStoredZeroStaysOff) {
