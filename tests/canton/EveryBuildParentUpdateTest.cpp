@@ -29,15 +29,10 @@ using canton_testing::RecordingFederalForms;
 
 // The build's layer, with the reads and the parent updates recorded.
 template <class Layer>
-class RecordingLayer : public Layer {
+class RecordingLayer : public canton_testing::RecordingReads<Layer> {
  public:
-  QStringList calls;
-  void KantonLesen(const QString& key, const QString& mask) override {
-    calls << QStringLiteral("read %1 %2").arg(key, mask);
-    Layer::KantonLesen(key, mask);
-  }
   void ParentFormUpdate(const QString& code, const QString& group) override {
-    calls << QStringLiteral("ParentFormUpdate %1 %2").arg(code, group);
+    this->calls << QStringLiteral("ParentFormUpdate %1 %2").arg(code, group);
     Layer::ParentFormUpdate(code, group);
   }
 };

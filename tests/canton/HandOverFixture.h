@@ -133,17 +133,6 @@ class HandOverFixture : public testing_support::ValueStoreFixture {
   const BuildRow& build_;
 };
 
-// The build's layer `Layer` with the reads it makes recorded, as "read <key> <mask>".
-template <class Layer>
-class RecordingReads : public Layer {
- public:
-  QStringList calls;
-  void KantonLesen(const QString& key, const QString& mask) override {
-    calls << QStringLiteral("read %1 %2").arg(key, mask);
-    Layer::KantonLesen(key, mask);
-  }
-};
-
 // A save of the form of the code in the group, and what its parent-form update does: the calls
 // the recording layer makes and those of the federal forms.
 struct ParentUpdateCase {

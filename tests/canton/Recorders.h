@@ -123,4 +123,15 @@ class MenuFederalForms final : public core::FederalForms {
   }
 };
 
+// The build's layer `Layer` with the reads it makes recorded, as "read <key> <mask>".
+template <class Layer>
+class RecordingReads : public Layer {
+ public:
+  QStringList calls;
+  void KantonLesen(const QString& key, const QString& mask) override {
+    calls << QStringLiteral("read %1 %2").arg(key, mask);
+    Layer::KantonLesen(key, mask);
+  }
+};
+
 }  // namespace canton_testing
