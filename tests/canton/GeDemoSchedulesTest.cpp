@@ -59,13 +59,7 @@ TEST_F(GeDemoSchedules, TheResultSourcesShowTheirNoteAndTotals) {
   EXPECT_EQ(stored(QStringLiteral("TRLTRAVX000")), before);
 
   // The page window links the table's fields to the schedule.
-  window_ = std::make_unique<forms::Formular>();
-  core::gTaxForm().Magnification = core::Currency::fromInt(100);
-  window_->resize(1000, 760);
-  window_->show();
-  QApplication::processEvents();
-  ASSERT_TRUE(window_->Load());
-  QApplication::processEvents();
+  openFurtherPage("TRL TRA");
   const core::LinkedField& link = core::gLinkedFields().Item(QStringLiteral("N050"));
   EXPECT_EQ(link.Caption, QStringLiteral("TRLTRAVX000"));
   EXPECT_EQ(link.IndexOfVD, 27);
