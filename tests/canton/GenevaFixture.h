@@ -3,14 +3,17 @@
 #include "tests/canton/CantonBuildFixture.h"
 
 #include "canton/ge/GeCantonLayer.h"
+#include "core/CantonLayer.h"
 #include "core/Felder.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
+#include "schedules/AssistentLesen.h"
 #include "shell/MenuModel.h"
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -84,6 +87,21 @@ class GenevaFixture : public CantonBuildFixture<canton::ge::GeCantonLayer> {
     core::gProjekt().setMMFPfad(kProgramDir + QStringLiteral("GE/BMP15_jur/"));
     for (const char* column : {"NameSt", "VornameSt", "NameEG", "VornameEG", "ZivilstandID", "FrauAnrede", "MitarbeitVoll", "PLZ", "Ort"})
       core::gFelder().Add(QString::fromLatin1(column), QString());
+  }
+
+  // Every page of the catalogue built afresh for the return kind, its schedules read, made the
+  // open one with its link table: handed to `visit` with its code ("GHA").
+  static void forEachLinkedPage(Kind kind, const std::function<void(const core::TaxForm&, const QString&)>& visit) {
+    buildCatalogue(kind);
+    schedules::AssistentLesen();
+    const core::TaxForms& forms = core::gTaxForms();
+    for (int i = 1; i <= forms.Count(); ++i) {
+      const core::TaxForm form = forms.Item(i);
+      const QString code = form.Name + form.page;
+      core::gTaxForm() = form;
+      core::cantonLayer().MakeLinkedFields(code, form.IsGH);
+      visit(form, code);
+    }
   }
 
   static core::TaxForm& open(const QString& key) { return makeCurrentForm(key); }
