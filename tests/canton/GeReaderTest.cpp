@@ -149,15 +149,14 @@ TEST_F(GeReader, ReadStepsPresetBlankCellsOrResetThemAlways) {
     const char* code;
     const char* group;
     const char* pages;
-    const char* formKey;
     std::vector<Cell> stored;
     std::vector<Cell> read;
   } cases[] = {
-      {"HJ: page B keeps a typed-over cell only in 16..20", "HJ", "HJS", "ABCD", "HJS HJ", {{1, 3, "0"}, {1, 17, "0"}},
+      {"HJ: page B keeps a typed-over cell only in 16..20", "HJ", "HJS", "ABCD", {{1, 3, "0"}, {1, 17, "0"}},
        {{1, 3, "1"}, {1, 17, "0"}, {1, 16, "1"}, {0, 41, ""}}},
-      {"B3 clears two cells and leaves cell 3 alone", "B3", "B3L", "A---", "B3L B3", {{0, 31, "x"}, {0, 32, "y"}},
+      {"B3 clears two cells and leaves cell 3 alone", "B3", "B3L", "A---", {{0, 31, "x"}, {0, 32, "y"}},
        {{0, 31, ""}, {0, 32, ""}, {0, 3, ""}, {0, 2, "1"}, {0, 89, "1"}}},
-      {"IB's cells are always reset", "IB", "IBS", "ABCD", "IBS IB", {{0, 5, "0"}, {3, 15, "0"}},
+      {"IB's cells are always reset", "IB", "IBS", "ABCD", {{0, 5, "0"}, {3, 15, "0"}},
        {{0, 5, "1"}, {3, 15, "1"}, {3, 16, ""}}},
   };
   for (const auto& c : cases) {
@@ -165,7 +164,7 @@ TEST_F(GeReader, ReadStepsPresetBlankCellsOrResetThemAlways) {
     core::resetValueStore();
     for (const Cell& cell : c.stored) core::VD()(cell.page, cell.index) = QLatin1String(cell.text);
     store(c.code, c.group, c.pages);
-    read(c.formKey, c.pages);
+    core::cantonLayer().KantonLesen(QLatin1String(c.group) + QLatin1Char(' ') + QLatin1String(c.code), QLatin1String(c.pages));
     for (const Cell& cell : c.read) EXPECT_EQ(core::VD()(cell.page, cell.index), cell.text) << cell.page << ' ' << cell.index;
   }
 }
