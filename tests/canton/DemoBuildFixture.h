@@ -18,6 +18,8 @@
 #include "shell/PageLifecycle.h"
 #include "shell/RunOtherMenus.h"
 #include "tests/canton/Builds.h"
+#include "tests/canton/PageWindowOpening.h"
+#include "tests/canton/StartWiring.h"
 #include "tests/shell/StartupFixture.h"
 #include "tools/demodata/DemoClientDb.h"
 
@@ -47,20 +49,14 @@ class DemoBuildFixture : public shell_tests::StartupFixture {
 
   void SetUp() override {
     StartupFixture::SetUp();
-    core::setCantonLayer(build_.layer());
-    canton::installCantonServices();
-    schedules::installSchedules();
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
+    wireStart(build_.layer(), true);
   }
   void TearDown() override {
     canton::setFirmenBerechnung(nullptr);
     shell::setToolTargets(nullptr);
     if (window_) window_->Unload();
     window_.reset();
-    shell::resetPageState();
-    forms::setPageSchedules(nullptr);
-    schedules::resetScheduleState();
-    core::setCantonLayer(nullptr);
+    unwireStart();
     StartupFixture::TearDown();
   }
 
@@ -119,18 +115,7 @@ class DemoBuildFixture : public shell_tests::StartupFixture {
     ASSERT_TRUE(clients::KundeInit(build_.demoReturn, true));
   }
 
-  forms::Formular& openPage(const char* key) {
-    if (window_) window_->Unload();
-    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
-    core::gTaxForm().Magnification = core::Currency::fromInt(100);
-    window_ = std::make_unique<forms::Formular>();
-    window_->resize(1000, 760);
-    window_->show();
-    QApplication::processEvents();
-    EXPECT_TRUE(window_->Load()) << key;
-    QApplication::processEvents();
-    return *window_;
-  }
+  forms::Formular& openPage(const char* key) { return openPageWindow(window_, key); }
 
   // The input field of the open page by its kind letter and index ("A000", "N012", "R003").
   const forms::Eingaben& field(const char* key) const {

@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -48,27 +49,41 @@ inline int iconOf(forms::Formular& page, const char* kind, int index) {
   return 0;
 }
 
+// Hands the first schedule window that shows modally while it lives to `act`, which may leave
+// the window open.
+class WhenScheduleShown {
+ public:
+  explicit WhenScheduleShown(std::function<void(schedules::frmAufstellung&)> act) : act_(std::move(act)) {
+    QObject::connect(&poll_, &QTimer::timeout, [this] {
+      auto* window = dynamic_cast<schedules::frmAufstellung*>(QApplication::activeModalWidget());
+      if (!window || !window->isVisible()) return;
+      poll_.stop();
+      shown_ = true;
+      act_(*window);
+    });
+    poll_.start(5);
+  }
+  bool shown() const { return shown_; }
+
+ private:
+  std::function<void(schedules::frmAufstellung&)> act_;
+  QTimer poll_;
+  bool shown_ = false;
+};
+
 // Opens the schedule of the key from its page and hands its window to `act` once it shows;
 // whether it showed.
 inline bool withSchedule(const char* key, const std::function<void(schedules::frmAufstellung&)>& act) {
-  bool shown = false;
-  auto* poll = new QTimer;
-  QObject::connect(poll, &QTimer::timeout, [poll, &act, &shown] {
-    auto* window = dynamic_cast<schedules::frmAufstellung*>(QApplication::activeModalWidget());
-    if (!window || !window->isVisible()) return;
-    poll->stop();
-    poll->deleteLater();
-    shown = true;
+  const WhenScheduleShown schedule([&act](schedules::frmAufstellung& window) {
     QApplication::processEvents();
-    act(*window);
-    window->close();
+    act(window);
+    window.close();
   });
-  poll->start(5);
   bool ohneNavigation = false;
   bool seiteBehalten = false;
   bool beiblatt = false;
   forms::pageSchedules().OpenSchedule(QLatin1String(key), ohneNavigation, seiteBehalten, beiblatt);
-  return shown;
+  return schedule.shown();
 }
 
 // The text typed into the cell of the schedule window's grid as a user types it, then Return.

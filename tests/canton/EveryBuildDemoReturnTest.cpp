@@ -6,21 +6,17 @@
 // on.
 #include "tests/canton/DemoBuildFixture.h"
 #include "tests/canton/DemoPrintFixture.h"
+#include "tests/canton/MasterDataStep.h"
 #include "tests/canton/StoredRows.h"
 
-#include "core/Assistenten.h"
 #include "core/SkinnedButton.h"
 #include "core/Speichern.h"
-#include "core/Texts.h"
 #include "core/ValueStore.h"
 #include "forms/Grids.h"
 #include "forms/PageCurrentField.h"
 #include "printing/PrintEntryPoints.h"
-#include "schedules/GuidedInput.h"
-#include "shell/frmStammdatenJur.h"
 
 #include <QFile>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -44,15 +40,7 @@ class DemoReturn : public canton_tests::DemoPrintWiring<canton_tests::EveryBuild
 TEST_P(DemoReturn, OpensThroughTheMasterDataAndEveryPageOfItsPrintListOpensAndStoresNothing) {
   const BuildRow& build = GetParam();
   ASSERT_NO_FATAL_FAILURE(openDemoReturn());
-  const QString caption = core::GetSprachText(QStringLiteral("zur Steuererklärung"));
-  shell_tests::WhenShown<shell::frmStammdatenJur> masterData([&](shell::frmStammdatenJur& window) {
-    for (QPushButton* button : window.findChildren<QPushButton*>())
-      if (button->text() == caption) return button->click();
-    window.reject();
-  });
-  schedules::BuildAssistantMenu();
-  schedules::GotoAssistantStep(core::FirstAssistantStepKey(), false, false);
-  EXPECT_EQ(masterData.shown(), 1);
+  EXPECT_EQ(canton_tests::runMasterDataStep(canton_tests::toTheReturn), 1);
   ASSERT_NE(shell::pageWindow(), nullptr) << "no page opened";
   EXPECT_EQ(core::gTaxForm().key, QLatin1String(build.startPage));
   const forms::PageContent& page = shell::pageWindow()->content();

@@ -2,18 +2,13 @@
 // shared steps run, the build starts in its language without a message and with internal mode
 // off, and the settings of another canton and language change only the user's language.
 #include "tests/canton/Builds.h"
+#include "tests/canton/StartWiring.h"
 
-#include "canton/common/CantonServicesImpl.h"
 #include "canton/common/StartBuild.h"
 #include "core/Globals.h"
 #include "core/Projekt.h"
 #include "core/SkinnedButton.h"
 #include "core/TaxForms.h"
-#include "federal/FederalCatalogue.h"
-#include "forms/PageSchedules.h"
-#include "schedules/DefinitionPageSchedules.h"
-#include "schedules/ScheduleState.h"
-#include "shell/PageLifecycle.h"
 #include "shell/frmAuswahlPfad.h"
 #include "tests/shell/StartupFixture.h"
 #include "tests/support/CoreFixture.h"
@@ -99,16 +94,10 @@ class BuildStart : public shell_tests::StartupFixture, public testing::WithParam
     // A build that asks for its language at its first start (BE) finds the one of its row.
     setUser(shell_tests::cantonKey(QLatin1String(GetParam().kanton)), QStringLiteral("Sprache"),
             QString::number(GetParam().sprachwahl));
-    core::setCantonLayer(GetParam().layer());
-    canton::installCantonServices();
-    schedules::installSchedules();
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
+    canton_tests::wireStart(GetParam().layer(), true);
   }
   void TearDown() override {
-    shell::resetPageState();
-    forms::setPageSchedules(nullptr);
-    schedules::resetScheduleState();
-    core::setCantonLayer(nullptr);
+    canton_tests::unwireStart();
     StartupFixture::TearDown();
   }
 

@@ -1,21 +1,10 @@
 // Annex M and annex J of the demo company computed and saved as the program does, and the main
 // return taking over their records: readers, dispatcher, hand-over writers and the save.
-#include "canton/ge/GeCantonLayer.h"
-#include "canton/ge/GeFormFields.h"
+#include "tests/canton/GenevaFlowFixture.h"
+
 #include "clients/KundeInit.h"
-#include "core/DbState.h"
-#include "core/Scrambler.h"
 #include "core/Speichern.h"
-#include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "federal/FederalCatalogue.h"
-#include "forms/PageSchedules.h"
-#include "platform/Database.h"
-#include "schedules/DefinitionPageSchedules.h"
-#include "schedules/ScheduleState.h"
-#include "shell/PageLifecycle.h"
-#include "tests/platform/DatabaseFixture.h"
-#include "tests/shell/StartupFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -25,40 +14,8 @@ using testing_support::must;
 
 const QString kSep(QChar(0xFF));
 
-class GeAllocationFlow : public shell_tests::StartupFixture {
+class GeAllocationFlow : public canton_tests::GenevaFlowFixture {
  protected:
-  void SetUp() override {
-    StartupFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
-    schedules::installSchedules();
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    ASSERT_EQ(start(), std::nullopt);
-    shell_tests::runEvents();
-    ASSERT_TRUE(clients::KundeInit(1, true));
-  }
-  void TearDown() override {
-    shell::resetPageState();
-    forms::setPageSchedules(nullptr);
-    schedules::resetScheduleState();
-    core::setCantonLayer(nullptr);
-    StartupFixture::TearDown();
-  }
-  static platform::Database& formData() { return *core::gProjDB(); }
-  static QString stored(const char* letter, const char* group) {
-    const auto rows = must(formData().select(
-        QStringLiteral("SELECT Wert FROM UEBERGABE WHERE Kunde_Nr = ? AND DBField = ?"),
-        {QLatin1String(letter) + QLatin1Char('1'), QLatin1String(group)}));
-    return rows.rows.empty() ? QStringLiteral("<no row>") : core::fnEnDeCr(rows.rows.front().at(0));
-  }
-  static void set(core::ValueArrays& arrays, std::initializer_list<std::pair<const char*, const char*>> values) {
-    canton::ge::FormFields f(arrays, QString());
-    for (const auto& [code, text] : values) f[code] = QString::fromUtf8(text);
-  }
-  static void openForm(const char* key) { core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key)); }
-  static void kalk(const char* code) {
-    bool noRedraw = true;
-    core::cantonLayer().KantonKalk(false, false, noRedraw, QLatin1String(code));
-  }
   static void save(bool main, const char* code, const char* group, const char* pages, bool calculate) {
     core::Speichern(main, QLatin1String(code), QLatin1String(group), QLatin1String(pages), false, true, calculate, true);
   }

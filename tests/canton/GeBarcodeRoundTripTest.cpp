@@ -3,11 +3,11 @@
 #include "tests/canton/BarcodeDocumentForms.h"
 #include "tests/canton/DemoReturnFixture.h"
 #include "tests/canton/PdfBarcodes.h"
+#include "tests/canton/PdfPagePrint.h"
 
 #include "canton/ge/GeBarcodeImport.h"
 #include "canton/ge/GeBarcodeXml.h"
 #include "clients/KundeInit.h"
-#include "core/Drucker.h"
 #include "core/Environment.h"
 #include "core/Projekt.h"
 #include "core/Speichern.h"
@@ -18,11 +18,6 @@
 #include "forms/Barcodes.h"
 #include "forms/Formular.h"
 #include "forms/PageGlobals.h"
-#include "forms/PagePrinting.h"
-#include "forms/PrintRun.h"
-#include "platform/PdfPrinter.h"
-#include "printing/Drucker.h"
-#include "printing/PagePrintServices.h"
 
 #include <libxml/parser.h>
 
@@ -63,37 +58,19 @@ class GeBarcodeRoundTrip : public canton_tests::DemoReturnFixture {
     DemoReturnFixture::SetUp();
     core::gProjekt().PDF417 = true;
     exchange::installExchange();
-    forms::resetPrintRun();
-    forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
-    platform::setCurrentPrinter(platform::openPdfPrinter());
+    canton_tests::wirePdfPagePrint();
   }
   void TearDown() override {
-    core::resetDrucker();
-    forms::setPrintServices(nullptr);
-    forms::setBarcodeRoutines(nullptr);
-    platform::setCurrentPrinter(nullptr);
-    forms::resetPrintRun();
+    canton_tests::unwirePdfPagePrint();
     DemoReturnFixture::TearDown();
   }
 
   void print(const char* key, const QString& pdf) {
-    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
-    core::gTaxForm().Magnification = core::Currency::fromInt(100);
     forms::Formular window;
-    window.resize(1000, 760);
-    window.show();
-    QApplication::processEvents();
-    ASSERT_TRUE(window.Load());
-    auto drucker = std::make_unique<printing::Drucker>();
-    drucker->WhereToPrint = 2;
-    drucker->setScaleMode(6);
-    drucker->setOrientation(1);
-    core::setDrucker(std::move(drucker));
-    platform::setPendingPdfFile(pdf);
+    ASSERT_TRUE(canton_tests::loadPage(window, key));
     // The page prints without the calibration question.
     core::gProjekt().ShowDRInit = 1;
-    window.Draw_Form(QStringLiteral("PRINTER"));
-    core::resetDrucker();
+    canton_tests::drawIntoPdf(window, pdf);
     window.Unload();
   }
 

@@ -1,33 +1,24 @@
 // The demo company's pages printed to PDF with their page codes and barcode symbols, rasterised
 // at 300 dpi and read back by a real barcode reader.
-#include "canton/ge/GeCantonLayer.h"
-#include "clients/KundeInit.h"
-#include "core/Drucker.h"
+#include "tests/canton/GenevaStartFixture.h"
+#include "tests/canton/PdfPagePrint.h"
+
 #include "core/Felder.h"
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "exchange/BarcodeChunks.h"
 #include "exchange/InstallExchange.h"
 #include "exchange/PrintedSheetPages.h"
-#include "federal/FederalCatalogue.h"
 #include "forms/Barcodes.h"
 #include "forms/Formular.h"
 #include "forms/MmfSource.h"
 #include "forms/PageGlobals.h"
-#include "forms/PagePrinting.h"
-#include "forms/PageSchedules.h"
 #include "forms/PageWindowState.h"
-#include "forms/PrintRun.h"
 #include "platform/PdfPrinter.h"
-#include "printing/Drucker.h"
 #include "printing/DRInit.h"
 #include "printing/DRInitDialog.h"
-#include "printing/PagePrintServices.h"
-#include "schedules/DefinitionPageSchedules.h"
-#include "schedules/ScheduleState.h"
 #include "tests/canton/PdfBarcodes.h"
 #include "tests/printing/ModalScript.h"
-#include "tests/shell/StartupFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +26,6 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-
 
 #include <gtest/gtest.h>
 
@@ -61,50 +51,33 @@ class ThreeRecords final : public canton::ge::GeCantonLayer {
   }
 };
 
-class GeBarcodeSheetPrint : public shell_tests::StartupFixture {
+class GeBarcodeSheetPrint : public canton_tests::GenevaStartFixture {
  protected:
-  void SetUp() override {
-    StartupFixture::SetUp();
+  std::unique_ptr<core::CantonLayer> newLayer() override {
     auto layer = std::make_unique<ThreeRecords>();
     writer_ = layer.get();
-    core::setCantonLayer(std::move(layer));
-    schedules::installSchedules();
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    ASSERT_EQ(start(), std::nullopt);
-    shell_tests::runEvents();
-    ASSERT_TRUE(clients::KundeInit(1, true));
+    return layer;
+  }
+  void SetUp() override {
+    GenevaStartFixture::SetUp();
+    if (HasFatalFailure()) return;
     core::gProjekt().PDF417 = true;  // as the Geneva build's identity has it
     exchange::installExchange();
-    forms::resetPrintRun();
-    forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
-    platform::setCurrentPrinter(platform::openPdfPrinter());
+    canton_tests::wirePdfPagePrint();
     // The program asks before each page: the calibration dialog prints as it opens.
     calibration.always<printing::DRInitDialog>([](printing::DRInitDialog& dialog) { dialog.cmdDruck_Click(0); });
   }
   void TearDown() override {
-    printing::resetDRInit();
-    core::resetDrucker();
-    forms::setPrintServices(nullptr);
-    forms::setBarcodeRoutines(nullptr);
-    platform::setCurrentPrinter(nullptr);
-    forms::resetPrintRun();
-    forms::setPageSchedules(nullptr);
-    schedules::resetScheduleState();
-    core::setCantonLayer(nullptr);
-    StartupFixture::TearDown();
+    canton_tests::unwirePdfPagePrint();
+    GenevaStartFixture::TearDown();
   }
 
   printing_tests::ModalScript calibration;
   // Opens the page of the key and prints it into the PDF file; with a screenshot name, the page
   // at 100 % is kept in the screenshot folder.
   void print(const char* key, const QString& pdf, const char* screenshot = nullptr) {
-    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
-    core::gTaxForm().Magnification = core::Currency::fromInt(100);
     forms::Formular window;
-    window.resize(1000, 760);
-    window.show();
-    QApplication::processEvents();
-    ASSERT_TRUE(window.Load());
+    ASSERT_TRUE(canton_tests::loadPage(window, key));
     const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
     if (screenshot && !folder.isEmpty()) {
       QDir().mkpath(folder);
@@ -112,14 +85,7 @@ class GeBarcodeSheetPrint : public shell_tests::StartupFixture {
       QApplication::processEvents();
       window.grab().save(folder + QLatin1Char('/') + QLatin1String(screenshot));
     }
-    auto drucker = std::make_unique<printing::Drucker>();
-    drucker->WhereToPrint = 2;
-    drucker->setScaleMode(6);
-    drucker->setOrientation(1);
-    core::setDrucker(std::move(drucker));
-    platform::setPendingPdfFile(pdf);
-    window.Draw_Form(QStringLiteral("PRINTER"));
-    core::resetDrucker();
+    canton_tests::drawIntoPdf(window, pdf);
     window.Unload();
   }
 

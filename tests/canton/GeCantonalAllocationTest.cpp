@@ -9,20 +9,13 @@ namespace {
 
 using canton_testing::expectAmounts;
 using canton_testing::expectTexts;
-using canton_testing::FieldValues;
 using canton_testing::record;
 
 // The first sheet of annex J: Geneva and Vaud, turnover 300000 and 100000, the remainder by
 // key 1 (600000 and 200000), the main return's capital 550000 and base 480000.
 class GeCantonalAllocation : public canton_testing::GeAllocationFixture {
  protected:
-  void SetUp() override {
-    GeAllocationFixture::SetUp();
-    fresh();
-  }
-  void fresh() {
-    pages = core::ValueStore().pages;
-    gh = core::ValueStore().mainForm;
+  void preset() override {
     presetBlank(pages.VD, 0, 0, 11);
     presetBlank(pages.VD, 1, 0, 13);
     presetBlank(pages.VD, 1, 41, 55);
@@ -32,7 +25,7 @@ class GeCantonalAllocation : public canton_testing::GeAllocationFixture {
                 {"BVN031", "600000"}, {"BVN032", "200000"}});
     set(gh, {{"CVR002", "550000"}, {"BVR008", "480000"}, {"AVA021", "ü"}});
   }
-  canton::ge::AllocationResult run() { return canton::ge::KalkEAOn(pages, gh, allocationInputs()); }
+  canton::ge::AllocationResult run() override { return canton::ge::KalkEAOn(pages, gh, allocationInputs()); }
 };
 
 TEST_F(GeCantonalAllocation, TwoCantonsOnTheFirstSheet) {
@@ -67,15 +60,7 @@ TEST_F(GeCantonalAllocation, RoundingRestsOnTheFirstSheetAlone) {
 }
 
 TEST_F(GeCantonalAllocation, PageACases) {
-  struct Case {
-    const char* name;
-    FieldValues sheet;
-    FieldValues mainForm;
-    FieldValues amounts;
-    FieldValues texts;
-    bool filledIn;
-  };
-  const Case cases[] = {
+  expectCases({
       // A loss goes whole to every ticked canton, so two ticked columns hand it over twice.
       {"negative amount", {{"AVA008", "ü"}}, {{"CVR002", "-10000"}},
        {{"AVN060", "-10000"}, {"AVN061", "-10000"}, {"AVN062", ""}}, {}, true},
@@ -86,16 +71,7 @@ TEST_F(GeCantonalAllocation, PageACases) {
       {"mandatory and no canton", {{"AVA002", ""}}, {}, {}, {{"AVA002", "GE"}}, true},
       {"not mandatory and no canton", {{"AVA002", ""}, {"AVA003", ""}}, {{"AVA021", ""}}, {}, {{"AVA002", ""}},
        false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    fresh();
-    set(pages, c.sheet);
-    set(gh, c.mainForm);
-    EXPECT_EQ(run().filledIn, c.filledIn);
-    expectAmounts(pages, c.amounts);
-    expectTexts(pages, c.texts);
-  }
+  });
 }
 
 TEST_F(GeCantonalAllocation, PageBKeysAndMethod) {

@@ -15,13 +15,7 @@ using canton_testing::record;
 // seat municipality's amount split off in row 40, the remainder by key 1.
 class GeCommunalAllocation : public canton_testing::GeAllocationFixture {
  protected:
-  void SetUp() override {
-    GeAllocationFixture::SetUp();
-    fresh();
-  }
-  void fresh() {
-    pages = core::ValueStore().pages;
-    gh = core::ValueStore().mainForm;
+  void preset() override {
     presetBlank(pages.VD, 0, 0, 7);
     presetBlank(pages.VD, 1, 0, 13);
     presetBlank(pages.VD, 1, 40, 44);
@@ -30,7 +24,7 @@ class GeCommunalAllocation : public canton_testing::GeAllocationFixture {
                 {"AVN040", "200000"}, {"BVA007", "ü"}, {"BVN031", "600000"}, {"BVN032", "200000"}});
     set(gh, {{"CVR005", "550000"}, {"BVR011", "480000"}, {"AVA022", "ü"}, {"AVA024", "ü"}});
   }
-  canton::ge::AllocationResult run() { return canton::ge::KalkEBOn(pages, gh, allocationInputs()); }
+  canton::ge::AllocationResult run() override { return canton::ge::KalkEBOn(pages, gh, allocationInputs()); }
 
   const FieldValues allocationAmounts{
       {"AVN065", "400000"}, {"AVN072", "550000"}, {"AVN035", "412500"}, {"AVN036", "137500"},
@@ -62,15 +56,7 @@ TEST_F(GeCommunalAllocation, RoundingRestsOfASingleSheet) {
 }
 
 TEST_F(GeCommunalAllocation, PageACases) {
-  struct Case {
-    const char* name;
-    FieldValues sheet;
-    FieldValues mainForm;
-    FieldValues amounts;
-    FieldValues texts;
-    bool filledIn;
-  };
-  const Case cases[] = {
+  expectCases({
       {"no factors: nothing to allocate, the dependent rows emptied",
        {{"AVN000", ""}, {"AVN001", ""}, {"AVN040", "5"}, {"AVN050", "7"}}, {},
        {{"AVN072", ""}, {"AVN035", ""}, {"AVN040", ""}, {"AVN050", ""}, {"AVN073", ""}, {"AVN075", ""}},
@@ -83,16 +69,7 @@ TEST_F(GeCommunalAllocation, PageACases) {
        false},
       {"no row-40 amount: no second split", {{"AVN040", ""}}, {}, {{"AVN045", ""}, {"AVN073", ""}, {"AVN074", ""}},
        {}, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    fresh();
-    set(pages, c.sheet);
-    set(gh, c.mainForm);
-    EXPECT_EQ(run().filledIn, c.filledIn);
-    expectAmounts(pages, c.amounts);
-    expectTexts(pages, c.texts);
-  }
+  });
 }
 
 TEST_F(GeCommunalAllocation, OtherSheetsCountInTheTotals) {

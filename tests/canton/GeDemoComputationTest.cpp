@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDir>
 
+#include <initializer_list>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +34,18 @@ class GeDemoComputation : public canton_tests::DemoFolderFixture {
     core::ValueArray& values = kind == 'A' ? a.VA : kind == 'N' ? a.VN : kind == 'R' ? a.VR : a.VD;
     return values(page, index);
   }
+  // A field of page C by its kind and index, and the text it shows.
+  struct Shown {
+    char kind;
+    int index;
+    const char* text;
+  };
+  // Page C of the form of the key opened from the forms menu shows the texts.
+  static void expectPageC(const char* key, std::initializer_list<Shown> shown) {
+    shell::RunFormMenus(QLatin1String(key));
+    QApplication::processEvents();
+    for (const Shown& f : shown) EXPECT_EQ(field(2, f.kind, f.index), QLatin1String(f.text)) << key << " CV" << f.kind << f.index;
+  }
 };
 
 // Page C by hand: the Geneva profit 170000 at 10 % and the capital 300000 at 0.18 % (the return
@@ -46,20 +60,13 @@ TEST_F(GeDemoComputation, TheTaxComputationCommandComputesTheDemoCompanysTaxes) 
   ASSERT_NE(shell::pageWindow(), nullptr);
   EXPECT_EQ(core::gTaxForm().key, QStringLiteral("IBS IBA"));
 
-  shell::RunFormMenus(QStringLiteral("IBS IBC"));
-  QApplication::processEvents();
-  const struct {
-    char kind;
-    int index;
-    const char* text;
-  } pageC[] = {
+  expectPageC("IBS IBC", {
       {'N', 0, "481508"},    {'N', 3, "170000"},    {'N', 8, "300000"},    {'N', 17, "44.73"},    {'N', 19, "0.18"},
       {'N', 24, "17000.00"}, {'N', 25, "15045.00"}, {'R', 0, "32045"},     {'N', 6, "13600.00"},  {'N', 27, "6083.30"},
       {'N', 7, "3400"},      {'N', 28, "1479.00"},  {'R', 1, "7562.3"},    {'R', 2, "39607.3"},   {'N', 29, "540.00"},
       {'N', 30, "418.50"},   {'R', 3, "958.5"},     {'N', 11, "432.00"},   {'N', 32, "193.25"},   {'N', 12, "108"},
       {'N', 33, "47.00"},    {'R', 4, "240.25"},    {'R', 5, "1198.75"},   {'R', 6, "40806.05"},
-  };
-  for (const auto& f : pageC) EXPECT_EQ(field(2, f.kind, f.index), QLatin1String(f.text)) << "CV" << f.kind << f.index;
+  });
   shoot("IBC-computed.png");
 
   // The federal estimate: the profit of 481500 at 8.5 %.
@@ -96,20 +103,13 @@ TEST_F(GeDemoComputation, TheTaxComputationCommandComputesTheDemoAssociationsTax
   QApplication::processEvents();
   EXPECT_EQ(field(0, 'N', 3), QStringLiteral("250000"));
 
-  shell::RunFormMenus(QStringLiteral("IBS IVC"));
-  QApplication::processEvents();
-  const struct {
-    char kind;
-    int index;
-    const char* text;
-  } pageC[] = {
+  expectPageC("IBS IVC", {
       {'N', 3, "60000"},     {'N', 8, "250000"},    {'N', 14, "5.17"},     {'N', 17, "41.5"},     {'N', 24, "3100.00"},
       {'N', 25, "2743.50"},  {'R', 0, "5843.5"},    {'N', 6, "2480.00"},   {'N', 27, "1029.20"},  {'N', 7, "620"},
       {'N', 28, "269.70"},   {'R', 1, "1298.9"},    {'R', 2, "7142.4"},    {'N', 29, "262.50"},   {'N', 19, "0.11"},
       {'N', 30, "203.45"},   {'R', 3, "465.95"},    {'N', 11, "210.00"},   {'N', 32, "87.15"},    {'N', 12, "52.5"},
       {'N', 33, "22.85"},    {'R', 4, "110"},       {'R', 5, "575.95"},    {'R', 6, "7718.35"},
-  };
-  for (const auto& f : pageC) EXPECT_EQ(field(2, f.kind, f.index), QLatin1String(f.text)) << "CV" << f.kind << f.index;
+  });
   shoot("IVC-computed.png");
 }
 

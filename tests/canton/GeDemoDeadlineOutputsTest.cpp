@@ -4,7 +4,6 @@
 #include "clients/Vertreter.h"
 #include "core/DbState.h"
 #include "core/Environment.h"
-#include "core/Menus.h"
 #include "core/Scrambler.h"
 #include "core/Texts.h"
 #include "office/EmpfangsBriefe.h"
@@ -19,7 +18,7 @@
 #include "platform/RecordingPrinter.h"
 #include "printing/BerichtForm.h"
 #include "printing/Printers.h"
-#include "shell/MenuModel.h"
+#include "tests/canton/DeadlineMenu.h"
 #include "tests/canton/DemoPrintFixture.h"
 #include "tests/shell/StartupFixture.h"
 #include "tests/support/RecordingLauncher.h"
@@ -37,12 +36,6 @@ namespace spalte = office::spalte;
 
 class GeDemoDeadlineOutputs : public DemoFolderFixture {
  protected:
-  static void menu(const char* key) {
-    core::Menu entry;
-    entry.key = QLatin1String(key);
-    entry.Caption = QStringLiteral("&Contrôle des délais");
-    shell::menuState().current = entry;
-  }
   static void markOnly(frmBlaetternFristen& window, const QString& returnId) {
     for (int r = 0; r < window.grid().rowCount(); ++r)
       window.grid().setCell(r, spalte::Mark, window.grid().cell(r, spalte::ReturnId) == returnId ? "-1" : "0");
@@ -70,7 +63,7 @@ TEST_F(GeDemoDeadlineOutputs, TheGenevaFileOfLumenOpensAndItsRequestIsRecorded) 
   auto previous = platform::setLauncher(std::move(launcher));
   // The firm in use, as the start-up reads it.
   clients::LoadVertreter({});
-  menu("BESTIMMTERKUNDE");
+  chooseDeadlineMenu("BESTIMMTERKUNDE");
   frmBlaetternFristen window;
   markOnly(window, QStringLiteral("1"));
   window.setAusgabe(frmBlaetternFristen::Ausgabe::Datei);
@@ -121,7 +114,7 @@ TEST_F(GeDemoDeadlineOutputs, AReceiptLetterFillsTheDemoTemplate) {
 
 TEST_F(GeDemoDeadlineOutputs, TheListOfLumenShowsItsCoveringLetterAndTableAndAFinalRunRecords) {
   clients::LoadVertreter({});
-  menu("BESTIMMTERKUNDE");
+  chooseDeadlineMenu("BESTIMMTERKUNDE");
   frmBlaetternFristen window;
   chooseListOfLumen(window);
   std::vector<QStringList> pages;
@@ -159,7 +152,7 @@ TEST_F(GeDemoDeadlineOutputs, AFinalListPrintedToThePdfPrinterReadsBackAndRecord
   platform::setPendingPdfFile(pdf);
   platform::setCurrentPrinter(std::make_unique<platform::PdfPrinter>());
   clients::LoadVertreter({});
-  menu("BESTIMMTERKUNDE");
+  chooseDeadlineMenu("BESTIMMTERKUNDE");
   frmBlaetternFristen window;
   chooseListOfLumen(window);
   window.chkSpeichern().setChecked(false);

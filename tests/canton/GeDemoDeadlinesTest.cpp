@@ -2,11 +2,10 @@
 // the office tools: the demo returns with their authorities and requests, an approval entered
 // and a request deleted, each read back from the client database.
 #include "core/DbState.h"
-#include "core/Menus.h"
 #include "core/Scrambler.h"
 #include "office/FristenSpalten.h"
 #include "office/frmBlaetternFristen.h"
-#include "shell/MenuModel.h"
+#include "tests/canton/DeadlineMenu.h"
 #include "tests/canton/DemoFolderFixture.h"
 #include "tests/platform/DatabaseFixture.h"
 
@@ -22,12 +21,6 @@ using testing_support::must;
 
 class GeDemoDeadlines : public DemoFolderFixture {
  protected:
-  static void menu(const char* key) {
-    core::Menu entry;
-    entry.key = QLatin1String(key);
-    entry.Caption = QStringLiteral("&Contrôle des délais");
-    shell::menuState().current = entry;
-  }
   static QStringList column(const frmBlaetternFristen& window, int c) {
     QStringList cells;
     for (int r = 0; r < window.grid().rowCount(); ++r) cells << window.grid().cell(r, c);
@@ -54,7 +47,7 @@ class GeDemoDeadlines : public DemoFolderFixture {
 };
 
 TEST_F(GeDemoDeadlines, TheApprovalModeListsTheDemoReturnsAndStoresAnApproval) {
-  menu("BEWILL");
+  chooseDeadlineMenu("BEWILL");
   frmBlaetternFristen window;
   EXPECT_EQ(column(window, spalte::ReturnId), (QStringList{"1", "1", "2", "3"}));
   EXPECT_EQ(column(window, 15), (QStringList{"Valmont-sur-Rhône", "Valmont-sur-Rhône", "Bellerive-les-Bois",
@@ -77,7 +70,7 @@ TEST_F(GeDemoDeadlines, TheApprovalModeListsTheDemoReturnsAndStoresAnApproval) {
 }
 
 TEST_F(GeDemoDeadlines, TheDeletionModeDeletesAMarkedRequest) {
-  menu("FRISTENLOESCHEN");
+  chooseDeadlineMenu("FRISTENLOESCHEN");
   frmBlaetternFristen window;
   int open = -1;
   for (int r = 0; r < window.grid().rowCount(); ++r)
@@ -90,7 +83,7 @@ TEST_F(GeDemoDeadlines, TheDeletionModeDeletesAMarkedRequest) {
 }
 
 TEST_F(GeDemoDeadlines, TheRequestAndReceiptModesShowTheirColumns) {
-  menu("BESTIMMTERKUNDE");
+  chooseDeadlineMenu("BESTIMMTERKUNDE");
   {
     frmBlaetternFristen window;
     // The association is done and leaves the request mode.
@@ -98,7 +91,7 @@ TEST_F(GeDemoDeadlines, TheRequestAndReceiptModesShowTheirColumns) {
     window.chooseFilter(spalte::Kanton, QStringLiteral("GE"));
     screenshot(window, QStringLiteral("demo-fristen-bestimmterkunde"));
   }
-  menu("EMPFANGSEL");
+  chooseDeadlineMenu("EMPFANGSEL");
   frmBlaetternFristen receipts;
   // The Appenzell Innerrhoden return, the two Appenzell Ausserrhoden returns (company and holding), the two Bern returns (company and association), the two Basel-Landschaft returns (company and association), the three
   // Basel-Stadt ones (company, association and foundation), the Liechtenstein return, the two

@@ -5,11 +5,9 @@
 #include "canton/common/CantonServicesImpl.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "clients/KundeInit.h"
-#include "core/Assistenten.h"
 #include "core/LinkedFields.h"
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
-#include "core/Texts.h"
 #include "core/ValueStore.h"
 #include "federal/FederalCatalogue.h"
 #include "federal/MissingEntries.h"
@@ -17,16 +15,14 @@
 #include "forms/LinkStates.h"
 #include "forms/PageSchedules.h"
 #include "schedules/DefinitionPageSchedules.h"
-#include "schedules/GuidedInput.h"
 #include "schedules/ScheduleState.h"
 #include "shell/PageLifecycle.h"
-#include "shell/frmStammdatenJur.h"
 #include "tests/canton/DemoFolderFixture.h"
+#include "tests/canton/MasterDataStep.h"
 #include "tools/demodata/DemoClientDb.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -102,15 +98,7 @@ TEST_F(GeDemoReturn, TheMainReturnShowsTheMasterDataAndItsLinks) {
 // "To the return" in the master data of a return with no page open opens the main return's
 // first page, with the master data in its fields.
 TEST_F(GeDemoReturn, ToTheReturnFromTheMasterDataOpensTheFirstPage) {
-  const QString caption = core::GetSprachText(QStringLiteral("zur Steuererklärung"));
-  shell_tests::WhenShown<shell::frmStammdatenJur> masterData([&](shell::frmStammdatenJur& window) {
-    for (QPushButton* button : window.findChildren<QPushButton*>())
-      if (button->text() == caption) return button->click();
-    window.reject();
-  });
-  schedules::BuildAssistantMenu();
-  schedules::GotoAssistantStep(core::FirstAssistantStepKey(), false, false);
-  EXPECT_EQ(masterData.shown(), 1);
+  EXPECT_EQ(canton_tests::runMasterDataStep(canton_tests::toTheReturn), 1);
   ASSERT_NE(shell::pageWindow(), nullptr) << "no page opened";
   EXPECT_EQ(core::gTaxForm().key, "GHS GHA");
   EXPECT_EQ(core::valueStore().mainForm.VA(0, 51), "20-150-042");

@@ -2,10 +2,11 @@
 // the first designation field of TRA opens the result sources in the schedule window, an
 // amount typed there and the window left to the form reach the page's totals; the guided
 // input's master-data step, left by each of the dialog's ways.
+#include "tests/canton/DemoPageHelpers.h"
 #include "tests/canton/DemoReturnFixture.h"
+#include "tests/canton/MasterDataStep.h"
 
 #include "clients/Kunde.h"
-#include "core/Assistenten.h"
 #include "core/DbState.h"
 #include "core/FeldValues.h"
 #include "core/Felder.h"
@@ -15,7 +16,6 @@
 #include "core/ValueStore.h"
 #include "forms/Formular.h"
 #include "platform/Clock.h"
-#include "schedules/GuidedInput.h"
 #include "schedules/ScheduleState.h"
 #include "schedules/frmAufstellung.h"
 #include "shell/PageLifecycle.h"
@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -41,63 +40,30 @@ class GeDemoScheduleWindow : public canton_tests::DemoReturnFixture {
     DemoReturnFixture::SetUp();
     platform::clock::fix(QDateTime(QDate(2015, 3, 2), QTime(9, 0)));
   }
-  forms::Formular& openPage(const char* key) {
-    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
-    core::gTaxForm().Magnification = core::Currency::fromInt(100);
-    core::gProjekt().FB = true;
-    window_ = std::make_unique<forms::Formular>();
-    window_->resize(1000, 760);
-    window_->show();
-    QApplication::processEvents();
-    EXPECT_TRUE(window_->Load());
-    QApplication::processEvents();
-    return *window_;
-  }
   static QString stored(const QString& key, const char* column) {
     const auto rows = core::gProjDB()->select(
         QStringLiteral("SELECT %1 FROM AUFSTELLUNG WHERE KUNDE_NR = 1 AND Key = ?").arg(QLatin1String(column)), {key});
     return rows.ok() && !rows->rows.empty() ? core::fnEnDeCr(rows->rows.front().at(0)) : QString();
   }
-  // Acts on the schedule window as soon as it shows.
-  static void whenScheduleShown(std::function<void(schedules::frmAufstellung&)> act, bool& shown) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, act, &shown] {
-      auto* window = dynamic_cast<schedules::frmAufstellung*>(QApplication::activeModalWidget());
-      if (!window || !window->isVisible()) return;
-      poll->stop();
-      poll->deleteLater();
-      shown = true;
-      act(*window);
-    });
-    poll->start(5);
-  }
 };
 
 TEST_F(GeDemoScheduleWindow, TypingIntoTheDesignationOpensTheSourcesAndTheFormShowsTheNewTotal) {
-  forms::Formular& page = openPage("TRL TRA");
+  forms::Formular& page = openFurtherPage("TRL TRA");
   ASSERT_EQ(core::valueStore().pages.VN(0, 50), QStringLiteral("10013"));
-  bool shown = false;
   int lines = 0;
   bool answered = false;
-  whenScheduleShown(
-      [&lines, &answered](schedules::frmAufstellung& w) {
-        lines = w.grids().data.Rows() - 2;
-        auto* questions = qobject_cast<QStandardItemModel*>(w.questionsView()->model());
-        answered = questions && questions->rowCount() == 1 && questions->item(0, 0)->checkState() == Qt::Checked;
-        QApplication::setActiveWindow(&w);
-        w.enterCell(5, 2);
-        auto* editor = qobject_cast<QLineEdit*>(w.dataView()->indexWidget(w.grids().data.index(5, 2)));
-        ASSERT_TRUE(editor);
-        editor->selectAll();
-        QTest::keyClicks(editor, QStringLiteral("100"));
-        QTest::keyClick(editor, Qt::Key_Return);
-        QTest::mouseClick(w.closeButton(2), Qt::LeftButton);
-      },
-      shown);
+  const canton_tests::WhenScheduleShown schedule([&lines, &answered](schedules::frmAufstellung& w) {
+    lines = w.grids().data.Rows() - 2;
+    auto* questions = qobject_cast<QStandardItemModel*>(w.questionsView()->model());
+    answered = questions && questions->rowCount() == 1 && questions->item(0, 0)->checkState() == Qt::Checked;
+    QApplication::setActiveWindow(&w);
+    canton_tests::typeInCell(w, 5, 2, QStringLiteral("100"));
+    QTest::mouseClick(w.closeButton(2), Qt::LeftButton);
+  });
   page.FeldClicken(QStringLiteral("A002"));
   QApplication::processEvents();
   QTest::keyClick(page.editControl(), Qt::Key_X);
-  ASSERT_TRUE(shown) << "typing into the linked field opens the schedule";
+  ASSERT_TRUE(schedule.shown()) << "typing into the linked field opens the schedule";
   EXPECT_EQ(lines, 5);
   EXPECT_TRUE(answered) << "the demo's answered question, also after the page was stored";
   EXPECT_EQ(clients::returnContext().gDialogAktion, QStringLiteral("F"));
@@ -128,10 +94,7 @@ TEST_F(GeDemoScheduleWindow, TheMasterDataStepByTheWayTheDialogIsLeft) {
     core::gProjekt().FB = false;
     core::gFelder().Item(QStringLiteral("LastModus")).Wert = QStringLiteral("Formular");
     core::gFelder().Item(QStringLiteral("LastKey")).Wert = QString();
-    shell_tests::WhenShown<shell::frmStammdatenJur> masterData([&t](shell::frmStammdatenJur& w) { t.leave(w); });
-    schedules::BuildAssistantMenu();
-    schedules::GotoAssistantStep(core::FirstAssistantStepKey(), false, false);
-    EXPECT_EQ(masterData.shown(), 1) << t.code;
+    EXPECT_EQ(canton_tests::runMasterDataStep(t.leave), 1) << t.code;
     EXPECT_EQ(clients::returnContext().gDialogAktion, QString::fromLatin1(t.code));
     EXPECT_EQ(shell::pageWindow() != nullptr, t.pageOpened) << t.code;
     if (t.pageOpened) {

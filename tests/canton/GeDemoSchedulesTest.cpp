@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class GeDemoSchedules : public canton_tests::DemoReturnFixture {
@@ -59,13 +61,7 @@ TEST_F(GeDemoSchedules, TheResultSourcesShowTheirNoteAndTotals) {
   EXPECT_EQ(stored(QStringLiteral("TRLTRAVX000")), before);
 
   // The page window links the table's fields to the schedule.
-  window_ = std::make_unique<forms::Formular>();
-  core::gTaxForm().Magnification = core::Currency::fromInt(100);
-  window_->resize(1000, 760);
-  window_->show();
-  QApplication::processEvents();
-  ASSERT_TRUE(window_->Load());
-  QApplication::processEvents();
+  openFurtherPage("TRL TRA");
   const core::LinkedField& link = core::gLinkedFields().Item(QStringLiteral("N050"));
   EXPECT_EQ(link.Caption, QStringLiteral("TRLTRAVX000"));
   EXPECT_EQ(link.IndexOfVD, 27);
@@ -81,24 +77,32 @@ TEST_F(GeDemoSchedules, TheResultSourcesShowTheirNoteAndTotals) {
 }
 
 TEST_F(GeDemoSchedules, TheProvisionsAndSecuritiesFillTheirTables) {
-  openForm("SJV SJA");
-  const core::ValueArrays& page = core::valueStore().pages;
-  EXPECT_EQ(page.VA(0, 92), QStringLiteral("Provision pour impôts"));
-  EXPECT_EQ(page.VN(0, 48), QStringLiteral("8000"));
-  EXPECT_EQ(page.VN(0, 49), QStringLiteral("9500"));
-  EXPECT_EQ(page.VA(0, 93), QStringLiteral("Garanties de réparation"));
-  EXPECT_EQ(page.VA(0, 94), QStringLiteral("Litige fournisseur"));
-  EXPECT_EQ(page.VN(0, 53), QStringLiteral("4000"));
-  EXPECT_EQ(page.VD(0, 6), QStringLiteral("0"));
-
-  openForm("WJV WJA");
-  EXPECT_EQ(page.VA(0, 36), QStringLiteral("Nestlé SA nom."));
-  EXPECT_EQ(page.VN(0, 65), QStringLiteral("100"));
-  EXPECT_EQ(page.VA(0, 39), QStringLiteral("UBS Group SA"));
-  EXPECT_EQ(page.VN(0, 74), QStringLiteral("850"));
-  EXPECT_EQ(page.VA(0, 42), QStringLiteral("Obl. Canton de Genève 1.5 %"));
-  EXPECT_EQ(page.VN(0, 81), QStringLiteral("20000"));
-  EXPECT_EQ(page.VD(0, 4), QStringLiteral("1"));
+  // A value of page A by its kind letter and index, and its text.
+  struct Value {
+    char kind;
+    int index;
+    const char* text;
+  };
+  const struct {
+    const char* page;
+    std::vector<Value> values;
+  } cases[] = {
+      {"SJV SJA",
+       {{'A', 92, "Provision pour impôts"}, {'N', 48, "8000"}, {'N', 49, "9500"}, {'A', 93, "Garanties de réparation"},
+        {'A', 94, "Litige fournisseur"}, {'N', 53, "4000"}, {'D', 6, "0"}}},
+      {"WJV WJA",
+       {{'A', 36, "Nestlé SA nom."}, {'N', 65, "100"}, {'A', 39, "UBS Group SA"}, {'N', 74, "850"},
+        {'A', 42, "Obl. Canton de Genève 1.5 %"}, {'N', 81, "20000"}, {'D', 4, "1"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page);
+    openForm(c.page);
+    const core::ValueArrays& page = core::valueStore().pages;
+    for (const Value& v : c.values) {
+      const core::ValueArray& values = v.kind == 'A' ? page.VA : v.kind == 'N' ? page.VN : page.VD;
+      EXPECT_EQ(values(0, v.index), QString::fromUtf8(v.text)) << v.kind << v.index;
+    }
+  }
 }
 
 }  // namespace

@@ -31,17 +31,10 @@ TEST_F(GeLayouts, NoIconOfAGeneratedPageCoversALabelOrAField) {
     const std::set<QString> generated = pageCodes();
     // The definitions are read with the federal pages, whose schedules the Geneva file names.
     core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    buildCatalogue(kind);
-    schedules::AssistentLesen();
-    const core::TaxForms& forms = core::gTaxForms();
-    for (int i = 1; i <= forms.Count(); ++i) {
-      const core::TaxForm form = forms.Item(i);
-      const QString code = form.Name + form.page;
-      if (code == QLatin1String("GHA") || code == QLatin1String("GHB")) continue;  // drawn by hand
-      if (!generated.contains(code)) continue;
+    forEachLinkedPage(kind, [&](const core::TaxForm& form, const QString& code) {
+      if (code == QLatin1String("GHA") || code == QLatin1String("GHB")) return;  // drawn by hand
+      if (!generated.contains(code)) return;
       SCOPED_TRACE((form.DBField + QLatin1Char(' ') + code).toStdString());
-      core::gTaxForm() = form;
-      core::cantonLayer().MakeLinkedFields(code, form.IsGH);
       forms::PageContent page;
       ASSERT_FALSE(page.ReadMMF().error);
       const auto overlaps = [](const forms::Options& icon, double x, double y, double x2, double y2) {
@@ -59,7 +52,7 @@ TEST_F(GeLayouts, NoIconOfAGeneratedPageCoversALabelOrAField) {
             EXPECT_FALSE(overlaps(icon, field.X, field.Y, field.X2, field.Y2)) << icon.key.toStdString() << " on "
                                                                                << field.Index;
       }
-    }
+    });
   }
   EXPECT_GT(icons, 0);
   forms::setPageSchedules(nullptr);

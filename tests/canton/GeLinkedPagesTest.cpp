@@ -1,4 +1,5 @@
 #include "GenevaFixture.h"
+#include "tests/canton/PageWindowOpening.h"
 
 #include "core/Felder.h"
 #include "core/LinkedFields.h"
@@ -38,23 +39,9 @@ class GeLinkedPages : public canton_testing::GenevaFixture {
  protected:
   void SetUp() override {
     GenevaFixture::SetUp();
-    buildCatalogue(canton_testing::Kind::Kapital);
-    core::setCantonLayer(std::make_unique<StoredLinks>());
-    core::gProjekt().setMMFPfad(canton_testing::kProgramDir + QStringLiteral("GE/BMP15_jur/"));
-    for (const char* column : {"NameSt", "VornameSt", "NameEG", "VornameEG", "ZivilstandID", "FrauAnrede", "MitarbeitVoll", "PLZ", "Ort"})
-      core::gFelder().Add(QString::fromLatin1(column), QString());
+    preparePageWindows(std::make_unique<StoredLinks>());
   }
-  forms::Formular& openPage(const char* key) {
-    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
-    core::gTaxForm().Magnification = core::Currency::fromInt(100);
-    window_ = std::make_unique<forms::Formular>();
-    window_->resize(1000, 760);
-    window_->show();
-    QApplication::processEvents();
-    EXPECT_TRUE(window_->Load());
-    QApplication::processEvents();
-    return *window_;
-  }
+  forms::Formular& openPage(const char* key) { return canton_tests::openPageWindow(window_, key); }
   void TearDown() override {
     if (window_) window_->Unload();
     window_.reset();

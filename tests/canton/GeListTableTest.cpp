@@ -118,14 +118,7 @@ TEST_F(GeListTable, EveryScheduleLinkSitsOnAFieldOfItsPage) {
   core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
   int links = 0;
   for (Kind kind : {Kind::Kapital, Kind::Verein}) {
-    buildCatalogue(kind);
-    schedules::AssistentLesen();
-    const core::TaxForms& forms = core::gTaxForms();
-    for (int i = 1; i <= forms.Count(); ++i) {
-      const core::TaxForm form = forms.Item(i);
-      const QString code = form.Name + form.page;
-      core::gTaxForm() = form;
-      core::cantonLayer().MakeLinkedFields(code, form.IsGH);
+    forEachLinkedPage(kind, [&](const core::TaxForm& form, const QString& code) {
       const int own = core::gLinkedFields().Count();
       schedules::AddScheduleLinkedFields(code);
       for (int r = own + 1; r <= core::gLinkedFields().Count(); ++r) {
@@ -137,7 +130,7 @@ TEST_F(GeListTable, EveryScheduleLinkSitsOnAFieldOfItsPage) {
         EXPECT_LE(index, kind == QLatin1Char('A') ? form.AnzVA : kind == QLatin1Char('N') ? form.AnzVN : form.AnzVD) << where;
         ++links;
       }
-    }
+    });
   }
   EXPECT_GT(links, 20);
   core::setFederalForms(nullptr);

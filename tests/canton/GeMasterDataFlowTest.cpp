@@ -2,20 +2,16 @@
 // reach the client's master data when the page is left and the return closed: reopened, the
 // master data and the pages filled from them show the new values. The same start-up,
 // opening, saving and closing as in the program.
-#include "canton/ge/GeCantonLayer.h"
+#include "tests/canton/GenevaStartFixture.h"
+
 #include "clients/KundeInit.h"
 #include "core/DbState.h"
 #include "core/FeldValues.h"
 #include "core/Scrambler.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "federal/FederalCatalogue.h"
-#include "forms/PageSchedules.h"
-#include "schedules/DefinitionPageSchedules.h"
-#include "schedules/ScheduleState.h"
 #include "shell/PageLifecycle.h"
 #include "shell/frmStammdatenJur.h"
-#include "tests/shell/StartupFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,23 +25,9 @@ namespace {
 constexpr std::int32_t kLumen = 1;
 constexpr std::int32_t kCercle = 2;
 
-class GeMasterDataFlow : public shell_tests::StartupFixture {
+class GeMasterDataFlow : public canton_tests::GenevaStartFixture {
  protected:
-  void SetUp() override {
-    StartupFixture::SetUp();
-    core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
-    schedules::installSchedules();
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    ASSERT_EQ(start(), std::nullopt);
-    shell_tests::runEvents();
-  }
-  void TearDown() override {
-    shell::resetPageState();
-    forms::setPageSchedules(nullptr);
-    schedules::resetScheduleState();
-    core::setCantonLayer(nullptr);
-    StartupFixture::TearDown();
-  }
+  GeMasterDataFlow() : GenevaStartFixture({.openDemoReturn = false}) {}
   static void openReturn(std::int32_t id) {
     ASSERT_TRUE(clients::KundeInit(id, true));
     shell_tests::runEvents();

@@ -1,18 +1,16 @@
 #include "GenevaFixture.h"
+#include "tests/canton/PageWindowOpening.h"
+#include "tests/canton/PdfPagePrint.h"
 
-#include "core/Drucker.h"
 #include "core/Felder.h"
 #include "core/Globals.h"
 #include "core/ValueStore.h"
 #include "forms/Formular.h"
 #include "forms/PageContent.h"
 #include "forms/PagePrinting.h"
-#include "forms/PrintRun.h"
 #include "platform/PdfPrinter.h"
 #include "printing/DRInit.h"
 #include "printing/DRInitDialog.h"
-#include "printing/Drucker.h"
-#include "printing/PagePrintServices.h"
 #include "tests/printing/ModalScript.h"
 
 #include <QApplication>
@@ -23,11 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class WithoutDatabase final : public canton::ge::GeCantonLayer {
- public:
-  void KantonLesen(const QString&, const QString&) override {}
-};
 
 QString run(const QString& program, const QStringList& arguments, int* code = nullptr) {
   QProcess process;
@@ -42,23 +35,13 @@ class GePagePrint : public canton_testing::GenevaFixture {
  protected:
   void SetUp() override {
     GenevaFixture::SetUp();
-    buildCatalogue(canton_testing::Kind::Kapital);
-    core::setCantonLayer(std::make_unique<WithoutDatabase>());
-    core::gProjekt().setMMFPfad(canton_testing::kProgramDir + QStringLiteral("GE/BMP15_jur/"));
-    for (const char* column : {"NameSt", "VornameSt", "NameEG", "VornameEG", "ZivilstandID", "FrauAnrede", "MitarbeitVoll", "PLZ", "Ort"})
-      core::gFelder().Add(QString::fromLatin1(column), QString());
-    forms::resetPrintRun();
-    forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
-    platform::setCurrentPrinter(platform::openPdfPrinter());
+    preparePageWindows(std::make_unique<canton_testing::WithoutDatabase>());
+    canton_tests::wirePdfPagePrint();
     // The program asks before each page: the calibration dialog prints as it opens.
     calibration.always<printing::DRInitDialog>([](printing::DRInitDialog& dialog) { dialog.cmdDruck_Click(0); });
   }
   void TearDown() override {
-    printing::resetDRInit();
-    core::resetDrucker();
-    forms::setPrintServices(nullptr);
-    platform::setCurrentPrinter(nullptr);
-    forms::resetPrintRun();
+    canton_tests::unwirePdfPagePrint();
     GenevaFixture::TearDown();
   }
 
@@ -66,13 +49,8 @@ class GePagePrint : public canton_testing::GenevaFixture {
   // Prints the page of the key into the file; the text of one of its fields is given.
   void printPage(const char* key, std::int16_t orientation, const QString& file, const QString& value, std::int32_t where = 2,
                  const QString& amount = QString()) {
-    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
-    core::gTaxForm().Magnification = core::Currency::fromInt(100);
     forms::Formular window;
-    window.resize(900, 700);
-    window.show();
-    QApplication::processEvents();
-    ASSERT_TRUE(window.Load());
+    ASSERT_TRUE(canton_tests::loadPage(window, key, QSize(900, 700)));
     forms::PageContent& content = window.content();
     ASSERT_GT(content.colVA.count(), 0);
     content.colVA.at(1).setValue(value);
@@ -81,14 +59,7 @@ class GePagePrint : public canton_testing::GenevaFixture {
       core::GHVA()(0, 0) = value;
       core::GHVN()(0, 0) = amount;
     }
-    auto drucker = std::make_unique<printing::Drucker>();
-    drucker->WhereToPrint = where;
-    drucker->setScaleMode(6);
-    drucker->setOrientation(orientation);
-    core::setDrucker(std::move(drucker));
-    platform::setPendingPdfFile(file);
-    window.Draw_Form(QStringLiteral("PRINTER"));
-    core::resetDrucker();
+    canton_tests::drawIntoPdf(window, file, orientation, where);
     window.Unload();
   }
 

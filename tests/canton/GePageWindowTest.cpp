@@ -1,6 +1,7 @@
 #include "GenevaFixture.h"
 
-#include "core/Felder.h"
+#include "tests/canton/PageWindowOpening.h"
+
 #include "forms/Formular.h"
 
 #include <QApplication>
@@ -10,21 +11,11 @@
 
 namespace {
 
-// The Geneva layer without the database: the page opens empty.
-class WithoutDatabase final : public canton::ge::GeCantonLayer {
- public:
-  void KantonLesen(const QString&, const QString&) override {}
-};
-
 class GePageWindow : public canton_testing::GenevaFixture {
  protected:
   void SetUp() override {
     GenevaFixture::SetUp();
-    buildCatalogue(canton_testing::Kind::Kapital);
-    core::setCantonLayer(std::make_unique<WithoutDatabase>());
-    core::gProjekt().setMMFPfad(canton_testing::kProgramDir + QStringLiteral("GE/BMP15_jur/"));
-    for (const char* column : {"NameSt", "VornameSt", "NameEG", "VornameEG", "ZivilstandID", "FrauAnrede", "MitarbeitVoll", "PLZ", "Ort"})
-      core::gFelder().Add(QString::fromLatin1(column), QString());
+    preparePageWindows(std::make_unique<canton_testing::WithoutDatabase>());
   }
 };
 
@@ -40,13 +31,8 @@ int darkPixels(const QImage& image) {
 TEST_F(GePageWindow, AGeneratedPageIsDrawnWhenItOpensInAPlacedWindow) {
   for (const char* key : {"GHS GHC", "TRL TRA"}) {
     SCOPED_TRACE(key);
-    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
-    core::gTaxForm().Magnification = core::Currency::fromInt(100);
     forms::Formular window;
-    window.resize(900, 700);
-    window.show();
-    QApplication::processEvents();
-    ASSERT_TRUE(window.Load());
+    ASSERT_TRUE(canton_tests::loadPage(window, key, QSize(900, 700)));
     const QImage shown = window.grab().toImage();
     EXPECT_GT(darkPixels(shown), 200);
     window.Unload();

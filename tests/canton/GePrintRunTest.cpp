@@ -1,7 +1,8 @@
 // The demo company's return printed as a print run does it: the print list with the demo
 // states, every listed page through the page print onto a recording printer, the printed
 // states written back, and two pages of the main return side by side on one A3 sheet.
-#include "canton/ge/GeCantonLayer.h"
+#include "tests/canton/DemoReturnFixture.h"
+
 #include "clients/FormAdministration.h"
 #include "clients/KundeInit.h"
 #include "core/Projekt.h"
@@ -10,9 +11,7 @@
 #include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "exchange/InstallExchange.h"
-#include "federal/FederalCatalogue.h"
 #include "forms/Barcodes.h"
-#include "forms/PageSchedules.h"
 #include "forms/PrintRun.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
@@ -26,12 +25,7 @@
 #include "printing/PrintList.h"
 #include "printing/PrintSheetList.h"
 #include "printing/Printers.h"
-#include "schedules/DefinitionPageSchedules.h"
-#include "schedules/ScheduleState.h"
 #include "shell/Beiblaetter.h"
-#include "shell/PageLifecycle.h"
-#include "tests/shell/StartupFixture.h"
-#include "tools/demodata/DemoReturnPages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,18 +44,12 @@ QString run(const QString& program, const QStringList& arguments) {
   return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-class GePrintRun : public shell_tests::StartupFixture {
+class GePrintRun : public canton_tests::DemoReturnFixture {
  protected:
+  void beforeStart() override { exchange::installExchange(); }
   void SetUp() override {
-    StartupFixture::SetUp();
-    ASSERT_EQ(demodata::writeDemoReturnPages(dataFolder()), std::nullopt);
-    core::setCantonLayer(std::make_unique<canton::ge::GeCantonLayer>());
-    schedules::installSchedules();
-    core::setFederalForms(std::make_unique<federal::FederalCatalogue>());
-    exchange::installExchange();
-    ASSERT_EQ(start(), std::nullopt);
-    shell_tests::runEvents();
-    ASSERT_TRUE(clients::KundeInit(1, true));
+    DemoReturnFixture::SetUp();
+    if (HasFatalFailure()) return;
     forms::resetPrintRun();
     forms::setPrintServices(std::make_unique<printing::PagePrintServices>());
     shell::setSheetListPrinter(std::make_unique<printing::SheetListPrinting>());
@@ -78,11 +66,21 @@ class GePrintRun : public shell_tests::StartupFixture {
     forms::resetPrintRun();
     // The windows the print run opened: the federal pages' sheet window and the page window.
     shell::UnloadBeiblaetter();
-    shell::resetPageState();
-    forms::setPageSchedules(nullptr);
-    schedules::resetScheduleState();
-    core::setCantonLayer(nullptr);
-    StartupFixture::TearDown();
+    DemoReturnFixture::TearDown();
+  }
+  // The pages of the print list built from the demo's states, by key ("GHS GHA"); none when it
+  // lists no form.
+  static QStringList printListPages() {
+    bool dataOnly = false;
+    if (printing::BuildPrintList(dataOnly) <= 0) return {};
+    QStringList keys;
+    const core::TaxForms& list = core::gPrintForms();
+    for (int i = 1; i <= list.Count(); ++i) {
+      const core::TaxForm& row = list.Item(i);
+      for (qsizetype j = 0; j < row.Pages.size(); ++j)
+        if (row.Pages[j] != QLatin1Char('-')) keys << row.key.left(6) + row.Pages[j];
+    }
+    return keys;
   }
   bool print(const QString& key, bool& noEndDoc, bool& a3) {
     bool noProgress = false;
@@ -92,15 +90,8 @@ class GePrintRun : public shell_tests::StartupFixture {
 };
 
 TEST_F(GePrintRun, EveryListedPagePrintsAsItsOwnDocumentAndIsMarkedPrinted) {
-  bool dataOnly = false;
-  ASSERT_GT(printing::BuildPrintList(dataOnly), 0);
-  QStringList keys;
-  const core::TaxForms& list = core::gPrintForms();
-  for (int i = 1; i <= list.Count(); ++i) {
-    const core::TaxForm& row = list.Item(i);
-    for (qsizetype j = 0; j < row.Pages.size(); ++j)
-      if (row.Pages[j] != QLatin1Char('-')) keys << row.key.left(6) + row.Pages[j];
-  }
+  const QStringList keys = printListPages();
+  ASSERT_FALSE(keys.isEmpty());
   for (const char* key : {"GHS GHA", "GHS GHD", "TRL TRB", "WJV WJA", "SJV SJA", "BCA BCA"}) EXPECT_TRUE(keys.contains(QLatin1String(key))) << key << ' ' << keys.join(QLatin1Char(',')).toStdString();
 
   auto recording = std::make_unique<platform::RecordingPrinter>(QStringLiteral("STD"));
@@ -142,15 +133,8 @@ TEST_F(GePrintRun, EveryListedPagePrintsAsItsOwnDocumentAndIsMarkedPrinted) {
 // A PDF run over the print list: one part file per page, joined into one file of the return
 // and filed in the data folder's PDF folder, the pages in list order and no part left over.
 TEST_F(GePrintRun, APdfRunOverThePrintListFilesOneCheckedFileInListOrder) {
-  bool dataOnly = false;
-  ASSERT_GT(printing::BuildPrintList(dataOnly), 0);
-  QStringList keys;
-  const core::TaxForms& list = core::gPrintForms();
-  for (int i = 1; i <= list.Count(); ++i) {
-    const core::TaxForm& row = list.Item(i);
-    for (qsizetype j = 0; j < row.Pages.size(); ++j)
-      if (row.Pages[j] != QLatin1Char('-')) keys << row.key.left(6) + row.Pages[j];
-  }
+  const QStringList keys = printListPages();
+  ASSERT_FALSE(keys.isEmpty());
   platform::setCurrentPrinter(platform::openPdfPrinter());
   forms::PrintRun& pdfRun = forms::printRun();
   pdfRun.gPdfRun = true;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 const QString kTick(QChar(252));
@@ -136,38 +138,35 @@ TEST_F(GeReader, QeRebuildsItsTicksFromTheStoredRowCodes) {
 }
 
 TEST_F(GeReader, ReadStepsPresetBlankCellsOrResetThemAlways) {
-  const auto vd = [](int page, int index) -> QString& { return core::VD()(page, index); };
-  // HJ: page B keeps a typed-over cell only in 16..20.
-  vd(1, 3) = QStringLiteral("0");
-  vd(1, 17) = QStringLiteral("0");
-  store("HJ", "HJS", "ABCD");
-  read("HJS HJ", "ABCD");
-  EXPECT_EQ(vd(1, 3), "1");
-  EXPECT_EQ(vd(1, 17), "0");
-  EXPECT_EQ(vd(1, 16), "1");
-  EXPECT_EQ(vd(0, 41), "");
-
-  core::resetValueStore();
-  // B3 clears two cells and leaves cell 3 alone.
-  vd(0, 31) = QStringLiteral("x");
-  vd(0, 32) = QStringLiteral("y");
-  store("B3", "B3L", "A---");
-  read("B3L B3", "A---");
-  EXPECT_EQ(vd(0, 31), "");
-  EXPECT_EQ(vd(0, 32), "");
-  EXPECT_EQ(vd(0, 3), "");
-  EXPECT_EQ(vd(0, 2), "1");
-  EXPECT_EQ(vd(0, 89), "1");
-
-  core::resetValueStore();
-  // IB's cells are always reset.
-  vd(0, 5) = QStringLiteral("0");
-  vd(3, 15) = QStringLiteral("0");
-  store("IB", "IBS", "ABCD");
-  read("IBS IB", "ABCD");
-  EXPECT_EQ(vd(0, 5), "1");
-  EXPECT_EQ(vd(3, 15), "1");
-  EXPECT_EQ(vd(3, 16), "");
+  // A switch cell by page and index, and its text.
+  struct Cell {
+    int page;
+    int index;
+    const char* text;
+  };
+  const struct {
+    const char* why;
+    const char* code;
+    const char* group;
+    const char* pages;
+    std::vector<Cell> stored;
+    std::vector<Cell> read;
+  } cases[] = {
+      {"HJ: page B keeps a typed-over cell only in 16..20", "HJ", "HJS", "ABCD", {{1, 3, "0"}, {1, 17, "0"}},
+       {{1, 3, "1"}, {1, 17, "0"}, {1, 16, "1"}, {0, 41, ""}}},
+      {"B3 clears two cells and leaves cell 3 alone", "B3", "B3L", "A---", {{0, 31, "x"}, {0, 32, "y"}},
+       {{0, 31, ""}, {0, 32, ""}, {0, 3, ""}, {0, 2, "1"}, {0, 89, "1"}}},
+      {"IB's cells are always reset", "IB", "IBS", "ABCD", {{0, 5, "0"}, {3, 15, "0"}},
+       {{0, 5, "1"}, {3, 15, "1"}, {3, 16, ""}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    core::resetValueStore();
+    for (const Cell& cell : c.stored) core::VD()(cell.page, cell.index) = QLatin1String(cell.text);
+    store(c.code, c.group, c.pages);
+    core::cantonLayer().KantonLesen(QLatin1String(c.group) + QLatin1Char(' ') + QLatin1String(c.code), QLatin1String(c.pages));
+    for (const Cell& cell : c.read) EXPECT_EQ(core::VD()(cell.page, cell.index), cell.text) << cell.page << ' ' << cell.index;
+  }
 }
 
 TEST_F(GeReader, PlaceAndDateComeOnlyDuringAPrintRun) {

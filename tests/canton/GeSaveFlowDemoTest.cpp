@@ -28,18 +28,6 @@ namespace {
 
 class GeSaveFlowDemo : public canton_tests::DemoReturnFixture {
  protected:
-  void openPage(const char* pageKey) {
-    if (window_) window_->Unload();
-    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(pageKey));
-    core::gProjekt().FB = true;
-    window_ = std::make_unique<forms::Formular>();
-    core::gTaxForm().Magnification = core::Currency::fromInt(100);
-    window_->resize(1000, 760);
-    window_->show();
-    QApplication::processEvents();
-    ASSERT_TRUE(window_->Load());
-    QApplication::processEvents();
-  }
   static void shoot(QWidget& widget, const char* name) {
     const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS");
     if (folder.isEmpty()) return;
@@ -57,7 +45,7 @@ class GeSaveFlowDemo : public canton_tests::DemoReturnFixture {
 };
 
 TEST_F(GeSaveFlowDemo, TheAllocationListSharesItsItemsWhileTheUserTypes) {
-  openPage("EAL EAA");
+  openFurtherPage("EAL EAA");
   schedules::Aufstellung* list = schedules::scheduleState().gAufstellungen.Item(QStringLiteral("EALEAAVA074"));
   ASSERT_NE(list, nullptr);
   schedules::LoadScheduleContent(*list);
@@ -103,7 +91,7 @@ TEST_F(GeSaveFlowDemo, TheParticipationSheetOffersTheSecuritiesDesignations) {
                                      "Swiss Re SA", "Obl. Ville de Lausanne 1 %"}));
   EXPECT_GT(first.minWidth0, 0);
 
-  openPage("B3L B3A");
+  openFurtherPage("B3L B3A");
   window_->FeldClicken(QStringLiteral("A003"));
   window_->CheckForDraw();
   QApplication::processEvents();
@@ -146,7 +134,7 @@ TEST_F(GeSaveFlowDemo, TheParticipationSheetOffersTheSecuritiesDesignations) {
 // the further sheets' item 1.
 TEST_F(GeSaveFlowDemo, LeavingAFurtherAllocationSheetUpdatesTheFirstInStorage) {
   EXPECT_EQ(core::numericValue(storedItem("EAL", 1)), 159573 + core::numericValue(storedItem("EA2", 1)));
-  openPage("EA2 EAA");
+  openFurtherPage("EA2 EAA");
   core::VA()(0, 74) = QStringLiteral("AL");
   core::VN()(0, 0) = QStringLiteral("40000");
   core::valueStore().gPageChanged = true;

@@ -24,12 +24,6 @@ namespace {
 
 using canton_testing::Kind;
 
-// The Geneva layer without the database: the page opens empty.
-class WithoutDatabase final : public canton::ge::GeCantonLayer {
- public:
-  void KantonLesen(const QString&, const QString&) override {}
-};
-
 // The Geneva layer for a canton file that holds no real-estate schedules to copy.
 class WithoutSheetCopies final : public canton::ge::GeCantonLayer {
  public:
@@ -269,13 +263,9 @@ TEST_F(GeScheduleDefinitions, TheShippedFederalSetsLoadAgainstTheirPages) {
 // Each field that owns a schedule is marked and gets a button at its left: the first fields
 // of the four debt tables, the securities lists and the item fields of the allocation sheets.
 TEST_F(GeScheduleDefinitions, TheFieldsThatOwnAScheduleAreMarked) {
-  buildCatalogue(Kind::Kapital);
-  core::setCantonLayer(std::make_unique<WithoutDatabase>());
+  preparePageWindows(std::make_unique<canton_testing::WithoutDatabase>());
   schedules::AssistentLesen();
   forms::setPageSchedules(std::make_unique<schedules::DefinitionPageSchedules>());
-  core::gProjekt().setMMFPfad(canton_testing::kProgramDir + QStringLiteral("GE/BMP15_jur/"));
-  for (const char* column : {"NameSt", "VornameSt", "NameEG", "VornameEG", "ZivilstandID", "FrauAnrede", "MitarbeitVoll", "PLZ", "Ort"})
-    core::gFelder().Add(QString::fromLatin1(column), QString());
   // The canton's own dialog buttons come first in each list (SJA A000, EAA A000 …).
   const struct {
     const char* page;

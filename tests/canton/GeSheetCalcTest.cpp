@@ -1,3 +1,5 @@
+#include "tests/canton/GenevaFixture.h"
+
 #include "canton/ge/GeAnnexes.h"
 #include "canton/ge/GeCantonLayer.h"
 #include "canton/ge/GeParticipations.h"
@@ -70,15 +72,7 @@ class GeSheets : public schedules_testing::ContentFixture {
       entry.page = key.mid(6, 1);
       entry.Pages = QStringLiteral("A---");
     }
-    core::TaxForm& form = core::gTaxForm();
-    form = core::TaxForm{};
-    form.key = key;
-    form.DBField = key.left(3);
-    form.curDBField = form.DBField;
-    form.Name = key.mid(4, 2);
-    form.curName = form.Name;
-    form.page = key.mid(6, 1);
-    return form;
+    return canton_testing::makeCurrentForm(key);
   }
   static bool entered(const QString& key) { return !core::gTaxForms().Item(key)->NotErfasst; }
 

@@ -2,24 +2,17 @@
 // a field, and the participation sheets' states after the securities list was saved.
 #include "tests/canton/DemoReturnFixture.h"
 
-#include "canton/ge/GeCantonLayer.h"
-#include "clients/KundeInit.h"
 #include "core/ConfigLists.h"
 #include "core/DbState.h"
 #include "core/FormRecordsets.h"
 #include "core/Projekt.h"
-#include "core/ScheduleHooks.h"
 #include "core/Scrambler.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "forms/DataCombo.h"
 #include "forms/Formular.h"
-#include "forms/PageSchedules.h"
-#include "schedules/DefinitionPageSchedules.h"
 #include "schedules/ScheduleState.h"
 #include "schedules/ScheduleStore.h"
-#include "tests/shell/StartupFixture.h"
-#include "tools/demodata/DemoReturnPages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,19 +23,6 @@ namespace {
 
 class GeSheetDemo : public canton_tests::DemoReturnFixture {
  protected:
-  // Opens the page in a window offscreen, as choosing it from the forms menu does.
-  void openPage(const char* pageKey) {
-    if (window_) window_->Unload();
-    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(pageKey));
-    core::gProjekt().FB = true;
-    window_ = std::make_unique<forms::Formular>();
-    core::gTaxForm().Magnification = core::Currency::fromInt(100);
-    window_->resize(1000, 760);
-    window_->show();
-    QApplication::processEvents();
-    ASSERT_TRUE(window_->Load());
-    QApplication::processEvents();
-  }
   // The calculation that leaving a field runs.
   static void leaveField() {
     bool noRedraw = true;
@@ -67,7 +47,7 @@ class GeSheetDemo : public canton_tests::DemoReturnFixture {
 };
 
 TEST_F(GeSheetDemo, SecuritiesRealEstateAndParticipationsComputeOnLeavingAField) {
-  openPage("WJV WJA");
+  openFurtherPage("WJV WJA");
   leaveField();
   // The first row comes from the demo's annex-A schedule (5000 and 4000).
   EXPECT_EQ(page().VN(0, 5), "1000");
@@ -90,7 +70,7 @@ TEST_F(GeSheetDemo, SecuritiesRealEstateAndParticipationsComputeOnLeavingAField)
       EXPECT_EQ(list->entries(1).front().value, "TauxCapGE");
     }
 
-  openPage("H00 HHA");
+  openFurtherPage("H00 HHA");
   leaveField();
   EXPECT_EQ(page().VN(0, 88), "200000");
   EXPECT_EQ(page().VD(0, 46), "6");
@@ -109,7 +89,7 @@ TEST_F(GeSheetDemo, SecuritiesRealEstateAndParticipationsComputeOnLeavingAField)
   EXPECT_EQ(page().VD(0, 46), "7");
   shoot("H00-computed.png");
 
-  openPage("B3L B3A");
+  openFurtherPage("B3L B3A");
   leaveField();
   EXPECT_EQ(page().VD(0, 12), "2");
   EXPECT_FALSE(page().VN(0, 12).isEmpty());

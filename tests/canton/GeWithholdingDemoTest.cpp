@@ -38,17 +38,7 @@ class GeWithholdingDemo : public canton_tests::DemoReturnFixture {
     forms::setBarcodeRoutines(nullptr);
     DemoReturnFixture::TearDown();
   }
-  void openPage(const char* key) {
-    core::gTaxForm() = *core::gTaxForms().Item(QLatin1String(key));
-    core::gTaxForm().Magnification = core::Currency::fromInt(100);
-    core::gProjekt().FB = true;
-    window_ = std::make_unique<forms::Formular>();
-    window_->resize(1000, 900);
-    window_->show();
-    QApplication::processEvents();
-    ASSERT_TRUE(window_->Load());
-    QApplication::processEvents();
-  }
+  void openPage(const char* key) { openFurtherPage(key, QSize(1000, 900)); }
   static void calculate() {
     bool noRedraw = false;
     core::cantonLayer().KantonKalk(false, false, noRedraw, QString());

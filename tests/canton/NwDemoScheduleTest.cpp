@@ -3,6 +3,7 @@
 // window left with OK lands in the page's lines, its totals and the form's record; a text
 // given to an amount cell is refused and leaves the page as it was.
 #include "tests/canton/DemoBuildFixture.h"
+#include "tests/canton/DemoPageHelpers.h"
 
 #include "core/HandOver.h"
 #include "core/Speichern.h"
@@ -28,12 +29,6 @@ constexpr int kNewRow = 4;
 constexpr int kDesignation = 1;
 constexpr int kTaxValue = 5;
 
-QStringList items(const QString& record) {
-  QStringList all = record.split(QChar(0xFF));
-  if (!all.isEmpty() && all.last().isEmpty()) all.removeLast();
-  return all;
-}
-
 class NwDemoSchedule : public canton_tests::DemoBuildFixture {
  protected:
   NwDemoSchedule() : DemoBuildFixture("NW") {}
@@ -46,23 +41,15 @@ class NwDemoSchedule : public canton_tests::DemoBuildFixture {
     for (std::size_t i = 0; i < options.size() && icon == 0; ++i)
       if (options[i].DialogName.toUpper() == QLatin1String("DLGWJVA000_0")) icon = static_cast<int>(i) + 1;
     EXPECT_GT(icon, 0) << "page WJA has the securities dialog's icon";
-    bool shown = false;
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, &act, &shown] {
-      auto* window = dynamic_cast<schedules::frmAufstellung*>(QApplication::activeModalWidget());
-      if (!window || !window->isVisible()) return;
-      poll->stop();
-      poll->deleteLater();
-      shown = true;
+    const canton_tests::WhenScheduleShown schedule([&act](schedules::frmAufstellung& window) {
       QApplication::processEvents();
-      QApplication::setActiveWindow(window);
-      act(*window);
-      if (window->isVisible()) window->close();
+      QApplication::setActiveWindow(&window);
+      act(window);
+      if (window.isVisible()) window.close();
     });
-    poll->start(5);
     page.imgOptions_Click(icon);
     QApplication::processEvents();
-    return shown;
+    return schedule.shown();
   }
   // Down on the last security starts a new entry above the input row.
   static void startEntry(schedules::frmAufstellung& w) {
@@ -132,7 +119,7 @@ TEST_F(NwDemoSchedule, ANewSecurityTypedInTheWindowLandsInThePageAndItsTotals) {
   EXPECT_EQ(line(3), (QStringList{"Obligation Kanton Nidwalden", "12000"}));
   EXPECT_EQ(totals(), (QStringList{"50200", "295000", "2470"}));
   save();
-  EXPECT_EQ(items(core::Ueb_Read(kA, QStringLiteral("WJV"))), (QStringList{"50200", "295000", "2470"}));
+  EXPECT_EQ(canton_tests::recordItems(core::Ueb_Read(kA, QStringLiteral("WJV"))), (QStringList{"50200", "295000", "2470"}));
   EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
 }
 
