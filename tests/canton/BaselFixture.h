@@ -1,26 +1,14 @@
 #pragma once
 
 #include "canton/bs/BsCantonLayer.h"
-#include "tests/canton/CantonBuildFixture.h"
+#include "tests/canton/ProgramYearFixture.h"
 
 namespace canton_testing {
 
-// The Basel-Stadt build with its canton layer, the shipped language file (German) and empty
-// menus and catalogue, in its program year 2015.
-class BaselFixture : public CantonBuildFixture<canton::bs::BsCantonLayer> {
+// The Basel-Stadt build in its program year 2015.
+class BaselFixture : public ProgramYearFixture<canton::bs::BsCantonLayer> {
  protected:
-  BaselFixture() : CantonBuildFixture("BS") {}
-
-  void SetUp() override {
-    CantonBuildFixture::SetUp();
-    core::gProjekt().setYear(2015);
-  }
-
-  // The open sheet's series field, as the page window sets it before it asks the tables.
-  static void openGroup(const char* group) {
-    core::gTaxForm().DBField = QLatin1String(group);
-    core::gTaxForm().curDBField = QLatin1String(group);
-  }
+  BaselFixture() : ProgramYearFixture("BS") {}
 };
 
 // The return kinds of the build: companies, associations and foundations, tax-exempt bodies,
