@@ -5,6 +5,7 @@
 // printed and previewed alike. One row of values per build (CompanyWindowRows.cpp).
 #include "tests/canton/CompanyWindowFixture.h"
 #include "tests/canton/ComputationPrintout.h"
+#include "tests/canton/ReportPreview.h"
 
 #include "canton/common/frmBerechnung.h"
 #include "platform/PdfPrinter.h"
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -146,20 +146,8 @@ TEST_P(CompanyWindow, ThePreviewShowsOnePage) {
   w.Form_Load();
   for (const Field& f : p.prepare) set(w, f.name, f.text);
   ASSERT_TRUE(w.Kalk());
-  int shownPages = 0;
-  shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& report) {
-    shownPages = report.preview().pageCount();
-    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
-      QDir().mkpath(folder);
-      report.resize(760, 1040);
-      report.preview().fitInView();
-      report.grab().save(folder + QStringLiteral("/%1-company-window-preview.png").arg(QString::fromLatin1(row_.kanton).toLower()));
-    }
-    report.reject();
-  });
-  EXPECT_FALSE(w.Drucken(false));
-  EXPECT_EQ(look.shown(), 1);
-  EXPECT_EQ(shownPages, 1);
+  const QString picture = QStringLiteral("%1-company-window-preview.png").arg(QString::fromLatin1(row_.kanton).toLower());
+  EXPECT_EQ(canton_testing::previewedPages([&] { EXPECT_FALSE(w.Drucken(false)); }, picture), 1);
 }
 
 // The window's tabs as the developer looks at them, and its print-out where the row names one.
