@@ -2,7 +2,9 @@
 // examples, the holding box, the tax-exempt return, refused input, the print-out read back
 // with pdftotext and the print run's printing of it.
 #include "tests/canton/BaselFixture.h"
+#include "tests/canton/CompanyWindowChecks.h"
 #include "tests/canton/ComputationPrintout.h"
+#include "tests/canton/SheetDoubles.h"
 
 #include "canton/bs/BsFirmenBerechnung.h"
 #include "canton/common/BerechnungsFensterDrucken.h"
@@ -43,17 +45,13 @@ class Saves final : public shell::ReturnServices {
   void StammdatenSpeichern(const QString&) override { ++count; }
 };
 
-QString record(std::initializer_list<const char*> fields) {
-  QString text;
-  for (const char* f : fields) text += QString::fromUtf8(f) + QChar(0xFF);
-  return text;
-}
+using canton_testing::recordText;
 
 // The main return's record with the profits (fields 5, 6 and 11), the capital (7), the
 // property valuation (9) and the relation capital (10).
 QString mainReturn(const char* gewinn, const char* kapital, const char* verhaeltnis, const char* grundstueck = "",
                    const char* satzbestimmend = nullptr) {
-  return record({"31.12.2014", "", "", "", gewinn, gewinn, kapital, "", grundstueck, verhaeltnis,
+  return recordText({"31.12.2014", "", "", "", gewinn, gewinn, kapital, "", grundstueck, verhaeltnis,
                  satzbestimmend ? satzbestimmend : gewinn});
 }
 
@@ -74,11 +72,7 @@ class BsCompanyWindow : public canton_testing::BaselFixture {
     previous_ = shell::setReturnServices(std::move(saves));
   }
   void TearDown() override {
-    printing::UnloadBerichtForm();
-    printing::setBerechnungDrucken(nullptr);
-    platform::setCurrentPrinter(nullptr);
-    shell::setReturnServices(std::move(previous_));
-    canton::setFirmenBerechnung(nullptr);
+    canton_testing::putBackCompanyWindow(std::move(previous_));
     setFlags({});
     BaselFixture::TearDown();
   }
@@ -165,7 +159,7 @@ TEST_F(BsCompanyWindow, TheWorkedExamples) {
   }
   // The boxes as the ordinary company's record fills them.
   handOver("GHS", mainReturn("100000", "2000000", "2000000"));
-  handOver("ABA", record({"", ""}));
+  handOver("ABA", recordText({"", ""}));
   canton::frmBerechnung w;
   w.Form_Load();
   EXPECT_EQ(w.VN[0]->text(), "100'000");
@@ -180,7 +174,7 @@ TEST_F(BsCompanyWindow, TheWorkedExamples) {
 // Typed corrections compute with the shown separators; a deduction above 100 % becomes 100.
 TEST_F(BsCompanyWindow, TypedInputsAndTheHoldingBoxRecompute) {
   handOver("GHS", mainReturn("100000", "2000000", "2000000"));
-  handOver("ABA", record({"120", "50"}));
+  handOver("ABA", recordText({"120", "50"}));
   canton::frmBerechnung w;
   w.Form_Load();
   EXPECT_EQ(w.VN[3]->text(), "100.000");
@@ -206,8 +200,8 @@ TEST_F(BsCompanyWindow, TypedInputsAndTheHoldingBoxRecompute) {
 TEST_F(BsCompanyWindow, ATaxExemptReturnTakesOnlyThePropertyValuation) {
   setFlags(canton_testing::kExempt);
   handOver("GHS", mainReturn("100000", "2000000", "2000000", "5000000"));
-  handOver("ABA", record({"10", "10"}));
-  handOver("HJA", record({"40000", "1000000"}));
+  handOver("ABA", recordText({"10", "10"}));
+  handOver("HJA", recordText({"40000", "1000000"}));
   canton::frmBerechnung w;
   w.Form_Load();
   EXPECT_EQ(w.VN[6]->text(), "1'000'000");
@@ -263,7 +257,7 @@ TEST_F(BsCompanyWindow, TheCompanyPrintoutRowByRowWithinThePage) {
   EXPECT_EQ(canton_testing::expectWithinThePage(out.bbox), 1);
 
   // The holding company's heading and rate, and the deduction row with a deduction.
-  handOver("ABA", record({"12.5", "0"}));
+  handOver("ABA", recordText({"12.5", "0"}));
   core::gFelder().Item(QStringLiteral("Mitarbeit")).Wert = core::Variant(true);
   canton::frmBerechnung holding;
   holding.Form_Load();
@@ -354,7 +348,7 @@ TEST_F(BsCompanyWindow, Screenshots) {
   if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names no folder";
   QDir().mkpath(folder);
   handOver("GHS", mainReturn("100000", "2000000", "2000000", "20000000"));
-  handOver("ABA", record({"12.5", "10"}));
+  handOver("ABA", recordText({"12.5", "10"}));
   core::gFelder().Add(QStringLiteral("NameSt"), QStringLiteral("Rheinbord Apparatebau AG"));
   canton::frmBerechnung w;
   w.Form_Load();

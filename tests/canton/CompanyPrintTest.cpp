@@ -12,6 +12,7 @@
 #include "tests/canton/CompanyPrintFixture.h"
 #include "tests/canton/ComputationPrintout.h"
 #include "tests/canton/GrisonsFixture.h"
+#include "tests/canton/SheetDoubles.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -22,13 +23,7 @@
 
 namespace {
 
-const QChar kSep(0xFF);
-
-QString record(std::initializer_list<const char*> items) {
-  QString text;
-  for (const char* item : items) text += QString::fromLatin1(item) + kSep;
-  return text;
-}
+using canton_testing::recordText;
 
 class CompanyPrint : public canton_testing::CompanyPrintFixture<canton_testing::GrisonsFixture, canton::gr::GrFirmenBerechnung> {
  protected:
@@ -40,7 +35,7 @@ class CompanyPrint : public canton_testing::CompanyPrintFixture<canton_testing::
 
   std::unique_ptr<canton::frmBerechnung> window(const char* deduction = "") {
     core::setCachedUebergabe(QStringLiteral("GHS"), QStringLiteral("A"),
-                             record({"1000000", "1000000", "", "2000000", "2000000", deduction, deduction}));
+                             recordText({"1000000", "1000000", "", "2000000", "2000000", deduction, deduction}));
     auto w = std::make_unique<canton::frmBerechnung>();
     w->Form_Load();
     return w;
@@ -97,7 +92,7 @@ TEST_F(CompanyPrint, DeductionsAndTheHoldingTitle) {
 
 TEST_F(CompanyPrint, ThePrintRunPrintsTheCompanyWindow) {
   canton::installBerechnungDrucken();
-  core::setCachedUebergabe(QStringLiteral("GHS"), QStringLiteral("A"), record({"1000000", "1000000", "", "2000000", "2000000"}));
+  core::setCachedUebergabe(QStringLiteral("GHS"), QStringLiteral("A"), recordText({"1000000", "1000000", "", "2000000", "2000000"}));
   const QStringList lines =
       printed([] { printing::BerechnungDrucken(printing::BerechnungsFenster::frmBerechnung, true); });
   EXPECT_GE(canton_testing::findLine(lines, QStringLiteral("Gewinnsteuer 5.5% 55'000.00")), 0) << canton_testing::shown(lines);

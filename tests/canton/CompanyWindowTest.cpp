@@ -10,6 +10,7 @@
 #include "core/SkinnedButton.h"
 #include "shell/ReturnServices.h"
 #include "tests/canton/GrisonsFixture.h"
+#include "tests/canton/SheetDoubles.h"
 #include "tests/support/TestFiles.h"
 
 #include <QApplication>
@@ -26,13 +27,7 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-const QChar kSep(0xFF);
-
-QString record(std::initializer_list<const char*> items) {
-  QString text;
-  for (const char* item : items) text += QString::fromLatin1(item) + kSep;
-  return text;
-}
+using canton_testing::recordText;
 
 // Notes each master-data save; a failing one puts the stored values back as the real save
 // does, after its own message.
@@ -105,7 +100,7 @@ class CompanyWindow : public canton_testing::GrisonsFixture {
 
 TEST_F(CompanyWindow, LoadsTheMainReturnAndComputesIt) {
   liableAllYear();
-  handOver("GHS", record({"115000", "115000", "", "850000", "850000"}));
+  handOver("GHS", recordText({"115000", "115000", "", "850000", "850000"}));
   core::gFelder().Item(QStringLiteral("MitarbeitVoll")).Wert = core::Variant(true);
   canton::frmBerechnung w;
   w.Form_Load();
@@ -136,8 +131,8 @@ TEST_F(CompanyWindow, LoadsTheMainReturnAndComputesIt) {
 
 TEST_F(CompanyWindow, OutOfCantonReadsItsOwnRecordAndTheDaysOfThePeriod) {
   setFlags({.Ausser2 = true});
-  handOver("GHS", record({"999999"}));
-  handOver("G3S", record({"200000", "", "", "500000", "500000", "10"}));
+  handOver("GHS", recordText({"999999"}));
+  handOver("G3S", recordText({"200000", "", "", "500000", "500000", "10"}));
   core::gFelder().Add(QStringLiteral("SteuerPflVonSt"), QStringLiteral("01.01.2014"));
   core::gFelder().Add(QStringLiteral("SteuerPflBisSt"), QStringLiteral("30.06.2014"));
   canton::frmBerechnung w;
@@ -159,7 +154,7 @@ TEST_F(CompanyWindow, WithoutARecordEverythingIsZero) {
 }
 
 TEST_F(CompanyWindow, AnotherCantonComputesNothing) {
-  handOver("GHS", record({"115000"}));
+  handOver("GHS", recordText({"115000"}));
   core::gProjekt().setKanton(QStringLiteral("SO"));
   canton::frmBerechnung w;
   w.Form_Load();
@@ -168,7 +163,7 @@ TEST_F(CompanyWindow, AnotherCantonComputesNothing) {
 }
 
 TEST_F(CompanyWindow, DaysComputeAtEveryKeyAndAmountsWhenLeft) {
-  handOver("GHS", record({"1000000", "1000000", "", "2000000", "2000000"}));
+  handOver("GHS", recordText({"1000000", "1000000", "", "2000000", "2000000"}));
   canton::frmBerechnung w;
   w.Form_Load();
   show(w);
@@ -188,7 +183,7 @@ TEST_F(CompanyWindow, DaysComputeAtEveryKeyAndAmountsWhenLeft) {
 }
 
 TEST_F(CompanyWindow, ABoxComputesStoresAndSaves) {
-  handOver("GHS", record({"1000000", "1000000", "", "2000000", "2000000"}));
+  handOver("GHS", recordText({"1000000", "1000000", "", "2000000", "2000000"}));
   canton::frmBerechnung w;
   w.Form_Load();
   show(w);
@@ -212,7 +207,7 @@ TEST_F(CompanyWindow, ABoxComputesStoresAndSaves) {
 
 TEST_F(CompanyWindow, AFailedSavePutsTheBoxBack) {
   liableAllYear();
-  handOver("GHS", record({"1000000", "1000000", "", "2000000", "2000000"}));
+  handOver("GHS", recordText({"1000000", "1000000", "", "2000000", "2000000"}));
   canton::frmBerechnung w;
   w.Form_Load();
   show(w);
@@ -227,7 +222,7 @@ TEST_F(CompanyWindow, AFailedSavePutsTheBoxBack) {
 }
 
 TEST_F(CompanyWindow, AnAmountTooLargeIsNamedAndNothingIsStored) {
-  handOver("GHS", record({"1000000", "1000000", "", "2000000", "2000000"}));
+  handOver("GHS", recordText({"1000000", "1000000", "", "2000000", "2000000"}));
   canton::frmBerechnung w;
   w.Form_Load();
   show(w);
