@@ -1667,11 +1667,154 @@ CompanyWindowRow nidwalden() {
   };
 }
 
+
+CompanyWindowRow zurich() {
+  return {
+      .kanton = "ZH",
+      .master = {{"VGmdID", "3701", Kind::Amount},
+                 {"Mitarbeit", "0", Kind::Flag},
+                 {"VerName", "Treuhand Limmat AG"},
+                 {"VerVorname", ""},
+                 {"VerAdresse", "Bahnhofstrasse"},
+                 {"VerHausNr", "10"},
+                 {"VerPLZ", "8001"},
+                 {"VerOrt", "Zürich"},
+                 {"SteuerPflVonSt", "01.01.2014"},
+                 {"SteuerPflBisSt", "31.12.2014"},
+                 {"WerteStbGE", ""}},
+      // The worked example: profit 123'456, capital 1'000'500.
+      .record = {"", "", "123456", "", "1000500", "1423956", "123456", "123456", "123456"},
+      .savedColumns = {"Mitarbeit", "WerteStbGE"},
+      .savedSeparator = "/",
+      // Three municipalities: the worked example's, one whose name is cut and whose church
+      // multiplier is negative, one without multipliers.
+      .clientDb = {"INSERT INTO Kanton (KantonID, KantonBez, KantonName) VALUES (26, 'ZH', 'Zürich'), (12, 'LU', 'Luzern')",
+                   "INSERT INTO Jahr (JahrID, Steuerjahr) VALUES (13, 2013), (14, 2014)",
+                   "INSERT INTO Fuss_Kt (FussKtID, JahrID, KantonID, Steuerfuss) VALUES (1, 14, 26, '100'), (2, 13, 26, '105')",
+                   "INSERT INTO Bezirk (BezirkID, KantonID, BezirkName) VALUES (260, 26, 'Seeufer'), (120, 12, 'Seetal')",
+                   "INSERT INTO VGemeinde (VGmdID, BezirkID, GmdName) VALUES (3701, 260, 'Seeweid'), "
+                   "(3702, 260, 'Hügelbach-Oberdorf'), (3703, 260, 'Talmattbergweiler'), (3401, 120, 'Adligen')",
+                   "INSERT INTO Fuss_VGmd (FussVGmdID, JahrID, VGmdID, FussTypID, Steuerfuss) VALUES "
+                   "(1, 14, 3701, 4, '119'), (2, 14, 3701, 8, '10'), (3, 13, 3701, 4, '125'), (4, 14, 3702, 4, '112'), "
+                   "(5, 14, 3702, 8, '-5'), (6, 14, 3401, 4, '175')"},
+      .clientKanton = "ZH",
+      .clientJahr = "2014",
+      .reading = {.onLoad = {{"Cmbo.list", "Hügelbach-Oberdorf|100|112|-5|3702;Seeweid|100|119|10|3701;Talmattbergweiler|100|||3703"},
+                             {"Cmbo.header:0", ""},
+                             {"Cmbo.header:1", "Staat"},
+                             {"Cmbo.header:2", "Gemeinde"},
+                             {"Cmbo.header:3", "Kirche"},
+                             {"Cmbo.header:4", ""},
+                             {"Cmbo.text", "Seeweid"},
+                             {"txt0", "360"},
+                             // The representative on three lines: name, address, postcode and place.
+                             {"txt6", "Treuhand Limmat AG"},
+                             {"txt7", "Bahnhofstrasse"},
+                             {"txt8", ""},
+                             {"txt9", "8001 Zürich"},
+                             {"L19", "Vorrauszahlungen (Kanton/DBSt)"},
+                             {"SSCheck1", "Holding-, Domizil- oder Verwaltungsgesellschaft"},
+                             {"VN0", "123'400"},
+                             {"VN1", "123'400"},
+                             {"VN2", "1'000'000"},
+                             {"VN6", "123'400"},
+                             {"VR0", "9'872.00"},
+                             {"VR1", "10'489.00"},
+                             {"VR2", "750.00"},
+                             {"VR4", "10'622.00"},
+                             {"VR5", "10'622.00"},
+                             {"VR6", "12'640.20"},
+                             {"VR7", "1'062.20"},
+                             {"VR8", "24'324.00"},
+                             {"VR9", "10'489.00"},
+                             {"VR10", "34'813.00"},
+                             {"L9", "Staatssteuer (100.0%)"},
+                             {"L10", "Gemeindesteuer, Seeweid (119.0%)"},
+                             {"L11", "Kirchensteuer (10.0%)"},
+                             {"rate.profit", "8.0"},
+                             {"rate.capital", "0.75"}},
+                  .visible = {"Cmbo", "VN7", "VN8", "L19", "SSCheck1"},
+                  .hidden = {"VN5", "VN6", "L17", "L18", "SSCheck2", "VR3"}},
+      .examples =
+          {// Another municipality recomputes: a name of 18 characters is cut, a negative church
+           // multiplier counts as 0; one without multipliers leaves its taxes empty.
+           {.in = {"Cmbo.index"},
+            .out = {"L10", "L11", "VR6", "VR7"},
+            .cases = {{"a long name and a negative church multiplier",
+                       {"0"},
+                       {"Gemeindesteuer, Hügelbach-Oberdor... (112.0%)", "Kirchensteuer (0.0%)", "11'896.65", ""}},
+                      {"a municipality without multipliers",
+                       {"2"},
+                       {"Gemeindesteuer, Talmattbergweiler (0.0%)", "Kirchensteuer (0.0%)", "", ""},
+                       {{"VR8", "10'622.00"}}}}},
+           // Records and advance payments without numbers read as zero.
+           {.in = {"record", "master:WerteStbGE"},
+            .out = {"VN0", "VN1", "VN2", "VN8", "VN7", "VR0", "VR1", "VR2", "VR4", "VR5", "VR6", "VR7", "VR8", "VR9", "VR10", "messages"},
+            .cases = {{"no numbers",
+                       {"x|y|Gewinn||Kapital", "vielÿ"},
+                       {"", "", "", "", "", "0.00", "0.00", "0.00", "0.00", "", "", "", "", "0.00", "0.00", "0"}}},
+            .windowPerCase = true},
+           // Unreadable liability dates give no days and so no capital tax; days typed count.
+           {.in = {"master:SteuerPflVonSt", "txt0"},
+            .out = {"txt0", "VR2", "VR0"},
+            .cases = {{"unreadable dates", {"irgendwann", nullptr}, {"0", "0.00", "9'872.00"}},
+                      {"days typed", {"irgendwann", "180"}, {"180", "375.00", "9'872.00"}}},
+            .windowPerCase = true}},
+      .tooLargeValue = "99999999999999999999",
+      .tooLarge = {{"VN8", -1, nullptr, "Vorrauszahlungen (Kanton/DBSt) (Staatssteuer)"}},
+      // The advance payments are kept on closing and come back; above the tax they cut it
+      // downwards to the next whole franc. The holding box is stored at once and gives the
+      // holding example; a failed save puts it back.
+      .boxes = {{"advance payments kept on closing",
+                 {{"master:WerteStbGE", "20000ÿ10000ÿ"}},
+                 {{.expect = {{"VN8", "20'000.00"}, {"VN7", "10'000.00"}, {"VR8", "4'324.00"}, {"VR9", "489.00"}, {"VR10", "4'813.00"}}},
+                  {.set = {{"VN8", "30'000"}}, .compute = Compute::Computes, .expect = {{"VR8", "-5'676.00"}}},
+                  {.set = {{"close", "reject"}}, .expect = {{"saved", "0/30000.00ÿ10000.00ÿ"}}}}},
+                {"advance payments opened again",
+                 {},
+                 {{.expect = {{"VN8", "30'000.00"}, {"VN7", "10'000.00"}}}}},
+                {"the holding box",
+                 {{"master:WerteStbGE", ""}},
+                 {{.set = {{"SSCheck1", "click"}},
+                   .expect = {{"saved", "0/30000.00ÿ10000.00ÿ,1/"},
+                              {"master:Mitarbeit", "1"},
+                              {"VN3", "100.000"},
+                              {"VN4", ""},
+                              {"VR0", "0.00"},
+                              {"VR1", "10'489.00"},
+                              {"VR2", "150.00"},
+                              {"VR4", "150.00"},
+                              {"VR5", "150.00"},
+                              {"VR6", "178.50"},
+                              {"VR7", "15.00"},
+                              {"VR8", "343.00"},
+                              {"VR9", "10'489.00"},
+                              {"VR10", "10'832.00"},
+                              {"rate.capital", "0.15"}}},
+                  {.set = {{"saves.fail", "1/"}, {"SSCheck1", "click"}},
+                   .expect = {{"SSCheck1.checked", "1"}, {"master:Mitarbeit", "1"}, {"VR2", "150.00"}}}}}},
+      .printing = {.prints = {{"the worked example with advance payments",
+                               {{"master:WerteStbGE", "20000ÿ10000ÿ"}, {"txt10", "Seeweid Maschinenbau AG"}},
+                               {"Steuerberechnung 2014 Kanton ZH", "Kapitalgesellschaften und Genossenschaften",
+                                "Treuhand Limmat AG Seeweid Maschinenbau AG", "Steuerpflicht: 360 Tage",
+                                "Staatssteuer Direkte Bundessteuer", "Steuerbarer Reingewinn 123'400 123'400",
+                                "Gewinnsteuer 8.0% 9'872.00 8.5% 10'489.00", "Steuerbares Kapital 1'000'000",
+                                "Kapitalsteuer 0.75‰ 750.00", "Einfache Staatssteuer 10'622.00", "Staatssteuer (100.0%) 10'622.00",
+                                "Gemeindesteuer, Seeweid (119.0%) 12'640.20", "Kirchensteuer (10.0%) 1'062.20",
+                                "Vorrauszahlungen (Kanton/DBSt) 20'000.00 10'000.00", "Steuerbelastung (Kanton/Bund) 4'324.00 489.00",
+                                "Steuerbelastung Bund 489.00", "Steuerbelastung total 4'813.00", "Provisorische Rechnung unter Vorbehalt"},
+                               {"Beteiligungsabzug"}}},
+                   .windowPerPrint = true},
+      .screenshots = {"zh-company-window.png"},
+      .screenshotList = "zh-company-municipalities.png",
+  };
+}
+
 }  // namespace
 
 const std::vector<CompanyWindowRow>& rows() {
   static const std::vector<CompanyWindowRow> all = {glarus(), uri(), innerrhoden(), ausserrhoden(), obwalden(), neuchatel(),
-                                                    valais(), jura(), zug(), schwyz(), bern(), baselLand(), thurgau(), schaffhausen(), solothurn(), ticino(), nidwalden()};
+                                                    valais(), jura(), zug(), schwyz(), bern(), baselLand(), thurgau(), schaffhausen(), solothurn(), ticino(), nidwalden(), zurich()};
   return all;
 }
 
