@@ -1810,11 +1810,129 @@ CompanyWindowRow zurich() {
   };
 }
 
+CompanyWindowRow lucerne() {
+  return {
+      .kanton = "LU",
+      .master = {{"VGmdID", "3401", Kind::Amount},
+                 {"Mitarbeit", "0", Kind::Flag},
+                 {"VerName", "Treuhand Seeblick AG"},
+                 {"VerVorname", "Monika Estermann"},
+                 {"VerAdresse", "Bahnhofplatz"},
+                 {"VerHausNr", "3"},
+                 {"VerPLZ", "6288"},
+                 {"VerOrt", "Seewil"},
+                 {"SteuerPflVonSt", "01.01.2014"},
+                 {"SteuerPflBisSt", "31.12.2014"},
+                 {"Wertschriften", ""},
+                 {"WerteStbGE", ""}},
+      // The demo company: profit 175'000, capital 1'200'000.
+      .record = {"", "", "175000", "1200000", "175000", "", "1200000"},
+      .savedColumns = {"Mitarbeit", "Wertschriften", "WerteStbGE"},
+      .savedSeparator = "/",
+      // Three municipalities of the canton with the state, municipal and church multipliers, one
+      // of them without any; another canton's is not listed.
+      .clientDb = {"INSERT INTO Kanton (KantonID, KantonBez, KantonName) VALUES (12, 'LU', 'Luzern'), (2, 'BE', 'Bern')",
+                   "INSERT INTO Jahr (JahrID, Steuerjahr) VALUES (13, 2013), (14, 2014)",
+                   "INSERT INTO Fuss_Kt (FussKtID, JahrID, KantonID, Steuerfuss) VALUES (1, 14, 12, '1.6'), (2, 13, 12, '1.7')",
+                   "INSERT INTO Bezirk (BezirkID, KantonID, BezirkName) VALUES (120, 12, 'Seetal'), (20, 2, 'Bern')",
+                   "INSERT INTO VGemeinde (VGmdID, BezirkID, GmdName) VALUES (3401, 120, 'Unterbach-Seeweiler'), "
+                   "(3402, 120, 'Adligen'), (3403, 120, 'Ziegelried'), (351, 20, 'Bern')",
+                   "INSERT INTO Fuss_VGmd (FussVGmdID, JahrID, VGmdID, FussTypID, Steuerfuss) VALUES "
+                   "(1, 14, 3401, 4, '1.75'), (2, 14, 3401, 8, '0.25'), (3, 13, 3401, 4, '1.9'), (4, 14, 3402, 4, '2.05'), "
+                   "(5, 14, 3402, 8, '0.3'), (6, 14, 351, 4, '1.5')"},
+      .clientKanton = "LU",
+      .clientJahr = "2014",
+      .reading = {.onLoad = {{"Cmbo.list", "Adligen|1.6|2.05|0.30|3402;Unterbach-Seeweiler|1.6|1.75|0.25|3401;Ziegelried|1.6|||3403"},
+                             {"Cmbo.header:0", "Gemeinde"},
+                             {"Cmbo.header:1", "Staat"},
+                             {"Cmbo.header:2", "Gmd"},
+                             {"Cmbo.header:3", "Kirche"},
+                             {"Cmbo.header:4", "ID"},
+                             {"Cmbo.text", "Unterbach-Seeweiler"},
+                             {"txt0", "360"},
+                             {"txt6", "Treuhand Seeblick AG"},
+                             {"txt8", "Bahnhofplatz 3"},
+                             {"txt9", "6288 Seewil"},
+                             {"SSCheck1", "Holdinggesellschaft"},
+                             {"Label22", "Total Staats-und Gemeindesteuer"},
+                             {"L18", "Steuerwert Grundstücke"},
+                             {"VN0", "175'000"},
+                             {"VN1", "175'000"},
+                             {"VN2", "1'200'000"},
+                             {"VR0", "2'625.00"},
+                             {"VR1", "14'875.00"},
+                             {"VR2", "600.00"},
+                             {"VR3", "0.00"},
+                             {"VR4", "3'225.00"},
+                             {"VR5", "5'160.00"},
+                             {"VR6", "5'643.75"},
+                             {"VR7", "806.25"},
+                             {"VR8", "11'610.00"},
+                             {"VR9", "14'875.00"},
+                             {"VR10", "26'485.00"},
+                             {"VR11", "11'610.00"},
+                             {"L9", "Staatssteuer (160.0%)"},
+                             {"L10", "Gemeindesteuer, Unterbach-Seeweil... (175.0%)"},
+                             {"L11", "Kirchensteuer (25.0%)"}},
+                  .visible = {"VN5", "VN6", "VR3", "VN8", "VN9", "VR11", "SSCheck1"},
+                  .hidden = {"SSCheck2", "VN7", "VR12"}},
+      .examples = {// Another municipality recomputes with its multipliers.
+                   {.in = {"Cmbo.index"},
+                    .out = {"L10", "VR6", "messages"},
+                    .cases = {{"another municipality", {"0"}, {"Gemeindesteuer, Adligen (205.0%)", "6'611.25", "0"}}}},
+                   {.in = {"VN0"}, .out = {"VR0"}, .cases = {{"a profit typed", {"100000"}, {"1'500.00"}}}},
+                   // The return's municipality is not in the list: no name and no multipliers, so no
+                   // state, municipal or church tax.
+                   {.in = {"master:VGmdID"},
+                    .out = {"Cmbo.text", "VR4", "VR5", "VR6", "VR7", "VR10"},
+                    .cases = {{"a municipality not listed", {"9999"}, {"", "3'225.00", "", "", "", "14'875.00"}}},
+                    .windowPerCase = true}},
+      .tooLargeValue = "99999999999999999999",
+      .tooLarge = {{"VN8", -1, nullptr, "Vorrauszahlungen (Kanton/DBSt) (Direkte Bundessteuer)", {"VR11"}}},
+      // The real estate and the prepayments are kept on closing and come back. The holding box is
+      // stored at once; a failed save puts it back.
+      .boxes = {{"real estate and prepayments kept on closing",
+                 {},
+                 {{.set = {{"VN6", "20'000'000"}, {"VN9", "30'000"}, {"VN8", "20000"}},
+                   .compute = Compute::Computes,
+                   .expect = {{"VR3", "20'000.00"}, {"VR8", "-10'000.00"}, {"VN9", "30'000.00"}}},
+                  {.set = {{"close", "reject"}}, .expect = {{"saved", "0/20000000/30000.00ÿ20000.00ÿ"}}}}},
+                {"real estate and prepayments opened again",
+                 {},
+                 {{.expect = {{"VN6", "20'000'000"}, {"VN9", "30'000.00"}, {"VN8", "20'000.00"}, {"VR9", "-5'125.00"}}}}},
+                {"the holding box",
+                 {{"master:Wertschriften", ""}, {"master:WerteStbGE", ""}},
+                 {{.set = {{"SSCheck1", "click"}},
+                   .expect = {{"saved", "0/20000000/30000.00ÿ20000.00ÿ,1//"},
+                              {"master:Mitarbeit", "1"},
+                              {"VR2", "500.00"},
+                              {"VR0", "0.00"},
+                              {"VR11", "500.00"},
+                              {"L8", "Einfache Staatssteuer Gewinn"}}},
+                  {.set = {{"saves.fail", "1//"}, {"SSCheck1", "click"}},
+                   .expect = {{"SSCheck1.checked", "1"}, {"master:Mitarbeit", "1"}, {"VR2", "500.00"}}}}}},
+      .printing = {.prints = {{"the demo company",
+                               {{"txt10", "Reusstal Präzision AG"}},
+                               {"Steuerberechnung 2014 Kanton LU", "Kapitalgesellschaften und Genossenschaften", "Treuhand Seeblick AG",
+                                "Reusstal Präzision AG", "Steuerpflicht: 360 Tage", "Staatssteuer Direkte Bundessteuer",
+                                "Steuerbarer Reingewinn 175'000 175'000", "Gewinnsteuer 1.5% 2'625.00 8.5% 14'875.00",
+                                "Steuerbares Kapital 1'200'000", "Kapitalsteuer 0.5‰ 600.00", "Einfache Staatssteuer 3'225.00",
+                                "Staatssteuer (160.0%) 5'160.00", "Gemeindesteuer, Unterbach-Seeweil... 5'643.75", "(175.0%)",
+                                "Kirchensteuer (25.0%) 806.25", "Total Staats-und Gemeindesteuer 11'610.00",
+                                "Steuerbelastung (Kanton/Bund) 11'610.00 14'875.00", "Steuerbelastung Bund 14'875.00",
+                                "Steuerbelastung total 26'485.00", "Provisorische Rechnung unter Vorbehalt"},
+                               {"Beteiligungsabzug", "Minimalsteuer", "Vorrauszahlungen"}}}},
+      .screenshots = {"lu-company-window.png", "lu-company-window-address.png"},
+      .screenshotList = "lu-company-municipalities.png",
+  };
+}
+
 }  // namespace
 
 const std::vector<CompanyWindowRow>& rows() {
   static const std::vector<CompanyWindowRow> all = {glarus(), uri(), innerrhoden(), ausserrhoden(), obwalden(), neuchatel(),
-                                                    valais(), jura(), zug(), schwyz(), bern(), baselLand(), thurgau(), schaffhausen(), solothurn(), ticino(), nidwalden(), zurich()};
+                                                    valais(), jura(), zug(), schwyz(), bern(), baselLand(), thurgau(),
+                                                    schaffhausen(), solothurn(), ticino(), nidwalden(), zurich(), lucerne()};
   return all;
 }
 

@@ -107,12 +107,13 @@ struct Reading {
 };
 
 // An amount too large typed into a field: the one message names it, by the computation's name
-// of the input or by the text of the named label.
+// of the input or by the text of the named label, and the results are emptied.
 struct TooLarge {
   const char* field;
   int input = -1;                  // EingabeName(input); -1: the label names it
   const char* label = nullptr;     // nullptr: the text names it
   const char* text = nullptr;
+  std::vector<const char*> emptied = {};  // results beyond VR(0) … VR(10) emptied as well
 };
 
 // A print-out of the window as it stands after the fields are set: its lines in order, lines it

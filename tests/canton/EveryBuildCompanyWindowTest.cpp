@@ -85,6 +85,7 @@ TEST_P(CompanyWindow, AnAmountTooLargeIsNamedAndEmptiesTheResults) {
     EXPECT_FALSE(name.isEmpty());
     EXPECT_TRUE(dialogs().msgBoxes.back().text.contains(name)) << dialogs().msgBoxes.back().text.toStdString();
     for (const QLabel* result : w.VR) EXPECT_EQ(result->text(), QString()) << result->objectName().toStdString();
+    for (const char* result : t.emptied) EXPECT_EQ(read(w, QLatin1String(result)), QString()) << result;
     EXPECT_FALSE(w.Drucken(true)) << "nothing is printed while the inputs are refused";
   }
   // A stored record with an item too large: the window opens with it and one message.
