@@ -1927,12 +1927,101 @@ CompanyWindowRow lucerne() {
   };
 }
 
+CompanyWindowRow grisons() {
+  const std::vector<Field> liableAllYear = {{"master:SteuerPflVonSt", "01.01.2014"}, {"master:SteuerPflBisSt", "31.12.2014"}};
+  const auto withYear = [&](std::vector<Field> fields) {
+    fields.insert(fields.begin(), liableAllYear.begin(), liableAllYear.end());
+    return fields;
+  };
+  return {
+      .kanton = "GR",
+      // No period of liability: the window shows 0 days for the user to type.
+      .master = {{"Mitarbeit", "0", Kind::Flag},
+                 {"MitarbeitVoll", "0", Kind::Flag},
+                 {"VerName", "Treuhand Muster AG"},
+                 {"SteuerPflVonSt", ""},
+                 {"SteuerPflBisSt", ""}},
+      // Profit 1'000'000, capital 2'000'000.
+      .record = {"1000000", "1000000", "", "2000000", "2000000"},
+      .savedColumns = {"Mitarbeit", "MitarbeitVoll"},
+      .savedSeparator = "/",
+      .reading = {.onLoad = {{"title", "Steuerberechnung"},
+                             {"txt0", "0"},
+                             {"L9", "Staatssteuer (100.0%)"},
+                             {"L10", "Interkommunaler Finanzausgleich (99.0%)"},
+                             {"L19", "Satzbestimmendes Kapital"},
+                             {"Cmbo.hidden", "1"},
+                             {"VN5.hidden", "1"}}},
+      .examples =
+          {// The main return of a domicile company liable all year: the shares of the profit tax only.
+           {.in = {"record", "master:MitarbeitVoll", "master:SteuerPflVonSt", "master:SteuerPflBisSt"},
+            .out = {"txt0", "VN0", "VN7", "SSCheck1.checked", "SSCheck2.checked", "VR0", "VR2", "VR6", "VR8", "rate.profit"},
+            .cases = {{"a domicile company",
+                       {"115000|115000||850000|850000", "1", "01.01.2014", "31.12.2014"},
+                       {"360", "115'000", "850'000", "0", "1", "6'325.00", "1'955.00", "6'261.75", "15'205.90", "5.5"}}},
+            .windowPerCase = true},
+           // Out of the canton the window reads its own record and the days of the period.
+           {.in = {"flag:Kapital", "flag:Ausser2", "record", "record:G3S", "master:SteuerPflVonSt", "master:SteuerPflBisSt"},
+            .out = {"txt0", "VN0", "VN1", "VN3", "VN4", "VR2"},
+            .cases = {{"out of the canton",
+                       {"0", "1", "999999", "200000|||500000|500000|10", "01.01.2014", "30.06.2014"},
+                       {"180", "200'000", "", "10.000", "0.000", "575.00"}}},
+            .windowPerCase = true},
+           {.in = {"record"}, .out = {"txt0", "VN0", "VR10"}, .cases = {{"without a record", {""}, {"0", "", "0.00"}}}, .windowPerCase = true}},
+      .tooLargeValue = "99999999999999999999",
+      .tooLarge = {{"VN2", -1, nullptr, "«Steuerbares Kapital»"}},
+      // A box computes, is stored and saved at once, and shows on opening again. A box clicked
+      // while an amount is refused is refused too and stores nothing; a failed save puts the box
+      // back and computes without it.
+      .boxes = {{"the domicile box",
+                 {},
+                 {{.set = {{"SSCheck2", "click"}},
+                   .expect = {{"SSCheck2.checked", "1"}, {"master:MitarbeitVoll", "1"}, {"master:Mitarbeit", "0"}, {"saved", "0/1"},
+                              {"VR6", "54'450.00"}}}}},
+                {"opened again, the holding box",
+                 {},
+                 {{.expect = {{"SSCheck2.checked", "1"}}},
+                  {.set = {{"SSCheck1", "click"}},
+                   .expect = {{"master:Mitarbeit", "1"}, {"saved", "0/1,1/1"}, {"VN3", "100.000"}, {"VR2", "300.00"}}}}},
+                {"a box while an amount is refused",
+                 {{"master:Mitarbeit", "0"}, {"master:MitarbeitVoll", "0"}},
+                 {{.set = {{"VN2", "99999999999999999999"}}, .compute = Compute::Refused, .expect = {{"messages", "1"}}},
+                  {.set = {{"answers", "1"}, {"SSCheck1", "click"}},
+                   .expect = {{"messages", "2"}, {"SSCheck1.checked", "0"}, {"saved", "0/1,1/1"}, {"master:Mitarbeit", "0"}}}}},
+                {"a failed save",
+                 withYear({{"master:Mitarbeit", "0"}, {"master:MitarbeitVoll", "0"}}),
+                 {{.set = {{"saves.fail", "0/0"}, {"SSCheck2", "click"}},
+                   .expect = {{"SSCheck2.checked", "0"}, {"master:MitarbeitVoll", "0"}, {"VR6", "59'004.00"}, {"VR2", "4'600.00"}}}}}},
+      .printing = {.prints = {{"the rows in their order",
+                               withYear({{"txt10", "Alpina Holz AG"}}),
+                               {"Steuerberechnung 2014 Kanton GR", "Kapitalgesellschaften und Genossenschaften", "Treuhand Muster AG",
+                                "Alpina Holz AG", "Steuerpflicht: 360 Tage", "Staatssteuer Direkte Bundessteuer",
+                                "Steuerbarer Reingewinn 1'000'000 1'000'000", "Gewinnsteuer 5.5% 55'000.00 8.5% 85'000.00",
+                                "Steuerbares Kapital 2'000'000", "Satzbestimmendes Kapital 2'000'000", "Kapitalsteuer 2.3‰ 4'600.00",
+                                "Einfache Staatssteuer 59'600.00", "Staatssteuer (100.0%) 59'600.00",
+                                // The caption wraps in its column.
+                                "Interkommunaler Finanzausgleich 59'004.00", "(99.0%)", "Kultussteuer (10.5%) 6'258.00",
+                                "Steuerbelastung (Kanton/Bund) 124'862.00 85'000.00", "Steuerbelastung Bund 85'000.00",
+                                "Steuerbelastung total 209'862.00", "Provisorische Rechnung unter Vorbehalt"},
+                               {"Beteiligungsabzug"}},
+                              {"deductions and the holding title",
+                               withYear({{"record", "1000000|1000000||2000000|2000000|10|10"}, {"SSCheck1", "1"}}),
+                               {},
+                               {},
+                               {"Holding-, Domizil- und Verwaltungsgesellschaften", "Beteiligungsabzug Gewinnsteuer: 10.000% 10.000%",
+                                "Kapitalsteuer 0.05‰ 300.00"}}},
+                   .windowPerPrint = true},
+      .projectFlags = {"Kapital"},
+  };
+}
+
 }  // namespace
 
 const std::vector<CompanyWindowRow>& rows() {
   static const std::vector<CompanyWindowRow> all = {glarus(), uri(), innerrhoden(), ausserrhoden(), obwalden(), neuchatel(),
                                                     valais(), jura(), zug(), schwyz(), bern(), baselLand(), thurgau(),
-                                                    schaffhausen(), solothurn(), ticino(), nidwalden(), zurich(), lucerne()};
+                                                    schaffhausen(), solothurn(), ticino(), nidwalden(), zurich(), lucerne(),
+                                                    grisons()};
   return all;
 }
 
