@@ -2015,13 +2015,117 @@ CompanyWindowRow grisons() {
   };
 }
 
+CompanyWindowRow baselStadt() {
+  // The main return's record: the profits (items 5, 6 and 11), the capital (7), the property
+  // valuation (9) and the relation capital (10).
+  const char* ordinary = "31.12.2014||||100000|100000|2000000|||2000000|100000";
+  const char* withValuation = "31.12.2014||||100000|100000|2000000||20000000|2000000|100000";
+  return {
+      .kanton = "BS",
+      .master = representative(kOneBox, {{"VerName", "Treuhand Rhein"}, {"VerAdresse", "Rheinsprung 4"}, {"VerPLZ", "4051"}, {"VerOrt", "Basel"}}),
+      // No record: empty boxes and taxes of 0.
+      .record = {},
+      .savedColumns = {"Mitarbeit"},
+      .reading = {.onLoad = {{"L18", "Satzbestimmender Reingewinn"},
+                             {"L19", "Verhältniskapital"},
+                             {"L9", "Total Staatssteuer"},
+                             {"L10", "Grundstück-Bewertung"},
+                             {"L8", "Grundstücksteuer"},
+                             {"SSCheck1", "Holding-, Domizil- oder Verwaltungsgesellschaft"},
+                             {"txt0", "360"},
+                             {"txt6", "Treuhand Rhein"},
+                             {"txt7", "Rheinsprung 4"},
+                             {"txt8", ""},
+                             {"txt9", "4051 Basel"},
+                             {"VN0", ""},
+                             {"VR10", "0.00"},
+                             {"rate.profit", "0.0"}},
+                  .visible = {"VN8", "VN6", "VN7", "VR3", "VR4", "SSCheck1"},
+                  .hidden = {"Cmbo", "L0", "VN5", "L17", "SSCheck2", "VR5", "VR6", "VR7", "promille"}},
+      .examples =
+          {// VR(0) cantonal profit tax, (1) federal, (2) capital tax, (3) their total, (4) property
+           // tax, (8) cantonal burden, (10) total; the federal burden is the federal tax.
+           {.in = {"record", "master:Mitarbeit"},
+            .out = {"SSCheck1.checked", "rate.profit", "rate.capital", "VR0", "VR1", "VR2", "VR3", "VR4", "VR8", "VR10", "VR9"},
+            .cases = {{"ordinary", {ordinary, "0"},
+                       {"0", "14.0", "5.25", "14'000.00", "8'500.00", "10'500.00", "24'500.00", "0.00", "24'500.00", "33'000.00", "{VR1}"}},
+                      {"holding", {ordinary, "1"},
+                       {"1", "14.0", "0.5", "14'000.00", "8'500.00", "1'000.00", "15'000.00", "0.00", "15'000.00", "23'500.00", "{VR1}"}},
+                      {"minimum tax", {withValuation, "0"},
+                       {"0", "14.0", "5.25", "14'000.00", "8'500.00", "10'500.00", "24'500.00", "40'000.00", "40'000.00", "48'500.00", "{VR1}"}},
+                      {"rate rounding", {"31.12.2014||||50000|50000||||1234567|50000", "0"},
+                       {"0", "13.1", "5.25", "6'550.00", "4'250.00", "0.00", "6'550.00", "0.00", "6'550.00", "10'800.00", "{VR1}"}},
+                      {"negative profit", {"31.12.2014||||-20000|-20000|1000000|||1000000|-20000", "0"},
+                       {"0", "0.0", "5.25", "0.00", "0.00", "5'250.00", "5'250.00", "0.00", "5'250.00", "5'250.00", "{VR1}"}}},
+            .windowPerCase = true},
+           // The boxes as the ordinary company's record fills them, without deductions.
+           {.in = {"record", "record:ABA"},
+            .out = {"VN0", "VN1", "VN2", "VN3", "VN7", "VN8", "VN6"},
+            .cases = {{"the ordinary company's boxes", {ordinary, "|"}, {"100'000", "100'000", "2'000'000", "0.000", "2'000'000", "100'000", ""}}},
+            .windowPerCase = true},
+           // A tax-exempt return takes only the property valuation.
+           {.in = {"flag:Kapital", "flag:Steuerbefreit", "record", "record:ABA", "record:HJA"},
+            .out = {"VN6", "VN0", "VN1", "VN2", "VN3", "VN4", "VN7", "VN8", "VR4", "VR8", "VR10"},
+            .cases = {{"tax-exempt",
+                       {"0", "1", "31.12.2014||||100000|100000|2000000||5000000|2000000|100000", "10|10", "40000|1000000"},
+                       {"1'000'000", "", "", "", "0.000", "0.000", "", "", "2'000.00", "2'000.00", "2'000.00"}}},
+            .windowPerCase = true}},
+      // The computation does not look at the project's canton (in this build it is always "BS").
+      .otherCantonUntouched = false,
+      // Typed corrections compute with the shown separators; a deduction above 100 % becomes
+      // 100. The holding box is stored at once.
+      .boxes = {{"typed inputs and the holding box",
+                 {{"record", ordinary}, {"record:ABA", "120|50"}},
+                 {{.expect = {{"VN3", "100.000"}, {"VN4", "50.000"}, {"VR0", "0.00"}, {"VR1", "4'250.00"}}},
+                  {.set = {{"VN3", "0"}, {"VN8", "300'000"}, {"txt0", "180"}},
+                   .compute = Compute::Computes,
+                   .expect = {{"rate.profit", "20.0"}, {"VR0", "20'000.00"}, {"VR2", "5'250.00"}}},
+                  {.set = {{"SSCheck1", "click"}},
+                   .expect = {{"master:Mitarbeit", "1"}, {"saved", "1"}, {"VR2", "500.00"}, {"rate.capital", "0.5"}}}}}},
+      .printing = {.prints = {{"the company row by row",
+                               {{"record", withValuation}, {"record:ABA", ""}, {"txt10", "Rheinbord Apparatebau AG"}},
+                               {"Steuerberechnung 2014 Kanton BS", "Kapitalgesellschaften und Genossenschaften", "Treuhand Rhein",
+                                "4051 Basel", "Rheinbord Apparatebau AG", "Steuerpflicht: 360 Tage", "Staatssteuer Direkte Bundessteuer",
+                                "Steuerbarer Reingewinn 100'000 100'000", "Verhältniskapital 2'000'000",
+                                "Gewinnsteuer 14.0% 14'000.00 8.5% 8'500.00", "Steuerbares Kapital 2'000'000",
+                                "Kapitalsteuer 5.25‰ 10'500.00", "Total Staatssteuer 24'500.00", "Grundstück-Bewertung 20'000'000",
+                                "Grundstücksteuer 2‰ 40'000.00", "Steuerbelastung (Kanton/Bund) 40'000.00 8'500.00",
+                                "Steuerbelastung Bund 8'500.00", "Steuerbelastung total 48'500.00",
+                                "Provisorische Rechnung unter Vorbehalt"},
+                               {"Beteiligungsabzug", "Satzbestimmender"},
+                               {},
+                               1},
+                              // The holding company's heading and rate, and the deduction row with a deduction.
+                              {"the holding company",
+                               {{"record", withValuation}, {"record:ABA", "12.5|0"}, {"master:Mitarbeit", "1"}},
+                               {"Holding-, Domizil- oder Verwaltungsgesellschaft", "Beteiligungsabzug Gewinnsteuer: 12.500% 0.000%",
+                                "Kapitalsteuer 0.5‰ 1'000.00"},
+                               {},
+                               {},
+                               1},
+                              {"a tax-exempt return",
+                               {{"flag:Kapital", "0"},
+                                {"flag:Steuerbefreit", "1"},
+                                {"master:Mitarbeit", "0"},
+                                {"record", "31.12.2014||||100000|100000|2000000||5000000|2000000|100000"},
+                                {"record:ABA", "10|10"},
+                                {"record:HJA", "40000|1000000"}},
+                               {"Steuerberechnung 2014 Kanton BS", "Steuerbefreite Institutionen", "Treuhand Rhein",
+                                "Steuerpflicht: 360 Tage", "Grundstück-Bewertung 1'000'000", "Grundstücksteuer 2‰ 2'000.00",
+                                "Provisorische Rechnung unter Vorbehalt"},
+                               {"Staatssteuer", "Gewinnsteuer", "Kapital", "Steuerbelastung"}}},
+                   .windowPerPrint = true},
+      .projectFlags = {"Kapital"},
+  };
+}
+
 }  // namespace
 
 const std::vector<CompanyWindowRow>& rows() {
   static const std::vector<CompanyWindowRow> all = {glarus(), uri(), innerrhoden(), ausserrhoden(), obwalden(), neuchatel(),
                                                     valais(), jura(), zug(), schwyz(), bern(), baselLand(), thurgau(),
                                                     schaffhausen(), solothurn(), ticino(), nidwalden(), zurich(), lucerne(),
-                                                    grisons()};
+                                                    grisons(), baselStadt()};
   return all;
 }
 
