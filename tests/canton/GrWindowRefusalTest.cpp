@@ -77,6 +77,21 @@ class GrWindowRefusal : public canton_testing::GrisonsFixture {
     return true;
   }
   std::string lastMessage() { return dialogs().msgBoxes.empty() ? std::string() : dialogs().msgBoxes.back().text.toStdString(); }
+  // Each of the days that compute nothing: one message naming the days, no result (not even a
+  // capital tax of 0.00) and nothing printed from the print button.
+  template <class Window>
+  void expectBadDaysRefused(Window& w) {
+    for (const char* days : kBadDays) {
+      SCOPED_TRACE(days);
+      dialogs().msgBoxes.clear();
+      w.txt[0]->setText(QLatin1String(days));
+      EXPECT_FALSE(w.Kalk());
+      ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+      EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(QStringLiteral("«Anzahl Tage»"))) << lastMessage();
+      EXPECT_TRUE(allEmpty(w.VR));
+      EXPECT_FALSE(printsSomething([&w] { w.Command1[0]->click(); }));
+    }
+  }
 };
 
 }  // namespace
@@ -86,16 +101,7 @@ TEST_F(GrWindowRefusal, TheCompanyWindowRefusesDaysThatAreNoWholeNumberUpTo731) 
   canton::frmBerechnung w;
   w.Form_Load();
   ASSERT_EQ(w.VR[2]->text(), QStringLiteral("4'600.00"));
-  for (const char* days : kBadDays) {
-    SCOPED_TRACE(days);
-    dialogs().msgBoxes.clear();
-    w.txt[0]->setText(QLatin1String(days));
-    EXPECT_FALSE(w.Kalk());
-    ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
-    EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(QStringLiteral("«Anzahl Tage»"))) << lastMessage();
-    EXPECT_TRUE(allEmpty(w.VR)) << "nothing is computed, not a capital tax of 0.00";
-    EXPECT_FALSE(printsSomething([&w] { w.Command1[0]->click(); }));
-  }
+  expectBadDaysRefused(w);
   // The edges of the range compute.
   for (const auto& [days, capital] : {std::pair{"0", "0.00"}, {"366", "4'676.67"}, {"180", "2'300.00"}, {"450", "5'750.00"}}) {
     w.txt[0]->setText(QLatin1String(days));
@@ -181,16 +187,7 @@ TEST_F(GrWindowRefusal, TheAssociationWindowNamesWhatItRefusesAndPrintsNothing) 
     EXPECT_FALSE(printsSomething([&v] { v.Command1[0]->click(); }));
   }
 
-  for (const char* days : kBadDays) {
-    SCOPED_TRACE(days);
-    dialogs().msgBoxes.clear();
-    w.txt[0]->setText(QLatin1String(days));
-    EXPECT_FALSE(w.Kalk());
-    ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
-    EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(QStringLiteral("«Anzahl Tage»"))) << lastMessage();
-    EXPECT_TRUE(allEmpty(w.VR));
-    EXPECT_FALSE(printsSomething([&w] { w.Command1[0]->click(); }));
-  }
+  expectBadDaysRefused(w);
   w.txt[0]->setText(QStringLiteral("360"));
   EXPECT_TRUE(w.Kalk());
   EXPECT_TRUE(printsSomething([&w] { w.Command1[0]->click(); }));
