@@ -1,14 +1,12 @@
 // The Basel-Stadt company window headless on hand-over records in memory: the focus order of its
-// rows, refused input that leaves the results as they were, the print run's printing of it, the
-// command by the kind of return and its pictures (its rows, worked examples, holding box and
-// print-outs are checked with every build's in EveryBuildCompanyWindowTest.cpp).
+// rows, refused input that leaves the results as they were, the command by the kind of return
+// and its pictures (its rows, worked examples, holding box, print-outs and print runs are
+// checked with every build's in EveryBuildCompanyWindowTest.cpp).
 #include "tests/canton/BaselFixture.h"
 #include "tests/canton/CompanyWindowChecks.h"
-#include "tests/canton/ComputationPrintout.h"
 #include "tests/canton/SheetDoubles.h"
 
 #include "canton/bs/BsFirmenBerechnung.h"
-#include "canton/common/BerechnungsFensterDrucken.h"
 #include "canton/common/SteuerberechnungFenster.h"
 #include "canton/common/frmBerechnung.h"
 #include "canton/common/frmBerechnungVerein.h"
@@ -18,7 +16,6 @@
 #include "core/Felder.h"
 #include "core/HandOver.h"
 #include "platform/PdfPrinter.h"
-#include "printing/BerechnungsFormular.h"
 #include "printing/BerichtForm.h"
 #include "shell/ReturnServices.h"
 
@@ -78,10 +75,6 @@ class BsCompanyWindow : public canton_testing::BaselFixture {
     core::setCachedUebergabe(QString::fromLatin1(group), QStringLiteral("A"), text);
   }
   static QLineEdit& satzbestimmend(const canton::frmBerechnung& w) { return *canton::bs::SatzbestimmenderGewinn(w); }
-  canton_testing::Printout printed(const std::function<void()>& drucken) {
-    platform::setCurrentPrinter(platform::openPdfPrinter());
-    return canton_testing::printout(dir() + QStringLiteral("bs-firma.pdf"), drucken);
-  }
 
   std::unique_ptr<shell::ReturnServices> previous_;
 };
@@ -92,23 +85,6 @@ TEST_F(BsCompanyWindow, TheFocusGoesDownTheRows) {
   w.Form_Load();
   const QWidget* order[] = {w.txt[0], w.VN[0], w.VN[1], &satzbestimmend(w), w.VN[7], w.VN[3], w.VN[4], w.VN[2], w.VN[6], w.SSCheck1};
   for (std::size_t i = 1; i < std::size(order); ++i) EXPECT_EQ(order[i - 1]->nextInFocusChain(), order[i]) << i;
-}
-
-// The print run loads the window unseen and prints it; refused inputs print nothing, so the
-// run's row is not stamped.
-TEST_F(BsCompanyWindow, ThePrintRunPrintsTheWindowOnlyWhenItComputes) {
-  canton::installBerechnungDrucken();
-  handOver("GHS", mainReturn("100000", "2000000", "2000000"));
-  canton_testing::Printout out =
-      printed([] { EXPECT_TRUE(printing::BerechnungDrucken(printing::BerechnungsFenster::frmBerechnung, true)); });
-  EXPECT_GE(canton_testing::findLine(out.lines, QStringLiteral("Steuerbelastung total 33'000.00")), 0) << canton_testing::shown(out.lines);
-
-  handOver("GHS", mainReturn("100000", "2000000", "2000000", "99999999999999999999"));
-  dialogs().msgBoxAnswers = {1};
-  platform::setCurrentPrinter(platform::openPdfPrinter());
-  EXPECT_FALSE(printing::BerechnungDrucken(printing::BerechnungsFenster::frmBerechnung, true));
-  ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
-  EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(QStringLiteral("Grundstück-Bewertung"))) << dialogs().msgBoxes[0].text.toStdString();
 }
 
 // An amount too large names its box and leaves the results as they were; nothing prints.

@@ -1805,6 +1805,13 @@ CompanyWindowRow zurich() {
                                 "Steuerbelastung Bund 489.00", "Steuerbelastung total 4'813.00", "Provisorische Rechnung unter Vorbehalt"},
                                {"Beteiligungsabzug"}}},
                    .windowPerPrint = true},
+      // The holding print-out shows its deduction and no advance payments.
+      .printRuns = {{"the holding company",
+                     {{"master:Mitarbeit", "1"}},
+                     {"Holding-, Domizil- und Verwaltungsgesellschaften", "Beteiligungsabzug Gewinnsteuer: 100.000%",
+                      "Gewinnsteuer 8.0% 0.00 8.5% 10'489.00", "Kapitalsteuer 0.15‰ 150.00",
+                      "Steuerbelastung (Kanton/Bund) 343.00 10'489.00", "Steuerbelastung total 10'832.00"},
+                     {"Vorrauszahlungen"}}},
       .screenshots = {"zh-company-window.png"},
       .screenshotList = "zh-company-municipalities.png",
   };
@@ -1922,6 +1929,18 @@ CompanyWindowRow lucerne() {
                                 "Steuerbelastung (Kanton/Bund) 11'610.00 14'875.00", "Steuerbelastung Bund 14'875.00",
                                 "Steuerbelastung total 26'485.00", "Provisorische Rechnung unter Vorbehalt"},
                                {"Beteiligungsabzug", "Minimalsteuer", "Vorrauszahlungen"}}}},
+      // The holding print-out with its deductions, real estate and prepayments.
+      .printRuns = {{"the holding company",
+                     {{"master:Mitarbeit", "1"},
+                      {"master:Wertschriften", "20000000"},
+                      {"master:WerteStbGE", "1000ÿ2000ÿ"},
+                      {"record", "20|20|175000|1200000|175000|10"}},
+                     {"Holding-, Domizil- und Verwaltungsgesellschaften", "Beteiligungsabzug Gewinnsteuer: 20.000% 20.000%",
+                      "Beteiligungsabzug Kapitalsteuer: 10.000%", "Gewinnsteuer 1.5% 0.00 8.5% 11'900.00", "Kapitalsteuer 0.01‰ 500.00",
+                      "Einfache Staatssteuer Gewinn 0.00", "Total Staats-und Gemeindesteuer 500.00",
+                      "Steuerwert Grundstücke 20'000'000", "Minimalsteuer auf Grundstücken 1‰ 20'000.00",
+                      "Vorrauszahlungen (Kanton/DBSt) 1'000.00 2'000.00", "Steuerbelastung (Kanton/Bund) 19'000.00 9'900.00",
+                      "Steuerbelastung total 28'900.00"}}},
       .screenshots = {"lu-company-window.png", "lu-company-window-address.png"},
       .screenshotList = "lu-company-municipalities.png",
   };
@@ -2011,6 +2030,7 @@ CompanyWindowRow grisons() {
                                {"Holding-, Domizil- und Verwaltungsgesellschaften", "Beteiligungsabzug Gewinnsteuer: 10.000% 10.000%",
                                 "Kapitalsteuer 0.05‰ 300.00"}}},
                    .windowPerPrint = true},
+      .printRuns = {{"the ordinary company", withYear({}), {"Gewinnsteuer 5.5% 55'000.00"}}},
       .projectFlags = {"Kapital"},
   };
 }
@@ -2115,6 +2135,13 @@ CompanyWindowRow baselStadt() {
                                 "Provisorische Rechnung unter Vorbehalt"},
                                {"Staatssteuer", "Gewinnsteuer", "Kapital", "Steuerbelastung"}}},
                    .windowPerPrint = true},
+      // Refused inputs print nothing, so the run's row is not stamped.
+      .printRuns = {{"the ordinary company", {{"record", ordinary}}, {"Steuerbelastung total 33'000.00"}},
+                    {"a property valuation too large",
+                     {{"record", "31.12.2014||||100000|100000|2000000||99999999999999999999|2000000|100000"}},
+                     {},
+                     {},
+                     "Grundstück-Bewertung"}},
       .projectFlags = {"Kapital"},
   };
 }

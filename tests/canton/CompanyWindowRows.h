@@ -133,6 +133,17 @@ struct Printing {
   bool windowPerPrint = false;
 };
 
+// The print run loading the window unseen for the open return after the fields are set (those
+// set before a window opens) and printing it: the print-out's lines in order and lines it does
+// not hold; or, where the inputs are refused, nothing printed and one message holding `refused`.
+struct PrintRun {
+  const char* name;
+  std::vector<Field> before;
+  std::vector<const char*> lines = {};
+  std::vector<const char*> absent = {};
+  const char* refused = nullptr;
+};
+
 struct CompanyWindowRow {
   const char* kanton;
   std::vector<Master> master;
@@ -155,6 +166,8 @@ struct CompanyWindowRow {
   // The boxes clicked, saved and read on opening again.
   std::vector<Opening> boxes = {};
   Printing printing = {};
+  // The print runs, in turn; the windows they load save nothing.
+  std::vector<PrintRun> printRuns = {};
   // The pictures for the developer: the fields set, then the file of each tab in turn.
   std::vector<Field> screenshotSet = {};
   std::vector<const char*> screenshots = {};

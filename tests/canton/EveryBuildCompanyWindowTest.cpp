@@ -2,13 +2,16 @@
 // the main return read into it, the worked examples typed and computed (twice, to the same
 // figures), another canton left alone, amounts too large refused with one message, the boxes
 // stored in the master data and read on opening again, and the print-out read back from its PDF,
-// printed and previewed alike. One row of values per build (CompanyWindowRows.cpp).
+// printed, printed by the print run and previewed alike. One row of values per build
+// (CompanyWindowRows.cpp).
 #include "tests/canton/CompanyWindowFixture.h"
 #include "tests/canton/ComputationPrintout.h"
 #include "tests/canton/ReportPreview.h"
 
+#include "canton/common/BerechnungsFensterDrucken.h"
 #include "canton/common/frmBerechnung.h"
 #include "platform/PdfPrinter.h"
+#include "printing/BerechnungsFormular.h"
 #include "printing/BerichtForm.h"
 #include "tests/shell/StartupFixture.h"
 
@@ -136,6 +139,35 @@ TEST_P(CompanyWindow, ThePrintOut) {
     for (const char* line : print.absent)
       EXPECT_EQ(canton_testing::findLine(out.lines, expected(w, line).simplified()), -1) << line << '\n' << canton_testing::shown(out.lines);
   }
+}
+
+TEST_P(CompanyWindow, ThePrintRunLoadsAndPrintsTheWindow) {
+  if (row_.printRuns.empty()) GTEST_SKIP() << "no print run in the build's row";
+  canton::installBerechnungDrucken();
+  for (const PrintRun& run : row_.printRuns) {
+    SCOPED_TRACE(run.name);
+    for (const Field& f : run.before) ASSERT_TRUE(before(QLatin1String(f.name), QString::fromUtf8(f.text))) << f.name;
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = {1};
+    platform::setCurrentPrinter(platform::openPdfPrinter());
+    const auto print = [] { return printing::BerechnungDrucken(printing::BerechnungsFenster::frmBerechnung, true); };
+    if (run.refused) {
+      EXPECT_FALSE(print());
+      ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+      EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(QString::fromUtf8(run.refused))) << dialogs().msgBoxes[0].text.toStdString();
+      continue;
+    }
+    bool wentOut = false;
+    const canton_testing::Printout out = canton_testing::printout(dir() + QStringLiteral("lauf.pdf"), [&] { wentOut = print(); });
+    EXPECT_TRUE(wentOut);
+    EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+    QStringList lines;
+    for (const char* line : run.lines) lines << QString::fromUtf8(line);
+    canton_testing::expectInOrder(out.lines, lines);
+    for (const char* line : run.absent)
+      EXPECT_EQ(canton_testing::findLine(out.lines, QString::fromUtf8(line)), -1) << line << '\n' << canton_testing::shown(out.lines);
+  }
+  EXPECT_TRUE(saves_->saved.isEmpty()) << "a window the user never closed saves nothing";
 }
 
 // The preview shows the print-out in the report window on one page and prints nothing.
