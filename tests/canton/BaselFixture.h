@@ -5,11 +5,10 @@
 
 namespace canton_testing {
 
+inline constexpr char kBasel[] = "BS";
+
 // The Basel-Stadt build in its program year 2015.
-class BaselFixture : public ProgramYearFixture<canton::bs::BsCantonLayer> {
- protected:
-  BaselFixture() : ProgramYearFixture("BS") {}
-};
+class BaselFixture : public ProgramYearFixture<canton::bs::BsCantonLayer, kBasel> {};
 
 // The return kinds of the build: companies, associations and foundations, tax-exempt bodies,
 // and a kind with none of the three (a partnership).

@@ -4,12 +4,12 @@
 
 namespace canton_testing {
 
-// The build of the canton `kanton` with its layer `Layer`, the shipped language file (German)
+// The build of the canton `Kanton` with its layer `Layer`, the shipped language file (German)
 // and empty menus and catalogue, in its program year 2015.
-template <class Layer>
+template <class Layer, const char* Kanton>
 class ProgramYearFixture : public CantonBuildFixture<Layer> {
  protected:
-  explicit ProgramYearFixture(const char* kanton) : CantonBuildFixture<Layer>(kanton) {}
+  ProgramYearFixture() : CantonBuildFixture<Layer>(Kanton) {}
 
   void SetUp() override {
     CantonBuildFixture<Layer>::SetUp();

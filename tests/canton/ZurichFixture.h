@@ -5,11 +5,10 @@
 
 namespace canton_testing {
 
+inline constexpr char kZurich[] = "ZH";
+
 // The Zurich build in its program year 2015.
-class ZurichFixture : public ProgramYearFixture<canton::zh::ZhCantonLayer> {
- protected:
-  ZurichFixture() : ProgramYearFixture("ZH") {}
-};
+class ZurichFixture : public ProgramYearFixture<canton::zh::ZhCantonLayer, kZurich> {};
 
 // The return kinds that change the Zurich menu: companies, associations, and a kind that is
 // neither (a partnership).
