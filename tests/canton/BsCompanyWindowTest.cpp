@@ -2,7 +2,7 @@
 // rows, refused input that leaves the results as they were, the command by the kind of return
 // and its pictures (its rows, worked examples, holding box, print-outs and print runs are
 // checked with every build's in EveryBuildCompanyWindowTest.cpp).
-#include "tests/canton/BaselFixture.h"
+#include "tests/canton/ProgramYearFixture.h"
 #include "tests/canton/CompanyWindowChecks.h"
 #include "tests/canton/SheetDoubles.h"
 

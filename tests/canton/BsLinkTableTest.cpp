@@ -1,7 +1,7 @@
 // The Basel-Stadt link table: which fields of a page follow the master data, another page or
 // a computed value, with the hidden value of their switch, and which pages are left to the
 // federal table.
-#include "BaselFixture.h"
+#include "ProgramYearFixture.h"
 #include "LinkRowChecks.h"
 #include "LinkTableFixture.h"
 

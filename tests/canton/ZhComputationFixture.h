@@ -9,7 +9,7 @@
 #include "core/Projekt.h"
 #include "core/SchemaClientDb.h"
 #include "tests/canton/ComputationWindowFixture.h"
-#include "tests/canton/ZurichFixture.h"
+#include "tests/canton/ProgramYearFixture.h"
 #include "tests/platform/DatabaseFixture.h"
 
 #include <QLabel>
