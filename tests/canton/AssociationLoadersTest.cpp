@@ -6,12 +6,10 @@
 #include "core/DbState.h"
 #include "core/Felder.h"
 #include "core/Projekt.h"
-#include "core/SchemaClientDb.h"
+#include "tests/canton/ClientDbWindowFixture.h"
 #include "tests/platform/DatabaseFixture.h"
-#include "tests/support/CoreFixture.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QStandardItemModel>
 
@@ -23,13 +21,10 @@ namespace {
 
 using testing_support::must;
 
-class AssociationLoaders : public testing_support::CoreFixture {
+class AssociationLoaders : public canton_testing::ClientDbWindowFixture {
  protected:
   void SetUp() override {
-    CoreFixture::SetUp();
-    geneva(dir());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/SprachWahl.xml"), dir() + "SprachWahl.xml"));
-    core::gKundeDB().emplace(must(core::schema::createClientDb(dir() + QStringLiteral("fiskaroJur.MDB"), 2015)));
+    ClientDbWindowFixture::SetUp();
     const char* seeds[] = {
         "INSERT INTO Kanton (KantonID, KantonBez, KantonName) VALUES (1, 'BE', 'Berne'), (2, 'BL', 'Bâle-Campagne'), "
         "(3, 'FR', 'Fribourg'), (4, 'TG', 'Thurgovie'), (5, 'ZG', 'Zoug'), (6, 'AI', 'Appenzell'), "
@@ -51,15 +46,13 @@ class AssociationLoaders : public testing_support::CoreFixture {
         "(9, 8, 4566, 8, 110), (10, 8, 4551, 8, 130.5), (11, 8, 2196, 4, 81), (12, 8, 2829, 10, 65), "
         "(13, 8, 2829, 11, 1.5), (20, 8, 1711, 4, 99)",
     };
-    for (const char* sql : seeds) must(db().execute(QString::fromUtf8(sql)));
+    openClientDb(seeds);
     ret("ZG", 1702);
   }
   void TearDown() override {
-    core::gKundeDB().reset();
     clients::resetReturnContext();
-    CoreFixture::TearDown();
+    ClientDbWindowFixture::TearDown();
   }
-  static platform::Database& db() { return *core::gKundeDB(); }
   static void ret(const char* canton, int gmdId) {
     clients::gKunde().Kanton = QString::fromLatin1(canton);
     clients::gKunde().Jahr = QStringLiteral("2014");

@@ -7,15 +7,14 @@
 #include "core/Texts.h"
 #include "platform/PdfPrinter.h"
 #include "printing/BerichtForm.h"
+#include "tests/canton/ReportPreview.h"
 #include "tests/shell/StartupFixture.h"
 #include "tests/support/CoreFixture.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -172,20 +171,7 @@ TEST_F(AssociationPrint, BaselPrintsTheValuationAndTheLandTaxAtTwoPerMilleButNoS
 
 TEST_F(AssociationPrint, ThePreviewShowsTheSamePage) {
   auto w = window("BE");
-  int pages = 0;
-  shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& report) {
-    pages = report.preview().pageCount();
-    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
-      QDir().mkpath(folder);
-      report.resize(760, 1040);
-      report.preview().fitInView();
-      report.grab().save(folder + QStringLiteral("/association-print-preview-BE.png"));
-    }
-    report.reject();
-  });
-  w->Drucken(false);
-  EXPECT_EQ(look.shown(), 1);
-  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(canton_testing::previewedPages([&] { w->Drucken(false); }, QStringLiteral("association-print-preview-BE.png")), 1);
 }
 
 TEST_F(AssociationPrint, ThePrintRunLoadsTheWindowForTheOpenReturnAndPrintsIt) {

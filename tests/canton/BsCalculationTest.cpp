@@ -1,6 +1,6 @@
 // The Basel-Stadt calculation dispatcher: each form code reaches its routine, every other code
 // the federal calculation, and an error is shown once with the page still redrawn.
-#include "BaselFixture.h"
+#include "ProgramYearFixture.h"
 #include "DispatcherFixture.h"
 
 #include "core/TaxForms.h"

@@ -1,6 +1,6 @@
 // The Basel-Stadt forms menu and catalogue: what each kind of return sees, the pages every
 // menu registers (also hidden), the year's questionnaires and the captions.
-#include "BaselFixture.h"
+#include "ProgramYearFixture.h"
 #include "CatalogueFixture.h"
 
 #include "core/Globals.h"

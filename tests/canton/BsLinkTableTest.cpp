@@ -1,7 +1,8 @@
 // The Basel-Stadt link table: which fields of a page follow the master data, another page or
 // a computed value, with the hidden value of their switch, and which pages are left to the
 // federal table.
-#include "BaselFixture.h"
+#include "ProgramYearFixture.h"
+#include "LinkRowChecks.h"
 #include "LinkTableFixture.h"
 
 #include "core/LinkedFields.h"
@@ -20,20 +21,10 @@ class BsLinkTable : public canton_testing::LinkTableFixture<canton_testing::Base
 };
 
 TEST_F(BsLinkTable, TheEntriesOfThePages) {
-  struct Case {
-    const char* sheet;
-    const char* field;
-    int vd;
-    const char* source;
-    const char* caption;
-    bool linked;
-    bool overwrite;
-    int tab;
-  };
   const char* K = "KUNDEN";
   const char* D = "DIALOG";
   const char* KS = "KUNDENSTAMM";
-  const Case cases[] = {
+  const canton_testing::FieldLink cases[] = {
       // The main-return covers.
       {"GHS GHA", "A000", 0, D, KS, true, true, 0},
       {"GHS GHA", "A008", 0, D, KS, true, true, 0},
@@ -95,20 +86,10 @@ TEST_F(BsLinkTable, TheEntriesOfThePages) {
       {"WGA WGA", "N010", 1, "", "", true, true, 0},
       {"FRA FRA", "A004", 1, D, KS, true, true, 0},
   };
-  for (const Case& c : cases) {
+  for (const canton_testing::FieldLink& c : cases) {
     SCOPED_TRACE(std::string(c.sheet) + " " + c.field);
     open(c.sheet);
-    const core::LinkedField* l = link(c.field);
-    ASSERT_NE(l, nullptr);
-    EXPECT_EQ(l->IndexOfVD, c.vd);
-    EXPECT_EQ(l->RelatedForms, QLatin1String(c.source));
-    EXPECT_EQ(l->Caption, QLatin1String(c.caption));
-    EXPECT_EQ(l->Linked, c.linked);
-    EXPECT_EQ(l->Overwrite, c.overwrite);
-    EXPECT_EQ(l->IndexOfTab, c.tab);
-    EXPECT_EQ(l->BitInVD(), 1);
-    EXPECT_EQ(l->IndexOfPage, -1);
-    EXPECT_EQ(l->fieldcolS, 0);
+    canton_testing::expectLinkRow(link(c.field), c);
   }
   EXPECT_TRUE(federal->calls.isEmpty()) << federal->calls.join(QLatin1Char(' ')).toStdString();
 }

@@ -1,5 +1,5 @@
 // The Basel-Stadt options icons: the dialogs they open.
-#include "BaselFixture.h"
+#include "ProgramYearFixture.h"
 #include "OptionsFixture.h"
 
 #include "forms/PageGlobals.h"

@@ -1,7 +1,7 @@
 // The return types the Basel-Stadt build offers in the new-return dialog and in the
 // carry-over browser's return-type column: the exempt bodies' types (internal name ending in
 // "S") only in odd program years, in the language of the chosen canton.
-#include "BaselFixture.h"
+#include "ProgramYearFixture.h"
 
 #include "clients/Kunde.h"
 #include "core/DbState.h"

@@ -1,7 +1,7 @@
 // The Basel-Stadt previous-year takeover through the carry-over window's real services: last
 // year's pages and schedules of a small old return in memory, the new return's pages,
 // schedules and stamp written into a fresh BS/BS15J.MDB.
-#include "tests/canton/BaselFixture.h"
+#include "tests/canton/ProgramYearFixture.h"
 #include "tests/canton/TakeoverFixture.h"
 
 #include "core/Globals.h"

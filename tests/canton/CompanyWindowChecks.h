@@ -1,10 +1,16 @@
 #pragma once
 
+#include "canton/common/FirmenBerechnung.h"
 #include "canton/common/frmBerechnung.h"
+#include "clients/Kunde.h"
 #include "core/DbState.h"
 #include "core/Currency.h"
 #include "core/Felder.h"
 #include "core/SchemaClientDb.h"
+#include "platform/Printer.h"
+#include "printing/BerechnungsFormular.h"
+#include "printing/BerichtForm.h"
+#include "shell/ReturnServices.h"
 #include "tests/platform/DatabaseFixture.h"
 
 #include <QStandardItemModel>
@@ -13,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -33,6 +40,19 @@ inline void addCompanyMaster(int municipality, std::initializer_list<std::pair<c
   f.Add(QStringLiteral("VGmdID"), core::Currency::fromInt(municipality));
   f.Add(QStringLiteral("Mitarbeit"), core::Variant(false));
   for (const auto& [column, value] : columns) f.Add(QLatin1String(column), QString::fromUtf8(value));
+}
+
+// Puts back what a company-window test installs: the print-out's window, the print run, the
+// printer, the return services `previous`, the computation, the client database and the
+// return's client.
+inline void putBackCompanyWindow(std::unique_ptr<shell::ReturnServices> previous) {
+  printing::UnloadBerichtForm();
+  printing::setBerechnungDrucken(nullptr);
+  platform::setCurrentPrinter(nullptr);
+  shell::setReturnServices(std::move(previous));
+  canton::setFirmenBerechnung(nullptr);
+  core::gKundeDB().reset();
+  clients::resetReturnContext();
 }
 
 // The rows of the window's municipality list, cells joined by "|".

@@ -108,12 +108,7 @@ void CompanyWindowFixture::SetUp() {
 }
 
 void CompanyWindowFixture::TearDown() {
-  printing::UnloadBerichtForm();
-  platform::setCurrentPrinter(nullptr);
-  shell::setReturnServices(std::move(previous_));
-  canton::setFirmenBerechnung(nullptr);
-  core::gKundeDB().reset();
-  clients::resetReturnContext();
+  putBackCompanyWindow(std::move(previous_));
   forms::resetPageGlobals();
   forms::resetPageWindowState();
   shell::resetMenuState();

@@ -107,12 +107,13 @@ struct Reading {
 };
 
 // An amount too large typed into a field: the one message names it, by the computation's name
-// of the input or by the text of the named label.
+// of the input or by the text of the named label, and the results are emptied.
 struct TooLarge {
   const char* field;
   int input = -1;                  // EingabeName(input); -1: the label names it
   const char* label = nullptr;     // nullptr: the text names it
   const char* text = nullptr;
+  std::vector<const char*> emptied = {};  // results beyond VR(0) … VR(10) emptied as well
 };
 
 // A print-out of the window as it stands after the fields are set: its lines in order, lines it
@@ -130,6 +131,17 @@ struct Printing {
   std::vector<Print> prints = {};
   // Each print on a window of its own, what is set before a window opens set first.
   bool windowPerPrint = false;
+};
+
+// The print run loading the window unseen for the open return after the fields are set (those
+// set before a window opens) and printing it: the print-out's lines in order and lines it does
+// not hold; or, where the inputs are refused, nothing printed and one message holding `refused`.
+struct PrintRun {
+  const char* name;
+  std::vector<Field> before;
+  std::vector<const char*> lines = {};
+  std::vector<const char*> absent = {};
+  const char* refused = nullptr;
 };
 
 struct CompanyWindowRow {
@@ -154,6 +166,8 @@ struct CompanyWindowRow {
   // The boxes clicked, saved and read on opening again.
   std::vector<Opening> boxes = {};
   Printing printing = {};
+  // The print runs, in turn; the windows they load save nothing.
+  std::vector<PrintRun> printRuns = {};
   // The pictures for the developer: the fields set, then the file of each tab in turn.
   std::vector<Field> screenshotSet = {};
   std::vector<const char*> screenshots = {};

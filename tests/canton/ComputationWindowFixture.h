@@ -72,13 +72,7 @@ class ComputationWindowFixture : public BuildFixture {
     previous_ = shell::setReturnServices(std::move(saves));
   }
   void TearDown() override {
-    printing::UnloadBerichtForm();
-    printing::setBerechnungDrucken(nullptr);
-    platform::setCurrentPrinter(nullptr);
-    shell::setReturnServices(std::move(previous_));
-    canton::setFirmenBerechnung(nullptr);
-    core::gKundeDB().reset();
-    clients::resetReturnContext();
+    putBackCompanyWindow(std::move(previous_));
     BuildFixture::TearDown();
   }
   static void handOver(const QString& record) { core::setCachedUebergabe(QStringLiteral("GHS"), QStringLiteral("A"), record); }

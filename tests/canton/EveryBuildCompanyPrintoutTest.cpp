@@ -4,6 +4,7 @@
 // what was typed and shows the print-out's one page.
 #include "tests/canton/ComputationPrintout.h"
 #include "tests/canton/DemoBuildFixture.h"
+#include "tests/canton/ReportPreview.h"
 
 #include "canton/common/BerechnungsFensterDrucken.h"
 #include "core/SkinnedButton.h"
@@ -17,10 +18,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
-
-#include "core/Strings.h"
-#include "core/Texts.h"
 
 #include <gtest/gtest.h>
 
@@ -97,21 +94,8 @@ TEST_P(CompanyPrintout, ThePreviewButtonComputesAndShowsOnePage) {
   const QString before = window.VR[0]->text();
   // A profit no demo return holds, so that the computation shows in the result.
   window.VN[0]->setText(QStringLiteral("150000"));
-  int pages = 0;
-  shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& report) {
-    pages = report.preview().pageCount();
-    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
-      QDir().mkpath(folder);
-      report.resize(760, 1040);
-      report.preview().fitInView();
-      report.grab().save(folder + QLatin1Char('/') + QString::fromLatin1(GetParam().kanton).toLower() +
-                         QStringLiteral("-company-print-preview.png"));
-    }
-    report.reject();
-  });
-  window.Command1[3]->click();
-  EXPECT_EQ(look.shown(), 1);
-  EXPECT_EQ(pages, 1);
+  const QString picture = QString::fromLatin1(GetParam().kanton).toLower() + QStringLiteral("-company-print-preview.png");
+  EXPECT_EQ(canton_testing::previewedPages([&] { window.Command1[3]->click(); }, picture), 1);
   // Without the demo's computed record the rate of a build may rest on inputs still empty.
   if (GetParam().mainReturnComputes) {
     EXPECT_NE(window.VR[0]->text(), before) << "the typed profit is computed";

@@ -2,12 +2,16 @@
 // the main return read into it, the worked examples typed and computed (twice, to the same
 // figures), another canton left alone, amounts too large refused with one message, the boxes
 // stored in the master data and read on opening again, and the print-out read back from its PDF,
-// printed and previewed alike. One row of values per build (CompanyWindowRows.cpp).
+// printed, printed by the print run and previewed alike. One row of values per build
+// (CompanyWindowRows.cpp).
 #include "tests/canton/CompanyWindowFixture.h"
 #include "tests/canton/ComputationPrintout.h"
+#include "tests/canton/ReportPreview.h"
 
+#include "canton/common/BerechnungsFensterDrucken.h"
 #include "canton/common/frmBerechnung.h"
 #include "platform/PdfPrinter.h"
+#include "printing/BerechnungsFormular.h"
 #include "printing/BerichtForm.h"
 #include "tests/shell/StartupFixture.h"
 
@@ -17,7 +21,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrintPreviewWidget>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -85,6 +88,7 @@ TEST_P(CompanyWindow, AnAmountTooLargeIsNamedAndEmptiesTheResults) {
     EXPECT_FALSE(name.isEmpty());
     EXPECT_TRUE(dialogs().msgBoxes.back().text.contains(name)) << dialogs().msgBoxes.back().text.toStdString();
     for (const QLabel* result : w.VR) EXPECT_EQ(result->text(), QString()) << result->objectName().toStdString();
+    for (const char* result : t.emptied) EXPECT_EQ(read(w, QLatin1String(result)), QString()) << result;
     EXPECT_FALSE(w.Drucken(true)) << "nothing is printed while the inputs are refused";
   }
   // A stored record with an item too large: the window opens with it and one message.
@@ -137,6 +141,35 @@ TEST_P(CompanyWindow, ThePrintOut) {
   }
 }
 
+TEST_P(CompanyWindow, ThePrintRunLoadsAndPrintsTheWindow) {
+  if (row_.printRuns.empty()) GTEST_SKIP() << "no print run in the build's row";
+  canton::installBerechnungDrucken();
+  for (const PrintRun& run : row_.printRuns) {
+    SCOPED_TRACE(run.name);
+    for (const Field& f : run.before) ASSERT_TRUE(before(QLatin1String(f.name), QString::fromUtf8(f.text))) << f.name;
+    dialogs().msgBoxes.clear();
+    dialogs().msgBoxAnswers = {1};
+    platform::setCurrentPrinter(platform::openPdfPrinter());
+    const auto print = [] { return printing::BerechnungDrucken(printing::BerechnungsFenster::frmBerechnung, true); };
+    if (run.refused) {
+      EXPECT_FALSE(print());
+      ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+      EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(QString::fromUtf8(run.refused))) << dialogs().msgBoxes[0].text.toStdString();
+      continue;
+    }
+    bool wentOut = false;
+    const canton_testing::Printout out = canton_testing::printout(dir() + QStringLiteral("lauf.pdf"), [&] { wentOut = print(); });
+    EXPECT_TRUE(wentOut);
+    EXPECT_TRUE(dialogs().msgBoxes.empty()) << dialogs().msgBoxes.front().text.toStdString();
+    QStringList lines;
+    for (const char* line : run.lines) lines << QString::fromUtf8(line);
+    canton_testing::expectInOrder(out.lines, lines);
+    for (const char* line : run.absent)
+      EXPECT_EQ(canton_testing::findLine(out.lines, QString::fromUtf8(line)), -1) << line << '\n' << canton_testing::shown(out.lines);
+  }
+  EXPECT_TRUE(saves_->saved.isEmpty()) << "a window the user never closed saves nothing";
+}
+
 // The preview shows the print-out in the report window on one page and prints nothing.
 TEST_P(CompanyWindow, ThePreviewShowsOnePage) {
   const Printing& p = row_.printing;
@@ -146,20 +179,8 @@ TEST_P(CompanyWindow, ThePreviewShowsOnePage) {
   w.Form_Load();
   for (const Field& f : p.prepare) set(w, f.name, f.text);
   ASSERT_TRUE(w.Kalk());
-  int shownPages = 0;
-  shell_tests::WhenShown<printing::BerichtForm> look([&](printing::BerichtForm& report) {
-    shownPages = report.preview().pageCount();
-    if (const QString folder = qEnvironmentVariable("FISKARO_SCREENSHOTS"); !folder.isEmpty()) {
-      QDir().mkpath(folder);
-      report.resize(760, 1040);
-      report.preview().fitInView();
-      report.grab().save(folder + QStringLiteral("/%1-company-window-preview.png").arg(QString::fromLatin1(row_.kanton).toLower()));
-    }
-    report.reject();
-  });
-  EXPECT_FALSE(w.Drucken(false));
-  EXPECT_EQ(look.shown(), 1);
-  EXPECT_EQ(shownPages, 1);
+  const QString picture = QStringLiteral("%1-company-window-preview.png").arg(QString::fromLatin1(row_.kanton).toLower());
+  EXPECT_EQ(canton_testing::previewedPages([&] { EXPECT_FALSE(w.Drucken(false)); }, picture), 1);
 }
 
 // The window's tabs as the developer looks at them, and its print-out where the row names one.

@@ -5,6 +5,7 @@
 // option check's directives with the schedule link left empty, and the kinds it leaves to the
 // federal attributes. One row of values
 // per build (LinksOptionsRows.cpp); each check runs over the rows that hold values for it.
+#include "tests/canton/LinkRowChecks.h"
 #include "tests/canton/LinksOptionsRows.h"
 #include "tests/canton/RowBuild.h"
 
@@ -102,19 +103,7 @@ TEST_P(EveryBuildLinkRows, TheRowsOfTheFieldsThatMatter) {
   for (const canton_testing::FieldLink& c : GetParam().links) {
     SCOPED_TRACE(std::string(c.sheet) + " " + c.field);
     open(c.sheet);
-    const core::LinkedField* l = link(c.field);
-    ASSERT_NE(l, nullptr);
-    EXPECT_EQ(l->IndexOfVD, c.vd);
-    EXPECT_EQ(l->RelatedForms, QString::fromUtf8(c.source));
-    EXPECT_EQ(l->Caption, QLatin1String(c.caption));
-    if (c.linked) {
-      EXPECT_EQ(l->Linked, *c.linked);
-    }
-    EXPECT_EQ(l->Overwrite, c.overwrite);
-    EXPECT_EQ(l->IndexOfTab, c.tab);
-    EXPECT_EQ(l->BitInVD(), 1);
-    EXPECT_EQ(l->IndexOfPage, -1);
-    EXPECT_EQ(l->fieldcolS, 0);
+    canton_testing::expectLinkRow(link(c.field), c);
   }
   EXPECT_TRUE(federal->calls.isEmpty()) << federal->calls.join(' ').toStdString();
 }

@@ -7,6 +7,7 @@
 // build's barcode file, which unpacks to the content the build makes for the return.
 #include "tests/canton/DemoBuildFixture.h"
 #include "tests/canton/DemoPrintFixture.h"
+#include "tests/canton/PageNumbering.h"
 #include "tests/canton/PdfBarcodes.h"
 #include "tests/canton/SchemaCheck.h"
 
@@ -349,16 +350,7 @@ TEST_P(DemoPrint, PrintsAtTheFirstTryAsOneCheckedPdfWithEveryPageStamped) {
 
   // The numbered pages come first and read 1 to m without a gap, m being the run's sheet count.
   if (!build.footLine) return;
-  const QRegularExpression foot(QLatin1String(build.footLine));
-  int numbered = 0;
-  for (int n = 0; n < run.pages && n < run.texts.size(); ++n) {
-    const QRegularExpressionMatch m = foot.match(run.texts[n]);
-    if (!m.hasMatch()) continue;
-    EXPECT_EQ(n, numbered) << "page " << n + 1 << " follows a page without its number";
-    EXPECT_EQ(m.captured(1).toInt(), ++numbered) << "page " << n + 1;
-    EXPECT_EQ(m.captured(2).toInt(), run.sheetCount) << "page " << n + 1;
-  }
-  EXPECT_EQ(numbered, run.sheetCount);
+  canton_testing::expectNumberedPagesFirst(run.texts, run.pages, QRegularExpression(QLatin1String(build.footLine)), run.sheetCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBuild, DemoPrint, testing::ValuesIn(canton_testing::kBuilds), canton_testing::buildName);

@@ -3,6 +3,7 @@
 // companies and of the minimum tax on gross receipts, its municipality list with missing and
 // long entries, the two boxes kept in the master data, the window in French and the print-out
 // read back from its PDF; the associations' window with the Fribourg limits and rates.
+#include "tests/canton/CompanyWindowChecks.h"
 #include "tests/canton/ComputationPrintout.h"
 #include "tests/canton/FribourgFixture.h"
 
@@ -15,11 +16,9 @@
 #include "core/FeldValues.h"
 #include "core/Felder.h"
 #include "core/HandOver.h"
-#include "core/SchemaClientDb.h"
 #include "platform/PdfPrinter.h"
 #include "printing/BerichtForm.h"
 #include "shell/ReturnServices.h"
-#include "tests/platform/DatabaseFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,8 +33,6 @@
 #include <utility>
 
 namespace {
-
-using testing_support::must;
 
 // Notes each master-data save with the two box columns; `storedBefore` makes the save fail and
 // put those values back, as a failed save does.
@@ -65,7 +62,6 @@ class FrCompanyWindow : public canton_testing::FribourgFixture {
  protected:
   void SetUp() override {
     FribourgFixture::SetUp();
-    core::gKundeDB().emplace(must(core::schema::createClientDb(dir() + QStringLiteral("fiskaroJur.MDB"), 2015)));
     const char* seeds[] = {
         "INSERT INTO Kanton (KantonID, KantonBez, KantonName) VALUES (7, 'FR', 'Fribourg'), (5, 'BL', 'Bâle-Campagne')",
         "INSERT INTO Jahr (JahrID, Steuerjahr) VALUES (13, 2013), (14, 2014)",
@@ -78,7 +74,7 @@ class FrCompanyWindow : public canton_testing::FribourgFixture {
         "INSERT INTO Fuss_VGmd (FussVGmdID, JahrID, VGmdID, FussTypID, Steuerfuss) VALUES "
         "(1, 14, 3621, 4, '80'), (2, 14, 3621, 8, '5'), (3, 13, 3622, 4, '70'), (4, 14, 3624, 4, '80'), (5, 14, 3561, 4, '60')",
     };
-    for (const char* sql : seeds) must(core::gKundeDB()->execute(QString::fromUtf8(sql)));
+    canton_testing::openClientDb(dir(), seeds);
     clients::gKunde().Kanton = QStringLiteral("FR");
     clients::gKunde().Jahr = QStringLiteral("2014");
     core::gProjekt().setKanton(QStringLiteral("FR"));
@@ -99,12 +95,7 @@ class FrCompanyWindow : public canton_testing::FribourgFixture {
     canton::setFirmenBerechnung(std::make_unique<canton::fr::FrFirmenBerechnung>());
   }
   void TearDown() override {
-    printing::UnloadBerichtForm();
-    platform::setCurrentPrinter(nullptr);
-    shell::setReturnServices(std::move(previous_));
-    canton::setFirmenBerechnung(nullptr);
-    core::gKundeDB().reset();
-    clients::resetReturnContext();
+    canton_testing::putBackCompanyWindow(std::move(previous_));
     FribourgFixture::TearDown();
   }
   static void handOver(const QString& text) { core::setCachedUebergabe(QStringLiteral("GHS"), QStringLiteral("A"), text); }

@@ -34,6 +34,7 @@
 #include "shell/Beiblaetter.h"
 #include "shell/CommandTargets.h"
 #include "tests/canton/DemoPrintFixture.h"
+#include "tests/canton/PageNumbering.h"
 #include "tests/canton/PdfBarcodes.h"
 
 #include <QCheckBox>
@@ -149,17 +150,9 @@ class GeBarcodePrintRun : public canton_tests::DemoPrintFixture {
   // The numbered pages come first and read "Page n/m" with n counting them from 1 without a
   // gap; m is their number and the run's sheet count. Pages outside the numbering follow.
   static void expectFootLines(const PdfRun& run) {
-    const QRegularExpression foot(QStringLiteral("Page (\\d+)/(\\d+)"));
     ASSERT_GE(run.texts.size(), run.pages);
-    int numbered = 0;
-    for (int n = 0; n < run.pages; ++n) {
-      const QRegularExpressionMatch m = foot.match(run.texts[n]);
-      if (!m.hasMatch()) continue;
-      EXPECT_EQ(n, numbered) << "page " << n + 1 << " follows a page without its number";
-      EXPECT_EQ(m.captured(1).toInt(), ++numbered) << "page " << n + 1;
-      EXPECT_EQ(m.captured(2).toInt(), run.sheetCount) << "page " << n + 1;
-    }
-    EXPECT_EQ(numbered, run.sheetCount);
+    const QRegularExpression foot(QStringLiteral("Page (\\d+)/(\\d+)"));
+    const int numbered = canton_testing::expectNumberedPagesFirst(run.texts, run.pages, foot, run.sheetCount);
     // Outside the numbering: the list of supplementary sheets, the address change and the
     // federal forms, which take the number last given and print no foot line of their own.
     const QString sheetList = core::GetSprachText(QStringLiteral("Hilfsblätter")).remove(QLatin1Char('&'));

@@ -2,8 +2,8 @@
 // return's arrays: what each shows from the stored state and how it recomputes, what OK stores
 // (the switch, the sources, separate values and days, never the field itself) and that the main
 // return's calculation then fills or keeps the field, the field's link adapted on the main
-// return's arrays, cancel and OK without an open page storing nothing, and the option icons'
-// keys opening them.
+// return's arrays, and the option icons' keys opening them (cancel and OK without an open page
+// are checked with other builds' in EveryBuildHelperDialogsTest.cpp).
 #include "canton/gl/GlCantonLayer.h"
 #include "canton/gl/GlHelperDialogs.h"
 #include "canton/gl/GlMainReturn.h"
@@ -142,26 +142,6 @@ TEST_F(GlHelperDialogs, TheEquityDialogStoresItsSourceAndStatement) {
   EXPECT_EQ(calls, (QStringList{"KantonKalk()", "AdaptVD(1,1,1,2)", "ColorChange"}));
   recalculate();
   EXPECT_EQ(main().VN(kC, 11), "750000");
-}
-
-TEST_F(GlHelperDialogs, CancelAndOkWithoutAnOpenPageStoreNothing) {
-  open("C", 1);
-  main().VD(kC, 1) = QStringLiteral("1");
-  {
-    canton::gl::DLGGJVN011_2 d;
-    d.chooseTransfer(QStringLiteral("Ausschalten"));
-    d.cmdOKEnd_Click(2);
-    EXPECT_EQ(d.result(), QDialog::Rejected);
-  }
-  core::gProjekt().FB = false;
-  {
-    canton::gl::DLGGJVN011_2 d;
-    d.chooseTransfer(QStringLiteral("Ausschalten"));
-    d.cmdOKEnd_Click(1);
-    EXPECT_EQ(d.result(), QDialog::Accepted);
-  }
-  EXPECT_EQ(main().VD(kC, 1), "1");
-  EXPECT_TRUE(calls.isEmpty());
 }
 
 // The option icons' keys, in any case, open the dialogs.

@@ -4,6 +4,7 @@
 #include "canton/gr/GrFirmenBerechnung.h"
 #include "core/HandOver.h"
 #include "tests/canton/GrisonsFixture.h"
+#include "tests/canton/SheetDoubles.h"
 #include "tests/support/TestFiles.h"
 
 #include <QComboBox>
@@ -18,13 +19,7 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-const QChar kSep(0xFF);
-
-QString record(std::initializer_list<const char*> items) {
-  QString text;
-  for (const char* item : items) text += QString::fromLatin1(item) + kSep;
-  return text;
-}
+using canton_testing::recordText;
 
 class GrAssociationWindow : public canton_testing::GrisonsFixture {
  protected:
@@ -47,13 +42,13 @@ TEST_F(GrAssociationWindow, GraubuendenFigures) {
     QString items;
     std::map<int, const char*> vr;
   } cases[] = {
-      {"below the profit threshold", record({"28899"}), {{0, "0.00"}}},
-      {"at the profit threshold", record({"28900"}), {{0, "1'589.50"}}},
-      {"capital of the first slice", record({"", "", "2884000", "2884000"}), {{2, "6'633.20"}}},
-      {"federal below its threshold", record({"", "4999"}), {{1, "0.00"}}},
-      {"federal on hundreds", record({"", "12345"}), {{1, "522.75"}}},
+      {"below the profit threshold", recordText({"28899"}), {{0, "0.00"}}},
+      {"at the profit threshold", recordText({"28900"}), {{0, "1'589.50"}}},
+      {"capital of the first slice", recordText({"", "", "2884000", "2884000"}), {{2, "6'633.20"}}},
+      {"federal below its threshold", recordText({"", "4999"}), {{1, "0.00"}}},
+      {"federal on hundreds", recordText({"", "12345"}), {{1, "522.75"}}},
       {"profit and capital",
-       record({"40000", "", "3000000", "3000000"}),
+       recordText({"40000", "", "3000000", "3000000"}),
        {{0, "2'200.00"}, {2, "6'923.20"}, {1, "1'700.00"}, {4, "9'123.20"}, {5, "9'123.20"}, {6, "9'031.95"},
         {7, "957.95"}, {8, "19'113.10"}, {10, "20'813.10"}}},
   };
@@ -66,7 +61,7 @@ TEST_F(GrAssociationWindow, GraubuendenFigures) {
 }
 
 TEST_F(GrAssociationWindow, LoadCaptionsAndTheYieldSteps) {
-  core::setCachedUebergabe(QStringLiteral("VEA"), QStringLiteral("A"), record({"40000", "", "3000000", "3000000"}));
+  core::setCachedUebergabe(QStringLiteral("VEA"), QStringLiteral("A"), recordText({"40000", "", "3000000", "3000000"}));
   canton::frmBerechnungVerein w;
   w.Form_Load();
   EXPECT_TRUE(w.calls().contains(QStringLiteral("Ertrag_LESEN")));
@@ -84,8 +79,8 @@ TEST_F(GrAssociationWindow, LoadCaptionsAndTheYieldSteps) {
 
 TEST_F(GrAssociationWindow, AssociationsSeatedOutsideReadTheirOwnRecord) {
   setFlags({.Ausser = true});
-  core::setCachedUebergabe(QStringLiteral("VEA"), QStringLiteral("A"), record({"99999"}));
-  core::setCachedUebergabe(QStringLiteral("GJS"), QStringLiteral("A"), record({"28900"}));
+  core::setCachedUebergabe(QStringLiteral("VEA"), QStringLiteral("A"), recordText({"99999"}));
+  core::setCachedUebergabe(QStringLiteral("GJS"), QStringLiteral("A"), recordText({"28900"}));
   canton::frmBerechnungVerein w;
   w.Form_Load();
   EXPECT_EQ(w.VR[0]->text(), QStringLiteral("1'589.50"));

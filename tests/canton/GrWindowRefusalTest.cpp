@@ -13,6 +13,7 @@
 #include "printing/BerechnungsFormular.h"
 #include "printing/BerichtForm.h"
 #include "tests/canton/GrisonsFixture.h"
+#include "tests/canton/SheetDoubles.h"
 #include "tests/shell/StartupFixture.h"
 
 #include <QApplication>
@@ -29,13 +30,7 @@
 
 namespace {
 
-const QChar kSep(0xFF);
-
-QString record(std::initializer_list<const char*> items) {
-  QString text;
-  for (const char* item : items) text += QString::fromLatin1(item) + kSep;
-  return text;
-}
+using canton_testing::recordText;
 
 // Days that compute nothing, and what the user may have meant by them.
 const char* const kBadDays[] = {"x4y", "abc", "732", "-1", "1.5", "", " 9x"};
@@ -51,8 +46,8 @@ class GrWindowRefusal : public canton_testing::GrisonsFixture {
     for (const char* column : {"SteuerPflVonSt", "BeginnGJahr"}) f.Add(QLatin1String(column), QStringLiteral("01.01.2014"));
     for (const char* column : {"SteuerPflBisSt", "EndeGJahr"}) f.Add(QLatin1String(column), QStringLiteral("31.12.2014"));
     core::setCachedUebergabe(QStringLiteral("GHS"), QStringLiteral("A"),
-                             record({"1000000", "1000000", "", "2000000", "2000000"}));
-    core::setCachedUebergabe(QStringLiteral("VEA"), QStringLiteral("A"), record({"40000", "", "3000000", "3000000"}));
+                             recordText({"1000000", "1000000", "", "2000000", "2000000"}));
+    core::setCachedUebergabe(QStringLiteral("VEA"), QStringLiteral("A"), recordText({"40000", "", "3000000", "3000000"}));
     platform::setCurrentPrinter(platform::openPdfPrinter());
     // Every refusal shows its message; each is answered "OK".
     dialogs().onMsgBox = [this](const auto&) { dialogs().msgBoxAnswers.push_back(1); };
@@ -82,6 +77,21 @@ class GrWindowRefusal : public canton_testing::GrisonsFixture {
     return true;
   }
   std::string lastMessage() { return dialogs().msgBoxes.empty() ? std::string() : dialogs().msgBoxes.back().text.toStdString(); }
+  // Each of the days that compute nothing: one message naming the days, no result (not even a
+  // capital tax of 0.00) and nothing printed from the print button.
+  template <class Window>
+  void expectBadDaysRefused(Window& w) {
+    for (const char* days : kBadDays) {
+      SCOPED_TRACE(days);
+      dialogs().msgBoxes.clear();
+      w.txt[0]->setText(QLatin1String(days));
+      EXPECT_FALSE(w.Kalk());
+      ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
+      EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(QStringLiteral("«Anzahl Tage»"))) << lastMessage();
+      EXPECT_TRUE(allEmpty(w.VR));
+      EXPECT_FALSE(printsSomething([&w] { w.Command1[0]->click(); }));
+    }
+  }
 };
 
 }  // namespace
@@ -91,16 +101,7 @@ TEST_F(GrWindowRefusal, TheCompanyWindowRefusesDaysThatAreNoWholeNumberUpTo731) 
   canton::frmBerechnung w;
   w.Form_Load();
   ASSERT_EQ(w.VR[2]->text(), QStringLiteral("4'600.00"));
-  for (const char* days : kBadDays) {
-    SCOPED_TRACE(days);
-    dialogs().msgBoxes.clear();
-    w.txt[0]->setText(QLatin1String(days));
-    EXPECT_FALSE(w.Kalk());
-    ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
-    EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(QStringLiteral("«Anzahl Tage»"))) << lastMessage();
-    EXPECT_TRUE(allEmpty(w.VR)) << "nothing is computed, not a capital tax of 0.00";
-    EXPECT_FALSE(printsSomething([&w] { w.Command1[0]->click(); }));
-  }
+  expectBadDaysRefused(w);
   // The edges of the range compute.
   for (const auto& [days, capital] : {std::pair{"0", "0.00"}, {"366", "4'676.67"}, {"180", "2'300.00"}, {"450", "5'750.00"}}) {
     w.txt[0]->setText(QLatin1String(days));
@@ -151,7 +152,7 @@ TEST_F(GrWindowRefusal, AfterARefusedAmountNeitherTheButtonsNorThePrintRunPrint)
   EXPECT_EQ(previews, 0) << "no preview of an empty computation";
 
   // The print run loads the window on the stored record, which is refused the same way.
-  core::setCachedUebergabe(QStringLiteral("GHS"), QStringLiteral("A"), record({"99999999999999999999"}));
+  core::setCachedUebergabe(QStringLiteral("GHS"), QStringLiteral("A"), recordText({"99999999999999999999"}));
   canton::installBerechnungDrucken();
   bool wentOut = true;
   EXPECT_FALSE(printsSomething([&] { wentOut = printing::BerechnungDrucken(printing::BerechnungsFenster::frmBerechnung, true); }));
@@ -186,16 +187,7 @@ TEST_F(GrWindowRefusal, TheAssociationWindowNamesWhatItRefusesAndPrintsNothing) 
     EXPECT_FALSE(printsSomething([&v] { v.Command1[0]->click(); }));
   }
 
-  for (const char* days : kBadDays) {
-    SCOPED_TRACE(days);
-    dialogs().msgBoxes.clear();
-    w.txt[0]->setText(QLatin1String(days));
-    EXPECT_FALSE(w.Kalk());
-    ASSERT_EQ(dialogs().msgBoxes.size(), 1u);
-    EXPECT_TRUE(dialogs().msgBoxes[0].text.contains(QStringLiteral("«Anzahl Tage»"))) << lastMessage();
-    EXPECT_TRUE(allEmpty(w.VR));
-    EXPECT_FALSE(printsSomething([&w] { w.Command1[0]->click(); }));
-  }
+  expectBadDaysRefused(w);
   w.txt[0]->setText(QStringLiteral("360"));
   EXPECT_TRUE(w.Kalk());
   EXPECT_TRUE(printsSomething([&w] { w.Command1[0]->click(); }));

@@ -15,8 +15,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 
 namespace canton_testing {
 
@@ -56,21 +58,28 @@ class LinkRecordingPage final : public clients::PageWindow {
   Recording recording_;
 };
 
+// A build's layer noting its canton calculations into `calls`.
+using RecordingLayer = std::function<std::unique_ptr<core::CantonLayer>(QStringList& calls, Recording recording)>;
+
+template <class Layer>
+std::unique_ptr<core::CantonLayer> recordingLayer(QStringList& calls, Recording recording) {
+  return std::make_unique<KalkRecordingLayer<Layer>>(calls, recording);
+}
+
 // The helper dialogs of a build's main return on the real dialog frame and the main return's
 // arrays: the shipped language file in the build's language ("Einschalten", "Ausschalten" and
-// the cancel caption come from it), the build's layer and the page window recording into
+// the cancel caption come from it), the build's layer `layer` and the page window recording into
 // `calls`, the forms of the federal tax switched on.
-template <class Layer>
-class HelperDialogFixture : public testing_support::CoreFixture {
+class HelperDialogBase : public testing_support::CoreFixture {
  protected:
-  explicit HelperDialogFixture(std::int16_t sprachwahl = 1, Recording recording = Recording::Brief)
-      : sprachwahl_(sprachwahl), recording_(recording) {}
+  HelperDialogBase(RecordingLayer layer, std::int16_t sprachwahl, Recording recording)
+      : layer_(std::move(layer)), sprachwahl_(sprachwahl), recording_(recording) {}
   void SetUp() override {
     CoreFixture::SetUp();
     ASSERT_TRUE(QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/SprachWahl.xml"), dir() + QStringLiteral("SprachWahl.xml")));
     core::gProjekt().Sprachwahl = sprachwahl_;
     core::gProjekt().Pfad = dir();
-    previous_ = core::setCantonLayer(std::make_unique<KalkRecordingLayer<Layer>>(calls, recording_));
+    previous_ = core::setCantonLayer(layer_(calls, recording_));
     clients::returnHooks().pageWindow = std::make_shared<LinkRecordingPage>(calls, recording_);
     core::gProjekt().FB = true;
   }
@@ -112,9 +121,18 @@ class HelperDialogFixture : public testing_support::CoreFixture {
   QStringList calls;
 
  private:
+  RecordingLayer layer_;
   std::int16_t sprachwahl_;
   Recording recording_;
   std::unique_ptr<core::CantonLayer> previous_;
+};
+
+// The helper dialogs of the build of the layer `Layer`.
+template <class Layer>
+class HelperDialogFixture : public HelperDialogBase {
+ protected:
+  explicit HelperDialogFixture(std::int16_t sprachwahl = 1, Recording recording = Recording::Brief)
+      : HelperDialogBase(recordingLayer<Layer>, sprachwahl, recording) {}
 };
 
 }  // namespace canton_testing

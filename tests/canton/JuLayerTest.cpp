@@ -4,6 +4,7 @@
 // option directives with the pages left to the federal routines, the readers' presets and
 // their place and date while printing, the hand-over writers and the schedule heading.
 #include "JuraFixture.h"
+#include "LinkRowChecks.h"
 #include "LinkTableFixture.h"
 #include "Recorders.h"
 
@@ -181,43 +182,27 @@ class JuLinksOptions : public canton_testing::LinkTableFixture<canton_testing::J
 };
 
 TEST_F(JuLinksOptions, TheRowsOfTheFieldsThatMatter) {
-  struct Case {
-    const char* sheet;
-    const char* field;
-    int vd;
-    const char* source;
-    const char* caption;
-    bool overwrite;
-    int tab;
-  };
   const char* K = "KUNDEN";
   const char* KS = "KUNDENSTAMM";
-  const Case cases[] = {
-      {"GHS GHA", "A005", 0, K, KS, false, 0},       {"GHS GHA", "A021", 1, "DIALOG", KS, true, 2},
-      {"GHS GHB", "N001", 7, "AAA AAA", "", true, 0}, {"GHS GHB", "N018", 7, "AAA AAA", "", true, 0},
-      {"GHS GHB", "N020", 4, "GHS GHD", "", true, 0}, {"GHS GHB", "N019", 19, "", "", true, 0},
-      {"GHS GHB", "N055", 3, "ABA ABB", "", true, 0}, {"GHS GHC", "N063", 63, "", "", true, 0},
-      {"GHS GHD", "N016", 1, "", "", true, 0},        {"GHS GHD", "N023", 8, "", "", true, 0},
-      {"GHS GHD", "N039", 0, K, "", false, 0},        {"GAS GAB", "N043", 53, "", "", true, 0},
-      {"GAS GAD", "N013", 7, "", "", true, 0},        {"F6A F6B", "N007", 0, K, "", false, 0},
-      {"F6A F6B", "N008", 1, "", "", true, 0},        {"F6A F6B", "N009", 1, "", "", true, 0},
-      {"F6A F6B", "N003", 2, "", "", true, 0},        {"F6A F6B", "N004", 2, "", "", true, 0},
-      {"F6A F6B", "N098", 19, "", "", true, 0},       {"F6A F6B", "N094", 20, "", "", true, 0},
-      {"INA INA", "N117", 24, "", "", true, 0},       {"AAA AAA", "N109", 19, "", "", true, 0},
-      {"DDA DDA", "A001", 0, K, KS, false, 0},
+  // Every row starts linked.
+  const canton_testing::FieldLink cases[] = {
+      {"GHS GHA", "A005", 0, K, KS, true, false, 0},       {"GHS GHA", "A021", 1, "DIALOG", KS, true, true, 2},
+      {"GHS GHB", "N001", 7, "AAA AAA", "", true, true, 0}, {"GHS GHB", "N018", 7, "AAA AAA", "", true, true, 0},
+      {"GHS GHB", "N020", 4, "GHS GHD", "", true, true, 0}, {"GHS GHB", "N019", 19, "", "", true, true, 0},
+      {"GHS GHB", "N055", 3, "ABA ABB", "", true, true, 0}, {"GHS GHC", "N063", 63, "", "", true, true, 0},
+      {"GHS GHD", "N016", 1, "", "", true, true, 0},        {"GHS GHD", "N023", 8, "", "", true, true, 0},
+      {"GHS GHD", "N039", 0, K, "", true, false, 0},        {"GAS GAB", "N043", 53, "", "", true, true, 0},
+      {"GAS GAD", "N013", 7, "", "", true, true, 0},        {"F6A F6B", "N007", 0, K, "", true, false, 0},
+      {"F6A F6B", "N008", 1, "", "", true, true, 0},        {"F6A F6B", "N009", 1, "", "", true, true, 0},
+      {"F6A F6B", "N003", 2, "", "", true, true, 0},        {"F6A F6B", "N004", 2, "", "", true, true, 0},
+      {"F6A F6B", "N098", 19, "", "", true, true, 0},       {"F6A F6B", "N094", 20, "", "", true, true, 0},
+      {"INA INA", "N117", 24, "", "", true, true, 0},       {"AAA AAA", "N109", 19, "", "", true, true, 0},
+      {"DDA DDA", "A001", 0, K, KS, true, false, 0},
   };
-  for (const Case& c : cases) {
+  for (const canton_testing::FieldLink& c : cases) {
     SCOPED_TRACE(std::string(c.sheet) + " " + c.field);
     open(c.sheet);
-    const core::LinkedField* l = link(c.field);
-    ASSERT_NE(l, nullptr);
-    EXPECT_EQ(l->IndexOfVD, c.vd);
-    EXPECT_EQ(l->RelatedForms, QString::fromUtf8(c.source));
-    EXPECT_EQ(l->Caption, QLatin1String(c.caption));
-    EXPECT_TRUE(l->Linked);
-    EXPECT_EQ(l->Overwrite, c.overwrite);
-    EXPECT_EQ(l->IndexOfTab, c.tab);
-    EXPECT_EQ(l->BitInVD(), 1);
+    canton_testing::expectLinkRow(link(c.field), c);
   }
   EXPECT_TRUE(federal->calls.isEmpty());
   // Pages the table does not name go to the federal table.

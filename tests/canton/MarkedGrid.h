@@ -31,6 +31,10 @@ class MarkedGrid final : public core::ScheduleGridAccess {
   void setCellBackColor(int row, int col, std::uint32_t color) override { colours_[{row, col}] = color; }
 
   void set(int row, int col, const char* text) { setTextMatrix(row, col, QString::fromUtf8(text)); }
+  // Entry n (from 1): its cells from column 1 on.
+  void setEntry(int n, const QStringList& cells) {
+    for (int c = 0; c < cells.size(); ++c) setTextMatrix(n, c + 1, cells.at(c));
+  }
   QString at(int row, int col) const { return TextMatrix(row, col); }
   std::uint32_t colour(int row, int col) const { return colours_.count({row, col}) ? colours_.at({row, col}) : 0; }
   bool marked(int row, int col) const { return colour(row, col) == kGrey && CellData(row, col) == QLatin1String("E"); }

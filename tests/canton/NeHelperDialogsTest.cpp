@@ -1,7 +1,8 @@
 // The two helper dialogs of the Neuchâtel main return on the real dialog frame and the main
 // return's arrays: what each shows, what OK stores, that the main return's calculation then takes
-// the chosen profit, the field's link adapted on the main return's arrays, the days written at
-// once, and OK without an open page storing nothing.
+// the chosen profit, the field's link adapted on the main return's arrays and the days written at
+// once (cancel and OK without an open page are checked with other builds' in
+// EveryBuildHelperDialogsTest.cpp).
 #include "canton/ne/NeCantonLayer.h"
 #include "canton/ne/NeForms.h"
 #include "canton/ne/NeHelperDialogs.h"
@@ -113,17 +114,6 @@ TEST_F(NeHelperDialogs, TheDaysDialogOnBothPages) {
   d.cmdOKEnd_Click(1);
   EXPECT_EQ(main().VN(kC, 29), QStringLiteral("1000000"));
   EXPECT_EQ(calls, (QStringList{"KantonKalk()", "AdaptVD(1,1,1,2)", "ColorChange"}));
-}
-
-TEST_F(NeHelperDialogs, OkWithoutAnOpenPageStoresNothing) {
-  profitPage();
-  open("B", 2);
-  core::gProjekt().FB = false;
-  canton::ne::DLGGJVR004_1 d;
-  d.chooseTransfer(core::GetSprachText(QStringLiteral("Ausschalten")));
-  d.cmdOKEnd_Click(1);
-  EXPECT_EQ(main().VD(kB, 2), QStringLiteral("1"));
-  EXPECT_TRUE(calls.isEmpty());
 }
 
 TEST_F(NeHelperDialogs, Screenshots) {

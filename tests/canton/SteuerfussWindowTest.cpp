@@ -3,12 +3,10 @@
 #include "canton/common/SteuerfussDaten.h"
 #include "canton/common/frmSteuerfuss.h"
 #include "core/DbState.h"
-#include "core/SchemaClientDb.h"
-#include "tests/support/CoreFixture.h"
+#include "tests/canton/ClientDbWindowFixture.h"
 #include "tests/platform/DatabaseFixture.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardItemModel>
@@ -28,13 +26,10 @@ constexpr int kGemeinde = 3;
 constexpr int kLiegenschaft = 8;
 constexpr int kCentimes = 17;
 
-class SteuerfussWindow : public testing_support::CoreFixture {
+class SteuerfussWindow : public canton_testing::ClientDbWindowFixture {
  protected:
   void SetUp() override {
-    CoreFixture::SetUp();
-    geneva(dir());
-    ASSERT_TRUE(QFile::copy(QStringLiteral(FISKARO_SOURCE_DIR "/data/SprachWahl.xml"), dir() + "SprachWahl.xml"));
-    core::gKundeDB().emplace(must(core::schema::createClientDb(dir() + QStringLiteral("fiskaroJur.MDB"), 2015)));
+    ClientDbWindowFixture::SetUp();
     const char* seeds[] = {
         "INSERT INTO Kanton (KantonID, KantonBez, KantonName) VALUES (1, 'BE', 'Berne'), (2, 'BL', 'Bâle-Campagne'), "
         "(3, 'FR', 'Fribourg'), (4, 'TG', 'Thurgovie'), (5, 'ZG', 'Zoug'), "
@@ -54,14 +49,8 @@ class SteuerfussWindow : public testing_support::CoreFixture {
         "(6, 14, 3102, 19, 41.5, '2014-12-15'), (3, 14, 3101, 4, 45, '2014-12-15'), "
         "(4, 13, 3101, 19, 40, '2013-12-15')",
     };
-    for (const char* sql : seeds) must(db().execute(QString::fromUtf8(sql)));
+    openClientDb(seeds);
   }
-  void TearDown() override {
-    core::gKundeDB().reset();
-    CoreFixture::TearDown();
-  }
-
-  static platform::Database& db() { return *core::gKundeDB(); }
   static QStringList rows(const QString& sql) {
     QStringList out;
     for (const QVariantList& row : must(db().select(sql)).rows) {

@@ -1,8 +1,8 @@
 // The three helper dialogs of the Uri main return on the real dialog frame and the main
 // return's arrays: what each shows from the stored state, how its sources, switch and boxes
 // recompute, what OK stores (and that the main return's calculation then keeps it), the link of
-// the field adapted on the main return's arrays where its switch is written, and that cancel and
-// OK without an open page store nothing.
+// the field adapted on the main return's arrays where its switch is written (cancel and OK
+// without an open page are checked with other builds' in EveryBuildHelperDialogsTest.cpp).
 #include "canton/common/ProfitEquityDialogs.h"
 #include "canton/ur/UrMainReturn.h"
 
@@ -127,26 +127,6 @@ TEST_F(UrHelperDialogs, TheBusinessYearDialog) {
   EXPECT_EQ(main().VD(kB, 49), "1");
   recalculate();
   EXPECT_EQ(main().VN(kB, 49), "120000");
-}
-
-TEST_F(UrHelperDialogs, CancelAndOkWithoutAnOpenPageStoreNothing) {
-  open("C", 45);
-  main().VD(kC, 45) = QStringLiteral("1");
-  {
-    canton::DLGGJVN045_2 d;
-    d.chooseTransfer(QStringLiteral("Ausschalten"));
-    d.cmdOKEnd_Click(2);
-  }
-  EXPECT_EQ(main().VD(kC, 45), "1");
-  core::gProjekt().FB = false;
-  {
-    canton::DLGGJVN045_2 d;
-    d.chooseTransfer(QStringLiteral("Ausschalten"));
-    d.cmdOKEnd_Click(1);
-    EXPECT_EQ(d.result(), QDialog::Accepted);
-  }
-  EXPECT_EQ(main().VD(kC, 45), "1");
-  EXPECT_TRUE(calls.isEmpty());
 }
 
 // Each dialog with the values of its worked example, for the developer to look at.

@@ -1,7 +1,7 @@
 // The Zurich forms menu and catalogue: a rebuild after a change of kind, the captions of the
 // headings and entries, a sheet registered alone and the takeover's tax-credit form.
 #include "CatalogueFixture.h"
-#include "ZurichFixture.h"
+#include "ProgramYearFixture.h"
 
 #include "core/Globals.h"
 

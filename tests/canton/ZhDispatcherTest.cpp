@@ -1,7 +1,7 @@
 // The Zurich calculation dispatcher: each form code reaches its routine, every other code the
 // federal calculation, and an error is shown once with the page still redrawn.
 #include "DispatcherFixture.h"
-#include "ZurichFixture.h"
+#include "ProgramYearFixture.h"
 
 #include "core/TaxForms.h"
 

@@ -1,6 +1,6 @@
 // The Zurich options icons: the dialogs they open.
 #include "OptionsFixture.h"
-#include "ZurichFixture.h"
+#include "ProgramYearFixture.h"
 
 #include "forms/PageGlobals.h"
 #include "forms/PageSchedules.h"

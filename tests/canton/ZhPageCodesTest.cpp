@@ -1,7 +1,7 @@
 // The Zurich page codes: the form number of each numbered page, none for the others or for
 // the second and third placeholders, the fixed contents of the federal pages in this build,
 // and a printed page whose symbol a real barcode reader decodes.
-#include "ZurichFixture.h"
+#include "ProgramYearFixture.h"
 
 #include "canton/zh/ZhFormNumbers.h"
 #include "core/TaxForms.h"

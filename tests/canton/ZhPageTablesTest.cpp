@@ -2,7 +2,7 @@
 // the shown page for others.
 #include "FederalRecorderFixture.h"
 #include "PageTableChecks.h"
-#include "ZurichFixture.h"
+#include "ProgramYearFixture.h"
 
 #include "forms/Grids.h"
 #include "forms/PageWindowState.h"

@@ -1,6 +1,6 @@
 // How the Zurich build prints its schedules: the continuation sheets of the DA-2 list and the
 // top layout of a printed schedule.
-#include "tests/canton/ZurichFixture.h"
+#include "tests/canton/ProgramYearFixture.h"
 
 #include "core/Projekt.h"
 #include "printing/ReportDocument.h"

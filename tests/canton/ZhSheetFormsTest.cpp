@@ -7,7 +7,7 @@
 #include "core/Felder.h"
 #include "core/ValueStore.h"
 #include "tests/canton/SheetFixture.h"
-#include "tests/canton/ZurichFixture.h"
+#include "tests/canton/ProgramYearFixture.h"
 
 #include <gtest/gtest.h>
 

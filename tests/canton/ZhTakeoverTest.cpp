@@ -1,7 +1,7 @@
 // The Zurich previous-year takeover through the carry-over window's real services: last
 // year's pages and schedules of a small old return in memory, the new return's pages,
 // schedules and stamp written into a fresh ZH/ZH15J.MDB.
-#include "tests/canton/ZurichFixture.h"
+#include "tests/canton/ProgramYearFixture.h"
 #include "tests/canton/TakeoverFixture.h"
 
 #include "core/Globals.h"
