@@ -1,10 +1,12 @@
 #pragma once
 
-// The Lucerne computation windows on a small client database: the canton, two years, the
-// canton multiplier and three municipalities with their multipliers; the demo company's
-// master data and hand-over record; master-data saves noted; the print-out read back from PDF.
+// The Lucerne computation windows on the client database of the build's company-window row (the
+// canton, two years, the canton multiplier and three municipalities with their multipliers); the
+// demo company's master data and hand-over record; master-data saves noted; the print-out read
+// back from PDF.
 #include "canton/lu/LuFensterAufbau.h"
 #include "core/SchemaClientDb.h"
+#include "tests/canton/CompanyWindowFixture.h"
 #include "tests/canton/ComputationWindowFixture.h"
 #include "tests/canton/LuzernFixture.h"
 #include "tests/platform/DatabaseFixture.h"
@@ -22,18 +24,7 @@ class LuComputationWindow : public ComputationWindowFixture<LuzernFixture> {
  protected:
   void SetUp() override {
     ComputationWindowFixture::SetUp();
-    const char* seeds[] = {
-        "INSERT INTO Kanton (KantonID, KantonBez, KantonName) VALUES (12, 'LU', 'Luzern'), (2, 'BE', 'Bern')",
-        "INSERT INTO Jahr (JahrID, Steuerjahr) VALUES (13, 2013), (14, 2014)",
-        "INSERT INTO Fuss_Kt (FussKtID, JahrID, KantonID, Steuerfuss) VALUES (1, 14, 12, '1.6'), (2, 13, 12, '1.7')",
-        "INSERT INTO Bezirk (BezirkID, KantonID, BezirkName) VALUES (120, 12, 'Seetal'), (20, 2, 'Bern')",
-        "INSERT INTO VGemeinde (VGmdID, BezirkID, GmdName) VALUES (3401, 120, 'Unterbach-Seeweiler'), "
-        "(3402, 120, 'Adligen'), (3403, 120, 'Ziegelried'), (351, 20, 'Bern')",
-        "INSERT INTO Fuss_VGmd (FussVGmdID, JahrID, VGmdID, FussTypID, Steuerfuss) VALUES "
-        "(1, 14, 3401, 4, '1.75'), (2, 14, 3401, 8, '0.25'), (3, 13, 3401, 4, '1.9'), (4, 14, 3402, 4, '2.05'), "
-        "(5, 14, 3402, 8, '0.3'), (6, 14, 351, 4, '1.5')",
-    };
-    openCompany(seeds, "LU", 3401,
+    openCompany(company_window::rowOf("LU").clientDb, "LU", 3401,
                 {std::pair{"VerName", "Treuhand Seeblick AG"}, {"VerVorname", "Monika Estermann"}, {"VerAdresse", "Bahnhofplatz"},
                  {"VerHausNr", "3"}, {"VerPLZ", "6288"}, {"VerOrt", "Seewil"}, {"SteuerPflVonSt", "01.01.2014"},
                  {"SteuerPflBisSt", "31.12.2014"}, {"Wertschriften", ""}, {"WerteStbGE", ""}},
