@@ -21,8 +21,8 @@ namespace canton_tests {
 // mode reset afterwards.
 class BarcodeXmlFixture : public DemoBuildFixture {
  protected:
-  // `valueText` is the build's text of a master value, as its records write it.
-  BarcodeXmlFixture(std::string_view kanton, QString (*valueText)(const core::Variant&))
+  // `valueText` is the build's text of a master value, as its records write it (needed by gui()).
+  explicit BarcodeXmlFixture(std::string_view kanton, QString (*valueText)(const core::Variant&) = nullptr)
       : DemoBuildFixture(kanton), valueText_(valueText) {}
   void SetUp() override {
     DemoBuildFixture::SetUp();

@@ -7,11 +7,9 @@
 #include "clients/StammChecks.h"
 #include "core/FeldValues.h"
 #include "core/Felder.h"
-#include "core/FormRows.h"
 #include "core/Globals.h"
 #include "core/HandOver.h"
 #include "core/Projekt.h"
-#include "core/Scrambler.h"
 #include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "core/ValueStore.h"
@@ -22,7 +20,7 @@
 #include "forms/PrintRun.h"
 #include "platform/TempDir.h"
 #include "platform/Win1252.h"
-#include "tests/canton/DemoBuildFixture.h"
+#include "tests/canton/BarcodeXmlFixture.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -130,25 +128,11 @@ class KeepingLayer : public canton::zg::ZgCantonLayer {
   void KantonKalk(bool, bool, bool&, const QString&) override {}
 };
 
-class ZgBarcode : public canton_tests::DemoBuildFixture {
+class ZgBarcode : public canton_tests::BarcodeXmlFixture {
  protected:
-  ZgBarcode() : DemoBuildFixture("ZG") {}
-  void SetUp() override {
-    DemoBuildFixture::SetUp();
-    ASSERT_EQ(startBuild(), std::nullopt);
-    ASSERT_TRUE(clients::KundeInit(build().demoReturn, true));
-  }
-  void TearDown() override {
-    core::runState().gInternalMode = false;
-    forms::pageGlobals().gBarcodeData.clear();
-    forms::pageGlobals().gBarcodeFile.clear();
-    DemoBuildFixture::TearDown();
-  }
+  ZgBarcode() : BarcodeXmlFixture("ZG") {}
   static void state(const char* letter, const char* group, const QString& value) {
-    std::int32_t id = 0;
-    ASSERT_EQ(core::SaveRecForm(QLatin1String(letter), QStringLiteral("ZUSTAND"), core::fnEnDeCr(value),
-                                QLatin1String(group), id),
-              std::nullopt);
+    save(QLatin1String(letter), QLatin1String(group), "ZUSTAND", value);
   }
   static void master(const char* column, const QString& value) {
     core::gFelder().Item(QLatin1String(column)).Wert = core::Variant(value);
