@@ -16,6 +16,7 @@ using canton::kD;
 
 class TiModuloBC : public canton_testing::TiSheetFixture {
  protected:
+  // Modulo B open, so that the values a test types land on the sheet; vj() opens Modulo C.
   void SetUp() override {
     TiSheetFixture::SetUp();
     open("GMS", "GM");
