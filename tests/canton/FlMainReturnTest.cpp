@@ -1,15 +1,14 @@
 #include "MainReturnFixture.h"
 
-#include "NumberedItems.h"
-
 #include "canton/fl/FlMainReturn.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -45,8 +44,8 @@ class FlMainReturn : public canton_testing::MainReturnFixture {
   canton::fl::FlMainReturnResult run() { return canton::fl::KalkHauptformularOn(gh, inputs()); }
 
   // Items 1, 2, ... of the hand-over record of a page ("DFL A"); the others empty.
-  void recordItems(const char* page, const std::map<int, const char*>& items) {
-    record(page, canton_testing::numberedItems(items));
+  void recordItems(const char* page, std::initializer_list<std::pair<int, const char*>> items) {
+    records[QLatin1String(page)] = canton_testing::sparseRecord(items);
   }
   // The worked example: equity 1'000'000, profit 300'000, a correction of 30'000, losses of
   // 50'000 carried forward.

@@ -8,6 +8,7 @@
 namespace {
 
 using canton_testing::FieldValues;
+using canton_testing::handOverRecord;
 
 const QString kTick = QStringLiteral("ü");
 

@@ -2,6 +2,8 @@
 
 #include "canton/common/FormFields.h"
 #include "core/ValueStore.h"
+#include "tests/canton/SheetDoubles.h"
+#include "tests/canton/SheetInputsFixture.h"
 #include "tests/support/CoreFixture.h"
 
 #include <QHash>
@@ -56,23 +58,10 @@ class MainReturnFixture : public testing_support::CoreFixture {
     return result;
   }
 
-  // The text of a hand-over record of the items.
-  static QString handOverRecord(const QStringList& items) { return items.join(QChar(0xFF)) + QChar(0xFF); }
-
   // Item n (from 1) of the record of the group's page (0 = A); "" beyond its items.
-  std::function<QString(const QString&, int, int)> recordItem() {
-    return [this](const QString& group, int page, int n) {
-      const QStringList items = records.value(group + QLatin1Char(' ') + QLatin1Char(char('A' + page))).split(QChar(0xFF));
-      return n <= items.size() - 1 ? items.at(n - 1) : QString();
-    };
-  }
+  std::function<QString(const QString&, int, int)> recordItem() { return recordReader(records); }
   // The master data's value of the column; "" for a column it does not hold.
-  std::function<QString(const QString&)> masterValue() {
-    return [this](const QString& column) {
-      const auto found = master.find(column.toStdString());
-      return found == master.end() ? QString() : QString::fromStdString(found->second);
-    };
-  }
+  std::function<QString(const QString&)> masterValue() { return masterReader(master); }
 
   // Every hidden value "1", as the reader leaves a new return.
   void switchEverythingOn() {

@@ -15,6 +15,7 @@
 namespace {
 
 using canton_testing::FieldValues;
+using canton_testing::handOverRecord;
 
 // A Schaffhausen company's main return in memory as the reader leaves a new one, with a profit
 // of 123'456 and a capital of 1'234'567; as in the demo, the capital's profit line is unlinked.

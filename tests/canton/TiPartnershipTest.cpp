@@ -18,19 +18,20 @@ class TiPartnership : public canton_testing::TiSheetFixture {
  protected:
   void SetUp() override {
     TiSheetFixture::SetUp();
+    open("COA", "CO");
     setFlags("1", 10);
-    a.VA(kA, 23) = QStringLiteral("x");
+    a(kA, 23) = QStringLiteral("x");
   }
   void shares(const QStringList& first, const QStringList& second = {}) {
     for (int k = 0; k < 5; ++k) {
-      a.VA(kB, 2 * k + 5) = first.value(k);
-      a.VA(kB, 2 * k + 6) = second.value(k);
+      a(kB, 2 * k + 5) = first.value(k);
+      a(kB, 2 * k + 6) = second.value(k);
     }
   }
   // The questionnaire's routine; its default place.
   QString co() {
     QString place;
-    run("COA", "CO", [&place](canton::Sheet& s) { place = canton::ti::KalkFormCOOn(s); });
+    run([&place](canton::Sheet& s) { place = canton::ti::KalkFormCOOn(s); });
     return place;
   }
 };
@@ -53,10 +54,10 @@ TEST_F(TiPartnership, TheFirstPartnersShareIsWhatTheOthersLeave) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     shares(c.shares, c.shares);
-    a.VA(kA, 23) = c.derived ? QStringLiteral("x") : QStringLiteral("  ");
+    a(kA, 23) = c.derived ? QStringLiteral("x") : QStringLiteral("  ");
     co();
-    EXPECT_EQ(a.VA(kB, 5), QLatin1String(c.first));
-    EXPECT_EQ(a.VA(kB, 6), QLatin1String(c.first));
+    EXPECT_EQ(a(kB, 5), QLatin1String(c.first));
+    EXPECT_EQ(a(kB, 6), QLatin1String(c.first));
   }
 }
 
@@ -64,80 +65,81 @@ TEST_F(TiPartnership, TheFirstPartnersShareIsWhatTheOthersLeave) {
 // first partner, so the parts add up to the result; the second result alike. A flag that is
 // not "1" keeps the typed amounts, remainder included.
 TEST_F(TiPartnership, TheSplitPutsTheRemainderOnTheFirstPartner) {
-  a.VA(kA, 23) = QString();
+  a(kA, 23) = QString();
   shares({"33.34", "33.33", "33.33"}, {"50", "25", "25"});
-  a.VN(kB, 1) = QStringLiteral("100");
-  a.VN(kB, 13) = QStringLiteral("999");
-  a.VN(kB, 17) = QStringLiteral("50");
-  a.VN(kB, 9) = QStringLiteral("49");
+  n(kB, 1) = QStringLiteral("100");
+  n(kB, 13) = QStringLiteral("999");
+  n(kB, 17) = QStringLiteral("50");
+  n(kB, 9) = QStringLiteral("49");
   co();
-  EXPECT_EQ(a.VR(kB, 2), "100");
-  EXPECT_EQ(a.VR(kB, 3), "999");
-  EXPECT_EQ(a.VR(kB, 5), "1100") << "R002 to R004 less N009";
-  EXPECT_EQ(a.VN(kB, 19), "34");
-  EXPECT_EQ(a.VN(kB, 22), "33");
-  EXPECT_EQ(a.VN(kB, 25), "33");
-  EXPECT_EQ(a.VN(kB, 20), "499") << "999 by 50 %: 500 less the remainder of -1";
-  EXPECT_EQ(a.VN(kB, 23), "250");
-  EXPECT_EQ(a.VN(kB, 26), "250");
-  EXPECT_EQ(a.VR(kB, 6), "533");
-  EXPECT_EQ(a.VR(kB, 11), "1099");
+  EXPECT_EQ(r(kB, 2), "100");
+  EXPECT_EQ(r(kB, 3), "999");
+  EXPECT_EQ(r(kB, 5), "1100") << "R002 to R004 less N009";
+  EXPECT_EQ(n(kB, 19), "34");
+  EXPECT_EQ(n(kB, 22), "33");
+  EXPECT_EQ(n(kB, 25), "33");
+  EXPECT_EQ(n(kB, 20), "499") << "999 by 50 %: 500 less the remainder of -1";
+  EXPECT_EQ(n(kB, 23), "250");
+  EXPECT_EQ(n(kB, 26), "250");
+  EXPECT_EQ(r(kB, 6), "533");
+  EXPECT_EQ(r(kB, 11), "1099");
 
-  a.VD(kB, 1) = QStringLiteral("0");
-  a.VN(kB, 19) = QStringLiteral("10");
-  a.VN(kB, 22) = QStringLiteral("20");
+  d(kB, 1) = QStringLiteral("0");
+  n(kB, 19) = QStringLiteral("10");
+  n(kB, 22) = QStringLiteral("20");
   co();
-  EXPECT_EQ(a.VN(kB, 19), "10");
-  EXPECT_EQ(a.VN(kB, 22), "20");
+  EXPECT_EQ(n(kB, 19), "10");
+  EXPECT_EQ(n(kB, 22), "20");
 }
 
 TEST_F(TiPartnership, TheAddressBlockPageCAndPageD) {
   master = {{"RegisterNr", "CH-501"}, {"VerName", ""}, {"VornameSt", "Rossi"}, {"NameSt", "& Bianchi"},
             {"TelGSt", "091 1"}, {"TelPrivat", "091 2"}};
-  records = {{"WK0 0", QStringLiteral("100\xFF" "200\xFF")}, {"WK0 1", QStringLiteral("10\xFF" "20\xFF")}};
-  a.VA(kD, 16) = QStringLiteral("Mendrisio");
+  record("WK00", {"100", "200"});
+  record("WK01", {"10", "20"});
+  a(kD, 16) = QStringLiteral("Mendrisio");
   shares({"", "40", "", "", ""});
-  a.VN(kC, 12) = QStringLiteral("5000");
-  a.VN(kC, 13) = QStringLiteral("9000");
-  a.VN(kC, 54) = QStringLiteral("700");
-  a.VN(kC, 56) = QStringLiteral("100");
-  a.VN(kD, 0) = QStringLiteral("3000");
-  a.VN(kD, 4) = QStringLiteral("1000");
-  a.VN(kD, 3) = QStringLiteral("500");
+  n(kC, 12) = QStringLiteral("5000");
+  n(kC, 13) = QStringLiteral("9000");
+  n(kC, 54) = QStringLiteral("700");
+  n(kC, 56) = QStringLiteral("100");
+  n(kD, 0) = QStringLiteral("3000");
+  n(kD, 4) = QStringLiteral("1000");
+  n(kD, 3) = QStringLiteral("500");
   EXPECT_EQ(co(), "Mendrisio");
-  EXPECT_EQ(a.VA(kA, 0), "CH-501");
-  EXPECT_EQ(a.VA(kA, 1), "Pontevecchio");
-  EXPECT_EQ(a.VA(kA, 6), "Riga 4");
-  EXPECT_EQ(a.VA(kA, 10), "Rossi & Bianchi");
-  EXPECT_EQ(a.VA(kA, 11), "091 2");
-  EXPECT_EQ(a.VN(kC, 26), "110");
-  EXPECT_EQ(a.VN(kC, 27), "220");
-  EXPECT_EQ(a.VR(kC, 7), "9220") << "the federal form's amount counts among the lines";
-  EXPECT_EQ(a.VN(kC, 48), "600");
-  EXPECT_EQ(a.VN(kC, 49), "600") << "the same value in both columns";
-  EXPECT_EQ(a.VR(kC, 9), "9820");
+  EXPECT_EQ(a(kA, 0), "CH-501");
+  EXPECT_EQ(a(kA, 1), "Pontevecchio");
+  EXPECT_EQ(a(kA, 6), "Riga 4");
+  EXPECT_EQ(a(kA, 10), "Rossi & Bianchi");
+  EXPECT_EQ(a(kA, 11), "091 2");
+  EXPECT_EQ(n(kC, 26), "110");
+  EXPECT_EQ(n(kC, 27), "220");
+  EXPECT_EQ(r(kC, 7), "9220") << "the federal form's amount counts among the lines";
+  EXPECT_EQ(n(kC, 48), "600");
+  EXPECT_EQ(n(kC, 49), "600") << "the same value in both columns";
+  EXPECT_EQ(r(kC, 9), "9820");
   // Page D: T = 4000; the partners' percentages of T; 9220 - 4000 split 60/40.
-  EXPECT_EQ(a.VA(kD, 0), "75.00");
-  EXPECT_EQ(a.VA(kD, 2), "25.00");
-  EXPECT_EQ(a.VA(kD, 1), "60");
-  EXPECT_EQ(a.VA(kD, 3), "40");
-  EXPECT_EQ(a.VN(kD, 5), "2088");
-  EXPECT_EQ(a.VN(kD, 1), "3132");
-  EXPECT_EQ(a.VR(kD, 0), "5632");
-  EXPECT_EQ(a.VR(kD, 1), "3088");
-  EXPECT_EQ(a.VR(kD, 5), "8720");
+  EXPECT_EQ(a(kD, 0), "75.00");
+  EXPECT_EQ(a(kD, 2), "25.00");
+  EXPECT_EQ(a(kD, 1), "60");
+  EXPECT_EQ(a(kD, 3), "40");
+  EXPECT_EQ(n(kD, 5), "2088");
+  EXPECT_EQ(n(kD, 1), "3132");
+  EXPECT_EQ(r(kD, 0), "5632");
+  EXPECT_EQ(r(kD, 1), "3088");
+  EXPECT_EQ(r(kD, 5), "8720");
 
   // With no first amounts the percentages are empty.
-  a.VN(kD, 0).clear();
-  a.VN(kD, 4).clear();
+  n(kD, 0).clear();
+  n(kD, 4).clear();
   co();
-  EXPECT_EQ(a.VA(kD, 0), "");
-  EXPECT_EQ(a.VA(kD, 2), "");
+  EXPECT_EQ(a(kD, 0), "");
+  EXPECT_EQ(a(kD, 2), "");
 }
 
 TEST_F(TiPartnership, AnAmountBeyondRangeNamesItsFieldAndChangesNothing) {
-  a.VN(kB, 1) = QStringLiteral("99999999999999999999");
-  const core::ValueArrays before = a;
+  n(kB, 1) = QStringLiteral("99999999999999999999");
+  const core::ValueArrays before = pages();
   try {
     co();
     ADD_FAILURE() << "no error";
@@ -145,8 +147,8 @@ TEST_F(TiPartnership, AnAmountBeyondRangeNamesItsFieldAndChangesNothing) {
     EXPECT_EQ(error.number(), 6);
     EXPECT_TRUE(error.description().contains(QStringLiteral("COACOBVN001"))) << error.description().toStdString();
   }
-  EXPECT_EQ(a.VA(kA, 0), before.VA(kA, 0));
-  EXPECT_EQ(a.VR(kB, 0), QString());
+  EXPECT_EQ(a(kA, 0), before.VA(kA, 0));
+  EXPECT_EQ(r(kB, 0), QString());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 namespace {
 
 using canton_testing::FieldValues;
+using canton_testing::handOverRecord;
 
 class ZgMainReturn : public canton_testing::MainReturnFixture {
  protected:
