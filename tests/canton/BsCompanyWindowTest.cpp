@@ -42,13 +42,13 @@ class Saves final : public shell::ReturnServices {
   void StammdatenSpeichern(const QString&) override {}
 };
 
-using canton_testing::recordText;
+using canton_testing::handOverRecord;
 
 // The main return's record with the profits (fields 5, 6 and 11), the capital (7), the
 // property valuation (9) and the relation capital (10).
 QString mainReturn(const char* gewinn, const char* kapital, const char* verhaeltnis, const char* grundstueck = "",
                    const char* satzbestimmend = nullptr) {
-  return recordText({"31.12.2014", "", "", "", gewinn, gewinn, kapital, "", grundstueck, verhaeltnis,
+  return handOverRecord({"31.12.2014", "", "", "", gewinn, gewinn, kapital, "", grundstueck, verhaeltnis,
                      satzbestimmend ? satzbestimmend : gewinn});
 }
 
@@ -150,7 +150,7 @@ TEST_F(BsCompanyWindow, Screenshots) {
   if (folder.isEmpty()) GTEST_SKIP() << "FISKARO_SCREENSHOTS names no folder";
   QDir().mkpath(folder);
   handOver("GHS", mainReturn("100000", "2000000", "2000000", "20000000"));
-  handOver("ABA", recordText({"12.5", "10"}));
+  handOver("ABA", handOverRecord({"12.5", "10"}));
   core::gFelder().Add(QStringLiteral("NameSt"), QStringLiteral("Rheinbord Apparatebau AG"));
   canton::frmBerechnung w;
   w.Form_Load();

@@ -29,7 +29,7 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-using canton_testing::recordText;
+using canton_testing::handOverRecord;
 
 // Nothing these tests do saves the master data.
 class NoSaves final : public shell::ReturnServices {
@@ -86,7 +86,7 @@ class CompanyWindow : public canton_testing::GrisonsFixture {
 // table; its tabs are named.
 TEST_F(CompanyWindow, LoadsTheMainReturnAndComputesIt) {
   liableAllYear();
-  handOver("GHS", recordText({"115000", "115000", "", "850000", "850000"}));
+  handOver("GHS", handOverRecord({"115000", "115000", "", "850000", "850000"}));
   core::gFelder().Item(QStringLiteral("MitarbeitVoll")).Wert = core::Variant(true);
   canton::frmBerechnung w;
   w.Form_Load();
@@ -99,7 +99,7 @@ TEST_F(CompanyWindow, LoadsTheMainReturnAndComputesIt) {
 }
 
 TEST_F(CompanyWindow, AnotherCantonComputesNothing) {
-  handOver("GHS", recordText({"115000"}));
+  handOver("GHS", handOverRecord({"115000"}));
   core::gProjekt().setKanton(QStringLiteral("SO"));
   canton::frmBerechnung w;
   w.Form_Load();
@@ -108,7 +108,7 @@ TEST_F(CompanyWindow, AnotherCantonComputesNothing) {
 }
 
 TEST_F(CompanyWindow, DaysComputeAtEveryKeyAndAmountsWhenLeft) {
-  handOver("GHS", recordText({"1000000", "1000000", "", "2000000", "2000000"}));
+  handOver("GHS", handOverRecord({"1000000", "1000000", "", "2000000", "2000000"}));
   canton::frmBerechnung w;
   w.Form_Load();
   show(w);

@@ -3,7 +3,6 @@
 #include "canton/common/FormFields.h"
 #include "canton/fl/FlMainReturn.h"
 #include "core/ValueStore.h"
-#include "tests/canton/NumberedItems.h"
 #include "tests/canton/SheetDoubles.h"
 #include "tests/support/CoreFixture.h"
 
@@ -42,7 +41,7 @@ class FlAnnexForm : public testing_support::CoreFixture {
   }
   // Items 1, 2, ... of the hand-over record of a page ("HCH A"); the others empty.
   void record(const char* page, const std::map<int, const char*>& items) {
-    records[QLatin1String(page)] = recordText(numberedItems(items));
+    records[QLatin1String(page)] = sparseRecord(items);
   }
 
   core::ValueArrays form = core::ValueStore().pages;

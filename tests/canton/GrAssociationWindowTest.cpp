@@ -19,7 +19,7 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-using canton_testing::recordText;
+using canton_testing::handOverRecord;
 
 class GrAssociationWindow : public canton_testing::GrisonsFixture {
  protected:
@@ -42,13 +42,13 @@ TEST_F(GrAssociationWindow, GraubuendenFigures) {
     QString items;
     std::map<int, const char*> vr;
   } cases[] = {
-      {"below the profit threshold", recordText({"28899"}), {{0, "0.00"}}},
-      {"at the profit threshold", recordText({"28900"}), {{0, "1'589.50"}}},
-      {"capital of the first slice", recordText({"", "", "2884000", "2884000"}), {{2, "6'633.20"}}},
-      {"federal below its threshold", recordText({"", "4999"}), {{1, "0.00"}}},
-      {"federal on hundreds", recordText({"", "12345"}), {{1, "522.75"}}},
+      {"below the profit threshold", handOverRecord({"28899"}), {{0, "0.00"}}},
+      {"at the profit threshold", handOverRecord({"28900"}), {{0, "1'589.50"}}},
+      {"capital of the first slice", handOverRecord({"", "", "2884000", "2884000"}), {{2, "6'633.20"}}},
+      {"federal below its threshold", handOverRecord({"", "4999"}), {{1, "0.00"}}},
+      {"federal on hundreds", handOverRecord({"", "12345"}), {{1, "522.75"}}},
       {"profit and capital",
-       recordText({"40000", "", "3000000", "3000000"}),
+       handOverRecord({"40000", "", "3000000", "3000000"}),
        {{0, "2'200.00"}, {2, "6'923.20"}, {1, "1'700.00"}, {4, "9'123.20"}, {5, "9'123.20"}, {6, "9'031.95"},
         {7, "957.95"}, {8, "19'113.10"}, {10, "20'813.10"}}},
   };
@@ -61,7 +61,7 @@ TEST_F(GrAssociationWindow, GraubuendenFigures) {
 }
 
 TEST_F(GrAssociationWindow, LoadCaptionsAndTheYieldSteps) {
-  core::setCachedUebergabe(QStringLiteral("VEA"), QStringLiteral("A"), recordText({"40000", "", "3000000", "3000000"}));
+  core::setCachedUebergabe(QStringLiteral("VEA"), QStringLiteral("A"), handOverRecord({"40000", "", "3000000", "3000000"}));
   canton::frmBerechnungVerein w;
   w.Form_Load();
   EXPECT_TRUE(w.calls().contains(QStringLiteral("Ertrag_LESEN")));
@@ -79,8 +79,8 @@ TEST_F(GrAssociationWindow, LoadCaptionsAndTheYieldSteps) {
 
 TEST_F(GrAssociationWindow, AssociationsSeatedOutsideReadTheirOwnRecord) {
   setFlags({.Ausser = true});
-  core::setCachedUebergabe(QStringLiteral("VEA"), QStringLiteral("A"), recordText({"99999"}));
-  core::setCachedUebergabe(QStringLiteral("GJS"), QStringLiteral("A"), recordText({"28900"}));
+  core::setCachedUebergabe(QStringLiteral("VEA"), QStringLiteral("A"), handOverRecord({"99999"}));
+  core::setCachedUebergabe(QStringLiteral("GJS"), QStringLiteral("A"), handOverRecord({"28900"}));
   canton::frmBerechnungVerein w;
   w.Form_Load();
   EXPECT_EQ(w.VR[0]->text(), QStringLiteral("1'589.50"));

@@ -70,7 +70,7 @@ class GrSubFormFixture : public testing_support::CoreFixture {
     for (const auto& [code, text] : values) EXPECT_EQ(at(code), QString::fromUtf8(text)) << code;
   }
   // A hand-over record of the given items.
-  static QString record(const QStringList& items) { return recordText(items); }
+  static QString record(const QStringList& items) { return handOverRecord(items); }
   // A record whose item n (from 1) holds the value and every item before it is empty.
   static QString recordWith(int n, const QString& value) {
     QStringList items;

@@ -30,7 +30,7 @@
 
 namespace {
 
-using canton_testing::recordText;
+using canton_testing::handOverRecord;
 
 // Days that compute nothing, and what the user may have meant by them.
 const char* const kBadDays[] = {"x4y", "abc", "732", "-1", "1.5", "", " 9x"};
@@ -46,8 +46,8 @@ class GrWindowRefusal : public canton_testing::GrisonsFixture {
     for (const char* column : {"SteuerPflVonSt", "BeginnGJahr"}) f.Add(QLatin1String(column), QStringLiteral("01.01.2014"));
     for (const char* column : {"SteuerPflBisSt", "EndeGJahr"}) f.Add(QLatin1String(column), QStringLiteral("31.12.2014"));
     core::setCachedUebergabe(QStringLiteral("GHS"), QStringLiteral("A"),
-                             recordText({"1000000", "1000000", "", "2000000", "2000000"}));
-    core::setCachedUebergabe(QStringLiteral("VEA"), QStringLiteral("A"), recordText({"40000", "", "3000000", "3000000"}));
+                             handOverRecord({"1000000", "1000000", "", "2000000", "2000000"}));
+    core::setCachedUebergabe(QStringLiteral("VEA"), QStringLiteral("A"), handOverRecord({"40000", "", "3000000", "3000000"}));
     platform::setCurrentPrinter(platform::openPdfPrinter());
     // Every refusal shows its message; each is answered "OK".
     dialogs().onMsgBox = [this](const auto&) { dialogs().msgBoxAnswers.push_back(1); };
@@ -152,7 +152,7 @@ TEST_F(GrWindowRefusal, AfterARefusedAmountNeitherTheButtonsNorThePrintRunPrint)
   EXPECT_EQ(previews, 0) << "no preview of an empty computation";
 
   // The print run loads the window on the stored record, which is refused the same way.
-  core::setCachedUebergabe(QStringLiteral("GHS"), QStringLiteral("A"), recordText({"99999999999999999999"}));
+  core::setCachedUebergabe(QStringLiteral("GHS"), QStringLiteral("A"), handOverRecord({"99999999999999999999"}));
   canton::installBerechnungDrucken();
   bool wentOut = true;
   EXPECT_FALSE(printsSomething([&] { wentOut = printing::BerechnungDrucken(printing::BerechnungsFenster::frmBerechnung, true); }));

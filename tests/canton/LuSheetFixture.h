@@ -34,7 +34,7 @@ class LuSheetFixture : public testing_support::CoreFixture {
   }
   // The record of page index `page` of the group, its items each followed by the separator.
   void record(const QString& group, const QStringList& items, int page = 0) {
-    records[group + QLatin1Char(' ') + QLatin1Char(char('A' + page))] = recordText(items);
+    records[group + QLatin1Char(' ') + QLatin1Char(char('A' + page))] = handOverRecord(items);
   }
 
   canton::lu::LuSheetInputs inputs() {

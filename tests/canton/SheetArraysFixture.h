@@ -37,7 +37,7 @@ class SheetArraysFixture : public testing_support::CoreFixture {
   void expect(const FieldValues& values, const std::string& name = std::string()) {
     for (const auto& [code, text] : values) EXPECT_EQ(at(code), QString::fromUtf8(text)) << name << " " << code;
   }
-  void record(const char* groupAndPage, const QStringList& items) { records[QLatin1String(groupAndPage)] = recordText(items); }
+  void record(const char* groupAndPage, const QStringList& items) { records[QLatin1String(groupAndPage)] = handOverRecord(items); }
   // Every link flag and switch of every page "1", as the reader leaves a new sheet.
   void linkAll() {
     for (int page = 0; page < core::kPageRows; ++page)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/canton/RecordItems.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -11,9 +13,6 @@
 // The hand-over records and master data that a form routine reads, as a test keeps them: the
 // records by "<group> <page letter>", the master data by column.
 namespace canton_testing {
-
-// A record of the items, each followed by the separator.
-inline QString recordText(const QStringList& items) { return items.join(QChar(0xFF)) + QChar(0xFF); }
 
 // Item n (from 1) of the kept record of page index `page` of the group; "" when either is missing.
 inline std::function<QString(const QString&, int, int)> recordReader(const QHash<QString, QString>& records) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/canton/RecordItems.h"
+
 #include "canton/common/Sheet.h"
 #include "core/Projekt.h"
 #include "core/ValueStore.h"
@@ -20,38 +22,6 @@
 #include <utility>
 
 namespace canton_testing {
-
-// The page rows of a form's arrays and the separator of a hand-over record's items.
-namespace page_rows {
-inline constexpr int kA = 0;
-inline constexpr int kB = 1;
-inline constexpr int kC = 2;
-inline constexpr int kD = 3;
-inline const QChar kSep(0xFF);
-}  // namespace page_rows
-
-// The text of a hand-over record: each item followed by the separator.
-inline QString handOverRecord(const QStringList& items) {
-  QString text;
-  for (const QString& item : items) text += item + page_rows::kSep;
-  return text;
-}
-
-// A record of `count` items (0: up to the last one given), item n (from 1) as given, the others empty.
-inline QString sparseRecord(std::initializer_list<std::pair<int, const char*>> given, int count = 0) {
-  for (const auto& [n, value] : given) count = std::max(count, n);
-  QStringList all;
-  for (int i = 0; i < count; ++i) all << QString();
-  for (const auto& [n, value] : given) all[n - 1] = QString::fromUtf8(value);
-  return handOverRecord(all);
-}
-
-// The items of a hand-over record, without the empty text after its last separator.
-inline QStringList recordItems(const QString& record) {
-  QStringList all = record.split(page_rows::kSep);
-  if (!all.isEmpty() && all.last().isEmpty()) all.removeLast();
-  return all;
-}
 
 // A build's form routine on the value store's arrays, its inputs over test data: the master
 // data by column (`master`), the hand-over records of the other forms by group and page
