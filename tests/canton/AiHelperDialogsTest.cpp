@@ -15,6 +15,7 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "tests/canton/HelperDialogFixture.h"
+#include "tests/canton/RecordItems.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int kB = 1;
+using namespace canton_testing::page_rows;
 
 class AiHelperDialogs : public canton_testing::HelperDialogFixture<canton::ai::AiCantonLayer> {
  protected:

@@ -15,6 +15,7 @@
 #include "shell/RunOtherMenus.h"
 #include "shell/ShellHelpers.h"
 #include "tests/canton/DemoReturnsFixture.h"
+#include "tests/canton/RecordItems.h"
 #include "tools/demodata/DemoAppenzellReturn.h"
 
 #include <QAction>
@@ -28,8 +29,7 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 class ArDemo : public canton_tests::DemoReturnsFixture {
  protected:

@@ -12,6 +12,7 @@
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/shell/StartupFixture.h"
 #include "tests/canton/HelperDialogFixture.h"
 #include "tests/support/TestFiles.h"
@@ -24,8 +25,7 @@
 
 namespace {
 
-constexpr int kB = 1;
-constexpr int kC = 2;
+using namespace canton_testing::page_rows;
 
 class ArHelperDialogs : public canton_testing::HelperDialogFixture<canton::ar::ArCantonLayer> {
  protected:

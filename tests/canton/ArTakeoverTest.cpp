@@ -3,6 +3,7 @@
 // new return's pages and stamp written into a fresh AR/AR15J.MDB (the main return is checked
 // over the table of builds).
 #include "tests/canton/AppenzellFixture.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/canton/TakeoverFixture.h"
 
 #include "platform/Clock.h"
@@ -14,8 +15,8 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
+using namespace canton_testing::page_rows;
+
 constexpr std::int32_t kOld = 68;
 constexpr std::int32_t kNew = 86;
 

@@ -4,6 +4,7 @@
 #include "core/HandOver.h"
 #include "core/Projekt.h"
 #include "core/Texts.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/support/CoreFixture.h"
 #include "tests/support/TestFiles.h"
 
@@ -23,7 +24,7 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 
 namespace {
 
-const QChar kSep(0xFF);
+using namespace canton_testing::page_rows;
 
 // A hand-over record of the fields in order.
 QString record(std::initializer_list<const char*> fields) {

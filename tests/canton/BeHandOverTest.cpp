@@ -8,6 +8,7 @@
 #include "canton/be/BeCantonLayer.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "tests/canton/RecordItems.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +17,7 @@ namespace {
 using canton_testing::Put;
 using canton_testing::rec;
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
+using namespace canton_testing::page_rows;
 
 // The Bern layer with the reads of its parent updates recorded.
 class BeHandOver : public canton_testing::RecordingLayerFixture<canton_testing::RecordingReads<canton::be::BeCantonLayer>> {

@@ -15,6 +15,7 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "tests/canton/HelperDialogChecks.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/canton/Recorders.h"
 
 #include <QComboBox>
@@ -29,8 +30,7 @@ namespace {
 using canton::DLGGJVN013_1;
 using canton::DLGGJVN014_1;
 
-constexpr int kB = 1;
-constexpr int kC = 2;
+using namespace canton_testing::page_rows;
 
 QString items(std::initializer_list<std::pair<int, const char*>> set) {
   QStringList all;

@@ -11,15 +11,13 @@
 #include "core/HandOver.h"
 #include "core/Projekt.h"
 #include "core/ValueStore.h"
+#include "tests/canton/RecordItems.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 class BeReader : public canton_testing::ReaderPagesFixture<canton::be::BeCantonLayer> {
  protected:

@@ -9,13 +9,13 @@
 #include "core/TaxForms.h"
 #include "core/Texts.h"
 #include "core/ValueStore.h"
+#include "tests/canton/RecordItems.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
+using namespace canton_testing::page_rows;
 
 class BeSheetSaveFlow : public canton_testing::SavedFormsFixture {
  protected:

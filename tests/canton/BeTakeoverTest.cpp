@@ -2,6 +2,7 @@
 // pages of a small old return in memory, the new return's pages and stamp written into a fresh
 // BE/BE15J.MDB.
 #include "tests/canton/BernFixture.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/canton/TakeoverFixture.h"
 
 #include "platform/Clock.h"
@@ -13,10 +14,8 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
+
 constexpr std::int32_t kOld = 40;
 constexpr std::int32_t kNew = 79;
 

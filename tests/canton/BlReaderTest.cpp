@@ -10,16 +10,14 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "federal/FederalCatalogue.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/core/ValueStoreFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 class BlReader : public canton_testing::ReaderPagesFixture<canton::bl::BlCantonLayer> {
  protected:

@@ -2,15 +2,14 @@
 // last year's pages and schedules of a small old return in memory, the new return's pages,
 // schedules and stamp written into a fresh BL/BL15J.MDB.
 #include "tests/canton/BaselLandFixture.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/canton/TakeoverFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 class BlTakeover : public canton_testing::TakeoverFixture<canton_testing::BaselLandFixture, canton_testing::TakeoverReturns{51, 71, 104}> {
  protected:

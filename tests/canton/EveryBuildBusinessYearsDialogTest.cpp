@@ -7,6 +7,7 @@
 #include "canton/ow/OwBusinessYearDialog.h"
 #include "canton/sh/BusinessYearsDialog.h"
 #include "core/SkinnedButton.h"
+#include "tests/canton/RecordItems.h"
 
 #include <QLineEdit>
 
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int kB = 1;
+using namespace canton_testing::page_rows;
 
 struct BusinessYearsRow {
   const char* kanton;

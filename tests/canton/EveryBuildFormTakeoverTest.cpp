@@ -6,6 +6,7 @@
 // writes it. One row of forms and groups per build; each check runs over the rows that hold
 // values for it.
 #include "tests/canton/RowBuild.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/canton/TakeoverFixture.h"
 
 #include "platform/Clock.h"
@@ -23,10 +24,7 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 // The row ticked, the sheet and page read back, last year's values and this year's as carried.
 struct FormCase {

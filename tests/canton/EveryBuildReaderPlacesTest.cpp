@@ -4,6 +4,7 @@
 // the federal reader under their code. One row of fields per build.
 #include "tests/canton/Builds.h"
 #include "tests/canton/ReaderBuildSetUp.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/canton/Recorders.h"
 
 #include "core/CantonLayer.h"
@@ -23,10 +24,7 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 struct PlaceField {
   const char* key;   // form group and code ("GHS GH")

@@ -5,6 +5,7 @@
 // and the groups the build does not carry itself go to the shared carry-over, the date stamped
 // only on success. One row of pages and fields per build.
 #include "tests/canton/RowBuild.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/canton/TakeoverFixture.h"
 
 #include "platform/Clock.h"
@@ -19,8 +20,7 @@
 
 namespace {
 
-constexpr int kB = 1;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 // Last year's page of a group, or this year's as carried: its filled values ("A012=text").
 struct Page {

@@ -6,6 +6,7 @@
 #include "core/Error.h"
 #include "core/ValueStore.h"
 #include "tests/canton/LiechtensteinFixture.h"
+#include "tests/canton/RecordItems.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,8 @@
 
 namespace {
 
-const QChar kSep(0xFF);
+using namespace canton_testing::page_rows;
+
 const QString kTick = QStringLiteral("ü");
 
 // The record of the items, each followed by the separator.

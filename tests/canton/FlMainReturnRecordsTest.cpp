@@ -11,6 +11,7 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "shell/MenuModel.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/core/ValueStoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,8 @@ namespace {
 using FieldValues = std::vector<std::pair<const char*, const char*>>;
 
 const QString kTick = QStringLiteral("ü");
-const QChar kSep(0xFF);
+
+using namespace canton_testing::page_rows;
 
 // An open return of a Liechtenstein company (business year 2014) with its catalogue; the
 // forms are saved as the page window saves the open form.

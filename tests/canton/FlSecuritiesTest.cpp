@@ -5,6 +5,7 @@
 #include "core/DbState.h"
 #include "tests/canton/FlSecuritiesFixture.h"
 #include "tests/canton/LiechtensteinFixture.h"
+#include "tests/canton/RecordItems.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,8 @@ using canton_testing::FixtureDistribution;
 using canton_testing::FixtureSecurity;
 namespace field = canton::fl::field;
 
-const QChar kSep(0xFF);
+using namespace canton_testing::page_rows;
+
 const QChar kItem(0xA6);
 
 class FlSecurities : public canton_testing::LiechtensteinFixture {

@@ -17,6 +17,7 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "federal/FederalCatalogue.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/core/ValueStoreFixture.h"
 
 #include <QStringList>
@@ -29,10 +30,7 @@ namespace {
 
 using canton_testing::rec;
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 // The Fribourg reader, in German, on its reader pages, and the hand-over writers.
 class FrReader : public canton_testing::ReaderPagesFixture<canton::fr::FrCantonLayer> {

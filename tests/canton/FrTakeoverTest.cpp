@@ -2,6 +2,7 @@
 // year's pages and schedules of a small old return in memory, the new return's pages,
 // schedules and stamp written into a fresh FR/FR15J.MDB.
 #include "tests/canton/FribourgFixture.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/canton/TakeoverFixture.h"
 
 #include "core/ValueStore.h"
@@ -12,9 +13,8 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
+using namespace canton_testing::page_rows;
+
 constexpr std::int32_t kOld = 48;
 constexpr std::int32_t kNew = 66;
 

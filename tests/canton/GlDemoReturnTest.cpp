@@ -4,6 +4,7 @@
 // the first one touches no other sheet, and a saved salary sheet brings the list form BL up to
 // date. The shared checks of the table of builds open every page and try the damaged files.
 #include "tests/canton/DemoBuildFixture.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/canton/StoredRows.h"
 
 #include "clients/StammLookups.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int kB = 1;
+using namespace canton_testing::page_rows;
 
 class GlDemoReturn : public canton_tests::DemoBuildFixture {
  protected:

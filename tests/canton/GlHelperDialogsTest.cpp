@@ -13,6 +13,7 @@
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/shell/StartupFixture.h"
 #include "tests/canton/HelperDialogFixture.h"
 #include "tests/support/TestFiles.h"
@@ -25,8 +26,7 @@
 
 namespace {
 
-constexpr int kB = 1;
-constexpr int kC = 2;
+using namespace canton_testing::page_rows;
 
 class GlHelperDialogs : public canton_testing::HelperDialogFixture<canton::gl::GlCantonLayer> {
  protected:

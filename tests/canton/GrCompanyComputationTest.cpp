@@ -2,6 +2,7 @@
 // figures to the cent, the boxes, the days, the deductions, the rates and the reading of
 // the hand-over record.
 #include "canton/gr/GrFirmenSteuer.h"
+#include "tests/canton/RecordItems.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ namespace {
 using canton::gr::FirmenEingaben;
 using canton::gr::FirmenErgebnis;
 
-const QChar kSep(0xFF);
+using namespace canton_testing::page_rows;
 
 struct Eingabe {
   const char* profit = "";

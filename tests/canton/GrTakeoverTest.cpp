@@ -1,4 +1,5 @@
 #include "GrisonsFixture.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/canton/RecordingTakeoverServices.h"
 
 #include "canton/gr/GrTakeover.h"
@@ -22,9 +23,7 @@ namespace {
 using canton::gr::GrTakeover;
 using canton_testing::allEmpty;
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 // The shared recording services with the return kind, the window's success, the debt-amount
 // box, a failing form list and the forms filled last year, recording its schedule and MA calls.

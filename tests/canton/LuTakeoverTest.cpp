@@ -2,6 +2,7 @@
 // year's pages and schedules of a small old return in memory, the new return's pages,
 // schedules and stamp written into a fresh LU/LU15J.MDB.
 #include "tests/canton/LuzernFixture.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/canton/RecordingTakeoverServices.h"
 #include "tests/canton/TakeoverFixture.h"
 
@@ -23,10 +24,8 @@ namespace {
 
 using canton_testing::allEmpty;
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
+
 constexpr std::int32_t kOld = 41;
 constexpr std::int32_t kNew = 61;
 

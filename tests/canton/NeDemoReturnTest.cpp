@@ -21,6 +21,7 @@
 #include "forms/PageContent.h"
 #include "forms/PageCurrentField.h"
 #include "shell/MenuModel.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/support/TestFiles.h"
 #include "transfer/frmDatenUebernahme.h"
 
@@ -36,8 +37,8 @@ namespace {
 
 using testing_support::must;
 
-constexpr int kA = 0;
-constexpr int kB = 1;
+using namespace canton_testing::page_rows;
+
 constexpr QChar kSep(0xFF);
 
 class NeDemoReturn : public canton_tests::DemoBuildFixture {

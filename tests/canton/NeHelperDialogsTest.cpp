@@ -14,6 +14,7 @@
 #include "core/Texts.h"
 #include "core/ValueStore.h"
 #include "tests/canton/HelperDialogFixture.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/support/TestFiles.h"
 
 #include <QComboBox>
@@ -25,8 +26,7 @@
 
 namespace {
 
-constexpr int kB = 1;
-constexpr int kC = 2;
+using namespace canton_testing::page_rows;
 
 class NeHelperDialogs : public canton_testing::HelperDialogFixture<canton::ne::NeCantonLayer> {
  protected:

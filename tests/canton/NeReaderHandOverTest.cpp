@@ -14,6 +14,7 @@
 #include "canton/ne/NeCantonLayer.h"
 #include "core/Projekt.h"
 #include "core/ValueStore.h"
+#include "tests/canton/RecordItems.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,7 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 using canton_testing::Cell;
 using canton_testing::joined;

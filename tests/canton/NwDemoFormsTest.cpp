@@ -11,6 +11,7 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "shell/MenuModel.h"
+#include "tests/canton/RecordItems.h"
 #include "tools/demodata/DemoNidwaldenReturn.h"
 
 #include <QLabel>
@@ -20,9 +21,7 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
+using namespace canton_testing::page_rows;
 
 QStringList items(const QString& record) {
   QStringList all = record.split(QChar(0xFF));

@@ -12,6 +12,7 @@
 #include "core/ValueStore.h"
 #include "core/ValueString.h"
 #include "shell/MenuModel.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/support/TestFiles.h"
 #include "transfer/frmDatenUebernahme.h"
 
@@ -19,8 +20,7 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
+using namespace canton_testing::page_rows;
 
 class NwDemoReturn : public canton_tests::DemoBuildFixture {
  protected:

@@ -10,6 +10,7 @@
 #include "core/ValueStore.h"
 #include "schedules/ScheduleState.h"
 #include "schedules/frmAufstellung.h"
+#include "tests/canton/RecordItems.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -24,7 +25,8 @@
 
 namespace {
 
-constexpr int kA = 0;
+using namespace canton_testing::page_rows;
+
 constexpr int kNewRow = 4;
 constexpr int kDesignation = 1;
 constexpr int kTaxValue = 5;

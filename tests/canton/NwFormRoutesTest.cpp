@@ -9,15 +9,13 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "tests/canton/CantonBuildFixture.h"
+#include "tests/canton/RecordItems.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 class NwFormRoutes : public canton_testing::ReaderFixture<canton::nw::NwCantonLayer> {
  protected:

@@ -2,6 +2,7 @@
 // year's pages and schedules of a small old return in memory, the new return's pages, schedules
 // and stamp written into a fresh NW/NW15J.MDB.
 #include "tests/canton/NidwaldenFixture.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/canton/TakeoverFixture.h"
 
 #include "core/ValueStore.h"
@@ -10,10 +11,8 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
+
 constexpr std::int32_t kOld = 77;
 constexpr std::int32_t kNew = 90;
 

@@ -7,6 +7,7 @@
 #include "core/ValueStore.h"
 #include "exchange/AztecContent.h"
 #include "exchange/Compression.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/support/CoreFixture.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,7 @@ namespace {
 
 using canton::ow::AztecRecords;
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 class OwAztec : public testing_support::CoreFixture {
  protected:

@@ -11,6 +11,7 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "tests/canton/HelperDialogFixture.h"
+#include "tests/canton/RecordItems.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -23,7 +24,8 @@ namespace {
 
 using canton::ow::DLGGJVN023_1;
 
-constexpr int kB = 1;
+using namespace canton_testing::page_rows;
+
 // The link flag of field 23 on page 2.
 constexpr std::int16_t kSwitch = 3;
 

@@ -5,12 +5,13 @@
 #include "core/Globals.h"
 #include "core/ValueStore.h"
 #include "tests/canton/DemoBuildFixture.h"
+#include "tests/canton/RecordItems.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kB = 1;
+using namespace canton_testing::page_rows;
 
 struct QuotaCase {
   const char* kanton;

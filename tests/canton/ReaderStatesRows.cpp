@@ -9,15 +9,13 @@
 #include "canton/sz/SzCantonLayer.h"
 #include "canton/tg/TgCantonLayer.h"
 #include "canton/vs/VsCantonLayer.h"
+#include "tests/canton/RecordItems.h"
 
 namespace canton_testing {
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 }  // namespace
 

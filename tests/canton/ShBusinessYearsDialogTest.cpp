@@ -11,6 +11,7 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "tests/canton/HelperDialogFixture.h"
+#include "tests/canton/RecordItems.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,7 +25,8 @@ namespace {
 
 using canton::sh::DLGGJVN052_1;
 
-constexpr int kB = 1;
+using namespace canton_testing::page_rows;
+
 constexpr std::int16_t kSwitch = 52;
 
 // The dialog opened from the field's icon on page B, OK's recomputation and link refresh noted

@@ -2,6 +2,7 @@
 // year's pages and schedules of a small old return in memory, the new return's pages,
 // schedules and stamp written into a fresh SH/SH15J.MDB.
 #include "tests/canton/RecordingTakeoverServices.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/canton/SchaffhausenFixture.h"
 #include "tests/canton/TakeoverFixture.h"
 
@@ -18,9 +19,8 @@ namespace {
 
 using canton_testing::allEmpty;
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
+
 constexpr std::int32_t kOld = 51;
 constexpr std::int32_t kNew = 71;
 

@@ -10,6 +10,7 @@
 #include "core/SkinnedButton.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/support/CoreFixture.h"
 
 #include <QComboBox>
@@ -23,7 +24,8 @@ namespace {
 using canton::so::frmProfitSource;
 using canton::so::profitSourceMember;
 
-constexpr int kB = 1;
+using namespace canton_testing::page_rows;
+
 constexpr std::int16_t kFlag = 13;
 
 // Records the recomputation OK asks for.

@@ -9,6 +9,7 @@
 #include "core/ValueStore.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
+#include "tests/canton/RecordItems.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -21,9 +22,7 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
+using namespace canton_testing::page_rows;
 
 core::ValueArrays emptyArrays() { return core::ValueStore().pages; }
 

@@ -15,6 +15,7 @@
 #include "shell/RunOtherMenus.h"
 #include "tests/canton/DemoBuildFixture.h"
 #include "tests/canton/DemoPrintFixture.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/support/TestFiles.h"
 #include "tools/demodata/DemoSchwyzReturn.h"
 
@@ -33,9 +34,7 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
+using namespace canton_testing::page_rows;
 
 struct Cell {
   int page;

@@ -25,6 +25,7 @@
 #include "forms/PageGlobals.h"
 #include "shell/MenuModel.h"
 #include "shell/PageLifecycle.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/support/TestFiles.h"
 #include "transfer/frmDatenUebernahme.h"
 
@@ -39,8 +40,7 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 // The Code 128 symbols a real reader finds on the picture of a widget.
 QStringList code128On(QWidget& widget) {

@@ -11,6 +11,7 @@
 #include "core/Speichern.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "tests/canton/RecordItems.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,7 @@ namespace {
 
 using canton_testing::rec;
 
-constexpr int kA = 0;
-constexpr int kB = 1;
+using namespace canton_testing::page_rows;
 
 // The layer with its reads and calculations recorded.
 class RecordingSchwyz final : public canton_testing::RecordingReads<canton::sz::SzCantonLayer> {

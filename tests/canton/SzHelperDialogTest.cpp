@@ -10,6 +10,7 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "tests/canton/HelperDialogChecks.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/canton/Recorders.h"
 
 #include <QComboBox>
@@ -23,7 +24,7 @@ namespace {
 
 using canton::DLGGJVN014_1;
 
-constexpr int kB = 1;
+using namespace canton_testing::page_rows;
 
 class SzHelperDialog : public canton_testing::SchwyzFixture {
  protected:

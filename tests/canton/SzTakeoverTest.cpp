@@ -2,6 +2,7 @@
 // pages of a small old return in memory, the new return's pages written into a fresh
 // SZ/SZ15J.MDB.
 #include "tests/canton/SchwyzFixture.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/canton/TakeoverFixture.h"
 
 #include "core/ValueStore.h"
@@ -10,10 +11,8 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
+
 constexpr std::int32_t kOld = 65;
 constexpr std::int32_t kNew = 90;
 

@@ -19,6 +19,7 @@
 #include "forms/PageContent.h"
 #include "forms/PageCurrentField.h"
 #include "shell/MenuModel.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/support/TestFiles.h"
 #include "transfer/frmDatenUebernahme.h"
 
@@ -29,8 +30,7 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kC = 2;
+using namespace canton_testing::page_rows;
 
 class TgDemoReturn : public canton_tests::DemoBuildFixture {
  protected:

@@ -11,6 +11,7 @@
 #include "canton/tg/TgCantonLayer.h"
 #include "core/Projekt.h"
 #include "core/ValueStore.h"
+#include "tests/canton/RecordItems.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +19,7 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 using canton_testing::Cell;
 

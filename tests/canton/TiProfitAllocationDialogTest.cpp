@@ -8,6 +8,7 @@
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/support/CoreFixture.h"
 
 #include <QComboBox>
@@ -21,8 +22,7 @@ namespace {
 
 using canton::ti::DLGGJVN038_2;
 
-constexpr int kB = 1;
-constexpr int kC = 2;
+using namespace canton_testing::page_rows;
 
 class RecordingLayer final : public core::CantonLayer {
  public:

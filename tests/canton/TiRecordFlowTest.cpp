@@ -9,14 +9,13 @@
 #include "core/HandOver.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "tests/canton/RecordItems.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
+using namespace canton_testing::page_rows;
 
 class TiRecordFlow : public canton_testing::SavedFormsFixture {
  protected:

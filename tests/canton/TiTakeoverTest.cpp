@@ -2,6 +2,7 @@
 // pages and schedules of a small old return in memory, the new return's pages and schedules
 // written into a fresh TI/TI15J.MDB.
 #include "tests/canton/TakeoverFixture.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/canton/TicinoFixture.h"
 
 #include "core/ValueStore.h"
@@ -12,9 +13,8 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
+
 constexpr std::int32_t kOld = 38;
 constexpr std::int32_t kNew = 63;
 

@@ -14,6 +14,7 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "forms/FormHelpers.h"
+#include "tests/canton/RecordItems.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ using canton_testing::install;
 using canton_testing::Put;
 using canton_testing::rec;
 
-constexpr int kA = 0;
+using namespace canton_testing::page_rows;
 
 // The layer with its reads and the participation routine recorded; a read of the group named
 // in `failingRead` fails.

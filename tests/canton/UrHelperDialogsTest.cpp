@@ -13,6 +13,7 @@
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
 #include "tests/canton/HelperDialogFixture.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/support/TestFiles.h"
 
 #include <QComboBox>
@@ -23,8 +24,7 @@
 
 namespace {
 
-constexpr int kB = 1;
-constexpr int kC = 2;
+using namespace canton_testing::page_rows;
 
 class UrHelperDialogs : public canton_testing::HelperDialogFixture<core::CantonLayer> {
  protected:

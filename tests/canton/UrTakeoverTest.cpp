@@ -3,14 +3,15 @@
 // UR/UR15J.MDB (the main return, the unticked rows and the stamp are checked over the table of
 // builds).
 #include "tests/canton/TakeoverFixture.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/canton/UriFixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
+using namespace canton_testing::page_rows;
+
 constexpr std::int32_t kOld = 46;
 constexpr std::int32_t kNew = 81;
 

@@ -21,6 +21,7 @@
 #include "forms/ShellServices.h"
 #include "shell/Menu_Mdi.h"
 #include "shell/MenuModel.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/support/TestFiles.h"
 #include "transfer/frmDatenUebernahme.h"
 
@@ -33,8 +34,7 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 class VsDemoReturn : public canton_tests::DemoBuildFixture {
  protected:

@@ -12,6 +12,7 @@
 #include "core/FormRows.h"
 #include "core/Scrambler.h"
 #include "core/ValueStore.h"
+#include "tests/canton/RecordItems.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +20,7 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 class VsReader : public canton_testing::ReaderPagesFixture<canton::vs::VsCantonLayer> {
  protected:

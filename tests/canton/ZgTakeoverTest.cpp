@@ -2,6 +2,7 @@
 // or moves, the dates moved on by a year, last year's liabilities sheet onto the receivables
 // form, the participations onto form BL and its three sheets, the schedules and a failing form.
 #include "tests/canton/RecordingTakeoverServices.h"
+#include "tests/canton/RecordItems.h"
 #include "tests/canton/Recorders.h"
 #include "tests/canton/ZugFixture.h"
 
@@ -14,10 +15,7 @@
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
-constexpr int kD = 3;
+using namespace canton_testing::page_rows;
 
 // The shared recording services, recording the schedules' takeover as well.
 class TakeoverDouble final : public canton_testing::RecordingTakeoverServices {

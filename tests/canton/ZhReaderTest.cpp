@@ -11,14 +11,13 @@
 #include "core/Projekt.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
+#include "tests/canton/RecordItems.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr int kA = 0;
-constexpr int kB = 1;
-constexpr int kC = 2;
+using namespace canton_testing::page_rows;
 
 // Return 1234 with the Zurich catalogue's pages of the forms read here.
 class ZhReader : public canton_testing::ReaderPagesFixture<canton::zh::ZhCantonLayer> {
