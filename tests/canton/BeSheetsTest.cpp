@@ -363,7 +363,7 @@ TEST_F(BeSheets, TheAssociationsReturn) {
   for (int i = 1; i <= 6; ++i) pages().VD(kC, i) = QStringLiteral("1");
   pages().VD(kA, 100) = QStringLiteral("1");
   pages().VA(kD, 27) = QStringLiteral("Gürbenau");
-  auto b = [this](int i) -> QString& { return pages().VN(kB, i); };
+  auto b = [](int i) -> QString& { return pages().VN(kB, i); };
   b(0) = QStringLiteral("50000");
   b(11) = QStringLiteral("3000");
   pages().VD(kB, 5) = QStringLiteral("0");
