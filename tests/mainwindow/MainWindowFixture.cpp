@@ -17,11 +17,10 @@
 #include "shell/ShellServicesImpl.h"
 #include "shell/ShellState.h"
 #include "shell/StandardMenus.h"
+#include "tests/support/EndedApplication.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTimer>
 
 namespace mainwindow_tests {
 
@@ -186,19 +185,6 @@ void RecordingReturns::releaseReturn(bool keepMenu) {
   ReturnServices::releaseReturn(keepMenu);
 }
 
-namespace {
-
-// Closing the main window ends the application (QCoreApplication::exit); outside a running loop
-// that makes every later event loop of this process return at once, so the next test's modal
-// dialogs would close before they show. Running the application's loop once, ending it from
-// inside, starts the next test with loops that run.
-void clearEndedApplication() {
-  QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-  QCoreApplication::exec();
-}
-
-}  // namespace
-
 void MainWindowFixture::SetUp() {
   CoreFixture::SetUp();
   installDoubles();
@@ -252,7 +238,7 @@ void MainWindowFixture::installDoubles() {
 
 void MainWindowFixture::TearDown() {
   shell::resetShell();
-  clearEndedApplication();
+  testing_support::clearEndedApplication();
   forms::resetPageWindowState();
   forms::resetPageGlobals();
   forms::resetPrintRun();

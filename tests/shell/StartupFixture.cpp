@@ -14,6 +14,7 @@
 #include "shell/ShellState.h"
 #include "shell/SubMain.h"
 #include "tests/platform/DatabaseFixture.h"
+#include "tests/support/EndedApplication.h"
 #include "tools/demodata/DemoClientDb.h"
 #include "tools/demodata/DemoSettings.h"
 
@@ -85,6 +86,8 @@ void StartupFixture::SetUp() {
 
 void StartupFixture::TearDown() {
   shell::resetShell();
+  // A test whose main window closed leaves the application ended for every later test.
+  testing_support::clearEndedApplication();
   platform::setDrives({});
   platform::setProgramFolder(QString());
   CoreFixture::TearDown();
