@@ -8,7 +8,7 @@
 namespace canton {
 
 void calculateShowingErrors(const std::function<void(const QString&)>& kalk, bool drawOnlyFields, bool refresh,
-                            bool noRedraw, const QString& formCode) {
+                            bool noRedraw, const QString& formCode, AfterError afterError) {
   const QString code = formCode.isEmpty() ? core::gTaxForm().Name : formCode;
   bool failed = false;
   try {
@@ -17,7 +17,8 @@ void calculateShowingErrors(const std::function<void(const QString&)>& kalk, boo
     failed = true;
     platform::dialogs().systemBox(error.description(), QString());
   }
-  if ((!failed && noRedraw) || core::gTaxForm().FormStyle >= 2) return;
+  const bool skip = noRedraw && (!failed || afterError == AfterError::KeepNoRedraw);
+  if (skip || core::gTaxForm().FormStyle >= 2) return;
   try {
     core::cantonServices().RefreshOpenPage(refresh, drawOnlyFields);
   } catch (const core::Error& error) {

@@ -3,17 +3,15 @@
 // error is shown and the open page is refreshed all the same.
 #include "canton/sz/SzCantonLayer.h"
 
+#include "canton/common/CalculationShowingErrors.h"
 #include "canton/common/HandOverRecord.h"
 #include "canton/common/SheetInputs.h"
 #include "canton/sz/SzMainReturn.h"
 #include "canton/sz/SzSheets.h"
-#include "core/CantonServices.h"
-#include "core/Error.h"
 #include "core/FederalForms.h"
 #include "core/Globals.h"
 #include "core/TaxForms.h"
 #include "core/ValueStore.h"
-#include "platform/Dialogs.h"
 
 namespace canton::sz {
 namespace {
@@ -38,18 +36,9 @@ void onOpenSheet(void (*routine)(core::ValueArrays&, const SheetInputs&), const 
 }  // namespace
 
 void SzCantonLayer::KantonKalk(bool drawOnlyFields, bool refresh, bool& noRedraw, const QString& formCode) {
-  try {
-    KalkForm(formCode.isEmpty() ? core::gTaxForm().Name : formCode);
-  } catch (const core::Error& error) {
-    platform::dialogs().systemBox(error.description(), QString());
-  }
-  if (noRedraw || core::gTaxForm().FormStyle >= 2) return;
-  // A page that cannot be refreshed is reported as well; the caller takes no errors.
-  try {
-    core::cantonServices().RefreshOpenPage(refresh, drawOnlyFields);
-  } catch (const core::Error& error) {
-    platform::dialogs().systemBox(error.description(), QString());
-  }
+  // An error of a routine leaves the skip flag as the caller set it.
+  calculateShowingErrors([this](const QString& code) { KalkForm(code); }, drawOnlyFields, refresh, noRedraw, formCode,
+                         AfterError::KeepNoRedraw);
 }
 
 void SzCantonLayer::KalkForm(const QString& formCode) {
